@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds everything and runs the main job.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+dir="$("$top/scripts/setup.sh" normal | tail -n 1)"
+cd "$dir"
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+./veltra_demo || { echo "run: the demo failed" >&2; exit 1; }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (only when some are missing),
+# then configures and builds one build tree.
+#   scripts/setup.sh [normal|sanitize]
+set -euo pipefail
+
+fail() { echo "setup: $*" >&2; exit 1; }
+
+PACKAGES="build-essential cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev
+libbenchmark-dev libsdl2-dev libgl-dev libgl1-mesa-dri libegl1 libfreetype-dev libpng-dev
+libjpeg-dev libwebp-dev zlib1g-dev libtinyxml2-dev nlohmann-json3-dev librsvg2-dev
+libpixman-1-dev fonts-dejavu-core"
+
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  echo "setup: installing$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq || fail "apt-get update failed"
+  # shellcheck disable=SC2086
+  apt-get install -y -qq $missing >/dev/null || fail "apt-get install of$missing failed"
+fi
+
+kind="${1:-normal}"
+top="$(cd "$(dirname "$0")/.." && pwd)"
+case "$kind" in
+  normal)   dir="$top/build";      extra=() ;;
+  sanitize) dir="$top/build-asan"; extra=(-DVELTRA_SANITIZE=ON -DVELTRA_BENCH=OFF) ;;
+  *) fail "unknown build kind '$kind' (normal or sanitize)" ;;
+esac
+
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >/dev/null \
+  || fail "cmake configure of $dir failed"
+cmake --build "$dir" || fail "build of $dir failed"
+echo "$dir"
