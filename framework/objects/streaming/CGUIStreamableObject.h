@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Qo_String.h"
+
+// Base of every class that reads and writes itself through the current stream
+// reader or writer. It holds the class's tag name (for example "GUIObject"),
+// which names the class block in streams and the class in version errors.
+class CGUIStreamableObject
+{
+public:
+    CGUIStreamableObject() = default;
+    CGUIStreamableObject(const CGUIStreamableObject&) = default;
+    CGUIStreamableObject& operator=(const CGUIStreamableObject&) = default;
+    virtual ~CGUIStreamableObject();
+
+    // Read the object's fields from the current reader, starting with
+    // "ClassVersion" (the factory manager has consumed the class tag and ID).
+    virtual void ReadFromStream();
+    // Write the object's block to the current writer; with writeClassID the
+    // block is bracketed by the tag name and carries the class ID.
+    virtual void WriteToStream(bool writeClassID);
+
+    const Qo_String& GetTagName() const { return m_TagName; }
+    void SetTagName(const Qo_String& tagName) { m_TagName = tagName; }
+
+    // With writeClassID: the comment tag with the tag name and the class ID
+    // under classIDTag; always "ClassVersion".
+    void WriteClassHeader(bool writeClassID, const char* classIDTag, int classID, unsigned version);
+    // With writeClassID: the closing comment tag "/" + tag name.
+    void WriteClassFooter(bool writeClassID);
+    // Reads "ClassVersion" and throws CGUIStreamingException when it is newer
+    // than current or (oldest not 0) older than oldest; returns the version.
+    uint32_t ReadAndCheckClassVersion(uint32_t current, uint32_t oldest);
+
+protected:
+    Qo_String m_TagName;
+};
