@@ -18,9 +18,9 @@ public:
     // Read the object's fields from the current reader, starting with
     // "ClassVersion" (the factory manager has consumed the class tag and ID).
     virtual void ReadFromStream();
-    // Write the object's block to the current writer; with writeClassID the
+    // Write the object's block to the current writer; with bWriteClassID the
     // block is bracketed by the tag name and carries the class ID.
-    virtual void WriteToStream(bool writeClassID);
+    virtual void WriteToStream(const bool& bWriteClassID);
 
     const Qo_String& GetTagName() const { return m_TagName; }
     void SetTagName(const Qo_String& tagName) { m_TagName = tagName; }
