@@ -1,0 +1,28 @@
+#ifndef QO_STDIO_H
+#define QO_STDIO_H
+
+// Thin wrappers of the C run time's stdio, the one way the framework reaches
+// files and standard output. Each passes its arguments through.
+
+#include <cstddef>
+#include <cstdio>
+
+// fopen with an 8-bit (UTF-8) path; the stream or null.
+FILE* Qo_FileOpen(const char* path, const char* mode);
+// The same with a UTF-16 path and mode; the path reaches the file system as UTF-8.
+// Other processes may open the file at the same time.
+FILE* Qo_FileOpenWide(const char16_t* path, const char16_t* mode);
+// fclose; the C result. Null gives EOF.
+int Qo_FileClose(FILE* stream);
+// fread of count one-byte items; the items read.
+size_t Qo_FileRead(void* buffer, size_t count, FILE* stream);
+// fwrite of count one-byte items; the items written.
+size_t Qo_FileWrite(const void* buffer, size_t count, FILE* stream);
+// fseek with offset and origin (SEEK_SET, SEEK_CUR, SEEK_END); true when it succeeded.
+bool Qo_FileSeek(FILE* stream, long offset, int origin);
+// ftell: the position, -1 on failure.
+long Qo_FileTell(FILE* stream);
+// Writes the text to standard output unchanged (never read as a format).
+void Qo_Print(const char* text);
+
+#endif
