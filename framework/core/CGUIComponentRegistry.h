@@ -134,6 +134,9 @@ public:
     void DeleteAll();
 
 private:
+    // The trace's creation must tell whether a trace exists without creating one.
+    friend class CGUITrace;
+
     CGUIComponentRegistry() = default;
     CGUIComponentRegistry(const CGUIComponentRegistry&) = delete;
     CGUIComponentRegistry& operator=(const CGUIComponentRegistry&) = delete;

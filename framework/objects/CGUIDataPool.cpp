@@ -1,0 +1,5 @@
+#include "CGUIDataPool.h"
+
+void CGUIDataPool::ConnectObject(CGUIObject*)
+{
+}
