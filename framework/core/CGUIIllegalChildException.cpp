@@ -1,0 +1,3 @@
+#include "CGUIIllegalChildException.h"
+
+CGUIIllegalChildException::~CGUIIllegalChildException() = default;

@@ -1,0 +1,3 @@
+#include "CGUIStackUnderflowException.h"
+
+CGUIStackUnderflowException::~CGUIStackUnderflowException() = default;

@@ -1,0 +1,34 @@
+#include "CGUIStreamingException.h"
+
+CGUIStreamingException::CGUIStreamingException(const Qo_String& fileName, int lineNumber,
+                                               const Qo_String& expectedTag, const Qo_String& readTag)
+    : m_FileName(fileName), m_iLineNumber(lineNumber), m_ExpectedTag(expectedTag), m_ReadTag(readTag)
+{
+}
+
+CGUIStreamingException::~CGUIStreamingException() = default;
+
+void CGUIStreamingException::SetFileName(const Qo_String& fileName)
+{
+    m_FileName = fileName;
+}
+
+const Qo_String& CGUIStreamingException::GetFileName() const
+{
+    return m_FileName;
+}
+
+int CGUIStreamingException::GetLineNumber() const
+{
+    return m_iLineNumber;
+}
+
+const Qo_String& CGUIStreamingException::GetExpectedTag() const
+{
+    return m_ExpectedTag;
+}
+
+const Qo_String& CGUIStreamingException::GetReadTag() const
+{
+    return m_ReadTag;
+}
