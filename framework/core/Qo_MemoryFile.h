@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Qo_File.h"
+
+// A file over a caller's buffer of fixed size. The buffer stays the caller's:
+// it is never freed here. A write that would pass the end writes nothing; a
+// read that would pass it is shortened to the bytes left.
+class Qo_MemoryFile : public Qo_File
+{
+public:
+    // Open only with MODE_READ or MODE_WRITE, a size above 0 and a buffer.
+    Qo_MemoryFile(void* pBuffer, unsigned size, unsigned mode);
+    ~Qo_MemoryFile() override;
+
+    unsigned Read(void* pBuffer, unsigned count) override;
+    unsigned Read16(Qo_UInt16* pValues, unsigned count) override;
+    unsigned Read32(Qo_UInt32* pValues, unsigned count) override;
+    unsigned Write(const void* pBuffer, unsigned count) override;
+    unsigned Write16(const Qo_UInt16* pValues, unsigned count) override;
+    unsigned Write32(const Qo_UInt32* pValues, unsigned count) override;
+    bool Seek(unsigned offset, unsigned origin) override;
+    unsigned GetFileSize() override;
+    unsigned GetCurrentPos() override;
+
+protected:
+    const Qo_UByte* GetBuffer() const { return m_pBuffer; }
+
+private:
+    template <typename TValue>
+    unsigned ReadValues(TValue* pValues, unsigned count);
+    template <typename TValue>
+    unsigned WriteValues(const TValue* pValues, unsigned count);
+
+    unsigned m_uiSize;
+    Qo_UByte* m_pBuffer;
+    unsigned m_uiPosition;
+};

@@ -1,0 +1,215 @@
+#include "Qo_PlatformFile.h"
+
+#include "Qo_Stdio.h"
+
+Qo_PlatformFile::Qo_PlatformFile(const char* pPath, unsigned mode) : m_pStream(nullptr), m_LastAccess(ACCESS_NONE)
+{
+    const char* pOpenMode = OpenModeFor(mode);
+    TakeStream(pOpenMode != nullptr && pPath != nullptr ? Qo_FileOpen(pPath, pOpenMode) : nullptr, mode);
+}
+
+Qo_PlatformFile::Qo_PlatformFile(const char16_t* pPath, unsigned mode) : m_pStream(nullptr), m_LastAccess(ACCESS_NONE)
+{
+    const char* pOpenMode = OpenModeFor(mode);
+    std::FILE* pStream = nullptr;
+    if (pOpenMode != nullptr && pPath != nullptr)
+    {
+        char16_t wideMode[4] = {};
+        for (unsigned i = 0; pOpenMode[i] != 0; ++i)
+            wideMode[i] = static_cast<char16_t>(pOpenMode[i]);
+        pStream = Qo_FileOpenWide(pPath, wideMode);
+    }
+    TakeStream(pStream, mode);
+}
+
+Qo_PlatformFile::~Qo_PlatformFile()
+{
+    if (m_pStream != nullptr)
+        Qo_FileClose(m_pStream);
+    m_pStream = nullptr;
+    m_uiMode = 0;
+}
+
+const char* Qo_PlatformFile::OpenModeFor(unsigned mode)
+{
+    switch (mode & (MODE_READ | MODE_WRITE))
+    {
+    case MODE_READ | MODE_WRITE:
+        return "r+b";
+    case MODE_WRITE:
+        return "wb";
+    case MODE_READ:
+        return "rb";
+    default:
+        return nullptr;
+    }
+}
+
+void Qo_PlatformFile::TakeStream(std::FILE* pStream, unsigned mode)
+{
+    m_pStream = pStream;
+    if (pStream != nullptr)
+        SetOpenMode(mode);
+    else
+        SetClosed();
+}
+
+void Qo_PlatformFile::PrepareFor(bool reading)
+{
+    const LastAccess_t wanted = reading ? ACCESS_READ : ACCESS_WRITE;
+    if (m_LastAccess != ACCESS_NONE && m_LastAccess != wanted)
+        Qo_FileSeek(m_pStream, 0, SEEK_CUR);
+    m_LastAccess = wanted;
+}
+
+unsigned Qo_PlatformFile::ReadBytes(void* pBuffer, unsigned count)
+{
+    PrepareFor(true);
+    const unsigned read = static_cast<unsigned>(Qo_FileRead(pBuffer, count, m_pStream));
+    if (read < count)
+        m_uiErrorCode = ERROR_END_OF_DATA;
+    return read;
+}
+
+unsigned Qo_PlatformFile::Read(void* pBuffer, unsigned count)
+{
+    return CheckReadable() ? ReadBytes(pBuffer, count) : 0;
+}
+
+template <typename TValue>
+unsigned Qo_PlatformFile::ReadValues(TValue* pValues, unsigned count)
+{
+    if (!CheckReadable())
+        return 0;
+    const unsigned bytes = ReadBytes(pValues, ByteCount(count, sizeof(TValue)));
+    if (m_bSwap)
+        SwapValues(pValues, count);
+    return bytes;
+}
+
+unsigned Qo_PlatformFile::Read16(Qo_UInt16* pValues, unsigned count)
+{
+    return ReadValues(pValues, count);
+}
+
+unsigned Qo_PlatformFile::Read32(Qo_UInt32* pValues, unsigned count)
+{
+    return ReadValues(pValues, count);
+}
+
+unsigned Qo_PlatformFile::Write(const void* pBuffer, unsigned count)
+{
+    if (!CheckWritable())
+        return 0;
+    PrepareFor(false);
+    const unsigned written = static_cast<unsigned>(Qo_FileWrite(pBuffer, count, m_pStream));
+    if (written < count)
+        m_uiErrorCode = ERROR_WRITE_OR_SEEK_FAILED;
+    return written;
+}
+
+// With swap each value goes through a swapped temporary, so the caller's
+// array is never changed.
+template <typename TValue>
+unsigned Qo_PlatformFile::WriteValues(const TValue* pValues, unsigned count)
+{
+    if (!CheckWritable())
+        return 0;
+    const unsigned expected = ByteCount(count, sizeof(TValue));
+    PrepareFor(false);
+    unsigned written = 0;
+    if (!m_bSwap)
+    {
+        written = static_cast<unsigned>(Qo_FileWrite(pValues, expected, m_pStream));
+    }
+    else
+    {
+        for (unsigned i = 0; i < expected / sizeof(TValue); ++i)
+        {
+            const TValue value = Swapped(pValues[i]);
+            written += static_cast<unsigned>(Qo_FileWrite(&value, sizeof(TValue), m_pStream));
+        }
+    }
+    if (written < expected)
+        m_uiErrorCode = ERROR_WRITE_OR_SEEK_FAILED;
+    return written;
+}
+
+unsigned Qo_PlatformFile::Write16(const Qo_UInt16* pValues, unsigned count)
+{
+    return WriteValues(pValues, count);
+}
+
+unsigned Qo_PlatformFile::Write32(const Qo_UInt32* pValues, unsigned count)
+{
+    return WriteValues(pValues, count);
+}
+
+bool Qo_PlatformFile::Seek(unsigned offset, unsigned origin)
+{
+    if (!CheckOpen())
+        return false;
+    long stdioOffset = 0;
+    int stdioOrigin = SEEK_SET;
+    if ((m_uiMode & (MODE_READ | MODE_WRITE)) == MODE_READ)
+    {
+        // A file open for reading alone is held to its contents, as a memory
+        // file is; the checked target is then reached from the beginning.
+        unsigned target = 0;
+        if (!FindSeekTarget(offset, origin, GetFileSize(), GetCurrentPos(), target))
+            return false;
+        stdioOffset = static_cast<long>(target);
+    }
+    else
+    {
+        // Relative offsets are 32-bit two's complement, so the largest offset
+        // steps back one byte here as well; stdio refuses an unknown origin.
+        switch (origin)
+        {
+        case SEEK_FROM_BEGIN:
+            stdioOffset = static_cast<long>(offset);
+            stdioOrigin = SEEK_SET;
+            break;
+        case SEEK_FROM_CURRENT:
+            stdioOffset = static_cast<Qo_Int32>(offset);
+            stdioOrigin = SEEK_CUR;
+            break;
+        case SEEK_FROM_END:
+            stdioOffset = static_cast<Qo_Int32>(offset);
+            stdioOrigin = SEEK_END;
+            break;
+        default:
+            stdioOffset = static_cast<long>(offset);
+            stdioOrigin = static_cast<int>(origin);
+            break;
+        }
+    }
+    if (!Qo_FileSeek(m_pStream, stdioOffset, stdioOrigin))
+    {
+        m_uiErrorCode = ERROR_WRITE_OR_SEEK_FAILED;
+        return false;
+    }
+    m_LastAccess = ACCESS_NONE;
+    m_uiErrorCode = ERROR_NONE;
+    return true;
+}
+
+unsigned Qo_PlatformFile::GetFileSize()
+{
+    if (!CheckOpen())
+        return 0;
+    const long position = Qo_FileTell(m_pStream);
+    Qo_FileSeek(m_pStream, 0, SEEK_END);
+    const long size = Qo_FileTell(m_pStream);
+    Qo_FileSeek(m_pStream, position < 0 ? 0 : position, SEEK_SET);
+    m_LastAccess = ACCESS_NONE;
+    return size < 0 ? 0 : static_cast<unsigned>(size);
+}
+
+unsigned Qo_PlatformFile::GetCurrentPos()
+{
+    if (!CheckOpen())
+        return 0;
+    const long position = Qo_FileTell(m_pStream);
+    return position < 0 ? 0 : static_cast<unsigned>(position);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdio>
+
+#include "Qo_File.h"
+
+// A file on disk over a C run-time stdio stream, which it owns. The read and
+// write bits choose the open mode: both "r+b" (the file must exist), write
+// "wb" (created or truncated), read "rb".
+class Qo_PlatformFile : public Qo_File
+{
+public:
+    // Path as UTF-8 text.
+    Qo_PlatformFile(const char* pPath, unsigned mode);
+    // UTF-16 path; it reaches the file system as UTF-8.
+    Qo_PlatformFile(const char16_t* pPath, unsigned mode);
+    ~Qo_PlatformFile() override;
+
+    unsigned Read(void* pBuffer, unsigned count) override;
+    unsigned Read16(Qo_UInt16* pValues, unsigned count) override;
+    unsigned Read32(Qo_UInt32* pValues, unsigned count) override;
+    unsigned Write(const void* pBuffer, unsigned count) override;
+    unsigned Write16(const Qo_UInt16* pValues, unsigned count) override;
+    unsigned Write32(const Qo_UInt32* pValues, unsigned count) override;
+    bool Seek(unsigned offset, unsigned origin) override;
+    unsigned GetFileSize() override;
+    unsigned GetCurrentPos() override;
+
+private:
+    // The stdio open mode for the read and write bits; null for neither.
+    static const char* OpenModeFor(unsigned mode);
+    void TakeStream(std::FILE* pStream, unsigned mode);
+
+    // stdio needs a seek between a write and a following read (and the
+    // reverse) on a stream open for both; these put it in before a switch.
+    void PrepareFor(bool reading);
+    unsigned ReadBytes(void* pBuffer, unsigned count);
+    template <typename TValue>
+    unsigned ReadValues(TValue* pValues, unsigned count);
+    template <typename TValue>
+    unsigned WriteValues(const TValue* pValues, unsigned count);
+
+    std::FILE* m_pStream;
+    enum LastAccess_t
+    {
+        ACCESS_NONE,
+        ACCESS_READ,
+        ACCESS_WRITE
+    } m_LastAccess;
+};
