@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Qo_Atomic.h"
-
 namespace NSmartPtr
 {
 
@@ -24,14 +22,12 @@ private:
     template <typename T>
     friend class SharedPtr;
 
-    void AddReference() { Qo_AtomicIncrement(&m_iRefCount); }
-
-    // Deletes the object when this was the last reference.
-    void ReleaseReference()
-    {
-        if (Qo_AtomicDecrement(&m_iRefCount) == 0)
-            delete this;
-    }
+    void AddReference();
+    // Deletes the object through the virtual destructor when this was the
+    // last reference. Out of line, so that g++ does not devirtualise the
+    // deletion where this base is not the first one and then warn that the
+    // adjusted pointer is no heap block.
+    void ReleaseReference();
 
     volatile int m_iRefCount;
 };
