@@ -1,0 +1,721 @@
+#include "CGUICompositeObject.h"
+
+#include "CGUI.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIEventHandler.h"
+#include "CGUIException.h"
+#include "CGUIFactoryManager.h"
+#include "CGUILayouter.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
+#include "CGUIStreamingControlException.h"
+#include "CGUITrace.h"
+#include "Qo_String.h"
+#include "Qo_TSafeIterator.h"
+
+namespace
+{
+// Stream identity of the class.
+constexpr int COMPOSITE_CLASS_ID = -21;
+constexpr unsigned COMPOSITE_CLASS_VERSION = 1;
+
+using ChildIterator = Qo_TSafeIterator<CGUIObject*>;
+
+CGUICompositeObject* AsComposite(CGUIObject* pObject)
+{
+    return pObject != nullptr && pObject->IsComposite() ? static_cast<CGUICompositeObject*>(pObject) : nullptr;
+}
+
+// A float setter call counts as a change when the values differ; a NaN
+// always differs.
+bool Differs(const float& fOld, const float& fNew)
+{
+    return !(fOld == fNew);
+}
+} // namespace
+
+// --- construction --------------------------------------------------------------
+
+CGUICompositeObject::CGUICompositeObject() : CGUIObject(), m_bFocusWrap(false)
+{
+    InitComposite();
+}
+
+CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                         const float& fWidth, const float& fHeight, const ObjectHandle_t& objectID)
+    : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID), m_bFocusWrap(false)
+{
+    InitComposite();
+}
+
+CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const CGUIRect& rect,
+                                         const ObjectHandle_t& objectID)
+    : CGUIObject(pParent, rect, objectID), m_bFocusWrap(false)
+{
+    InitComposite();
+}
+
+void CGUICompositeObject::InitComposite()
+{
+    m_TagName = Qo_String("GUICompositeObject");
+    m_bFocusWrap = false;
+    SetFocussable(false, false);
+}
+
+CGUICompositeObject::~CGUICompositeObject()
+{
+    DeleteChildren();
+}
+
+// --- adding and removing -----------------------------------------------------------
+
+bool CGUICompositeObject::AddObject(CGUIObject* pObject)
+{
+    if (pObject == nullptr || pObject == this)
+        return false;
+
+    bool bAdopted = false;
+    // Adopting an ancestor would close a loop in the tree; the own parent is
+    // the nearest such case.
+    if (pObject->m_pParent != this && !IsDescendantOf(this, pObject))
+    {
+        m_Children.AddAtEnd(pObject);
+        m_ZOrder.AddAtEnd(pObject);
+        pObject->ChangeParent(this);
+        pObject->ApplyLayout(LAYOUT_ALL);
+        bAdopted = true;
+    }
+    ApplyLayout(LAYOUT_ALL);
+    return bAdopted;
+}
+
+bool CGUICompositeObject::RemoveObject(CGUIObject* pObject)
+{
+    if (pObject == nullptr || !m_Children.Remove(pObject))
+        return false;
+    m_ZOrder.Remove(pObject);
+    pObject->ChangeParent(nullptr);
+    return true;
+}
+
+bool CGUICompositeObject::InsertObjectAt(const Qo_UInt32& uiIndex, CGUIObject* pObject)
+{
+    if (pObject == nullptr || uiIndex > GetChildCount())
+        return false;
+    AddObject(pObject);
+    if (pObject->m_pParent != this)
+        return false;
+    MoveToPosition(m_Children, pObject, uiIndex);
+    MoveToPosition(m_ZOrder, pObject, uiIndex);
+    return true;
+}
+
+void CGUICompositeObject::BringToFront(CGUIObject* pObject)
+{
+    // An object that is not a child is ignored, as SendToBack does.
+    if (pObject == nullptr || m_ZOrder.GetCount() == 0 || m_ZOrder.GetLast() == pObject)
+        return;
+    if (!m_ZOrder.Remove(pObject))
+        return;
+    m_ZOrder.AddAtEnd(pObject);
+    pObject->InvalidateArea();
+}
+
+bool CGUICompositeObject::SendToBack(CGUIObject* pObject)
+{
+    if (pObject == nullptr || m_ZOrder.GetCount() == 0 || m_ZOrder.GetFirst() == pObject)
+        return false;
+    if (!m_ZOrder.Remove(pObject))
+        return false;
+    m_ZOrder.AddAtBegin(pObject);
+    pObject->InvalidateArea();
+    return true;
+}
+
+void CGUICompositeObject::SetZOrderAbove(CGUIObject* pObject, CGUIObject* pReference)
+{
+    if (pObject == nullptr || IndexIn(m_Children, pObject) == NO_CHILD_INDEX)
+        return;
+    if (pReference != this && IndexIn(m_Children, pReference) == NO_CHILD_INDEX)
+        return;
+    m_ZOrder.Remove(pObject);
+    if (pReference == this)
+    {
+        m_ZOrder.AddAtBegin(pObject);
+        return;
+    }
+    const Qo_UInt32 uiReference = IndexIn(m_ZOrder, pReference);
+    if (uiReference == NO_CHILD_INDEX)
+        m_ZOrder.AddAtEnd(pObject);
+    else
+        MoveToPosition(m_ZOrder, pObject, uiReference + 1);
+}
+
+Qo_UInt32 CGUICompositeObject::IndexIn(const Qo_TListDoubleLinked<CGUIObject*>& list, const CGUIObject* pObject)
+{
+    Qo_UInt32 uiIndex = 0;
+    for (auto* pNode = list.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext, ++uiIndex)
+    {
+        if (pNode->m_Element == pObject)
+            return uiIndex;
+    }
+    return NO_CHILD_INDEX;
+}
+
+void CGUICompositeObject::MoveToPosition(Qo_TListDoubleLinked<CGUIObject*>& list, CGUIObject* pObject,
+                                         Qo_UInt32 uiIndex)
+{
+    list.Remove(pObject);
+    const Qo_UInt32 uiCount = list.GetCount();
+    if (uiIndex == 0)
+    {
+        list.AddAtBegin(pObject);
+        return;
+    }
+    list.AddAtEnd(pObject);
+    // The list links only at its ends: the elements that belong behind the
+    // object follow it to the end, one by one, in their order.
+    for (Qo_UInt32 uiMoved = uiIndex; uiMoved < uiCount; ++uiMoved)
+    {
+        auto* pNode = list.GetFirstNode();
+        for (Qo_UInt32 i = 0; i < uiIndex; ++i)
+            pNode = pNode->m_pNext;
+        CGUIObject* pFollower = pNode->m_Element;
+        list.RemoveNode(pNode);
+        list.AddAtEnd(pFollower);
+    }
+}
+
+// --- access ------------------------------------------------------------------------
+
+CGUIObject* CGUICompositeObject::GetChild(const Qo_UInt32& uiIndex) const
+{
+    auto* pNode = m_Children.GetFirstNode();
+    for (Qo_UInt32 i = 0; pNode != nullptr && i < uiIndex; ++i)
+        pNode = pNode->m_pNext;
+    return pNode != nullptr ? pNode->m_Element : nullptr;
+}
+
+Qo_UInt32 CGUICompositeObject::GetChildIndex(const CGUIObject* pObject) const
+{
+    return IndexIn(m_Children, pObject);
+}
+
+CGUIObject* CGUICompositeObject::GetObjectByID(const ObjectHandle_t& objectID, const bool& bSkipInvisible)
+{
+    if (objectID == 0)
+        return nullptr;
+    if (m_ObjectID == objectID && !(bSkipInvisible && m_bInvisible))
+        return this;
+    for (auto* pNode = m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        CGUIObject* pChild = pNode->m_Element;
+        if (bSkipInvisible && pChild->m_bInvisible)
+            continue;
+        if (CGUIObject* pFound = pChild->FindObjectByID(objectID, bSkipInvisible))
+            return pFound;
+    }
+    return nullptr;
+}
+
+CGUIObject* CGUICompositeObject::GetAndCheckObjectByID(const ObjectHandle_t& objectID, const Qo_String& name)
+{
+    CGUIObject* pFound = GetObjectByID(objectID, false);
+    if (pFound != nullptr)
+        return pFound;
+    const Qo_String message = Qo_String(
+                                  "CGUICompositeObject::GetAndCheckObjectByID: The pointer of the object with ID ") +
+                              Qo_String(static_cast<int>(objectID)) + " (" + name + ") is NULL.\n";
+    const Qo_String none;
+    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
+    throw CGUIException();
+}
+
+bool CGUICompositeObject::ContainsObject(const CGUIObject* pObject) const
+{
+    return pObject != nullptr && (pObject == this || IsDescendantOf(pObject, this));
+}
+
+// --- subtree operations ---------------------------------------------------------------
+
+void CGUICompositeObject::InvalidateChildren()
+{
+    for (auto* pNode = m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        pNode->m_Element->InvalidateArea();
+}
+
+void CGUICompositeObject::DeleteChildren()
+{
+    // Each child's destructor takes it out of both lists while we walk.
+    ChildIterator it(m_Children);
+    for (it.IterateFromBegin(); it.IsValid(); it.Next())
+    {
+        if (it.GetNode() != nullptr)
+            delete *it;
+    }
+    m_Children.RemoveAll();
+    m_ZOrder.RemoveAll();
+}
+
+void CGUICompositeObject::UpdateGeometryRecursive()
+{
+    UpdateGeometry();
+    for (auto* pNode = m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        if (CGUICompositeObject* pComposite = AsComposite(pNode->m_Element))
+            pComposite->UpdateGeometryRecursive();
+        else
+            pNode->m_Element->UpdateGeometry();
+    }
+}
+
+// --- geometry and layout -----------------------------------------------------------------
+
+void CGUICompositeObject::SetWidth(const float& fWidth)
+{
+    const float fOld = m_fWidth;
+    CGUIObject::SetWidth(fWidth);
+    if (Differs(fOld, fWidth))
+        ApplyLayout(LAYOUT_WIDTH);
+}
+
+void CGUICompositeObject::SetHeight(const float& fHeight)
+{
+    const float fOld = m_fHeight;
+    CGUIObject::SetHeight(fHeight);
+    if (Differs(fOld, fHeight))
+        ApplyLayout(LAYOUT_HEIGHT);
+}
+
+void CGUICompositeObject::ApplyLayout(const int& iReason)
+{
+    if (m_pLayouter != nullptr && !m_pLayouter->IsDrivenByParent())
+        m_pLayouter->DoLayout(iReason);
+    ChildIterator it(m_Children);
+    for (it.IterateFromBegin(); it.IsValid(); it.Next())
+    {
+        if (it.GetNode() != nullptr && (*it)->m_pLayouter != nullptr)
+            (*it)->m_pLayouter->DoLayout(iReason);
+    }
+}
+
+void CGUICompositeObject::MirrorInParent(CGUIObject* pObject, float fParentWidth, float fParentHeight,
+                                         bool bHorizontal)
+{
+    if (bHorizontal)
+        pObject->SetXPos(fParentWidth - (pObject->m_fXPos + pObject->m_fWidth));
+    else
+        pObject->SetYPos(fParentHeight - (pObject->m_fYPos + pObject->m_fHeight));
+    pObject->InvalidateArea();
+}
+
+void CGUICompositeObject::MirrorLayout(const bool& bHorizontal)
+{
+    if (m_pParent != nullptr)
+        MirrorInParent(this, m_pParent->m_fWidth, m_pParent->m_fHeight, bHorizontal);
+    for (auto* pNode = m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        if (CGUICompositeObject* pComposite = AsComposite(pNode->m_Element))
+            pComposite->MirrorLayout(bHorizontal);
+        else
+            MirrorInParent(pNode->m_Element, m_fWidth, m_fHeight, bHorizontal);
+    }
+}
+
+void CGUICompositeObject::RotateInParent(CGUIObject* pObject, float fParentWidth, float fParentHeight, int iAngle,
+                                         bool bPlace)
+{
+    const float fX1 = pObject->m_fXPos;
+    const float fY1 = pObject->m_fYPos;
+    const float fX2 = fX1 + pObject->m_fWidth;
+    const float fY2 = fY1 + pObject->m_fHeight;
+    const float fOldWidth = pObject->m_fWidth;
+    const float fOldHeight = pObject->m_fHeight;
+    pObject->SetWidth(fOldHeight);
+    pObject->SetHeight(fOldWidth);
+    if (bPlace)
+    {
+        if (iAngle == 90)
+        {
+            pObject->SetXPos(fParentWidth - fY2);
+            pObject->SetYPos(fX1);
+        }
+        else
+        {
+            pObject->SetXPos(fY1);
+            pObject->SetYPos(fParentHeight - fX2);
+        }
+    }
+    pObject->InvalidateArea();
+}
+
+void CGUICompositeObject::RotateLayout(const int& iAngle, const bool& bKeepOwnPosition)
+{
+    if (iAngle == 180)
+    {
+        MirrorLayout(false);
+        MirrorLayout(true);
+        return;
+    }
+    if (iAngle != 90 && iAngle != 270)
+        return;
+
+    const bool bPlace = !bKeepOwnPosition && m_pParent != nullptr;
+    RotateInParent(this, bPlace ? m_pParent->m_fWidth : 0.0f, bPlace ? m_pParent->m_fHeight : 0.0f, iAngle,
+                   bPlace);
+    for (auto* pNode = m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        if (CGUICompositeObject* pComposite = AsComposite(pNode->m_Element))
+            pComposite->RotateLayout(iAngle, false);
+        else
+            RotateInParent(pNode->m_Element, m_fWidth, m_fHeight, iAngle, true);
+    }
+}
+
+// --- flags --------------------------------------------------------------------------------
+
+void CGUICompositeObject::SetGrayedOut(const bool& bGrayedOut)
+{
+    CGUIObject::SetGrayedOut(bGrayedOut);
+}
+
+void CGUICompositeObject::SetInvisible(const bool& bInvisible)
+{
+    CGUIObject::SetInvisible(bInvisible);
+}
+
+void CGUICompositeObject::SetDisabled(const bool& bDisabled)
+{
+    CGUIObject::SetDisabled(bDisabled);
+}
+
+void CGUICompositeObject::SetFocussable(const bool& bFocussable)
+{
+    CGUIObject::SetFocussable(bFocussable);
+}
+
+void CGUICompositeObject::SetSubtreeFlag(SubtreeSetter pSubtreeSetter, FlagSetter pFlagSetter, const bool& bOwn,
+                                         const bool& bChildren)
+{
+    ChildIterator it(m_Children);
+    for (it.IterateFromBegin(); it.IsValid(); it.Next())
+    {
+        if (it.GetNode() == nullptr)
+            continue;
+        if (CGUICompositeObject* pComposite = AsComposite(*it))
+            (pComposite->*pSubtreeSetter)(bChildren, bChildren);
+        else
+            pFlagSetter(**it, bChildren);
+    }
+    pFlagSetter(*this, bOwn);
+}
+
+void CGUICompositeObject::SetDisabled(const bool& bOwn, const bool& bChildren)
+{
+    SetSubtreeFlag(&CGUICompositeObject::SetDisabled, [](CGUIObject& o, const bool& b) { o.SetDisabled(b); }, bOwn,
+                   bChildren);
+}
+
+void CGUICompositeObject::SetInvisible(const bool& bOwn, const bool& bChildren)
+{
+    SetSubtreeFlag(&CGUICompositeObject::SetInvisible, [](CGUIObject& o, const bool& b) { o.SetInvisible(b); },
+                   bOwn, bChildren);
+}
+
+void CGUICompositeObject::SetGrayedOut(const bool& bOwn, const bool& bChildren)
+{
+    SetSubtreeFlag(&CGUICompositeObject::SetGrayedOut, [](CGUIObject& o, const bool& b) { o.SetGrayedOut(b); },
+                   bOwn, bChildren);
+}
+
+void CGUICompositeObject::SetFocussable(const bool& bOwn, const bool& bChildren)
+{
+    SetSubtreeFlag(&CGUICompositeObject::SetFocussable, [](CGUIObject& o, const bool& b) { o.SetFocussable(b); },
+                   bOwn, bChildren);
+}
+
+void CGUICompositeObject::SetClickThrough(const bool& bOwn, const bool& bChildren)
+{
+    // Plain objects have no setter of their own for the flag.
+    SetSubtreeFlag(&CGUICompositeObject::SetClickThrough,
+                   [](CGUIObject& o, const bool& b) { o.m_bClickThrough = b; }, bOwn, bChildren);
+}
+
+void CGUICompositeObject::SetClickThrough(const bool& bClickThrough)
+{
+    m_bClickThrough = bClickThrough;
+}
+
+bool CGUICompositeObject::IsComposite() const
+{
+    return true;
+}
+
+// --- hit test and painting ------------------------------------------------------------------
+
+CGUIObject* CGUICompositeObject::GetObjectAt(const float& fX, const float& fY)
+{
+    const CGUIRect rect = GetCurrentAbsRect();
+    if (!rect.valid || !(rect.x1 <= fX && fX < rect.x2 && rect.y1 <= fY && fY < rect.y2))
+        return nullptr;
+    // The top-most child first.
+    for (auto* pNode = m_ZOrder.GetLastNode(); pNode != nullptr; pNode = pNode->m_pPrevious)
+    {
+        CGUIObject* pChild = pNode->m_Element;
+        if (pChild->m_bInvisible)
+            continue;
+        if (CGUIObject* pHit = pChild->GetObjectAt(fX, fY))
+            return pHit;
+    }
+    return m_bInvisible || m_bClickThrough ? nullptr : this;
+}
+
+void CGUICompositeObject::Paint(const CGUIRect& clip)
+{
+    CGUIRect area;
+    if (!BeginPaint(clip, area))
+        return;
+    // The alpha of the composite multiplies into every child's, so it is
+    // restored only after the children.
+    PaintAlphaScope alphaScope(*this);
+    if (m_bUseOwnPlane)
+    {
+        DrawFromOwnPlane();
+        return;
+    }
+    DoDraw();
+    ChildIterator it(m_ZOrder);
+    for (it.IterateFromBegin(); it.IsValid(); it.Next())
+    {
+        if (it.GetNode() != nullptr)
+            (*it)->Paint(area);
+    }
+    SetPaintClip(area);
+    DoPostDraw();
+}
+
+bool CGUICompositeObject::DoPostDraw()
+{
+    return false;
+}
+
+// --- focus --------------------------------------------------------------------------------
+
+bool CGUICompositeObject::RequestFocusRecursive()
+{
+    if (RequestFocus())
+        return true;
+    ChildIterator it(m_Children);
+    for (it.IterateFromBegin(); it.IsValid(); it.Next())
+    {
+        if (it.GetNode() != nullptr && (*it)->RequestFocusRecursive())
+            return true;
+    }
+    return false;
+}
+
+bool CGUICompositeObject::CheckFocusCandidate(const Qo_UInt32& uiDirection)
+{
+    if (CGUIObject::CheckFocusCandidate(uiDirection))
+        return true;
+    for (auto* pNode = m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        if (pNode->m_Element->CheckFocusCandidate(uiDirection))
+            return true;
+    }
+    return false;
+}
+
+CGUICompositeObject::FocusStep_t CGUICompositeObject::CheckAndTryFocus()
+{
+    if (IsFocussed())
+        return FOCUS_STEP_GO_ON;
+    if (!PassFocusCycleCheck())
+        return FOCUS_STEP_CYCLE_ENDED;
+    return RequestFocus() ? FOCUS_STEP_TAKEN : FOCUS_STEP_GO_ON;
+}
+
+bool CGUICompositeObject::EnterFocus(bool bForward)
+{
+    return bForward ? FocusFirst() : FocusLast();
+}
+
+bool CGUICompositeObject::LeaveFocus(bool bForward)
+{
+    return bForward ? m_pParent->FocusNext(this, true) : m_pParent->FocusPrevious(this, true);
+}
+
+bool CGUICompositeObject::TryFocusThen(bool (CGUICompositeObject::*pNext)(bool), bool bForward)
+{
+    const FocusStep_t step = CheckAndTryFocus();
+    if (step != FOCUS_STEP_GO_ON)
+        return step == FOCUS_STEP_TAKEN;
+    return (this->*pNext)(bForward);
+}
+
+bool CGUICompositeObject::TryFocusLast()
+{
+    if (IsFocussed() || !PassFocusCycleCheck())
+        return false;
+    return RequestFocus();
+}
+
+bool CGUICompositeObject::FocusNext(CGUIObject* pFromChild, const bool& bContinue)
+{
+    return WalkFocus(pFromChild, bContinue, true);
+}
+
+bool CGUICompositeObject::FocusPrevious(CGUIObject* pFromChild, const bool& bContinue)
+{
+    return WalkFocus(pFromChild, bContinue, false);
+}
+
+bool CGUICompositeObject::WalkFocus(CGUIObject* pFromChild, bool bContinue, bool bForward)
+{
+    const bool bScope = GetFocusScope() == this;
+
+    if (pFromChild == nullptr)
+    {
+        // The start of a walk on the focussed composite.
+        SetFocusCycleStart(nullptr);
+        CGUIObject* pFocussed = CGUIComponentRegistry::GetInstance()->GetEventHandler()->GetFocussedObject();
+        if (pFocussed == nullptr)
+        {
+            CGUI* pRoot = CGUI::GetInstance();
+            return pRoot != nullptr && pRoot->RequestFocusRecursive();
+        }
+        if (pFocussed != this)
+            return false;
+        SetFocusScope(FindFocusScope());
+        if (GetChildCount() > 0)
+            return EnterFocus(bForward);
+        if (m_pParent == nullptr)
+        {
+            if (!CanGetFocus())
+                CGUIComponentRegistry::GetInstance()->GetEventHandler()->ReleaseFocus();
+            return false;
+        }
+        if (!m_bFocusWrap && !m_bFocusBoundary)
+            return LeaveFocus(bForward);
+        return false;
+    }
+
+    if (GetChildCount() > 0)
+    {
+        auto* pNode = m_Children.GetFirstNode();
+        while (pNode != nullptr && pNode->m_Element != pFromChild)
+            pNode = pNode->m_pNext;
+        if (pNode == nullptr)
+            return false;
+        // Entering and passing on go through the virtual operations, so that
+        // containers with walks of their own take part.
+        if (!bContinue)
+            return bForward ? pFromChild->FocusFirst() : pFromChild->FocusLast();
+        auto* pSibling = bForward ? pNode->m_pNext : pNode->m_pPrevious;
+        if (pSibling != nullptr)
+            return bForward ? FocusNext(pSibling->m_Element, false) : FocusPrevious(pSibling->m_Element, false);
+
+        // The walk leaves the composite past its end.
+        if ((bScope && m_bFocusWrap) || m_pParent == nullptr)
+            return TryFocusThen(&CGUICompositeObject::EnterFocus, bForward);
+        if (!bScope || !m_bFocusBoundary)
+            return TryFocusThen(&CGUICompositeObject::LeaveFocus, bForward);
+        // The scope is a boundary without wrap: the walk ends here.
+        return TryFocusLast();
+    }
+
+    // An empty composite reached like a leaf.
+    if (!bScope || (!m_bFocusWrap && !m_bFocusBoundary))
+        return m_pParent != nullptr && TryFocusThen(&CGUICompositeObject::LeaveFocus, bForward);
+    return TryFocusLast();
+}
+
+bool CGUICompositeObject::EnterSubtree(bool bForward)
+{
+    if (GetChildCount() > 0)
+        return bForward ? m_Children.GetFirst()->FocusFirst() : m_Children.GetLast()->FocusLast();
+    return m_pParent != nullptr && TryFocusThen(&CGUICompositeObject::LeaveFocus, bForward);
+}
+
+bool CGUICompositeObject::FocusFirst()
+{
+    return EnterSubtree(true);
+}
+
+bool CGUICompositeObject::FocusLast()
+{
+    return EnterSubtree(false);
+}
+
+// --- streaming ------------------------------------------------------------------------------
+
+void CGUICompositeObject::WriteToStream(const bool& bWriteClassID)
+{
+    WriteClassHeader(bWriteClassID, "ControlClassID", COMPOSITE_CLASS_ID, COMPOSITE_CLASS_VERSION);
+    CGUIObject::WriteToStream(false);
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->WriteCommentTag("Children");
+    pWriter->WriteInt(static_cast<int32_t>(GetChildCount()), "ChildCount");
+    for (auto* pNode = m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        pNode->m_Element->WriteToStream(true);
+    CGUIStreamWriter::GetInstance()->WriteCommentTag("/Children");
+    WriteClassFooter(bWriteClassID);
+}
+
+void CGUICompositeObject::ReadFromStream()
+{
+    // The version is checked before the present children go, so a stream
+    // this build cannot read leaves the composite as it was.
+    ReadAndCheckClassVersion(COMPOSITE_CLASS_VERSION, 0);
+    DeleteChildren();
+    CGUIObject::ReadFromStream();
+
+    CGUIStreamReader::GetInstance()->DeleteCommentTag("Children");
+    const int32_t iChildCount = CGUIStreamReader::GetInstance()->ReadInt("ChildCount");
+    CGUIFactoryManager* pFactoryManager = CGUIComponentRegistry::GetInstance()->GetFactoryManager();
+    for (int32_t i = 0; i < iChildCount; ++i)
+    {
+        CGUIObject* pChild = nullptr;
+        try
+        {
+            pChild = pFactoryManager->LoadDialogFromStream();
+            if (pChild == nullptr)
+                continue;
+            AddObject(pChild);
+            pChild->ConnectToDataPool();
+            if (pChild->m_pLayouter != nullptr)
+                pChild->m_pLayouter->ObjectGeometryChanged(LAYOUT_ALL);
+        }
+        catch (CGUIStreamingControlException& e)
+        {
+            // The tree read so far travels up with the exception: each
+            // enclosing composite adopts the part below it.
+            CGUIObject* pPart = e.GetStreamedObject();
+            try
+            {
+                AddObject(pPart);
+            }
+            catch (...)
+            {
+                // A container that refuses the part cannot keep it; it is freed.
+            }
+            if (pPart != nullptr && pPart->m_pParent != this)
+                delete pPart;
+            e.SetStreamedObject(this);
+            throw;
+        }
+        catch (...)
+        {
+            // The failed child is skipped. One that was read but refused
+            // (a container that takes only certain children) belongs to
+            // nobody and is freed.
+            if (pChild != nullptr && pChild->m_pParent != this)
+                delete pChild;
+        }
+    }
+    if (m_pLayouter != nullptr && !m_pLayouter->IsDrivenByParent())
+        ApplyLayout(LAYOUT_ALL);
+
+    CGUIStreamReader::GetInstance()->DeleteCommentTag("/Children");
+    ConnectToDataPool();
+}

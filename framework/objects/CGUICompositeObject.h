@@ -1,0 +1,188 @@
+#ifndef CGUICOMPOSITEOBJECT_H
+#define CGUICOMPOSITEOBJECT_H
+
+#include "CGUIObject.h"
+#include "Qo_TListDoubleLinked.h"
+#include "Qo_Types.h"
+
+class Qo_String;
+
+// An object that owns child objects. It keeps the same children in two
+// lists: the child list (order of streaming, focus walks, ID searches and
+// layout) and the z-order list (painting order, first = bottom; hit tests
+// walk it from its end). Every dialog, every container and the application
+// object are composites. A composite does not take the focus unless told so.
+class CGUICompositeObject : public CGUIObject
+{
+public:
+    // The value GetChildIndex gives for an object that is not a child.
+    static constexpr Qo_UInt32 NO_CHILD_INDEX = 0xFFFFFFFFu;
+
+    // Streaming constructor: empty, filled by ReadFromStream.
+    CGUICompositeObject();
+    CGUICompositeObject(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
+                        const float& fHeight, const ObjectHandle_t& objectID);
+    CGUICompositeObject(CGUICompositeObject* pParent, const CGUIRect& rect, const ObjectHandle_t& objectID);
+    // Children are owned; a copy of a composite would have to copy or share
+    // them, and nothing needs either.
+    CGUICompositeObject(const CGUICompositeObject&) = delete;
+    CGUICompositeObject& operator=(const CGUICompositeObject&) = delete;
+
+    // --- overrides of CGUIObject, in its order -------------------------------
+
+    // Deletes every child first.
+    ~CGUICompositeObject() override;
+
+    void ReadFromStream() override;
+    void WriteToStream(const bool& bWriteClassID) override;
+
+    bool FocusPrevious(CGUIObject* pFromChild, const bool& bContinue) override;
+    bool FocusNext(CGUIObject* pFromChild, const bool& bContinue) override;
+
+    // The object's setter, then the children are laid out when the size
+    // really changed.
+    void SetWidth(const float& fWidth) override;
+    void SetHeight(const float& fHeight) override;
+
+    CGUIObject* GetObjectAt(const float& fX, const float& fY) override;
+    // This composite, else the first child (child-list order) whose own
+    // recursive request succeeds.
+    bool RequestFocusRecursive() override;
+    // The own layouter unless its parent drives it, then the layouter of
+    // every child.
+    void ApplyLayout(const int& iReason) override;
+    // The one-value setters touch the composite alone; the two-value forms
+    // below reach the subtree.
+    void SetGrayedOut(const bool& bGrayedOut) override;
+    void SetInvisible(const bool& bInvisible) override;
+    void SetDisabled(const bool& bDisabled) override;
+    void SetFocussable(const bool& bFocussable) override;
+    bool IsComposite() const override;
+    // Rates itself, then every child in child-list order.
+    bool CheckFocusCandidate(const Qo_UInt32& uiDirection) override;
+    // Itself, the children in z-order, then DoPostDraw.
+    void Paint(const CGUIRect& clip) override;
+    bool FocusFirst() override;
+    bool FocusLast() override;
+
+    // --- new virtual operations, in their fixed order -------------------------
+
+    // Adopts a child (taking it from its previous parent) at the end of both
+    // lists; false for null, the composite itself, an object that already is
+    // its child and any of its ancestors. Lays the composite out in any case
+    // but the first two.
+    virtual bool AddObject(CGUIObject* pObject);
+    // Gives up a child without deleting it; false when it is not a child.
+    virtual bool RemoveObject(CGUIObject* pObject);
+    // Called after the children were painted, with the clip set to the
+    // composite again; the application object draws its overlays here.
+    virtual bool DoPostDraw();
+    virtual void SetDisabled(const bool& bOwn, const bool& bChildren);
+    virtual void SetInvisible(const bool& bOwn, const bool& bChildren);
+    virtual void SetGrayedOut(const bool& bOwn, const bool& bChildren);
+    virtual void SetFocussable(const bool& bOwn, const bool& bChildren);
+    virtual void SetClickThrough(const bool& bOwn, const bool& bChildren);
+    virtual void SetClickThrough(const bool& bClickThrough);
+
+    // --- list maintenance ------------------------------------------------------
+
+    // Places the object at a position of both lists, adopting it first when
+    // needed; so it also moves a present child. False for null, an index above
+    // the child count, or an object that could not be adopted.
+    bool InsertObjectAt(const Qo_UInt32& uiIndex, CGUIObject* pObject);
+    // Z-order only; the child list keeps its order.
+    void BringToFront(CGUIObject* pObject);
+    bool SendToBack(CGUIObject* pObject);
+    // Puts the child right above the reference (a child) in the painting
+    // order, or at the bottom when the reference is the composite itself.
+    void SetZOrderAbove(CGUIObject* pObject, CGUIObject* pReference);
+
+    Qo_UInt32 GetChildCount() const { return m_Children.GetCount(); }
+    // Null when the index is not below the child count.
+    CGUIObject* GetChild(const Qo_UInt32& uiIndex) const;
+    // NO_CHILD_INDEX when the object is not a child.
+    Qo_UInt32 GetChildIndex(const CGUIObject* pObject) const;
+    const Qo_TListDoubleLinked<CGUIObject*>& GetChildList() const { return m_Children; }
+    const Qo_TListDoubleLinked<CGUIObject*>& GetZOrderList() const { return m_ZOrder; }
+
+    // --- searches ----------------------------------------------------------------
+
+    // Depth-first in child-list order, this composite first; null for ID 0
+    // and when nothing matches. With bSkipInvisible, invisible subtrees are
+    // not searched.
+    CGUIObject* GetObjectByID(const ObjectHandle_t& objectID, const bool& bSkipInvisible);
+    // The same search without skipping; a missing object is logged with the
+    // caller's name for it and thrown as CGUIException.
+    CGUIObject* GetAndCheckObjectByID(const ObjectHandle_t& objectID, const Qo_String& name);
+    // True for the composite itself and everything in its subtree.
+    bool ContainsObject(const CGUIObject* pObject) const;
+
+    // --- subtree operations --------------------------------------------------------
+
+    void InvalidateChildren();
+    // Deletes every child; each child's destructor takes it out of the lists.
+    void DeleteChildren();
+    // The current geometry of the whole subtree, once per redraw.
+    void UpdateGeometryRecursive();
+    // Mirrors the subtree's positions inside their parents (horizontally:
+    // x, else y).
+    void MirrorLayout(const bool& bHorizontal);
+    // Turns the subtree's layout by 90, 180 or 270 degrees; other angles do
+    // nothing.
+    void RotateLayout(const int& iAngle, const bool& bKeepOwnPosition);
+
+    bool IsFocusWrap() const { return m_bFocusWrap; }
+    void SetFocusWrap(const bool& bFocusWrap) { m_bFocusWrap = bFocusWrap; }
+
+private:
+    // Defaults that every constructor sets.
+    void InitComposite();
+
+    // The focus walk in one direction; the public operations of both
+    // directions are this walk.
+    bool WalkFocus(CGUIObject* pFromChild, bool bContinue, bool bForward);
+    // FocusFirst / FocusLast: the first (last) child, or as a leaf when empty.
+    bool EnterSubtree(bool bForward);
+    // Into the own subtree again, or on to the parent past this composite.
+    bool EnterFocus(bool bForward);
+    bool LeaveFocus(bool bForward);
+    // The cycle check and the try of a walk step (both skipped when the
+    // composite is focussed).
+    enum FocusStep_t
+    {
+        FOCUS_STEP_CYCLE_ENDED,
+        FOCUS_STEP_TAKEN,
+        FOCUS_STEP_GO_ON
+    };
+    FocusStep_t CheckAndTryFocus();
+    // The try, and when it neither took the focus nor met the cycle start,
+    // the next move.
+    bool TryFocusThen(bool (CGUICompositeObject::*pNext)(bool), bool bForward);
+    // The end of a walk at a boundary: the try decides.
+    bool TryFocusLast();
+
+    // A two-value flag setter: composite children get it with the children's
+    // value for both, plain children the one-value form, then the composite
+    // its own value.
+    using SubtreeSetter = void (CGUICompositeObject::*)(const bool&, const bool&);
+    using FlagSetter = void (*)(CGUIObject&, const bool&);
+    void SetSubtreeFlag(SubtreeSetter pSubtreeSetter, FlagSetter pFlagSetter, const bool& bOwn,
+                        const bool& bChildren);
+
+    // Moves a child within one list to a position of the list without it;
+    // past the end it goes last.
+    static void MoveToPosition(Qo_TListDoubleLinked<CGUIObject*>& list, CGUIObject* pObject, Qo_UInt32 uiIndex);
+    static Qo_UInt32 IndexIn(const Qo_TListDoubleLinked<CGUIObject*>& list, const CGUIObject* pObject);
+
+    // The placement of one object in its parent for the layout
+    // transformations.
+    static void MirrorInParent(CGUIObject* pObject, float fParentWidth, float fParentHeight, bool bHorizontal);
+    static void RotateInParent(CGUIObject* pObject, float fParentWidth, float fParentHeight, int iAngle,
+                               bool bKeepOwnPosition);
+
+    Qo_TListDoubleLinked<CGUIObject*> m_Children;
+    Qo_TListDoubleLinked<CGUIObject*> m_ZOrder;
+    bool m_bFocusWrap;
+};
+
+#endif // CGUICOMPOSITEOBJECT_H
