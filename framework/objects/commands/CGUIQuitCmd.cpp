@@ -1,0 +1,38 @@
+#include "CGUIQuitCmd.h"
+
+#include "CGUI.h"
+
+namespace
+{
+constexpr Qo_Int32 QuitCmdClassID = -1;
+constexpr Qo_UInt32 QuitCmdVersion = 1;
+} // namespace
+
+CGUIQuitCmd::CGUIQuitCmd() : CGUICommand(0, 0, true)
+{
+    SetTagName(Qo_String("GUIQuitCommand"));
+}
+
+CGUIQuitCmd::~CGUIQuitCmd() = default;
+
+void CGUIQuitCmd::ReadFromStream()
+{
+    ReadAndCheckClassVersion(QuitCmdVersion, 0);
+    CGUICommand::ReadFromStream();
+}
+
+void CGUIQuitCmd::WriteToStream(const bool& bWriteClassID)
+{
+    WriteClassHeader(bWriteClassID, "CommandClassID", QuitCmdClassID, QuitCmdVersion);
+    CGUICommand::WriteToStream(bWriteClassID);
+    WriteClassFooter(bWriteClassID);
+}
+
+void CGUIQuitCmd::Do()
+{
+    // The framework's own quit: the programs' overrides may ask questions
+    // first, which a streamed quit button does not want.
+    CGUI* pApplication = CGUI::GetInstance();
+    if (pApplication != nullptr)
+        pApplication->CGUI::Quit();
+}
