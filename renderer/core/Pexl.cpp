@@ -1,0 +1,130 @@
+#include "core/Pexl.h"
+
+#include "core/Pexl_Memory.h"
+#include "core/Pexl_PixelType.h"
+#include "core/Pexl_Screen.h"
+#include "tables/Pexl_BuiltinFont.h"
+#include "tables/Pexl_LookupTables.h"
+
+#include <cstddef>
+
+namespace {
+
+// The curve of the antialiased circle edges.
+constexpr float kGammaExponent = 2.2f;
+
+Pexl* g_instance = nullptr;
+uint32_t g_references = 0;
+
+} // namespace
+
+Pexl::Pexl() = default;
+
+Pexl::~Pexl() = default;
+
+Pexl_Screen* Pexl::CreateScreenOnMemory(uint32_t pixelType, uint32_t width, uint32_t height, uint32_t count,
+    void* const* buffers, uint8_t externalMemory)
+{
+    if (buffers == nullptr) {
+        return nullptr;
+    }
+    return Pexl_Screen::Create(this, pixelType, width, height, count, buffers, externalMemory);
+}
+
+Pexl_Screen* Pexl::CreateScreen(uint32_t, uint32_t pixelType, uint32_t width, uint32_t height, uint32_t count,
+    uint32_t)
+{
+    return Pexl_Screen::Create(this, pixelType, width, height, count, nullptr, 0);
+}
+
+uint8_t Pexl::GetStatus() const
+{
+    return m_status;
+}
+
+uintptr_t Pexl::CallExtension(uint32_t key, uintptr_t first, uintptr_t second)
+{
+    for (const Extension& extension : m_extensions) {
+        if (extension.key == key) {
+            return extension.function(first, key, first, second);
+        }
+    }
+    return 0;
+}
+
+void* Pexl::AllocPixelBuffer(uint32_t pixelType, uint8_t externalMemory, uint32_t width, uint32_t height)
+{
+    if (externalMemory != 0) {
+        return nullptr;
+    }
+    const size_t pixels = static_cast<size_t>(width) * height;
+    switch (pixelType) {
+    case Pexl_PixelType::RGB32:
+    case Pexl_PixelType::ARGB32:
+        return Pexl_Memory::Allocate(pixels * 4);
+    case Pexl_PixelType::RGB565:
+    case Pexl_PixelType::RGB555:
+    case Pexl_PixelType::ARGB4444:
+        return Pexl_Memory::Allocate(pixels * 2);
+    case Pexl_PixelType::A8:
+    case Pexl_PixelType::A5_2:
+        return Pexl_Memory::Allocate(pixels);
+    case Pexl_PixelType::A1:
+        return Pexl_Memory::Allocate(pixels / 8);
+    default:
+        // The run-length types always come with their coded data.
+        return nullptr;
+    }
+}
+
+void Pexl::FreePixelBuffer(void* block, uint8_t externalMemory)
+{
+    if (block != nullptr && externalMemory == 0) {
+        Pexl_Memory::Free(block);
+    }
+}
+
+bool Pexl::RegisterExtension(uint32_t key, Pexl_ExtensionFunction function)
+{
+    for (const Extension& extension : m_extensions) {
+        if (extension.key == key) {
+            return false;
+        }
+    }
+    m_extensions.push_front(Extension{key, function});
+    return true;
+}
+
+void Pexl::Reset()
+{
+    m_counter = 0;
+}
+
+Pexl* Pexl_Acquire()
+{
+    ++g_references;
+    if (g_instance != nullptr) {
+        return g_instance;
+    }
+    g_instance = new Pexl();
+    g_instance->Reset();
+    Pexl_LookupTables::Build(kGammaExponent);
+    return g_instance;
+}
+
+uint32_t Pexl_Release()
+{
+    if (g_references == 0) {
+        return 0;
+    }
+    const uint32_t before = g_references--;
+    if (g_instance == nullptr || before != 1) {
+        return g_references;
+    }
+    g_instance->m_extensions.clear();
+    Pexl_LookupTables::Free();
+    Pexl_BuiltinFont::Release();
+    delete g_instance;
+    g_instance = nullptr;
+    return g_references;
+}

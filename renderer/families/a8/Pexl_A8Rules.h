@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Pexl_PixelType.h"
+
+#include <cstdint>
+
+// Pixel rules of the A8 family: one coverage or grey byte a pixel.
+// They hold what construction needs; the drawing members join them with the family's drawing code.
+struct Pexl_A8Rules {
+    static constexpr uint32_t kPixelType = Pexl_PixelType::A8;
+    using Pixel = uint8_t;
+
+    static constexpr uint32_t Stride(uint32_t width) { return width; }
+    static constexpr uint32_t AllocationWidth(uint32_t width) { return width; }
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "families/rgb32/Pexl_RGB32Rules.h"
+#include "pixel/Pexl_FamilyBitmap.h"
+
+#include <cstdint>
+
+// The bitmap of pixel type 1, 0x00RRGGBB words, the player's usual screen format.
+class Pexl_BitmapRGB32 : public Pexl_FamilyBitmap<Pexl_RGB32Rules> {
+public:
+    // Over the given pixels, or over a block from the screen's library object when pixels is null
+    // (none when the external-memory flag is set). The stride is width x 4.
+    Pexl_BitmapRGB32(Pexl_Screen* screen, uint32_t width, uint32_t height, uint8_t externalMemory, void* pixels);
+
+    void FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags) override;
+    // Every pixel takes the colour unchanged; the clip rectangle does not apply.
+    void Clear(uint32_t color) override;
+    // The colour's top byte is its alpha here.
+    void FillRect(int32_t width, int32_t height, int32_t x, int32_t y, uint32_t color, uint32_t flags) override;
+    uint32_t ColorFromRGB(uint8_t red, uint8_t green, uint8_t blue) const override;
+    // The alpha is dropped: the top byte is 0.
+    uint32_t ColorFromARGB(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) const override;
+    bool ColorToRGB(uint32_t color, uint8_t& red, uint8_t& green, uint8_t& blue) const override;
+    bool HasAlpha() const override;
+    ~Pexl_BitmapRGB32() override;
+    int32_t DrawGlyph(uint8_t character, int32_t x, int32_t y, uint32_t color) override;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/Pexl_Bitmap.h"
+#include "core/Pexl_DrawFlags.h"
+
+#include <cstdint>
+
+// Whole-bitmap clears and rectangle fills, one walk for every pixel family. TRules supply
+//   using Pixel; using Cursor;                     the stored value and its position (Pexl_WordCursor shape)
+//   static Pixel FromNative(uint32_t color);       a colour packed by the family's ColorFromRGB/ARGB
+//   static Pixel FromARGB32(uint32_t color);       a 32-bit 0xAARRGGBB colour stored opaque
+//   static Pixel FillBlend(Pixel, uint32_t color, uint32_t alpha);
+//                                                  a 0xAARRGGBB colour laid over a pixel by its alpha
+// Include from renderer sources only, so that every instance is compiled with the renderer's
+// floating-point settings.
+template <class TRules>
+class Pexl_RowFiller {
+public:
+    using Pixel = typename TRules::Pixel;
+    using Cursor = typename TRules::Cursor;
+
+    // Every pixel of every row takes the colour; the clip rectangle does not apply.
+    static void Clear(Pexl_Bitmap& bitmap, uint32_t color)
+    {
+        FillRows(bitmap, 0, 0, static_cast<int32_t>(bitmap.GetWidth()), static_cast<int32_t>(bitmap.GetHeight()),
+            TRules::FromNative(color));
+    }
+
+    // Fills the rectangle with a 32-bit colour: opaque when its alpha is 255, or 0 with the opaque-fill
+    // flag; otherwise every pixel blends the colour in by that alpha.
+    static void FillRect(Pexl_Bitmap& bitmap, int32_t width, int32_t height, int32_t x, int32_t y, uint32_t color,
+        uint32_t flags)
+    {
+        if ((flags & Pexl_DrawFlags::Preclipped) == 0 && !bitmap.ClipRect(width, height, x, y)) {
+            return;
+        }
+        if (width <= 0 || height <= 0) {
+            return;
+        }
+        const uint32_t alpha = color >> 24;
+        if (alpha == 255 || (alpha == 0 && (flags & Pexl_DrawFlags::OpaqueFill) != 0)) {
+            FillRows(bitmap, x, y, width, height, TRules::FromARGB32(color));
+            return;
+        }
+        const auto blend = [color, alpha](Pixel pixel) { return TRules::FillBlend(pixel, color, alpha); };
+        Cursor row = Cursor::At(bitmap, x, y);
+        for (int32_t j = 0; j < height; ++j) {
+            row.Apply(width, blend);
+            row = row.Down(bitmap.GetStride());
+        }
+    }
+
+    // Stores the value into a rectangle, row by row, without clipping.
+    static void FillRows(Pexl_Bitmap& bitmap, int32_t x, int32_t y, int32_t width, int32_t height, Pixel value)
+    {
+        Cursor row = Cursor::At(bitmap, x, y);
+        for (int32_t j = 0; j < height; ++j) {
+            row.Fill(width, value);
+            row = row.Down(bitmap.GetStride());
+        }
+    }
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/Pexl.h"
+#include "core/Pexl_Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+// Holds the library object and one RGB32 screen for a test; both are gone after it.
+class PexlScreenFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        library = Pexl_Acquire();
+        screen = library->CreateScreen(0, 1, 32, 24, 1, 0);
+        ASSERT_NE(screen, nullptr);
+    }
+
+    void TearDown() override
+    {
+        for (Pexl_Bitmap* bitmap : bitmaps) {
+            bitmap->Release();
+        }
+        if (screen != nullptr) {
+            screen->Release();
+        }
+        Pexl_Release();
+    }
+
+    // A bitmap of the screen, released after the test.
+    Pexl_Bitmap* MakeBitmap(uint32_t type, uint32_t width, uint32_t height)
+    {
+        Pexl_Bitmap* bitmap = screen->CreateBitmap(type, width, height, 0, nullptr);
+        bitmaps.push_back(bitmap);
+        return bitmap;
+    }
+
+    static uint32_t Pixel32(const Pexl_Bitmap* bitmap, int32_t x, int32_t y)
+    {
+        return reinterpret_cast<const uint32_t*>(bitmap->GetPixels() + static_cast<size_t>(y) * bitmap->GetStride())[x];
+    }
+
+    static void SetPixel32(Pexl_Bitmap* bitmap, int32_t x, int32_t y, uint32_t value)
+    {
+        reinterpret_cast<uint32_t*>(bitmap->GetPixels() + static_cast<size_t>(y) * bitmap->GetStride())[x] = value;
+    }
+
+    static std::vector<uint32_t> Pixels32(const Pexl_Bitmap* bitmap)
+    {
+        std::vector<uint32_t> pixels;
+        for (uint32_t y = 0; y < bitmap->GetHeight(); ++y) {
+            for (uint32_t x = 0; x < bitmap->GetWidth(); ++x) {
+                pixels.push_back(Pixel32(bitmap, static_cast<int32_t>(x), static_cast<int32_t>(y)));
+            }
+        }
+        return pixels;
+    }
+
+    Pexl* library = nullptr;
+    Pexl_Screen* screen = nullptr;
+    std::vector<Pexl_Bitmap*> bitmaps;
+};
