@@ -1,0 +1,151 @@
+#include "CGUIComponentRegistry.h"
+
+#include "CGUIAnimationHandler.h"
+#include "CGUICommandHandler.h"
+#include "CGUIConnectionHandler.h"
+#include "CGUIEventHandler.h"
+#include "CGUIException.h"
+#include "CGUIFactoryManager.h"
+#include "CGUIInputMedia.h"
+#include "CGUIProfiler.h"
+#include "CGUIResourceFileHandler.h"
+#include "CGUIResourceManager.h"
+#include "CGUITimer.h"
+#include "CGUITrace.h"
+#include "CGfxEnvNull.h"
+#include "CGfxWrap.h"
+
+#include <new>
+
+CGUIComponentRegistry* CGUIComponentRegistry::GetInstance()
+{
+    // Created on first access and kept until the process ends, so that
+    // services torn down late (the trace, the stream stacks) stay reachable.
+    static CGUIComponentRegistry* s_pInstance = new CGUIComponentRegistry();
+    return s_pInstance;
+}
+
+CGfxEnv* CGUIComponentRegistry::GetGfxEnv()
+{
+    if (m_pGfxEnv == nullptr)
+    {
+        m_pGfxEnv = new (std::nothrow) CGfxEnvNull();
+    }
+    return m_pGfxEnv;
+}
+
+namespace
+{
+template <typename T>
+T* RequireBackEnd(T* pBackEnd)
+{
+    if (pBackEnd == nullptr)
+    {
+        throw CGUIException();
+    }
+    return pBackEnd;
+}
+
+// A lazy entry: created through the service's own creation operation, which
+// stores it in the registry.
+template <typename T>
+T* CreateOnDemand(T*& rEntry, void (*pCreate)())
+{
+    if (rEntry == nullptr)
+    {
+        pCreate();
+    }
+    return rEntry;
+}
+
+template <typename T>
+void DeleteEntry(T*& rEntry)
+{
+    T* pService = rEntry;
+    rEntry = nullptr;
+    delete pService;
+}
+}
+
+CGfxWrap* CGUIComponentRegistry::GetGfxWrap() { return RequireBackEnd(m_pGfxWrap); }
+CGUIInputMedia* CGUIComponentRegistry::GetInputMedia() { return RequireBackEnd(m_pInputMedia); }
+
+CGUIAnimationHandler* CGUIComponentRegistry::GetAnimationHandler()
+{
+    return CreateOnDemand(m_pAnimationHandler, &CGUIAnimationHandler::CreateInstance);
+}
+
+CGUICommandHandler* CGUIComponentRegistry::GetCommandHandler()
+{
+    return CreateOnDemand(m_pCommandHandler, &CGUICommandHandler::CreateInstance);
+}
+
+CGUIConnectionHandler* CGUIComponentRegistry::GetConnectionHandler()
+{
+    return CreateOnDemand(m_pConnectionHandler, &CGUIConnectionHandler::CreateInstance);
+}
+
+CGUIEventHandler* CGUIComponentRegistry::GetEventHandler()
+{
+    return CreateOnDemand(m_pEventHandler, &CGUIEventHandler::CreateInstance);
+}
+
+CGUIFactoryManager* CGUIComponentRegistry::GetFactoryManager()
+{
+    return CreateOnDemand(m_pFactoryManager, &CGUIFactoryManager::CreateInstance);
+}
+
+CGUIProfiler* CGUIComponentRegistry::GetProfiler()
+{
+    return CreateOnDemand(m_pProfiler, &CGUIProfiler::CreateInstance);
+}
+
+CGUIResourceFileHandler* CGUIComponentRegistry::GetResourceFileHandler()
+{
+    return CreateOnDemand(m_pResourceFileHandler, &CGUIResourceFileHandler::CreateInstance);
+}
+
+CGUIResourceManager* CGUIComponentRegistry::GetResourceManager()
+{
+    return CreateOnDemand(m_pResourceManager, &CGUIResourceManager::CreateInstance);
+}
+
+CGUITimer* CGUIComponentRegistry::GetTimer()
+{
+    return CreateOnDemand(m_pTimer, &CGUITimer::CreateInstance);
+}
+
+CGUITrace* CGUIComponentRegistry::GetTrace()
+{
+    return CreateOnDemand(m_pTrace, &CGUITrace::CreateInstance);
+}
+
+void CGUIComponentRegistry::DeleteGfxEnv() { DeleteEntry(m_pGfxEnv); }
+void CGUIComponentRegistry::DeleteGfxWrap() { DeleteEntry(m_pGfxWrap); }
+void CGUIComponentRegistry::DeleteInputMedia() { DeleteEntry(m_pInputMedia); }
+void CGUIComponentRegistry::DeleteAnimationHandler() { DeleteEntry(m_pAnimationHandler); }
+void CGUIComponentRegistry::DeleteCommandHandler() { DeleteEntry(m_pCommandHandler); }
+void CGUIComponentRegistry::DeleteConnectionHandler() { DeleteEntry(m_pConnectionHandler); }
+void CGUIComponentRegistry::DeleteEventHandler() { DeleteEntry(m_pEventHandler); }
+void CGUIComponentRegistry::DeleteFactoryManager() { DeleteEntry(m_pFactoryManager); }
+void CGUIComponentRegistry::DeleteProfiler() { DeleteEntry(m_pProfiler); }
+void CGUIComponentRegistry::DeleteResourceFileHandler() { DeleteEntry(m_pResourceFileHandler); }
+void CGUIComponentRegistry::DeleteResourceManager() { DeleteEntry(m_pResourceManager); }
+void CGUIComponentRegistry::DeleteTimer() { DeleteEntry(m_pTimer); }
+void CGUIComponentRegistry::DeleteTrace() { DeleteEntry(m_pTrace); }
+
+void CGUIComponentRegistry::DeleteAll()
+{
+    // Order: animation handler, clipboard, command handler, connection
+    // handler, event handler, factory manager, localisation handler, global
+    // properties, resource manager, timer. The back ends, the stream stacks,
+    // the general-resource manager, the image loader, the profiler, the
+    // resource-file handler and the trace stay.
+    DeleteAnimationHandler();
+    DeleteCommandHandler();
+    DeleteConnectionHandler();
+    DeleteEventHandler();
+    DeleteFactoryManager();
+    DeleteResourceManager();
+    DeleteTimer();
+}

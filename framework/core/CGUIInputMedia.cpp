@@ -1,0 +1,172 @@
+#include "CGUIInputMedia.h"
+
+#include "CGUIComponentRegistry.h"
+#include "CGUIEvent.h"
+#include "CGUITimer.h"
+#include "Qo_Clock.h"
+
+namespace
+{
+const Qo_UInt32 WAIT_FOREVER = 0xFFFFFFFFu;
+}
+
+CGUIInputMedia::CGUIInputMedia(const bool& bQueued, const bool& bExternallyFed)
+    : m_bQueued(bQueued), m_bExternallyFed(bExternallyFed)
+{
+    if (m_bQueued)
+    {
+        m_QueueLock.Create("EventSemaphore");
+    }
+}
+
+CGUIInputMedia::~CGUIInputMedia()
+{
+    while (m_Queue.GetCount() > 0)
+    {
+        CGUIEvent* pEvent = m_Queue.GetFirst();
+        m_Queue.RemoveNode(m_Queue.GetFirstNode());
+        delete pEvent;
+    }
+    delete m_pEventSlot;
+}
+
+void CGUIInputMedia::StoreEvents()
+{
+}
+
+void CGUIInputMedia::StopWaiting()
+{
+    m_bStopWaiting = true;
+}
+
+void CGUIInputMedia::SetTouchSize(const int& iX, const int& iY)
+{
+    m_iTouchSizeX = iX;
+    m_iTouchSizeY = iY;
+}
+
+void CGUIInputMedia::GetTouchSize(int& iX, int& iY)
+{
+    iX = m_iTouchSizeX;
+    iY = m_iTouchSizeY;
+}
+
+void CGUIInputMedia::SetTouchOffset(const int& iX, const int& iY)
+{
+    m_iTouchOffsetX = iX;
+    m_iTouchOffsetY = iY;
+}
+
+void CGUIInputMedia::GetTouchOffset(int& iX, int& iY)
+{
+    iX = m_iTouchOffsetX;
+    iY = m_iTouchOffsetY;
+}
+
+void CGUIInputMedia::SetDebugMode(const bool& bDebug)
+{
+    m_bDebug = bDebug;
+}
+
+bool CGUIInputMedia::GetDebugMode()
+{
+    return m_bDebug;
+}
+
+void CGUIInputMedia::StoreEvent(CGUIEvent* pEvent)
+{
+    if (pEvent == nullptr)
+    {
+        return;
+    }
+    if (!m_bQueued)
+    {
+        delete m_pEventSlot;
+        m_pEventSlot = pEvent;
+        return;
+    }
+    if (m_Queue.GetCount() > m_uiMaxLength)
+    {
+        m_bOverfull = true;
+    }
+    if (!m_bOverfull)
+    {
+        m_QueueLock.Enter(WAIT_FOREVER);
+        m_Queue.AddAtEnd(pEvent);
+        m_QueueLock.Leave();
+        return;
+    }
+    // Over-full: keep only the newest pointer position, so a flood of moves
+    // neither grows memory nor delays what is already queued.
+    if (pEvent->GetType() != CGUIEvent::MOUSE_MOVE)
+    {
+        delete pEvent;
+        return;
+    }
+    m_QueueLock.Enter(WAIT_FOREVER);
+    while (m_Queue.GetCount() > 0 && m_Queue.GetLast()->GetType() == CGUIEvent::MOUSE_MOVE)
+    {
+        CGUIEvent* pLast = m_Queue.GetLast();
+        m_Queue.RemoveNode(m_Queue.GetLastNode());
+        delete pLast;
+    }
+    m_Queue.AddAtEnd(pEvent);
+    m_QueueLock.Leave();
+}
+
+CGUIEvent* CGUIInputMedia::TakeEvent()
+{
+    if (!m_bQueued)
+    {
+        CGUIEvent* pEvent = m_pEventSlot;
+        m_pEventSlot = nullptr;
+        return pEvent;
+    }
+    CGUIEvent* pEvent = nullptr;
+    if (m_Queue.GetCount() > 0)
+    {
+        m_QueueLock.Enter(WAIT_FOREVER);
+        if (m_Queue.GetCount() > 0)
+        {
+            pEvent = m_Queue.GetFirst();
+            m_Queue.RemoveNode(m_Queue.GetFirstNode());
+        }
+        m_QueueLock.Leave();
+        if (m_Queue.GetCount() < m_uiResumeLength && m_bOverfull)
+        {
+            m_bOverfull = false;
+        }
+    }
+    return pEvent;
+}
+
+CGUIEvent* CGUIInputMedia::GetEvent(Qo_UInt32 uiTimeout)
+{
+    CGUITimer* pTimer = CGUIComponentRegistry::GetInstance()->GetTimer();
+    Qo_UInt32 uiNow = pTimer->GetTime();
+    const Qo_UInt32 uiDeadline = uiNow + uiTimeout;
+    CGUIEvent* pEvent = nullptr;
+    do
+    {
+        if (!m_bExternallyFed)
+        {
+            StoreEvents();
+        }
+        pEvent = TakeEvent();
+        if (pEvent != nullptr || m_bStopWaiting)
+        {
+            break;
+        }
+        uiNow = pTimer->GetTime();
+        if (uiNow > uiDeadline)
+        {
+            break;
+        }
+        if (uiNow + m_uiSleepSlice < uiDeadline)
+        {
+            Qo_Wait(m_uiSleepSlice, false);
+        }
+    } while (uiNow < uiDeadline && !m_bStopWaiting);
+    m_bStopWaiting = false;
+    return pEvent;
+}
