@@ -435,8 +435,9 @@ void Pexl_Bitmap::AttachPixels(Pexl_Screen* owner, uint32_t pixelType, void* pix
 {
     m_pixelType = pixelType;
     m_owner = owner;
-    if (pixels == nullptr && owner != nullptr && owner->GetLibrary() != nullptr) {
-        pixels = owner->GetLibrary()->AllocPixelBuffer(pixelType, m_externalMemory, allocationWidth, m_height);
+    m_library = owner != nullptr ? owner->GetLibrary() : nullptr;
+    if (pixels == nullptr && m_library != nullptr) {
+        pixels = m_library->AllocPixelBuffer(pixelType, m_externalMemory, allocationWidth, m_height);
     }
     m_pixels = static_cast<uint8_t*>(pixels);
     m_stride = stride;
@@ -444,9 +445,8 @@ void Pexl_Bitmap::AttachPixels(Pexl_Screen* owner, uint32_t pixelType, void* pix
 
 void Pexl_Bitmap::ReleasePixels()
 {
-    Pexl* library = m_owner != nullptr ? m_owner->GetLibrary() : nullptr;
-    if (library != nullptr) {
-        library->FreePixelBuffer(m_pixels, m_externalMemory);
+    if (m_library != nullptr) {
+        m_library->FreePixelBuffer(m_pixels, m_externalMemory);
     } else if (m_externalMemory == 0) {
         // A bitmap made without a screen still owns the block it adopted.
         Pexl_Memory::Free(m_pixels);

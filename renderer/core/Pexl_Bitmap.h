@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+class Pexl;
 class Pexl_Screen;
 class Pexl_Primitive;
 struct Pexl_AttributeCell;
@@ -153,13 +154,14 @@ protected:
     void AttachPixels(Pexl_Screen* owner, uint32_t pixelType, void* pixels, uint32_t allocationWidth,
         uint32_t stride);
     // For the families' destructors: hands the block back to the library object, which frees it only
-    // when the bitmap owns it.
+    // when the bitmap owns it. The bitmap keeps the library object itself, so it may outlive its screen.
     void ReleasePixels();
 
     uint32_t m_pixelType = 0;
     uint32_t m_width;
     uint32_t m_height;
     Pexl_Screen* m_owner = nullptr;
+    Pexl* m_library = nullptr;
     uint8_t* m_pixels = nullptr;
     uint32_t m_stride = 0;
     uint8_t m_locked = 0;

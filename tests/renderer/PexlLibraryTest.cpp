@@ -185,3 +185,14 @@ TEST_F(PexlLibraryTest, ScreensOverGivenMemoryFreeOnlyWhatTheyOwn)
     EXPECT_EQ(g_liveBlocks.count(owned[0]), 0u);
     EXPECT_TRUE(g_liveBlocks.empty());
 }
+
+TEST_F(PexlLibraryTest, ABitmapMayOutliveItsScreen)
+{
+    Pexl_Screen* screen = library->CreateScreen(0, 1, 8, 4, 1, 0);
+    ASSERT_NE(screen, nullptr);
+    Pexl_Bitmap* image = screen->CreateBitmap(1, 4, 4, 0, nullptr);
+    screen->Release();
+    image->Clear(0x123456);
+    image->Release();
+    EXPECT_TRUE(g_liveBlocks.empty());
+}
