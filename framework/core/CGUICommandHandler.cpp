@@ -151,10 +151,10 @@ void CGUICommandHandler::RebuildActiveList()
 
 void CGUICommandHandler::Process()
 {
-    // Finished commands are released only after the lock was left (declared
-    // before the guard, destroyed after it): a last release runs the
-    // command's destructor, which must not meet a held queue lock.
-    CommandList finishedCommands;
+    // Commands that leave the queue are released only after the lock was
+    // left (declared before the guard, destroyed after it): a last release
+    // runs the command's destructor, which must not meet a held queue lock.
+    CommandList releasedCommands;
     CQueueLockGuard lock(m_QueueLock);
     if (!lock.IsHeld())
         return;
@@ -186,33 +186,35 @@ void CGUICommandHandler::Process()
             continue;
         }
         pCommand->m_uiTimeToWait = 0;
+
+        // An own reference: the queue may be emptied while the lock is left.
+        const NSmartPtr::SharedPtr<CGUICommand> pRunning = *it;
+        lock.Leave();
+        try
         {
-            // Keeps the command alive should the queue be emptied during Do;
-            // released again before the lock is entered.
-            const NSmartPtr::SharedPtr<CGUICommand> pRunning = *it;
-            lock.Leave();
-            try
-            {
-                pRunning->Do();
-                if (pRunning->IsFinished())
-                    pRunning->ExecuteAdditionalCmds();
-            }
-            catch (...)
-            {
-                pRunning->SetFinished(true);
-                LogCommandException(pRunning.Get());
-            }
+            pRunning->Do();
+            if (pRunning->IsFinished())
+                pRunning->ExecuteAdditionalCmds();
+        }
+        catch (...)
+        {
+            pRunning->SetFinished(true);
+            LogCommandException(pRunning.Get());
         }
         if (!lock.Enter())
             return;
-    }
 
-    for (it.IterateFromBegin(); it.IsValid(); it.Next())
-    {
-        if ((*it)->IsFinished())
+        // A finished command leaves the queue right after its run, not in a
+        // walk at the end: an active command whose time to wait was raised
+        // before its turn came is skipped above and must stay queued,
+        // although its finished flag is still set from its construction or
+        // its last run.
+        const bool bStillQueued = it.GetNode() != nullptr && it->Get() == pRunning.Get();
+        if (pRunning->IsFinished() || !bStillQueued)
         {
-            finishedCommands.AddAtEnd(*it);
-            m_ActiveCommands.RemoveAt(it);
+            releasedCommands.AddAtEnd(pRunning);
+            if (bStillQueued)
+                m_ActiveCommands.RemoveAt(it);
         }
     }
 }
