@@ -39,6 +39,13 @@ public:
     // Puts corners written out of order back in order; see the source.
     CGUIRect& Normalize();
 
+    // The rectangle's stream block on the current reader or writer: version 1,
+    // then X, Y, Width and Height. It has no class ID and no header or footer
+    // of its own. Reading a newer version logs and throws
+    // CGUIStreamingException; the rectangle then stays as it was.
+    void ReadFromStream();
+    void WriteToStream() const;
+
     bool valid;
     float x1;
     float y1;
