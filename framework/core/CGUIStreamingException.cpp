@@ -8,6 +8,19 @@ CGUIStreamingException::CGUIStreamingException(const Qo_String& fileName, int li
 
 CGUIStreamingException::~CGUIStreamingException() = default;
 
+Qo_String CGUIStreamingException::GetDescription() const
+{
+    Qo_String text = Qo_String("Problem encountered while streaming file ") + m_FileName + " (Line " +
+                     Qo_String(static_cast<unsigned>(m_iLineNumber)) + ") \n";
+    if (!m_ExpectedTag.IsEmpty())
+        text += Qo_String("Expected tag: ") + m_ExpectedTag + ". ";
+    if (!m_ReadTag.IsEmpty())
+        text += Qo_String("Read tag: ") + m_ReadTag + ". ";
+    if (!m_ExpectedTag.IsEmpty() || !m_ReadTag.IsEmpty())
+        text += "\n";
+    return text;
+}
+
 void CGUIStreamingException::SetFileName(const Qo_String& fileName)
 {
     m_FileName = fileName;

@@ -15,6 +15,10 @@ public:
     CGUIStreamingException& operator=(const CGUIStreamingException&) = default;
     ~CGUIStreamingException() override;
 
+    // "Problem encountered while streaming file <name> (Line <n>) \n", then
+    // the expected and the read tag when there are any.
+    Qo_String GetDescription() const override;
+
     void SetFileName(const Qo_String& fileName);
     const Qo_String& GetFileName() const;
     int GetLineNumber() const;

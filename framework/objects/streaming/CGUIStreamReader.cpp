@@ -1,0 +1,119 @@
+#include "CGUIStreamReader.h"
+
+#include "CGUIStreamReaderStack.h"
+#include "Qo_File.h"
+
+namespace
+{
+constexpr size_t InitialValueBufferSize = 128;
+}
+
+CGUIStreamReader::CGUIStreamReader(int fileType, int endianness, int alignment)
+    : m_FileType(fileType), m_Endianness(endianness), m_Alignment(alignment)
+{
+    m_ValueBuffer.reserve(InitialValueBufferSize);
+    CGUIStreamReaderStack::Get()->Push(this);
+}
+
+CGUIStreamReader::~CGUIStreamReader()
+{
+    CGUIStreamReaderStack::Get()->Withdraw(
+        this, "CGUIStreamReader::~CGUIStreamReader: Destroyed stream reader that is not on top of the stack. Will try to "
+              "find and clean it up inside the stack, nevertheless this is a bug and should be fixed.\n");
+}
+
+Qo_String CGUIStreamReader::GetFileSuffix()
+{
+    return Qo_String("");
+}
+
+int32_t CGUIStreamReader::ReadObjectID(const char* tag)
+{
+    return ReadInt(tag);
+}
+
+int32_t CGUIStreamReader::ReadImageID(const char* tag)
+{
+    return ReadInt(tag);
+}
+
+int32_t CGUIStreamReader::ReadTextID(const char* tag)
+{
+    return ReadInt(tag);
+}
+
+int32_t CGUIStreamReader::ReadFontID(const char* tag)
+{
+    return ReadInt(tag);
+}
+
+int32_t CGUIStreamReader::ReadSoundID(const char* tag)
+{
+    return ReadInt(tag);
+}
+
+int32_t CGUIStreamReader::ReadGeneralResourceID(const char* tag)
+{
+    return ReadInt(tag);
+}
+
+int32_t CGUIStreamReader::ReadDatapoolID(const char* tag)
+{
+    return ReadInt(tag);
+}
+
+int32_t CGUIStreamReader::ReadPropertyID(const char* tag)
+{
+    return ReadInt(tag);
+}
+
+int32_t CGUIStreamReader::ReadAnimationChainID(const char* tag)
+{
+    return ReadInt(tag);
+}
+
+UUID_t CGUIStreamReader::ReadUUID(const char*)
+{
+    return UUID_t();
+}
+
+CGUIStreamReader* CGUIStreamReader::GetInstance()
+{
+    return CGUIStreamReaderStack::Get()->GetCurrent(
+        "CGUIStreamReader::GetInstance: No reader initialized. At least one reader needs to be initialized before "
+        "requesting the active stream reader.\n");
+}
+
+void CGUIStreamReader::SetStreamingFile(Qo_File* pFile)
+{
+    m_pStreamingFile = pFile;
+    if (pFile != nullptr)
+        pFile->SetByteOrder(Qo_File::MODE_SWAP);
+    m_LineNumber = 1;
+}
+
+void CGUIStreamReader::ClearStreamingFile()
+{
+    m_pStreamingFile = nullptr;
+    m_LineNumber = 1;
+}
+
+void CGUIStreamReader::ResetValueBuffer()
+{
+    // A large buffer left from a long value is given back, so one huge value
+    // does not keep its memory for the rest of the load.
+    if (m_ValueBuffer.capacity() > InitialValueBufferSize)
+    {
+        std::vector<char> fresh;
+        fresh.reserve(InitialValueBufferSize);
+        m_ValueBuffer.swap(fresh);
+    }
+    m_ValueBuffer.clear();
+}
+
+void CGUIStreamReader::AppendToValueBuffer(char byte)
+{
+    if (m_ValueBuffer.size() == m_ValueBuffer.capacity())
+        m_ValueBuffer.reserve(m_ValueBuffer.capacity() * 2);
+    m_ValueBuffer.push_back(byte);
+}

@@ -1,0 +1,6 @@
+#include "CGUIStreamReaderStack.h"
+
+CGUIStreamReaderStack* CGUIStreamReaderStack::Get()
+{
+    return GetOrCreateRegisteredStack(&CGUIComponentRegistry::GetReaderStack, &CGUIComponentRegistry::SetReaderStack);
+}

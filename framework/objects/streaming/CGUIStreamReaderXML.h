@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CGUIStreamReader.h"
+
+// Reads the framework's XML text form: each group tag and each value's
+// opening tag is checked against the name the caller gives (closing group
+// tags are named with their "/"); the closing tag of a value is consumed
+// unchecked. Text between elements (line ends, indentation) is skipped.
+// Every failure throws CGUIStreamingException with the current line.
+class CGUIStreamReaderXML : public CGUIStreamReader
+{
+public:
+    CGUIStreamReaderXML();
+    ~CGUIStreamReaderXML() override;
+
+    CGUIStreamReader* CreateInstance() override;
+    Qo_String GetFileSuffix() override;
+
+    Qo_UByte ReadUByte(const char* tag) override;
+    int8_t ReadByte(const char* tag) override;
+    uint32_t ReadUInt(const char* tag) override;
+    int32_t ReadInt(const char* tag) override;
+    uint32_t ReadHex(const char* tag) override;
+    ColorOrProperty_t ReadColor(const char* tag) override;
+    float ReadFloat(const char* tag) override;
+    Qo_String ReadString(const char* tag) override;
+    uint16_t ReadUShort(const char* tag) override;
+    int16_t ReadShort(const char* tag) override;
+    bool ReadBool(const char* tag) override;
+    void ReadBinary(Qo_TArray<Qo_UByte>& data, const char* tag) override;
+
+    // An empty or null tag accepts any tag.
+    void DeleteCommentTag(const Qo_String& tag) override;
+    void DeleteCommentTag(const char* tag) override;
+
+    // The Int element "FileVersion".
+    int32_t ReadStreamingFileHeader() override;
+
+private:
+    // One byte of the file; a newline adds to the line count. The end of the
+    // data or a file error is logged and thrown.
+    char ReadNextByte();
+    // Consumes the opening tag, collects the value text into the value
+    // buffer (zero-terminated, nothing trimmed) and skips the closing tag.
+    void ReadValueText(const char* tag);
+    // ReadValueText, then ScanInteger.
+    int ReadInteger(const char* tag, const char* format, const char* kind);
+    // The value text scanned with an integer format of the framework's
+    // scanner; kind names the operation in the failure message.
+    int ScanInteger(const char* format, const char* kind);
+    [[noreturn]] void FailConversion(const char* kind);
+    [[noreturn]] void ThrowStreamingException(const Qo_String& expectedTag, const Qo_String& readTag);
+};

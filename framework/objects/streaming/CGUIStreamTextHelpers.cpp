@@ -1,0 +1,99 @@
+#include "CGUIStreamTextHelpers.h"
+
+#include <string>
+
+namespace
+{
+std::u16string ToUnits(const Qo_String& text)
+{
+    return std::u16string(text.GetBuffer(), text.GetLength());
+}
+
+Qo_String FromUnits(const std::u16string& units)
+{
+    return Qo_String(units.c_str(), static_cast<unsigned>(units.size()));
+}
+
+// The escapes of the XML form in the order the writer applies them; "&"
+// must come first so that the other entities are not escaped again.
+struct XMLEntity_t
+{
+    const char* plain;
+    const char* escaped;
+};
+const XMLEntity_t XMLEntities[] = {
+    {"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"'", "&apos;"}, {"\"", "&quot;"}, {"\\n", "&#10;"},
+};
+constexpr int XMLEntityCount = sizeof(XMLEntities) / sizeof(XMLEntities[0]);
+} // namespace
+
+void EscapeForXML(Qo_String& text)
+{
+    for (const XMLEntity_t& entity : XMLEntities)
+        ReplaceAllOccurrences(text, Qo_String(entity.plain), Qo_String(entity.escaped));
+}
+
+void UnescapeFromXML(Qo_String& text)
+{
+    // The entities are decoded in the reverse order, except that "&#10;"
+    // comes last, after "&amp;": so a written "&amp;#10;" ends as backslash
+    // and n.
+    for (int i = XMLEntityCount - 2; i >= 0; --i)
+        ReplaceAllOccurrences(text, Qo_String(XMLEntities[i].escaped), Qo_String(XMLEntities[i].plain));
+    const XMLEntity_t& lineBreak = XMLEntities[XMLEntityCount - 1];
+    ReplaceAllOccurrences(text, Qo_String(lineBreak.escaped), Qo_String(lineBreak.plain));
+}
+
+void ReplaceAllOccurrences(Qo_String& text, const Qo_String& search, const Qo_String& replacement)
+{
+    if (search.IsEmpty() || text.IsEmpty())
+        return;
+    const std::u16string source = ToUnits(text);
+    const std::u16string sought = ToUnits(search);
+    const std::u16string inserted = ToUnits(replacement);
+
+    std::u16string result;
+    size_t start = 0;
+    for (size_t found = source.find(sought); found != std::u16string::npos; found = source.find(sought, start))
+    {
+        result.append(source, start, found - start);
+        result.append(inserted);
+        start = found + sought.size();
+    }
+    if (start == 0)
+        return;
+    result.append(source, start, std::u16string::npos);
+    text = FromUnits(result);
+}
+
+void ReplaceRange(Qo_String& text, unsigned position, unsigned count, const Qo_String& replacement)
+{
+    const unsigned length = text.GetLength();
+    if (length == 0 || position >= length)
+        return;
+    std::u16string units = ToUnits(text);
+    // Compared without forming position + count, which could wrap.
+    const unsigned replaced = count > length - position ? length - position : count;
+    units.replace(position, replaced, ToUnits(replacement));
+    text = FromUnits(units);
+}
+
+Qo_TListDoubleLinked<Qo_String> SplitStringToList(const Qo_String& text, char separator)
+{
+    // From the end: the piece behind the last separator goes to the head of
+    // the list, until no separator is left; what remains is the first piece.
+    const char16_t unit = static_cast<char16_t>(static_cast<unsigned char>(separator));
+    const std::u16string units = ToUnits(text);
+    Qo_TListDoubleLinked<Qo_String> pieces;
+    size_t end = units.size();
+    while (end > 0)
+    {
+        const size_t found = units.rfind(unit, end - 1);
+        if (found == std::u16string::npos)
+            break;
+        pieces.AddAtBegin(FromUnits(units.substr(found + 1, end - found - 1)));
+        end = found;
+    }
+    pieces.AddAtBegin(FromUnits(units.substr(0, end)));
+    return pieces;
+}

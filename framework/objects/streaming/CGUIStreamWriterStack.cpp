@@ -1,0 +1,6 @@
+#include "CGUIStreamWriterStack.h"
+
+CGUIStreamWriterStack* CGUIStreamWriterStack::Get()
+{
+    return GetOrCreateRegisteredStack(&CGUIComponentRegistry::GetWriterStack, &CGUIComponentRegistry::SetWriterStack);
+}
