@@ -2,7 +2,7 @@
 #define CGUIBEHAVIOUR_H
 
 #include "CGUIStreamableObject.h"
-#include "Qo_Types.h"
+#include "DataPoolResource_t.h"
 
 class CGUIEvent;
 class CGUIObject;

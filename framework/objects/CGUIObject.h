@@ -5,6 +5,7 @@
 #include "CGUIBehaviour.h"
 #include "CGUIRect.h"
 #include "CGUIStreamTypes.h"
+#include "ObjectHandle_t.h"
 #include "Qo_TListDoubleLinked.h"
 #include "Qo_Types.h"
 
@@ -253,6 +254,29 @@ public:
     static FocusCandidateRecord_t& GetFocusCandidateRecord();
 
 protected:
+    // The opacity of one object while it is painted: the object's alpha is
+    // multiplied into the back end's current alpha and factor, and both are
+    // restored when the scope ends, so nested objects multiply their alphas.
+    class PaintAlphaScope
+    {
+    public:
+        explicit PaintAlphaScope(const CGUIObject& object);
+        ~PaintAlphaScope();
+        PaintAlphaScope(const PaintAlphaScope&) = delete;
+        PaintAlphaScope& operator=(const PaintAlphaScope&) = delete;
+
+    private:
+        Qo_UByte m_ubSavedAlpha;
+    };
+
+    // The start of every paint pass: false when the object is invisible or
+    // its current area, cut to clip, is empty or outside the area being
+    // refreshed; otherwise area is that cut rectangle and the back end clips
+    // to it.
+    bool BeginPaint(const CGUIRect& clip, CGUIRect& area) const;
+    // Restricts the following drawing to the area.
+    static void SetPaintClip(const CGUIRect& area);
+
     // Moves the object into another parent (or none) and lays it out again;
     // the composite's AddObject and RemoveObject use it.
     void ChangeParent(CGUICompositeObject* pParent);
@@ -302,13 +326,19 @@ private:
     void Init(CGUICompositeObject* pParent, const CGUIRect& rect, const ObjectHandle_t& objectID);
     // The fields that copy construction and assignment take over.
     void CopyAttributes(const CGUIObject& other);
+    // Detaches the behaviour (deleting it unless someone else holds it) and
+    // deletes the layouter.
+    void DetachBehaviourAndLayouter();
     // Lets go of behaviour, layouter and connector as the destructor does.
     void ReleaseParts();
-    // Reads the neighbour block of the object stream.
-    void ReadNeighbors();
     // The current geometry of this object, or of its whole subtree for a
     // composite.
     void RefreshGeometry();
+    // A tab walk that starts on the focussed object.
+    bool StartFocusWalk(bool bForward);
+    // One step of a tab walk on a plain object: try to take the focus, else
+    // pass the walk on to the parent.
+    bool StepFocus(bool bForward);
     static CGUIEventHandler* EventHandler();
 };
 
