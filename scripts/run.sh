@@ -6,3 +6,5 @@ dir="$("$top/scripts/setup.sh" normal | tail -n 1)"
 cd "$dir"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 ./veltra_demo || { echo "run: the demo failed" >&2; exit 1; }
+echo "== veltra_demo.log"
+cat veltra_demo.log

@@ -16,11 +16,11 @@ for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 if [ -n "$missing" ]; then
-  echo "setup: installing$missing"
+  echo "setup: installing$missing" >&2
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq || fail "apt-get update failed"
+  apt-get update -qq >&2 || fail "apt-get update failed"
   # shellcheck disable=SC2086
-  apt-get install -y -qq $missing >/dev/null || fail "apt-get install of$missing failed"
+  apt-get install -y -qq $missing >&2 || fail "apt-get install of$missing failed"
 fi
 
 kind="${1:-normal}"
@@ -31,7 +31,9 @@ case "$kind" in
   *) fail "unknown build kind '$kind' (normal or sanitize)" ;;
 esac
 
-cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >/dev/null \
+# Progress and compiler messages go to standard error; standard output carries
+# only the build folder, for the scripts that call this one.
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >&2 \
   || fail "cmake configure of $dir failed"
-cmake --build "$dir" || fail "build of $dir failed"
+cmake --build "$dir" >&2 || fail "build of $dir failed"
 echo "$dir"

@@ -166,6 +166,13 @@ CGUIEvent* CGUIInputMedia::GetEvent(Qo_UInt32 uiTimeout)
         {
             Qo_Wait(m_uiSleepSlice, false);
         }
+        else if (uiNow < uiDeadline)
+        {
+            // Near the deadline the loop polls without sleeping; the busy
+            // wait of one millisecond keeps that a poll on the real clock and
+            // lets a test clock move on.
+            Qo_Wait(1, true);
+        }
     } while (uiNow < uiDeadline && !m_bStopWaiting);
     m_bStopWaiting = false;
     return pEvent;

@@ -1,6 +1,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIObserver.h"
 #include "CGUITrace.h"
+#include "LogCapture.h"
 #include "Qo_String.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,6 @@
 
 namespace
 {
-std::string ToUtf8(const Qo_String& text)
-{
-    char* pCopy = text.ToUTF8Copy();
-    std::string result = pCopy != nullptr ? pCopy : "";
-    delete[] pCopy;
-    return result;
-}
-
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
