@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIEvent.h"
 #include "CGUITimer.h"
+#include "CGfxWrap.h"
 #include "Qo_Clock.h"
 
 namespace
@@ -43,6 +44,18 @@ void CGUIInputMedia::SetTouchSize(const int& iX, const int& iY)
 {
     m_iTouchSizeX = iX;
     m_iTouchSizeY = iY;
+    if (iX == 0 || iY == 0)
+    {
+        CGfxWrap* pGfxWrap = CGUIComponentRegistry::GetInstance()->GetGfxWrap();
+        if (iX == 0)
+        {
+            m_iTouchSizeX = static_cast<int>(pGfxWrap->GetPhysicalScreenWidth());
+        }
+        if (iY == 0)
+        {
+            m_iTouchSizeY = static_cast<int>(pGfxWrap->GetPhysicalScreenHeight());
+        }
+    }
 }
 
 void CGUIInputMedia::GetTouchSize(int& iX, int& iY)
