@@ -31,6 +31,9 @@ case "$kind" in
   *) fail "unknown build kind '$kind' (normal or sanitize)" ;;
 esac
 
+# Clones in other folders share the compiler cache.
+export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1
+
 # Progress and compiler messages go to standard error; standard output carries
 # only the build folder, for the scripts that call this one.
 cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >&2 \
