@@ -1,5 +1,10 @@
 #include "CGUIRect.h"
 
+#include "CGUIStreamReaderXML.h"
+#include "CGUIStreamWriterXML.h"
+#include "CGUIStreamingException.h"
+#include "streaming/StreamTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -210,3 +215,109 @@ TEST(CGUIRectTest, Normalize)
         ExpectRect(r, c.expected, c.name);
     }
 }
+
+namespace
+{
+
+// The rectangle's block as the XML writer gives it.
+std::string RectBlock(const char* version, const char* x, const char* y, const char* w, const char* h)
+{
+    return std::string("<ClassVersion>") + version + "</ClassVersion>\n<X>" + x + "</X>\n<Y>" + y + "</Y>\n<Width>" +
+           w + "</Width>\n<Height>" + h + "</Height>\n";
+}
+
+class CGUIRectStreamTest : public ::testing::Test
+{
+protected:
+    std::string Write(const CGUIRect& rect)
+    {
+        COutputFile output;
+        CGUIStreamWriterXML writer;
+        writer.SetStreamingFile(output.Get());
+        rect.WriteToStream();
+        return output.Text();
+    }
+
+    // Reads into rect; true when the read failed with a streaming exception.
+    bool ReadFails(CGUIRect& rect, const std::string& text)
+    {
+        CInputFile input(text);
+        CGUIStreamReaderXML reader;
+        reader.SetStreamingFile(input.Get());
+        bool failed = false;
+        try
+        {
+            rect.ReadFromStream();
+        }
+        catch (const CGUIStreamingException& e)
+        {
+            EXPECT_EQ(e.GetLineNumber(), static_cast<int>(reader.GetLineNumber()));
+            EXPECT_TRUE(e.GetFileName().IsEmpty());
+            EXPECT_TRUE(e.GetExpectedTag().IsEmpty());
+            EXPECT_TRUE(e.GetReadTag().IsEmpty());
+            failed = true;
+        }
+        reader.ClearStreamingFile();
+        return failed;
+    }
+
+    CLogCapture log;
+};
+
+TEST_F(CGUIRectStreamTest, WritesVersionCornerAndSize)
+{
+    EXPECT_EQ(Write(CGUIRect(5, 6, 15, 26)),
+              RectBlock("1", "5.000000", "6.000000", "10.000000", "20.000000"));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(CGUIRectStreamTest, ReadsEveryVersionUpToTheCurrentOne)
+{
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        Corners expected;
+    };
+    const Case cases[] = {
+        {"version 1", RectBlock("1", "5", "6", "10", "20"), {true, 5, 6, 15, 26}},
+        {"version 0", RectBlock("0", "-1", "2", "3", "4"), {true, -1, 2, 2, 6}},
+        {"negative version", RectBlock("-5", "0", "0", "1", "1"), {true, 0, 0, 1, 1}},
+        {"zero width is read as invalid", RectBlock("1", "5", "6", "0", "20"), {false, 5, 6, 5, 26}},
+        {"negative height is read as invalid", RectBlock("1", "5", "6", "10", "-1"), {false, 5, 6, 15, 5}},
+    };
+    for (const Case& c : cases)
+    {
+        CGUIRect rect;
+        EXPECT_FALSE(ReadFails(rect, c.text)) << c.name;
+        ExpectRect(rect, c.expected, c.name);
+    }
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(CGUIRectStreamTest, WrittenRectangleReadsBack)
+{
+    CGUIRect rect;
+    EXPECT_FALSE(ReadFails(rect, Write(CGUIRect(5, 6, 15, 26))));
+    ExpectRect(rect, {true, 5, 6, 15, 26}, "round trip");
+}
+
+TEST_F(CGUIRectStreamTest, NewerVersionIsRefusedAndLeavesTheRectangle)
+{
+    CGUIRect rect(1, 2, 3, 4);
+    EXPECT_TRUE(ReadFails(rect, RectBlock("2", "5", "6", "10", "20")));
+    ExpectRect(rect, {true, 1, 2, 3, 4}, "unchanged");
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR: CGUIRect::ReadFromStream: Incompatible class version! "
+                                                     "Current version is 1, read version is 2.\n"}));
+}
+
+TEST_F(CGUIRectStreamTest, BrokenBlockLeavesTheRectangle)
+{
+    // The height is missing: the reader fails before anything is stored.
+    const std::string block = RectBlock("1", "5", "6", "10", "20");
+    CGUIRect rect(1, 2, 3, 4);
+    EXPECT_TRUE(ReadFails(rect, block.substr(0, block.find("<Height>"))));
+    ExpectRect(rect, {true, 1, 2, 3, 4}, "unchanged");
+}
+
+} // namespace
