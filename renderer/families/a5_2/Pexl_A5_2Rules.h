@@ -1,6 +1,8 @@
 #pragma once
 
+#include "blit/Pexl_BlitRules.h"
 #include "core/Pexl_PixelType.h"
+#include "pixel/Pexl_WordCursor.h"
 
 #include <cstdint>
 
@@ -9,6 +11,14 @@
 struct Pexl_A5_2Rules {
     static constexpr uint32_t kPixelType = Pexl_PixelType::A5_2;
     using Pixel = uint8_t;
+    using Cursor = Pexl_WordCursor<uint8_t>;
+
+    // The tag of a byte (byte & kTagMask).
+    static constexpr uint32_t kTagMask = 6;
+    static constexpr uint32_t kTag00 = 0;
+    static constexpr uint32_t kTag01 = 2;
+    static constexpr uint32_t kTag10 = 4;
+    static constexpr uint32_t kTag11 = 6;
 
     static constexpr uint32_t Stride(uint32_t width) { return width; }
     static constexpr uint32_t AllocationWidth(uint32_t width) { return width; }
@@ -26,4 +36,11 @@ struct Pexl_A5_2Rules {
             return 0;
         }
     }
+
+    // The 5-bit value widened to 8 bits, whatever the tag.
+    static constexpr uint32_t Level(uint8_t byte) { return (byte | (byte >> 5)) & 0xFF; }
+
+    // As a blit source: the coverage is the grey level and the value a colour key is compared with.
+    static constexpr Pexl_GreySample Sample(Pixel pixel) { return {Coverage(pixel)}; }
+    static constexpr uint32_t KeyValue(Pixel pixel) { return Coverage(pixel); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Pexl_PixelType.h"
+#include "pixel/Pexl_WordCursor.h"
 
 #include <cstdint>
 
@@ -9,7 +10,11 @@
 struct Pexl_ARGB32Rules {
     static constexpr uint32_t kPixelType = Pexl_PixelType::ARGB32;
     using Pixel = uint32_t;
+    using Cursor = Pexl_WordCursor<uint32_t>;
 
     static constexpr uint32_t Stride(uint32_t width) { return width * 4; }
     static constexpr uint32_t AllocationWidth(uint32_t width) { return width; }
+
+    // As an alpha plane or the source of a one-colour blit: the alpha byte.
+    static constexpr uint32_t Coverage(Pixel pixel) { return pixel >> 24; }
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "blit/Pexl_BlitRules.h"
 #include "core/Pexl_PixelType.h"
+#include "pixel/Pexl_WordCursor.h"
 
 #include <cstdint>
 
@@ -9,6 +11,7 @@
 struct Pexl_ARGB4444Rules {
     static constexpr uint32_t kPixelType = Pexl_PixelType::ARGB4444;
     using Pixel = uint16_t;
+    using Cursor = Pexl_WordCursor<uint16_t>;
 
     static constexpr uint32_t Stride(uint32_t width) { return width * 2; }
     static constexpr uint32_t AllocationWidth(uint32_t width) { return width; }
@@ -16,4 +19,14 @@ struct Pexl_ARGB4444Rules {
     // A 4-bit channel taken to 8 bits (the nibble repeated) and back (its high nibble, no rounding).
     static constexpr uint32_t Widen(uint32_t nibble) { return nibble * 17; }
     static constexpr uint32_t Narrow(uint32_t channel) { return channel >> 4; }
+
+    // As a blit source: red, green and blue widened to 0x00RRGGBB, the alpha nibble widened as the
+    // sample's alpha and as coverage; a colour key is compared with the 12 colour bits.
+    static constexpr uint32_t WidenRgb(Pixel pixel)
+    {
+        return (Widen((pixel >> 8) & 0xF) << 16) | (Widen((pixel >> 4) & 0xF) << 8) | Widen(pixel & 0xF);
+    }
+    static constexpr uint32_t Coverage(Pixel pixel) { return Widen(static_cast<uint32_t>(pixel) >> 12); }
+    static constexpr Pexl_ColorSample Sample(Pixel pixel) { return {WidenRgb(pixel), Coverage(pixel)}; }
+    static constexpr uint32_t KeyValue(Pixel pixel) { return pixel & 0x0FFFu; }
 };

@@ -1,11 +1,71 @@
 #include "families/rgb32/Pexl_BitmapRGB32.h"
 
+#include "blit/Pexl_BlitRect.h"
+#include "blit/Pexl_ColoredKernel.h"
+#include "blit/Pexl_CopyKernel.h"
+#include "blit/Pexl_MaskedKernel.h"
+#include "blit/Pexl_RunLengthKernel.h"
+#include "blit/Pexl_TwoColorKernel.h"
+#include "core/Pexl_DrawFlags.h"
+#include "core/Pexl_PixelType.h"
+#include "families/a5_2/Pexl_A5_2Rules.h"
+#include "families/a8/Pexl_A8Rules.h"
+#include "families/argb32/Pexl_ARGB32Rules.h"
+#include "families/argb4444/Pexl_ARGB4444Rules.h"
+#include "families/rgb565/Pexl_RGB565Rules.h"
 #include "pixel/Pexl_CircleFiller.h"
 #include "pixel/Pexl_GlyphWriter.h"
 #include "pixel/Pexl_PixelRules.h"
 #include "pixel/Pexl_RowFiller.h"
 
 static_assert(Pexl_FillRules<Pexl_RGB32Rules>);
+
+namespace {
+
+using Rules = Pexl_RGB32Rules;
+
+template <class TElement, class TWeight>
+void DrawRuns(const uint8_t* data, Pexl_Bitmap& dest, const Pexl_BlitRect& rect, uint8_t alpha)
+{
+    Pexl_RunLengthKernel<Rules, TElement, TWeight>::Run(data, dest, rect.width, rect.height, rect.sourceX,
+        rect.sourceY, rect.destX, rect.destY, alpha, 1, 1);
+}
+
+// Draws a run-length source, locked around the kernel; TOpaque weighs its colour table at global alpha 255.
+template <class TOpaque>
+void BlitRunLength(Pexl_Bitmap& dest, Pexl_Bitmap& source, const Pexl_BlitRect& rect, uint8_t alpha)
+{
+    const uint8_t* data = source.Lock();
+    const bool wide = source.GetPixelType() == Pexl_PixelType::RGB32RLE16;
+    if (alpha == 255) {
+        if (wide) {
+            DrawRuns<uint16_t, TOpaque>(data, dest, rect, alpha);
+        } else {
+            DrawRuns<uint8_t, TOpaque>(data, dest, rect, alpha);
+        }
+    } else if (wide) {
+        DrawRuns<uint16_t, Pexl_RunLengthWeight::Faded>(data, dest, rect, alpha);
+    } else {
+        DrawRuns<uint8_t, Pexl_RunLengthWeight::Faded>(data, dest, rect, alpha);
+    }
+    source.Unlock(0, 0, 0, 0);
+}
+
+// Whether a bitmap can be read one byte a pixel inside its rows: not the bit-packed A1 nor a run-length
+// block, whose rows are not stored.
+bool HoldsBytePixels(const Pexl_Bitmap& bitmap)
+{
+    switch (bitmap.GetPixelType()) {
+    case Pexl_PixelType::RGB32RLE8:
+    case Pexl_PixelType::RGB32RLE16:
+    case Pexl_PixelType::A1:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
 
 Pexl_BitmapRGB32::Pexl_BitmapRGB32(Pexl_Screen* screen, uint32_t width, uint32_t height, uint8_t externalMemory,
     void* pixels)
@@ -14,6 +74,140 @@ Pexl_BitmapRGB32::Pexl_BitmapRGB32(Pexl_Screen* screen, uint32_t width, uint32_t
 }
 
 Pexl_BitmapRGB32::~Pexl_BitmapRGB32() = default;
+
+void Pexl_BitmapRGB32::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
+    int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha, uint32_t key)
+{
+    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
+    if (!rect.Prepare(*this, source, flags)) {
+        return;
+    }
+    flags &= ~Pexl_DrawFlags::Preclipped;
+    switch (source->GetPixelType()) {
+    case Pexl_PixelType::RGB32:
+    case Pexl_PixelType::ARGB32:
+        if (alpha == 255 && flags == 0) {
+            Pexl_BlitWalk<Rules, Rules>::CopyRows(*this, *source, rect);
+        } else {
+            Pexl_CopyKernel<Rules, Rules>::Run(*this, *source, rect, flags, alpha, key);
+        }
+        break;
+    case Pexl_PixelType::RGB32RLE8:
+    case Pexl_PixelType::RGB32RLE16:
+        BlitRunLength<Pexl_RunLengthWeight::Opaque>(*this, *source, rect, alpha);
+        break;
+    case Pexl_PixelType::A8:
+        Pexl_CopyKernel<Rules, Pexl_A8Rules>::Run(*this, *source, rect, flags, alpha, key);
+        break;
+    case Pexl_PixelType::RGB565:
+        Pexl_CopyKernel<Rules, Pexl_RGB565Rules>::Run(*this, *source, rect, flags, alpha, key);
+        break;
+    case Pexl_PixelType::A5_2:
+        Pexl_CopyKernel<Rules, Pexl_A5_2Rules>::Run(*this, *source, rect, flags, alpha, key);
+        break;
+    case Pexl_PixelType::ARGB4444:
+        Pexl_CopyKernel<Rules, Pexl_ARGB4444Rules>::Run(*this, *source, rect, flags, alpha, key);
+        break;
+    default:
+        // RGB555 and A1 sources have no loop here.
+        break;
+    }
+}
+
+void Pexl_BitmapRGB32::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,
+    int32_t sourceX, int32_t sourceY, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha)
+{
+    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
+    if (!rect.Prepare(*this, source, flags)) {
+        return;
+    }
+    const uint32_t type = source->GetPixelType();
+    if (type == Pexl_PixelType::RGB32RLE8 || type == Pexl_PixelType::RGB32RLE16) {
+        // The image's colour table carries its alpha; the mask is not read.
+        BlitRunLength<Pexl_RunLengthWeight::Direct>(*this, *source, rect, alpha);
+        return;
+    }
+    // Sources with an alpha of their own stand in for a missing mask; the others draw nothing without
+    // one. The mask is read at the source's coordinates, so it must hold the whole rectangle.
+    const bool ownAlpha = type == Pexl_PixelType::ARGB32 || type == Pexl_PixelType::ARGB4444;
+    const Pexl_Bitmap* plane = mask != nullptr ? mask : (ownAlpha ? source : nullptr);
+    if (plane == nullptr || !rect.FitsInside(*plane)) {
+        return;
+    }
+    const uint32_t planeType = plane->GetPixelType();
+    switch (type) {
+    case Pexl_PixelType::RGB32:
+    case Pexl_PixelType::ARGB32:
+        if (planeType == Pexl_PixelType::ARGB32) {
+            Pexl_MaskedKernel<Rules, Rules, Pexl_ARGB32Rules>::Blend(*this, *source, *plane, rect, alpha);
+        } else if (planeType == Pexl_PixelType::A8) {
+            Pexl_MaskedKernel<Rules, Rules, Pexl_A8Rules>::Blend(*this, *source, *plane, rect, alpha);
+        } else if (planeType == Pexl_PixelType::A5_2) {
+            Pexl_MaskedKernel<Rules, Rules, Pexl_A5_2Rules>::Blend(*this, *source, *plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::A8:
+        // The mask's bytes are its coverage, whatever its type.
+        if (HoldsBytePixels(*plane)) {
+            Pexl_MaskedKernel<Rules, Pexl_A8Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::A5_2:
+        if (HoldsBytePixels(*plane)) {
+            Pexl_MaskedKernel<Rules, Pexl_A5_2Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::RGB565:
+        if (planeType == Pexl_PixelType::A8) {
+            Pexl_MaskedKernel<Rules, Pexl_RGB565Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::ARGB4444:
+        // The coverage is the mask's alpha nibble, which only an ARGB4444 mask has.
+        if (planeType == Pexl_PixelType::ARGB4444) {
+            Pexl_MaskedKernel<Rules, Pexl_ARGB4444Rules, Pexl_ARGB4444Rules>::Copy(
+                *this, *source, *plane, rect, alpha);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Pexl_BitmapRGB32::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
+    int32_t sourceY, int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha)
+{
+    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
+    if (!rect.Prepare(*this, source, flags)) {
+        return;
+    }
+    switch (source->GetPixelType()) {
+    case Pexl_PixelType::ARGB32:
+        Pexl_ColoredKernel<Rules, Pexl_ARGB32Rules>::Run(*this, *source, rect, color, alpha);
+        break;
+    case Pexl_PixelType::A8:
+        Pexl_ColoredKernel<Rules, Pexl_A8Rules>::Run(*this, *source, rect, color, alpha);
+        break;
+    case Pexl_PixelType::A5_2:
+        Pexl_ColoredKernel<Rules, Pexl_A5_2Rules>::Run(*this, *source, rect, color, alpha);
+        break;
+    case Pexl_PixelType::ARGB4444:
+        Pexl_ColoredKernel<Pexl_RGB32OverOwnAlphaRules, Pexl_ARGB4444Rules>::Run(*this, *source, rect, color, alpha);
+        break;
+    default:
+        break;
+    }
+}
+
+void Pexl_BitmapRGB32::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
+    int32_t sourceY, int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
+{
+    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
+    if (!rect.Prepare(*this, source, flags) || !HoldsBytePixels(*source)) {
+        return;
+    }
+    Pexl_TwoColorKernel<Rules>::Run(*this, *source, rect, color1, color2, alpha);
+}
 
 void Pexl_BitmapRGB32::FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags)
 {

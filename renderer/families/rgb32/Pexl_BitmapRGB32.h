@@ -12,6 +12,19 @@ public:
     // (none when the external-memory flag is set). The stride is width x 4.
     Pexl_BitmapRGB32(Pexl_Screen* screen, uint32_t width, uint32_t height, uint8_t externalMemory, void* pixels);
 
+    // Any source type: 32-bit words are copied or mixed, greys, A5_2 coverages and 16-bit colours
+    // widened, run-length images decoded; RGB555 and A1 sources draw nothing.
+    void Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY, int32_t destX,
+        int32_t destY, uint32_t flags, uint8_t alpha, uint32_t key) override;
+    // ARGB32 and ARGB4444 sources without a mask serve as their own; the other sources need one.
+    void BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height, int32_t sourceX,
+        int32_t sourceY, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha) override;
+    // Sources with coverage: ARGB32 (alpha byte), A8, A5_2 and ARGB4444 (alpha nibble).
+    void BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
+        int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha) override;
+    // The source's bytes are read as A5_2 whatever its type.
+    void BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
+        int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha) override;
     void FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags) override;
     // Every pixel takes the colour unchanged; the clip rectangle does not apply.
     void Clear(uint32_t color) override;

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A position in a run-length-coded stream of TElement units (uint8_t or uint16_t, little-endian). A unit
+// n != 0 is a repeat run of n pixels of the value in the next unit; 0 followed by n != 0 is a literal run
+// of the next n values; 0 followed by 0 ends the stream. The cursor moves by whole runs and never reads
+// past the end code; the stream itself is trusted to hold one.
+template <class TElement>
+class Pexl_RunLengthCursor {
+public:
+    static_assert(sizeof(TElement) == 1 || sizeof(TElement) == 2);
+
+    // 0 between runs (at the next code), 1 inside a literal run, 2 inside a repeat run, 3 at the end.
+    static constexpr uint32_t kBetweenRuns = 0;
+    static constexpr uint32_t kLiteral = 1;
+    static constexpr uint32_t kRepeat = 2;
+    static constexpr uint32_t kEnd = 3;
+
+    // At the stream's first code.
+    explicit Pexl_RunLengthCursor(const uint8_t* stream)
+        : m_pointer(stream)
+    {
+    }
+
+    // Passes count pixels; gives the state after them. A skip that ends where a run ends leaves the cursor
+    // between runs, with the next code unread.
+    uint32_t Skip(uint32_t count)
+    {
+        while (count > 0 && m_state != kEnd) {
+            if (m_state == kBetweenRuns && !EnterRun()) {
+                break;
+            }
+            const uint32_t rest = m_length - m_position;
+            if (count < rest) {
+                m_position += count;
+                count = 0;
+            } else {
+                LeaveRun();
+                count -= rest;
+            }
+        }
+        return m_state;
+    }
+
+    // Hands the next count pixels to visit(value, pixels): the pixels of a repeat run in one call, those
+    // of a literal run one a call. Stops early at the end code.
+    template <class TVisit>
+    void Take(uint32_t count, TVisit visit)
+    {
+        while (count > 0 && m_state != kEnd) {
+            if (m_state == kBetweenRuns && !EnterRun()) {
+                return;
+            }
+            const uint32_t rest = m_length - m_position;
+            const uint32_t taken = count < rest ? count : rest;
+            if (m_state == kRepeat) {
+                visit(Element(0), taken);
+            } else {
+                for (uint32_t i = 0; i < taken; ++i) {
+                    visit(Element(m_position + i), 1);
+                }
+            }
+            count -= taken;
+            m_position += taken;
+            if (m_position == m_length) {
+                LeaveRun();
+            }
+        }
+    }
+
+    uint32_t State() const { return m_state; }
+    // Pixels of the current run already passed.
+    uint32_t Position() const { return m_position; }
+    // The value of the current pixel; only inside a run.
+    uint32_t Current() const { return m_state == kRepeat ? Element(0) : Element(m_position); }
+
+private:
+    uint32_t Element(size_t index) const
+    {
+        const uint8_t* unit = m_pointer + index * sizeof(TElement);
+        if constexpr (sizeof(TElement) == 1) {
+            return unit[0];
+        } else {
+            return static_cast<uint32_t>(unit[0]) | (static_cast<uint32_t>(unit[1]) << 8);
+        }
+    }
+
+    void Advance(size_t units) { m_pointer += units * sizeof(TElement); }
+
+    // Reads the code between runs; false at the end code.
+    bool EnterRun()
+    {
+        m_position = 0;
+        const uint32_t code = Element(0);
+        if (code != 0) {
+            m_state = kRepeat;
+            m_length = code;
+            Advance(1);
+            return true;
+        }
+        const uint32_t literals = Element(1);
+        if (literals != 0) {
+            m_state = kLiteral;
+            m_length = literals;
+            Advance(2);
+            return true;
+        }
+        m_state = kEnd;
+        m_length = 0;
+        Advance(1);
+        return false;
+    }
+
+    void LeaveRun()
+    {
+        Advance(m_state == kLiteral ? m_length : 1);
+        m_position = 0;
+        m_length = 0;
+        m_state = kBetweenRuns;
+    }
+
+    const uint8_t* m_pointer;
+    uint32_t m_state = kBetweenRuns;
+    uint32_t m_position = 0;
+    uint32_t m_length = 0;
+};
+
+using Pexl_RLE8Cursor = Pexl_RunLengthCursor<uint8_t>;
+using Pexl_RLE16Cursor = Pexl_RunLengthCursor<uint16_t>;

@@ -1,0 +1,207 @@
+#pragma once
+
+#include "blit/Pexl_RunLengthCursor.h"
+#include "blit/Pexl_RunLengthImage.h"
+#include "core/Pexl_Bitmap.h"
+
+#include <cstdint>
+
+// How the blits of run-length images weigh a colour-table entry with alpha A at global alpha g: 0 skips
+// the pixel, kFull stores the entry, anything else blends it in as a coverage.
+struct Pexl_RunLengthWeight {
+    static constexpr uint32_t kFull = 256;
+
+    // Plain blits at g = 255: A of 0 or 255 as it is, any other A at the full weight a blend allows.
+    struct Opaque {
+        static constexpr uint32_t Of(uint32_t tableAlpha, uint32_t)
+        {
+            return tableAlpha == 255 ? kFull : (tableAlpha == 0 ? 0 : 255);
+        }
+    };
+
+    // Blits through an alpha plane at g = 255: the entry's own alpha.
+    struct Direct {
+        static constexpr uint32_t Of(uint32_t tableAlpha, uint32_t) { return tableAlpha == 255 ? kFull : tableAlpha; }
+    };
+
+    // Every blit below g = 255: A x g by the product rule.
+    struct Faded {
+        static constexpr uint32_t Of(uint32_t tableAlpha, uint32_t global)
+        {
+            const uint32_t product = tableAlpha * global;
+            const uint32_t weight = (product + (product >> 8) + 1) >> 8;
+            return weight == 255 ? kFull : weight;
+        }
+    };
+};
+
+// Draws the rectangle (sourceX, sourceY, width, height) of a run-length image into a destination, every
+// source pixel a block of hf x vf destination pixels, the blocks cut at the destination's clip rectangle.
+// Nothing is drawn when the rectangle does not lie inside the image, lies wholly outside the clip
+// rectangle, or a factor is 0. TElement is the code unit (uint8_t or uint16_t), TWeight one of
+// Pexl_RunLengthWeight's rules; TDest supplies, with a Cursor of the Pexl_WordCursor shape,
+//   static Pixel FromPaletteEntry(uint32_t entry);                    what a full weight stores
+//   static Pixel CoverageBlend(Pixel, Pixel value, uint32_t coverage);
+// A table index beyond the colour table is drawn as transparent.
+template <class TDest, class TElement, class TWeight>
+class Pexl_RunLengthKernel {
+public:
+    using Cursor = Pexl_RunLengthCursor<TElement>;
+    using DestCursor = typename TDest::Cursor;
+
+    static void Run(const uint8_t* data, Pexl_Bitmap& dest, int32_t width, int32_t height, int32_t sourceX,
+        int32_t sourceY, int32_t destX, int32_t destY, uint8_t alpha, uint16_t hf, uint16_t vf)
+    {
+        if (data == nullptr || dest.GetPixels() == nullptr || hf == 0 || vf == 0) {
+            return;
+        }
+        const Pexl_RunLengthImage image(data);
+        const Pexl_ClipRectangle& clip = dest.GetClipRectangle();
+        Axis across{destX, width, sourceX, hf};
+        Axis down{destY, height, sourceY, vf};
+        if (!across.Inside(image.Width(), clip.x1, clip.x2) || !down.Inside(image.Height(), clip.y1, clip.y2)) {
+            return;
+        }
+        across.Cut(clip.x1, clip.x2);
+        down.Cut(clip.y1, clip.y2);
+        if (across.end - across.start + 1 <= 0 || down.end - down.start + 1 <= 0) {
+            return;
+        }
+
+        Painter painter{image, Cursor(image.Stream()), dest, alpha};
+        const int64_t rowGap = static_cast<int64_t>(image.Width()) - across.count;
+        painter.Skip(down.source * image.Width() + across.source);
+        const auto row = [&painter, &across](int64_t y, int64_t bandHeight) {
+            int64_t x = across.start;
+            if (across.firstPart != 0) {
+                painter.Paint(1, x, y, across.firstPart, bandHeight);
+                x += across.firstPart;
+            }
+            const int64_t whole = across.count - across.partial;
+            painter.Paint(whole, x, y, across.factor, bandHeight);
+            if (across.lastPart != 0) {
+                painter.Paint(1, x + whole * across.factor, y, across.lastPart, bandHeight);
+            }
+        };
+        int64_t y = down.start;
+        if (down.firstPart != 0) {
+            row(y, down.firstPart);
+            painter.Skip(rowGap);
+            y += down.firstPart;
+        }
+        for (int64_t band = 0; band < down.count - down.partial; ++band) {
+            row(y, down.factor);
+            painter.Skip(rowGap);
+            y += down.factor;
+        }
+        if (down.lastPart != 0) {
+            row(y, down.lastPart);
+        }
+    }
+
+private:
+    // One axis of the walk: destination start and last position, source pixel count and start, the
+    // replication factor, the visible parts of a cut first and last block and how many blocks are cut.
+    // All in wide arithmetic, so no sum overflows.
+    struct Axis {
+        Axis(int64_t destStart, int64_t sourceCount, int64_t sourceStart, int64_t blockSize)
+            : start(destStart)
+            , count(sourceCount)
+            , source(sourceStart)
+            , factor(blockSize)
+            , end(destStart + blockSize * sourceCount - 1)
+        {
+        }
+
+        // The source span lies inside the image and the blocks reach the clip span.
+        bool Inside(uint32_t imageSize, int64_t low, int64_t high) const
+        {
+            return source >= 0 && source + count <= imageSize && end >= low && start <= high;
+        }
+
+        void Cut(int64_t low, int64_t high)
+        {
+            if (start < low) {
+                const int64_t k = (low - start) / factor;
+                source += k;
+                count -= k;
+                const int64_t rest = (low - start) - k * factor;
+                if (rest != 0) {
+                    firstPart = factor - rest;
+                    partial = 1;
+                }
+                start = low;
+            }
+            if (end > high) {
+                const int64_t k = (end - high) / factor;
+                if (start + firstPart > high) {
+                    // The first block is also the last one seen: cut on both sides.
+                    firstPart = high - start + 1;
+                } else {
+                    const int64_t rest = (end - high) - k * factor;
+                    if (rest != 0) {
+                        lastPart = factor - rest;
+                        ++partial;
+                    }
+                }
+                count -= k;
+                end = high;
+            }
+        }
+
+        int64_t start;
+        int64_t count;
+        int64_t source;
+        int64_t factor;
+        int64_t end;
+        int64_t firstPart = 0;
+        int64_t lastPart = 0;
+        int64_t partial = 0;
+    };
+
+    // Walks the runs and paints their pixels as blocks.
+    struct Painter {
+        void Skip(int64_t pixels)
+        {
+            // The cursor counts in 32 bits; an image of more pixels is skipped in pieces.
+            while (pixels > 0 && cursor.State() != Cursor::kEnd) {
+                const uint32_t piece = pixels > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(pixels);
+                cursor.Skip(piece);
+                pixels -= piece;
+            }
+        }
+
+        // n source pixels from the cursor, the first block's top-left corner at (x, y).
+        void Paint(int64_t n, int64_t x, int64_t y, int64_t blockWidth, int64_t blockHeight)
+        {
+            if (n <= 0) {
+                return;
+            }
+            const uint32_t colors = image.ColorCount();
+            cursor.Take(static_cast<uint32_t>(n), [&](uint32_t index, uint32_t pixels) {
+                const int32_t span = static_cast<int32_t>(pixels * blockWidth);
+                const uint32_t entry = index < colors ? image.Color(index) : 0;
+                const uint32_t weight = TWeight::Of(entry >> 24, global);
+                if (weight != 0) {
+                    DestCursor block = DestCursor::At(dest, static_cast<int32_t>(x), static_cast<int32_t>(y));
+                    for (int64_t j = 0; j < blockHeight; ++j) {
+                        if (weight == Pexl_RunLengthWeight::kFull) {
+                            block.Fill(span, TDest::FromPaletteEntry(entry));
+                        } else {
+                            block.Apply(span, [entry, weight](typename TDest::Pixel pixel) {
+                                return TDest::CoverageBlend(pixel, entry, weight);
+                            });
+                        }
+                        block = block.Down(dest.GetStride());
+                    }
+                }
+                x += span;
+            });
+        }
+
+        const Pexl_RunLengthImage& image;
+        Cursor cursor;
+        Pexl_Bitmap& dest;
+        uint32_t global;
+    };
+};
