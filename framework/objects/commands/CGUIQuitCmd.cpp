@@ -30,8 +30,7 @@ void CGUIQuitCmd::WriteToStream(const bool& bWriteClassID)
 
 void CGUIQuitCmd::Do()
 {
-    // The framework's own quit: the programs' overrides may ask questions
-    // first, which a streamed quit button does not want.
+    // CGUI's own quit, not a program's override of it.
     CGUI* pApplication = CGUI::GetInstance();
     if (pApplication != nullptr)
         pApplication->CGUI::Quit();
