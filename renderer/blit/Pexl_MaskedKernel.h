@@ -29,21 +29,22 @@ public:
     static void Blend(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
         const Pexl_BlitRect& rect, uint8_t alpha)
     {
-        const auto blend = [](const DestCursor& d, SourcePixel pixel, uint32_t coverage) {
+        using DestPixel = typename TDest::Pixel;
+        const auto blend = [](DestPixel destPixel, SourcePixel pixel, uint32_t coverage) {
             const uint32_t color = Pexl_SampleColor(TSource::Sample(pixel));
-            d.Store(TDest::CoverageBlend(d.Load(), TDest::FromARGB32(color), coverage));
+            return TDest::CoverageBlend(destPixel, TDest::FromARGB32(color), coverage);
         };
         if (alpha == 255) {
-            Walk::template MaskedPixels<TMask>(dest, source, mask, rect,
-                [blend](const DestCursor& d, SourcePixel pixel, MaskPixel plane) {
-                    blend(d, pixel, TMask::Coverage(plane));
+            Walk::template MaskedMap<TMask>(dest, source, mask, rect,
+                [blend](DestPixel destPixel, SourcePixel pixel, MaskPixel plane) {
+                    return blend(destPixel, pixel, TMask::Coverage(plane));
                 });
             return;
         }
         const uint32_t global = alpha;
-        Walk::template MaskedPixels<TMask>(dest, source, mask, rect,
-            [blend, global](const DestCursor& d, SourcePixel pixel, MaskPixel plane) {
-                blend(d, pixel, Pexl_PixelMath::Product255(TMask::Coverage(plane), global));
+        Walk::template MaskedMap<TMask>(dest, source, mask, rect,
+            [blend, global](DestPixel destPixel, SourcePixel pixel, MaskPixel plane) {
+                return blend(destPixel, pixel, Pexl_PixelMath::Product255(TMask::Coverage(plane), global));
             });
     }
 
