@@ -3,6 +3,7 @@
 #include "core/Pexl_Memory.h"
 #include "core/Pexl_PixelType.h"
 #include "core/Pexl_Screen.h"
+#include "geometry/Pexl_Scratch.h"
 #include "tables/Pexl_BuiltinFont.h"
 #include "tables/Pexl_LookupTables.h"
 
@@ -109,6 +110,7 @@ Pexl* Pexl_Acquire()
     g_instance = new Pexl();
     g_instance->Reset();
     Pexl_LookupTables::Build(kGammaExponent);
+    Pexl_Scratch::Prepare();
     return g_instance;
 }
 
@@ -123,6 +125,7 @@ uint32_t Pexl_Release()
     }
     g_instance->m_extensions.clear();
     Pexl_LookupTables::Free();
+    Pexl_Scratch::Free();
     Pexl_BuiltinFont::Release();
     delete g_instance;
     g_instance = nullptr;

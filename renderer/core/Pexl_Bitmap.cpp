@@ -4,6 +4,8 @@
 #include "core/Pexl_AttributeSet.h"
 #include "core/Pexl_Memory.h"
 #include "core/Pexl_Screen.h"
+#include "primitives/Pexl_Primitive.h"
+#include "primitives/Pexl_PrimitiveRasteriser.h"
 #include "tables/Pexl_BuiltinFont.h"
 
 #include <algorithm>
@@ -171,16 +173,30 @@ void Pexl_Bitmap::Polygon(const float*, uint32_t, uint32_t, uint32_t)
 {
 }
 
-void Pexl_Bitmap::FillPrimitive3D(Pexl_Primitive*, const float*, const float*, uint32_t)
+void Pexl_Bitmap::FillPrimitive3D(Pexl_Primitive* primitive, const float* rotation, const float* translation,
+    uint32_t flags)
 {
+    if (primitive != nullptr) {
+        Pexl_PrimitiveRasteriser::Draw(*this, *primitive, rotation, translation, flags,
+            Pexl_PrimitiveRasteriser::FillMode(*primitive));
+    }
 }
 
-void Pexl_Bitmap::OutlinePrimitive2D(Pexl_Primitive*, const float*, const float*, uint32_t)
+void Pexl_Bitmap::OutlinePrimitive2D(Pexl_Primitive* primitive, const float* matrix, const float* translation,
+    uint32_t flags)
 {
+    if (primitive != nullptr && !primitive->Is3D()) {
+        Pexl_PrimitiveRasteriser::Draw(*this, *primitive, matrix, translation, flags,
+            Pexl_PrimitiveRasteriser::kOutlineMode);
+    }
 }
 
-void Pexl_Bitmap::DrawPrimitive(Pexl_Primitive*, uint32_t)
+void Pexl_Bitmap::DrawPrimitive(Pexl_Primitive* primitive, uint32_t flags)
 {
+    if (primitive != nullptr) {
+        Pexl_PrimitiveRasteriser::Draw(*this, *primitive, nullptr, nullptr, flags,
+            Pexl_PrimitiveRasteriser::DrawMode(*primitive));
+    }
 }
 
 void Pexl_Bitmap::FillCircle(float, float, float, uint32_t, uint32_t)

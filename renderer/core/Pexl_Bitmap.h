@@ -90,6 +90,9 @@ public:
         float endWidth);
     // Points are (x, y) float pairs, 8 bytes apart.
     virtual void Polygon(const float* points, uint32_t count, uint32_t color, uint32_t flags);
+    // The primitive rasteriser draws the primitive through this bitmap's Line, PolygonStrided and
+    // FillCircle: filled in 3-D (rotation 3 x 3, translation three floats), outlined in 2-D (matrix 2 x 2,
+    // translation two floats; 3-D primitives draw nothing), or as it is.
     virtual void FillPrimitive3D(Pexl_Primitive* primitive, const float* rotation, const float* translation,
         uint32_t flags);
     virtual void OutlinePrimitive2D(Pexl_Primitive* primitive, const float* matrix, const float* translation,

@@ -9,6 +9,9 @@
 #include "families/rgb32/Pexl_BitmapRGB32.h"
 #include "families/rgb555/Pexl_BitmapRGB555.h"
 #include "families/rgb565/Pexl_BitmapRGB565.h"
+#include "paint/Pexl_Pattern.h"
+#include "paint/Pexl_Texture.h"
+#include "primitives/Pexl_Primitive.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -329,19 +332,32 @@ Pexl_Bitmap* Pexl_Screen::CreateBitmap(uint32_t pixelType, uint32_t width, uint3
     }
 }
 
-Pexl_Texture* Pexl_Screen::CreateTexture(uint32_t, uint32_t, uint32_t, uint32_t)
+Pexl_Texture* Pexl_Screen::CreateTexture(uint32_t pixelType, uint32_t width, uint32_t height, uint32_t extraLevels)
 {
-    return nullptr;
+    auto* texture = new Pexl_Texture(this, pixelType, width, height, extraLevels);
+    if (!texture->IsValid()) {
+        delete texture;
+        return nullptr;
+    }
+    return texture;
 }
 
-Pexl_Pattern* Pexl_Screen::CreatePattern(const uint32_t*, uint32_t, Pexl_Screen*)
+Pexl_Pattern* Pexl_Screen::CreatePattern(const uint32_t* colors, uint32_t count, Pexl_Screen* packingScreen)
 {
-    return nullptr;
+    // A ramp needs at least one colour to run through.
+    if (colors == nullptr || count == 0) {
+        return nullptr;
+    }
+    return new Pexl_Pattern(colors, count, packingScreen != nullptr ? *packingScreen : *this);
 }
 
-Pexl_Primitive* Pexl_Screen::CreatePrimitive(uint32_t, uint32_t)
+Pexl_Primitive* Pexl_Screen::CreatePrimitive(uint32_t format, uint32_t capacity)
 {
-    return nullptr;
+    // Vertex counts are 16-bit.
+    if (capacity > Pexl_Primitive::kMaxCapacity) {
+        return nullptr;
+    }
+    return new Pexl_Primitive(this, format, static_cast<uint16_t>(capacity));
 }
 
 Pexl_Bitmap* Pexl_Screen::GetActiveBuffer() const

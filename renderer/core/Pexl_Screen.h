@@ -93,11 +93,13 @@ public:
     // a type without a bitmap class.
     virtual Pexl_Bitmap* CreateBitmap(uint32_t pixelType, uint32_t width, uint32_t height,
         uint8_t externalMemory, void* pixels);
-    // Textures, patterns and primitives are made by the screen once their classes exist; until then it
-    // makes none.
+    // A texture whose levels this screen makes; null when it is not valid.
     virtual Pexl_Texture* CreateTexture(uint32_t pixelType, uint32_t width, uint32_t height,
         uint32_t extraLevels);
+    // A colour ramp through the colours (0xAARRGGBB), packed by the given screen or this one; null
+    // without colours.
     virtual Pexl_Pattern* CreatePattern(const uint32_t* colors, uint32_t count, Pexl_Screen* packingScreen);
+    // Null for a capacity above 65535.
     virtual Pexl_Primitive* CreatePrimitive(uint32_t format, uint32_t capacity);
     virtual Pexl_Bitmap* GetActiveBuffer() const;
     virtual Pexl_Bitmap* GetDisplayedBuffer() const;

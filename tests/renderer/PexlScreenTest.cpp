@@ -127,7 +127,6 @@ TEST_F(PexlScreenTest, CreationSetsUpTheDrawingState)
         EXPECT_EQ(steps[i], 0) << "step " << i;
     }
     EXPECT_EQ(screen->GetDivisionTable(), nullptr);
-    EXPECT_EQ(screen->CreateTexture(1, 8, 8, 0), nullptr);
 }
 
 TEST_F(PexlScreenTest, CreateBitmapMakesTheClassOfEachPixelType)

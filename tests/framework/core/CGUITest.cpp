@@ -4,6 +4,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
 #include "CGUIInputMedia.h"
+#include "CGUIMouseEvent.h"
 #include "CGUIQuitCmd.h"
 #include "CGUITimer.h"
 #include "CGUITrace.h"
@@ -163,6 +164,10 @@ TEST_F(CGUITest, ATimerDueSoonShortensTheWait)
     CGUITimer* pTimer = CGUIComponentRegistry::GetInstance()->GetTimer();
     pTimer->AddCallback(40, &client);
     pGfx->onRefresh = [this] { clock.Advance(15); };
+    // An event already queued ends the input wait at once, whatever wait an
+    // earlier turn left behind.
+    CGUIComponentRegistry::GetInstance()->GetInputMedia()->StoreEvent(
+        new CGUIMouseEvent(CGUIEvent::MOUSE_MOVE, 0, 5, 5, false, false));
     pGui->RunOnce();
     pTimer->RemoveCallback(&client);
     EXPECT_EQ(CGUI::GetCurrentTimeout(), 25u);

@@ -128,17 +128,23 @@ TEST(CGUITraceFileSink, FileThatCannotBeOpenedLosesItsLinesQuietly)
 
 TEST(CGUITraceFileSinkAdd, SecondFileIsIgnored)
 {
+    // A trace of its own, so that no sink added elsewhere in this process
+    // counts as the first one.
+    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    pRegistry->DeleteTrace();
+
     const std::string first = "trace_first.log";
     const std::string second = "trace_second.log";
     std::remove(first.c_str());
     std::remove(second.c_str());
-    CGUITrace* pTrace = CGUIComponentRegistry::GetInstance()->GetTrace();
+    CGUITrace* pTrace = pRegistry->GetTrace();
     pTrace->AddFileTrace(Qo_String(first.c_str()));
     pTrace->AddFileTrace(Qo_String(second.c_str()));
     pTrace->Log("INFO: ", "to the first file\n", "", "");
+    pRegistry->DeleteTrace();  // closes the file
 
+    EXPECT_EQ(ReadFile(first), "INFO: to the first file\n");
     std::ifstream probe(second);
     EXPECT_FALSE(probe.good()) << "the second path must not be opened";
-    std::ifstream created(first);
-    EXPECT_TRUE(created.good()) << "the first path is created (truncated) at once";
+    std::remove(first.c_str());
 }
