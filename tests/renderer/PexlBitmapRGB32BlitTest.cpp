@@ -27,7 +27,8 @@ protected:
     static void Put(Pexl_Bitmap* bitmap, int32_t x, int32_t y, uint32_t value)
     {
         const size_t size = BytesPerPixel(bitmap->GetPixelType());
-        uint8_t* at = bitmap->GetPixels() + static_cast<size_t>(y) * bitmap->GetStride() + static_cast<size_t>(x) * size;
+        uint8_t* at = bitmap->GetPixels() + static_cast<size_t>(y) * bitmap->GetStride();
+        at += static_cast<size_t>(x) * size;
         if (size == 4) {
             std::memcpy(at, &value, 4);
         } else if (size == 2) {
@@ -153,7 +154,9 @@ TEST_F(PexlBitmapRGB32BlitTest, BlitIsClippedUnlessTheCallerHasClipped)
         for (int32_t y = 0; y < 6; ++y) {
             for (int32_t x = 0; x < 8; ++x) {
                 const bool inside = x <= 2 && y >= 2 && y <= 3;
-                const uint32_t expected = inside ? 0x00010000u * static_cast<uint32_t>(x + 2) + static_cast<uint32_t>(y - 1) : 0;
+                // Destination (x, y) shows source (x + 1, y - 2), whose value is (x + 2) << 16 | (y - 1).
+                const uint32_t expected =
+                    inside ? 0x00010000u * static_cast<uint32_t>(x + 2) + static_cast<uint32_t>(y - 1) : 0;
                 EXPECT_EQ(Pixel32(dest, x, y), expected) << c.name << " at " << x << "," << y;
             }
         }

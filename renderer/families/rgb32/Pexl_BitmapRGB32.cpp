@@ -4,7 +4,7 @@
 #include "blit/Pexl_ColoredKernel.h"
 #include "blit/Pexl_CopyKernel.h"
 #include "blit/Pexl_MaskedKernel.h"
-#include "blit/Pexl_RunLengthKernel.h"
+#include "blit/Pexl_RunLengthBlit.h"
 #include "blit/Pexl_TwoColorKernel.h"
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
@@ -23,33 +23,6 @@ static_assert(Pexl_FillRules<Pexl_RGB32Rules>);
 namespace {
 
 using Rules = Pexl_RGB32Rules;
-
-template <class TElement, class TWeight>
-void DrawRuns(const uint8_t* data, Pexl_Bitmap& dest, const Pexl_BlitRect& rect, uint8_t alpha)
-{
-    Pexl_RunLengthKernel<Rules, TElement, TWeight>::Run(data, dest, rect.width, rect.height, rect.sourceX,
-        rect.sourceY, rect.destX, rect.destY, alpha, 1, 1);
-}
-
-// Draws a run-length source, locked around the kernel; TOpaque weighs its colour table at global alpha 255.
-template <class TOpaque>
-void BlitRunLength(Pexl_Bitmap& dest, Pexl_Bitmap& source, const Pexl_BlitRect& rect, uint8_t alpha)
-{
-    const uint8_t* data = source.Lock();
-    const bool wide = source.GetPixelType() == Pexl_PixelType::RGB32RLE16;
-    if (alpha == 255) {
-        if (wide) {
-            DrawRuns<uint16_t, TOpaque>(data, dest, rect, alpha);
-        } else {
-            DrawRuns<uint8_t, TOpaque>(data, dest, rect, alpha);
-        }
-    } else if (wide) {
-        DrawRuns<uint16_t, Pexl_RunLengthWeight::Faded>(data, dest, rect, alpha);
-    } else {
-        DrawRuns<uint8_t, Pexl_RunLengthWeight::Faded>(data, dest, rect, alpha);
-    }
-    source.Unlock(0, 0, 0, 0);
-}
 
 // Whether a bitmap can be read one byte a pixel inside its rows: not the bit-packed A1 nor a run-length
 // block, whose rows are not stored.
@@ -94,7 +67,7 @@ void Pexl_BitmapRGB32::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, 
         break;
     case Pexl_PixelType::RGB32RLE8:
     case Pexl_PixelType::RGB32RLE16:
-        BlitRunLength<Pexl_RunLengthWeight::Opaque>(*this, *source, rect, alpha);
+        Pexl_RunLengthBlit<Rules, Pexl_RunLengthWeight::Opaque>::Draw(*this, *source, rect, alpha);
         break;
     case Pexl_PixelType::A8:
         Pexl_CopyKernel<Rules, Pexl_A8Rules>::Run(*this, *source, rect, flags, alpha, key);
@@ -124,7 +97,7 @@ void Pexl_BitmapRGB32::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_
     const uint32_t type = source->GetPixelType();
     if (type == Pexl_PixelType::RGB32RLE8 || type == Pexl_PixelType::RGB32RLE16) {
         // The image's colour table carries its alpha; the mask is not read.
-        BlitRunLength<Pexl_RunLengthWeight::Direct>(*this, *source, rect, alpha);
+        Pexl_RunLengthBlit<Rules, Pexl_RunLengthWeight::Direct>::Draw(*this, *source, rect, alpha);
         return;
     }
     // Sources with an alpha of their own stand in for a missing mask; the others draw nothing without
