@@ -110,8 +110,12 @@ void CGUIInputMedia::StoreEvent(CGUIEvent* pEvent)
         return;
     }
     // Over-full: keep only the newest pointer position, so a flood of moves
-    // neither grows memory nor delays what is already queued.
-    if (pEvent->GetType() != CGUIEvent::MOUSE_MOVE)
+    // neither grows memory nor delays what is already queued. A button-up is
+    // kept all the same: dropping it would leave the button held and swallow
+    // the next click.
+    const int iType = pEvent->GetType();
+    const bool bButtonUp = iType == CGUIEvent::LBUTTON_UP || iType == CGUIEvent::RBUTTON_UP;
+    if (iType != CGUIEvent::MOUSE_MOVE && !bButtonUp)
     {
         delete pEvent;
         return;
@@ -122,6 +126,25 @@ void CGUIInputMedia::StoreEvent(CGUIEvent* pEvent)
         CGUIEvent* pLast = m_Queue.GetLast();
         m_Queue.RemoveNode(m_Queue.GetLastNode());
         delete pLast;
+    }
+    if (bButtonUp && m_Queue.GetCount() > m_uiMaxLength + 1)
+    {
+        // The queue is at its bound: make room by dropping the newest event
+        // that is not a button-up, or else the oldest button-up, which the
+        // new one makes redundant.
+        auto* pVictim = m_Queue.GetLastNode();
+        while (pVictim != nullptr && (pVictim->m_Element->GetType() == CGUIEvent::LBUTTON_UP ||
+                                      pVictim->m_Element->GetType() == CGUIEvent::RBUTTON_UP))
+        {
+            pVictim = pVictim->m_pPrevious;
+        }
+        if (pVictim == nullptr)
+        {
+            pVictim = m_Queue.GetFirstNode();
+        }
+        CGUIEvent* pDropped = pVictim->m_Element;
+        m_Queue.RemoveNode(pVictim);
+        delete pDropped;
     }
     m_Queue.AddAtEnd(pEvent);
     m_QueueLock.Leave();
@@ -155,9 +178,11 @@ CGUIEvent* CGUIInputMedia::TakeEvent()
 
 CGUIEvent* CGUIInputMedia::GetEvent(Qo_UInt32 uiTimeout)
 {
+    // Times are compared as the elapsed time since the start (unsigned), so
+    // the wait stays right when the millisecond clock wraps.
     CGUITimer* pTimer = CGUIComponentRegistry::GetInstance()->GetTimer();
-    Qo_UInt32 uiNow = pTimer->GetTime();
-    const Qo_UInt32 uiDeadline = uiNow + uiTimeout;
+    const Qo_UInt32 uiStart = pTimer->GetTime();
+    Qo_UInt32 uiElapsed = 0;
     CGUIEvent* pEvent = nullptr;
     do
     {
@@ -170,23 +195,23 @@ CGUIEvent* CGUIInputMedia::GetEvent(Qo_UInt32 uiTimeout)
         {
             break;
         }
-        uiNow = pTimer->GetTime();
-        if (uiNow > uiDeadline)
+        uiElapsed = pTimer->GetTime() - uiStart;
+        if (uiElapsed > uiTimeout)
         {
             break;
         }
-        if (uiNow + m_uiSleepSlice < uiDeadline)
+        if (uiTimeout - uiElapsed > m_uiSleepSlice)
         {
             Qo_Wait(m_uiSleepSlice, false);
         }
-        else if (uiNow < uiDeadline)
+        else if (uiElapsed < uiTimeout)
         {
             // Near the deadline the loop polls without sleeping; the busy
             // wait of one millisecond keeps that a poll on the real clock and
             // lets a test clock move on.
             Qo_Wait(1, true);
         }
-    } while (uiNow < uiDeadline && !m_bStopWaiting);
+    } while (uiElapsed < uiTimeout && !m_bStopWaiting);
     m_bStopWaiting = false;
     return pEvent;
 }
