@@ -59,23 +59,12 @@ void* Pexl::AllocPixelBuffer(uint32_t pixelType, uint8_t externalMemory, uint32_
         return nullptr;
     }
     const size_t pixels = static_cast<size_t>(width) * height;
-    switch (pixelType) {
-    case Pexl_PixelType::RGB32:
-    case Pexl_PixelType::ARGB32:
-        return Pexl_Memory::Allocate(pixels * 4);
-    case Pexl_PixelType::RGB565:
-    case Pexl_PixelType::RGB555:
-    case Pexl_PixelType::ARGB4444:
-        return Pexl_Memory::Allocate(pixels * 2);
-    case Pexl_PixelType::A8:
-    case Pexl_PixelType::A5_2:
-        return Pexl_Memory::Allocate(pixels);
-    case Pexl_PixelType::A1:
+    if (pixelType == Pexl_PixelType::A1) {
         return Pexl_Memory::Allocate(pixels / 8);
-    default:
-        // The run-length types always come with their coded data.
-        return nullptr;
     }
+    const uint32_t bytes = Pexl_PixelType::BytesPerPixel(pixelType);
+    // The run-length types always come with their coded data.
+    return bytes != 0 ? Pexl_Memory::Allocate(pixels * bytes) : nullptr;
 }
 
 void Pexl::FreePixelBuffer(void* block, uint8_t externalMemory)

@@ -14,4 +14,24 @@ struct Pexl_PixelType {
     static constexpr uint32_t A5_2 = 8;
     static constexpr uint32_t A1 = 9;
     static constexpr uint32_t ARGB4444 = 10;
+
+    // Bytes of one pixel in rows of whole bytes; 0 for A1 (eight pixels a byte), for the run-length types
+    // (coded, not addressed by rows) and for numbers that are no type.
+    static constexpr uint32_t BytesPerPixel(uint32_t type)
+    {
+        switch (type) {
+        case RGB32:
+        case ARGB32:
+            return 4;
+        case RGB565:
+        case RGB555:
+        case ARGB4444:
+            return 2;
+        case A8:
+        case A5_2:
+            return 1;
+        default:
+            return 0;
+        }
+    }
 };

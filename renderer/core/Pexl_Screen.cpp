@@ -6,6 +6,8 @@
 #include "families/a8/Pexl_BitmapA8.h"
 #include "families/argb32/Pexl_BitmapARGB32.h"
 #include "families/argb4444/Pexl_BitmapARGB4444.h"
+#include "families/rle/Pexl_BitmapRGB32RLE16.h"
+#include "families/rle/Pexl_BitmapRGB32RLE8.h"
 #include "families/rgb32/Pexl_BitmapRGB32.h"
 #include "families/rgb555/Pexl_BitmapRGB555.h"
 #include "families/rgb565/Pexl_BitmapRGB565.h"
@@ -326,8 +328,11 @@ Pexl_Bitmap* Pexl_Screen::CreateBitmap(uint32_t pixelType, uint32_t width, uint3
         return new Pexl_BitmapA1(this, width, height, externalMemory, pixels);
     case Pexl_PixelType::ARGB4444:
         return new Pexl_BitmapARGB4444(this, width, height, externalMemory, pixels);
+    case Pexl_PixelType::RGB32RLE8:
+        return new Pexl_BitmapRGB32RLE8(this, width, height, externalMemory, pixels);
+    case Pexl_PixelType::RGB32RLE16:
+        return new Pexl_BitmapRGB32RLE16(this, width, height, externalMemory, pixels);
     default:
-        // The run-length types get their bitmaps with the run-length classes.
         return nullptr;
     }
 }

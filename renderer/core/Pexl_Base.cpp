@@ -1,0 +1,3 @@
+#include "core/Pexl_Base.h"
+
+Pexl_Base::~Pexl_Base() = default;

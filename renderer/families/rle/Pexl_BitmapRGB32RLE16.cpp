@@ -1,0 +1,9 @@
+#include "families/rle/Pexl_BitmapRGB32RLE16.h"
+
+Pexl_BitmapRGB32RLE16::Pexl_BitmapRGB32RLE16(Pexl_Screen* screen, uint32_t width, uint32_t height,
+    uint8_t externalMemory, void* block)
+    : Pexl_RunLengthBitmap(screen, width, height, externalMemory, block)
+{
+}
+
+Pexl_BitmapRGB32RLE16::~Pexl_BitmapRGB32RLE16() = default;
