@@ -7,6 +7,7 @@
 #include "CGUIEvent.h"
 #include "CGUIEventHandler.h"
 #include "CGUIException.h"
+#include "CGUIFileSysWrapWin.h"
 #include "CGUIInputMedia.h"
 #include "CGUIPointerOverlay.h"
 #include "CGUIProfiler.h"
@@ -82,6 +83,7 @@ CGUI::~CGUI()
     }
     pRegistry->GetResourceManager()->FreeAllResources();
     pRegistry->GetResourceFileHandler()->ReleaseAll();
+    CGUIFileSysWrapWin::GetInstance()->ClearDrives();
     pRegistry->DeleteConnectionHandler();
     CGUIDataPool::Shutdown();
     pRegistry->DeleteAll();

@@ -1,5 +1,6 @@
 #include "CGUIBehaviourDecorator.h"
 
+#include "CGUICompositeBehaviour.h"
 #include "CGUIObject.h"
 
 CGUIBehaviourDecorator::CGUIBehaviourDecorator(CGUIObject* pObject)
@@ -11,8 +12,12 @@ CGUIBehaviourDecorator::CGUIBehaviourDecorator(CGUIObject* pObject)
 
 CGUIBehaviourDecorator::~CGUIBehaviourDecorator()
 {
-    // The link is cut before the object is told, so the object's detaching
+    // Each link is cut before its holder is told, so the holder's letting go
     // does not come back here and delete the behaviour a second time.
+    CGUICompositeBehaviour* pParent = m_pParentBehaviour;
+    m_pParentBehaviour = nullptr;
+    if (pParent != nullptr)
+        pParent->RemoveBehaviour(this);
     CGUIObject* pObject = m_pAssociatedObject;
     m_pAssociatedObject = nullptr;
     if (pObject != nullptr && pObject->GetBehaviour() == this)
@@ -35,7 +40,18 @@ void CGUIBehaviourDecorator::OnAssociatedObjectChanging(CGUIObject*)
 
 CGUIObject* CGUIBehaviourDecorator::GetAssociatedObject() const
 {
-    return m_pAssociatedObject;
+    const CGUIBehaviourDecorator* pOuter = this;
+    while (pOuter->m_pParentBehaviour != nullptr)
+        pOuter = pOuter->m_pParentBehaviour;
+    return pOuter->m_pAssociatedObject;
+}
+
+bool CGUIBehaviourDecorator::DeleteWhenUnheld()
+{
+    if (m_pAssociatedObject != nullptr || m_pParentBehaviour != nullptr)
+        return false;
+    delete this;
+    return true;
 }
 
 void CGUIBehaviourDecorator::SetAssociatedObject(CGUIObject* pObject)
@@ -45,10 +61,37 @@ void CGUIBehaviourDecorator::SetAssociatedObject(CGUIObject* pObject)
     OnAssociatedObjectChanging(pObject);
     CGUIObject* pPrevious = m_pAssociatedObject;
     m_pAssociatedObject = pObject;
-    if (pObject != nullptr && pObject->GetBehaviour() != this)
-        pObject->SetBehaviour(this);
+    if (pObject != nullptr)
+    {
+        if (pObject->GetBehaviour() != this)
+            pObject->SetBehaviour(this);
+        // A behaviour held directly by an object is no member of a composite.
+        if (m_pAssociatedObject != nullptr && m_pParentBehaviour != nullptr)
+            m_pParentBehaviour->RemoveBehaviour(this);
+    }
     if (pPrevious != nullptr && pPrevious->GetBehaviour() == this)
         pPrevious->SetBehaviour(nullptr);
-    if (m_pAssociatedObject == nullptr && m_pParentBehaviour == nullptr)
-        delete this;
+    DeleteWhenUnheld();
+}
+
+void CGUIBehaviourDecorator::SetParentBehaviour(CGUICompositeBehaviour* pParent)
+{
+    if (pParent == m_pParentBehaviour)
+        return;
+    CGUICompositeBehaviour* pPrevious = m_pParentBehaviour;
+    m_pParentBehaviour = pParent;
+    if (pParent != nullptr)
+        pParent->AddBehaviour(this, false);
+    if (pPrevious != nullptr)
+        pPrevious->RemoveBehaviour(this);
+    if (m_pParentBehaviour != nullptr && m_pAssociatedObject != nullptr)
+    {
+        // A member acts on its composite's object, not on one of its own.
+        OnAssociatedObjectChanging(nullptr);
+        CGUIObject* pObject = m_pAssociatedObject;
+        m_pAssociatedObject = nullptr;
+        if (pObject->GetBehaviour() == this)
+            pObject->SetBehaviour(nullptr);
+    }
+    DeleteWhenUnheld();
 }

@@ -6,12 +6,12 @@
 class CGUICompositeBehaviour;
 class CGUIObject;
 
-// The base of every behaviour: a pluggable piece of input handling attached
-// to one object, which then owns it. Attaching a behaviour to another object
-// detaches it from the first; a behaviour left with no owner deletes itself.
-// A plain decorator consumes no event and reads and writes nothing. So far it
-// holds the attachment to objects; membership in composite behaviours is not
-// here yet, so the parent behaviour stays null.
+// The base of every behaviour: a pluggable piece of input handling that acts
+// on one object. A behaviour is held either directly by an object or as a
+// member of a composite behaviour, never both; its holder owns it. Moving it
+// to another holder takes it from the first; a behaviour left with no holder
+// deletes itself. A plain decorator consumes no event and reads and writes
+// nothing.
 class CGUIBehaviourDecorator : public CGUIBehaviour
 {
 public:
@@ -19,25 +19,38 @@ public:
     explicit CGUIBehaviourDecorator(CGUIObject* pObject = nullptr);
     CGUIBehaviourDecorator(const CGUIBehaviourDecorator&) = delete;
     CGUIBehaviourDecorator& operator=(const CGUIBehaviourDecorator&) = delete;
-    // Detaches from its object first.
+    // Leaves its composite behaviour and detaches from its object.
     ~CGUIBehaviourDecorator() override;
 
     // --- virtual operations after the callback interface --------------------
 
-    // A new behaviour with the same settings, attached to nothing.
+    // A new behaviour with the same settings, attached to nothing. Behaviours
+    // without settings of their own clone into a plain decorator.
     virtual CGUIBehaviourDecorator* Clone();
     virtual bool IsCompositeBehaviour() const;
     // Told of the new object (null when detaching) before the association
     // changes; nothing in the framework's behaviours.
     virtual void OnAssociatedObjectChanging(CGUIObject* pNewObject);
 
-    // Attaches to the object, or detaches with null (which deletes a
-    // behaviour that no one owns then).
+    // Attaches to the object, which takes the behaviour out of its composite
+    // behaviour, or detaches with null (which deletes a behaviour that no one
+    // holds then).
     void SetAssociatedObject(CGUIObject* pObject);
-    // The object the behaviour acts on.
+    // The object the behaviour acts on: for a member of a composite behaviour
+    // the object of the outermost composite.
     CGUIObject* GetAssociatedObject() const;
 
+    // Makes the behaviour a member of the composite, which detaches it from
+    // its object, or takes it out with null (which deletes a behaviour that no
+    // one holds then).
+    void SetParentBehaviour(CGUICompositeBehaviour* pParent);
+    CGUICompositeBehaviour* GetParentBehaviour() const { return m_pParentBehaviour; }
+
 private:
+    // Deletes the behaviour when nothing holds it any more; true then, and
+    // the caller must not touch it again.
+    bool DeleteWhenUnheld();
+
     CGUIObject* m_pAssociatedObject;
     CGUICompositeBehaviour* m_pParentBehaviour;
 };
