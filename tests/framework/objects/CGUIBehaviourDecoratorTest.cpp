@@ -10,10 +10,8 @@
 #include "CGUICompositeObjectTestSupport.h"
 #include "CGUIException.h"
 #include "CGUIObject.h"
-#include "CGUIStreamReaderXML.h"
-#include "CGUIStreamWriterXML.h"
 #include "CGUIStreamingException.h"
-#include "streaming/StreamTestSupport.h"
+#include "PartStreamTestSupport.h"
 
 namespace
 {
@@ -432,35 +430,7 @@ TEST_F(BehaviourDecoratorTest, CloningCopiesTheMembersThroughTheirOwnClone)
 
 // --- streaming -----------------------------------------------------------------------
 
-class CompositeBehaviourStreamTest : public BehaviourDecoratorTest
-{
-protected:
-    std::string Write(CGUIStreamableObject& object, bool bWriteClassID)
-    {
-        COutputFile output;
-        CGUIStreamWriterXML writer;
-        writer.SetStreamingFile(output.Get());
-        object.WriteToStream(bWriteClassID);
-        return output.Text();
-    }
-
-    void Read(CGUIStreamableObject& object, const std::string& text)
-    {
-        CInputFile input(text);
-        CGUIStreamReaderXML reader;
-        reader.SetStreamingFile(input.Get());
-        try
-        {
-            object.ReadFromStream();
-        }
-        catch (...)
-        {
-            reader.ClearStreamingFile();
-            throw;
-        }
-        reader.ClearStreamingFile();
-    }
-};
+using CompositeBehaviourStreamTest = BehaviourDecoratorTest;
 
 TEST_F(CompositeBehaviourStreamTest, WritesItsMembersAsBehaviourBlocks)
 {
@@ -468,7 +438,7 @@ TEST_F(CompositeBehaviourStreamTest, WritesItsMembersAsBehaviourBlocks)
     composite.AddBehaviour(new CGUIBehaviourDecorator(), false);
     composite.AddBehaviour(new CGUICompositeBehaviour(), false);
 
-    EXPECT_EQ(Write(composite, true), "<GUICompositeBehaviour>\n"
+    EXPECT_EQ(WritePart(composite, true), "<GUICompositeBehaviour>\n"
                                       "<BehaviourClassID>-4</BehaviourClassID>\n"
                                       "<ClassVersion>2</ClassVersion>\n"
                                       "<NumberOfBehaviours>2</NumberOfBehaviours>\n"
@@ -478,7 +448,7 @@ TEST_F(CompositeBehaviourStreamTest, WritesItsMembersAsBehaviourBlocks)
                                       "<NumberOfBehaviours>0</NumberOfBehaviours>\n"
                                       "</GUICompositeBehaviour>\n"
                                       "</GUICompositeBehaviour>\n");
-    EXPECT_EQ(Write(composite, false), "<ClassVersion>2</ClassVersion>\n"
+    EXPECT_EQ(WritePart(composite, false), "<ClassVersion>2</ClassVersion>\n"
                                        "<NumberOfBehaviours>2</NumberOfBehaviours>\n"
                                        "<GUICompositeBehaviour>\n"
                                        "<BehaviourClassID>-4</BehaviourClassID>\n"
@@ -490,7 +460,7 @@ TEST_F(CompositeBehaviourStreamTest, WritesItsMembersAsBehaviourBlocks)
 TEST_F(CompositeBehaviourStreamTest, AnObjectWithAPlainDecoratorWritesNothingForIt)
 {
     CGUIBehaviourDecorator decorator;
-    EXPECT_EQ(Write(decorator, true), "");
+    EXPECT_EQ(WritePart(decorator, true), "");
 }
 
 TEST_F(CompositeBehaviourStreamTest, ReadingReplacesTheMembersAndSkipsAbsentBlocks)
@@ -505,7 +475,7 @@ TEST_F(CompositeBehaviourStreamTest, ReadingReplacesTheMembersAndSkipsAbsentBloc
     {
         CGUICompositeBehaviour composite;
         composite.AddBehaviour(new CLoggingBehaviour(m_Log, "old"), false);
-        Read(composite, std::string("<ClassVersion>") + c.version + "</ClassVersion>\n" +
+        ReadPart(composite, std::string("<ClassVersion>") + c.version + "</ClassVersion>\n" +
                             "<NumberOfBehaviours>2</NumberOfBehaviours>\n" + absent + absent);
         EXPECT_EQ(composite.GetNofBehaviours(), 0u) << "version " << c.version;
         EXPECT_TRUE(Deleted("old")) << "version " << c.version;
@@ -528,7 +498,7 @@ TEST_F(CompositeBehaviourStreamTest, RefusesANewerVersionAndAMissingBlock)
     for (const Case& c : cases)
     {
         CGUICompositeBehaviour composite;
-        EXPECT_THROW(Read(composite, c.text), CGUIException) << c.name;
+        EXPECT_THROW(ReadPart(composite, c.text), CGUIException) << c.name;
         EXPECT_EQ(composite.GetNofBehaviours(), 0u) << c.name;
     }
     ASSERT_FALSE(capture.Lines().empty());
