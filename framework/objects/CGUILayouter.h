@@ -8,12 +8,12 @@ class CGUIObject;
 // A pluggable part that keeps one object's geometry in step with its
 // surroundings. The object owns its layouter and tells it when its own
 // geometry changes; the layouter moves or resizes the object in DoLayout.
-// So far it holds the interface and the association with the object; the
-// concrete layouters are not here yet.
+// Without an object or without a parent a layouter does nothing.
 class CGUILayouter : public CGUIStreamableObject
 {
 public:
-    // Reasons: what changed.
+    // Reasons: what changed (REASON_ALL: the object was added, re-parented,
+    // read or attached).
     enum Reason_t
     {
         REASON_WIDTH = 0,
