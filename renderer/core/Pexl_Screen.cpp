@@ -27,8 +27,10 @@ constexpr uint32_t kTextureStepCount = 9;
 Pexl_Screen* Pexl_Screen::Create(Pexl* library, uint32_t pixelType, uint32_t width, uint32_t height,
     uint32_t count, void* const* blocks, uint8_t externalMemory)
 {
-    // The screen holds at most eight buffers, and one without any would have nothing to draw into.
-    if (count == 0 || count > kMaxBuffers) {
+    // The screen holds at most eight buffers, and one without any would have nothing to draw into; nor
+    // would one of run-length buffers, which are only ever blit sources.
+    if (count == 0 || count > kMaxBuffers || pixelType == Pexl_PixelType::RGB32RLE8 ||
+        pixelType == Pexl_PixelType::RGB32RLE16) {
         return nullptr;
     }
     auto* screen = new Pexl_Screen(library, pixelType, width, height, externalMemory);

@@ -26,11 +26,13 @@ uint32_t Rdec_DirectDecoder::GetFormat() const
     return 4;
 }
 
-bool Rdec_DirectDecoder::ReadHeader(Pexl_File* file, uint8_t* header, size_t count)
+bool Rdec_DirectDecoder::ReadHeader(Pexl_File* file, uint8_t* header, size_t count, const char* magic)
 {
     std::memset(header, 0, count);
-    m_file = file;
-    return file != nullptr && file->Rewind() && file->ReadExactly(header, count);
+    const bool taken = file != nullptr && file->Rewind() && file->ReadExactly(header, count) &&
+        std::memcmp(header, magic, std::strlen(magic)) == 0;
+    m_file = taken ? file : nullptr;
+    return taken;
 }
 
 bool Rdec_DirectDecoder::HandOver(Pexl_Screen* screen, Pexl_ImageRecord* record, Rdec_PixelBlock& color,

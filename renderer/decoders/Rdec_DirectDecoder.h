@@ -19,13 +19,16 @@ public:
     uint32_t GetFormat() const override;
 
 protected:
-    // Reads the first `count` header bytes into `header` (cleared first); false when the file is shorter.
-    bool ReadHeader(Pexl_File* file, uint8_t* header, size_t count);
+    // Reads the first `count` header bytes into `header` (cleared first) and checks that they begin with
+    // the magic; false when the file is shorter or the magic differs. The file is kept for CreateBitmaps
+    // only when this succeeds.
+    bool ReadHeader(Pexl_File* file, uint8_t* header, size_t count, const char* magic);
     // Makes the colour bitmap over `color` (locked and unlocked once, so a family with an alpha channel
     // learns whether its pixels use it) and, when there is one, the alpha bitmap over `alpha`, into the
     // record. False, the record untouched, when there is no colour bitmap.
     static bool HandOver(Pexl_Screen* screen, Pexl_ImageRecord* record, Rdec_PixelBlock& color,
         uint32_t colorType, Rdec_PixelBlock& alpha, uint32_t alphaType, uint32_t width, uint32_t height);
 
+    // The file of the last Open that took it; null after one that did not.
     Pexl_File* m_file = nullptr;
 };

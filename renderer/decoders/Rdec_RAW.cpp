@@ -40,7 +40,7 @@ Rdec_RAW::~Rdec_RAW() = default;
 
 bool Rdec_RAW::Open(Pexl_File* file)
 {
-    return ReadHeader(file, m_header, kHeaderBytes) && std::memcmp(m_header, "RAW ", 4) == 0;
+    return ReadHeader(file, m_header, kHeaderBytes, "RAW ");
 }
 
 uint32_t Rdec_RAW::GetWidth() const

@@ -9,7 +9,6 @@
 #include "pixel/Pexl_LittleEndian.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -88,8 +87,7 @@ Rdec_RLE::~Rdec_RLE() = default;
 
 bool Rdec_RLE::Open(Pexl_File* file)
 {
-    return ReadHeader(file, m_header, kHeaderBytes) &&
-        std::memcmp(m_header + Pexl_RunLengthLayout::kMagic, "Pexl_RLE", Pexl_RunLengthLayout::kMagicSize) == 0;
+    return ReadHeader(file, m_header, kHeaderBytes, "Pexl_RLE");
 }
 
 uint32_t Rdec_RLE::GetWidth() const

@@ -7,7 +7,6 @@
 #include "decoders/Rdec_PixelBlock.h"
 #include "pixel/Pexl_LittleEndian.h"
 
-#include <cstring>
 
 namespace {
 
@@ -24,7 +23,7 @@ Rdec_ZBM::~Rdec_ZBM() = default;
 
 bool Rdec_ZBM::Open(Pexl_File* file)
 {
-    return ReadHeader(file, m_header, kHeaderBytes) && std::memcmp(m_header, "ZBM", 3) == 0;
+    return ReadHeader(file, m_header, kHeaderBytes, "ZBM");
 }
 
 uint32_t Rdec_ZBM::GetWidth() const

@@ -137,7 +137,7 @@ TEST_F(PexlScreenTest, CreateBitmapMakesTheClassOfEachPixelType)
         uint32_t stride; // of a 10 pixel wide bitmap
     };
     const Case cases[] = {
-        {0, false, 0}, {1, true, 40}, {2, false, 0}, {3, false, 0}, {4, true, 40}, {5, true, 10},
+        {0, false, 0}, {1, true, 40}, {2, true, 40}, {3, true, 40}, {4, true, 40}, {5, true, 10},
         {6, true, 20}, {7, true, 20}, {8, true, 10}, {9, true, 2}, {10, true, 20}, {11, false, 0},
     };
     for (const Case& c : cases) {
@@ -149,7 +149,9 @@ TEST_F(PexlScreenTest, CreateBitmapMakesTheClassOfEachPixelType)
         EXPECT_EQ(bitmap->GetPixelType(), c.type);
         EXPECT_EQ(bitmap->GetStride(), c.stride) << "type " << c.type;
         EXPECT_EQ(bitmap->GetOwner(), screen);
-        EXPECT_NE(bitmap->GetPixels(), nullptr) << "type " << c.type;
+        // The run-length types get no block of their own: they are made over coded data.
+        const bool runLength = c.type == 2 || c.type == 3;
+        EXPECT_EQ(bitmap->GetPixels() != nullptr, !runLength) << "type " << c.type;
         // Only the families with a real alpha channel start out claiming alpha.
         EXPECT_EQ(bitmap->HasAlpha(), c.type == 4 || c.type == 10) << "type " << c.type;
         bitmap->Release();
