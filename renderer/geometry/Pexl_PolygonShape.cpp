@@ -59,8 +59,8 @@ int64_t Pexl_OrientationSum(const float* points, uint32_t stride, uint32_t count
         const uint32_t previous = i == 0 ? count - 1 : i - 1;
         const uint32_t next = i + 1 == count ? 0 : i + 1;
         const int64_t x = Pexl_Trunc(Read(points, stride, i).x);
-        const int64_t rise =
-            static_cast<int64_t>(Pexl_Trunc(Read(points, stride, next).y)) - Pexl_Trunc(Read(points, stride, previous).y);
+        const int64_t rise = static_cast<int64_t>(Pexl_Trunc(Read(points, stride, next).y)) -
+            Pexl_Trunc(Read(points, stride, previous).y);
         sum += static_cast<uint64_t>(rise) * static_cast<uint64_t>(x);
     }
     return static_cast<int64_t>(sum);

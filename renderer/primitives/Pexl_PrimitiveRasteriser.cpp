@@ -307,9 +307,9 @@ private:
             return stripLength;
         }
         const size_t offset = (format & Pexl_Primitive::FormatColor) != 0 ? 4 : 0;
+        const size_t record = m_primitive.GetElementSize(Pexl_Primitive::VertexData);
         float length;
-        std::memcpy(&length, data + static_cast<size_t>(i) * m_primitive.GetElementSize(Pexl_Primitive::VertexData) + offset,
-            sizeof length);
+        std::memcpy(&length, data + static_cast<size_t>(i) * record + offset, sizeof length);
         return length;
     }
 
@@ -368,8 +368,8 @@ private:
         if (m_project) {
             lineFlags |= kPatternOverLength;
         }
-        const uint32_t capBits =
-            Pexl_PrimitiveRasteriser::CapSegments | Pexl_PrimitiveRasteriser::CapFirst | Pexl_PrimitiveRasteriser::CapLast;
+        const uint32_t capBits = Pexl_PrimitiveRasteriser::CapSegments | Pexl_PrimitiveRasteriser::CapFirst |
+            Pexl_PrimitiveRasteriser::CapLast;
         const float stripLength = Float(Pexl_AttributeSet::PatternLineLength);
         for (uint32_t s = 0; s < segments; ++s) {
             Pexl_Point3 a = m_vertices[s];

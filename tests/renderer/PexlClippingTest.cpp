@@ -148,7 +148,8 @@ TEST(PexlClippingTest, ClipPolygonCutsSideAfterSide)
     for (const Case& c : cases) {
         Pexl_SetClipWindow(0.0f, 0.0f, 10.0f, 10.0f, 0.0001f);
         uint32_t count = 99;
-        const Pexl_Point2* result = Pexl_ClipPolygon(&c.polygon[0].x, static_cast<uint32_t>(c.polygon.size()), 8, count);
+        const Pexl_Point2* result =
+            Pexl_ClipPolygon(&c.polygon[0].x, static_cast<uint32_t>(c.polygon.size()), 8, count);
         ExpectOutline(result, count, c.expected, c.name);
     }
 }

@@ -60,7 +60,8 @@ TEST(PexlPolygonShapeTest, OffsetMovesEveryVertexOneUnitAlongItsNormals)
         {"forced inwards", {0, 0, 10, 0, 10, 10, 0, 10}, 0x100, {d, d, 10 - d, d, 10 - d, 10 - d, d, 10 - d}},
         {"forced by the second bit alone", {0, 0, 0, 10, 10, 10, 10, 0}, 0x200,
             {d, d, d, 10 - d, 10 - d, 10 - d, 10 - d, d}},
-        {"both bits: the first wins", {0, 0, 10, 0, 10, 10, 0, 10}, 0x300, {d, d, 10 - d, d, 10 - d, 10 - d, d, 10 - d}},
+        {"both bits: the first wins", {0, 0, 10, 0, 10, 10, 0, 10}, 0x300,
+            {d, d, 10 - d, d, 10 - d, 10 - d, d, 10 - d}},
     };
     for (const Case& c : cases) {
         std::vector<float> points = c.xy;

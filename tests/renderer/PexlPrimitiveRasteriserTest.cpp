@@ -148,7 +148,8 @@ TEST_F(PexlPrimitiveRasteriserTest, OutlinesOfAVertexListTakeTheirCapsFromTheFla
         {"segment ends only", 0x2 | 0x10, {{{0, 0}, {10, 0}, 2}, {{10, 0}, {10, 10}, 0}}},
         {"closed with segment ends", 0xA | 0x10,
             {{{0, 0}, {10, 0}, 2}, {{10, 0}, {10, 10}, 2}, {{10, 10}, {0, 0}, 2}}},
-        {"drawing flags passed on", 0x2 | 0x10000 | 0x80 | 0x4000, {{{0, 0}, {10, 0}, 0x10080}, {{10, 0}, {10, 10}, 0x10080}}},
+        {"drawing flags passed on", 0x2 | 0x10000 | 0x80 | 0x4000,
+            {{{0, 0}, {10, 0}, 0x10080}, {{10, 0}, {10, 10}, 0x10080}}},
     };
     const auto primitive = Make(1, {0, 0, 10, 0, 10, 10});
     for (const Case& c : cases) {

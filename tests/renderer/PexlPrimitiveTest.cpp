@@ -92,7 +92,8 @@ TEST_F(PexlPrimitiveTest, GetPositionsAndDimensionFollowTheValidCopy)
 {
     const auto primitive = Make(1, 4);
     uint32_t size = 0;
-    EXPECT_EQ(reinterpret_cast<uint8_t*>(primitive->GetPositions(size)), primitive->GetArray(Pexl_Primitive::Positions));
+    EXPECT_EQ(reinterpret_cast<uint8_t*>(primitive->GetPositions(size)),
+        primitive->GetArray(Pexl_Primitive::Positions));
     EXPECT_EQ(size, 8u);
     EXPECT_FALSE(primitive->Is3D());
     EXPECT_FALSE(primitive->HasValidTransformedCopy());
