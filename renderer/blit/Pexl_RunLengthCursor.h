@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pixel/Pexl_LittleEndian.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -83,7 +85,7 @@ private:
         if constexpr (sizeof(TElement) == 1) {
             return unit[0];
         } else {
-            return static_cast<uint32_t>(unit[0]) | (static_cast<uint32_t>(unit[1]) << 8);
+            return Pexl_LittleEndian::Read16(unit);
         }
     }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "families/rle/Pexl_RunLengthLayout.h"
+#include "pixel/Pexl_LittleEndian.h"
+
 #include <cstdint>
 
-// The header fields of a run-length-coded image block (what a run-length bitmap's Lock returns) that the
-// blits read; all little-endian 32-bit words: width at byte 16, height at 20, the number of colour-table
-// entries at 24, the byte offset of the run codes at 36, the colour table of 0xAARRGGBB entries from 40.
+// The header fields of a run-length-coded image block (what a run-length bitmap's Lock returns, laid out
+// as Pexl_RunLengthLayout says) that the blits read.
 class Pexl_RunLengthImage {
 public:
     explicit Pexl_RunLengthImage(const uint8_t* block)
@@ -12,20 +14,18 @@ public:
     {
     }
 
-    uint32_t Width() const { return Word(16); }
-    uint32_t Height() const { return Word(20); }
-    uint32_t ColorCount() const { return Word(24); }
-    const uint8_t* Stream() const { return m_block + Word(36); }
+    uint32_t Width() const { return Word(Pexl_RunLengthLayout::kWidth); }
+    uint32_t Height() const { return Word(Pexl_RunLengthLayout::kHeight); }
+    uint32_t ColorCount() const { return Word(Pexl_RunLengthLayout::kColorCount); }
+    const uint8_t* Stream() const { return m_block + Word(Pexl_RunLengthLayout::kRunOffset); }
     // Entry index of the colour table; the caller has checked it against ColorCount.
-    uint32_t Color(uint32_t index) const { return Word(40 + static_cast<uint64_t>(index) * 4); }
+    uint32_t Color(uint32_t index) const
+    {
+        return Word(Pexl_RunLengthLayout::kColorTable + static_cast<uint64_t>(index) * 4);
+    }
 
 private:
-    uint32_t Word(uint64_t offset) const
-    {
-        const uint8_t* bytes = m_block + offset;
-        return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-            (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-    }
+    uint32_t Word(uint64_t offset) const { return Pexl_LittleEndian::Read32(m_block + offset); }
 
     const uint8_t* m_block;
 };

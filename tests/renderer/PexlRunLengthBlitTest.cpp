@@ -1,9 +1,11 @@
+#include "PexlDecoderTestSupport.h"
 #include "PexlScreenFixture.h"
 #include "blit/Pexl_RunLengthCursor.h"
 #include "blit/Pexl_RunLengthKernel.h"
 #include "core/Pexl_PixelType.h"
 #include "families/rgb32/Pexl_RGB32Rules.h"
-#include "pixel/Pexl_FamilyBitmap.h"
+#include "families/rle/Pexl_BitmapRGB32RLE16.h"
+#include "families/rle/Pexl_BitmapRGB32RLE8.h"
 
 #include <gtest/gtest.h>
 
@@ -14,62 +16,33 @@
 
 namespace {
 
-// A coded image block as the export writes it: the 40-byte header, the colour table and the codes.
+// A coded image block with 8-bit or 16-bit run codes.
 std::vector<uint8_t> CodedImage(uint32_t width, uint32_t height, const std::vector<uint32_t>& colors,
-    const std::vector<uint16_t>& codes, bool wide)
+    const std::vector<uint32_t>& codes, bool wide)
 {
-    std::vector<uint8_t> block(40, 0);
-    const auto word = [&block](size_t at, uint32_t value) {
-        for (size_t i = 0; i < 4; ++i) {
-            block[at + i] = static_cast<uint8_t>(value >> (8 * i));
-        }
-    };
-    const char magic[] = "Pexl_RLE";
-    for (size_t i = 0; i < 8; ++i) {
-        block[i] = static_cast<uint8_t>(magic[i]);
-    }
-    block[8] = wide ? 16 : 8;
-    word(16, width);
-    word(20, height);
-    word(24, static_cast<uint32_t>(colors.size()));
-    word(36, 40 + 4 * static_cast<uint32_t>(colors.size()));
-    for (uint32_t color : colors) {
-        block.resize(block.size() + 4);
-        word(block.size() - 4, color);
-    }
-    for (uint16_t code : codes) {
-        block.push_back(static_cast<uint8_t>(code));
-        if (wide) {
-            block.push_back(static_cast<uint8_t>(code >> 8));
-        }
-    }
-    return block;
+    return PexlRleBlock(wide ? 16 : 8, width, height, 1, colors, codes);
 }
 
-template <uint32_t kType>
-struct RunLengthRules {
-    static constexpr uint32_t kPixelType = kType;
-    static constexpr uint32_t Stride(uint32_t width) { return width * 4; }
-    static constexpr uint32_t AllocationWidth(uint32_t width) { return width; }
-};
-
-// A run-length source over a block the test owns; it counts how often it is locked.
-template <uint32_t kType>
-class RunLengthSource : public Pexl_FamilyBitmap<RunLengthRules<kType>> {
+// A run-length bitmap over a block the test owns; it counts how often it is locked.
+template <class TBitmap>
+class CountingSource : public TBitmap {
 public:
-    RunLengthSource(std::vector<uint8_t>& block, uint32_t width, uint32_t height)
-        : Pexl_FamilyBitmap<RunLengthRules<kType>>(nullptr, width, height, 1, block.data())
+    explicit CountingSource(std::vector<uint8_t>& block)
+        : TBitmap(nullptr, 0, 0, 1, block.data())
     {
     }
 
     uint8_t* Lock() override
     {
         ++locks;
-        return Pexl_FamilyBitmap<RunLengthRules<kType>>::Lock();
+        return TBitmap::Lock();
     }
 
     int locks = 0;
 };
+
+using Source8 = CountingSource<Pexl_BitmapRGB32RLE8>;
+using Source16 = CountingSource<Pexl_BitmapRGB32RLE16>;
 
 // Blits into an RGB32 bitmap of the fixture's screen, once with 8-bit and once with 16-bit codes.
 class PexlRunLengthBlitTest : public PexlScreenFixture {
@@ -84,12 +57,12 @@ protected:
     // Calls draw(source) with both code widths over the same image; the destination is cleared before each.
     template <class TDraw>
     void ForBothWidths(uint32_t width, uint32_t height, const std::vector<uint32_t>& colors,
-        const std::vector<uint16_t>& codes, TDraw draw)
+        const std::vector<uint32_t>& codes, TDraw draw)
     {
         std::vector<uint8_t> narrow = CodedImage(width, height, colors, codes, false);
         std::vector<uint8_t> wide = CodedImage(width, height, colors, codes, true);
-        RunLengthSource<Pexl_PixelType::RGB32RLE8> source8(narrow, width, height);
-        RunLengthSource<Pexl_PixelType::RGB32RLE16> source16(wide, width, height);
+        Source8 source8(narrow);
+        Source16 source16(wide);
         dest->Clear(0);
         draw(source8, "8-bit codes");
         dest->Clear(0);
@@ -222,19 +195,21 @@ TEST_F(PexlRunLengthBlitTest, TableAlphaWeighsEachPixelByTheBlitKind)
 TEST_F(PexlRunLengthBlitTest, RejectsWhatLiesOutsideTheImageOrTheColourTable)
 {
     std::vector<uint8_t> block = CodedImage(3, 1, {0xFF123456}, {3, 0, 0, 0}, false);
-    // The bitmap claims one column more than the image has: the blit, cut only to the bitmap, is refused.
-    RunLengthSource<Pexl_PixelType::RGB32RLE8> tooWide(block, 4, 1);
-    dest->Blit(&tooWide, 4, 1, 0, 0, 0, 0, 0, 255, 0);
+    // A rectangle reaching one column beyond the image is refused as a whole.
+    Pexl_RunLengthKernel<Pexl_RGB32Rules, uint8_t, Pexl_RunLengthWeight::Opaque>::Run(
+        block.data(), *dest, 4, 1, 0, 0, 0, 0, 255, 1, 1);
     EXPECT_EQ(Pixels32(dest), std::vector<uint32_t>(96, 0u));
-    EXPECT_EQ(tooWide.locks, 1);
-    EXPECT_FALSE(tooWide.IsLocked());
-    // A rectangle the clip cuts to nothing never locks the source.
-    RunLengthSource<Pexl_PixelType::RGB32RLE8> source(block, 3, 1);
+    // The blit locks the source around the kernel; a rectangle the clip cuts to nothing never locks it.
+    Source8 source(block);
+    dest->Blit(&source, 3, 1, 0, 0, 0, 0, 0, 255, 0);
+    EXPECT_EQ(source.locks, 1);
+    EXPECT_FALSE(source.IsLocked());
     dest->Blit(&source, 3, 1, 0, 0, 20, 0, 0, 255, 0);
-    EXPECT_EQ(source.locks, 0);
+    EXPECT_EQ(source.locks, 1);
     // A table index beyond the colour table is drawn as transparent.
     std::vector<uint8_t> badIndex = CodedImage(2, 1, {0xFF123456}, {1, 0, 1, 7, 0, 0}, false);
-    RunLengthSource<Pexl_PixelType::RGB32RLE8> stray(badIndex, 2, 1);
+    Source8 stray(badIndex);
+    dest->Clear(0);
     dest->Blit(&stray, 2, 1, 0, 0, 0, 0, 0, 255, 0);
     EXPECT_EQ(Row(0, 0, 3), "00123456 00000000 00000000 ");
 }
