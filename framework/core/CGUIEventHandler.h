@@ -3,18 +3,25 @@
 
 #include "Qo_TListDoubleLinked.h"
 
+class CGUIBehaviour;
+class CGUICompositeObject;
 class CGUIEvent;
 class CGUIObject;
 
-// The holder of the program's interaction state: the focussed, highlighted,
-// pressed and dragged objects and the stack of modal dialogs that restricts
-// input. Objects ask it for their input state and tell it when they go away.
-// So far it holds that state with the focus change, the highlight and the
-// forgetting of objects; the dispatch of input events and the modal dialogs
-// are not here yet, so every object passes the modal check.
+// Turns each input event into calls of the event callbacks of objects and
+// their behaviours, and holds the program's interaction state: the focussed,
+// highlighted, pressed and dragged objects, the object under the pointer, the
+// press and click times for long and double clicks, and the stack of modal
+// dialogs that restricts input. Objects ask it for their input state and tell
+// it when they go away. GUI thread only.
 class CGUIEventHandler
 {
 public:
+    static const unsigned DOUBLE_CLICK_TIME = 300;
+    static const unsigned LONG_CLICK_TIME = 1000;
+    // A wheel event whose modifiers are exactly this value is horizontal.
+    static const int HORIZONTAL_WHEEL_MODIFIERS = 1;
+
     // Creates the handler and stores it in the component registry.
     static void CreateInstance();
 
@@ -22,6 +29,14 @@ public:
     CGUIEventHandler(const CGUIEventHandler&) = delete;
     CGUIEventHandler& operator=(const CGUIEventHandler&) = delete;
     ~CGUIEventHandler();
+
+    // The main loop's dispatch of one turn's event (null when the turn has
+    // none): the focus chain first, then the object under the pointer, each
+    // time the behaviour before the object before its parents.
+    void HandleEvent(CGUIEvent* pEvent);
+    // Milliseconds until the handler needs a turn (the long click of a held
+    // button); 1000 while nothing is due.
+    unsigned GetNextDueTime() const;
 
     // Gives the keyboard focus to the object (null = none), telling the old
     // and the new object and their ancestors. Checks nothing: objects ask
@@ -32,13 +47,16 @@ public:
     // The object becomes highlighted when it is interactive and accessible;
     // otherwise nothing is.
     void SetHighlightedObject(CGUIObject* pObject);
+    // A click delivered from code at the object's centre; true when a
+    // callback consumed it.
+    bool SimulateClick(CGUIObject* pObject);
 
-    CGUIObject* GetFocussedObject() const { return m_pFocussedObject; }
-    CGUIObject* GetHighlightedObject() const { return m_pHighlightedObject; }
-    CGUIObject* GetPressedObject() const { return m_pPressedObject; }
-    CGUIObject* GetDragObject() const { return m_pDragObject; }
-    CGUIObject* GetObjectUnderPointer() const { return m_pObjectUnderPointer; }
-
+    // The last dialog added is the active one; input reaches only it, its
+    // subtree and the exemptions.
+    void AddModalDialog(CGUICompositeObject* pDialog);
+    void RemoveModalDialog(CGUICompositeObject* pDialog);
+    CGUICompositeObject* GetTopModalDialog() const;
+    void AddModalExemption(CGUICompositeObject* pComposite);
     // The modal check: false for null; with no modal dialog open every
     // object is accessible.
     bool IsObjectAccessible(const CGUIObject* pObject) const;
@@ -46,15 +64,71 @@ public:
     // Clears every reference to a dying object.
     void ForgetObject(CGUIObject* pObject);
 
-    // The main loop's dispatch of one turn's event (null when the turn has
-    // none). So far it routes nothing.
-    void HandleEvent(CGUIEvent* pEvent);
-    // Milliseconds until the handler needs a turn; 1000 while nothing is due.
-    unsigned GetNextDueTime() const;
+    // While locked every event is ignored; unlocking drops the pressed object.
+    void SetInputLock(bool bLocked);
+    bool IsInputLocked() const { return m_bInputLocked; }
+    void SetDragThreshold(int iPixels) { m_iDragThreshold = iPixels; }
+    int GetDragThreshold() const { return m_iDragThreshold; }
+
+    CGUIObject* GetFocussedObject() const { return m_pFocussedObject; }
+    CGUIObject* GetHighlightedObject() const { return m_pHighlightedObject; }
+    CGUIObject* GetPressedObject() const { return m_pPressedObject; }
+    CGUIObject* GetDragObject() const { return m_pDragObject; }
+    CGUIObject* GetObjectUnderPointer() const { return m_pObjectUnderPointer; }
+    // The event being dispatched; null outside the dispatch.
+    CGUIEvent* GetCurrentEvent() const { return m_pCurrentEvent; }
+    void GetLastMousePosition(int& iX, int& iY) const;
+    bool LastInputWasPointer() const { return m_bLastInputWasPointer; }
 
 private:
+    // Which objects of a chain are asked.
+    enum Condition_t
+    {
+        CONDITION_NONE,
+        CONDITION_ACCESSIBLE,
+        CONDITION_INTERACTIVE
+    };
+
+    // The propagation cursor of a walk that a callback interrupted with a
+    // walk of its own; kept so the outer walk goes on, and cleared like the
+    // cursor when its object dies.
+    struct PropagationFrame
+    {
+        CGUIObject* pSavedCursor;
+        PropagationFrame* pOuter;
+    };
+    class PropagationScope;
+
+    // Offers the callback to each object of the chain from pFrom that meets
+    // the condition (behaviour first, then the object) until one consumes
+    // it. A callback that deletes its object ends the walk.
+    template <typename Callback>
+    bool Deliver(CGUIObject* pFrom, Condition_t condition, Callback callback);
+    static bool MeetsCondition(CGUIObject* pObject, Condition_t condition);
+
+    void OnKeyDown(const CGUIEvent& event);
+    void OnKeyUp(const CGUIEvent& event);
+    void OnChar(const CGUIEvent& event);
+    void OnButtonDown(const CGUIEvent& event);
+    void OnButtonUp(const CGUIEvent& event);
+    void OnMouseMove(const CGUIEvent& event);
+    void OnWheel(const CGUIEvent& event);
+    void OnGesture(const CGUIEvent& event);
+    void CheckLongClick();
+
+    // The application object's hit test; null without one.
+    static CGUIObject* HitTest(float fX, float fY);
+    bool IsInside(const CGUIObject* pObject) const;
+    // Shows the object pressed (and the press returns to it).
+    void Press(CGUIObject* pObject);
     // Drops the pressed state, repainting the object that showed it.
     void ReleasePressedObject();
+    void UpdateDragObject(CGUIObject* pHit);
+    bool IsButtonHeld() const { return m_bLeftButtonHeld || m_bRightButtonHeld; }
+    static CGUICompositeObject* FindComposite(const Qo_TListDoubleLinked<CGUICompositeObject*>& list,
+                                              const CGUIObject* pObject);
+    static bool IsInDialog(const CGUIObject* pObject, const CGUICompositeObject* pDialog);
+    static unsigned Now();
     static void Invalidate(CGUIObject* pObject);
 
     CGUIObject* m_pPreviousObjectUnderPointer;
@@ -64,10 +138,31 @@ private:
     CGUIObject* m_pPressCandidate;
     CGUIObject* m_pDragObject;
     CGUIObject* m_pObjectUnderPointer;
+    Qo_TListDoubleLinked<CGUICompositeObject*> m_ModalDialogs;
+    Qo_TListDoubleLinked<CGUICompositeObject*> m_ModalExemptions;
+    bool m_bLeftButtonHeld;
+    bool m_bRightButtonHeld;
+    int m_iLastX;
+    int m_iLastY;
+    bool m_bLastInputWasPointer;
+    bool m_bInputLocked;
     CGUIObject* m_pPropagationCursor;
+    PropagationFrame* m_pOuterFrames;
+    CGUIEvent* m_pCurrentEvent;
     Qo_TListDoubleLinked<CGUIObject*> m_PendingFocusRequests;
     CGUIObject* m_pFocusNotifyCursor;
     CGUIObject* m_pFocusNotifyPrevious;
+    int m_iPressX;
+    int m_iPressY;
+    int m_iDragThreshold;
+    int m_iEventX;
+    int m_iEventY;
+    float m_fEventX;
+    float m_fEventY;
+    bool m_bMovedBeyondThreshold;
+    unsigned m_uiLastClickTime;
+    unsigned m_uiPressTime;
+    bool m_bLongClickDone;
     CGUIObject* m_pLastClickObject;
 };
 
