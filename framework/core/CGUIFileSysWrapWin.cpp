@@ -1,6 +1,7 @@
 #include "CGUIFileSysWrapWin.h"
 
 #include "CGUIDirInfoWin.h"
+#include "CGUIDirectoryWin.h"
 #include "Qo_FileSystem.h"
 #include "Qo_PlatformFile.h"
 
@@ -85,16 +86,15 @@ bool CGUIFileSysWrapWin::SetCurrentPath(const Qo_String& path)
     return true;
 }
 
-CGUIDirectory* CGUIFileSysWrapWin::NewDirectory(const Qo_String& /*path*/,
-                                                const Qo_TListDoubleLinked<Qo_String>& /*filters*/,
-                                                int /*listingOptions*/, int /*sortKey*/, Qo_UByte /*flag*/)
+CGUIDirectory* CGUIFileSysWrapWin::NewDirectory(const Qo_String& path, const Qo_TListDoubleLinked<Qo_String>& filters,
+                                                int listingOptions, int sortKey, Qo_UByte flag)
 {
-    return nullptr;
+    return new CGUIDirectoryWin(path, filters, listingOptions, sortKey, flag);
 }
 
-CGUIDirectory* CGUIFileSysWrapWin::NewDirectory(const Qo_String& /*path*/, const Qo_String& /*filter*/)
+CGUIDirectory* CGUIFileSysWrapWin::NewDirectory(const Qo_String& path, const Qo_String& filter)
 {
-    return nullptr;
+    return new CGUIDirectoryWin(path, filter);
 }
 
 Qo_String CGUIFileSysWrapWin::MakePlatformPath(const Qo_String& path) const

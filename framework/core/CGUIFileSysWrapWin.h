@@ -25,7 +25,6 @@ public:
     Qo_String GetDefaultDrive() const override;
     Qo_String GetPathSeparator() const override;
     bool SetCurrentPath(const Qo_String& path) override;
-    // Null until the directory classes of this platform exist.
     CGUIDirectory* NewDirectory(const Qo_String& path, const Qo_TListDoubleLinked<Qo_String>& filters,
                                 int listingOptions, int sortKey, Qo_UByte flag) override;
     CGUIDirectory* NewDirectory(const Qo_String& path, const Qo_String& filter) override;

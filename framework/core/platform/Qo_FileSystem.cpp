@@ -1,11 +1,15 @@
 #include "Qo_FileSystem.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,6 +113,79 @@ bool CopyOntoFile(int source, const struct stat& sourceStatus, const char* desti
     ::unlink(temporary.c_str());
     return false;
 }
+
+// Seconds and nanoseconds since 1970 on the file-time scale; a time before
+// 1601 is 0.
+Qo_UInt64 ToFileTime(Qo_Int64 seconds, long nanoseconds)
+{
+    const Qo_Int64 secondsFrom1601To1970 = 11644473600LL;
+    if (seconds < -secondsFrom1601To1970)
+        return 0;
+    return static_cast<Qo_UInt64>(seconds + secondsFrom1601To1970) * 10000000u +
+           static_cast<Qo_UInt64>(nanoseconds / 100);
+}
+
+// The name after the path's last '/'.
+const char* NameOf(const char* path)
+{
+    const char* pName = std::strrchr(path, '/');
+    return pName != nullptr ? pName + 1 : path;
+}
+
+bool IsHiddenName(const char* name)
+{
+    return name[0] == '.' && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
+}
+
+// Fills the search record of the entry at path from the system's status;
+// links are followed, a dangling one is described itself.
+bool DescribeEntry(const char* path, const char* name, Qo_FindData_t& data)
+{
+    struct stat own;
+    if (::lstat(path, &own) != 0)
+        return false;
+    data.name = name;
+    data.symbolicLink = S_ISLNK(own.st_mode);
+    struct stat entry = own;
+    if (data.symbolicLink && ::stat(path, &entry) != 0)
+        entry = own;
+    data.attributes = 0;
+    if (S_ISDIR(entry.st_mode))
+        data.attributes |= QO_FILE_ATTRIBUTE_DIRECTORY;
+    else if (!S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode))
+        data.attributes |= QO_FILE_ATTRIBUTE_SYSTEM;
+    if ((entry.st_mode & S_IWUSR) == 0)
+        data.attributes |= QO_FILE_ATTRIBUTE_READONLY;
+    if (IsHiddenName(name))
+        data.attributes |= QO_FILE_ATTRIBUTE_HIDDEN;
+    data.size = S_ISDIR(entry.st_mode) ? 0 : static_cast<Qo_UInt64>(entry.st_size);
+    data.lastWriteTime = ToFileTime(entry.st_mtim.tv_sec, entry.st_mtim.tv_nsec);
+    data.lastAccessTime = ToFileTime(entry.st_atim.tv_sec, entry.st_atim.tv_nsec);
+    data.creationTime = ToFileTime(entry.st_ctim.tv_sec, entry.st_ctim.tv_nsec);
+    struct statx birth;
+    if (::statx(AT_FDCWD, path, 0, STATX_BTIME, &birth) == 0 && (birth.stx_mask & STATX_BTIME) != 0)
+        data.creationTime = ToFileTime(birth.stx_btime.tv_sec, birth.stx_btime.tv_nsec);
+    return true;
+}
+
+// A directory stream that is closed when it goes out of scope.
+class DirectoryStream
+{
+public:
+    explicit DirectoryStream(const char* path) : m_pStream(::opendir(path)) {}
+    ~DirectoryStream()
+    {
+        if (m_pStream != nullptr)
+            ::closedir(m_pStream);
+    }
+    DirectoryStream(const DirectoryStream&) = delete;
+    DirectoryStream& operator=(const DirectoryStream&) = delete;
+
+    DIR* Get() const { return m_pStream; }
+
+private:
+    DIR* m_pStream;
+};
 }
 
 bool Qo_QueryFileStatus(const char* path, Qo_FileStatus_t& status)
@@ -204,4 +281,94 @@ bool Qo_GetEnvironmentVariable(const char* name, std::string& value)
         return false;
     value.assign(pValue);
     return true;
+}
+
+bool Qo_FindEntry(const char* path, Qo_FindData_t& data)
+{
+    return path != nullptr && path[0] != '\0' && DescribeEntry(path, NameOf(path), data);
+}
+
+bool Qo_FindEntries(const char* pattern, std::vector<Qo_FindData_t>& found)
+{
+    found.clear();
+    if (pattern == nullptr)
+        return false;
+    const char* pName = NameOf(pattern);
+    std::string folder(pattern, static_cast<size_t>(pName - pattern));
+    if (folder.empty())
+        folder = "./";
+    // Every name matches "*.*", also one without a dot.
+    const std::string namePattern = std::strcmp(pName, "*.*") == 0 ? std::string("*") : std::string(pName);
+
+    DirectoryStream stream(folder.c_str());
+    if (stream.Get() == nullptr)
+        return false;
+    std::vector<std::string> names;
+    while (const struct dirent* pEntry = ::readdir(stream.Get()))
+        if (::fnmatch(namePattern.c_str(), pEntry->d_name, FNM_NOESCAPE | FNM_CASEFOLD) == 0)
+            names.emplace_back(pEntry->d_name);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+    {
+        Qo_FindData_t data;
+        // An entry removed since the folder was read is left out.
+        if (DescribeEntry((folder + name).c_str(), name.c_str(), data))
+            found.push_back(std::move(data));
+    }
+    return true;
+}
+
+Qo_DirectoryError_t Qo_CreateDirectory(const char* path)
+{
+    if (path == nullptr)
+        return QO_DIRECTORY_OTHER_ERROR;
+    if (::mkdir(path, 0777) == 0)
+        return QO_DIRECTORY_CREATED;
+    switch (errno)
+    {
+    case EEXIST:
+        return QO_DIRECTORY_ALREADY_EXISTS;
+    case ENOENT:
+    case ENOTDIR:
+        return QO_DIRECTORY_PATH_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QO_DIRECTORY_ACCESS_DENIED;
+    default:
+        return QO_DIRECTORY_OTHER_ERROR;
+    }
+}
+
+bool Qo_RemoveDirectory(const char* path)
+{
+    // rmdir refuses a link to a folder itself (ENOTDIR).
+    return path != nullptr && ::rmdir(path) == 0;
+}
+
+bool Qo_MoveFile(const char* source, const char* destination)
+{
+    if (source == nullptr || destination == nullptr)
+        return false;
+    if (::renameat2(AT_FDCWD, source, AT_FDCWD, destination, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the exclusive rename: test first.
+    struct stat target;
+    if (::lstat(destination, &target) == 0)
+        return false;
+    return ::rename(source, destination) == 0;
+}
+
+bool Qo_IsExecutableFile(const char* path)
+{
+    struct stat entry;
+    return path != nullptr && ::stat(path, &entry) == 0 && S_ISREG(entry.st_mode) && ::access(path, X_OK) == 0;
+}
+
+bool Qo_IsSymbolicLink(const char* path)
+{
+    struct stat entry;
+    return path != nullptr && ::lstat(path, &entry) == 0 && S_ISLNK(entry.st_mode);
 }

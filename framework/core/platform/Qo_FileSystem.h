@@ -9,6 +9,7 @@
 #include "Qo_Types.h"
 
 #include <string>
+#include <vector>
 
 // Attribute bits of an entry, with the values the framework's attribute
 // queries test.
@@ -51,5 +52,60 @@ bool Qo_GetModuleFileName(std::string& path);
 
 // The value of an environment variable; false when it is not set.
 bool Qo_GetEnvironmentVariable(const char* name, std::string& value);
+
+// Attribute bits that only directory searches report.
+enum Qo_FindAttribute_t : Qo_UInt32
+{
+    // Devices, sockets and pipes: entries that are neither files nor folders.
+    QO_FILE_ATTRIBUTE_SYSTEM = 0x04
+};
+
+// What a directory search reports of one entry. Times are in file-time units
+// (100 ns since 1601-01-01 00:00 UTC), 0 for a time before then.
+struct Qo_FindData_t
+{
+    std::string name;              // the entry's own name, no folder
+    Qo_UInt32 attributes;          // Qo_FileAttribute_t and Qo_FindAttribute_t bits
+    Qo_UInt64 size;                // bytes
+    Qo_UInt64 creationTime;        // the last status change where the system keeps no birth time
+    Qo_UInt64 lastWriteTime;
+    Qo_UInt64 lastAccessTime;
+    bool symbolicLink;             // the entry itself is a symbolic link
+};
+
+// The entry the path names, as a search for exactly that name reports it:
+// a symbolic link is described by its target, a dangling one by itself.
+// False when there is no such entry.
+bool Qo_FindEntry(const char* path, Qo_FindData_t& data);
+
+// The entries of the folder before the pattern's last '/' whose names match
+// the pattern after it (wildcards '*' and '?', letters in any case; "*.*"
+// also matches names without a dot), "." and ".." included, sorted by name.
+// False when the folder cannot be read; found is then empty.
+bool Qo_FindEntries(const char* pattern, std::vector<Qo_FindData_t>& found);
+
+// Why a folder could not be made.
+enum Qo_DirectoryError_t
+{
+    QO_DIRECTORY_CREATED,
+    QO_DIRECTORY_ALREADY_EXISTS,
+    QO_DIRECTORY_PATH_NOT_FOUND,
+    QO_DIRECTORY_ACCESS_DENIED,
+    QO_DIRECTORY_OTHER_ERROR
+};
+
+Qo_DirectoryError_t Qo_CreateDirectory(const char* path);
+
+// Removes an empty folder; a symbolic link is refused.
+bool Qo_RemoveDirectory(const char* path);
+
+// Moves a file or folder; an existing destination is refused and stays.
+bool Qo_MoveFile(const char* source, const char* destination);
+
+// A regular file (or a link to one) that this process may run.
+bool Qo_IsExecutableFile(const char* path);
+
+// The entry itself is a symbolic link (dangling or not).
+bool Qo_IsSymbolicLink(const char* path);
 
 #endif
