@@ -1,0 +1,22 @@
+#ifndef BEHAVIOURCLASSID_H
+#define BEHAVIOURCLASSID_H
+
+// The class IDs that behaviour blocks carry under "BehaviourClassID"; 0
+// stands for no behaviour.
+enum BehaviourClassID
+{
+    BEHAVIOUR_MULTI_CMD = -1,
+    BEHAVIOUR_SINGLE_CMD = -2,
+    BEHAVIOUR_HOTKEY = -3,
+    BEHAVIOUR_COMPOSITE = -4,
+    BEHAVIOUR_OBJECT_STATE = -5,
+    BEHAVIOUR_KEYBOARD = -6,
+    BEHAVIOUR_AUTOREPEAT = -7,
+    BEHAVIOUR_TABSWITCH = -8,
+    BEHAVIOUR_OBJECT_VISUALS = -9,
+    BEHAVIOUR_CONDITIONAL = -10,
+    BEHAVIOUR_TOGGLE = -11,
+    BEHAVIOUR_MULTITOUCH = -12
+};
+
+#endif // BEHAVIOURCLASSID_H

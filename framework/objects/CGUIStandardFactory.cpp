@@ -1,0 +1,82 @@
+#include "CGUIStandardFactory.h"
+
+#include "CGUICallAPICmd.h"
+#include "CGUICompositeObject.h"
+#include "CGUILayouterAlignToParent.h"
+#include "CGUILayouterAnchor.h"
+#include "CGUILayouterPercentage.h"
+#include "CGUIObject.h"
+#include "CGUIQuitCmd.h"
+#include "CommandClassID.h"
+#include "ControlClassID.h"
+#include "LayouterClassID.h"
+
+CGUIStandardFactory::~CGUIStandardFactory() = default;
+
+CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
+{
+    switch (iClassID)
+    {
+    // The reserved IDs keep old streams readable: their blocks are read as
+    // plain objects.
+    case GUI_UNUSED16:
+    case GUI_UNUSED15:
+    case GUI_UNUSED14:
+    case GUI_UNUSED13:
+    case GUI_UNUSED12:
+    case GUI_UNUSED11:
+    case GUI_UNUSED10:
+    case GUI_UNUSED9:
+    case GUI_UNUSED8:
+    case GUI_UNUSED7:
+    case GUI_UNUSED6:
+    case GUI_UNUSED5:
+    case GUI_UNUSED4:
+    case GUI_UNUSED3:
+    case GUI_UNUSED2:
+    case GUI_UNUSED1:
+    case GUI_EDITABLE_TEXT_CONTAINER:
+    case GUI_MULTILINEEDIT:
+    case GUI_MENUITEM:
+    case GUI_MENUITEMSEPARATOR:
+    case GUI_MENU:
+    case GUI_MENU_BAR:
+    case GUI_TABLEVIEW:
+    case GUI_OBJECT:
+        return new CGUIObject();
+    case GUI_COMPOSITEOBJECT:
+        return new CGUICompositeObject();
+    default:
+        return nullptr;
+    }
+}
+
+// Layouters are built without an object; the one that reads them attaches them.
+CGUILayouter* CGUIStandardFactory::CreateLayouter(const Qo_Int32& iClassID)
+{
+    switch (iClassID)
+    {
+    case LAYOUTER_ANCHOR:
+        return new CGUILayouterAnchor();
+    case LAYOUTER_ALIGN_TO_PARENT:
+        return new CGUILayouterAlignToParent();
+    case LAYOUTER_PERCENTAGE:
+        return new CGUILayouterPercentage();
+    default:
+        return nullptr;
+    }
+}
+
+CGUICommand* CGUIStandardFactory::CreateCommand(const Qo_Int32& iClassID)
+{
+    switch (iClassID)
+    {
+    case CMD_QUIT:
+        return new CGUIQuitCmd();
+    case CMD_CALLAPI:
+        return new CGUICallAPICmd();
+    default:
+        return nullptr;
+    }
+}
+

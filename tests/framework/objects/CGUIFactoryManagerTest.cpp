@@ -1,0 +1,502 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "CGUICallAPICmd.h"
+#include "CGUIFactoryManagerTestSupport.h"
+#include "CGUILayouterAlignToParent.h"
+#include "CGUILayouterAnchor.h"
+#include "CGUILayouterPercentage.h"
+#include "CGUIQuitCmd.h"
+#include "CGUIStandardFactory.h"
+#include "CGUIStreamingControlException.h"
+
+namespace
+{
+
+// The kinds other than controls, each read through its own load operation;
+// the result is reported as the probe value read, or -100 for null.
+struct PartKind
+{
+    const char* name;
+    const char* blockTag;
+    const char* classIDTag;
+    std::function<Qo_Int32(CGUIFactoryManager&)> load;
+};
+
+template <typename TProbe, typename TPart>
+Qo_Int32 ValueOf(TPart* pPart)
+{
+    if (pPart == nullptr)
+        return -100;
+    const Qo_Int32 iValue = dynamic_cast<TProbe&>(*pPart).m_iValue;
+    delete pPart;
+    return iValue;
+}
+
+const std::vector<PartKind>& PartKinds()
+{
+    static const std::vector<PartKind> kinds = {
+        {"layouter", "GUILayouter", "LayouterClassID",
+         [](CGUIFactoryManager& m) { return ValueOf<CProbeLayouter>(m.LoadLayouterFromStream()); }},
+        {"behaviour", "GUIBehaviour", "BehaviourClassID",
+         [](CGUIFactoryManager& m) { return ValueOf<CProbeBehaviour>(m.LoadBehaviourFromStream()); }},
+        {"command", "GUICommand", "CommandClassID",
+         [](CGUIFactoryManager& m) {
+             NSmartPtr::SharedPtr<CGUICommand> pCommand = m.LoadCommandFromStream();
+             return pCommand.IsNull() ? -100 : dynamic_cast<CProbeCommand&>(*pCommand).m_iValue;
+         }},
+    };
+    return kinds;
+}
+
+// True when the call throws a framework exception that is no streaming
+// exception, which no reader of a stream would take for bad data.
+template <typename TCall>
+bool ThrowsPlainFrameworkException(TCall call)
+{
+    try
+    {
+        call();
+    }
+    catch (CGUIStreamingException&)
+    {
+        return false;
+    }
+    catch (CGUIException&)
+    {
+        return true;
+    }
+    return false;
+}
+
+std::string ProbeBlock(const char* tag, const char* classIDTag, Qo_Int32 iClassID, Qo_Int32 iValue)
+{
+    return XmlBlock(tag, classIDTag, iClassID, XmlValue("Value", std::to_string(iValue)));
+}
+
+class FactoryManagerTest : public FactoryManagerTestBase
+{
+protected:
+    void AddProbeFactory(const char* name = "probe", bool bKnowsProbes = true)
+    {
+        m_pManager->AddFactory(new CProbeFactory(name, bKnowsProbes), true);
+    }
+    void AddStandardFactory() { m_pManager->AddFactory(new CGUIStandardFactory(), true); }
+
+    // The kind's load over the text, then the "Next" value behind the block.
+    Qo_Int32 LoadPartThenNext(const PartKind& kind, const std::string& text, Qo_Int32& iNext)
+    {
+        return ReadXml(text, [&](CGUIStreamReader& reader) {
+            const Qo_Int32 iResult = kind.load(*m_pManager);
+            iNext = reader.ReadInt("Next");
+            return iResult;
+        });
+    }
+};
+
+// The dynamic type of a built instance, "null" for none; the factory's
+// instance is freed.
+template <typename TInstance>
+std::string BuiltType(TInstance* pInstance)
+{
+    if (pInstance == nullptr)
+        return "null";
+    const std::string name = typeid(*pInstance).name();
+    delete pInstance;
+    return name;
+}
+
+std::string BuiltType(CGUICommand* pCommand)
+{
+    if (pCommand == nullptr)
+        return "null";
+    NSmartPtr::SharedPtr<CGUICommand> pHeld(pCommand);
+    return typeid(*pCommand).name();
+}
+
+TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothingElse)
+{
+    struct Case
+    {
+        Qo_Int32 id;
+        const char* control;
+        const char* layouter;
+        const char* command;
+    };
+    const char* none = "null";
+    const char* object = typeid(CGUIObject).name();
+    std::vector<Case> cases = {
+        {-22, object, none, none},
+        {-21, typeid(CGUICompositeObject).name(), none, none},
+        {-1, none, typeid(CGUILayouterAnchor).name(), typeid(CGUIQuitCmd).name()},
+        {-5, none, typeid(CGUILayouterAlignToParent).name(), none},
+        {-6, none, typeid(CGUILayouterPercentage).name(), none},
+        {-11, none, none, typeid(CGUICallAPICmd).name()},
+        {-2, none, none, none},
+        {-20, none, none, none},
+        {-87, none, none, none},
+        {0, none, none, none},
+        {10002, none, none, none},
+    };
+    // The reserved control IDs are read as plain objects.
+    for (Qo_Int32 id : {-86, -80, -71, -45, -44, -39, -38, -37, -36, -31})
+        cases.push_back({id, object, none, none});
+
+    CGUIStandardFactory factory;
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(BuiltType(factory.CreateControl(c.id)), c.control) << "control ID " << c.id;
+        EXPECT_EQ(BuiltType(factory.CreateLayouter(c.id)), c.layouter) << "layouter ID " << c.id;
+        EXPECT_EQ(BuiltType(factory.CreateCommand(c.id)), c.command) << "command ID " << c.id;
+        EXPECT_EQ(factory.CreateBehaviour(c.id), nullptr) << c.id;
+        EXPECT_EQ(factory.CreateText(c.id), nullptr) << c.id;
+        EXPECT_EQ(factory.CreateAnimation(c.id), nullptr) << c.id;
+    }
+}
+
+TEST_F(FactoryManagerTest, AReservedControlIDGivesAPlainObjectThatReadsAnObjectBlock)
+{
+    AddStandardFactory();
+    std::unique_ptr<CGUIObject> pObject(
+        ReadXml(XmlObjectBlock(55, -31), [&](CGUIStreamReader&) { return m_pManager->LoadDialogFromStream(); }));
+    ASSERT_NE(pObject, nullptr);
+    EXPECT_EQ(typeid(*pObject), typeid(CGUIObject));
+    EXPECT_EQ(pObject->GetObjectID(), 55);
+    EXPECT_FLOAT_EQ(pObject->GetWidth(), 30.0f);
+    EXPECT_TRUE(m_pManager->IsControlCreated());
+    EXPECT_FALSE(m_pManager->HasLoadingFailed());
+    EXPECT_TRUE(m_Trace.Lines().empty());
+}
+
+TEST_F(FactoryManagerTest, CommandClassID10002CreatesTheCallAPICommand)
+{
+    AddStandardFactory();
+    const std::string body = XmlValue("ClassVersion", "1") + XmlValue("ApplicationAPI", "Example") +
+                             XmlValue("Parameter", "on") + XmlValue("ClassVersion", "1") +
+                             XmlValue("AdditionalCmdCount", "0");
+    NSmartPtr::SharedPtr<CGUICommand> pCommand =
+        ReadXml(XmlBlock("GUICallAPICmd", "CommandClassID", 10002, body),
+                [&](CGUIStreamReader&) { return m_pManager->LoadCommandFromStream(); });
+    auto* pCallAPI = dynamic_cast<CGUICallAPICmd*>(pCommand.Get());
+    ASSERT_NE(pCallAPI, nullptr);
+    EXPECT_EQ(Utf8(pCallAPI->GetApplicationAPI()), "Example");
+    EXPECT_EQ(Utf8(pCallAPI->GetParameter()), "on");
+    EXPECT_TRUE(m_Trace.Lines().empty());
+}
+
+TEST_F(FactoryManagerTest, ClassIDZeroGivesNothingAsksNoFactoryAndConsumesBothTags)
+{
+    AddProbeFactory();
+    for (const PartKind& kind : PartKinds())
+    {
+        Qo_Int32 iNext = 0;
+        const std::string text = XmlBlock(kind.blockTag, kind.classIDTag, 0, "") + XmlValue("Next", "5");
+        EXPECT_EQ(LoadPartThenNext(kind, text, iNext), -100) << kind.name;
+        EXPECT_EQ(iNext, 5) << kind.name;
+    }
+    const std::string text = XmlBlock("GUIObject", "ControlClassID", 0, "") + XmlValue("Next", "6");
+    Qo_Int32 iNext = 0;
+    CGUIObject* pControl = ReadXml(text, [&](CGUIStreamReader& reader) {
+        CGUIObject* pResult = m_pManager->LoadDialogFromStream();
+        iNext = reader.ReadInt("Next");
+        return pResult;
+    });
+    EXPECT_EQ(pControl, nullptr);
+    EXPECT_EQ(iNext, 6);
+    EXPECT_FALSE(m_pManager->IsControlCreated());
+    EXPECT_TRUE(ProbeLog().empty());
+    EXPECT_TRUE(m_Trace.Lines().empty());
+}
+
+TEST_F(FactoryManagerTest, AKnownPartReadsItsBlockAndTheClosingTagIsConsumed)
+{
+    AddProbeFactory();
+    for (const PartKind& kind : PartKinds())
+    {
+        ProbeLog().clear();
+        Qo_Int32 iNext = 0;
+        const std::string text = ProbeBlock("AnyName", kind.classIDTag, PROBE_ID, 42) + XmlValue("Next", "5");
+        EXPECT_EQ(LoadPartThenNext(kind, text, iNext), 42) << kind.name;
+        EXPECT_EQ(iNext, 5) << kind.name;
+    }
+    EXPECT_TRUE(m_Trace.Lines().empty());
+}
+
+TEST_F(FactoryManagerTest, FactoriesAreAskedInTheirOrderAndTheFirstInstanceWins)
+{
+    // A tracking factory placed first sees every request but builds nothing.
+    AddProbeFactory("tracking", false);
+    AddProbeFactory("first");
+    AddProbeFactory("second");
+    const Qo_Int32 iValue = ReadXml(ProbeBlock("GUIBehaviour", "BehaviourClassID", PROBE_ID, 3),
+                                    [&](CGUIStreamReader&) { return PartKinds()[1].load(*m_pManager); });
+    EXPECT_EQ(iValue, 3);
+    const std::vector<std::string> expected = {"tracking behaviour 7", "first behaviour 7", "behaviour read 3",
+                                               "behaviour deleted"};
+    EXPECT_EQ(ProbeLog(), expected);
+}
+
+TEST_F(FactoryManagerTest, AnUnknownOrUnreadablePartIsLoggedTwiceAndThrownWithoutSkipping)
+{
+    struct Case
+    {
+        const char* name;
+        Qo_Int32 id;
+        Qo_Int32 value;
+        Qo_Int32 reportedID;
+    };
+    const Case cases[] = {
+        {"unknown ID", 99, 0, 99},
+        {"reading fails", PROBE_ID, -1, PROBE_ID},
+        {"reading fails in the stream", PROBE_ID, -2, PROBE_ID},
+    };
+    AddProbeFactory();
+    m_pManager->SetSkipCorruptedData(false);
+    for (const PartKind& kind : PartKinds())
+    {
+        for (const Case& c : cases)
+        {
+            m_Trace.Clear();
+            ProbeLog().clear();
+            const std::string text = ProbeBlock(kind.blockTag, kind.classIDTag, c.id, c.value);
+            EXPECT_THROW(ReadXml(text, [&](CGUIStreamReader&) { return kind.load(*m_pManager); }),
+                         CGUIStreamingException)
+                << kind.name << ", " << c.name;
+            std::string message = kind.name;
+            message[0] = static_cast<char>(std::toupper(message[0]));
+            const std::vector<std::string> expected = {
+                "ERROR: CGUIFactoryManager::Load" + message + "FromStream: Invalid " + kind.name + " ID " +
+                    std::to_string(c.reportedID) + ".\n",
+                "ERROR: CGUIFactoryManager::Load" + message + "FromStream: Could not load " + kind.name +
+                    " from streaming file.\n"};
+            EXPECT_EQ(m_Trace.Lines(), expected) << kind.name << ", " << c.name;
+            // A created instance is not kept.
+            if (c.id == PROBE_ID)
+            {
+                EXPECT_EQ(ProbeLog().back(), std::string(kind.name) + " deleted") << kind.name << ", " << c.name;
+            }
+        }
+    }
+}
+
+TEST_F(FactoryManagerTest, WithoutAnyFactoryEveryUnknownBlockFailsWithTheMissingFactoryMessage)
+{
+    const std::string check = "ERROR: CGUIFactoryManager::CheckNofFactoryEntries: There are no factories in the "
+                              "factory list. Please create and add at least the standard factory.\n";
+    for (const PartKind& kind : PartKinds())
+    {
+        m_Trace.Clear();
+        EXPECT_THROW(ReadXml(ProbeBlock(kind.blockTag, kind.classIDTag, 5, 0),
+                             [&](CGUIStreamReader&) { return kind.load(*m_pManager); }),
+                     CGUIException)
+            << kind.name;
+        ASSERT_EQ(m_Trace.Lines().size(), 2u) << kind.name;
+        EXPECT_EQ(m_Trace.Lines()[0], check) << kind.name;
+    }
+
+    m_Trace.Clear();
+    EXPECT_TRUE(ThrowsPlainFrameworkException(
+        [&] { ReadXml(XmlObjectBlock(1), [&](CGUIStreamReader&) { return m_pManager->LoadDialogFromStream(); }); }));
+    const std::vector<std::string> expected = {
+        check, "ERROR: CGUIFactoryManager::LoadDialogFromStream: Could not load dialog from streaming file.\n"};
+    EXPECT_EQ(m_Trace.Lines(), expected);
+    EXPECT_TRUE(m_pManager->HasLoadingFailed());
+}
+
+TEST_F(FactoryManagerTest, WithSkippingAnUnknownOrUnreadablePartIsSkippedToItsClosingTag)
+{
+    struct Case
+    {
+        const char* name;
+        Qo_Int32 id;
+        Qo_Int32 value;
+        Qo_Int32 expectedResult;
+    };
+    // Null when no factory knew the ID, else the part as far as it was read.
+    const Case cases[] = {
+        {"unknown ID", 99, 0, -100},
+        {"reading fails", PROBE_ID, -1, 0},
+    };
+    AddProbeFactory();
+    m_pManager->SetSkipCorruptedData(true);
+    for (const PartKind& kind : PartKinds())
+    {
+        for (const Case& c : cases)
+        {
+            m_Trace.Clear();
+            const std::string block = XmlBlock(kind.blockTag, kind.classIDTag, c.id,
+                                               XmlValue("Value", std::to_string(c.value)) + "<" + kind.blockTag +
+                                                   ">\n" + XmlValue("Inner", "1") + "</" + kind.blockTag + ">\n" +
+                                                   XmlValue("Rest", "2"));
+            Qo_Int32 iNext = 0;
+            EXPECT_EQ(LoadPartThenNext(kind, block + XmlValue("Next", "5"), iNext), c.expectedResult)
+                << kind.name << ", " << c.name;
+            EXPECT_EQ(iNext, 5) << kind.name << ", " << c.name;
+            // Skipping begins where the part's reading stopped.
+            const std::string stop = c.id == PROBE_ID ? "<Value>" : "<" + std::string(kind.classIDTag) + ">";
+            const std::vector<std::string> expected = {
+                "ERROR: CGUIFactoryManager::LoadDialogFromStream: skipped corrupted data beginning at line " +
+                std::to_string(LineOf(block, stop)) + " ID: " + std::to_string(c.id) + " Tag: " + kind.blockTag +
+                "\n"};
+            EXPECT_EQ(m_Trace.Lines(), expected) << kind.name << ", " << c.name;
+            EXPECT_TRUE(m_pManager->IsDataSkipped());
+        }
+    }
+}
+
+TEST_F(FactoryManagerTest, ADestroyedManagerDeletesOnlyTheFactoriesHandedOverForDeletion)
+{
+    auto pKept = std::make_unique<CProbeFactory>("kept");
+    m_pManager->AddFactory(new CProbeFactory("owned"), true);
+    m_pManager->AddFactory(pKept.get(), false);
+    EXPECT_EQ(m_pManager->GetFactoryList().GetCount(), 2u);
+    CGUIFactoryManager::DeleteInstance();
+    EXPECT_EQ(ProbeLog(), std::vector<std::string>{"owned deleted"});
+    EXPECT_FALSE(CGUIComponentRegistry::GetInstance()->HasFactoryManager());
+}
+
+// --- controls --------------------------------------------------------------------------------
+
+TEST_F(FactoryManagerTest, AControlIsTheCurrentObjectWhileItReadsAndNotAfterwards)
+{
+    AddProbeFactory();
+    std::unique_ptr<CGUIObject> pControl(ReadXml(ProbeBlock("Probe", "ControlClassID", PROBE_ID, 4),
+                                                 [&](CGUIStreamReader&) { return m_pManager->LoadDialogFromStream(); }));
+    auto* pProbe = dynamic_cast<CProbeControl*>(pControl.get());
+    ASSERT_NE(pProbe, nullptr);
+    EXPECT_TRUE(pProbe->m_bWasCurrent);
+    EXPECT_EQ(pProbe->m_iValue, 4);
+    EXPECT_EQ(m_pManager->GetCurrentObject(), nullptr);
+    EXPECT_TRUE(m_pManager->IsControlCreated());
+}
+
+TEST_F(FactoryManagerTest, AControlWhoseReadingFailsOutsideTheStreamIsKeptAsFarAsItWasRead)
+{
+    AddProbeFactory();
+    Qo_Int32 iNext = 0;
+    std::unique_ptr<CGUIObject> pControl(
+        ReadXml(ProbeBlock("Probe", "ControlClassID", PROBE_ID, -1) + XmlValue("Next", "8"),
+                [&](CGUIStreamReader& reader) {
+                    CGUIObject* pResult = m_pManager->LoadDialogFromStream();
+                    iNext = reader.ReadInt("Next");
+                    return pResult;
+                }));
+    EXPECT_NE(dynamic_cast<CProbeControl*>(pControl.get()), nullptr);
+    EXPECT_EQ(iNext, 8);
+    EXPECT_FALSE(m_pManager->HasLoadingFailed());
+    EXPECT_TRUE(m_Trace.Lines().empty());
+}
+
+TEST_F(FactoryManagerTest, AFactoryThatFailsToConstructAControlIsReported)
+{
+    auto* pFactory = new CProbeFactory("throwing");
+    pFactory->m_bThrowOnCreate = true;
+    m_pManager->AddFactory(pFactory, true);
+    m_pManager->SetSkipCorruptedData(true);
+    EXPECT_TRUE(ThrowsPlainFrameworkException([&] {
+        ReadXml(ProbeBlock("Probe", "ControlClassID", PROBE_ID, 1),
+                [&](CGUIStreamReader&) { return m_pManager->LoadDialogFromStream(); });
+    }));
+    const std::vector<std::string> expected = {
+        "ERROR: CGUIFactoryManager::LoadDialogFromStream: Can not construct control. ControlID 7. ID is valid, but "
+        "call to CreateControl failed.\n",
+        "ERROR: CGUIFactoryManager::LoadDialogFromStream: Could not load dialog from streaming file.\n"};
+    EXPECT_EQ(m_Trace.Lines(), expected);
+    EXPECT_TRUE(m_pManager->HasLoadingFailed());
+    EXPECT_EQ(m_pManager->GetCurrentObject(), nullptr);
+}
+
+TEST_F(FactoryManagerTest, AMissingClassIDBecomesAControlExceptionWithoutObject)
+{
+    AddStandardFactory();
+    try
+    {
+        ReadXml("<GUIObject>\n<ClassVersion>7</ClassVersion>\n",
+                [&](CGUIStreamReader&) { return m_pManager->LoadDialogFromStream(); });
+        FAIL() << "no exception";
+    }
+    catch (CGUIStreamingControlException& e)
+    {
+        EXPECT_EQ(e.GetStreamedObject(), nullptr);
+        EXPECT_EQ(Utf8(e.GetExpectedTag()), "ControlClassID");
+        EXPECT_EQ(Utf8(e.GetReadTag()), "ClassVersion");
+    }
+    EXPECT_TRUE(m_Trace.Lines().empty());
+    EXPECT_TRUE(m_pManager->HasLoadingFailed());
+}
+
+TEST_F(FactoryManagerTest, AStreamThatEndsBeforeTheClosingTagCarriesTheReadControlUp)
+{
+    AddStandardFactory();
+    std::string text = XmlObjectBlock(12);
+    text.erase(text.rfind("</GUIObject>"));
+    try
+    {
+        ReadXml(text, [&](CGUIStreamReader&) { return m_pManager->LoadDialogFromStream(); });
+        FAIL() << "no exception";
+    }
+    catch (CGUIStreamingControlException& e)
+    {
+        std::unique_ptr<CGUIObject> pObject(e.GetStreamedObject());
+        ASSERT_NE(pObject, nullptr);
+        EXPECT_EQ(pObject->GetObjectID(), 12);
+    }
+}
+
+class DialogStreamTest : public FactoryManagerTest
+{
+protected:
+    // A composite with three children whose second one no factory knows.
+    std::string ThreeChildren() const
+    {
+        return XmlCompositeBlock(100, {XmlObjectBlock(101), XmlUnknownCompositeBlock(4711), XmlObjectBlock(103)});
+    }
+};
+
+TEST_F(DialogStreamTest, WithSkippingTheUnknownChildIsSkippedAndTheOthersAreRead)
+{
+    AddStandardFactory();
+    m_pManager->SetSkipCorruptedData(true);
+    const std::string text = ThreeChildren();
+    std::unique_ptr<CGUIObject> pDialog(
+        ReadXml(text, [&](CGUIStreamReader&) { return m_pManager->LoadDialogFromStream(); }));
+    auto* pComposite = dynamic_cast<CGUICompositeObject*>(pDialog.get());
+    ASSERT_NE(pComposite, nullptr);
+    EXPECT_EQ(ChildIDs(*pComposite), "101 103");
+    const std::vector<std::string> expected = {
+        "ERROR: CGUIFactoryManager::LoadDialogFromStream: skipped corrupted data beginning at line " +
+        std::to_string(LineOf(text, "<ControlClassID>4711</ControlClassID>")) +
+        " ID: 4711 Tag: GUICompositeObject\n"};
+    EXPECT_EQ(m_Trace.Lines(), expected);
+    EXPECT_TRUE(m_pManager->IsDataSkipped());
+    EXPECT_FALSE(m_pManager->HasLoadingFailed());
+}
+
+TEST_F(DialogStreamTest, WithoutSkippingTheLoadEndsAtTheUnknownChildWithOneLinePerLevel)
+{
+    AddStandardFactory();
+    const std::string text = XmlCompositeBlock(1, {ThreeChildren()});
+    try
+    {
+        ReadXml(text, [&](CGUIStreamReader&) { return m_pManager->LoadDialogFromStream(); });
+        FAIL() << "no exception";
+    }
+    catch (CGUIStreamingControlException& e)
+    {
+        EXPECT_EQ(e.GetStreamedObject(), nullptr);
+    }
+    const std::vector<std::string> expected = {
+        "ERROR: CGUIFactoryManager::LoadDialogFromStream: Invalid control ID 4711 on Element 'GUICompositeObject'.\n",
+        "ERROR: CGUIFactoryManager::LoadDialogFromStream: Invalid control ID -21 on Element 'GUICompositeObject'.\n",
+        "ERROR: CGUIFactoryManager::LoadDialogFromStream: Invalid control ID -21 on Element 'GUICompositeObject'.\n"};
+    EXPECT_EQ(m_Trace.Lines(), expected);
+    EXPECT_TRUE(m_pManager->HasLoadingFailed());
+    EXPECT_FALSE(m_pManager->IsDataSkipped());
+}
+
+} // namespace
