@@ -156,8 +156,9 @@ TEST_F(PexlDecoderRegistryTest, TheRenderersOwnFormatsTakeTheDirectPath)
     record.colorBitmap->Release();
     record.colorBitmap = nullptr;
 
-    // 3 x 2, the runs (4, 1), (2, 2) cross the end of the first row.
-    const std::vector<uint8_t> rle = PexlRleBlock(16, 3, 2, 0, {0xFF000000, 0xFF112233, 0xFF445566}, {4, 1, 2, 2});
+    // 3 x 2, the runs (4, 1), (2, 2) cross the end of the first row; the end code follows.
+    const std::vector<uint8_t> rle =
+        PexlRleBlock(16, 3, 2, 0, {0xFF000000, 0xFF112233, 0xFF445566}, {4, 1, 2, 2, 0, 0});
     ASSERT_TRUE(Load(rle, Pexl_PixelType::RGB32, Pexl_PixelType::A8));
     EXPECT_EQ(record.colorBitmap->GetPixelType(), Pexl_PixelType::RGB32RLE16);
     Pexl_Bitmap* target = MakeBitmap(Pexl_PixelType::RGB32, 3, 2);
