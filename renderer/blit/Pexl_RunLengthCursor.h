@@ -7,8 +7,9 @@
 
 // A position in a run-length-coded stream of TElement units (uint8_t or uint16_t, little-endian). A unit
 // n != 0 is a repeat run of n pixels of the value in the next unit; 0 followed by n != 0 is a literal run
-// of the next n values; 0 followed by 0 ends the stream. The cursor moves by whole runs and never reads
-// past the end code; the stream itself is trusted to hold one.
+// of the next n values; 0 followed by 0 ends the stream. The cursor moves by whole runs and reads a code
+// only when it needs the pixels behind it, so it never reads past the end code, and a stream without one
+// is read only as far as the pixels asked for.
 template <class TElement>
 class Pexl_RunLengthCursor {
 public:

@@ -83,19 +83,26 @@ public:
                 painter.Paint(1, x + whole * across.factor, y, across.lastPart, bandHeight);
             }
         };
+        // The skip to the next row's start comes before each row but the first, so nothing past the
+        // rectangle's last pixel is read: a block need not end with an end code.
         int64_t y = down.start;
+        bool first = true;
+        const auto band = [&](int64_t bandHeight) {
+            if (!first) {
+                painter.Skip(rowGap);
+            }
+            first = false;
+            row(y, bandHeight);
+            y += bandHeight;
+        };
         if (down.firstPart != 0) {
-            row(y, down.firstPart);
-            painter.Skip(rowGap);
-            y += down.firstPart;
+            band(down.firstPart);
         }
-        for (int64_t band = 0; band < down.count - down.partial; ++band) {
-            row(y, down.factor);
-            painter.Skip(rowGap);
-            y += down.factor;
+        for (int64_t whole = 0; whole < down.count - down.partial; ++whole) {
+            band(down.factor);
         }
         if (down.lastPart != 0) {
-            row(y, down.lastPart);
+            band(down.lastPart);
         }
     }
 

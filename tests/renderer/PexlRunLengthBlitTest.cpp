@@ -156,6 +156,18 @@ TEST_F(PexlRunLengthBlitTest, RunsCrossRowEnds)
     });
 }
 
+TEST_F(PexlRunLengthBlitTest, ABlockWithoutEndCodeIsReadOnlyAsFarAsTheRectangle)
+{
+    // The block ends with the last run: nothing after the last row may be read (the sanitizer build sees
+    // a read past the vector).
+    const std::vector<uint32_t> colors = {0xFF111111, 0xFF0000AA, 0xFF00BB00};
+    ForBothWidths(3, 2, colors, {4, 1, 2, 2}, [this](Pexl_Bitmap& source, const char* name) {
+        dest->Blit(&source, 2, 2, 1, 0, 0, 0, 0, 255, 0);
+        EXPECT_EQ(Row(0, 0, 2), "000000AA 000000AA ") << name;
+        EXPECT_EQ(Row(1, 0, 2), "0000BB00 0000BB00 ") << name;
+    });
+}
+
 TEST_F(PexlRunLengthBlitTest, TableAlphaWeighsEachPixelByTheBlitKind)
 {
     struct Case {
