@@ -1,0 +1,219 @@
+#include "CGUIStreamReaderBinary.h"
+
+#include <cstring>
+#include <vector>
+
+#include "CGUIException.h"
+#include "CGUIStreamBinaryPadding.h"
+#include "CGUIStreamLog.h"
+#include "CGUIStreamingException.h"
+#include "Qo_File.h"
+
+namespace
+{
+// One value in the file's byte order; the bytes moved.
+unsigned ReadOne(Qo_File& file, Qo_UByte& value)
+{
+    return file.Read(&value, 1);
+}
+unsigned ReadOne(Qo_File& file, Qo_UInt16& value)
+{
+    return file.Read16(&value, 1);
+}
+unsigned ReadOne(Qo_File& file, Qo_UInt32& value)
+{
+    return file.Read32(&value, 1);
+}
+} // namespace
+
+template <typename T>
+T CGUIStreamReaderBinary::ReadPadded(const char* operation)
+{
+    RequireFile(operation);
+    SkipPadding(sizeof(T), operation);
+    T value = 0;
+    if (ReadOne(*m_pStreamingFile, value) != sizeof(T))
+        FailEndOfData(operation);
+    return value;
+}
+
+CGUIStreamReaderBinary::CGUIStreamReaderBinary() : CGUIStreamReader(1, 0, 0)
+{
+}
+
+CGUIStreamReaderBinary::~CGUIStreamReaderBinary() = default;
+
+CGUIStreamReader* CGUIStreamReaderBinary::CreateInstance()
+{
+    return new CGUIStreamReaderBinary();
+}
+
+Qo_String CGUIStreamReaderBinary::GetFileSuffix()
+{
+    return Qo_String(".bin");
+}
+
+Qo_UByte CGUIStreamReaderBinary::ReadUByte(const char*)
+{
+    return ReadPadded<Qo_UByte>("ReadUByte");
+}
+
+int8_t CGUIStreamReaderBinary::ReadByte(const char*)
+{
+    return static_cast<int8_t>(ReadPadded<Qo_UByte>("ReadByte"));
+}
+
+uint32_t CGUIStreamReaderBinary::ReadUInt(const char*)
+{
+    return ReadPadded<Qo_UInt32>("ReadUInt");
+}
+
+int32_t CGUIStreamReaderBinary::ReadInt(const char*)
+{
+    return static_cast<int32_t>(ReadPadded<Qo_UInt32>("ReadInt"));
+}
+
+uint32_t CGUIStreamReaderBinary::ReadHex(const char* tag)
+{
+    return ReadUInt(tag);
+}
+
+ColorOrProperty_t CGUIStreamReaderBinary::ReadColor(const char* tag)
+{
+    ColorOrProperty_t color;
+    color.kind = static_cast<uint32_t>(ReadInt(tag));
+    color.value = color.kind != 0 ? static_cast<uint32_t>(ReadInt(tag)) : ReadUInt(tag);
+    return color;
+}
+
+float CGUIStreamReaderBinary::ReadFloat(const char*)
+{
+    const uint32_t bits = ReadPadded<Qo_UInt32>("ReadFloat");
+    float value;
+    static_assert(sizeof(value) == sizeof(bits));
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+
+Qo_String CGUIStreamReaderBinary::ReadString(const char*)
+{
+    RequireFile("ReadString");
+    ResetValueBuffer();
+    // The buffer grows only with bytes really read, so a missing terminator
+    // costs no more than the data itself.
+    for (;;)
+    {
+        char c = 0;
+        if (m_pStreamingFile->Read(&c, 1) != 1)
+            FailMalformed(Qo_String("CGUIStreamReaderBinary::ReadString: The data ends inside a string (no 0 byte "
+                                    "after its ") +
+                          Qo_String(GetValueBufferLength()) + " bytes).\n");
+        AppendToValueBuffer(c);
+        if (c == '\0')
+            break;
+    }
+    SkipPadding(GetValueBufferLength(), "ReadString");
+    return Qo_String(GetValueBufferData(), 0, Qo_String::ENCODING_UTF8);
+}
+
+uint16_t CGUIStreamReaderBinary::ReadUShort(const char*)
+{
+    return ReadPadded<Qo_UInt16>("ReadUShort");
+}
+
+int16_t CGUIStreamReaderBinary::ReadShort(const char*)
+{
+    return static_cast<int16_t>(ReadPadded<Qo_UInt16>("ReadShort"));
+}
+
+bool CGUIStreamReaderBinary::ReadBool(const char*)
+{
+    return (ReadPadded<Qo_UInt32>("ReadBool") & 1) != 0;
+}
+
+void CGUIStreamReaderBinary::ReadBinary(Qo_TArray<Qo_UByte>& data, const char*)
+{
+    const uint32_t count = ReadPadded<Qo_UInt32>("ReadBinary");
+    const unsigned left = m_pStreamingFile->GetBytesLeft();
+    if (count > left)
+        FailMalformed(Qo_String("CGUIStreamReaderBinary::ReadBinary: The byte count ") + Qo_String(count) +
+                      " exceeds the " + Qo_String(left) + " bytes left in the data.\n");
+    // Read aside first, so that a failure leaves the caller's array whole.
+    std::vector<Qo_UByte> bytes(count);
+    ReadExactly(bytes.data(), count, "ReadBinary");
+    SkipPadding(count, "ReadBinary");
+    data.SetSize(count, false);
+    for (uint32_t i = 0; i < count; ++i)
+        data[i] = bytes[i];
+}
+
+void CGUIStreamReaderBinary::DeleteCommentTag(const Qo_String&)
+{
+}
+
+void CGUIStreamReaderBinary::DeleteCommentTag(const char*)
+{
+}
+
+int32_t CGUIStreamReaderBinary::ReadStreamingFileHeader()
+{
+    RequireFile("ReadStreamingFileHeader");
+    // The header word is big-endian and unpadded whatever follows it.
+    m_pStreamingFile->SetByteOrder(Qo_File::MODE_SWAP);
+    m_Endianness = 0;
+    m_Alignment = 0;
+    const uint32_t word = static_cast<uint32_t>(ReadInt(""));
+
+    const uint32_t endianness = word >> 24;
+    if (endianness >= 2)
+    {
+        LogStreamError(Qo_String("Streaming header could not be loaded, unknown file endianess\n"));
+        return -1;
+    }
+    const uint32_t alignment = (word >> 16) & 0xFF;
+    if (alignment >= 4)
+    {
+        LogStreamError(Qo_String("Streaming header could not be loaded, unknown file alignment\n"));
+        return -1;
+    }
+    m_pStreamingFile->SetByteOrder(endianness == 0 ? Qo_File::MODE_SWAP : Qo_File::MODE_NATIVE);
+    m_Endianness = static_cast<int>(endianness);
+    m_Alignment = static_cast<int>(alignment);
+    return static_cast<int32_t>(word & 0xFFFF);
+}
+
+void CGUIStreamReaderBinary::SkipPadding(unsigned itemSize, const char* operation)
+{
+    const unsigned padding = GetBinaryStreamPadding(m_Alignment, itemSize);
+    if (padding == 0)
+        return;
+    Qo_UByte dropped[8];
+    ReadExactly(dropped, padding, operation);
+}
+
+void CGUIStreamReaderBinary::RequireFile(const char* operation)
+{
+    if (m_pStreamingFile != nullptr)
+        return;
+    LogStreamError(Qo_String("CGUIStreamReaderBinary::") + operation + ": No valid input file.\n");
+    throw CGUIException();
+}
+
+void CGUIStreamReaderBinary::ReadExactly(void* pBuffer, unsigned count, const char* operation)
+{
+    if (count != 0 && m_pStreamingFile->Read(pBuffer, count) != count)
+        FailEndOfData(operation);
+}
+
+void CGUIStreamReaderBinary::FailEndOfData(const char* operation)
+{
+    FailMalformed(Qo_String("CGUIStreamReaderBinary::") + operation +
+                  ": Unexpected end of the data. Qo_File error code: " +
+                  Qo_String(static_cast<unsigned>(m_pStreamingFile->GetErrorCode())) + "\n");
+}
+
+void CGUIStreamReaderBinary::FailMalformed(const Qo_String& message)
+{
+    LogStreamError(message);
+    throw CGUIStreamingException(Qo_String(""), static_cast<int>(m_LineNumber), Qo_String(""), Qo_String(""));
+}

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "../CGUICompositeObjectTestSupport.h"
+#include "CGUIStreamReaderBinary.h"
+#include "CGUIStreamWriterBinary.h"
+#include "CGUIStreamWriterXML.h"
+#include "CGUIStreamingException.h"
+#include "CGUIValue.h"
+#include "StreamTestSupport.h"
+
+namespace
+{
+
+struct Settings
+{
+    int endianness;
+    int alignment;
+};
+
+const Settings ALL_SETTINGS[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {1, 3}};
+
+std::string Describe(const Settings& s)
+{
+    return "endianness " + std::to_string(s.endianness) + ", alignment " + std::to_string(s.alignment);
+}
+
+// The bytes of a stream with the settings: the header of version 1, then
+// what body writes.
+std::string WrittenBinary(const Settings& s, const std::function<void(CGUIStreamWriterBinary&)>& body)
+{
+    COutputFile output;
+    CGUIStreamWriterBinary writer;
+    writer.SetStreamingFile(output.Get());
+    EXPECT_TRUE(writer.SetEndianness(s.endianness));
+    EXPECT_TRUE(writer.SetAlignment(s.alignment));
+    writer.WriteStreamingFileHeader(1);
+    body(writer);
+    return output.Text();
+}
+
+void Fill(Qo_TArray<Qo_UByte>& data, unsigned count)
+{
+    data.SetSize(count, false);
+    for (unsigned i = 0; i < count; ++i)
+        data[i] = static_cast<Qo_UByte>(0xA0 + i);
+}
+
+TEST(CGUIStreamBinaryRoundTripTest, EveryOperationReadsBackWhatWasWrittenInEverySetting)
+{
+    for (const Settings& s : ALL_SETTINGS)
+    {
+        const std::string bytes = WrittenBinary(s, [](CGUIStreamWriterBinary& writer) {
+            writer.WriteCommentTag("Dialog");
+            writer.WriteUByte(0xFE, "B");
+            writer.WriteByte(-128, "B");
+            writer.WriteUShort(0xBEEF, "S");
+            writer.WriteShort(-32768, "S");
+            writer.WriteUInt(0xDEADBEEFu, "U");
+            writer.WriteInt(-21, "I");
+            writer.WriteHex(0xFF00FF00u, "H");
+            writer.WriteFloat(-0.15625f, "F");
+            writer.WriteBool(true, "V");
+            writer.WriteBool(false, "V");
+            writer.WriteColor({0, 0x80FF0000u}, "C");
+            writer.WriteColor({1, static_cast<uint32_t>(-18)}, "C");
+            writer.WriteString(Qo_String(u"Gr\u00fc\u00dfe \u20ac"), "T");
+            writer.WriteString(Qo_String(""), "T");
+            writer.WriteUUID(CreateUUID(), "UUID");
+            for (unsigned count : {0u, 1u, 5u, 8u})
+            {
+                Qo_TArray<Qo_UByte> data;
+                Fill(data, count);
+                writer.WriteBinary(data, "D");
+            }
+            writer.WriteObjectID(904, "ObjectID");
+            writer.WriteCommentTag("/Dialog");
+        });
+
+        CInputFile input(bytes);
+        CGUIStreamReaderBinary reader;
+        reader.SetStreamingFile(input.Get());
+        const std::string where = Describe(s);
+        ASSERT_EQ(reader.ReadStreamingFileHeader(), 1) << where;
+        reader.DeleteCommentTag("Dialog");
+        EXPECT_EQ(reader.ReadUByte("B"), 0xFE) << where;
+        EXPECT_EQ(reader.ReadByte("B"), -128) << where;
+        EXPECT_EQ(reader.ReadUShort("S"), 0xBEEF) << where;
+        EXPECT_EQ(reader.ReadShort("S"), -32768) << where;
+        EXPECT_EQ(reader.ReadUInt("U"), 0xDEADBEEFu) << where;
+        EXPECT_EQ(reader.ReadInt("I"), -21) << where;
+        EXPECT_EQ(reader.ReadHex("H"), 0xFF00FF00u) << where;
+        EXPECT_EQ(reader.ReadFloat("F"), -0.15625f) << where;
+        EXPECT_TRUE(reader.ReadBool("V")) << where;
+        EXPECT_FALSE(reader.ReadBool("V")) << where;
+        const ColorOrProperty_t colour = reader.ReadColor("C");
+        EXPECT_EQ(colour.kind, 0u) << where;
+        EXPECT_EQ(colour.value, 0x80FF0000u) << where;
+        const ColorOrProperty_t property = reader.ReadColor("C");
+        EXPECT_EQ(property.kind, 1u) << where;
+        EXPECT_EQ(static_cast<int32_t>(property.value), -18) << where;
+        EXPECT_EQ(reader.ReadString("T"), Qo_String(u"Gr\u00fc\u00dfe \u20ac")) << where;
+        EXPECT_TRUE(reader.ReadString("T").IsEmpty()) << where;
+        EXPECT_EQ(reader.ReadUUID("UUID"), UUID_t()) << where;
+        for (unsigned count : {0u, 1u, 5u, 8u})
+        {
+            Qo_TArray<Qo_UByte> data;
+            reader.ReadBinary(data, "D");
+            ASSERT_EQ(data.GetSize(), count) << where;
+            for (unsigned i = 0; i < count; ++i)
+                EXPECT_EQ(data[i], 0xA0 + i) << where << ", byte " << i;
+        }
+        EXPECT_EQ(reader.ReadObjectID("ObjectID"), 904) << where;
+        reader.DeleteCommentTag("/Dialog");
+        EXPECT_EQ(input.Get()->GetBytesLeft(), 0u) << where;
+        reader.ClearStreamingFile();
+    }
+}
+
+TEST(CGUIStreamBinaryRoundTripTest, ValuesOfEveryKindReadBackTheSame)
+{
+    CGUIValue fixed(-1.25);
+    fixed.ConvertTo(CGUIValue::FIXED);
+    CGUIValue value(2.5);
+    value.ConvertTo(CGUIValue::VALUE);
+    CGUIValue ushort(65535);
+    ushort.ConvertTo(CGUIValue::USHORT);
+    const CGUIValue values[] = {
+        CGUIValue(-7),
+        CGUIValue(1.5),
+        CGUIValue("text"),
+        CGUIValue(Qo_String("ff00ff"), CGUIValue::HEX),
+        CGUIValue(true),
+        CGUIValue(static_cast<signed char>(-3)),
+        CGUIValue(static_cast<unsigned char>(200)),
+        CGUIValue(u'\u0416'),
+        CGUIValue(static_cast<short>(-2)),
+        ushort,
+        CGUIValue(4000000000u),
+        value,
+        fixed,
+    };
+    for (const Settings& s : ALL_SETTINGS)
+    {
+        for (const CGUIValue& original : values)
+        {
+            CInputFile input(WrittenBinary(s, [&original](auto&) { CGUIValue(original).WriteToStream(false); }));
+            CGUIStreamReaderBinary reader;
+            reader.SetStreamingFile(input.Get());
+            ASSERT_EQ(reader.ReadStreamingFileHeader(), 1);
+            CGUIValue copy;
+            copy.ReadFromStream();
+            const std::string what = Describe(s) + ", " + Utf8(original.ToString());
+            EXPECT_EQ(copy.GetType(), original.GetType()) << what;
+            EXPECT_TRUE(copy == original) << what;
+            EXPECT_EQ(copy.ToString(), original.ToString()) << what;
+            EXPECT_EQ(input.Get()->GetBytesLeft(), 0u) << what;
+        }
+    }
+}
+
+class BinaryObjectTreeTest : public CompositeTestBase
+{
+protected:
+    std::string AsXML(CGUICompositeObject& composite)
+    {
+        COutputFile output;
+        CGUIStreamWriterXML writer;
+        writer.SetStreamingFile(output.Get());
+        composite.WriteToStream(false);
+        return output.Text();
+    }
+};
+
+// The object blocks of a composite, its parts and its child list go through
+// the binary form and come back the same. (Children themselves are built by
+// the factory manager's factories.)
+TEST_F(BinaryObjectTreeTest, ACompositeReadsBackTheSameInEverySetting)
+{
+    auto pSource = MakeRoot("source", 1.5f, -2, 300, 200, 7);
+    pSource->SetAlpha(128);
+    const std::string expected = AsXML(*pSource);
+
+    for (const Settings& s : ALL_SETTINGS)
+    {
+        auto pCopy = MakeRoot("copy", 0, 0, 1, 1);
+        CInputFile input(WrittenBinary(s, [&pSource](auto&) { pSource->WriteToStream(false); }));
+        {
+            CGUIStreamReaderBinary reader;
+            reader.SetStreamingFile(input.Get());
+            ASSERT_EQ(reader.ReadStreamingFileHeader(), 1) << Describe(s);
+            pCopy->ReadFromStream();
+            reader.ClearStreamingFile();
+        }
+        EXPECT_EQ(input.Get()->GetBytesLeft(), 0u) << Describe(s);
+        EXPECT_EQ(AsXML(*pCopy), expected) << Describe(s);
+    }
+}
+
+TEST_F(BinaryObjectTreeTest, ACutBlockEndsInAStreamingErrorAtEveryLength)
+{
+    auto pSource = MakeRoot("source", 1, 2, 300, 200, 7);
+    const std::string bytes = WrittenBinary({0, 2}, [&pSource](auto&) { pSource->WriteToStream(false); });
+    for (size_t length = 4; length < bytes.size(); ++length)
+    {
+        auto pCopy = MakeRoot("copy", 0, 0, 1, 1);
+        CInputFile input(bytes.substr(0, length));
+        CGUIStreamReaderBinary reader;
+        reader.SetStreamingFile(input.Get());
+        ASSERT_EQ(reader.ReadStreamingFileHeader(), 1);
+        CLogCapture log;
+        EXPECT_THROW(pCopy->ReadFromStream(), CGUIStreamingException) << "cut at " << length;
+        EXPECT_FALSE(log.Lines().empty()) << "cut at " << length;
+        reader.ClearStreamingFile();
+    }
+}
+
+} // namespace
