@@ -303,6 +303,8 @@ void CGUIEventHandler::OnButtonDown(const CGUIEvent& event)
     if (IsObjectAccessible(pHit))
     {
         UpdateDragObject(pHit);
+        // The focus callbacks may delete the hit object.
+        CSafeGUIObjectPtr hit(pHit);
         if (pHit->IsAccessible())
         {
             Press(pHit);
@@ -310,7 +312,7 @@ void CGUIEventHandler::OnButtonDown(const CGUIEvent& event)
         }
         const float fX = m_fEventX;
         const float fY = m_fEventY;
-        Deliver(pHit, CONDITION_ACCESSIBLE, [&](CGUIBehaviour& b) { return b.DoButtonDown(fX, fY); });
+        Deliver(hit.Get(), CONDITION_ACCESSIBLE, [&](CGUIBehaviour& b) { return b.DoButtonDown(fX, fY); });
     }
     else
     {

@@ -528,3 +528,43 @@ TEST_F(CGUIEventHandlerTest, FocusRequestedInsideGetFocusFollowsTheRunningChange
                             "panel LoseFocus", "B GetFocus", "panel GetFocus"}));
     EXPECT_EQ(handler->GetFocussedObject(), pB);
 }
+
+TEST_F(CGUIEventHandlerTest, ObjectDeletedWhenItTakesTheFocusGetsNoButtonDown)
+{
+    class GoneOnFocus : public ProbeObject
+    {
+    public:
+        using ProbeObject::ProbeObject;
+        void GetFocus() override { delete this; }
+    };
+    new GoneOnFocus(log, "G", pPanel, 10.0f, 100.0f, 50.0f, 30.0f, ObjectHandle_t(7));
+    pRoot->UpdateGeometryRecursive();
+    Down(30, 120);
+    EXPECT_TRUE(Calls({"ButtonDown"}).empty());
+    EXPECT_EQ(handler->GetPressedObject(), nullptr);
+    Up(30, 120);
+    EXPECT_TRUE(Calls({"Click"}).empty());
+}
+
+TEST_F(CGUIEventHandlerTest, WalkStartedInsideACallbackLetsTheOuterWalkGoOn)
+{
+    class ClicksB : public ProbeObject
+    {
+    public:
+        using ProbeObject::ProbeObject;
+        bool DoKeyDown(const int& key, const int& mods) override
+        {
+            ProbeObject::DoKeyDown(key, mods);
+            CGUIComponentRegistry::GetInstance()->GetEventHandler()->SimulateClick(pTarget);
+            return false;
+        }
+        CGUIObject* pTarget = nullptr;
+    };
+    ClicksB* pK = new ClicksB(log, "K", pPanel, 10.0f, 100.0f, 50.0f, 30.0f, ObjectHandle_t(7));
+    pK->pTarget = pB;
+    pK->RequestFocus();
+    log.clear();
+    Key(CGUIEvent::KEY_DOWN, GK_A);
+    EXPECT_EQ(Calls({"KeyDown", "Click"}),
+              (CallLog{"K KeyDown 20,0", "B Click 135,35", "panel Click 135,35", "panel KeyDown 20,0"}));
+}
