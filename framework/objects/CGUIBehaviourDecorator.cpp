@@ -46,6 +46,18 @@ CGUIObject* CGUIBehaviourDecorator::GetAssociatedObject() const
     return pOuter->m_pAssociatedObject;
 }
 
+bool CGUIBehaviourDecorator::CanJoin(const CGUICompositeBehaviour* pParent) const
+{
+    // Joining itself or a composite it holds would close a ring of owners,
+    // which no walk to the outermost composite would leave.
+    for (const CGUIBehaviourDecorator* pOuter = pParent; pOuter != nullptr; pOuter = pOuter->m_pParentBehaviour)
+    {
+        if (pOuter == this)
+            return false;
+    }
+    return true;
+}
+
 bool CGUIBehaviourDecorator::DeleteWhenUnheld()
 {
     if (m_pAssociatedObject != nullptr || m_pParentBehaviour != nullptr)
@@ -77,6 +89,8 @@ void CGUIBehaviourDecorator::SetAssociatedObject(CGUIObject* pObject)
 void CGUIBehaviourDecorator::SetParentBehaviour(CGUICompositeBehaviour* pParent)
 {
     if (pParent == m_pParentBehaviour)
+        return;
+    if (!CanJoin(pParent))
         return;
     CGUICompositeBehaviour* pPrevious = m_pParentBehaviour;
     m_pParentBehaviour = pParent;

@@ -42,9 +42,12 @@ public:
 
     // Makes the behaviour a member of the composite, which detaches it from
     // its object, or takes it out with null (which deletes a behaviour that no
-    // one holds then).
+    // one holds then). A composite that it could not join is ignored.
     void SetParentBehaviour(CGUICompositeBehaviour* pParent);
     CGUICompositeBehaviour* GetParentBehaviour() const { return m_pParentBehaviour; }
+    // False when the composite is this behaviour or a member of it at any
+    // depth: joining would make the behaviour its own owner.
+    bool CanJoin(const CGUICompositeBehaviour* pParent) const;
 
 private:
     // Deletes the behaviour when nothing holds it any more; true then, and

@@ -200,13 +200,8 @@ void CGUICompositeBehaviour::AddBehaviour(CGUIBehaviourDecorator* pBehaviour, bo
         if (pNode->m_Element == pBehaviour)
             return;
     }
-    // The composite itself or one that holds it would close a ring of
-    // owners, which no walk to the outermost composite would leave.
-    for (const CGUIBehaviourDecorator* pOuter = this; pOuter != nullptr; pOuter = pOuter->GetParentBehaviour())
-    {
-        if (pOuter == pBehaviour)
-            return;
-    }
+    if (!pBehaviour->CanJoin(this))
+        return;
     if (bAtFront)
         m_Behaviours.AddAtBegin(pBehaviour);
     else

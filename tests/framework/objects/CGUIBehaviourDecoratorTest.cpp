@@ -291,7 +291,9 @@ TEST_F(BehaviourDecoratorTest, NestedMembersActOnTheOutermostObject)
     // A ring of owners would never end the walk to the outermost composite.
     pInner->AddBehaviour(pOuter, false);
     pInner->AddBehaviour(pInner, false);
+    pOuter->SetParentBehaviour(pInner);
     EXPECT_EQ(pInner->GetNofBehaviours(), 1u);
+    EXPECT_EQ(pOuter->GetParentBehaviour(), nullptr);
     EXPECT_EQ(object.GetBehaviour(), pOuter);
 }
 
@@ -379,6 +381,34 @@ TEST_F(BehaviourDecoratorTest, AMemberThatDeletesTheObjectEndsTheForwarding)
         EXPECT_EQ(pObject, nullptr) << c.name;
         EXPECT_EQ(m_Log, (CallLog{std::string("killer ") + c.name, "killer deleted", "later deleted"})) << c.name;
     }
+}
+
+TEST_F(BehaviourDecoratorTest, ADeletionInsideAReenteredForwardingEndsTheOuterOneToo)
+{
+    class CReenteringBehaviour : public CLoggingBehaviour
+    {
+    public:
+        using CLoggingBehaviour::CLoggingBehaviour;
+        bool DoDecrease() override
+        {
+            Note("DoDecrease");
+            // This behaviour is gone when the call returns.
+            GetParentBehaviour()->DoClick(0.0f, 0.0f);
+            return false;
+        }
+    };
+    CGUIObject* pObject = new CGUIObject(nullptr, 0, 0, 10, 10, 1);
+    auto* pComposite = new CGUICompositeBehaviour();
+    pComposite->AddBehaviour(new CReenteringBehaviour(m_Log, "reenter"), false);
+    pComposite->AddBehaviour(new CDeletingBehaviour(m_Log, "killer", pObject), false);
+    pComposite->AddBehaviour(new CLoggingBehaviour(m_Log, "later"), false);
+    pObject->SetBehaviour(pComposite);
+
+    pComposite->DoDecrease();
+
+    EXPECT_EQ(pObject, nullptr);
+    EXPECT_EQ(m_Log, (CallLog{"reenter DoDecrease", "reenter DoClick", "killer DoClick", "reenter deleted",
+                              "killer deleted", "later deleted"}));
 }
 
 TEST_F(BehaviourDecoratorTest, AMemberThatRemovesTheNextMemberIsFollowedByTheOneAfter)

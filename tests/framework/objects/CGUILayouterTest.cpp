@@ -210,6 +210,22 @@ TEST_F(LayouterTest, PercentageFollowsTheParentsSize)
     EXPECT_TRUE(Equals(*m_pChild, {200, 20, 100, 50})) << Describe(*m_pChild);
 }
 
+TEST_F(LayouterTest, ALayouterGivenToAnotherObjectLeavesTheFirstAndDetachingDeletesIt)
+{
+    CGUIObject* pOther = new CGUIObject(m_pParent.get(), 0.0f, 0.0f, 100.0f, 50.0f, 3);
+    auto* pAnchor = new CGUILayouterAnchor(m_pChild);
+    pOther->SetLayouter(pAnchor);
+    EXPECT_EQ(m_pChild->GetLayouter(), nullptr);
+    EXPECT_EQ(pAnchor->GetAssociatedObject(), pOther);
+    // Recorded anew for the new object.
+    EXPECT_EQ(pAnchor->GetDistanceRight(), 200.0f);
+
+    // The object owned the layouter; letting go deletes it (the sanitizer
+    // build sees a leak or a double deletion otherwise).
+    pAnchor->SetAssociatedObject(nullptr);
+    EXPECT_EQ(pOther->GetLayouter(), nullptr);
+}
+
 // --- streaming -----------------------------------------------------------------------
 
 TEST_F(LayouterTest, LayouterBlocksAreWrittenInFieldOrder)
