@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "../CGUICompositeObjectTestSupport.h"
+#include "../CGUIFactoryManagerTestSupport.h"
+#include "CGUIStandardFactory.h"
 #include "CGUIStreamReaderBinary.h"
 #include "CGUIStreamWriterBinary.h"
 #include "CGUIStreamWriterXML.h"
@@ -161,47 +162,53 @@ TEST(CGUIStreamBinaryRoundTripTest, ValuesOfEveryKindReadBackTheSame)
     }
 }
 
-class BinaryObjectTreeTest : public CompositeTestBase
+// Trees are rebuilt by the standard factory.
+class BinaryObjectTreeTest : public FactoryManagerTestBase
 {
 protected:
-    std::string AsXML(CGUICompositeObject& composite)
+    BinaryObjectTreeTest() { m_pManager->AddFactory(new CGUIStandardFactory(), true); }
+
+    static std::string AsXML(CGUIObject& object, bool writeClassID = false)
     {
         COutputFile output;
         CGUIStreamWriterXML writer;
         writer.SetStreamingFile(output.Get());
-        composite.WriteToStream(false);
+        object.WriteToStream(writeClassID);
         return output.Text();
     }
 };
 
-// The object blocks of a composite, its parts and its child list go through
-// the binary form and come back the same. (Children themselves are built by
-// the factory manager's factories.)
-TEST_F(BinaryObjectTreeTest, ACompositeReadsBackTheSameInEverySetting)
+TEST_F(BinaryObjectTreeTest, ADialogTreeLoadsBackTheSameInEverySetting)
 {
-    auto pSource = MakeRoot("source", 1.5f, -2, 300, 200, 7);
-    pSource->SetAlpha(128);
-    const std::string expected = AsXML(*pSource);
+    auto pSource = MakeRoot("source", 1, 2, 300, 200, 7);
+    Leaf("first", pSource.get(), 3, 4, 5, 6, 8)->SetAlpha(128);
+    CProbeComposite* pGroup = Group("group", pSource.get(), 10, 20, 100, 50, 9);
+    Leaf("inner", pGroup, 0.5f, 0.25f, 10, 10, 10);
+    const std::string expected = AsXML(*pSource, true);
 
     for (const Settings& s : ALL_SETTINGS)
     {
-        auto pCopy = MakeRoot("copy", 0, 0, 1, 1);
-        CInputFile input(WrittenBinary(s, [&pSource](auto&) { pSource->WriteToStream(false); }));
-        {
-            CGUIStreamReaderBinary reader;
-            reader.SetStreamingFile(input.Get());
-            ASSERT_EQ(reader.ReadStreamingFileHeader(), 1) << Describe(s);
-            pCopy->ReadFromStream();
-            reader.ClearStreamingFile();
-        }
+        std::string bytes = WrittenBinary(s, [&pSource](CGUIStreamWriterBinary& writer) {
+            pSource->WriteToStream(true);
+            writer.WriteCommentTag("/Dialog");
+        });
+        // A dialog file opens with its group tag, which writes nothing here.
+        CInputFile input(bytes);
+        CGUIStreamReaderBinary reader;
+        CLogCapture log;
+        std::unique_ptr<CGUIObject> pLoaded(m_pManager->LoadDialogFromFile(input.Get()));
+        ASSERT_NE(pLoaded, nullptr) << Describe(s);
+        EXPECT_TRUE(log.Lines().empty()) << Describe(s);
         EXPECT_EQ(input.Get()->GetBytesLeft(), 0u) << Describe(s);
-        EXPECT_EQ(AsXML(*pCopy), expected) << Describe(s);
+        EXPECT_EQ(AsXML(*pLoaded, true), expected) << Describe(s);
     }
 }
 
-TEST_F(BinaryObjectTreeTest, ACutBlockEndsInAStreamingErrorAtEveryLength)
+TEST_F(BinaryObjectTreeTest, ACutTreeEndsInAStreamingErrorAtEveryLength)
 {
     auto pSource = MakeRoot("source", 1, 2, 300, 200, 7);
+    Leaf("first", pSource.get(), 3, 4, 5, 6, 8);
+    Leaf("inner", Group("group", pSource.get()));
     const std::string bytes = WrittenBinary({0, 2}, [&pSource](auto&) { pSource->WriteToStream(false); });
     for (size_t length = 4; length < bytes.size(); ++length)
     {
