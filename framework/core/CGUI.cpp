@@ -7,12 +7,15 @@
 #include "CGUIEvent.h"
 #include "CGUIEventHandler.h"
 #include "CGUIException.h"
+#include "CGUIFactoryManager.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIInputMedia.h"
 #include "CGUIPointerOverlay.h"
 #include "CGUIProfiler.h"
 #include "CGUIResourceFileHandler.h"
 #include "CGUIResourceManager.h"
+#include "CGUIStreamReaderBinary.h"
+#include "CGUIStreamReaderXML.h"
 #include "CGUIText.h"
 #include "CGUITimer.h"
 #include "CGUITrace.h"
@@ -122,6 +125,37 @@ void CGUI::CallApplicationAPI(const Qo_String& /*apiName*/, const Qo_String& /*p
 CGUICompositeObject* CGUI::LoadDialog(const Qo_String& fileName, bool& bOutFlag, int& /*iOutValue*/)
 {
     bOutFlag = false;
+    try
+    {
+        CGUIFactoryManager* pFactoryManager = CGUIComponentRegistry::GetInstance()->GetFactoryManager();
+        // The reader is current while it exists; the unique_ptr pops it again
+        // whatever the load does.
+        std::unique_ptr<CGUIStreamReader> pReader;
+        if (pFactoryManager->GetStreamingMode() == 0)
+        {
+            pReader.reset(new CGUIStreamReaderXML());
+        }
+        else
+        {
+            pReader.reset(new CGUIStreamReaderBinary());
+        }
+        std::unique_ptr<CGUIObject> pDialog(pFactoryManager->LoadDialogFromFile(fileName));
+        if (pDialog == nullptr)
+        {
+            return nullptr;
+        }
+        // A dialog file may hold a plain object at its top; only a composite
+        // can be a dialog.
+        auto* pComposite = dynamic_cast<CGUICompositeObject*>(pDialog.get());
+        if (pComposite != nullptr)
+        {
+            pDialog.release();
+            return pComposite;
+        }
+    }
+    catch (...)
+    {
+    }
     CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
         "ERROR: ", Qo_String("could not load dialog '") + fileName + "'.\n", "", "");
     return nullptr;

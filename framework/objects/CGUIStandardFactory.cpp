@@ -1,6 +1,8 @@
 #include "CGUIStandardFactory.h"
 
+#include "BehaviourClassID.h"
 #include "CGUICallAPICmd.h"
+#include "CGUICompositeBehaviour.h"
 #include "CGUICompositeObject.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
@@ -51,7 +53,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
     }
 }
 
-// Layouters are built without an object; the one that reads them attaches them.
+// Layouters and behaviours are built without an object; the object that
+// reads them attaches them.
 CGUILayouter* CGUIStandardFactory::CreateLayouter(const Qo_Int32& iClassID)
 {
     switch (iClassID)
@@ -62,6 +65,17 @@ CGUILayouter* CGUIStandardFactory::CreateLayouter(const Qo_Int32& iClassID)
         return new CGUILayouterAlignToParent();
     case LAYOUTER_PERCENTAGE:
         return new CGUILayouterPercentage();
+    default:
+        return nullptr;
+    }
+}
+
+CGUIBehaviourDecorator* CGUIStandardFactory::CreateBehaviour(const Qo_Int32& iClassID)
+{
+    switch (iClassID)
+    {
+    case BEHAVIOUR_COMPOSITE:
+        return new CGUICompositeBehaviour();
     default:
         return nullptr;
     }

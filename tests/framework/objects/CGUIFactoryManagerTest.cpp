@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "CGUICallAPICmd.h"
+#include "CGUICompositeBehaviour.h"
 #include "CGUIFactoryManagerTestSupport.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUILayouterPercentage.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIStandardFactory.h"
+#include "CGUIStreamReaderBinary.h"
+#include "CGUIStreamWriterBinary.h"
 #include "CGUIStreamingControlException.h"
 
 namespace
@@ -126,26 +129,28 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         Qo_Int32 id;
         const char* control;
         const char* layouter;
+        const char* behaviour;
         const char* command;
     };
     const char* none = "null";
     const char* object = typeid(CGUIObject).name();
     std::vector<Case> cases = {
-        {-22, object, none, none},
-        {-21, typeid(CGUICompositeObject).name(), none, none},
-        {-1, none, typeid(CGUILayouterAnchor).name(), typeid(CGUIQuitCmd).name()},
-        {-5, none, typeid(CGUILayouterAlignToParent).name(), none},
-        {-6, none, typeid(CGUILayouterPercentage).name(), none},
-        {-11, none, none, typeid(CGUICallAPICmd).name()},
-        {-2, none, none, none},
-        {-20, none, none, none},
-        {-87, none, none, none},
-        {0, none, none, none},
-        {10002, none, none, none},
+        {-22, object, none, none, none},
+        {-21, typeid(CGUICompositeObject).name(), none, none, none},
+        {-1, none, typeid(CGUILayouterAnchor).name(), none, typeid(CGUIQuitCmd).name()},
+        {-4, none, none, typeid(CGUICompositeBehaviour).name(), none},
+        {-5, none, typeid(CGUILayouterAlignToParent).name(), none, none},
+        {-6, none, typeid(CGUILayouterPercentage).name(), none, none},
+        {-11, none, none, none, typeid(CGUICallAPICmd).name()},
+        {-2, none, none, none, none},
+        {-20, none, none, none, none},
+        {-87, none, none, none, none},
+        {0, none, none, none, none},
+        {10002, none, none, none, none},
     };
     // The reserved control IDs are read as plain objects.
     for (Qo_Int32 id : {-86, -80, -71, -45, -44, -39, -38, -37, -36, -31})
-        cases.push_back({id, object, none, none});
+        cases.push_back({id, object, none, none, none});
 
     CGUIStandardFactory factory;
     for (const Case& c : cases)
@@ -153,7 +158,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         EXPECT_EQ(BuiltType(factory.CreateControl(c.id)), c.control) << "control ID " << c.id;
         EXPECT_EQ(BuiltType(factory.CreateLayouter(c.id)), c.layouter) << "layouter ID " << c.id;
         EXPECT_EQ(BuiltType(factory.CreateCommand(c.id)), c.command) << "command ID " << c.id;
-        EXPECT_EQ(factory.CreateBehaviour(c.id), nullptr) << c.id;
+        EXPECT_EQ(BuiltType(factory.CreateBehaviour(c.id)), c.behaviour) << "behaviour ID " << c.id;
         EXPECT_EQ(factory.CreateText(c.id), nullptr) << c.id;
         EXPECT_EQ(factory.CreateAnimation(c.id), nullptr) << c.id;
     }
@@ -496,6 +501,47 @@ TEST_F(DialogStreamTest, WithoutSkippingTheLoadEndsAtTheUnknownChildWithOneLineP
         "ERROR: CGUIFactoryManager::LoadDialogFromStream: Invalid control ID -21 on Element 'GUICompositeObject'.\n"};
     EXPECT_EQ(m_Trace.Lines(), expected);
     EXPECT_TRUE(m_pManager->HasLoadingFailed());
+    EXPECT_FALSE(m_pManager->IsDataSkipped());
+}
+
+// Writes itself under a class ID that no factory knows.
+class CUnknownClassObject : public CGUIObject
+{
+public:
+    CUnknownClassObject(CGUICompositeObject* pParent, ObjectHandle_t id) : CGUIObject(pParent, 0, 0, 5, 5, id) {}
+    void WriteToStream(const bool& bWriteClassID) override
+    {
+        WriteClassHeader(bWriteClassID, "ControlClassID", 4711, 7);
+        CGUIObject::WriteToStream(false);
+        WriteClassFooter(bWriteClassID);
+    }
+};
+
+TEST_F(DialogStreamTest, ABinaryStreamNamesNoBlocksSoAnUnknownChildIsNeverSkipped)
+{
+    AddStandardFactory();
+    m_pManager->SetSkipCorruptedData(true);
+    CGUICompositeObject top(nullptr, 0, 0, 100, 100, 1);
+    new CGUIObject(&top, 0, 0, 5, 5, 2);
+    new CUnknownClassObject(&top, 3);
+    new CGUIObject(&top, 0, 0, 5, 5, 4);
+
+    COutputFile output;
+    {
+        CGUIStreamWriterBinary writer;
+        writer.SetStreamingFile(output.Get());
+        top.WriteToStream(true);
+    }
+    CInputFile input(output.Text());
+    CGUIStreamReaderBinary reader;
+    reader.SetStreamingFile(input.Get());
+    EXPECT_THROW(m_pManager->LoadDialogFromStream(), CGUIStreamingControlException);
+    reader.ClearStreamingFile();
+
+    const std::vector<std::string> expected = {
+        "ERROR: CGUIFactoryManager::LoadDialogFromStream: Invalid control ID 4711 on Element ''.\n",
+        "ERROR: CGUIFactoryManager::LoadDialogFromStream: Invalid control ID -21 on Element ''.\n"};
+    EXPECT_EQ(m_Trace.Lines(), expected);
     EXPECT_FALSE(m_pManager->IsDataSkipped());
 }
 
