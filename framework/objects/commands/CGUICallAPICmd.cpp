@@ -26,6 +26,8 @@ CGUICallAPICmd::~CGUICallAPICmd() = default;
 void CGUICallAPICmd::ReadFromStream()
 {
     ReadAndCheckClassVersion(CallAPICmdVersion, 0);
+    // Taken over once the whole block was read, so a broken block leaves the
+    // command as it was.
     CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
     Qo_String apiName = pReader->ReadString("ApplicationAPI");
     Qo_String parameter = pReader->ReadString("Parameter");
