@@ -33,7 +33,9 @@ protected:
     }
 
     std::vector<char> m_Memory;
-    std::string m_Path = ::testing::TempDir() + "core4_Qo_FileTest.bin";
+    // One file per test: ctest runs the tests of this fixture in parallel processes.
+    std::string m_Path = ::testing::TempDir() + "Qo_FileTest_" +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin";
 };
 
 struct Line

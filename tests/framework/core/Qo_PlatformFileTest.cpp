@@ -15,7 +15,10 @@ class DiskFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_Dir = std::filesystem::path(::testing::TempDir()) / "core4_Qo_PlatformFileTest";
+        // One folder per test: ctest runs the tests of this fixture in parallel processes.
+        m_Dir = std::filesystem::path(::testing::TempDir()) /
+                (std::string("Qo_PlatformFileTest_") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_Dir);
         std::filesystem::create_directories(m_Dir);
         m_Path = (m_Dir / "file.bin").string();
