@@ -13,22 +13,6 @@ namespace
 {
 // The version of the base part of every command block.
 constexpr Qo_UInt32 CommandBaseVersion = 1;
-
-// One command block through the factory manager. Until the manager reads
-// command blocks, every block fails as with an empty factory list.
-template <class TManager>
-NSmartPtr::SharedPtr<CGUICommand> LoadCommandFromStream(TManager* pFactoryManager)
-{
-    if constexpr (requires { pFactoryManager->LoadCommandFromStream(); })
-    {
-        return pFactoryManager->LoadCommandFromStream();
-    }
-    else
-    {
-        pFactoryManager->CheckNofFactoryEntries();
-        return NSmartPtr::SharedPtr<CGUICommand>();
-    }
-}
 } // namespace
 
 CGUICommand::CGUICommand(const Qo_UInt32& uiPriority, const Qo_UInt32& uiTimeToWait, const bool& bFinished)
@@ -133,7 +117,7 @@ void CGUICommand::ReadFromStream()
     for (Qo_Int32 i = 0; i < iCount; ++i)
     {
         const bool bRemoveAfterExecution = pReader->ReadBool("RemoveAfterExecution");
-        NSmartPtr::SharedPtr<CGUICommand> pCommand = LoadCommandFromStream(pFactoryManager);
+        NSmartPtr::SharedPtr<CGUICommand> pCommand = pFactoryManager->LoadCommandFromStream();
         // Class ID 0, or an unknown class skipped as corrupted data.
         if (!pCommand.IsNull())
             readCmds.push_back(AdditionalCmd_t{pCommand, bRemoveAfterExecution});
