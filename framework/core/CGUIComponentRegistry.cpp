@@ -1,6 +1,7 @@
 #include "CGUIComponentRegistry.h"
 
 #include "CGUIAnimationHandler.h"
+#include "CFntWrap.h"
 #include "CGUICommandHandler.h"
 #include "CGUIConnectionHandler.h"
 #include "CGUIEventHandler.h"
@@ -8,6 +9,7 @@
 #include "CGUIFactoryManager.h"
 #include "CGUIInputMedia.h"
 #include "CGUIProfiler.h"
+#include "CGUIProperties.h"
 #include "CGUIResourceFileHandler.h"
 #include "CGUIResourceManager.h"
 #include "CGUITimer.h"
@@ -68,6 +70,7 @@ void DeleteEntry(T*& rEntry)
 }
 
 CGfxWrap* CGUIComponentRegistry::GetGfxWrap() { return RequireBackEnd(m_pGfxWrap); }
+CFntWrap* CGUIComponentRegistry::GetFntWrap() { return RequireBackEnd(m_pFntWrap); }
 CGUIInputMedia* CGUIComponentRegistry::GetInputMedia() { return RequireBackEnd(m_pInputMedia); }
 
 CGUIAnimationHandler* CGUIComponentRegistry::GetAnimationHandler()
@@ -100,6 +103,11 @@ CGUIProfiler* CGUIComponentRegistry::GetProfiler()
     return CreateOnDemand(m_pProfiler, &CGUIProfiler::CreateInstance);
 }
 
+CGUIProperties* CGUIComponentRegistry::GetProperties()
+{
+    return CreateOnDemand(m_pProperties, &CGUIProperties::CreateInstance);
+}
+
 CGUIResourceFileHandler* CGUIComponentRegistry::GetResourceFileHandler()
 {
     return CreateOnDemand(m_pResourceFileHandler, &CGUIResourceFileHandler::CreateInstance);
@@ -122,6 +130,7 @@ CGUITrace* CGUIComponentRegistry::GetTrace()
 
 void CGUIComponentRegistry::DeleteGfxEnv() { DeleteEntry(m_pGfxEnv); }
 void CGUIComponentRegistry::DeleteGfxWrap() { DeleteEntry(m_pGfxWrap); }
+void CGUIComponentRegistry::DeleteFntWrap() { DeleteEntry(m_pFntWrap); }
 void CGUIComponentRegistry::DeleteInputMedia() { DeleteEntry(m_pInputMedia); }
 void CGUIComponentRegistry::DeleteAnimationHandler() { DeleteEntry(m_pAnimationHandler); }
 void CGUIComponentRegistry::DeleteCommandHandler() { DeleteEntry(m_pCommandHandler); }
@@ -129,6 +138,7 @@ void CGUIComponentRegistry::DeleteConnectionHandler() { DeleteEntry(m_pConnectio
 void CGUIComponentRegistry::DeleteEventHandler() { DeleteEntry(m_pEventHandler); }
 void CGUIComponentRegistry::DeleteFactoryManager() { DeleteEntry(m_pFactoryManager); }
 void CGUIComponentRegistry::DeleteProfiler() { DeleteEntry(m_pProfiler); }
+void CGUIComponentRegistry::DeleteProperties() { DeleteEntry(m_pProperties); }
 void CGUIComponentRegistry::DeleteResourceFileHandler() { DeleteEntry(m_pResourceFileHandler); }
 void CGUIComponentRegistry::DeleteResourceManager() { DeleteEntry(m_pResourceManager); }
 void CGUIComponentRegistry::DeleteTimer() { DeleteEntry(m_pTimer); }
@@ -146,6 +156,7 @@ void CGUIComponentRegistry::DeleteAll()
     DeleteConnectionHandler();
     DeleteEventHandler();
     DeleteFactoryManager();
+    DeleteProperties();
     DeleteResourceManager();
     DeleteTimer();
 }
