@@ -9,6 +9,7 @@
 #include "CGUIFactoryManager.h"
 #include "CGUIInputMedia.h"
 #include "CGUIProfiler.h"
+#include "CGUIProperties.h"
 #include "CGUIResourceFileHandler.h"
 #include "CGUIResourceManager.h"
 #include "CGUITimer.h"
@@ -102,6 +103,11 @@ CGUIProfiler* CGUIComponentRegistry::GetProfiler()
     return CreateOnDemand(m_pProfiler, &CGUIProfiler::CreateInstance);
 }
 
+CGUIProperties* CGUIComponentRegistry::GetProperties()
+{
+    return CreateOnDemand(m_pProperties, &CGUIProperties::CreateInstance);
+}
+
 CGUIResourceFileHandler* CGUIComponentRegistry::GetResourceFileHandler()
 {
     return CreateOnDemand(m_pResourceFileHandler, &CGUIResourceFileHandler::CreateInstance);
@@ -132,6 +138,7 @@ void CGUIComponentRegistry::DeleteConnectionHandler() { DeleteEntry(m_pConnectio
 void CGUIComponentRegistry::DeleteEventHandler() { DeleteEntry(m_pEventHandler); }
 void CGUIComponentRegistry::DeleteFactoryManager() { DeleteEntry(m_pFactoryManager); }
 void CGUIComponentRegistry::DeleteProfiler() { DeleteEntry(m_pProfiler); }
+void CGUIComponentRegistry::DeleteProperties() { DeleteEntry(m_pProperties); }
 void CGUIComponentRegistry::DeleteResourceFileHandler() { DeleteEntry(m_pResourceFileHandler); }
 void CGUIComponentRegistry::DeleteResourceManager() { DeleteEntry(m_pResourceManager); }
 void CGUIComponentRegistry::DeleteTimer() { DeleteEntry(m_pTimer); }
@@ -149,6 +156,7 @@ void CGUIComponentRegistry::DeleteAll()
     DeleteConnectionHandler();
     DeleteEventHandler();
     DeleteFactoryManager();
+    DeleteProperties();
     DeleteResourceManager();
     DeleteTimer();
 }
