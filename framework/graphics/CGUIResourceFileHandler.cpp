@@ -1,18 +1,33 @@
 #include "CGUIResourceFileHandler.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIFileSysWrapWin.h"
 #include "CGUITrace.h"
 #include "Qo_Memory.h"
 #include "Qo_MemoryFile.h"
-#include "Qo_PlatformFile.h"
+#include "Qo_ROMFile.h"
 
+#include <algorithm>
 #include <new>
+#include <numeric>
 
 namespace
 {
 void LogError(const Qo_String& message)
 {
     CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
+}
+
+// Packed names use '/'; callers may write '\'.
+Qo_String WithForwardSlashes(const Qo_String& name)
+{
+    Qo_String result;
+    for (unsigned i = 0; i < name.GetLength(); ++i)
+    {
+        const char16_t unit = name.GetBuffer()[i];
+        result += unit == u'\\' ? u'/' : unit;
+    }
+    return result;
 }
 } // namespace
 
@@ -31,13 +46,12 @@ CGUIResourceFileHandler::~CGUIResourceFileHandler()
     ReleaseAll();
 }
 
-void CGUIResourceFileHandler::SetPathPrefix(const Qo_String& prefix)
+void CGUIResourceFileHandler::SetResourcePath(const Qo_String& path)
 {
-    m_PathPrefix = prefix;
-    if (!m_PathPrefix.IsEmpty())
-    {
-        m_PathPrefix += u'/';
-    }
+    const CGUIFileSysWrapWin* pFileSys = CGUIFileSysWrapWin::GetInstance();
+    // The platform form has no trailing separator, except the root itself,
+    // which must not get a second one.
+    m_ResourcePath = pFileSys->AddTrailingSeparator(pFileSys->MakePlatformPath(path));
 }
 
 Qo_File* CGUIResourceFileHandler::Open(const Qo_String& name, int mode)
@@ -48,19 +62,25 @@ Qo_File* CGUIResourceFileHandler::Open(const Qo_String& name, int mode)
         return nullptr;
     }
     OpenResult_t result;
-    if (!OpenFromDisk(name, mode, result) && !OpenFromPackedResources(name, result))
+    const bool bFound = m_iSearchOrder == SEARCH_PACKED_FIRST
+                            ? OpenFromPackedResources(name, mode, result) || OpenFromDisk(name, mode, result)
+                            : OpenFromDisk(name, mode, result) || OpenFromPackedResources(name, mode, result);
+    // A packed entry whose resource file was closed after a failed read is
+    // found but has no file.
+    if (!bFound || result.pFile == nullptr)
     {
         return nullptr;
     }
-    m_OpenHandles.AddAtBegin(FileHandleEntry_t{result.pFile, result.pBuffer, -1, 255});
+    m_OpenHandles.AddAtBegin(
+        FileHandleEntry_t{result.pFile, result.pBuffer, result.iEntryIndex, result.ubResourceFileIndex});
     return result.pFile;
 }
 
 bool CGUIResourceFileHandler::OpenFromDisk(const Qo_String& name, int mode, OpenResult_t& result)
 {
-    const Qo_String path = m_PathPrefix + name;
-    Qo_File* pDiskFile = new Qo_PlatformFile(path.GetBuffer(), Qo_File::MODE_READ);
-    if (!pDiskFile->IsOpen() || pDiskFile->GetErrorCode() != 0)
+    const Qo_String path = m_ResourcePath + name;
+    Qo_File* pDiskFile = CGUIFileSysWrapWin::GetInstance()->OpenPlatformFile(path, Qo_File::MODE_READ);
+    if (pDiskFile == nullptr || !pDiskFile->IsOpen() || pDiskFile->GetErrorCode() != 0)
     {
         delete pDiskFile;
         return false;
@@ -105,11 +125,246 @@ bool CGUIResourceFileHandler::OpenFromDisk(const Qo_String& name, int mode, Open
     return true;
 }
 
-bool CGUIResourceFileHandler::OpenFromPackedResources(const Qo_String& name, OpenResult_t&)
+bool CGUIResourceFileHandler::FindResourceEntry(const Qo_String& name, unsigned& index) const
 {
-    // No packed resource table is loaded, so every name is missing there.
-    LogError(Qo_String("CGUIResourceFileHandler::Open: Could not find file '") + name + "'.\n");
+    if (m_ResourceEntries.empty())
+    {
+        return false;
+    }
+    const Qo_String key = WithForwardSlashes(name);
+    // Signed bounds, so that high can fall below the first entry.
+    Qo_Int64 low = 0;
+    Qo_Int64 high = static_cast<Qo_Int64>(m_ResourceEntries.size()) - 1;
+    while (low <= high)
+    {
+        const Qo_Int64 middle = (low + high) / 2;
+        const Qo_String& entryName = m_ResourceEntries[static_cast<size_t>(middle)].Name;
+        if (entryName < key)
+        {
+            low = middle + 1;
+        }
+        else if (entryName == key)
+        {
+            index = static_cast<unsigned>(middle);
+            return true;
+        }
+        else
+        {
+            high = middle - 1;
+        }
+    }
     return false;
+}
+
+const CGUIResourceFileHandler::FileHandleEntry_t* CGUIResourceFileHandler::FindHandleOfEntry(Qo_Int32 iEntryIndex) const
+{
+    for (auto* pNode = m_OpenHandles.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        if (pNode->m_Element.iEntryIndex == iEntryIndex)
+        {
+            return &pNode->m_Element;
+        }
+    }
+    return nullptr;
+}
+
+void* CGUIResourceFileHandler::AllocateEntryBuffer(const Qo_String& name, const ResourceEntry_t& entry)
+{
+    void* pBlock = Qo_Malloc(entry.uiSize);
+    if (pBlock == nullptr)
+    {
+        LogError(Qo_String("Could not buffer file ") + name + " into memory. Memory allocation (" +
+                 Qo_String(static_cast<unsigned>(entry.uiSize)) + " Byte) failed. \n");
+        LogError("Aborting load operation. \n");
+    }
+    return pBlock;
+}
+
+bool CGUIResourceFileHandler::MakeBufferedFile(void* pBlock, const ResourceEntry_t& entry,
+                                               const Qo_String& sourceName, OpenResult_t& result)
+{
+    Qo_MemoryFile* pFile = new Qo_MemoryFile(pBlock, entry.uiSize, Qo_File::MODE_READ);
+    if (pFile->GetErrorCode() != 0)
+    {
+        LogError(Qo_String("CGUIResourceFileHandler::Open: Could not create memory file '") + sourceName +
+                 "'. Reason: " + Qo_String(pFile->GetErrorCode()) + ".\n");
+        delete pFile;
+        Qo_Free(pBlock);
+        return false;
+    }
+    result.pFile = pFile;
+    result.pBuffer = pBlock;
+    return true;
+}
+
+bool CGUIResourceFileHandler::OpenFromPackedResources(const Qo_String& name, int mode, OpenResult_t& result)
+{
+    unsigned uiIndex = 0;
+    if (!FindResourceEntry(name, uiIndex))
+    {
+        LogError(Qo_String("CGUIResourceFileHandler::Open: Could not find file '") + name + "'.\n");
+        return false;
+    }
+
+    // Opens of one entry share one file object and its read position.
+    const Qo_Int32 iEntryIndex = static_cast<Qo_Int32>(uiIndex);
+    if (const FileHandleEntry_t* pOpen = FindHandleOfEntry(iEntryIndex))
+    {
+        result.pFile = pOpen->pFile;
+        result.iEntryIndex = iEntryIndex;
+        result.ubResourceFileIndex = pOpen->ubResourceFileIndex;
+        return true;
+    }
+
+    const ResourceEntry_t& entry = m_ResourceEntries[uiIndex];
+    ResourceFileInfo_t& record = m_ResourceFiles[entry.ubResourceFileIndex];
+    const bool bBuffer = mode == 1 || (mode == 2 && m_bBufferPackedEntries);
+    result.iEntryIndex = iEntryIndex;
+    result.ubResourceFileIndex = entry.ubResourceFileIndex;
+
+    if (record.pData == nullptr)
+    {
+        return OpenFromResourceFile(name, entry, record, result);
+    }
+    const Qo_UByte* pBytes = record.pData + entry.uiOffset;
+    if (bBuffer)
+    {
+        void* pBlock = AllocateEntryBuffer(name, entry);
+        if (pBlock == nullptr)
+        {
+            return false;
+        }
+        Qo_MemCopy(pBlock, pBytes, entry.uiSize);
+        return MakeBufferedFile(pBlock, entry, name, result);
+    }
+    // Served in place, without a copy.
+    Qo_File* pFile = new Qo_ROMFile(pBytes, entry.uiSize);
+    if (pFile->GetErrorCode() != 0)
+    {
+        delete pFile;
+        return false;
+    }
+    result.pFile = pFile;
+    return true;
+}
+
+bool CGUIResourceFileHandler::OpenFromResourceFile(const Qo_String& name, const ResourceEntry_t& entry,
+                                                   ResourceFileInfo_t& record, OpenResult_t& result)
+{
+    if (record.pFile == nullptr)
+    {
+        return true;
+    }
+    const Qo_String& fileName = *record.pName;
+    if (record.pFile->GetErrorCode() != 0)
+    {
+        LogError(Qo_String("CGUIResourceFileHandler::Open: Could not open resource file '") + fileName +
+                 "' from disk. Reason: " + Qo_String(record.pFile->GetErrorCode()) + ".\n");
+        record.pFile.reset();
+        return false;
+    }
+
+    // Entries of a resource file on disk are always read into memory.
+    void* pBlock = AllocateEntryBuffer(name, entry);
+    if (pBlock == nullptr)
+    {
+        return false;
+    }
+    Qo_File& source = *record.pFile;
+    const bool bSeek = source.Seek(entry.uiOffset, Qo_File::SEEK_FROM_BEGIN);
+    const unsigned uiRead = bSeek ? source.Read(pBlock, entry.uiSize) : 0;
+    // A short read is a failure too: the file changed since it was added.
+    if (!bSeek || uiRead != entry.uiSize || source.GetErrorCode() != 0)
+    {
+        LogError(Qo_String("CGUIResourceFileHandler::Open: Could not read from resource file '") + fileName + ".\n");
+        Qo_Free(pBlock);
+        record.pFile.reset();
+        return false;
+    }
+    return MakeBufferedFile(pBlock, entry, fileName, result);
+}
+
+bool CGUIResourceFileHandler::AddResourceFile(Qo_File* pFile, const Qo_String& name,
+                                              const std::vector<ResourceEntry_t>& entries)
+{
+    ResourceFileInfo_t record;
+    record.pFile.reset(pFile);
+    record.pName.reset(new Qo_String(name));
+    if (pFile == nullptr || !pFile->IsOpen())
+    {
+        LogError(Qo_String("CGUIResourceFileHandler::AddResourceFile: Resource file '") + name + "' is not open.\n");
+        return false;
+    }
+    const Qo_UInt64 size = pFile->GetFileSize();
+    return AddResources(std::move(record), size, entries, "AddResourceFile");
+}
+
+bool CGUIResourceFileHandler::AddResourceData(const void* pData, Qo_UInt32 size,
+                                              const std::vector<ResourceEntry_t>& entries)
+{
+    ResourceFileInfo_t record;
+    record.pData = static_cast<const Qo_UByte*>(pData);
+    record.uiDataSize = size;
+    if (pData == nullptr)
+    {
+        LogError("CGUIResourceFileHandler::AddResourceData: No resource data.\n");
+        return false;
+    }
+    return AddResources(std::move(record), size, entries, "AddResourceData");
+}
+
+bool CGUIResourceFileHandler::AddResources(ResourceFileInfo_t record, Qo_UInt64 sourceSize,
+                                           const std::vector<ResourceEntry_t>& entries, const char* pOperation)
+{
+    const Qo_String operation = Qo_String("CGUIResourceFileHandler::") + pOperation + ": ";
+    // 255 stands for "no resource file" in the open handles.
+    if (m_ubResourceFileCounter == 255)
+    {
+        LogError(operation + "Too many resource files.\n");
+        return false;
+    }
+    for (const ResourceEntry_t& entry : entries)
+    {
+        if (static_cast<Qo_UInt64>(entry.uiOffset) + entry.uiSize > sourceSize)
+        {
+            LogError(operation + "Entry '" + entry.Name + "' lies outside the resource data.\n");
+            return false;
+        }
+    }
+
+    record.ubIndex = m_ubResourceFileCounter;
+    // Merge, then sort by name; the order of equal names stays as it was.
+    // Open handles keep their entry through the new positions.
+    std::vector<ResourceEntry_t> merged = m_ResourceEntries;
+    for (ResourceEntry_t entry : entries)
+    {
+        entry.ubResourceFileIndex = record.ubIndex;
+        merged.push_back(entry);
+    }
+    std::vector<unsigned> order(merged.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [&merged](unsigned a, unsigned b) { return merged[a].Name < merged[b].Name; });
+    std::vector<ResourceEntry_t> sorted;
+    sorted.reserve(merged.size());
+    std::vector<Qo_Int32> newPosition(merged.size());
+    for (unsigned i = 0; i < order.size(); ++i)
+    {
+        sorted.push_back(merged[order[i]]);
+        newPosition[order[i]] = static_cast<Qo_Int32>(i);
+    }
+    for (auto* pNode = m_OpenHandles.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        Qo_Int32& iEntryIndex = pNode->m_Element.iEntryIndex;
+        if (iEntryIndex >= 0)
+        {
+            iEntryIndex = newPosition[static_cast<size_t>(iEntryIndex)];
+        }
+    }
+    m_ResourceEntries = std::move(sorted);
+    m_ResourceFiles.push_back(std::move(record));
+    ++m_ubResourceFileCounter;
+    return true;
 }
 
 bool CGUIResourceFileHandler::HoldsFile(const Qo_File* pFile) const
@@ -138,7 +393,8 @@ bool CGUIResourceFileHandler::Close(Qo_File* pFile)
         }
         void* pBuffer = pNode->m_Element.pBuffer;
         m_OpenHandles.RemoveNode(pNode);
-        // Opens of one packed entry share the file; the last close frees it.
+        // Opens of one packed entry share the file; the last close frees it,
+        // and only the first open of the entry holds the buffer.
         if (!HoldsFile(pFile))
         {
             delete pFile;
@@ -149,10 +405,18 @@ bool CGUIResourceFileHandler::Close(Qo_File* pFile)
     return false;
 }
 
-void CGUIResourceFileHandler::ReleaseAll()
+void CGUIResourceFileHandler::CloseResourceFiles()
 {
     while (m_OpenHandles.GetCount() != 0)
     {
         Close(m_OpenHandles.GetFirst().pFile);
     }
+    m_ResourceEntries.clear();
+    m_ResourceFiles.clear();
+    m_ubResourceFileCounter = 0;
+}
+
+void CGUIResourceFileHandler::ReleaseAll()
+{
+    CloseResourceFiles();
 }
