@@ -8,6 +8,7 @@
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIInputMedia.h"
+#include "CGUILocalisationHandler.h"
 #include "CGUIProfiler.h"
 #include "CGUIProperties.h"
 #include "CGUIResourceFileHandler.h"
@@ -98,6 +99,11 @@ CGUIFactoryManager* CGUIComponentRegistry::GetFactoryManager()
     return CreateOnDemand(m_pFactoryManager, &CGUIFactoryManager::CreateInstance);
 }
 
+CGUILocalisationHandler* CGUIComponentRegistry::GetLocalisationHandler()
+{
+    return CreateOnDemand(m_pLocalisationHandler, &CGUILocalisationHandler::CreateInstance);
+}
+
 CGUIProfiler* CGUIComponentRegistry::GetProfiler()
 {
     return CreateOnDemand(m_pProfiler, &CGUIProfiler::CreateInstance);
@@ -137,6 +143,7 @@ void CGUIComponentRegistry::DeleteCommandHandler() { DeleteEntry(m_pCommandHandl
 void CGUIComponentRegistry::DeleteConnectionHandler() { DeleteEntry(m_pConnectionHandler); }
 void CGUIComponentRegistry::DeleteEventHandler() { DeleteEntry(m_pEventHandler); }
 void CGUIComponentRegistry::DeleteFactoryManager() { DeleteEntry(m_pFactoryManager); }
+void CGUIComponentRegistry::DeleteLocalisationHandler() { DeleteEntry(m_pLocalisationHandler); }
 void CGUIComponentRegistry::DeleteProfiler() { DeleteEntry(m_pProfiler); }
 void CGUIComponentRegistry::DeleteProperties() { DeleteEntry(m_pProperties); }
 void CGUIComponentRegistry::DeleteResourceFileHandler() { DeleteEntry(m_pResourceFileHandler); }
@@ -156,6 +163,7 @@ void CGUIComponentRegistry::DeleteAll()
     DeleteConnectionHandler();
     DeleteEventHandler();
     DeleteFactoryManager();
+    DeleteLocalisationHandler();
     DeleteProperties();
     DeleteResourceManager();
     DeleteTimer();
