@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blit/Pexl_BlitRules.h"
+#include "blit/Pexl_SampleQuad.h"
 #include "blit/Pexl_StretchSetup.h"
 #include "blit/Pexl_StretchWalk.h"
 #include "core/Pexl_Bitmap.h"
@@ -23,7 +24,7 @@ template <class TDest, class TSource, class TFilter, bool kKeyedFilterBlends>
     requires Pexl_BlitSourceRules<TSource>
 class Pexl_StretchKernel {
 public:
-    using Walk = Pexl_StretchWalk<TDest, TSource>;
+    using Walk = Pexl_StretchWalk<TDest>;
     using DestCursor = typename TDest::Cursor;
     using SourcePixel = typename TSource::Pixel;
 
@@ -39,62 +40,55 @@ public:
     }
 
 private:
-    template <bool kOpaque>
-    static void Choose(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup, uint32_t flags,
-        uint32_t weight, uint32_t key)
-    {
-        const bool keyed = (flags & Pexl_DrawFlags::ColorKey) != 0;
-        if (setup.filtered) {
-            if (keyed) {
-                Filtered<kOpaque && !kKeyedFilterBlends, true>(dest, source, setup, weight, key);
-            } else {
-                Filtered<kOpaque, false>(dest, source, setup, weight, key);
-            }
-        } else if (keyed) {
-            Nearest<kOpaque, true>(dest, source, setup, weight, key);
-        } else {
-            Nearest<kOpaque, false>(dest, source, setup, weight, key);
-        }
-    }
-
-    template <bool kOpaque, class TSample>
-    static void Put(const DestCursor& d, TSample sample, uint32_t weight)
-    {
-        if constexpr (kOpaque) {
-            d.Store(TDest::BlitOpaque(sample));
-        } else {
-            d.Store(TDest::BlitBlend(d.Load(), sample, weight));
-        }
-    }
-
+    // The pixel operation of the walk.
     template <bool kOpaque, bool kKeyed>
-    static void Nearest(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup, uint32_t weight,
-        uint32_t key)
-    {
-        Walk::Nearest(dest, source, setup, [weight, key](const DestCursor& d, SourcePixel pixel) {
+    struct Op {
+        uint32_t weight;
+        uint32_t key;
+
+        template <class TSample>
+        void Put(const DestCursor& d, TSample sample) const
+        {
+            if constexpr (kOpaque) {
+                d.Store(TDest::BlitOpaque(sample));
+            } else {
+                d.Store(TDest::BlitBlend(d.Load(), sample, weight));
+            }
+        }
+
+        void Nearest(const DestCursor& d, SourcePixel pixel) const
+        {
             if constexpr (kKeyed) {
                 if (TSource::KeyValue(pixel) == key) {
                     return;
                 }
             }
-            Put<kOpaque>(d, TSource::Sample(pixel), weight);
-        });
-    }
+            Put(d, TSource::Sample(pixel));
+        }
 
-    template <bool kOpaque, bool kKeyed>
-    static void Filtered(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup,
+        void Filtered(const DestCursor& d, const Pexl_SampleQuad<SourcePixel>& q) const
+        {
+            if constexpr (kKeyed) {
+                if (TSource::KeyValue(q.topLeft) == key || TSource::KeyValue(q.topRight) == key ||
+                    TSource::KeyValue(q.bottomLeft) == key || TSource::KeyValue(q.bottomRight) == key) {
+                    return;
+                }
+            }
+            Put(d, TSource::Sample(TFilter::Mix(q.topLeft, q.topRight, q.bottomLeft, q.bottomRight, q.fx, q.fy)));
+        }
+    };
+
+    template <bool kOpaque>
+    static void Choose(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup, uint32_t flags,
         uint32_t weight, uint32_t key)
     {
-        Walk::Filtered(dest, source, setup,
-            [weight, key](const DestCursor& d, SourcePixel p00, SourcePixel p10, SourcePixel p01, SourcePixel p11,
-                uint32_t fx, uint32_t fy) {
-                if constexpr (kKeyed) {
-                    if (TSource::KeyValue(p00) == key || TSource::KeyValue(p10) == key ||
-                        TSource::KeyValue(p01) == key || TSource::KeyValue(p11) == key) {
-                        return;
-                    }
-                }
-                Put<kOpaque>(d, TSource::Sample(TFilter::Mix(p00, p10, p01, p11, fx, fy)), weight);
-            });
+        const bool keyed = (flags & Pexl_DrawFlags::ColorKey) != 0;
+        if (setup.filtered && keyed) {
+            Walk::template Draw<TSource>(dest, source, setup, Op<kOpaque && !kKeyedFilterBlends, true>{weight, key});
+        } else if (keyed) {
+            Walk::template Draw<TSource>(dest, source, setup, Op<kOpaque, true>{weight, key});
+        } else {
+            Walk::template Draw<TSource>(dest, source, setup, Op<kOpaque, false>{weight, key});
+        }
     }
 };

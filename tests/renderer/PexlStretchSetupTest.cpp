@@ -42,6 +42,7 @@ TEST_F(PexlStretchSetupTest, StepsAndOffsetsAlongOneAxis)
         {"2 to 3", 2, 3, 0, 43690, 2},
         {"3 to 2", 3, 2, 0, 98304, 0},
         {"10 to 3", 10, 3, 0, 218453, 1},
+        {"4 to 3", 4, 3, 0, 87381, 1},
         {"4 to 8", 4, 8, 0, 32768, 0},
         {"4 to 8 filtered", 4, 8, kFiltered, 28085, 0},
         {"4 to 4 filtered", 4, 4, kFiltered, 65535, 0},
