@@ -2,6 +2,7 @@
 
 #include "CGUIAnimationHandler.h"
 #include "CFntWrap.h"
+#include "CGUIClipboard.h"
 #include "CGUICommandHandler.h"
 #include "CGUIConnectionHandler.h"
 #include "CGUIEventHandler.h"
@@ -79,6 +80,11 @@ CGUIAnimationHandler* CGUIComponentRegistry::GetAnimationHandler()
     return CreateOnDemand(m_pAnimationHandler, &CGUIAnimationHandler::CreateInstance);
 }
 
+CGUIClipboard* CGUIComponentRegistry::GetClipboard()
+{
+    return CreateOnDemand(m_pClipboard, &CGUIClipboard::CreateInstance);
+}
+
 CGUICommandHandler* CGUIComponentRegistry::GetCommandHandler()
 {
     return CreateOnDemand(m_pCommandHandler, &CGUICommandHandler::CreateInstance);
@@ -139,6 +145,7 @@ void CGUIComponentRegistry::DeleteGfxWrap() { DeleteEntry(m_pGfxWrap); }
 void CGUIComponentRegistry::DeleteFntWrap() { DeleteEntry(m_pFntWrap); }
 void CGUIComponentRegistry::DeleteInputMedia() { DeleteEntry(m_pInputMedia); }
 void CGUIComponentRegistry::DeleteAnimationHandler() { DeleteEntry(m_pAnimationHandler); }
+void CGUIComponentRegistry::DeleteClipboard() { DeleteEntry(m_pClipboard); }
 void CGUIComponentRegistry::DeleteCommandHandler() { DeleteEntry(m_pCommandHandler); }
 void CGUIComponentRegistry::DeleteConnectionHandler() { DeleteEntry(m_pConnectionHandler); }
 void CGUIComponentRegistry::DeleteEventHandler() { DeleteEntry(m_pEventHandler); }
@@ -159,6 +166,7 @@ void CGUIComponentRegistry::DeleteAll()
     // the general-resource manager, the image loader, the profiler, the
     // resource-file handler and the trace stay.
     DeleteAnimationHandler();
+    DeleteClipboard();
     DeleteCommandHandler();
     DeleteConnectionHandler();
     DeleteEventHandler();
