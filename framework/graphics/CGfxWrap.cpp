@@ -3,26 +3,96 @@
 #include "CGUI.h"
 #include "CGUIBitmapPlane.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIObject.h"
 #include "CGUITrace.h"
-#include "Qo_String.h"
+#include "CGfxEnv.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+void LogError(const Qo_String& message)
+{
+    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
+}
+
+CFntWrap* FntWrap()
+{
+    return CGUIComponentRegistry::GetInstance()->GetFntWrap();
+}
+
+Qo_UByte ScaleAlpha(Qo_UByte ubAlpha, float fFactor)
+{
+    return static_cast<Qo_UByte>(static_cast<int>(ubAlpha * fFactor));
+}
+}
+
+// --- the image-table lock ------------------------------------------------------------
+
+CGfxWrap::ImageTableLock::ImageTableLock(CGfxWrap& gfxWrap)
+    : m_Lock(gfxWrap.m_Lock), m_bHeld(gfxWrap.m_Lock.Enter(Qo_Semaphore::TIMEOUT_INFINITE))
+{
+}
+
+CGfxWrap::ImageTableLock::~ImageTableLock()
+{
+    if (m_bHeld)
+        m_Lock.Leave();
+}
+
+// --- life cycle -----------------------------------------------------------------------
 
 CGfxWrap::CGfxWrap()
-    : m_ubCurrentAlpha(255), m_fCurrentAlphaFactor(1.0f), m_uiForegroundColor(0), m_bInvalidationLocked(false),
-      m_pFallbackPlane(nullptr), m_uiPlaneCount(0), m_ppPlanes(nullptr), m_uiActivePlane(0)
+    : m_ubCurrentAlpha(255), m_fCurrentAlphaFactor(1.0f), m_uiPhysicalWidth(0), m_uiPhysicalHeight(0),
+      m_bDoubleBuffered(false), m_fLineWidth(1.0f), m_pEnv(nullptr), m_uiImageCount(INITIAL_IMAGE_COUNT),
+      m_uiForegroundColor(0), m_bPaintedLastCycle(true), m_fOriginX(0.0f), m_fOriginY(0.0f), m_Name("UNDEF"),
+      m_bRenderOption(true), m_bImageFiltering(true), m_pScratch(new ScratchArena()), m_uiImageColorFormat(0),
+      m_bInvalidationLocked(false), m_uiPlaneCount(0), m_ppPlanes(nullptr), m_uiActivePlane(0)
 {
+    m_Lock.Create("GfxWrapSemaphore");
     CGUIComponentRegistry::GetInstance()->SetGfxWrap(this);
 }
 
 CGfxWrap::~CGfxWrap()
 {
+    // A registry entry must never outlive the wrapper it names; cleared
+    // first, so that the objects deleted below do not call back into a
+    // wrapper that is going away.
+    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    if (pRegistry->HasGfxWrap() && pRegistry->GetGfxWrap() == this)
+        pRegistry->SetGfxWrap(nullptr);
+    if (m_pEnv != nullptr && m_pEnv->GetGfxWrap() == this)
+        m_pEnv->SetGfxWrap(nullptr);
     // The planes are normally gone already (the application object deletes
     // them); whatever is left is still owned here.
     DeleteAllBitmapPlanes();
     delete[] m_ppPlanes;
-    // A registry entry must never outlive the wrapper it names.
-    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
-    if (pRegistry->HasGfxWrap() && pRegistry->GetGfxWrap() == this)
-        pRegistry->SetGfxWrap(nullptr);
+}
+
+void CGfxWrap::DeleteInstance()
+{
+    CGUIComponentRegistry::GetInstance()->DeleteGfxWrap();
+}
+
+// --- virtual operations with a base behaviour ----------------------------------------
+
+void CGfxWrap::SetScreenSize(int iWidth, int iHeight)
+{
+    if (m_pEnv != nullptr)
+        m_pEnv->SetScreenSize(iWidth, iHeight);
+}
+
+Qo_UInt32 CGfxWrap::GetResolutionX() { return 72; }
+Qo_UInt32 CGfxWrap::GetResolutionY() { return 72; }
+void CGfxWrap::SaveRenderState() {}
+void CGfxWrap::RestoreRenderState() {}
+
+float CGfxWrap::SetLineWidth(const float& fWidth)
+{
+    const float fOld = m_fLineWidth;
+    m_fLineWidth = fWidth;
+    return fOld;
 }
 
 void CGfxWrap::ResetCliprect()
@@ -34,6 +104,56 @@ void CGfxWrap::GetCliprect(CGUIRect& clip)
 {
     clip = m_Cliprect;
 }
+
+void CGfxWrap::PrepareAreaRedraw() {}
+void CGfxWrap::ActivateLayer(Qo_UInt32) {}
+
+void CGfxWrap::SetOrigin(const float& fX, const float& fY)
+{
+    m_fOriginX = fX;
+    m_fOriginY = fY;
+}
+
+bool CGfxWrap::ReservedQuery() { return false; }
+void CGfxWrap::ReservedHook() {}
+Qo_UInt32 CGfxWrap::GetImageCount() { return m_uiImageCount; }
+void CGfxWrap::SetRenderOption(const bool& bOn) { m_bRenderOption = bOn; }
+void CGfxWrap::SetImageFiltering(const bool& bOn) { m_bImageFiltering = bOn; }
+
+void CGfxWrap::SetWindowTitle(const Qo_String& title)
+{
+    if (m_pEnv != nullptr)
+        m_pEnv->SetWindowTitle(title);
+}
+
+void CGfxWrap::RedrawGUI(const CGUIRect& area)
+{
+    CGUI* pRoot = CGUI::GetInstance();
+    if (pRoot != nullptr)
+        pRoot->Paint(area);
+}
+
+void CGfxWrap::BeginRefresh() {}
+void CGfxWrap::EndRefresh() {}
+void CGfxWrap::ReleaseScreens() {}
+bool CGfxWrap::SetImageCount(Qo_UInt32) { return false; }
+void CGfxWrap::UpdateImageData(const ImageResource_t&, CGUIImageData&) {}
+void CGfxWrap::UnloadImg(const ImageResource_t&) {}
+
+CGUIBitmapPlane* CGfxWrap::NewBitmapPlane(Qo_UInt32 uiPlaneID, CGUIObject* pObject, const float& fWidth,
+                                          const float& fHeight)
+{
+    return new CGUIBitmapPlane(uiPlaneID, pObject, fWidth, fHeight);
+}
+
+bool CGfxWrap::FlushBitmapPlane()
+{
+    if (m_uiActivePlane == 0)
+        return false;
+    return GetBitmapPlane(m_uiActivePlane)->Flush();
+}
+
+// --- clip and refresh area ------------------------------------------------------------
 
 void CGfxWrap::StoreCliprect(const CGUIRect& clip)
 {
@@ -49,6 +169,270 @@ void CGfxWrap::SetRefreshArea(const float& fX1, const float& fY1, const float& f
 {
     m_RefreshArea = CGUIRect(fX1, fY1, fX2, fY2);
 }
+
+void CGfxWrap::GetOrigin(float& fX, float& fY) const
+{
+    fX = m_fOriginX;
+    fY = m_fOriginY;
+}
+
+// --- primitives -----------------------------------------------------------------------
+
+void CGfxWrap::Line(const CGUIRect& points)
+{
+    LineImpl(points.x1 + m_fOriginX, points.y1 + m_fOriginY, points.x2 + m_fOriginX, points.y2 + m_fOriginY);
+}
+
+void CGfxWrap::Rect(const CGUIRect& box)
+{
+    RectImpl(box.x1 + m_fOriginX, box.y1 + m_fOriginY, box.x2 + m_fOriginX, box.y2 + m_fOriginY);
+}
+
+void CGfxWrap::FilledRect(const CGUIRect& box)
+{
+    FilledRectImpl(box.x1 + m_fOriginX, box.y1 + m_fOriginY, box.x2 + m_fOriginX, box.y2 + m_fOriginY);
+}
+
+void CGfxWrap::Ellipse(const CGUIRect& box, const bool& bFilled)
+{
+    EllipseImpl(box.x1 + m_fOriginX, box.y1 + m_fOriginY, box.x2 + m_fOriginX, box.y2 + m_fOriginY, bFilled);
+}
+
+void CGfxWrap::Arc(const CGUIRect& box, const float& fStartAngle, const float& fEndAngle, const float& fRotation,
+                   const bool& bFilled)
+{
+    ArcImpl(box.x1 + m_fOriginX, box.y1 + m_fOriginY, box.x2 + m_fOriginX, box.y2 + m_fOriginY, fStartAngle,
+            fEndAngle, fRotation, bFilled);
+}
+
+void CGfxWrap::Ring(const CGUIRect& box, const float& fRingWidth, const float& fStartAngle, const float& fEndAngle,
+                    const float& fRotation, const bool& bFilled)
+{
+    RingImpl(box.x1 + m_fOriginX, box.y1 + m_fOriginY, box.x2 + m_fOriginX, box.y2 + m_fOriginY, fRingWidth,
+             fStartAngle, fEndAngle, fRotation, bFilled);
+}
+
+void CGfxWrap::Polygon(const float* pfPoints, const Qo_UInt32& uiPointCount, const bool& bFilled)
+{
+    std::vector<float> moved(2 * static_cast<size_t>(uiPointCount));
+    for (Qo_UInt32 i = 0; i < uiPointCount; ++i)
+    {
+        moved[2 * i] = pfPoints[2 * i] + m_fOriginX;
+        moved[2 * i + 1] = pfPoints[2 * i + 1] + m_fOriginY;
+    }
+    PolygonImpl(moved.data(), 2 * uiPointCount, bFilled);
+}
+
+// --- images ---------------------------------------------------------------------------
+
+bool CGfxWrap::IsLegalImageID(const ImageResource_t& id)
+{
+    return static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET) < m_uiImageCount;
+}
+
+bool CGfxWrap::CheckBlitImage(const ImageResource_t& id)
+{
+    if (id == 0)
+        return false;
+    if (!IsLegalImageID(id))
+    {
+        LogError(Qo_String("CGfxWrap::BlitImgExt: Illegal image ID (") + Qo_String(static_cast<int>(id)) +
+                 ") supplied.\n");
+        return false;
+    }
+    return ImageExists(id);
+}
+
+void CGfxWrap::BlitChecked(const ImageResource_t& id, Qo_UInt32 uiSrcX, Qo_UInt32 uiSrcY, Qo_UInt32 uiSrcWidth,
+                           Qo_UInt32 uiSrcHeight, float fDstX, float fDstY, float fDstWidth, float fDstHeight,
+                           Qo_UByte ubAlpha, float fAngle, float fCentreX, float fCentreY)
+{
+    BlitImgExtImpl(id, uiSrcX, uiSrcY, uiSrcWidth, uiSrcHeight, fDstX + m_fOriginX, fDstY + m_fOriginY, fDstWidth,
+                   fDstHeight, ScaleAlpha(ubAlpha, m_fCurrentAlphaFactor), fAngle, fCentreX, fCentreY);
+}
+
+void CGfxWrap::BlitImgExt(const ImageResource_t& id, const float& fX, const float& fY)
+{
+    if (!CheckBlitImage(id))
+        return;
+    const Qo_UInt32 uiWidth = GetImgWidthImpl(id);
+    const Qo_UInt32 uiHeight = GetImgHeightImpl(id);
+    BlitChecked(id, 0, 0, uiWidth, uiHeight, fX, fY, static_cast<float>(uiWidth), static_cast<float>(uiHeight),
+                255, 0.0f, 0.5f, 0.5f);
+}
+
+void CGfxWrap::BlitImgExt(const ImageResource_t& id, const float& fX, const float& fY, const float& fWidth,
+                          const float& fHeight, const bool& bStretch, const Qo_UByte& ubAlpha)
+{
+    if (!CheckBlitImage(id))
+        return;
+    const Qo_UInt32 uiWidth = GetImgWidthImpl(id);
+    const Qo_UInt32 uiHeight = GetImgHeightImpl(id);
+    if (bStretch)
+    {
+        BlitChecked(id, 0, 0, uiWidth, uiHeight, fX, fY, fWidth, fHeight, ubAlpha, 0.0f, 0.5f, 0.5f);
+        return;
+    }
+    const float fCropWidth = std::max(0.0f, std::min(static_cast<float>(uiWidth), fWidth));
+    const float fCropHeight = std::max(0.0f, std::min(static_cast<float>(uiHeight), fHeight));
+    BlitChecked(id, 0, 0, static_cast<Qo_UInt32>(fCropWidth), static_cast<Qo_UInt32>(fCropHeight), fX, fY,
+                fCropWidth, fCropHeight, ubAlpha, 0.0f, 0.5f, 0.5f);
+}
+
+void CGfxWrap::BlitImgExt(const ImageResource_t& id, const CGUIRect& rect, const bool& bStretch,
+                          const Qo_UByte& ubAlpha)
+{
+    BlitImgExt(id, rect.x1, rect.y1, rect.x2 - rect.x1, rect.y2 - rect.y1, bStretch, ubAlpha);
+}
+
+void CGfxWrap::BlitImgExt(const ImageResource_t& id, const Qo_UInt32& uiSrcX, const Qo_UInt32& uiSrcY,
+                          const Qo_UInt32& uiSrcWidth, const Qo_UInt32& uiSrcHeight, const float& fDstX,
+                          const float& fDstY, const float& fDstWidth, const float& fDstHeight,
+                          const Qo_UByte& ubAlpha, const float& fAngle, const float& fCentreX,
+                          const float& fCentreY)
+{
+    if (!CheckBlitImage(id))
+        return;
+    BlitChecked(id, uiSrcX, uiSrcY, uiSrcWidth, uiSrcHeight, fDstX, fDstY, fDstWidth, fDstHeight, ubAlpha, fAngle,
+                fCentreX, fCentreY);
+}
+
+void CGfxWrap::BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& destination, Qo_UInt32 uiTop,
+                                Qo_UInt32 uiBottom, Qo_UInt32 uiLeft, Qo_UInt32 uiRight, const Qo_UByte& ubAlpha)
+{
+    if (!CheckBlitImage(id))
+        return;
+    const float fImgW = static_cast<float>(GetImgWidthImpl(id));
+    const float fImgH = static_cast<float>(GetImgHeightImpl(id));
+    const float fDstW = destination.x2 - destination.x1;
+    const float fDstH = destination.y2 - destination.y1;
+    if (fImgW >= fDstW && fImgH >= fDstH)
+    {
+        BlitImgExt(id, destination.x1, destination.y1, fDstW, fDstH, true, ubAlpha);
+        return;
+    }
+    // Borders are kept only in a direction in which the image is stretched,
+    // and never wider than the image or the destination.
+    float fLeft = 0.0f, fRight = 0.0f, fTop = 0.0f, fBottom = 0.0f;
+    if (fDstW > fImgW)
+    {
+        fLeft = std::min({static_cast<float>(uiLeft), fImgW, fDstW});
+        fRight = std::min(static_cast<float>(uiRight), fImgW - fLeft);
+    }
+    if (fDstH > fImgH)
+    {
+        fTop = std::min({static_cast<float>(uiTop), fImgH, fDstH});
+        fBottom = std::min(static_cast<float>(uiBottom), fImgH - fTop);
+    }
+    const Qo_UInt32 uiL = static_cast<Qo_UInt32>(fLeft), uiR = static_cast<Qo_UInt32>(fRight);
+    const Qo_UInt32 uiT = static_cast<Qo_UInt32>(fTop), uiB = static_cast<Qo_UInt32>(fBottom);
+    const Qo_UInt32 uiImgW = static_cast<Qo_UInt32>(fImgW), uiImgH = static_cast<Qo_UInt32>(fImgH);
+
+    struct Span_t
+    {
+        Qo_UInt32 uiSrcStart;
+        Qo_UInt32 uiSrcSize;
+        float fDstStart;
+        float fDstSize;
+    };
+    // Left, right, middle: the order in which each row is drawn.
+    const Span_t columns[3] = {
+        {0, uiL, destination.x1, static_cast<float>(uiL)},
+        {uiImgW - uiR, uiR, destination.x2 - uiR, static_cast<float>(uiR)},
+        {uiL, uiImgW - uiL - uiR, destination.x1 + uiL, fDstW - uiL - uiR},
+    };
+    const Span_t rows[3] = {
+        {0, uiT, destination.y1, static_cast<float>(uiT)},
+        {uiT, uiImgH - uiT - uiB, destination.y1 + uiT, fDstH - uiT - uiB},
+        {uiImgH - uiB, uiB, destination.y2 - uiB, static_cast<float>(uiB)},
+    };
+    for (const Span_t& row : rows)
+    {
+        if (row.uiSrcSize == 0 || row.fDstSize <= 0.0f)
+            continue;
+        for (const Span_t& column : columns)
+        {
+            if (column.uiSrcSize == 0 || column.fDstSize <= 0.0f)
+                continue;
+            BlitChecked(id, column.uiSrcStart, row.uiSrcStart, column.uiSrcSize, row.uiSrcSize, column.fDstStart,
+                        row.fDstStart, column.fDstSize, row.fDstSize, ubAlpha, 0.0f, 0.5f, 0.5f);
+        }
+    }
+}
+
+Qo_UInt32 CGfxWrap::CheckedImageSize(const ImageResource_t& id, const char* pAccessor, bool bWidth)
+{
+    if (id == 0)
+        return 0;
+    if (!IsLegalImageID(id))
+    {
+        LogError(Qo_String("CGfxWrap::") + pAccessor + ": Illegal image ID (" + Qo_String(static_cast<int>(id)) +
+                 ") supplied.\n");
+        return 0;
+    }
+    if (!ImageExists(id))
+        return 0;
+    return bWidth ? GetImgWidthImpl(id) : GetImgHeightImpl(id);
+}
+
+Qo_UInt32 CGfxWrap::GetImgWidth(const ImageResource_t& id)
+{
+    return CheckedImageSize(id, "GetImgWidth", true);
+}
+
+Qo_UInt32 CGfxWrap::GetImgHeight(const ImageResource_t& id)
+{
+    return CheckedImageSize(id, "GetImgHeight", false);
+}
+
+bool CGfxWrap::LoadImgLocked(const Qo_String& path, const ImageResource_t& id)
+{
+    ImageTableLock lock(*this);
+    if (ImageExists(id))
+        return true;
+    return LoadImgImpl(path, id);
+}
+
+void CGfxWrap::LoadImgFromMemoryLocked(void* pPixels, const Qo_UInt32& uiWidth, const Qo_UInt32& uiHeight,
+                                       const Qo_UInt32& uiColorFormat, const ImageResource_t& id)
+{
+    ImageTableLock lock(*this);
+    if (!ImageExists(id))
+        LoadImgFromMemoryImpl(pPixels, uiWidth, uiHeight, uiColorFormat, id);
+}
+
+// --- text -----------------------------------------------------------------------------
+
+void CGfxWrap::Text(const float& fX, const float& fY, const Qo_String& text)
+{
+    FntWrap()->Text(fX + m_fOriginX, fY + m_fOriginY, text);
+}
+
+void CGfxWrap::SetFont(const FontResource_t& id) { FntWrap()->SetFont(id); }
+void CGfxWrap::SetFontSpacing(const float& fSpacing) { FntWrap()->SetFontSpacing(fSpacing); }
+
+void CGfxWrap::GetTextSize(const Qo_String& text, float& fWidth, float& fHeight)
+{
+    FntWrap()->GetTextSize(text, fWidth, fHeight);
+}
+
+void CGfxWrap::GetCharIndexAtX(const Qo_String& text, float fX, unsigned& uiIndex, const bool& bFromRight)
+{
+    FntWrap()->GetCharIndexAtX(text, fX, uiIndex, bFromRight);
+}
+
+void CGfxWrap::GetCharMetrics(char character, float afSize[2]) { FntWrap()->GetCharMetrics(character, afSize); }
+int CGfxWrap::GetFontAscent() { return FntWrap()->GetFontAscent(); }
+int CGfxWrap::GetFontDescent() { return FntWrap()->GetFontDescent(); }
+int CGfxWrap::GetFontLineGap() { return FntWrap()->GetFontLineGap(); }
+unsigned CGfxWrap::GetFontCount() { return FntWrap()->GetFontCount(); }
+bool CGfxWrap::SetFontCount(unsigned uiCount) { return FntWrap()->SetFontCount(uiCount); }
+void CGfxWrap::LoadFont(const FontResource_t& id) { FntWrap()->LoadFont(id); }
+void CGfxWrap::UnloadFont(const FontResource_t& id) { FntWrap()->UnloadFont(id); }
+float CGfxWrap::GetAlignmentOffsetX(unsigned uiAlignment) { return FntWrap()->GetAlignmentOffsetX(uiAlignment); }
+float CGfxWrap::GetAlignmentOffsetY(unsigned uiAlignment) { return FntWrap()->GetAlignmentOffsetY(uiAlignment); }
+
+// --- invalidation and the redraw cycle -------------------------------------------------
 
 void CGfxWrap::InvalidateRect(const CGUIRect& area)
 {
@@ -73,6 +457,118 @@ void CGfxWrap::InvalidateRect(const CGUIRect& area)
     m_InvalidatedAreas.AddAtEnd(grown);
 }
 
+void CGfxWrap::Refresh()
+{
+    m_ubCurrentAlpha = 255;
+    m_fCurrentAlphaFactor = 1.0f;
+    // Objects whose geometry changed invalidate their areas here, so those
+    // areas are painted in this same cycle.
+    CGUI* pRoot = CGUI::GetInstance();
+    if (pRoot != nullptr)
+        pRoot->UpdateGeometryRecursive();
+
+    if (m_bDoubleBuffered)
+    {
+        // The buffer drawn next also needs what went into the other buffer
+        // in the previous cycle.
+        Qo_TListDoubleLinked<CGUIRect> current;
+        for (auto* pNode = m_InvalidatedAreas.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+            current.AddAtEnd(pNode->m_Element);
+        for (auto* pNode = m_PreviousAreas.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+            InvalidateRect(pNode->m_Element);
+        m_PreviousAreas.RemoveAll();
+        for (auto* pNode = current.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+            m_PreviousAreas.AddAtEnd(pNode->m_Element);
+    }
+
+    BeginRefresh();
+    if (m_InvalidatedAreas.GetCount() == 0 && !m_bPaintedLastCycle)
+    {
+        EndRefresh();
+        return;
+    }
+    m_bPaintedLastCycle = false;
+    if (m_InvalidatedAreas.GetCount() != 0)
+    {
+        try
+        {
+            PaintInvalidatedAreas();
+        }
+        catch (...)
+        {
+            RecoverFromFailedDraw();
+            throw;
+        }
+    }
+    FinishRefresh();
+}
+
+void CGfxWrap::PaintInvalidatedAreas()
+{
+    m_bPaintedLastCycle = true;
+    // Invalidations made while painting are ignored: an object that
+    // invalidates itself while it is painted is not painted again.
+    m_bInvalidationLocked = true;
+    if (m_pEnv != nullptr)
+        m_pEnv->UpdateLayerPositions();
+    const Qo_UInt32 uiCount = m_InvalidatedAreas.GetCount();
+    Qo_UInt32 uiIndex = 0;
+    for (auto* pNode = m_InvalidatedAreas.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext, ++uiIndex)
+    {
+        const CGUIRect area = pNode->m_Element;
+        if (!area.valid)
+            continue;
+        m_RefreshArea = area;
+        PrepareAreaRedraw();
+        RedrawGUI(m_RefreshArea);
+        int iPosition = 2;
+        if (uiCount == 1)
+            iPosition = 0;
+        else if (uiIndex == 0)
+            iPosition = 1;
+        else if (uiIndex + 1 == uiCount)
+            iPosition = 3;
+        PresentArea(iPosition);
+    }
+}
+
+void CGfxWrap::FinishRefresh()
+{
+    EndRefresh();
+    m_InvalidatedAreas.RemoveAll();
+    m_RefreshArea = CGUIRect();
+    m_bInvalidationLocked = false;
+}
+
+void CGfxWrap::RecoverFromFailedDraw()
+{
+    // The first failure is the one the main loop's guard reports; whatever
+    // the clean-up itself throws must not replace it.
+    try
+    {
+        if (m_uiActivePlane != 0)
+            DeactivateBitmapPlane();
+    }
+    catch (...)
+    {
+    }
+    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    if (pRegistry->HasFntWrap())
+        pRegistry->GetFntWrap()->m_iTextRotation = 0;
+    try
+    {
+        EndRefresh();
+    }
+    catch (...)
+    {
+    }
+    m_InvalidatedAreas.RemoveAll();
+    m_RefreshArea = CGUIRect();
+    m_bInvalidationLocked = false;
+}
+
+// --- bitmap planes ----------------------------------------------------------------------
+
 Qo_UInt32 CGfxWrap::CreateBitmapPlane(CGUIObject* pObject, const float& fWidth, const float& fHeight)
 {
     Qo_UInt32 uiIndex = 0;
@@ -88,14 +584,10 @@ Qo_UInt32 CGfxWrap::CreateBitmapPlane(CGUIObject* pObject, const float& fWidth, 
         m_ppPlanes = ppGrown;
         ++m_uiPlaneCount;
     }
-    m_ppPlanes[uiIndex] = NewBitmapPlane(uiIndex + 1, pObject, fWidth, fHeight);
+    CGUIBitmapPlane* pPlane = NewBitmapPlane(uiIndex + 1, pObject, fWidth, fHeight);
+    m_ppPlanes[uiIndex] = pPlane;
+    pPlane->SetPosition(0.0f, 0.0f);
     return uiIndex + 1;
-}
-
-CGUIBitmapPlane* CGfxWrap::NewBitmapPlane(Qo_UInt32 uiPlaneID, CGUIObject* pObject, const float& fWidth,
-                                          const float& fHeight)
-{
-    return new CGUIBitmapPlane(uiPlaneID, pObject, fWidth, fHeight);
 }
 
 CGUIBitmapPlane* CGfxWrap::GetBitmapPlane(Qo_UInt32 uiPlaneID)
@@ -103,11 +595,13 @@ CGUIBitmapPlane* CGfxWrap::GetBitmapPlane(Qo_UInt32 uiPlaneID)
     if (uiPlaneID >= 1 && uiPlaneID <= m_uiPlaneCount && m_ppPlanes[uiPlaneID - 1] != nullptr)
         return m_ppPlanes[uiPlaneID - 1];
     if (uiPlaneID != 0)
-        CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
-            "ERROR: ", "CGfxWrap::GetBitmapPlane: You tried to access a bitmap-plane that does not exist\n", "", "");
+        LogError("CGfxWrap::GetBitmapPlane: You tried to access a bitmap-plane that does not exist\n");
     if (m_pFallbackPlane == nullptr)
-        m_pFallbackPlane = new CGUIBitmapPlane(0, nullptr, 1.0f, 1.0f);
-    return m_pFallbackPlane;
+    {
+        m_pFallbackObject.reset(new CGUIObject());
+        m_pFallbackPlane.reset(new CGUIBitmapPlane(0, m_pFallbackObject.get(), 1.0f, 1.0f));
+    }
+    return m_pFallbackPlane.get();
 }
 
 void CGfxWrap::DeleteBitmapPlane(Qo_UInt32 uiPlaneID)
@@ -137,15 +631,10 @@ void CGfxWrap::DeleteAllBitmapPlanes()
         delete m_ppPlanes[i];
         m_ppPlanes[i] = nullptr;
     }
-    delete m_pFallbackPlane;
-    m_pFallbackPlane = nullptr;
-}
-
-bool CGfxWrap::FlushBitmapPlane()
-{
-    if (m_uiActivePlane == 0)
-        return false;
-    return GetBitmapPlane(m_uiActivePlane)->Flush();
+    // The plane before its object: the object's destructor asks for planes
+    // of its own.
+    m_pFallbackPlane.reset();
+    m_pFallbackObject.reset();
 }
 
 bool CGfxWrap::ActivateBitmapPlane(Qo_UInt32 uiPlaneID)
@@ -162,7 +651,7 @@ bool CGfxWrap::ActivateBitmapPlane(Qo_UInt32 uiPlaneID)
     m_uiActivePlane = uiPlaneID;
     m_SavedRefreshArea = m_RefreshArea;
     m_SavedCliprect = m_Cliprect;
-    bool bResult = pPlane->BeginRendering();
+    const bool bResult = pPlane->BeginRendering();
     m_RefreshArea = CGUIRect(0.0f, 0.0f, pPlane->GetWidth(), pPlane->GetHeight());
     SetCliprect(m_RefreshArea);
     return bResult;
@@ -180,46 +669,17 @@ bool CGfxWrap::DeactivateBitmapPlane()
     return pPlane->EndRendering();
 }
 
-void CGfxWrap::Refresh()
+std::unique_ptr<PixelBuffer_t> CGfxWrap::ReadBitmapPlanePixels(Qo_UInt32 uiPlaneID)
 {
-    m_ubCurrentAlpha = 255;
-    m_fCurrentAlphaFactor = 1.0f;
-    CGUI* pRoot = CGUI::GetInstance();
-    if (pRoot == nullptr)
-    {
-        return;
-    }
-    // Objects whose geometry changed invalidate their areas here, so those
-    // areas are painted in this same cycle.
-    pRoot->UpdateGeometryRecursive();
-    if (m_InvalidatedAreas.GetCount() == 0)
-    {
-        return;
-    }
-    // Invalidations made while painting are ignored: an object that
-    // invalidates itself while it is painted is not painted again.
-    m_bInvalidationLocked = true;
-    for (auto* pNode = m_InvalidatedAreas.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
-    {
-        const CGUIRect area = pNode->m_Element;
-        if (!area.valid)
-        {
-            continue;
-        }
-        m_RefreshArea = area;
-        pRoot->Paint(area);
-    }
-    m_InvalidatedAreas.RemoveAll();
-    m_RefreshArea = CGUIRect();
-    m_bInvalidationLocked = false;
-}
-
-Qo_UInt32 CGfxWrap::GetPhysicalScreenWidth()
-{
-    return 0;
-}
-
-Qo_UInt32 CGfxWrap::GetPhysicalScreenHeight()
-{
-    return 0;
+    CGUIBitmapPlane* pPlane = GetBitmapPlane(uiPlaneID);
+    const int iWidth = std::max(0, static_cast<int>(pPlane->GetWidth()));
+    const int iHeight = std::max(0, static_cast<int>(pPlane->GetHeight()));
+    std::unique_ptr<PixelBuffer_t> pBuffer(new PixelBuffer_t(static_cast<Qo_UInt32>(iWidth) *
+                                                             static_cast<Qo_UInt32>(iHeight) *
+                                                             pPlane->GetBytesPerPixel()));
+    const Qo_UInt32 uiPrevious = m_uiActivePlane;
+    ActivateBitmapPlane(uiPlaneID);
+    pPlane->ReadPixels(*pBuffer);
+    ActivateBitmapPlane(uiPrevious);
+    return pBuffer;
 }

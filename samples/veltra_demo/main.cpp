@@ -17,7 +17,40 @@ namespace
 class DemoGfxWrap : public CGfxWrap
 {
 public:
+    Qo_UInt32 GetVirtualScreenWidth() override { return m_uiPhysicalWidth; }
+    Qo_UInt32 GetVirtualScreenHeight() override { return m_uiPhysicalHeight; }
+    Qo_UInt32 GetPhysicalScreenWidth() override { return m_uiPhysicalWidth; }
+    Qo_UInt32 GetPhysicalScreenHeight() override { return m_uiPhysicalHeight; }
+    void LineImpl(const float&, const float&, const float&, const float&) override {}
+    void RectImpl(const float&, const float&, const float&, const float&) override {}
+    void FilledRectImpl(const float&, const float&, const float&, const float&) override {}
+    void EllipseImpl(const float&, const float&, const float&, const float&, const bool&) override {}
+    void ArcImpl(const float&, const float&, const float&, const float&, const float&, const float&, const float&,
+                 const bool&) override
+    {
+    }
+    void RingImpl(const float&, const float&, const float&, const float&, const float&, const float&, const float&,
+                  const float&, const bool&) override
+    {
+    }
+    void PolygonImpl(const float*, Qo_UInt32, const bool&) override {}
     void SetCliprect(const CGUIRect& clip) override { StoreCliprect(clip); }
+    bool ImageExists(ImageResource_t) override { return false; }
+    void PresentArea(int) override {}
+    void LoadImgFromMemoryImpl(void*, const Qo_UInt32&, const Qo_UInt32&, const Qo_UInt32&,
+                               const ImageResource_t&) override
+    {
+    }
+    bool LoadImgImpl(const Qo_String&, const ImageResource_t&) override { return false; }
+    Qo_UInt32 GetImageSize(const ImageResource_t&) override { return 0; }
+    Qo_UInt32 GetImgWidthImpl(const ImageResource_t&) override { return 0; }
+    Qo_UInt32 GetImgHeightImpl(const ImageResource_t&) override { return 0; }
+    void DrawGlyph(const CGUIImageData&, const float&, const float&) override {}
+    void BlitImgExtImpl(const ImageResource_t&, const Qo_UInt32&, const Qo_UInt32&, const Qo_UInt32&,
+                        const Qo_UInt32&, const float&, const float&, const float&, const float&, const Qo_UByte&,
+                        const float&, const float&, const float&) override
+    {
+    }
     void SetForegroundColorImpl(const Qo_UByte&, const Qo_UByte&, const Qo_UByte&, const Qo_UByte&) override {}
 };
 

@@ -27,10 +27,14 @@ TEST(CGUIComponentRegistry, MissingEnvironmentBecomesTheNullEnvironment)
     ASSERT_NE(dynamic_cast<CGfxEnvNull*>(pEnv), nullptr);
     EXPECT_TRUE(pRegistry->HasGfxEnv());
     EXPECT_EQ(pEnv->GetColorFormat(), 0x2000000u);
-    EXPECT_EQ(pEnv->GetWidth(), 0);
-    EXPECT_EQ(pEnv->GetHeight(), 0);
+    EXPECT_EQ(pEnv->GetSurfaceMode(), 1u);
+    EXPECT_EQ(pEnv->GetWindowWidth(), 0u);
+    EXPECT_EQ(pEnv->GetWindowHeight(), 0u);
     EXPECT_EQ(pEnv->GetBitsPerPixel(), 16);
-    EXPECT_EQ(pEnv->GetScreenBuffers(), nullptr);
+    EXPECT_EQ(pEnv->GetBufferCount(), 1u);
+    EXPECT_FALSE(pEnv->IsResizable());
+    EXPECT_TRUE(pEnv->IsNullEnvironment());
+    EXPECT_EQ(pEnv->GetBuffers(), nullptr);
     EXPECT_EQ(pRegistry->GetGfxEnv(), pEnv);
 }
 

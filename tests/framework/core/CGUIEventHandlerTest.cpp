@@ -7,7 +7,7 @@
 #include "CGUIGestureEvent.h"
 #include "CGUIKeyboardEvent.h"
 #include "CGUIMouseEvent.h"
-#include "CGfxWrap.h"
+#include "RecordingGfxWrap.h"
 #include "Qo_TestClock.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +21,7 @@ namespace
 {
 using CallLog = std::vector<std::string>;
 
-class NullGfxWrap : public CGfxWrap
-{
-public:
-    void SetCliprect(const CGUIRect& clip) override { StoreCliprect(clip); }
-    void SetForegroundColorImpl(const Qo_UByte&, const Qo_UByte&, const Qo_UByte&, const Qo_UByte&) override {}
-};
+using NullGfxWrap = RecordingGfxWrap;
 
 std::string Pos(float x, float y) { return " " + std::to_string(int(x)) + "," + std::to_string(int(y)); }
 

@@ -8,7 +8,7 @@
 #include "CGUIQuitCmd.h"
 #include "CGUITimer.h"
 #include "CGUITrace.h"
-#include "CGfxWrap.h"
+#include "RecordingGfxWrap.h"
 #include "NSmartPtrSharedPtr.h"
 #include "Qo_String.h"
 #include "LogCapture.h"
@@ -25,11 +25,9 @@ namespace
 {
 // A graphics back end that draws nothing and lets a test hook into the
 // main loop's redraw step.
-class ProbeGfxWrap : public CGfxWrap
+class ProbeGfxWrap : public RecordingGfxWrap
 {
 public:
-    void SetCliprect(const CGUIRect& clip) override { StoreCliprect(clip); }
-    void SetForegroundColorImpl(const Qo_UByte&, const Qo_UByte&, const Qo_UByte&, const Qo_UByte&) override {}
     void Refresh() override
     {
         ++refreshes;

@@ -15,19 +15,15 @@
 #include "CGUIEventHandler.h"
 #include "CGUILayouter.h"
 #include "CGUIObject.h"
-#include "CGfxWrap.h"
+#include "RecordingGfxWrap.h"
 
 // Registers itself as the graphics back end; repaints everything, draws
 // nothing.
-class CTestGfxWrap : public CGfxWrap
+class CTestGfxWrap : public RecordingGfxWrap
 {
 public:
     CTestGfxWrap() { SetRefreshArea(-10000.0f, -10000.0f, 10000.0f, 10000.0f); }
 
-    void SetCliprect(const CGUIRect& clip) override { StoreCliprect(clip); }
-    void SetForegroundColorImpl(const Qo_UByte&, const Qo_UByte&, const Qo_UByte&, const Qo_UByte&) override {}
-
-    void ClearInvalidatedAreas() { m_InvalidatedAreas.RemoveAll(); }
     // True when one listed area encloses the rectangle.
     bool IsInvalidated(const CGUIRect& rect) const
     {
