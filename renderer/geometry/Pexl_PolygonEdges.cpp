@@ -100,6 +100,7 @@ void MakeEdge(Pexl_AAEdge& edge, Point top, Point bottom)
     const int32_t octant = (absY < absX ? 1 : 0) + (normalY < 0.0f ? 0 : 2);
     edge.slopeClass = (octant * 16 + Pexl_Trunc(std::min(absX, absY) * 16.0f)) * 32;
     edge.next = nullptr;
+    edge.activeNext = nullptr;
 }
 
 } // namespace
@@ -139,7 +140,7 @@ bool Pexl_BuildPolygonEdges(int32_t maxRow, int32_t maxColumn, Pexl_AAEdge* edge
             continue;
         }
         Pexl_AAEdge& edge = edges[made++];
-        const bool downwards = previous.y <= current.y;
+        const bool downwards = previous.y < current.y;
         MakeEdge(edge, downwards ? previous : current, downwards ? current : previous);
         const int32_t row = Floor(std::min(previous.y, current.y));
         edge.next = rowBuckets[row];

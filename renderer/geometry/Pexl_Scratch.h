@@ -3,6 +3,9 @@
 #include <cstddef>
 
 struct Pexl_AAEdge;
+struct Pexl_ScanEdge;
+struct Pexl_ChainStart;
+struct Pexl_ActiveChain;
 struct Pexl_Point2;
 struct Pexl_Point3;
 
@@ -26,6 +29,12 @@ public:
     // One list head per row for the edge records; newly made arrays are all null, and the fillers leave
     // them so after each polygon.
     static Pexl_AAEdge** RowBuckets(size_t count);
+    // The edges, chain starts and active chains of the plain and textured polygon fillers.
+    static Pexl_ScanEdge* ScanEdges(size_t count);
+    static Pexl_ChainStart* ChainStarts(size_t count);
+    static Pexl_ActiveChain* ActiveChains(size_t count);
+    // A copy of a caller's polygon that a filler changes (the one-unit widening), as floats.
+    static float* PolygonCopy(size_t count);
     // The two buffers the polygon clipper alternates between.
     static Pexl_Point2* ClipBuffer1(size_t count);
     static Pexl_Point2* ClipBuffer2(size_t count);

@@ -41,7 +41,8 @@ TEST_F(PexlPolygonEdgesTest, EdgesCarryTheirRowsColumnsNormalsAndMasks)
     const Case cases[] = {
         {"vertical", 1, 5, 2, 2, 1536, 2, 0, 2, -1.25f, 0, 0.375f},
         {"diagonal", 1, 5, 2, 3, 1472, 6, 1, 3, -diagonal, diagonal, 1.0f},
-        {"horizontal", 3, 5, 2, 6, 0, 2, -1, 0, 0, -1.25f, 0.375f},
+        // Of two ends at one height the later point is the top.
+        {"horizontal", 3, 5, 2, 6, 1024, 6, 1, 0, 0, 1.25f, 1.625f},
     };
     for (uint32_t i = 0; i < 3; ++i) {
         const Case& c = cases[i];

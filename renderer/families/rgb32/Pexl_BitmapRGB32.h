@@ -25,6 +25,13 @@ public:
     // The source's bytes are read as A5_2 whatever its type.
     void BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
         int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha) override;
+    // Thin, wide, antialiased, soft, capped and patterned lines (Pexl_BitmapRGB32Shapes.cpp).
+    void Line(const float* start, const float* end, uint32_t color, uint32_t flags, float width,
+        float endWidth) override;
+    void Polygon(const float* points, uint32_t count, uint32_t color, uint32_t flags) override;
+    // Plain or antialiased, with the drawing state's alpha or texture when flags has 0x1.
+    void PolygonStrided(const float* points, uint32_t count, uint32_t stride, uint32_t flags,
+        uint32_t color) override;
     void FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags) override;
     // Every pixel takes the colour unchanged; the clip rectangle does not apply.
     void Clear(uint32_t color) override;
