@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // Holds the library object and one RGB32 screen for a test; both are gone after it.
@@ -34,6 +35,30 @@ protected:
     {
         Pexl_Bitmap* bitmap = screen->CreateBitmap(type, width, height, 0, nullptr);
         bitmaps.push_back(bitmap);
+        return bitmap;
+    }
+
+    // A 32-bit bitmap of the type with every pixel set to the value.
+    Pexl_Bitmap* MakeFilled32(uint32_t type, uint32_t width, uint32_t height, uint32_t value)
+    {
+        Pexl_Bitmap* bitmap = MakeBitmap(type, width, height);
+        for (uint32_t y = 0; y < height; ++y) {
+            for (uint32_t x = 0; x < width; ++x) {
+                SetPixel32(bitmap, static_cast<int32_t>(x), static_cast<int32_t>(y), value);
+            }
+        }
+        return bitmap;
+    }
+
+    // A bitmap of the type whose pixels are the given values, row by row.
+    template <class TPixel>
+    Pexl_Bitmap* MakeSource(uint32_t type, uint32_t width, const std::vector<TPixel>& pixels)
+    {
+        const auto height = static_cast<uint32_t>(pixels.size() / width);
+        Pexl_Bitmap* bitmap = MakeBitmap(type, width, height);
+        for (uint32_t y = 0; y < height; ++y) {
+            std::memcpy(bitmap->GetPixels() + y * bitmap->GetStride(), &pixels[y * width], width * sizeof(TPixel));
+        }
         return bitmap;
     }
 

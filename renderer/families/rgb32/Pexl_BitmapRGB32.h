@@ -25,13 +25,34 @@ public:
     // The source's bytes are read as A5_2 whatever its type.
     void BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
         int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha) override;
-    // Thin, wide, antialiased, soft, capped and patterned lines (Pexl_BitmapRGB32Shapes.cpp).
-    void Line(const float* start, const float* end, uint32_t color, uint32_t flags, float width,
-        float endWidth) override;
-    void Polygon(const float* points, uint32_t count, uint32_t color, uint32_t flags) override;
-    // Plain or antialiased, with the drawing state's alpha or texture when flags has 0x1.
-    void PolygonStrided(const float* points, uint32_t count, uint32_t stride, uint32_t flags,
-        uint32_t color) override;
+    // Scaled blits: every source type but RGB555 and A1 (run-length images by whole factors); the mask and
+    // one- and two-colour forms as their unscaled counterparts. Clipped by the stretch set-up; a source
+    // rectangle that reaches outside the source (or the mask) draws nothing.
+    void StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t flags,
+        uint8_t alpha, uint32_t key) override;
+    void StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth, int32_t sourceHeight,
+        int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
+        uint32_t flags, uint8_t alpha) override;
+    void StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t color,
+        uint32_t flags, uint8_t alpha) override;
+    void StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t color1,
+        uint32_t color2, uint32_t flags, uint8_t alpha) override;
+    // Rotated and scaled blits of RGB32, ARGB32, A8, A5_2 and ARGB4444 sources (RGB565 ones through a mask).
+    void TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX, float scaleY,
+        float pivotX, float pivotY, uint8_t alpha, uint32_t key) override;
+    void TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth, int32_t sourceHeight,
+        int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX,
+        float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
+    void TransformedBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, uint32_t color, float angle, uint32_t flags, float scaleX,
+        float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
+    void TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, uint32_t color1, uint32_t color2, float angle, uint32_t flags,
+        float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
     void FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags) override;
     // Every pixel takes the colour unchanged; the clip rectangle does not apply.
     void Clear(uint32_t color) override;

@@ -1,0 +1,280 @@
+#include "families/rgb32/Pexl_BitmapRGB32.h"
+
+#include "blit/Pexl_SampleBounds.h"
+#include "blit/Pexl_SourceSamplers.h"
+#include "blit/Pexl_TransformSetup.h"
+#include "blit/Pexl_TransformWalk.h"
+#include "core/Pexl_DrawFlags.h"
+#include "core/Pexl_PixelType.h"
+#include "families/rgb32/Pexl_RGB32ScaledOps.h"
+
+// The rotated and scaled blits of the RGB32 family: one set-up (Pexl_PrepareTransformedBlit), one row walk
+// (Pexl_TransformWalk) and per source format the pixel operations of Pexl_RGB32ScaledOps.h. Below global
+// alpha 255 every coverage is multiplied in by the product rule.
+
+namespace {
+
+using Rules = Pexl_RGB32Rules;
+using Walk = Pexl_TransformWalk<Rules>;
+
+// The geometry of one call, as the set-up and the walk take it.
+struct Placement {
+    int32_t sourceWidth;
+    int32_t sourceHeight;
+    int32_t sourceX;
+    int32_t sourceY;
+    float destX;
+    float destY;
+    float angle;
+    uint32_t flags;
+    float scaleX;
+    float scaleY;
+    float pivotX;
+    float pivotY;
+};
+
+// The set-up and the bounds every read is kept in: the source rectangle cut to the source and the mask.
+// False, with nothing to draw, without pixel memory, when the set-up refuses the geometry or when the
+// rectangle lies outside the bitmaps.
+bool Prepare(const Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap* mask, const Placement& p,
+    Pexl_TransformSetup& setup, Pexl_SampleBounds& bounds)
+{
+    if (source.GetPixels() == nullptr || dest.GetPixels() == nullptr ||
+        (mask != nullptr && mask->GetPixels() == nullptr)) {
+        return false;
+    }
+    const auto width = static_cast<uint32_t>(p.sourceWidth);
+    const auto height = static_cast<uint32_t>(p.sourceHeight);
+    return Pexl_PrepareTransformedBlit(dest, width, height, p.sourceX, p.sourceY, p.destX, p.destY, p.angle, p.flags,
+               p.scaleX, p.scaleY, p.pivotX, p.pivotY, setup) &&
+        bounds.Fit(p.sourceX, p.sourceY, width, height, source, mask);
+}
+
+// Whether a bitmap can be read one byte a pixel inside its rows.
+bool HoldsBytePixels(const Pexl_Bitmap& bitmap)
+{
+    return Pexl_PixelType::BytesPerPixel(bitmap.GetPixelType()) != 0;
+}
+
+class Rotated {
+public:
+    Rotated(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_TransformSetup& setup,
+        const Pexl_SampleBounds& bounds, uint8_t alpha)
+        : m_dest(dest)
+        , m_source(source)
+        , m_setup(setup)
+        , m_bounds(bounds)
+        , m_alpha(alpha)
+    {
+    }
+
+    // The unkeyed blit of one source format (a Pexl_Into32Op rule).
+    template <class TFrom>
+    void Plain() const
+    {
+        Pexl_WithOpacity(m_alpha, [this]<bool kOpaque>() {
+            Draw<typename TFrom::Sampler::Rules>(Pexl_Into32Op<TFrom, kOpaque, false>{m_alpha, 0});
+        });
+    }
+
+    void Keyed(uint32_t key) const
+    {
+        Pexl_WithOpacity(m_alpha, [this, key]<bool kOpaque>() {
+            Draw<Pexl_RGB32Rules>(Pexl_RotatedKeyed32Op<kOpaque>{m_alpha, key});
+        });
+    }
+
+    template <class TSource, class TMask, class TPaint>
+    void Masked(const Pexl_Bitmap& mask) const
+    {
+        Pexl_WithOpacity(m_alpha, [this, &mask]<bool kOpaque>() {
+            Walk::DrawMasked<typename TSource::Rules, typename TMask::Rules>(m_dest, m_source, mask, m_setup,
+                m_bounds, Pexl_Masked32Op<TSource, TMask, TPaint, kOpaque>{m_alpha});
+        });
+    }
+
+    // A 32-bit source through a mask of type ARGB32, A8 or A5_2; other masks draw nothing.
+    template <class TSource>
+    void MaskedBy32BitRow(const Pexl_Bitmap& mask) const
+    {
+        switch (mask.GetPixelType()) {
+        case Pexl_PixelType::ARGB32:
+            Masked<TSource, Pexl_SamplerARGB32, Pexl_PaintProduct>(mask);
+            break;
+        case Pexl_PixelType::A8:
+            Masked<TSource, Pexl_SamplerA8, Pexl_PaintProduct>(mask);
+            break;
+        case Pexl_PixelType::A5_2:
+            Masked<TSource, Pexl_SamplerA5_2, Pexl_PaintProduct>(mask);
+            break;
+        default:
+            break;
+        }
+    }
+
+    template <class TSource>
+    void Colored(uint32_t color) const
+    {
+        Pexl_WithOpacity(m_alpha, [this, color]<bool kOpaque>() {
+            Draw<typename TSource::Rules>(Pexl_RotatedColored32Op<TSource, kOpaque>{color, m_alpha});
+        });
+    }
+
+    void TwoColor(uint32_t color1, uint32_t color2) const
+    {
+        Pexl_WithOpacity(m_alpha, [this, color1, color2]<bool kOpaque>() {
+            Draw<Pexl_A5_2Rules>(Pexl_TwoColor32Op<kOpaque>{color1, color2, m_alpha});
+        });
+    }
+
+private:
+    template <class TSource, class TOp>
+    void Draw(const TOp& op) const
+    {
+        Walk::Draw<TSource>(m_dest, m_source, m_setup, m_bounds, op);
+    }
+
+    Pexl_Bitmap& m_dest;
+    const Pexl_Bitmap& m_source;
+    const Pexl_TransformSetup& m_setup;
+    const Pexl_SampleBounds& m_bounds;
+    uint8_t m_alpha;
+};
+
+} // namespace
+
+void Pexl_BitmapRGB32::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
+    int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX,
+    float scaleY, float pivotX, float pivotY, uint8_t alpha, uint32_t key)
+{
+    const Placement placement{
+        sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY};
+    Pexl_TransformSetup setup;
+    Pexl_SampleBounds bounds;
+    if (source == nullptr || !Prepare(*this, *source, nullptr, placement, setup, bounds)) {
+        return;
+    }
+    const Rotated rotated(*this, *source, setup, bounds, alpha);
+    const bool keyed = (flags & Pexl_DrawFlags::ColorKey) != 0;
+    // A source is drawn opaque whatever its own alpha; only an RGB32 source has a keyed form.
+    switch (source->GetPixelType()) {
+    case Pexl_PixelType::RGB32:
+        if (keyed) {
+            rotated.Keyed(key);
+        } else {
+            rotated.Plain<Pexl_Into32FromRGB32>();
+        }
+        break;
+    case Pexl_PixelType::ARGB32:
+        rotated.Plain<Pexl_Into32FromARGB32>();
+        break;
+    case Pexl_PixelType::A8:
+        rotated.Plain<Pexl_Into32FromGrey<Pexl_SamplerA8>>();
+        break;
+    case Pexl_PixelType::A5_2:
+        rotated.Plain<Pexl_Into32FromGrey<Pexl_SamplerA5_2>>();
+        break;
+    case Pexl_PixelType::ARGB4444:
+        if (!keyed) {
+            rotated.Plain<Pexl_Into32FromARGB4444Rotated>();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Pexl_BitmapRGB32::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth,
+    int32_t sourceHeight, int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags,
+    float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha)
+{
+    if (source == nullptr) {
+        return;
+    }
+    const uint32_t type = source->GetPixelType();
+    // Sources with an alpha of their own stand in for a missing mask; the others draw nothing without one.
+    const bool ownAlpha = type == Pexl_PixelType::ARGB32 || type == Pexl_PixelType::ARGB4444;
+    const Pexl_Bitmap* plane = mask != nullptr ? mask : (ownAlpha ? source : nullptr);
+    const Placement placement{
+        sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY};
+    Pexl_TransformSetup setup;
+    Pexl_SampleBounds bounds;
+    if (plane == nullptr || !Prepare(*this, *source, plane, placement, setup, bounds)) {
+        return;
+    }
+    const Rotated rotated(*this, *source, setup, bounds, alpha);
+    const uint32_t planeType = plane->GetPixelType();
+    switch (type) {
+    case Pexl_PixelType::RGB32:
+        rotated.MaskedBy32BitRow<Pexl_SamplerRGB32>(*plane);
+        break;
+    case Pexl_PixelType::ARGB32:
+        rotated.MaskedBy32BitRow<Pexl_SamplerARGB32>(*plane);
+        break;
+    case Pexl_PixelType::A8:
+        if (HoldsBytePixels(*plane)) {
+            rotated.Masked<Pexl_SamplerA8, Pexl_SamplerA8, Pexl_PaintProduct>(*plane);
+        }
+        break;
+    case Pexl_PixelType::A5_2:
+        if (HoldsBytePixels(*plane)) {
+            rotated.Masked<Pexl_SamplerA5_2, Pexl_SamplerA8, Pexl_PaintProduct>(*plane);
+        }
+        break;
+    case Pexl_PixelType::RGB565:
+        if (planeType == Pexl_PixelType::A8) {
+            rotated.Masked<Pexl_SamplerRGB565, Pexl_SamplerA8, Pexl_PaintProduct>(*plane);
+        }
+        break;
+    case Pexl_PixelType::ARGB4444:
+        // The mask is read as ARGB4444, which only a mask of 16-bit pixels holds row for row.
+        if (Pexl_PixelType::BytesPerPixel(planeType) == 2) {
+            rotated.Masked<Pexl_SamplerARGB4444, Pexl_SamplerARGB4444, Pexl_PaintOver>(*plane);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Pexl_BitmapRGB32::TransformedBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
+    int32_t sourceX, int32_t sourceY, float destX, float destY, uint32_t color, float angle, uint32_t flags,
+    float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha)
+{
+    const Placement placement{
+        sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY};
+    Pexl_TransformSetup setup;
+    Pexl_SampleBounds bounds;
+    if (source == nullptr || !Prepare(*this, *source, nullptr, placement, setup, bounds)) {
+        return;
+    }
+    const Rotated rotated(*this, *source, setup, bounds, alpha);
+    switch (source->GetPixelType()) {
+    case Pexl_PixelType::ARGB32:
+        rotated.Colored<Pexl_SamplerARGB32>(color);
+        break;
+    case Pexl_PixelType::A8:
+        rotated.Colored<Pexl_SamplerA8>(color);
+        break;
+    case Pexl_PixelType::A5_2:
+        rotated.Colored<Pexl_SamplerA5_2>(color);
+        break;
+    default:
+        break;
+    }
+}
+
+void Pexl_BitmapRGB32::TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
+    int32_t sourceX, int32_t sourceY, float destX, float destY, uint32_t color1, uint32_t color2, float angle,
+    uint32_t flags, float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha)
+{
+    const Placement placement{
+        sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY};
+    Pexl_TransformSetup setup;
+    Pexl_SampleBounds bounds;
+    // The source's bytes are read as A5_2 whatever its type.
+    if (source == nullptr || !HoldsBytePixels(*source) || !Prepare(*this, *source, nullptr, placement, setup, bounds)) {
+        return;
+    }
+    Rotated(*this, *source, setup, bounds, alpha).TwoColor(color1, color2);
+}
