@@ -6,7 +6,10 @@
 #include "CGUICompositeObject.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
+#include "CGUILayouterGrid.h"
+#include "CGUILayouterList.h"
 #include "CGUILayouterPercentage.h"
+#include "CGUILayouterReposition.h"
 #include "CGUIObject.h"
 #include "CGUIQuitCmd.h"
 #include "CommandClassID.h"
@@ -65,6 +68,13 @@ CGUILayouter* CGUIStandardFactory::CreateLayouter(const Qo_Int32& iClassID)
         return new CGUILayouterAlignToParent();
     case LAYOUTER_PERCENTAGE:
         return new CGUILayouterPercentage();
+    case LAYOUTER_GRID:
+        return new CGUILayouterGrid();
+    case LAYOUTER_LIST:
+        return new CGUILayouterList();
+    case LAYOUTER_REPOSITION:
+        // Base point 4 arranges nothing until a stream sets one.
+        return new CGUILayouterReposition(nullptr, 4, 0.0f, false);
     default:
         return nullptr;
     }

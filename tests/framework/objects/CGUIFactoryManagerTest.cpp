@@ -11,7 +11,10 @@
 #include "CGUIFactoryManagerTestSupport.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
+#include "CGUILayouterGrid.h"
+#include "CGUILayouterList.h"
 #include "CGUILayouterPercentage.h"
+#include "CGUILayouterReposition.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIStandardFactory.h"
 #include "CGUIStreamReaderBinary.h"
@@ -138,11 +141,12 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-22, object, none, none, none},
         {-21, typeid(CGUICompositeObject).name(), none, none, none},
         {-1, none, typeid(CGUILayouterAnchor).name(), none, typeid(CGUIQuitCmd).name()},
-        {-4, none, none, typeid(CGUICompositeBehaviour).name(), none},
+        {-4, none, typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), none},
+        {-3, none, typeid(CGUILayouterGrid).name(), none, none},
         {-5, none, typeid(CGUILayouterAlignToParent).name(), none, none},
         {-6, none, typeid(CGUILayouterPercentage).name(), none, none},
         {-11, none, none, none, typeid(CGUICallAPICmd).name()},
-        {-2, none, none, none, none},
+        {-2, none, typeid(CGUILayouterReposition).name(), none, none},
         {-20, none, none, none, none},
         {-87, none, none, none, none},
         {0, none, none, none, none},

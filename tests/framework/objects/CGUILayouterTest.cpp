@@ -12,26 +12,11 @@
 #include "CGUILayouterAnchor.h"
 #include "CGUILayouterPercentage.h"
 #include "CGUIObject.h"
+#include "GeometryTestSupport.h"
 #include "PartStreamTestSupport.h"
 
 namespace
 {
-
-struct Geometry
-{
-    float x, y, w, h;
-};
-
-std::string Describe(const CGUIObject& object)
-{
-    return "(" + std::to_string(object.GetXPos()) + ", " + std::to_string(object.GetYPos()) + ", " +
-           std::to_string(object.GetWidth()) + " x " + std::to_string(object.GetHeight()) + ")";
-}
-
-bool Equals(const CGUIObject& object, const Geometry& g)
-{
-    return object.GetXPos() == g.x && object.GetYPos() == g.y && object.GetWidth() == g.w && object.GetHeight() == g.h;
-}
 
 // A parent and one child in it; the child's layouter is set by each test.
 class LayouterTest : public ::testing::Test

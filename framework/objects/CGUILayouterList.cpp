@@ -1,0 +1,56 @@
+#include "CGUILayouterList.h"
+
+#include "CGUICompositeObject.h"
+#include "CGUILayoutUtils.h"
+#include "CGUIRect.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
+#include "LayouterClassID.h"
+
+namespace
+{
+const unsigned LIST_VERSION = 2;
+}
+
+CGUILayouterList::CGUILayouterList() : m_iListBasePoint(CGUILayoutUtils::LIST_ALIGN_HORIZONTAL)
+{
+    SetTagName("GUILayouterList");
+}
+
+#ifndef VELTRA_PLAYER_BUILD
+CGUILayouterList::CGUILayouterList(CGUIObject* pObject, int iListBasePoint, bool bTakeOverParentLayout)
+    : CGUIGroupLayouter(pObject, bTakeOverParentLayout), m_iListBasePoint(iListBasePoint)
+{
+    SetTagName("GUILayouterList");
+    DoLayout(REASON_ALL);
+}
+#endif
+
+void CGUILayouterList::DoLayout(const int&)
+{
+    if (!PrepareLayout())
+        return;
+    if (CGUICompositeObject* pComposite = AssociatedComposite())
+        CGUILayoutUtils::ArrangeInFlow(pComposite,
+                                       CGUIRect(0.0f, 0.0f, pComposite->GetWidth(), pComposite->GetHeight()), false,
+                                       m_iListBasePoint);
+}
+
+void CGUILayouterList::WriteToStream(const bool& bWriteClassID)
+{
+    WriteClassHeader(bWriteClassID, "LayouterClassID", LAYOUTER_LIST, LIST_VERSION);
+    WriteGroupPart();
+    CGUIStreamWriter::GetInstance()->WriteInt(m_iListBasePoint, "ListBasePoint");
+    WriteClassFooter(bWriteClassID);
+}
+
+void CGUILayouterList::ReadFromStream()
+{
+    const uint32_t uiVersion = ReadAndCheckClassVersion(LIST_VERSION, 0);
+    // Version 1 had the group part last.
+    if (uiVersion >= 2)
+        ReadGroupPart();
+    m_iListBasePoint = CGUIStreamReader::GetInstance()->ReadInt("ListBasePoint");
+    if (uiVersion < 2)
+        ReadGroupPart();
+}
