@@ -38,6 +38,8 @@ Pexl_AttributeSet::Pexl_AttributeSet(Pexl_Screen* screen)
     for (uint32_t number = TextureMapping; number <= TextureAxisVZ; ++number) {
         m_callbacks[number] = InvalidateTextureState;
     }
+    // A new texture may have another size, which the mapping scales by.
+    m_callbacks[Texture] = InvalidateTextureState;
     m_callbacks[PatternLength] = PatternLengthChanged;
     const float step = 0.03125f;
     std::memcpy(m_cells[PatternStep].bytes, &step, sizeof step);

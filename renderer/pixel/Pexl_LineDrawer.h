@@ -167,13 +167,10 @@ public:
         args.minMajor = Fixed(xMajor ? left : top);
         args.minMinor = Fixed(xMajor ? top : left);
         args.clipCode = clipResult;
-        const Pexl_ThinLineKind kind = (flags & Pexl_DrawFlags::Soft) != 0 ? Pexl_ThinLineKind::Soft
-            : (flags & Pexl_DrawFlags::Antialiased) != 0                    ? Pexl_ThinLineKind::Antialiased
-                                                                            : Pexl_ThinLineKind::Plain;
         if (xMajor) {
-            Pexl_ThinLine<R>::template Walk<true>(bitmap, args, color, kind);
+            Pexl_ThinLine<R>::template Walk<true>(bitmap, args, color, flags);
         } else {
-            Pexl_ThinLine<R>::template Walk<false>(bitmap, args, color, kind);
+            Pexl_ThinLine<R>::template Walk<false>(bitmap, args, color, flags);
         }
     }
 

@@ -13,9 +13,10 @@
 #include <cstring>
 
 // The two one-colour polygon fillers of every pixel family, even-odd rule, over the family's rules:
-// Cursor (Fill, Apply, Load, Store) and CoverageBlend(pixel, colour, 8-bit weight). Runs inside the
-// polygon are stored at alpha 255 and blended with the alpha otherwise; the antialiased filler blends its
-// edge pixels with their coverage (times the alpha). Include from renderer sources only.
+// Cursor (Fill, Apply, Load, Store), CoverageBlend(pixel, colour, 8-bit weight) and kBlendAntialiasedRuns.
+// Runs inside the polygon are stored at alpha 255 and blended with the alpha otherwise (an antialiased
+// polygon's runs always blended where the rules say so); the antialiased filler blends its edge pixels
+// with their coverage (times the alpha). Include from renderer sources only.
 template <class R>
 class Pexl_PolygonFiller {
 public:
@@ -68,9 +69,9 @@ public:
     }
 
     // A run of pixels inside the polygon.
-    static void Run(Cursor cursor, int32_t count, Pixel color, uint32_t alpha)
+    static void Run(Cursor cursor, int32_t count, Pixel color, uint32_t alpha, bool blendAlways = false)
     {
-        if (alpha == 255) {
+        if (alpha == 255 && !blendAlways) {
             cursor.Fill(count, color);
         } else {
             cursor.Apply(count, [color, alpha](Pixel pixel) { return R::CoverageBlend(pixel, color, alpha); });
@@ -135,7 +136,7 @@ private:
         while (edge != nullptr) {
             if (column < edge->firstColumn) {
                 if (inside != 0) {
-                    Run(rowStart.Right(column), edge->firstColumn - column, color, alpha);
+                    Run(rowStart.Right(column), edge->firstColumn - column, color, alpha, R::kBlendAntialiasedRuns);
                 }
                 column = edge->firstColumn;
             }

@@ -34,7 +34,7 @@ struct Pexl_TextureMode {
 };
 
 // The textured polygon of every pixel family over its rules (Cursor, Pixel, CoverageBlend(pixel, colour,
-// 8-bit coverage), AddSaturated(pixel, texel), kPixelType): the polygon's spans as the plain filler finds
+// 8-bit coverage), TextureBlend(pixel, colour, 8-bit weight), AddSaturated(pixel, texel), kPixelType): the polygon's spans as the plain filler finds
 // them, each pixel from the texel the mapping gives. Copy and Add need a texture of the destination's own
 // pixel type, Tint an A8 texture whose levels tint the colour of the drawing state. Include from renderer
 // sources only.
@@ -90,7 +90,7 @@ public:
             if (alphaOn) {
                 Walk(bitmap, points, count, stride, values, perspective, texels,
                     [alpha](Pixel pixel, const uint8_t* base, uint32_t index) {
-                        return R::CoverageBlend(pixel, Texel32(base, index), alpha);
+                        return R::TextureBlend(pixel, Texel32(base, index), alpha);
                     });
             } else {
                 Walk(bitmap, points, count, stride, values, perspective, texels,
@@ -108,13 +108,13 @@ public:
                 Walk(bitmap, points, count, stride, values, perspective, texels,
                     [color, alpha](Pixel pixel, const uint8_t* base, uint32_t index) {
                         const uint32_t p = base[index] * alpha;
-                        return p < 256 ? pixel : R::CoverageBlend(pixel, color, (p >> 8) & 0xFF);
+                        return p < 256 ? pixel : R::TextureBlend(pixel, color, (p >> 8) & 0xFF);
                     });
             } else {
                 Walk(bitmap, points, count, stride, values, perspective, texels,
                     [color](Pixel pixel, const uint8_t* base, uint32_t index) {
                         const uint32_t t = base[index];
-                        return t == 0 ? pixel : R::CoverageBlend(pixel, color, t);
+                        return t == 0 ? pixel : R::TextureBlend(pixel, color, t);
                     });
             }
             break;

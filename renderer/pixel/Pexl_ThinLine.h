@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Pexl_Bitmap.h"
+#include "core/Pexl_DrawFlags.h"
 #include "tables/Pexl_LookupTables.h"
 
 #include <cstdint>
@@ -37,13 +38,19 @@ public:
     // 1.45 pixels: the soft cross-section's first pixel lies that far before the line's centre.
     static constexpr int32_t kSoftOffset = 95027;
 
+    // The kind follows the flags: soft (0x20000) wins over antialiased (0x10000). The minor coordinate is
+    // rounded to the nearest pixel unless the line is antialiased, soft or not.
     template <bool kXMajor>
-    static void Walk(const Pexl_Bitmap& bitmap, const Pexl_ThinLineArgs& args, Pixel color, Pexl_ThinLineKind kind)
+    static void Walk(const Pexl_Bitmap& bitmap, const Pexl_ThinLineArgs& args, Pixel color, uint32_t flags)
     {
+        const bool antialiased = (flags & Pexl_DrawFlags::Antialiased) != 0;
+        const Pexl_ThinLineKind kind = (flags & Pexl_DrawFlags::Soft) != 0 ? Pexl_ThinLineKind::Soft
+            : antialiased                                                  ? Pexl_ThinLineKind::Antialiased
+                                                                           : Pexl_ThinLineKind::Plain;
         int32_t major = (args.major + 0x7FFF) & ~0xFFFF;
         int32_t minor = args.minor + ((major - args.major) >> 8) * (args.slope >> 8);
         uint32_t code = args.clipCode;
-        if (kind != Pexl_ThinLineKind::Antialiased) {
+        if (!antialiased) {
             minor += 0x8000;
         }
         if (kind == Pexl_ThinLineKind::Soft) {

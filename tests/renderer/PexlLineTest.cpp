@@ -75,7 +75,7 @@ TEST_F(PexlLineTest, PlainWalkRoundsTheStartAndStopsAtTheEnd)
 {
     // S = 10.3, L = 10.4: the walk starts at 10.0 and stops after 20.0 <= 20.7.
     const Pexl_ThinLineArgs args = Unclipped(static_cast<int32_t>(10.3 * kOne), 5 * kOne, 0, static_cast<int32_t>(10.4 * kOne));
-    Thin::Walk<true>(*bitmap, args, kWhite, Pexl_ThinLineKind::Plain);
+    Thin::Walk<true>(*bitmap, args, kWhite, 0);
     std::vector<int32_t> expected;
     for (int32_t x = 10; x <= 20; ++x) {
         expected.push_back(x);
@@ -88,7 +88,7 @@ TEST_F(PexlLineTest, AntialiasedWalkSplitsTheMinorFraction)
 {
     // A y-major line at x = 5.25: column 5 with weight 127 - 32, column 6 with weight 32.
     const Pexl_ThinLineArgs args = Unclipped(2 * kOne, static_cast<int32_t>(5.25 * kOne), 0, 3 * kOne);
-    Thin::Walk<false>(*bitmap, args, kWhite, Pexl_ThinLineKind::Antialiased);
+    Thin::Walk<false>(*bitmap, args, kWhite, Pexl_DrawFlags::Antialiased);
     for (int32_t y = 2; y <= 5; ++y) {
         EXPECT_EQ(Pixel32(bitmap, 5, y), Grey(95)) << y;
         EXPECT_EQ(Pixel32(bitmap, 6, y), Grey(32)) << y;
@@ -101,7 +101,7 @@ TEST_F(PexlLineTest, SoftWalkWritesTheFalloffCrossSection)
     // At y = 10.0 the cross-section starts at 9.05: rows 9 to 12 with the falloff entries 33, 1, 31 and 63
     // (88, 254, 99, 5), halved.
     const Pexl_ThinLineArgs args = Unclipped(4 * kOne, 10 * kOne, 0, 2 * kOne);
-    Thin::Walk<true>(*bitmap, args, kWhite, Pexl_ThinLineKind::Soft);
+    Thin::Walk<true>(*bitmap, args, kWhite, Pexl_DrawFlags::Soft);
     const uint32_t weights[] = {44, 127, 49, 2};
     for (int32_t i = 0; i < 4; ++i) {
         EXPECT_EQ(Pixel32(bitmap, 5, 9 + i), Grey(weights[i])) << i;
@@ -114,20 +114,20 @@ TEST_F(PexlLineTest, TestedWalksKeepToTheirBounds)
 {
     struct Case {
         const char* name;
-        Pexl_ThinLineKind kind;
+        uint32_t flags;
         int32_t minor;
     };
     const Case cases[] = {
-        {"plain", Pexl_ThinLineKind::Plain, 5 * kOne},
-        {"antialiased", Pexl_ThinLineKind::Antialiased, static_cast<int32_t>(3.5 * kOne)},
-        {"soft below the lower bound switches to the tested walk", Pexl_ThinLineKind::Soft, 4 * kOne},
+        {"plain", 0, 5 * kOne},
+        {"antialiased", Pexl_DrawFlags::Antialiased, static_cast<int32_t>(3.5 * kOne)},
+        {"soft below the lower bound switches to the tested walk", Pexl_DrawFlags::Soft, 4 * kOne},
     };
     for (const Case& c : cases) {
         bitmap->Clear(0);
         // Bounds: columns 5..9, rows 4..6; clip code 0 for the soft case.
         Pexl_ThinLineArgs args{0, c.minor, 0, 20 * kOne, 9 * kOne, 6 * kOne, 5 * kOne, 4 * kOne,
-            c.kind == Pexl_ThinLineKind::Soft ? 0u : 2u};
-        Thin::Walk<true>(*bitmap, args, kWhite, c.kind);
+            c.flags == Pexl_DrawFlags::Soft ? 0u : 2u};
+        Thin::Walk<true>(*bitmap, args, kWhite, c.flags);
         for (int32_t y = 0; y < 24; ++y) {
             for (int32_t x = 0; x < 32; ++x) {
                 if (x < 5 || x > 9 || y < 4 || y > 6) {

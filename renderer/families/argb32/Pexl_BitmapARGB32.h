@@ -14,6 +14,15 @@ public:
     Pexl_BitmapARGB32(Pexl_Screen* screen, uint32_t width, uint32_t height, uint8_t externalMemory, void* pixels);
     ~Pexl_BitmapARGB32() override;
 
+    // Lines, circles and polygons (Pexl_BitmapARGB32Shapes.cpp): every weighted pixel keeps the alpha up to
+    // date.
+    void Line(const float* start, const float* end, uint32_t color, uint32_t flags, float width,
+        float endWidth) override;
+    void Polygon(const float* points, uint32_t count, uint32_t color, uint32_t flags) override;
+    void PolygonStrided(const float* points, uint32_t count, uint32_t stride, uint32_t flags,
+        uint32_t color) override;
+    void FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags) override;
+
     // Starts true: nothing is known yet about the pixels.
     bool HasAlpha() const override;
 

@@ -8,6 +8,14 @@
 // The RGB32 rules as the line and polygon code reads them; weighted pixels take the coverage halved to a
 // 7-bit weight and leave with top byte 0 (CoverageBlend).
 struct Pexl_RGB32ShapeRules : Pexl_RGB32Rules {
+    // Runs inside an antialiased polygon are stored at alpha 255.
+    static constexpr bool kBlendAntialiasedRuns = false;
+
+    static constexpr Pixel TextureBlend(Pixel pixel, Pixel color, uint32_t weight)
+    {
+        return CoverageBlend(pixel, color, weight);
+    }
+
     // A texel added to the pixel, each of red, green and blue limited to 255; the top byte becomes 0.
     static constexpr Pixel AddSaturated(Pixel pixel, Pixel texel)
     {
