@@ -18,6 +18,7 @@
 #include "CGUITrace.h"
 #include "CGfxEnvNull.h"
 #include "CGfxWrap.h"
+#include "CSndWrap.h"
 
 #include <new>
 
@@ -74,6 +75,8 @@ void DeleteEntry(T*& rEntry)
 CGfxWrap* CGUIComponentRegistry::GetGfxWrap() { return RequireBackEnd(m_pGfxWrap); }
 CFntWrap* CGUIComponentRegistry::GetFntWrap() { return RequireBackEnd(m_pFntWrap); }
 CGUIInputMedia* CGUIComponentRegistry::GetInputMedia() { return RequireBackEnd(m_pInputMedia); }
+
+CSndWrap* CGUIComponentRegistry::GetSndWrap() { return RequireBackEnd(m_pSndWrap); }
 
 CGUIAnimationHandler* CGUIComponentRegistry::GetAnimationHandler()
 {
@@ -144,6 +147,7 @@ void CGUIComponentRegistry::DeleteGfxEnv() { DeleteEntry(m_pGfxEnv); }
 void CGUIComponentRegistry::DeleteGfxWrap() { DeleteEntry(m_pGfxWrap); }
 void CGUIComponentRegistry::DeleteFntWrap() { DeleteEntry(m_pFntWrap); }
 void CGUIComponentRegistry::DeleteInputMedia() { DeleteEntry(m_pInputMedia); }
+void CGUIComponentRegistry::DeleteSndWrap() { DeleteEntry(m_pSndWrap); }
 void CGUIComponentRegistry::DeleteAnimationHandler() { DeleteEntry(m_pAnimationHandler); }
 void CGUIComponentRegistry::DeleteClipboard() { DeleteEntry(m_pClipboard); }
 void CGUIComponentRegistry::DeleteCommandHandler() { DeleteEntry(m_pCommandHandler); }
