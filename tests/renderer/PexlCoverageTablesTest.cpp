@@ -40,6 +40,9 @@ TEST(PexlCoverageTablesTest, CoverageRowsHoldTheQuotedValues)
         uint32_t slopeClass;
         uint32_t slopeStep;
         std::vector<uint32_t> expected;
+        // Grid points exactly on the edge count as outside here; a quoted row that counts them inside
+        // lies one above at those steps.
+        uint32_t tieTolerance = 0;
     };
     const Case cases[] = {
         {"horizontal edge, normal upwards (the first row)", 0, 0, axis},
@@ -47,12 +50,17 @@ TEST(PexlCoverageTablesTest, CoverageRowsHoldTheQuotedValues)
         {"vertical edge, class 3", 3, 0, axis},
         {"horizontal edge, normal downwards (row 1024)", 2, 0, below},
         {"class 3, slope step 8", 3, 8, sloped},
+        {"class 0, slope step 8 (one grid point on the edge at steps 12 to 19)", 0, 8, Join(Join(Repeat(255, 3), {254,
+            251, 247, 241, 233, 223, 212, 199, 185, 172, 158, 144, 130, 116, 102, 88, 74, 60, 46, 34, 24, 16, 9, 4,
+            1}), Repeat(0, 4)), 1},
     };
     const uint8_t* bytes = Pexl_CoverageTables::Bytes();
     for (const Case& c : cases) {
         ASSERT_EQ(c.expected.size(), 32u) << c.name;
         for (uint32_t o = 0; o < 32; ++o) {
-            EXPECT_EQ(bytes[Row(c.slopeClass, c.slopeStep) + o], c.expected[o]) << c.name << ", step " << o;
+            const uint32_t value = bytes[Row(c.slopeClass, c.slopeStep) + o];
+            EXPECT_LE(value, c.expected[o]) << c.name << ", step " << o;
+            EXPECT_GE(value + c.tieTolerance, c.expected[o]) << c.name << ", step " << o;
         }
     }
     // The vertical edge through a pixel centre leaves 111 of 255 on either side.
@@ -100,6 +108,13 @@ TEST(PexlCoverageTablesTest, MaskRowsMatchTheQuotedRowsUpToOneSampleOnTheEdge)
     EXPECT_EQ(std::popcount(first[7] ^ 0x3FFFFFFEu), 1);
     EXPECT_EQ(first[8], 0x3FFFFBDEu);
     EXPECT_EQ(first[9], 0x3FEF7BDEu);
+    // Its sample counts as quoted, where a sample on the edge may count one less.
+    const int32_t counts[] = {30, 30, 30, 30, 30, 30, 30, 29, 27, 25, 24, 22, 21, 20, 18, 17, 15, 13, 12, 11, 9, 8, 6,
+        4, 3, 1, 0, 0, 0, 0, 0, 0};
+    for (uint32_t o = 0; o < 32; ++o) {
+        EXPECT_LE(std::popcount(first[o]), counts[o]) << o;
+        EXPECT_GE(std::popcount(first[o]) + 1, counts[o]) << o;
+    }
     EXPECT_EQ(first[25], 0x20000000u);
     for (uint32_t o = 26; o < 32; ++o) {
         EXPECT_EQ(first[o], 0u) << o;
