@@ -14,7 +14,8 @@
 // span across the line per major pixel. A span is written by one span writer: plain (stored), smooth
 // (antialiased: the span's end pixels weighted by their fractions) or soft (the falloff table at both
 // ends), each with a cut along the line by the distance d from the start: none, a start cut (d > 0, with
-// a one-pixel ramp) or a band (0 < d <= f, ramps at both ends). Include from renderer sources only.
+// a one-pixel ramp) or a band (0 < d <= f, ramps at both ends). Between a span's end pixels the body of a
+// line (no cut) is stored and a cut span blended by its ramp. Include from renderer sources only.
 
 enum class Pexl_SpanEdge { Hard, Smooth, Soft };
 enum class Pexl_SpanCut { None, Start, Band };
@@ -116,10 +117,14 @@ public:
                 if (pixel == pb) {
                     weight = weight < 255 - fb ? weight : 255 - fb;
                 } else if (pixel == pc) {
-                    if (fc == 0) {
+                    // A band's last pixel is left alone when the span ends on its edge.
+                    if (kCut == Pexl_SpanCut::Band && fc == 0) {
                         continue;
                     }
                     weight = weight < fc ? weight : fc;
+                } else if constexpr (kCut == Pexl_SpanCut::None) {
+                    write(pixel, dist, -1); // the body between the edges is stored
+                    continue;
                 }
                 write(pixel, dist, static_cast<int32_t>(weight));
             }
@@ -139,7 +144,8 @@ public:
                 }
             };
             end(pb, falloff[32 + s]);
-            if (pc > pb) {
+            // A cap span writes the second pixel even when the span is one pixel long.
+            if (pc > pb || kCut != Pexl_SpanCut::None) {
                 end(pb + 1, falloff[s]);
             }
             if (pc >= pb + 2) {
@@ -296,7 +302,9 @@ private:
             const int32_t along = Scaled(major - record.major, ux);
             const int32_t t = Scaled(b - record.minor, uy) + along;
             if (band) {
-                EdgeSpan<kRow, Pexl_SpanCut::Band>(edge, context, a, b, c, t, uy, bandLength);
+                // Spans with both cuts give soft lines antialiased edges.
+                EdgeSpan<kRow, Pexl_SpanCut::Band>(edge == Pexl_SpanEdge::Soft ? Pexl_SpanEdge::Smooth : edge, context,
+                    a, b, c, t, uy, bandLength);
             } else if (major <= state.startCapEnd) {
                 EdgeSpan<kRow, Pexl_SpanCut::Start>(edge, context, a, b, c, t, uy, 0);
             } else if (major < state.endCapStart) {

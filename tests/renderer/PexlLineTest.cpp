@@ -345,3 +345,29 @@ TEST_F(PexlLineTest, PatternedLinesTakeTheirColoursFromTheRamp)
     Attributes().SetPointer(Pexl_AttributeSet::LinePattern, nullptr);
     delete pattern;
 }
+
+TEST_F(PexlLineTest, AntialiasedBandBodiesAreStoredAndClippedBandsBlended)
+{
+    const float start[] = {4.0f, 12.0f};
+    const float end[] = {28.0f, 12.0f};
+    bitmap->Line(start, end, kWhite, Pexl_DrawFlags::Antialiased | Pexl_DrawFlags::Preclipped, 6.0f, 0.0f);
+    EXPECT_EQ(Pixel32(bitmap, 15, 12), kWhite);
+    bitmap->Clear(0);
+    // Clipped, every pixel carries both cuts and is blended: weight 127 at full coverage.
+    bitmap->Line(start, end, kWhite, Pexl_DrawFlags::Antialiased, 6.0f, 0.0f);
+    EXPECT_EQ(Pixel32(bitmap, 15, 12), 0x00FDFDFDu);
+}
+
+TEST_F(PexlLineTest, ClippedLinesOfTwoWidthsKeepTheWidthAtTheCut)
+{
+    // From width 2 at x = -20 to width 18 at x = 20: about 10 wide where the clip rectangle begins.
+    const float start[] = {-20.0f, 12.0f};
+    const float end[] = {20.0f, 12.0f};
+    bitmap->Line(start, end, kWhite, 0, 2.0f, 18.0f);
+    int32_t rows = 0;
+    for (int32_t y = 0; y < 24; ++y) {
+        rows += Pixel32(bitmap, 1, y) != 0 ? 1 : 0;
+    }
+    EXPECT_GE(rows, 8);
+    EXPECT_LE(rows, 12);
+}
