@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "CGUIAnimation.h"
 #include "CGUIBehaviourDecorator.h"
 #include "CGUICommand.h"
 #include "CGUIComponentRegistry.h"
@@ -225,6 +226,16 @@ NSmartPtr::SharedPtr<CGUICommand> CGUIFactoryManager::LoadCommandFromStream()
     NSmartPtr::SharedPtr<CGUICommand> pCommand;
     LoadPartFromStream(Kind, &CGUIFactory::CreateCommand, pCommand);
     return pCommand;
+}
+
+CGUIAnimation* CGUIFactoryManager::LoadAnimationFromStream()
+{
+    static const PartKind_t Kind = {
+        "AnimationClassID", "CGUIFactoryManager::LoadAnimationFromStream: Invalid animation ID ",
+        "CGUIFactoryManager::LoadAnimationFromStream: Could not load animation from streaming file.\n", false};
+    std::unique_ptr<CGUIAnimation> pAnimation;
+    LoadPartFromStream(Kind, &CGUIFactory::CreateAnimation, pAnimation);
+    return pAnimation.release();
 }
 
 CGUIObject* CGUIFactoryManager::CreateControl(const Qo_Int32& iClassID)

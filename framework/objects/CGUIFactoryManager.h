@@ -6,6 +6,7 @@
 #include "Qo_TListDoubleLinked.h"
 #include "Qo_Types.h"
 
+class CGUIAnimation;
 class CGUIBehaviourDecorator;
 class CGUICommand;
 class CGUIFactory;
@@ -52,6 +53,7 @@ public:
     CGUILayouter* LoadLayouterFromStream();
     CGUIBehaviourDecorator* LoadBehaviourFromStream();
     NSmartPtr::SharedPtr<CGUICommand> LoadCommandFromStream();
+    CGUIAnimation* LoadAnimationFromStream();
 
     // The top object of a dialog file ("Dialog", file version 1, one control
     // block), read with the current reader; null when it cannot be read. By

@@ -1,0 +1,217 @@
+#include "CGUIAnimation.h"
+
+#include "CGUI.h"
+#include "CGUIAnimationHandler.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIObject.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
+#include "CGUITimer.h"
+#include "Qo_TSafeIterator.h"
+
+namespace
+{
+constexpr unsigned AnimationPartVersion = 2;
+
+CGUITimer* Timer()
+{
+    return CGUIComponentRegistry::GetInstance()->GetTimer();
+}
+
+// The object with the ID in the application's tree; null without an
+// application object.
+CGUIObject* FindObjectInRoot(const ObjectHandle_t& objectID)
+{
+    CGUI* pRoot = CGUI::GetInstance();
+    return pRoot != nullptr ? pRoot->GetObjectByID(objectID, false) : nullptr;
+}
+} // namespace
+
+CGUIAnimation::CGUIAnimation() : CGUIAnimation(nullptr, 0, 0, false)
+{
+}
+
+CGUIAnimation::CGUIAnimation(CGUIObject* pObject, const unsigned& uiDuration, const unsigned& uiStepTime,
+                             const bool& bDeleteAfterFinish)
+    : m_pAnimatedAttributes(nullptr), m_iAnimationID(0), m_uiDuration(uiDuration), m_uiStepTime(uiStepTime),
+      m_uiStartTime(0), m_AnimatedObjectID(0), m_pAnimatedObject(pObject), m_bDeleteAfterFinish(bDeleteAfterFinish)
+{
+    SetTagName("GUIAnimation");
+    Register();
+}
+
+void CGUIAnimation::Register()
+{
+    CGUIComponentRegistry::GetInstance()->GetAnimationHandler()->AddAnimation(this);
+}
+
+CGUIAnimation::~CGUIAnimation()
+{
+    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    if (m_iAnimationID != 0 && IsAnimating())
+    {
+        Timer()->RemoveCallback(this);
+        NotifyObserversOfBase(ANIMATION_STOPPED);
+    }
+    NotifyObserversOfBase(ANIMATION_DELETED);
+    if (pRegistry->HasAnimationHandler())
+        pRegistry->GetAnimationHandler()->RemoveAnimation(this);
+    delete m_pAnimatedAttributes;
+    m_pAnimatedAttributes = nullptr;
+}
+
+void CGUIAnimation::DoAnimate(const float&)
+{
+    const unsigned uiNow = Timer()->GetTime();
+    // Unsigned differences stay right when the clock wraps.
+    const unsigned uiElapsed = uiNow - m_uiStartTime;
+    Animate(uiElapsed);
+    if (uiElapsed < m_uiDuration)
+        return;
+    StopAnimation();
+    NotifyObservers(ANIMATION_FINISHED);
+    if (m_bDeleteAfterFinish)
+    {
+        // Destroys this animation: nothing may touch it afterwards.
+        CGUIComponentRegistry::GetInstance()->GetAnimationHandler()->DeleteAnimation(this);
+    }
+}
+
+void CGUIAnimation::StartAnimation()
+{
+    if (IsAnimating() || m_iAnimationID == 0)
+        return;
+    ResolveAnimatedObject();
+    PrepareAnimation();
+    CGUITimer* pTimer = Timer();
+    m_uiStartTime = pTimer->GetTime();
+    if (m_uiStepTime == 0)
+        m_uiStepTime = CGUIComponentRegistry::GetInstance()->GetAnimationHandler()->GetDefaultStepTime();
+    pTimer->AddCallback(m_uiStepTime, this);
+    NotifyObservers(ANIMATION_STARTED);
+}
+
+void CGUIAnimation::StopAnimation()
+{
+    if (!IsAnimating() || m_iAnimationID == 0)
+        return;
+    Timer()->RemoveCallback(this);
+    NotifyObservers(ANIMATION_STOPPED);
+}
+
+bool CGUIAnimation::IsAnimating() const
+{
+    return CGUIAnimatable::IsAnimating();
+}
+
+void CGUIAnimation::PrepareAnimation()
+{
+}
+
+void CGUIAnimation::NotifyObservers(const AnimationStatus_t& status)
+{
+    NotifyObserversOfBase(status);
+}
+
+void CGUIAnimation::NotifyObserversOfBase(const AnimationStatus_t& status)
+{
+    // Observers may leave the list (or add others) while they are told.
+    Qo_TSafeIterator<CGUIAnimationObserver*> it;
+    for (it.IterateFromBegin(m_Observers); it.IsValid(); it.Next())
+    {
+        if (it.GetElement() != nullptr)
+            it.GetElement()->OnAnimationStatusChanged(status, this);
+    }
+}
+
+void CGUIAnimation::ReadFromStream()
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    const unsigned uiVersion = ReadAndCheckClassVersion(AnimationPartVersion, 0);
+    pReader->DeleteCommentTag("GUIAnimation");
+    m_iAnimationID = pReader->ReadInt("AnimationID");
+    m_uiStepTime = static_cast<unsigned>(pReader->ReadInt("StepTime"));
+    // Streams of the first version carry no duration.
+    if (uiVersion > 1)
+        m_uiDuration = static_cast<unsigned>(pReader->ReadInt("Duration"));
+    m_AnimatedObjectID = pReader->ReadObjectID("AnimatedObject");
+    m_bDeleteAfterFinish = pReader->ReadBool("DeleteAfterFinish");
+    pReader->DeleteCommentTag("/GUIAnimation");
+    if (m_AnimatedObjectID != 0)
+        m_pAnimatedObject = FindObjectInRoot(m_AnimatedObjectID);
+}
+
+void CGUIAnimation::WriteToStream(const bool&)
+{
+    // The kind writes the class tag and ID; this part never does.
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    WriteClassHeader(false, "AnimationClassID", 0, AnimationPartVersion);
+    pWriter->WriteCommentTag("GUIAnimation");
+    pWriter->WriteInt(m_iAnimationID, "AnimationID");
+    pWriter->WriteInt(static_cast<int32_t>(m_uiStepTime), "StepTime");
+    pWriter->WriteInt(static_cast<int32_t>(m_uiDuration), "Duration");
+    pWriter->WriteObjectID(m_AnimatedObjectID, "AnimatedObject");
+    pWriter->WriteBool(m_bDeleteAfterFinish, "DeleteAfterFinish");
+    pWriter->WriteCommentTag("/GUIAnimation");
+}
+
+void CGUIAnimation::AddAnimatedAttribute(const CGUIAnimatedAttribute& attribute)
+{
+    if (m_pAnimatedAttributes == nullptr)
+        m_pAnimatedAttributes = new Qo_TListDoubleLinked<CGUIAnimatedAttribute>();
+    m_pAnimatedAttributes->AddAtEnd(attribute);
+}
+
+CGUIAnimatedAttribute& CGUIAnimation::GetAnimatedAttribute(const unsigned& uiIndex)
+{
+    if (m_pAnimatedAttributes != nullptr)
+    {
+        unsigned uiPosition = 0;
+        for (auto* pNode = m_pAnimatedAttributes->GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        {
+            if (uiPosition++ == uiIndex)
+                return pNode->m_Element;
+        }
+    }
+    throw 0;
+}
+
+unsigned CGUIAnimation::GetNofAnimatedAttributes() const
+{
+    return m_pAnimatedAttributes != nullptr ? m_pAnimatedAttributes->GetCount() : 0;
+}
+
+void CGUIAnimation::ClearAnimatedAttributes()
+{
+    if (m_pAnimatedAttributes != nullptr)
+        m_pAnimatedAttributes->RemoveAll();
+}
+
+void CGUIAnimation::ResolveAnimatedObject()
+{
+    if (m_AnimatedObjectID == 0)
+        return;
+    if (m_pAnimatedObject == nullptr || m_pAnimatedObject->GetObjectID() != m_AnimatedObjectID)
+        m_pAnimatedObject = FindObjectInRoot(m_AnimatedObjectID);
+}
+
+void CGUIAnimation::AddObserver(CGUIAnimationObserver* pObserver)
+{
+    if (!HasObserver(pObserver))
+        m_Observers.AddAtBegin(pObserver);
+}
+
+void CGUIAnimation::RemoveObserver(CGUIAnimationObserver* pObserver)
+{
+    m_Observers.Remove(pObserver);
+}
+
+bool CGUIAnimation::HasObserver(const CGUIAnimationObserver* pObserver) const
+{
+    for (auto* pNode = m_Observers.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        if (pNode->m_Element == pObserver)
+            return true;
+    }
+    return false;
+}
