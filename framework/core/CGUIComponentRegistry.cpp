@@ -8,6 +8,7 @@
 #include "CGUIEventHandler.h"
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
+#include "CGUIImageLoader.h"
 #include "CGUIInputMedia.h"
 #include "CGUILocalisationHandler.h"
 #include "CGUIProfiler.h"
@@ -113,6 +114,11 @@ CGUILocalisationHandler* CGUIComponentRegistry::GetLocalisationHandler()
     return CreateOnDemand(m_pLocalisationHandler, &CGUILocalisationHandler::CreateInstance);
 }
 
+CGUIImageLoader* CGUIComponentRegistry::GetImageLoader()
+{
+    return CreateOnDemand(m_pImageLoader, &CGUIImageLoader::CreateInstance);
+}
+
 CGUIProfiler* CGUIComponentRegistry::GetProfiler()
 {
     return CreateOnDemand(m_pProfiler, &CGUIProfiler::CreateInstance);
@@ -155,6 +161,7 @@ void CGUIComponentRegistry::DeleteConnectionHandler() { DeleteEntry(m_pConnectio
 void CGUIComponentRegistry::DeleteEventHandler() { DeleteEntry(m_pEventHandler); }
 void CGUIComponentRegistry::DeleteFactoryManager() { DeleteEntry(m_pFactoryManager); }
 void CGUIComponentRegistry::DeleteLocalisationHandler() { DeleteEntry(m_pLocalisationHandler); }
+void CGUIComponentRegistry::DeleteImageLoader() { DeleteEntry(m_pImageLoader); }
 void CGUIComponentRegistry::DeleteProfiler() { DeleteEntry(m_pProfiler); }
 void CGUIComponentRegistry::DeleteProperties() { DeleteEntry(m_pProperties); }
 void CGUIComponentRegistry::DeleteResourceFileHandler() { DeleteEntry(m_pResourceFileHandler); }
