@@ -25,6 +25,13 @@ public:
     // The source's bytes are read as A5_2 whatever its type.
     void BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
         int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha) override;
+    // Thin, wide, antialiased, soft, capped and patterned lines (Pexl_BitmapRGB32Shapes.cpp).
+    void Line(const float* start, const float* end, uint32_t color, uint32_t flags, float width,
+        float endWidth) override;
+    void Polygon(const float* points, uint32_t count, uint32_t color, uint32_t flags) override;
+    // Plain or antialiased, with the drawing state's alpha or texture when flags has 0x1.
+    void PolygonStrided(const float* points, uint32_t count, uint32_t stride, uint32_t flags,
+        uint32_t color) override;
     // Scaled blits: every source type but RGB555 and A1 (run-length images by whole factors); the mask and
     // one- and two-colour forms as their unscaled counterparts. Clipped by the stretch set-up; a source
     // rectangle that reaches outside the source (or the mask) draws nothing.
