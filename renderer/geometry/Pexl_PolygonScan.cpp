@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr float kLimit = 1.0e6f;
+
 struct ShiftedPoint {
     float x;
     float y;
@@ -28,6 +30,14 @@ int32_t Pexl_PolygonScan::Fixed(float value)
 
 uint32_t Pexl_PolygonScan::BuildEdges(const float* points, uint32_t count, uint32_t stride, Pexl_ScanEdge* edges)
 {
+    // Rows are walked one by one from the top: a point that is no number or lies millions of rows away
+    // (only a caller that clipped wrongly can bring one) gives no polygon rather than an endless walk.
+    for (uint32_t i = 0; i < count; ++i) {
+        const ShiftedPoint point = ReadShifted(points, i, stride);
+        if (!(std::fabs(point.x) < kLimit && std::fabs(point.y) < kLimit)) {
+            return 0;
+        }
+    }
     uint32_t made = 0;
     ShiftedPoint previous = ReadShifted(points, count - 1, stride);
     for (uint32_t i = 0; i < count; ++i) {

@@ -29,7 +29,10 @@ public:
     static void Draw(Pexl_Bitmap& bitmap, const float* start, const float* end, uint32_t color, uint32_t flags,
         float w0, float w1)
     {
-        if (start == nullptr || end == nullptr) {
+        // A coordinate that is no number would pass the clippers (every comparison fails) and reach the
+        // untested walks.
+        if (start == nullptr || end == nullptr || !std::isfinite(start[0]) || !std::isfinite(start[1]) ||
+            !std::isfinite(end[0]) || !std::isfinite(end[1])) {
             return;
         }
         if (w1 == 0.0f) {

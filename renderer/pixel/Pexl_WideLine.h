@@ -83,11 +83,18 @@ public:
                 return true;
             }
         };
+        // The pixels are written in ascending order: one cursor walks along the span.
+        int32_t at = pb > context.spanLow ? pb : context.spanLow;
+        Cursor walker = kRow ? Cursor::At(*context.bitmap, at, a) : Cursor::At(*context.bitmap, a, at);
+        const uint32_t stride = context.bitmap->GetStride();
         const auto write = [&](int32_t pixel, int32_t dist, int32_t weight) {
             if (pixel < context.spanLow || pixel >= context.spanHigh) {
                 return;
             }
-            const Cursor cursor = kRow ? Cursor::At(*context.bitmap, pixel, a) : Cursor::At(*context.bitmap, a, pixel);
+            for (; at < pixel; ++at) {
+                walker = kRow ? walker.Right(1) : walker.Down(stride);
+            }
+            const Cursor cursor = walker;
             const Pixel color = ColorAt(context, dist);
             if (weight < 0) {
                 cursor.Store(color);

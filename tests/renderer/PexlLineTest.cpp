@@ -8,6 +8,7 @@
 #include "pixel/Pexl_ThinLine.h"
 #include "pixel/Pexl_WideLine.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -370,4 +371,16 @@ TEST_F(PexlLineTest, ClippedLinesOfTwoWidthsKeepTheWidthAtTheCut)
     }
     EXPECT_GE(rows, 8);
     EXPECT_LE(rows, 12);
+}
+
+TEST_F(PexlLineTest, EndPointsThatAreNoNumberDrawNothing)
+{
+    const float nan = std::nanf("");
+    const float a[] = {nan, 5.0f};
+    const float b[] = {20.0f, 5.0f};
+    for (const uint32_t flags : {0u, Pexl_DrawFlags::Antialiased, Pexl_DrawFlags::Preclipped}) {
+        bitmap->Line(a, b, kWhite, flags, 1.0f, 0.0f);
+        bitmap->Line(b, a, kWhite, flags | Pexl_DrawFlags::ColorKey, 5.0f, 0.0f);
+    }
+    EXPECT_EQ(CountTouched(), 0u);
 }

@@ -228,3 +228,22 @@ TEST_F(PexlPolygonFillTest, AntialiasedFillOfAPreclippedPolygonOutsideTheBitmapD
     EXPECT_EQ(Pixel32(bitmap, 5, 2), 0u);
     EXPECT_EQ(Pixel32(bitmap, 2, 5), 0u);
 }
+
+TEST_F(PexlPolygonFillTest, PointsThatAreNoNumberOrFarAwayDrawNothing)
+{
+    const float nan = std::nanf("");
+    struct Case {
+        const char* name;
+        std::vector<float> points;
+        uint32_t flags;
+    };
+    const Case cases[] = {
+        {"not a number", {1, 1, nan, 5, 9, 9}, 0},
+        {"not a number, antialiased", {1, 1, nan, 5, 9, 9}, kAntialiased},
+        {"far above, caller clipped", {1, -3e9f, 9, 5, 1, 9}, Pexl_DrawFlags::Preclipped},
+    };
+    for (const Case& c : cases) {
+        bitmap->Polygon(c.points.data(), static_cast<uint32_t>(c.points.size() / 2), kWhite, c.flags);
+        EXPECT_TRUE(OnlyRectangle(0, 0, -1, -1, 0)) << c.name;
+    }
+}
