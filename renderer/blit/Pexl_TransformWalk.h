@@ -62,17 +62,23 @@ private:
 
         explicit Reader(const Pexl_Bitmap& bitmap)
             : m_bitmap(bitmap)
+            , m_stride(bitmap.GetStride())
         {
         }
 
         Pixel Nearest(int32_t x, int32_t y) const { return Cursor::At(m_bitmap, x, y).Load(); }
+        // x1 is x or x + 1, y1 is y or y + 1.
         Pexl_SampleQuad<Pixel> Quad(int32_t x, int32_t y, int32_t x1, int32_t y1, uint32_t fx, uint32_t fy) const
         {
-            return {Nearest(x, y), Nearest(x1, y), Nearest(x, y1), Nearest(x1, y1), fx, fy};
+            const Cursor top = Cursor::At(m_bitmap, x, y);
+            const Cursor below = top.Down(y1 != y ? m_stride : 0);
+            const int32_t right = x1 - x;
+            return {top.Load(), top.Right(right).Load(), below.Load(), below.Right(right).Load(), fx, fy};
         }
 
     private:
         const Pexl_Bitmap& m_bitmap;
+        uint32_t m_stride;
     };
 
     // 32-bit fixed-point arithmetic that wraps instead of overflowing.
