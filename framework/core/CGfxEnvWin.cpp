@@ -1,0 +1,398 @@
+#include "CGfxEnvWin.h"
+
+#include "CGUI.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIException.h"
+#include "CGUITrace.h"
+#include "CGfxWrap.h"
+#include "Qo_MemorySurface.h"
+#include "Qo_Window.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace
+{
+void LogError(const char* pMessage)
+{
+    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", pMessage, "", "");
+}
+
+[[noreturn]] void Fail(const char* pMessage)
+{
+    LogError(pMessage);
+    throw CGUIException();
+}
+
+std::u16string ToUnits(const Qo_String& text)
+{
+    return std::u16string(text.GetBuffer() != nullptr ? text.GetBuffer() : u"", text.GetLength());
+}
+
+// A layer holds at most MAX_BUFFERS buffer pointers; a layer without buffers
+// could not show anything.
+Qo_UInt32 UsableBufferCount(Qo_UInt32 uiCount)
+{
+    return std::clamp<Qo_UInt32>(uiCount, 1u, LayerInfo_t::MAX_BUFFERS);
+}
+}
+
+CGfxEnvWin::CGfxEnvWin(Qo_UInt32 uiMode, Qo_UInt32 uiColorFormat, Qo_UInt32 uiWidth, Qo_UInt32 uiHeight,
+                       Qo_UInt32 uiBufferCount, bool bResizable, const Qo_String& title)
+    : CGfxEnv(uiMode, uiColorFormat, uiWidth, uiHeight, uiBufferCount, nullptr, bResizable), m_bScreenCreated(false),
+      m_apScreenPixels{nullptr, nullptr, nullptr, nullptr}
+{
+    m_pWindow.reset(new Qo_Window(ToUnits(title), static_cast<int>(uiWidth), static_cast<int>(uiHeight), bResizable,
+                                  uiMode == SURFACE_OPENGL));
+    if (!m_pWindow->IsOpen())
+    {
+        m_pWindow.reset();
+        Fail("NRavelrun::Init: Could not initialize application.\n");
+    }
+    m_pWindow->SetProcedure(&CGfxEnvWin::GfxEnvWndProc);
+    m_Name = "GDI";
+    m_bPlain = false;
+    m_bWindow = true;
+    CreateScreen();
+}
+
+CGfxEnvWin::~CGfxEnvWin()
+{
+    ReleaseScreen();
+    m_pWindow.reset();
+}
+
+bool CGfxEnvWin::CreateInstance(Qo_UInt32 uiMode, Qo_UInt32 uiColorFormat, Qo_UInt32 uiWidth, Qo_UInt32 uiHeight,
+                                Qo_UInt32 uiBufferCount, bool bResizable, const Qo_String& title)
+{
+    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    if (pRegistry->HasGfxEnv())
+        return false;
+    CGfxEnvWin* pEnv = new (std::nothrow)
+        CGfxEnvWin(uiMode, uiColorFormat, uiWidth, uiHeight, uiBufferCount, bResizable, title);
+    if (pEnv == nullptr)
+        return false;
+    pRegistry->SetGfxEnv(pEnv);
+    return true;
+}
+
+void CGfxEnvWin::CreateScreen()
+{
+    if (m_bScreenCreated)
+        return;
+    m_bScreenCreated = true;
+    if (m_uiSurfaceMode == SURFACE_MEMORY)
+    {
+        if (m_ubBitsPerPixel == 0)
+            m_ubBitsPerPixel = static_cast<Qo_UByte>(Qo_Window::DesktopBitsPerPixel());
+        m_LayerBuffers.emplace_back();
+        CreateMemoryDC(m_LayerBuffers.front(), m_uiWidth, m_uiHeight, m_ubBitsPerPixel, m_uiBufferCount);
+        const LayerBuffers_t& screen = m_LayerBuffers.front();
+        for (Qo_UInt32 i = 0; i < screen.uiCount; ++i)
+            m_apScreenPixels[i] = screen.surfaces[i]->GetPixels();
+        return;
+    }
+    if (m_uiSurfaceMode == SURFACE_OPENGL)
+    {
+        // Each failing step is logged and ends the set-up; the program runs
+        // on without a working screen.
+        switch (m_pWindow->CreateGLContext())
+        {
+        case Qo_Window::GL_NO_PIXEL_FORMAT:
+            LogError("CGfxWrapOGLwin::Init: ChoosePixelFormat failed.\n");
+            break;
+        case Qo_Window::GL_NO_CONTEXT:
+            LogError("CGfxWrapOGLwin::Init: wglCreateContext failed.\n");
+            break;
+        case Qo_Window::GL_NOT_CURRENT:
+            LogError("CGfxWrapOGLwin::Init: wglMakeCurrent failed.\n");
+            break;
+        case Qo_Window::GL_OK:
+            break;
+        }
+    }
+}
+
+std::unique_ptr<Qo_SurfaceFormat> CGfxEnvWin::CreateBitmapInfoHeader(Qo_UInt32 uiBitsPerPixel,
+                                                                     Qo_UInt32 uiCompression, Qo_Int32 iWidth,
+                                                                     Qo_Int32 iHeight)
+{
+    if (uiBitsPerPixel <= 8 && uiCompression != Qo_SurfaceFormat::RGB)
+        Fail("CGfxEnvWin::CreateBitmapInfoHeader: dwCompression != BI_RGB.\n");
+    if (uiBitsPerPixel > 8 && uiCompression == Qo_SurfaceFormat::BITFIELDS && uiBitsPerPixel != 16 &&
+        uiBitsPerPixel != 32)
+        Fail("CGfxEnvWin::CreateBitmapInfoHeader: Unsupported bitmap depth.\n");
+    if (uiBitsPerPixel > 8 && uiCompression != Qo_SurfaceFormat::BITFIELDS)
+        Fail("CGfxEnvWin::CreateBitmapInfoHeader: Unknown compression type.\n");
+
+    std::unique_ptr<Qo_SurfaceFormat> pFormat(new (std::nothrow) Qo_SurfaceFormat());
+    if (pFormat == nullptr)
+        return nullptr;
+    pFormat->iWidth = iWidth;
+    pFormat->iHeight = -iHeight;
+    pFormat->uiPlanes = 1;
+    pFormat->uiBitCount = static_cast<Qo_UInt16>(uiBitsPerPixel);
+    pFormat->uiCompression = uiCompression;
+    if (uiBitsPerPixel <= 8)
+    {
+        for (Qo_UInt32 i = 0; i < (1u << uiBitsPerPixel); ++i)
+            pFormat->auiColors[i] = i << 24 | i << 16 | i << 8 | i;
+    }
+    else if (uiBitsPerPixel == 16)
+    {
+        pFormat->auiColors[0] = 0xF800;
+        pFormat->auiColors[1] = 0x07E0;
+        pFormat->auiColors[2] = 0x001F;
+    }
+    else
+    {
+        pFormat->auiColors[0] = 0xFF0000;
+        pFormat->auiColors[1] = 0xFF00;
+        pFormat->auiColors[2] = 0xFF;
+    }
+    return pFormat;
+}
+
+void CGfxEnvWin::CreateMemoryDC(LayerBuffers_t& record, Qo_UInt32 uiWidth, Qo_UInt32 uiHeight,
+                                Qo_UInt32 uiBitsPerPixel, Qo_UInt32 uiBufferCount)
+{
+    const std::unique_ptr<Qo_SurfaceFormat> pFormat =
+        CreateBitmapInfoHeader(uiBitsPerPixel, uiBitsPerPixel == 8 ? Qo_SurfaceFormat::RGB : Qo_SurfaceFormat::BITFIELDS,
+                               static_cast<Qo_Int32>(uiWidth), static_cast<Qo_Int32>(uiHeight));
+    if (pFormat == nullptr)
+        return;
+    const Qo_UInt32 uiCount = UsableBufferCount(uiBufferCount);
+    std::vector<std::unique_ptr<Qo_MemorySurface>> surfaces;
+    for (Qo_UInt32 i = 0; i < uiCount; ++i)
+    {
+        surfaces.emplace_back(new (std::nothrow) Qo_MemorySurface(*pFormat));
+        if (surfaces.back() == nullptr || !surfaces.back()->IsValid())
+            Fail("CGfxEnvWin::CreateMemoryDC: Could not create DIBSection.\n");
+    }
+    record.uiCount = uiCount;
+    record.uiFront = 0;
+    record.uiBack = uiCount - 1;
+    record.surfaces = std::move(surfaces);
+}
+
+void CGfxEnvWin::ReleaseScreen()
+{
+    m_LayerBuffers.clear();
+    if (m_pWindow != nullptr)
+        m_pWindow->DestroyGLContext();
+}
+
+int CGfxEnvWin::GetWindowX()
+{
+    int iX = 0, iY = 0;
+    m_pWindow->GetPosition(iX, iY);
+    return iX;
+}
+
+int CGfxEnvWin::GetWindowY()
+{
+    int iX = 0, iY = 0;
+    m_pWindow->GetPosition(iX, iY);
+    return iY;
+}
+
+Qo_UInt32 CGfxEnvWin::GetWindowWidth()
+{
+    int iWidth = 0, iHeight = 0;
+    m_pWindow->GetClientSize(iWidth, iHeight);
+    return static_cast<Qo_UInt32>(iWidth);
+}
+
+Qo_UInt32 CGfxEnvWin::GetWindowHeight()
+{
+    int iWidth = 0, iHeight = 0;
+    m_pWindow->GetClientSize(iWidth, iHeight);
+    return static_cast<Qo_UInt32>(iHeight);
+}
+
+void** CGfxEnvWin::GetBuffers()
+{
+    return m_apScreenPixels;
+}
+
+bool CGfxEnvWin::UpdateArea(const CGUIRect& area)
+{
+    if (!area.valid)
+        return false;
+    if (!m_LayerBuffers.empty())
+    {
+        LayerBuffers_t& screen = m_LayerBuffers.front();
+        if (screen.uiBack != screen.uiFront)
+        {
+            const Qo_MemorySurface& back = *screen.surfaces[screen.uiBack];
+            Qo_MemorySurface::Copy(back, 0, 0, back.GetWidth(), back.GetHeight(), *screen.surfaces[screen.uiFront], 0,
+                                   0);
+        }
+    }
+    return true;
+}
+
+void CGfxEnvWin::SetWindowTitle(const Qo_String& title)
+{
+    m_pWindow->SetTitle(ToUnits(title));
+}
+
+bool CGfxEnvWin::Present()
+{
+    return m_pWindow->SwapBuffers();
+}
+
+Qo_MemorySurface* CGfxEnvWin::FindSurface(Qo_UInt32 uiIndex, const void* pPixels) const
+{
+    if (uiIndex >= m_LayerBuffers.size() || pPixels == nullptr)
+        return nullptr;
+    for (const auto& pSurface : m_LayerBuffers[uiIndex].surfaces)
+        if (pSurface->GetPixels() == pPixels)
+            return pSurface.get();
+    return nullptr;
+}
+
+bool CGfxEnvWin::SetLayerBuffers(const LayerInfo_t& layer, void* pFront, void* pBack)
+{
+    if (!CGfxEnv::SetLayerBuffers(layer, pFront, pBack))
+        return false;
+    LayerInfo_t* pLayer = FindLayer(layer.uiLayerID);
+    if (pLayer->bIsDefault || !pLayer->bVisible)
+        return true;
+    Qo_UInt32 uiIndex = 0;
+    FindLayerIndex(*pLayer, uiIndex);
+    // Only the layer's own surfaces can be copied; other memory is left alone.
+    Qo_MemorySurface* pLayerFront = FindSurface(uiIndex, pFront);
+    if (pLayerFront != nullptr && !m_LayerBuffers.empty())
+    {
+        LayerBuffers_t& screen = m_LayerBuffers.front();
+        Qo_MemorySurface::Copy(*pLayerFront, pLayer->iOffsetX, pLayer->iOffsetY,
+                               static_cast<int>(pLayer->uiVisibleWidth), static_cast<int>(pLayer->uiVisibleHeight),
+                               *screen.surfaces[screen.uiFront], pLayer->iX, pLayer->iY);
+    }
+    if (pLayer->bUsed)
+    {
+        if (uiIndex < m_LayerBuffers.size() && m_LayerBuffers[uiIndex].uiCount > 1)
+        {
+            LayerBuffers_t& record = m_LayerBuffers[uiIndex];
+            const Qo_MemorySurface& front = *record.surfaces[record.uiFront];
+            Qo_MemorySurface::Copy(front, 0, 0, front.GetWidth(), front.GetHeight(), *record.surfaces[record.uiBack],
+                                   0, 0);
+            record.uiFront = (record.uiFront + 1) % record.uiCount;
+            record.uiBack = (record.uiBack + 1) % record.uiCount;
+        }
+        pLayer->bUsed = false;
+    }
+    return true;
+}
+
+Qo_Window* CGfxEnvWin::GetWindowHandle()
+{
+    return m_pWindow.get();
+}
+
+bool CGfxEnvWin::FlipScreen()
+{
+    if (m_LayerBuffers.empty())
+        return false;
+    LayerBuffers_t& screen = m_LayerBuffers.front();
+    const bool bShown = m_pWindow->PresentSurface(*screen.surfaces[screen.uiFront], 0, 0,
+                                                  static_cast<int>(m_uiWidth), static_cast<int>(m_uiHeight));
+    if (screen.uiCount >= 2)
+    {
+        screen.uiFront = (screen.uiFront + 1) % screen.uiCount;
+        screen.uiBack = (screen.uiBack + 1) % screen.uiCount;
+    }
+    return bShown;
+}
+
+bool CGfxEnvWin::CreateLayerBuffers(const LayerInfo_t& layer)
+{
+    if (m_LayerBuffers.size() < m_Layers.size())
+        m_LayerBuffers.resize(m_Layers.size());
+    Qo_UInt32 uiIndex = 0;
+    if (!FindLayerIndex(layer, uiIndex))
+        return false;
+    LayerInfo_t& info = m_Layers[uiIndex];
+    LayerBuffers_t& record = m_LayerBuffers[uiIndex];
+    if (record.surfaces.empty())
+        CreateMemoryDC(record, info.uiWidth, info.uiHeight, BytesPerPixelOfFormat(info.uiColorFormat) * 8u,
+                       info.uiBufferCount);
+    if (record.surfaces.empty())
+        return false;
+    // The first two pointers are the buffers; the last two the buffers
+    // currently shown and drawn, set below.
+    for (Qo_UInt32 i = 0; i < record.uiCount; ++i)
+    {
+        record.surfaces[i]->Clear();
+        if (i < 2)
+            info.apBuffers[i] = record.surfaces[i]->GetPixels();
+    }
+    return CGfxEnv::SetLayerBuffers(info, record.surfaces[record.uiFront]->GetPixels(),
+                                    record.surfaces[record.uiBack]->GetPixels());
+}
+
+Qo_Int64 CGfxEnvWin::GfxEnvWndProc(const Qo_Message& message)
+{
+    CGUI* pApplication = CGUI::GetInstance();
+    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    switch (message.uiMessage)
+    {
+    case QO_WM_SIZE:
+    {
+        if (pApplication == nullptr)
+            return 0;
+        const Qo_UInt32 uiWidth = Qo_LoWord(static_cast<Qo_UInt64>(message.lParam));
+        const Qo_UInt32 uiHeight = Qo_HiWord(static_cast<Qo_UInt64>(message.lParam));
+        pApplication->SetWidth(static_cast<float>(uiWidth));
+        pApplication->SetHeight(static_cast<float>(uiHeight));
+        pApplication->InvalidateArea();
+        if (pRegistry->HasGfxWrap())
+            pRegistry->GetGfxWrap()->SetScreenSize(static_cast<int>(uiWidth), static_cast<int>(uiHeight));
+        if (message.pWindow != nullptr)
+            message.pWindow->InvalidateClientArea();
+        return 0;
+    }
+    case QO_WM_ACTIVATE:
+    {
+        if (pApplication == nullptr)
+            return 0;
+        const bool bOwnWindow = pRegistry->HasGfxEnv() &&
+                                message.lParam == reinterpret_cast<Qo_Int64>(pRegistry->GetGfxEnv()->GetWindowHandle());
+        if (message.wParam != 0 && bOwnWindow)
+            pApplication->InvalidateArea();
+        return 0;
+    }
+    case QO_WM_PAINT:
+    {
+        if (pApplication == nullptr || message.pWindow == nullptr)
+            return 0;
+        int iLeft = 0, iTop = 0, iRight = 0, iBottom = 0;
+        message.pWindow->BeginPaint(iLeft, iTop, iRight, iBottom);
+        if (pRegistry->HasGfxWrap())
+            pRegistry->GetGfxWrap()->InvalidateRect(CGUIRect(static_cast<float>(iLeft), static_cast<float>(iTop),
+                                                             static_cast<float>(iRight), static_cast<float>(iBottom)));
+        return 0;
+    }
+    case QO_WM_CLOSE:
+        // Through the virtual slot: a program's own quit (the editor asks to
+        // save first) runs. The window stays until the environment goes.
+        if (pApplication != nullptr)
+            pApplication->Quit();
+        return 0;
+    case QO_WM_WINDOWPOSCHANGED:
+    {
+        const Qo_UInt32 uiWidth = Qo_LoWord(static_cast<Qo_UInt64>(message.lParam));
+        const Qo_UInt32 uiHeight = Qo_HiWord(static_cast<Qo_UInt64>(message.lParam));
+        const Qo_UInt64 flags = message.wParam;
+        if (pApplication != nullptr && (uiWidth != 0 || uiHeight != 0) &&
+            ((flags & (QO_SWP_SHOWWINDOW | QO_SWP_HIDEWINDOW)) != 0 || (flags & QO_SWP_NOMOVE) == 0 ||
+             (flags & QO_SWP_NOSIZE) == 0))
+            pApplication->InvalidateArea();
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
