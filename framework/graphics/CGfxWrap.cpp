@@ -4,6 +4,7 @@
 #include "CGUIBitmapPlane.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIObject.h"
+#include "CGUIProfiler.h"
 #include "CGUITrace.h"
 #include "CGfxEnv.h"
 
@@ -487,6 +488,8 @@ void CGfxWrap::Refresh()
         EndRefresh();
         return;
     }
+    CGUIProfiler* pProfiler = CGUIComponentRegistry::GetInstance()->GetProfiler();
+    pProfiler->StartRedrawTiming();
     m_bPaintedLastCycle = false;
     if (m_InvalidatedAreas.GetCount() != 0)
     {
@@ -509,6 +512,8 @@ void CGfxWrap::PaintInvalidatedAreas()
     // Invalidations made while painting are ignored: an object that
     // invalidates itself while it is painted is not painted again.
     m_bInvalidationLocked = true;
+    CGUIProfiler* pProfiler = CGUIComponentRegistry::GetInstance()->GetProfiler();
+    pProfiler->StartDrawing();
     if (m_pEnv != nullptr)
         m_pEnv->UpdateLayerPositions();
     const Qo_UInt32 uiCount = m_InvalidatedAreas.GetCount();
@@ -521,6 +526,17 @@ void CGfxWrap::PaintInvalidatedAreas()
         m_RefreshArea = area;
         PrepareAreaRedraw();
         RedrawGUI(m_RefreshArea);
+        pProfiler->MarkArea(area);
+        if (uiIndex + 1 == uiCount)
+        {
+            // The profiler's box goes over the whole screen, after the last
+            // area.
+            m_RefreshArea = CGUIRect(0.0f, 0.0f, static_cast<float>(GetPhysicalScreenWidth()),
+                                     static_cast<float>(GetPhysicalScreenHeight()));
+            pProfiler->DrawOverlay();
+            m_RefreshArea = area;
+            pProfiler->EndOverlay();
+        }
         int iPosition = 2;
         if (uiCount == 1)
             iPosition = 0;
@@ -528,7 +544,10 @@ void CGfxWrap::PaintInvalidatedAreas()
             iPosition = 1;
         else if (uiIndex + 1 == uiCount)
             iPosition = 3;
+        pProfiler->BeforePresent();
         PresentArea(iPosition);
+        if (iPosition == 0 || iPosition == 3)
+            pProfiler->RecordFrameTime();
     }
 }
 

@@ -265,6 +265,8 @@ public:
     bool GetRenderOption() const { return m_bRenderOption; }
     bool GetImageFiltering() const { return m_bImageFiltering; }
     Qo_UInt32 GetForegroundColor() const { return m_uiForegroundColor; }
+    // The global alpha factor that drawing multiplies into its colours.
+    float GetCurrentAlphaFactor() const { return m_fCurrentAlphaFactor; }
 
     // The opacity of the object being painted: the object-painting code
     // multiplies an object's alpha into both and restores them afterwards.
