@@ -1,4 +1,4 @@
-#include "PexlScreenFixture.h"
+#include "PexlCanvasFixture.h"
 
 #include "core/Pexl_AttributeSet.h"
 #include "core/Pexl_DrawFlags.h"
@@ -29,27 +29,9 @@ uint32_t Grey(uint32_t weight)
     return level * 0x010101;
 }
 
-// A black 32 x 24 RGB32 bitmap of the fixture's screen to draw lines into.
-class PexlLineTest : public PexlScreenFixture {
+// Lines into the fixture's black RGB32 bitmap.
+class PexlLineTest : public PexlCanvasFixture {
 protected:
-    void SetUp() override
-    {
-        PexlScreenFixture::SetUp();
-        bitmap = MakeBitmap(Pexl_PixelType::RGB32, 32, 24);
-        bitmap->Clear(0);
-    }
-
-    Pexl_AttributeSet& Attributes() { return screen->GetAttributes(); }
-
-    uint32_t CountTouched() const
-    {
-        uint32_t touched = 0;
-        for (const uint32_t pixel : Pixels32(bitmap)) {
-            touched += pixel != 0 ? 1 : 0;
-        }
-        return touched;
-    }
-
     // The touched columns of a row (x-major walks) or rows of a column.
     std::vector<int32_t> TouchedAlongRow(int32_t y) const
     {
@@ -66,8 +48,6 @@ protected:
     {
         return {major, minor, slope, length, 30 * kOne, 20 * kOne, 0, 0, 0};
     }
-
-    Pexl_Bitmap* bitmap = nullptr;
 };
 
 } // namespace

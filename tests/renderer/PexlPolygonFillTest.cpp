@@ -1,4 +1,4 @@
-#include "PexlScreenFixture.h"
+#include "PexlCanvasFixture.h"
 
 #include "core/Pexl_AttributeSet.h"
 #include "core/Pexl_DrawFlags.h"
@@ -14,18 +14,9 @@ namespace {
 constexpr uint32_t kWhite = 0x00FFFFFF;
 constexpr uint32_t kAntialiased = Pexl_DrawFlags::Antialiased;
 
-// A black 32 x 24 RGB32 bitmap of the fixture's screen to fill polygons into.
-class PexlPolygonFillTest : public PexlScreenFixture {
+// Polygons into the fixture's black RGB32 bitmap.
+class PexlPolygonFillTest : public PexlCanvasFixture {
 protected:
-    void SetUp() override
-    {
-        PexlScreenFixture::SetUp();
-        bitmap = MakeBitmap(Pexl_PixelType::RGB32, 32, 24);
-        bitmap->Clear(0);
-    }
-
-    Pexl_AttributeSet& Attributes() { return screen->GetAttributes(); }
-
     // The pixels of one row as "." for untouched (0), "#" for the colour, "+" for anything else.
     std::string RowPicture(int32_t y, int32_t from, int32_t to, uint32_t color) const
     {
@@ -50,8 +41,6 @@ protected:
         }
         return true;
     }
-
-    Pexl_Bitmap* bitmap = nullptr;
 };
 
 // A five-pointed star as one closed line through its points, centred on (16, 12).

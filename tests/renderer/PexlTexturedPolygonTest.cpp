@@ -1,4 +1,4 @@
-#include "PexlScreenFixture.h"
+#include "PexlCanvasFixture.h"
 
 #include "core/Pexl_AttributeSet.h"
 #include "core/Pexl_DrawFlags.h"
@@ -11,14 +11,12 @@
 namespace {
 
 // A textured square over a black RGB32 bitmap with the explicit mapping u = x, v = y.
-class PexlTexturedPolygonTest : public PexlScreenFixture {
+class PexlTexturedPolygonTest : public PexlCanvasFixture {
 protected:
     void SetUp() override
     {
-        PexlScreenFixture::SetUp();
-        bitmap = MakeBitmap(Pexl_PixelType::RGB32, 32, 24);
-        bitmap->Clear(0);
-        Pexl_AttributeSet& a = screen->GetAttributes();
+        PexlCanvasFixture::SetUp();
+        Pexl_AttributeSet& a = Attributes();
         a.SetByte(Pexl_AttributeSet::TextureOn, 1);
         a.SetInt(Pexl_AttributeSet::TextureMapping, 5);
         a.SetFloat(Pexl_AttributeSet::TextureOriginX + 3, 1.0f); // U.x
@@ -29,7 +27,7 @@ protected:
     {
         screen->GetAttributes().SetPointer(Pexl_AttributeSet::Texture, nullptr);
         texture.reset();
-        PexlScreenFixture::TearDown();
+        PexlCanvasFixture::TearDown();
     }
 
     // An 8 x 8 texture of the type; RGB32 texels are (x, y) coded as 0x00XXYY01, A8 texels x x 32.
@@ -56,7 +54,6 @@ protected:
         bitmap->Polygon(square, 4, 0x00123456, Pexl_DrawFlags::ColorKey);
     }
 
-    Pexl_Bitmap* bitmap = nullptr;
     std::unique_ptr<Pexl_Texture> texture;
 };
 
