@@ -127,3 +127,23 @@ TEST_F(PexlTexturedPolygonTest, DegenerateAffineMappingUsesUnitScales)
     EXPECT_EQ(screen->GetAttributes().Cell(Pexl_AttributeSet::TextureStateValid)->Byte(), 1);
     EXPECT_NE(Pixel32(bitmap, 5, 5), 0u);
 }
+
+TEST_F(PexlTexturedPolygonTest, PerspectiveMappingOfAPlaneFacingTheCameraIsLinear)
+{
+    MakeTexture(Pexl_PixelType::RGB32);
+    // U = (1, 0, 0), V = (0, 1, 0) at the depth where one texel covers one pixel along x; the origin half a
+    // texel to the left keeps u off whole numbers: u = x - centre x + 0.5.
+    const Pexl_Bitmap* target = bitmap->GetDrawTarget();
+    const float kx = target->GetProjection()[0];
+    const float n = target->GetProjection()[8];
+    const int32_t centre = static_cast<int32_t>(target->GetCamera().centreX);
+    Pexl_AttributeSet& a = Attributes();
+    a.SetInt(Pexl_AttributeSet::TextureMapping, 2);
+    a.SetFloat(Pexl_AttributeSet::TextureOriginX, -1.0f / 16.0f);
+    a.SetFloat(Pexl_AttributeSet::TextureOriginX + 2, kx / (8.0f * n));
+    const float wide[] = {1, 2, 30, 2, 30, 4, 1, 4};
+    bitmap->Polygon(wide, 4, 0, Pexl_DrawFlags::ColorKey);
+    for (int32_t x = 1; x < 30; ++x) {
+        EXPECT_EQ((Pixel32(bitmap, x, 3) >> 16) & 0xFF, static_cast<uint32_t>((x - centre) & 7)) << x;
+    }
+}
