@@ -9,7 +9,8 @@
 // n != 0 is a repeat run of n pixels of the value in the next unit; 0 followed by n != 0 is a literal run
 // of the next n values; 0 followed by 0 ends the stream. The cursor moves by whole runs and reads a code
 // only when it needs the pixels behind it, so it never reads past the end code, and a stream without one
-// is read only as far as the pixels asked for.
+// is read only as far as the pixels asked for. A cursor that knows where its stream's memory ends treats a
+// run that would reach past that end as the end of the stream.
 template <class TElement>
 class Pexl_RunLengthCursor {
 public:
@@ -21,9 +22,11 @@ public:
     static constexpr uint32_t kRepeat = 2;
     static constexpr uint32_t kEnd = 3;
 
-    // At the stream's first code.
-    explicit Pexl_RunLengthCursor(const uint8_t* stream)
+    // At the stream's first code; the stream's memory ends at `end`, or where its end code says when end
+    // is null.
+    explicit Pexl_RunLengthCursor(const uint8_t* stream, const uint8_t* end = nullptr)
         : m_pointer(stream)
+        , m_end(end)
     {
     }
 
@@ -92,10 +95,20 @@ private:
 
     void Advance(size_t units) { m_pointer += units * sizeof(TElement); }
 
-    // Reads the code between runs; false at the end code.
+    // Whether the next `units` units lie inside the stream's memory.
+    bool Holds(size_t units) const
+    {
+        return m_end == nullptr ||
+            (m_pointer <= m_end && static_cast<size_t>(m_end - m_pointer) >= units * sizeof(TElement));
+    }
+
+    // Reads the code between runs; false at the end code and where the stream's memory ends.
     bool EnterRun()
     {
         m_position = 0;
+        if (!Holds(2)) {
+            return Finish();
+        }
         const uint32_t code = Element(0);
         if (code != 0) {
             m_state = kRepeat;
@@ -104,15 +117,23 @@ private:
             return true;
         }
         const uint32_t literals = Element(1);
+        if (literals != 0 && !Holds(2 + static_cast<size_t>(literals))) {
+            return Finish();
+        }
         if (literals != 0) {
             m_state = kLiteral;
             m_length = literals;
             Advance(2);
             return true;
         }
+        Advance(1);
+        return Finish();
+    }
+
+    bool Finish()
+    {
         m_state = kEnd;
         m_length = 0;
-        Advance(1);
         return false;
     }
 
@@ -125,6 +146,7 @@ private:
     }
 
     const uint8_t* m_pointer;
+    const uint8_t* m_end;
     uint32_t m_state = kBetweenRuns;
     uint32_t m_position = 0;
     uint32_t m_length = 0;

@@ -195,8 +195,11 @@ private:
                         if (weight == Pexl_RunLengthWeight::kFull) {
                             block.Fill(span, TDest::FromPaletteEntry(entry));
                         } else {
-                            block.Apply(span, [entry, weight](typename TDest::Pixel pixel) {
-                                return TDest::CoverageBlend(pixel, entry, weight);
+                            // The entry as the destination's own pixel, so 16-bit destinations blend
+                            // its colour and not its truncated word.
+                            const auto value = TDest::FromPaletteEntry(entry);
+                            block.Apply(span, [value, weight](typename TDest::Pixel pixel) {
+                                return TDest::CoverageBlend(pixel, value, weight);
                             });
                         }
                         block = block.Down(dest.GetStride());

@@ -70,6 +70,8 @@ private:
     static void Draw(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
         const Pexl_StretchSetup& setup, const TOp& op)
     {
-        Walk::template DrawMasked<typename TSampler::Rules, typename TMaskSampler::Rules>(dest, source, mask, setup, op);
+        using SourceRules = typename TSampler::Rules;
+        using MaskRules = typename TMaskSampler::Rules;
+        Walk::template DrawMasked<SourceRules, MaskRules>(dest, source, mask, setup, op);
     }
 };

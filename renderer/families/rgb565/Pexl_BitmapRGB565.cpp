@@ -1,5 +1,77 @@
 #include "families/rgb565/Pexl_BitmapRGB565.h"
 
+#include "blit/Pexl_BlitRect.h"
+#include "blit/Pexl_ColoredBlits.h"
+#include "blit/Pexl_CopyKernel.h"
+#include "blit/Pexl_MaskedKernel.h"
+#include "blit/Pexl_RunLengthBlit.h"
+#include "blit/Pexl_ScaledMaskedKernel.h"
+#include "blit/Pexl_ScaledPrologue.h"
+#include "blit/Pexl_ScaledTwoColorKernel.h"
+#include "blit/Pexl_SourceSamplers.h"
+#include "blit/Pexl_StretchFilters.h"
+#include "blit/Pexl_StretchKernel.h"
+#include "blit/Pexl_TwoColorKernel.h"
+#include "core/Pexl_DrawFlags.h"
+#include "core/Pexl_PixelType.h"
+#include "families/a5_2/Pexl_A5_2Rules.h"
+#include "families/a8/Pexl_A8Rules.h"
+#include "families/argb32/Pexl_ARGB32Rules.h"
+#include "families/argb4444/Pexl_ARGB4444Rules.h"
+#include "families/rgb32/Pexl_RGB32Rules.h"
+#include "pixel/Pexl_BilinearRGB565.h"
+#include "pixel/Pexl_CircleFiller.h"
+#include "pixel/Pexl_GlyphWriter.h"
+#include "pixel/Pexl_PixelRules.h"
+#include "pixel/Pexl_RowFiller.h"
+
+#include <cstring>
+
+static_assert(Pexl_FillRules<Pexl_RGB565Rules>);
+
+namespace {
+
+using Rules = Pexl_RGB565Rules;
+
+template <class TSource, class TFilter>
+using StretchInto = Pexl_StretchKernel<Rules, TSource, TFilter, false>;
+
+// Below global alpha 255 an RGB565 colour source takes the alpha in by the rounded product, the others by
+// the truncated one.
+template <class TSampler, class TMaskSampler, bool kRounded = false>
+using MaskedInto = Pexl_ScaledMaskedKernel<Rules, TSampler, TMaskSampler, kRounded>;
+
+
+bool IsRunLength(uint32_t type)
+{
+    return type == Pexl_PixelType::RGB32RLE8 || type == Pexl_PixelType::RGB32RLE16;
+}
+
+// A mask read one value of the given size a pixel inside its rows.
+bool HoldsPixelsOf(const Pexl_Bitmap& mask, uint32_t bytes)
+{
+    return Pexl_PixelType::BytesPerPixel(mask.GetPixelType()) == bytes;
+}
+
+// Scaled run-length sources: every source pixel a block of the whole zoom factors (destination size over
+// source size, kept to 16 bits); the colour table's alpha weighs each colour by TOpaque at alpha 255.
+template <class TOpaque>
+void ZoomRunLength(Pexl_Bitmap& dest, Pexl_Bitmap& source, int32_t sourceWidth, int32_t sourceHeight,
+    int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
+    uint8_t alpha)
+{
+    if (sourceWidth == 0 || sourceHeight == 0 || dest.GetPixels() == nullptr) {
+        return;
+    }
+    const auto zoomX = static_cast<uint16_t>(static_cast<uint32_t>(destWidth) / static_cast<uint32_t>(sourceWidth));
+    const auto zoomY =
+        static_cast<uint16_t>(static_cast<uint32_t>(destHeight) / static_cast<uint32_t>(sourceHeight));
+    const Pexl_BlitRect rect{sourceWidth, sourceHeight, sourceX, sourceY, destX, destY};
+    Pexl_RunLengthBlit<Rules, TOpaque>::DrawScaled(dest, source, rect, alpha, zoomX, zoomY);
+}
+
+} // namespace
+
 Pexl_BitmapRGB565::Pexl_BitmapRGB565(Pexl_Screen* screen, uint32_t width, uint32_t height, uint8_t externalMemory,
     void* pixels)
     : Pexl_FamilyBitmap(screen, width, height, externalMemory, pixels)
@@ -7,3 +79,294 @@ Pexl_BitmapRGB565::Pexl_BitmapRGB565(Pexl_Screen* screen, uint32_t width, uint32
 }
 
 Pexl_BitmapRGB565::~Pexl_BitmapRGB565() = default;
+
+void Pexl_BitmapRGB565::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
+    int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha, uint32_t key)
+{
+    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
+    if (!rect.Prepare(*this, source, flags)) {
+        return;
+    }
+    flags &= ~Pexl_DrawFlags::Preclipped;
+    switch (source->GetPixelType()) {
+    case Pexl_PixelType::RGB32:
+    case Pexl_PixelType::ARGB32:
+        Pexl_CopyKernel<Rules, Pexl_RGB32Rules>::Run(*this, *source, rect, flags, alpha, key);
+        break;
+    case Pexl_PixelType::RGB32RLE8:
+    case Pexl_PixelType::RGB32RLE16:
+        Pexl_RunLengthBlit<Rules, Pexl_RunLengthWeight::Opaque>::Draw(*this, *source, rect, alpha);
+        break;
+    case Pexl_PixelType::A8:
+        Pexl_CopyKernel<Rules, Pexl_A8Rules>::Run(*this, *source, rect, flags, alpha, key);
+        break;
+    case Pexl_PixelType::RGB565:
+        if (alpha == 255 && flags == 0) {
+            Pexl_BlitWalk<Rules, Rules>::CopyRows(*this, *source, rect);
+        } else {
+            Pexl_CopyKernel<Rules, Rules>::Run(*this, *source, rect, flags, alpha, key & 0xFFFF);
+        }
+        break;
+    case Pexl_PixelType::A5_2:
+        // Keyed, an A5_2 source leaves the destination wherever its coverage is 0.
+        Pexl_CopyKernel<Rules, Pexl_A5_2Rules>::Run(*this, *source, rect, flags, alpha, 0);
+        break;
+    case Pexl_PixelType::ARGB4444:
+        Pexl_CopyKernel<Rules, Pexl_ARGB4444Rules>::Run(*this, *source, rect, flags, alpha, key);
+        break;
+    default:
+        break;
+    }
+}
+
+void Pexl_BitmapRGB565::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,
+    int32_t sourceX, int32_t sourceY, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha)
+{
+    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
+    if (!rect.Prepare(*this, source, flags)) {
+        return;
+    }
+    const uint32_t type = source->GetPixelType();
+    if (IsRunLength(type)) {
+        // The colour table carries the alpha; the mask is not read.
+        Pexl_RunLengthBlit<Rules, Pexl_RunLengthWeight::Direct>::Draw(*this, *source, rect, alpha);
+        return;
+    }
+    // ARGB32 and ARGB4444 sources stand in for a missing mask; the others draw nothing without one. The
+    // mask is read at the source's coordinates, so it must hold the whole rectangle.
+    const bool ownAlpha = type == Pexl_PixelType::ARGB32 || type == Pexl_PixelType::ARGB4444;
+    const Pexl_Bitmap* plane = mask != nullptr ? mask : (ownAlpha ? source : nullptr);
+    if (plane == nullptr || !rect.FitsInside(*plane)) {
+        return;
+    }
+    switch (type) {
+    case Pexl_PixelType::RGB565:
+        if (HoldsPixelsOf(*plane, 1)) {
+            Pexl_MaskedKernel<Rules, Rules, Pexl_A8Rules>::Blend(*this, *source, *plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::RGB32:
+        if (HoldsPixelsOf(*plane, 1)) {
+            Pexl_MaskedKernel<Rules, Pexl_RGB32Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::ARGB32:
+        // The mask is read as 32-bit words and weighs by their alpha byte.
+        if (HoldsPixelsOf(*plane, 4)) {
+            Pexl_MaskedKernel<Rules, Pexl_RGB32Rules, Pexl_ARGB32Rules>::Copy(*this, *source, *plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::A8:
+        if (HoldsPixelsOf(*plane, 1)) {
+            Pexl_MaskedKernel<Rules, Pexl_A8Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::A5_2:
+        if (HoldsPixelsOf(*plane, 1)) {
+            Pexl_MaskedKernel<Rules, Pexl_A5_2Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::ARGB4444:
+        // The mask is read as ARGB4444 words and weighs by their alpha nibble.
+        if (HoldsPixelsOf(*plane, 2)) {
+            Pexl_MaskedKernel<Rules, Pexl_ARGB4444Rules, Pexl_ARGB4444Rules>::Copy(
+                *this, *source, *plane, rect, alpha);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Pexl_BitmapRGB565::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
+    int32_t sourceY, int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha)
+{
+    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
+    if (!rect.Prepare(*this, source, flags)) {
+        return;
+    }
+    Pexl_ColoredBlits<Rules, true>::Unscaled(*this, *source, rect, color, alpha);
+}
+
+void Pexl_BitmapRGB565::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
+    int32_t sourceY, int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
+{
+    // The bytes are read as ramp codes whatever the source's type, so its rows must hold whole bytes.
+    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
+    if (!rect.Prepare(*this, source, flags) || !Pexl_HoldsBytePixels(*source)) {
+        return;
+    }
+    Pexl_TwoColorKernel<Rules>::Run(*this, *source, rect, color1, color2, alpha);
+}
+
+void Pexl_BitmapRGB565::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
+    int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
+    uint32_t flags, uint8_t alpha, uint32_t key)
+{
+    if (source == nullptr) {
+        return;
+    }
+    if (IsRunLength(source->GetPixelType())) {
+        ZoomRunLength<Pexl_RunLengthWeight::Opaque>(
+            *this, *source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY, alpha);
+        return;
+    }
+    Pexl_StretchSetup setup;
+    if (!Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+            destHeight, destX, destY, flags, setup)) {
+        return;
+    }
+    switch (source->GetPixelType()) {
+    case Pexl_PixelType::RGB32:
+    case Pexl_PixelType::ARGB32:
+        StretchInto<Pexl_RGB32Rules, Pexl_FilterRGB32>::Run(*this, *source, setup, flags, alpha, key);
+        break;
+    case Pexl_PixelType::A8:
+        StretchInto<Pexl_A8Rules, Pexl_FilterBytes>::Run(*this, *source, setup, flags, alpha, key);
+        break;
+    case Pexl_PixelType::RGB565:
+        StretchInto<Rules, Pexl_FilterRGB565>::Run(*this, *source, setup, flags, alpha, key);
+        break;
+    case Pexl_PixelType::A5_2:
+        StretchInto<Pexl_A5_2CoverageRules, Pexl_FilterBytes>::Run(*this, *source, setup, flags, alpha, key);
+        break;
+    case Pexl_PixelType::ARGB4444:
+        StretchInto<Pexl_ARGB4444Rules, Pexl_FilterARGB4444>::Run(*this, *source, setup, flags, alpha, key);
+        break;
+    default:
+        break;
+    }
+}
+
+void Pexl_BitmapRGB565::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth,
+    int32_t sourceHeight, int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX,
+    int32_t destY, uint32_t flags, uint8_t alpha)
+{
+    if (source == nullptr) {
+        return;
+    }
+    const uint32_t type = source->GetPixelType();
+    if (IsRunLength(type)) {
+        ZoomRunLength<Pexl_RunLengthWeight::Direct>(
+            *this, *source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY, alpha);
+        return;
+    }
+    // ARGB32 and ARGB4444 sources use the alpha of a mask of their own type, or their own without a mask;
+    // every other mask, and the mask of every other source, is read one byte a pixel.
+    const bool ownAlpha = (type == Pexl_PixelType::ARGB32 || type == Pexl_PixelType::ARGB4444) &&
+        (mask == nullptr || mask->GetPixelType() == type);
+    const Pexl_Bitmap* plane = mask != nullptr ? mask : (ownAlpha ? source : nullptr);
+    Pexl_StretchSetup setup;
+    if (plane == nullptr || (!ownAlpha && !Pexl_HoldsBytePixels(*plane)) ||
+        !Pexl_PrepareScaledBlit(*this, source, plane, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+            destHeight, destX, destY, flags, setup)) {
+        return;
+    }
+    switch (type) {
+    case Pexl_PixelType::RGB32:
+        MaskedInto<Pexl_SamplerRGB32, Pexl_SamplerA8>::Run(*this, *source, *plane, setup, alpha);
+        break;
+    case Pexl_PixelType::ARGB32:
+        if (ownAlpha) {
+            MaskedInto<Pexl_SamplerARGB32, Pexl_SamplerARGB32>::Run(*this, *source, *plane, setup, alpha);
+        } else {
+            MaskedInto<Pexl_SamplerARGB32, Pexl_SamplerA8>::Run(*this, *source, *plane, setup, alpha);
+        }
+        break;
+    case Pexl_PixelType::A8:
+        MaskedInto<Pexl_SamplerA8, Pexl_SamplerA8>::Run(*this, *source, *plane, setup, alpha);
+        break;
+    case Pexl_PixelType::RGB565:
+        MaskedInto<Pexl_SamplerRGB565, Pexl_SamplerA8, true>::Run(*this, *source, *plane, setup, alpha);
+        break;
+    case Pexl_PixelType::A5_2:
+        MaskedInto<Pexl_SamplerA5_2, Pexl_SamplerA8>::Run(*this, *source, *plane, setup, alpha);
+        break;
+    case Pexl_PixelType::ARGB4444:
+        if (ownAlpha) {
+            MaskedInto<Pexl_SamplerARGB4444, Pexl_SamplerARGB4444>::Run(*this, *source, *plane, setup, alpha);
+        } else {
+            MaskedInto<Pexl_SamplerARGB4444, Pexl_SamplerA8>::Run(*this, *source, *plane, setup, alpha);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Pexl_BitmapRGB565::StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
+    int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
+    uint32_t color, uint32_t flags, uint8_t alpha)
+{
+    Pexl_StretchSetup setup;
+    if (!Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+            destHeight, destX, destY, flags, setup)) {
+        return;
+    }
+    Pexl_ColoredBlits<Rules, true>::Scaled(*this, *source, setup, Rules::FromNative(color), alpha);
+}
+
+void Pexl_BitmapRGB565::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
+    int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
+    uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
+{
+    Pexl_StretchSetup setup;
+    if (source == nullptr ||
+        (source->GetPixelType() != Pexl_PixelType::A8 && source->GetPixelType() != Pexl_PixelType::A5_2) ||
+        !Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+            destHeight, destX, destY, flags, setup)) {
+        return;
+    }
+    Pexl_ScaledTwoColorKernel<Rules, Pexl_FilterRGB565>::Run(
+        *this, *source, setup, Rules::FromNative(color1), Rules::FromNative(color2), alpha);
+}
+
+void Pexl_BitmapRGB565::FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags)
+{
+    if (m_pixels != nullptr) {
+        Pexl_CircleFiller<Rules>::Fill(*this, centreX, centreY, radius, color, flags);
+    }
+}
+
+void Pexl_BitmapRGB565::Clear(uint32_t color)
+{
+    Pexl_RowFiller<Rules>::Clear(*this, color);
+}
+
+void Pexl_BitmapRGB565::FillRect(int32_t width, int32_t height, int32_t x, int32_t y, uint32_t color,
+    uint32_t flags)
+{
+    Pexl_RowFiller<Rules>::FillRect(*this, width, height, x, y, color, flags);
+}
+
+uint32_t Pexl_BitmapRGB565::ColorFromRGB(uint8_t red, uint8_t green, uint8_t blue) const
+{
+    return Rules::FromRGB(red, green, blue);
+}
+
+uint32_t Pexl_BitmapRGB565::ColorFromARGB(uint8_t, uint8_t red, uint8_t green, uint8_t blue) const
+{
+    return Rules::FromRGB(red, green, blue);
+}
+
+bool Pexl_BitmapRGB565::ColorToRGB(uint32_t color, uint8_t& red, uint8_t& green, uint8_t& blue) const
+{
+    Rules::ToRGB(color, red, green, blue);
+    return true;
+}
+
+int32_t Pexl_BitmapRGB565::DrawGlyph(uint8_t character, int32_t x, int32_t y, uint32_t color)
+{
+    return Pexl_GlyphWriter<Rules>::Draw(*this, character, x, y, color);
+}
+
+uint16_t Pexl_BitmapRGB565::SampleBilinear(const Pexl_Bitmap& source, const uint8_t* pixel, uint32_t fx, uint32_t fy)
+{
+    const auto at = [](const uint8_t* address) {
+        uint16_t value = 0;
+        std::memcpy(&value, address, sizeof value);
+        return value;
+    };
+    const uint8_t* below = pixel + source.GetStride();
+    return Pexl_BilinearRGB565(at(pixel), at(pixel + 2), at(below), at(below + 2), fx, fy);
+}
