@@ -47,7 +47,7 @@ bool IsRunLength(uint32_t type)
     return type == Pexl_PixelType::RGB32RLE8 || type == Pexl_PixelType::RGB32RLE16;
 }
 
-// A mask read one value of the given size a pixel inside its rows.
+// A mask read as words of the given size a pixel inside its rows.
 bool HoldsPixelsOf(const Pexl_Bitmap& mask, uint32_t bytes)
 {
     return Pexl_PixelType::BytesPerPixel(mask.GetPixelType()) == bytes;
@@ -139,14 +139,15 @@ void Pexl_BitmapRGB565::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32
     if (plane == nullptr || !rect.FitsInside(*plane)) {
         return;
     }
+    // Byte masks are read one byte a pixel whatever their type, so their rows must hold whole bytes.
     switch (type) {
     case Pexl_PixelType::RGB565:
-        if (HoldsPixelsOf(*plane, 1)) {
+        if (Pexl_HoldsBytePixels(*plane)) {
             Pexl_MaskedKernel<Rules, Rules, Pexl_A8Rules>::Blend(*this, *source, *plane, rect, alpha);
         }
         break;
     case Pexl_PixelType::RGB32:
-        if (HoldsPixelsOf(*plane, 1)) {
+        if (Pexl_HoldsBytePixels(*plane)) {
             Pexl_MaskedKernel<Rules, Pexl_RGB32Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
         }
         break;
@@ -157,12 +158,12 @@ void Pexl_BitmapRGB565::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32
         }
         break;
     case Pexl_PixelType::A8:
-        if (HoldsPixelsOf(*plane, 1)) {
+        if (Pexl_HoldsBytePixels(*plane)) {
             Pexl_MaskedKernel<Rules, Pexl_A8Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
         }
         break;
     case Pexl_PixelType::A5_2:
-        if (HoldsPixelsOf(*plane, 1)) {
+        if (Pexl_HoldsBytePixels(*plane)) {
             Pexl_MaskedKernel<Rules, Pexl_A5_2Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
         }
         break;
