@@ -32,7 +32,8 @@ public:
     {
         m_screen->Clear(0x00204060);
         for (int32_t y = 0; y < kImage; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(m_image->GetPixels() + static_cast<size_t>(y) * m_image->GetStride());
+            auto* row =
+                reinterpret_cast<uint32_t*>(m_image->GetPixels() + static_cast<size_t>(y) * m_image->GetStride());
             for (int32_t x = 0; x < kImage; ++x) {
                 row[x] = static_cast<uint32_t>(x * 7 + y * 13) & 0x00FFFFFF;
             }
@@ -65,8 +66,8 @@ public:
         Rotate();
         int64_t count = 0;
         for (int32_t y = 0; y < kScreen; ++y) {
-            const auto* row =
-                reinterpret_cast<const uint32_t*>(m_screen->GetPixels() + static_cast<size_t>(y) * m_screen->GetStride());
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                m_screen->GetPixels() + static_cast<size_t>(y) * m_screen->GetStride());
             for (int32_t x = 0; x < kScreen; ++x) {
                 count += row[x] != 0xFF000000 ? 1 : 0;
             }
@@ -127,7 +128,8 @@ void PixmanTransformed(benchmark::State& state, const pixman_transform_t& transf
         reinterpret_cast<uint32_t*>(s.Image()->GetPixels()), static_cast<int>(s.Image()->GetStride()));
     // The image's alpha byte is 0; a solid opaque mask would change the operation, so the image is made opaque.
     for (int32_t row = 0; row < kImage; ++row) {
-        auto* pixels = reinterpret_cast<uint32_t*>(s.Image()->GetPixels() + static_cast<size_t>(row) * s.Image()->GetStride());
+        auto* pixels =
+            reinterpret_cast<uint32_t*>(s.Image()->GetPixels() + static_cast<size_t>(row) * s.Image()->GetStride());
         for (int32_t column = 0; column < kImage; ++column) {
             pixels[column] |= 0xFF000000u;
         }
@@ -156,14 +158,14 @@ void BM_PixmanRotateBilinear30(benchmark::State& state)
     // Destination to source: move the screen's centre to the origin, turn back, move to the image's centre.
     pixman_transform_t transform;
     pixman_transform_init_translate(&transform, pixman_int_to_fixed(-kScreen / 2), pixman_int_to_fixed(-kScreen / 2));
-    pixman_transform_rotate(nullptr, &transform, pixman_double_to_fixed(std::cos(-M_PI / 6)),
-        pixman_double_to_fixed(std::sin(-M_PI / 6)));
+    pixman_transform_rotate(
+        nullptr, &transform, pixman_double_to_fixed(std::cos(-M_PI / 6)), pixman_double_to_fixed(std::sin(-M_PI / 6)));
     pixman_transform_translate(nullptr, &transform, pixman_int_to_fixed(kImage / 2), pixman_int_to_fixed(kImage / 2));
     // The turned image's bounding box about the screen's centre.
     const double half = kImage / 2.0 * (std::cos(M_PI / 6) + std::sin(M_PI / 6));
     const auto extent = static_cast<int32_t>(std::ceil(half));
-    PixmanTransformed(state, transform, PIXMAN_OP_OVER, kScreen / 2 - extent, kScreen / 2 - extent, 2 * extent,
-        2 * extent);
+    PixmanTransformed(
+        state, transform, PIXMAN_OP_OVER, kScreen / 2 - extent, kScreen / 2 - extent, 2 * extent, 2 * extent);
 }
 BENCHMARK(BM_PixmanRotateBilinear30);
 #endif

@@ -105,9 +105,9 @@ bool MakeEdge(const Corner& p, const Corner& q, int pIndex, int qIndex, const Sl
 
 } // namespace
 
-bool Pexl_PrepareTransformedBlit(const Pexl_Bitmap& destination, uint32_t srcWidth, uint32_t srcHeight,
-    int32_t srcX, int32_t srcY, float dstX, float dstY, float angle, uint32_t flags, float scaleX, float scaleY,
-    float pivotX, float pivotY, Pexl_TransformSetup& setup)
+bool Pexl_PrepareTransformedBlit(const Pexl_Bitmap& destination, uint32_t srcWidth, uint32_t srcHeight, int32_t srcX,
+    int32_t srcY, float dstX, float dstY, float angle, uint32_t flags, float scaleX, float scaleY, float pivotX,
+    float pivotY, Pexl_TransformSetup& setup)
 {
     setup.leftCount = 0;
     setup.rightCount = 0;
@@ -161,10 +161,12 @@ bool Pexl_PrepareTransformedBlit(const Pexl_Bitmap& destination, uint32_t srcWid
     const int32_t hY = Pexl_Trunc(hd * F(cos16));
 
     // Corner 0 lies at the pivot's destination minus the turned and scaled pivot offset.
-    const int32_t x0 = Sub(Sub(Pexl_Trunc(F(wX) * -kFromFixed * F(pivotX16)), Pexl_Trunc(F(hX) * kFromFixed * F(pivotY16))),
-        Pexl_Trunc(dstX * -kToFixed));
-    const int32_t y0 = Sub(Sub(Pexl_Trunc(F(wY) * -kFromFixed * F(pivotX16)), Pexl_Trunc(F(hY) * kFromFixed * F(pivotY16))),
-        Pexl_Trunc(dstY * -kToFixed));
+    const int32_t x0 =
+        Sub(Sub(Pexl_Trunc(F(wX) * -kFromFixed * F(pivotX16)), Pexl_Trunc(F(hX) * kFromFixed * F(pivotY16))),
+            Pexl_Trunc(dstX * -kToFixed));
+    const int32_t y0 =
+        Sub(Sub(Pexl_Trunc(F(wY) * -kFromFixed * F(pivotX16)), Pexl_Trunc(F(hY) * kFromFixed * F(pivotY16))),
+            Pexl_Trunc(dstY * -kToFixed));
     const int32_t u0 = srcX * 65536;
     const int32_t v0 = srcY * 65536;
     const int32_t farInset = setup.filtered ? 65537 : 1;

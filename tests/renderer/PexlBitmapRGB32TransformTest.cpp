@@ -45,8 +45,8 @@ protected:
     void Place(Pexl_Bitmap* source, uint32_t w, uint32_t h, float x, float y, float angle, uint32_t flags = 0,
         uint8_t alpha = 255, uint32_t key = 0)
     {
-        dest->TransformedBlit(source, static_cast<int32_t>(w), static_cast<int32_t>(h), 0, 0, x, y, angle, flags,
-            1.0f, 1.0f, 0.0f, 0.0f, alpha, key);
+        dest->TransformedBlit(source, static_cast<int32_t>(w), static_cast<int32_t>(h), 0, 0, x, y, angle, flags, 1.0f,
+            1.0f, 0.0f, 0.0f, alpha, key);
     }
 
     int32_t ChangedInRow(int32_t y) const
@@ -119,8 +119,8 @@ TEST_F(PexlBitmapRGB32TransformTest, QuarterAndHalfTurns)
 TEST_F(PexlBitmapRGB32TransformTest, EighthTurnAboutTheCentreCoversADiamond)
 {
     Pexl_Bitmap* source = Numbered(4, 4);
-    dest->TransformedBlit(source, 4, 4, 0, 0, 10.0f, 10.0f, static_cast<float>(M_PI / 4), 0, 1.0f, 1.0f, 0.5f, 0.5f,
-        255, 0);
+    dest->TransformedBlit(
+        source, 4, 4, 0, 0, 10.0f, 10.0f, static_cast<float>(M_PI / 4), 0, 1.0f, 1.0f, 0.5f, 0.5f, 255, 0);
     const int32_t widths[] = {1, 3, 5, 3, 1};
     for (int32_t y = 0; y < 24; ++y) {
         EXPECT_EQ(ChangedInRow(y), y >= 7 && y <= 11 ? widths[y - 7] : 0) << "row " << y;
@@ -131,8 +131,8 @@ TEST_F(PexlBitmapRGB32TransformTest, QuarterTurnAboutTheCentre)
 {
     // Clockwise: the source's top row becomes the image's right-hand column, read downwards.
     Pexl_Bitmap* source = Numbered(4, 4);
-    dest->TransformedBlit(source, 4, 4, 0, 0, 10.0f, 10.0f, static_cast<float>(M_PI / 2), 0, 1.0f, 1.0f, 0.5f, 0.5f,
-        255, 0);
+    dest->TransformedBlit(
+        source, 4, 4, 0, 0, 10.0f, 10.0f, static_cast<float>(M_PI / 2), 0, 1.0f, 1.0f, 0.5f, 0.5f, 255, 0);
     EXPECT_EQ(Changed(), 16);
     for (int32_t i = 0; i < 4; ++i) {
         for (int32_t j = 0; j < 4; ++j) {
@@ -199,7 +199,8 @@ TEST_F(PexlBitmapRGB32TransformTest, SourceFormatsAreDrawnOpaque)
         uint8_t alpha;
         uint32_t expected;
     };
-    Pexl_Bitmap* argb = MakeSource<uint32_t>(Pexl_PixelType::ARGB32, 2, {0x40FFFFFF, 0x40FFFFFF, 0x40FFFFFF, 0x40FFFFFF});
+    Pexl_Bitmap* argb =
+        MakeSource<uint32_t>(Pexl_PixelType::ARGB32, 2, {0x40FFFFFF, 0x40FFFFFF, 0x40FFFFFF, 0x40FFFFFF});
     Pexl_Bitmap* a5_2 = MakeSource<uint8_t>(Pexl_PixelType::A5_2, 2, {0xFC, 0xFC, 0xFC, 0xFC});
     Pexl_Bitmap* a8 = MakeSource<uint8_t>(Pexl_PixelType::A8, 2, {0x80, 0x80, 0x80, 0x80});
     Pexl_Bitmap* argb4444 = MakeSource<uint16_t>(Pexl_PixelType::ARGB4444, 2, {0x8F00, 0x8F00, 0x8F00, 0x8F00});
@@ -230,8 +231,8 @@ TEST_F(PexlBitmapRGB32TransformTest, ColourKeys)
     EXPECT_EQ(Pixel32(dest, 11, 20), 0x00FFFFFFu);
     // Filtered, the interpolated colour is compared: samples between key-coloured pixels are skipped, the
     // one mixed with the white last column is drawn, a fringe of mixed colour.
-    Pexl_Bitmap* keyed = MakeSource<uint32_t>(Pexl_PixelType::RGB32, 4,
-        {0x123456, 0x123456, 0x123456, 0xFFFFFF, 0x123456, 0x123456, 0x123456, 0xFFFFFF});
+    Pexl_Bitmap* keyed = MakeSource<uint32_t>(
+        Pexl_PixelType::RGB32, 4, {0x123456, 0x123456, 0x123456, 0xFFFFFF, 0x123456, 0x123456, 0x123456, 0xFFFFFF});
     dest = MakeRGB32(24, 24, kUntouched);
     Place(keyed, 4, 2, 10.0f, 20.0f, 0.0f, kKeyed | kFiltered, 255, 0x123456);
     for (int32_t x = 10; x < 13; ++x) {
@@ -279,7 +280,8 @@ TEST_F(PexlBitmapRGB32TransformTest, MasksAndTwoColours)
     };
     for (const Case& c : cases) {
         dest = MakeRGB32(24, 24, 0xFF000000);
-        dest->TransformedBlitMasked(c.source, c.mask, 2, 2, 0, 0, 10.0f, 10.0f, 0.0f, 0, 1.0f, 1.0f, 0.0f, 0.0f, c.alpha);
+        dest->TransformedBlitMasked(
+            c.source, c.mask, 2, 2, 0, 0, 10.0f, 10.0f, 0.0f, 0, 1.0f, 1.0f, 0.0f, 0.0f, c.alpha);
         EXPECT_EQ(Pixel32(dest, 11, 11), c.expected) << c.name;
     }
     Pexl_Bitmap* tag11 = MakeSource<uint8_t>(Pexl_PixelType::A5_2, 2, {0xFE, 0xFE, 0xFE, 0xFE});

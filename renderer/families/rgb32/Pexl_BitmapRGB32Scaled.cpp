@@ -3,6 +3,7 @@
 #include "blit/Pexl_BlitRect.h"
 #include "blit/Pexl_RunLengthBlit.h"
 #include "blit/Pexl_RunLengthKernel.h"
+#include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_StretchSetup.h"
 #include "blit/Pexl_StretchWalk.h"
@@ -21,27 +22,6 @@ using Walk = Pexl_StretchWalk<Rules>;
 bool IsRunLength(uint32_t type)
 {
     return type == Pexl_PixelType::RGB32RLE8 || type == Pexl_PixelType::RGB32RLE16;
-}
-
-// Whether a bitmap can be read one byte a pixel inside its rows.
-bool HoldsBytePixels(const Pexl_Bitmap& bitmap)
-{
-    return Pexl_PixelType::BytesPerPixel(bitmap.GetPixelType()) != 0;
-}
-
-// False, with nothing to draw, without pixel memory or when the set-up refuses the rectangles (negative
-// sizes count as too large).
-bool Prepare(const Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap* mask, int32_t sourceWidth,
-    int32_t sourceHeight, int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX,
-    int32_t destY, uint32_t flags, Pexl_StretchSetup& setup)
-{
-    if (source.GetPixels() == nullptr || dest.GetPixels() == nullptr ||
-        (mask != nullptr && mask->GetPixels() == nullptr)) {
-        return false;
-    }
-    return Pexl_PrepareStretchBlit(source, mask, dest, static_cast<uint32_t>(sourceWidth),
-        static_cast<uint32_t>(sourceHeight), sourceX, sourceY, static_cast<uint32_t>(destWidth),
-        static_cast<uint32_t>(destHeight), destX, destY, flags, setup);
 }
 
 // A run-length source is scaled by whole factors, destination size over source size; it is never filtered
@@ -65,8 +45,8 @@ void RunLength(Pexl_Bitmap& dest, Pexl_Bitmap& source, int32_t sourceWidth, int3
 
 // The plain or keyed scaled blit of one source format.
 template <class TFrom>
-void Into32(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup, uint32_t flags,
-    uint8_t alpha, uint32_t key)
+void Into32(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup, uint32_t flags, uint8_t alpha,
+    uint32_t key)
 {
     using Source = typename TFrom::Sampler::Rules;
     const bool keyed = (flags & Pexl_DrawFlags::ColorKey) != 0;
@@ -110,19 +90,20 @@ void MaskedBy32BitRow(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_B
 }
 
 template <class TSource, class TPaint>
-void Colored(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup, uint32_t color,
-    uint8_t alpha)
+void Colored(
+    Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup, uint32_t color, uint8_t alpha)
 {
     Pexl_WithOpacity(alpha, [&]<bool kOpaque>() {
-        Walk::Draw<typename TSource::Rules>(dest, source, setup, Pexl_Colored32Op<TSource, TPaint, kOpaque>{color, alpha});
+        Walk::Draw<typename TSource::Rules>(
+            dest, source, setup, Pexl_Colored32Op<TSource, TPaint, kOpaque>{color, alpha});
     });
 }
 
 } // namespace
 
 void Pexl_BitmapRGB32::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
-    int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t flags,
-    uint8_t alpha, uint32_t key)
+    int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha,
+    uint32_t key)
 {
     if (source == nullptr) {
         return;
@@ -134,8 +115,8 @@ void Pexl_BitmapRGB32::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int
         return;
     }
     Pexl_StretchSetup setup;
-    if (!Prepare(*this, *source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
-            destY, flags, setup)) {
+    if (!Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+            destHeight, destX, destY, flags, setup)) {
         return;
     }
     switch (type) {
@@ -181,8 +162,9 @@ void Pexl_BitmapRGB32::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask,
     const bool ownAlpha = type == Pexl_PixelType::ARGB32 || type == Pexl_PixelType::ARGB4444;
     const Pexl_Bitmap* plane = mask != nullptr ? mask : (ownAlpha ? source : nullptr);
     Pexl_StretchSetup setup;
-    if (plane == nullptr || !Prepare(*this, *source, plane, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
-                                destHeight, destX, destY, flags, setup)) {
+    if (plane == nullptr ||
+        !Pexl_PrepareScaledBlit(*this, source, plane, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+            destHeight, destX, destY, flags, setup)) {
         return;
     }
     const uint32_t planeType = plane->GetPixelType();
@@ -195,12 +177,12 @@ void Pexl_BitmapRGB32::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask,
         break;
     case Pexl_PixelType::A8:
         // The mask's bytes are its alpha, whatever its type.
-        if (HoldsBytePixels(*plane)) {
+        if (Pexl_HoldsBytePixels(*plane)) {
             Masked<Pexl_SamplerA8, Pexl_SamplerA8, Pexl_PaintPlain>(*this, *source, *plane, setup, alpha);
         }
         break;
     case Pexl_PixelType::A5_2:
-        if (HoldsBytePixels(*plane)) {
+        if (Pexl_HoldsBytePixels(*plane)) {
             Masked<Pexl_SamplerA5_2, Pexl_SamplerA8, Pexl_PaintPlain>(*this, *source, *plane, setup, alpha);
         }
         break;
@@ -212,7 +194,7 @@ void Pexl_BitmapRGB32::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask,
     case Pexl_PixelType::ARGB4444:
         if (planeType == Pexl_PixelType::ARGB4444) {
             Masked<Pexl_SamplerARGB4444, Pexl_SamplerARGB4444, Pexl_PaintPlain>(*this, *source, *plane, setup, alpha);
-        } else if (HoldsBytePixels(*plane)) {
+        } else if (Pexl_HoldsBytePixels(*plane)) {
             Masked<Pexl_SamplerARGB4444, Pexl_SamplerA8, Pexl_PaintPlain>(*this, *source, *plane, setup, alpha);
         }
         break;
@@ -226,8 +208,9 @@ void Pexl_BitmapRGB32::StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWid
     uint32_t color, uint32_t flags, uint8_t alpha)
 {
     Pexl_StretchSetup setup;
-    if (source == nullptr || !Prepare(*this, *source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY,
-                                 destWidth, destHeight, destX, destY, flags, setup)) {
+    if (source == nullptr ||
+        !Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+            destHeight, destX, destY, flags, setup)) {
         return;
     }
     switch (source->GetPixelType()) {
@@ -254,9 +237,9 @@ void Pexl_BitmapRGB32::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWi
 {
     // The source's bytes are read as A5_2 whatever its type.
     Pexl_StretchSetup setup;
-    if (source == nullptr || !HoldsBytePixels(*source) ||
-        !Prepare(*this, *source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
-            destY, flags, setup)) {
+    if (source == nullptr || !Pexl_HoldsBytePixels(*source) ||
+        !Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+            destHeight, destX, destY, flags, setup)) {
         return;
     }
     Pexl_WithOpacity(alpha, [&]<bool kOpaque>() {

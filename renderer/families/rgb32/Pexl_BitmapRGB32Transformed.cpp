@@ -1,6 +1,7 @@
 #include "families/rgb32/Pexl_BitmapRGB32.h"
 
 #include "blit/Pexl_SampleBounds.h"
+#include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_TransformSetup.h"
 #include "blit/Pexl_TransformWalk.h"
@@ -50,27 +51,23 @@ bool Prepare(const Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitm
         bounds.Fit(p.sourceX, p.sourceY, width, height, source, mask);
 }
 
-// Whether a bitmap can be read one byte a pixel inside its rows.
-bool HoldsBytePixels(const Pexl_Bitmap& bitmap)
-{
-    return Pexl_PixelType::BytesPerPixel(bitmap.GetPixelType()) != 0;
-}
-
+// One call's set-up and its drawing with the pixel operation of each source format.
 class Rotated {
 public:
-    Rotated(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_TransformSetup& setup,
-        const Pexl_SampleBounds& bounds, uint8_t alpha)
+    Rotated(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap* mask, const Placement& placement,
+        uint8_t alpha)
         : m_dest(dest)
         , m_source(source)
-        , m_setup(setup)
-        , m_bounds(bounds)
         , m_alpha(alpha)
+        , m_ready(Prepare(dest, source, mask, placement, m_setup, m_bounds))
     {
     }
 
+    // Whether there is anything to draw.
+    bool Ready() const { return m_ready; }
+
     // The unkeyed blit of one source format (a Pexl_Into32Op rule).
-    template <class TFrom>
-    void Plain() const
+    template <class TFrom> void Plain() const
     {
         Pexl_WithOpacity(m_alpha, [this]<bool kOpaque>() {
             Draw<typename TFrom::Sampler::Rules>(Pexl_Into32Op<TFrom, kOpaque, false>{m_alpha, 0});
@@ -84,18 +81,16 @@ public:
         });
     }
 
-    template <class TSource, class TMask, class TPaint>
-    void Masked(const Pexl_Bitmap& mask) const
+    template <class TSource, class TMask, class TPaint> void Masked(const Pexl_Bitmap& mask) const
     {
         Pexl_WithOpacity(m_alpha, [this, &mask]<bool kOpaque>() {
-            Walk::DrawMasked<typename TSource::Rules, typename TMask::Rules>(m_dest, m_source, mask, m_setup,
-                m_bounds, Pexl_Masked32Op<TSource, TMask, TPaint, kOpaque>{m_alpha});
+            Walk::DrawMasked<typename TSource::Rules, typename TMask::Rules>(
+                m_dest, m_source, mask, m_setup, m_bounds, Pexl_Masked32Op<TSource, TMask, TPaint, kOpaque>{m_alpha});
         });
     }
 
     // A 32-bit source through a mask of type ARGB32, A8 or A5_2; other masks draw nothing.
-    template <class TSource>
-    void MaskedBy32BitRow(const Pexl_Bitmap& mask) const
+    template <class TSource> void MaskedBy32BitRow(const Pexl_Bitmap& mask) const
     {
         switch (mask.GetPixelType()) {
         case Pexl_PixelType::ARGB32:
@@ -112,8 +107,7 @@ public:
         }
     }
 
-    template <class TSource>
-    void Colored(uint32_t color) const
+    template <class TSource> void Colored(uint32_t color) const
     {
         Pexl_WithOpacity(m_alpha, [this, color]<bool kOpaque>() {
             Draw<typename TSource::Rules>(Pexl_RotatedColored32Op<TSource, kOpaque>{color, m_alpha});
@@ -128,33 +122,34 @@ public:
     }
 
 private:
-    template <class TSource, class TOp>
-    void Draw(const TOp& op) const
+    template <class TSource, class TOp> void Draw(const TOp& op) const
     {
         Walk::Draw<TSource>(m_dest, m_source, m_setup, m_bounds, op);
     }
 
     Pexl_Bitmap& m_dest;
     const Pexl_Bitmap& m_source;
-    const Pexl_TransformSetup& m_setup;
-    const Pexl_SampleBounds& m_bounds;
     uint8_t m_alpha;
+    Pexl_TransformSetup m_setup = {};
+    Pexl_SampleBounds m_bounds = {};
+    bool m_ready;
 };
 
 } // namespace
 
-void Pexl_BitmapRGB32::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
-    int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX,
-    float scaleY, float pivotX, float pivotY, uint8_t alpha, uint32_t key)
+void Pexl_BitmapRGB32::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+    int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX, float scaleY, float pivotX,
+    float pivotY, uint8_t alpha, uint32_t key)
 {
     const Placement placement{
         sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY};
-    Pexl_TransformSetup setup;
-    Pexl_SampleBounds bounds;
-    if (source == nullptr || !Prepare(*this, *source, nullptr, placement, setup, bounds)) {
+    if (source == nullptr) {
         return;
     }
-    const Rotated rotated(*this, *source, setup, bounds, alpha);
+    const Rotated rotated(*this, *source, nullptr, placement, alpha);
+    if (!rotated.Ready()) {
+        return;
+    }
     const bool keyed = (flags & Pexl_DrawFlags::ColorKey) != 0;
     // A source is drawn opaque whatever its own alpha; only an RGB32 source has a keyed form.
     switch (source->GetPixelType()) {
@@ -197,12 +192,13 @@ void Pexl_BitmapRGB32::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* m
     const Pexl_Bitmap* plane = mask != nullptr ? mask : (ownAlpha ? source : nullptr);
     const Placement placement{
         sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY};
-    Pexl_TransformSetup setup;
-    Pexl_SampleBounds bounds;
-    if (plane == nullptr || !Prepare(*this, *source, plane, placement, setup, bounds)) {
+    if (plane == nullptr) {
         return;
     }
-    const Rotated rotated(*this, *source, setup, bounds, alpha);
+    const Rotated rotated(*this, *source, plane, placement, alpha);
+    if (!rotated.Ready()) {
+        return;
+    }
     const uint32_t planeType = plane->GetPixelType();
     switch (type) {
     case Pexl_PixelType::RGB32:
@@ -212,12 +208,12 @@ void Pexl_BitmapRGB32::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* m
         rotated.MaskedBy32BitRow<Pexl_SamplerARGB32>(*plane);
         break;
     case Pexl_PixelType::A8:
-        if (HoldsBytePixels(*plane)) {
+        if (Pexl_HoldsBytePixels(*plane)) {
             rotated.Masked<Pexl_SamplerA8, Pexl_SamplerA8, Pexl_PaintProduct>(*plane);
         }
         break;
     case Pexl_PixelType::A5_2:
-        if (HoldsBytePixels(*plane)) {
+        if (Pexl_HoldsBytePixels(*plane)) {
             rotated.Masked<Pexl_SamplerA5_2, Pexl_SamplerA8, Pexl_PaintProduct>(*plane);
         }
         break;
@@ -243,12 +239,13 @@ void Pexl_BitmapRGB32::TransformedBlitColored(Pexl_Bitmap* source, int32_t sourc
 {
     const Placement placement{
         sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY};
-    Pexl_TransformSetup setup;
-    Pexl_SampleBounds bounds;
-    if (source == nullptr || !Prepare(*this, *source, nullptr, placement, setup, bounds)) {
+    if (source == nullptr) {
         return;
     }
-    const Rotated rotated(*this, *source, setup, bounds, alpha);
+    const Rotated rotated(*this, *source, nullptr, placement, alpha);
+    if (!rotated.Ready()) {
+        return;
+    }
     switch (source->GetPixelType()) {
     case Pexl_PixelType::ARGB32:
         rotated.Colored<Pexl_SamplerARGB32>(color);
@@ -270,11 +267,12 @@ void Pexl_BitmapRGB32::TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sour
 {
     const Placement placement{
         sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY};
-    Pexl_TransformSetup setup;
-    Pexl_SampleBounds bounds;
     // The source's bytes are read as A5_2 whatever its type.
-    if (source == nullptr || !HoldsBytePixels(*source) || !Prepare(*this, *source, nullptr, placement, setup, bounds)) {
+    if (source == nullptr || !Pexl_HoldsBytePixels(*source)) {
         return;
     }
-    Rotated(*this, *source, setup, bounds, alpha).TwoColor(color1, color2);
+    const Rotated rotated(*this, *source, nullptr, placement, alpha);
+    if (rotated.Ready()) {
+        rotated.TwoColor(color1, color2);
+    }
 }
