@@ -308,6 +308,12 @@ TEST_F(PexlBitmapRGB32TransformTest, ReadsStayInsideTheSourceAndTheMask)
     dest = MakeRGB32(24, 24, kUntouched);
     Place(source, 4, 4, 10.0f, 10.0f, 0.0f);
     EXPECT_EQ(Pixel32(dest, 13, 13), Value(1, 1));
+    // Filtered, a rectangle one pixel wide and high has its neighbourhood clamped onto that pixel.
+    Pexl_Bitmap* single = MakeSource<uint32_t>(Pexl_PixelType::RGB32, 1, {0xAA405060});
+    dest = MakeRGB32(24, 24, kUntouched);
+    dest->TransformedBlit(single, 1, 1, 0, 0, 10.0f, 10.0f, 0.0f, kFiltered, 4.0f, 4.0f, 0.0f, 0.0f, 255, 0);
+    EXPECT_EQ(Changed(), 16);
+    EXPECT_EQ(Pixel32(dest, 13, 13), 0x00405060u);
     // A source rectangle wholly outside its bitmap draws nothing.
     dest = MakeRGB32(24, 24, kUntouched);
     dest->TransformedBlit(source, 2, 2, 5, 5, 10.0f, 10.0f, 0.0f, 0, 1.0f, 1.0f, 0.0f, 0.0f, 255, 0);
