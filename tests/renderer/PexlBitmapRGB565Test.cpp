@@ -418,6 +418,14 @@ TEST_F(PexlBitmapRGB565Test, ScaledAlphaBlitsWeighTheColour)
     Pexl_Bitmap* two = Dest(2, 1, 0x1234);
     two->StretchBlitTwoColor(ramp, 2, 1, 0, 0, 2, 1, 0, 0, 0xF800, 0x07E0, 0, 255);
     EXPECT_EQ(Pixels16(two), (Row{0x07E0, 0x1234}));
+    // Filtered full corners: colour 2 at weight 255, or (255 x 128) >> 8 = 127 at alpha 128.
+    Pexl_Bitmap* full = Filled(Type::A5_2, 2, 2, 0x06);
+    Pexl_Bitmap* opaque = Dest(2, 2, 0);
+    opaque->StretchBlitTwoColor(full, 2, 2, 0, 0, 2, 2, 0, 0, 0xF800, 0x07E0, kFiltered, 255);
+    EXPECT_EQ(Pixels16(opaque), Row(4, 0x07E0));
+    Pexl_Bitmap* half = Dest(2, 2, 0);
+    half->StretchBlitTwoColor(full, 2, 2, 0, 0, 2, 2, 0, 0, 0xF800, 0x07E0, kFiltered, 128);
+    EXPECT_EQ(Pixels16(half), Row(4, 0x03E0));
     Pexl_Bitmap* empty = MakeSource<uint8_t>(Type::A8, 2, {0, 1, 1, 0});
     Pexl_Bitmap* untouched = Dest(2, 2, 0x1234);
     untouched->StretchBlitTwoColor(empty, 2, 2, 0, 0, 2, 2, 0, 0, 0xF800, 0x07E0, kFiltered, 255);
