@@ -1,66 +1,506 @@
 #include "CGUIDataPool.h"
 
+#include "CDataPoolConnector.h"
+#include "CDataPoolEntry.h"
+#include "CGUI.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIException.h"
+#include "CGUIInputMedia.h"
+#include "CGUIObject.h"
+#include "CGUITrace.h"
 #include "Qo_Semaphore.h"
+#include "Qo_TArray.h"
 
 namespace
 {
-Qo_Semaphore& TableLock()
+// Under the table lock.
+Qo_TArray<CDataPoolEntry*>& Table()
+{
+    static Qo_TArray<CDataPoolEntry*> s_Table;
+    return s_Table;
+}
+
+// Changed under the table lock by Register, Reset and Shutdown; read on the
+// GUI thread, to which it belongs.
+Qo_TListDoubleLinked<CGUIDataPool::DataRegistryElement>& Registry()
+{
+    static Qo_TListDoubleLinked<CGUIDataPool::DataRegistryElement> s_Registry;
+    return s_Registry;
+}
+
+// The change queue and the delivery state, under the notification lock.
+Qo_TListDoubleLinked<CDataPoolEntry*>& Queue()
+{
+    static Qo_TListDoubleLinked<CDataPoolEntry*> s_Queue;
+    return s_Queue;
+}
+
+// Numbers the delivery passes, so that an entry knows whether this pass has
+// delivered it already; 0 stands for "never".
+unsigned s_uiDeliveryPass = 0;
+
+bool Contains(const Qo_TListDoubleLinked<DataPoolResource_t>& list, DataPoolResource_t id)
+{
+    for (const auto* pNode = list.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        if (pNode->m_Element == id)
+            return true;
+    }
+    return false;
+}
+
+void LogError(const char* message)
+{
+    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
+}
+
+// The root of the GUI, searched for bound objects; none before the
+// application object exists.
+CGUIObject* FindObject(const ObjectHandle_t& objectID)
+{
+    CGUI* pRoot = CGUI::GetInstance();
+    return pRoot != nullptr ? pRoot->GetObjectByID(objectID, false) : nullptr;
+}
+} // namespace
+
+Qo_Semaphore& CGUIDataPool::TableSemaphore()
 {
     static Qo_Semaphore s_Lock;
     return s_Lock;
 }
 
-Qo_Semaphore& NotificationLock()
+Qo_Semaphore& CGUIDataPool::NotificationSemaphore()
 {
     static Qo_Semaphore s_Lock;
     return s_Lock;
 }
 
-unsigned s_PendingChanges = 0;
+CGUIDataPool::CScopedLock::CScopedLock(Qo_Semaphore& semaphore) : m_Semaphore(semaphore), m_bHeld(false)
+{
+    Enter();
 }
+
+CGUIDataPool::CScopedLock::~CScopedLock()
+{
+    Leave();
+}
+
+bool CGUIDataPool::CScopedLock::Enter()
+{
+    if (!m_bHeld)
+        m_bHeld = m_Semaphore.Enter(Qo_Semaphore::TIMEOUT_INFINITE);
+    return m_bHeld;
+}
+
+void CGUIDataPool::CScopedLock::Leave()
+{
+    if (m_bHeld)
+        m_Semaphore.Leave();
+    m_bHeld = false;
+}
+
+// Every delivery of an entry to observers runs in one of these, on the GUI
+// thread. It shows the observers a copy of the cells taken under the table
+// lock and learns when an observer destroys the entry, so that nothing after
+// the call-out touches it. Deliveries nest (an observer may connect another
+// object), so the scopes form a chain from the innermost outward.
+class CGUIDataPool::CDeliveryScope
+{
+public:
+    explicit CDeliveryScope(CDataPoolEntry* pEntry) : m_pEntry(pEntry), m_pOuter(s_pInnermost)
+    {
+        {
+            CScopedLock lock(TableSemaphore());
+            if (!lock.IsHeld())
+            {
+                // No copy can be taken safely: deliver nothing.
+                m_pEntry = nullptr;
+                return;
+            }
+            pEntry->BeginDelivery();
+        }
+        s_pInnermost = this;
+    }
+
+    ~CDeliveryScope()
+    {
+        if (s_pInnermost != this)
+            return;
+        s_pInnermost = m_pOuter;
+        if (m_pEntry != nullptr)
+            m_pEntry->EndDelivery();
+    }
+
+    CDeliveryScope(const CDeliveryScope&) = delete;
+    CDeliveryScope& operator=(const CDeliveryScope&) = delete;
+
+    // False once the entry was destroyed (or no delivery could begin).
+    bool IsAlive() const { return m_pEntry != nullptr; }
+
+    static void ForgetEntry(const CDataPoolEntry* pEntry)
+    {
+        for (CDeliveryScope* pScope = s_pInnermost; pScope != nullptr; pScope = pScope->m_pOuter)
+        {
+            if (pScope->m_pEntry == pEntry)
+                pScope->m_pEntry = nullptr;
+        }
+    }
+
+private:
+    static CDeliveryScope* s_pInnermost;
+
+    CDataPoolEntry* m_pEntry;
+    CDeliveryScope* m_pOuter;
+};
+
+CGUIDataPool::CDeliveryScope* CGUIDataPool::CDeliveryScope::s_pInnermost = nullptr;
+
+// --- life cycle --------------------------------------------------------------------------
 
 void CGUIDataPool::Init()
 {
-    TableLock().Create("DataPoolSema");
-    NotificationLock().Create("DataPoolNotificationSema");
+    TableSemaphore().Create("DataPoolSema");
+    NotificationSemaphore().Create("DataPoolNotificationSema");
     Reset();
+}
+
+void CGUIDataPool::EmptyRegistryAndQueue()
+{
+    Registry().RemoveAll();
+    CScopedLock lock(NotificationSemaphore());
+    while (Queue().GetCount() > 0)
+    {
+        Queue().GetFirst()->m_bQueued = false;
+        Queue().RemoveNode(Queue().GetFirstNode());
+    }
 }
 
 void CGUIDataPool::Reset()
 {
-    if (!TableLock().Enter(Qo_Semaphore::TIMEOUT_INFINITE))
     {
-        return;
+        CScopedLock lock(TableSemaphore());
+        if (!lock.IsHeld())
+            return;
+        EmptyRegistryAndQueue();
     }
-    s_PendingChanges = 0;
-    TableLock().Leave();
+    Resize(2);
 }
 
 void CGUIDataPool::Shutdown()
 {
-    if (!TableLock().Enter(Qo_Semaphore::TIMEOUT_INFINITE))
-    {
+    CScopedLock lock(TableSemaphore());
+    if (!lock.IsHeld())
         return;
+    Registry().RemoveAll();
+    Qo_TArray<CDataPoolEntry*>& table = Table();
+    for (unsigned i = 0; i < table.GetSize(); ++i)
+        delete table[i];
+    table.SetSize(0, false);
+    EmptyRegistryAndQueue();
+}
+
+bool CGUIDataPool::Resize(unsigned count)
+{
+    CScopedLock lock(TableSemaphore());
+    if (!lock.IsHeld())
+        return false;
+    Qo_TArray<CDataPoolEntry*>& table = Table();
+    const unsigned oldCount = table.GetSize();
+    // Each deleted entry takes itself out of the change queue (its
+    // destructor), so the delivery never reaches it.
+    for (unsigned i = count; i < oldCount; ++i)
+    {
+        delete table[i];
+        table[i] = nullptr;
     }
-    s_PendingChanges = 0;
-    TableLock().Leave();
+    table.SetSize(count, true);
+    for (unsigned i = oldCount; i < count; ++i)
+        table[i] = nullptr;
+    for (unsigned i = oldCount; i < count; ++i)
+        table[i] = new CDataPoolEntry(static_cast<DataPoolResource_t>(i));
+    return true;
+}
+
+DataPoolResource_t CGUIDataPool::AddEntry()
+{
+    if (!Resize(GetEntryCount() + 1))
+    {
+        LogError("Error occured during adding of DataPool-entry.\n");
+        throw CGUIException();
+    }
+    return static_cast<DataPoolResource_t>(GetEntryCount() - 1);
+}
+
+unsigned CGUIDataPool::GetEntryCount()
+{
+    CScopedLock lock(TableSemaphore());
+    return lock.IsHeld() ? Table().GetSize() : 0;
+}
+
+void CGUIDataPool::ForgetEntry(CDataPoolEntry* pEntry)
+{
+    CScopedLock lock(NotificationSemaphore());
+    if (!lock.IsHeld())
+        return;
+    if (pEntry->m_bQueued)
+        Queue().Remove(pEntry);
+    pEntry->m_bQueued = false;
+    lock.Leave();
+    CDeliveryScope::ForgetEntry(pEntry);
+}
+
+// --- cells ---------------------------------------------------------------------------------
+
+CDataPoolEntry* CGUIDataPool::FindEntry(const DataPoolResource_t& id)
+{
+    if (id < 0 || static_cast<unsigned>(id) >= Table().GetSize())
+        return nullptr;
+    return Table()[static_cast<unsigned>(id)];
+}
+
+void CGUIDataPool::Get(const DataPoolResource_t& id, CGUIValue& value, unsigned x, unsigned y)
+{
+    CScopedLock lock(TableSemaphore());
+    if (!lock.IsHeld())
+        return;
+    if (CDataPoolEntry* pEntry = FindEntry(id))
+        value = pEntry->m_Grid.CellOrFirst(x, y);
+}
+
+void CGUIDataPool::Set(const DataPoolResource_t& id, CGUIValue value, unsigned x, unsigned y)
+{
+    CScopedLock lock(TableSemaphore());
+    if (!lock.IsHeld())
+        return;
+    if (CDataPoolEntry* pEntry = FindEntry(id))
+        pEntry->Set(value, x, y);
+}
+
+void CGUIDataPool::GetMaxSize(const DataPoolResource_t& id, unsigned& columns, unsigned& rows)
+{
+    CScopedLock lock(TableSemaphore());
+    if (!lock.IsHeld())
+        return;
+    if (CDataPoolEntry* pEntry = FindEntry(id))
+    {
+        // The table's extents: another thread must not read the GUI
+        // thread's delivery copy.
+        columns = pEntry->m_Grid.columns;
+        rows = pEntry->m_Grid.rows;
+    }
+}
+
+void CGUIDataPool::SetMaxSize(const DataPoolResource_t& id, unsigned columns, unsigned rows, bool keepValues)
+{
+    CScopedLock lock(TableSemaphore());
+    if (!lock.IsHeld())
+        return;
+    if (CDataPoolEntry* pEntry = FindEntry(id))
+        pEntry->SetMaxSize(columns, rows, keepValues);
+}
+
+void CGUIDataPool::SetCallback(const DataPoolResource_t& id, CDataPoolEntry::Callback_t pCallback)
+{
+    CScopedLock lock(TableSemaphore());
+    if (!lock.IsHeld())
+        return;
+    if (CDataPoolEntry* pEntry = FindEntry(id))
+        pEntry->SetCallback(pCallback);
+}
+
+// --- binding -------------------------------------------------------------------------------
+
+Qo_TListNode<CGUIDataPool::DataRegistryElement>* CGUIDataPool::FindRegistryNode(const ObjectHandle_t& objectID)
+{
+    for (auto* pNode = Registry().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        if (pNode->m_Element.objectID == objectID)
+            return pNode;
+    }
+    return nullptr;
+}
+
+void CGUIDataPool::Register(const DataPoolResource_t& id, const ObjectHandle_t& objectID)
+{
+    {
+        CScopedLock lock(TableSemaphore());
+        if (!lock.IsHeld())
+            return;
+        Qo_TListNode<DataRegistryElement>* pNode = FindRegistryNode(objectID);
+        if (pNode == nullptr)
+            pNode = Registry().AddAtEnd(DataRegistryElement{objectID, {}});
+        if (!Contains(pNode->m_Element.dataPoolIDs, id))
+            pNode->m_Element.dataPoolIDs.AddAtEnd(id);
+    }
+    if (CGUIObject* pObject = FindObject(objectID))
+        Connect(id, pObject);
+}
+
+void CGUIDataPool::Unregister(const DataPoolResource_t& id, const ObjectHandle_t& objectID)
+{
+    // Nothing below runs object code, so the node stays the registry's.
+    Qo_TListNode<DataRegistryElement>* pNode = FindRegistryNode(objectID);
+    if (pNode == nullptr)
+        return;
+    pNode->m_Element.dataPoolIDs.Remove(id);
+    if (CGUIObject* pObject = FindObject(objectID))
+    {
+        CDataPoolConnector* pConnector = pObject->GetDataPoolConnector();
+        CScopedLock lock(TableSemaphore());
+        if (lock.IsHeld())
+        {
+            if (CDataPoolEntry* pEntry = FindEntry(id))
+            {
+                pEntry->RemoveObserver(pConnector);
+                pConnector->RemoveObserver(pEntry);
+            }
+        }
+    }
+    if (pNode->m_Element.dataPoolIDs.GetCount() == 0)
+        Registry().RemoveNode(pNode);
+}
+
+Qo_TListDoubleLinked<ObjectHandle_t> CGUIDataPool::GetRegisteredObjects(const DataPoolResource_t& id)
+{
+    Qo_TListDoubleLinked<ObjectHandle_t> objects;
+    for (auto* pNode = Registry().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        if (Contains(pNode->m_Element.dataPoolIDs, id))
+            objects.AddAtEnd(pNode->m_Element.objectID);
+    }
+    return objects;
+}
+
+void CGUIDataPool::ConnectObject(CGUIObject* pObject)
+{
+    if (pObject == nullptr || pObject->GetObjectID() == 0)
+        return;
+    Qo_TListNode<DataRegistryElement>* pNode = FindRegistryNode(pObject->GetObjectID());
+    if (pNode == nullptr)
+        return;
+    // Each connection delivers at once, and the object may change the
+    // registry meanwhile; the safe walk keeps its place or ends.
+    Qo_TSafeIterator<DataPoolResource_t> it;
+    for (it.IterateFromBegin(pNode->m_Element.dataPoolIDs); it.IsValid(); it.Next())
+        Connect(it.GetElement(), pObject);
+}
+
+void CGUIDataPool::Connect(const DataPoolResource_t& id, CGUIObject* pObject)
+{
+    if (pObject == nullptr)
+        return;
+    CDataPoolConnector* pConnector = pObject->GetDataPoolConnector();
+    CDataPoolEntry* pEntry = nullptr;
+    {
+        CScopedLock lock(TableSemaphore());
+        if (!lock.IsHeld())
+            return;
+        pEntry = FindEntry(id);
+    }
+    // Entries are deleted on the GUI thread only, so the entry outlives the
+    // lock here.
+    if (pEntry == nullptr)
+        return;
+    pEntry->AddObserver(pConnector);
+    pConnector->AddObserver(pEntry);
+    CDeliveryScope scope(pEntry);
+    if (scope.IsAlive())
+        pConnector->OnDataPoolEntryChanged(*pEntry);
+}
+
+void CGUIDataPool::UpdateConnector(CDataPoolConnector* pConnector)
+{
+    if (pConnector == nullptr)
+        return;
+    CScopedLock lock(TableSemaphore());
+    if (!lock.IsHeld())
+        return;
+    const unsigned observed = pConnector->GetObservedEntryCount();
+    unsigned delivered = 0;
+    for (unsigned i = 0; i < Table().GetSize() && delivered < observed; ++i)
+    {
+        CDataPoolEntry* pEntry = Table()[i];
+        if (pEntry == nullptr || !pConnector->IsObserving(pEntry))
+            continue;
+        ++delivered;
+        lock.Leave();
+        {
+            CDeliveryScope scope(pEntry);
+            if (scope.IsAlive())
+                pConnector->OnDataPoolEntryChanged(*pEntry);
+        }
+        if (!lock.Enter())
+            return;
+    }
+}
+
+// --- change flow ---------------------------------------------------------------------------
+
+void CGUIDataPool::QueueChange(CDataPoolEntry* pEntry)
+{
+    CScopedLock lock(NotificationSemaphore());
+    if (!lock.IsHeld())
+        return;
+    if (!pEntry->m_bQueued)
+    {
+        Queue().AddAtEnd(pEntry);
+        pEntry->m_bQueued = true;
+    }
+    // Also for an entry that was queued already: the wake-up of that change
+    // may have met a loop that was not yet waiting.
+    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    if (CGUI::IsRunning() && pRegistry->HasInputMedia())
+        pRegistry->GetInputMedia()->StopWaiting();
 }
 
 void CGUIDataPool::DeliverChanges()
 {
-    if (!NotificationLock().Enter(Qo_Semaphore::TIMEOUT_INFINITE))
-    {
+    CScopedLock lock(NotificationSemaphore());
+    if (!lock.IsHeld())
         return;
+    if (++s_uiDeliveryPass == 0)
+        s_uiDeliveryPass = 1;
+    const unsigned pass = s_uiDeliveryPass;
+    for (;;)
+    {
+        // The first entry this pass has not delivered yet. Its node leaves
+        // the queue before the observers run, so a change they or another
+        // thread make queues the entry again; delivered once in this pass,
+        // it then waits for the next turn, which keeps a pass finite.
+        Qo_TListNode<CDataPoolEntry*>* pNode = Queue().GetFirstNode();
+        while (pNode != nullptr && pNode->m_Element->m_uiDeliveredInPass == pass)
+            pNode = pNode->m_pNext;
+        if (pNode == nullptr)
+            break;
+        CDataPoolEntry* pEntry = pNode->m_Element;
+        Queue().RemoveNode(pNode);
+        pEntry->m_bQueued = false;
+        pEntry->m_uiDeliveredInPass = pass;
+        lock.Leave();
+
+        {
+            // An observer may unbind connectors, resize the entry or delete
+            // it: the safe walk skips what left and ends when the entry's
+            // list is destroyed, and the scope tells whether the entry is
+            // still there for its callback.
+            CDeliveryScope scope(pEntry);
+            Qo_TSafeIterator<CDataPoolConnector*> it;
+            if (scope.IsAlive())
+                it.IterateFromBegin(pEntry->GetConnectors());
+            for (; it.IsValid(); it.Next())
+                it.GetElement()->OnDataPoolEntryChanged(*pEntry);
+            CDataPoolEntry::Callback_t pCallback = scope.IsAlive() ? pEntry->GetCallback() : nullptr;
+            if (pCallback != nullptr)
+                pCallback(pEntry);
+        }
+
+        if (!lock.Enter())
+            return;
     }
-    s_PendingChanges = 0;
-    NotificationLock().Leave();
 }
 
 bool CGUIDataPool::HasPendingChanges()
 {
-    return s_PendingChanges != 0;
-}
-
-void CGUIDataPool::ConnectObject(CGUIObject*)
-{
+    CScopedLock lock(NotificationSemaphore());
+    return lock.IsHeld() && Queue().GetCount() > 0;
 }
