@@ -459,6 +459,9 @@ TEST_F(DataPoolTest, ValuesSetFromAnotherThreadWhileTheLoopRunsAllArriveWithThei
     CGUIDataPool::Register(3, 11);
     CGUIDataPool::SetMaxSize(3, 2, 1, false);
     constexpr int LAST = 3000;
+    // Made before the writer starts, so that neither thread creates them.
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler();
+    CGUIComponentRegistry::GetInstance()->GetTimer();
 
     std::thread writer([] {
         for (int i = 1; i <= LAST; ++i)
