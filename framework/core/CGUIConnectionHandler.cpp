@@ -1,6 +1,9 @@
 #include "CGUIConnectionHandler.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUITrace.h"
+#include "ComDevice.h"
+#include "Qo_String.h"
 
 #include <new>
 
@@ -23,6 +26,32 @@ CGUIConnectionHandler::~CGUIConnectionHandler()
     }
 }
 
+#ifndef VELTRA_PLAYER_BUILD
+void CGUIConnectionHandler::AddConnection(ComDevice* pDevice)
+{
+    if (pDevice == nullptr)
+    {
+        CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
+            "ERROR: ", "CGUIConnectionHandler::AddConnection: adding NULL-pointer.\n", "", "");
+        return;
+    }
+    m_Devices.AddAtBegin(pDevice);
+}
+
+void CGUIConnectionHandler::RemoveConnection(ComDevice* pDevice)
+{
+    if (pDevice == nullptr)
+    {
+        CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
+            "ERROR: ", "CGUIConnectionHandler::RemoveConnection: removing NULL-pointer.\n", "", "");
+        return;
+    }
+    m_Devices.Remove(pDevice);
+}
+#endif
+
 void CGUIConnectionHandler::ProcessConnections()
 {
+    for (auto* pNode = m_Devices.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        pNode->m_Element->Process();
 }

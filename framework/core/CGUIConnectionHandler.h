@@ -6,15 +6,24 @@
 class ComDevice;
 
 // Services the communication devices (the remote-control server) once per
-// main-loop turn.
+// main-loop turn. It lists the devices, newest first, and does not own them.
+// A device must not be removed from within a device's Process.
 class CGUIConnectionHandler
 {
 public:
     static void CreateInstance();
-    ~CGUIConnectionHandler();
+    virtual ~CGUIConnectionHandler();
 
+#ifndef VELTRA_PLAYER_BUILD
+    // Null is logged and ignored; a device added twice is listed twice.
+    void AddConnection(ComDevice* pDevice);
+    // Removes the first entry of the device; null is logged.
+    void RemoveConnection(ComDevice* pDevice);
+#endif
     // Lets every device send and receive, front to back.
     void ProcessConnections();
+
+    unsigned GetConnectionCount() const { return m_Devices.GetCount(); }
 
 private:
     CGUIConnectionHandler() = default;

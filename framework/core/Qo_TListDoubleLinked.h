@@ -45,6 +45,11 @@ public:
     // A failed allocation throws (std::bad_alloc) before the list changes.
     Node* AddAtEnd(const T& element) { return InsertBetween(m_pLast, nullptr, element); }
     Node* AddAtBegin(const T& element) { return InsertBetween(nullptr, m_pFirst, element); }
+    // Inserts in front of the node, or at the end for null.
+    Node* InsertBefore(Node* pNode, const T& element)
+    {
+        return pNode == nullptr ? AddAtEnd(element) : InsertBetween(pNode->m_pPrevious, pNode, element);
+    }
 
     // Removes the first element, from the head, that equals the value.
     bool Remove(const T& element)
