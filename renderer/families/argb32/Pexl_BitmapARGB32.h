@@ -40,6 +40,22 @@ public:
     void BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
         int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha) override;
 
+    // Scaled blits (Pexl_BitmapARGB32Scaled.cpp), nearest or filtered, clipped by the stretch set-up; a
+    // source rectangle that reaches outside the source (or the plane) draws nothing. Run-length images are
+    // drawn by whole factors.
+    void StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t flags,
+        uint8_t alpha, uint32_t key) override;
+    void StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth, int32_t sourceHeight,
+        int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
+        uint32_t flags, uint8_t alpha) override;
+    void StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t color,
+        uint32_t flags, uint8_t alpha) override;
+    void StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t color1,
+        uint32_t color2, uint32_t flags, uint8_t alpha) override;
+
     // Every pixel takes the colour unchanged; the clip rectangle does not apply.
     void Clear(uint32_t color) override;
     // Opaque colours (and alpha 0 with the opaque-fill flag) are stored, others blended over 256.

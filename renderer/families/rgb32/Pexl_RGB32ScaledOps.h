@@ -113,6 +113,11 @@ struct Pexl_Into32FromARGB4444Rotated {
     }
 };
 
+// Whether a source description samples all four neighbours on the keyed filtered path (kKeyedFilterReadsAll)
+// instead of letting the right neighbour stand in for the lower right pixel.
+template <class TFrom>
+constexpr bool Pexl_KeyedFilterReadsAll = requires { requires TFrom::kKeyedFilterReadsAll; };
+
 // The scaled blit of one source format (TFrom above), at global alpha 255 (kOpaque) or below, plain or
 // keyed. A keyed blit leaves a pixel whose nearest source pixel has the key value; filtered, it leaves it
 // when the source pixel, its right neighbour or the pixel below has it, and the right neighbour then
@@ -144,7 +149,9 @@ struct Pexl_Into32Op {
                 return;
             }
             Quad three = q;
-            three.bottomRight = q.topRight;
+            if constexpr (!Pexl_KeyedFilterReadsAll<TFrom>) {
+                three.bottomRight = q.topRight;
+            }
             Write<true, kOpaque && !TFrom::kKeyedFilterBlends>(d, TFrom::Filtered(three));
         } else {
             Write<true, kOpaque>(d, TFrom::Filtered(q));
