@@ -3,15 +3,36 @@
 #include "CGUI.h"
 #include "CGUIAnimationHandler.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIEasing.h"
 #include "CGUIObject.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITimer.h"
 #include "Qo_TSafeIterator.h"
 
+#include <cstdint>
+
 namespace
 {
 constexpr unsigned AnimationPartVersion = 2;
+
+enum TargetAttribute_t
+{
+    TARGET_XPOS = 0,
+    TARGET_YPOS = 1,
+    TARGET_WIDTH = 2,
+    TARGET_HEIGHT = 3,
+    TARGET_ALPHA = 4
+};
+
+// Truncation toward zero; NaN and values outside the int range give the
+// smallest int instead of the undefined conversion.
+int32_t TruncateToInt(float fValue)
+{
+    if (!(fValue >= -2147483648.0f && fValue < 2147483648.0f))
+        return INT32_MIN;
+    return static_cast<int32_t>(fValue);
+}
 
 CGUITimer* Timer()
 {
@@ -86,7 +107,13 @@ void CGUIAnimation::StartAnimation()
     CGUITimer* pTimer = Timer();
     m_uiStartTime = pTimer->GetTime();
     if (m_uiStepTime == 0)
-        m_uiStepTime = CGUIComponentRegistry::GetInstance()->GetAnimationHandler()->GetDefaultStepTime();
+    {
+        // Asking must not create a handler: a chain may start its next entry
+        // while the handler is being destroyed.
+        CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+        m_uiStepTime = pRegistry->HasAnimationHandler() ? pRegistry->GetAnimationHandler()->GetDefaultStepTime()
+                                                        : CGUIAnimationHandler::DEFAULT_STEP_TIME;
+    }
     pTimer->AddCallback(m_uiStepTime, this);
     NotifyObservers(ANIMATION_STARTED);
 }
@@ -214,4 +241,95 @@ bool CGUIAnimation::HasObserver(const CGUIAnimationObserver* pObserver) const
             return true;
     }
     return false;
+}
+
+float CGUIAnimation::EaseEntry(const CGUIAnimatedAttribute& entry, const unsigned& uiElapsed) const
+{
+    CGUIEasing easing;
+    return easing.Ease(static_cast<unsigned>(entry.GetEasingType()), static_cast<float>(uiElapsed),
+                       entry.GetStartValue(), entry.GetTargetValue() - entry.GetStartValue(),
+                       static_cast<float>(m_uiDuration));
+}
+
+void CGUIAnimation::ApplyToObject(CGUIObject* pObject, const int& iTargetAttribute, const float& fValue)
+{
+    if (pObject == nullptr)
+        return;
+    switch (iTargetAttribute)
+    {
+    case TARGET_XPOS:
+        pObject->SetXPos(fValue);
+        break;
+    case TARGET_YPOS:
+        pObject->SetYPos(fValue);
+        break;
+    case TARGET_WIDTH:
+        pObject->SetWidth(fValue);
+        break;
+    case TARGET_HEIGHT:
+        pObject->SetHeight(fValue);
+        break;
+    case TARGET_ALPHA:
+        pObject->SetAlpha(static_cast<Qo_UByte>(static_cast<uint32_t>(TruncateToInt(fValue)) & 0xFFu));
+        break;
+    default:
+        break;
+    }
+}
+
+void CGUIAnimation::ApplyEasedEntries(const unsigned& uiElapsed)
+{
+    if (m_pAnimatedAttributes == nullptr)
+        return;
+    for (auto* pNode = m_pAnimatedAttributes->GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        const CGUIAnimatedAttribute& entry = pNode->m_Element;
+        if (entry.GetEasingType() != 0)
+            ApplyToObject(m_pAnimatedObject, entry.GetTargetAttribute(), EaseEntry(entry, uiElapsed));
+    }
+}
+
+void CGUIAnimation::WriteKindHeader(const bool& bWriteClassID, const int& iClassID, const unsigned& uiVersion)
+{
+    WriteClassHeader(bWriteClassID, "AnimationClassID", iClassID, uiVersion);
+    CGUIAnimation::WriteToStream(false);
+    CGUIStreamWriter::GetInstance()->WriteCommentTag(m_TagName);
+}
+
+void CGUIAnimation::WriteKindFooter(const bool& bWriteClassID)
+{
+    CGUIStreamWriter::GetInstance()->WriteCommentTag(Qo_String("/") + m_TagName);
+    WriteClassFooter(bWriteClassID);
+}
+
+unsigned CGUIAnimation::ReadKindHeader(const unsigned& uiCurrentVersion, const unsigned& uiOldestVersion)
+{
+    const unsigned uiVersion = ReadAndCheckClassVersion(uiCurrentVersion, uiOldestVersion);
+    CGUIAnimation::ReadFromStream();
+    CGUIStreamReader::GetInstance()->DeleteCommentTag(m_TagName);
+    return uiVersion;
+}
+
+void CGUIAnimation::ReadKindFooter()
+{
+    CGUIStreamReader::GetInstance()->DeleteCommentTag(Qo_String("/") + m_TagName);
+}
+
+void CGUIAnimation::WriteEntryValues(const CGUIAnimatedAttribute& entry, const char* pcStartTag,
+                                     const char* pcTargetTag)
+{
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->WriteInt(entry.GetEasingType(), "EasingType");
+    pWriter->WriteFloat(entry.GetStartValue(), pcStartTag);
+    pWriter->WriteFloat(entry.GetTargetValue(), pcTargetTag);
+}
+
+CGUIAnimatedAttribute CGUIAnimation::ReadEntryValues(const int& iTargetAttribute, const char* pcStartTag,
+                                                     const char* pcTargetTag)
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    const int iEasingType = pReader->ReadInt("EasingType");
+    const float fStart = pReader->ReadFloat(pcStartTag);
+    const float fTarget = pReader->ReadFloat(pcTargetTag);
+    return CGUIAnimatedAttribute(iTargetAttribute, iEasingType, fStart, fTarget);
 }

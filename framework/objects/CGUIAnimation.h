@@ -90,6 +90,28 @@ public:
     bool HasObserver(const CGUIAnimationObserver* pObserver) const;
 
 protected:
+    // The entry's curve at the elapsed time, from its start to its target
+    // value over the duration.
+    float EaseEntry(const CGUIAnimatedAttribute& entry, const unsigned& uiElapsed) const;
+    // Sets property 0 x, 1 y, 2 width, 3 height or 4 alpha (the value
+    // truncated, its low 8 bits); other targets and a null object: nothing.
+    static void ApplyToObject(CGUIObject* pObject, const int& iTargetAttribute, const float& fValue);
+    // Every entry with a curve (easing type not 0) applied at the elapsed
+    // time to the property its target attribute names.
+    void ApplyEasedEntries(const unsigned& uiElapsed);
+
+    // The frame of every kind's block: the class header (with the class ID
+    // only when asked), the animation part, the kind's comment tag; and the
+    // closing tags. Reading checks the version and returns it.
+    void WriteKindHeader(const bool& bWriteClassID, const int& iClassID, const unsigned& uiVersion);
+    void WriteKindFooter(const bool& bWriteClassID);
+    unsigned ReadKindHeader(const unsigned& uiCurrentVersion, const unsigned& uiOldestVersion);
+    void ReadKindFooter();
+    // An entry's "EasingType" and its start and target value under the tags.
+    static void WriteEntryValues(const CGUIAnimatedAttribute& entry, const char* pcStartTag, const char* pcTargetTag);
+    static CGUIAnimatedAttribute ReadEntryValues(const int& iTargetAttribute, const char* pcStartTag,
+                                                 const char* pcTargetTag);
+
     Qo_TListDoubleLinked<CGUIAnimatedAttribute>* m_pAnimatedAttributes;
     int m_iAnimationID;
     unsigned m_uiDuration;

@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr unsigned DefaultStepTime = 20;
 constexpr int DeleteObjectAnimations = 1;
 constexpr int StopObjectAnimations = 0;
 // Reading mode of the resource-file handler: buffered as its settings say.
@@ -100,7 +99,7 @@ void CGUIAnimationHandler::CreateInstance()
 }
 
 CGUIAnimationHandler::CGUIAnimationHandler()
-    : m_iObjectDeletionMode(DeleteObjectAnimations), m_uiDefaultStepTime(DefaultStepTime)
+    : m_iObjectDeletionMode(DeleteObjectAnimations), m_uiDefaultStepTime(DEFAULT_STEP_TIME)
 {
 }
 

@@ -18,6 +18,10 @@ class CGUIObject;
 class CGUIAnimationHandler
 {
 public:
+    // The step time of animations that start with step time 0 unless the
+    // handler says otherwise.
+    static constexpr unsigned DEFAULT_STEP_TIME = 20;
+
     // Creates the handler and stores it in the component registry.
     static void CreateInstance();
 

@@ -1,6 +1,14 @@
 #include "CGUIStandardFactory.h"
 
+#include "AnimationClassID.h"
 #include "BehaviourClassID.h"
+#include "CGUIAnimationAttribute.h"
+#include "CGUIAnimationBlinking.h"
+#include "CGUIAnimationMove.h"
+#include "CGUIAnimationMoveInOut.h"
+#include "CGUIAnimationSize.h"
+#include "CGUIAnimationStdGUIObject.h"
+#include "CGUIAnimationTrigger.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUICompositeObject.h"
@@ -104,3 +112,28 @@ CGUICommand* CGUIStandardFactory::CreateCommand(const Qo_Int32& iClassID)
     }
 }
 
+
+// Animations register themselves with the animation handler when they are
+// built; the handler owns them from then on.
+CGUIAnimation* CGUIStandardFactory::CreateAnimation(const Qo_Int32& iClassID)
+{
+    switch (iClassID)
+    {
+    case ANIMATION_MOVE:
+        return new CGUIAnimationMove();
+    case ANIMATION_SIZE:
+        return new CGUIAnimationSize();
+    case ANIMATION_MOVE_IN_OUT:
+        return new CGUIAnimationMoveInOut();
+    case ANIMATION_BLINKING:
+        return new CGUIAnimationBlinking();
+    case ANIMATION_STDGUIOBJECT:
+        return new CGUIAnimationStdGUIObject();
+    case ANIMATION_ATTRIBUTE:
+        return new CGUIAnimationAttribute();
+    case ANIMATION_TRIGGER:
+        return new CGUIAnimationTrigger();
+    default:
+        return nullptr;
+    }
+}

@@ -381,7 +381,7 @@ TEST_F(AnimationsFileTest, ChainBlocksOfOlderAndBrokenForms)
          1,
          true,
          1,
-         {"ERROR: CGUIAnimationChain::ReadFromStream: Read invalid chain type. Using CHAINED_ANIMATION as default"}},
+         {"ERROR: CGUIAnimationChain::ReadFromStream: Read invalid chain type. Using CHAINED_ANIMATION as default\n"}},
         {"an unknown animation ID is left out", ChainBlock(2, 1, 4, {{9, 10}, {1, 20}}), 1, true, 1, {}},
     };
     for (const Case& c : cases)

@@ -164,7 +164,11 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         EXPECT_EQ(BuiltType(factory.CreateCommand(c.id)), c.command) << "command ID " << c.id;
         EXPECT_EQ(BuiltType(factory.CreateBehaviour(c.id)), c.behaviour) << "behaviour ID " << c.id;
         EXPECT_EQ(factory.CreateText(c.id), nullptr) << c.id;
-        EXPECT_EQ(factory.CreateAnimation(c.id), nullptr) << c.id;
+        // The animation IDs -1 to -7 are the animation tests' own.
+        if (c.id < -7 || c.id > -1)
+        {
+            EXPECT_EQ(factory.CreateAnimation(c.id), nullptr) << c.id;
+        }
     }
 }
 
