@@ -184,3 +184,50 @@ struct Pexl_ARGB32TwoColorOp {
         d.Store(pixel);
     }
 };
+
+// The rotated blits write every sample as it is at global alpha 255, its own alpha included (an RGB32
+// word's top byte, a grey's level), and lay it over by the colour-alpha blend below 255.
+template <class TSampler>
+struct Pexl_ARGB32RotatedFromWord : Pexl_ARGB32ByColorAlpha {
+    using Sampler = TSampler;
+    static constexpr bool kKeyedFilterBlends = false;
+    static uint32_t Nearest(uint32_t pixel) { return pixel; }
+    static uint32_t Filtered(const typename Sampler::Quad& q) { return Sampler::Color(q); }
+};
+
+template <class TSampler>
+struct Pexl_ARGB32RotatedFromGrey : Pexl_ARGB32ByColorAlpha {
+    using Sampler = TSampler;
+    static constexpr bool kKeyedFilterBlends = false;
+    static uint32_t Nearest(typename Sampler::Rules::Pixel pixel) { return Sampler::Alpha(pixel) * 0x01010101u; }
+    static uint32_t Filtered(const typename Sampler::Quad& q) { return Sampler::Alpha(q) * 0x01010101u; }
+};
+
+// The keyed rotated blit of an RGB32 source: the sample (filtered: the interpolated colour) cut to its low
+// 24 bits is compared with the whole key, so a key with bits above bit 23 never matches; the cut value is
+// stored at 255 and laid over by the colour-alpha blend below it.
+template <bool kOpaque>
+struct Pexl_ARGB32RotatedKeyedOp {
+    using Cursor = Pexl_WordCursor<uint32_t>;
+
+    uint32_t alpha;
+    uint32_t key;
+
+    void Nearest(const Cursor& d, uint32_t pixel) const { Write(d, pixel & Pexl_PixelMath::kRgb); }
+    void Filtered(const Cursor& d, const Pexl_SamplerRGB32::Quad& q) const
+    {
+        Write(d, Pexl_SamplerRGB32::Color(q) & Pexl_PixelMath::kRgb);
+    }
+
+    void Write(const Cursor& d, uint32_t color) const
+    {
+        if (color == key) {
+            return;
+        }
+        if constexpr (kOpaque) {
+            d.Store(color);
+        } else {
+            d.Store(Pexl_ARGB32ByColorAlpha::Blend<false, true>(d.Load(), color, alpha));
+        }
+    }
+};

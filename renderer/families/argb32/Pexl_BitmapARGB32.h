@@ -56,6 +56,21 @@ public:
         int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t color1,
         uint32_t color2, uint32_t flags, uint8_t alpha) override;
 
+    // Rotated and scaled blits (Pexl_BitmapARGB32Transformed.cpp) of RGB32, ARGB32, A8 and A5_2 sources
+    // (RGB565 ones through an alpha plane); the source rectangle is cut to the source and the plane.
+    void TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX, float scaleY,
+        float pivotX, float pivotY, uint8_t alpha, uint32_t key) override;
+    void TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth, int32_t sourceHeight,
+        int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX,
+        float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
+    void TransformedBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, uint32_t color, float angle, uint32_t flags, float scaleX,
+        float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
+    void TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, uint32_t color1, uint32_t color2, float angle, uint32_t flags,
+        float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
+
     // Every pixel takes the colour unchanged; the clip rectangle does not apply.
     void Clear(uint32_t color) override;
     // Opaque colours (and alpha 0 with the opaque-fill flag) are stored, others blended over 256.
