@@ -12,14 +12,18 @@
 #include "CGUICallAPICmd.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUICompositeObject.h"
+#include "CGUIConditionalBehaviour.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUILayouterGrid.h"
 #include "CGUILayouterList.h"
 #include "CGUILayouterPercentage.h"
 #include "CGUILayouterReposition.h"
+#include "CGUIMultiCmdBehaviour.h"
 #include "CGUIObject.h"
 #include "CGUIQuitCmd.h"
+#include "CGUISingleCmdBehaviour.h"
+#include "CGUIToggleBehaviour.h"
 #include "CommandClassID.h"
 #include "ControlClassID.h"
 #include "LayouterClassID.h"
@@ -92,8 +96,16 @@ CGUIBehaviourDecorator* CGUIStandardFactory::CreateBehaviour(const Qo_Int32& iCl
 {
     switch (iClassID)
     {
+    case BEHAVIOUR_MULTI_CMD:
+        return new CGUIMultiCmdBehaviour();
+    case BEHAVIOUR_SINGLE_CMD:
+        return new CGUISingleCmdBehaviour();
     case BEHAVIOUR_COMPOSITE:
         return new CGUICompositeBehaviour();
+    case BEHAVIOUR_CONDITIONAL:
+        return new CGUIConditionalBehaviour();
+    case BEHAVIOUR_TOGGLE:
+        return new CGUIToggleBehaviour();
     default:
         return nullptr;
     }
