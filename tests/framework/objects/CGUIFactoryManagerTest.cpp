@@ -8,6 +8,10 @@
 
 #include "CGUICallAPICmd.h"
 #include "CGUICompositeBehaviour.h"
+#include "CGUIConditionalBehaviour.h"
+#include "CGUIMultiCmdBehaviour.h"
+#include "CGUISingleCmdBehaviour.h"
+#include "CGUIToggleBehaviour.h"
 #include "CGUIFactoryManagerTestSupport.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
@@ -140,13 +144,14 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
     std::vector<Case> cases = {
         {-22, object, none, none, none},
         {-21, typeid(CGUICompositeObject).name(), none, none, none},
-        {-1, none, typeid(CGUILayouterAnchor).name(), none, typeid(CGUIQuitCmd).name()},
+        {-1, none, typeid(CGUILayouterAnchor).name(), typeid(CGUIMultiCmdBehaviour).name(), typeid(CGUIQuitCmd).name()},
         {-4, none, typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), none},
         {-3, none, typeid(CGUILayouterGrid).name(), none, none},
         {-5, none, typeid(CGUILayouterAlignToParent).name(), none, none},
         {-6, none, typeid(CGUILayouterPercentage).name(), none, none},
-        {-11, none, none, none, typeid(CGUICallAPICmd).name()},
-        {-2, none, typeid(CGUILayouterReposition).name(), none, none},
+        {-11, none, none, typeid(CGUIToggleBehaviour).name(), typeid(CGUICallAPICmd).name()},
+        {-10, none, none, typeid(CGUIConditionalBehaviour).name(), none},
+        {-2, none, typeid(CGUILayouterReposition).name(), typeid(CGUISingleCmdBehaviour).name(), none},
         {-20, none, none, none, none},
         {-87, none, none, none, none},
         {0, none, none, none, none},
