@@ -172,9 +172,9 @@ private:
         {
             // The cursor counts in 32 bits; an image of more pixels is skipped in pieces.
             while (pixels > 0 && cursor.State() != Cursor::kEnd) {
-                const uint32_t piece = pixels > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(pixels);
-                cursor.Skip(piece);
-                pixels -= piece;
+                const uint32_t chunk = pixels > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(pixels);
+                cursor.Skip(chunk);
+                pixels -= chunk;
             }
         }
 
