@@ -3,12 +3,16 @@
 #include "CGUI.h"
 #include "CGUIBitmapPlane.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIImageData.h"
 #include "CGUIObject.h"
 #include "CGUIProfiler.h"
 #include "CGUITrace.h"
 #include "CGfxEnv.h"
+#include "Qo_Memory.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 #include <vector>
 
 namespace
@@ -108,6 +112,23 @@ void CGfxWrap::GetCliprect(CGUIRect& clip)
 
 void CGfxWrap::PrepareAreaRedraw() {}
 void CGfxWrap::ActivateLayer(Qo_UInt32) {}
+
+void CGfxWrap::CopyImageData(CGUIImageData& image, Qo_UInt32 uiA, Qo_UInt32 uiB, const void* pSource)
+{
+    const size_t uiBytes = static_cast<size_t>(uiA) * uiB;
+    // Qo_Malloc, since the record frees its pixels with Qo_Free.
+    Qo_UByte* pCopy = static_cast<Qo_UByte*>(Qo_Malloc(uiBytes));
+    if (pCopy == nullptr)
+        throw std::bad_alloc();
+    if (uiBytes != 0)
+        std::memcpy(pCopy, pSource, uiBytes);
+    // A block the record owned would be lost when replaced; the copy is the
+    // record's own in any case.
+    if (image.GetDataNotOwned() == CGUIImageData::DATA_OWNED)
+        Qo_Free(image.GetData());
+    image.SetData(pCopy);
+    image.SetDataNotOwned(CGUIImageData::DATA_OWNED);
+}
 
 void CGfxWrap::SetOrigin(const float& fX, const float& fY)
 {

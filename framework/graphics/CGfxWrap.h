@@ -117,6 +117,8 @@ public:
     // 1-based ID.
     virtual Qo_UInt32 CreateBitmapPlane(CGUIObject* pObject, const float& fWidth, const float& fHeight);
     virtual bool ReservedQuery();
+    // Gives the record its own copy of a x b bytes of the source.
+    virtual void CopyImageData(CGUIImageData& image, Qo_UInt32 uiA, Qo_UInt32 uiB, const void* pSource);
     virtual void ReservedHook();
     virtual Qo_UInt32 GetImageCount();
     // True when the ID is legal and its entry holds an image.

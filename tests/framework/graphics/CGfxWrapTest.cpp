@@ -3,6 +3,7 @@
 #include "CGUIBitmapPlane.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
+#include "CGUIImageData.h"
 #include "CGUITrace.h"
 #include "CGfxEnv.h"
 #include "LogCapture.h"
@@ -273,6 +274,29 @@ TEST_F(GfxWrapTest, ImageLoadsHoldTheLockAndReleaseItWhenTheLoadThrows)
     gfx.onLoad = [](ImageResource_t) { throw CGUIException(); };
     EXPECT_THROW(gfx.LoadImgLocked("b.png", 5), CGUIException);
     EXPECT_TRUE(gfx.LockIsFree());
+}
+
+TEST_F(GfxWrapTest, CopyImageDataGivesTheRecordItsOwnCopy)
+{
+    const Qo_UByte source[6] = {1, 2, 3, 4, 5, 6};
+    CGUIImageData image;
+    gfx.CopyImageData(image, 3, 2, source);
+    ASSERT_NE(image.GetData(), nullptr);
+    EXPECT_NE(image.GetData(), source);
+    EXPECT_EQ(image.GetDataNotOwned(), CGUIImageData::DATA_OWNED);
+    EXPECT_EQ(std::vector<Qo_UByte>(image.GetData(), image.GetData() + 6), std::vector<Qo_UByte>(source, source + 6));
+
+    // A second copy replaces the first without leaking it (the sanitizer
+    // build sees a leak); a block the record does not own is left alone.
+    const Qo_UByte other[2] = {7, 8};
+    gfx.CopyImageData(image, 1, 2, other);
+    EXPECT_EQ(std::vector<Qo_UByte>(image.GetData(), image.GetData() + 2), std::vector<Qo_UByte>(other, other + 2));
+    Qo_UByte borrowed[1] = {9};
+    image.SetData(borrowed);
+    image.SetDataNotOwned(CGUIImageData::DATA_NOT_OWNED);
+    gfx.CopyImageData(image, 1, 1, other);
+    EXPECT_EQ(borrowed[0], 9);
+    EXPECT_EQ(image.GetData()[0], 7);
 }
 
 TEST_F(GfxWrapTest, ScreenSizeAndTitleReachTheEnvironment)
