@@ -3,15 +3,17 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
+# A test that hangs fails with its name instead of holding CI until its limit.
+timeout=300
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 normal="$("$top/scripts/setup.sh" normal | tail -n 1)"
 echo "== tests (normal build)"
-ctest --test-dir "$normal" --output-on-failure -j "$jobs" || { echo "test: normal build has failing tests" >&2; exit 1; }
+ctest --test-dir "$normal" --output-on-failure --timeout "$timeout" -j "$jobs" || { echo "test: normal build has failing tests" >&2; exit 1; }
 
 asan="$("$top/scripts/setup.sh" sanitize | tail -n 1)"
 echo "== tests (ASan+UBSan build)"
 export ASAN_OPTIONS="fast_unwind_on_malloc=0:detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp"
-ctest --test-dir "$asan" --output-on-failure -j "$jobs" || { echo "test: sanitizer build has failing tests" >&2; exit 1; }
+ctest --test-dir "$asan" --output-on-failure --timeout "$timeout" -j "$jobs" || { echo "test: sanitizer build has failing tests" >&2; exit 1; }
