@@ -34,7 +34,8 @@ struct Pexl_TextureMode {
 };
 
 // The textured polygon of every pixel family over its rules (Cursor, Pixel, CoverageBlend(pixel, colour,
-// 8-bit coverage), TextureBlend(pixel, colour, 8-bit weight), AddSaturated(pixel, texel), kPixelType): the polygon's spans as the plain filler finds
+// 8-bit coverage), AddSaturated(pixel, texel), kPixelType, and TextureBlend(pixel, colour, 8-bit weight)
+// where a family blends texels otherwise than coverage): the polygon's spans as the plain filler finds
 // them, each pixel from the texel the mapping gives. Copy and Add need a texture of the destination's own
 // pixel type, Tint an A8 texture whose levels tint the colour of the drawing state. Include from renderer
 // sources only.
@@ -90,7 +91,7 @@ public:
             if (alphaOn) {
                 Walk(bitmap, points, count, stride, values, perspective, texels,
                     [alpha](Pixel pixel, const uint8_t* base, uint32_t index) {
-                        return R::TextureBlend(pixel, Texel32(base, index), alpha);
+                        return Blend(pixel, Texel32(base, index), alpha);
                     });
             } else {
                 Walk(bitmap, points, count, stride, values, perspective, texels,
@@ -108,13 +109,13 @@ public:
                 Walk(bitmap, points, count, stride, values, perspective, texels,
                     [color, alpha](Pixel pixel, const uint8_t* base, uint32_t index) {
                         const uint32_t p = base[index] * alpha;
-                        return p < 256 ? pixel : R::TextureBlend(pixel, color, (p >> 8) & 0xFF);
+                        return p < 256 ? pixel : Blend(pixel, color, (p >> 8) & 0xFF);
                     });
             } else {
                 Walk(bitmap, points, count, stride, values, perspective, texels,
                     [color](Pixel pixel, const uint8_t* base, uint32_t index) {
                         const uint32_t t = base[index];
-                        return t == 0 ? pixel : R::TextureBlend(pixel, color, t);
+                        return t == 0 ? pixel : Blend(pixel, color, t);
                     });
             }
             break;
@@ -124,6 +125,15 @@ public:
     }
 
 private:
+    static Pixel Blend(Pixel pixel, Pixel color, uint32_t weight)
+    {
+        if constexpr (requires { R::TextureBlend(pixel, color, weight); }) {
+            return R::TextureBlend(pixel, color, weight);
+        } else {
+            return R::CoverageBlend(pixel, color, weight);
+        }
+    }
+
     struct Texels {
         const uint8_t* base;
         uint32_t shift;
@@ -205,8 +215,28 @@ private:
                     int32_t u1 = 0;
                     int32_t v1 = 0;
                     Divide(uwRow + f[1] * xe, vwRow + f[4] * xe, wRow + f[7] * xe, u1, v1);
-                    const int32_t du = (u1 - u0) / group;
-                    const int32_t dv = (v1 - v0) / group;
+                    if (!(wRow + f[7] * static_cast<float>(x) > 0.0f) || !(wRow + f[7] * xe > 0.0f)) {
+                        // The plane passes behind the eye within this group: pixels without a positive
+                        // denominator have no texel and are left alone, the others are divided each.
+                        for (int32_t i = 0; i < group; ++i, cursor.Next()) {
+                            const float xi = static_cast<float>(x + i);
+                            const float w = wRow + f[7] * xi;
+                            if (w > 0.0f) {
+                                int32_t u = 0;
+                                int32_t v = 0;
+                                Divide(uwRow + f[1] * xi, vwRow + f[4] * xi, w, u, v);
+                                write(cursor, u, v);
+                            }
+                        }
+                        x += group;
+                        u0 = u1;
+                        v0 = v1;
+                        continue;
+                    }
+                    // A denominator just above 0 gives coordinates at the ends of the range: the difference
+                    // is formed in 64 bits.
+                    const int32_t du = static_cast<int32_t>((static_cast<int64_t>(u1) - u0) / group);
+                    const int32_t dv = static_cast<int32_t>((static_cast<int64_t>(v1) - v0) / group);
                     int32_t u = u0;
                     int32_t v = v0;
                     for (int32_t i = 0; i < group; ++i, cursor.Next()) {

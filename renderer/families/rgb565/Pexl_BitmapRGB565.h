@@ -43,6 +43,13 @@ public:
         int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t color1,
         uint32_t color2, uint32_t flags, uint8_t alpha) override;
     void FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags) override;
+    // Thin, wide and patterned lines with round caps; the colour is an RGB565 value.
+    void Line(const float* start, const float* end, uint32_t color, uint32_t flags, float width,
+        float endWidth) override;
+    // Plain, antialiased and textured even-odd polygons; the colour is an RGB565 value.
+    void Polygon(const float* points, uint32_t count, uint32_t color, uint32_t flags) override;
+    void PolygonStrided(const float* points, uint32_t count, uint32_t stride, uint32_t flags,
+        uint32_t color) override;
     // Every pixel takes the 16-bit value unchanged; the clip rectangle does not apply.
     void Clear(uint32_t color) override;
     // The colour is 0xAARRGGBB; a blended fill keeps grey pixels grey.

@@ -1,0 +1,29 @@
+#include "families/rgb565/Pexl_BitmapRGB565.h"
+
+#include "families/rgb565/Pexl_RGB565ShapeRules.h"
+#include "pixel/Pexl_LineDrawer.h"
+#include "pixel/Pexl_PixelRules.h"
+#include "pixel/Pexl_PolygonEntry.h"
+
+static_assert(Pexl_FillRules<Pexl_RGB565ShapeRules>);
+
+void Pexl_BitmapRGB565::Line(const float* start, const float* end, uint32_t color, uint32_t flags, float width,
+    float endWidth)
+{
+    if (m_pixels != nullptr) {
+        Pexl_LineDrawer<Pexl_RGB565ShapeRules>::Draw(*this, start, end, color, flags, width, endWidth);
+    }
+}
+
+void Pexl_BitmapRGB565::Polygon(const float* points, uint32_t count, uint32_t color, uint32_t flags)
+{
+    PolygonStrided(points, count, 8, flags, color);
+}
+
+void Pexl_BitmapRGB565::PolygonStrided(const float* points, uint32_t count, uint32_t stride, uint32_t flags,
+    uint32_t color)
+{
+    if (m_pixels != nullptr) {
+        Pexl_PolygonEntry<Pexl_RGB565ShapeRules>::Fill(*this, points, count, stride, flags, color);
+    }
+}
