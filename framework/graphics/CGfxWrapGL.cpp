@@ -1,0 +1,1270 @@
+#include "CGfxWrapGL.h"
+
+#ifndef VELTRA_PLAYER_BUILD
+
+#include "CGUIBitmapPlane_FBO.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIException.h"
+#include "CGUIImageLoader.h"
+#include "CGUITrace.h"
+#include "CGfxEnv.h"
+
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace
+{
+const float PI = 3.14159265358979323846f;
+// Moves vertices off the pixel edges onto the points that the rasteriser
+// fills the same way on every driver.
+const float PIXEL_OFFSET = 0.375f;
+const Qo_UInt32 ARC_STEPS = 90;
+
+const char* const VERTEX_SHADER = "#version 120\n"
+                                  "attribute vec4 Vertex;\n"
+                                  "attribute vec4 UV;\n"
+                                  "varying vec4 TexCoords;\n"
+                                  "uniform mat4 ProjectionMatrix;\n"
+                                  "uniform mat4 ModelviewMatrix;\n"
+                                  "void main()\n"
+                                  "{\n"
+                                  "    gl_Position = ProjectionMatrix * ModelviewMatrix * Vertex;\n"
+                                  "    TexCoords = UV;\n"
+                                  "}\n";
+
+const char* const FRAGMENT_SHADER = "#version 120\n"
+                                    "uniform sampler2D TexSampler;\n"
+                                    "uniform vec4 Color;\n"
+                                    "uniform int MixWithColor;\n"
+                                    "uniform int TextureActive;\n"
+                                    "uniform int LUM8Active;\n"
+                                    "varying vec4 TexCoords;\n"
+                                    "varying vec4 FragmentShaderColor;\n"
+                                    "void main()\n"
+                                    "{\n"
+                                    "    vec4 result = Color;\n"
+                                    "    if (TextureActive == 1)\n"
+                                    "    {\n"
+                                    "        vec4 texel = texture2D(TexSampler, TexCoords.st);\n"
+                                    "        if (MixWithColor == 1)\n"
+                                    "            result = Color * texel;\n"
+                                    "        else\n"
+                                    "            result = texel;\n"
+                                    "    }\n"
+                                    "    if (LUM8Active == 1)\n"
+                                    "    {\n"
+                                    "        float grey = 0.3 * result.r + 0.59 * result.g + 0.11 * result.b;\n"
+                                    "        result = vec4(grey, grey, grey, result.a);\n"
+                                    "    }\n"
+                                    "    gl_FragColor = result;\n"
+                                    "}\n";
+
+const CGfxWrapGLProcs& GL()
+{
+    return CGfxWrapGLProcs::Get();
+}
+
+void LogError(const Qo_String& message)
+{
+    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
+}
+
+void SetIdentity(float* pfMatrix)
+{
+    for (int i = 0; i < 16; ++i)
+        pfMatrix[i] = (i % 5 == 0) ? 1.0f : 0.0f;
+}
+
+// result = a x b, column-major.
+void Multiply(const float* pfA, const float* pfB, float* pfResult)
+{
+    float afOut[16];
+    for (int iCol = 0; iCol < 4; ++iCol)
+    {
+        for (int iRow = 0; iRow < 4; ++iRow)
+        {
+            float fSum = 0.0f;
+            for (int k = 0; k < 4; ++k)
+                fSum += pfA[k * 4 + iRow] * pfB[iCol * 4 + k];
+            afOut[iCol * 4 + iRow] = fSum;
+        }
+    }
+    std::memcpy(pfResult, afOut, sizeof(afOut));
+}
+
+float Cross(float fAx, float fAy, float fBx, float fBy)
+{
+    return fAx * fBy - fAy * fBx;
+}
+
+// Whether the edges (a, b) and (c, d) cross within both bounding boxes.
+bool EdgesIntersect(const float* pfA, const float* pfB, const float* pfC, const float* pfD)
+{
+    const float fDx1 = pfB[0] - pfA[0], fDy1 = pfB[1] - pfA[1];
+    const float fDx2 = pfD[0] - pfC[0], fDy2 = pfD[1] - pfC[1];
+    const float fDenominator = Cross(fDx1, fDy1, fDx2, fDy2);
+    if (fDenominator == 0.0f)
+        return false;
+    const float fT = Cross(pfC[0] - pfA[0], pfC[1] - pfA[1], fDx2, fDy2) / fDenominator;
+    const float fX = pfA[0] + fT * fDx1;
+    const float fY = pfA[1] + fT * fDy1;
+    auto within = [](float fValue, float fEnd1, float fEnd2) {
+        return fValue >= std::min(fEnd1, fEnd2) && fValue <= std::max(fEnd1, fEnd2);
+    };
+    return within(fX, pfA[0], pfB[0]) && within(fY, pfA[1], pfB[1]) && within(fX, pfC[0], pfD[0]) &&
+           within(fY, pfC[1], pfD[1]);
+}
+}
+
+// --- life cycle -------------------------------------------------------------------------
+
+CGfxWrapGL::CGfxWrapGL()
+    : m_fRed(0.0f), m_fGreen(0.0f), m_fBlue(0.0f), m_fAlpha(0.0f), m_fDepthCounter(0.0f), m_afPerspective{},
+      m_afPerspectiveParams{}, m_uiVertexBuffer(0), m_afProjection{}, m_afModelView{}, m_uiVertexShader(0),
+      m_uiFragmentShader(0), m_uiProgram(0), m_uiMatrixMode(0), m_iTextureActiveLoc(-1), m_iTexSamplerLoc(-1),
+      m_iModelViewLoc(-1), m_iProjectionLoc(-1), m_iMixWithColorLoc(-1), m_bFramebuffers(false), m_bAttrib0(false),
+      m_bAttrib1(false), m_uiBoundBuffer(0), m_uiBoundTexture(0), m_bTextureActive(false), m_bScissorEnabled(false)
+{
+    m_bDoubleBuffered = true;
+    m_uiImageColorFormat = 0x4000002;
+    m_Textures.resize(m_uiImageCount);
+}
+
+CGfxWrapGL::~CGfxWrapGL()
+{
+    // The planes hold textures of this back end: they go while it can
+    // still delete them.
+    DeleteAllBitmapPlanes();
+    for (Qo_UInt32 i = 0; i < m_Textures.size(); ++i)
+    {
+        if (m_Textures[i] != nullptr)
+            UnloadImg(static_cast<ImageResource_t>(static_cast<Qo_Int32>(i) - IMAGE_ID_OFFSET));
+    }
+    if (m_uiVertexBuffer != 0 && GL().DeleteBuffers != nullptr)
+        GL().DeleteBuffers(1, &m_uiVertexBuffer);
+    DeleteProgram();
+}
+
+void CGfxWrapGL::DeleteProgram()
+{
+    if (GL().DeleteProgram == nullptr)
+        return;
+    if (m_uiProgram != 0)
+        GL().DeleteProgram(m_uiProgram);
+    if (m_uiVertexShader != 0)
+        GL().DeleteShader(m_uiVertexShader);
+    if (m_uiFragmentShader != 0)
+        GL().DeleteShader(m_uiFragmentShader);
+    m_uiProgram = m_uiVertexShader = m_uiFragmentShader = 0;
+}
+
+void CGfxWrapGL::InitGLProcs(CGfxWrapGLProcs::Resolver_t pResolver)
+{
+    switch (CGfxWrapGLProcs::Load(pResolver))
+    {
+    case CGfxWrapGLProcs::LOAD_NO_BUFFERS:
+        LogError("CGfxWrapOGLwin::InitGLProcs: Could not initialize VBO extensions.\n");
+        throw CGUIException();
+    case CGfxWrapGLProcs::LOAD_NO_GL20:
+        LogError("CGfxWrapGL::InitGLProcs: Could not initialize OpenGL 2.0 extensions.\n");
+        throw CGUIException();
+    case CGfxWrapGLProcs::LOAD_OK:
+        break;
+    }
+    m_bFramebuffers = GL().HasFramebuffers();
+    if (!m_bFramebuffers)
+        LogError("CGfxWrapGL::InitGLProcs: Could not initialize FBO extensions. Using fallback solution which does "
+                 "not support Alpha for BitmapPlanes.\n");
+}
+
+// --- shader program -----------------------------------------------------------------------
+
+bool CGfxWrapGL::CompileShader(GLuint uiShader, const char* pSource, const char* pWhich)
+{
+    GL().ShaderSource(uiShader, 1, &pSource, nullptr);
+    GL().CompileShader(uiShader);
+    GLint iStatus = GL_FALSE;
+    GL().GetShaderiv(uiShader, GL_COMPILE_STATUS, &iStatus);
+    if (iStatus == GL_TRUE)
+        return true;
+    GLint iLength = 0;
+    GL().GetShaderiv(uiShader, GL_INFO_LOG_LENGTH, &iLength);
+    std::string log;
+    if (iLength > 0)
+    {
+        log.resize(static_cast<size_t>(iLength));
+        GL().GetShaderInfoLog(uiShader, iLength, nullptr, log.data());
+        log.resize(std::strlen(log.c_str()));
+    }
+    LogError(Qo_String("CGfxWrapGL::InitShaders(): glCompileShader(") + pWhich + "): " + log.c_str() + "\n");
+    return false;
+}
+
+bool CGfxWrapGL::InitShaderProgram()
+{
+    DeleteProgram();
+    m_uiVertexShader = GL().CreateShader(GL_VERTEX_SHADER);
+    m_uiFragmentShader = GL().CreateShader(GL_FRAGMENT_SHADER);
+    bool bOk = m_uiVertexShader != 0 && m_uiFragmentShader != 0 &&
+               CompileShader(m_uiVertexShader, VERTEX_SHADER, "VertexShader") &&
+               CompileShader(m_uiFragmentShader, FRAGMENT_SHADER, "FragmentShader");
+    if (bOk)
+    {
+        m_uiProgram = GL().CreateProgram();
+        GL().AttachShader(m_uiProgram, m_uiFragmentShader);
+        GL().AttachShader(m_uiProgram, m_uiVertexShader);
+        GL().LinkProgram(m_uiProgram);
+        GLint iStatus = GL_FALSE;
+        GL().GetProgramiv(m_uiProgram, GL_LINK_STATUS, &iStatus);
+        if (iStatus != GL_TRUE)
+        {
+            GLint iLength = 0;
+            GL().GetProgramiv(m_uiProgram, GL_INFO_LOG_LENGTH, &iLength);
+            std::string log;
+            if (iLength > 0)
+            {
+                log.resize(static_cast<size_t>(iLength));
+                GL().GetProgramInfoLog(m_uiProgram, iLength, nullptr, log.data());
+                log.resize(std::strlen(log.c_str()));
+            }
+            LogError(Qo_String("CGfxWrapGL::InitShaders(): glLinkProgram(): ") + log.c_str() + "\n");
+            bOk = false;
+        }
+    }
+    if (!bOk)
+    {
+        LogError("CGfxWrapGL::InitShaders(): Could not load shaders.\n");
+        DeleteProgram();
+        return false;
+    }
+    GL().UseProgram(m_uiProgram);
+    GL().BindAttribLocation(m_uiProgram, 0, "Vertex");
+    GL().BindAttribLocation(m_uiProgram, 1, "UV");
+    GL().LinkProgram(m_uiProgram);
+    m_iTextureActiveLoc = GL().GetUniformLocation(m_uiProgram, "TextureActive");
+    m_iTexSamplerLoc = GL().GetUniformLocation(m_uiProgram, "TexSampler");
+    m_iModelViewLoc = GL().GetUniformLocation(m_uiProgram, "ModelviewMatrix");
+    m_iProjectionLoc = GL().GetUniformLocation(m_uiProgram, "ProjectionMatrix");
+    m_iMixWithColorLoc = GL().GetUniformLocation(m_uiProgram, "MixWithColor");
+    GL().Uniform1i(m_iTexSamplerLoc, 0);
+    const bool bGrey = m_pEnv != nullptr && m_pEnv->GetColorFormat() == 0x1000002;
+    GL().Uniform1i(GL().GetUniformLocation(m_uiProgram, "LUM8Active"), bGrey ? 1 : 0);
+    // The uniforms start from the cached values, which a relink reset.
+    GL().Uniform1i(m_iTextureActiveLoc, m_bTextureActive ? 1 : 0);
+    m_uiVertexBuffer = 0;
+    GL().GenBuffers(1, &m_uiVertexBuffer);
+    if (m_uiVertexBuffer == 0)
+    {
+        LogError("CGfxWrapGL::InitShaders(): Could not load shaders.\n");
+        return false;
+    }
+    return true;
+}
+
+// --- sizes and viewport ----------------------------------------------------------------------
+
+Qo_UInt32 CGfxWrapGL::TargetSize(bool bWidth)
+{
+    if (GetActiveBitmapPlane() != 0)
+    {
+        CGUIBitmapPlane* pPlane = GetBitmapPlane(GetActiveBitmapPlane());
+        if (pPlane->GetPlaneID() != 0)
+            return static_cast<Qo_UInt32>(std::ceil(bWidth ? pPlane->GetWidth() : pPlane->GetHeight()));
+    }
+    return bWidth ? m_uiPhysicalWidth : m_uiPhysicalHeight;
+}
+
+Qo_UInt32 CGfxWrapGL::GetVirtualScreenWidth() { return TargetSize(true); }
+Qo_UInt32 CGfxWrapGL::GetVirtualScreenHeight() { return TargetSize(false); }
+
+void CGfxWrapGL::SetScreenSize(int iWidth, int iHeight)
+{
+    CGfxWrap::SetScreenSize(iWidth, iHeight);
+    m_uiPhysicalWidth = static_cast<Qo_UInt32>(std::max(0, iWidth));
+    m_uiPhysicalHeight = static_cast<Qo_UInt32>(std::max(0, iHeight));
+    UpdateViewport();
+}
+
+Qo_UInt32 CGfxWrapGL::GetPhysicalScreenWidth() { return m_uiPhysicalWidth; }
+Qo_UInt32 CGfxWrapGL::GetPhysicalScreenHeight() { return m_uiPhysicalHeight; }
+
+void CGfxWrapGL::UpdateViewport()
+{
+    const float fWidth = static_cast<float>(GetVirtualScreenWidth());
+    const float fHeight = static_cast<float>(GetVirtualScreenHeight());
+    SetMatrixMode(0);
+    float afOrtho[16];
+    SetIdentity(afOrtho);
+    // An empty target keeps a finite matrix.
+    afOrtho[0] = fWidth > 0.0f ? 2.0f / fWidth : 1.0f;
+    afOrtho[5] = fHeight > 0.0f ? 2.0f / fHeight : 1.0f;
+    afOrtho[12] = -1.0f;
+    afOrtho[13] = -1.0f;
+    LoadIdentity();
+    MultMatrix(afOrtho);
+    glViewport(0, 0, static_cast<GLsizei>(fWidth), static_cast<GLsizei>(fHeight));
+    SetMatrixMode(1);
+    LoadIdentity();
+}
+
+GLuint CGfxWrapGL::GetScreenFramebuffer() const
+{
+    return 0;
+}
+
+// --- matrices ------------------------------------------------------------------------------------
+
+void CGfxWrapGL::SetMatrixMode(Qo_UInt32 uiMode)
+{
+    m_uiMatrixMode = uiMode;
+}
+
+float* CGfxWrapGL::CurrentMatrix()
+{
+    return m_uiMatrixMode == 0 ? m_afProjection : m_afModelView;
+}
+
+void CGfxWrapGL::UploadMatrix()
+{
+    if (m_uiProgram == 0)
+        return;
+    if (m_uiMatrixMode == 0)
+        GL().UniformMatrix4fv(m_iProjectionLoc, 1, GL_FALSE, m_afProjection);
+    else
+        GL().UniformMatrix4fv(m_iModelViewLoc, 1, GL_FALSE, m_afModelView);
+}
+
+void CGfxWrapGL::LoadIdentity()
+{
+    SetIdentity(CurrentMatrix());
+    UploadMatrix();
+}
+
+void CGfxWrapGL::LoadMatrix(const float* pfMatrix)
+{
+    std::memcpy(CurrentMatrix(), pfMatrix, 16 * sizeof(float));
+    UploadMatrix();
+}
+
+void CGfxWrapGL::MultMatrix(const float* pfMatrix)
+{
+    Multiply(CurrentMatrix(), pfMatrix, CurrentMatrix());
+    UploadMatrix();
+}
+
+void CGfxWrapGL::PushMatrix()
+{
+    const float* pfCurrent = CurrentMatrix();
+    (m_uiMatrixMode == 0 ? m_ProjectionStack : m_ModelViewStack).emplace_back(pfCurrent, pfCurrent + 16);
+}
+
+void CGfxWrapGL::PopMatrix()
+{
+    std::vector<std::vector<float>>& stack = m_uiMatrixMode == 0 ? m_ProjectionStack : m_ModelViewStack;
+    if (stack.empty())
+        return;
+    std::vector<float> last = std::move(stack.back());
+    stack.pop_back();
+    LoadMatrix(last.data());
+}
+
+void CGfxWrapGL::Translate(float fX, float fY, float fZ)
+{
+    float afMatrix[16];
+    SetIdentity(afMatrix);
+    afMatrix[12] = fX;
+    afMatrix[13] = fY;
+    afMatrix[14] = fZ;
+    MultMatrix(afMatrix);
+}
+
+void CGfxWrapGL::Rotate(float fDegrees, float fX, float fY, float fZ)
+{
+    const float fLength = std::sqrt(fX * fX + fY * fY + fZ * fZ);
+    if (fLength == 0.0f)
+    {
+        fX = 1.0f;
+        fY = fZ = 0.0f;
+    }
+    else
+    {
+        fX /= fLength;
+        fY /= fLength;
+        fZ /= fLength;
+    }
+    const float fRadians = fDegrees * PI / 180.0f;
+    const float c = std::cos(fRadians), s = std::sin(fRadians), t = 1.0f - c;
+    float afMatrix[16];
+    SetIdentity(afMatrix);
+    afMatrix[0] = fX * fX * t + c;
+    afMatrix[1] = fY * fX * t + fZ * s;
+    afMatrix[2] = fX * fZ * t - fY * s;
+    afMatrix[4] = fX * fY * t - fZ * s;
+    afMatrix[5] = fY * fY * t + c;
+    afMatrix[6] = fY * fZ * t + fX * s;
+    afMatrix[8] = fX * fZ * t + fY * s;
+    afMatrix[9] = fY * fZ * t - fX * s;
+    afMatrix[10] = fZ * fZ * t + c;
+    MultMatrix(afMatrix);
+}
+
+void CGfxWrapGL::Scale(float fX, float fY, float fZ)
+{
+    float afMatrix[16];
+    SetIdentity(afMatrix);
+    afMatrix[0] = fX;
+    afMatrix[5] = fY;
+    afMatrix[10] = fZ;
+    MultMatrix(afMatrix);
+}
+
+void CGfxWrapGL::Perspective(float fFieldOfView, float fAspect, float fNear, float fFar)
+{
+    const float afParams[4] = {fFieldOfView, fAspect, fNear, fFar};
+    if (std::memcmp(afParams, m_afPerspectiveParams, sizeof(afParams)) != 0)
+    {
+        std::memcpy(m_afPerspectiveParams, afParams, sizeof(afParams));
+        const float fF = 1.0f / std::tan(fFieldOfView * PI / 360.0f);
+        std::memset(m_afPerspective, 0, sizeof(m_afPerspective));
+        m_afPerspective[0] = fF / fAspect;
+        m_afPerspective[5] = fF;
+        m_afPerspective[10] = -(fFar + fNear) / (fFar - fNear);
+        m_afPerspective[11] = -1.0f;
+        m_afPerspective[14] = -2.0f * fFar * fNear / (fFar - fNear);
+    }
+    const Qo_UInt32 uiMode = m_uiMatrixMode;
+    SetMatrixMode(0);
+    LoadMatrix(m_afPerspective);
+    SetMatrixMode(uiMode);
+}
+
+void CGfxWrapGL::SaveRenderState()
+{
+    const Qo_UInt32 uiMode = m_uiMatrixMode;
+    SetMatrixMode(1);
+    PushMatrix();
+    SetMatrixMode(0);
+    PushMatrix();
+    SetMatrixMode(uiMode);
+}
+
+void CGfxWrapGL::RestoreRenderState()
+{
+    if (m_uiProgram != 0)
+    {
+        GL().UseProgram(m_uiProgram);
+        GL().Uniform1i(m_iTexSamplerLoc, 0);
+    }
+    const Qo_UInt32 uiMode = m_uiMatrixMode;
+    SetMatrixMode(0);
+    PopMatrix();
+    SetMatrixMode(1);
+    PopMatrix();
+    SetMatrixMode(uiMode);
+    glDisable(GL_DEPTH_TEST);
+}
+
+// --- cached state -----------------------------------------------------------------------------------
+
+void CGfxWrapGL::SetAttributeArrays(bool bVertex, bool bUV)
+{
+    if (bVertex != m_bAttrib0)
+    {
+        if (bVertex)
+            GL().EnableVertexAttribArray(0);
+        else
+            GL().DisableVertexAttribArray(0);
+        m_bAttrib0 = bVertex;
+    }
+    if (bUV != m_bAttrib1)
+    {
+        if (bUV)
+            GL().EnableVertexAttribArray(1);
+        else
+            GL().DisableVertexAttribArray(1);
+        m_bAttrib1 = bUV;
+    }
+}
+
+void CGfxWrapGL::SetTextureActive(bool bActive)
+{
+    if (bActive == m_bTextureActive)
+        return;
+    m_bTextureActive = bActive;
+    if (m_uiProgram != 0)
+        GL().Uniform1i(m_iTextureActiveLoc, bActive ? 1 : 0);
+}
+
+void CGfxWrapGL::SetMixWithColor(bool bMix)
+{
+    if (m_uiProgram != 0)
+        GL().Uniform1i(m_iMixWithColorLoc, bMix ? 1 : 0);
+}
+
+void CGfxWrapGL::BindBuffer(GLuint uiBuffer)
+{
+    if (uiBuffer == m_uiBoundBuffer)
+        return;
+    GL().BindBuffer(GL_ARRAY_BUFFER, uiBuffer);
+    m_uiBoundBuffer = uiBuffer;
+}
+
+void CGfxWrapGL::BindTexture(GLuint uiTexture)
+{
+    if (uiTexture == m_uiBoundTexture)
+        return;
+    glBindTexture(GL_TEXTURE_2D, uiTexture);
+    m_uiBoundTexture = uiTexture;
+}
+
+void CGfxWrapGL::SetScissor(bool bEnabled, int iX, int iY, int iWidth, int iHeight)
+{
+    if (!bEnabled)
+    {
+        if (m_bScissorEnabled)
+            glDisable(GL_SCISSOR_TEST);
+        m_bScissorEnabled = false;
+        return;
+    }
+    const ScissorBox_t box{iX, iY, iWidth, iHeight};
+    if (m_bScissorEnabled && box == m_ScissorBox)
+        return;
+    if (!m_bScissorEnabled)
+        glEnable(GL_SCISSOR_TEST);
+    m_bScissorEnabled = true;
+    m_ScissorBox = box;
+    glScissor(iX, iY, iWidth, iHeight);
+}
+
+void CGfxWrapGL::EnableBlending()
+{
+    glEnable(GL_BLEND);
+}
+
+void CGfxWrapGL::SetShaderColor(float fRed, float fGreen, float fBlue, float fAlpha)
+{
+    if (m_uiProgram != 0)
+        GL().Uniform4f(GL().GetUniformLocation(m_uiProgram, "Color"), fRed, fGreen, fBlue, fAlpha);
+}
+
+// --- clip, colour, line width -----------------------------------------------------------------------
+
+CGfxWrapGL::ScissorBox_t CGfxWrapGL::ComputeScissorBox(const CGUIRect& clip, float fTargetHeight)
+{
+    ScissorBox_t box;
+    if (!clip.valid)
+        return box;
+    const float fX1 = std::max(0.0f, clip.x1), fY1 = std::max(0.0f, clip.y1);
+    const float fX2 = std::max(0.0f, clip.x2), fY2 = std::max(0.0f, clip.y2);
+    box.iX = static_cast<int>(std::floor(fX1));
+    box.iY = static_cast<int>(std::floor(fTargetHeight - fY2));
+    box.iWidth = static_cast<int>(std::ceil(fX2)) - static_cast<int>(std::floor(fX1));
+    box.iHeight = static_cast<int>(std::ceil(fY2)) - static_cast<int>(std::floor(fY1));
+    return box;
+}
+
+void CGfxWrapGL::SetCliprect(const CGUIRect& clip)
+{
+    StoreCliprect(clip);
+    const ScissorBox_t box = ComputeScissorBox(m_Cliprect, static_cast<float>(GetVirtualScreenHeight()));
+    SetScissor(true, box.iX, box.iY, box.iWidth, box.iHeight);
+}
+
+void CGfxWrapGL::SetForegroundColorImpl(const Qo_UByte& ubRed, const Qo_UByte& ubGreen, const Qo_UByte& ubBlue,
+                                        const Qo_UByte& ubAlpha)
+{
+    if (ubAlpha == 255)
+        glDisable(GL_BLEND);
+    else
+        glEnable(GL_BLEND);
+    m_fRed = ubRed / 255.0f;
+    m_fGreen = ubGreen / 255.0f;
+    m_fBlue = ubBlue / 255.0f;
+    m_fAlpha = ubAlpha / 255.0f;
+    SetShaderColor(m_fRed, m_fGreen, m_fBlue, m_fAlpha);
+    m_uiForegroundColor = static_cast<Qo_UInt32>(ubAlpha) << 24 | static_cast<Qo_UInt32>(ubRed) << 16 |
+                          static_cast<Qo_UInt32>(ubGreen) << 8 | ubBlue;
+}
+
+float CGfxWrapGL::SetLineWidth(const float& fWidth)
+{
+    const float fOld = CGfxWrap::SetLineWidth(fWidth);
+    if (fWidth != fOld && fWidth > 0.0f)
+        glLineWidth(fWidth);
+    return fOld;
+}
+
+// --- planes ------------------------------------------------------------------------------------------
+
+bool CGfxWrapGL::ActivateBitmapPlane(Qo_UInt32 uiPlaneID)
+{
+    const Qo_UInt32 uiPrevious = GetActiveBitmapPlane();
+    const bool bResult = CGfxWrap::ActivateBitmapPlane(uiPlaneID);
+    if (bResult && uiPlaneID != 0)
+    {
+        UpdateViewport();
+    }
+    else if (!bResult && uiPlaneID != 0 && GetActiveBitmapPlane() == uiPlaneID)
+    {
+        // A plane that refused to render must not stay the target: drawing
+        // stays where it was.
+        CGfxWrap::DeactivateBitmapPlane();
+        if (uiPrevious != 0)
+            CGfxWrap::ActivateBitmapPlane(uiPrevious);
+        UpdateViewport();
+        SetCliprect(m_Cliprect);
+    }
+    return bResult;
+}
+
+bool CGfxWrapGL::DeactivateBitmapPlane()
+{
+    const bool bResult = CGfxWrap::DeactivateBitmapPlane();
+    if (bResult)
+    {
+        UpdateViewport();
+        // The base restored the clip while the plane was still the target,
+        // so its box was made for the plane's height.
+        SetCliprect(m_Cliprect);
+    }
+    return bResult;
+}
+
+CGUIBitmapPlane* CGfxWrapGL::NewBitmapPlane(Qo_UInt32 uiPlaneID, CGUIObject* pObject, const float& fWidth,
+                                            const float& fHeight)
+{
+    if (m_bFramebuffers)
+        return new CGUIBitmapPlane_FBO(uiPlaneID, pObject, fWidth, fHeight);
+    CGUIBitmapPlane_GL* pPlane = new CGUIBitmapPlane_GL(uiPlaneID, pObject, fWidth, fHeight);
+    pPlane->CreateRenderSurface();
+    return pPlane;
+}
+
+void CGfxWrapGL::RedrawScreenRegion(float fWidth, float fHeight)
+{
+    UpdateViewport();
+    const CGUIRect savedRefresh = m_RefreshArea;
+    const CGUIRect savedClip = m_Cliprect;
+    const float fScreenHeight = static_cast<float>(m_uiPhysicalHeight);
+    const CGUIRect region(0.0f, fScreenHeight - fHeight, fWidth, fScreenHeight);
+    m_RefreshArea = region;
+    SetCliprect(region);
+    RedrawGUI(region);
+    m_RefreshArea = savedRefresh;
+    SetCliprect(savedClip);
+}
+
+void CGfxWrapGL::DrawGlyph(const CGUIImageData&, const float&, const float&)
+{
+}
+
+// --- images --------------------------------------------------------------------------------------------
+
+const CGfxWrapGL::TextureRecord_t* CGfxWrapGL::GetTextureRecord(const ImageResource_t& id) const
+{
+    const Qo_UInt32 uiIndex = static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET);
+    return uiIndex < m_Textures.size() ? m_Textures[uiIndex].get() : nullptr;
+}
+
+bool CGfxWrapGL::ImageExists(ImageResource_t id)
+{
+    const TextureRecord_t* pRecord = GetTextureRecord(id);
+    return pRecord != nullptr && (pRecord->image.GetData() != nullptr || pRecord->uiTexture != 0);
+}
+
+bool CGfxWrapGL::SetImageCount(Qo_UInt32 uiCount)
+{
+    if (uiCount <= m_uiImageCount)
+        return false;
+    m_uiImageCount = uiCount;
+    m_Textures.resize(uiCount);
+    return true;
+}
+
+bool CGfxWrapGL::LoadImgImpl(const Qo_String& path, const ImageResource_t& id)
+{
+    const Qo_UInt32 uiIndex = static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET);
+    if (uiIndex >= m_Textures.size())
+        return false;
+    UnloadImg(id);
+    m_Textures[uiIndex].reset(new TextureRecord_t());
+    TextureRecord_t& record = *m_Textures[uiIndex];
+    record.image.SetFormat(0x4000002);
+    if (!CGUIComponentRegistry::GetInstance()->GetImageLoader()->LoadImg(record.image, path))
+    {
+        LogError(Qo_String("CGfxWrapGL::LoadImgImpl: Problem loading the image from file:\nFilename: '") + path +
+                 "'.\n");
+        return false;
+    }
+    return true;
+}
+
+void CGfxWrapGL::LoadImgFromMemoryImpl(void* pPixels, const Qo_UInt32& uiWidth, const Qo_UInt32& uiHeight,
+                                       const Qo_UInt32& uiColorFormat, const ImageResource_t& id)
+{
+    const Qo_UInt32 uiIndex = static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET);
+    if (uiIndex >= m_Textures.size())
+        return;
+    UnloadImg(id);
+    m_Textures[uiIndex].reset(new TextureRecord_t());
+    CGUIImageData& image = m_Textures[uiIndex]->image;
+    image.SetFormat(uiColorFormat);
+    image.SetWidth(uiWidth);
+    image.SetHeight(uiHeight);
+    image.SetData(static_cast<Qo_UByte*>(pPixels));
+    image.SetDataNotOwned(CGUIImageData::DATA_NOT_OWNED);
+    GenerateTexture(id);
+}
+
+void CGfxWrapGL::UnloadImg(const ImageResource_t& id)
+{
+    const Qo_UInt32 uiIndex = static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET);
+    if (uiIndex >= m_Textures.size() || m_Textures[uiIndex] == nullptr)
+        return;
+    if (m_Textures[uiIndex]->uiTexture != 0)
+        DeleteTexture(m_Textures[uiIndex]->uiTexture);
+    // The record frees only pixels it owns.
+    m_Textures[uiIndex].reset();
+}
+
+Qo_UInt32 CGfxWrapGL::GetImgWidthImpl(const ImageResource_t& id)
+{
+    const TextureRecord_t* pRecord = GetTextureRecord(id);
+    return pRecord != nullptr ? pRecord->image.GetWidth() : 0;
+}
+
+Qo_UInt32 CGfxWrapGL::GetImgHeightImpl(const ImageResource_t& id)
+{
+    const TextureRecord_t* pRecord = GetTextureRecord(id);
+    return pRecord != nullptr ? pRecord->image.GetHeight() : 0;
+}
+
+Qo_UInt32 CGfxWrapGL::GetImageSize(const ImageResource_t& id)
+{
+    if (static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET) >= m_Textures.size())
+    {
+        LogError(Qo_String("CGfxWrapGL::GetImageSize: Illegal image ID (") + Qo_String(static_cast<int>(id)) +
+                 ") supplied.\n");
+        return 0;
+    }
+    if (!ImageExists(id))
+        return 0;
+    return static_cast<Qo_UInt32>(GetTextureRecord(id)->image.GetDataSize());
+}
+
+GLuint CGfxWrapGL::GetTextureID(const ImageResource_t& id)
+{
+    if (!ImageExists(id))
+        return 0;
+    const TextureRecord_t* pRecord = GetTextureRecord(id);
+    if (pRecord->image.GetData() != nullptr && pRecord->uiTexture == 0)
+        GenerateTexture(id);
+    return pRecord->uiTexture;
+}
+
+Qo_UInt32 CGfxWrapGL::TextureSize(Qo_UInt32 uiSize)
+{
+    if (uiSize <= 1)
+        return 1;
+    Qo_UInt32 uiValue = uiSize - 1;
+    uiValue |= uiValue >> 1;
+    uiValue |= uiValue >> 2;
+    uiValue |= uiValue >> 4;
+    uiValue |= uiValue >> 8;
+    uiValue |= uiValue >> 16;
+    return uiValue + 1;
+}
+
+GLuint CGfxWrapGL::GenTexture()
+{
+    GLuint uiTexture = 0;
+    glGenTextures(1, &uiTexture);
+    if (uiTexture == 0)
+        return 0;
+    BindTexture(uiTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return uiTexture;
+}
+
+void CGfxWrapGL::DeleteTexture(GLuint uiTexture)
+{
+    glDeleteTextures(1, &uiTexture);
+    if (uiTexture == m_uiBoundTexture)
+        BindTexture(0);
+}
+
+void CGfxWrapGL::GenerateTexture(const ImageResource_t& id)
+{
+    if (!ImageExists(id))
+        return;
+    TextureRecord_t& record = *m_Textures[static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET)];
+    CGUIImageData& image = record.image;
+    if (image.GetData() == nullptr)
+        return;
+    const Qo_UInt32 uiWidth = image.GetWidth(), uiHeight = image.GetHeight();
+    record.uiTextureWidth = TextureSize(uiWidth);
+    record.uiTextureHeight = uiWidth == uiHeight ? record.uiTextureWidth : TextureSize(uiHeight);
+    const size_t uiBytesPerPixel = image.GetBytesPerPixel();
+    const size_t uiRowBytes = uiWidth * uiBytesPerPixel;
+    const size_t uiTextureRowBytes = record.uiTextureWidth * uiBytesPerPixel;
+    // The image sits in the top-left corner; the rest is transparent black,
+    // so filtering at the image's edge draws nothing of it.
+    std::vector<Qo_UByte> buffer(uiTextureRowBytes * record.uiTextureHeight, 0);
+    for (Qo_UInt32 y = 0; y < uiHeight; ++y)
+        std::memcpy(buffer.data() + y * uiTextureRowBytes, image.GetData() + y * uiRowBytes, uiRowBytes);
+    if (record.uiTexture == 0)
+    {
+        record.uiTexture = GenTexture();
+        if (record.uiTexture == 0)
+            LogError("CGfxWrapGL::GenerateTexture: Invalid Texture ID generated.\n");
+    }
+    BindTexture(record.uiTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Only the 4-byte RGBA layout that this back end's loaders deliver is a
+    // texture; any other layout would be read past its end.
+    if (uiBytesPerPixel == 4)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(record.uiTextureWidth),
+                     static_cast<GLsizei>(record.uiTextureHeight), 0, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
+    if (image.GetDataNotOwned() == CGUIImageData::DATA_OWNED)
+        image.FreeData();
+}
+
+void CGfxWrapGL::BlitImgExtImpl(const ImageResource_t& id, const Qo_UInt32& uiSrcX, const Qo_UInt32& uiSrcY,
+                                const Qo_UInt32& uiSrcWidth, const Qo_UInt32& uiSrcHeight, const float& fDstX,
+                                const float& fDstY, const float& fDstWidth, const float& fDstHeight,
+                                const Qo_UByte& ubAlpha, const float& fAngle, const float& fCentreX,
+                                const float& fCentreY)
+{
+    if (ubAlpha == 0)
+        return;
+    if (!CGUIRect(fDstX, fDstY, fDstX + fDstWidth, fDstY + fDstHeight).Overlaps(m_Cliprect))
+        return;
+    if (!ImageExists(id))
+        return;
+    TextureRecord_t& record = *m_Textures[static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET)];
+    if (record.image.GetData() != nullptr)
+        GenerateTexture(id);
+    if (record.uiTextureWidth == 0 || record.uiTextureHeight == 0)
+        return;
+
+    EnableBlending();
+    BindBuffer(m_uiVertexBuffer);
+    SetAttributeArrays(true, true);
+    SetTextureActive(true);
+    SetMixWithColor(true);
+    SetShaderColor(1.0f, 1.0f, 1.0f, ubAlpha / 255.0f);
+    BindTexture(record.uiTexture);
+
+    const float fH = static_cast<float>(GetVirtualScreenHeight());
+    const float fW = static_cast<float>(record.uiTextureWidth), fTH = static_cast<float>(record.uiTextureHeight);
+    const float fU1 = uiSrcX / fW, fU2 = (uiSrcX + uiSrcWidth) / fW;
+    const float fV1 = uiSrcY / fTH, fV2 = (uiSrcY + uiSrcHeight) / fTH;
+    const float afVertices[16] = {fDstX,
+                                  fH - (fDstY + fDstHeight),
+                                  fU1,
+                                  fV2,
+                                  fDstX + fDstWidth,
+                                  fH - (fDstY + fDstHeight),
+                                  fU2,
+                                  fV2,
+                                  fDstX,
+                                  fH - fDstY,
+                                  fU1,
+                                  fV1,
+                                  fDstX + fDstWidth,
+                                  fH - fDstY,
+                                  fU2,
+                                  fV1};
+    GL().BufferData(GL_ARRAY_BUFFER, sizeof(afVertices), afVertices, GL_STREAM_DRAW);
+    GL().VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
+    GL().VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(8));
+    const bool bRotated = fAngle != 0.0f;
+    const Qo_UInt32 uiMode = m_uiMatrixMode;
+    if (bRotated)
+    {
+        SetMatrixMode(1);
+        PushMatrix();
+        const float fCx = fCentreX * fDstWidth + fDstX;
+        const float fCy = fH - (fCentreY * fDstHeight + fDstY);
+        Translate(fCx, fCy, 0.0f);
+        Rotate(-fAngle, 0.0f, 0.0f, 1.0f);
+        Translate(-fCx, -fCy, 0.0f);
+    }
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (bRotated)
+    {
+        PopMatrix();
+        SetMatrixMode(uiMode);
+    }
+    SetShaderColor(m_fRed, m_fGreen, m_fBlue, m_fAlpha);
+}
+
+void CGfxWrapGL::BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& destination, Qo_UInt32 uiTop,
+                                  Qo_UInt32 uiBottom, Qo_UInt32 uiLeft, Qo_UInt32 uiRight, const Qo_UByte& ubAlpha)
+{
+    if (id == 0)
+        return;
+    const int iAlpha = static_cast<int>(ubAlpha * m_fCurrentAlphaFactor);
+    if (iAlpha <= 0)
+        return;
+    const float fImgW = static_cast<float>(GetImgWidth(id));
+    const float fImgH = static_cast<float>(GetImgHeight(id));
+    const float fDstW = destination.x2 - destination.x1;
+    const float fDstH = destination.y2 - destination.y1;
+    if (fImgW >= fDstW && fImgH >= fDstH)
+    {
+        BlitImgExt(id, destination.x1, destination.y1, fDstW, fDstH, true, ubAlpha);
+        return;
+    }
+    // The borders as the interface's nine-patch keeps them: only in a
+    // direction in which the image is stretched, never wider than the image
+    // or the destination.
+    float fLeft = 0.0f, fRight = 0.0f, fTop = 0.0f, fBottom = 0.0f;
+    if (fDstW > fImgW)
+    {
+        fLeft = std::min({static_cast<float>(uiLeft), fImgW, fDstW});
+        fRight = std::min(static_cast<float>(uiRight), fImgW - fLeft);
+    }
+    if (fDstH > fImgH)
+    {
+        fTop = std::min({static_cast<float>(uiTop), fImgH, fDstH});
+        fBottom = std::min(static_cast<float>(uiBottom), fImgH - fTop);
+    }
+    fLeft = std::floor(fLeft);
+    fRight = std::floor(fRight);
+    fTop = std::floor(fTop);
+    fBottom = std::floor(fBottom);
+    const float fX1 = destination.x1 + m_fOriginX, fY1 = destination.y1 + m_fOriginY;
+    // Source start, source size, destination start and destination size of
+    // the three columns and rows.
+    const float afColumns[3][4] = {{0.0f, fLeft, fX1, fLeft},
+                                   {fLeft, fImgW - fLeft - fRight, fX1 + fLeft, fDstW - fLeft - fRight},
+                                   {fImgW - fRight, fRight, fX1 + fDstW - fRight, fRight}};
+    const float afRows[3][4] = {{0.0f, fTop, fY1, fTop},
+                                {fTop, fImgH - fTop - fBottom, fY1 + fTop, fDstH - fTop - fBottom},
+                                {fImgH - fBottom, fBottom, fY1 + fDstH - fBottom, fBottom}};
+
+    if (!ImageExists(id))
+        return;
+    TextureRecord_t& record = *m_Textures[static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET)];
+    if (record.image.GetData() != nullptr)
+        GenerateTexture(id);
+    if (record.uiTextureWidth == 0 || record.uiTextureHeight == 0)
+        return;
+    EnableBlending();
+    BindBuffer(m_uiVertexBuffer);
+    SetAttributeArrays(true, true);
+    SetTextureActive(true);
+    SetMixWithColor(true);
+    SetShaderColor(1.0f, 1.0f, 1.0f, static_cast<float>(iAlpha) / 255.0f);
+    BindTexture(record.uiTexture);
+
+    const float fH = static_cast<float>(GetVirtualScreenHeight());
+    const float fTW = static_cast<float>(record.uiTextureWidth), fTH = static_cast<float>(record.uiTextureHeight);
+    float* pfVertices = static_cast<float*>(AllocScratch(9 * 6 * 4 * sizeof(float)));
+    Qo_UInt32 uiPatches = 0;
+    for (const auto& row : afRows)
+    {
+        for (const auto& column : afColumns)
+        {
+            if (row[1] <= 0.0f || row[3] <= 0.0f || column[1] <= 0.0f || column[3] <= 0.0f)
+                continue;
+            const float fLeftX = column[2], fRightX = column[2] + column[3];
+            const float fTopY = fH - row[2], fBottomY = fH - (row[2] + row[3]);
+            const float fU1 = column[0] / fTW, fU2 = (column[0] + column[1]) / fTW;
+            const float fV1 = row[0] / fTH, fV2 = (row[0] + row[1]) / fTH;
+            const float afPatch[24] = {fLeftX, fBottomY, fU1, fV2, fRightX, fBottomY, fU2, fV2,
+                                       fLeftX, fTopY,    fU1, fV1, fLeftX,  fTopY,    fU1, fV1,
+                                       fRightX, fTopY,   fU2, fV1, fRightX, fBottomY, fU2, fV2};
+            std::memcpy(pfVertices + uiPatches * 24, afPatch, sizeof(afPatch));
+            ++uiPatches;
+        }
+    }
+    if (uiPatches != 0)
+    {
+        GL().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiPatches * 24 * sizeof(float)), pfVertices,
+                        GL_STREAM_DRAW);
+        GL().VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
+        GL().VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(8));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(6 * uiPatches));
+    }
+    SetShaderColor(m_fRed, m_fGreen, m_fBlue, m_fAlpha);
+    ResetScratch();
+}
+
+// --- primitives ----------------------------------------------------------------------------------------
+
+void CGfxWrapGL::PreparePrimitive()
+{
+    SetTextureActive(false);
+    SetAttributeArrays(true, false);
+    SetMixWithColor(true);
+    BindBuffer(m_uiVertexBuffer);
+}
+
+void CGfxWrapGL::DrawVertices(GLenum eMode, const float* pfVertices, Qo_UInt32 uiVertices)
+{
+    GL().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices * 2 * sizeof(float)), pfVertices,
+                    GL_STREAM_DRAW);
+    GL().VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glDrawArrays(eMode, 0, static_cast<GLsizei>(uiVertices));
+}
+
+void CGfxWrapGL::LineImpl(const float& fX1, const float& fY1, const float& fX2, const float& fY2)
+{
+    PreparePrimitive();
+    const float fH = static_cast<float>(GetVirtualScreenHeight());
+    const float afVertices[4] = {fX1 + PIXEL_OFFSET, fH - (fY1 + PIXEL_OFFSET), fX2 + PIXEL_OFFSET,
+                                 fH - (fY2 + PIXEL_OFFSET)};
+    DrawVertices(GL_LINES, afVertices, 2);
+}
+
+void CGfxWrapGL::RectImpl(const float& fX1, const float& fY1, const float& fX2, const float& fY2)
+{
+    PreparePrimitive();
+    const float fH = static_cast<float>(GetVirtualScreenHeight());
+    const float fLeft = fX1 + PIXEL_OFFSET, fTop = fY1 + PIXEL_OFFSET;
+    const float fRight = fX2 + PIXEL_OFFSET - 1.0f, fBottom = fY2 + PIXEL_OFFSET - 1.0f;
+    const float afVertices[8] = {fLeft, fH - fTop, fLeft, fH - fBottom, fRight, fH - fBottom, fRight, fH - fTop};
+    DrawVertices(GL_LINE_LOOP, afVertices, 4);
+}
+
+void CGfxWrapGL::FilledRectImpl(const float& fX1, const float& fY1, const float& fX2, const float& fY2)
+{
+    PreparePrimitive();
+    const float fH = static_cast<float>(GetVirtualScreenHeight());
+    const float fLeft = fX1 + PIXEL_OFFSET, fTop = fY1 + PIXEL_OFFSET;
+    const float fRight = fX2 + PIXEL_OFFSET, fBottom = fY2 + PIXEL_OFFSET;
+    const float afVertices[8] = {fLeft, fH - fTop, fLeft, fH - fBottom, fRight, fH - fBottom, fRight, fH - fTop};
+    DrawVertices(GL_TRIANGLE_FAN, afVertices, 4);
+}
+
+Qo_UInt32 CGfxWrapGL::EllipseSegments(float fWidth, float fHeight)
+{
+    const float fSize = std::max(fWidth, fHeight);
+    if (!(fSize > 0.0f))
+        return 0;
+    return std::max(static_cast<Qo_UInt32>(std::ceil(2.0f * fSize / 5.0f)), 8u);
+}
+
+void CGfxWrapGL::EllipseImpl(const float& fX1, const float& fY1, const float& fX2, const float& fY2,
+                             const bool& bFilled)
+{
+    const float fW = fX2 - fX1, fHgt = fY2 - fY1;
+    const Qo_UInt32 uiSegments = EllipseSegments(fW, fHgt);
+    if (uiSegments == 0)
+        return;
+    PreparePrimitive();
+    const float fH = static_cast<float>(GetVirtualScreenHeight());
+    const float fRx = fW / 2.0f, fRy = fHgt / 2.0f;
+    const float fCx = fX1 + fRx, fCy = fH - (fY1 + fRy);
+    const float fStep = 2.0f * PI / static_cast<float>(uiSegments);
+    float* pfVertices = static_cast<float*>(AllocScratch((2 * uiSegments + 2) * sizeof(float)));
+    for (Qo_UInt32 k = 0; k < uiSegments; ++k)
+    {
+        const float fAngle = static_cast<float>(k) * fStep;
+        pfVertices[2 * k] = std::cos(fAngle) * fRx + fCx;
+        pfVertices[2 * k + 1] = std::sin(fAngle) * fRy + fCy;
+    }
+    DrawVertices(bFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP, pfVertices, uiSegments);
+    ResetScratch();
+}
+
+bool CGfxWrapGL::ArcAngles(float fStart, float fEnd, float fRotation, float& fStartRad, float& fSweep)
+{
+    float fS = std::min(fStart, fEnd) + (360.0f - fRotation);
+    float fE = std::max(fStart, fEnd) + (360.0f - fRotation);
+    auto bring = [](float& fValue) {
+        if (fValue < 0.0f)
+            fValue += 360.0f;
+        else if (fValue > 360.0f)
+            fValue -= 360.0f;
+    };
+    bring(fS);
+    bring(fE);
+    fStartRad = 2.0f * PI * fS / 360.0f;
+    const float fEndRad = 2.0f * PI * fE / 360.0f;
+    if (fEndRad < fStartRad)
+        fSweep = 2.0f * PI * (fE + 360.0f) / 360.0f - fStartRad;
+    else
+        fSweep = fEndRad - fStartRad;
+    return fSweep > 0.0f;
+}
+
+void CGfxWrapGL::ArcImpl(const float& fX1, const float& fY1, const float& fX2, const float& fY2,
+                         const float& fStartAngle, const float& fEndAngle, const float& fRotation,
+                         const bool& bFilled)
+{
+    float fStart = 0.0f, fSweep = 0.0f;
+    if (!ArcAngles(fStartAngle, fEndAngle, fRotation, fStart, fSweep))
+        return;
+    PreparePrimitive();
+    const float fH = static_cast<float>(GetVirtualScreenHeight());
+    const float fRx = (fX2 - fX1) / 2.0f, fRy = (fY2 - fY1) / 2.0f;
+    const float fCx = fX1 + fRx, fCy = fH - (fY1 + fRy);
+    const float fStep = fSweep / static_cast<float>(ARC_STEPS);
+    const Qo_UInt32 uiVertices = ARC_STEPS + 2;
+    float* pfVertices = static_cast<float*>(AllocScratch(uiVertices * 2 * sizeof(float)));
+    pfVertices[0] = fCx;
+    pfVertices[1] = fCy;
+    for (Qo_UInt32 k = 0; k <= ARC_STEPS; ++k)
+    {
+        const float fAngle = k < ARC_STEPS ? fStart + static_cast<float>(k) * fStep : fStart + fSweep;
+        pfVertices[2 * (k + 1)] = std::cos(fAngle) * fRx + fCx;
+        pfVertices[2 * (k + 1) + 1] = std::sin(fAngle) * fRy + fCy;
+    }
+    DrawVertices(bFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP, pfVertices, uiVertices);
+    ResetScratch();
+}
+
+void CGfxWrapGL::RingImpl(const float& fX1, const float& fY1, const float& fX2, const float& fY2,
+                          const float& fRingWidth, const float& fStartAngle, const float& fEndAngle,
+                          const float& fRotation, const bool& bFilled)
+{
+    float fStart = 0.0f, fSweep = 0.0f;
+    if (!ArcAngles(fStartAngle, fEndAngle, fRotation, fStart, fSweep))
+        return;
+    PreparePrimitive();
+    const float fH = static_cast<float>(GetVirtualScreenHeight());
+    const float fRx = (fX2 - fX1) / 2.0f, fRy = (fY2 - fY1) / 2.0f;
+    const float fInnerRx = fRx - fRingWidth, fInnerRy = fRy - fRingWidth;
+    const float fCx = fX1 + fRx, fCy = fH - (fY1 + fRy);
+    const float fStep = fSweep / static_cast<float>(ARC_STEPS);
+    const Qo_UInt32 uiVertices = 2 * (ARC_STEPS + 1);
+    float* pfVertices = static_cast<float*>(AllocScratch(uiVertices * 2 * sizeof(float)));
+    auto put = [&](Qo_UInt32 uiIndex, float fAngle, float fRadiusX, float fRadiusY) {
+        pfVertices[2 * uiIndex] = std::cos(fAngle) * fRadiusX + fCx;
+        pfVertices[2 * uiIndex + 1] = std::sin(fAngle) * fRadiusY + fCy;
+    };
+    if (bFilled)
+    {
+        for (Qo_UInt32 k = 0; k <= ARC_STEPS; ++k)
+        {
+            const float fAngle = fStart + static_cast<float>(k) * fStep;
+            put(2 * k, fAngle, fRx, fRy);
+            put(2 * k + 1, fAngle, fInnerRx, fInnerRy);
+        }
+        DrawVertices(GL_TRIANGLE_STRIP, pfVertices, uiVertices);
+    }
+    else
+    {
+        for (Qo_UInt32 k = 0; k < ARC_STEPS; ++k)
+            put(k, fStart + static_cast<float>(k) * fStep, fRx, fRy);
+        put(ARC_STEPS, fStart + fSweep, fRx, fRy);
+        for (Qo_UInt32 k = 0; k < ARC_STEPS; ++k)
+            put(ARC_STEPS + 1 + k, fStart + fSweep - static_cast<float>(k) * fStep, fInnerRx, fInnerRy);
+        put(2 * ARC_STEPS + 1, fStart, fInnerRx, fInnerRy);
+        DrawVertices(GL_LINE_LOOP, pfVertices, uiVertices);
+    }
+    ResetScratch();
+}
+
+bool CGfxWrapGL::Triangulate(const float* pfPoints, Qo_UInt32 uiPoints, std::vector<Qo_UInt32>& indices)
+{
+    indices.clear();
+    if (uiPoints < 3)
+        return false;
+    auto point = [pfPoints](Qo_UInt32 uiIndex) { return pfPoints + 2 * uiIndex; };
+    if (uiPoints >= 4)
+    {
+        for (Qo_UInt32 j = 0; j + 3 < uiPoints; ++j)
+        {
+            for (Qo_UInt32 b = j + 3;; ++b)
+            {
+                const Qo_UInt32 uiB = b % uiPoints, uiPrev = (b - 1) % uiPoints;
+                if (uiB == j || uiPrev == j)
+                    break;
+                if (EdgesIntersect(point(j), point(j + 1), point(uiPrev), point(uiB)))
+                    return false;
+            }
+        }
+    }
+    std::vector<Qo_UInt32> remaining(uiPoints);
+    for (Qo_UInt32 i = 0; i < uiPoints; ++i)
+        remaining[i] = i;
+    while (remaining.size() > 3)
+    {
+        bool bFound = false;
+        const size_t uiCount = remaining.size();
+        for (size_t k = 0; k < uiCount && !bFound; ++k)
+        {
+            const Qo_UInt32 uiPrev = remaining[(k + uiCount - 1) % uiCount];
+            const Qo_UInt32 uiCur = remaining[k];
+            const Qo_UInt32 uiNext = remaining[(k + 1) % uiCount];
+            const float *pP = point(uiPrev), *pC = point(uiCur), *pN = point(uiNext);
+            if (Cross(pN[0] - pC[0], pN[1] - pC[1], pP[0] - pC[0], pP[1] - pC[1]) < 0.0f)
+                continue;
+            bool bInside = false;
+            for (Qo_UInt32 p = 0; p < uiPoints && !bInside; ++p)
+            {
+                if (p == uiPrev || p == uiCur || p == uiNext)
+                    continue;
+                const float* pQ = point(p);
+                const bool bAnyPositive = Cross(pC[0] - pP[0], pC[1] - pP[1], pQ[0] - pP[0], pQ[1] - pP[1]) > 0.0f ||
+                                          Cross(pN[0] - pC[0], pN[1] - pC[1], pQ[0] - pC[0], pQ[1] - pC[1]) > 0.0f ||
+                                          Cross(pP[0] - pN[0], pP[1] - pN[1], pQ[0] - pN[0], pQ[1] - pN[1]) > 0.0f;
+                bInside = !bAnyPositive;
+            }
+            if (bInside)
+                continue;
+            indices.push_back(uiNext);
+            indices.push_back(uiCur);
+            indices.push_back(uiPrev);
+            remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(k));
+            bFound = true;
+        }
+        if (!bFound)
+        {
+            indices.clear();
+            return false;
+        }
+    }
+    indices.push_back(remaining[2]);
+    indices.push_back(remaining[1]);
+    indices.push_back(remaining[0]);
+    return true;
+}
+
+void CGfxWrapGL::PolygonImpl(const float* pfCoordinates, Qo_UInt32 uiCount, const bool& bFilled)
+{
+    const Qo_UInt32 uiPoints = uiCount / 2;
+    if (uiPoints == 0 || pfCoordinates == nullptr)
+        return;
+    const float fH = static_cast<float>(GetVirtualScreenHeight());
+    if (!bFilled)
+    {
+        PreparePrimitive();
+        float* pfVertices = static_cast<float*>(AllocScratch(uiPoints * 2 * sizeof(float)));
+        for (Qo_UInt32 i = 0; i < uiPoints; ++i)
+        {
+            pfVertices[2 * i] = pfCoordinates[2 * i];
+            pfVertices[2 * i + 1] = fH - pfCoordinates[2 * i + 1];
+        }
+        DrawVertices(GL_LINE_LOOP, pfVertices, uiPoints);
+        ResetScratch();
+        return;
+    }
+    std::vector<Qo_UInt32> indices;
+    if (!Triangulate(pfCoordinates, uiPoints, indices))
+        return;
+    PreparePrimitive();
+    const Qo_UInt32 uiVertices = static_cast<Qo_UInt32>(indices.size());
+    float* pfVertices = static_cast<float*>(AllocScratch(uiVertices * 2 * sizeof(float)));
+    for (Qo_UInt32 i = 0; i < uiVertices; ++i)
+    {
+        pfVertices[2 * i] = pfCoordinates[2 * indices[i]];
+        pfVertices[2 * i + 1] = fH - pfCoordinates[2 * indices[i] + 1];
+    }
+    DrawVertices(GL_TRIANGLES, pfVertices, uiVertices);
+    ResetScratch();
+}
+
+#endif // VELTRA_PLAYER_BUILD
