@@ -14,6 +14,12 @@ ctest --test-dir "$normal" --output-on-failure --timeout "$timeout" -j "$jobs" |
 asan="$("$top/scripts/setup.sh" sanitize | tail -n 1)"
 echo "== tests (ASan+UBSan build)"
 export ASAN_OPTIONS="fast_unwind_on_malloc=0:detect_leaks=1:abort_on_error=1"
+# llvmpipe registers the unwind tables of its JIT code while holding the
+# unwinder's lock and allocates there; the sanitizer's full unwinding on that
+# allocation takes the same lock and the test hangs. softpipe has no JIT. The
+# full unwinding stays: leaks inside the unloaded GL driver need it to match
+# their suppressions.
+export GALLIUM_DRIVER=softpipe
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp"
 ctest --test-dir "$asan" --output-on-failure --timeout "$timeout" -j "$jobs" || { echo "test: sanitizer build has failing tests" >&2; exit 1; }
