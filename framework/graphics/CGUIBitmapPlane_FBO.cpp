@@ -30,8 +30,7 @@ CGUIBitmapPlane_FBO::CGUIBitmapPlane_FBO(const Qo_UInt32& uiPlaneID, CGUIObject*
 
 CGUIBitmapPlane_FBO::~CGUIBitmapPlane_FBO()
 {
-    if (CGUIComponentRegistry::GetInstance()->HasGfxWrap())
-        DestroyRenderSurface();
+    DestroyRenderSurface();
 }
 
 void CGUIBitmapPlane_FBO::CreateRenderSurface()

@@ -12,7 +12,11 @@
 
 CGUIBitmapPlane_GL::CGUIBitmapPlane_GL(const Qo_UInt32& uiPlaneID, CGUIObject* pObject, const float& fWidth,
                                        const float& fHeight)
-    : CGUIBitmapPlane(uiPlaneID, pObject, fWidth, fHeight), m_bRenderSurfaceComplete(false), m_uiTexture(0),
+    : CGUIBitmapPlane(uiPlaneID, pObject, fWidth, fHeight),
+      // Only the OpenGL back end makes these planes, and it is the
+      // registered one while it does.
+      m_pGfx(static_cast<CGfxWrapGL*>(CGUIComponentRegistry::GetInstance()->GetGfxWrap())),
+      m_bRenderSurfaceComplete(false), m_uiTexture(0),
       m_uiTextureWidth(CGfxWrapGL::TextureSize(static_cast<Qo_UInt32>(std::ceil(std::max(0.0f, fWidth))))),
       m_uiTextureHeight(CGfxWrapGL::TextureSize(static_cast<Qo_UInt32>(std::ceil(std::max(0.0f, fHeight))))),
       m_uiCornerCount(8), m_afCorners{}, m_uiCornerColorCount(0), m_fDepthCounter(0.0f), m_ubPlaneAlpha(255)
@@ -35,15 +39,9 @@ CGUIBitmapPlane_GL::CGUIBitmapPlane_GL(const Qo_UInt32& uiPlaneID, CGUIObject* p
 
 CGUIBitmapPlane_GL::~CGUIBitmapPlane_GL()
 {
-    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
-    if (m_uiTexture != 0 && pRegistry->HasGfxWrap())
-        GfxWrap()->DeleteTexture(m_uiTexture);
-}
-
-CGfxWrapGL* CGUIBitmapPlane_GL::GfxWrap()
-{
-    // Only the OpenGL back end makes these planes.
-    return static_cast<CGfxWrapGL*>(CGUIComponentRegistry::GetInstance()->GetGfxWrap());
+    // The back end deletes its planes while it can still delete textures.
+    if (m_uiTexture != 0)
+        m_pGfx->DeleteTexture(m_uiTexture);
 }
 
 void CGUIBitmapPlane_GL::UpdateCorners()

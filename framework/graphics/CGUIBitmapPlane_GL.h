@@ -56,7 +56,8 @@ public:
     float& DepthCounter() { return m_fDepthCounter; }
 
 protected:
-    static CGfxWrapGL* GfxWrap();
+    // The back end that made the plane; it owns the plane and outlives it.
+    CGfxWrapGL* GfxWrap() const { return m_pGfx; }
     void AllocateTexture();
     void UpdateCorners();
     // Draws the texture unchanged over the plane's region of the current
@@ -64,6 +65,7 @@ protected:
     // plane's previous pixels.
     void DrawTextureIntoTarget();
 
+    CGfxWrapGL* m_pGfx;
     bool m_bRenderSurfaceComplete;
     GLuint m_uiTexture;
     Qo_UInt32 m_uiTextureWidth;
