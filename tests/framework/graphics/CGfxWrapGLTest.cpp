@@ -427,6 +427,26 @@ TEST_F(GfxWrapGLTest, APlaneIsDrawnPixelForPixelOverItsObjectAndFadesWithItsFirs
     EXPECT_TRUE(Near(Pixel(40, 40), Rgba{128, 0, 0, 0})) << Text(Pixel(40, 40));
 }
 
+TEST_F(GfxWrapGLTest, APlaneWiderThanTheTargetIsShrunkToItAndStaysCentred)
+{
+    CGUIObject object;
+    object.SetWidth(200);
+    object.SetHeight(20);
+    const Qo_UInt32 uiID = m_pGfx->CreateBitmapPlane(&object, 200, 20);
+    CGUIBitmapPlane* pPlane = m_pGfx->GetBitmapPlane(uiID);
+    pPlane->Clear(0, 0, 255, 255);
+    pPlane->DoDraw();
+    struct Case
+    {
+        int iX, iY;
+        Rgba expected;
+    };
+    const Case cases[] = {{1, 10, BLUE}, {50, 10, BLUE}, {98, 10, BLUE}, {50, 2, BLUE}, {50, 25, BLACK}};
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(Pixel(c.iX, c.iY), c.expected))
+            << "(" << c.iX << ", " << c.iY << ") is " << Text(Pixel(c.iX, c.iY));
+}
+
 TEST_F(GfxWrapGLTest, PresentingOnlyTheLastAreaShowsTheFrame)
 {
     m_pGfx->SetForegroundColorImpl(255, 0, 0, 255);
