@@ -41,6 +41,20 @@ public:
     void StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
         int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t color1,
         uint32_t color2, uint32_t flags, uint8_t alpha) override;
+    // Rotated and scaled blits about a pivot (fractions of the scaled size) placed on (destX, destY),
+    // nearest or filtered (0x40000), always cut to the clip rectangle.
+    void TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX, float scaleY,
+        float pivotX, float pivotY, uint8_t alpha, uint32_t key) override;
+    void TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth, int32_t sourceHeight,
+        int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX,
+        float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
+    void TransformedBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, uint32_t color, float angle, uint32_t flags, float scaleX,
+        float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
+    void TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, uint32_t color1, uint32_t color2, float angle, uint32_t flags,
+        float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
     // Thin, wide and patterned lines with round caps; the colour is an RGB555 value.
     void Line(const float* start, const float* end, uint32_t color, uint32_t flags, float width,
         float endWidth) override;

@@ -1,0 +1,147 @@
+#include "families/rgb565/Pexl_BitmapRGB565.h"
+
+#include "blit/Pexl_ScaledPrologue.h"
+#include "blit/Pexl_SourceSamplers.h"
+#include "blit/Pexl_StretchFilters.h"
+#include "core/Pexl_DrawFlags.h"
+#include "core/Pexl_PixelType.h"
+#include "families/rgb565/Pexl_Rotated16.h"
+
+// The rotated and scaled blits of the RGB565 family, the player's screen: colour sources stored or
+// blended by the global alpha (an RGB565 source also keyed), colour sources through an alpha plane, and
+// one or two colours through the coverage or ramp codes of A8 and A5_2 sources.
+
+namespace {
+
+using Rotated = Pexl_Rotated16<Pexl_RGB565Rules, Pexl_FilterRGB565>;
+
+bool HoldsPixelsOf(const Pexl_Bitmap& bitmap, uint32_t bytes)
+{
+    return Pexl_PixelType::BytesPerPixel(bitmap.GetPixelType()) == bytes;
+}
+
+bool IsAlphaSource(const Pexl_Bitmap& source)
+{
+    return source.GetPixelType() == Pexl_PixelType::A8 || source.GetPixelType() == Pexl_PixelType::A5_2;
+}
+
+} // namespace
+
+void Pexl_BitmapRGB565::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
+    int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX,
+    float scaleY, float pivotX, float pivotY, uint8_t alpha, uint32_t key)
+{
+    Rotated::With(*this, source, nullptr,
+        {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
+        alpha, [&](const Rotated& rotated) {
+        // Only an RGB565 source has a keyed form; the key does not apply to the grey of A8 and A5_2 sources
+        // and leaves the other colour sources undrawn.
+        const bool keyed = (flags & Pexl_DrawFlags::ColorKey) != 0;
+        switch (source->GetPixelType()) {
+        case Pexl_PixelType::RGB565:
+            rotated.Plain<Pexl_SamplerRGB565>(keyed, key);
+            break;
+        case Pexl_PixelType::RGB32:
+            if (!keyed) {
+                rotated.Plain<Pexl_SamplerRGB32>(false, 0);
+            }
+            break;
+        case Pexl_PixelType::ARGB32:
+            if (!keyed) {
+                rotated.Plain<Pexl_SamplerARGB32>(false, 0);
+            }
+            break;
+        case Pexl_PixelType::ARGB4444:
+            if (!keyed) {
+                rotated.Plain<Pexl_SamplerARGB4444>(false, 0);
+            }
+            break;
+        case Pexl_PixelType::A8:
+            rotated.Plain<Pexl_SamplerA8>(false, 0);
+            break;
+        case Pexl_PixelType::A5_2:
+            rotated.Plain<Pexl_SamplerA5_2>(false, 0);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void Pexl_BitmapRGB565::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth,
+    int32_t sourceHeight, int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags,
+    float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha)
+{
+    if (source == nullptr) {
+        return;
+    }
+    // ARGB32 and ARGB4444 sources read the alpha of a mask in their own format, or their own without a
+    // mask; the other sources read a mask one byte a pixel and draw nothing without one.
+    const uint32_t type = source->GetPixelType();
+    const bool ownFormat = type == Pexl_PixelType::ARGB32 || type == Pexl_PixelType::ARGB4444;
+    const Pexl_Bitmap* plane = mask != nullptr ? mask : (ownFormat ? source : nullptr);
+    if (plane == nullptr ||
+        (ownFormat ? !HoldsPixelsOf(*plane, Pexl_PixelType::BytesPerPixel(type)) : !Pexl_HoldsBytePixels(*plane))) {
+        return;
+    }
+    Rotated::With(*this, source, plane,
+        {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
+        alpha, [&](const Rotated& rotated) {
+        switch (type) {
+        case Pexl_PixelType::RGB565:
+            rotated.Masked<Pexl_SamplerRGB565, Pexl_SamplerA8>(*plane);
+            break;
+        case Pexl_PixelType::RGB32:
+            rotated.Masked<Pexl_SamplerRGB32, Pexl_SamplerA8>(*plane);
+            break;
+        case Pexl_PixelType::A8:
+            rotated.Masked<Pexl_SamplerA8, Pexl_SamplerA8>(*plane);
+            break;
+        case Pexl_PixelType::A5_2:
+            rotated.Masked<Pexl_SamplerA5_2, Pexl_SamplerA8>(*plane);
+            break;
+        case Pexl_PixelType::ARGB32:
+            rotated.Masked<Pexl_SamplerARGB32, Pexl_SamplerARGB32>(*plane);
+            break;
+        case Pexl_PixelType::ARGB4444:
+            rotated.Masked<Pexl_SamplerARGB4444, Pexl_SamplerARGB4444>(*plane);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void Pexl_BitmapRGB565::TransformedBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
+    int32_t sourceX, int32_t sourceY, float destX, float destY, uint32_t color, float angle, uint32_t flags,
+    float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha)
+{
+    if (source == nullptr || !IsAlphaSource(*source)) {
+        return;
+    }
+    Rotated::With(*this, source, nullptr,
+        {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
+        alpha, [&](const Rotated& rotated) {
+        const uint16_t native = Pexl_RGB565Rules::FromNative(color);
+        if (source->GetPixelType() == Pexl_PixelType::A8) {
+            rotated.Colored<Pexl_SamplerA8>(native);
+        } else {
+            rotated.Colored<Pexl_SamplerA5_2>(native);
+        }
+    });
+}
+
+void Pexl_BitmapRGB565::TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
+    int32_t sourceX, int32_t sourceY, float destX, float destY, uint32_t color1, uint32_t color2, float angle,
+    uint32_t flags, float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha)
+{
+    // A8 and A5_2 bytes alike are read as ramp codes.
+    if (source == nullptr || !IsAlphaSource(*source)) {
+        return;
+    }
+    Rotated::With(*this, source, nullptr,
+        {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
+        alpha, [&](const Rotated& rotated) {
+        rotated.TwoColor(Pexl_RGB565Rules::FromNative(color1), Pexl_RGB565Rules::FromNative(color2));
+    });
+}

@@ -1,0 +1,280 @@
+#pragma once
+
+#include "blit/Pexl_RampQuad.h"
+#include "blit/Pexl_SampleBounds.h"
+#include "blit/Pexl_SampleQuad.h"
+#include "blit/Pexl_TransformSetup.h"
+#include "blit/Pexl_TransformWalk.h"
+#include "core/Pexl_Bitmap.h"
+#include "families/a5_2/Pexl_A5_2Rules.h"
+#include "pixel/Pexl_BilinearA8.h"
+#include "pixel/Pexl_PixelMath.h"
+
+#include <cstdint>
+#include <type_traits>
+
+// The rotated and scaled blits into the two 16-bit families (RGB565 and RGB555), over the shared set-up
+// (Pexl_PrepareTransformedBlit) and row walk (Pexl_TransformWalk). TDest is the family's pixel rules:
+//   Pixel, Cursor, kPixelType, FromARGB32(0x??RRGGBB) and Blend(pixel, colour, 8-bit weight);
+// TFilter::Mix(four destination pixels, fx, fy) interpolates colours of the family for the two-colour blit.
+// A sample of a source (a Pexl_SourceSamplers.h sampler) becomes a pixel by packing its colour; a source
+// of the destination's own format gives its nearest pixel unchanged. Include from renderer sources only.
+template <class TDest, class TFilter>
+class Pexl_Rotated16 {
+public:
+    using Pixel = typename TDest::Pixel;
+    using DestCursor = typename TDest::Cursor;
+    using Walk = Pexl_TransformWalk<TDest>;
+
+    // The geometry of one call, as the set-up takes it.
+    struct Placement {
+        int32_t sourceWidth;
+        int32_t sourceHeight;
+        int32_t sourceX;
+        int32_t sourceY;
+        float destX;
+        float destY;
+        float angle;
+        uint32_t flags;
+        float scaleX;
+        float scaleY;
+        float pivotX;
+        float pivotY;
+    };
+
+    // Nothing is drawn without pixel memory, for an empty source rectangle (refused before the set-up
+    // divides by its size), when the set-up refuses the geometry, or when the rectangle lies outside the
+    // source and the plane; every read is then kept inside the rectangle cut to both.
+    Pexl_Rotated16(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap* plane, const Placement& p,
+        uint8_t alpha)
+        : m_dest(dest)
+        , m_source(source)
+        , m_alpha(alpha)
+    {
+        if (source.GetPixels() == nullptr || dest.GetPixels() == nullptr ||
+            (plane != nullptr && plane->GetPixels() == nullptr) || p.sourceWidth <= 0 || p.sourceHeight <= 0) {
+            return;
+        }
+        const auto width = static_cast<uint32_t>(p.sourceWidth);
+        const auto height = static_cast<uint32_t>(p.sourceHeight);
+        m_ready = Pexl_PrepareTransformedBlit(dest, width, height, p.sourceX, p.sourceY, p.destX, p.destY, p.angle,
+                      p.flags, p.scaleX, p.scaleY, p.pivotX, p.pivotY, m_setup) &&
+            m_bounds.Fit(p.sourceX, p.sourceY, width, height, source, plane);
+    }
+
+    bool Ready() const { return m_ready; }
+
+    // Runs body(rotated) when there is a source and something to draw.
+    template <class TBody>
+    static void With(Pexl_Bitmap& dest, const Pexl_Bitmap* source, const Pexl_Bitmap* plane, const Placement& p,
+        uint8_t alpha, const TBody& body)
+    {
+        if (source == nullptr) {
+            return;
+        }
+        const Pexl_Rotated16 rotated(dest, *source, plane, p, alpha);
+        if (rotated.Ready()) {
+            body(rotated);
+        }
+    }
+
+    // Each sample stored at global alpha 255 and blended by it below; keyed, a sample (filtered: the
+    // interpolated pixel) equal to the key leaves the destination, so a key above 16 bits never matches.
+    template <class TSampler> void Plain(bool keyed, uint32_t key) const
+    {
+        ChooseOpacity([&]<bool kOpaque>() {
+            if (keyed) {
+                Draw<TSampler>(PlainOp<TSampler, kOpaque, true>{m_alpha, key});
+            } else {
+                Draw<TSampler>(PlainOp<TSampler, kOpaque, false>{m_alpha, key});
+            }
+        });
+    }
+
+    // The sample blended by the plane's alpha (below global alpha 255 times the alpha, rounded), 0 and
+    // 255 included.
+    template <class TSampler, class TPlaneSampler> void Masked(const Pexl_Bitmap& plane) const
+    {
+        ChooseOpacity([&]<bool kOpaque>() {
+            Walk::template DrawMasked<typename TSampler::Rules, typename TPlaneSampler::Rules>(m_dest, m_source,
+                plane, m_setup, m_bounds, MaskedOp<TSampler, TPlaneSampler, kOpaque>{m_alpha});
+        });
+    }
+
+    // One colour (a destination pixel) through the source's coverage (below global alpha 255 times the
+    // alpha, rounded); a weight of 0 leaves the pixel.
+    template <class TSampler> void Colored(Pixel color) const
+    {
+        ChooseOpacity([&]<bool kOpaque>() { Draw<TSampler>(ColoredOp<TSampler, kOpaque>{color, m_alpha}); });
+    }
+
+    // Two colours chosen by the ramp codes of the source's bytes.
+    void TwoColor(Pixel color1, Pixel color2) const
+    {
+        ChooseOpacity([&]<bool kOpaque>() {
+            Walk::template Draw<Pexl_A5_2Rules>(
+                m_dest, m_source, m_setup, m_bounds, TwoColorOp<kOpaque>{color1, color2, m_alpha});
+        });
+    }
+
+private:
+    // The opaque loops are chosen once a call.
+    template <class TBody> void ChooseOpacity(const TBody& body) const
+    {
+        if (m_alpha == 255) {
+            body.template operator()<true>();
+        } else {
+            body.template operator()<false>();
+        }
+    }
+
+    template <class TSampler, class TOp> void Draw(const TOp& op) const
+    {
+        Walk::template Draw<typename TSampler::Rules>(m_dest, m_source, m_setup, m_bounds, op);
+    }
+
+    template <class TSampler>
+    static Pixel ToPixel(typename TSampler::Rules::Pixel pixel)
+    {
+        if constexpr (std::is_same_v<typename TSampler::Rules, TDest>) {
+            return pixel;
+        } else {
+            return TDest::FromARGB32(TSampler::Color(pixel));
+        }
+    }
+
+    template <class TSampler>
+    static Pixel ToPixel(const Pexl_SampleQuad<typename TSampler::Rules::Pixel>& quad)
+    {
+        return TDest::FromARGB32(TSampler::Color(quad));
+    }
+
+    template <bool kOpaque>
+    static uint32_t Scaled(uint32_t weight, uint32_t alpha)
+    {
+        if constexpr (kOpaque) {
+            return weight;
+        } else {
+            return Pexl_PixelMath::Product255(weight, alpha);
+        }
+    }
+
+    template <class TSampler, bool kOpaque, bool kKeyed>
+    struct PlainOp {
+        uint32_t alpha;
+        uint32_t key;
+
+        void Put(const DestCursor& d, Pixel color) const
+        {
+            if (kKeyed && color == key) {
+                return;
+            }
+            d.Store(kOpaque ? color : TDest::Blend(d.Load(), color, alpha));
+        }
+        void Nearest(const DestCursor& d, typename TSampler::Rules::Pixel pixel) const
+        {
+            Put(d, ToPixel<TSampler>(pixel));
+        }
+        void Filtered(const DestCursor& d, const Pexl_SampleQuad<typename TSampler::Rules::Pixel>& quad) const
+        {
+            Put(d, ToPixel<TSampler>(quad));
+        }
+    };
+
+    template <class TSampler, class TPlaneSampler, bool kOpaque>
+    struct MaskedOp {
+        uint32_t alpha;
+
+        template <class TSample, class TPlane>
+        void Put(const DestCursor& d, const TSample& sample, const TPlane& plane) const
+        {
+            const uint32_t weight = Scaled<kOpaque>(TPlaneSampler::Alpha(plane), alpha);
+            d.Store(TDest::Blend(d.Load(), ToPixel<TSampler>(sample), weight));
+        }
+        void Nearest(const DestCursor& d, typename TSampler::Rules::Pixel pixel,
+            typename TPlaneSampler::Rules::Pixel plane) const
+        {
+            Put(d, pixel, plane);
+        }
+        void Filtered(const DestCursor& d, const Pexl_SampleQuad<typename TSampler::Rules::Pixel>& quad,
+            const Pexl_SampleQuad<typename TPlaneSampler::Rules::Pixel>& plane) const
+        {
+            Put(d, quad, plane);
+        }
+    };
+
+    template <class TSampler, bool kOpaque>
+    struct ColoredOp {
+        Pixel color;
+        uint32_t alpha;
+
+        void Put(const DestCursor& d, uint32_t coverage) const
+        {
+            const uint32_t weight = Scaled<kOpaque>(coverage, alpha);
+            if (weight != 0) {
+                d.Store(TDest::Blend(d.Load(), color, weight));
+            }
+        }
+        void Nearest(const DestCursor& d, typename TSampler::Rules::Pixel pixel) const
+        {
+            Put(d, TSampler::Alpha(pixel));
+        }
+        void Filtered(const DestCursor& d, const Pexl_SampleQuad<typename TSampler::Rules::Pixel>& quad) const
+        {
+            Put(d, TSampler::Alpha(quad));
+        }
+    };
+
+    // Nearest, by the byte's tag: 01 the mix of the colours by its level at weight k, 10 colour 1 by the
+    // level, 11 colour 2 at weight k, 00 nothing; k is 255, and below global alpha 255 every weight w
+    // becomes (w x alpha) >> 8. Filtered, the block's decoded colours and alphas interpolated.
+    template <bool kOpaque>
+    struct TwoColorOp {
+        Pixel color1;
+        Pixel color2;
+        uint32_t alpha;
+
+        uint32_t Weight(uint32_t weight) const { return kOpaque ? weight : (weight * alpha) >> 8; }
+
+        void Nearest(const DestCursor& d, uint8_t byte) const
+        {
+            using Tags = Pexl_A5_2Rules;
+            const uint32_t level = Tags::Level(byte);
+            switch (byte & Tags::kTagMask) {
+            case Tags::kTag01:
+                d.Store(TDest::Blend(d.Load(), TDest::Blend(color1, color2, level), Weight(255)));
+                break;
+            case Tags::kTag10:
+                d.Store(TDest::Blend(d.Load(), color1, Weight(level)));
+                break;
+            case Tags::kTag11:
+                d.Store(TDest::Blend(d.Load(), color2, Weight(255)));
+                break;
+            default:
+                break;
+            }
+        }
+
+        void Filtered(const DestCursor& d, const Pexl_SampleQuad<uint8_t>& q) const
+        {
+            const uint8_t block[4] = {q.topLeft, q.topRight, q.bottomLeft, q.bottomRight};
+            uint8_t alphas[4];
+            Pixel colors[4];
+            uint8_t bytes[4];
+            const auto mix = [](Pixel a, Pixel b, uint32_t w) { return TDest::Blend(a, b, w); };
+            if (Pexl_DecodeRampBytes(block, color1, color2, mix, alphas, colors, bytes) == 0) {
+                return;
+            }
+            const Pixel color = TFilter::Mix(colors[0], colors[1], colors[2], colors[3], q.fx, q.fy);
+            const uint32_t weight = Pexl_BilinearA8(alphas[0], alphas[1], alphas[2], alphas[3], q.fx, q.fy);
+            d.Store(TDest::Blend(d.Load(), color, Weight(weight)));
+        }
+    };
+
+    Pexl_Bitmap& m_dest;
+    const Pexl_Bitmap& m_source;
+    uint8_t m_alpha;
+    Pexl_TransformSetup m_setup = {};
+    Pexl_SampleBounds m_bounds = {};
+    bool m_ready = false;
+};
