@@ -11,6 +11,8 @@
 #include "CGUIImageDecoderPNG.h"
 #include "CGUIImageDecoderRAW.h"
 #include "CGUIImageDecoderRLE.h"
+#include "CGUIImageDecoderSVG.h"
+#include "CGUIImageDecoderWEBP.h"
 #include "CGUIImageDecoderZBM.h"
 #include "CGUIImageLoader.h"
 #include "CGUINullInput.h"
@@ -19,6 +21,7 @@
 #include "CGUITrace.h"
 #include "CGfxEnvWin.h"
 #include "CGfxWrap.h"
+#include "CGfxWrapOGL.h"
 #include "CGfxWrapNull.h"
 #include "CSndWrapNull.h"
 #include "CSndWrapWin.h"
@@ -72,6 +75,8 @@ void RegisterResourceServices()
     AddDecoder<CGUIImageDecoderRLE>(pLoader);
     AddDecoder<CGUIImageDecoderJPG>(pLoader);
     AddDecoder<CGUIImageDecoderPNG>(pLoader);
+    AddDecoder<CGUIImageDecoderSVG>(pLoader);
+    AddDecoder<CGUIImageDecoderWEBP>(pLoader);
 }
 
 void CreateUserSettings(Qo_Window* pWindow)
@@ -81,6 +86,13 @@ void CreateUserSettings(Qo_Window* pWindow)
         services.pCreateUserSettings(pWindow);
 }
 } // namespace
+
+void NStartup::CreateOpenGLGfxWrap(CGfxEnv* pEnv)
+{
+    // Refused (false) only when a back end exists, which the start-up has
+    // checked; a driver that cannot serve it throws.
+    CGfxWrapOGL::CreateInstance(pEnv);
+}
 
 NStartup::ProgramServices_t& NStartup::GetProgramServices()
 {

@@ -16,19 +16,24 @@ class Qo_Window;
 // with DeleteWrapperClasses.
 namespace NStartup
 {
-// What the editor program gives its start-up from outside the framework
-// library: the OpenGL graphics and FreeType font back ends, the user
-// settings and the size of its main window. The program fills the record
-// before it calls a start-up routine.
+// Creates and registers the OpenGL back end of the window over the
+// environment; throws when the driver cannot serve it.
+void CreateOpenGLGfxWrap(CGfxEnv* pEnv);
+
+// What the editor program gives its start-up: the size of its main window,
+// the creation of its graphics and font back ends (the graphics one is the
+// OpenGL back end unless the program chooses another) and of its user
+// settings, which live above the framework library. The program fills the
+// record before it calls a start-up routine.
 struct ProgramServices_t
 {
     // The main window's client size, which the entry point also gives its
     // application object.
     Qo_UInt32 uiMainWindowWidth = 1200;
     Qo_UInt32 uiMainWindowHeight = 800;
-    // Creates and registers the OpenGL graphics back end over the
-    // environment; may throw.
-    void (*pCreateGfxWrap)(CGfxEnv* pEnv) = nullptr;
+    // Creates and registers the graphics back end over the environment; may
+    // throw.
+    void (*pCreateGfxWrap)(CGfxEnv* pEnv) = &CreateOpenGLGfxWrap;
     // Creates and registers the FreeType font back end with its atlas; may
     // throw.
     void (*pCreateFntWrap)(int iFirst, int iSecond) = nullptr;

@@ -8,6 +8,8 @@
 #include "CGUIImageDecoderPNG.h"
 #include "CGUIImageDecoderRAW.h"
 #include "CGUIImageDecoderRLE.h"
+#include "CGUIImageDecoderSVG.h"
+#include "CGUIImageDecoderWEBP.h"
 #include "CGUIImageDecoderZBM.h"
 #include "CGUIImageLoader.h"
 #include "CGUIInputWindows.h"
@@ -17,6 +19,7 @@
 #include "CGfxEnvNull.h"
 #include "CGfxEnvWin.h"
 #include "CGfxWrapNull.h"
+#include "CGfxWrapOGL.h"
 #include "CSndWrapNull.h"
 #include "CSndWrapWin.h"
 #include "LogCapture.h"
@@ -107,6 +110,8 @@ protected:
                 {"RLE", dynamic_cast<const CGUIImageDecoderRLE*>(pDecoder) != nullptr},
                 {"JPG", dynamic_cast<const CGUIImageDecoderJPG*>(pDecoder) != nullptr},
                 {"PNG", dynamic_cast<const CGUIImageDecoderPNG*>(pDecoder) != nullptr},
+                {"SVG", dynamic_cast<const CGUIImageDecoderSVG*>(pDecoder) != nullptr},
+                {"WEBP", dynamic_cast<const CGUIImageDecoderWEBP*>(pDecoder) != nullptr},
             };
             std::string name = "?";
             for (const auto& kind : kinds)
@@ -125,14 +130,14 @@ protected:
     LogCapture m_Log;
 };
 
-const std::vector<std::string> DECODER_ORDER = {"ZBM", "BMP", "RAW", "RLE", "JPG", "PNG"};
+const std::vector<std::string> DECODER_ORDER = {"ZBM", "BMP", "RAW", "RLE", "JPG", "PNG", "SVG", "WEBP"};
 
-TEST_F(NStartupTest, TheProgramDefaultsAreTheEditorsWindowSizeAndNoCreators)
+TEST_F(NStartupTest, TheProgramDefaultsAreTheEditorsWindowSizeAndTheOpenGLBackEnd)
 {
     const NStartup::ProgramServices_t& services = NStartup::GetProgramServices();
     EXPECT_EQ(services.uiMainWindowWidth, 1200u);
     EXPECT_EQ(services.uiMainWindowHeight, 800u);
-    EXPECT_EQ(services.pCreateGfxWrap, nullptr);
+    EXPECT_EQ(services.pCreateGfxWrap, &NStartup::CreateOpenGLGfxWrap);
     EXPECT_EQ(services.pCreateFntWrap, nullptr);
     EXPECT_EQ(services.pCreateUserSettings, nullptr);
 }
@@ -219,6 +224,21 @@ TEST_F(NStartupTest, InteractiveModeMakesTheWindowAndTheRealBackEnds)
     EXPECT_EQ(g_Creators.pSettingsWindow, pEnv->GetWindowHandle());
     EXPECT_EQ(ResourcePrefix(), "");
     EXPECT_EQ(DecoderOrder(), DECODER_ORDER);
+    EXPECT_EQ(m_Log.lines, Lines{});
+}
+
+TEST_F(NStartupTest, TheDefaultGraphicsBackEndIsOpenGLOnTheWindow)
+{
+    NStartup::ProgramServices_t& services = NStartup::GetProgramServices();
+    services.uiMainWindowWidth = 64;
+    services.uiMainWindowHeight = 48;
+    services.pCreateFntWrap = &CreateFonts;
+
+    NStartup::ConstructWrapperClasses();
+
+    CGfxWrapOGL* pGfx = dynamic_cast<CGfxWrapOGL*>(Registry()->GetGfxWrap());
+    ASSERT_NE(pGfx, nullptr);
+    EXPECT_EQ(pGfx->GetGfxEnv(), Registry()->GetGfxEnv());
     EXPECT_EQ(m_Log.lines, Lines{});
 }
 
