@@ -8,6 +8,7 @@
 #include "CGUIEventHandler.h"
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
+#include "CGUIGeneralResourceManager.h"
 #include "CGUIImageLoader.h"
 #include "CGUIInputMedia.h"
 #include "CGUILocalisationHandler.h"
@@ -109,6 +110,11 @@ CGUIFactoryManager* CGUIComponentRegistry::GetFactoryManager()
     return CreateOnDemand(m_pFactoryManager, &CGUIFactoryManager::CreateInstance);
 }
 
+CGUIGeneralResourceManager* CGUIComponentRegistry::GetGeneralResourceManager()
+{
+    return CreateOnDemand(m_pGeneralResourceManager, &CGUIGeneralResourceManager::CreateInstance);
+}
+
 CGUILocalisationHandler* CGUIComponentRegistry::GetLocalisationHandler()
 {
     return CreateOnDemand(m_pLocalisationHandler, &CGUILocalisationHandler::CreateInstance);
@@ -160,6 +166,7 @@ void CGUIComponentRegistry::DeleteCommandHandler() { DeleteEntry(m_pCommandHandl
 void CGUIComponentRegistry::DeleteConnectionHandler() { DeleteEntry(m_pConnectionHandler); }
 void CGUIComponentRegistry::DeleteEventHandler() { DeleteEntry(m_pEventHandler); }
 void CGUIComponentRegistry::DeleteFactoryManager() { DeleteEntry(m_pFactoryManager); }
+void CGUIComponentRegistry::DeleteGeneralResourceManager() { DeleteEntry(m_pGeneralResourceManager); }
 void CGUIComponentRegistry::DeleteLocalisationHandler() { DeleteEntry(m_pLocalisationHandler); }
 void CGUIComponentRegistry::DeleteImageLoader() { DeleteEntry(m_pImageLoader); }
 void CGUIComponentRegistry::DeleteProfiler() { DeleteEntry(m_pProfiler); }

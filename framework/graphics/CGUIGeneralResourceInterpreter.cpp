@@ -1,0 +1,3 @@
+#include "CGUIGeneralResourceInterpreter.h"
+
+CGUIGeneralResourceInterpreter::~CGUIGeneralResourceInterpreter() = default;
