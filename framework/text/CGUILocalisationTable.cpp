@@ -241,7 +241,7 @@ void CGUILocalisationTable::LoadLocalisationFile(const Qo_String& fileName)
         SetTableSize(0);
         pRegistry->GetLocalisationHandler()->NotifyObservers();
         Fail(Qo_String("CGUILocalisationTable::LoadLocalisationFile: Could not open language file: '") +
-             pFileHandler->GetPathPrefix() + fileName + "'.\n");
+             pFileHandler->GetResourcePath() + fileName + "'.\n");
     }
 
     const unsigned uiSize = pFile->GetFileSize();

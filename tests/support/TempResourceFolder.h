@@ -12,7 +12,7 @@
 #include <string>
 
 // A fresh folder of its own for the running test, set as the resource-file
-// handler's path prefix while it exists (tests run in parallel processes, so
+// handler's resource path while it exists (tests run in parallel processes, so
 // each one needs its own files).
 class TempResourceFolder
 {
@@ -24,11 +24,11 @@ public:
                  ("veltra_" + std::string(pInfo->test_suite_name()) + "_" + pInfo->name());
         std::filesystem::remove_all(m_Path);
         std::filesystem::create_directories(m_Path);
-        CGUIComponentRegistry::GetInstance()->GetResourceFileHandler()->SetPathPrefix(Qo_String(m_Path.c_str()));
+        CGUIComponentRegistry::GetInstance()->GetResourceFileHandler()->SetResourcePath(Qo_String(m_Path.c_str()));
     }
     ~TempResourceFolder()
     {
-        CGUIComponentRegistry::GetInstance()->GetResourceFileHandler()->SetPathPrefix(Qo_String());
+        CGUIComponentRegistry::GetInstance()->GetResourceFileHandler()->SetResourcePath(Qo_String());
         std::error_code ignored;
         std::filesystem::remove_all(m_Path, ignored);
     }

@@ -36,7 +36,7 @@ protected:
         CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
         pRegistry->DeleteFactoryManager();
         pRegistry->GetFactoryManager()->AddFactory(new CGUIStandardFactory(), true);
-        pRegistry->GetResourceFileHandler()->SetPathPrefix(Qo_String(DIALOGS.c_str()));
+        pRegistry->GetResourceFileHandler()->SetResourcePath(Qo_String(DIALOGS.c_str()));
         pRegistry->GetTrace()->AddObserver(&m_Log);
         m_pGui = std::make_unique<CGUI>(0.0f, 0.0f, 320.0f, 240.0f, ObjectHandle_t(1));
     }
@@ -45,7 +45,7 @@ protected:
         // The application object takes the factory manager with it.
         m_pGui.reset();
         CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
-        pRegistry->GetResourceFileHandler()->SetPathPrefix(Qo_String());
+        pRegistry->GetResourceFileHandler()->SetResourcePath(Qo_String());
         pRegistry->GetTrace()->RemoveObserver(&m_Log);
     }
 
@@ -152,7 +152,7 @@ protected:
                    ("veltra_dialogs_" + std::to_string(std::random_device{}())))
     {
         std::filesystem::create_directories(m_Folder);
-        CGUIComponentRegistry::GetInstance()->GetResourceFileHandler()->SetPathPrefix(
+        CGUIComponentRegistry::GetInstance()->GetResourceFileHandler()->SetResourcePath(
             Qo_String(m_Folder.string().c_str()));
         FactoryManager()->SetStreamingMode(1);
     }

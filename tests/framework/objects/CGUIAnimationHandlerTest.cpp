@@ -210,14 +210,14 @@ class AnimationsFileTest : public CGUIAnimationHandlerTest
 protected:
     AnimationsFileTest()
     {
-        FileHandler()->SetPathPrefix(Qo_String(::testing::TempDir().c_str()));
+        FileHandler()->SetResourcePath(Qo_String(::testing::TempDir().c_str()));
         Registry()->DeleteFactoryManager();
         Registry()->GetFactoryManager()->AddFactory(new CProbeAnimationFactory(), true);
     }
     ~AnimationsFileTest() override
     {
         std::remove(Path().c_str());
-        FileHandler()->SetPathPrefix(Qo_String());
+        FileHandler()->SetResourcePath(Qo_String());
         Registry()->DeleteFactoryManager();
     }
 

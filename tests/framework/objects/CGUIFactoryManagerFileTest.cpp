@@ -29,9 +29,9 @@ protected:
     DialogFileTest()
     {
         m_pManager->AddFactory(new CGUIStandardFactory(), true);
-        FileHandler()->SetPathPrefix(Qo_String(DIALOGS.c_str()));
+        FileHandler()->SetResourcePath(Qo_String(DIALOGS.c_str()));
     }
-    ~DialogFileTest() override { FileHandler()->SetPathPrefix(Qo_String()); }
+    ~DialogFileTest() override { FileHandler()->SetResourcePath(Qo_String()); }
 
     static CGUIResourceFileHandler* FileHandler()
     {
