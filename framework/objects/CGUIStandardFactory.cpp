@@ -9,10 +9,13 @@
 #include "CGUIAnimationSize.h"
 #include "CGUIAnimationStdGUIObject.h"
 #include "CGUIAnimationTrigger.h"
+#include "CGUIAutoRepeatBehaviour.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUICompositeObject.h"
 #include "CGUIConditionalBehaviour.h"
+#include "CGUIHotkeysBehaviour.h"
+#include "CGUIKeyboardBehaviour.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUILayouterGrid.h"
@@ -20,9 +23,13 @@
 #include "CGUILayouterPercentage.h"
 #include "CGUILayouterReposition.h"
 #include "CGUIMultiCmdBehaviour.h"
+#include "CGUIMultitouchBehaviour.h"
 #include "CGUIObject.h"
+#include "CGUIObjectStateBehaviour.h"
+#include "CGUIObjectVisualsBehaviour.h"
 #include "CGUIQuitCmd.h"
 #include "CGUISingleCmdBehaviour.h"
+#include "CGUITabSwitchBehaviour.h"
 #include "CGUIToggleBehaviour.h"
 #include "CommandClassID.h"
 #include "ControlClassID.h"
@@ -106,6 +113,20 @@ CGUIBehaviourDecorator* CGUIStandardFactory::CreateBehaviour(const Qo_Int32& iCl
         return new CGUIConditionalBehaviour();
     case BEHAVIOUR_TOGGLE:
         return new CGUIToggleBehaviour();
+    case BEHAVIOUR_HOTKEY:
+        return new CGUIHotkeysBehaviour(false);
+    case BEHAVIOUR_OBJECT_STATE:
+        return new CGUIObjectStateBehaviour();
+    case BEHAVIOUR_KEYBOARD:
+        return new CGUIKeyboardBehaviour(0, 0);
+    case BEHAVIOUR_AUTOREPEAT:
+        return new CGUIAutoRepeatBehaviour();
+    case BEHAVIOUR_TABSWITCH:
+        return new CGUITabSwitchBehaviour();
+    case BEHAVIOUR_OBJECT_VISUALS:
+        return new CGUIObjectVisualsBehaviour();
+    case BEHAVIOUR_MULTITOUCH:
+        return new CGUIMultitouchBehaviour();
     default:
         return nullptr;
     }

@@ -9,7 +9,10 @@
 #include "CGUICallAPICmd.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUIConditionalBehaviour.h"
+#include "CGUIHotkeysBehaviour.h"
+#include "CGUIKeyboardBehaviour.h"
 #include "CGUIMultiCmdBehaviour.h"
+#include "CGUIObjectStateBehaviour.h"
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUIFactoryManagerTestSupport.h"
@@ -146,9 +149,9 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-21, typeid(CGUICompositeObject).name(), none, none, none},
         {-1, none, typeid(CGUILayouterAnchor).name(), typeid(CGUIMultiCmdBehaviour).name(), typeid(CGUIQuitCmd).name()},
         {-4, none, typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), none},
-        {-3, none, typeid(CGUILayouterGrid).name(), none, none},
-        {-5, none, typeid(CGUILayouterAlignToParent).name(), none, none},
-        {-6, none, typeid(CGUILayouterPercentage).name(), none, none},
+        {-3, none, typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), none},
+        {-5, none, typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), none},
+        {-6, none, typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), none},
         {-11, none, none, typeid(CGUIToggleBehaviour).name(), typeid(CGUICallAPICmd).name()},
         {-10, none, none, typeid(CGUIConditionalBehaviour).name(), none},
         {-2, none, typeid(CGUILayouterReposition).name(), typeid(CGUISingleCmdBehaviour).name(), none},

@@ -1,0 +1,114 @@
+#include "CGUIObjectStateBehaviour.h"
+
+#include "BehaviourClassID.h"
+#include "CGUICompositeObject.h"
+#include "CGUIObjectLookup.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
+
+namespace
+{
+constexpr uint32_t ObjectStateBehaviourVersion = 2;
+
+// One of the four states, in the order they are changed: its current
+// value, its setter on a plain object and its setter on a composite and its
+// subtree. The focus state a toggle inverts is whether the object can take
+// the focus now.
+struct State
+{
+    bool (CGUIObject::*pIsSet)() const;
+    void (CGUIObject::*pSetOwn)(const bool&);
+    void (CGUICompositeObject::*pSetSubtree)(const bool&, const bool&);
+};
+
+const State States[] = {
+    {&CGUIObject::CanGetFocus, &CGUIObject::SetFocussable, &CGUICompositeObject::SetFocussable},
+    {&CGUIObject::IsInvisible, &CGUIObject::SetInvisible, &CGUICompositeObject::SetInvisible},
+    {&CGUIObject::IsGrayedOut, &CGUIObject::SetGrayedOut, &CGUICompositeObject::SetGrayedOut},
+    {&CGUIObject::IsDisabled, &CGUIObject::SetDisabled, &CGUICompositeObject::SetDisabled},
+};
+} // namespace
+
+CGUIObjectStateBehaviour::CGUIObjectStateBehaviour()
+    : m_ObjectID(0), m_bToggle(false), m_bFocussable(false), m_bInvisible(false), m_bGrayedOut(false),
+      m_bDisabled(false)
+{
+    SetTagName(Qo_String("GUIObjectStateBehaviour"));
+}
+
+#ifndef VELTRA_PLAYER_BUILD
+CGUIObjectStateBehaviour::CGUIObjectStateBehaviour(ObjectHandle_t objectID, bool bToggle, bool bFocussable,
+                                                   bool bInvisible, bool bGrayedOut, bool bDisabled)
+    : m_ObjectID(objectID), m_bToggle(bToggle), m_bFocussable(bFocussable), m_bInvisible(bInvisible),
+      m_bGrayedOut(bGrayedOut), m_bDisabled(bDisabled)
+{
+    SetTagName(Qo_String("GUIObjectStateBehaviour"));
+}
+#endif
+
+CGUIObjectStateBehaviour::~CGUIObjectStateBehaviour() = default;
+
+bool CGUIObjectStateBehaviour::DoClick(const float&, const float&)
+{
+    CGUIObject* pObject = CGUIObjectLookup::InApplication(m_ObjectID);
+    if (pObject == nullptr)
+        return false;
+    const bool values[] = {m_bFocussable, m_bInvisible, m_bGrayedOut, m_bDisabled};
+    auto* pComposite = pObject->IsComposite() ? static_cast<CGUICompositeObject*>(pObject) : nullptr;
+    for (unsigned i = 0; i < 4; ++i)
+    {
+        const State& state = States[i];
+        // A toggle changes only the states it names, each against the
+        // object's own state (for a composite its own, not its children's).
+        if (m_bToggle && !values[i])
+            continue;
+        const bool bValue = m_bToggle ? !(pObject->*state.pIsSet)() : values[i];
+        if (pComposite != nullptr)
+            (pComposite->*state.pSetSubtree)(bValue, bValue);
+        else
+            (pObject->*state.pSetOwn)(bValue);
+    }
+    return false;
+}
+
+void CGUIObjectStateBehaviour::ReadFromStream()
+{
+    const uint32_t version = ReadAndCheckClassVersion(ObjectStateBehaviourVersion, 0);
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    const ObjectHandle_t objectID = pReader->ReadObjectID("ObjectID");
+    bool bToggle = m_bToggle;
+    bool bFocussable = false;
+    if (version >= 2)
+    {
+        bToggle = pReader->ReadBool("Toggle");
+        bFocussable = pReader->ReadBool("Focussable");
+    }
+    else
+    {
+        // The tag of version 1 as it was written then.
+        bFocussable = pReader->ReadBool("Foccusable");
+    }
+    const bool bInvisible = pReader->ReadBool("Invisible");
+    const bool bGrayedOut = pReader->ReadBool("GrayedOut");
+    const bool bDisabled = pReader->ReadBool("Disabled");
+    // Taken over only once the whole block was read.
+    m_ObjectID = objectID;
+    m_bToggle = bToggle;
+    m_bFocussable = bFocussable;
+    m_bInvisible = bInvisible;
+    m_bGrayedOut = bGrayedOut;
+    m_bDisabled = bDisabled;
+}
+
+void CGUIObjectStateBehaviour::WriteToStream(const bool& bWriteClassID)
+{
+    WriteClassHeader(bWriteClassID, "BehaviourClassID", BEHAVIOUR_OBJECT_STATE, ObjectStateBehaviourVersion);
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->WriteObjectID(m_ObjectID, "ObjectID");
+    pWriter->WriteBool(m_bToggle, "Toggle");
+    pWriter->WriteBool(m_bFocussable, "Focussable");
+    pWriter->WriteBool(m_bInvisible, "Invisible");
+    pWriter->WriteBool(m_bGrayedOut, "GrayedOut");
+    pWriter->WriteBool(m_bDisabled, "Disabled");
+    WriteClassFooter(bWriteClassID);
+}
