@@ -14,6 +14,7 @@
 #include "CGUICompositeBehaviour.h"
 #include "CGUICompositeObject.h"
 #include "CGUIConditionalBehaviour.h"
+#include "CGUIDelayCmd.h"
 #include "CGUIHotkeysBehaviour.h"
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUILayouterAlignToParent.h"
@@ -22,15 +23,23 @@
 #include "CGUILayouterList.h"
 #include "CGUILayouterPercentage.h"
 #include "CGUILayouterReposition.h"
+#include "CGUILoadAnimationsCmd.h"
+#include "CGUILoadDialogCmd.h"
 #include "CGUIMultiCmdBehaviour.h"
 #include "CGUIMultitouchBehaviour.h"
 #include "CGUIObject.h"
 #include "CGUIObjectStateBehaviour.h"
 #include "CGUIObjectVisualsBehaviour.h"
 #include "CGUIQuitCmd.h"
+#include "CGUISetDataPoolCmd.h"
+#include "CGUISetObjectStateCmd.h"
+#include "CGUISetObjectVisualsCmd.h"
 #include "CGUISingleCmdBehaviour.h"
+#include "CGUIStartAnimationChainCmd.h"
+#include "CGUIStopAnimationChainCmd.h"
 #include "CGUITabSwitchBehaviour.h"
 #include "CGUIToggleBehaviour.h"
+#include "CGUITransitionCmd.h"
 #include "CommandClassID.h"
 #include "ControlClassID.h"
 #include "LayouterClassID.h"
@@ -138,8 +147,26 @@ CGUICommand* CGUIStandardFactory::CreateCommand(const Qo_Int32& iClassID)
     {
     case CMD_QUIT:
         return new CGUIQuitCmd();
+    case CMD_LOAD_DIALOG:
+        return new CGUILoadDialogCmd();
+    case CMD_DIALOG_TRANSITION:
+        return new CGUITransitionCmd();
+    case CMD_SETOBJECTSTATE:
+        return new CGUISetObjectStateCmd();
+    case CMD_LOAD_ANIMATIONS:
+        return new CGUILoadAnimationsCmd();
+    case CMD_START_ANIMATIONCHAIN:
+        return new CGUIStartAnimationChainCmd();
+    case CMD_SETOBJECTVISUALS:
+        return new CGUISetObjectVisualsCmd();
+    case CMD_DELAY:
+        return new CGUIDelayCmd();
     case CMD_CALLAPI:
         return new CGUICallAPICmd();
+    case CMD_STOP_ANIMATIONCHAIN:
+        return new CGUIStopAnimationChainCmd();
+    case CMD_SETDATAPOOL:
+        return new CGUISetDataPoolCmd();
     default:
         return nullptr;
     }

@@ -23,6 +23,11 @@
 #include "CGUILayouterPercentage.h"
 #include "CGUILayouterReposition.h"
 #include "CGUIQuitCmd.h"
+#include "CGUIDelayCmd.h"
+#include "CGUILoadAnimationsCmd.h"
+#include "CGUILoadDialogCmd.h"
+#include "CGUISetObjectStateCmd.h"
+#include "CGUITransitionCmd.h"
 #include "CGUIStandardFactory.h"
 #include "CGUIStreamReaderBinary.h"
 #include "CGUIStreamWriterBinary.h"
@@ -148,13 +153,13 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-22, object, none, none, none},
         {-21, typeid(CGUICompositeObject).name(), none, none, none},
         {-1, none, typeid(CGUILayouterAnchor).name(), typeid(CGUIMultiCmdBehaviour).name(), typeid(CGUIQuitCmd).name()},
-        {-4, none, typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), none},
+        {-4, none, typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), typeid(CGUITransitionCmd).name()},
         {-3, none, typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), none},
-        {-5, none, typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), none},
-        {-6, none, typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), none},
+        {-5, none, typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), typeid(CGUISetObjectStateCmd).name()},
+        {-6, none, typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), typeid(CGUILoadAnimationsCmd).name()},
         {-11, none, none, typeid(CGUIToggleBehaviour).name(), typeid(CGUICallAPICmd).name()},
-        {-10, none, none, typeid(CGUIConditionalBehaviour).name(), none},
-        {-2, none, typeid(CGUILayouterReposition).name(), typeid(CGUISingleCmdBehaviour).name(), none},
+        {-10, none, none, typeid(CGUIConditionalBehaviour).name(), typeid(CGUIDelayCmd).name()},
+        {-2, none, typeid(CGUILayouterReposition).name(), typeid(CGUISingleCmdBehaviour).name(), typeid(CGUILoadDialogCmd).name()},
         {-20, none, none, none, none},
         {-87, none, none, none, none},
         {0, none, none, none, none},

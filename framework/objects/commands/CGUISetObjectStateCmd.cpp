@@ -1,0 +1,115 @@
+#include "CGUISetObjectStateCmd.h"
+
+#include "CGUICompositeObject.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
+#include "CommandClassID.h"
+#include "StandardCommandSupport.h"
+
+namespace
+{
+constexpr Qo_UInt32 SetObjectStateCmdVersion = 2;
+const char* const ClassName = "GUISetObjectStateCmd";
+
+// One state: how to read it now and how to set it on a plain object and on
+// a composite with its subtree.
+struct StateAccess_t
+{
+    bool (*pIsSet)(CGUIObject&);
+    void (CGUIObject::*pSetOwn)(const bool&);
+    void (CGUICompositeObject::*pSetSubtree)(const bool&, const bool&);
+};
+
+void Apply(CGUIObject& object, const StateAccess_t& access, const bool& bValue)
+{
+    if (object.IsComposite())
+        (static_cast<CGUICompositeObject&>(object).*access.pSetSubtree)(bValue, bValue);
+    else
+        (object.*access.pSetOwn)(bValue);
+}
+} // namespace
+
+CGUISetObjectStateCmd::CGUISetObjectStateCmd()
+    : CGUICommand(0, 0, true), m_TargetObjectID(0), m_bToggle(false), m_bFocussable(false), m_bInvisible(false),
+      m_bGrayedOut(false), m_bDisabled(false)
+{
+    SetTagName(Qo_String(ClassName));
+}
+
+CGUISetObjectStateCmd::CGUISetObjectStateCmd(const ObjectHandle_t& targetObjectID, const bool& bToggle,
+                                             const bool& bFocussable, const bool& bInvisible,
+                                             const bool& bGrayedOut, const bool& bDisabled)
+    : CGUICommand(0, 0, true), m_TargetObjectID(targetObjectID), m_bToggle(bToggle), m_bFocussable(bFocussable),
+      m_bInvisible(bInvisible), m_bGrayedOut(bGrayedOut), m_bDisabled(bDisabled)
+{
+    SetTagName(Qo_String(ClassName));
+}
+
+CGUISetObjectStateCmd::~CGUISetObjectStateCmd() = default;
+
+void CGUISetObjectStateCmd::ReadFromStream()
+{
+    ReadAndCheckClassVersion(SetObjectStateCmdVersion, SetObjectStateCmdVersion);
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    const ObjectHandle_t targetID = pReader->ReadObjectID("TargetObjectID");
+    const bool bToggle = pReader->ReadBool("Toggle");
+    const bool bFocussable = pReader->ReadBool("Focussable");
+    const bool bInvisible = pReader->ReadBool("Invisible");
+    const bool bGrayedOut = pReader->ReadBool("GrayedOut");
+    const bool bDisabled = pReader->ReadBool("Disabled");
+    CGUICommand::ReadFromStream();
+    m_TargetObjectID = targetID;
+    m_bToggle = bToggle;
+    m_bFocussable = bFocussable;
+    m_bInvisible = bInvisible;
+    m_bGrayedOut = bGrayedOut;
+    m_bDisabled = bDisabled;
+}
+
+void CGUISetObjectStateCmd::WriteToStream(const bool& bWriteClassID)
+{
+    WriteClassHeader(bWriteClassID, "CommandClassID", CMD_SETOBJECTSTATE, SetObjectStateCmdVersion);
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->WriteObjectID(m_TargetObjectID, "TargetObjectID");
+    pWriter->WriteBool(m_bToggle, "Toggle");
+    pWriter->WriteBool(m_bFocussable, "Focussable");
+    pWriter->WriteBool(m_bInvisible, "Invisible");
+    pWriter->WriteBool(m_bGrayedOut, "GrayedOut");
+    pWriter->WriteBool(m_bDisabled, "Disabled");
+    CGUICommand::WriteToStream(bWriteClassID);
+    WriteClassFooter(bWriteClassID);
+}
+
+void CGUISetObjectStateCmd::Do()
+{
+    CGUIObject* pObject = StandardCommandSupport::FindObject(m_TargetObjectID);
+    if (pObject == nullptr)
+        return;
+
+    const struct
+    {
+        bool bFlag;
+        StateAccess_t access;
+    } states[] = {
+        {m_bFocussable,
+         {[](CGUIObject& o) { return o.CanGetFocus(); }, &CGUIObject::SetFocussable,
+          &CGUICompositeObject::SetFocussable}},
+        {m_bInvisible,
+         {[](CGUIObject& o) { return o.IsInvisible(); }, &CGUIObject::SetInvisible,
+          &CGUICompositeObject::SetInvisible}},
+        {m_bGrayedOut,
+         {[](CGUIObject& o) { return o.IsGrayedOut(); }, &CGUIObject::SetGrayedOut,
+          &CGUICompositeObject::SetGrayedOut}},
+        {m_bDisabled,
+         {[](CGUIObject& o) { return o.IsDisabled(); }, &CGUIObject::SetDisabled,
+          &CGUICompositeObject::SetDisabled}},
+    };
+    for (const auto& state : states)
+    {
+        if (!m_bToggle)
+            Apply(*pObject, state.access, state.bFlag);
+        else if (state.bFlag)
+            Apply(*pObject, state.access, !state.access.pIsSet(*pObject));
+    }
+    pObject->InvalidateArea();
+}
