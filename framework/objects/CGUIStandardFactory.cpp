@@ -30,6 +30,7 @@
 #include "CGUIObject.h"
 #include "CGUIObjectStateBehaviour.h"
 #include "CGUIObjectVisualsBehaviour.h"
+#include "CGUIPlaybackSoundCmd.h"
 #include "CGUIQuitCmd.h"
 #include "CGUISetDataPoolCmd.h"
 #include "CGUISetObjectStateCmd.h"
@@ -37,6 +38,7 @@
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUIStartAnimationChainCmd.h"
 #include "CGUIStopAnimationChainCmd.h"
+#include "CGUISwitchResourceSetsCmd.h"
 #include "CGUITabSwitchBehaviour.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUITransitionCmd.h"
@@ -149,6 +151,8 @@ CGUICommand* CGUIStandardFactory::CreateCommand(const Qo_Int32& iClassID)
         return new CGUIQuitCmd();
     case CMD_LOAD_DIALOG:
         return new CGUILoadDialogCmd();
+    case CMD_PLAYBACK_SOUND:
+        return new CGUIPlaybackSoundCmd();
     case CMD_DIALOG_TRANSITION:
         return new CGUITransitionCmd();
     case CMD_SETOBJECTSTATE:
@@ -157,6 +161,8 @@ CGUICommand* CGUIStandardFactory::CreateCommand(const Qo_Int32& iClassID)
         return new CGUILoadAnimationsCmd();
     case CMD_START_ANIMATIONCHAIN:
         return new CGUIStartAnimationChainCmd();
+    case CMD_SWITCH_RESOURCESETS:
+        return new CGUISwitchResourceSetsCmd();
     case CMD_SETOBJECTVISUALS:
         return new CGUISetObjectVisualsCmd();
     case CMD_DELAY:

@@ -28,6 +28,7 @@
 #include "CGUILoadDialogCmd.h"
 #include "CGUISetObjectStateCmd.h"
 #include "CGUITransitionCmd.h"
+#include "CGUIPlaybackSoundCmd.h"
 #include "CGUIStandardFactory.h"
 #include "CGUIStreamReaderBinary.h"
 #include "CGUIStreamWriterBinary.h"
@@ -154,7 +155,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-21, typeid(CGUICompositeObject).name(), none, none, none},
         {-1, none, typeid(CGUILayouterAnchor).name(), typeid(CGUIMultiCmdBehaviour).name(), typeid(CGUIQuitCmd).name()},
         {-4, none, typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), typeid(CGUITransitionCmd).name()},
-        {-3, none, typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), none},
+        {-3, none, typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), typeid(CGUIPlaybackSoundCmd).name()},
         {-5, none, typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), typeid(CGUISetObjectStateCmd).name()},
         {-6, none, typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), typeid(CGUILoadAnimationsCmd).name()},
         {-11, none, none, typeid(CGUIToggleBehaviour).name(), typeid(CGUICallAPICmd).name()},

@@ -16,6 +16,7 @@
 #include "CGUIFactoryManager.h"
 #include "CGUILoadAnimationsCmd.h"
 #include "CGUILoadDialogCmd.h"
+#include "CGUIPlaybackSoundCmd.h"
 #include "CGUIQuitCmd.h"
 #include "CGUISetDataPoolCmd.h"
 #include "CGUISetObjectStateCmd.h"
@@ -25,6 +26,7 @@
 #include "CGUIStopAnimationChainCmd.h"
 #include "CGUIStreamReaderXML.h"
 #include "CGUIStreamingException.h"
+#include "CGUISwitchResourceSetsCmd.h"
 #include "CGUITransitionBlend.h"
 #include "CGUITransitionCmd.h"
 #include "CGUITransitionDissolve.h"
@@ -109,6 +111,9 @@ TEST_F(StandardCommandsTest, EveryCommandIsBuiltByItsClassIDAndReadsBackWhatItWr
          "<DialogFileName>Main</DialogFileName>\n<ParentObjectID>5</ParentObjectID>\n"
          "<DeleteObjectID>-6</DeleteObjectID>\n",
          [] { return new CGUILoadDialogCmd(Qo_String("Main"), 5, -6); }},
+        {"<GUIPlaybackSoundCommand>\n<CommandClassID>-3</CommandClassID>\n<ClassVersion>1</ClassVersion>\n"
+         "<SoundID>0</SoundID>\n",
+         [] { return new CGUIPlaybackSoundCmd(); }},
         {"<GUITransitionCmd>\n<CommandClassID>-4</CommandClassID>\n<ClassVersion>2</ClassVersion>\n"
          "<DestDialogFileName>Next</DestDialogFileName>\n<SourceObjectID>10</SourceObjectID>\n"
          "<TransitionType>15</TransitionType>\n<EasingType>1</EasingType>\n<TransitionTime>500</TransitionTime>\n",
@@ -123,6 +128,9 @@ TEST_F(StandardCommandsTest, EveryCommandIsBuiltByItsClassIDAndReadsBackWhatItWr
         {"<GUIStartAnimationChainCmd>\n<CommandClassID>-7</CommandClassID>\n<ClassVersion>2</ClassVersion>\n"
          "<AnimationChainID>0</AnimationChainID>\n",
          [] { return new CGUIStartAnimationChainCmd(); }},
+        {"<GUISwitchResourceSetsCmd>\n<CommandClassID>-8</CommandClassID>\n<ClassVersion>1</ClassVersion>\n"
+         "<ResourceType>0</ResourceType>\n<ResourceSetName></ResourceSetName>\n",
+         [] { return new CGUISwitchResourceSetsCmd(); }},
         {"<GUISetObjectVisualsCmd>\n<CommandClassID>-9</CommandClassID>\n<ClassVersion>1</ClassVersion>\n"
          "<TargetObjectID>7</TargetObjectID>\n<Position>\n<Active>true</Active>\n<TargetX>1.500000</TargetX>\n"
          "<TargetY>2.500000</TargetY>\n<Animate>true</Animate>\n<Duration>100</Duration>\n"
@@ -472,6 +480,32 @@ TEST_F(StandardCommandsTest, LoadAnimationsDeletesTheRegisteredOnesFirstWhenAske
     start.Do();
     EXPECT_TRUE(start.IsFinished());
     CGUIStopAnimationChainCmd().Do();
+}
+
+// The list files carry the reader's suffix; the language handler is given
+// the set name as it stands.
+TEST_F(StandardCommandsTest, SwitchingResourceSetsAddsTheReadersSuffixExceptForTheLanguage)
+{
+    struct Case
+    {
+        int iType;
+        bool bSuffixNamed;
+    };
+    const Case cases[] = {{0, true}, {1, true}, {2, true}, {3, false}, {4, true}, {5, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("type " + std::to_string(c.iType));
+        m_Trace.Clear();
+        CGUISwitchResourceSetsCmd command;
+        ReadPart(command, "<ClassVersion>1</ClassVersion>\n<ResourceType>" + std::to_string(c.iType) +
+                              "</ResourceType>\n<ResourceSetName>NoSuchSet</ResourceSetName>\n"
+                              "<ClassVersion>1</ClassVersion>\n<AdditionalCmdCount>0</AdditionalCmdCount>\n");
+        command.Do();
+        bool bSuffixNamed = false;
+        for (const std::string& line : m_Trace.Lines())
+            bSuffixNamed = bSuffixNamed || line.find("NoSuchSet.xml") != std::string::npos;
+        EXPECT_EQ(bSuffixNamed, c.bSuffixNamed);
+    }
 }
 
 } // namespace
