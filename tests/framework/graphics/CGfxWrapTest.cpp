@@ -7,6 +7,7 @@
 #include "CGUITrace.h"
 #include "CGfxEnv.h"
 #include "LogCapture.h"
+#include "Qo_Memory.h"
 #include "RecordingGfxWrap.h"
 #include "ScratchArena.h"
 
@@ -292,6 +293,7 @@ TEST_F(GfxWrapTest, CopyImageDataGivesTheRecordItsOwnCopy)
     gfx.CopyImageData(image, 1, 2, other);
     EXPECT_EQ(std::vector<Qo_UByte>(image.GetData(), image.GetData() + 2), std::vector<Qo_UByte>(other, other + 2));
     Qo_UByte borrowed[1] = {9};
+    Qo_Free(image.GetData());
     image.SetData(borrowed);
     image.SetDataNotOwned(CGUIImageData::DATA_NOT_OWNED);
     gfx.CopyImageData(image, 1, 1, other);
