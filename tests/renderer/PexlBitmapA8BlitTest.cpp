@@ -132,17 +132,14 @@ TEST_F(PexlBitmapA8BlitTest, BlitsAreClippedUnlessTheCallerHasClipped)
 
 TEST_F(PexlBitmapA8BlitTest, OtherSourcesDrawNothing)
 {
-    for (uint32_t type : {Pexl_PixelType::A8, Pexl_PixelType::A5_2, Pexl_PixelType::ARGB4444, Pexl_PixelType::RGB555,
-             Pexl_PixelType::A1}) {
+    for (uint32_t type : {Pexl_PixelType::A5_2, Pexl_PixelType::ARGB4444, Pexl_PixelType::RGB555, Pexl_PixelType::A1}) {
         Pexl_Bitmap* source = MakeBitmap(type, 8, 2);
         std::memset(source->GetPixels(), 0xFF, static_cast<size_t>(source->GetStride()) * source->GetHeight());
         Pexl_Bitmap* dest = MakeA8(8, 2, 7);
         dest->Blit(source, 8, 2, 0, 0, 0, 0, 0, 255, 0);
         EXPECT_EQ(Bytes(dest), std::vector<uint8_t>(16, 7)) << "type " << type;
-        if (type != Pexl_PixelType::A8) {
-            dest->StretchBlit(source, 8, 2, 0, 0, 8, 2, 0, 0, 0, 255, 0);
-            EXPECT_EQ(Bytes(dest), std::vector<uint8_t>(16, 7)) << "type " << type;
-        }
+        dest->StretchBlit(source, 8, 2, 0, 0, 8, 2, 0, 0, 0, 255, 0);
+        EXPECT_EQ(Bytes(dest), std::vector<uint8_t>(16, 7)) << "type " << type;
     }
 }
 

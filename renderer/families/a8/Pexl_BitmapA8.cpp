@@ -1,13 +1,26 @@
 #include "families/a8/Pexl_BitmapA8.h"
 
 #include "blit/Pexl_BlitRect.h"
+#include "blit/Pexl_BlitWalk.h"
+#include "blit/Pexl_ColoredKernel.h"
 #include "blit/Pexl_CopyKernel.h"
+#include "blit/Pexl_MaskedKernel.h"
+#include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_StretchFilters.h"
 #include "blit/Pexl_StretchKernel.h"
 #include "blit/Pexl_StretchSetup.h"
+#include "blit/Pexl_TwoColorKernel.h"
+#include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
+#include "families/argb32/Pexl_ARGB32Rules.h"
 #include "families/rgb32/Pexl_RGB32Rules.h"
 #include "families/rgb565/Pexl_RGB565Rules.h"
+#include "pixel/Pexl_CircleFiller.h"
+#include "pixel/Pexl_GlyphWriter.h"
+#include "pixel/Pexl_PixelRules.h"
+#include "pixel/Pexl_RowFiller.h"
+
+static_assert(Pexl_FillRules<Pexl_A8Rules>);
 
 namespace {
 
@@ -16,6 +29,26 @@ using Rules = Pexl_A8Rules;
 // A keyed filtered sample is blended even at global alpha 255.
 template <class TSource, class TFilter>
 using StretchInto = Pexl_StretchKernel<Rules, TSource, TFilter, true>;
+
+// RGB565 sources through BlitMasked: the mask is not read. At alpha 255 the grey-snapped colour's level
+// is stored; above 1 the plain level is blended in by (alpha x 255) >> 8; alpha 0 and 1 draw nothing.
+void BlitMaskedRGB565(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_BlitRect& rect, uint8_t alpha)
+{
+    using Walk = Pexl_BlitWalk<Rules, Pexl_RGB565Rules>;
+    if (alpha == 255) {
+        Walk::Map(dest, source, rect, [](uint8_t, uint16_t pixel) {
+            return static_cast<uint8_t>(Rules::Luminance(Pexl_RGB565Rules::SnapGrey(Pexl_RGB565Rules::Widen(pixel))));
+        });
+        return;
+    }
+    if (alpha <= 1) {
+        return;
+    }
+    const uint32_t weight = (static_cast<uint32_t>(alpha) * 255) >> 8;
+    Walk::Map(dest, source, rect, [weight](uint8_t pixel, uint16_t value) {
+        return Rules::Blend(pixel, Rules::Luminance(Pexl_RGB565Rules::Widen(value)), weight);
+    });
+}
 
 } // namespace
 
@@ -34,10 +67,19 @@ void Pexl_BitmapA8::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int
     if (!rect.Prepare(*this, source, flags)) {
         return;
     }
+    flags &= ~Pexl_DrawFlags::Preclipped;
     switch (source->GetPixelType()) {
     case Pexl_PixelType::RGB32:
     case Pexl_PixelType::ARGB32:
         Pexl_CopyKernel<Rules, Pexl_RGB32Rules>::Run(*this, *source, rect, flags, alpha, key);
+        break;
+    case Pexl_PixelType::A8:
+        if (alpha == 255 && flags == 0) {
+            Pexl_BlitWalk<Rules, Rules>::CopyRows(*this, *source, rect);
+        } else {
+            // A byte is compared with the key's low byte.
+            Pexl_CopyKernel<Rules, Rules>::Run(*this, *source, rect, flags, alpha, key & 0xFF);
+        }
         break;
     case Pexl_PixelType::RGB565:
         Pexl_CopyKernel<Rules, Pexl_RGB565Rules>::Run(*this, *source, rect, flags, alpha, key);
@@ -75,4 +117,94 @@ void Pexl_BitmapA8::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_
     default:
         break;
     }
+}
+
+void Pexl_BitmapA8::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,
+    int32_t sourceX, int32_t sourceY, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha)
+{
+    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
+    if (!rect.Prepare(*this, source, flags)) {
+        return;
+    }
+    const uint32_t type = source->GetPixelType();
+    if (type == Pexl_PixelType::RGB565) {
+        BlitMaskedRGB565(*this, *source, rect, alpha);
+        return;
+    }
+    // The mask is read at the source's coordinates, so it must hold the whole rectangle.
+    const Pexl_Bitmap* plane = mask != nullptr ? mask : source;
+    if (!rect.FitsInside(*plane)) {
+        return;
+    }
+    switch (type) {
+    case Pexl_PixelType::RGB32:
+    case Pexl_PixelType::ARGB32:
+        // The mask is read as 32-bit words and weighs by their alpha byte.
+        if (Pexl_PixelType::BytesPerPixel(plane->GetPixelType()) == 4) {
+            Pexl_MaskedKernel<Rules, Pexl_RGB32Rules, Pexl_ARGB32Rules>::Copy(*this, *source, *plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::A8:
+        if (Pexl_HoldsBytePixels(*plane)) {
+            Pexl_MaskedKernel<Rules, Rules, Rules>::Blend(*this, *source, *plane, rect, alpha);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Pexl_BitmapA8::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
+    int32_t sourceY, int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha)
+{
+    // The bytes are read as coverage whatever the source's type, so its rows must hold whole bytes.
+    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
+    if (!rect.Prepare(*this, source, flags) || !Pexl_HoldsBytePixels(*source)) {
+        return;
+    }
+    Pexl_ColoredKernel<Rules, Rules>::Run(*this, *source, rect, color, alpha);
+}
+
+void Pexl_BitmapA8::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
+    int32_t sourceY, int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
+{
+    // The bytes are read as ramp codes whatever the source's type, so its rows must hold whole bytes.
+    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
+    if (!rect.Prepare(*this, source, flags) || !Pexl_HoldsBytePixels(*source)) {
+        return;
+    }
+    Pexl_TwoColorKernel<Rules>::Run(*this, *source, rect, color1, color2, alpha);
+}
+
+void Pexl_BitmapA8::FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags)
+{
+    if (m_pixels != nullptr) {
+        Pexl_CircleFiller<Rules>::Fill(*this, centreX, centreY, radius, color, flags);
+    }
+}
+
+void Pexl_BitmapA8::Clear(uint32_t color)
+{
+    Pexl_RowFiller<Rules>::Clear(*this, color);
+}
+
+void Pexl_BitmapA8::FillRect(int32_t width, int32_t height, int32_t x, int32_t y, uint32_t color, uint32_t flags)
+{
+    Pexl_RowFiller<Rules>::FillRect(*this, width, height, x, y, color, flags);
+}
+
+uint32_t Pexl_BitmapA8::ColorFromRGB(uint8_t red, uint8_t green, uint8_t blue) const
+{
+    return Rules::FromRGB(red, green, blue);
+}
+
+bool Pexl_BitmapA8::ColorToRGB(uint32_t color, uint8_t& red, uint8_t& green, uint8_t& blue) const
+{
+    red = green = blue = static_cast<uint8_t>(color);
+    return true;
+}
+
+int32_t Pexl_BitmapA8::DrawGlyph(uint8_t character, int32_t x, int32_t y, uint32_t color)
+{
+    return Pexl_GlyphWriter<Rules>::Draw(*this, character, x, y, color);
 }
