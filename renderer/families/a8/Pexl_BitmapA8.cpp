@@ -5,7 +5,11 @@
 #include "blit/Pexl_ColoredKernel.h"
 #include "blit/Pexl_CopyKernel.h"
 #include "blit/Pexl_MaskedKernel.h"
+#include "blit/Pexl_ScaledColoredKernel.h"
+#include "blit/Pexl_ScaledMaskedKernel.h"
 #include "blit/Pexl_ScaledPrologue.h"
+#include "blit/Pexl_ScaledTwoColorKernel.h"
+#include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_StretchFilters.h"
 #include "blit/Pexl_StretchKernel.h"
 #include "blit/Pexl_StretchSetup.h"
@@ -29,6 +33,18 @@ using Rules = Pexl_A8Rules;
 // A keyed filtered sample is blended even at global alpha 255.
 template <class TSource, class TFilter>
 using StretchInto = Pexl_StretchKernel<Rules, TSource, TFilter, true>;
+
+// Below global alpha 255 an A8 source takes the alpha in by the rounded product, the others by the
+// truncated one.
+template <class TSampler, class TMaskSampler, bool kRounded = false>
+using MaskedInto = Pexl_ScaledMaskedKernel<Rules, TSampler, TMaskSampler, kRounded>;
+
+// An RGB565 source read as its own, opaque, alpha plane: its masked blits weigh by 255 (times the global
+// alpha, truncated) whatever the mask holds.
+struct OpaqueSamplerRGB565 : Pexl_SamplerRGB565 {
+    static uint32_t Alpha(uint16_t) { return 255; }
+    static uint32_t Alpha(const Quad&) { return 255; }
+};
 
 // RGB565 sources through BlitMasked: the mask is not read. At alpha 255 the grey-snapped colour's level
 // is stored; above 1 the plain level is blended in by (alpha x 255) >> 8; alpha 0 and 1 draw nothing.
@@ -117,6 +133,76 @@ void Pexl_BitmapA8::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_
     default:
         break;
     }
+}
+
+void Pexl_BitmapA8::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth,
+    int32_t sourceHeight, int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX,
+    int32_t destY, uint32_t flags, uint8_t alpha)
+{
+    if (source == nullptr) {
+        return;
+    }
+    // A missing mask is the source itself, for every source type.
+    const Pexl_Bitmap* plane = mask != nullptr ? mask : source;
+    Pexl_StretchSetup setup;
+    if (!Pexl_PrepareScaledBlit(*this, source, plane, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+            destHeight, destX, destY, flags, setup)) {
+        return;
+    }
+    // RGB32 and ARGB32 sources read their mask as 32-bit words, A8 sources as bytes; other masks are refused.
+    const bool wordPlane = Pexl_PixelType::BytesPerPixel(plane->GetPixelType()) == 4;
+    switch (source->GetPixelType()) {
+    case Pexl_PixelType::RGB32:
+        if (wordPlane) {
+            MaskedInto<Pexl_SamplerRGB32, Pexl_SamplerARGB32>::Run(*this, *source, *plane, setup, alpha);
+        }
+        break;
+    case Pexl_PixelType::ARGB32:
+        if (wordPlane) {
+            MaskedInto<Pexl_SamplerARGB32, Pexl_SamplerARGB32>::Run(*this, *source, *plane, setup, alpha);
+        }
+        break;
+    case Pexl_PixelType::A8:
+        if (Pexl_HoldsBytePixels(*plane)) {
+            MaskedInto<Pexl_SamplerA8, Pexl_SamplerA8, true>::Run(*this, *source, *plane, setup, alpha);
+        }
+        break;
+    case Pexl_PixelType::RGB565:
+        // The mask takes part in the size test only.
+        MaskedInto<OpaqueSamplerRGB565, OpaqueSamplerRGB565>::Run(*this, *source, *source, setup, alpha);
+        break;
+    default:
+        break;
+    }
+}
+
+void Pexl_BitmapA8::StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
+    int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
+    uint32_t color, uint32_t flags, uint8_t alpha)
+{
+    // The bytes are read as coverage whatever the source's type, so its rows must hold whole bytes.
+    Pexl_StretchSetup setup;
+    if (source == nullptr || !Pexl_HoldsBytePixels(*source) ||
+        !Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+            destHeight, destX, destY, flags, setup)) {
+        return;
+    }
+    Pexl_ScaledColoredKernel<Rules, Pexl_SamplerA8>::Run(*this, *source, setup, Rules::FromNative(color), alpha);
+}
+
+void Pexl_BitmapA8::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
+    int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
+    uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
+{
+    // The bytes are read as ramp codes whatever the source's type.
+    Pexl_StretchSetup setup;
+    if (source == nullptr || !Pexl_HoldsBytePixels(*source) ||
+        !Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+            destHeight, destX, destY, flags, setup)) {
+        return;
+    }
+    Pexl_ScaledTwoColorKernel<Rules, Pexl_FilterBytes>::Run(
+        *this, *source, setup, Rules::FromNative(color1), Rules::FromNative(color2), alpha);
 }
 
 void Pexl_BitmapA8::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,

@@ -31,6 +31,19 @@ public:
     void StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
         int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t flags,
         uint8_t alpha, uint32_t key) override;
+    // A null mask means the source itself. A8 sources weigh by a byte mask, RGB32 and ARGB32 sources by a
+    // 32-bit mask's alpha byte; RGB565 sources weigh by 255 and use the mask for the size test only.
+    void StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth, int32_t sourceHeight,
+        int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
+        uint32_t flags, uint8_t alpha) override;
+    // An A8 value through the source's bytes read as coverage, whatever its type.
+    void StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t color,
+        uint32_t flags, uint8_t alpha) override;
+    // Two A8 values chosen by the ramp codes of the source's bytes, whatever its type.
+    void StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t color1,
+        uint32_t color2, uint32_t flags, uint8_t alpha) override;
     // Thin, wide and patterned lines with round caps; the colour's low byte is the value drawn.
     void Line(const float* start, const float* end, uint32_t color, uint32_t flags, float width,
         float endWidth) override;
