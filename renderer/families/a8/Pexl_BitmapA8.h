@@ -44,6 +44,24 @@ public:
     void StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
         int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t color1,
         uint32_t color2, uint32_t flags, uint8_t alpha) override;
+    // Rotated and scaled blits about a pivot placed on (destX, destY), nearest or filtered (0x40000):
+    // RGB32 (unkeyed) and A8 sources; the key is not used.
+    void TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX, float scaleY,
+        float pivotX, float pivotY, uint8_t alpha, uint32_t key) override;
+    // A null mask means the source itself: RGB32 and ARGB32 sources by a 32-bit mask's alpha byte, A8 by a
+    // byte mask; RGB565 sources do not read a mask.
+    void TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth, int32_t sourceHeight,
+        int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX,
+        float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
+    // An A8 value through any source's bytes read as coverage.
+    void TransformedBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, uint32_t color, float angle, uint32_t flags, float scaleX,
+        float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
+    // Two A8 values chosen by the ramp codes of any source's bytes.
+    void TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, uint32_t color1, uint32_t color2, float angle, uint32_t flags,
+        float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
     // Thin, wide and patterned lines with round caps; the colour's low byte is the value drawn.
     void Line(const float* start, const float* end, uint32_t color, uint32_t flags, float width,
         float endWidth) override;
