@@ -16,6 +16,7 @@
 #include "blit/Pexl_TwoColorKernel.h"
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
+#include "families/a8/Pexl_OpaqueSamplerRGB565.h"
 #include "families/argb32/Pexl_ARGB32Rules.h"
 #include "families/rgb32/Pexl_RGB32Rules.h"
 #include "families/rgb565/Pexl_RGB565Rules.h"
@@ -38,13 +39,6 @@ using StretchInto = Pexl_StretchKernel<Rules, TSource, TFilter, true>;
 // truncated one.
 template <class TSampler, class TMaskSampler, bool kRounded = false>
 using MaskedInto = Pexl_ScaledMaskedKernel<Rules, TSampler, TMaskSampler, kRounded>;
-
-// An RGB565 source read as its own, opaque, alpha plane: its masked blits weigh by 255 (times the global
-// alpha, truncated) whatever the mask holds.
-struct OpaqueSamplerRGB565 : Pexl_SamplerRGB565 {
-    static uint32_t Alpha(uint16_t) { return 255; }
-    static uint32_t Alpha(const Quad&) { return 255; }
-};
 
 // RGB565 sources through BlitMasked: the mask is not read. At alpha 255 the grey-snapped colour's level
 // is stored; above 1 the plain level is blended in by (alpha x 255) >> 8; alpha 0 and 1 draw nothing.
@@ -169,7 +163,7 @@ void Pexl_BitmapA8::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, in
         break;
     case Pexl_PixelType::RGB565:
         // The mask takes part in the size test only.
-        MaskedInto<OpaqueSamplerRGB565, OpaqueSamplerRGB565>::Run(*this, *source, *source, setup, alpha);
+        MaskedInto<Pexl_OpaqueSamplerRGB565, Pexl_OpaqueSamplerRGB565>::Run(*this, *source, *source, setup, alpha);
         break;
     default:
         break;

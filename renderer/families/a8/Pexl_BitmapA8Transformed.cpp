@@ -5,6 +5,7 @@
 #include "blit/Pexl_StretchFilters.h"
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
+#include "families/a8/Pexl_OpaqueSamplerRGB565.h"
 #include "families/rgb565/Pexl_Rotated16.h"
 
 // The rotated and scaled blits of the A8 family over the rotated-blit code of the 16-bit families, whose
@@ -14,12 +15,6 @@
 namespace {
 
 using Rotated = Pexl_Rotated16<Pexl_A8Rules, Pexl_FilterBytes>;
-
-// An RGB565 source read as its own, opaque, alpha plane: weight 255, or the global alpha below it.
-struct OpaqueSamplerRGB565 : Pexl_SamplerRGB565 {
-    static uint32_t Alpha(uint16_t) { return 255; }
-    static uint32_t Alpha(const Quad&) { return 255; }
-};
 
 } // namespace
 
@@ -76,7 +71,7 @@ void Pexl_BitmapA8::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask
             rotated.Masked<Pexl_SamplerA8, Pexl_SamplerA8>(*plane);
             break;
         case Pexl_PixelType::RGB565:
-            rotated.Masked<OpaqueSamplerRGB565, OpaqueSamplerRGB565>(*plane);
+            rotated.Masked<Pexl_OpaqueSamplerRGB565, Pexl_OpaqueSamplerRGB565>(*plane);
             break;
         default:
             break;
