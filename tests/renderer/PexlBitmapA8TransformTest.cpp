@@ -153,3 +153,32 @@ TEST_F(PexlBitmapA8TransformTest, RampBlitWritesByTheTags)
         ExpectPlaced(dest, c.expected, c.before, c.name);
     }
 }
+
+TEST_F(PexlBitmapA8TransformTest, FilteredRGB32MaskIsInterpolatedAsForARGB32)
+{
+    std::vector<uint32_t> alphas;
+    for (uint32_t i = 0; i < 16; ++i) {
+        alphas.push_back((i * 17) << 24);
+    }
+    Pexl_Bitmap* mask = MakeSource(Pexl_PixelType::ARGB32, 4, alphas);
+    Pexl_Bitmap* rgb = MakeFilled32(Pexl_PixelType::RGB32, 4, 4, 0x00FFFFFF);
+    Pexl_Bitmap* argb = MakeFilled32(Pexl_PixelType::ARGB32, 4, 4, 0x00FFFFFF);
+    std::vector<uint8_t> results[2];
+    Pexl_Bitmap* sources[2] = {rgb, argb};
+    for (int i = 0; i < 2; ++i) {
+        Pexl_Bitmap* dest = MakeA8(8, 8, 0);
+        dest->TransformedBlitMasked(sources[i], mask, 4, 4, 0, 0, 1.5f, 1.25f, 0.3f, 0x40000, 1.3f, 1.1f, 0.0f, 0.0f,
+            255);
+        for (int32_t y = 0; y < 8; ++y) {
+            for (int32_t x = 0; x < 8; ++x) {
+                results[i].push_back(Byte(dest, x, y));
+            }
+        }
+    }
+    EXPECT_EQ(results[0], results[1]);
+    bool partial = false;
+    for (uint8_t value : results[0]) {
+        partial = partial || (value != 0 && value != 254);
+    }
+    EXPECT_TRUE(partial) << "the interpolated alphas lie between the corners";
+}
