@@ -1,0 +1,102 @@
+#ifndef CFNTWRAPFREETYPE_H
+#define CFNTWRAPFREETYPE_H
+
+#include "CFntWrap.h"
+#include "Qo_Types.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_CACHE_H
+
+#include <vector>
+
+class CGUIImageData;
+
+// The font back end on FreeType and its cache subsystem (faces and sizes in
+// the cache manager, a charmap cache and a small-bitmap cache of rendered
+// glyphs). Fonts registered with the same file and style share one face and
+// select their own sizes; a face is opened when it is first looked up,
+// streamed through the resource-file handler. Glyphs go to the graphics back
+// end as 8-bit coverage images. The state of the current font is the
+// program's, not the object's: only one font back end ever exists.
+class CFntWrapFreeType : public CFntWrap
+{
+public:
+    // One font slot: the font whose face this one uses (0 = not resolved
+    // yet) and the cached advance of the space (-1 = not known yet).
+    struct FontEntry_t
+    {
+        FontResource_t referencedID = 0;
+        Qo_Int32 iSpaceAdvance = -1;
+    };
+
+    // Throws CGUIException (after a log line) when the library or one of the
+    // caches cannot be made. A cache size of 0 lets FreeType choose.
+    CFntWrapFreeType(const unsigned& uiCacheSize, const unsigned& uiMaxFaces, const unsigned& uiMaxSizes);
+    ~CFntWrapFreeType() override;
+
+    void Text(const float& fX, const float& fY, const Qo_String& text) override;
+    void SetFont(const FontResource_t& id) override;
+    void GetCharMetrics(char character, float afSize[2]) override;
+    void GetTextSize(const Qo_String& text, float& fWidth, float& fHeight) override;
+    int GetFontAscent() override;
+    int GetFontDescent() override;
+    int GetFontLineGap() override;
+    void LoadFont(const FontResource_t& id) override;
+    void UnloadFont(const FontResource_t& id) override;
+    bool SetFontCount(unsigned uiCount) override;
+
+    // Lays out one line left to right (along the rotation) and draws it
+    // unless measureOnly: kerning, letter spacing after every character, and
+    // a stop at the first character that takes the pen beyond maxWidth
+    // (its advance stays in the width, it is not counted in fitCount).
+    virtual void RenderText(const Qo_String& text, const int& iMeasureOnly, const float& fX, const float& fY,
+                            float& fWidth, float& fHeight, float fMaxWidth, unsigned& uiFitCount);
+    // Hands one glyph image to the graphics back end.
+    virtual void DrawGlyph(const float& fX, const float& fY, const CGUIImageData& glyph);
+
+    // The font whose face the ID uses; 0 (after a log line) for an ID
+    // outside the table.
+    FontResource_t GetReferencedFontID(const FontResource_t& id);
+    // Resolves the face of a font: the font it already references, else the
+    // first other font (not excluded) of the same file and style that is
+    // resolved itself. id becomes that font; true when a partner was found.
+    // The result is stored as the font's referenced ID.
+    bool FindFontIDWithSameFont(FontResource_t& id, const FontResource_t& excluded);
+    // The size object of the scaler and the font metrics at that size; false
+    // (and the usable flag cleared) when the face cannot be had.
+    bool LookupFont(FTC_Scaler pScaler, FT_Size& size, int& iDescent, int& iAscent, int& iLineGap,
+                    int& iCharmapIndex);
+
+    const FontEntry_t& GetFontEntry(unsigned uiIndex) const { return m_FontTable[uiIndex]; }
+
+protected:
+    FT_Library GetLibrary() const { return m_Library; }
+    unsigned GetCacheSize() const { return m_uiCacheSize; }
+
+    Qo_UInt32 m_uiCacheSize;
+    Qo_UInt32 m_uiMaxFaces;
+    Qo_UInt32 m_uiMaxSizes;
+    FT_Library m_Library;
+    // The glyph-atlas back end sets it: SetFont then resolves and checks the
+    // font but never looks it up in the caches.
+    bool m_bAtlasMode;
+    FTC_Manager m_CacheManager;
+    FTC_CMapCache m_CharmapCache;
+    std::vector<FontEntry_t> m_FontTable;
+    // FreeType allocates through the framework's allocator; the record
+    // lives as long as the library.
+    FT_MemoryRec_ m_Memory;
+
+private:
+    // The small-bitmap look-up of one glyph; false when FreeType could not
+    // render it.
+    bool LookupGlyph(FT_UInt uiGlyph, FTC_SBit& sbit);
+    // The glyph's bitmap turned for the rotation, in scratch memory of the
+    // graphics back end; the cached bitmap itself for rotation 0 when its
+    // rows are packed.
+    const Qo_UByte* RotatedBitmap(const FTC_SBit& sbit, int iRotation, Qo_UInt32& uiWidth, Qo_UInt32& uiHeight);
+    void ClearCurrentFont();
+};
+
+#endif

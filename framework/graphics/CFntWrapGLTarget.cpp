@@ -1,0 +1,3 @@
+#include "CFntWrapGLTarget.h"
+
+CFntWrapGLTarget::~CFntWrapGLTarget() = default;
