@@ -1,5 +1,6 @@
 #include "CGUIAnimation.h"
 
+#include "CGUIObjectLookup.h"
 #include "CGUI.h"
 #include "CGUIAnimationHandler.h"
 #include "CGUIComponentRegistry.h"
@@ -39,13 +40,6 @@ CGUITimer* Timer()
     return CGUIComponentRegistry::GetInstance()->GetTimer();
 }
 
-// The object with the ID in the application's tree; null without an
-// application object.
-CGUIObject* FindObjectInRoot(const ObjectHandle_t& objectID)
-{
-    CGUI* pRoot = CGUI::GetInstance();
-    return pRoot != nullptr ? pRoot->GetObjectByID(objectID, false) : nullptr;
-}
 } // namespace
 
 CGUIAnimation::CGUIAnimation() : CGUIAnimation(nullptr, 0, 0, false)
@@ -165,7 +159,7 @@ void CGUIAnimation::ReadFromStream()
     m_bDeleteAfterFinish = pReader->ReadBool("DeleteAfterFinish");
     pReader->DeleteCommentTag("/GUIAnimation");
     if (m_AnimatedObjectID != 0)
-        m_pAnimatedObject = FindObjectInRoot(m_AnimatedObjectID);
+        m_pAnimatedObject = CGUIObjectLookup::InApplication(m_AnimatedObjectID);
 }
 
 void CGUIAnimation::WriteToStream(const bool&)
@@ -219,7 +213,7 @@ void CGUIAnimation::ResolveAnimatedObject()
     if (m_AnimatedObjectID == 0)
         return;
     if (m_pAnimatedObject == nullptr || m_pAnimatedObject->GetObjectID() != m_AnimatedObjectID)
-        m_pAnimatedObject = FindObjectInRoot(m_AnimatedObjectID);
+        m_pAnimatedObject = CGUIObjectLookup::InApplication(m_AnimatedObjectID);
 }
 
 void CGUIAnimation::AddObserver(CGUIAnimationObserver* pObserver)

@@ -1,5 +1,6 @@
 #include "CGUIDataPool.h"
 
+#include "CGUIObjectLookup.h"
 #include "CDataPoolConnector.h"
 #include "CDataPoolEntry.h"
 #include "CGUI.h"
@@ -54,13 +55,6 @@ void LogError(const char* message)
     CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
 }
 
-// The root of the GUI, searched for bound objects; none before the
-// application object exists.
-CGUIObject* FindObject(const ObjectHandle_t& objectID)
-{
-    CGUI* pRoot = CGUI::GetInstance();
-    return pRoot != nullptr ? pRoot->GetObjectByID(objectID, false) : nullptr;
-}
 } // namespace
 
 Qo_Semaphore& CGUIDataPool::TableSemaphore()
@@ -332,7 +326,7 @@ void CGUIDataPool::Register(const DataPoolResource_t& id, const ObjectHandle_t& 
         if (!Contains(pNode->m_Element.dataPoolIDs, id))
             pNode->m_Element.dataPoolIDs.AddAtEnd(id);
     }
-    if (CGUIObject* pObject = FindObject(objectID))
+    if (CGUIObject* pObject = CGUIObjectLookup::InApplication(objectID))
         Connect(id, pObject);
 }
 
@@ -343,7 +337,7 @@ void CGUIDataPool::Unregister(const DataPoolResource_t& id, const ObjectHandle_t
     if (pNode == nullptr)
         return;
     pNode->m_Element.dataPoolIDs.Remove(id);
-    if (CGUIObject* pObject = FindObject(objectID))
+    if (CGUIObject* pObject = CGUIObjectLookup::InApplication(objectID))
     {
         CDataPoolConnector* pConnector = pObject->GetDataPoolConnector();
         CScopedLock lock(TableSemaphore());

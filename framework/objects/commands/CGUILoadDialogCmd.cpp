@@ -1,5 +1,6 @@
 #include "CGUILoadDialogCmd.h"
 
+#include "CGUIObjectLookup.h"
 #include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIFactoryManager.h"
@@ -58,7 +59,7 @@ CGUICompositeObject* CGUILoadDialogCmd::FindParent() const
     CGUI* pApplication = CGUI::GetInstance();
     if (m_ParentObjectID == 0)
         return pApplication;
-    CGUIObject* pObject = StandardCommandSupport::FindObject(m_ParentObjectID);
+    CGUIObject* pObject = CGUIObjectLookup::InApplication(m_ParentObjectID);
     if (pObject == nullptr)
     {
         StandardCommandSupport::LogError(Qo_String("CGUILoadDialogCmd::Do: Designated parent object with ID ") +
@@ -90,7 +91,7 @@ void CGUILoadDialogCmd::Do()
 
         if (m_DeleteObjectID != 0)
         {
-            CGUIObject* pObject = StandardCommandSupport::FindObject(m_DeleteObjectID);
+            CGUIObject* pObject = CGUIObjectLookup::InApplication(m_DeleteObjectID);
             if (pObject == nullptr)
                 StandardCommandSupport::LogError(Qo_String("CGUILoadDialogCmd::Do: Object for deletion not found. ID ") +
                                                  Qo_String(static_cast<int>(m_DeleteObjectID)) + ".\n");

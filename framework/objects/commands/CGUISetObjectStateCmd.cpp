@@ -1,5 +1,6 @@
 #include "CGUISetObjectStateCmd.h"
 
+#include "CGUIObjectLookup.h"
 #include "CGUICompositeObject.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
@@ -82,7 +83,7 @@ void CGUISetObjectStateCmd::WriteToStream(const bool& bWriteClassID)
 
 void CGUISetObjectStateCmd::Do()
 {
-    CGUIObject* pObject = StandardCommandSupport::FindObject(m_TargetObjectID);
+    CGUIObject* pObject = CGUIObjectLookup::InApplication(m_TargetObjectID);
     if (pObject == nullptr)
         return;
 

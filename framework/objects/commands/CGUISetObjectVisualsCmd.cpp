@@ -1,5 +1,6 @@
 #include "CGUISetObjectVisualsCmd.h"
 
+#include "CGUIObjectLookup.h"
 #include "CGUIAnimationAttribute.h"
 #include "CGUIAnimationMove.h"
 #include "CGUIAnimationSize.h"
@@ -133,7 +134,7 @@ void CGUISetObjectVisualsCmd::WriteToStream(const bool& bWriteClassID)
 
 void CGUISetObjectVisualsCmd::Do()
 {
-    CGUIObject* pObject = StandardCommandSupport::FindObject(m_TargetObjectID);
+    CGUIObject* pObject = CGUIObjectLookup::InApplication(m_TargetObjectID);
     if (pObject == nullptr)
         return;
 

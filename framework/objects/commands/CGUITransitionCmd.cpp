@@ -1,5 +1,6 @@
 #include "CGUITransitionCmd.h"
 
+#include "CGUIObjectLookup.h"
 #include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIFactoryManager.h"
@@ -118,7 +119,7 @@ void CGUITransitionCmd::Do()
             return;
         }
 
-        CGUIObject* pSource = StandardCommandSupport::FindObject(m_SourceObjectID);
+        CGUIObject* pSource = CGUIObjectLookup::InApplication(m_SourceObjectID);
         CGUICompositeObject* pSourceParent = pSource != nullptr ? pSource->GetParent() : nullptr;
         if (pSourceParent != nullptr)
         {

@@ -6,13 +6,9 @@
 
 class CGUIObject;
 
-// What the standard commands share: finding their objects by ID in the
-// application object's tree and logging their problems.
+// What the standard commands share: logging their problems.
 namespace StandardCommandSupport
 {
-// Visible or not; null for ID 0, without an application object and when no
-// object has the ID.
-CGUIObject* FindObject(const ObjectHandle_t& objectID);
 // One line with the prefix "ERROR: ".
 void LogError(const Qo_String& message);
 } // namespace StandardCommandSupport
