@@ -11,6 +11,7 @@
 #include "Qo_Memory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -319,6 +320,24 @@ void CGfxWrap::BlitImgExt(const ImageResource_t& id, const Qo_UInt32& uiSrcX, co
                 fCentreX, fCentreY);
 }
 
+CGfxWrap::NinePatchBorders_t CGfxWrap::NinePatchBorders(float fImgW, float fImgH, float fDstW, float fDstH,
+                                                         Qo_UInt32 uiTop, Qo_UInt32 uiBottom, Qo_UInt32 uiLeft,
+                                                         Qo_UInt32 uiRight)
+{
+    NinePatchBorders_t borders;
+    if (fDstW > fImgW)
+    {
+        borders.fLeft = std::floor(std::min({static_cast<float>(uiLeft), fImgW, fDstW}));
+        borders.fRight = std::floor(std::min(static_cast<float>(uiRight), fImgW - borders.fLeft));
+    }
+    if (fDstH > fImgH)
+    {
+        borders.fTop = std::floor(std::min({static_cast<float>(uiTop), fImgH, fDstH}));
+        borders.fBottom = std::floor(std::min(static_cast<float>(uiBottom), fImgH - borders.fTop));
+    }
+    return borders;
+}
+
 void CGfxWrap::BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& destination, Qo_UInt32 uiTop,
                                 Qo_UInt32 uiBottom, Qo_UInt32 uiLeft, Qo_UInt32 uiRight, const Qo_UByte& ubAlpha)
 {
@@ -333,21 +352,9 @@ void CGfxWrap::BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& desti
         BlitImgExt(id, destination.x1, destination.y1, fDstW, fDstH, true, ubAlpha);
         return;
     }
-    // Borders are kept only in a direction in which the image is stretched,
-    // and never wider than the image or the destination.
-    float fLeft = 0.0f, fRight = 0.0f, fTop = 0.0f, fBottom = 0.0f;
-    if (fDstW > fImgW)
-    {
-        fLeft = std::min({static_cast<float>(uiLeft), fImgW, fDstW});
-        fRight = std::min(static_cast<float>(uiRight), fImgW - fLeft);
-    }
-    if (fDstH > fImgH)
-    {
-        fTop = std::min({static_cast<float>(uiTop), fImgH, fDstH});
-        fBottom = std::min(static_cast<float>(uiBottom), fImgH - fTop);
-    }
-    const Qo_UInt32 uiL = static_cast<Qo_UInt32>(fLeft), uiR = static_cast<Qo_UInt32>(fRight);
-    const Qo_UInt32 uiT = static_cast<Qo_UInt32>(fTop), uiB = static_cast<Qo_UInt32>(fBottom);
+    const NinePatchBorders_t borders = NinePatchBorders(fImgW, fImgH, fDstW, fDstH, uiTop, uiBottom, uiLeft, uiRight);
+    const Qo_UInt32 uiL = static_cast<Qo_UInt32>(borders.fLeft), uiR = static_cast<Qo_UInt32>(borders.fRight);
+    const Qo_UInt32 uiT = static_cast<Qo_UInt32>(borders.fTop), uiB = static_cast<Qo_UInt32>(borders.fBottom);
     const Qo_UInt32 uiImgW = static_cast<Qo_UInt32>(fImgW), uiImgH = static_cast<Qo_UInt32>(fImgH);
 
     struct Span_t
@@ -704,8 +711,10 @@ bool CGfxWrap::DeactivateBitmapPlane()
     FlushBitmapPlane();
     CGUIBitmapPlane* pPlane = GetBitmapPlane(m_uiActivePlane);
     m_RefreshArea = m_SavedRefreshArea;
-    SetCliprect(m_SavedCliprect);
+    // The clip is set for the screen again, not for the plane: back ends
+    // that compute it from the active target's size see the screen here.
     m_uiActivePlane = 0;
+    SetCliprect(m_SavedCliprect);
     return pPlane->EndRendering();
 }
 

@@ -280,6 +280,19 @@ protected:
     // cut to the refresh area, not valid when they do not overlap.
     void StoreCliprect(const CGUIRect& clip);
 
+    // The border widths a nine-patch keeps, in whole pixels: only in a
+    // direction in which the image is stretched, never wider than the image
+    // or the destination.
+    struct NinePatchBorders_t
+    {
+        float fLeft = 0.0f;
+        float fRight = 0.0f;
+        float fTop = 0.0f;
+        float fBottom = 0.0f;
+    };
+    static NinePatchBorders_t NinePatchBorders(float fImgW, float fImgH, float fDstW, float fDstH, Qo_UInt32 uiTop,
+                                               Qo_UInt32 uiBottom, Qo_UInt32 uiLeft, Qo_UInt32 uiRight);
+
     Qo_UInt32 m_uiPhysicalWidth;
     Qo_UInt32 m_uiPhysicalHeight;
     Qo_TListDoubleLinked<CGUIRect> m_InvalidatedAreas;

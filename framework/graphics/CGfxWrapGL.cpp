@@ -626,8 +626,9 @@ bool CGfxWrapGL::DeactivateBitmapPlane()
     if (bResult)
     {
         UpdateViewport();
-        // The base restored the clip while the plane was still the target,
-        // so its box was made for the plane's height.
+        // The base restored the clip before the plane's rendering ended;
+        // the viewport follows the screen only from here, so the box is set
+        // again.
         SetCliprect(m_Cliprect);
     }
     return bResult;
@@ -924,24 +925,8 @@ void CGfxWrapGL::BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& des
         BlitImgExt(id, destination.x1, destination.y1, fDstW, fDstH, true, ubAlpha);
         return;
     }
-    // The borders as the interface's nine-patch keeps them: only in a
-    // direction in which the image is stretched, never wider than the image
-    // or the destination.
-    float fLeft = 0.0f, fRight = 0.0f, fTop = 0.0f, fBottom = 0.0f;
-    if (fDstW > fImgW)
-    {
-        fLeft = std::min({static_cast<float>(uiLeft), fImgW, fDstW});
-        fRight = std::min(static_cast<float>(uiRight), fImgW - fLeft);
-    }
-    if (fDstH > fImgH)
-    {
-        fTop = std::min({static_cast<float>(uiTop), fImgH, fDstH});
-        fBottom = std::min(static_cast<float>(uiBottom), fImgH - fTop);
-    }
-    fLeft = std::floor(fLeft);
-    fRight = std::floor(fRight);
-    fTop = std::floor(fTop);
-    fBottom = std::floor(fBottom);
+    const NinePatchBorders_t borders = NinePatchBorders(fImgW, fImgH, fDstW, fDstH, uiTop, uiBottom, uiLeft, uiRight);
+    const float fLeft = borders.fLeft, fRight = borders.fRight, fTop = borders.fTop, fBottom = borders.fBottom;
     const float fX1 = destination.x1 + m_fOriginX, fY1 = destination.y1 + m_fOriginY;
     // Source start, source size, destination start and destination size of
     // the three columns and rows.
