@@ -3,6 +3,7 @@
 #ifndef VELTRA_PLAYER_BUILD
 
 #include "CFntWrap.h"
+#include "CFntWrapFreeTypeGL.h"
 #include "CFntWrapNull.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
@@ -26,6 +27,7 @@
 #include "CSndWrapNull.h"
 #include "CSndWrapWin.h"
 
+#include <algorithm>
 #include <new>
 
 namespace
@@ -92,6 +94,14 @@ void NStartup::CreateOpenGLGfxWrap(CGfxEnv* pEnv)
     // Refused (false) only when a back end exists, which the start-up has
     // checked; a driver that cannot serve it throws.
     CGfxWrapOGL::CreateInstance(pEnv);
+}
+
+void NStartup::CreateFreeTypeGLFntWrap(int iCacheSize, int iMaxFaces)
+{
+    // A back end that cannot be made leaves the entry empty; the start-up
+    // step reports that.
+    CFntWrapFreeTypeGL::CreateInstance(static_cast<unsigned>(std::max(0, iCacheSize)),
+                                       static_cast<unsigned>(std::max(0, iMaxFaces)), 10u);
 }
 
 NStartup::ProgramServices_t& NStartup::GetProgramServices()

@@ -20,6 +20,12 @@ namespace NStartup
 // environment; throws when the driver cannot serve it.
 void CreateOpenGLGfxWrap(CGfxEnv* pEnv);
 
+// Creates and registers the FreeType font back end that draws through the
+// OpenGL back end's glyph atlases: a cache of the given size (0 for
+// FreeType's default) and at most the given number of open faces, with ten
+// sizes each.
+void CreateFreeTypeGLFntWrap(int iCacheSize, int iMaxFaces);
+
 // What the editor program gives its start-up: the size of its main window,
 // the creation of its graphics and font back ends (the graphics one is the
 // OpenGL back end unless the program chooses another) and of its user
@@ -36,7 +42,7 @@ struct ProgramServices_t
     void (*pCreateGfxWrap)(CGfxEnv* pEnv) = &CreateOpenGLGfxWrap;
     // Creates and registers the FreeType font back end with its atlas; may
     // throw.
-    void (*pCreateFntWrap)(int iFirst, int iSecond) = nullptr;
+    void (*pCreateFntWrap)(int iFirst, int iSecond) = &CreateFreeTypeGLFntWrap;
     // Creates the editor's user settings for the window (null without a
     // window); may throw. Left out when not set.
     void (*pCreateUserSettings)(Qo_Window* pWindow) = nullptr;

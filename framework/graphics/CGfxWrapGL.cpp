@@ -371,7 +371,7 @@ void CGfxWrapGL::PopMatrix()
     LoadMatrix(last.data());
 }
 
-void CGfxWrapGL::Translate(float fX, float fY, float fZ)
+void CGfxWrapGL::Translate(const float& fX, const float& fY, const float& fZ)
 {
     float afMatrix[16];
     SetIdentity(afMatrix);
@@ -469,7 +469,7 @@ void CGfxWrapGL::RestoreRenderState()
 
 // --- cached state -----------------------------------------------------------------------------------
 
-void CGfxWrapGL::SetAttributeArrays(bool bVertex, bool bUV)
+void CGfxWrapGL::SetAttributeArrays(const bool& bVertex, const bool& bUV)
 {
     if (bVertex != m_bAttrib0)
     {
@@ -489,7 +489,7 @@ void CGfxWrapGL::SetAttributeArrays(bool bVertex, bool bUV)
     }
 }
 
-void CGfxWrapGL::SetTextureActive(bool bActive)
+void CGfxWrapGL::SetTextureActive(const bool& bActive)
 {
     if (bActive == m_bTextureActive)
         return;
@@ -498,7 +498,7 @@ void CGfxWrapGL::SetTextureActive(bool bActive)
         GL().Uniform1i(m_iTextureActiveLoc, bActive ? 1 : 0);
 }
 
-void CGfxWrapGL::SetMixWithColor(bool bMix)
+void CGfxWrapGL::SetMixWithColor(const bool& bMix)
 {
     if (m_uiProgram != 0)
         GL().Uniform1i(m_iMixWithColorLoc, bMix ? 1 : 0);

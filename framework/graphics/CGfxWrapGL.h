@@ -3,6 +3,7 @@
 
 #ifndef VELTRA_PLAYER_BUILD
 
+#include "CFntWrapGLTarget.h"
 #include "CGfxWrap.h"
 #include "CGfxWrapGLProcs.h"
 #include "CGUIImageData.h"
@@ -17,7 +18,7 @@
 // scissor box are cached so that unchanged state costs no OpenGL call. The
 // context must be current on the GUI thread; presenting a frame and reading
 // texture pixels belong to the window-system variant.
-class CGfxWrapGL : public CGfxWrap
+class CGfxWrapGL : public CGfxWrap, public CFntWrapGLTarget
 {
 public:
     // One image: the decoded record and the texture made from it.
@@ -119,16 +120,18 @@ public:
     void LoadIdentity();
     void LoadMatrix(const float* pfMatrix);
     void MultMatrix(const float* pfMatrix);
-    void PushMatrix();
-    void PopMatrix();
-    void Translate(float fX, float fY, float fZ);
+    void PushMatrix() override;
+    void PopMatrix() override;
+    void Translate(const float& fX, const float& fY, const float& fZ) override;
     void Rotate(float fDegrees, float fX, float fY, float fZ);
     void Scale(float fX, float fY, float fZ);
     void Perspective(float fFieldOfView, float fAspect, float fNear, float fFar);
-    void SetAttributeArrays(bool bVertex, bool bUV);
-    void SetTextureActive(bool bActive);
-    void SetMixWithColor(bool bMix);
+    void SetAttributeArrays(const bool& bVertex, const bool& bUV) override;
+    void SetTextureActive(const bool& bActive) override;
+    void SetMixWithColor(const bool& bMix) override;
     void BindBuffer(GLuint uiBuffer);
+    // The text of the glyph-atlas font back end goes through this buffer.
+    void BindVertexBuffer() override { BindBuffer(m_uiVertexBuffer); }
     void BindTexture(GLuint uiTexture);
     void SetScissor(bool bEnabled, int iX, int iY, int iWidth, int iHeight);
     void EnableBlending();

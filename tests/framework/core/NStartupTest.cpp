@@ -19,6 +19,8 @@
 #include "CGfxEnvNull.h"
 #include "CGfxEnvWin.h"
 #include "CGfxWrapNull.h"
+#include "CFntWrapFreeTypeGL.h"
+#include "CFntWrapGLTarget.h"
 #include "CGfxWrapOGL.h"
 #include "CSndWrapNull.h"
 #include "CSndWrapWin.h"
@@ -138,7 +140,7 @@ TEST_F(NStartupTest, TheProgramDefaultsAreTheEditorsWindowSizeAndTheOpenGLBackEn
     EXPECT_EQ(services.uiMainWindowWidth, 1200u);
     EXPECT_EQ(services.uiMainWindowHeight, 800u);
     EXPECT_EQ(services.pCreateGfxWrap, &NStartup::CreateOpenGLGfxWrap);
-    EXPECT_EQ(services.pCreateFntWrap, nullptr);
+    EXPECT_EQ(services.pCreateFntWrap, &NStartup::CreateFreeTypeGLFntWrap);
     EXPECT_EQ(services.pCreateUserSettings, nullptr);
 }
 
@@ -227,18 +229,20 @@ TEST_F(NStartupTest, InteractiveModeMakesTheWindowAndTheRealBackEnds)
     EXPECT_EQ(m_Log.lines, Lines{});
 }
 
-TEST_F(NStartupTest, TheDefaultGraphicsBackEndIsOpenGLOnTheWindow)
+TEST_F(NStartupTest, TheDefaultBackEndsAreOpenGLOnTheWindowAndFreeTypeDrawingThroughIt)
 {
     NStartup::ProgramServices_t& services = NStartup::GetProgramServices();
     services.uiMainWindowWidth = 64;
     services.uiMainWindowHeight = 48;
-    services.pCreateFntWrap = &CreateFonts;
 
     NStartup::ConstructWrapperClasses();
 
     CGfxWrapOGL* pGfx = dynamic_cast<CGfxWrapOGL*>(Registry()->GetGfxWrap());
     ASSERT_NE(pGfx, nullptr);
     EXPECT_EQ(pGfx->GetGfxEnv(), Registry()->GetGfxEnv());
+    // The glyph atlases find their drawing target in the graphics back end.
+    EXPECT_NE(dynamic_cast<CFntWrapGLTarget*>(Registry()->GetGfxWrap()), nullptr);
+    EXPECT_NE(dynamic_cast<CFntWrapFreeTypeGL*>(Registry()->GetFntWrap()), nullptr);
     EXPECT_EQ(m_Log.lines, Lines{});
 }
 
