@@ -67,7 +67,7 @@ void AddDecoder(CGUIImageLoader* pLoader)
 void RegisterResourceServices()
 {
     CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
-    pRegistry->GetResourceFileHandler()->SetPathPrefix(Qo_String(""));
+    pRegistry->GetResourceFileHandler()->SetResourcePath(Qo_String(""));
     // The loader tries its decoders in this order until its count of uses
     // reorders them.
     CGUIImageLoader* pLoader = pRegistry->GetImageLoader();

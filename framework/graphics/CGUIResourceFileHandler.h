@@ -71,10 +71,6 @@ public:
     // appended to it. Empty: names are used as they are.
     void SetResourcePath(const Qo_String& path);
     const Qo_String& GetResourcePath() const { return m_ResourcePath; }
-    // The former names of SetResourcePath and GetResourcePath, kept for
-    // their callers.
-    void SetPathPrefix(const Qo_String& prefix) { SetResourcePath(prefix); }
-    const Qo_String& GetPathPrefix() const { return m_ResourcePath; }
 
     // Opens a resource for reading, positioned at its start; null when it
     // cannot be found (after a log line). Mode 0 never buffers, 1 always, 2

@@ -93,7 +93,7 @@ protected:
         Registry()->GetTrace()->RemoveObserver(&m_Log);
         NStartup::DeleteWrapperClasses();
         Registry()->DeleteImageLoader();
-        Registry()->GetResourceFileHandler()->SetPathPrefix(Qo_String());
+        Registry()->GetResourceFileHandler()->SetResourcePath(Qo_String());
         NStartup::GetProgramServices() = NStartup::ProgramServices_t();
     }
 
@@ -126,7 +126,7 @@ protected:
 
     static std::string ResourcePrefix()
     {
-        return ToUtf8(Registry()->GetResourceFileHandler()->GetPathPrefix());
+        return ToUtf8(Registry()->GetResourceFileHandler()->GetResourcePath());
     }
 
     LogCapture m_Log;
@@ -147,7 +147,7 @@ TEST_F(NStartupTest, TheProgramDefaultsAreTheEditorsWindowSizeAndTheOpenGLBackEn
 TEST_F(NStartupTest, ConsoleModeRegistersTheNullBackEndsAndTheDecodersInOrder)
 {
     NStartup::GetProgramServices().pCreateUserSettings = &CreateSettings;
-    Registry()->GetResourceFileHandler()->SetPathPrefix(Qo_String("/somewhere"));
+    Registry()->GetResourceFileHandler()->SetResourcePath(Qo_String("/somewhere"));
 
     NStartup::InitConsole();
 
