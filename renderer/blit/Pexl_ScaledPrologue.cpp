@@ -20,3 +20,8 @@ bool Pexl_HoldsBytePixels(const Pexl_Bitmap& bitmap)
 {
     return Pexl_PixelType::BytesPerPixel(bitmap.GetPixelType()) != 0;
 }
+
+bool Pexl_HoldsPixelsOf(const Pexl_Bitmap& bitmap, uint32_t bytes)
+{
+    return Pexl_PixelType::BytesPerPixel(bitmap.GetPixelType()) == bytes;
+}

@@ -16,3 +16,6 @@ bool Pexl_PrepareScaledBlit(const Pexl_Bitmap& dest, const Pexl_Bitmap* source, 
 // Whether a bitmap can be read one byte a pixel inside its rows: not the bit-packed A1 nor a run-length
 // block, whose rows are not stored.
 bool Pexl_HoldsBytePixels(const Pexl_Bitmap& bitmap);
+
+// Whether a bitmap (a mask or plane) is read as words of the given size a pixel inside its rows.
+bool Pexl_HoldsPixelsOf(const Pexl_Bitmap& bitmap, uint32_t bytes);

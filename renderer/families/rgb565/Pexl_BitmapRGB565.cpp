@@ -47,12 +47,6 @@ bool IsRunLength(uint32_t type)
     return type == Pexl_PixelType::RGB32RLE8 || type == Pexl_PixelType::RGB32RLE16;
 }
 
-// A mask read as words of the given size a pixel inside its rows.
-bool HoldsPixelsOf(const Pexl_Bitmap& mask, uint32_t bytes)
-{
-    return Pexl_PixelType::BytesPerPixel(mask.GetPixelType()) == bytes;
-}
-
 // Scaled run-length sources: every source pixel a block of the whole zoom factors (destination size over
 // source size, kept to 16 bits); the colour table's alpha weighs each colour by TOpaque at alpha 255.
 template <class TOpaque>
@@ -153,7 +147,7 @@ void Pexl_BitmapRGB565::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32
         break;
     case Pexl_PixelType::ARGB32:
         // The mask is read as 32-bit words and weighs by their alpha byte.
-        if (HoldsPixelsOf(*plane, 4)) {
+        if (Pexl_HoldsPixelsOf(*plane, 4)) {
             Pexl_MaskedKernel<Rules, Pexl_RGB32Rules, Pexl_ARGB32Rules>::Copy(*this, *source, *plane, rect, alpha);
         }
         break;
@@ -169,7 +163,7 @@ void Pexl_BitmapRGB565::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32
         break;
     case Pexl_PixelType::ARGB4444:
         // The mask is read as ARGB4444 words and weighs by their alpha nibble.
-        if (HoldsPixelsOf(*plane, 2)) {
+        if (Pexl_HoldsPixelsOf(*plane, 2)) {
             Pexl_MaskedKernel<Rules, Pexl_ARGB4444Rules, Pexl_ARGB4444Rules>::Copy(
                 *this, *source, *plane, rect, alpha);
         }

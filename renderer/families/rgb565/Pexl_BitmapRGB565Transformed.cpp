@@ -15,11 +15,6 @@ namespace {
 
 using Rotated = Pexl_Rotated16<Pexl_RGB565Rules, Pexl_FilterRGB565>;
 
-bool HoldsPixelsOf(const Pexl_Bitmap& bitmap, uint32_t bytes)
-{
-    return Pexl_PixelType::BytesPerPixel(bitmap.GetPixelType()) == bytes;
-}
-
 bool IsAlphaSource(const Pexl_Bitmap& source)
 {
     return source.GetPixelType() == Pexl_PixelType::A8 || source.GetPixelType() == Pexl_PixelType::A5_2;
@@ -81,7 +76,7 @@ void Pexl_BitmapRGB565::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* 
     const bool ownFormat = type == Pexl_PixelType::ARGB32 || type == Pexl_PixelType::ARGB4444;
     const Pexl_Bitmap* plane = mask != nullptr ? mask : (ownFormat ? source : nullptr);
     if (plane == nullptr ||
-        (ownFormat ? !HoldsPixelsOf(*plane, Pexl_PixelType::BytesPerPixel(type)) : !Pexl_HoldsBytePixels(*plane))) {
+        (ownFormat ? !Pexl_HoldsPixelsOf(*plane, Pexl_PixelType::BytesPerPixel(type)) : !Pexl_HoldsBytePixels(*plane))) {
         return;
     }
     Rotated::With(*this, source, plane,
