@@ -21,12 +21,14 @@
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
 
+#include <atomic>
 #include <memory>
 
 namespace
 {
 CGUI* s_pInstance = nullptr;
-unsigned char s_RunFlag = 0;
+// Read by other threads (IsRunning) while the GUI thread ends the loop.
+std::atomic<unsigned char> s_RunFlag{0};
 Qo_UInt32 s_CurrentTimeout = 0;
 
 const Qo_UInt32 VERSION_MAJOR = 2;

@@ -5,6 +5,8 @@
 #include "Qo_TListDoubleLinked.h"
 #include "Qo_Types.h"
 
+#include <atomic>
+
 class CGUIEvent;
 
 // Where input events wait for the main loop. A queued media takes events from
@@ -39,7 +41,8 @@ public:
     bool IsOverfull() const { return m_bOverfull; }
 
 protected:
-    bool m_bStopWaiting = false;
+    // Set from other threads to end a wait early.
+    std::atomic<bool> m_bStopWaiting{false};
 
 private:
     CGUIInputMedia(const CGUIInputMedia&) = delete;
