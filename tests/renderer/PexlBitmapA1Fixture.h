@@ -20,6 +20,21 @@ protected:
         return bitmap;
     }
 
+    // A checkerboard of bits, so that every write that sets or clears shows against its neighbours.
+    static bool Checker(int32_t x, int32_t y) { return ((x + y) & 1) != 0; }
+
+    Pexl_Bitmap* MakeCheckered(uint32_t width, uint32_t height)
+    {
+        Pexl_Bitmap* bitmap = MakeA1(width, height, 0);
+        for (uint32_t y = 0; y < height; ++y) {
+            for (uint32_t x = 0; x < width; ++x) {
+                SetBit(bitmap, static_cast<int32_t>(x), static_cast<int32_t>(y),
+                    Checker(static_cast<int32_t>(x), static_cast<int32_t>(y)));
+            }
+        }
+        return bitmap;
+    }
+
     static int Bit(const Pexl_Bitmap* bitmap, int32_t x, int32_t y)
     {
         const uint8_t byte = bitmap->GetPixels()[static_cast<size_t>(y) * bitmap->GetStride() + (x >> 3)];

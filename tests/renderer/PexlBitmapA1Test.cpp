@@ -17,12 +17,6 @@ constexpr uint32_t kOpaqueFill = Pexl_DrawFlags::OpaqueFill;
 
 using PexlBitmapA1Test = PexlBitmapA1Fixture;
 
-// A checkerboard of bits, so that every write that sets or clears shows against its neighbours.
-bool Checker(int32_t x, int32_t y)
-{
-    return ((x + y) & 1) != 0;
-}
-
 } // namespace
 
 TEST_F(PexlBitmapA1Test, RowsTakeWholeBytesWithTheFirstPixelInTheTopBit)
@@ -112,12 +106,7 @@ TEST_F(PexlBitmapA1Test, FillRectSetsUnlessTheOpaqueColourIsZero)
     };
     for (const Case& c : cases) {
         // Columns 3 to 12 cross from the first byte into the second; the clip cuts row 3 off.
-        Pexl_Bitmap* canvas = MakeA1(20, 5, 0);
-        for (int32_t y = 0; y < 5; ++y) {
-            for (int32_t x = 0; x < 20; ++x) {
-                SetBit(canvas, x, y, Checker(x, y));
-            }
-        }
+        Pexl_Bitmap* canvas = MakeCheckered(20, 5);
         canvas->SetClipRect(0, 0, 19, 2);
         canvas->FillRect(10, 3, 3, 1, c.color, c.flags);
         ExpectBits(canvas, [&](int32_t x, int32_t y) {
@@ -233,16 +222,7 @@ namespace {
 // Unscaled blits into 20 x 4 A1 canvases holding a checkerboard.
 class PexlBitmapA1BlitTest : public PexlBitmapA1Fixture {
 protected:
-    Pexl_Bitmap* Canvas()
-    {
-        Pexl_Bitmap* canvas = MakeA1(20, 4, 0);
-        for (int32_t y = 0; y < 4; ++y) {
-            for (int32_t x = 0; x < 20; ++x) {
-                SetBit(canvas, x, y, Checker(x, y));
-            }
-        }
-        return canvas;
-    }
+    Pexl_Bitmap* Canvas() { return MakeCheckered(20, 4); }
 
     // An A1 source of the given rows of '1' and '0'.
     Pexl_Bitmap* Bits(const std::vector<std::string>& rows)
