@@ -37,8 +37,8 @@ struct Pexl_TextureMode {
 // 8-bit coverage), AddSaturated(pixel, texel), kPixelType, and TextureBlend(pixel, colour, 8-bit weight)
 // where a family blends texels otherwise than coverage): the polygon's spans as the plain filler finds
 // them, each pixel from the texel the mapping gives. Copy and Add need a texture of the destination's own
-// pixel type, Tint an A8 texture whose levels tint the colour of the drawing state. Include from renderer
-// sources only.
+// pixel type, Tint an A8 texture whose levels tint the colour of the drawing state; a family of bit texels
+// adds TexelRowBits(widthLog2) and LoadTexel(base, bit number). Include from renderer sources only.
 template <class R>
 class Pexl_TexturedPolygon {
 public:
@@ -142,15 +142,26 @@ private:
 
         uint32_t Index(int32_t u, int32_t v) const
         {
-            return ((static_cast<uint32_t>(v >> 16) & rowMask) << shift) + (static_cast<uint32_t>(u >> 16) & columnMask);
+            // A family whose texels are bits (TexelRowBits, LoadTexel) numbers them in bits of rows that
+            // take whole bytes.
+            if constexpr (requires { R::TexelRowBits(shift); }) {
+                return (static_cast<uint32_t>(v >> 16) & rowMask) * R::TexelRowBits(shift) +
+                    (static_cast<uint32_t>(u >> 16) & columnMask);
+            } else {
+                return ((static_cast<uint32_t>(v >> 16) & rowMask) << shift) + (static_cast<uint32_t>(u >> 16) & columnMask);
+            }
         }
     };
 
     static Pixel Texel32(const uint8_t* base, uint32_t index)
     {
-        Pixel texel;
-        std::memcpy(&texel, base + static_cast<size_t>(index) * sizeof(Pixel), sizeof texel);
-        return texel;
+        if constexpr (requires { R::LoadTexel(base, index); }) {
+            return R::LoadTexel(base, index);
+        } else {
+            Pixel texel;
+            std::memcpy(&texel, base + static_cast<size_t>(index) * sizeof(Pixel), sizeof texel);
+            return texel;
+        }
     }
 
     static float AsFloat(int32_t bits)
