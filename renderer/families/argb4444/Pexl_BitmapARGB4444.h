@@ -35,4 +35,31 @@ public:
 
 private:
     bool m_hasAlpha = true;
+
+public:
+    // Rotated and scaled blits (Pexl_BitmapARGB4444Transformed.cpp): the ARGB32 family's sources, samples,
+    // mixes and weights, computed in ARGB32 form; only the final write is narrowed to the 16-bit pixel or
+    // blended into it by the family's blends. The colours are 32-bit ARGB32 colours.
+    void TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX, float scaleY,
+        float pivotX, float pivotY, uint8_t alpha, uint32_t key) override;
+    void TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth, int32_t sourceHeight,
+        int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX,
+        float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
+    void TransformedBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, uint32_t color, float angle, uint32_t flags, float scaleX,
+        float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
+    void TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, float destX, float destY, uint32_t color1, uint32_t color2, float angle, uint32_t flags,
+        float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha) override;
+
+    // Lines, circles and polygons (Pexl_BitmapARGB4444Shapes.cpp) with the shared line, circle and polygon
+    // code: colours are 16-bit pixel values (the high 16 bits are not read), stored with their alpha nibble
+    // where a pixel is solid, weighted pixels laid over by the colour-alpha blend.
+    void Line(const float* start, const float* end, uint32_t color, uint32_t flags, float width,
+        float endWidth) override;
+    void Polygon(const float* points, uint32_t count, uint32_t color, uint32_t flags) override;
+    void PolygonStrided(const float* points, uint32_t count, uint32_t stride, uint32_t flags,
+        uint32_t color) override;
+    void FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags) override;
 };
