@@ -252,3 +252,21 @@ TEST_F(PexlBitmapARGB4444RotatedTest, ARGB4444SourcesAreNotDrawn)
     Colored(source, 0xFFFFFFFF);
     EXPECT_EQ(Changed(), 0);
 }
+
+TEST_F(PexlBitmapARGB4444RotatedTest, FilteredCoverageAndTwoColourBlocksInterpolateFirst)
+{
+    // Width 2, filtered: the first pixel samples the first source pixel, the second half way (weight 128
+    // of 256 for levels, 64 of 128 for colours).
+    Pexl_Bitmap* levels = MakeSource<uint8_t>(Pexl_PixelType::A8, 2, {0x00, 0xFE});
+    // Coverage 0 leaves the first pixel; 127 gives alpha 127 and green 255 x 63 / 128 = 125.
+    Reset(0x0000);
+    Colored(levels, 0xFF00FF00, kFiltered);
+    EXPECT_EQ(Row(2), (std::vector<uint16_t>{0x0000, 0x7070}));
+
+    // Tag 00 and tag 11 (blue): half way the colour 0x7F00007F narrows to 0x7007 and the coverage is 127,
+    // moving blue 0x77 by 63 of 128 to 58 over opaque black.
+    Pexl_Bitmap* tags = MakeSource<uint8_t>(Pexl_PixelType::A5_2, 2, {0x00, 0xFE});
+    Reset(0xF000);
+    TwoColor(tags, 0xFFFF0000, 0xFF0000FF, kFiltered);
+    EXPECT_EQ(Row(2), (std::vector<uint16_t>{0xF000, 0xF003}));
+}
