@@ -1,4 +1,4 @@
-#include "PexlScreenFixture.h"
+#include "PexlARGB4444Fixture.h"
 
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
@@ -12,35 +12,7 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-class PexlBitmapARGB4444Test : public PexlScreenFixture {
-protected:
-    Pexl_Bitmap* Make4444(uint32_t width, uint32_t height, uint16_t fill)
-    {
-        Pexl_Bitmap* bitmap = MakeBitmap(Pexl_PixelType::ARGB4444, width, height);
-        for (uint32_t y = 0; y < height; ++y) {
-            for (uint32_t x = 0; x < width; ++x) {
-                Set(bitmap, static_cast<int32_t>(x), static_cast<int32_t>(y), fill);
-            }
-        }
-        return bitmap;
-    }
-
-    static uint16_t Get(const Pexl_Bitmap* bitmap, int32_t x, int32_t y)
-    {
-        uint16_t value = 0;
-        std::memcpy(&value, bitmap->GetPixels() + static_cast<size_t>(y) * bitmap->GetStride() + x * 2, 2);
-        return value;
-    }
-
-    static void Set(Pexl_Bitmap* bitmap, int32_t x, int32_t y, uint16_t value)
-    {
-        std::memcpy(bitmap->GetPixels() + static_cast<size_t>(y) * bitmap->GetStride() + x * 2, &value, 2);
-    }
-};
-
-} // namespace
+using PexlBitmapARGB4444Test = PexlARGB4444Fixture;
 
 TEST_F(PexlBitmapARGB4444Test, LayoutIsTwoBytesAPixelInContiguousRows)
 {

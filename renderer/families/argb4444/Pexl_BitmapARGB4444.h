@@ -33,6 +33,43 @@ public:
     // Starts true: nothing is known yet about the pixels.
     bool HasAlpha() const override;
 
+    // ---- Blits ----------------------------------------------------------------------------------------
+
+    // Unscaled blits (Pexl_BitmapARGB4444Blit.cpp). RGB32, ARGB32, A8, A5_2 and RGB565 sources are stored
+    // opaque at global alpha 255; only an ARGB4444 source is copied with its alpha. Run-length images are
+    // drawn from their colour tables; RGB555 and A1 sources draw nothing.
+    void Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY, int32_t destX,
+        int32_t destY, uint32_t flags, uint8_t alpha, uint32_t key) override;
+    // RGB32, ARGB32, A8, RGB565 and A5_2 colour sources through an ARGB32, A8 or A5_2 plane; without a
+    // mask the source is its own plane.
+    void BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height, int32_t sourceX,
+        int32_t sourceY, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha) override;
+    // A 0xAARRGGBB colour through the coverage of an ARGB32, A8 or A5_2 source.
+    void BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
+        int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha) override;
+    // Two 0xAARRGGBB colours chosen by the tags of the source's bytes, read as A5_2 whatever its type.
+    void BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
+        int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha) override;
+
+    // Scaled blits (Pexl_BitmapARGB4444Scaled.cpp), nearest or filtered, clipped by the stretch set-up.
+    // ARGB4444, ARGB32, RGB32, RGB565, A8 and A5_2 sources, plain or keyed; run-length images by whole
+    // factors.
+    void StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t flags,
+        uint8_t alpha, uint32_t key) override;
+    // RGB32, ARGB32, A8 and A5_2 colour sources through an ARGB32 (not for A5_2), A8 or A5_2 plane.
+    void StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth, int32_t sourceHeight,
+        int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
+        uint32_t flags, uint8_t alpha) override;
+    // A 0xAARRGGBB colour through the coverage of an ARGB32, A8 or A5_2 source.
+    void StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t color,
+        uint32_t flags, uint8_t alpha) override;
+    // Two 0xAARRGGBB colours chosen by the tags of the source's bytes, read as A5_2.
+    void StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
+        int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t color1,
+        uint32_t color2, uint32_t flags, uint8_t alpha) override;
+
 private:
     bool m_hasAlpha = true;
 
