@@ -2,9 +2,9 @@
 
 #include "blit/Pexl_BlitRect.h"
 #include "blit/Pexl_BlitWalk.h"
-#include "blit/Pexl_ColoredKernel.h"
+#include "blit/Pexl_ColoredBlits.h"
 #include "blit/Pexl_CopyKernel.h"
-#include "blit/Pexl_MaskedKernel.h"
+#include "blit/Pexl_MaskedBlits.h"
 #include "blit/Pexl_RunLengthBlit.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_TwoColorKernel.h"
@@ -21,42 +21,6 @@ namespace {
 using BlitRules = Pexl_ARGB32BlitRules;
 // RGB32 and ARGB32 sources are read alike: the word, keyed by its low 24 bits.
 using WordSource = Pexl_RGB32Rules;
-
-// A colour plane that stands for the alpha: its alpha byte for an ARGB32 plane, the byte of an A8 plane,
-// the decoded value of an A5_2 plane; other planes give no kernel.
-template <class TVisit>
-void WithPlaneRules(uint32_t planeType, TVisit visit)
-{
-    switch (planeType) {
-    case Pexl_PixelType::ARGB32:
-        visit.template operator()<Pexl_ARGB32Rules>();
-        break;
-    case Pexl_PixelType::A8:
-        visit.template operator()<Pexl_A8Rules>();
-        break;
-    case Pexl_PixelType::A5_2:
-        visit.template operator()<Pexl_A5_2Rules>();
-        break;
-    default:
-        break;
-    }
-}
-
-// An RGB565 colour with an A8 plane written as it is, the plane's coverage (times the global alpha over
-// 256) becoming the pixel's alpha; coverage 0 leaves the pixel.
-void ComposeFromRGB565WithA8(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& plane,
-    const Pexl_BlitRect& rect, uint8_t alpha)
-{
-    using Walk = Pexl_BlitWalk<BlitRules, Pexl_RGB565Rules>;
-    const uint32_t global = alpha;
-    Walk::MaskedPixels<Pexl_A8Rules>(dest, source, plane, rect,
-        [global](const BlitRules::Cursor& d, Pexl_RGB565Rules::Pixel pixel, Pexl_A8Rules::Pixel coverage) {
-            const uint32_t level = global == 255 ? coverage : (coverage * global) >> 8;
-            if (level != 0) {
-                d.Store((level << 24) | Pexl_RGB565Rules::Sample(pixel).rgb);
-            }
-        });
-}
 
 } // namespace
 
@@ -111,49 +75,7 @@ void Pexl_BitmapARGB32::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32
     if (!rect.Prepare(*this, source, flags)) {
         return;
     }
-    const uint32_t type = source->GetPixelType();
-    if (type == Pexl_PixelType::RGB32RLE8 || type == Pexl_PixelType::RGB32RLE16) {
-        // The image's colour table carries its alpha; the mask is not read.
-        Pexl_RunLengthBlit<BlitRules, Pexl_RunLengthWeight::Direct>::Draw(*this, *source, rect, alpha);
-        return;
-    }
-    // Without a mask the source is its own alpha plane, read at the source's coordinates, so the plane
-    // must hold the whole rectangle.
-    const Pexl_Bitmap* plane = mask != nullptr ? mask : source;
-    if (!rect.FitsInside(*plane)) {
-        return;
-    }
-    const uint32_t planeType = plane->GetPixelType();
-    const bool compose = (flags & Pexl_DrawFlags::OpaqueFill) != 0;
-    WithPlaneRules(planeType, [&]<class TPlane>() {
-        switch (type) {
-        case Pexl_PixelType::RGB32:
-        case Pexl_PixelType::ARGB32:
-            Pexl_MaskedKernel<BlitRules, WordSource, TPlane>::Blend(*this, *source, *plane, rect, alpha);
-            break;
-        case Pexl_PixelType::A8:
-            Pexl_MaskedKernel<BlitRules, Pexl_A8Rules, TPlane>::Copy(*this, *source, *plane, rect, alpha);
-            break;
-        case Pexl_PixelType::RGB565:
-            if (planeType == Pexl_PixelType::A5_2) {
-                Pexl_MaskedKernel<BlitRules, Pexl_RGB565Rules, TPlane>::Copy(*this, *source, *plane, rect, alpha);
-            } else if (planeType == Pexl_PixelType::A8 && compose) {
-                ComposeFromRGB565WithA8(*this, *source, *plane, rect, alpha);
-            } else {
-                Pexl_MaskedKernel<BlitRules, Pexl_RGB565Rules, TPlane>::Blend(*this, *source, *plane, rect, alpha);
-            }
-            break;
-        case Pexl_PixelType::A5_2:
-            if (planeType == Pexl_PixelType::A5_2) {
-                Pexl_MaskedKernel<BlitRules, Pexl_A5_2Rules, TPlane>::Copy(*this, *source, *plane, rect, alpha);
-            } else {
-                Pexl_MaskedKernel<BlitRules, Pexl_A5_2Rules, TPlane>::Blend(*this, *source, *plane, rect, alpha);
-            }
-            break;
-        default:
-            break;
-        }
-    });
+    Pexl_MaskedBlits<BlitRules>::Draw(*this, *source, mask, rect, flags, alpha);
 }
 
 void Pexl_BitmapARGB32::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
@@ -163,9 +85,7 @@ void Pexl_BitmapARGB32::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t 
     if (!rect.Prepare(*this, source, flags)) {
         return;
     }
-    WithPlaneRules(source->GetPixelType(), [&]<class TSource>() {
-        Pexl_ColoredKernel<BlitRules, TSource>::Run(*this, *source, rect, color, alpha);
-    });
+    Pexl_ColoredBlits<BlitRules, false>::Unscaled(*this, *source, rect, color, alpha);
 }
 
 void Pexl_BitmapARGB32::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,

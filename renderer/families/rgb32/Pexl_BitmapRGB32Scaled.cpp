@@ -1,8 +1,8 @@
 #include "families/rgb32/Pexl_BitmapRGB32.h"
 
 #include "blit/Pexl_BlitRect.h"
-#include "blit/Pexl_RunLengthBlit.h"
 #include "blit/Pexl_RunLengthKernel.h"
+#include "blit/Pexl_RunLengthZoom.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_StretchSetup.h"
@@ -18,30 +18,6 @@ namespace {
 
 using Rules = Pexl_RGB32Rules;
 using Walk = Pexl_StretchWalk<Rules>;
-
-bool IsRunLength(uint32_t type)
-{
-    return type == Pexl_PixelType::RGB32RLE8 || type == Pexl_PixelType::RGB32RLE16;
-}
-
-// A run-length source is scaled by whole factors, destination size over source size; it is never filtered
-// or keyed. Sizes of 0 or below, and factors beyond 16 bits, draw nothing.
-template <class TOpaque>
-void RunLength(Pexl_Bitmap& dest, Pexl_Bitmap& source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
-    int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint8_t alpha)
-{
-    if (dest.GetPixels() == nullptr || sourceWidth <= 0 || sourceHeight <= 0 || destWidth <= 0 || destHeight <= 0) {
-        return;
-    }
-    const int32_t hf = destWidth / sourceWidth;
-    const int32_t vf = destHeight / sourceHeight;
-    if (hf > 0xFFFF || vf > 0xFFFF) {
-        return;
-    }
-    const Pexl_BlitRect rect{sourceWidth, sourceHeight, sourceX, sourceY, destX, destY};
-    Pexl_RunLengthBlit<Rules, TOpaque>::DrawScaled(
-        dest, source, rect, alpha, static_cast<uint16_t>(hf), static_cast<uint16_t>(vf));
-}
 
 // The plain or keyed scaled blit of one source format.
 template <class TFrom>
@@ -109,8 +85,8 @@ void Pexl_BitmapRGB32::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int
         return;
     }
     const uint32_t type = source->GetPixelType();
-    if (IsRunLength(type)) {
-        RunLength<Pexl_RunLengthWeight::Opaque>(
+    if (Pexl_IsRunLengthType(type)) {
+        Pexl_ZoomRunLength<Rules, Rules, Pexl_RunLengthWeight::Opaque>(
             *this, *source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY, alpha);
         return;
     }
@@ -152,9 +128,9 @@ void Pexl_BitmapRGB32::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask,
         return;
     }
     const uint32_t type = source->GetPixelType();
-    if (IsRunLength(type)) {
+    if (Pexl_IsRunLengthType(type)) {
         // The image's colour table carries its alpha; the mask is not read.
-        RunLength<Pexl_RunLengthWeight::Direct>(
+        Pexl_ZoomRunLength<Rules, Rules, Pexl_RunLengthWeight::Direct>(
             *this, *source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY, alpha);
         return;
     }

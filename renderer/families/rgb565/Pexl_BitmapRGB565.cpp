@@ -5,6 +5,7 @@
 #include "blit/Pexl_CopyKernel.h"
 #include "blit/Pexl_MaskedKernel.h"
 #include "blit/Pexl_RunLengthBlit.h"
+#include "blit/Pexl_RunLengthZoom.h"
 #include "blit/Pexl_ScaledMaskedKernel.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_ScaledTwoColorKernel.h"
@@ -41,11 +42,6 @@ using StretchInto = Pexl_StretchKernel<Rules, TSource, TFilter, false>;
 template <class TSampler, class TMaskSampler, bool kRounded = false>
 using MaskedInto = Pexl_ScaledMaskedKernel<Rules, TSampler, TMaskSampler, kRounded>;
 
-
-bool IsRunLength(uint32_t type)
-{
-    return type == Pexl_PixelType::RGB32RLE8 || type == Pexl_PixelType::RGB32RLE16;
-}
 
 // Scaled run-length sources: every source pixel a block of the whole zoom factors (destination size over
 // source size, kept to 16 bits); the colour table's alpha weighs each colour by TOpaque at alpha 255.
@@ -121,7 +117,7 @@ void Pexl_BitmapRGB565::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32
         return;
     }
     const uint32_t type = source->GetPixelType();
-    if (IsRunLength(type)) {
+    if (Pexl_IsRunLengthType(type)) {
         // The colour table carries the alpha; the mask is not read.
         Pexl_RunLengthBlit<Rules, Pexl_RunLengthWeight::Direct>::Draw(*this, *source, rect, alpha);
         return;
@@ -201,7 +197,7 @@ void Pexl_BitmapRGB565::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, in
     if (source == nullptr) {
         return;
     }
-    if (IsRunLength(source->GetPixelType())) {
+    if (Pexl_IsRunLengthType(source->GetPixelType())) {
         ZoomRunLength<Pexl_RunLengthWeight::Opaque>(
             *this, *source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY, alpha);
         return;
@@ -241,7 +237,7 @@ void Pexl_BitmapRGB565::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask
         return;
     }
     const uint32_t type = source->GetPixelType();
-    if (IsRunLength(type)) {
+    if (Pexl_IsRunLengthType(type)) {
         ZoomRunLength<Pexl_RunLengthWeight::Direct>(
             *this, *source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY, alpha);
         return;
