@@ -1,34 +1,23 @@
 #include "families/argb4444/Pexl_BitmapARGB4444.h"
 
-#include "blit/Pexl_BlitRect.h"
-#include "blit/Pexl_RunLengthKernel.h"
-#include "blit/Pexl_RunLengthZoom.h"
 #include "blit/Pexl_SampleQuad.h"
 #include "blit/Pexl_ScaledMaskedKernel.h"
-#include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_SourceSamplers.h"
+#include "blit/Pexl_StretchBlits.h"
 #include "blit/Pexl_StretchSetup.h"
-#include "blit/Pexl_StretchWalk.h"
-#include "core/Pexl_DrawFlags.h"
-#include "core/Pexl_PixelType.h"
-#include "families/a5_2/Pexl_A5_2Rules.h"
 #include "families/argb32/Pexl_ARGB32ScaledOps.h"
 #include "families/argb4444/Pexl_ARGB4444BlitRules.h"
-#include "families/rgb32/Pexl_RGB32ScaledOps.h"
-#include "pixel/Pexl_BilinearA8.h"
-#include "pixel/Pexl_BilinearARGB32.h"
 #include "pixel/Pexl_PixelMath.h"
 
-// The scaled blits of the ARGB4444 family: the shared set-up and walk, the ARGB32 family's sampling and
-// arithmetic on 32-bit samples, and the family's own blends on widened pixels. Every sample is narrowed
-// into a pixel before it is stored or mixed in.
+// The scaled blits of the ARGB4444 family: the shared set-up, walk and dispatch (Pexl_StretchBlits), the
+// ARGB32 family's sampling and arithmetic on 32-bit samples, and the family's own blends on widened pixels.
+// Every sample is narrowed into a pixel before it is stored or mixed in.
 
 namespace {
 
 using BlitRules = Pexl_ARGB4444BlitRules;
 using Pixel = BlitRules::Pixel;
 using Cursor = BlitRules::Cursor;
-using Walk = Pexl_StretchWalk<BlitRules>;
 
 Pixel PlainBlend(Pixel pixel, Pixel color, uint32_t alpha)
 {
@@ -168,49 +157,6 @@ struct IntoOp {
     }
 };
 
-template <class TFrom>
-void FromSource(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup, uint32_t flags,
-    uint8_t alpha, uint32_t key)
-{
-    using Source = typename TFrom::Sampler::Rules;
-    const bool keyed = (flags & Pexl_DrawFlags::ColorKey) != 0;
-    Pexl_WithOpacity(alpha, [&]<bool kOpaque>() {
-        if (keyed) {
-            Walk::Draw<Source>(dest, source, setup, IntoOp<TFrom, kOpaque, true>{alpha, key});
-        } else {
-            Walk::Draw<Source>(dest, source, setup, IntoOp<TFrom, kOpaque, false>{alpha, key});
-        }
-    });
-}
-
-// ---- Through an alpha plane ---------------------------------------------------------------------------------
-
-// A colour source through a plane of type ARGB32 (unless the source is A5_2), A8 or A5_2; other planes
-// draw nothing. Below global alpha 255 an ARGB32 colour source takes the alpha in by the rounded
-// product, the others by the truncated one.
-template <class TSampler, bool kRounded>
-void MaskedByPlane(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
-    const Pexl_StretchSetup& setup, uint8_t alpha, bool planeOfWords)
-{
-    switch (mask.GetPixelType()) {
-    case Pexl_PixelType::ARGB32:
-        if (planeOfWords) {
-            Pexl_ScaledMaskedKernel<BlitRules, TSampler, Pexl_SamplerARGB32, kRounded>::Run(
-                dest, source, mask, setup, alpha);
-        }
-        break;
-    case Pexl_PixelType::A8:
-        Pexl_ScaledMaskedKernel<BlitRules, TSampler, Pexl_SamplerA8, kRounded>::Run(dest, source, mask, setup, alpha);
-        break;
-    case Pexl_PixelType::A5_2:
-        Pexl_ScaledMaskedKernel<BlitRules, TSampler, Pexl_SamplerA5_2, kRounded>::Run(
-            dest, source, mask, setup, alpha);
-        break;
-    default:
-        break;
-    }
-}
-
 // ---- One colour through a coverage ----------------------------------------------------------------------
 
 // The narrowed colour laid over by the plain blend with the coverage (below 255 times the global alpha by
@@ -241,69 +187,34 @@ struct ColoredOp {
     }
 };
 
-template <class TSampler>
-void Colored(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup, Pixel color,
-    uint8_t alpha)
-{
-    Pexl_WithOpacity(alpha, [&]<bool kOpaque>() {
-        Walk::Draw<typename TSampler::Rules>(dest, source, setup, ColoredOp<TSampler, kOpaque>{color, alpha});
-    });
-}
+// ---- The family's part of the shared scaled blits ------------------------------------------------------------
 
-// ---- Two colours chosen by the tags of an A5_2 source --------------------------------------------------------
+struct ARGB4444Family {
+    using Rules = BlitRules;
+    using RunLengthRules = Pexl_ARGB4444RunLengthRules;
 
-// The 32-bit two-colour draw with the plain blend of this family: tag 11 colour 2 and tag 01 colour 1
-// moved towards colour 2 by the byte's level, both at alpha A' (255, or (A x 255) >> 8 below it); tag 10
-// colour 1 at the level (below 255 (level x A) >> 8); bytes below 2 and tag 00 leave the pixel. Filtered,
-// the decoded neighbourhood's colours and coverages are interpolated apart.
-template <bool kOpaque>
-struct TwoColorOp {
-    using Source = Pexl_A5_2Rules;
+    using FromRGB32 = ::FromRGB32;
+    using FromARGB32 = ::FromARGB32;
+    using FromA8 = FromGrey<Pexl_SamplerA8>;
+    using FromA5_2 = FromGrey<Pexl_SamplerA5_2>;
+    using FromRGB565 = ::FromRGB565;
+    using FromARGB4444 = ::FromARGB4444;
 
-    uint32_t color1;
-    uint32_t color2;
-    uint32_t alpha;
+    template <class TFrom, bool kOpaque, bool kKeyed>
+    using IntoOp = ::IntoOp<TFrom, kOpaque, kKeyed>;
 
-    void Nearest(const Cursor& d, uint8_t byte) const
+    template <class TSampler, bool kOpaque>
+    using ColoredOp = ::ColoredOp<TSampler, kOpaque>;
+
+    template <class TSampler, class TMaskSampler, bool kRounded>
+    static void Masked(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
+        const Pexl_StretchSetup& setup, uint8_t alpha)
     {
-        if (byte < 2) {
-            return;
-        }
-        const uint32_t t = Source::Level(byte);
-        const uint32_t full = kOpaque ? 255 : (alpha * 255) >> 8;
-        switch (byte & Source::kTagMask) {
-        case Source::kTag11:
-            Lay(d, color2, full);
-            break;
-        case Source::kTag10:
-            Lay(d, color1, kOpaque ? t : (t * alpha) >> 8);
-            break;
-        case Source::kTag01:
-            Lay(d, Pexl_PixelMath::MixRgb7(color1, color2, t >> 1), full);
-            break;
-        default:
-            break;
-        }
-    }
-
-    void Filtered(const Cursor& d, const Pexl_SampleQuad<uint8_t>& q) const
-    {
-        Pexl_TwoColorQuad quad;
-        if (!Pexl_ExpandTwoColorQuad(q, color1, color2, quad)) {
-            return;
-        }
-        const uint32_t color =
-            Pexl_BilinearARGB32(quad.colors[0], quad.colors[1], quad.colors[2], quad.colors[3], q.fx, q.fy);
-        const uint32_t coverage = Pexl_BilinearA8(
-            quad.coverages[0], quad.coverages[1], quad.coverages[2], quad.coverages[3], q.fx, q.fy);
-        Lay(d, color, kOpaque ? coverage : (coverage * alpha) >> 8);
-    }
-
-    static void Lay(const Cursor& d, uint32_t color, uint32_t weight)
-    {
-        d.Store(PlainBlend(d.Load(), BlitRules::Pack(color), weight));
+        Pexl_ScaledMaskedKernel<BlitRules, TSampler, TMaskSampler, kRounded>::Run(dest, source, mask, setup, alpha);
     }
 };
+
+using Blits = Pexl_StretchBlits<ARGB4444Family>;
 
 } // namespace
 
@@ -311,123 +222,30 @@ void Pexl_BitmapARGB4444::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, 
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t flags, uint8_t alpha, uint32_t key)
 {
-    if (source == nullptr) {
-        return;
-    }
-    const uint32_t type = source->GetPixelType();
-    if (Pexl_IsRunLengthType(type)) {
-        Pexl_ZoomRunLength<BlitRules, Pexl_ARGB4444RunLengthRules, Pexl_RunLengthWeight::Opaque>(
-            *this, *source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY, alpha);
-        return;
-    }
-    Pexl_StretchSetup setup;
-    if (!Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
-            destHeight, destX, destY, flags, setup)) {
-        return;
-    }
-    switch (type) {
-    case Pexl_PixelType::ARGB4444:
-        FromSource<FromARGB4444>(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::RGB32:
-        FromSource<FromRGB32>(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::ARGB32:
-        FromSource<FromARGB32>(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::A8:
-        FromSource<FromGrey<Pexl_SamplerA8>>(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::A5_2:
-        FromSource<FromGrey<Pexl_SamplerA5_2>>(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::RGB565:
-        FromSource<FromRGB565>(*this, *source, setup, flags, alpha, key);
-        break;
-    default:
-        // RGB555 and A1 sources have no scaled loop here.
-        break;
-    }
+    Blits::Plain(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY,
+        flags, alpha, key);
 }
 
 void Pexl_BitmapARGB4444::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth,
     int32_t sourceHeight, int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX,
     int32_t destY, uint32_t flags, uint8_t alpha)
 {
-    if (source == nullptr) {
-        return;
-    }
-    const uint32_t type = source->GetPixelType();
-    if (Pexl_IsRunLengthType(type)) {
-        // The image's colour table carries its alpha; the mask is not read.
-        Pexl_ZoomRunLength<BlitRules, BlitRules, Pexl_RunLengthWeight::Direct>(
-            *this, *source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY, alpha);
-        return;
-    }
-    // Without a mask the source is its own alpha plane (an RGB32 source then draws nothing).
-    const Pexl_Bitmap* plane = mask != nullptr ? mask : source;
-    Pexl_StretchSetup setup;
-    if (!Pexl_PrepareScaledBlit(*this, source, plane, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
-            destHeight, destX, destY, flags, setup)) {
-        return;
-    }
-    switch (type) {
-    case Pexl_PixelType::RGB32:
-        MaskedByPlane<Pexl_SamplerRGB32, false>(*this, *source, *plane, setup, alpha, true);
-        break;
-    case Pexl_PixelType::ARGB32:
-        MaskedByPlane<Pexl_SamplerARGB32, true>(*this, *source, *plane, setup, alpha, true);
-        break;
-    case Pexl_PixelType::A8:
-        MaskedByPlane<Pexl_SamplerA8, false>(*this, *source, *plane, setup, alpha, true);
-        break;
-    case Pexl_PixelType::A5_2:
-        MaskedByPlane<Pexl_SamplerA5_2, false>(*this, *source, *plane, setup, alpha, false);
-        break;
-    default:
-        break;
-    }
+    Blits::Masked(*this, source, mask, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
+        destY, flags, alpha);
 }
 
 void Pexl_BitmapARGB4444::StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color, uint32_t flags, uint8_t alpha)
 {
-    Pexl_StretchSetup setup;
-    if (source == nullptr ||
-        !Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
-            destHeight, destX, destY, flags, setup)) {
-        return;
-    }
-    // The colour is narrowed once.
-    const Pixel packed = BlitRules::Pack(color);
-    switch (source->GetPixelType()) {
-    case Pexl_PixelType::ARGB32:
-        Colored<Pexl_SamplerARGB32>(*this, *source, setup, packed, alpha);
-        break;
-    case Pexl_PixelType::A8:
-        Colored<Pexl_SamplerA8>(*this, *source, setup, packed, alpha);
-        break;
-    case Pexl_PixelType::A5_2:
-        Colored<Pexl_SamplerA5_2>(*this, *source, setup, packed, alpha);
-        break;
-    default:
-        break;
-    }
+    Blits::Colored(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY,
+        color, flags, alpha);
 }
 
 void Pexl_BitmapARGB4444::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
-    // The source's bytes are read as A5_2 whatever its type.
-    Pexl_StretchSetup setup;
-    if (source == nullptr || !Pexl_HoldsBytePixels(*source) ||
-        !Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
-            destHeight, destX, destY, flags, setup)) {
-        return;
-    }
-    Pexl_WithOpacity(alpha, [&]<bool kOpaque>() {
-        Walk::Draw<Pexl_A5_2Rules>(*this, *source, setup, TwoColorOp<kOpaque>{color1, color2, alpha});
-    });
+    Blits::TwoColor(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY,
+        color1, color2, flags, alpha);
 }
