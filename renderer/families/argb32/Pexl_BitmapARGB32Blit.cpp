@@ -1,26 +1,20 @@
 #include "families/argb32/Pexl_BitmapARGB32.h"
 
 #include "blit/Pexl_BlitRect.h"
-#include "blit/Pexl_BlitWalk.h"
 #include "blit/Pexl_ColoredBlits.h"
-#include "blit/Pexl_CopyKernel.h"
+#include "blit/Pexl_CopyBlits.h"
 #include "blit/Pexl_MaskedBlits.h"
-#include "blit/Pexl_RunLengthBlit.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_TwoColorKernel.h"
 #include "core/Pexl_DrawFlags.h"
-#include "core/Pexl_PixelType.h"
-#include "families/a5_2/Pexl_A5_2Rules.h"
-#include "families/a8/Pexl_A8Rules.h"
 #include "families/argb32/Pexl_ARGB32BlitRules.h"
 #include "families/rgb32/Pexl_RGB32Rules.h"
-#include "families/rgb565/Pexl_RGB565Rules.h"
 
 namespace {
 
 using BlitRules = Pexl_ARGB32BlitRules;
-// RGB32 and ARGB32 sources are read alike: the word, keyed by its low 24 bits.
-using WordSource = Pexl_RGB32Rules;
+// An ARGB32 source is read as words with its alpha; an RGB32 source's top byte is no alpha when copied.
+using CopyBlits = Pexl_CopyBlits<BlitRules, Pexl_RGB32Rules, Pexl_ARGB32FromRGB32Rules, Pexl_ARGB32RunLengthRules>;
 
 } // namespace
 
@@ -32,40 +26,7 @@ void Pexl_BitmapARGB32::Blit(Pexl_Bitmap* source, int32_t width, int32_t height,
         return;
     }
     flags &= ~Pexl_DrawFlags::Preclipped;
-    switch (source->GetPixelType()) {
-    case Pexl_PixelType::ARGB32:
-        if (alpha == 255 && flags == 0) {
-            Pexl_BlitWalk<BlitRules, WordSource>::CopyRows(*this, *source, rect);
-        } else {
-            Pexl_CopyKernel<BlitRules, WordSource>::Run(*this, *source, rect, flags, alpha, key);
-        }
-        break;
-    case Pexl_PixelType::RGB32:
-        Pexl_CopyKernel<Pexl_ARGB32FromRGB32Rules, WordSource>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::RGB32RLE8:
-    case Pexl_PixelType::RGB32RLE16:
-        // The key is not used; at 255 a translucent entry is laid over by the colour-alpha blend.
-        if (alpha == 255) {
-            Pexl_RunLengthBlit<Pexl_ARGB32RunLengthRules, Pexl_RunLengthWeight::Opaque>::Draw(
-                *this, *source, rect, alpha);
-        } else {
-            Pexl_RunLengthBlit<BlitRules, Pexl_RunLengthWeight::Opaque>::Draw(*this, *source, rect, alpha);
-        }
-        break;
-    case Pexl_PixelType::A8:
-        Pexl_CopyKernel<BlitRules, Pexl_A8Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::A5_2:
-        Pexl_CopyKernel<BlitRules, Pexl_A5_2Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::RGB565:
-        Pexl_CopyKernel<BlitRules, Pexl_RGB565Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    default:
-        // RGB555, A1 and ARGB4444 sources have no loop here.
-        break;
-    }
+    CopyBlits::Draw(*this, *source, rect, flags, alpha, key);
 }
 
 void Pexl_BitmapARGB32::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,

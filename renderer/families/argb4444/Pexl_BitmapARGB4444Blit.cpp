@@ -1,21 +1,14 @@
 #include "families/argb4444/Pexl_BitmapARGB4444.h"
 
 #include "blit/Pexl_BlitRect.h"
-#include "blit/Pexl_BlitWalk.h"
 #include "blit/Pexl_ColoredBlits.h"
-#include "blit/Pexl_CopyKernel.h"
+#include "blit/Pexl_CopyBlits.h"
 #include "blit/Pexl_MaskedBlits.h"
-#include "blit/Pexl_RunLengthBlit.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_TwoColorKernel.h"
 #include "core/Pexl_DrawFlags.h"
-#include "core/Pexl_PixelType.h"
-#include "families/a5_2/Pexl_A5_2Rules.h"
-#include "families/a8/Pexl_A8Rules.h"
-#include "families/argb32/Pexl_ARGB32Rules.h"
 #include "families/argb4444/Pexl_ARGB4444BlitRules.h"
-#include "families/rgb32/Pexl_RGB32Rules.h"
-#include "families/rgb565/Pexl_RGB565Rules.h"
+#include "families/argb4444/Pexl_ARGB4444Rules.h"
 
 // The unscaled blits of the ARGB4444 family: the shared kernels over the family's blit rules, which work
 // on widened pixels and narrow the results.
@@ -23,8 +16,9 @@
 namespace {
 
 using BlitRules = Pexl_ARGB4444BlitRules;
-// RGB32 and ARGB32 sources are read alike: the word, keyed by its low 24 bits.
-using WordSource = Pexl_RGB32Rules;
+// An ARGB4444 source is keyed by its 12 colour bits, so a key matches the colour whatever the pixel's
+// alpha; RGB32 and ARGB32 sources are stored by the same rules.
+using CopyBlits = Pexl_CopyBlits<BlitRules, Pexl_ARGB4444Rules, BlitRules, Pexl_ARGB4444RunLengthRules>;
 
 } // namespace
 
@@ -36,42 +30,7 @@ void Pexl_BitmapARGB4444::Blit(Pexl_Bitmap* source, int32_t width, int32_t heigh
         return;
     }
     flags &= ~Pexl_DrawFlags::Preclipped;
-    switch (source->GetPixelType()) {
-    case Pexl_PixelType::ARGB4444:
-        if (alpha == 255 && flags == 0) {
-            Pexl_BlitWalk<BlitRules, Pexl_ARGB4444Rules>::CopyRows(*this, *source, rect);
-        } else {
-            // Keyed by the 12 colour bits, so a key matches the colour whatever the pixel's alpha.
-            Pexl_CopyKernel<BlitRules, Pexl_ARGB4444Rules>::Run(*this, *source, rect, flags, alpha, key);
-        }
-        break;
-    case Pexl_PixelType::RGB32:
-    case Pexl_PixelType::ARGB32:
-        Pexl_CopyKernel<BlitRules, WordSource>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::A8:
-        Pexl_CopyKernel<BlitRules, Pexl_A8Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::A5_2:
-        Pexl_CopyKernel<BlitRules, Pexl_A5_2Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::RGB565:
-        Pexl_CopyKernel<BlitRules, Pexl_RGB565Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::RGB32RLE8:
-    case Pexl_PixelType::RGB32RLE16:
-        // The key is not used; at 255 a translucent entry is laid over by the colour-alpha blend.
-        if (alpha == 255) {
-            Pexl_RunLengthBlit<Pexl_ARGB4444RunLengthRules, Pexl_RunLengthWeight::Opaque>::Draw(
-                *this, *source, rect, alpha);
-        } else {
-            Pexl_RunLengthBlit<BlitRules, Pexl_RunLengthWeight::Opaque>::Draw(*this, *source, rect, alpha);
-        }
-        break;
-    default:
-        // RGB555 and A1 sources have no loop here.
-        break;
-    }
+    CopyBlits::Draw(*this, *source, rect, flags, alpha, key);
 }
 
 void Pexl_BitmapARGB4444::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,
