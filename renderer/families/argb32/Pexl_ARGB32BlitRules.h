@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blit/Pexl_BlitRules.h"
+#include "blit/Pexl_ColorAlphaBlitBlend.h"
 #include "families/argb32/Pexl_ARGB32ShapeRules.h"
 #include "pixel/Pexl_Blend32.h"
 #include "pixel/Pexl_PixelMath.h"
@@ -11,7 +12,7 @@
 // the plain blend (a weight over the destination, the colour's own alpha unused) for alpha planes and
 // coverage, the fill blend over 256 for rectangles, one colour and two colours, and the colour-alpha
 // blend (the source's own alpha times the global alpha) for faded blits.
-struct Pexl_ARGB32BlitRules : Pexl_ARGB32ShapeRules {
+struct Pexl_ARGB32BlitRules : Pexl_ARGB32ShapeRules, Pexl_ColorAlphaBlitBlend<Pexl_ARGB32BlitRules> {
     // Coverage weighs the colour by the plain blend: weight coverage >> 1, the colour's alpha ignored.
     static Pixel CoverageBlend(Pixel pixel, Pixel color, uint32_t coverage)
     {
@@ -31,21 +32,6 @@ struct Pexl_ARGB32BlitRules : Pexl_ARGB32ShapeRules {
     static constexpr Pixel BlitOpaque(Pexl_WordSample sample) { return sample.word; }
     static constexpr Pixel BlitOpaque(Pexl_GreySample sample) { return 0xFF000000u | Pexl_SampleColor(sample); }
     static constexpr Pixel BlitOpaque(Pexl_ColorSample sample) { return 0xFF000000u | sample.rgb; }
-
-    // Blit below 255: the source by the colour-alpha blend, a word with its own top byte as alpha, a grey
-    // with its level, a widened colour opaque.
-    static Pixel BlitBlend(Pixel pixel, Pexl_WordSample sample, uint32_t alpha)
-    {
-        return ColorAlphaBlend(pixel, sample.word, alpha);
-    }
-    static Pixel BlitBlend(Pixel pixel, Pexl_GreySample sample, uint32_t alpha)
-    {
-        return ColorAlphaBlend(pixel, sample.level * 0x01010101u, alpha);
-    }
-    static Pixel BlitBlend(Pixel pixel, Pexl_ColorSample sample, uint32_t alpha)
-    {
-        return ColorAlphaBlend(pixel, (sample.alpha << 24) | sample.rgb, alpha);
-    }
 
     // The edge pixel of a two-colour blit: colour 2 laid over colour 1 by the fill blend, colour 1 taken
     // as the destination.

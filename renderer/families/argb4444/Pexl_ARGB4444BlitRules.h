@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blit/Pexl_BlitRules.h"
+#include "blit/Pexl_ColorAlphaBlitBlend.h"
 #include "families/argb32/Pexl_ARGB32ShapeRules.h"
 #include "families/argb4444/Pexl_ARGB4444ShapeRules.h"
 #include "families/argb4444/Pexl_BlendARGB4444.h"
@@ -11,7 +12,7 @@
 // widened pixel, narrowed back. A colour that reaches the plain or the colour-alpha blend is a pixel of
 // this family, so a 32-bit source colour loses its low nibbles before it is mixed in; the fill blend mixes
 // the 8-bit colour itself.
-struct Pexl_ARGB4444BlitRules : Pexl_ARGB4444ShapeRules {
+struct Pexl_ARGB4444BlitRules : Pexl_ARGB4444ShapeRules, Pexl_ColorAlphaBlitBlend<Pexl_ARGB4444BlitRules> {
     // The plain blend: coverage weighs the colour with coverage >> 1, the colour's alpha nibble unused.
     static Pixel CoverageBlend(Pixel pixel, Pixel color, uint32_t coverage)
     {
@@ -31,21 +32,6 @@ struct Pexl_ARGB4444BlitRules : Pexl_ARGB4444ShapeRules {
     static constexpr Pixel BlitOpaque(Pexl_WordSample sample) { return Pack(0xFF000000u | sample.word); }
     static constexpr Pixel BlitOpaque(Pexl_GreySample sample) { return Pack(0xFF000000u | Pexl_SampleColor(sample)); }
     static constexpr Pixel BlitOpaque(Pexl_ColorSample sample) { return Pack((sample.alpha << 24) | sample.rgb); }
-
-    // Blit below 255: the narrowed source laid over by the colour-alpha blend, with its own alpha (a
-    // word's top byte, a grey's level, a widened colour's alpha).
-    static Pixel BlitBlend(Pixel pixel, Pexl_WordSample sample, uint32_t alpha)
-    {
-        return ColorAlphaBlend(pixel, Pack(sample.word), alpha);
-    }
-    static Pixel BlitBlend(Pixel pixel, Pexl_GreySample sample, uint32_t alpha)
-    {
-        return ColorAlphaBlend(pixel, Pack(sample.level * 0x01010101u), alpha);
-    }
-    static Pixel BlitBlend(Pixel pixel, Pexl_ColorSample sample, uint32_t alpha)
-    {
-        return ColorAlphaBlend(pixel, Pack((sample.alpha << 24) | sample.rgb), alpha);
-    }
 
     // The edge pixel of a two-colour blit: colour 2 laid over the 32-bit colour 1 by the fill blend, then
     // narrowed.
