@@ -68,15 +68,6 @@ struct Pexl_ARGB32FromGrey {
     }
 };
 
-// RGB565 sources are opaque.
-struct Pexl_ARGB32FromRGB565 : Pexl_ARGB32ByColorAlpha {
-    using Sampler = Pexl_SamplerRGB565;
-    static constexpr bool kKeyedFilterBlends = false;
-    static constexpr bool kKeyedFilterReadsAll = true;
-    static uint32_t Nearest(uint16_t pixel) { return 0xFF000000u | Sampler::Color(pixel); }
-    static uint32_t Filtered(const Sampler::Quad& q) { return 0xFF000000u | Sampler::Color(q); }
-};
-
 // The plain blend of a colour through an alpha plane, below global alpha 255 with the truncated product
 // (coverage x alpha) >> 8.
 struct Pexl_PaintOverTruncated {

@@ -146,7 +146,8 @@ void Pexl_BitmapARGB32::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, in
         FromSource<Pexl_ARGB32FromGrey<Pexl_SamplerA5_2>>(*this, *source, setup, flags, alpha, key);
         break;
     case Pexl_PixelType::RGB565:
-        FromSource<Pexl_ARGB32FromRGB565>(*this, *source, setup, flags, alpha, key);
+        // The RGB32 family's kernel: opaque widened colours, the keyed filter reading three neighbours.
+        FromSource<Pexl_Into32FromRGB565>(*this, *source, setup, flags, alpha, key);
         break;
     default:
         // RGB555, A1 and ARGB4444 sources have no scaled loop here.
