@@ -20,9 +20,18 @@ struct Pexl_ARGB4444Rules {
     static constexpr uint32_t Widen(uint32_t nibble) { return nibble * 17; }
     static constexpr uint32_t Narrow(uint32_t channel) { return channel >> 4; }
 
+    // A pixel widened to 0xAARRGGBB, and a 32-bit colour packed by narrowing each of its four channels:
+    // the family draws on widened pixels and stores the narrowed result.
+    static constexpr uint32_t Widen32(uint32_t pixel) { return (Widen((pixel >> 12) & 0xF) << 24) | WidenRgb(pixel); }
+    static constexpr Pixel Pack(uint32_t color)
+    {
+        return static_cast<Pixel>(((color >> 16) & 0xF000) | ((color >> 12) & 0x0F00) | ((color >> 8) & 0x00F0) |
+            ((color >> 4) & 0x000F));
+    }
+
     // As a blit source: red, green and blue widened to 0x00RRGGBB, the alpha nibble widened as the
     // sample's alpha and as coverage; a colour key is compared with the 12 colour bits.
-    static constexpr uint32_t WidenRgb(Pixel pixel)
+    static constexpr uint32_t WidenRgb(uint32_t pixel)
     {
         return (Widen((pixel >> 8) & 0xF) << 16) | (Widen((pixel >> 4) & 0xF) << 8) | Widen(pixel & 0xF);
     }
