@@ -12,15 +12,14 @@
 #include "families/a5_2/Pexl_A5_2Rules.h"
 #include "families/argb32/Pexl_ARGB32ScaledOps.h"
 #include "families/rgb32/Pexl_RGB32ScaledOps.h"
-#include "pixel/Pexl_BilinearA8.h"
-#include "pixel/Pexl_BilinearARGB32.h"
 #include "pixel/Pexl_PixelMath.h"
 
 #include <cstdint>
 
 // The rotated and scaled blits of a family with an alpha channel that draws them in ARGB32 form: every
-// sample, level, interpolation and two-colour mix is computed as a 32-bit 0xAARRGGBB value, exactly as the
-// ARGB32 family does, and only the final write goes into the destination's own pixel. TDest supplies
+// sample, level, interpolation and two-colour mix is computed as a 32-bit 0xAARRGGBB value, and only the
+// final write goes into the destination's own pixel (the ARGB32 family's writes, Pexl_ARGB32Writes, keep
+// the value as it is). TDest supplies
 //   using Pixel; using Cursor;
 //   static Pixel Narrow(uint32_t argb);                            the value as a pixel, for a store
 //   static Pixel Over(Pixel, uint32_t argb, uint32_t weight);      the plain blend, the value's alpha unused
@@ -63,17 +62,17 @@ public:
             if ((p.flags & Pexl_DrawFlags::ColorKey) != 0) {
                 rotated.Keyed(key);
             } else {
-                rotated.template Plain<Pexl_ARGB32RotatedFromWord<Pexl_SamplerRGB32>>();
+                rotated.template Plain<FromWord<Pexl_SamplerRGB32>>();
             }
             break;
         case Pexl_PixelType::ARGB32:
-            rotated.template Plain<Pexl_ARGB32RotatedFromWord<Pexl_SamplerARGB32>>();
+            rotated.template Plain<FromWord<Pexl_SamplerARGB32>>();
             break;
         case Pexl_PixelType::A8:
-            rotated.template Plain<Pexl_ARGB32RotatedFromGrey<Pexl_SamplerA8>>();
+            rotated.template Plain<FromGrey<Pexl_SamplerA8>>();
             break;
         case Pexl_PixelType::A5_2:
-            rotated.template Plain<Pexl_ARGB32RotatedFromGrey<Pexl_SamplerA5_2>>();
+            rotated.template Plain<FromGrey<Pexl_SamplerA5_2>>();
             break;
         default:
             break;
@@ -174,7 +173,23 @@ private:
         }
     };
 
-    // A sample of a source description (Pexl_ARGB32RotatedFrom...) stored or laid over.
+    // What a plain blit writes of each source: every sample as it is at global alpha 255, its own alpha
+    // included (an RGB32 word's top byte, a grey's level).
+    template <class TSampler>
+    struct FromWord {
+        using Sampler = TSampler;
+        static uint32_t Nearest(uint32_t pixel) { return pixel; }
+        static uint32_t Filtered(const typename Sampler::Quad& q) { return Sampler::Color(q); }
+    };
+
+    template <class TSampler>
+    struct FromGrey {
+        using Sampler = TSampler;
+        static uint32_t Nearest(typename Sampler::Rules::Pixel pixel) { return Sampler::Alpha(pixel) * 0x01010101u; }
+        static uint32_t Filtered(const typename Sampler::Quad& q) { return Sampler::Alpha(q) * 0x01010101u; }
+    };
+
+    // A sample of a source description (FromWord, FromGrey) stored or laid over.
     template <class TFrom, bool kOpaque>
     struct PlainOp {
         using SourcePixel = typename TFrom::Sampler::Rules::Pixel;
@@ -223,7 +238,8 @@ private:
         {
             Writes::Over(d, TSource::Color(pixel), Writes::template Weight<kOpaque>(TMask::Alpha(mask), alpha));
         }
-        void Filtered(const Cursor& d, const Pexl_SampleQuad<SourcePixel>& q, const Pexl_SampleQuad<MaskPixel>& mask) const
+        void Filtered(
+            const Cursor& d, const Pexl_SampleQuad<SourcePixel>& q, const Pexl_SampleQuad<MaskPixel>& mask) const
         {
             Writes::Over(d, TSource::Color(q), Writes::template Weight<kOpaque>(TMask::Alpha(mask), alpha));
         }
@@ -245,53 +261,6 @@ private:
             if (weight != 0) {
                 Writes::Over(d, color, weight);
             }
-        }
-    };
-
-    // Nearest, by the byte's tag: 11 colour 2 and 01 colour 1 mixed towards colour 2 by the level t, both
-    // at weight 255 (below global alpha 255: (alpha x 255) >> 8), 10 colour 1 at t (below 255: (t x alpha)
-    // >> 8); bytes below 2 and tag 00 leave the pixel. Filtered, the decoded neighbourhood's colours and
-    // coverages are interpolated apart, the coverage (times the alpha, truncated) weighting the colour.
-    template <bool kOpaque>
-    struct TwoColorOp {
-        uint32_t color1;
-        uint32_t color2;
-        uint32_t alpha;
-
-        uint32_t Scaled(uint32_t weight) const { return kOpaque ? weight : (weight * alpha) >> 8; }
-
-        void Nearest(const Cursor& d, uint8_t byte) const
-        {
-            if (byte < 2) {
-                return;
-            }
-            const uint32_t t = Pexl_A5_2Rules::Level(byte);
-            switch (byte & Pexl_A5_2Rules::kTagMask) {
-            case Pexl_A5_2Rules::kTag11:
-                Writes::Over(d, color2, Scaled(255));
-                break;
-            case Pexl_A5_2Rules::kTag10:
-                Writes::Over(d, color1, Scaled(t));
-                break;
-            case Pexl_A5_2Rules::kTag01:
-                Writes::Over(d, Pexl_PixelMath::MixRgb7(color1, color2, t >> 1), Scaled(255));
-                break;
-            default:
-                break;
-            }
-        }
-
-        void Filtered(const Cursor& d, const Pexl_SampleQuad<uint8_t>& q) const
-        {
-            Pexl_TwoColorQuad quad;
-            if (!Pexl_ExpandTwoColorQuad(q, color1, color2, quad)) {
-                return;
-            }
-            const uint32_t color =
-                Pexl_BilinearARGB32(quad.colors[0], quad.colors[1], quad.colors[2], quad.colors[3], q.fx, q.fy);
-            const uint32_t coverage = Pexl_BilinearA8(
-                quad.coverages[0], quad.coverages[1], quad.coverages[2], quad.coverages[3], q.fx, q.fy);
-            Writes::Over(d, color, Scaled(coverage));
         }
     };
 
@@ -361,7 +330,7 @@ private:
         void TwoColor(uint32_t color1, uint32_t color2) const
         {
             Pexl_WithOpacity(m_alpha, [this, color1, color2]<bool kOpaque>() {
-                Draw<Pexl_A5_2Rules>(TwoColorOp<kOpaque>{color1, color2, m_alpha});
+                Draw<Pexl_A5_2Rules>(Pexl_ARGB32TwoColorOp<kOpaque, TDest>{color1, color2, m_alpha});
             });
         }
 

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <set>
+#include <utility>
 #include <vector>
 
-// Bitmaps of any pixel type filled with given values, and the 16-bit pixels of a destination, for the
-// tests of the 16-bit families.
+// Bitmaps of any pixel type filled with given values, the 16-bit pixels of a destination and the set of
+// pixels a drawing changed, for the tests of the 16-bit families.
 class PexlBitmap16Fixture : public PexlScreenFixture {
 protected:
     // A bitmap of the type with every pixel (of TPixel) set to the value.
@@ -41,5 +43,31 @@ protected:
             }
         }
         return pixels;
+    }
+
+    // The (x, y) of every pixel that no longer holds the background value.
+    static std::set<std::pair<int32_t, int32_t>> Touched(const Pexl_Bitmap* bitmap, uint16_t background = 0)
+    {
+        std::set<std::pair<int32_t, int32_t>> touched;
+        for (int32_t y = 0; y < static_cast<int32_t>(bitmap->GetHeight()); ++y) {
+            for (int32_t x = 0; x < static_cast<int32_t>(bitmap->GetWidth()); ++x) {
+                if (Pixel16(bitmap, x, y) != background) {
+                    touched.insert({x, y});
+                }
+            }
+        }
+        return touched;
+    }
+
+    // Every (x, y) of the rectangle from (x1, y1) to (x2, y2), both corners included.
+    static std::set<std::pair<int32_t, int32_t>> Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+    {
+        std::set<std::pair<int32_t, int32_t>> box;
+        for (int32_t y = y1; y <= y2; ++y) {
+            for (int32_t x = x1; x <= x2; ++x) {
+                box.insert({x, y});
+            }
+        }
+        return box;
     }
 };

@@ -10,7 +10,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -52,31 +51,6 @@ protected:
         Pexl_Bitmap* canvas = MakeBitmap(type, 40, 24);
         canvas->Clear(0);
         return canvas;
-    }
-
-    // The (x, y) of every pixel that is not 0.
-    static std::set<std::pair<int32_t, int32_t>> Touched(const Pexl_Bitmap* canvas)
-    {
-        std::set<std::pair<int32_t, int32_t>> touched;
-        for (int32_t y = 0; y < static_cast<int32_t>(canvas->GetHeight()); ++y) {
-            for (int32_t x = 0; x < static_cast<int32_t>(canvas->GetWidth()); ++x) {
-                if (Pixel16(canvas, x, y) != 0) {
-                    touched.insert({x, y});
-                }
-            }
-        }
-        return touched;
-    }
-
-    static std::set<std::pair<int32_t, int32_t>> Block(int32_t x0, int32_t x1, int32_t y0, int32_t y1)
-    {
-        std::set<std::pair<int32_t, int32_t>> block;
-        for (int32_t y = y0; y <= y1; ++y) {
-            for (int32_t x = x0; x <= x1; ++x) {
-                block.insert({x, y});
-            }
-        }
-        return block;
     }
 };
 
@@ -146,8 +120,8 @@ TEST_F(PexlBitmap16ShapesTest, ThinLinesRoundTheirStartAndDrawFromEitherEnd)
         const float b[] = {20.0f, 3.0f};
         forward->Line(a, b, family.white, 0, 1.0f, 0.0f);
         backward->Line(b, a, family.white, 0, 1.0f, 0.0f);
-        EXPECT_EQ(Touched(forward), Block(10, 20, 3, 3)) << family.name;
-        EXPECT_EQ(Touched(backward), Block(10, 20, 3, 3)) << family.name;
+        EXPECT_EQ(Touched(forward), Box(10, 3, 20, 3)) << family.name;
+        EXPECT_EQ(Touched(backward), Box(10, 3, 20, 3)) << family.name;
     }
 }
 
@@ -170,7 +144,7 @@ TEST_F(PexlBitmap16ShapesTest, PlainDiscOfRadiusTwoIsThreeByThree)
     for (const Family& family : kFamilies) {
         Pexl_Bitmap* canvas = Canvas(family.type);
         canvas->FillCircle(10.0f, 10.0f, 2.0f, family.white, 0);
-        EXPECT_EQ(Touched(canvas), Block(9, 11, 9, 11)) << family.name;
+        EXPECT_EQ(Touched(canvas), Box(9, 9, 11, 11)) << family.name;
     }
 }
 
@@ -191,7 +165,7 @@ TEST_F(PexlBitmap16ShapesTest, PlainPolygonsFillThePixelsWhoseCentresTheyHold)
             Pexl_Bitmap* canvas = Canvas(family.type);
             const float square[] = {c.x0, c.y0, c.x1, c.y0, c.x1, c.y1, c.x0, c.y1};
             canvas->Polygon(square, 4, family.white, 0);
-            EXPECT_EQ(Touched(canvas), Block(c.columns[0], c.columns[1], c.rows[0], c.rows[1]))
+            EXPECT_EQ(Touched(canvas), Box(c.columns[0], c.rows[0], c.columns[1], c.rows[1]))
                 << family.name << " " << c.name;
             EXPECT_EQ(Pixel16(canvas, c.columns[0], c.rows[0]), family.white) << family.name << " " << c.name;
         }

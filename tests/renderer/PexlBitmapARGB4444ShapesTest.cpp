@@ -49,31 +49,6 @@ protected:
 
     uint16_t At(int32_t x, int32_t y) const { return Pixel16(bitmap, x, y); }
 
-    // The pixels no longer equal to the background, as (x, y) pairs.
-    std::set<std::pair<int32_t, int32_t>> Touched() const
-    {
-        std::set<std::pair<int32_t, int32_t>> touched;
-        for (int32_t y = 0; y < 24; ++y) {
-            for (int32_t x = 0; x < 32; ++x) {
-                if (At(x, y) != background) {
-                    touched.insert({x, y});
-                }
-            }
-        }
-        return touched;
-    }
-
-    static std::set<std::pair<int32_t, int32_t>> Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-    {
-        std::set<std::pair<int32_t, int32_t>> box;
-        for (int32_t y = y1; y <= y2; ++y) {
-            for (int32_t x = x1; x <= x2; ++x) {
-                box.insert({x, y});
-            }
-        }
-        return box;
-    }
-
     // The explicit mapping u = x, v = y over an 8 x 8 texture of the type whose texels all hold the value,
     // in the given texture mode.
     void UseTexture(uint32_t type, uint32_t texel, uint32_t mode)
@@ -246,7 +221,7 @@ TEST_F(PexlBitmapARGB4444ShapesTest, FullCoverageStillBlendsByTheColoursAlpha)
         const float start[] = {r.from, 10.0f};
         const float end[] = {r.from + 10.0f, 10.0f};
         bitmap->Line(start, end, 0xF00F, Pexl_DrawFlags::Antialiased, 1.0f, 0.0f);
-        EXPECT_EQ(Touched(), Box(r.first, 10, r.last, 10)) << r.name;
+        EXPECT_EQ(Touched(bitmap, background), Box(r.first, 10, r.last, 10)) << r.name;
         EXPECT_EQ(At(r.first, 10), 0xF00Fu) << r.name;
     }
 }
@@ -275,7 +250,7 @@ TEST_F(PexlBitmapARGB4444ShapesTest, PlainShapesStoreExactlyTheirPixels)
     for (const Case& c : cases) {
         Reset(0x0000);
         c.draw(bitmap);
-        EXPECT_EQ(Touched(), c.expected) << c.name;
+        EXPECT_EQ(Touched(bitmap, background), c.expected) << c.name;
         for (const auto& [x, y] : c.expected) {
             EXPECT_EQ(At(x, y), 0xF0F0u) << c.name << " at " << x << "," << y;
         }
@@ -288,7 +263,7 @@ TEST_F(PexlBitmapARGB4444ShapesTest, PolygonsBlendTheDrawingStatesAlpha)
     SetAlpha(true, 128);
     Reset(0xF000);
     bitmap->Polygon(kSquare, 4, 0xF0F0, Pexl_DrawFlags::ColorKey);
-    EXPECT_EQ(Touched(), Box(2, 2, 4, 4));
+    EXPECT_EQ(Touched(bitmap, background), Box(2, 2, 4, 4));
     EXPECT_EQ(At(3, 3), 0xF070u);
 }
 

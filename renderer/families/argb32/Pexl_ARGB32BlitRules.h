@@ -60,3 +60,21 @@ struct Pexl_ARGB32RunLengthRules : Pexl_ARGB32BlitRules {
         return ColorAlphaBlend(pixel, color, alpha);
     }
 };
+
+// The three writes into an ARGB32 pixel, as the kernels that compute in ARGB32 form take them from a
+// destination (see Pexl_RotatedARGB): a store keeps the value, the plain blend lays it over by a weight
+// with its own alpha unused, the colour-alpha blend multiplies its own alpha in.
+struct Pexl_ARGB32Writes {
+    using Pixel = Pexl_ARGB32BlitRules::Pixel;
+    using Cursor = Pexl_ARGB32BlitRules::Cursor;
+
+    static Pixel Narrow(uint32_t argb) { return argb; }
+    static Pixel Over(Pixel pixel, uint32_t argb, uint32_t weight)
+    {
+        return Pexl_ARGB32BlitRules::CoverageBlend(pixel, argb, weight);
+    }
+    static Pixel OverColorAlpha(Pixel pixel, uint32_t argb, uint32_t alpha)
+    {
+        return Pexl_ARGB32BlitRules::ColorAlphaBlend(pixel, argb, alpha);
+    }
+};

@@ -3,6 +3,7 @@
 #include "blit/Pexl_SampleQuad.h"
 #include "blit/Pexl_SourceSamplers.h"
 #include "families/a5_2/Pexl_A5_2Rules.h"
+#include "families/argb32/Pexl_ARGB32BlitRules.h"
 #include "pixel/Pexl_BilinearA8.h"
 #include "pixel/Pexl_BilinearARGB32.h"
 #include "pixel/Pexl_Blend32.h"
@@ -11,10 +12,10 @@
 
 #include <cstdint>
 
-// The pixel operations of the scaled and rotated blits into ARGB32, in the shape of the 32-bit operations
-// of Pexl_RGB32ScaledOps.h (Pexl_Into32Op reads the source descriptions below). Every written pixel keeps
-// the destination's alpha up to date: words are laid over by the colour-alpha blend, coverages by the
-// plain blend. Include from renderer sources only.
+// The pixel operations of the scaled blits into ARGB32, in the shape of the 32-bit operations of
+// Pexl_RGB32ScaledOps.h (Pexl_Into32Op reads the source descriptions below), and the two-colour operation
+// that the rotated blits share. Every written pixel keeps the destination's alpha up to date: words are
+// laid over by the colour-alpha blend, coverages by the plain blend. Include from renderer sources only.
 
 // The colour-alpha blend, the sample's own alpha times the global alpha; an opaque sample gives the plain
 // blend.
@@ -121,13 +122,14 @@ inline bool Pexl_ExpandTwoColorQuad(const Pexl_SampleQuad<uint8_t>& q, uint32_t 
     return true;
 }
 
-// The two-colour draw of an A5_2 source into ARGB32 by the plain blend: tag 11 colour 2 and tag 01 the
-// mixed colour at alpha A' (255, or (A x 255) >> 8 below it), tag 10 colour 1 at t (below 255 (t x A) >> 8);
-// bytes below 2 and tag 00 leave the pixel. Filtered, the decoded neighbourhood is interpolated.
-template <bool kOpaque>
+// The two-colour draw of an A5_2 source by the plain blend of the destination's writes (TDest, in the
+// shape of Pexl_ARGB32Writes): tag 11 colour 2 and tag 01 the mixed colour at alpha A' (255, or
+// (A x 255) >> 8 below it), tag 10 colour 1 at t (below 255 (t x A) >> 8); bytes below 2 and tag 00 leave
+// the pixel. Filtered, the decoded neighbourhood is interpolated.
+template <bool kOpaque, class TDest = Pexl_ARGB32Writes>
 struct Pexl_ARGB32TwoColorOp {
     using Source = Pexl_A5_2Rules;
-    using Cursor = Pexl_WordCursor<uint32_t>;
+    using Cursor = typename TDest::Cursor;
 
     uint32_t color1;
     uint32_t color2;
@@ -168,57 +170,5 @@ struct Pexl_ARGB32TwoColorOp {
         Lay(d, color, kOpaque ? coverage : (coverage * alpha) >> 8);
     }
 
-    static void Lay(const Cursor& d, uint32_t color, uint32_t weight)
-    {
-        uint32_t pixel = d.Load();
-        Pexl_BlendARGB32(&pixel, color, static_cast<uint8_t>(weight));
-        d.Store(pixel);
-    }
-};
-
-// The rotated blits write every sample as it is at global alpha 255, its own alpha included (an RGB32
-// word's top byte, a grey's level), and lay it over by the colour-alpha blend below 255.
-template <class TSampler>
-struct Pexl_ARGB32RotatedFromWord : Pexl_ARGB32ByColorAlpha {
-    using Sampler = TSampler;
-    static constexpr bool kKeyedFilterBlends = false;
-    static uint32_t Nearest(uint32_t pixel) { return pixel; }
-    static uint32_t Filtered(const typename Sampler::Quad& q) { return Sampler::Color(q); }
-};
-
-template <class TSampler>
-struct Pexl_ARGB32RotatedFromGrey : Pexl_ARGB32ByColorAlpha {
-    using Sampler = TSampler;
-    static constexpr bool kKeyedFilterBlends = false;
-    static uint32_t Nearest(typename Sampler::Rules::Pixel pixel) { return Sampler::Alpha(pixel) * 0x01010101u; }
-    static uint32_t Filtered(const typename Sampler::Quad& q) { return Sampler::Alpha(q) * 0x01010101u; }
-};
-
-// The keyed rotated blit of an RGB32 source: the sample (filtered: the interpolated colour) cut to its low
-// 24 bits is compared with the whole key, so a key with bits above bit 23 never matches; the cut value is
-// stored at 255 and laid over by the colour-alpha blend below it.
-template <bool kOpaque>
-struct Pexl_ARGB32RotatedKeyedOp {
-    using Cursor = Pexl_WordCursor<uint32_t>;
-
-    uint32_t alpha;
-    uint32_t key;
-
-    void Nearest(const Cursor& d, uint32_t pixel) const { Write(d, pixel & Pexl_PixelMath::kRgb); }
-    void Filtered(const Cursor& d, const Pexl_SamplerRGB32::Quad& q) const
-    {
-        Write(d, Pexl_SamplerRGB32::Color(q) & Pexl_PixelMath::kRgb);
-    }
-
-    void Write(const Cursor& d, uint32_t color) const
-    {
-        if (color == key) {
-            return;
-        }
-        if constexpr (kOpaque) {
-            d.Store(color);
-        } else {
-            d.Store(Pexl_ARGB32ByColorAlpha::Blend<false, true>(d.Load(), color, alpha));
-        }
-    }
+    static void Lay(const Cursor& d, uint32_t color, uint32_t weight) { d.Store(TDest::Over(d.Load(), color, weight)); }
 };
