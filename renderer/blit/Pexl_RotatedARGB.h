@@ -6,6 +6,7 @@
 #include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_TransformSetup.h"
 #include "blit/Pexl_TransformWalk.h"
+#include "blit/Pexl_TwoColorMixOp.h"
 #include "core/Pexl_Bitmap.h"
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
@@ -330,12 +331,22 @@ private:
         void TwoColor(uint32_t color1, uint32_t color2) const
         {
             Pexl_WithOpacity(m_alpha, [this, color1, color2]<bool kOpaque>() {
-                Draw<Pexl_A5_2Rules>(Pexl_ARGB32TwoColorOp<kOpaque, TDest>{color1, color2, m_alpha});
+                Draw<Pexl_A5_2Rules>(Pexl_TwoColorMixOp<MixWrites, kOpaque>{color1, color2, m_alpha});
             });
         }
 
     private:
         using Walk = Pexl_TransformWalk<TDest>;
+
+        // The two-colour mix lays its 32-bit colour over by the destination's plain blend.
+        struct MixWrites {
+            using Cursor = typename TDest::Cursor;
+            static constexpr uint32_t FromARGB32(uint32_t argb) { return argb; }
+            static Pixel CoverageBlend(Pixel pixel, uint32_t argb, uint32_t weight)
+            {
+                return TDest::Over(pixel, argb, weight);
+            }
+        };
 
         template <class TSource, class TMask> void MaskedBy(const Pexl_Bitmap& plane) const
         {
