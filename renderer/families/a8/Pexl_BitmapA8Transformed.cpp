@@ -6,7 +6,7 @@
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
 #include "families/a8/Pexl_OpaqueSamplerRGB565.h"
-#include "families/rgb565/Pexl_Rotated16.h"
+#include "blit/Pexl_Rotated16.h"
 
 // The rotated and scaled blits of the A8 family over the rotated-blit code of the 16-bit families, whose
 // pixel rules A8 shares: colour sources become their grey level and every weighted pixel takes the A8

@@ -6,7 +6,7 @@
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
 #include "families/rgb555/Pexl_SamplerRGB555.h"
-#include "families/rgb565/Pexl_Rotated16.h"
+#include "blit/Pexl_Rotated16.h"
 
 // The rotated and scaled blits of the RGB555 family over the 16-bit rotated blits: an RGB555 source's
 // nearest pixel is stored as it is (bit 15 included), every other sample packed; A8 and A5_2 sources are

@@ -5,7 +5,7 @@
 #include "blit/Pexl_StretchFilters.h"
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
-#include "families/rgb565/Pexl_Rotated16.h"
+#include "blit/Pexl_Rotated16.h"
 
 // The rotated and scaled blits of the RGB565 family, the player's screen: colour sources stored or
 // blended by the global alpha (an RGB565 source also keyed), colour sources through an alpha plane, and
