@@ -3,12 +3,14 @@
 #include "blit/Pexl_BlitRect.h"
 #include "blit/Pexl_BlitWalk.h"
 #include "blit/Pexl_ColoredKernel.h"
+#include "blit/Pexl_CopyCases.h"
 #include "blit/Pexl_CopyKernel.h"
 #include "blit/Pexl_MaskedKernel.h"
 #include "blit/Pexl_ScaledColoredKernel.h"
 #include "blit/Pexl_ScaledMaskedKernel.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_ScaledTwoColorKernel.h"
+#include "blit/Pexl_SourceCases.h"
 #include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_StretchFilters.h"
 #include "blit/Pexl_StretchKernel.h"
@@ -35,6 +37,12 @@ using Rules = Pexl_A8Rules;
 template <class TSource, class TFilter>
 using StretchInto = Pexl_StretchKernel<Rules, TSource, TFilter, true>;
 
+// The sources of StretchBlit.
+using StretchSources = Pexl_SourceCases<
+    Pexl_SourceCase<StretchInto<Pexl_RGB32Rules, Pexl_FilterRGB32>, Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32>,
+    Pexl_SourceCase<StretchInto<Pexl_A8Rules, Pexl_FilterBytes>, Pexl_PixelType::A8>,
+    Pexl_SourceCase<StretchInto<Pexl_RGB565Rules, Pexl_FilterRGB565>, Pexl_PixelType::RGB565>>;
+
 // Below global alpha 255 an A8 source takes the alpha in by the rounded product, the others by the
 // truncated one.
 template <class TSampler, class TMaskSampler, bool kRounded = false>
@@ -60,6 +68,12 @@ void BlitMaskedRGB565(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_B
     });
 }
 
+// The sources of Blit. An A8 byte is compared with the key's low byte.
+using CopySources = Pexl_SourceCases<
+    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_RGB32Rules>, Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32>,
+    Pexl_SourceCase<Pexl_OwnFormatCopy<Rules, 0xFF>, Pexl_PixelType::A8>,
+    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_RGB565Rules>, Pexl_PixelType::RGB565>>;
+
 } // namespace
 
 Pexl_BitmapA8::Pexl_BitmapA8(Pexl_Screen* screen, uint32_t width, uint32_t height, uint8_t externalMemory,
@@ -78,55 +92,21 @@ void Pexl_BitmapA8::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int
         return;
     }
     flags &= ~Pexl_DrawFlags::Preclipped;
-    switch (source->GetPixelType()) {
-    case Pexl_PixelType::RGB32:
-    case Pexl_PixelType::ARGB32:
-        Pexl_CopyKernel<Rules, Pexl_RGB32Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::A8:
-        if (alpha == 255 && flags == 0) {
-            Pexl_BlitWalk<Rules, Rules>::CopyRows(*this, *source, rect);
-        } else {
-            // A byte is compared with the key's low byte.
-            Pexl_CopyKernel<Rules, Rules>::Run(*this, *source, rect, flags, alpha, key & 0xFF);
-        }
-        break;
-    case Pexl_PixelType::RGB565:
-        Pexl_CopyKernel<Rules, Pexl_RGB565Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    default:
-        break;
-    }
+    CopySources::Visit(source->GetPixelType(),
+        [&]<class TKernel>() { TKernel::Run(*this, *source, rect, flags, alpha, key); });
 }
 
 void Pexl_BitmapA8::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
     int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t flags,
     uint8_t alpha, uint32_t key)
 {
-    if (source == nullptr || source->GetPixels() == nullptr || m_pixels == nullptr) {
-        return;
-    }
-    // Negative sizes become too large to be set up.
     Pexl_StretchSetup setup;
-    if (!Pexl_PrepareStretchBlit(*source, nullptr, *this, static_cast<uint32_t>(sourceWidth),
-            static_cast<uint32_t>(sourceHeight), sourceX, sourceY, static_cast<uint32_t>(destWidth),
-            static_cast<uint32_t>(destHeight), destX, destY, flags, setup)) {
+    if (!Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+            destHeight, destX, destY, flags, setup)) {
         return;
     }
-    switch (source->GetPixelType()) {
-    case Pexl_PixelType::RGB32:
-    case Pexl_PixelType::ARGB32:
-        StretchInto<Pexl_RGB32Rules, Pexl_FilterRGB32>::Run(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::A8:
-        StretchInto<Pexl_A8Rules, Pexl_FilterBytes>::Run(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::RGB565:
-        StretchInto<Pexl_RGB565Rules, Pexl_FilterRGB565>::Run(*this, *source, setup, flags, alpha, key);
-        break;
-    default:
-        break;
-    }
+    StretchSources::Visit(source->GetPixelType(),
+        [&]<class TKernel>() { TKernel::Run(*this, *source, setup, flags, alpha, key); });
 }
 
 void Pexl_BitmapA8::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth,

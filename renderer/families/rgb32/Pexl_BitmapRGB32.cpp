@@ -2,9 +2,11 @@
 
 #include "blit/Pexl_BlitRect.h"
 #include "blit/Pexl_ColoredKernel.h"
+#include "blit/Pexl_CopyCases.h"
 #include "blit/Pexl_CopyKernel.h"
 #include "blit/Pexl_MaskedKernel.h"
 #include "blit/Pexl_RunLengthBlit.h"
+#include "blit/Pexl_SourceCases.h"
 #include "blit/Pexl_TwoColorKernel.h"
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
@@ -38,6 +40,16 @@ bool HoldsBytePixels(const Pexl_Bitmap& bitmap)
     }
 }
 
+// The sources of Blit; RGB555 and A1 sources have no loop here.
+using CopySources = Pexl_SourceCases<
+    Pexl_SourceCase<Pexl_OwnFormatCopy<Rules, 0xFFFFFFFF>, Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32>,
+    Pexl_SourceCase<Pexl_RunLengthCopy<Rules, Pexl_RunLengthWeight::Opaque>, Pexl_PixelType::RGB32RLE8,
+        Pexl_PixelType::RGB32RLE16>,
+    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_A8Rules>, Pexl_PixelType::A8>,
+    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_RGB565Rules>, Pexl_PixelType::RGB565>,
+    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_A5_2Rules>, Pexl_PixelType::A5_2>,
+    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_ARGB4444Rules>, Pexl_PixelType::ARGB4444>>;
+
 } // namespace
 
 Pexl_BitmapRGB32::Pexl_BitmapRGB32(Pexl_Screen* screen, uint32_t width, uint32_t height, uint8_t externalMemory,
@@ -56,35 +68,8 @@ void Pexl_BitmapRGB32::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, 
         return;
     }
     flags &= ~Pexl_DrawFlags::Preclipped;
-    switch (source->GetPixelType()) {
-    case Pexl_PixelType::RGB32:
-    case Pexl_PixelType::ARGB32:
-        if (alpha == 255 && flags == 0) {
-            Pexl_BlitWalk<Rules, Rules>::CopyRows(*this, *source, rect);
-        } else {
-            Pexl_CopyKernel<Rules, Rules>::Run(*this, *source, rect, flags, alpha, key);
-        }
-        break;
-    case Pexl_PixelType::RGB32RLE8:
-    case Pexl_PixelType::RGB32RLE16:
-        Pexl_RunLengthBlit<Rules, Pexl_RunLengthWeight::Opaque>::Draw(*this, *source, rect, alpha);
-        break;
-    case Pexl_PixelType::A8:
-        Pexl_CopyKernel<Rules, Pexl_A8Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::RGB565:
-        Pexl_CopyKernel<Rules, Pexl_RGB565Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::A5_2:
-        Pexl_CopyKernel<Rules, Pexl_A5_2Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::ARGB4444:
-        Pexl_CopyKernel<Rules, Pexl_ARGB4444Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    default:
-        // RGB555 and A1 sources have no loop here.
-        break;
-    }
+    CopySources::Visit(source->GetPixelType(),
+        [&]<class TKernel>() { TKernel::Run(*this, *source, rect, flags, alpha, key); });
 }
 
 void Pexl_BitmapRGB32::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,

@@ -2,12 +2,14 @@
 
 #include "blit/Pexl_BlitRect.h"
 #include "blit/Pexl_ColoredBlits.h"
+#include "blit/Pexl_CopyCases.h"
 #include "blit/Pexl_CopyKernel.h"
 #include "blit/Pexl_MaskedKernel.h"
 #include "blit/Pexl_RampQuad.h"
 #include "blit/Pexl_ScaledMaskedKernel.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_ScaledTwoColorKernel.h"
+#include "blit/Pexl_SourceCases.h"
 #include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_StretchFilters.h"
 #include "blit/Pexl_StretchKernel.h"
@@ -29,11 +31,24 @@ using Rules = Pexl_RGB555Rules;
 template <class TSource, class TFilter, bool kKeyedFilterBlends = false>
 using StretchInto = Pexl_StretchKernel<Rules, TSource, TFilter, kKeyedFilterBlends>;
 
+// The sources of StretchBlit.
+using StretchSources = Pexl_SourceCases<
+    Pexl_SourceCase<StretchInto<Rules, Pexl_FilterRGB555, true>, Pexl_PixelType::RGB555>,
+    Pexl_SourceCase<StretchInto<Pexl_RGB32Rules, Pexl_FilterRGB32>, Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32>,
+    Pexl_SourceCase<StretchInto<Pexl_A8Rules, Pexl_FilterBytes>, Pexl_PixelType::A8>,
+    Pexl_SourceCase<StretchInto<Pexl_A5_2CoverageRules, Pexl_FilterBytes>, Pexl_PixelType::A5_2>>;
+
 // Through an A8 alpha plane: the RGB555 colour source takes the global alpha in by the rounded product,
 // the others by the truncated one.
 template <class TSampler, bool kRounded = false>
 using MaskedInto = Pexl_ScaledMaskedKernel<Rules, TSampler, Pexl_SamplerA8, kRounded>;
 
+// The sources of Blit. The key is compared with an RGB555 source's whole word.
+using CopySources = Pexl_SourceCases<
+    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_RGB32Rules>, Pexl_PixelType::RGB32>,
+    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_A8Rules>, Pexl_PixelType::A8>,
+    Pexl_SourceCase<Pexl_OwnFormatCopy<Rules, 0xFFFF>, Pexl_PixelType::RGB555>,
+    Pexl_SourceCase<Pexl_EmptyKeyedCopy<Rules, Pexl_A5_2Rules>, Pexl_PixelType::A5_2>>;
 
 } // namespace
 
@@ -53,28 +68,8 @@ void Pexl_BitmapRGB555::Blit(Pexl_Bitmap* source, int32_t width, int32_t height,
         return;
     }
     flags &= ~Pexl_DrawFlags::Preclipped;
-    switch (source->GetPixelType()) {
-    case Pexl_PixelType::RGB32:
-        Pexl_CopyKernel<Rules, Pexl_RGB32Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::A8:
-        Pexl_CopyKernel<Rules, Pexl_A8Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::RGB555:
-        if (alpha == 255 && flags == 0) {
-            Pexl_BlitWalk<Rules, Rules>::CopyRows(*this, *source, rect);
-        } else {
-            // The key is compared with the whole word.
-            Pexl_CopyKernel<Rules, Rules>::Run(*this, *source, rect, flags, alpha, key & 0xFFFF);
-        }
-        break;
-    case Pexl_PixelType::A5_2:
-        // Keyed, an A5_2 source leaves the destination wherever its coverage is 0.
-        Pexl_CopyKernel<Rules, Pexl_A5_2Rules>::Run(*this, *source, rect, flags, alpha, 0);
-        break;
-    default:
-        break;
-    }
+    CopySources::Visit(source->GetPixelType(),
+        [&]<class TKernel>() { TKernel::Run(*this, *source, rect, flags, alpha, key); });
 }
 
 void Pexl_BitmapRGB555::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,
@@ -133,23 +128,8 @@ void Pexl_BitmapRGB555::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, in
             destHeight, destX, destY, flags, setup)) {
         return;
     }
-    switch (source->GetPixelType()) {
-    case Pexl_PixelType::RGB555:
-        StretchInto<Rules, Pexl_FilterRGB555, true>::Run(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::RGB32:
-    case Pexl_PixelType::ARGB32:
-        StretchInto<Pexl_RGB32Rules, Pexl_FilterRGB32>::Run(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::A8:
-        StretchInto<Pexl_A8Rules, Pexl_FilterBytes>::Run(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::A5_2:
-        StretchInto<Pexl_A5_2CoverageRules, Pexl_FilterBytes>::Run(*this, *source, setup, flags, alpha, key);
-        break;
-    default:
-        break;
-    }
+    StretchSources::Visit(source->GetPixelType(),
+        [&]<class TKernel>() { TKernel::Run(*this, *source, setup, flags, alpha, key); });
 }
 
 void Pexl_BitmapRGB555::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth,

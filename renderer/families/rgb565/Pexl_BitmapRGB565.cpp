@@ -2,6 +2,7 @@
 
 #include "blit/Pexl_BlitRect.h"
 #include "blit/Pexl_ColoredBlits.h"
+#include "blit/Pexl_CopyCases.h"
 #include "blit/Pexl_CopyKernel.h"
 #include "blit/Pexl_MaskedKernel.h"
 #include "blit/Pexl_RunLengthBlit.h"
@@ -9,6 +10,7 @@
 #include "blit/Pexl_ScaledMaskedKernel.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_ScaledTwoColorKernel.h"
+#include "blit/Pexl_SourceCases.h"
 #include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_StretchFilters.h"
 #include "blit/Pexl_StretchKernel.h"
@@ -37,6 +39,14 @@ using Rules = Pexl_RGB565Rules;
 template <class TSource, class TFilter>
 using StretchInto = Pexl_StretchKernel<Rules, TSource, TFilter, false>;
 
+// The sources of StretchBlit; RGB555 and A1 sources have no loop here.
+using StretchSources = Pexl_SourceCases<
+    Pexl_SourceCase<StretchInto<Pexl_RGB32Rules, Pexl_FilterRGB32>, Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32>,
+    Pexl_SourceCase<StretchInto<Pexl_A8Rules, Pexl_FilterBytes>, Pexl_PixelType::A8>,
+    Pexl_SourceCase<StretchInto<Rules, Pexl_FilterRGB565>, Pexl_PixelType::RGB565>,
+    Pexl_SourceCase<StretchInto<Pexl_A5_2CoverageRules, Pexl_FilterBytes>, Pexl_PixelType::A5_2>,
+    Pexl_SourceCase<StretchInto<Pexl_ARGB4444Rules, Pexl_FilterARGB4444>, Pexl_PixelType::ARGB4444>>;
+
 // Below global alpha 255 an RGB565 colour source takes the alpha in by the rounded product, the others by
 // the truncated one.
 template <class TSampler, class TMaskSampler, bool kRounded = false>
@@ -60,6 +70,17 @@ void ZoomRunLength(Pexl_Bitmap& dest, Pexl_Bitmap& source, int32_t sourceWidth, 
     Pexl_RunLengthBlit<Rules, TOpaque>::DrawScaled(dest, source, rect, alpha, zoomX, zoomY);
 }
 
+// The sources of Blit; RGB555 and A1 sources have no loop here. The key is compared with an RGB565
+// source's whole word.
+using CopySources = Pexl_SourceCases<
+    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_RGB32Rules>, Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32>,
+    Pexl_SourceCase<Pexl_RunLengthCopy<Rules, Pexl_RunLengthWeight::Opaque>, Pexl_PixelType::RGB32RLE8,
+        Pexl_PixelType::RGB32RLE16>,
+    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_A8Rules>, Pexl_PixelType::A8>,
+    Pexl_SourceCase<Pexl_OwnFormatCopy<Rules, 0xFFFF>, Pexl_PixelType::RGB565>,
+    Pexl_SourceCase<Pexl_EmptyKeyedCopy<Rules, Pexl_A5_2Rules>, Pexl_PixelType::A5_2>,
+    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_ARGB4444Rules>, Pexl_PixelType::ARGB4444>>;
+
 } // namespace
 
 Pexl_BitmapRGB565::Pexl_BitmapRGB565(Pexl_Screen* screen, uint32_t width, uint32_t height, uint8_t externalMemory,
@@ -78,35 +99,8 @@ void Pexl_BitmapRGB565::Blit(Pexl_Bitmap* source, int32_t width, int32_t height,
         return;
     }
     flags &= ~Pexl_DrawFlags::Preclipped;
-    switch (source->GetPixelType()) {
-    case Pexl_PixelType::RGB32:
-    case Pexl_PixelType::ARGB32:
-        Pexl_CopyKernel<Rules, Pexl_RGB32Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::RGB32RLE8:
-    case Pexl_PixelType::RGB32RLE16:
-        Pexl_RunLengthBlit<Rules, Pexl_RunLengthWeight::Opaque>::Draw(*this, *source, rect, alpha);
-        break;
-    case Pexl_PixelType::A8:
-        Pexl_CopyKernel<Rules, Pexl_A8Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    case Pexl_PixelType::RGB565:
-        if (alpha == 255 && flags == 0) {
-            Pexl_BlitWalk<Rules, Rules>::CopyRows(*this, *source, rect);
-        } else {
-            Pexl_CopyKernel<Rules, Rules>::Run(*this, *source, rect, flags, alpha, key & 0xFFFF);
-        }
-        break;
-    case Pexl_PixelType::A5_2:
-        // Keyed, an A5_2 source leaves the destination wherever its coverage is 0.
-        Pexl_CopyKernel<Rules, Pexl_A5_2Rules>::Run(*this, *source, rect, flags, alpha, 0);
-        break;
-    case Pexl_PixelType::ARGB4444:
-        Pexl_CopyKernel<Rules, Pexl_ARGB4444Rules>::Run(*this, *source, rect, flags, alpha, key);
-        break;
-    default:
-        break;
-    }
+    CopySources::Visit(source->GetPixelType(),
+        [&]<class TKernel>() { TKernel::Run(*this, *source, rect, flags, alpha, key); });
 }
 
 void Pexl_BitmapRGB565::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,
@@ -207,26 +201,8 @@ void Pexl_BitmapRGB565::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, in
             destHeight, destX, destY, flags, setup)) {
         return;
     }
-    switch (source->GetPixelType()) {
-    case Pexl_PixelType::RGB32:
-    case Pexl_PixelType::ARGB32:
-        StretchInto<Pexl_RGB32Rules, Pexl_FilterRGB32>::Run(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::A8:
-        StretchInto<Pexl_A8Rules, Pexl_FilterBytes>::Run(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::RGB565:
-        StretchInto<Rules, Pexl_FilterRGB565>::Run(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::A5_2:
-        StretchInto<Pexl_A5_2CoverageRules, Pexl_FilterBytes>::Run(*this, *source, setup, flags, alpha, key);
-        break;
-    case Pexl_PixelType::ARGB4444:
-        StretchInto<Pexl_ARGB4444Rules, Pexl_FilterARGB4444>::Run(*this, *source, setup, flags, alpha, key);
-        break;
-    default:
-        break;
-    }
+    StretchSources::Visit(source->GetPixelType(),
+        [&]<class TKernel>() { TKernel::Run(*this, *source, setup, flags, alpha, key); });
 }
 
 void Pexl_BitmapRGB565::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth,
