@@ -10,6 +10,7 @@
 #include "blit/Pexl_ScaledMaskedKernel.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_ScaledTwoColorKernel.h"
+#include "blit/Pexl_SourceBlits.h"
 #include "blit/Pexl_SourceCases.h"
 #include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_StretchFilters.h"
@@ -87,26 +88,15 @@ Pexl_BitmapA8::~Pexl_BitmapA8() = default;
 void Pexl_BitmapA8::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
     int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha, uint32_t key)
 {
-    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
-    if (!rect.Prepare(*this, source, flags)) {
-        return;
-    }
-    flags &= ~Pexl_DrawFlags::Preclipped;
-    CopySources::Visit(source->GetPixelType(),
-        [&]<class TKernel>() { TKernel::Run(*this, *source, rect, flags, alpha, key); });
+    Pexl_BlitBySource<CopySources>(*this, source, width, height, sourceX, sourceY, destX, destY, flags, alpha, key);
 }
 
 void Pexl_BitmapA8::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
     int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t flags,
     uint8_t alpha, uint32_t key)
 {
-    Pexl_StretchSetup setup;
-    if (!Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
-            destHeight, destX, destY, flags, setup)) {
-        return;
-    }
-    StretchSources::Visit(source->GetPixelType(),
-        [&]<class TKernel>() { TKernel::Run(*this, *source, setup, flags, alpha, key); });
+    Pexl_StretchBlitBySource<StretchSources>(*this, source, sourceWidth, sourceHeight, sourceX, sourceY,
+        destWidth, destHeight, destX, destY, flags, alpha, key);
 }
 
 void Pexl_BitmapA8::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth,

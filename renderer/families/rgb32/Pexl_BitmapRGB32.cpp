@@ -6,6 +6,7 @@
 #include "blit/Pexl_CopyKernel.h"
 #include "blit/Pexl_MaskedKernel.h"
 #include "blit/Pexl_RunLengthBlit.h"
+#include "blit/Pexl_SourceBlits.h"
 #include "blit/Pexl_SourceCases.h"
 #include "blit/Pexl_TwoColorKernel.h"
 #include "core/Pexl_DrawFlags.h"
@@ -63,13 +64,7 @@ Pexl_BitmapRGB32::~Pexl_BitmapRGB32() = default;
 void Pexl_BitmapRGB32::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
     int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha, uint32_t key)
 {
-    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
-    if (!rect.Prepare(*this, source, flags)) {
-        return;
-    }
-    flags &= ~Pexl_DrawFlags::Preclipped;
-    CopySources::Visit(source->GetPixelType(),
-        [&]<class TKernel>() { TKernel::Run(*this, *source, rect, flags, alpha, key); });
+    Pexl_BlitBySource<CopySources>(*this, source, width, height, sourceX, sourceY, destX, destY, flags, alpha, key);
 }
 
 void Pexl_BitmapRGB32::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,
