@@ -1,5 +1,6 @@
 #include "families/a8/Pexl_BitmapA8.h"
 
+#include "blit/Pexl_BlitOperations.h"
 #include "blit/Pexl_BlitRect.h"
 #include "blit/Pexl_BlitWalk.h"
 #include "blit/Pexl_ColoredKernel.h"
@@ -10,7 +11,6 @@
 #include "blit/Pexl_ScaledMaskedKernel.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_ScaledTwoColorKernel.h"
-#include "blit/Pexl_SourceBlits.h"
 #include "blit/Pexl_SourceCases.h"
 #include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_StretchFilters.h"
@@ -159,14 +159,8 @@ void Pexl_BitmapA8::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth
     uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
     // The bytes are read as ramp codes whatever the source's type.
-    Pexl_StretchSetup setup;
-    if (source == nullptr || !Pexl_HoldsBytePixels(*source) ||
-        !Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
-            destHeight, destX, destY, flags, setup)) {
-        return;
-    }
-    Pexl_ScaledTwoColorKernel<Rules, Pexl_FilterBytes>::Run(
-        *this, *source, setup, Rules::FromNative(color1), Rules::FromNative(color2), alpha);
+    Pexl_StretchBlitTwoColor<Rules, Pexl_FilterBytes>(*this, source, sourceWidth, sourceHeight, sourceX, sourceY,
+        destWidth, destHeight, destX, destY, color1, color2, flags, alpha);
 }
 
 void Pexl_BitmapA8::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,
@@ -219,11 +213,8 @@ void Pexl_BitmapA8::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t hei
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
     // The bytes are read as ramp codes whatever the source's type, so its rows must hold whole bytes.
-    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
-    if (!rect.Prepare(*this, source, flags) || !Pexl_HoldsBytePixels(*source)) {
-        return;
-    }
-    Pexl_TwoColorKernel<Rules>::Run(*this, *source, rect, color1, color2, alpha);
+    Pexl_BlitTwoColor<Rules>(
+        *this, source, width, height, sourceX, sourceY, destX, destY, color1, color2, flags, alpha);
 }
 
 void Pexl_BitmapA8::FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags)

@@ -1,12 +1,12 @@
 #include "families/rgb32/Pexl_BitmapRGB32.h"
 
+#include "blit/Pexl_BlitOperations.h"
 #include "blit/Pexl_BlitRect.h"
 #include "blit/Pexl_ColoredKernel.h"
 #include "blit/Pexl_CopyCases.h"
 #include "blit/Pexl_CopyKernel.h"
 #include "blit/Pexl_MaskedKernel.h"
 #include "blit/Pexl_RunLengthBlit.h"
-#include "blit/Pexl_SourceBlits.h"
 #include "blit/Pexl_SourceCases.h"
 #include "blit/Pexl_TwoColorKernel.h"
 #include "core/Pexl_DrawFlags.h"

@@ -1,5 +1,6 @@
 #include "families/rgb555/Pexl_BitmapRGB555.h"
 
+#include "blit/Pexl_BlitOperations.h"
 #include "blit/Pexl_BlitRect.h"
 #include "blit/Pexl_ColoredBlits.h"
 #include "blit/Pexl_CopyCases.h"
@@ -9,7 +10,6 @@
 #include "blit/Pexl_ScaledMaskedKernel.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_ScaledTwoColorKernel.h"
-#include "blit/Pexl_SourceBlits.h"
 #include "blit/Pexl_SourceCases.h"
 #include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_StretchFilters.h"
@@ -43,6 +43,12 @@ using StretchSources = Pexl_SourceCases<
 // the others by the truncated one.
 template <class TSampler, bool kRounded = false>
 using MaskedInto = Pexl_ScaledMaskedKernel<Rules, TSampler, Pexl_SamplerA8, kRounded>;
+
+// Only an A5_2 source has the one byte a pixel the ramp codes of the two-colour blits are read from.
+bool IsA5_2(const Pexl_Bitmap& source)
+{
+    return source.GetPixelType() == Pexl_PixelType::A5_2;
+}
 
 // The sources of Blit. The key is compared with an RGB555 source's whole word.
 using CopySources = Pexl_SourceCases<
@@ -97,21 +103,15 @@ void Pexl_BitmapRGB555::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32
 void Pexl_BitmapRGB555::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha)
 {
-    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
-    if (!rect.Prepare(*this, source, flags)) {
-        return;
-    }
-    Pexl_ColoredBlits<Rules, false>::Unscaled(*this, *source, rect, color, alpha);
+    Pexl_BlitColored<Rules, false>(
+        *this, source, width, height, sourceX, sourceY, destX, destY, color, flags, alpha);
 }
 
 void Pexl_BitmapRGB555::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
-    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
-    if (!rect.Prepare(*this, source, flags) || source->GetPixelType() != Pexl_PixelType::A5_2) {
-        return;
-    }
-    Pexl_TwoColorKernel<Rules>::Run(*this, *source, rect, color1, color2, alpha);
+    Pexl_BlitTwoColor<Rules>(*this, source, width, height, sourceX, sourceY, destX, destY, color1, color2, flags,
+        alpha, IsA5_2);
 }
 
 void Pexl_BitmapRGB555::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
@@ -155,27 +155,16 @@ void Pexl_BitmapRGB555::StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWi
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color, uint32_t flags, uint8_t alpha)
 {
-    Pexl_StretchSetup setup;
-    if (!Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
-            destHeight, destX, destY, flags, setup)) {
-        return;
-    }
-    Pexl_ColoredBlits<Rules, false>::Scaled(*this, *source, setup, Rules::FromNative(color), alpha);
+    Pexl_StretchBlitColored<Rules, false>(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+        destHeight, destX, destY, color, flags, alpha);
 }
 
 void Pexl_BitmapRGB555::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
-    // Only an A5_2 source has the one byte a pixel the ramp codes are read from.
-    Pexl_StretchSetup setup;
-    if (source == nullptr || source->GetPixelType() != Pexl_PixelType::A5_2 ||
-        !Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
-            destHeight, destX, destY, flags, setup)) {
-        return;
-    }
-    Pexl_ScaledTwoColorKernel<Rules, Pexl_FilterRGB555>::Run(
-        *this, *source, setup, Rules::FromNative(color1), Rules::FromNative(color2), alpha);
+    Pexl_StretchBlitTwoColor<Rules, Pexl_FilterRGB555>(*this, source, sourceWidth, sourceHeight, sourceX,
+        sourceY, destWidth, destHeight, destX, destY, color1, color2, flags, alpha, IsA5_2);
 }
 
 void Pexl_BitmapRGB555::Clear(uint32_t color)

@@ -1,5 +1,6 @@
 #include "families/rgb565/Pexl_BitmapRGB565.h"
 
+#include "blit/Pexl_BlitOperations.h"
 #include "blit/Pexl_BlitRect.h"
 #include "blit/Pexl_ColoredBlits.h"
 #include "blit/Pexl_CopyCases.h"
@@ -10,7 +11,6 @@
 #include "blit/Pexl_ScaledMaskedKernel.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_ScaledTwoColorKernel.h"
-#include "blit/Pexl_SourceBlits.h"
 #include "blit/Pexl_SourceCases.h"
 #include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_StretchFilters.h"
@@ -161,22 +161,16 @@ void Pexl_BitmapRGB565::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32
 void Pexl_BitmapRGB565::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha)
 {
-    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
-    if (!rect.Prepare(*this, source, flags)) {
-        return;
-    }
-    Pexl_ColoredBlits<Rules, true>::Unscaled(*this, *source, rect, color, alpha);
+    Pexl_BlitColored<Rules, true>(
+        *this, source, width, height, sourceX, sourceY, destX, destY, color, flags, alpha);
 }
 
 void Pexl_BitmapRGB565::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
     // The bytes are read as ramp codes whatever the source's type, so its rows must hold whole bytes.
-    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
-    if (!rect.Prepare(*this, source, flags) || !Pexl_HoldsBytePixels(*source)) {
-        return;
-    }
-    Pexl_TwoColorKernel<Rules>::Run(*this, *source, rect, color1, color2, alpha);
+    Pexl_BlitTwoColor<Rules>(
+        *this, source, width, height, sourceX, sourceY, destX, destY, color1, color2, flags, alpha);
 }
 
 void Pexl_BitmapRGB565::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
@@ -255,27 +249,18 @@ void Pexl_BitmapRGB565::StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWi
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color, uint32_t flags, uint8_t alpha)
 {
-    Pexl_StretchSetup setup;
-    if (!Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
-            destHeight, destX, destY, flags, setup)) {
-        return;
-    }
-    Pexl_ColoredBlits<Rules, true>::Scaled(*this, *source, setup, Rules::FromNative(color), alpha);
+    Pexl_StretchBlitColored<Rules, true>(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+        destHeight, destX, destY, color, flags, alpha);
 }
 
 void Pexl_BitmapRGB565::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
-    Pexl_StretchSetup setup;
-    if (source == nullptr ||
-        (source->GetPixelType() != Pexl_PixelType::A8 && source->GetPixelType() != Pexl_PixelType::A5_2) ||
-        !Pexl_PrepareScaledBlit(*this, source, nullptr, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
-            destHeight, destX, destY, flags, setup)) {
-        return;
-    }
-    Pexl_ScaledTwoColorKernel<Rules, Pexl_FilterRGB565>::Run(
-        *this, *source, setup, Rules::FromNative(color1), Rules::FromNative(color2), alpha);
+    Pexl_StretchBlitTwoColor<Rules, Pexl_FilterRGB565>(*this, source, sourceWidth, sourceHeight, sourceX,
+        sourceY, destWidth, destHeight, destX, destY, color1, color2, flags, alpha, [](const Pexl_Bitmap& bytes) {
+            return bytes.GetPixelType() == Pexl_PixelType::A8 || bytes.GetPixelType() == Pexl_PixelType::A5_2;
+        });
 }
 
 void Pexl_BitmapRGB565::FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags)
