@@ -2,12 +2,16 @@
 
 #include "blit/Pexl_BlitRect.h"
 #include "blit/Pexl_ColoredBlits.h"
+#include "blit/Pexl_RunLengthBlit.h"
+#include "blit/Pexl_RunLengthKernel.h"
+#include "blit/Pexl_RunLengthZoom.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_ScaledTwoColorKernel.h"
 #include "blit/Pexl_StretchSetup.h"
 #include "blit/Pexl_TwoColorKernel.h"
 #include "core/Pexl_Bitmap.h"
 #include "core/Pexl_DrawFlags.h"
+#include "core/Pexl_PixelType.h"
 
 #include <cstdint>
 
@@ -106,4 +110,39 @@ void Pexl_StretchBlitTwoColor(Pexl_Bitmap& dest, Pexl_Bitmap* source, int32_t so
     }
     Pexl_ScaledTwoColorKernel<TRules, TFilter>::Run(
         dest, *source, setup, TRules::FromNative(color1), TRules::FromNative(color2), alpha);
+}
+
+// The alpha plane of a masked blit where sources with an alpha of their own (ARGB32, ARGB4444) stand in for a
+// missing mask: the mask, else such a source itself; null for other sources without a mask.
+inline const Pexl_Bitmap* Pexl_MaskOrOwnAlpha(const Pexl_Bitmap& source, const Pexl_Bitmap* mask)
+{
+    if (mask != nullptr) {
+        return mask;
+    }
+    const uint32_t type = source.GetPixelType();
+    return type == Pexl_PixelType::ARGB32 || type == Pexl_PixelType::ARGB4444 ? &source : nullptr;
+}
+
+// The unscaled masked blit of a family whose run-length sources are weighed by their colour table's alpha
+// (the mask is not read) and whose other sources are read through Pexl_MaskOrOwnAlpha's plane; without a
+// plane nothing is drawn. The plane is read at the source's coordinates, so it must hold the whole
+// rectangle. draw(dest, source, plane, rect, alpha) draws through it.
+template <class TRules, class TDraw>
+void Pexl_BlitMaskedByPlane(Pexl_Bitmap& dest, Pexl_Bitmap* source, const Pexl_Bitmap* mask, int32_t width,
+    int32_t height, int32_t sourceX, int32_t sourceY, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha,
+    TDraw draw)
+{
+    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
+    if (!rect.Prepare(dest, source, flags)) {
+        return;
+    }
+    if (Pexl_IsRunLengthType(source->GetPixelType())) {
+        Pexl_RunLengthBlit<TRules, Pexl_RunLengthWeight::Direct>::Draw(dest, *source, rect, alpha);
+        return;
+    }
+    const Pexl_Bitmap* plane = Pexl_MaskOrOwnAlpha(*source, mask);
+    if (plane == nullptr || !rect.FitsInside(*plane)) {
+        return;
+    }
+    draw(dest, *source, *plane, rect, alpha);
 }

@@ -51,6 +51,50 @@ using CopySources = Pexl_SourceCases<
     Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_A5_2Rules>, Pexl_PixelType::A5_2>,
     Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_ARGB4444Rules>, Pexl_PixelType::ARGB4444>>;
 
+// BlitMasked through its plane, the rectangle prepared.
+void MaskedByPlane(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& plane, const Pexl_BlitRect& rect,
+    uint8_t alpha)
+{
+    const uint32_t planeType = plane.GetPixelType();
+    switch (source.GetPixelType()) {
+    case Pexl_PixelType::RGB32:
+    case Pexl_PixelType::ARGB32:
+        if (planeType == Pexl_PixelType::ARGB32) {
+            Pexl_MaskedKernel<Rules, Rules, Pexl_ARGB32Rules>::Blend(dest, source, plane, rect, alpha);
+        } else if (planeType == Pexl_PixelType::A8) {
+            Pexl_MaskedKernel<Rules, Rules, Pexl_A8Rules>::Blend(dest, source, plane, rect, alpha);
+        } else if (planeType == Pexl_PixelType::A5_2) {
+            Pexl_MaskedKernel<Rules, Rules, Pexl_A5_2Rules>::Blend(dest, source, plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::A8:
+        // The mask's bytes are its coverage, whatever its type.
+        if (HoldsBytePixels(plane)) {
+            Pexl_MaskedKernel<Rules, Pexl_A8Rules, Pexl_A8Rules>::Copy(dest, source, plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::A5_2:
+        if (HoldsBytePixels(plane)) {
+            Pexl_MaskedKernel<Rules, Pexl_A5_2Rules, Pexl_A8Rules>::Copy(dest, source, plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::RGB565:
+        if (planeType == Pexl_PixelType::A8) {
+            Pexl_MaskedKernel<Rules, Pexl_RGB565Rules, Pexl_A8Rules>::Copy(dest, source, plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::ARGB4444:
+        // The coverage is the mask's alpha nibble, which only an ARGB4444 mask has.
+        if (planeType == Pexl_PixelType::ARGB4444) {
+            Pexl_MaskedKernel<Rules, Pexl_ARGB4444Rules, Pexl_ARGB4444Rules>::Copy(
+                dest, source, plane, rect, alpha);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 Pexl_BitmapRGB32::Pexl_BitmapRGB32(Pexl_Screen* screen, uint32_t width, uint32_t height, uint8_t externalMemory,
@@ -70,61 +114,8 @@ void Pexl_BitmapRGB32::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, 
 void Pexl_BitmapRGB32::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,
     int32_t sourceX, int32_t sourceY, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha)
 {
-    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
-    if (!rect.Prepare(*this, source, flags)) {
-        return;
-    }
-    const uint32_t type = source->GetPixelType();
-    if (type == Pexl_PixelType::RGB32RLE8 || type == Pexl_PixelType::RGB32RLE16) {
-        // The image's colour table carries its alpha; the mask is not read.
-        Pexl_RunLengthBlit<Rules, Pexl_RunLengthWeight::Direct>::Draw(*this, *source, rect, alpha);
-        return;
-    }
-    // Sources with an alpha of their own stand in for a missing mask; the others draw nothing without
-    // one. The mask is read at the source's coordinates, so it must hold the whole rectangle.
-    const bool ownAlpha = type == Pexl_PixelType::ARGB32 || type == Pexl_PixelType::ARGB4444;
-    const Pexl_Bitmap* plane = mask != nullptr ? mask : (ownAlpha ? source : nullptr);
-    if (plane == nullptr || !rect.FitsInside(*plane)) {
-        return;
-    }
-    const uint32_t planeType = plane->GetPixelType();
-    switch (type) {
-    case Pexl_PixelType::RGB32:
-    case Pexl_PixelType::ARGB32:
-        if (planeType == Pexl_PixelType::ARGB32) {
-            Pexl_MaskedKernel<Rules, Rules, Pexl_ARGB32Rules>::Blend(*this, *source, *plane, rect, alpha);
-        } else if (planeType == Pexl_PixelType::A8) {
-            Pexl_MaskedKernel<Rules, Rules, Pexl_A8Rules>::Blend(*this, *source, *plane, rect, alpha);
-        } else if (planeType == Pexl_PixelType::A5_2) {
-            Pexl_MaskedKernel<Rules, Rules, Pexl_A5_2Rules>::Blend(*this, *source, *plane, rect, alpha);
-        }
-        break;
-    case Pexl_PixelType::A8:
-        // The mask's bytes are its coverage, whatever its type.
-        if (HoldsBytePixels(*plane)) {
-            Pexl_MaskedKernel<Rules, Pexl_A8Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
-        }
-        break;
-    case Pexl_PixelType::A5_2:
-        if (HoldsBytePixels(*plane)) {
-            Pexl_MaskedKernel<Rules, Pexl_A5_2Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
-        }
-        break;
-    case Pexl_PixelType::RGB565:
-        if (planeType == Pexl_PixelType::A8) {
-            Pexl_MaskedKernel<Rules, Pexl_RGB565Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
-        }
-        break;
-    case Pexl_PixelType::ARGB4444:
-        // The coverage is the mask's alpha nibble, which only an ARGB4444 mask has.
-        if (planeType == Pexl_PixelType::ARGB4444) {
-            Pexl_MaskedKernel<Rules, Pexl_ARGB4444Rules, Pexl_ARGB4444Rules>::Copy(
-                *this, *source, *plane, rect, alpha);
-        }
-        break;
-    default:
-        break;
-    }
+    Pexl_BlitMaskedByPlane<Rules>(
+        *this, source, mask, width, height, sourceX, sourceY, destX, destY, flags, alpha, MaskedByPlane);
 }
 
 void Pexl_BitmapRGB32::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,

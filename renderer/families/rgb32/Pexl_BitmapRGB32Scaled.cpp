@@ -1,5 +1,6 @@
 #include "families/rgb32/Pexl_BitmapRGB32.h"
 
+#include "blit/Pexl_BlitOperations.h"
 #include "blit/Pexl_BlitRect.h"
 #include "blit/Pexl_RunLengthKernel.h"
 #include "blit/Pexl_RunLengthZoom.h"
@@ -135,8 +136,7 @@ void Pexl_BitmapRGB32::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask,
         return;
     }
     // Sources with an alpha of their own stand in for a missing mask; the others draw nothing without one.
-    const bool ownAlpha = type == Pexl_PixelType::ARGB32 || type == Pexl_PixelType::ARGB4444;
-    const Pexl_Bitmap* plane = mask != nullptr ? mask : (ownAlpha ? source : nullptr);
+    const Pexl_Bitmap* plane = Pexl_MaskOrOwnAlpha(*source, mask);
     Pexl_StretchSetup setup;
     if (plane == nullptr ||
         !Pexl_PrepareScaledBlit(*this, source, plane, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,

@@ -82,6 +82,50 @@ using CopySources = Pexl_SourceCases<
     Pexl_SourceCase<Pexl_EmptyKeyedCopy<Rules, Pexl_A5_2Rules>, Pexl_PixelType::A5_2>,
     Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_ARGB4444Rules>, Pexl_PixelType::ARGB4444>>;
 
+// BlitMasked through its plane, the rectangle prepared.
+void MaskedByPlane(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& plane, const Pexl_BlitRect& rect,
+    uint8_t alpha)
+{
+    // Byte masks are read one byte a pixel whatever their type, so their rows must hold whole bytes.
+    switch (source.GetPixelType()) {
+    case Pexl_PixelType::RGB565:
+        if (Pexl_HoldsBytePixels(plane)) {
+            Pexl_MaskedKernel<Rules, Rules, Pexl_A8Rules>::Blend(dest, source, plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::RGB32:
+        if (Pexl_HoldsBytePixels(plane)) {
+            Pexl_MaskedKernel<Rules, Pexl_RGB32Rules, Pexl_A8Rules>::Copy(dest, source, plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::ARGB32:
+        // The mask is read as 32-bit words and weighs by their alpha byte.
+        if (Pexl_HoldsPixelsOf(plane, 4)) {
+            Pexl_MaskedKernel<Rules, Pexl_RGB32Rules, Pexl_ARGB32Rules>::Copy(dest, source, plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::A8:
+        if (Pexl_HoldsBytePixels(plane)) {
+            Pexl_MaskedKernel<Rules, Pexl_A8Rules, Pexl_A8Rules>::Copy(dest, source, plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::A5_2:
+        if (Pexl_HoldsBytePixels(plane)) {
+            Pexl_MaskedKernel<Rules, Pexl_A5_2Rules, Pexl_A8Rules>::Copy(dest, source, plane, rect, alpha);
+        }
+        break;
+    case Pexl_PixelType::ARGB4444:
+        // The mask is read as ARGB4444 words and weighs by their alpha nibble.
+        if (Pexl_HoldsPixelsOf(plane, 2)) {
+            Pexl_MaskedKernel<Rules, Pexl_ARGB4444Rules, Pexl_ARGB4444Rules>::Copy(
+                dest, source, plane, rect, alpha);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 Pexl_BitmapRGB565::Pexl_BitmapRGB565(Pexl_Screen* screen, uint32_t width, uint32_t height, uint8_t externalMemory,
@@ -101,61 +145,8 @@ void Pexl_BitmapRGB565::Blit(Pexl_Bitmap* source, int32_t width, int32_t height,
 void Pexl_BitmapRGB565::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,
     int32_t sourceX, int32_t sourceY, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha)
 {
-    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
-    if (!rect.Prepare(*this, source, flags)) {
-        return;
-    }
-    const uint32_t type = source->GetPixelType();
-    if (Pexl_IsRunLengthType(type)) {
-        // The colour table carries the alpha; the mask is not read.
-        Pexl_RunLengthBlit<Rules, Pexl_RunLengthWeight::Direct>::Draw(*this, *source, rect, alpha);
-        return;
-    }
-    // ARGB32 and ARGB4444 sources stand in for a missing mask; the others draw nothing without one. The
-    // mask is read at the source's coordinates, so it must hold the whole rectangle.
-    const bool ownAlpha = type == Pexl_PixelType::ARGB32 || type == Pexl_PixelType::ARGB4444;
-    const Pexl_Bitmap* plane = mask != nullptr ? mask : (ownAlpha ? source : nullptr);
-    if (plane == nullptr || !rect.FitsInside(*plane)) {
-        return;
-    }
-    // Byte masks are read one byte a pixel whatever their type, so their rows must hold whole bytes.
-    switch (type) {
-    case Pexl_PixelType::RGB565:
-        if (Pexl_HoldsBytePixels(*plane)) {
-            Pexl_MaskedKernel<Rules, Rules, Pexl_A8Rules>::Blend(*this, *source, *plane, rect, alpha);
-        }
-        break;
-    case Pexl_PixelType::RGB32:
-        if (Pexl_HoldsBytePixels(*plane)) {
-            Pexl_MaskedKernel<Rules, Pexl_RGB32Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
-        }
-        break;
-    case Pexl_PixelType::ARGB32:
-        // The mask is read as 32-bit words and weighs by their alpha byte.
-        if (Pexl_HoldsPixelsOf(*plane, 4)) {
-            Pexl_MaskedKernel<Rules, Pexl_RGB32Rules, Pexl_ARGB32Rules>::Copy(*this, *source, *plane, rect, alpha);
-        }
-        break;
-    case Pexl_PixelType::A8:
-        if (Pexl_HoldsBytePixels(*plane)) {
-            Pexl_MaskedKernel<Rules, Pexl_A8Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
-        }
-        break;
-    case Pexl_PixelType::A5_2:
-        if (Pexl_HoldsBytePixels(*plane)) {
-            Pexl_MaskedKernel<Rules, Pexl_A5_2Rules, Pexl_A8Rules>::Copy(*this, *source, *plane, rect, alpha);
-        }
-        break;
-    case Pexl_PixelType::ARGB4444:
-        // The mask is read as ARGB4444 words and weighs by their alpha nibble.
-        if (Pexl_HoldsPixelsOf(*plane, 2)) {
-            Pexl_MaskedKernel<Rules, Pexl_ARGB4444Rules, Pexl_ARGB4444Rules>::Copy(
-                *this, *source, *plane, rect, alpha);
-        }
-        break;
-    default:
-        break;
-    }
+    Pexl_BlitMaskedByPlane<Rules>(
+        *this, source, mask, width, height, sourceX, sourceY, destX, destY, flags, alpha, MaskedByPlane);
 }
 
 void Pexl_BitmapRGB565::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
