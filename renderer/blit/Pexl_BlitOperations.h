@@ -54,7 +54,7 @@ void Pexl_StretchBlitBySource(Pexl_Bitmap& dest, Pexl_Bitmap* source, int32_t so
 
 // The one-colour blits of a family whose colour sources are chosen by Pexl_ColoredBlits: unscaled with the
 // 0xAARRGGBB colour, scaled with the colour as a value of the family (Rules::FromNative).
-template <class TRules, bool kWithARGB4444>
+template <class TRules, bool kWithARGB4444, class TARGB4444Rules = TRules>
 void Pexl_BlitColored(Pexl_Bitmap& dest, Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha)
 {
@@ -62,7 +62,7 @@ void Pexl_BlitColored(Pexl_Bitmap& dest, Pexl_Bitmap* source, int32_t width, int
     if (!rect.Prepare(dest, source, flags)) {
         return;
     }
-    Pexl_ColoredBlits<TRules, kWithARGB4444>::Unscaled(dest, *source, rect, color, alpha);
+    Pexl_ColoredBlits<TRules, kWithARGB4444, TARGB4444Rules>::Unscaled(dest, *source, rect, color, alpha);
 }
 
 template <class TRules, bool kWithARGB4444>

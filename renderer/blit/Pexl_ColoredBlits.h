@@ -16,9 +16,10 @@
 
 // The one-colour blits of a family whose colour sources are chosen alike: ARGB32 by its alpha byte, A8 by
 // its byte, A5_2 by its coverage and, with kWithARGB4444, ARGB4444 by its alpha nibble; any other source
-// draws nothing. The unscaled form takes a 0xAARRGGBB colour, the scaled one a destination pixel value.
+// draws nothing. The unscaled form takes a 0xAARRGGBB colour, the scaled one a destination pixel value; the
+// unscaled form draws an ARGB4444 source by the destination rules TARGB4444Dest (by default TDest).
 // Include from renderer sources only.
-template <class TDest, bool kWithARGB4444>
+template <class TDest, bool kWithARGB4444, class TARGB4444Dest = TDest>
 struct Pexl_ColoredBlits {
     static void Unscaled(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_BlitRect& rect, uint32_t color,
         uint8_t alpha)
@@ -35,7 +36,7 @@ struct Pexl_ColoredBlits {
             break;
         case Pexl_PixelType::ARGB4444:
             if constexpr (kWithARGB4444) {
-                Pexl_ColoredKernel<TDest, Pexl_ARGB4444Rules>::Run(dest, source, rect, color, alpha);
+                Pexl_ColoredKernel<TARGB4444Dest, Pexl_ARGB4444Rules>::Run(dest, source, rect, color, alpha);
             }
             break;
         default:

@@ -121,36 +121,16 @@ void Pexl_BitmapRGB32::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_
 void Pexl_BitmapRGB32::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha)
 {
-    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
-    if (!rect.Prepare(*this, source, flags)) {
-        return;
-    }
-    switch (source->GetPixelType()) {
-    case Pexl_PixelType::ARGB32:
-        Pexl_ColoredKernel<Rules, Pexl_ARGB32Rules>::Run(*this, *source, rect, color, alpha);
-        break;
-    case Pexl_PixelType::A8:
-        Pexl_ColoredKernel<Rules, Pexl_A8Rules>::Run(*this, *source, rect, color, alpha);
-        break;
-    case Pexl_PixelType::A5_2:
-        Pexl_ColoredKernel<Rules, Pexl_A5_2Rules>::Run(*this, *source, rect, color, alpha);
-        break;
-    case Pexl_PixelType::ARGB4444:
-        Pexl_ColoredKernel<Pexl_RGB32OverOwnAlphaRules, Pexl_ARGB4444Rules>::Run(*this, *source, rect, color, alpha);
-        break;
-    default:
-        break;
-    }
+    // An ARGB4444 source's coverage accumulates over the pixel's own top byte.
+    Pexl_BlitColored<Rules, true, Pexl_RGB32OverOwnAlphaRules>(
+        *this, source, width, height, sourceX, sourceY, destX, destY, color, flags, alpha);
 }
 
 void Pexl_BitmapRGB32::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
-    Pexl_BlitRect rect{width, height, sourceX, sourceY, destX, destY};
-    if (!rect.Prepare(*this, source, flags) || !HoldsBytePixels(*source)) {
-        return;
-    }
-    Pexl_TwoColorKernel<Rules>::Run(*this, *source, rect, color1, color2, alpha);
+    Pexl_BlitTwoColor<Rules>(*this, source, width, height, sourceX, sourceY, destX, destY, color1, color2, flags,
+        alpha, HoldsBytePixels);
 }
 
 void Pexl_BitmapRGB32::FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags)
