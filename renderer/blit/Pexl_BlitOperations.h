@@ -53,7 +53,8 @@ void Pexl_StretchBlitBySource(Pexl_Bitmap& dest, Pexl_Bitmap* source, int32_t so
 }
 
 // The one-colour blits of a family whose colour sources are chosen by Pexl_ColoredBlits: unscaled with the
-// 0xAARRGGBB colour, scaled with the colour as a value of the family (Rules::FromNative).
+// 0xAARRGGBB colour (an ARGB4444 source drawn by TARGB4444Rules), scaled with the colour as a value of the
+// family (Rules::FromNative).
 template <class TRules, bool kWithARGB4444, class TARGB4444Rules = TRules>
 void Pexl_BlitColored(Pexl_Bitmap& dest, Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha)
