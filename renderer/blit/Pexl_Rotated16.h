@@ -3,6 +3,7 @@
 #include "blit/Pexl_RampQuad.h"
 #include "blit/Pexl_SampleBounds.h"
 #include "blit/Pexl_SampleQuad.h"
+#include "blit/Pexl_TransformPlacement.h"
 #include "blit/Pexl_TransformSetup.h"
 #include "blit/Pexl_TransformWalk.h"
 #include "core/Pexl_Bitmap.h"
@@ -26,21 +27,7 @@ public:
     using DestCursor = typename TDest::Cursor;
     using Walk = Pexl_TransformWalk<TDest>;
 
-    // The geometry of one call, as the set-up takes it.
-    struct Placement {
-        int32_t sourceWidth;
-        int32_t sourceHeight;
-        int32_t sourceX;
-        int32_t sourceY;
-        float destX;
-        float destY;
-        float angle;
-        uint32_t flags;
-        float scaleX;
-        float scaleY;
-        float pivotX;
-        float pivotY;
-    };
+    using Placement = Pexl_TransformPlacement;
 
     // Nothing is drawn without pixel memory, for an empty source rectangle (refused before the set-up
     // divides by its size), when the set-up refuses the geometry, or when the rectangle lies outside the
@@ -50,16 +37,8 @@ public:
         : m_dest(dest)
         , m_source(source)
         , m_alpha(alpha)
+        , m_ready(p.Prepare(dest, source, plane, m_setup, m_bounds))
     {
-        if (source.GetPixels() == nullptr || dest.GetPixels() == nullptr ||
-            (plane != nullptr && plane->GetPixels() == nullptr) || p.sourceWidth <= 0 || p.sourceHeight <= 0) {
-            return;
-        }
-        const auto width = static_cast<uint32_t>(p.sourceWidth);
-        const auto height = static_cast<uint32_t>(p.sourceHeight);
-        m_ready = Pexl_PrepareTransformedBlit(dest, width, height, p.sourceX, p.sourceY, p.destX, p.destY, p.angle,
-                      p.flags, p.scaleX, p.scaleY, p.pivotX, p.pivotY, m_setup) &&
-            m_bounds.Fit(p.sourceX, p.sourceY, width, height, source, plane);
     }
 
     bool Ready() const { return m_ready; }
@@ -276,5 +255,5 @@ private:
     uint8_t m_alpha;
     Pexl_TransformSetup m_setup = {};
     Pexl_SampleBounds m_bounds = {};
-    bool m_ready = false;
+    bool m_ready;
 };

@@ -4,6 +4,7 @@
 #include "blit/Pexl_SampleQuad.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_SourceSamplers.h"
+#include "blit/Pexl_TransformPlacement.h"
 #include "blit/Pexl_TransformSetup.h"
 #include "blit/Pexl_TransformWalk.h"
 #include "blit/Pexl_TwoColorMixOp.h"
@@ -34,21 +35,7 @@ public:
     using Pixel = typename TDest::Pixel;
     using Cursor = typename TDest::Cursor;
 
-    // The geometry of one call, as the set-up takes it.
-    struct Placement {
-        int32_t sourceWidth;
-        int32_t sourceHeight;
-        int32_t sourceX;
-        int32_t sourceY;
-        float destX;
-        float destY;
-        float angle;
-        uint32_t flags;
-        float scaleX;
-        float scaleY;
-        float pivotX;
-        float pivotY;
-    };
+    using Placement = Pexl_TransformPlacement;
 
     // RGB32 (keyed or not), ARGB32, A8 and A5_2 sources; samples are stored with their own alpha at global
     // alpha 255 and laid over by the colour-alpha blend below it. Only an RGB32 source is keyed.
@@ -276,15 +263,7 @@ private:
             , m_source(source)
             , m_alpha(alpha)
         {
-            if (source == nullptr || source->GetPixels() == nullptr || dest.GetPixels() == nullptr ||
-                (plane != nullptr && plane->GetPixels() == nullptr) || p.sourceWidth <= 0 || p.sourceHeight <= 0) {
-                return;
-            }
-            const auto width = static_cast<uint32_t>(p.sourceWidth);
-            const auto height = static_cast<uint32_t>(p.sourceHeight);
-            m_ready = Pexl_PrepareTransformedBlit(dest, width, height, p.sourceX, p.sourceY, p.destX, p.destY,
-                          p.angle, p.flags, p.scaleX, p.scaleY, p.pivotX, p.pivotY, m_setup) &&
-                m_bounds.Fit(p.sourceX, p.sourceY, width, height, *source, plane);
+            m_ready = source != nullptr && p.Prepare(dest, *source, plane, m_setup, m_bounds);
         }
 
         bool Ready() const { return m_ready; }
