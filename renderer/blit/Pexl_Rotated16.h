@@ -3,6 +3,7 @@
 #include "blit/Pexl_RampQuad.h"
 #include "blit/Pexl_SampleBounds.h"
 #include "blit/Pexl_SampleQuad.h"
+#include "blit/Pexl_SamplerSwitch.h"
 #include "blit/Pexl_TransformPlacement.h"
 #include "blit/Pexl_TransformSetup.h"
 #include "blit/Pexl_TransformWalk.h"
@@ -68,6 +69,18 @@ public:
                 Draw<TSampler>(PlainOp<TSampler, kOpaque, false>{m_alpha, key});
             }
         });
+    }
+
+    // The plain blit of a source by its type (Pexl_SamplerSwitch lists): TKeyed sources honour a key,
+    // TKeyless ones draw as unkeyed and TUnkeyed ones only when no key is asked for; other types draw
+    // nothing.
+    template <class TKeyed, class TKeyless, class TUnkeyed> void PlainOf(uint32_t type, bool keyed, uint32_t key) const
+    {
+        const auto honoured = [&]<class TSampler>() { Plain<TSampler>(keyed, key); };
+        const auto unkeyed = [&]<class TSampler>() { Plain<TSampler>(false, 0); };
+        if (!TKeyed::For(type, honoured) && !TKeyless::For(type, unkeyed) && !keyed) {
+            TUnkeyed::For(type, unkeyed);
+        }
     }
 
     // The sample blended by the plane's alpha (below global alpha 255 times the alpha, rounded), 0 and
