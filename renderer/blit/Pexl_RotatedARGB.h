@@ -2,6 +2,7 @@
 
 #include "blit/Pexl_SampleBounds.h"
 #include "blit/Pexl_SampleQuad.h"
+#include "blit/Pexl_SamplerSwitch.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_TransformPlacement.h"
@@ -108,19 +109,8 @@ public:
         if (!rotated.Ready()) {
             return;
         }
-        switch (source->GetPixelType()) {
-        case Pexl_PixelType::ARGB32:
-            rotated.template Colored<Pexl_SamplerARGB32>(color);
-            break;
-        case Pexl_PixelType::A8:
-            rotated.template Colored<Pexl_SamplerA8>(color);
-            break;
-        case Pexl_PixelType::A5_2:
-            rotated.template Colored<Pexl_SamplerA5_2>(color);
-            break;
-        default:
-            break;
-        }
+        Pexl_SamplerSwitch<Pexl_SamplerARGB32, Pexl_SamplerA8, Pexl_SamplerA5_2>::For(
+            source->GetPixelType(), [&]<class TSource>() { rotated.template Colored<TSource>(color); });
     }
 
     // Two 32-bit colours chosen by the ramp codes of the source's bytes, read as A5_2 whatever its type.
@@ -285,19 +275,8 @@ private:
         // Planes of type ARGB32 (the alpha byte), A8 and A5_2; other planes draw nothing.
         template <class TSource> void Masked(const Pexl_Bitmap& plane) const
         {
-            switch (plane.GetPixelType()) {
-            case Pexl_PixelType::ARGB32:
-                MaskedBy<TSource, Pexl_SamplerARGB32>(plane);
-                break;
-            case Pexl_PixelType::A8:
-                MaskedBy<TSource, Pexl_SamplerA8>(plane);
-                break;
-            case Pexl_PixelType::A5_2:
-                MaskedBy<TSource, Pexl_SamplerA5_2>(plane);
-                break;
-            default:
-                break;
-            }
+            Pexl_SamplerSwitch<Pexl_SamplerARGB32, Pexl_SamplerA8, Pexl_SamplerA5_2>::For(plane.GetPixelType(),
+                [this, &plane]<class TMask>() { this->template MaskedBy<TSource, TMask>(plane); });
         }
 
         template <class TSource> void Colored(uint32_t color) const

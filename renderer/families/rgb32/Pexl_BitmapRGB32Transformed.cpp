@@ -1,6 +1,7 @@
 #include "families/rgb32/Pexl_BitmapRGB32.h"
 
 #include "blit/Pexl_SampleBounds.h"
+#include "blit/Pexl_SamplerSwitch.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_SourceSamplers.h"
 #include "blit/Pexl_TransformPlacement.h"
@@ -62,19 +63,8 @@ public:
     // A 32-bit source through a mask of type ARGB32, A8 or A5_2; other masks draw nothing.
     template <class TSource> void MaskedBy32BitRow(const Pexl_Bitmap& mask) const
     {
-        switch (mask.GetPixelType()) {
-        case Pexl_PixelType::ARGB32:
-            Masked<TSource, Pexl_SamplerARGB32, Pexl_PaintProduct>(mask);
-            break;
-        case Pexl_PixelType::A8:
-            Masked<TSource, Pexl_SamplerA8, Pexl_PaintProduct>(mask);
-            break;
-        case Pexl_PixelType::A5_2:
-            Masked<TSource, Pexl_SamplerA5_2, Pexl_PaintProduct>(mask);
-            break;
-        default:
-            break;
-        }
+        Pexl_SamplerSwitch<Pexl_SamplerARGB32, Pexl_SamplerA8, Pexl_SamplerA5_2>::For(mask.GetPixelType(),
+            [this, &mask]<class TMask>() { Masked<TSource, TMask, Pexl_PaintProduct>(mask); });
     }
 
     template <class TSource> void Colored(uint32_t color) const
@@ -216,19 +206,8 @@ void Pexl_BitmapRGB32::TransformedBlitColored(Pexl_Bitmap* source, int32_t sourc
     if (!rotated.Ready()) {
         return;
     }
-    switch (source->GetPixelType()) {
-    case Pexl_PixelType::ARGB32:
-        rotated.Colored<Pexl_SamplerARGB32>(color);
-        break;
-    case Pexl_PixelType::A8:
-        rotated.Colored<Pexl_SamplerA8>(color);
-        break;
-    case Pexl_PixelType::A5_2:
-        rotated.Colored<Pexl_SamplerA5_2>(color);
-        break;
-    default:
-        break;
-    }
+    Pexl_SamplerSwitch<Pexl_SamplerARGB32, Pexl_SamplerA8, Pexl_SamplerA5_2>::For(
+        source->GetPixelType(), [&]<class TSource>() { rotated.Colored<TSource>(color); });
 }
 
 void Pexl_BitmapRGB32::TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
