@@ -1,5 +1,6 @@
 // Unscaled 800 x 480 blits into an RGB32 screen, opaque and blended, in pixels per second, beside memcpy of
 // the same bytes and pixman's SRC and OVER on the same formats.
+#include "PexlBenchLoops.h"
 #include "core/Pexl.h"
 #include "core/Pexl_Bitmap.h"
 #include "core/Pexl_PixelType.h"
@@ -8,11 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
-
-#ifdef HAVE_PIXMAN
-#include <pixman.h>
-#endif
 
 namespace {
 
@@ -32,12 +28,11 @@ public:
     {
         m_screen->Clear(0x00204060);
         for (int32_t y = 0; y < kHeight; ++y) {
-            uint32_t* rgb = Row(m_rgb, y);
-            uint32_t* argb = Row(m_argb, y);
+            auto* rgb = PexlBenchRow<uint32_t>(m_rgb, y);
+            auto* argb = PexlBenchRow<uint32_t>(m_argb, y);
             for (int32_t x = 0; x < kWidth; ++x) {
-                const auto value = static_cast<uint32_t>(x * 7 + y * 13);
-                rgb[x] = value & 0x00FFFFFF;
-                argb[x] = ((static_cast<uint32_t>(x) & 0xFF) << 24) | (value & 0x00FFFFFF);
+                rgb[x] = PexlBenchRamp(x, y) & 0x00FFFFFF;
+                argb[x] = PexlBenchAlphaRamp(x, y);
             }
         }
     }
@@ -58,32 +53,18 @@ public:
     Pexl_Bitmap* Argb() const { return m_argb; }
 
 private:
-    static uint32_t* Row(Pexl_Bitmap* bitmap, int32_t y)
-    {
-        return reinterpret_cast<uint32_t*>(bitmap->GetPixels() + static_cast<size_t>(y) * bitmap->GetStride());
-    }
-
     Pexl* m_library;
     Pexl_Screen* m_screen;
     Pexl_Bitmap* m_rgb;
     Pexl_Bitmap* m_argb;
 };
 
-void Finish(benchmark::State& state)
-{
-    state.SetItemsProcessed(state.iterations() * kPixels);
-}
-
 // Times draw(surfaces), one blit a call.
 template <class TDraw>
 void PexlBlit(benchmark::State& state, TDraw draw)
 {
-    Surfaces surfaces;
-    for (auto _ : state) {
-        draw(surfaces);
-        benchmark::ClobberMemory();
-    }
-    Finish(state);
+    const Surfaces surfaces;
+    PexlBenchTime(state, surfaces, kPixels, draw);
 }
 
 // Alpha 255 without flags: rows copied as bytes.
@@ -110,42 +91,28 @@ BENCHMARK(BM_PexlBlitMaskedARGB32);
 
 void BM_Memcpy(benchmark::State& state)
 {
-    Surfaces surfaces;
-    uint8_t* to = surfaces.Screen()->GetPixels();
-    const uint8_t* from = surfaces.Rgb()->GetPixels();
-    for (auto _ : state) {
-        std::memcpy(to, from, static_cast<size_t>(kPixels) * 4);
-        benchmark::DoNotOptimize(to);
-        benchmark::ClobberMemory();
-    }
-    Finish(state);
+    const Surfaces surfaces;
+    PexlBenchMemcpy(
+        state, surfaces.Screen()->GetPixels(), surfaces.Rgb()->GetPixels(), static_cast<size_t>(kPixels) * 4, kPixels);
 }
 BENCHMARK(BM_Memcpy);
 
 #ifdef HAVE_PIXMAN
-pixman_image_t* Wrap(Pexl_Bitmap* bitmap, pixman_format_code_t format)
-{
-    return pixman_image_create_bits(format, kWidth, kHeight, reinterpret_cast<uint32_t*>(bitmap->GetPixels()),
-        static_cast<int>(bitmap->GetStride()));
-}
-
 // pixman's composite of the source (through an optional mask) onto the screen's pixels.
 void PixmanComposite(benchmark::State& state, pixman_op_t op, bool alphaSource, pixman_image_t* mask)
 {
-    Surfaces surfaces;
-    pixman_image_t* target = Wrap(surfaces.Screen(), PIXMAN_x8r8g8b8);
+    const Surfaces surfaces;
+    pixman_image_t* target = PexlBenchWrap(surfaces.Screen(), PIXMAN_x8r8g8b8);
     pixman_image_t* source =
-        alphaSource ? Wrap(surfaces.Argb(), PIXMAN_a8r8g8b8) : Wrap(surfaces.Rgb(), PIXMAN_x8r8g8b8);
-    for (auto _ : state) {
+        alphaSource ? PexlBenchWrap(surfaces.Argb(), PIXMAN_a8r8g8b8) : PexlBenchWrap(surfaces.Rgb(), PIXMAN_x8r8g8b8);
+    PexlBenchTime(state, surfaces, kPixels, [&](const Surfaces&) {
         pixman_image_composite32(op, source, mask, target, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
-        benchmark::ClobberMemory();
-    }
+    });
     pixman_image_unref(source);
     pixman_image_unref(target);
     if (mask != nullptr) {
         pixman_image_unref(mask);
     }
-    Finish(state);
 }
 
 void BM_PixmanSrc(benchmark::State& state)

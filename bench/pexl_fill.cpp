@@ -1,15 +1,12 @@
 // Rectangle fills of an 800 x 480 RGB32 bitmap, opaque and blended, in pixels per second, beside memset of
 // the same bytes and pixman's fill of the same rectangle.
-#include "core/Pexl.h"
+#include "PexlBenchLoops.h"
+#include "PexlBenchSurface.h"
 #include "core/Pexl_Screen.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
-#ifdef HAVE_PIXMAN
-#include <pixman.h>
-#endif
+#include <cstdint>
 
 namespace {
 
@@ -17,41 +14,13 @@ constexpr int32_t kWidth = 800;
 constexpr int32_t kHeight = 480;
 constexpr int64_t kPixels = int64_t{kWidth} * kHeight;
 
-// The library object and one screen of the bench's size, for the length of one benchmark.
-class Surface {
-public:
-    Surface()
-        : m_library(Pexl_Acquire())
-        , m_screen(m_library->CreateScreen(0, 1, kWidth, kHeight, 1, 0))
-    {
-        m_screen->Clear(0x00204060);
-    }
-
-    ~Surface()
-    {
-        m_screen->Release();
-        Pexl_Release();
-    }
-
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-
-    Pexl_Screen* Screen() const { return m_screen; }
-
-private:
-    Pexl* m_library;
-    Pexl_Screen* m_screen;
-};
-
 void PexlFill(benchmark::State& state, uint32_t color)
 {
-    Surface surface;
-    for (auto _ : state) {
-        surface.Screen()->FillRect(kWidth, kHeight, 0, 0, color, 0);
-        benchmark::DoNotOptimize(surface.Screen()->GetPixels());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kPixels);
+    const PexlBenchSurface surface(kWidth, kHeight);
+    PexlBenchTime(state, surface, kPixels, [color](const PexlBenchSurface& s) {
+        s.Screen()->FillRect(kWidth, kHeight, 0, 0, color, 0);
+        benchmark::DoNotOptimize(s.Screen()->GetPixels());
+    });
 }
 
 void BM_PexlFillOpaque(benchmark::State& state)
@@ -69,30 +38,20 @@ BENCHMARK(BM_PexlFillBlended);
 
 void BM_Memset(benchmark::State& state)
 {
-    Surface surface;
-    uint8_t* pixels = surface.Screen()->GetPixels();
-    for (auto _ : state) {
-        std::memset(pixels, 0x5A, static_cast<size_t>(kPixels) * 4);
-        benchmark::DoNotOptimize(pixels);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kPixels);
+    const PexlBenchSurface surface(kWidth, kHeight);
+    PexlBenchMemset(state, surface.Screen()->GetPixels(), static_cast<size_t>(kPixels) * 4, kPixels);
 }
 BENCHMARK(BM_Memset);
 
 #ifdef HAVE_PIXMAN
 void PixmanFill(benchmark::State& state, pixman_op_t op, pixman_color_t color)
 {
-    Surface surface;
-    pixman_image_t* image = pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight,
-        reinterpret_cast<uint32_t*>(surface.Screen()->GetPixels()), kWidth * 4);
+    const PexlBenchSurface surface(kWidth, kHeight);
+    pixman_image_t* image = PexlBenchWrap(surface.Screen(), PIXMAN_x8r8g8b8);
     const pixman_rectangle16_t rectangle = {0, 0, kWidth, kHeight};
-    for (auto _ : state) {
-        pixman_image_fill_rectangles(op, image, &color, 1, &rectangle);
-        benchmark::ClobberMemory();
-    }
+    PexlBenchTime(state, surface, kPixels,
+        [&](const PexlBenchSurface&) { pixman_image_fill_rectangles(op, image, &color, 1, &rectangle); });
     pixman_image_unref(image);
-    state.SetItemsProcessed(state.iterations() * kPixels);
 }
 
 void BM_PixmanFillOpaque(benchmark::State& state)

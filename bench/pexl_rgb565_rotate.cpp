@@ -1,6 +1,7 @@
 // A 30-degree turn of a 256 x 256 RGB565 image about its centre into a 512 x 512 RGB565 bitmap, nearest and
 // bilinear, in destination pixels per second, beside memcpy of as many 16-bit pixels and pixman's bilinear
 // transform of the same image.
+#include "PexlBenchLoops.h"
 #include "core/Pexl.h"
 #include "core/Pexl_Bitmap.h"
 #include "core/Pexl_PixelType.h"
@@ -10,12 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
-
-#ifdef HAVE_PIXMAN
-#include <pixman.h>
-#endif
 
 namespace {
 
@@ -35,9 +31,9 @@ public:
     {
         m_target->Clear(0x1234);
         for (int32_t y = 0; y < kImage; ++y) {
-            auto* row = reinterpret_cast<uint16_t*>(m_image->GetPixels() + static_cast<size_t>(y) * m_image->GetStride());
+            auto* row = PexlBenchRow<uint16_t>(m_image, y);
             for (int32_t x = 0; x < kImage; ++x) {
-                row[x] = static_cast<uint16_t>((x * 7 + y * 13) | 1);
+                row[x] = static_cast<uint16_t>(PexlBenchRamp(x, y) | 1);
             }
         }
     }
@@ -68,15 +64,7 @@ public:
     {
         m_target->Clear(0);
         Rotate(flags);
-        int64_t count = 0;
-        for (int32_t y = 0; y < kTarget; ++y) {
-            const auto* row =
-                reinterpret_cast<const uint16_t*>(m_target->GetPixels() + static_cast<size_t>(y) * m_target->GetStride());
-            for (int32_t x = 0; x < kTarget; ++x) {
-                count += row[x] != 0 ? 1 : 0;
-            }
-        }
-        return count;
+        return PexlBenchCountOther<uint16_t>(m_target, 0);
     }
 
 private:
@@ -88,13 +76,9 @@ private:
 
 void Rotate(benchmark::State& state, uint32_t flags)
 {
-    Surfaces s;
-    const int64_t pixels = s.RotatedPixels(flags);
-    for (auto _ : state) {
-        s.Rotate(flags);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * pixels);
+    const Surfaces surfaces;
+    PexlBenchTime(
+        state, surfaces, surfaces.RotatedPixels(flags), [flags](const Surfaces& s) { s.Rotate(flags); });
 }
 
 void BM_PexlRGB565RotateNearest30(benchmark::State& state)
@@ -119,11 +103,7 @@ void BM_MemcpyRGB565Rotated30(benchmark::State& state)
     }
     std::vector<uint16_t> from(static_cast<size_t>(pixels), 0x1234);
     std::vector<uint16_t> to(static_cast<size_t>(pixels));
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), to.size() * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * pixels);
+    PexlBenchMemcpy(state, to.data(), from.data(), to.size() * sizeof(uint16_t), pixels);
 }
 BENCHMARK(BM_MemcpyRGB565Rotated30);
 
@@ -131,29 +111,20 @@ BENCHMARK(BM_MemcpyRGB565Rotated30);
 // pixman composites over the turned image's bounding box about the target's centre, every pixel of it.
 void BM_PixmanRGB565RotateBilinear30(benchmark::State& state)
 {
-    Surfaces s;
-    pixman_image_t* target = pixman_image_create_bits(PIXMAN_r5g6b5, kTarget, kTarget,
-        reinterpret_cast<uint32_t*>(s.Target()->GetPixels()), static_cast<int>(s.Target()->GetStride()));
-    pixman_image_t* source = pixman_image_create_bits(PIXMAN_r5g6b5, kImage, kImage,
-        reinterpret_cast<uint32_t*>(s.Image()->GetPixels()), static_cast<int>(s.Image()->GetStride()));
-    pixman_transform_t transform;
-    pixman_transform_init_translate(&transform, pixman_int_to_fixed(-kTarget / 2), pixman_int_to_fixed(-kTarget / 2));
-    pixman_transform_rotate(
-        nullptr, &transform, pixman_double_to_fixed(std::cos(-M_PI / 6)), pixman_double_to_fixed(std::sin(-M_PI / 6)));
-    pixman_transform_translate(nullptr, &transform, pixman_int_to_fixed(kImage / 2), pixman_int_to_fixed(kImage / 2));
+    const Surfaces surfaces;
+    pixman_image_t* target = PexlBenchWrap(surfaces.Target(), PIXMAN_r5g6b5);
+    pixman_image_t* source = PexlBenchWrap(surfaces.Image(), PIXMAN_r5g6b5);
+    const pixman_transform_t transform = PexlBenchTurn(kTarget, kImage, M_PI / 6);
     pixman_image_set_transform(source, &transform);
     pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    const double half = kImage / 2.0 * (std::cos(M_PI / 6) + std::sin(M_PI / 6));
-    const auto extent = static_cast<int32_t>(std::ceil(half));
+    const int32_t extent = PexlBenchTurnedExtent(kImage, M_PI / 6);
     const int32_t origin = kTarget / 2 - extent;
-    for (auto _ : state) {
+    PexlBenchTime(state, surfaces, int64_t{2 * extent} * (2 * extent), [&](const Surfaces&) {
         pixman_image_composite32(
             PIXMAN_OP_SRC, source, nullptr, target, origin, origin, 0, 0, origin, origin, 2 * extent, 2 * extent);
-        benchmark::ClobberMemory();
-    }
+    });
     pixman_image_unref(source);
     pixman_image_unref(target);
-    state.SetItemsProcessed(state.iterations() * int64_t{2 * extent} * (2 * extent));
 }
 BENCHMARK(BM_PixmanRGB565RotateBilinear30);
 #endif

@@ -1,6 +1,7 @@
 // Scaled and rotated blits of a 256 x 256 RGB32 image into a 512 x 512 RGB32 screen, in destination pixels
 // per second: a bilinear (and a nearest) 2x enlargement and a bilinear 30-degree turn about the image's
 // centre, beside pixman's bilinear transform of the same image.
+#include "PexlBenchLoops.h"
 #include "core/Pexl.h"
 #include "core/Pexl_Bitmap.h"
 #include "core/Pexl_PixelType.h"
@@ -10,10 +11,6 @@
 
 #include <cmath>
 #include <cstdint>
-
-#ifdef HAVE_PIXMAN
-#include <pixman.h>
-#endif
 
 namespace {
 
@@ -32,10 +29,9 @@ public:
     {
         m_screen->Clear(0x00204060);
         for (int32_t y = 0; y < kImage; ++y) {
-            auto* row =
-                reinterpret_cast<uint32_t*>(m_image->GetPixels() + static_cast<size_t>(y) * m_image->GetStride());
+            auto* row = PexlBenchRow<uint32_t>(m_image, y);
             for (int32_t x = 0; x < kImage; ++x) {
-                row[x] = static_cast<uint32_t>(x * 7 + y * 13) & 0x00FFFFFF;
+                row[x] = PexlBenchRamp(x, y) & 0x00FFFFFF;
             }
         }
     }
@@ -64,15 +60,7 @@ public:
     {
         m_screen->Clear(0xFF000000);
         Rotate();
-        int64_t count = 0;
-        for (int32_t y = 0; y < kScreen; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(
-                m_screen->GetPixels() + static_cast<size_t>(y) * m_screen->GetStride());
-            for (int32_t x = 0; x < kScreen; ++x) {
-                count += row[x] != 0xFF000000 ? 1 : 0;
-            }
-        }
-        return count;
+        return PexlBenchCountOther<uint32_t>(m_screen, 0xFF000000);
     }
 
 private:
@@ -83,35 +71,26 @@ private:
 
 void BM_PexlStretchBilinear2x(benchmark::State& state)
 {
-    Surfaces s;
-    for (auto _ : state) {
+    const Surfaces surfaces;
+    PexlBenchTime(state, surfaces, kScreen * kScreen, [](const Surfaces& s) {
         s.Screen()->StretchBlit(s.Image(), kImage, kImage, 0, 0, kScreen, kScreen, 0, 0, kFiltered, 255, 0);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kScreen * kScreen);
+    });
 }
 BENCHMARK(BM_PexlStretchBilinear2x);
 
 void BM_PexlStretchNearest2x(benchmark::State& state)
 {
-    Surfaces s;
-    for (auto _ : state) {
+    const Surfaces surfaces;
+    PexlBenchTime(state, surfaces, kScreen * kScreen, [](const Surfaces& s) {
         s.Screen()->StretchBlit(s.Image(), kImage, kImage, 0, 0, kScreen, kScreen, 0, 0, 0, 255, 0);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kScreen * kScreen);
+    });
 }
 BENCHMARK(BM_PexlStretchNearest2x);
 
 void BM_PexlRotateBilinear30(benchmark::State& state)
 {
-    Surfaces s;
-    const int64_t pixels = s.RotatedPixels();
-    for (auto _ : state) {
-        s.Rotate();
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * pixels);
+    const Surfaces surfaces;
+    PexlBenchTime(state, surfaces, surfaces.RotatedPixels(), [](const Surfaces& s) { s.Rotate(); });
 }
 BENCHMARK(BM_PexlRotateBilinear30);
 
@@ -121,28 +100,23 @@ BENCHMARK(BM_PexlRotateBilinear30);
 void PixmanTransformed(benchmark::State& state, const pixman_transform_t& transform, pixman_op_t op, int32_t x,
     int32_t y, int32_t width, int32_t height)
 {
-    Surfaces s;
-    pixman_image_t* target = pixman_image_create_bits(PIXMAN_x8r8g8b8, kScreen, kScreen,
-        reinterpret_cast<uint32_t*>(s.Screen()->GetPixels()), static_cast<int>(s.Screen()->GetStride()));
-    pixman_image_t* source = pixman_image_create_bits(PIXMAN_a8r8g8b8, kImage, kImage,
-        reinterpret_cast<uint32_t*>(s.Image()->GetPixels()), static_cast<int>(s.Image()->GetStride()));
+    const Surfaces surfaces;
+    pixman_image_t* target = PexlBenchWrap(surfaces.Screen(), PIXMAN_x8r8g8b8);
+    pixman_image_t* source = PexlBenchWrap(surfaces.Image(), PIXMAN_a8r8g8b8);
     // The image's alpha byte is 0; a solid opaque mask would change the operation, so the image is made opaque.
     for (int32_t row = 0; row < kImage; ++row) {
-        auto* pixels =
-            reinterpret_cast<uint32_t*>(s.Image()->GetPixels() + static_cast<size_t>(row) * s.Image()->GetStride());
+        auto* pixels = PexlBenchRow<uint32_t>(surfaces.Image(), row);
         for (int32_t column = 0; column < kImage; ++column) {
             pixels[column] |= 0xFF000000u;
         }
     }
     pixman_image_set_transform(source, &transform);
     pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    for (auto _ : state) {
+    PexlBenchTime(state, surfaces, int64_t{width} * height, [&](const Surfaces&) {
         pixman_image_composite32(op, source, nullptr, target, x, y, 0, 0, x, y, width, height);
-        benchmark::ClobberMemory();
-    }
+    });
     pixman_image_unref(source);
     pixman_image_unref(target);
-    state.SetItemsProcessed(state.iterations() * int64_t{width} * height);
 }
 
 void BM_PixmanBilinear2x(benchmark::State& state)
@@ -155,15 +129,9 @@ BENCHMARK(BM_PixmanBilinear2x);
 
 void BM_PixmanRotateBilinear30(benchmark::State& state)
 {
-    // Destination to source: move the screen's centre to the origin, turn back, move to the image's centre.
-    pixman_transform_t transform;
-    pixman_transform_init_translate(&transform, pixman_int_to_fixed(-kScreen / 2), pixman_int_to_fixed(-kScreen / 2));
-    pixman_transform_rotate(
-        nullptr, &transform, pixman_double_to_fixed(std::cos(-M_PI / 6)), pixman_double_to_fixed(std::sin(-M_PI / 6)));
-    pixman_transform_translate(nullptr, &transform, pixman_int_to_fixed(kImage / 2), pixman_int_to_fixed(kImage / 2));
+    const pixman_transform_t transform = PexlBenchTurn(kScreen, kImage, M_PI / 6);
     // The turned image's bounding box about the screen's centre.
-    const double half = kImage / 2.0 * (std::cos(M_PI / 6) + std::sin(M_PI / 6));
-    const auto extent = static_cast<int32_t>(std::ceil(half));
+    const int32_t extent = PexlBenchTurnedExtent(kImage, M_PI / 6);
     PixmanTransformed(
         state, transform, PIXMAN_OP_OVER, kScreen / 2 - extent, kScreen / 2 - extent, 2 * extent, 2 * extent);
 }

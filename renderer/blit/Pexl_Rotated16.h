@@ -1,13 +1,14 @@
 #pragma once
 
-#include "blit/Pexl_RampQuad.h"
 #include "blit/Pexl_SampleBounds.h"
 #include "blit/Pexl_SampleQuad.h"
+#include "blit/Pexl_SamplerSwitch.h"
+#include "blit/Pexl_ScaledTwoColorKernel.h"
+#include "blit/Pexl_TransformPlacement.h"
 #include "blit/Pexl_TransformSetup.h"
 #include "blit/Pexl_TransformWalk.h"
 #include "core/Pexl_Bitmap.h"
 #include "families/a5_2/Pexl_A5_2Rules.h"
-#include "pixel/Pexl_BilinearA8.h"
 #include "pixel/Pexl_PixelMath.h"
 
 #include <cstdint>
@@ -26,21 +27,7 @@ public:
     using DestCursor = typename TDest::Cursor;
     using Walk = Pexl_TransformWalk<TDest>;
 
-    // The geometry of one call, as the set-up takes it.
-    struct Placement {
-        int32_t sourceWidth;
-        int32_t sourceHeight;
-        int32_t sourceX;
-        int32_t sourceY;
-        float destX;
-        float destY;
-        float angle;
-        uint32_t flags;
-        float scaleX;
-        float scaleY;
-        float pivotX;
-        float pivotY;
-    };
+    using Placement = Pexl_TransformPlacement;
 
     // Nothing is drawn without pixel memory, for an empty source rectangle (refused before the set-up
     // divides by its size), when the set-up refuses the geometry, or when the rectangle lies outside the
@@ -50,16 +37,8 @@ public:
         : m_dest(dest)
         , m_source(source)
         , m_alpha(alpha)
+        , m_ready(p.Prepare(dest, source, plane, m_setup, m_bounds))
     {
-        if (source.GetPixels() == nullptr || dest.GetPixels() == nullptr ||
-            (plane != nullptr && plane->GetPixels() == nullptr) || p.sourceWidth <= 0 || p.sourceHeight <= 0) {
-            return;
-        }
-        const auto width = static_cast<uint32_t>(p.sourceWidth);
-        const auto height = static_cast<uint32_t>(p.sourceHeight);
-        m_ready = Pexl_PrepareTransformedBlit(dest, width, height, p.sourceX, p.sourceY, p.destX, p.destY, p.angle,
-                      p.flags, p.scaleX, p.scaleY, p.pivotX, p.pivotY, m_setup) &&
-            m_bounds.Fit(p.sourceX, p.sourceY, width, height, source, plane);
     }
 
     bool Ready() const { return m_ready; }
@@ -91,6 +70,18 @@ public:
         });
     }
 
+    // The plain blit of a source by its type (Pexl_SamplerSwitch lists): TKeyed sources honour a key,
+    // TKeyless ones draw as unkeyed and TUnkeyed ones only when no key is asked for; other types draw
+    // nothing.
+    template <class TKeyed, class TKeyless, class TUnkeyed> void PlainOf(uint32_t type, bool keyed, uint32_t key) const
+    {
+        const auto honoured = [&]<class TSampler>() { Plain<TSampler>(keyed, key); };
+        const auto unkeyed = [&]<class TSampler>() { Plain<TSampler>(false, 0); };
+        if (!TKeyed::For(type, honoured) && !TKeyless::For(type, unkeyed) && !keyed) {
+            TUnkeyed::For(type, unkeyed);
+        }
+    }
+
     // The sample blended by the plane's alpha (below global alpha 255 times the alpha, rounded), 0 and
     // 255 included.
     template <class TSampler, class TPlaneSampler> void Masked(const Pexl_Bitmap& plane) const
@@ -108,12 +99,12 @@ public:
         ChooseOpacity([&]<bool kOpaque>() { Draw<TSampler>(ColoredOp<TSampler, kOpaque>{color, m_alpha}); });
     }
 
-    // Two colours chosen by the ramp codes of the source's bytes.
+    // Two colours chosen by the ramp codes of the source's bytes, as the scaled two-colour blit chooses them.
     void TwoColor(Pixel color1, Pixel color2) const
     {
         ChooseOpacity([&]<bool kOpaque>() {
-            Walk::template Draw<Pexl_A5_2Rules>(
-                m_dest, m_source, m_setup, m_bounds, TwoColorOp<kOpaque>{color1, color2, m_alpha});
+            Walk::template Draw<Pexl_A5_2Rules>(m_dest, m_source, m_setup, m_bounds,
+                typename Pexl_ScaledTwoColorKernel<TDest, TFilter>::template Op<kOpaque>{color1, color2, m_alpha});
         });
     }
 
@@ -225,56 +216,10 @@ private:
         }
     };
 
-    // Nearest, by the byte's tag: 01 the mix of the colours by its level at weight k, 10 colour 1 by the
-    // level, 11 colour 2 at weight k, 00 nothing; k is 255, and below global alpha 255 every weight w
-    // becomes (w x alpha) >> 8. Filtered, the block's decoded colours and alphas interpolated.
-    template <bool kOpaque>
-    struct TwoColorOp {
-        Pixel color1;
-        Pixel color2;
-        uint32_t alpha;
-
-        uint32_t Weight(uint32_t weight) const { return kOpaque ? weight : (weight * alpha) >> 8; }
-
-        void Nearest(const DestCursor& d, uint8_t byte) const
-        {
-            using Tags = Pexl_A5_2Rules;
-            const uint32_t level = Tags::Level(byte);
-            switch (byte & Tags::kTagMask) {
-            case Tags::kTag01:
-                d.Store(TDest::Blend(d.Load(), TDest::Blend(color1, color2, level), Weight(255)));
-                break;
-            case Tags::kTag10:
-                d.Store(TDest::Blend(d.Load(), color1, Weight(level)));
-                break;
-            case Tags::kTag11:
-                d.Store(TDest::Blend(d.Load(), color2, Weight(255)));
-                break;
-            default:
-                break;
-            }
-        }
-
-        void Filtered(const DestCursor& d, const Pexl_SampleQuad<uint8_t>& q) const
-        {
-            const uint8_t block[4] = {q.topLeft, q.topRight, q.bottomLeft, q.bottomRight};
-            uint8_t alphas[4];
-            Pixel colors[4];
-            uint8_t bytes[4];
-            const auto mix = [](Pixel a, Pixel b, uint32_t w) { return TDest::Blend(a, b, w); };
-            if (Pexl_DecodeRampBytes(block, color1, color2, mix, alphas, colors, bytes) == 0) {
-                return;
-            }
-            const Pixel color = TFilter::Mix(colors[0], colors[1], colors[2], colors[3], q.fx, q.fy);
-            const uint32_t weight = Pexl_BilinearA8(alphas[0], alphas[1], alphas[2], alphas[3], q.fx, q.fy);
-            d.Store(TDest::Blend(d.Load(), color, Weight(weight)));
-        }
-    };
-
     Pexl_Bitmap& m_dest;
     const Pexl_Bitmap& m_source;
     uint8_t m_alpha;
     Pexl_TransformSetup m_setup = {};
     Pexl_SampleBounds m_bounds = {};
-    bool m_ready = false;
+    bool m_ready;
 };

@@ -2,8 +2,10 @@
 
 #include "blit/Pexl_SampleBounds.h"
 #include "blit/Pexl_SampleQuad.h"
+#include "blit/Pexl_SamplerSwitch.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_SourceSamplers.h"
+#include "blit/Pexl_TransformPlacement.h"
 #include "blit/Pexl_TransformSetup.h"
 #include "blit/Pexl_TransformWalk.h"
 #include "blit/Pexl_TwoColorMixOp.h"
@@ -34,21 +36,7 @@ public:
     using Pixel = typename TDest::Pixel;
     using Cursor = typename TDest::Cursor;
 
-    // The geometry of one call, as the set-up takes it.
-    struct Placement {
-        int32_t sourceWidth;
-        int32_t sourceHeight;
-        int32_t sourceX;
-        int32_t sourceY;
-        float destX;
-        float destY;
-        float angle;
-        uint32_t flags;
-        float scaleX;
-        float scaleY;
-        float pivotX;
-        float pivotY;
-    };
+    using Placement = Pexl_TransformPlacement;
 
     // RGB32 (keyed or not), ARGB32, A8 and A5_2 sources; samples are stored with their own alpha at global
     // alpha 255 and laid over by the colour-alpha blend below it. Only an RGB32 source is keyed.
@@ -121,19 +109,8 @@ public:
         if (!rotated.Ready()) {
             return;
         }
-        switch (source->GetPixelType()) {
-        case Pexl_PixelType::ARGB32:
-            rotated.template Colored<Pexl_SamplerARGB32>(color);
-            break;
-        case Pexl_PixelType::A8:
-            rotated.template Colored<Pexl_SamplerA8>(color);
-            break;
-        case Pexl_PixelType::A5_2:
-            rotated.template Colored<Pexl_SamplerA5_2>(color);
-            break;
-        default:
-            break;
-        }
+        Pexl_SamplerSwitch<Pexl_SamplerARGB32, Pexl_SamplerA8, Pexl_SamplerA5_2>::For(
+            source->GetPixelType(), [&]<class TSource>() { rotated.template Colored<TSource>(color); });
     }
 
     // Two 32-bit colours chosen by the ramp codes of the source's bytes, read as A5_2 whatever its type.
@@ -276,15 +253,7 @@ private:
             , m_source(source)
             , m_alpha(alpha)
         {
-            if (source == nullptr || source->GetPixels() == nullptr || dest.GetPixels() == nullptr ||
-                (plane != nullptr && plane->GetPixels() == nullptr) || p.sourceWidth <= 0 || p.sourceHeight <= 0) {
-                return;
-            }
-            const auto width = static_cast<uint32_t>(p.sourceWidth);
-            const auto height = static_cast<uint32_t>(p.sourceHeight);
-            m_ready = Pexl_PrepareTransformedBlit(dest, width, height, p.sourceX, p.sourceY, p.destX, p.destY,
-                          p.angle, p.flags, p.scaleX, p.scaleY, p.pivotX, p.pivotY, m_setup) &&
-                m_bounds.Fit(p.sourceX, p.sourceY, width, height, *source, plane);
+            m_ready = source != nullptr && p.Prepare(dest, *source, plane, m_setup, m_bounds);
         }
 
         bool Ready() const { return m_ready; }
@@ -306,19 +275,8 @@ private:
         // Planes of type ARGB32 (the alpha byte), A8 and A5_2; other planes draw nothing.
         template <class TSource> void Masked(const Pexl_Bitmap& plane) const
         {
-            switch (plane.GetPixelType()) {
-            case Pexl_PixelType::ARGB32:
-                MaskedBy<TSource, Pexl_SamplerARGB32>(plane);
-                break;
-            case Pexl_PixelType::A8:
-                MaskedBy<TSource, Pexl_SamplerA8>(plane);
-                break;
-            case Pexl_PixelType::A5_2:
-                MaskedBy<TSource, Pexl_SamplerA5_2>(plane);
-                break;
-            default:
-                break;
-            }
+            Pexl_SamplerSwitch<Pexl_SamplerARGB32, Pexl_SamplerA8, Pexl_SamplerA5_2>::For(plane.GetPixelType(),
+                [this, &plane]<class TMask>() { this->template MaskedBy<TSource, TMask>(plane); });
         }
 
         template <class TSource> void Colored(uint32_t color) const

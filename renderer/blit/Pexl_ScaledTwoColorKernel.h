@@ -38,7 +38,7 @@ public:
         }
     }
 
-private:
+    // The operation on each destination pixel; the rotated blits of the same families walk it too.
     template <bool kOpaque>
     struct Op {
         DestPixel color1;

@@ -1,4 +1,5 @@
 #include "PexlBitmap16Fixture.h"
+#include "PexlTextureStateFixture.h"
 
 #include "core/Pexl_AttributeSet.h"
 #include "core/Pexl_DrawFlags.h"
@@ -219,50 +220,23 @@ TEST_F(PexlBitmap16ShapesTest, AntialiasedVerticalEdgeThroughPixelCentresGivesCo
 namespace {
 
 // Textured polygons on the 16-bit families with the direct mapping u = x, v = y.
-class PexlBitmap16TextureTest : public PexlBitmap16ShapesTest {
+class PexlBitmap16TextureTest : public PexlTextureStateFixture<PexlBitmap16ShapesTest> {
 protected:
-    void SetUp() override
-    {
-        PexlBitmap16ShapesTest::SetUp();
-        Pexl_AttributeSet& a = screen->GetAttributes();
-        a.SetByte(Pexl_AttributeSet::TextureOn, 1);
-        a.SetInt(Pexl_AttributeSet::TextureMapping, 5);
-        a.SetFloat(Pexl_AttributeSet::TextureOriginX + 3, 1.0f); // u per column
-        a.SetFloat(Pexl_AttributeSet::TextureOriginX + 7, 1.0f); // v per row
-    }
-
-    void TearDown() override
-    {
-        screen->GetAttributes().SetPointer(Pexl_AttributeSet::Texture, nullptr);
-        texture.reset();
-        PexlBitmap16ShapesTest::TearDown();
-    }
-
     // An 8 x 8 texture of the type: 16-bit texels (y << 8) | (x << 1) | 1, or every texel `value`.
     void MakeTexture(uint32_t type, int32_t value = -1)
     {
-        texture.reset(screen->CreateTexture(type, 8, 8, 0));
-        ASSERT_NE(texture, nullptr);
-        Pexl_Bitmap* level = texture->GetLevel(0);
-        for (int32_t y = 0; y < 8; ++y) {
-            for (int32_t x = 0; x < 8; ++x) {
-                if (type == Pexl_PixelType::A8) {
-                    level->GetPixels()[y * 8 + x] = static_cast<uint8_t>(value);
-                } else {
-                    SetPixel16(level, x, y, static_cast<uint16_t>(value >= 0 ? value : (y << 8) | (x << 1) | 1));
+        MakeTextureOf(type, 8, [type, value](Pexl_Bitmap* level) {
+            for (int32_t y = 0; y < 8; ++y) {
+                for (int32_t x = 0; x < 8; ++x) {
+                    if (type == Pexl_PixelType::A8) {
+                        level->GetPixels()[y * 8 + x] = static_cast<uint8_t>(value);
+                    } else {
+                        SetPixel16(level, x, y, static_cast<uint16_t>(value >= 0 ? value : (y << 8) | (x << 1) | 1));
+                    }
                 }
             }
-        }
-        screen->GetAttributes().SetPointer(Pexl_AttributeSet::Texture, texture.get());
+        });
     }
-
-    static void Fill(Pexl_Bitmap* canvas)
-    {
-        const float square[] = {0, 0, 24, 0, 24, 20, 0, 20};
-        canvas->Polygon(square, 4, 0, Pexl_DrawFlags::ColorKey);
-    }
-
-    std::unique_ptr<Pexl_Texture> texture;
 };
 
 } // namespace

@@ -202,11 +202,7 @@ TEST_F(PexlBitmap16TransformTest, SourcesBecomeTheFamilysPixels)
     };
     for (const Case& c : cases) {
         Pexl_Bitmap* dest = Dest(c.destType);
-        Pexl_Bitmap* source = Pexl_PixelType::BytesPerPixel(c.sourceType) == 4
-            ? MakeFilled<uint32_t>(c.sourceType, 2, 2, c.sourcePixel)
-            : Pexl_PixelType::BytesPerPixel(c.sourceType) == 2
-            ? MakeFilled<uint16_t>(c.sourceType, 2, 2, static_cast<uint16_t>(c.sourcePixel))
-            : MakeFilled<uint8_t>(c.sourceType, 2, 2, static_cast<uint8_t>(c.sourcePixel));
+        Pexl_Bitmap* source = MakeUniform(c.sourceType, 2, 2, c.sourcePixel);
         Place(dest, source, 10.0f, 10.0f, 0.0f, 0, c.alpha);
         EXPECT_EQ(Pixel16(dest, 10, 10), c.expected) << c.name;
     }
@@ -232,9 +228,7 @@ TEST_F(PexlBitmap16TransformTest, WhatHasNoKernelOrNoSizeDrawsNothing)
     };
     for (const Case& c : cases) {
         Pexl_Bitmap* dest = Dest(c.destType);
-        Pexl_Bitmap* source = Pexl_PixelType::BytesPerPixel(c.sourceType) == 4
-            ? MakeFilled<uint32_t>(c.sourceType, 2, 2, 0xFFFFFFFF)
-            : MakeFilled<uint16_t>(c.sourceType, 2, 2, 0xFFFF);
+        Pexl_Bitmap* source = MakeUniform(c.sourceType, 2, 2, 0xFFFFFFFF);
         dest->TransformedBlit(source, c.width, 2, 0, 0, 10.0f, 10.0f, 0.0f, c.flags, 1.0f, 1.0f, 0.0f, 0.0f, 255, 0);
         EXPECT_TRUE(Changed(dest).empty()) << c.name;
     }
@@ -280,10 +274,7 @@ TEST_F(PexlBitmap16TransformTest, AlphaPlanesBlendEveryPixel)
     };
     for (const Case& c : cases) {
         Pexl_Bitmap* dest = Dest(c.destType, 0);
-        const uint32_t bytes = Pexl_PixelType::BytesPerPixel(c.sourceType);
-        Pexl_Bitmap* source = bytes == 4 ? MakeFilled<uint32_t>(c.sourceType, 2, 2, c.sourcePixel)
-            : bytes == 2                 ? MakeFilled<uint16_t>(c.sourceType, 2, 2, static_cast<uint16_t>(c.sourcePixel))
-                                         : MakeFilled<uint8_t>(c.sourceType, 2, 2, static_cast<uint8_t>(c.sourcePixel));
+        Pexl_Bitmap* source = MakeUniform(c.sourceType, 2, 2, c.sourcePixel);
         Pexl_Bitmap* plane =
             c.plane >= 0 ? MakeFilled<uint8_t>(Pexl_PixelType::A8, 2, 2, static_cast<uint8_t>(c.plane)) : nullptr;
         dest->TransformedBlitMasked(source, plane, 2, 2, 0, 0, 10.0f, 10.0f, 0.0f, 0, 1.0f, 1.0f, 0.0f, 0.0f, c.alpha);

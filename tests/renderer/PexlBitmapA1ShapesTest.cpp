@@ -1,4 +1,5 @@
 #include "PexlBitmapA1Fixture.h"
+#include "PexlTextureStateFixture.h"
 
 #include "core/Pexl_AttributeSet.h"
 #include "core/Pexl_DrawFlags.h"
@@ -262,43 +263,21 @@ TEST_F(PexlBitmapA1ShapesTest, PolygonsBelowFullStateAlphaWriteNothing)
 namespace {
 
 // Textured polygons with the direct mapping u = x, v = y over a 24 x 20 square.
-class PexlBitmapA1TextureTest : public PexlBitmapA1ShapesTest {
+class PexlBitmapA1TextureTest : public PexlTextureStateFixture<PexlBitmapA1ShapesTest> {
 protected:
-    void SetUp() override
-    {
-        PexlBitmapA1ShapesTest::SetUp();
-        Pexl_AttributeSet& a = screen->GetAttributes();
-        a.SetByte(Pexl_AttributeSet::TextureOn, 1);
-        a.SetInt(Pexl_AttributeSet::TextureMapping, 5);
-        a.SetFloat(Pexl_AttributeSet::TextureOriginX + 3, 1.0f); // u per column
-        a.SetFloat(Pexl_AttributeSet::TextureOriginX + 7, 1.0f); // v per row
-    }
-
-    void TearDown() override
-    {
-        Pexl_AttributeSet& a = screen->GetAttributes();
-        a.SetPointer(Pexl_AttributeSet::Texture, nullptr);
-        a.SetByte(Pexl_AttributeSet::TextureOn, 0);
-        a.SetByte(Pexl_AttributeSet::AlphaEnabled, 0);
-        texture.reset();
-        PexlBitmapA1ShapesTest::TearDown();
-    }
-
     // A size x size texture of the type; an A1 texture holds texel(x, y) in its bits.
     void MakeTexture(uint32_t type, uint32_t size)
     {
-        texture.reset(screen->CreateTexture(type, size, size, 0));
-        ASSERT_NE(texture, nullptr);
-        Pexl_Bitmap* level = texture->GetLevel(0);
-        std::memset(level->GetPixels(), type == Pexl_PixelType::A1 ? 0 : 0xFF, level->GetStride() * size);
-        if (type == Pexl_PixelType::A1) {
-            for (uint32_t y = 0; y < size; ++y) {
-                for (uint32_t x = 0; x < size; ++x) {
-                    SetBit(level, static_cast<int32_t>(x), static_cast<int32_t>(y), Texel(x, y, size));
+        MakeTextureOf(type, size, [type, size](Pexl_Bitmap* level) {
+            std::memset(level->GetPixels(), type == Pexl_PixelType::A1 ? 0 : 0xFF, level->GetStride() * size);
+            if (type == Pexl_PixelType::A1) {
+                for (uint32_t y = 0; y < size; ++y) {
+                    for (uint32_t x = 0; x < size; ++x) {
+                        SetBit(level, static_cast<int32_t>(x), static_cast<int32_t>(y), Texel(x, y, size));
+                    }
                 }
             }
-        }
-        screen->GetAttributes().SetPointer(Pexl_AttributeSet::Texture, texture.get());
+        });
     }
 
     static bool Texel(uint32_t x, uint32_t y, uint32_t size)
@@ -307,14 +286,6 @@ protected:
     }
 
     Pexl_Bitmap* Canvas() { return MakeCheckered(kWidth, kHeight); }
-
-    static void Fill(Pexl_Bitmap* canvas, uint32_t flags)
-    {
-        const float square[] = {0, 0, 24, 0, 24, 20, 0, 20};
-        canvas->Polygon(square, 4, 1, Pexl_DrawFlags::ColorKey | flags);
-    }
-
-    std::unique_ptr<Pexl_Texture> texture;
 };
 
 } // namespace
@@ -352,7 +323,7 @@ TEST_F(PexlBitmapA1TextureTest, TexelsAreCopiedOrAddedBitForBit)
             a.SetInt(Pexl_AttributeSet::Color, 1);
             a.SetByte(Pexl_AttributeSet::TextureStateValid, 0);
             Pexl_Bitmap* canvas = Canvas();
-            Fill(canvas, flags);
+            Fill(canvas, flags, 1);
             ExpectBits(canvas, [&](int32_t x, int32_t y) {
                 const bool inside = x < 24 && y < 20;
                 const bool texel = Texel(static_cast<uint32_t>(x), static_cast<uint32_t>(y), c.size);

@@ -14,15 +14,7 @@ class PexlBitmapA8ScaledTest : public PexlBitmapA8Fixture {
 protected:
     Pexl_Bitmap* Uniform(uint32_t type, uint32_t value, uint32_t width = 2, uint32_t height = 2)
     {
-        const size_t count = static_cast<size_t>(width) * height;
-        switch (Pexl_PixelType::BytesPerPixel(type)) {
-        case 4:
-            return MakeFilled32(type, width, height, value);
-        case 2:
-            return MakeSource(type, width, std::vector<uint16_t>(count, static_cast<uint16_t>(value)));
-        default:
-            return MakeSource(type, width, std::vector<uint8_t>(count, static_cast<uint8_t>(value)));
-        }
+        return MakeUniform(type, width, height, value);
     }
 
     // The drawn square holds one value and the frame around it keeps the canvas's.

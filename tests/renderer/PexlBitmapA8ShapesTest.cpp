@@ -1,4 +1,5 @@
 #include "PexlBitmapA8Fixture.h"
+#include "PexlTextureStateFixture.h"
 
 #include "core/Pexl_AttributeSet.h"
 #include "core/Pexl_DrawFlags.h"
@@ -116,50 +117,20 @@ TEST_F(PexlBitmapA8ShapesTest, AntialiasedPolygonEdgesBlendAndInteriorsStore)
 namespace {
 
 // Textured polygons with the direct mapping u = x, v = y.
-class PexlBitmapA8TextureTest : public PexlBitmapA8ShapesTest {
+class PexlBitmapA8TextureTest : public PexlTextureStateFixture<PexlBitmapA8ShapesTest> {
 protected:
-    void SetUp() override
-    {
-        PexlBitmapA8ShapesTest::SetUp();
-        Pexl_AttributeSet& a = screen->GetAttributes();
-        a.SetByte(Pexl_AttributeSet::TextureOn, 1);
-        a.SetInt(Pexl_AttributeSet::TextureMapping, 5);
-        a.SetFloat(Pexl_AttributeSet::TextureOriginX + 3, 1.0f); // u per column
-        a.SetFloat(Pexl_AttributeSet::TextureOriginX + 7, 1.0f); // v per row
-    }
-
-    void TearDown() override
-    {
-        Pexl_AttributeSet& a = screen->GetAttributes();
-        a.SetPointer(Pexl_AttributeSet::Texture, nullptr);
-        a.SetByte(Pexl_AttributeSet::TextureOn, 0);
-        a.SetByte(Pexl_AttributeSet::AlphaEnabled, 0);
-        texture.reset();
-        PexlBitmapA8ShapesTest::TearDown();
-    }
-
     // An 8 x 8 texture of the type whose bytes are all `value`, or (x + 8y) for an A8 texture at -1.
     void MakeTexture(uint32_t type, int32_t value)
     {
-        texture.reset(screen->CreateTexture(type, 8, 8, 0));
-        ASSERT_NE(texture, nullptr);
-        Pexl_Bitmap* level = texture->GetLevel(0);
-        for (uint32_t y = 0; y < 8; ++y) {
-            for (uint32_t x = 0; x < level->GetStride(); ++x) {
-                level->GetPixels()[y * level->GetStride() + x] =
-                    static_cast<uint8_t>(value >= 0 ? value : static_cast<int32_t>(x + 8 * y));
+        MakeTextureOf(type, 8, [value](Pexl_Bitmap* level) {
+            for (uint32_t y = 0; y < 8; ++y) {
+                for (uint32_t x = 0; x < level->GetStride(); ++x) {
+                    level->GetPixels()[y * level->GetStride() + x] =
+                        static_cast<uint8_t>(value >= 0 ? value : static_cast<int32_t>(x + 8 * y));
+                }
             }
-        }
-        screen->GetAttributes().SetPointer(Pexl_AttributeSet::Texture, texture.get());
+        });
     }
-
-    static void Fill(Pexl_Bitmap* canvas, uint32_t flags = 0)
-    {
-        const float square[] = {0, 0, 24, 0, 24, 20, 0, 20};
-        canvas->Polygon(square, 4, 0, Pexl_DrawFlags::ColorKey | flags);
-    }
-
-    std::unique_ptr<Pexl_Texture> texture;
 };
 
 } // namespace

@@ -17,14 +17,7 @@ class PexlBitmapA8TransformTest : public PexlBitmapA8Fixture {
 protected:
     Pexl_Bitmap* Uniform(uint32_t type, uint32_t value)
     {
-        switch (Pexl_PixelType::BytesPerPixel(type)) {
-        case 4:
-            return MakeFilled32(type, 3, 2, value);
-        case 2:
-            return MakeSource(type, 3, std::vector<uint16_t>(6, static_cast<uint16_t>(value)));
-        default:
-            return MakeSource(type, 3, std::vector<uint8_t>(6, static_cast<uint8_t>(value)));
-        }
+        return MakeUniform(type, 3, 2, value);
     }
 
     static bool Inside(int32_t x, int32_t y) { return x >= 2 && x <= 4 && y >= 3 && y <= 4; }

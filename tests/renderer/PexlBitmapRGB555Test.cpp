@@ -15,7 +15,6 @@ namespace {
 constexpr uint32_t kKeyed = 0x1;
 constexpr uint32_t kFiltered = 0x40000;
 constexpr uint32_t kPreclipped = 0x100000;
-constexpr uint32_t kOpaqueFill = 0x200000;
 
 using Type = Pexl_PixelType;
 using Row = std::vector<uint16_t>;
@@ -72,32 +71,6 @@ TEST_F(PexlBitmapRGB555Test, ColoursPackToFiveBitsAndWidenByRepeatingTheirTopBit
         EXPECT_TRUE(bitmap->ColorToRGB(c.color, r, g, b));
         EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{c.red, c.green, c.blue})) << std::hex << c.color;
     }
-}
-
-TEST_F(PexlBitmapRGB555Test, FillRectStoresOpaqueColoursAndBlendsTheOthers)
-{
-    struct Case {
-        const char* name;
-        uint32_t color;
-        uint32_t flags;
-        uint16_t before;
-        uint16_t expected;
-    };
-    const Case cases[] = {
-        {"opaque", 0xFF123456, 0, 0x1111, 0x08CA},
-        {"half red over black", 0x80FF0000, 0, 0x0000, 0x3C00},
-        {"alpha 0 with the opaque-fill flag", 0x00000000, kOpaqueFill, 0x1234, 0x0000},
-        {"alpha 0 keeps the channels", 0x00000000, 0, 0x1234, 0x1234},
-        {"alpha 0 clears bit 15", 0x00FFFFFF, 0, 0x9234, 0x1234},
-    };
-    for (const Case& c : cases) {
-        Pexl_Bitmap* bitmap = Dest(2, 2, c.before);
-        bitmap->FillRect(2, 2, 0, 0, c.color, c.flags);
-        EXPECT_EQ(Pixels16(bitmap), Row(4, c.expected)) << c.name;
-    }
-    Pexl_Bitmap* clipped = Dest(3, 2, 0);
-    clipped->FillRect(3, 3, -1, 1, 0xFFFFFFFF, 0);
-    EXPECT_EQ(Pixels16(clipped), (Row{0, 0, 0, 0x7FFF, 0x7FFF, 0}));
 }
 
 TEST_F(PexlBitmapRGB555Test, ClearAndGlyphsStoreTheValueUnchanged)
@@ -203,10 +176,7 @@ TEST_F(PexlBitmapRGB555Test, BlitMaskedWeighsEachSourceByItsPlane)
         {"A5_2 grey", Type::A5_2, 0x06, 255, {0x8421, 0x4210, 0x7FFF, 0x0421}},
     };
     for (const Case& c : cases) {
-        Pexl_Bitmap* source = Type::BytesPerPixel(c.type) == 4
-            ? MakeFilled<uint32_t>(c.type, 4, 1, c.pixel)
-            : (Type::BytesPerPixel(c.type) == 2 ? MakeFilled<uint16_t>(c.type, 4, 1, static_cast<uint16_t>(c.pixel))
-                                                : MakeFilled<uint8_t>(c.type, 4, 1, static_cast<uint8_t>(c.pixel)));
+        Pexl_Bitmap* source = MakeUniform(c.type, 4, 1, c.pixel);
         Pexl_Bitmap* mask = MakeSource<uint8_t>(Type::A8, 4, {0, 128, 255, 1});
         Pexl_Bitmap* dest = Dest(4, 1, 0x8421);
         dest->BlitMasked(source, mask, 4, 1, 0, 0, 0, 0, 0, c.alpha);
@@ -218,68 +188,6 @@ TEST_F(PexlBitmapRGB555Test, BlitMaskedWeighsEachSourceByItsPlane)
     dest->BlitMasked(source, nullptr, 4, 1, 0, 0, 0, 0, 0, 255);
     dest->BlitMasked(source, small, 4, 1, 0, 0, 0, 0, 0, 255);
     EXPECT_EQ(Pixels16(dest), Row(4, 0x1234)) << "no plane, or one smaller than the rectangle";
-}
-
-TEST_F(PexlBitmapRGB555Test, BlitColoredDrawsTheColourByTheSourceCoverage)
-{
-    struct Case {
-        const char* name;
-        uint32_t type;
-        uint32_t pixel;
-        uint32_t color;
-        uint8_t alpha;
-        uint16_t before;
-        uint16_t expected;
-    };
-    const Case cases[] = {
-        {"A8 full coverage stores", Type::A8, 0xFF, 0xFF00FF00, 255, 0x1234, 0x03E0},
-        {"A8 no coverage rewrites the pixel", Type::A8, 0x00, 0xFF00FF00, 255, 0x8421, 0x0421},
-        {"alpha 128 weighs full coverage 128", Type::A8, 0xFF, 0xFFFFFFFF, 0x80, 0x0421, 0x4210},
-        {"ARGB32 by its alpha byte", Type::ARGB32, 0xFF000000, 0x00FFFFFF, 255, 0, 0x7FFF},
-        {"A5_2 by its coverage", Type::A5_2, 0x06, 0xFFFF0000, 255, 0, 0x7C00},
-        {"RGB32 draws nothing", Type::RGB32, 0xFFFFFFFF, 0xFFFFFFFF, 255, 0x1234, 0x1234},
-        {"RGB565 draws nothing", Type::RGB565, 0xFFFF, 0xFFFFFFFF, 255, 0x1234, 0x1234},
-        {"ARGB4444 draws nothing", Type::ARGB4444, 0xFFFF, 0xFFFFFFFF, 255, 0x1234, 0x1234},
-    };
-    for (const Case& c : cases) {
-        const uint32_t bytes = Type::BytesPerPixel(c.type);
-        Pexl_Bitmap* source = bytes == 4 ? MakeFilled<uint32_t>(c.type, 1, 1, c.pixel)
-            : bytes == 2               ? MakeFilled<uint16_t>(c.type, 1, 1, static_cast<uint16_t>(c.pixel))
-                                       : MakeFilled<uint8_t>(c.type, 1, 1, static_cast<uint8_t>(c.pixel));
-        Pexl_Bitmap* dest = Dest(1, 1, c.before);
-        dest->BlitColored(source, 1, 1, 0, 0, 0, 0, c.color, 0, c.alpha);
-        EXPECT_EQ(Pixel16(dest, 0, 0), c.expected) << c.name;
-    }
-}
-
-TEST_F(PexlBitmapRGB555Test, BlitTwoColorChoosesByTheTags)
-{
-    struct Case {
-        const char* name;
-        uint8_t byte;
-        uint8_t alpha;
-        uint16_t expected;
-    };
-    const uint16_t d = 0x1234;
-    const Case cases[] = {
-        {"tag 11 is colour 2", 0x06, 255, 0x7FFF},
-        {"tag 01 at full level is colour 2", 0xFB, 255, 0x7FFF},
-        {"tag 01 at level 3 mixes", 0x03, 255, 0x0000},
-        {"tag 10 at full level is colour 1", 0xFD, 255, 0x0000},
-        {"tag 00 leaves the pixel", 0xF9, 255, d},
-        {"tag 01 ignores the global alpha", 0x83, 0x10, 0x4210},
-        {"tag 11 below 255 blends colour 2", 0x06, 0x80, 0x4719},
-    };
-    for (const Case& c : cases) {
-        Pexl_Bitmap* source = MakeFilled<uint8_t>(Type::A5_2, 1, 1, c.byte);
-        Pexl_Bitmap* dest = Dest(1, 1, d);
-        dest->BlitTwoColor(source, 1, 1, 0, 0, 0, 0, 0xFF000000, 0xFFFFFFFF, 0, c.alpha);
-        EXPECT_EQ(Pixel16(dest, 0, 0), c.expected) << c.name;
-    }
-    Pexl_Bitmap* a8 = MakeFilled<uint8_t>(Type::A8, 1, 1, 0x06);
-    Pexl_Bitmap* dest = Dest(1, 1, d);
-    dest->BlitTwoColor(a8, 1, 1, 0, 0, 0, 0, 0xFF000000, 0xFFFFFFFF, 0, 255);
-    EXPECT_EQ(Pixel16(dest, 0, 0), d) << "only A5_2 sources";
 }
 
 TEST_F(PexlBitmapRGB555Test, StretchBlitSamplesNearestOrFiltered)
@@ -332,10 +240,7 @@ TEST_F(PexlBitmapRGB555Test, StretchBlitConvertsTheOtherSources)
         {"RGB565 draws nothing", Type::RGB565, 0xFFFF, 0, 0x1111},
     };
     for (const Case& c : cases) {
-        const uint32_t bytes = Type::BytesPerPixel(c.type);
-        Pexl_Bitmap* source = bytes == 4 ? MakeFilled<uint32_t>(c.type, 2, 2, c.pixel)
-            : bytes == 2               ? MakeFilled<uint16_t>(c.type, 2, 2, static_cast<uint16_t>(c.pixel))
-                                       : MakeFilled<uint8_t>(c.type, 2, 2, static_cast<uint8_t>(c.pixel));
+        Pexl_Bitmap* source = MakeUniform(c.type, 2, 2, c.pixel);
         Pexl_Bitmap* dest = Dest(3, 3, 0x1111);
         dest->StretchBlit(source, 2, 2, 0, 0, 3, 3, 0, 0, c.flags, 255, 0x87);
         EXPECT_EQ(Pixels16(dest), Row(9, c.expected)) << c.name;
@@ -359,10 +264,7 @@ TEST_F(PexlBitmapRGB555Test, ScaledAlphaPlaneAndColourBlitsBlendEveryPixel)
         {"A8", Type::A8, 0xFF, 0x3DEF},
     };
     for (const Case& c : cases) {
-        const uint32_t bytes = Type::BytesPerPixel(c.type);
-        Pexl_Bitmap* source = bytes == 4 ? MakeFilled<uint32_t>(c.type, 2, 2, c.pixel)
-            : bytes == 2               ? MakeFilled<uint16_t>(c.type, 2, 2, static_cast<uint16_t>(c.pixel))
-                                       : MakeFilled<uint8_t>(c.type, 2, 2, static_cast<uint8_t>(c.pixel));
+        Pexl_Bitmap* source = MakeUniform(c.type, 2, 2, c.pixel);
         Pexl_Bitmap* dest = Dest(4, 4, 0x0421);
         dest->StretchBlitMasked(source, plane, 2, 2, 0, 0, 4, 4, 0, 0, 0, 0x80);
         EXPECT_EQ(Pixels16(dest), Row(16, c.expected)) << c.name;

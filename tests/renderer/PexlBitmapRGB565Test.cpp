@@ -18,7 +18,6 @@ constexpr uint32_t kKeyed = 0x1;
 constexpr uint32_t kAntialiased = 0x10000;
 constexpr uint32_t kSoft = 0x20000;
 constexpr uint32_t kFiltered = 0x40000;
-constexpr uint32_t kOpaqueFill = 0x200000;
 
 using Type = Pexl_PixelType;
 using Row = std::vector<uint16_t>;
@@ -28,19 +27,6 @@ protected:
     Pexl_Bitmap* Dest(uint32_t width, uint32_t height, uint16_t fill)
     {
         return MakeFilled<uint16_t>(Type::RGB565, width, height, fill);
-    }
-
-    // A source of the type, every pixel the value (cut to the type's pixel size).
-    Pexl_Bitmap* Filled(uint32_t type, uint32_t width, uint32_t height, uint32_t value)
-    {
-        switch (Type::BytesPerPixel(type)) {
-        case 4:
-            return MakeFilled<uint32_t>(type, width, height, value);
-        case 2:
-            return MakeFilled<uint16_t>(type, width, height, static_cast<uint16_t>(value));
-        default:
-            return MakeFilled<uint8_t>(type, width, height, static_cast<uint8_t>(value));
-        }
     }
 };
 
@@ -77,29 +63,6 @@ TEST_F(PexlBitmapRGB565Test, ColoursPackAndWidenTheirChannels)
     uint8_t b = 9;
     EXPECT_TRUE(bitmap->ColorToRGB(0xF800, r, g, b));
     EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{255, 0, 0}));
-}
-
-TEST_F(PexlBitmapRGB565Test, FillRectStoresOpaqueColoursAndBlendsTheOthers)
-{
-    struct Case {
-        const char* name;
-        uint32_t color;
-        uint32_t flags;
-        uint16_t before;
-        uint16_t expected;
-    };
-    const Case cases[] = {
-        {"opaque blue", 0xFF0000FF, 0, 0x1234, 0x001F},
-        {"alpha 0 with the opaque-fill flag", 0x00123456, kOpaqueFill, 0x1234, 0x11AA},
-        {"alpha 0 keeps the pixel", 0x00123456, 0, 0x1234, 0x1234},
-        {"half black over grey stays grey", 0x80000000, 0, 0x8410, 0x4208},
-        {"half white over black", 0x80FFFFFF, 0, 0x0000, 0x7BEF},
-    };
-    for (const Case& c : cases) {
-        Pexl_Bitmap* bitmap = Dest(3, 2, c.before);
-        bitmap->FillRect(3, 2, 0, 0, c.color, c.flags);
-        EXPECT_EQ(Pixels16(bitmap), Row(6, c.expected)) << c.name;
-    }
 }
 
 TEST_F(PexlBitmapRGB565Test, FillCircleDotsAndDiscs)
@@ -202,8 +165,8 @@ TEST_F(PexlBitmapRGB565Test, BlitMaskedWeighsBySomeMaskOrTheSourcesOwnAlpha)
         {"A5_2 grey", Type::A5_2, 0x06, 255, 255, 0, 0xFFFF},
     };
     for (const Case& c : cases) {
-        Pexl_Bitmap* source = Filled(c.type, 2, 1, c.pixel);
-        Pexl_Bitmap* mask = Filled(Type::A8, 2, 1, c.maskByte);
+        Pexl_Bitmap* source = MakeUniform(c.type, 2, 1, c.pixel);
+        Pexl_Bitmap* mask = MakeUniform(Type::A8, 2, 1, c.maskByte);
         Pexl_Bitmap* dest = Dest(2, 1, c.before);
         dest->BlitMasked(source, mask, 2, 1, 0, 0, 0, 0, 0, c.alpha);
         EXPECT_EQ(Pixels16(dest), Row(2, c.expected)) << c.name;
@@ -212,8 +175,8 @@ TEST_F(PexlBitmapRGB565Test, BlitMaskedWeighsBySomeMaskOrTheSourcesOwnAlpha)
     // smaller than the rectangle.
     const uint32_t maskless[] = {Type::RGB32, Type::A8, Type::A5_2, Type::RGB565};
     for (uint32_t type : maskless) {
-        Pexl_Bitmap* source = Filled(type, 2, 1, 0xFFFFFFFF);
-        Pexl_Bitmap* small = Filled(Type::A8, 1, 1, 255);
+        Pexl_Bitmap* source = MakeUniform(type, 2, 1, 0xFFFFFFFF);
+        Pexl_Bitmap* small = MakeUniform(Type::A8, 1, 1, 255);
         Pexl_Bitmap* dest = Dest(2, 1, 0x1234);
         dest->BlitMasked(source, nullptr, 2, 1, 0, 0, 0, 0, 0, 255);
         dest->BlitMasked(source, small, 2, 1, 0, 0, 0, 0, 0, 255);
@@ -227,61 +190,6 @@ TEST_F(PexlBitmapRGB565Test, BlitMaskedWeighsBySomeMaskOrTheSourcesOwnAlpha)
     Pexl_Bitmap* own4444 = Dest(3, 1, 0);
     own4444->BlitMasked(argb4444, nullptr, 3, 1, 0, 0, 0, 0, 0, 255);
     EXPECT_EQ(Pixels16(own4444), (Row{0x0000, 0xF800, 0x8430}));
-}
-
-TEST_F(PexlBitmapRGB565Test, BlitColoredDrawsTheColourByTheSourceAlpha)
-{
-    struct Case {
-        const char* name;
-        uint32_t type;
-        uint32_t pixel;
-        uint8_t alpha;
-        uint16_t before;
-        uint16_t expected;
-    };
-    // The colour is 0xFF0000FF.
-    const Case cases[] = {
-        {"glyph byte 255", Type::A8, 255, 255, 0x1234, 0x001F},
-        {"glyph byte 0", Type::A8, 0, 255, 0x1234, 0x1234},
-        {"glyph byte 128 over white", Type::A8, 128, 255, 0xFFFF, 0x7BFF},
-        {"ARGB32 by its alpha whatever its colour", Type::ARGB32, 0xFFFFFF00, 255, 0x1234, 0x001F},
-        {"ARGB4444 by its alpha nibble", Type::ARGB4444, 0xF000, 255, 0x1234, 0x001F},
-        {"A5_2 by its coverage", Type::A5_2, 0x06, 255, 0x1234, 0x001F},
-        {"global alpha by the rounded product", Type::A8, 255, 128, 0xFFFF, 0x7BFF},
-        {"RGB32 draws nothing", Type::RGB32, 0xFFFFFFFF, 255, 0x1234, 0x1234},
-    };
-    for (const Case& c : cases) {
-        Pexl_Bitmap* source = Filled(c.type, 1, 1, c.pixel);
-        Pexl_Bitmap* dest = Dest(1, 1, c.before);
-        dest->BlitColored(source, 1, 1, 0, 0, 0, 0, 0xFF0000FF, 0, c.alpha);
-        EXPECT_EQ(Pixel16(dest, 0, 0), c.expected) << c.name;
-    }
-}
-
-TEST_F(PexlBitmapRGB565Test, BlitTwoColorReadsRampCodes)
-{
-    struct Case {
-        const char* name;
-        uint8_t byte;
-        uint8_t alpha;
-        uint16_t expected;
-    };
-    const uint16_t d = 0x1234;
-    const Case cases[] = {
-        {"tag 11 stores colour 2", 0x07, 255, 0xFFFF},
-        {"tag 01 at full level stores colour 2", 0xFA, 255, 0xFFFF},
-        {"tag 01 at level 2 is the ramp", 0x02, 255, 0x0000},
-        {"tag 00 leaves the pixel", 0x00, 255, d},
-        {"tag 01 ignores the global alpha", 0x82, 0x10, 0x8430},
-        {"tag 11 below 255", 0x06, 0x80, 0x851A},
-    };
-    for (const Case& c : cases) {
-        // An A8 source: the bytes are ramp codes whatever the type.
-        Pexl_Bitmap* source = Filled(Type::A8, 1, 1, c.byte);
-        Pexl_Bitmap* dest = Dest(1, 1, d);
-        dest->BlitTwoColor(source, 1, 1, 0, 0, 0, 0, 0xFF000000, 0xFFFFFFFF, 0, c.alpha);
-        EXPECT_EQ(Pixel16(dest, 0, 0), c.expected) << c.name;
-    }
 }
 
 TEST_F(PexlBitmapRGB565Test, RunLengthSourcesAreDrawnUnscaledAndByWholeZoomFactors)
@@ -373,7 +281,7 @@ TEST_F(PexlBitmapRGB565Test, StretchBlitSamplesNearestOrFiltered)
         {"RGB555 draws nothing", Type::RGB555, 0x7FFF, 0, 255, 0x0000},
     };
     for (const Case& c : cases) {
-        Pexl_Bitmap* filled = Filled(c.type, 2, 2, c.pixel);
+        Pexl_Bitmap* filled = MakeUniform(c.type, 2, 2, c.pixel);
         Pexl_Bitmap* dest = Dest(3, 3, 0);
         dest->StretchBlit(filled, 2, 2, 0, 0, 3, 3, 0, 0, c.flags, c.alpha, 0x1234);
         EXPECT_EQ(Pixels16(dest), Row(9, c.expected)) << c.name;
@@ -392,21 +300,21 @@ TEST_F(PexlBitmapRGB565Test, ScaledAlphaBlitsWeighTheColour)
     filtered->StretchBlitColored(glyph, 2, 2, 0, 0, 2, 2, 0, 0, 0x0001, kFiltered, 255);
     EXPECT_EQ(Pixels16(filtered), Row(4, 0));
 
-    Pexl_Bitmap* argb = Filled(Type::ARGB32, 2, 2, 0x80FFFFFF);
+    Pexl_Bitmap* argb = MakeUniform(Type::ARGB32, 2, 2, 0x80FFFFFF);
     Pexl_Bitmap* own = Dest(4, 4, 0);
     own->StretchBlitMasked(argb, nullptr, 2, 2, 0, 0, 4, 4, 0, 0, kFiltered, 255);
     EXPECT_EQ(Pixels16(own), Row(16, 0x7BEF)) << "ARGB32 without a mask by its own alpha";
 
-    Pexl_Bitmap* rgb = Filled(Type::RGB565, 2, 2, 0xFFFF);
-    Pexl_Bitmap* plane = Filled(Type::A8, 2, 2, 128);
+    Pexl_Bitmap* rgb = MakeUniform(Type::RGB565, 2, 2, 0xFFFF);
+    Pexl_Bitmap* plane = MakeUniform(Type::A8, 2, 2, 128);
     Pexl_Bitmap* masked = Dest(4, 4, 0);
     masked->StretchBlitMasked(rgb, plane, 2, 2, 0, 0, 4, 4, 0, 0, 0, 255);
     EXPECT_EQ(Pixels16(masked), Row(16, 0x7BEF));
 
     const uint32_t maskless[] = {Type::RGB32, Type::A8, Type::A5_2, Type::RGB565};
     for (uint32_t type : maskless) {
-        Pexl_Bitmap* source = Filled(type, 2, 2, 0xFFFFFFFF);
-        Pexl_Bitmap* small = Filled(Type::A8, 1, 2, 255);
+        Pexl_Bitmap* source = MakeUniform(type, 2, 2, 0xFFFFFFFF);
+        Pexl_Bitmap* small = MakeUniform(Type::A8, 1, 2, 255);
         Pexl_Bitmap* dest = Dest(4, 4, 0x1234);
         dest->StretchBlitMasked(source, nullptr, 2, 2, 0, 0, 4, 4, 0, 0, 0, 255);
         dest->StretchBlitMasked(source, small, 2, 2, 0, 0, 4, 4, 0, 0, 0, 255);
@@ -419,7 +327,7 @@ TEST_F(PexlBitmapRGB565Test, ScaledAlphaBlitsWeighTheColour)
     two->StretchBlitTwoColor(ramp, 2, 1, 0, 0, 2, 1, 0, 0, 0xF800, 0x07E0, 0, 255);
     EXPECT_EQ(Pixels16(two), (Row{0x07E0, 0x1234}));
     // Filtered full corners: colour 2 at weight 255, or (255 x 128) >> 8 = 127 at alpha 128.
-    Pexl_Bitmap* full = Filled(Type::A5_2, 2, 2, 0x06);
+    Pexl_Bitmap* full = MakeUniform(Type::A5_2, 2, 2, 0x06);
     Pexl_Bitmap* opaque = Dest(2, 2, 0);
     opaque->StretchBlitTwoColor(full, 2, 2, 0, 0, 2, 2, 0, 0, 0xF800, 0x07E0, kFiltered, 255);
     EXPECT_EQ(Pixels16(opaque), Row(4, 0x07E0));

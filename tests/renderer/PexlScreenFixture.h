@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Pexl.h"
+#include "core/Pexl_PixelType.h"
 #include "core/Pexl_Screen.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,20 @@ protected:
             std::memcpy(bitmap->GetPixels() + y * bitmap->GetStride(), &pixels[y * width], width * sizeof(TPixel));
         }
         return bitmap;
+    }
+
+    // A bitmap of the type with every pixel the value, cut to the type's pixel size (4, 2 or 1 bytes).
+    Pexl_Bitmap* MakeUniform(uint32_t type, uint32_t width, uint32_t height, uint32_t value)
+    {
+        const size_t count = static_cast<size_t>(width) * height;
+        switch (Pexl_PixelType::BytesPerPixel(type)) {
+        case 4:
+            return MakeSource(type, width, std::vector<uint32_t>(count, value));
+        case 2:
+            return MakeSource(type, width, std::vector<uint16_t>(count, static_cast<uint16_t>(value)));
+        default:
+            return MakeSource(type, width, std::vector<uint8_t>(count, static_cast<uint8_t>(value)));
+        }
     }
 
     static uint32_t Pixel32(const Pexl_Bitmap* bitmap, int32_t x, int32_t y)

@@ -3,6 +3,7 @@
 #include "blit/Pexl_SampleBounds.h"
 #include "blit/Pexl_SampleQuad.h"
 #include "blit/Pexl_SourceSamplers.h"
+#include "blit/Pexl_TransformPlacement.h"
 #include "blit/Pexl_TransformSetup.h"
 #include "blit/Pexl_TransformWalk.h"
 #include "core/Pexl_DrawFlags.h"
@@ -30,17 +31,11 @@ void Pexl_BitmapA1::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth, in
         (flags & Pexl_DrawFlags::ColorKey) != 0 || alpha != 255) {
         return;
     }
-    // An empty source rectangle is refused before the set-up divides by its size.
-    if (source->GetPixels() == nullptr || m_pixels == nullptr || sourceWidth <= 0 || sourceHeight <= 0) {
-        return;
-    }
-    const auto width = static_cast<uint32_t>(sourceWidth);
-    const auto height = static_cast<uint32_t>(sourceHeight);
+    const Pexl_TransformPlacement placement{
+        sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY};
     Pexl_TransformSetup setup;
     Pexl_SampleBounds bounds;
-    if (!Pexl_PrepareTransformedBlit(*this, width, height, sourceX, sourceY, destX, destY, angle, flags, scaleX,
-            scaleY, pivotX, pivotY, setup) ||
-        !bounds.Fit(sourceX, sourceY, width, height, *source, nullptr)) {
+    if (!placement.Prepare(*this, *source, nullptr, setup, bounds)) {
         return;
     }
     Pexl_TransformWalk<Pexl_A1Rules>::Draw<Pexl_RGB32Rules>(*this, *source, setup, bounds, BrightnessOp{});

@@ -7,6 +7,7 @@
 #include "core/Pexl_PixelType.h"
 #include "families/a8/Pexl_OpaqueSamplerRGB565.h"
 #include "blit/Pexl_Rotated16.h"
+#include "blit/Pexl_SamplerSwitch.h"
 
 // The rotated and scaled blits of the A8 family over the rotated-blit code of the 16-bit families, whose
 // pixel rules A8 shares: colour sources become their grey level and every weighted pixel takes the A8
@@ -26,18 +27,9 @@ void Pexl_BitmapA8::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth, in
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         alpha, [&](const Rotated& rotated) {
         // No source is keyed: a keyed RGB32 source draws nothing, an A8 source draws as unkeyed.
-        switch (source->GetPixelType()) {
-        case Pexl_PixelType::RGB32:
-            if ((flags & Pexl_DrawFlags::ColorKey) == 0) {
-                rotated.Plain<Pexl_SamplerRGB32>(false, 0);
-            }
-            break;
-        case Pexl_PixelType::A8:
-            rotated.Plain<Pexl_SamplerA8>(false, 0);
-            break;
-        default:
-            break;
-        }
+        rotated.PlainOf<Pexl_SamplerSwitch<>, Pexl_SamplerSwitch<Pexl_SamplerA8>,
+            Pexl_SamplerSwitch<Pexl_SamplerRGB32>>(
+            source->GetPixelType(), (flags & Pexl_DrawFlags::ColorKey) != 0, 0);
     });
 }
 
@@ -60,22 +52,10 @@ void Pexl_BitmapA8::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask
     Rotated::With(*this, source, plane,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         alpha, [&](const Rotated& rotated) {
-        switch (type) {
-        case Pexl_PixelType::RGB32:
-            rotated.Masked<Pexl_SamplerRGB32, Pexl_SamplerARGB32>(*plane);
-            break;
-        case Pexl_PixelType::ARGB32:
-            rotated.Masked<Pexl_SamplerARGB32, Pexl_SamplerARGB32>(*plane);
-            break;
-        case Pexl_PixelType::A8:
-            rotated.Masked<Pexl_SamplerA8, Pexl_SamplerA8>(*plane);
-            break;
-        case Pexl_PixelType::RGB565:
-            rotated.Masked<Pexl_OpaqueSamplerRGB565, Pexl_OpaqueSamplerRGB565>(*plane);
-            break;
-        default:
-            break;
-        }
+        Pexl_SamplerSwitch<Pexl_SamplerRGB32, Pexl_SamplerARGB32>::For(
+            type, [&]<class TSampler>() { rotated.Masked<TSampler, Pexl_SamplerARGB32>(*plane); }) ||
+            Pexl_SamplerSwitch<Pexl_SamplerA8, Pexl_OpaqueSamplerRGB565>::For(
+                type, [&]<class TSampler>() { rotated.Masked<TSampler, TSampler>(*plane); });
     });
 }
 

@@ -1,8 +1,10 @@
 #include "families/rgb32/Pexl_BitmapRGB32.h"
 
 #include "blit/Pexl_SampleBounds.h"
+#include "blit/Pexl_SamplerSwitch.h"
 #include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_SourceSamplers.h"
+#include "blit/Pexl_TransformPlacement.h"
 #include "blit/Pexl_TransformSetup.h"
 #include "blit/Pexl_TransformWalk.h"
 #include "core/Pexl_DrawFlags.h"
@@ -18,38 +20,7 @@ namespace {
 using Rules = Pexl_RGB32Rules;
 using Walk = Pexl_TransformWalk<Rules>;
 
-// The geometry of one call, as the set-up and the walk take it.
-struct Placement {
-    int32_t sourceWidth;
-    int32_t sourceHeight;
-    int32_t sourceX;
-    int32_t sourceY;
-    float destX;
-    float destY;
-    float angle;
-    uint32_t flags;
-    float scaleX;
-    float scaleY;
-    float pivotX;
-    float pivotY;
-};
-
-// The set-up and the bounds every read is kept in: the source rectangle cut to the source and the mask.
-// False, with nothing to draw, without pixel memory, when the set-up refuses the geometry or when the
-// rectangle lies outside the bitmaps.
-bool Prepare(const Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap* mask, const Placement& p,
-    Pexl_TransformSetup& setup, Pexl_SampleBounds& bounds)
-{
-    if (source.GetPixels() == nullptr || dest.GetPixels() == nullptr ||
-        (mask != nullptr && mask->GetPixels() == nullptr)) {
-        return false;
-    }
-    const auto width = static_cast<uint32_t>(p.sourceWidth);
-    const auto height = static_cast<uint32_t>(p.sourceHeight);
-    return Pexl_PrepareTransformedBlit(dest, width, height, p.sourceX, p.sourceY, p.destX, p.destY, p.angle, p.flags,
-               p.scaleX, p.scaleY, p.pivotX, p.pivotY, setup) &&
-        bounds.Fit(p.sourceX, p.sourceY, width, height, source, mask);
-}
+using Placement = Pexl_TransformPlacement;
 
 // One call's set-up and its drawing with the pixel operation of each source format.
 class Rotated {
@@ -59,7 +30,7 @@ public:
         : m_dest(dest)
         , m_source(source)
         , m_alpha(alpha)
-        , m_ready(Prepare(dest, source, mask, placement, m_setup, m_bounds))
+        , m_ready(placement.Prepare(dest, source, mask, m_setup, m_bounds))
     {
     }
 
@@ -92,19 +63,8 @@ public:
     // A 32-bit source through a mask of type ARGB32, A8 or A5_2; other masks draw nothing.
     template <class TSource> void MaskedBy32BitRow(const Pexl_Bitmap& mask) const
     {
-        switch (mask.GetPixelType()) {
-        case Pexl_PixelType::ARGB32:
-            Masked<TSource, Pexl_SamplerARGB32, Pexl_PaintProduct>(mask);
-            break;
-        case Pexl_PixelType::A8:
-            Masked<TSource, Pexl_SamplerA8, Pexl_PaintProduct>(mask);
-            break;
-        case Pexl_PixelType::A5_2:
-            Masked<TSource, Pexl_SamplerA5_2, Pexl_PaintProduct>(mask);
-            break;
-        default:
-            break;
-        }
+        Pexl_SamplerSwitch<Pexl_SamplerARGB32, Pexl_SamplerA8, Pexl_SamplerA5_2>::For(mask.GetPixelType(),
+            [this, &mask]<class TMask>() { Masked<TSource, TMask, Pexl_PaintProduct>(mask); });
     }
 
     template <class TSource> void Colored(uint32_t color) const
@@ -246,19 +206,8 @@ void Pexl_BitmapRGB32::TransformedBlitColored(Pexl_Bitmap* source, int32_t sourc
     if (!rotated.Ready()) {
         return;
     }
-    switch (source->GetPixelType()) {
-    case Pexl_PixelType::ARGB32:
-        rotated.Colored<Pexl_SamplerARGB32>(color);
-        break;
-    case Pexl_PixelType::A8:
-        rotated.Colored<Pexl_SamplerA8>(color);
-        break;
-    case Pexl_PixelType::A5_2:
-        rotated.Colored<Pexl_SamplerA5_2>(color);
-        break;
-    default:
-        break;
-    }
+    Pexl_SamplerSwitch<Pexl_SamplerARGB32, Pexl_SamplerA8, Pexl_SamplerA5_2>::For(
+        source->GetPixelType(), [&]<class TSource>() { rotated.Colored<TSource>(color); });
 }
 
 void Pexl_BitmapRGB32::TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,

@@ -7,6 +7,7 @@
 #include "core/Pexl_PixelType.h"
 #include "families/rgb555/Pexl_SamplerRGB555.h"
 #include "blit/Pexl_Rotated16.h"
+#include "blit/Pexl_SamplerSwitch.h"
 
 // The rotated and scaled blits of the RGB555 family over the 16-bit rotated blits: an RGB555 source's
 // nearest pixel is stored as it is (bit 15 included), every other sample packed; A8 and A5_2 sources are
@@ -27,28 +28,10 @@ void Pexl_BitmapRGB555::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth
         alpha, [&](const Rotated& rotated) {
         // Only an RGB555 source has a keyed form; a keyed RGB32 source draws nothing, the others ignore the
         // key.
-        const bool keyed = (flags & Pexl_DrawFlags::ColorKey) != 0;
-        switch (source->GetPixelType()) {
-        case Pexl_PixelType::RGB555:
-            rotated.Plain<Pexl_SamplerRGB555>(keyed, key);
-            break;
-        case Pexl_PixelType::RGB32:
-            if (!keyed) {
-                rotated.Plain<Pexl_SamplerRGB32>(false, 0);
-            }
-            break;
-        case Pexl_PixelType::ARGB32:
-            rotated.Plain<Pexl_SamplerARGB32>(false, 0);
-            break;
-        case Pexl_PixelType::A8:
-            rotated.Plain<Pexl_SamplerA8>(false, 0);
-            break;
-        case Pexl_PixelType::A5_2:
-            rotated.Plain<Pexl_SamplerA5_2>(false, 0);
-            break;
-        default:
-            break;
-        }
+        rotated.PlainOf<Pexl_SamplerSwitch<Pexl_SamplerRGB555>,
+            Pexl_SamplerSwitch<Pexl_SamplerARGB32, Pexl_SamplerA8, Pexl_SamplerA5_2>,
+            Pexl_SamplerSwitch<Pexl_SamplerRGB32>>(
+            source->GetPixelType(), (flags & Pexl_DrawFlags::ColorKey) != 0, key);
     });
 }
 
@@ -63,25 +46,9 @@ void Pexl_BitmapRGB555::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* 
     Rotated::With(*this, source, mask,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         alpha, [&](const Rotated& rotated) {
-        switch (source->GetPixelType()) {
-        case Pexl_PixelType::RGB555:
-            rotated.Masked<Pexl_SamplerRGB555, Pexl_SamplerA8>(*mask);
-            break;
-        case Pexl_PixelType::RGB32:
-            rotated.Masked<Pexl_SamplerRGB32, Pexl_SamplerA8>(*mask);
-            break;
-        case Pexl_PixelType::ARGB32:
-            rotated.Masked<Pexl_SamplerARGB32, Pexl_SamplerA8>(*mask);
-            break;
-        case Pexl_PixelType::A8:
-            rotated.Masked<Pexl_SamplerA8, Pexl_SamplerA8>(*mask);
-            break;
-        case Pexl_PixelType::A5_2:
-            rotated.Masked<Pexl_SamplerA5_2, Pexl_SamplerA8>(*mask);
-            break;
-        default:
-            break;
-        }
+        Pexl_SamplerSwitch<Pexl_SamplerRGB555, Pexl_SamplerRGB32, Pexl_SamplerARGB32, Pexl_SamplerA8,
+            Pexl_SamplerA5_2>::For(source->GetPixelType(),
+            [&]<class TSampler>() { rotated.Masked<TSampler, Pexl_SamplerA8>(*mask); });
     });
 }
 
@@ -93,19 +60,8 @@ void Pexl_BitmapRGB555::TransformedBlitColored(Pexl_Bitmap* source, int32_t sour
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         alpha, [&](const Rotated& rotated) {
         const uint16_t native = Pexl_RGB555Rules::FromNative(color);
-        switch (source->GetPixelType()) {
-        case Pexl_PixelType::ARGB32:
-            rotated.Colored<Pexl_SamplerARGB32>(native);
-            break;
-        case Pexl_PixelType::A8:
-            rotated.Colored<Pexl_SamplerA8>(native);
-            break;
-        case Pexl_PixelType::A5_2:
-            rotated.Colored<Pexl_SamplerA5_2>(native);
-            break;
-        default:
-            break;
-        }
+        Pexl_SamplerSwitch<Pexl_SamplerARGB32, Pexl_SamplerA8, Pexl_SamplerA5_2>::For(
+            source->GetPixelType(), [&]<class TSampler>() { rotated.Colored<TSampler>(native); });
     });
 }
 

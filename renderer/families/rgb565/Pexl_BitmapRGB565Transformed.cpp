@@ -6,6 +6,7 @@
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
 #include "blit/Pexl_Rotated16.h"
+#include "blit/Pexl_SamplerSwitch.h"
 
 // The rotated and scaled blits of the RGB565 family, the player's screen: colour sources stored or
 // blended by the global alpha (an RGB565 source also keyed), colour sources through an alpha plane, and
@@ -31,35 +32,10 @@ void Pexl_BitmapRGB565::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth
         alpha, [&](const Rotated& rotated) {
         // Only an RGB565 source has a keyed form; the key does not apply to the grey of A8 and A5_2 sources
         // and leaves the other colour sources undrawn.
-        const bool keyed = (flags & Pexl_DrawFlags::ColorKey) != 0;
-        switch (source->GetPixelType()) {
-        case Pexl_PixelType::RGB565:
-            rotated.Plain<Pexl_SamplerRGB565>(keyed, key);
-            break;
-        case Pexl_PixelType::RGB32:
-            if (!keyed) {
-                rotated.Plain<Pexl_SamplerRGB32>(false, 0);
-            }
-            break;
-        case Pexl_PixelType::ARGB32:
-            if (!keyed) {
-                rotated.Plain<Pexl_SamplerARGB32>(false, 0);
-            }
-            break;
-        case Pexl_PixelType::ARGB4444:
-            if (!keyed) {
-                rotated.Plain<Pexl_SamplerARGB4444>(false, 0);
-            }
-            break;
-        case Pexl_PixelType::A8:
-            rotated.Plain<Pexl_SamplerA8>(false, 0);
-            break;
-        case Pexl_PixelType::A5_2:
-            rotated.Plain<Pexl_SamplerA5_2>(false, 0);
-            break;
-        default:
-            break;
-        }
+        rotated.PlainOf<Pexl_SamplerSwitch<Pexl_SamplerRGB565>,
+            Pexl_SamplerSwitch<Pexl_SamplerA8, Pexl_SamplerA5_2>,
+            Pexl_SamplerSwitch<Pexl_SamplerRGB32, Pexl_SamplerARGB32, Pexl_SamplerARGB4444>>(
+            source->GetPixelType(), (flags & Pexl_DrawFlags::ColorKey) != 0, key);
     });
 }
 
@@ -82,28 +58,10 @@ void Pexl_BitmapRGB565::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* 
     Rotated::With(*this, source, plane,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         alpha, [&](const Rotated& rotated) {
-        switch (type) {
-        case Pexl_PixelType::RGB565:
-            rotated.Masked<Pexl_SamplerRGB565, Pexl_SamplerA8>(*plane);
-            break;
-        case Pexl_PixelType::RGB32:
-            rotated.Masked<Pexl_SamplerRGB32, Pexl_SamplerA8>(*plane);
-            break;
-        case Pexl_PixelType::A8:
-            rotated.Masked<Pexl_SamplerA8, Pexl_SamplerA8>(*plane);
-            break;
-        case Pexl_PixelType::A5_2:
-            rotated.Masked<Pexl_SamplerA5_2, Pexl_SamplerA8>(*plane);
-            break;
-        case Pexl_PixelType::ARGB32:
-            rotated.Masked<Pexl_SamplerARGB32, Pexl_SamplerARGB32>(*plane);
-            break;
-        case Pexl_PixelType::ARGB4444:
-            rotated.Masked<Pexl_SamplerARGB4444, Pexl_SamplerARGB4444>(*plane);
-            break;
-        default:
-            break;
-        }
+        Pexl_SamplerSwitch<Pexl_SamplerRGB565, Pexl_SamplerRGB32, Pexl_SamplerA8, Pexl_SamplerA5_2>::For(
+            type, [&]<class TSampler>() { rotated.Masked<TSampler, Pexl_SamplerA8>(*plane); }) ||
+            Pexl_SamplerSwitch<Pexl_SamplerARGB32, Pexl_SamplerARGB4444>::For(
+                type, [&]<class TSampler>() { rotated.Masked<TSampler, TSampler>(*plane); });
     });
 }
 
@@ -118,11 +76,8 @@ void Pexl_BitmapRGB565::TransformedBlitColored(Pexl_Bitmap* source, int32_t sour
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         alpha, [&](const Rotated& rotated) {
         const uint16_t native = Pexl_RGB565Rules::FromNative(color);
-        if (source->GetPixelType() == Pexl_PixelType::A8) {
-            rotated.Colored<Pexl_SamplerA8>(native);
-        } else {
-            rotated.Colored<Pexl_SamplerA5_2>(native);
-        }
+        Pexl_SamplerSwitch<Pexl_SamplerA8, Pexl_SamplerA5_2>::For(
+            source->GetPixelType(), [&]<class TSampler>() { rotated.Colored<TSampler>(native); });
     });
 }
 
