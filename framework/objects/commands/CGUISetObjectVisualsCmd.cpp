@@ -5,6 +5,7 @@
 #include "CGUIAnimationMove.h"
 #include "CGUIAnimationSize.h"
 #include "CGUIObject.h"
+#include "CGUIObjectSetter.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CommandClassID.h"
@@ -148,9 +149,7 @@ void CGUISetObjectVisualsCmd::Do()
         }
         else
         {
-            pObject->SetXPos(m_Position.fTarget1);
-            pObject->SetYPos(m_Position.fTarget2);
-            pObject->InvalidateArea();
+            CGUIObjectSetter::MoveTo(*pObject, m_Position.fTarget1, m_Position.fTarget2);
         }
     }
     if (m_Size.bActive)
@@ -163,9 +162,7 @@ void CGUISetObjectVisualsCmd::Do()
         }
         else
         {
-            pObject->SetWidth(m_Size.fTarget1);
-            pObject->SetHeight(m_Size.fTarget2);
-            pObject->InvalidateArea();
+            CGUIObjectSetter::ResizeTo(*pObject, m_Size.fTarget1, m_Size.fTarget2);
         }
     }
     if (m_Alpha.bActive)
@@ -178,8 +175,7 @@ void CGUISetObjectVisualsCmd::Do()
         }
         else
         {
-            pObject->SetAlpha(m_ubTargetAlpha);
-            pObject->InvalidateArea();
+            CGUIObjectSetter::FadeTo(*pObject, m_ubTargetAlpha);
         }
     }
 }
