@@ -3,13 +3,13 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
 #include "CGUIObserver.h"
-#include "CGUIResourceFileHandler.h"
+#include "CGUIOpenResourceFile.h"
 #include "CGUIResourceManager.h"
 #include "CGUIStreamReader.h"
+#include "CGUIStreamReaderFileGuard.h"
 #include "CGUIStreamingException.h"
 #include "CGUISubject.h"
 #include "CGUITrace.h"
-#include "Qo_File.h"
 
 #include <new>
 #include <set>
@@ -180,24 +180,18 @@ void CGUIProperties::ReadGlobalPropertiesFromFile(const Qo_String& fileName)
         return;
     }
 
-    Qo_String name = fileName;
-    CGUIResourceManager* pResourceManager = pRegistry->GetResourceManager();
-    if (pResourceManager->GetFileSuffixFlag())
-        name += pReader->GetFileSuffix();
-    if (pResourceManager->GetUseFilePrefix())
-        name = Qo_String("properties_") + name;
+    const Qo_String name = pRegistry->GetResourceManager()->MakeListFileName(fileName, "properties_");
 
-    CGUIResourceFileHandler* pFileHandler = pRegistry->GetResourceFileHandler();
-    Qo_File* pFile = pFileHandler->Open(name, 2);
-    if (pFile == nullptr)
+    const CGUIOpenResourceFile file(name, 2);
+    if (file.Get() == nullptr)
     {
         LogError(Qo_String(READ_FILE) + "Could not open file " + name + ".\n");
         return;
     }
 
+    const CGUIStreamReaderFileGuard attached(pReader, file.Get());
     try
     {
-        pReader->SetStreamingFile(pFile);
         ReadProperties();
         m_FileName = fileName;
     }
@@ -210,8 +204,6 @@ void CGUIProperties::ReadGlobalPropertiesFromFile(const Qo_String& fileName)
     {
         LogError(Qo_String(READ_FILE) + "Could not read properties.\n");
     }
-    pReader->ClearStreamingFile();
-    pFileHandler->Close(pFile);
 }
 
 void CGUIProperties::ReadProperties()

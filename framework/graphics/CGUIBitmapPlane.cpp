@@ -28,6 +28,13 @@ CGUIBitmapPlane::CGUIBitmapPlane(const Qo_UInt32& uiPlaneID, CGUIObject* pObject
     // Within this constructor these are the base setters; a back-end plane
     // with its own convention (the OpenGL planes store v as 1 - v) sets the
     // corners again in its own constructor.
+    SetDefaultTexCoords();
+}
+
+CGUIBitmapPlane::~CGUIBitmapPlane() = default;
+
+void CGUIBitmapPlane::SetDefaultTexCoords()
+{
     SetTexCoordX0(0.0f);
     SetTexCoordY0(0.0f);
     SetTexCoordX1(0.0f);
@@ -37,8 +44,6 @@ CGUIBitmapPlane::CGUIBitmapPlane(const Qo_UInt32& uiPlaneID, CGUIObject* pObject
     SetTexCoordX3(1.0f);
     SetTexCoordY3(0.0f);
 }
-
-CGUIBitmapPlane::~CGUIBitmapPlane() = default;
 
 float CGUIBitmapPlane::ObjectWidth() const
 {

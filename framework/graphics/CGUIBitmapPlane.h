@@ -121,6 +121,10 @@ public:
     Qo_UInt32 GetColorFormat() const { return m_uiColorFormat; }
 
 protected:
+    // The whole texture on the corners (u, v): top left (0, 0), bottom
+    // left (0, 1), bottom right (1, 1), top right (1, 0), through the
+    // setters of the class whose constructor is running.
+    void SetDefaultTexCoords();
     // Corner index 0 to 3: u at 2 x corner, v after it.
     void StoreTexCoord(Qo_UInt32 uiIndex, float fValue, float fScale);
     float ReadTexCoord(Qo_UInt32 uiIndex, float fScale) const;

@@ -26,14 +26,7 @@ CGUIBitmapPlane_GL::CGUIBitmapPlane_GL(const Qo_UInt32& uiPlaneID, CGUIObject* p
     m_ubBytesPerPixel = 4;
     SetTexCoordScale(fWidth / static_cast<float>(m_uiTextureWidth), fHeight / static_cast<float>(m_uiTextureHeight));
     // Again, now through this class's setters.
-    SetTexCoordX0(0.0f);
-    SetTexCoordY0(0.0f);
-    SetTexCoordX1(0.0f);
-    SetTexCoordY1(1.0f);
-    SetTexCoordX2(1.0f);
-    SetTexCoordY2(1.0f);
-    SetTexCoordX3(1.0f);
-    SetTexCoordY3(0.0f);
+    SetDefaultTexCoords();
     UpdateCorners();
 }
 

@@ -3,7 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIImageData.h"
 #include "CGUIImageDecoder.h"
-#include "CGUIResourceFileHandler.h"
+#include "CGUIOpenResourceFile.h"
 #include "CGUITrace.h"
 
 #include <new>
@@ -14,27 +14,6 @@ void LogError(const char* pMessage)
 {
     CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", pMessage, "", "");
 }
-
-// Hands the file back to the resource file handler however the decoding ends.
-class OpenResourceFile
-{
-public:
-    explicit OpenResourceFile(Qo_File* pFile) : m_pFile(pFile) {}
-    ~OpenResourceFile()
-    {
-        if (m_pFile != nullptr)
-        {
-            CGUIComponentRegistry::GetInstance()->GetResourceFileHandler()->Close(m_pFile);
-        }
-    }
-    OpenResourceFile(const OpenResourceFile&) = delete;
-    OpenResourceFile& operator=(const OpenResourceFile&) = delete;
-
-    Qo_File* Get() const { return m_pFile; }
-
-private:
-    Qo_File* m_pFile;
-};
 
 bool UsedMoreOften(const CGUIImageLoader::ImageDecoderEntry_t& a, const CGUIImageLoader::ImageDecoderEntry_t& b)
 {
@@ -79,7 +58,8 @@ void CGUIImageLoader::AddDecoder(CGUIImageDecoder* pDecoder)
 
 bool CGUIImageLoader::LoadImg(CGUIImageData& image, const Qo_String& path)
 {
-    const OpenResourceFile file(CGUIComponentRegistry::GetInstance()->GetResourceFileHandler()->Open(path, 2));
+    // Handed back to the resource file handler however the decoding ends.
+    const CGUIOpenResourceFile file(path, 2);
     if (file.Get() == nullptr)
     {
         LogError("CGUIImageLoader::LoadImg: Could not open image file!\n");

@@ -8,6 +8,7 @@
 #include "CGUIObject.h"
 #include "CGUIOpenResourceFile.h"
 #include "CGUIStreamReader.h"
+#include "CGUIStreamReaderFileGuard.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIStreamingException.h"
 #include "CGUITrace.h"
@@ -71,23 +72,6 @@ void LogError(const Qo_String& message)
 }
 
 Qo_String IDText(Qo_Int64 id) { return Qo_String(static_cast<int>(id)); }
-
-// Detaches the reader from a list, however the reading ended, before the
-// file goes back to the handler.
-class ReaderFileGuard
-{
-public:
-    ReaderFileGuard(CGUIStreamReader* pReader, Qo_File* pFile) : m_pReader(pReader)
-    {
-        m_pReader->SetStreamingFile(pFile);
-    }
-    ~ReaderFileGuard() { m_pReader->ClearStreamingFile(); }
-    ReaderFileGuard(const ReaderFileGuard&) = delete;
-    ReaderFileGuard& operator=(const ReaderFileGuard&) = delete;
-
-private:
-    CGUIStreamReader* m_pReader;
-};
 
 // The writer must not keep a file that its caller frees afterwards.
 class WriterFileGuard
@@ -856,7 +840,7 @@ bool CGUIResourceManager::ReadList(Kind_t kind, const ListFormat_t& format, cons
             return false;
         }
         CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
-        const ReaderFileGuard attached(pReader, file.Get());
+        const CGUIStreamReaderFileGuard attached(pReader, file.Get());
         pReader->DeleteCommentTag(format.pGroupTag);
         pReader->ReadStreamingFileHeader();
         const Qo_Int64 iFirst = pReader->ReadInt(format.pFirstTag);

@@ -838,6 +838,32 @@ void CGfxWrapGL::GenerateTexture(const ImageResource_t& id)
         image.FreeData();
 }
 
+const CGfxWrapGL::TextureRecord_t* CGfxWrapGL::PrepareTexturedDraw(const ImageResource_t& id, float fAlpha)
+{
+    if (!ImageExists(id))
+        return nullptr;
+    const TextureRecord_t& record = *m_Textures[static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET)];
+    if (record.image.GetData() != nullptr)
+        GenerateTexture(id);
+    if (record.uiTextureWidth == 0 || record.uiTextureHeight == 0)
+        return nullptr;
+    EnableBlending();
+    BindBuffer(m_uiVertexBuffer);
+    SetAttributeArrays(true, true);
+    SetTextureActive(true);
+    SetMixWithColor(true);
+    SetShaderColor(1.0f, 1.0f, 1.0f, fAlpha);
+    BindTexture(record.uiTexture);
+    return &record;
+}
+
+void CGfxWrapGL::UploadTexturedVertices(const float* pfVertices, GLsizeiptr iBytes)
+{
+    GL().BufferData(GL_ARRAY_BUFFER, iBytes, pfVertices, GL_STREAM_DRAW);
+    GL().VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
+    GL().VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(8));
+}
+
 void CGfxWrapGL::BlitImgExtImpl(const ImageResource_t& id, const Qo_UInt32& uiSrcX, const Qo_UInt32& uiSrcY,
                                 const Qo_UInt32& uiSrcWidth, const Qo_UInt32& uiSrcHeight, const float& fDstX,
                                 const float& fDstY, const float& fDstWidth, const float& fDstHeight,
@@ -848,21 +874,10 @@ void CGfxWrapGL::BlitImgExtImpl(const ImageResource_t& id, const Qo_UInt32& uiSr
         return;
     if (!CGUIRect(fDstX, fDstY, fDstX + fDstWidth, fDstY + fDstHeight).Overlaps(m_Cliprect))
         return;
-    if (!ImageExists(id))
+    const TextureRecord_t* pRecord = PrepareTexturedDraw(id, ubAlpha / 255.0f);
+    if (pRecord == nullptr)
         return;
-    TextureRecord_t& record = *m_Textures[static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET)];
-    if (record.image.GetData() != nullptr)
-        GenerateTexture(id);
-    if (record.uiTextureWidth == 0 || record.uiTextureHeight == 0)
-        return;
-
-    EnableBlending();
-    BindBuffer(m_uiVertexBuffer);
-    SetAttributeArrays(true, true);
-    SetTextureActive(true);
-    SetMixWithColor(true);
-    SetShaderColor(1.0f, 1.0f, 1.0f, ubAlpha / 255.0f);
-    BindTexture(record.uiTexture);
+    const TextureRecord_t& record = *pRecord;
 
     const float fH = static_cast<float>(GetVirtualScreenHeight());
     const float fW = static_cast<float>(record.uiTextureWidth), fTH = static_cast<float>(record.uiTextureHeight);
@@ -884,9 +899,7 @@ void CGfxWrapGL::BlitImgExtImpl(const ImageResource_t& id, const Qo_UInt32& uiSr
                                   fH - fDstY,
                                   fU2,
                                   fV1};
-    GL().BufferData(GL_ARRAY_BUFFER, sizeof(afVertices), afVertices, GL_STREAM_DRAW);
-    GL().VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
-    GL().VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(8));
+    UploadTexturedVertices(afVertices, sizeof(afVertices));
     const bool bRotated = fAngle != 0.0f;
     const Qo_UInt32 uiMode = m_uiMatrixMode;
     if (bRotated)
@@ -937,20 +950,10 @@ void CGfxWrapGL::BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& des
                                 {fTop, fImgH - fTop - fBottom, fY1 + fTop, fDstH - fTop - fBottom},
                                 {fImgH - fBottom, fBottom, fY1 + fDstH - fBottom, fBottom}};
 
-    if (!ImageExists(id))
+    const TextureRecord_t* pRecord = PrepareTexturedDraw(id, static_cast<float>(iAlpha) / 255.0f);
+    if (pRecord == nullptr)
         return;
-    TextureRecord_t& record = *m_Textures[static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET)];
-    if (record.image.GetData() != nullptr)
-        GenerateTexture(id);
-    if (record.uiTextureWidth == 0 || record.uiTextureHeight == 0)
-        return;
-    EnableBlending();
-    BindBuffer(m_uiVertexBuffer);
-    SetAttributeArrays(true, true);
-    SetTextureActive(true);
-    SetMixWithColor(true);
-    SetShaderColor(1.0f, 1.0f, 1.0f, static_cast<float>(iAlpha) / 255.0f);
-    BindTexture(record.uiTexture);
+    const TextureRecord_t& record = *pRecord;
 
     const float fH = static_cast<float>(GetVirtualScreenHeight());
     const float fTW = static_cast<float>(record.uiTextureWidth), fTH = static_cast<float>(record.uiTextureHeight);
@@ -975,10 +978,7 @@ void CGfxWrapGL::BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& des
     }
     if (uiPatches != 0)
     {
-        GL().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiPatches * 24 * sizeof(float)), pfVertices,
-                        GL_STREAM_DRAW);
-        GL().VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
-        GL().VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(8));
+        UploadTexturedVertices(pfVertices, static_cast<GLsizeiptr>(uiPatches * 24 * sizeof(float)));
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(6 * uiPatches));
     }
     SetShaderColor(m_fRed, m_fGreen, m_fBlue, m_fAlpha);

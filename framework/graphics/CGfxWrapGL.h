@@ -179,6 +179,14 @@ protected:
     void PreparePrimitive();
     // Uploads the x, y pairs and draws them.
     void DrawVertices(GLenum eMode, const float* pfVertices, Qo_UInt32 uiVertices);
+    // The state a blit of the image starts with: its pending pixels uploaded,
+    // the vertex buffer and the texture bound, the texture mixed with white
+    // at the alpha. Null, with nothing set, when the ID has no image or the
+    // image no texture.
+    const TextureRecord_t* PrepareTexturedDraw(const ImageResource_t& id, float fAlpha);
+    // Uploads vertices of x, y, u and v and points the position and the
+    // texture coordinate at them.
+    void UploadTexturedVertices(const float* pfVertices, GLsizeiptr iBytes);
     // The matrix the matrix mode selects and its stack.
     float* CurrentMatrix();
     void UploadMatrix();

@@ -327,3 +327,53 @@ CGUIAnimatedAttribute CGUIAnimation::ReadEntryValues(const int& iTargetAttribute
     const float fTarget = pReader->ReadFloat(pcTargetTag);
     return CGUIAnimatedAttribute(iTargetAttribute, iEasingType, fStart, fTarget);
 }
+
+void CGUIAnimation::WriteEntryGroup(const CGUIAnimatedAttribute& entry, const char* pcGroupTag,
+                                    const char* pcGroupEndTag, const char* pcStartTag, const char* pcTargetTag)
+{
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->WriteCommentTag(pcGroupTag);
+    WriteEntryValues(entry, pcStartTag, pcTargetTag);
+    pWriter->WriteCommentTag(pcGroupEndTag);
+}
+
+CGUIAnimatedAttribute CGUIAnimation::ReadEntryGroup(const int& iTargetAttribute, const char* pcGroupTag,
+                                                    const char* pcGroupEndTag, const char* pcStartTag,
+                                                    const char* pcTargetTag)
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    pReader->DeleteCommentTag(pcGroupTag);
+    const CGUIAnimatedAttribute entry = ReadEntryValues(iTargetAttribute, pcStartTag, pcTargetTag);
+    pReader->DeleteCommentTag(pcGroupEndTag);
+    return entry;
+}
+
+void CGUIAnimation::ReadTaggedEntryPair(const int& iFirstTarget, const int& iSecondTarget,
+                                        const char* const apcTags[2][3], bool bByValue,
+                                        CGUIAnimatedAttribute& first, CGUIAnimatedAttribute& second)
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    int aiEasing[2] = {0, 0};
+    float afStart[2] = {0.0f, 0.0f};
+    float afTarget[2] = {0.0f, 0.0f};
+    if (bByValue)
+    {
+        for (int i = 0; i < 2; ++i)
+            aiEasing[i] = pReader->ReadInt(apcTags[i][0]);
+        for (int i = 0; i < 2; ++i)
+            afStart[i] = pReader->ReadFloat(apcTags[i][1]);
+        for (int i = 0; i < 2; ++i)
+            afTarget[i] = pReader->ReadFloat(apcTags[i][2]);
+    }
+    else
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            aiEasing[i] = pReader->ReadInt(apcTags[i][0]);
+            afStart[i] = pReader->ReadFloat(apcTags[i][1]);
+            afTarget[i] = pReader->ReadFloat(apcTags[i][2]);
+        }
+    }
+    first = CGUIAnimatedAttribute(iFirstTarget, aiEasing[0], afStart[0], afTarget[0]);
+    second = CGUIAnimatedAttribute(iSecondTarget, aiEasing[1], afStart[1], afTarget[1]);
+}

@@ -111,6 +111,19 @@ protected:
     static void WriteEntryValues(const CGUIAnimatedAttribute& entry, const char* pcStartTag, const char* pcTargetTag);
     static CGUIAnimatedAttribute ReadEntryValues(const int& iTargetAttribute, const char* pcStartTag,
                                                  const char* pcTargetTag);
+    // The same inside the entry's own group tag and its closing tag.
+    static void WriteEntryGroup(const CGUIAnimatedAttribute& entry, const char* pcGroupTag, const char* pcGroupEndTag,
+                                const char* pcStartTag, const char* pcTargetTag);
+    static CGUIAnimatedAttribute ReadEntryGroup(const int& iTargetAttribute, const char* pcGroupTag,
+                                                const char* pcGroupEndTag, const char* pcStartTag,
+                                                const char* pcTargetTag);
+    // Two entries of the older layouts, where each value has a tag of its
+    // own: apcTags holds each entry's easing, start and target tag. With
+    // bByValue both easing types come first, then both start values, then
+    // both target values; else each entry's three values in turn.
+    static void ReadTaggedEntryPair(const int& iFirstTarget, const int& iSecondTarget,
+                                    const char* const apcTags[2][3], bool bByValue, CGUIAnimatedAttribute& first,
+                                    CGUIAnimatedAttribute& second);
 
     Qo_TListDoubleLinked<CGUIAnimatedAttribute>* m_pAnimatedAttributes;
     int m_iAnimationID;

@@ -9,9 +9,10 @@
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIFileSysWrapWin.h"
-#include "CGUIResourceFileHandler.h"
+#include "CGUIOpenResourceFile.h"
 #include "CGUIResourceManager.h"
 #include "CGUIStreamReader.h"
+#include "CGUIStreamReaderFileGuard.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIStreamingException.h"
 #include "CGUITrace.h"
@@ -67,28 +68,6 @@ void DeleteEntries(Qo_TListDoubleLinked<TEntry*>& list)
         delete pEntry;
     }
 }
-
-// Gives the file back to the resource-file handler and the reader back its
-// input on every way out of a read.
-class CAnimationsFileGuard
-{
-public:
-    CAnimationsFileGuard(CGUIStreamReader* pReader, Qo_File* pFile) : m_pReader(pReader), m_pFile(pFile)
-    {
-        m_pReader->SetStreamingFile(m_pFile);
-    }
-    ~CAnimationsFileGuard()
-    {
-        m_pReader->ClearStreamingFile();
-        CGUIComponentRegistry::GetInstance()->GetResourceFileHandler()->Close(m_pFile);
-    }
-    CAnimationsFileGuard(const CAnimationsFileGuard&) = delete;
-    CAnimationsFileGuard& operator=(const CAnimationsFileGuard&) = delete;
-
-private:
-    CGUIStreamReader* m_pReader;
-    Qo_File* m_pFile;
-};
 } // namespace
 
 void CGUIAnimationHandler::CreateInstance()
@@ -270,21 +249,17 @@ bool CGUIAnimationHandler::ReadAnimationsFromFile(const Qo_String& fileName)
     try
     {
         CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
-        CGUIResourceManager* pResources = CGUIComponentRegistry::GetInstance()->GetResourceManager();
-        if (pResources->GetFileSuffixFlag())
-            name = name + pReader->GetFileSuffix();
-        if (pResources->GetUseFilePrefix())
-            name = Qo_String("animations_") + name;
+        name = CGUIComponentRegistry::GetInstance()->GetResourceManager()->MakeListFileName(name, "animations_");
 
-        Qo_File* pFile = CGUIComponentRegistry::GetInstance()->GetResourceFileHandler()->Open(name, ResourceReadMode);
-        if (pFile == nullptr)
+        const CGUIOpenResourceFile file(name, ResourceReadMode);
+        if (file.Get() == nullptr)
         {
             // A reader has nothing to read without a file.
             LogError(Qo_String("CGUIAnimationHandler::ReadAnimationsFromFile: Could not load file '") + name +
                      "'.\n");
             return false;
         }
-        CAnimationsFileGuard guard(pReader, pFile);
+        const CGUIStreamReaderFileGuard attached(pReader, file.Get());
         ReadAnimationsFromStream();
         return true;
     }

@@ -2,8 +2,6 @@
 
 #include "AnimationClassID.h"
 #include "CGUIObject.h"
-#include "CGUIStreamReader.h"
-#include "CGUIStreamWriter.h"
 
 namespace
 {
@@ -60,29 +58,19 @@ void CGUIAnimationMove::PrepareAnimation()
 
 void CGUIAnimationMove::ReadFromStream()
 {
-    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
     const unsigned uiVersion = ReadKindHeader(MoveVersion, OldestMoveVersion);
     CGUIAnimatedAttribute x;
     CGUIAnimatedAttribute y;
     if (uiVersion >= 3)
     {
-        pReader->DeleteCommentTag("XPosition");
-        x = ReadEntryValues(EntryX, "StartPos", "TargetPos");
-        pReader->DeleteCommentTag("/XPosition");
-        pReader->DeleteCommentTag("YPosition");
-        y = ReadEntryValues(EntryY, "StartPos", "TargetPos");
-        pReader->DeleteCommentTag("/YPosition");
+        x = ReadEntryGroup(EntryX, "XPosition", "/XPosition", "StartPos", "TargetPos");
+        y = ReadEntryGroup(EntryY, "YPosition", "/YPosition", "StartPos", "TargetPos");
     }
     else
     {
-        const int iEasingX = pReader->ReadInt("EasingTypeX");
-        const int iEasingY = pReader->ReadInt("EasingTypeY");
-        const float fStartX = pReader->ReadFloat("StartXPos");
-        const float fStartY = pReader->ReadFloat("StartYPos");
-        const float fTargetX = pReader->ReadFloat("TargetXPos");
-        const float fTargetY = pReader->ReadFloat("TargetYPos");
-        x = CGUIAnimatedAttribute(EntryX, iEasingX, fStartX, fTargetX);
-        y = CGUIAnimatedAttribute(EntryY, iEasingY, fStartY, fTargetY);
+        static const char* const s_Tags[2][3] = {{"EasingTypeX", "StartXPos", "TargetXPos"},
+                                                 {"EasingTypeY", "StartYPos", "TargetYPos"}};
+        ReadTaggedEntryPair(EntryX, EntryY, s_Tags, true, x, y);
     }
     ClearAnimatedAttributes();
     AddAnimatedAttribute(x);
@@ -92,13 +80,8 @@ void CGUIAnimationMove::ReadFromStream()
 
 void CGUIAnimationMove::WriteToStream(const bool& bWriteClassID)
 {
-    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     WriteKindHeader(bWriteClassID, ANIMATION_MOVE, MoveVersion);
-    pWriter->WriteCommentTag("XPosition");
-    WriteEntryValues(GetAnimatedAttribute(0), "StartPos", "TargetPos");
-    pWriter->WriteCommentTag("/XPosition");
-    pWriter->WriteCommentTag("YPosition");
-    WriteEntryValues(GetAnimatedAttribute(1), "StartPos", "TargetPos");
-    pWriter->WriteCommentTag("/YPosition");
+    WriteEntryGroup(GetAnimatedAttribute(0), "XPosition", "/XPosition", "StartPos", "TargetPos");
+    WriteEntryGroup(GetAnimatedAttribute(1), "YPosition", "/YPosition", "StartPos", "TargetPos");
     WriteKindFooter(bWriteClassID);
 }

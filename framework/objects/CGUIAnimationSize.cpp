@@ -58,34 +58,16 @@ void CGUIAnimationSize::ReadFromStream()
     CGUIAnimatedAttribute height;
     if (uiVersion >= 4)
     {
-        pReader->DeleteCommentTag("Width");
-        width = ReadEntryValues(TargetWidth, "StartValue", "TargetValue");
-        pReader->DeleteCommentTag("/Width");
-        pReader->DeleteCommentTag("Height");
-        height = ReadEntryValues(TargetHeight, "StartValue", "TargetValue");
-        pReader->DeleteCommentTag("/Height");
-    }
-    else if (uiVersion == 3)
-    {
-        const int iEasingWidth = pReader->ReadInt("EasingTypeWidth");
-        const float fStartWidth = pReader->ReadFloat("StartWidth");
-        const float fTargetWidth = pReader->ReadFloat("TargetWidth");
-        const int iEasingHeight = pReader->ReadInt("EasingTypeHeight");
-        const float fStartHeight = pReader->ReadFloat("StartHeight");
-        const float fTargetHeight = pReader->ReadFloat("TargetHeight");
-        width = CGUIAnimatedAttribute(TargetWidth, iEasingWidth, fStartWidth, fTargetWidth);
-        height = CGUIAnimatedAttribute(TargetHeight, iEasingHeight, fStartHeight, fTargetHeight);
+        width = ReadEntryGroup(TargetWidth, "Width", "/Width", "StartValue", "TargetValue");
+        height = ReadEntryGroup(TargetHeight, "Height", "/Height", "StartValue", "TargetValue");
     }
     else
     {
-        const int iEasingWidth = pReader->ReadInt("EasingTypeWidth");
-        const int iEasingHeight = pReader->ReadInt("EasingTypeHeight");
-        const float fStartWidth = pReader->ReadFloat("StartWidth");
-        const float fStartHeight = pReader->ReadFloat("StartHeight");
-        const float fTargetWidth = pReader->ReadFloat("TargetWidth");
-        const float fTargetHeight = pReader->ReadFloat("TargetHeight");
-        width = CGUIAnimatedAttribute(TargetWidth, iEasingWidth, fStartWidth, fTargetWidth);
-        height = CGUIAnimatedAttribute(TargetHeight, iEasingHeight, fStartHeight, fTargetHeight);
+        // Version 3 holds each size's values in turn, version 2 each value
+        // for both sizes.
+        static const char* const s_Tags[2][3] = {{"EasingTypeWidth", "StartWidth", "TargetWidth"},
+                                                 {"EasingTypeHeight", "StartHeight", "TargetHeight"}};
+        ReadTaggedEntryPair(TargetWidth, TargetHeight, s_Tags, uiVersion < 3, width, height);
     }
     const bool bKeepCenter = pReader->ReadBool("KeepCenterPosition");
     ClearAnimatedAttributes();
@@ -99,12 +81,8 @@ void CGUIAnimationSize::WriteToStream(const bool& bWriteClassID)
 {
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     WriteKindHeader(bWriteClassID, ANIMATION_SIZE, SizeVersion);
-    pWriter->WriteCommentTag("Width");
-    WriteEntryValues(GetAnimatedAttribute(0), "StartValue", "TargetValue");
-    pWriter->WriteCommentTag("/Width");
-    pWriter->WriteCommentTag("Height");
-    WriteEntryValues(GetAnimatedAttribute(1), "StartValue", "TargetValue");
-    pWriter->WriteCommentTag("/Height");
+    WriteEntryGroup(GetAnimatedAttribute(0), "Width", "/Width", "StartValue", "TargetValue");
+    WriteEntryGroup(GetAnimatedAttribute(1), "Height", "/Height", "StartValue", "TargetValue");
     pWriter->WriteBool(m_bKeepCenter, "KeepCenterPosition");
     WriteKindFooter(bWriteClassID);
 }

@@ -1,32 +1,15 @@
 #include "CGUIObjectStateBehaviour.h"
 
 #include "BehaviourClassID.h"
-#include "CGUICompositeObject.h"
+#include "CGUIObject.h"
 #include "CGUIObjectLookup.h"
+#include "CGUIObjectSetter.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 
 namespace
 {
 constexpr uint32_t ObjectStateBehaviourVersion = 2;
-
-// One of the four states, in the order they are changed: its current
-// value, its setter on a plain object and its setter on a composite and its
-// subtree. The focus state a toggle inverts is whether the object can take
-// the focus now.
-struct State
-{
-    bool (CGUIObject::*pIsSet)() const;
-    void (CGUIObject::*pSetOwn)(const bool&);
-    void (CGUICompositeObject::*pSetSubtree)(const bool&, const bool&);
-};
-
-const State States[] = {
-    {&CGUIObject::CanGetFocus, &CGUIObject::SetFocussable, &CGUICompositeObject::SetFocussable},
-    {&CGUIObject::IsInvisible, &CGUIObject::SetInvisible, &CGUICompositeObject::SetInvisible},
-    {&CGUIObject::IsGrayedOut, &CGUIObject::SetGrayedOut, &CGUICompositeObject::SetGrayedOut},
-    {&CGUIObject::IsDisabled, &CGUIObject::SetDisabled, &CGUICompositeObject::SetDisabled},
-};
 } // namespace
 
 CGUIObjectStateBehaviour::CGUIObjectStateBehaviour()
@@ -53,21 +36,7 @@ bool CGUIObjectStateBehaviour::DoClick(const float&, const float&)
     CGUIObject* pObject = CGUIObjectLookup::InApplication(m_ObjectID);
     if (pObject == nullptr)
         return false;
-    const bool values[] = {m_bFocussable, m_bInvisible, m_bGrayedOut, m_bDisabled};
-    auto* pComposite = pObject->IsComposite() ? static_cast<CGUICompositeObject*>(pObject) : nullptr;
-    for (unsigned i = 0; i < 4; ++i)
-    {
-        const State& state = States[i];
-        // A toggle changes only the states it names, each against the
-        // object's own state (for a composite its own, not its children's).
-        if (m_bToggle && !values[i])
-            continue;
-        const bool bValue = m_bToggle ? !(pObject->*state.pIsSet)() : values[i];
-        if (pComposite != nullptr)
-            (pComposite->*state.pSetSubtree)(bValue, bValue);
-        else
-            (pObject->*state.pSetOwn)(bValue);
-    }
+    CGUIObjectSetter::SetStates(*pObject, m_bToggle, m_bFocussable, m_bInvisible, m_bGrayedOut, m_bDisabled);
     return false;
 }
 

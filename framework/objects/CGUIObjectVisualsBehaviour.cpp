@@ -3,6 +3,7 @@
 #include "BehaviourClassID.h"
 #include "CGUIObject.h"
 #include "CGUIObjectLookup.h"
+#include "CGUIObjectSetter.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 
@@ -27,20 +28,15 @@ bool CGUIObjectVisualsBehaviour::DoClick(const float&, const float&)
         return false;
     if (m_bPositionActive)
     {
-        pTarget->SetXPos(m_fTargetX);
-        pTarget->SetYPos(m_fTargetY);
-        pTarget->InvalidateArea();
+        CGUIObjectSetter::MoveTo(*pTarget, m_fTargetX, m_fTargetY);
     }
     if (m_bSizeActive)
     {
-        pTarget->SetWidth(m_fTargetWidth);
-        pTarget->SetHeight(m_fTargetHeight);
-        pTarget->InvalidateArea();
+        CGUIObjectSetter::ResizeTo(*pTarget, m_fTargetWidth, m_fTargetHeight);
     }
     if (m_bAlphaActive)
     {
-        pTarget->SetAlpha(m_ubTargetAlpha);
-        pTarget->InvalidateArea();
+        CGUIObjectSetter::FadeTo(*pTarget, m_ubTargetAlpha);
     }
     return false;
 }

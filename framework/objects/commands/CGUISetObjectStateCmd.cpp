@@ -1,7 +1,8 @@
 #include "CGUISetObjectStateCmd.h"
 
 #include "CGUIObjectLookup.h"
-#include "CGUICompositeObject.h"
+#include "CGUIObject.h"
+#include "CGUIObjectSetter.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CommandClassID.h"
@@ -11,23 +12,6 @@ namespace
 {
 constexpr Qo_UInt32 SetObjectStateCmdVersion = 2;
 const char* const ClassName = "GUISetObjectStateCmd";
-
-// One state: how to read it now and how to set it on a plain object and on
-// a composite with its subtree.
-struct StateAccess_t
-{
-    bool (*pIsSet)(CGUIObject&);
-    void (CGUIObject::*pSetOwn)(const bool&);
-    void (CGUICompositeObject::*pSetSubtree)(const bool&, const bool&);
-};
-
-void Apply(CGUIObject& object, const StateAccess_t& access, const bool& bValue)
-{
-    if (object.IsComposite())
-        (static_cast<CGUICompositeObject&>(object).*access.pSetSubtree)(bValue, bValue);
-    else
-        (object.*access.pSetOwn)(bValue);
-}
 } // namespace
 
 CGUISetObjectStateCmd::CGUISetObjectStateCmd()
@@ -87,30 +71,6 @@ void CGUISetObjectStateCmd::Do()
     if (pObject == nullptr)
         return;
 
-    const struct
-    {
-        bool bFlag;
-        StateAccess_t access;
-    } states[] = {
-        {m_bFocussable,
-         {[](CGUIObject& o) { return o.CanGetFocus(); }, &CGUIObject::SetFocussable,
-          &CGUICompositeObject::SetFocussable}},
-        {m_bInvisible,
-         {[](CGUIObject& o) { return o.IsInvisible(); }, &CGUIObject::SetInvisible,
-          &CGUICompositeObject::SetInvisible}},
-        {m_bGrayedOut,
-         {[](CGUIObject& o) { return o.IsGrayedOut(); }, &CGUIObject::SetGrayedOut,
-          &CGUICompositeObject::SetGrayedOut}},
-        {m_bDisabled,
-         {[](CGUIObject& o) { return o.IsDisabled(); }, &CGUIObject::SetDisabled,
-          &CGUICompositeObject::SetDisabled}},
-    };
-    for (const auto& state : states)
-    {
-        if (!m_bToggle)
-            Apply(*pObject, state.access, state.bFlag);
-        else if (state.bFlag)
-            Apply(*pObject, state.access, !state.access.pIsSet(*pObject));
-    }
+    CGUIObjectSetter::SetStates(*pObject, m_bToggle, m_bFocussable, m_bInvisible, m_bGrayedOut, m_bDisabled);
     pObject->InvalidateArea();
 }

@@ -5,6 +5,7 @@
 #include "CGUIAnimationMove.h"
 #include "CGUIAnimationSize.h"
 #include "CGUIObject.h"
+#include "CGUIObjectSetter.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CommandClassID.h"
@@ -31,6 +32,30 @@ void WriteTail(CGUIStreamWriter* pWriter, const CGUISetObjectVisualsCmd::VisualG
     pWriter->WriteBool(group.bAnimate, "Animate");
     pWriter->WriteUInt(group.uiDuration, "Duration");
     pWriter->WriteInt(group.iEasingType, "EasingType");
+}
+
+// A position or size group: its tag, "Active", the two targets, the rest
+// from "Animate" on and the closing tag.
+void ReadTwoTargetGroup(CGUIStreamReader* pReader, const char* pTag, const char* pEndTag, const char* pTarget1,
+                        const char* pTarget2, CGUISetObjectVisualsCmd::VisualGroup_t& group)
+{
+    pReader->DeleteCommentTag(pTag);
+    group.bActive = pReader->ReadBool("Active");
+    group.fTarget1 = pReader->ReadFloat(pTarget1);
+    group.fTarget2 = pReader->ReadFloat(pTarget2);
+    ReadTail(pReader, group);
+    pReader->DeleteCommentTag(pEndTag);
+}
+
+void WriteTwoTargetGroup(CGUIStreamWriter* pWriter, const char* pTag, const char* pEndTag, const char* pTarget1,
+                         const char* pTarget2, const CGUISetObjectVisualsCmd::VisualGroup_t& group)
+{
+    pWriter->WriteCommentTag(pTag);
+    pWriter->WriteBool(group.bActive, "Active");
+    pWriter->WriteFloat(group.fTarget1, pTarget1);
+    pWriter->WriteFloat(group.fTarget2, pTarget2);
+    WriteTail(pWriter, group);
+    pWriter->WriteCommentTag(pEndTag);
 }
 
 // An animation that the handler deletes when it has finished, started now.
@@ -74,19 +99,8 @@ void CGUISetObjectVisualsCmd::ReadFromStream()
     VisualGroup_t size;
     VisualGroup_t alpha;
 
-    pReader->DeleteCommentTag("Position");
-    position.bActive = pReader->ReadBool("Active");
-    position.fTarget1 = pReader->ReadFloat("TargetX");
-    position.fTarget2 = pReader->ReadFloat("TargetY");
-    ReadTail(pReader, position);
-    pReader->DeleteCommentTag("/Position");
-
-    pReader->DeleteCommentTag("Size");
-    size.bActive = pReader->ReadBool("Active");
-    size.fTarget1 = pReader->ReadFloat("TargetWidth");
-    size.fTarget2 = pReader->ReadFloat("TargetHeight");
-    ReadTail(pReader, size);
-    pReader->DeleteCommentTag("/Size");
+    ReadTwoTargetGroup(pReader, "Position", "/Position", "TargetX", "TargetY", position);
+    ReadTwoTargetGroup(pReader, "Size", "/Size", "TargetWidth", "TargetHeight", size);
 
     pReader->DeleteCommentTag("Alpha");
     alpha.bActive = pReader->ReadBool("Active");
@@ -108,19 +122,8 @@ void CGUISetObjectVisualsCmd::WriteToStream(const bool& bWriteClassID)
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteObjectID(m_TargetObjectID, "TargetObjectID");
 
-    pWriter->WriteCommentTag("Position");
-    pWriter->WriteBool(m_Position.bActive, "Active");
-    pWriter->WriteFloat(m_Position.fTarget1, "TargetX");
-    pWriter->WriteFloat(m_Position.fTarget2, "TargetY");
-    WriteTail(pWriter, m_Position);
-    pWriter->WriteCommentTag("/Position");
-
-    pWriter->WriteCommentTag("Size");
-    pWriter->WriteBool(m_Size.bActive, "Active");
-    pWriter->WriteFloat(m_Size.fTarget1, "TargetWidth");
-    pWriter->WriteFloat(m_Size.fTarget2, "TargetHeight");
-    WriteTail(pWriter, m_Size);
-    pWriter->WriteCommentTag("/Size");
+    WriteTwoTargetGroup(pWriter, "Position", "/Position", "TargetX", "TargetY", m_Position);
+    WriteTwoTargetGroup(pWriter, "Size", "/Size", "TargetWidth", "TargetHeight", m_Size);
 
     pWriter->WriteCommentTag("Alpha");
     pWriter->WriteBool(m_Alpha.bActive, "Active");
@@ -148,9 +151,7 @@ void CGUISetObjectVisualsCmd::Do()
         }
         else
         {
-            pObject->SetXPos(m_Position.fTarget1);
-            pObject->SetYPos(m_Position.fTarget2);
-            pObject->InvalidateArea();
+            CGUIObjectSetter::MoveTo(*pObject, m_Position.fTarget1, m_Position.fTarget2);
         }
     }
     if (m_Size.bActive)
@@ -163,9 +164,7 @@ void CGUISetObjectVisualsCmd::Do()
         }
         else
         {
-            pObject->SetWidth(m_Size.fTarget1);
-            pObject->SetHeight(m_Size.fTarget2);
-            pObject->InvalidateArea();
+            CGUIObjectSetter::ResizeTo(*pObject, m_Size.fTarget1, m_Size.fTarget2);
         }
     }
     if (m_Alpha.bActive)
@@ -178,8 +177,7 @@ void CGUISetObjectVisualsCmd::Do()
         }
         else
         {
-            pObject->SetAlpha(m_ubTargetAlpha);
-            pObject->InvalidateArea();
+            CGUIObjectSetter::FadeTo(*pObject, m_ubTargetAlpha);
         }
     }
 }

@@ -203,15 +203,7 @@ TEST_F(ImageDecoderTest, BMPFilesThatCannotBeReadAreRefused)
         {"one byte", ImageFileBuilder().Text("B").Bytes(), {}},
     };
     for (const Case& c : cases)
-    {
-        m_Log.lines.clear();
-        std::vector<std::uint8_t> bytes = c.file;
-        CGUIImageDecoderBMP decoder;
-        CGUIImageData image;
-        EXPECT_FALSE(Decode(decoder, bytes, 0x4000002, image)) << c.name;
-        EXPECT_EQ(image.GetData(), nullptr) << c.name;
-        EXPECT_EQ(m_Log.lines, c.lines) << c.name;
-    }
+        ExpectRefused<CGUIImageDecoderBMP>(c.name, c.file, 0x4000002, c.lines);
 }
 
 } // namespace

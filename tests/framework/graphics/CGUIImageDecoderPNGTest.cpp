@@ -131,15 +131,7 @@ TEST_F(ImageDecoderTest, PNGRefusalsSayWhy)
         {"empty", {}, 0x3000000, {}},
     };
     for (const Case& c : cases)
-    {
-        m_Log.lines.clear();
-        std::vector<std::uint8_t> bytes = c.file;
-        CGUIImageDecoderPNG decoder;
-        CGUIImageData image;
-        EXPECT_FALSE(Decode(decoder, bytes, c.format, image)) << c.name;
-        EXPECT_EQ(image.GetData(), nullptr) << c.name;
-        EXPECT_EQ(m_Log.lines, c.lines) << c.name;
-    }
+        ExpectRefused<CGUIImageDecoderPNG>(c.name, c.file, c.format, c.lines);
 }
 
 TEST_F(ImageDecoderTest, PNGFormatTheColourTypeCannotReachThrows)

@@ -115,16 +115,7 @@ TEST_F(ImageDecoderTest, RAWFilesThatDoNotAddUpAreRefusedWithOneLine)
          nullptr},
     };
     for (const Case& c : cases)
-    {
-        m_Log.lines.clear();
-        std::vector<std::uint8_t> bytes = c.file;
-        CGUIImageDecoderRAW decoder;
-        CGUIImageData image;
-        EXPECT_FALSE(Decode(decoder, bytes, c.format, image)) << c.name;
-        EXPECT_EQ(image.GetData(), nullptr) << c.name;
-        EXPECT_EQ(m_Log.lines, c.line == nullptr ? std::vector<std::string>{} : std::vector<std::string>{c.line})
-            << c.name;
-    }
+        ExpectRefused<CGUIImageDecoderRAW>(c.name, c.file, c.format, LinesOf(c.line));
 }
 
 } // namespace

@@ -116,16 +116,7 @@ TEST_F(ImageDecoderTest, RLEFilesThatDoNotAddUpAreRefusedWithOneLine)
         {"shorter than the signature", ImageFileBuilder().Text("Pexl").Bytes(), nullptr},
     };
     for (const Case& c : cases)
-    {
-        m_Log.lines.clear();
-        std::vector<std::uint8_t> bytes = c.file;
-        CGUIImageDecoderRLE decoder;
-        CGUIImageData image;
-        EXPECT_FALSE(Decode(decoder, bytes, 0x4000002, image)) << c.name;
-        EXPECT_EQ(image.GetData(), nullptr) << c.name;
-        EXPECT_EQ(m_Log.lines, c.line == nullptr ? std::vector<std::string>{} : std::vector<std::string>{c.line})
-            << c.name;
-    }
+        ExpectRefused<CGUIImageDecoderRLE>(c.name, c.file, 0x4000002, LinesOf(c.line));
 }
 
 } // namespace

@@ -184,14 +184,6 @@ TEST_F(ImageDecoderTest, WEBPRefusals)
         {"empty", {}, 0x4000002, {}},
     };
     for (const Case& c : cases)
-    {
-        m_Log.lines.clear();
-        Pixels_t bytes = c.file;
-        CGUIImageDecoderWEBP decoder;
-        CGUIImageData image;
-        EXPECT_FALSE(Decode(decoder, bytes, c.format, image)) << c.name;
-        EXPECT_EQ(image.GetData(), nullptr) << c.name;
-        EXPECT_EQ(m_Log.lines, c.lines) << c.name;
-    }
+        ExpectRefused<CGUIImageDecoderWEBP>(c.name, c.file, c.format, c.lines);
 }
 } // namespace

@@ -30,6 +30,28 @@ protected:
         return decoder.LoadImg(image, file);
     }
 
+    // A fresh decoder of the type refuses the file asked for the format:
+    // false, no pixels and exactly the expected log lines, each failure
+    // naming the case.
+    template <typename TDecoder>
+    void ExpectRefused(const char* pName, const std::vector<std::uint8_t>& file, std::uint32_t format,
+                       const std::vector<std::string>& lines)
+    {
+        m_Log.lines.clear();
+        std::vector<std::uint8_t> bytes = file;
+        TDecoder decoder;
+        CGUIImageData image;
+        EXPECT_FALSE(Decode(decoder, bytes, format, image)) << pName;
+        EXPECT_EQ(image.GetData(), nullptr) << pName;
+        EXPECT_EQ(m_Log.lines, lines) << pName;
+    }
+
+    // No line for null, else the one line.
+    static std::vector<std::string> LinesOf(const char* pLine)
+    {
+        return pLine == nullptr ? std::vector<std::string>{} : std::vector<std::string>{pLine};
+    }
+
     // The record's pixels.
     static std::vector<std::uint8_t> Pixels(const CGUIImageData& image)
     {

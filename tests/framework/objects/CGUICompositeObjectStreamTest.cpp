@@ -8,6 +8,7 @@
 #include "CGUIStreamWriterXML.h"
 #include "CGUIStreamingControlException.h"
 #include "CGUIStreamingException.h"
+#include "PartStreamTestSupport.h"
 #include "streaming/StreamTestSupport.h"
 
 namespace
@@ -43,30 +44,14 @@ class CompositeStreamTest : public CompositeTestBase
 protected:
     std::string Write(CGUICompositeObject& composite, bool writeClassID)
     {
-        COutputFile output;
-        CGUIStreamWriterXML writer;
-        writer.SetStreamingFile(output.Get());
-        composite.WriteToStream(writeClassID);
-        return output.Text();
+        return WritePart(composite, writeClassID);
     }
 
     // Reads the composite from the text, which starts at its "ClassVersion"
     // as after the factory manager consumed the class header.
     void Read(CGUICompositeObject& composite, const std::string& text)
     {
-        CInputFile input(text);
-        CGUIStreamReaderXML reader;
-        reader.SetStreamingFile(input.Get());
-        try
-        {
-            composite.ReadFromStream();
-        }
-        catch (...)
-        {
-            reader.ClearStreamingFile();
-            throw;
-        }
-        reader.ClearStreamingFile();
+        ReadPart(composite, text);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "CGUIException.h"
 #include "CGUIObjectTestSupport.h"
+#include "PartStreamTestSupport.h"
 #include "CGUIStreamReaderXML.h"
 #include "CGUIStreamWriterXML.h"
 #include "CGUIStreamingException.h"
@@ -39,11 +40,7 @@ class ObjectStreamTest : public ObjectTest
 protected:
     std::string Write(CGUIObject& object, bool bWriteClassID)
     {
-        COutputFile output;
-        CGUIStreamWriterXML writer;
-        writer.SetStreamingFile(output.Get());
-        object.WriteToStream(bWriteClassID);
-        return output.Text();
+        return WritePart(object, bWriteClassID);
     }
 
     // Reads the object from the text, which starts at its "ClassVersion" as
@@ -51,19 +48,7 @@ protected:
     template <class TReader = CGUIStreamReaderXML>
     void Read(CGUIObject& object, const std::string& text)
     {
-        CInputFile input(text);
-        TReader reader;
-        reader.SetStreamingFile(input.Get());
-        try
-        {
-            object.ReadFromStream();
-        }
-        catch (...)
-        {
-            reader.ClearStreamingFile();
-            throw;
-        }
-        reader.ClearStreamingFile();
+        ReadPart<TReader>(object, text);
     }
 
     // An object block of the given version in the field order of that

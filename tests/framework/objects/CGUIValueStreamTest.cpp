@@ -6,6 +6,7 @@
 #include "CGUIStreamWriterXML.h"
 #include "CGUIStreamingException.h"
 #include "CGUIValue.h"
+#include "PartStreamTestSupport.h"
 #include "streaming/StreamTestSupport.h"
 
 namespace
@@ -19,11 +20,7 @@ CGUIValue As(CGUIValue value, CGUIValue::ValueType_t eType)
 
 std::string Written(CGUIValue& value, bool writeClassID = false)
 {
-    COutputFile output;
-    CGUIStreamWriterXML writer;
-    writer.SetStreamingFile(output.Get());
-    value.WriteToStream(writeClassID);
-    return output.Text();
+    return WritePart(value, writeClassID);
 }
 
 std::string Block(const char* type, const char* value)
@@ -34,10 +31,7 @@ std::string Block(const char* type, const char* value)
 
 void Read(CGUIValue& value, const std::string& text)
 {
-    CInputFile input(text);
-    CGUIStreamReaderXML reader;
-    reader.SetStreamingFile(input.Get());
-    value.ReadFromStream();
+    ReadPart(value, text);
 }
 
 TEST(CGUIValueStreamTest, TheBlockCarriesTheKindAndTheValueInItsStreamForm)

@@ -21,10 +21,11 @@ inline std::string WritePart(CGUIStreamableObject& part, bool bWriteClassID)
 
 // Reads the part from the text, which starts at its "ClassVersion" as after
 // the factory manager consumed the class header.
-inline void ReadPart(CGUIStreamableObject& part, const std::string& text)
+template <class TReader = CGUIStreamReaderXML>
+void ReadPart(CGUIStreamableObject& part, const std::string& text)
 {
     CInputFile input(text);
-    CGUIStreamReaderXML reader;
+    TReader reader;
     reader.SetStreamingFile(input.Get());
     try
     {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../streaming/StreamTestSupport.h"
+#include "../PartStreamTestSupport.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIStreamReaderXML.h"
 #include "CGUIStreamWriterXML.h"
@@ -132,11 +133,7 @@ class CGUICommandStreamTest : public CCommandHandlerFixture
 protected:
     std::string WriteXML(CGUICommand& command, bool bWriteClassID)
     {
-        COutputFile output;
-        CGUIStreamWriterXML writer;
-        writer.SetStreamingFile(output.Get());
-        command.WriteToStream(bWriteClassID);
-        return output.Text();
+        return WritePart(command, bWriteClassID);
     }
 
     static size_t CountLines(const std::string& text)
