@@ -6,6 +6,7 @@
 #include "blit/Pexl_CopyKernel.h"
 #include "blit/Pexl_MaskedKernel.h"
 #include "blit/Pexl_RunLengthBlit.h"
+#include "blit/Pexl_ScaledPrologue.h"
 #include "blit/Pexl_SourceCases.h"
 #include "core/Pexl_PixelType.h"
 #include "families/a5_2/Pexl_A5_2Rules.h"
@@ -23,20 +24,6 @@ static_assert(Pexl_FillRules<Pexl_RGB32Rules>);
 namespace {
 
 using Rules = Pexl_RGB32Rules;
-
-// Whether a bitmap can be read one byte a pixel inside its rows: not the bit-packed A1 nor a run-length
-// block, whose rows are not stored.
-bool HoldsBytePixels(const Pexl_Bitmap& bitmap)
-{
-    switch (bitmap.GetPixelType()) {
-    case Pexl_PixelType::RGB32RLE8:
-    case Pexl_PixelType::RGB32RLE16:
-    case Pexl_PixelType::A1:
-        return false;
-    default:
-        return true;
-    }
-}
 
 // The sources of Blit; RGB555 and A1 sources have no loop here.
 using CopySources = Pexl_SourceCases<
@@ -66,12 +53,12 @@ void MaskedByPlane(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitm
         break;
     case Pexl_PixelType::A8:
         // The mask's bytes are its coverage, whatever its type.
-        if (HoldsBytePixels(plane)) {
+        if (Pexl_HoldsBytePixels(plane)) {
             Pexl_MaskedKernel<Rules, Pexl_A8Rules, Pexl_A8Rules>::Copy(dest, source, plane, rect, alpha);
         }
         break;
     case Pexl_PixelType::A5_2:
-        if (HoldsBytePixels(plane)) {
+        if (Pexl_HoldsBytePixels(plane)) {
             Pexl_MaskedKernel<Rules, Pexl_A5_2Rules, Pexl_A8Rules>::Copy(dest, source, plane, rect, alpha);
         }
         break;
@@ -127,7 +114,7 @@ void Pexl_BitmapRGB32::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t 
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
     Pexl_BlitTwoColor<Rules>(*this, source, width, height, sourceX, sourceY, destX, destY, color1, color2, flags,
-        alpha, HoldsBytePixels);
+        alpha);
 }
 
 void Pexl_BitmapRGB32::FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags)
