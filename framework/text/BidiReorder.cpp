@@ -89,6 +89,26 @@ int NeutralDirection(int bidiClass)
     return bidiClass == BIDI_L ? BIDI_L : BIDI_R;
 }
 
+// Hands every maximal run of bidiClass in classes[0..count) to settle as
+// first and end index; settle may change the run's classes.
+template <typename Settle>
+void SettleRuns(const int* classes, int count, int bidiClass, Settle settle)
+{
+    for (int i = 0; i < count;)
+    {
+        if (classes[i] != bidiClass)
+        {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < count && classes[end] == bidiClass)
+            ++end;
+        settle(i, end);
+        i = end;
+    }
+}
+
 // Rules W1 to W7 over classes[0..count), one level run whose start and end
 // types are edge.
 void ResolveWeakTypes(int* classes, int count, int edge)
@@ -127,20 +147,10 @@ void ResolveWeakTypes(int* classes, int count, int edge)
             classes[i] = left;
     }
 
-    for (int i = 0; i < count;)
-    {
-        if (classes[i] != BIDI_ET)
-        {
-            ++i;
-            continue;
-        }
-        int end = i;
-        while (end < count && classes[end] == BIDI_ET)
-            ++end;
-        if ((i > 0 && classes[i - 1] == BIDI_EN) || (end < count && classes[end] == BIDI_EN))
-            std::fill(classes + i, classes + end, BIDI_EN);
-        i = end;
-    }
+    SettleRuns(classes, count, BIDI_ET, [classes, count](int first, int end) {
+        if ((first > 0 && classes[first - 1] == BIDI_EN) || (end < count && classes[end] == BIDI_EN))
+            std::fill(classes + first, classes + end, BIDI_EN);
+    });
 
     for (int i = 0; i < count; ++i)
         if (classes[i] == BIDI_ES || classes[i] == BIDI_CS || classes[i] == BIDI_ET)
@@ -160,21 +170,11 @@ void ResolveWeakTypes(int* classes, int count, int edge)
 // direction, any other takes the paragraph's.
 void ResolveNeutralTypes(int* classes, int count, int edge)
 {
-    for (int i = 0; i < count;)
-    {
-        if (classes[i] != BIDI_ON)
-        {
-            ++i;
-            continue;
-        }
-        int end = i;
-        while (end < count && classes[end] == BIDI_ON)
-            ++end;
-        const int before = i > 0 ? NeutralDirection(classes[i - 1]) : edge;
+    SettleRuns(classes, count, BIDI_ON, [classes, count, edge](int first, int end) {
+        const int before = first > 0 ? NeutralDirection(classes[first - 1]) : edge;
         const int after = end < count ? NeutralDirection(classes[end]) : edge;
-        std::fill(classes + i, classes + end, before == after ? before : edge);
-        i = end;
-    }
+        std::fill(classes + first, classes + end, before == after ? before : edge);
+    });
 }
 
 // Classifies units[0..count) (count at most BIDI_MAX_LENGTH) and resolves the
