@@ -4,25 +4,18 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIImageLoader.h"
+#include "CGUIJpegDecompressor.h"
 #include "CGUITrace.h"
 #include "Qo_File.h"
 #include "Qo_Memory.h"
 
-#include <csetjmp>
 #include <cstdio>
 
-#include <jpeglib.h>
 #include <jerror.h>
 
 namespace
 {
 const unsigned BUFFER_SIZE = 4096;
-
-struct ErrorManager_t
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
 
 struct Source_t
 {
@@ -31,20 +24,6 @@ struct Source_t
     bool bStartOfFile;
     JOCTET aBuffer[BUFFER_SIZE];
 };
-
-[[noreturn]] void ErrorExit(j_common_ptr pInfo)
-{
-    char aMessage[JMSG_LENGTH_MAX] = {};
-    (*pInfo->err->format_message)(pInfo, aMessage);
-    // Nothing with a destructor may live across the jump back.
-    char aLine[JMSG_LENGTH_MAX + 64] = {};
-    std::snprintf(aLine, sizeof(aLine), "GUIImageDecoderJPG_ErrorExit::libjpeg error occured: %s.\n", aMessage);
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", aLine, "", "");
-    std::longjmp(reinterpret_cast<ErrorManager_t*>(pInfo->err)->jump, 1);
-}
-
-// Warnings (such as a premature end) are the library's business.
-void OutputMessage(j_common_ptr) {}
 
 void InitSource(j_decompress_ptr pInfo) { reinterpret_cast<Source_t*>(pInfo->src)->bStartOfFile = true; }
 
@@ -92,10 +71,15 @@ void TermSource(j_decompress_ptr) {}
 
 // The part of the load the library may jump out of: it owns nothing with a
 // destructor; the caller destroys the decompressor and frees the row.
-bool Decompress(jpeg_decompress_struct& info, ErrorManager_t& errors, CGUIImageData& image, JSAMPLE** ppRow)
+bool Decompress(CGUIJpegDecompressor& decompressor, CGUIImageData& image, JSAMPLE** ppRow)
 {
-    if (setjmp(errors.jump) != 0)
+    jpeg_decompress_struct& info = decompressor.GetInfo();
+    if (setjmp(decompressor.GetJumpBuffer()) != 0)
     {
+        char aLine[JMSG_LENGTH_MAX + 64] = {};
+        std::snprintf(aLine, sizeof(aLine), "GUIImageDecoderJPG_ErrorExit::libjpeg error occured: %s.\n",
+                      decompressor.GetLastError());
+        CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", aLine, "", "");
         return false;
     }
     jpeg_read_header(&info, TRUE);
@@ -179,16 +163,14 @@ bool CGUIImageDecoderJPG::LoadImg(CGUIImageData& image, Qo_File& file)
         return false;
     }
     file.Rewind();
-    jpeg_decompress_struct info = {};
-    ErrorManager_t errors = {};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = &ErrorExit;
-    errors.base.output_message = &OutputMessage;
-    jpeg_create_decompress(&info);
+    CGUIJpegDecompressor decompressor;
+    if (!decompressor.IsCreated())
+    {
+        return false;
+    }
     Source_t* pSource = static_cast<Source_t*>(Qo_Malloc(sizeof(Source_t)));
     if (pSource == nullptr)
     {
-        jpeg_destroy_decompress(&info);
         return false;
     }
     Qo_MemSet(pSource, 0, sizeof(Source_t));
@@ -198,10 +180,9 @@ bool CGUIImageDecoderJPG::LoadImg(CGUIImageData& image, Qo_File& file)
     pSource->base.skip_input_data = &SkipInput;
     pSource->base.resync_to_restart = &jpeg_resync_to_restart;
     pSource->base.term_source = &TermSource;
-    info.src = &pSource->base;
+    decompressor.GetInfo().src = &pSource->base;
     JSAMPLE* pRow = nullptr;
-    const bool bDone = Decompress(info, errors, image, &pRow);
-    jpeg_destroy_decompress(&info);
+    const bool bDone = Decompress(decompressor, image, &pRow);
     Qo_Free(pRow);
     Qo_Free(pSource);
     if (!bDone)

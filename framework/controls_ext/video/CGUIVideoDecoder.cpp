@@ -1,0 +1,3 @@
+#include "CGUIVideoDecoder.h"
+
+CGUIVideoDecoder::~CGUIVideoDecoder() = default;
