@@ -544,6 +544,14 @@ void CGfxWrapGL::EnableBlending()
     glEnable(GL_BLEND);
 }
 
+void CGfxWrapGL::BlendForAlpha(Qo_UByte ubAlpha)
+{
+    if (ubAlpha == 255)
+        glDisable(GL_BLEND);
+    else
+        glEnable(GL_BLEND);
+}
+
 void CGfxWrapGL::SetShaderColor(float fRed, float fGreen, float fBlue, float fAlpha)
 {
     if (m_uiProgram != 0)
@@ -576,10 +584,7 @@ void CGfxWrapGL::SetCliprect(const CGUIRect& clip)
 void CGfxWrapGL::SetForegroundColorImpl(const Qo_UByte& ubRed, const Qo_UByte& ubGreen, const Qo_UByte& ubBlue,
                                         const Qo_UByte& ubAlpha)
 {
-    if (ubAlpha == 255)
-        glDisable(GL_BLEND);
-    else
-        glEnable(GL_BLEND);
+    BlendForAlpha(ubAlpha);
     m_fRed = ubRed / 255.0f;
     m_fGreen = ubGreen / 255.0f;
     m_fBlue = ubBlue / 255.0f;
@@ -989,6 +994,9 @@ void CGfxWrapGL::BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& des
 
 void CGfxWrapGL::PreparePrimitive()
 {
+    // Text and planes leave blending as they need it; a primitive blends as
+    // its colour's alpha asks, whatever was drawn since the colour was set.
+    BlendForAlpha(static_cast<Qo_UByte>(m_uiForegroundColor >> 24));
     SetTextureActive(false);
     SetAttributeArrays(true, false);
     SetMixWithColor(true);

@@ -135,6 +135,8 @@ public:
     void BindTexture(GLuint uiTexture) override;
     void SetScissor(bool bEnabled, int iX, int iY, int iWidth, int iHeight);
     void EnableBlending();
+    // Blending off for an opaque alpha, on otherwise.
+    void BlendForAlpha(Qo_UByte ubAlpha);
     // Sets the shader's "Color".
     void SetShaderColor(float fRed, float fGreen, float fBlue, float fAlpha);
     GLuint GenTexture() override;
