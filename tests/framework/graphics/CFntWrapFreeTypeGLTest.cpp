@@ -227,6 +227,15 @@ protected:
         m_pRegistry->GetResourceManager()->RegisterFont(Qo_String(path.c_str()), id, size, style, false);
         m_pFont->LoadFont(id);
     }
+    // Font 1 selected: a 16-pixel face whose box is 20 x 24 pixels (2560 x
+    // 3072 of 2048 units), written into the folder as "Boxed.ttf"; its atlas.
+    CFntWrapGLFontAtlas* SelectBoxedFont(const TempResourceFolder& folder)
+    {
+        folder.Write("Boxed.ttf", WithBoundingBox(ReadFileBytes(DEJAVU_SANS), 0, 0, 2560, 3072));
+        Register(1, "Boxed.ttf", 16);
+        m_pFont->SetFont(1);
+        return m_pFont->GetAtlas(1);
+    }
     unsigned LinesWith(const std::string& text) const
     {
         return unsigned(std::count_if(m_Log.lines.begin(), m_Log.lines.end(), [&](const std::string& line) {
@@ -332,12 +341,8 @@ TEST_F(FntWrapFreeTypeGLTest, EachFontIdGetsItsOwnAtlasWithTheFacesStyleAndMetri
 
 TEST_F(FntWrapFreeTypeGLTest, TheTextureGrowsDownwardsAndKeepsItsGlyphs)
 {
-    // A 16-pixel face whose box is 20 x 24 pixels (2560 x 3072 of 2048 units).
     TempResourceFolder folder;
-    folder.Write("Boxed.ttf", WithBoundingBox(ReadFileBytes(DEJAVU_SANS), 0, 0, 2560, 3072));
-    Register(1, "Boxed.ttf", 16);
-    m_pFont->SetFont(1);
-    CFntWrapGLFontAtlas* pAtlas = m_pFont->GetAtlas(1);
+    CFntWrapGLFontAtlas* pAtlas = SelectBoxedFont(folder);
     ASSERT_NE(pAtlas, nullptr);
     EXPECT_EQ(pAtlas->GetMaxGlyphWidth(), 20);
     EXPECT_EQ(pAtlas->GetRowHeight(), 24);
@@ -485,13 +490,9 @@ TEST_F(FntWrapFreeTypeGLTest, EveryTextureOfTheAtlasIsMadeBoundAndDeletedThrough
         return std::find(m_pTarget->textureCalls.begin(), m_pTarget->textureCalls.end(), call) !=
                m_pTarget->textureCalls.end();
     };
+    // A 256 x 64 texture that the glyphs of a few rows outgrow.
     TempResourceFolder folder;
-    // A box of 20 x 24 pixels at 16 pixels: a 256 x 64 texture that the
-    // glyphs of a few rows outgrow.
-    folder.Write("Boxed.ttf", WithBoundingBox(ReadFileBytes(DEJAVU_SANS), 0, 0, 2560, 3072));
-    Register(1, "Boxed.ttf", 16);
-    m_pFont->SetFont(1);
-    CFntWrapGLFontAtlas* pAtlas = m_pFont->GetAtlas(1);
+    CFntWrapGLFontAtlas* pAtlas = SelectBoxedFont(folder);
     ASSERT_NE(pAtlas, nullptr);
     const GLuint first = pAtlas->GetTexture();
     ASSERT_NE(first, 0u);

@@ -5,12 +5,9 @@
 #include "CGUIImageLoader.h"
 #include "CGUIObject.h"
 #include "CGUIResourceManager.h"
-#include "CGUITrace.h"
-#include "CGfxEnvWin.h"
-#include "CGfxWrapOGL.h"
 #include "FreeTypeReference.h"
+#include "GLBackEndTestSupport.h"
 #include "ImageFileBuilder.h"
-#include "LogCapture.h"
 #include "Qo_String.h"
 #include "TempResourceFolder.h"
 
@@ -24,9 +21,9 @@
 
 // Frames that mix text, images, nine-patches, primitives and planes, drawn
 // through the OpenGL back end and its glyph-atlas fonts as the controls draw
-// them, and read back from the frame buffer. Run with SDL_VIDEODRIVER=offscreen
-// where no display exists (ctest sets it). Images come from RAW files through
-// the image loader, so they live only as textures after their first blit.
+// them, and read back from the frame buffer. Images come from RAW files
+// through the image loader, so they live only as textures after their first
+// blit.
 namespace
 {
 const int WIDTH = 224;
@@ -84,27 +81,14 @@ struct Box
     bool Contains(int x, int y) const { return x >= x1 && x < x2 && y >= y1 && y < y2; }
 };
 
-class GfxWrapGLMixedFrameTest : public ::testing::Test
+class GfxWrapGLMixedFrameTest : public GLBackEndTest<WIDTH, HEIGHT>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pEnv = new CGfxEnvWin(0, 0x4000000, WIDTH, HEIGHT, 1, false, "Veltra GL mixed frame test");
-        s_bCreated = CGfxWrapOGL::CreateInstance(s_pEnv);
-    }
-    static void TearDownTestSuite()
-    {
-        if (s_bCreated)
-            CGfxWrap::DeleteInstance();
-        delete s_pEnv;
-        s_pEnv = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(s_bCreated);
-        m_pRegistry->GetTrace()->AddObserver(&m_Log);
-        m_pGfx = static_cast<CGfxWrapOGL*>(m_pRegistry->GetGfxWrap());
+        GLBackEndTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_pFolder = std::make_unique<TempResourceFolder>();
         m_pRegistry->DeleteImageLoader();
         m_pRegistry->GetImageLoader()->AddDecoder(new CGUIImageDecoderRAW());
@@ -114,19 +98,14 @@ protected:
         m_pGfx->LoadFont(FONT);
         m_pGfx->SetFont(FONT);
         ASSERT_GT(m_pGfx->GetFontAscent(), 0);
-        m_pGfx->SetRefreshArea(0, 0, WIDTH, HEIGHT);
-        m_pGfx->SetCliprect(CGUIRect(0, 0, WIDTH, HEIGHT));
     }
     void TearDown() override
     {
-        for (ImageResource_t id = 1; id < 8; ++id)
-            m_pGfx->UnloadImg(id);
-        m_pGfx->DeleteAllBitmapPlanes();
+        GLBackEndTest::TearDown();
         m_pRegistry->DeleteResourceManager();
         m_pRegistry->DeleteFntWrap();
         m_pRegistry->DeleteImageLoader();
         m_pFolder.reset();
-        m_pRegistry->GetTrace()->RemoveObserver(&m_Log);
     }
 
     // Loads the image from a RAW file (BGRA bytes) into the ID.
@@ -181,16 +160,9 @@ protected:
         return iWrong;
     }
 
-    static CGfxEnvWin* s_pEnv;
-    static bool s_bCreated;
     CGUIComponentRegistry* m_pRegistry = CGUIComponentRegistry::GetInstance();
-    CGfxWrapOGL* m_pGfx = nullptr;
     std::unique_ptr<TempResourceFolder> m_pFolder;
-    LogCapture m_Log;
 };
-
-CGfxEnvWin* GfxWrapGLMixedFrameTest::s_pEnv = nullptr;
-bool GfxWrapGLMixedFrameTest::s_bCreated = false;
 
 // Every pixel its own colour, so that any other texture shows.
 const Image PATTERN(16, 16, [](int x, int y) {
