@@ -298,7 +298,7 @@ void CFntWrapFreeTypeGL::RenderText(const Qo_String& text, const int& iMeasureOn
             const GLsizei stride = FLOATS_PER_VERTEX * sizeof(float);
             glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
             glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
-            glBindTexture(GL_TEXTURE_2D, pAtlas->GetTexture());
+            pTarget->BindTexture(pAtlas->GetTexture());
             glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiDrawn * 6));
         }
         pTarget->PopMatrix();

@@ -2,8 +2,10 @@
 
 #ifndef VELTRA_PLAYER_BUILD
 
+#include "CFntWrapGLTarget.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUITrace.h"
+#include "CGfxWrap.h"
 #include "Qo_String.h"
 
 #define GL_GLEXT_PROTOTYPES
@@ -20,6 +22,52 @@ bool ByCode(const CFntWrapGLFontAtlas::GlyphEntry& a, const CFntWrapGLFontAtlas:
 {
     return a.iCode < b.iCode;
 }
+
+// The OpenGL graphics back end, which keeps the texture binding; null when
+// another back end (or none) is registered, and the atlas then works on the
+// current context directly.
+CFntWrapGLTarget* Target()
+{
+    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    return pRegistry->HasGfxWrap() ? dynamic_cast<CFntWrapGLTarget*>(pRegistry->GetGfxWrap()) : nullptr;
+}
+
+GLuint GenTexture()
+{
+    if (CFntWrapGLTarget* pTarget = Target())
+    {
+        return pTarget->GenTexture();
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    if (texture != 0)
+    {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    return texture;
+}
+
+void BindTexture(GLuint texture)
+{
+    if (CFntWrapGLTarget* pTarget = Target())
+    {
+        pTarget->BindTexture(texture);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void DeleteTexture(GLuint texture)
+{
+    if (CFntWrapGLTarget* pTarget = Target())
+    {
+        pTarget->DeleteTexture(texture);
+        return;
+    }
+    glDeleteTextures(1, &texture);
+}
 }
 
 CFntWrapGLFontAtlas::CFntWrapGLFontAtlas(const FontResource_t& id, const unsigned& uiRows)
@@ -33,8 +81,7 @@ CFntWrapGLFontAtlas::~CFntWrapGLFontAtlas()
 {
     if (m_uiTexture != 0)
     {
-        const GLuint texture = m_uiTexture;
-        glDeleteTextures(1, &texture);
+        DeleteTexture(m_uiTexture);
     }
 }
 
@@ -55,31 +102,26 @@ void CFntWrapGLFontAtlas::LogError(const char* pText) const
 
 Qo_UInt32 CFntWrapGLFontAtlas::CreateTexture(Qo_UInt32 uiWidth, Qo_UInt32 uiHeight, Qo_UInt32 uiOldTexture)
 {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
+    const GLuint texture = GenTexture();
     if (texture == 0)
     {
         LogError("CFntWrapFreeTypeGLFontAtlas::AddChar: Failed to generate texture.\n");
         return 0;
     }
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(uiWidth), static_cast<GLsizei>(uiHeight), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
     if (uiOldTexture != 0)
     {
         // The texture only grows, so the old content fits into the new one.
         std::vector<Qo_UByte> content(static_cast<size_t>(m_uiTextureWidth) * m_uiTextureHeight * 4);
-        glBindTexture(GL_TEXTURE_2D, uiOldTexture);
+        BindTexture(uiOldTexture);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, content.data());
-        glBindTexture(GL_TEXTURE_2D, texture);
+        BindTexture(texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(m_uiTextureWidth),
                         static_cast<GLsizei>(m_uiTextureHeight), GL_RGBA, GL_UNSIGNED_BYTE, content.data());
-        const GLuint old = uiOldTexture;
-        glDeleteTextures(1, &old);
+        DeleteTexture(uiOldTexture);
     }
     return texture;
 }
@@ -136,7 +178,7 @@ CFntWrapGLFontAtlas::GlyphEntry CFntWrapGLFontAtlas::StoreGlyph(Qo_Int32 iCode, 
                     }
                 }
                 const Qo_Int32 iX = static_cast<Qo_Int32>(m_uiTextureWidth) - m_iFreeWidth;
-                glBindTexture(GL_TEXTURE_2D, m_uiTexture);
+                BindTexture(m_uiTexture);
                 glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
                 glTexSubImage2D(GL_TEXTURE_2D, 0, iX + GAP, static_cast<GLint>(iY), iWidth, iHeight, GL_RGBA,
                                 GL_UNSIGNED_BYTE, block.data());

@@ -14,7 +14,9 @@
 // side); the texture grows downwards when a row would pass its bottom, keeping
 // what it holds. Entries are found by binary search in a table sorted by
 // character code. Needs a current OpenGL context for every texture
-// operation. Subclasses render the glyphs.
+// operation; textures are made, bound and deleted through the registered
+// OpenGL graphics back end, which caches the binding. Subclasses render the
+// glyphs.
 class CFntWrapGLFontAtlas
 {
 public:

@@ -4,11 +4,13 @@
 #include "Qo_Types.h"
 
 // What the glyph-atlas font back end needs of the OpenGL graphics back end to
-// draw a line of text: the back end's shader switches, its vertex buffer and
-// its model-view matrix. The OpenGL graphics back end derives from this
-// class; the font back end finds it in the registered graphics back end and
-// draws nothing (but still measures) when that is not an OpenGL one. Texture
-// storage is the atlas's own business, on the context that is current.
+// draw a line of text: the back end's shader switches, its vertex buffer, its
+// model-view matrix and its texture names and binding. The OpenGL graphics
+// back end derives from this class; the font back end finds it in the
+// registered graphics back end and draws nothing (but still measures) when
+// that is not an OpenGL one. The back end skips a binding it believes is
+// already there, so a texture bound past it would make the next image draw
+// with the wrong one: every binding of the atlas goes through here.
 class CFntWrapGLTarget
 {
 public:
@@ -34,6 +36,11 @@ public:
     virtual void PushMatrix() = 0;
     virtual void Translate(const float& fX, const float& fY, const float& fZ) = 0;
     virtual void PopMatrix() = 0;
+    // A new texture name, bound, with linear filtering; 0 when none is given.
+    virtual Qo_UInt32 GenTexture() = 0;
+    virtual void BindTexture(Qo_UInt32 uiTexture) = 0;
+    // Deletes the texture; texture 0 is bound when it was the bound one.
+    virtual void DeleteTexture(Qo_UInt32 uiTexture) = 0;
 };
 
 #endif

@@ -22,6 +22,7 @@ const float PI = 3.14159265358979323846f;
 // fills the same way on every driver.
 const float PIXEL_OFFSET = 0.375f;
 const Qo_UInt32 ARC_STEPS = 90;
+const float HALF_TEXEL = 0.5f;
 
 const char* const VERTEX_SHADER = "#version 120\n"
                                   "attribute vec4 Vertex;\n"
@@ -544,6 +545,14 @@ void CGfxWrapGL::EnableBlending()
     glEnable(GL_BLEND);
 }
 
+void CGfxWrapGL::BlendForAlpha(Qo_UByte ubAlpha)
+{
+    if (ubAlpha == 255)
+        glDisable(GL_BLEND);
+    else
+        glEnable(GL_BLEND);
+}
+
 void CGfxWrapGL::SetShaderColor(float fRed, float fGreen, float fBlue, float fAlpha)
 {
     if (m_uiProgram != 0)
@@ -576,10 +585,7 @@ void CGfxWrapGL::SetCliprect(const CGUIRect& clip)
 void CGfxWrapGL::SetForegroundColorImpl(const Qo_UByte& ubRed, const Qo_UByte& ubGreen, const Qo_UByte& ubBlue,
                                         const Qo_UByte& ubAlpha)
 {
-    if (ubAlpha == 255)
-        glDisable(GL_BLEND);
-    else
-        glEnable(GL_BLEND);
+    BlendForAlpha(ubAlpha);
     m_fRed = ubRed / 255.0f;
     m_fGreen = ubGreen / 255.0f;
     m_fBlue = ubBlue / 255.0f;
@@ -812,11 +818,21 @@ void CGfxWrapGL::GenerateTexture(const ImageResource_t& id)
     const size_t uiBytesPerPixel = image.GetBytesPerPixel();
     const size_t uiRowBytes = uiWidth * uiBytesPerPixel;
     const size_t uiTextureRowBytes = record.uiTextureWidth * uiBytesPerPixel;
-    // The image sits in the top-left corner; the rest is transparent black,
-    // so filtering at the image's edge draws nothing of it.
+    // The image sits in the top-left corner of transparent black. Its last
+    // column and row are repeated into the padding next to them: linear
+    // filtering at the right and bottom edges of a scaled image reaches one
+    // texel beyond the image and must find the image's own colour there.
     std::vector<Qo_UByte> buffer(uiTextureRowBytes * record.uiTextureHeight, 0);
     for (Qo_UInt32 y = 0; y < uiHeight; ++y)
-        std::memcpy(buffer.data() + y * uiTextureRowBytes, image.GetData() + y * uiRowBytes, uiRowBytes);
+    {
+        Qo_UByte* pRow = buffer.data() + y * uiTextureRowBytes;
+        std::memcpy(pRow, image.GetData() + y * uiRowBytes, uiRowBytes);
+        if (uiWidth != 0 && uiWidth < record.uiTextureWidth)
+            std::memcpy(pRow + uiRowBytes, pRow + uiRowBytes - uiBytesPerPixel, uiBytesPerPixel);
+    }
+    if (uiHeight != 0 && uiHeight < record.uiTextureHeight)
+        std::memcpy(buffer.data() + uiHeight * uiTextureRowBytes, buffer.data() + (uiHeight - 1) * uiTextureRowBytes,
+                    uiTextureRowBytes);
     if (record.uiTexture == 0)
     {
         record.uiTexture = GenTexture();
@@ -967,8 +983,15 @@ void CGfxWrapGL::BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& des
                 continue;
             const float fLeftX = column[2], fRightX = column[2] + column[3];
             const float fTopY = fH - row[2], fBottomY = fH - (row[2] + row[3]);
-            const float fU1 = column[0] / fTW, fU2 = (column[0] + column[1]) / fTW;
-            const float fV1 = row[0] / fTH, fV2 = (row[0] + row[1]) / fTH;
+            // A side that borders another patch in the image is moved half
+            // a texel inwards, so filtering never reaches the neighbour's
+            // texels; the image's own edges stay where they are.
+            const float fSrcLeft = column[0], fSrcRight = column[0] + column[1];
+            const float fSrcTop = row[0], fSrcBottom = row[0] + row[1];
+            const float fU1 = (fSrcLeft > 0.0f ? fSrcLeft + HALF_TEXEL : fSrcLeft) / fTW;
+            const float fU2 = (fSrcRight < fImgW ? fSrcRight - HALF_TEXEL : fSrcRight) / fTW;
+            const float fV1 = (fSrcTop > 0.0f ? fSrcTop + HALF_TEXEL : fSrcTop) / fTH;
+            const float fV2 = (fSrcBottom < fImgH ? fSrcBottom - HALF_TEXEL : fSrcBottom) / fTH;
             const float afPatch[24] = {fLeftX, fBottomY, fU1, fV2, fRightX, fBottomY, fU2, fV2,
                                        fLeftX, fTopY,    fU1, fV1, fLeftX,  fTopY,    fU1, fV1,
                                        fRightX, fTopY,   fU2, fV1, fRightX, fBottomY, fU2, fV2};
@@ -989,6 +1012,9 @@ void CGfxWrapGL::BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& des
 
 void CGfxWrapGL::PreparePrimitive()
 {
+    // Text and planes leave blending as they need it; a primitive blends as
+    // its colour's alpha asks, whatever was drawn since the colour was set.
+    BlendForAlpha(static_cast<Qo_UByte>(m_uiForegroundColor >> 24));
     SetTextureActive(false);
     SetAttributeArrays(true, false);
     SetMixWithColor(true);

@@ -132,13 +132,15 @@ public:
     void BindBuffer(GLuint uiBuffer);
     // The text of the glyph-atlas font back end goes through this buffer.
     void BindVertexBuffer() override { BindBuffer(m_uiVertexBuffer); }
-    void BindTexture(GLuint uiTexture);
+    void BindTexture(GLuint uiTexture) override;
     void SetScissor(bool bEnabled, int iX, int iY, int iWidth, int iHeight);
     void EnableBlending();
+    // Blending off for an opaque alpha, on otherwise.
+    void BlendForAlpha(Qo_UByte ubAlpha);
     // Sets the shader's "Color".
     void SetShaderColor(float fRed, float fGreen, float fBlue, float fAlpha);
-    GLuint GenTexture();
-    void DeleteTexture(GLuint uiTexture);
+    GLuint GenTexture() override;
+    void DeleteTexture(GLuint uiTexture) override;
     // Uploads the image of the ID into its texture.
     void GenerateTexture(const ImageResource_t& id);
     // The texture of the ID, uploaded first when needed; 0 when the ID has

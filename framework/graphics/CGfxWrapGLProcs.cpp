@@ -65,6 +65,7 @@ CGfxWrapGLProcs::LoadResult_t CGfxWrapGLProcs::Load(Resolver_t pResolver)
         bAll = pResolver(pName) != nullptr && bAll;
     bAll = Fetch(pResolver, "glAttachShader", table.AttachShader) && bAll;
     bAll = Fetch(pResolver, "glBindAttribLocation", table.BindAttribLocation) && bAll;
+    bAll = Fetch(pResolver, "glBlendFuncSeparate", table.BlendFuncSeparate) && bAll;
     bAll = Fetch(pResolver, "glCompileShader", table.CompileShader) && bAll;
     bAll = Fetch(pResolver, "glCreateProgram", table.CreateProgram) && bAll;
     bAll = Fetch(pResolver, "glCreateShader", table.CreateShader) && bAll;

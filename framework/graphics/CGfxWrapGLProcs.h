@@ -55,6 +55,8 @@ public:
     // OpenGL 2.0.
     PFNGLATTACHSHADERPROC AttachShader = nullptr;
     PFNGLBINDATTRIBLOCATIONPROC BindAttribLocation = nullptr;
+    // Core since 1.4: every OpenGL 2.0 driver has it.
+    PFNGLBLENDFUNCSEPARATEPROC BlendFuncSeparate = nullptr;
     PFNGLCOMPILESHADERPROC CompileShader = nullptr;
     PFNGLCREATEPROGRAMPROC CreateProgram = nullptr;
     PFNGLCREATESHADERPROC CreateShader = nullptr;

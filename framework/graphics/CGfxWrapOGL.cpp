@@ -55,7 +55,6 @@ bool CGfxWrapOGL::CreateInstance(CGfxEnv* pEnv, CGfxWrapGLProcs::Resolver_t pRes
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glReadBuffer(GL_BACK);
     glDrawBuffer(GL_BACK);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
@@ -63,6 +62,10 @@ bool CGfxWrapOGL::CreateInstance(CGfxEnv* pEnv, CGfxWrapGLProcs::Resolver_t pRes
     glFlush();
 
     pWrap->InitGLProcs(pResolver != nullptr ? pResolver : &Qo_GLGetProcAddress);
+    // Colour blends by the source's alpha. The target's alpha only gains
+    // coverage: a translucent drawing into an opaque plane leaves it opaque,
+    // so the plane shows as the same drawing made directly on the screen.
+    CGfxWrapGLProcs::Get().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Drawing with no program or buffer 0 would show nothing and hide why.
     if (!pWrap->InitShaderProgram())
         throw CGUIException();

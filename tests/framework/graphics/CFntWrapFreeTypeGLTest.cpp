@@ -125,8 +125,37 @@ public:
         targetCalls.push_back("PopMatrix");
     }
 
+    GLuint GenTexture() override
+    {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        BindTexture(texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        textureCalls.push_back("GenTexture " + std::to_string(texture));
+        return texture;
+    }
+    void BindTexture(GLuint texture) override
+    {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        boundTexture = texture;
+        textureCalls.push_back("BindTexture " + std::to_string(texture));
+    }
+    void DeleteTexture(GLuint texture) override
+    {
+        glDeleteTextures(1, &texture);
+        if (texture == boundTexture)
+            boundTexture = 0;
+        textureCalls.push_back("DeleteTexture " + std::to_string(texture));
+    }
+
     bool ready = false;
     std::vector<std::string> targetCalls;
+    // Texture calls apart: the atlas makes and fills its texture whenever a
+    // text brings new glyphs, measured or drawn.
+    std::vector<std::string> textureCalls;
+    // The binding as the target knows it, as a caching back end would.
+    GLuint boundTexture = 0;
 
 private:
     void Attach(GLenum kind, const char* pSource)
@@ -197,6 +226,15 @@ protected:
     {
         m_pRegistry->GetResourceManager()->RegisterFont(Qo_String(path.c_str()), id, size, style, false);
         m_pFont->LoadFont(id);
+    }
+    // Font 1 selected: a 16-pixel face whose box is 20 x 24 pixels (2560 x
+    // 3072 of 2048 units), written into the folder as "Boxed.ttf"; its atlas.
+    CFntWrapGLFontAtlas* SelectBoxedFont(const TempResourceFolder& folder)
+    {
+        folder.Write("Boxed.ttf", WithBoundingBox(ReadFileBytes(DEJAVU_SANS), 0, 0, 2560, 3072));
+        Register(1, "Boxed.ttf", 16);
+        m_pFont->SetFont(1);
+        return m_pFont->GetAtlas(1);
     }
     unsigned LinesWith(const std::string& text) const
     {
@@ -303,12 +341,8 @@ TEST_F(FntWrapFreeTypeGLTest, EachFontIdGetsItsOwnAtlasWithTheFacesStyleAndMetri
 
 TEST_F(FntWrapFreeTypeGLTest, TheTextureGrowsDownwardsAndKeepsItsGlyphs)
 {
-    // A 16-pixel face whose box is 20 x 24 pixels (2560 x 3072 of 2048 units).
     TempResourceFolder folder;
-    folder.Write("Boxed.ttf", WithBoundingBox(ReadFileBytes(DEJAVU_SANS), 0, 0, 2560, 3072));
-    Register(1, "Boxed.ttf", 16);
-    m_pFont->SetFont(1);
-    CFntWrapGLFontAtlas* pAtlas = m_pFont->GetAtlas(1);
+    CFntWrapGLFontAtlas* pAtlas = SelectBoxedFont(folder);
     ASSERT_NE(pAtlas, nullptr);
     EXPECT_EQ(pAtlas->GetMaxGlyphWidth(), 20);
     EXPECT_EQ(pAtlas->GetRowHeight(), 24);
@@ -441,6 +475,54 @@ TEST_F(FntWrapFreeTypeGLTest, WhiteTextOnBlackShowsTheCoverageFreeTypeRenders)
             lit += value > 0;
         EXPECT_GT(lit, 50) << "rotation " << c.rotation;
     }
+}
+
+TEST_F(FntWrapFreeTypeGLTest, EveryTextureOfTheAtlasIsMadeBoundAndDeletedThroughTheGraphicsBackEnd)
+{
+    // A caching back end skips a binding it believes is there: the binding
+    // OpenGL holds must always be the one the target was told of.
+    auto bound = [] {
+        GLint texture = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+        return GLuint(texture);
+    };
+    auto called = [this](const std::string& call) {
+        return std::find(m_pTarget->textureCalls.begin(), m_pTarget->textureCalls.end(), call) !=
+               m_pTarget->textureCalls.end();
+    };
+    // A 256 x 64 texture that the glyphs of a few rows outgrow.
+    TempResourceFolder folder;
+    CFntWrapGLFontAtlas* pAtlas = SelectBoxedFont(folder);
+    ASSERT_NE(pAtlas, nullptr);
+    const GLuint first = pAtlas->GetTexture();
+    ASSERT_NE(first, 0u);
+    EXPECT_TRUE(called("GenTexture " + std::to_string(first)));
+    EXPECT_EQ(bound(), m_pTarget->boundTexture) << "after the atlas was made";
+
+    // A text with new glyphs, drawn after another texture was bound through
+    // the target: the glyphs are stored and the atlas drawn through it.
+    GLuint other = 0;
+    glGenTextures(1, &other);
+    m_pTarget->BindTexture(other);
+    m_pTarget->textureCalls.clear();
+    m_pFont->Text(0, 0, Qo_String("Tag"));
+    EXPECT_EQ(bound(), m_pTarget->boundTexture) << "after drawing";
+    ASSERT_FALSE(m_pTarget->textureCalls.empty());
+    EXPECT_EQ(m_pTarget->textureCalls.back(), "BindTexture " + std::to_string(pAtlas->GetTexture()));
+
+    // Growing replaces the texture: the old one goes through the target.
+    for (char16_t c = u'A'; c < 0x300 && pAtlas->GetTextureHeight() == 64; ++c)
+        pAtlas->GetChar(c);
+    ASSERT_NE(pAtlas->GetTextureHeight(), 64u) << "no glyph filled the texture";
+    const GLuint grown = pAtlas->GetTexture();
+    EXPECT_NE(grown, first);
+    EXPECT_TRUE(called("DeleteTexture " + std::to_string(first)));
+    EXPECT_EQ(bound(), m_pTarget->boundTexture) << "after growing";
+
+    m_pFont->UnloadFont(1);
+    EXPECT_TRUE(called("DeleteTexture " + std::to_string(grown)));
+    EXPECT_EQ(bound(), m_pTarget->boundTexture) << "after unloading";
+    glDeleteTextures(1, &other);
 }
 
 TEST_F(FntWrapFreeTypeGLTest, AGlyphThatCannotBeRenderedIsKeptEmptyAndLoggedOnce)

@@ -5,7 +5,7 @@
 #include "CGUITrace.h"
 #include "CGfxEnvWin.h"
 #include "CGfxWrapOGL.h"
-#include "LogCapture.h"
+#include "GLBackEndTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,8 @@
 #include <string>
 #include <vector>
 
-// The OpenGL back end drawing into a real context; run with
-// SDL_VIDEODRIVER=offscreen where no display exists (ctest sets it). One
-// window and back end serve every test of the fixture; pixels are read back
-// from the frame buffer the back end draws into.
+// The OpenGL back end drawing into a real context; pixels are read back from
+// the frame buffer the back end draws into.
 namespace
 {
 const int SIZE = 100;
@@ -29,39 +27,17 @@ struct Rgba
     int r, g, b, a;
 };
 
-class GfxWrapGLTest : public ::testing::Test
+class GfxWrapGLTest : public GLBackEndTest<SIZE, SIZE>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pEnv = new CGfxEnvWin(0, 0x4000000, SIZE, SIZE, 1, false, "Veltra GL test");
-        s_bCreated = CGfxWrapOGL::CreateInstance(s_pEnv);
-    }
-    static void TearDownTestSuite()
-    {
-        if (s_bCreated)
-            CGfxWrap::DeleteInstance();
-        delete s_pEnv;
-        s_pEnv = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(s_bCreated);
-        m_pGfx = static_cast<CGfxWrapOGL*>(CGUIComponentRegistry::GetInstance()->GetGfxWrap());
-        CGUIComponentRegistry::GetInstance()->GetTrace()->AddObserver(&log);
-        m_pGfx->SetRefreshArea(0, 0, SIZE, SIZE);
-        m_pGfx->SetCliprect(CGUIRect(0, 0, SIZE, SIZE));
+        GLBackEndTest::SetUp();
+        if (HasFatalFailure())
+            return;
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         m_pGfx->SetForegroundColorImpl(255, 255, 255, 255);
-    }
-    void TearDown() override
-    {
-        CGUIComponentRegistry::GetInstance()->GetTrace()->RemoveObserver(&log);
-        for (ImageResource_t id = 1; id < 8; ++id)
-            m_pGfx->UnloadImg(id);
-        m_pGfx->DeleteAllBitmapPlanes();
     }
 
     // The pixel at (x, y) with y downwards, from the current target.
@@ -105,15 +81,8 @@ protected:
         return iValue;
     }
 
-    static CGfxEnvWin* s_pEnv;
-    static bool s_bCreated;
-    CGfxWrapOGL* m_pGfx = nullptr;
-    LogCapture log;
     std::vector<std::vector<Qo_UByte>> m_Images;
 };
-
-CGfxEnvWin* GfxWrapGLTest::s_pEnv = nullptr;
-bool GfxWrapGLTest::s_bCreated = false;
 
 const Rgba BLACK{0, 0, 0, 0};
 const Rgba RED{255, 0, 0, 255};
