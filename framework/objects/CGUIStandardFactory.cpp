@@ -40,11 +40,13 @@
 #include "CGUIStopAnimationChainCmd.h"
 #include "CGUISwitchResourceSetsCmd.h"
 #include "CGUITabSwitchBehaviour.h"
+#include "CGUIText.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUITransitionCmd.h"
 #include "CommandClassID.h"
 #include "ControlClassID.h"
 #include "LayouterClassID.h"
+#include "TextTypeID.h"
 
 CGUIStandardFactory::~CGUIStandardFactory() = default;
 
@@ -178,6 +180,17 @@ CGUICommand* CGUIStandardFactory::CreateCommand(const Qo_Int32& iClassID)
     }
 }
 
+// A text is built without an owner: the object that reads it owns it.
+CGUIText* CGUIStandardFactory::CreateText(const Qo_Int32& iClassID)
+{
+    switch (iClassID)
+    {
+    case TT_STANDARD_TEXT:
+        return new CGUIText(nullptr, Qo_String(), 0.0f, 0.0f, true);
+    default:
+        return nullptr;
+    }
+}
 
 // Animations register themselves with the animation handler when they are
 // built; the handler owns them from then on.
