@@ -677,12 +677,7 @@ void CGUIText::SelectDrawingColor()
         uiSlot = TEXT_COLOR_HIGHLIGHTED;
     else if (m_pOwner->IsGrayedOut())
         uiSlot = TEXT_COLOR_GRAYED_OUT;
-    const Qo_UInt32 uiColor = GetColor(uiSlot);
-    CGfxWrap* pGfx = Gfx();
-    const Qo_UByte ubAlpha =
-        static_cast<Qo_UByte>(static_cast<int>(static_cast<float>(uiColor >> 24) * pGfx->GetCurrentAlphaFactor()));
-    pGfx->SetForegroundColorImpl(static_cast<Qo_UByte>(uiColor >> 16), static_cast<Qo_UByte>(uiColor >> 8),
-                                 static_cast<Qo_UByte>(uiColor), ubAlpha);
+    Gfx()->SetForegroundColor(GetColor(uiSlot));
 }
 
 // --- layout ----------------------------------------------------------------------------
