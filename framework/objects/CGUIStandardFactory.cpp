@@ -10,12 +10,17 @@
 #include "CGUIAnimationStdGUIObject.h"
 #include "CGUIAnimationTrigger.h"
 #include "CGUIAutoRepeatBehaviour.h"
+#include "CGUIBaseButton.h"
+#include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUICompositeObject.h"
 #include "CGUIConditionalBehaviour.h"
 #include "CGUIDelayCmd.h"
+#include "CGUIGeometryObject.h"
 #include "CGUIHotkeysBehaviour.h"
+#include "CGUIIconButton.h"
+#include "CGUIImage.h"
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
@@ -83,6 +88,16 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIObject();
     case GUI_COMPOSITEOBJECT:
         return new CGUICompositeObject();
+    case GUI_BASEBUTTON:
+        return new CGUIBaseButton();
+    case GUI_BUTTON:
+        return new CGUIButton();
+    case GUI_ICONBUTTON:
+        return new CGUIIconButton();
+    case GUI_IMAGE:
+        return new CGUIImage();
+    case GUI_GEOMETRYOBJECT:
+        return new CGUIGeometryObject();
     default:
         return nullptr;
     }

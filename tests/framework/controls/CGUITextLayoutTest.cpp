@@ -313,52 +313,26 @@ TEST_F(TextTest, NothingIsDrawnWithoutOwnerForTheDummyTextOrOutsideTheClip)
 
 TEST_F(TextTest, TheColourOfTheOwnersStateIsDrawnWithTheCurrentAlpha)
 {
-    enum State
-    {
-        NORMAL,
-        PRESSED,
-        HIGHLIGHTED,
-        FOCUSSED,
-        GRAYED_OUT
-    };
     struct Case
     {
         const char* name;
-        State state;
+        InputState state;
         Qo_UInt32 color;
     };
     const Case cases[] = {
-        {"normal", NORMAL, 0xFF000001u},         {"pressed", PRESSED, 0xFF000004u},
-        {"highlighted", HIGHLIGHTED, 0xFF000002u}, {"focussed", FOCUSSED, 0xFF000002u},
-        {"grayed out", GRAYED_OUT, 0xFF000003u},
+        {"normal", STATE_NORMAL, 0xFF000001u},           {"pressed", STATE_PRESSED, 0xFF000004u},
+        {"highlighted", STATE_HIGHLIGHTED, 0xFF000002u}, {"focussed", STATE_FOCUSSED, 0xFF000002u},
+        {"grayed out", STATE_GRAYED_OUT, 0xFF000003u},
     };
     for (const Case& c : cases)
     {
         CGUIObject* pOwner = Owner(0, 0, 100, 20);
-        Refresh();
         CGUIText text(pOwner, Text("abc"), 0, 0, true);
         text.SetTextColors(0xFF000001u, 0xFF000002u, 0xFF000003u, 0xFF000004u);
-        switch (c.state)
-        {
-        case PRESSED:
-            Press(5, 5);
-            break;
-        case HIGHLIGHTED:
-            EventHandler()->SetHighlightedObject(pOwner);
-            break;
-        case FOCUSSED:
-            EventHandler()->SetFocus(pOwner);
-            break;
-        case GRAYED_OUT:
-            pOwner->SetGrayedOut(true);
-            break;
-        case NORMAL:
-            break;
-        }
+        EnterStates(*pOwner, {c.state});
         DrawnBy(text);
         ASSERT_EQ(m_Fonts.drawn.size(), 1u) << c.name;
         EXPECT_EQ(m_Fonts.drawn[0].uiColor, c.color) << c.name;
-        EventHandler()->ForgetObject(pOwner);
         delete pOwner;
     }
 

@@ -49,17 +49,6 @@ protected:
             lines.push_back(ToUtf8(line.text));
         return lines;
     }
-    // The value of the first element with the tag in an XML text, "" when
-    // there is none.
-    static std::string ElementOf(const std::string& xml, const std::string& tag)
-    {
-        const std::string open = "<" + tag + ">";
-        const size_t start = xml.find(open);
-        if (start == std::string::npos)
-            return "";
-        const size_t end = xml.find("</" + tag + ">", start);
-        return xml.substr(start + open.size(), end - start - open.size());
-    }
     // The streamed "Text" of a text.
     static std::string StreamedText(CGUIText& text) { return ElementOf(WritePart(text, false), "Text"); }
 };

@@ -6,6 +6,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "CGUIBaseButton.h"
+#include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUIConditionalBehaviour.h"
@@ -16,6 +18,9 @@
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUIFactoryManagerTestSupport.h"
+#include "CGUIGeometryObject.h"
+#include "CGUIIconButton.h"
+#include "CGUIImage.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUILayouterGrid.h"
@@ -166,10 +171,12 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-3, none, typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), typeid(CGUIPlaybackSoundCmd).name()},
         {-5, none, typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), typeid(CGUISetObjectStateCmd).name()},
         {-6, none, typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), typeid(CGUILoadAnimationsCmd).name()},
-        {-11, none, none, typeid(CGUIToggleBehaviour).name(), typeid(CGUICallAPICmd).name()},
+        {-11, typeid(CGUIGeometryObject).name(), none, typeid(CGUIToggleBehaviour).name(), typeid(CGUICallAPICmd).name()},
         {-10, none, none, typeid(CGUIConditionalBehaviour).name(), typeid(CGUIDelayCmd).name()},
-        {-2, none, typeid(CGUILayouterReposition).name(), typeid(CGUISingleCmdBehaviour).name(), typeid(CGUILoadDialogCmd).name(), typeid(CGUIText).name()},
-        {-20, none, none, none, none},
+        {-2, typeid(CGUIIconButton).name(), typeid(CGUILayouterReposition).name(), typeid(CGUISingleCmdBehaviour).name(), typeid(CGUILoadDialogCmd).name(), typeid(CGUIText).name()},
+        {-20, typeid(CGUIButton).name(), none, none, none},
+        {-19, typeid(CGUIBaseButton).name(), none, none, none},
+        {-18, typeid(CGUIImage).name(), none, none, none},
         {-87, none, none, none, none},
         {0, none, none, none, none},
         {10002, none, none, none, none},
