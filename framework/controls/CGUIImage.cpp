@@ -79,10 +79,18 @@ void CGUIImage::DrawTiled(const ImageResource_t& id, const CGUIRect& area, Qo_UB
     const float fTileHeight = static_cast<float>(pGfx->GetImgHeight(id));
     if (fTileWidth <= 0.0f || fTileHeight <= 0.0f)
         return;
-    for (float fY = area.y1; fY < area.y2; fY += fTileHeight)
+    // The tiles are counted rather than the positions summed up: far from
+    // the origin a float sum stops growing and the loop would not end.
+    for (Qo_UInt32 uiRow = 0;; ++uiRow)
     {
-        for (float fX = area.x1; fX < area.x2; fX += fTileWidth)
+        const float fY = area.y1 + static_cast<float>(uiRow) * fTileHeight;
+        if (!(fY < area.y2))
+            break;
+        for (Qo_UInt32 uiColumn = 0;; ++uiColumn)
         {
+            const float fX = area.x1 + static_cast<float>(uiColumn) * fTileWidth;
+            if (!(fX < area.x2))
+                break;
             if (ubAlpha == 255)
                 pGfx->BlitImgExt(id, fX, fY);
             else

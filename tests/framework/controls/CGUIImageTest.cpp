@@ -93,6 +93,17 @@ TEST_F(ImageTest, EachBlitTypeDrawsTheImageItsWay)
     }
 }
 
+TEST_F(ImageTest, TilingFarFromTheOriginEnds)
+{
+    // Beyond 2^24 adding one pixel to a float changes nothing.
+    AddImage(7, 1, 1);
+    CGUIImage image(Root(), 3.0e7f, 0, 8, 1, 7, false, 0);
+    image.SetBlitType(CGUIImage::TILED);
+    const size_t uiTiles = BlitsOf(image).size();
+    EXPECT_GE(uiTiles, 1u);
+    EXPECT_LE(uiTiles, 8u);
+}
+
 TEST_F(ImageTest, AnImageIsNeverHighlighted)
 {
     auto* pImage = new CGUIImage(Root(), 10, 10, 100, 50, 0, false, 0);
