@@ -4,6 +4,7 @@
 #include "CGUIBitmapPlane.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIImageData.h"
+#include "CGUINinePatch.h"
 #include "CGUIObject.h"
 #include "CGUIProfiler.h"
 #include "CGUITrace.h"
@@ -431,6 +432,19 @@ void CGfxWrap::LoadImgFromMemoryLocked(void* pPixels, const Qo_UInt32& uiWidth, 
 }
 
 // --- text -----------------------------------------------------------------------------
+
+void CGfxWrap::BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& destination,
+                                const CGUINinePatch& borders, const Qo_UByte& ubAlpha)
+{
+    BlitImgNinePatch(id, destination, borders.top, borders.bottom, borders.left, borders.right, ubAlpha);
+}
+
+void CGfxWrap::SetForegroundColor(Qo_UInt32 uiColor)
+{
+    SetForegroundColorImpl(static_cast<Qo_UByte>(uiColor >> 16), static_cast<Qo_UByte>(uiColor >> 8),
+                           static_cast<Qo_UByte>(uiColor),
+                           ScaleAlpha(static_cast<Qo_UByte>(uiColor >> 24), m_fCurrentAlphaFactor));
+}
 
 void CGfxWrap::Text(const float& fX, const float& fY, const Qo_String& text)
 {

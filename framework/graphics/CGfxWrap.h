@@ -15,6 +15,7 @@
 class CGfxEnv;
 class CGUIBitmapPlane;
 class CGUIImageData;
+class CGUINinePatch;
 class CGUIObject;
 struct PixelBuffer_t;
 
@@ -192,6 +193,13 @@ public:
                     const Qo_UInt32& uiSrcWidth, const Qo_UInt32& uiSrcHeight, const float& fDstX,
                     const float& fDstY, const float& fDstWidth, const float& fDstHeight, const Qo_UByte& ubAlpha,
                     const float& fAngle, const float& fCentreX, const float& fCentreY);
+    // The nine-patch blit with the borders of one record.
+    void BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& destination, const CGUINinePatch& borders,
+                          const Qo_UByte& ubAlpha);
+    // An ARGB colour for the following primitives and texts, its alpha
+    // multiplied by the current alpha factor like every drawing of the
+    // object being painted.
+    void SetForegroundColor(Qo_UInt32 uiColor);
     // 0 for ID 0, for an unloaded image and (after a log line) for an
     // illegal ID.
     Qo_UInt32 GetImgWidth(const ImageResource_t& id);

@@ -10,12 +10,16 @@
 #include "CGUIFactory.h"
 #include "CGUILayouter.h"
 #include "CGUIObject.h"
+#include "CGUIProperties.h"
 #include "CGUIResourceFileHandler.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamingControlException.h"
 #include "CGUIStreamingException.h"
+#include "CGUIText.h"
 #include "CGUITrace.h"
+#include "CGUIValue.h"
 #include "CommandClassID.h"
+#include "GlobalPropertyID.h"
 #include "Qo_File.h"
 
 namespace
@@ -52,6 +56,26 @@ void Hold(NSmartPtr::SharedPtr<CGUICommand>& holder, CGUICommand* pInstance)
 {
     holder.Reset(pInstance);
 }
+
+// Switches the standard-images property off for its lifetime and then puts
+// back the value it found, also when a constructor throws.
+class StandardImagesOff
+{
+public:
+    StandardImagesOff()
+        : m_pProperties(CGUIComponentRegistry::GetInstance()->GetProperties()),
+          m_Saved(m_pProperties->GetGlobalProperty(GUI_PROP_USE_STANDARD_IMAGES))
+    {
+        m_pProperties->SetGlobalProperty(GUI_PROP_USE_STANDARD_IMAGES, false);
+    }
+    ~StandardImagesOff() { m_pProperties->SetGlobalProperty(GUI_PROP_USE_STANDARD_IMAGES, m_Saved); }
+    StandardImagesOff(const StandardImagesOff&) = delete;
+    StandardImagesOff& operator=(const StandardImagesOff&) = delete;
+
+private:
+    CGUIProperties* m_pProperties;
+    CGUIValue m_Saved;
+};
 
 } // namespace
 
@@ -228,6 +252,16 @@ NSmartPtr::SharedPtr<CGUICommand> CGUIFactoryManager::LoadCommandFromStream()
     return pCommand;
 }
 
+CGUIText* CGUIFactoryManager::LoadTextFromStream()
+{
+    static const PartKind_t Kind = {
+        "TextTypeID", "CGUIFactoryManager::LoadTextFromStream: Invalid text type ID ",
+        "CGUIFactoryManager::LoadTextFromStream: Could not load text from streaming file.\n", false};
+    std::unique_ptr<CGUIText> pText;
+    LoadPartFromStream(Kind, &CGUIFactory::CreateText, pText);
+    return pText.release();
+}
+
 CGUIAnimation* CGUIFactoryManager::LoadAnimationFromStream()
 {
     static const PartKind_t Kind = {
@@ -242,6 +276,7 @@ CGUIObject* CGUIFactoryManager::CreateControl(const Qo_Int32& iClassID)
 {
     try
     {
+        StandardImagesOff standardImagesOff;
         return AskFactories(&CGUIFactory::CreateControl, iClassID);
     }
     catch (...)

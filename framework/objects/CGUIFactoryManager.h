@@ -12,6 +12,7 @@ class CGUICommand;
 class CGUIFactory;
 class CGUILayouter;
 class CGUIObject;
+class CGUIText;
 class Qo_File;
 
 // Turns class blocks of a stream back into objects: it reads a block's class
@@ -53,6 +54,7 @@ public:
     CGUILayouter* LoadLayouterFromStream();
     CGUIBehaviourDecorator* LoadBehaviourFromStream();
     NSmartPtr::SharedPtr<CGUICommand> LoadCommandFromStream();
+    CGUIText* LoadTextFromStream();
     CGUIAnimation* LoadAnimationFromStream();
 
     // The top object of a dialog file ("Dialog", file version 1, one control
@@ -93,6 +95,8 @@ private:
     template <typename THolder, typename TClass>
     void LoadPartFromStream(const PartKind_t& kind, TClass* (CGUIFactory::*pCreate)(const Qo_Int32&),
                             THolder& holder);
+    // Factories build controls while the standard-images property is off,
+    // so that constructors leave what the stream sets alone.
     CGUIObject* CreateControl(const Qo_Int32& iClassID);
     // Skipping applies only to streams that name their blocks (XML).
     bool CanSkip(const Qo_String& elementName) const;

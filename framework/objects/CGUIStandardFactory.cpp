@@ -10,12 +10,17 @@
 #include "CGUIAnimationStdGUIObject.h"
 #include "CGUIAnimationTrigger.h"
 #include "CGUIAutoRepeatBehaviour.h"
+#include "CGUIBaseButton.h"
+#include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUICompositeObject.h"
 #include "CGUIConditionalBehaviour.h"
 #include "CGUIDelayCmd.h"
+#include "CGUIGeometryObject.h"
 #include "CGUIHotkeysBehaviour.h"
+#include "CGUIIconButton.h"
+#include "CGUIImage.h"
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
@@ -40,11 +45,13 @@
 #include "CGUIStopAnimationChainCmd.h"
 #include "CGUISwitchResourceSetsCmd.h"
 #include "CGUITabSwitchBehaviour.h"
+#include "CGUIText.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUITransitionCmd.h"
 #include "CommandClassID.h"
 #include "ControlClassID.h"
 #include "LayouterClassID.h"
+#include "TextTypeID.h"
 
 CGUIStandardFactory::~CGUIStandardFactory() = default;
 
@@ -81,6 +88,16 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIObject();
     case GUI_COMPOSITEOBJECT:
         return new CGUICompositeObject();
+    case GUI_BASEBUTTON:
+        return new CGUIBaseButton();
+    case GUI_BUTTON:
+        return new CGUIButton();
+    case GUI_ICONBUTTON:
+        return new CGUIIconButton();
+    case GUI_IMAGE:
+        return new CGUIImage();
+    case GUI_GEOMETRYOBJECT:
+        return new CGUIGeometryObject();
     default:
         return nullptr;
     }
@@ -178,6 +195,17 @@ CGUICommand* CGUIStandardFactory::CreateCommand(const Qo_Int32& iClassID)
     }
 }
 
+// A text is built without an owner: the object that reads it owns it.
+CGUIText* CGUIStandardFactory::CreateText(const Qo_Int32& iClassID)
+{
+    switch (iClassID)
+    {
+    case TT_STANDARD_TEXT:
+        return new CGUIText(nullptr, Qo_String(), 0.0f, 0.0f, true);
+    default:
+        return nullptr;
+    }
+}
 
 // Animations register themselves with the animation handler when they are
 // built; the handler owns them from then on.

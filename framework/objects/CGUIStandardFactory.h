@@ -6,8 +6,7 @@
 // Builds the framework's standard classes by their negative class IDs
 // (ControlClassID.h, CommandClassID.h and their siblings) and gives null for
 // every other ID. A class joins the switch of its kind's Create operation
-// once it exists; the kinds without any built class yet (texts)
-// give null through the base. Its registration tables stay empty.
+// once it exists. Its registration tables stay empty.
 class CGUIStandardFactory : public CGUIFactory
 {
 public:
@@ -18,6 +17,7 @@ public:
     CGUILayouter* CreateLayouter(const Qo_Int32& iClassID) override;
     CGUIBehaviourDecorator* CreateBehaviour(const Qo_Int32& iClassID) override;
     CGUICommand* CreateCommand(const Qo_Int32& iClassID) override;
+    CGUIText* CreateText(const Qo_Int32& iClassID) override;
     CGUIAnimation* CreateAnimation(const Qo_Int32& iClassID) override;
 };
 

@@ -6,6 +6,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "CGUIBaseButton.h"
+#include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUIConditionalBehaviour.h"
@@ -16,6 +18,9 @@
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUIFactoryManagerTestSupport.h"
+#include "CGUIGeometryObject.h"
+#include "CGUIIconButton.h"
+#include "CGUIImage.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUILayouterGrid.h"
@@ -33,6 +38,9 @@
 #include "CGUIStreamReaderBinary.h"
 #include "CGUIStreamWriterBinary.h"
 #include "CGUIStreamingControlException.h"
+#include "CGUIProperties.h"
+#include "CGUIValue.h"
+#include "GlobalPropertyID.h"
 
 namespace
 {
@@ -42,6 +50,8 @@ namespace
 struct PartKind
 {
     const char* name;
+    // What the invalid-ID message calls the class ID.
+    const char* idName;
     const char* blockTag;
     const char* classIDTag;
     std::function<Qo_Int32(CGUIFactoryManager&)> load;
@@ -60,15 +70,17 @@ Qo_Int32 ValueOf(TPart* pPart)
 const std::vector<PartKind>& PartKinds()
 {
     static const std::vector<PartKind> kinds = {
-        {"layouter", "GUILayouter", "LayouterClassID",
+        {"layouter", "layouter", "GUILayouter", "LayouterClassID",
          [](CGUIFactoryManager& m) { return ValueOf<CProbeLayouter>(m.LoadLayouterFromStream()); }},
-        {"behaviour", "GUIBehaviour", "BehaviourClassID",
+        {"behaviour", "behaviour", "GUIBehaviour", "BehaviourClassID",
          [](CGUIFactoryManager& m) { return ValueOf<CProbeBehaviour>(m.LoadBehaviourFromStream()); }},
-        {"command", "GUICommand", "CommandClassID",
+        {"command", "command", "GUICommand", "CommandClassID",
          [](CGUIFactoryManager& m) {
              NSmartPtr::SharedPtr<CGUICommand> pCommand = m.LoadCommandFromStream();
              return pCommand.IsNull() ? -100 : dynamic_cast<CProbeCommand&>(*pCommand).m_iValue;
          }},
+        {"text", "text type", "GUIText", "TextTypeID",
+         [](CGUIFactoryManager& m) { return ValueOf<CProbeText>(m.LoadTextFromStream()); }},
     };
     return kinds;
 }
@@ -147,6 +159,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         const char* layouter;
         const char* behaviour;
         const char* command;
+        const char* text = "null";
     };
     const char* none = "null";
     const char* object = typeid(CGUIObject).name();
@@ -158,10 +171,12 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-3, none, typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), typeid(CGUIPlaybackSoundCmd).name()},
         {-5, none, typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), typeid(CGUISetObjectStateCmd).name()},
         {-6, none, typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), typeid(CGUILoadAnimationsCmd).name()},
-        {-11, none, none, typeid(CGUIToggleBehaviour).name(), typeid(CGUICallAPICmd).name()},
+        {-11, typeid(CGUIGeometryObject).name(), none, typeid(CGUIToggleBehaviour).name(), typeid(CGUICallAPICmd).name()},
         {-10, none, none, typeid(CGUIConditionalBehaviour).name(), typeid(CGUIDelayCmd).name()},
-        {-2, none, typeid(CGUILayouterReposition).name(), typeid(CGUISingleCmdBehaviour).name(), typeid(CGUILoadDialogCmd).name()},
-        {-20, none, none, none, none},
+        {-2, typeid(CGUIIconButton).name(), typeid(CGUILayouterReposition).name(), typeid(CGUISingleCmdBehaviour).name(), typeid(CGUILoadDialogCmd).name(), typeid(CGUIText).name()},
+        {-20, typeid(CGUIButton).name(), none, none, none},
+        {-19, typeid(CGUIBaseButton).name(), none, none, none},
+        {-18, typeid(CGUIImage).name(), none, none, none},
         {-87, none, none, none, none},
         {0, none, none, none, none},
         {10002, none, none, none, none},
@@ -177,7 +192,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         EXPECT_EQ(BuiltType(factory.CreateLayouter(c.id)), c.layouter) << "layouter ID " << c.id;
         EXPECT_EQ(BuiltType(factory.CreateCommand(c.id)), c.command) << "command ID " << c.id;
         EXPECT_EQ(BuiltType(factory.CreateBehaviour(c.id)), c.behaviour) << "behaviour ID " << c.id;
-        EXPECT_EQ(factory.CreateText(c.id), nullptr) << c.id;
+        EXPECT_EQ(BuiltType(factory.CreateText(c.id)), c.text) << "text type ID " << c.id;
         // The animation IDs -1 to -7 are the animation tests' own.
         if (c.id < -7 || c.id > -1)
         {
@@ -297,7 +312,7 @@ TEST_F(FactoryManagerTest, AnUnknownOrUnreadablePartIsLoggedTwiceAndThrownWithou
             std::string message = kind.name;
             message[0] = static_cast<char>(std::toupper(message[0]));
             const std::vector<std::string> expected = {
-                "ERROR: CGUIFactoryManager::Load" + message + "FromStream: Invalid " + kind.name + " ID " +
+                "ERROR: CGUIFactoryManager::Load" + message + "FromStream: Invalid " + kind.idName + " ID " +
                     std::to_string(c.reportedID) + ".\n",
                 "ERROR: CGUIFactoryManager::Load" + message + "FromStream: Could not load " + kind.name +
                     " from streaming file.\n"};
@@ -436,6 +451,79 @@ TEST_F(FactoryManagerTest, AFactoryThatFailsToConstructAControlIsReported)
     EXPECT_EQ(m_Trace.Lines(), expected);
     EXPECT_TRUE(m_pManager->HasLoadingFailed());
     EXPECT_EQ(m_pManager->GetCurrentObject(), nullptr);
+}
+
+// Records the standard-images switch when it builds a control and when
+// the control reads its block.
+class CStandardImagesFactory : public CGUIFactory
+{
+public:
+    explicit CStandardImagesFactory(bool bThrow) : m_bThrow(bThrow) {}
+    CGUIObject* CreateControl(const Qo_Int32& iClassID) override
+    {
+        ProbeLog().push_back("while built " + Switch());
+        if (m_bThrow)
+            throw CGUIException();
+        return iClassID == PROBE_ID ? new CReadingControl() : nullptr;
+    }
+
+    static std::string Switch()
+    {
+        return CGUIComponentRegistry::GetInstance()->GetProperties()->GetGlobalPropertyBool(
+                   GUI_PROP_USE_STANDARD_IMAGES)
+                   ? "on"
+                   : "off";
+    }
+
+private:
+    class CReadingControl : public CGUIObject
+    {
+    public:
+        void ReadFromStream() override
+        {
+            ProbeLog().push_back("while read " + Switch());
+            ReadProbeValue("control");
+        }
+    };
+    bool m_bThrow;
+};
+
+TEST_F(FactoryManagerTest, TheStandardImagesSwitchIsOffOnlyWhileTheFactoriesBuildAControl)
+{
+    struct Case
+    {
+        const char* name;
+        bool bThrow;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"built", false, {"while built off", "while read on", "control read 1"}},
+        {"construction fails", true, {"while built off"}},
+    };
+    CGUIProperties* pProperties = CGUIComponentRegistry::GetInstance()->GetProperties();
+    for (const Case& c : cases)
+    {
+        CGUIComponentRegistry::GetInstance()->DeleteFactoryManager();
+        m_pManager = CGUIComponentRegistry::GetInstance()->GetFactoryManager();
+        m_pManager->AddFactory(new CStandardImagesFactory(c.bThrow), true);
+        ProbeLog().clear();
+        pProperties->SetGlobalProperty(GUI_PROP_USE_STANDARD_IMAGES, CGUIValue(3));
+        try
+        {
+            std::unique_ptr<CGUIObject> pControl(
+                ReadXml(ProbeBlock("Probe", "ControlClassID", PROBE_ID, 1),
+                        [&](CGUIStreamReader&) { return m_pManager->LoadDialogFromStream(); }));
+            EXPECT_FALSE(c.bThrow) << c.name;
+        }
+        catch (CGUIException&)
+        {
+            EXPECT_TRUE(c.bThrow) << c.name;
+        }
+        EXPECT_EQ(ProbeLog(), c.log) << c.name;
+        // The value is back as it was, not only as a flag.
+        EXPECT_EQ(pProperties->GetGlobalPropertyInt(GUI_PROP_USE_STANDARD_IMAGES), 3) << c.name;
+    }
+    pProperties->SetGlobalProperty(GUI_PROP_USE_STANDARD_IMAGES, CGUIValue());
 }
 
 TEST_F(FactoryManagerTest, AMissingClassIDBecomesAControlExceptionWithoutObject)

@@ -23,6 +23,8 @@
 #include "CGUIStreamReader.h"
 #include "CGUIStreamReaderXML.h"
 #include "CGUIStreamingException.h"
+#include "CGUIText.h"
+#include "PartStream.h"
 #include "streaming/StreamTestSupport.h"
 
 // The class ID every probe factory answers for each kind.
@@ -79,6 +81,15 @@ public:
     Qo_Int32 m_iValue = 0;
 };
 
+class CProbeText : public CGUIText
+{
+public:
+    CProbeText() : CGUIText(nullptr, Qo_String(), 0.0f, 0.0f, true) {}
+    ~CProbeText() override { ProbeLog().push_back("text deleted"); }
+    void ReadFromStream() override { m_iValue = ReadProbeValue("text"); }
+    Qo_Int32 m_iValue = 0;
+};
+
 // Also records whether the factory manager named it as the current object
 // while it read.
 class CProbeControl : public CGUIObject
@@ -123,6 +134,11 @@ public:
     {
         Record("command", iClassID);
         return Knows(iClassID) ? new CProbeCommand() : nullptr;
+    }
+    CGUIText* CreateText(const Qo_Int32& iClassID) override
+    {
+        Record("text", iClassID);
+        return Knows(iClassID) ? new CProbeText() : nullptr;
     }
 
     bool m_bThrowOnCreate = false;
@@ -232,22 +248,6 @@ protected:
     {
         CGUIComponentRegistry::GetInstance()->DeleteFactoryManager();
         ProbeLog().clear();
-    }
-
-    // Runs the load on an XML reader over the text and detaches the text
-    // again, also when the load throws.
-    template <typename TLoad>
-    auto ReadXml(const std::string& text, TLoad load)
-    {
-        CInputFile input(text);
-        CGUIStreamReaderXML reader;
-        reader.SetStreamingFile(input.Get());
-        struct Detach
-        {
-            CGUIStreamReader& r;
-            ~Detach() { r.ClearStreamingFile(); }
-        } detach{reader};
-        return load(reader);
     }
 
     CGUIFactoryManager* m_pManager = nullptr;

@@ -1,0 +1,17 @@
+#ifndef STANDARDIMAGEID_H
+#define STANDARDIMAGEID_H
+
+// The framework's standard images (IDs -77 to -1), which the standard
+// controls use when the standard-images property is on. The application
+// registers their files; each control family adds the IDs it uses.
+enum StandardImageID
+{
+    // The five state images of image buttons.
+    IMG_STDCTRL_IMGBTN_STANDARD = -25,
+    IMG_STDCTRL_IMGBTN_GRAYED_OUT = -26,
+    IMG_STDCTRL_IMGBTN_HIGHLIGHTED = -27,
+    IMG_STDCTRL_IMGBTN_PRESSED = -28,
+    IMG_STDCTRL_IMGBTN_FOCUSED = -29
+};
+
+#endif // STANDARDIMAGEID_H
