@@ -71,6 +71,8 @@ public:
                   const bool& bFilled) override;
     void PolygonImpl(const float* pfCoordinates, Qo_UInt32 uiCount, const bool& bFilled) override;
     void SetCliprect(const CGUIRect& clip) override;
+    // The border-record form stays callable through this class.
+    using CGfxWrap::BlitImgNinePatch;
     void BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& destination, Qo_UInt32 uiTop,
                           Qo_UInt32 uiBottom, Qo_UInt32 uiLeft, Qo_UInt32 uiRight,
                           const Qo_UByte& ubAlpha) override;
