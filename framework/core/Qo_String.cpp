@@ -754,7 +754,7 @@ void Qo_String::AssignUTF8Text(const char* text, unsigned count)
         if (size == 0)
         {
             // A byte that cannot start a character spoils the whole text.
-            AssignUnits(nullptr, 0);
+            AssignUnits(EMPTY_TEXT, 0);
             return;
         }
         if (!IsComplete(bytes + end, size))
