@@ -1,10 +1,6 @@
 #include "CGUICommandHandler.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <new>
-#include <typeinfo>
 
 #include "CGUI.h"
 #include "CGUICommand.h"
@@ -12,6 +8,7 @@
 #include "CGUIInputMedia.h"
 #include "CGUITimer.h"
 #include "CGUITrace.h"
+#include "Qo_ClassName.h"
 #include "Qo_String.h"
 #include "Qo_TSafeIterator.h"
 
@@ -56,17 +53,6 @@ void LogError(const Qo_String& message)
 {
     const Qo_String none;
     CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
-}
-
-// The class name as written in the source, for example "CGUIQuitCmd".
-Qo_String GetRunTimeClassName(const CGUICommand& command)
-{
-    const char* pMangled = typeid(command).name();
-    int status = 0;
-    char* pDemangled = abi::__cxa_demangle(pMangled, nullptr, nullptr, &status);
-    const Qo_String name(status == 0 && pDemangled != nullptr ? pDemangled : pMangled);
-    std::free(pDemangled);
-    return name;
 }
 
 } // namespace
@@ -222,7 +208,7 @@ void CGUICommandHandler::Process()
 void CGUICommandHandler::LogCommandException(const CGUICommand* pCommand)
 {
     LogError(Qo_String("CGUICommandHandler::Process: Caught an exception from command #") +
-             Qo_String(static_cast<const void*>(pCommand)) + Qo_String(" (") + GetRunTimeClassName(*pCommand) +
+             Qo_String(static_cast<const void*>(pCommand)) + Qo_String(" (") + Qo_GetClassName(typeid(*pCommand)) +
              Qo_String(")\n"));
 }
 

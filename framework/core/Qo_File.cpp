@@ -1,5 +1,9 @@
 #include "Qo_File.h"
 
+#include "Qo_String.h"
+
+#include <memory>
+
 Qo_File::Qo_File() : m_uiMode(0), m_bSwap(false), m_uiErrorCode(ERROR_NONE), m_bEndOfLines(false) {}
 
 Qo_File::~Qo_File() = default;
@@ -88,6 +92,14 @@ void Qo_File::WriteString(const char* pText, const bool& terminate)
         const char zero = 0;
         Write(&zero, 1);
     }
+}
+
+void Qo_File::WriteString(const Qo_String& text)
+{
+    const unsigned uiCount = text.ToUTF8(nullptr);
+    const std::unique_ptr<char[]> pBytes(new char[uiCount + 1]);
+    text.ToUTF8(pBytes.get());
+    Write(pBytes.get(), uiCount);
 }
 
 void Qo_File::SetOpenMode(unsigned mode)

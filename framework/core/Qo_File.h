@@ -2,6 +2,8 @@
 
 #include "Qo_Types.h"
 
+class Qo_String;
+
 // The framework's one file type: raw bytes and arrays of 16- and 32-bit
 // values with an optional byte swap, seeking, size and position. Nothing
 // throws or logs: failures give 0 or false and a sticky error state that only
@@ -71,6 +73,8 @@ public:
     unsigned SetByteOrder(unsigned order);
     // The text byte by byte, then one 0 byte when terminate is set.
     void WriteString(const char* pText, const bool& terminate);
+    // The text's UTF-8 bytes, without a terminator.
+    void WriteString(const Qo_String& text);
 
     bool IsOpen() const { return m_uiMode != 0; }
     unsigned GetErrorCode() const { return m_uiErrorCode; }

@@ -30,6 +30,42 @@ unsigned UTF8Size(char16_t unit)
     return IsSurrogate(unit) ? 0 : 3;
 }
 
+bool IsHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The character above U+FFFF that a four-byte sequence holds, or 0 when the
+// sequence is malformed (a lead above F4, a byte that is no continuation byte,
+// an overlong form or a value beyond U+10FFFF): those stay skipped.
+char32_t DecodeSupplementary(const unsigned char* bytes, unsigned size)
+{
+    if (size != 4 || bytes[0] > 0xF4)
+        return 0;
+    char32_t character = bytes[0] & 0x07;
+    for (unsigned i = 1; i < 4; ++i)
+    {
+        if ((bytes[i] & 0xC0) != 0x80)
+            return 0;
+        character = (character << 6) | (bytes[i] & 0x3F);
+    }
+    return character >= 0x10000 && character <= 0x10FFFF ? character : 0;
+}
+
+// Units that a UTF-8 sequence of the given size becomes: one for up to three
+// bytes, a surrogate pair for a well-formed four-byte character, none else.
+unsigned UTF16Size(const unsigned char* bytes, unsigned size)
+{
+    if (size <= 3)
+        return 1;
+    return DecodeSupplementary(bytes, size) != 0 ? 2 : 0;
+}
+
 // Decodes a UTF-8 sequence of one to three bytes; longer ones give no unit.
 char16_t DecodeUTF8(const unsigned char* bytes, unsigned size)
 {
@@ -439,7 +475,18 @@ unsigned Qo_String::ToUTF8(char* buffer) const
     const unsigned length = GetLength();
     unsigned count = 0;
     for (unsigned i = 0; i < length; ++i)
-        count += UTF8Size(m_buffer[i]);
+    {
+        // A high surrogate followed by a low one is one character above U+FFFF.
+        if (IsHighSurrogate(m_buffer[i]) && i + 1 < length && IsLowSurrogate(m_buffer[i + 1]))
+        {
+            count += 4;
+            ++i;
+        }
+        else
+        {
+            count += UTF8Size(m_buffer[i]);
+        }
+    }
     if (buffer == nullptr)
         return count;
     unsigned char* out = reinterpret_cast<unsigned char*>(buffer);
@@ -448,6 +495,19 @@ unsigned Qo_String::ToUTF8(char* buffer) const
     for (unsigned i = length; i-- > 0;)
     {
         const char16_t unit = m_buffer[i];
+        // A low surrogate can pair only with the unit before it, so walking
+        // backwards finds the same pairs as the count above.
+        if (IsLowSurrogate(unit) && i > 0 && IsHighSurrogate(m_buffer[i - 1]))
+        {
+            const char32_t character =
+                0x10000 + ((static_cast<char32_t>(m_buffer[i - 1]) - 0xD800) << 10) + (unit - 0xDC00);
+            out[--position] = static_cast<unsigned char>(0x80 | (character & 0x3F));
+            out[--position] = static_cast<unsigned char>(0x80 | ((character >> 6) & 0x3F));
+            out[--position] = static_cast<unsigned char>(0x80 | ((character >> 12) & 0x3F));
+            out[--position] = static_cast<unsigned char>(0xF0 | (character >> 18));
+            --i;
+            continue;
+        }
         switch (UTF8Size(unit))
         {
         case 0:
@@ -694,13 +754,15 @@ void Qo_String::AssignUTF8Text(const char* text, unsigned count)
         if (size == 0)
         {
             // A byte that cannot start a character spoils the whole text.
-            AssignUnits(nullptr, 0);
+            AssignUnits(EMPTY_TEXT, 0);
             return;
         }
         if (!IsComplete(bytes + end, size))
             break;   // cut short by the terminator: the text ends here
-        if (size <= 3)
-            ++units;
+        const unsigned produced = UTF16Size(bytes + end, size);
+        if (produced > MAX_UNITS - units)
+            break;
+        units += produced;
         end += size;
         ++characters;
     }
@@ -715,7 +777,14 @@ void Qo_String::AssignUTF8Text(const char* text, unsigned count)
     {
         const unsigned size = GetUTF8CharSize(static_cast<char>(bytes[position]));
         if (size <= 3)
+        {
             buffer[written++] = DecodeUTF8(bytes + position, size);
+        }
+        else if (const char32_t character = DecodeSupplementary(bytes + position, size); character != 0)
+        {
+            buffer[written++] = static_cast<char16_t>(0xD800 | ((character - 0x10000) >> 10));
+            buffer[written++] = static_cast<char16_t>(0xDC00 | ((character - 0x10000) & 0x3FF));
+        }
         position += size;
     }
     Adopt(buffer, units);

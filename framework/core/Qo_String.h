@@ -26,7 +26,9 @@ public:
     // Takes count characters of the text (0 = all up to the terminator; a count
     // beyond the end takes the whole text). A null text gives the string without
     // buffer. For UTF-8 the characters are counted by their lead bytes; a byte
-    // that cannot start a character makes the whole result empty.
+    // that cannot start a character makes the whole result empty. A well-formed
+    // four-byte character becomes its surrogate pair; other sequences of four
+    // to six bytes are skipped.
     Qo_String(const char* text = nullptr, unsigned count = 0, int encoding = ENCODING_8BIT);
     // The same with encoding UTF-16.
     Qo_String(const char16_t* text, unsigned count = 0);
@@ -95,7 +97,9 @@ public:
     char* ToLatin1Copy() const;
     // Writes the UTF-8 form and a terminator into buffer (which must be large
     // enough: ask first with a null buffer); returns its byte count without the
-    // terminator. Surrogate units are skipped, each with a line on standard output.
+    // terminator. A high surrogate followed by a low one becomes the four bytes
+    // of its character; every other surrogate unit is skipped, each with a line
+    // on standard output.
     unsigned ToUTF8(char* buffer) const;
     char* ToUTF8Copy() const;
     // Zero-terminated copy of the units (a single zero unit without buffer).

@@ -168,9 +168,13 @@ int CGUILocalisationTable::AddDynamicText(const Qo_String& text)
     }
     if (uiIndex == m_uiSlotCount)
     {
-        if (!SetTableSize(m_uiSlotCount + GROWTH))
+        // A table below its initial size (a failed load leaves none) grows
+        // past it, so that a dynamic text never takes a language-file ID or
+        // the empty text's ID 0.
+        const unsigned uiFirstNew = m_uiSlotCount < INITIAL_SIZE ? INITIAL_SIZE : m_uiSlotCount;
+        if (!SetTableSize(uiFirstNew + GROWTH))
             Fail("CGUILocalisationTable::AddDynamicText: Error while resizing Text localisation storage.\n");
-        uiIndex = m_uiSlotCount - GROWTH;
+        uiIndex = uiFirstNew;
     }
     m_Texts[uiIndex] = new Qo_String(text);
     return static_cast<int>(uiIndex);

@@ -50,8 +50,9 @@ public:
     // the table is logged and throws CGUIException.
     void SetText(int id, const Qo_String& text);
 
-    // Dynamic texts never take IDs below the initial size. Failures are
-    // logged and throw CGUIException.
+    // Dynamic texts never take IDs below the initial size, also when a failed
+    // load has left the table smaller. Failures are logged and throw
+    // CGUIException.
     int AddDynamicText(const Qo_String& text);
     void FreeDynamicText(int id);
 

@@ -67,9 +67,10 @@ TEST(Qo_String, BuildsFromEightBitUTF8AndUTF16Text)
         {"UTF-8 two-byte character", Qo_String(hello, 0, Qo_String::ENCODING_UTF8), u"h\u00E9llo"},
         {"the same bytes as 8-bit text", Qo_String(hello), u"h\u00C3\u00A9llo"},
         {"three-byte character", Qo_String("\xE2\x82\xAC", 0, Qo_String::ENCODING_UTF8), u"\u20AC"},
-        {"four-byte character is skipped", Qo_String("a\xF0\x9F\x98\x80" "b", 0, Qo_String::ENCODING_UTF8), u"ab"},
         {"UTF-8 count counts characters", Qo_String(hello, 2, Qo_String::ENCODING_UTF8), u"h\u00E9"},
-        {"a skipped character still counts", Qo_String("a\xF0\x9F\x98\x80" "bc", 3, Qo_String::ENCODING_UTF8), u"ab"},
+        {"a skipped character still counts", Qo_String("a\xF8\x88\x80\x80\x80" "bc", 3, Qo_String::ENCODING_UTF8), u"ab"},
+        {"a surrogate pair counts as one character",
+         Qo_String("a\xF0\x9F\x98\x80" "bc", 3, Qo_String::ENCODING_UTF8), u"a\xD83D\xDE00" "b"},
         {"UTF-8 count beyond the end", Qo_String("ab", 10, Qo_String::ENCODING_UTF8), u"ab"},
         {"sequence cut short by the terminator", Qo_String("a\xE2\x82", 0, Qo_String::ENCODING_UTF8), u"a"},
         {"8-bit count", Qo_String("abcdef", 3), u"abc"},
@@ -87,6 +88,38 @@ TEST(Qo_String, BuildsFromEightBitUTF8AndUTF16Text)
         EXPECT_EQ(Units(c.text), c.expected) << c.name;
         EXPECT_EQ(c.text.GetLength(), c.expected.size()) << c.name;
         EXPECT_EQ(c.text.GetByteLength(), 2 * c.expected.size()) << c.name;
+    }
+}
+
+TEST(Qo_String, FourByteUTF8CharactersBecomeSurrogatePairs)
+{
+    struct Case
+    {
+        const char* name;
+        const char* bytes;
+        std::u16string expected;
+    } cases[] = {
+        {"emoji between two letters", "a\xF0\x9F\x98\x80" "b", u"a\xD83D\xDE00" "b"},
+        {"first character above U+FFFF", "\xF0\x90\x80\x80", u"\xD800\xDC00"},
+        {"last character, U+10FFFF", "\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
+        {"two in a row", "\xF0\xA0\x80\x8B\xF0\x9F\x98\x80", u"\xD840\xDC0B\xD83D\xDE00"},
+        // Malformed sequences keep their old answer: skipped without a unit.
+        {"beyond U+10FFFF", "a\xF4\x90\x80\x80" "b", u"ab"},
+        {"lead byte above F4", "a\xF5\x80\x80\x80" "b", u"ab"},
+        {"overlong form", "a\xF0\x8F\xBF\xBF" "b", u"ab"},
+        {"no continuation bytes", "a\xF0" "xyz" "b", u"ab"},
+        {"five-byte sequence", "a\xF8\x88\x80\x80\x80" "b", u"ab"},
+        {"six-byte sequence", "a\xFC\x84\x80\x80\x80\x80" "b", u"ab"},
+        {"cut short by the terminator", "a\xF0\x9F\x98", u"a"},
+    };
+    for (const Case& c : cases)
+    {
+        const Qo_String text(c.bytes, 0, Qo_String::ENCODING_UTF8);
+        EXPECT_EQ(Units(text), c.expected) << c.name;
+        EXPECT_EQ(text.GetByteLength(), 2 * c.expected.size()) << c.name;
+        Qo_String assigned("old");
+        assigned.AssignUTF8(c.bytes);
+        EXPECT_EQ(Units(assigned), c.expected) << c.name << " (assigned)";
     }
 }
 
@@ -336,14 +369,42 @@ TEST(Qo_String, ConvertsToLatin1UTF8AndUTF16)
     EXPECT_EQ(std::u16string(copy), u"xy");
 }
 
-TEST(Qo_String, UTF8OutputSkipsSurrogatesWithALine)
+TEST(Qo_String, UTF8OutputJoinsSurrogatePairsAndSkipsLoneSurrogatesWithALine)
 {
-    testing::internal::CaptureStdout();
-    const std::string bytes = UTF8(Qo_String(u"a\xD83D\xDE00" "b"));
-    std::fflush(stdout);
-    const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(bytes, "ab");
-    EXPECT_EQ(printed, "Surrogate detected and skipped!\nSurrogate detected and skipped!\n");
+    struct Case
+    {
+        const char* name;
+        std::u16string units;
+        std::string bytes;
+        unsigned skipped;   // lines on standard output
+    } cases[] = {
+        {"pair between two letters", u"a\xD83D\xDE00" "b", "a\xF0\x9F\x98\x80" "b", 0},
+        {"first and last pair", u"\xD800\xDC00\xDBFF\xDFFF", "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", 0},
+        {"lone high surrogate", u"\xD800", "", 1},
+        {"lone low surrogate", u"x\xDC00", "x", 1},
+        {"low before high", u"\xDE00\xD83D", "", 2},
+        {"high, then a pair", u"\xD83D\xD83D\xDE00", "\xF0\x9F\x98\x80", 1},
+        {"pair, then a low", u"\xD83D\xDE00\xDE00", "\xF0\x9F\x98\x80", 1},
+        {"high before a letter", u"\xD83D" "a", "a", 1},
+    };
+    for (const Case& c : cases)
+    {
+        const Qo_String text(c.units.c_str());
+        EXPECT_EQ(text.ToUTF8(nullptr), c.bytes.size()) << c.name;
+        testing::internal::CaptureStdout();
+        const std::string bytes = UTF8(text);
+        std::fflush(stdout);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(bytes, c.bytes) << c.name;
+        std::string lines;
+        for (unsigned i = 0; i < c.skipped; ++i)
+            lines += "Surrogate detected and skipped!\n";
+        EXPECT_EQ(printed, lines) << c.name;
+        if (c.skipped == 0)
+        {
+            EXPECT_EQ(Units(Qo_String(bytes.c_str(), 0, Qo_String::ENCODING_UTF8)), c.units) << c.name << " round trip";
+        }
+    }
 }
 
 namespace

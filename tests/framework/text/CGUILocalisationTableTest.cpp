@@ -55,6 +55,9 @@ TEST_F(CGUILocalisationTableTest, EachLineOfTheFileIsTheTextOfItsLineNumber)
         {"lone carriage return stays", "a\rb\r\n", {"a\rb"}},
         {"empty lines", "\n\nz\n", {"", "", "z"}},
         {"UTF-8", "gr\xC3\xBC\xC3\x9F" "e\n", {"gr\xC3\xBC\xC3\x9F" "e"}},
+        {"character beyond U+FFFF", "a\xF0\x9F\x98\x80" "b\n", {"a\xF0\x9F\x98\x80" "b"}},
+        {"continuation byte where a character starts", "x\x80y\nz\n", {"", "z"}},
+        {"five-byte sequence is skipped", "a\xF8\x88\x80\x80\x80" "b\n", {"ab"}},
     };
     for (const Case& c : cases)
     {
@@ -71,6 +74,16 @@ TEST_F(CGUILocalisationTableTest, EachLineOfTheFileIsTheTextOfItsLineNumber)
         EXPECT_EQ(ToUtf8(*table.GetText(0)), "") << c.name;
     }
     EXPECT_TRUE(m_Log.lines.empty());
+}
+
+TEST_F(CGUILocalisationTableTest, ALineKeepsACharacterBeyondUFFFFAsASurrogatePair)
+{
+    m_Folder.Write("emoji.lng", "a\xF0\x9F\x98\x80" "b");
+    m_Table.LoadLocalisationFile(Qo_String("emoji.lng"));
+    const Qo_String* pText = m_Table.GetText(1);
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(std::u16string(pText->GetBuffer(), pText->GetLength()), u"a\xD83D\xDE00" "b");
+    EXPECT_EQ(ToUtf8(*pText), "a\xF0\x9F\x98\x80" "b") << "the six bytes come back";
 }
 
 TEST_F(CGUILocalisationTableTest, AShorterFileLeavesTheLaterTextsOfTheEarlierOneInPlace)
@@ -116,6 +129,27 @@ TEST_F(CGUILocalisationTableTest, DynamicTextsStartAtTheInitialSizeAndReuseFreed
     EXPECT_EQ(m_Table.AddDynamicText(Qo_String("d3")), 927);
     EXPECT_EQ(Text(927), "d3");
     EXPECT_EQ(m_Table.GetTextCount(), 937u);
+}
+
+TEST_F(CGUILocalisationTableTest, DynamicTextsStayAboveTheInitialSizeAfterAFailedLoad)
+{
+    EXPECT_THROW(m_Table.LoadLocalisationFile(Qo_String("none.lng")), CGUIException);
+    ASSERT_EQ(m_Table.GetTextCount(), 0u);
+    EXPECT_EQ(m_Table.AddDynamicText(Qo_String("d1")), 927);
+    EXPECT_EQ(m_Table.GetTextCount(), 937u);
+    EXPECT_EQ(Text(0), "<null>") << "the empty text's slot is not handed out";
+    EXPECT_EQ(m_Table.AddDynamicText(Qo_String("d2")), 928);
+
+    // A small language file read after the failed load leaves the table below
+    // its initial size as well.
+    CGUILocalisationTable table;
+    EXPECT_THROW(table.LoadLocalisationFile(Qo_String("none.lng")), CGUIException);
+    m_Folder.Write("two.lng", "a\nb\n");
+    table.LoadLocalisationFile(Qo_String("two.lng"));
+    ASSERT_EQ(table.GetTextCount(), 10u);
+    EXPECT_EQ(table.AddDynamicText(Qo_String("d")), 927);
+    EXPECT_EQ(table.GetTextCount(), 937u);
+    EXPECT_EQ(ToUtf8(*table.GetText(2)), "b");
 }
 
 TEST_F(CGUILocalisationTableTest, FragmentsReplaceTheFirstOfTheirPlaceholders)

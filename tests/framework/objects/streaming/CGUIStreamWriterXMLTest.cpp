@@ -85,7 +85,7 @@ TEST_F(CGUIStreamWriterXMLTest, StringsAreEscapedAndWrittenAsUtf8)
         {"real line feed", Qo_String("a\nb"), "<T>a\nb</T>\n"},
         {"latin-1", Qo_String("\xE9"), "<T>\xC3\xA9</T>\n"},
         {"euro", Qo_String(euro), "<T>\xE2\x82\xAC</T>\n"},
-        {"outside 16 bits", Qo_String(surrogates), "<T>ab</T>\n"},
+        {"outside 16 bits", Qo_String(surrogates), "<T>a\xF0\x9F\x98\x80" "b</T>\n"},
         {"empty", Qo_String(""), "<T></T>\n"},
     };
     for (const Case& c : cases)

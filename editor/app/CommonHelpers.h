@@ -1,0 +1,113 @@
+#ifndef COMMONHELPERS_H
+#define COMMONHELPERS_H
+
+#include "ColorOrProperty_t.h"
+#include "Qo_String.h"
+#include "Qo_Types.h"
+#include "UUID_t.h"
+
+#include <memory>
+
+class CGUIObject;
+class Qo_File;
+struct PixelBuffer_t;
+
+// The editor's toolbox for files, folders, identifiers, numbers, UUID texts,
+// screenshots and outside programs. Every failure is an "ERROR: " line on the
+// trace, followed either by a failure result or by a FileException that names
+// the file, as each function says. GUI thread only.
+class CommonHelpers
+{
+public:
+    CommonHelpers() = delete;
+
+    // --- files ---------------------------------------------------------------
+
+    // The file opened for binary reading. Throws FileNotFoundException.
+    static std::unique_ptr<Qo_File> OpenFile(const Qo_String& path);
+    // The file created (or truncated) for binary writing, the first line
+    // already written as UTF-8 and "\n" when it is not empty. Throws
+    // FileException ("Unable to create file").
+    static std::unique_ptr<Qo_File> CreatePlatformFile(const Qo_String& path, const Qo_String& firstLine);
+    // The MD5 digest text of the file's bytes. Throws FileNotFoundException.
+    static Qo_String GetFileMD5(const Qo_String& path);
+    // True when the target directory (ending in a separator) holds no file of
+    // the source's name, or one with the same digest: copying the source
+    // there then overwrites nothing that differs.
+    static bool IsFileAbsentOrEqual(const Qo_String& sourcePath, const Qo_String& targetDirectory);
+    static bool PathExists(const Qo_String& directory, const Qo_String& name);
+
+    // --- directories ---------------------------------------------------------
+
+    // True when the sub-directory exists afterwards.
+    static bool CreateSubdir(const Qo_String& parent, const Qo_String& name);
+    // Makes the folder structure below the source again below the target;
+    // no file is copied. True for a missing source, false for a missing target.
+    static bool CopySubdir(const Qo_String& source, const Qo_String& target, bool bRecursive);
+    // Removes the empty sub-directories of the path (never the path itself
+    // and never a file); with bKeepNonEmpty a sub-directory that holds
+    // anything stays without complaint. False when any of them failed.
+    static bool RemoveSubdir(const Qo_String& path, bool bRecursive, bool bKeepNonEmpty);
+
+    // --- names and numbers ---------------------------------------------------
+
+    // An upper-case C identifier made of prefix and name: 8-bit text (units of
+    // 256 and above are left out), every character that may not stand at its
+    // place replaced by "_".
+    static Qo_String CreateValidIDName(const Qo_String& prefix, const Qo_String& name);
+    // A letter or "_", then letters, digits or "_" (letters and digits of
+    // ASCII only).
+    static bool IsValidCIdentifier(const Qo_String& text);
+    // Not empty and none of \ / : ? < > |.
+    static bool IsValidFileName(const Qo_String& text);
+    // "%d" of the framework's scan, which reads "0x" as hexadecimal; 0 when the
+    // text holds no number.
+    static Qo_Int32 StringToInt(const Qo_String& text);
+    // "0x%08X".
+    static Qo_String ToHexString(Qo_UInt32 value);
+    static Qo_String ToLower(const Qo_String& text);
+    // A text with "0x" or "0X" is a fixed colour (kind 0), a decimal integer
+    // a global property number (kind 1); anything else is kind 0, value 0.
+    static ColorOrProperty_t ParseColorText(const Qo_String& text);
+    // The form "%08X-%04X-%04X-%04X-%02X%02X%02X%02X%02X%02X"; fields that
+    // do not parse stay zero.
+    static UUID_t StringToUUID(const Qo_String& text);
+    static Qo_String UUIDToString(const UUID_t& uuid);
+
+    // --- object trees --------------------------------------------------------
+
+    // The root or the first object below it, depth first in child order,
+    // whose UUID equals the given one in all 16 bytes; null when none.
+    static CGUIObject* FindObjectByUUID(const UUID_t& uuid, CGUIObject* pRoot);
+    // New UUIDs for the object and everything below it.
+    static void RenewUUIDs(CGUIObject* pObject);
+    // A new bitmap plane of the object's size, cleared to transparent white,
+    // with the object drawn into it at (0, 0). The caller deletes the plane.
+    static Qo_UInt32 RenderObjectToBitmapPlane(CGUIObject* pObject);
+
+    // --- screenshots and processes -------------------------------------------
+
+    // Saves the object drawn into a plane as "AnnotatedScreenshot_<stamp>.bmp"
+    // in the current directory; with bAnnotate every composite of the tree
+    // is marked with a tinted box and its class name. Nothing for null.
+    static void TakeAnnotatedScreenshot(CGUIObject* pObject, bool bAnnotate);
+    // Writes the plane's pixels as base name + "_" + local date and time
+    // ("YYYYMMDD_hhmmss") + "_" + picture counter + ".bmp".
+    static void SaveBitmapPlaneAsBMP(Qo_UInt32 uiPlaneID, const Qo_String& baseName);
+    // An uncompressed 32-bit bitmap of the RGBA pixels (rows bottom-up, as
+    // planes deliver them); the pixels are turned into BGRA in place. Pixels
+    // fewer than width x height write nothing.
+    static void WriteBMP(const Qo_String& fileName, PixelBuffer_t& pixels, Qo_UInt32 uiWidth, Qo_UInt32 uiHeight);
+    // Starts the program in the working directory with the parameters (split
+    // at blanks, double quotes grouping a word; no shell sees them) and waits
+    // until it ends. False, after a log line, when it could not be started.
+    static bool RunProcessAndWait(const Qo_String& program, const Qo_String& workingDirectory,
+                                  const Qo_String& parameters);
+
+private:
+    // Marks the object (boxes relative to the origin) and, below it, every
+    // visible composite; advances the annotation colour per object.
+    static void AnnotateObjectTree(CGUIObject* pObject, bool bAnnotate, float fOriginX, float fOriginY);
+};
+
+#endif

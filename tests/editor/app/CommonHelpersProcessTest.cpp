@@ -1,0 +1,78 @@
+#include "CommonHelpers.h"
+#include "EditorAppTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+
+// A script that writes its working directory and then each argument on a
+// line of its own into "out.txt" beside it.
+class CommonHelpersProcess : public EditorFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorFolderTest::SetUp();
+        MakeFolder("work");
+        MakeFile("report.sh", "#!/bin/sh\npwd > \"$(dirname \"$0\")/out.txt\"\n"
+                              "for a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"$(dirname \"$0\")/out.txt\"; done\n");
+        std::filesystem::permissions(m_Dir / "report.sh", std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+    }
+};
+
+TEST_F(CommonHelpersProcess, TheProgramRunsWithItsWordsInItsFolderAndIsWaitedFor)
+{
+    struct Case
+    {
+        const char* parameters;
+        std::string arguments;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"one two", "[one]\n[two]\n"},
+        {"  \"with blank\"\tx\"y z\" ", "[with blank]\n[xy z]\n"},
+        // No shell sees the words: its special characters stay as they are.
+        {"$HOME ;rm *", "[$HOME]\n[;rm]\n[*]\n"},
+        {"\"\"", "[]\n"},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove(m_Dir / "out.txt");
+        EXPECT_TRUE(CommonHelpers::RunProcessAndWait(TextOf("report.sh"), TextOf("work"), Qo_String(c.parameters)))
+            << c.parameters;
+        // Waited for: the output is complete when the call returns.
+        EXPECT_EQ(ReadFile("out.txt"), PathOf("work") + "\n" + c.arguments) << c.parameters;
+    }
+    EXPECT_TRUE(m_Log.lines.empty());
+}
+
+TEST_F(CommonHelpersProcess, AProgramThatCannotStartIsAFailure)
+{
+    struct Case
+    {
+        const char* name;
+        Qo_String program;
+        Qo_String directory;
+    };
+    const Case cases[] = {
+        {"missing program", TextOf("absent.sh"), TextOf("work")},
+        {"missing folder", TextOf("report.sh"), TextOf("no_folder")},
+    };
+    for (const Case& c : cases)
+    {
+        m_Log.lines.clear();
+        EXPECT_FALSE(CommonHelpers::RunProcessAndWait(c.program, c.directory, Qo_String(""))) << c.name;
+        ASSERT_EQ(m_Log.lines.size(), 1u) << c.name;
+        EXPECT_EQ(m_Log.lines[0], "ERROR: CommonHelpers::RunProcessAndWait: Could not start '" + ToUtf8(c.program) +
+                                      "' in '" + ToUtf8(c.directory) + "'.\n")
+            << c.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_Dir / "out.txt"));
+}
+
+} // namespace
