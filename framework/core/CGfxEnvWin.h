@@ -65,7 +65,8 @@ public:
     virtual bool FlipScreen();
     // Creates (once) or clears the memory surfaces of a layer; false when
     // the layer ID is unknown.
-    virtual bool CreateLayerBuffers(const LayerInfo_t& layer);
+    using CGfxEnv::CreateLayerBuffers;
+    bool CreateLayerBuffers(const LayerInfo_t& layer) override;
 
     void CreateScreen();
     // Fills the record with count surfaces of the size and depth.

@@ -89,6 +89,7 @@ bool CGfxEnv::SetLayerBuffers(const LayerInfo_t& layer, void* pThirdBuffer, void
 void CGfxEnv::LayerChanged(const LayerInfo_t&, Qo_UInt32) {}
 bool CGfxEnv::IsNullEnvironment() { return false; }
 Qo_Window* CGfxEnv::GetWindowHandle() { return nullptr; }
+bool CGfxEnv::CreateLayerBuffers(const LayerInfo_t&) { return false; }
 
 LayerInfo_t* CGfxEnv::FindLayer(Qo_UInt32 uiLayerID)
 {
@@ -242,6 +243,38 @@ void CGfxEnv::UpdateLayerPositions()
         layer.iY = static_cast<Qo_Int32>(layer.pObject->GetAbsYPos());
     }
 }
+
+#ifdef VELTRA_PLAYER_BUILD
+bool CGfxEnv::GetLayerInfoByIndex(Qo_UInt32 uiIndex, LayerInfo_t& layer) const
+{
+    if (uiIndex >= m_Layers.size())
+        return false;
+    layer = m_Layers[uiIndex];
+    return true;
+}
+
+void CGfxEnv::SetDefaultLayerIfUnset(Qo_Int32 iLayerID)
+{
+    if (m_iDefaultLayerID == -1 && iLayerID != -1)
+        m_iDefaultLayerID = iLayerID;
+}
+
+void CGfxEnv::CreateLayerBuffers()
+{
+    // By index: the records are copied, since making buffers writes into the
+    // list's own record.
+    for (Qo_UInt32 i = 0; i < m_Layers.size(); ++i)
+    {
+        const LayerInfo_t layer = m_Layers[i];
+        CreateLayerBuffers(layer);
+    }
+}
+
+Qo_UByte CGfxEnv::ScaleAlpha(Qo_UByte ubAlpha) const
+{
+    return static_cast<Qo_UByte>(static_cast<Qo_UInt32>(m_ubLayerAlpha) * ubAlpha / 255u);
+}
+#endif
 
 Qo_UByte CGfxEnv::BytesPerPixelOfFormat(Qo_UInt32 uiColorFormat)
 {

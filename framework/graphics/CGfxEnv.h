@@ -101,6 +101,10 @@ public:
     virtual bool IsNullEnvironment();
     virtual Qo_Window* GetWindowHandle();
     virtual ~CGfxEnv();
+    // Makes (once) or clears the buffers of the layer with the record's ID
+    // and stores their pixels in the layer's record; the base has no
+    // buffers to make and gives false.
+    virtual bool CreateLayerBuffers(const LayerInfo_t& layer);
 
     // --- layers -------------------------------------------------------------
 
@@ -129,6 +133,22 @@ public:
     void SetObjectForLayerID(Qo_UInt32 uiLayerID, CGUIObject* pObject);
     // Moves every bound non-default layer to its object's absolute position.
     void UpdateLayerPositions();
+
+#ifdef VELTRA_PLAYER_BUILD
+    // --- the player's layer set-up ------------------------------------------
+
+    // Copies the record at that position of the layer list; false when the
+    // index is not below the layer count.
+    bool GetLayerInfoByIndex(Qo_UInt32 uiIndex, LayerInfo_t& layer) const;
+    // Makes the layer the default one when none is set yet and the ID is not
+    // -1.
+    void SetDefaultLayerIfUnset(Qo_Int32 iLayerID);
+    // The buffers of every layer, in list order.
+    void CreateLayerBuffers();
+    // The environment's opacity times the alpha, divided by 255 (integer
+    // division): the alpha with which a layer is merged.
+    Qo_UByte ScaleAlpha(Qo_UByte ubAlpha) const;
+#endif
 
     void SetGfxWrap(CGfxWrap* pGfxWrap) { m_pGfxWrap = pGfxWrap; }
     CGfxWrap* GetGfxWrap() const { return m_pGfxWrap; }
