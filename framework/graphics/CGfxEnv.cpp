@@ -274,6 +274,25 @@ Qo_UByte CGfxEnv::ScaleAlpha(Qo_UByte ubAlpha) const
 {
     return static_cast<Qo_UByte>(static_cast<Qo_UInt32>(m_ubLayerAlpha) * ubAlpha / 255u);
 }
+
+Qo_UInt32 CGfxEnv::GetLayerSurfaces(Qo_UInt32 uiLayerID, void* apBuffers[LayerInfo_t::MAX_BUFFERS]) const
+{
+    const LayerInfo_t* pLayer = FindLayer(uiLayerID);
+    if (pLayer == nullptr)
+        return 0;
+    const Qo_UInt32 uiCount = std::min(pLayer->uiBufferCount, LayerInfo_t::MAX_BUFFERS);
+    for (Qo_UInt32 i = 0; i < uiCount; ++i)
+        apBuffers[i] = pLayer->apBuffers[i];
+    return uiCount;
+}
+
+void CGfxEnv::ProcessInvalidatedRects(const Qo_TListDoubleLinked<CGUIRect>& areas)
+{
+    for (auto* pNode = areas.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        ProcessInvalidatedRect(pNode->m_Element);
+}
+
+void CGfxEnv::ProcessInvalidatedRect(const CGUIRect&) {}
 #endif
 
 Qo_UByte CGfxEnv::BytesPerPixelOfFormat(Qo_UInt32 uiColorFormat)

@@ -148,6 +148,24 @@ public:
     // The environment's opacity times the alpha, divided by 255 (integer
     // division): the alpha with which a layer is merged.
     Qo_UByte ScaleAlpha(Qo_UByte ubAlpha) const;
+    // The pixels of every buffer of the layer with the ID, at most
+    // MAX_BUFFERS; returns how many. The base has only the record's own
+    // buffer pointers.
+    virtual Qo_UInt32 GetLayerSurfaces(Qo_UInt32 uiLayerID, void* apBuffers[LayerInfo_t::MAX_BUFFERS]) const;
+
+    // How the software back end ends a frame: whether it merges the other
+    // layers into the main one (on after construction), and whether every
+    // buffer keeps what was drawn into it rather than starting from the
+    // image on show (off).
+    bool GetMergeLayers() const { return m_bMergeLayers; }
+    void SetMergeLayers(bool bMerge) { m_bMergeLayers = bMerge; }
+    bool GetKeepBuffers() const { return m_bKeepBuffers; }
+    void SetKeepBuffers(bool bKeep) { m_bKeepBuffers = bKeep; }
+    // After a frame was shown: ProcessInvalidatedRect for every area that
+    // was painted, in order.
+    void ProcessInvalidatedRects(const Qo_TListDoubleLinked<CGUIRect>& areas);
+    // Nothing in the base.
+    virtual void ProcessInvalidatedRect(const CGUIRect& area);
 #endif
 
     void SetGfxWrap(CGfxWrap* pGfxWrap) { m_pGfxWrap = pGfxWrap; }
@@ -183,6 +201,10 @@ protected:
     Qo_Int32 m_iDefaultLayerID;
     Qo_UByte m_ubLayerAlpha;
     bool m_bOption;
+#ifdef VELTRA_PLAYER_BUILD
+    bool m_bMergeLayers = true;
+    bool m_bKeepBuffers = false;
+#endif
 };
 
 #endif
