@@ -58,24 +58,33 @@ TEST_F(CGUIProfilerPlayer, TheTimerServesTheProfilerOnlyWhileItShowsSomething)
 
 TEST_F(CGUIProfilerPlayer, ShownFiguresAddAndTakeAwayTheirLines)
 {
+    enum Figure_t
+    {
+        CPU,
+        TIMES,
+        MEMORY
+    };
     struct Step
     {
-        void (CGUIProfiler::*pSetter)(bool);
+        Figure_t figure;
         bool bOn;
         Qo_UInt32 uiLines;
     };
     const Step steps[] = {
-        {&CGUIProfiler::SetShowCPU, true, 1},        {&CGUIProfiler::SetShowDrawTimes, true, 3},
-        {&CGUIProfiler::SetShowMemory, true, 7},     {&CGUIProfiler::SetShowMemory, true, 7},
-        {&CGUIProfiler::SetShowCPU, false, 6},       {&CGUIProfiler::SetShowDrawTimes, false, 4},
-        {&CGUIProfiler::SetShowDrawTimes, false, 4}, {&CGUIProfiler::SetShowMemory, false, 0},
+        {CPU, true, 1},   {TIMES, true, 3},  {MEMORY, true, 7},  {MEMORY, true, 7},
+        {CPU, false, 6},  {TIMES, false, 4}, {TIMES, false, 4},  {MEMORY, false, 0},
     };
     EXPECT_EQ(pProfiler->GetLineCount(), 0u);
     EXPECT_FALSE(pProfiler->IsRedrawNeeded());
     int iStep = 0;
     for (const Step& step : steps)
     {
-        (pProfiler->*step.pSetter)(step.bOn);
+        if (step.figure == CPU)
+            pProfiler->SetShowCPU(step.bOn);
+        else if (step.figure == TIMES)
+            pProfiler->SetShowDrawTimes(step.bOn);
+        else
+            pProfiler->SetShowMemory(step.bOn);
         EXPECT_EQ(pProfiler->GetLineCount(), step.uiLines) << "step " << iStep++;
     }
     EXPECT_TRUE(pProfiler->IsRedrawNeeded());
