@@ -176,6 +176,7 @@ TEST_F(PexlWrapTest, BlitsAreUnscaledStretchedOrTransformedBySizeAndAngle)
         float fWidth;
         float fHeight;
         float fAngle;
+        bool bFractionalPositions;
         // The rectangle the source must cover; empty for transformed blits,
         // which are compared with the renderer's own.
         Qo_UInt32 uiRight;
@@ -183,12 +184,16 @@ TEST_F(PexlWrapTest, BlitsAreUnscaledStretchedOrTransformedBySizeAndAngle)
     };
     const Case cases[] = {
         // The width cut to whole pixels is the source's: unscaled.
-        {"half a pixel wider", 0, 0, 5.5f, 10.0f, 0, 5, 10},
-        {"fractional position", 1.75f, 2.5f, 5.0f, 10.0f, 0, 6, 12},
+        {"half a pixel wider", 0, 0, 5.5f, 10.0f, 0, false, 5, 10},
+        {"fractional position", 1.75f, 2.5f, 5.0f, 10.0f, 0, false, 6, 12},
         // Any other size is stretched to the size rounded up.
-        {"stretched", 0, 0, 10.2f, 20.0f, 0, 11, 20},
-        {"rotated", 0.9f, 0.9f, 5.0f, 10.0f, 0.001f, 0, 0},
-        {"turned", 4, 2, 5.0f, 10.0f, 90.0f, 0, 0},
+        {"stretched", 0, 0, 10.2f, 20.0f, 0, false, 11, 20},
+        {"rotated", 0.9f, 0.9f, 5.0f, 10.0f, 0.001f, false, 0, 0},
+        {"turned", 4, 2, 5.0f, 10.0f, 90.0f, false, 0, 0},
+        // Keeping fractional positions, sizes compare exactly and a
+        // fractional position is transformed.
+        {"half a pixel wider, exactly", 0, 0, 5.5f, 10.0f, 0, true, 6, 10},
+        {"fractional position kept", 0.9f, 0.9f, 5.0f, 10.0f, 0, true, 0, 0},
     };
     for (const Case& c : cases)
     {
@@ -196,6 +201,7 @@ TEST_F(PexlWrapTest, BlitsAreUnscaledStretchedOrTransformedBySizeAndAngle)
         MemoryEnv env(RGB32, 24, 24, 0);
         CGfxWrapPexl* pWrap = Create(env);
         pWrap->SetImageFiltering(false);
+        pWrap->SetFractionalPositions(c.bFractionalPositions);
         pWrap->SetImageCount(100);
         MemoryImage image(5, 10, uiColor);
         // Transformed blits get texels of their own each: a pattern shows
