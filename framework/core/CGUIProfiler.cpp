@@ -3,6 +3,7 @@
 #include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
+#include "CGUIResourceManager.h"
 #include "CGUITimer.h"
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
@@ -183,6 +184,85 @@ void CGUIProfiler::SetMemoryThresholds(Qo_UInt64 warning, Qo_UInt64 alert)
     m_WarningThreshold = warning;
     m_AlertThreshold = alert;
 }
+
+#ifndef VELTRA_PLAYER_BUILD
+void CGUIProfiler::SetFont(Qo_Int32 fontID)
+{
+    m_FontID = fontID;
+}
+#else
+void CGUIProfiler::SetFont(Qo_Int32 fontID)
+{
+    // The player's profiler holds a request on its font, so that the font
+    // is loaded while the box shows it.
+    if (fontID == m_FontID)
+        return;
+    CGUIResourceManager* pResources = CGUIComponentRegistry::GetInstance()->GetResourceManager();
+    pResources->FreeFontResource(m_FontID);
+    m_FontID = fontID;
+    pResources->RequestFontResource(m_FontID);
+    MarkForRedraw();
+}
+
+void CGUIProfiler::SetActive(bool bOn)
+{
+    SetSwitch(PROFILING, bOn);
+    UpdateTimerRegistration();
+}
+
+void CGUIProfiler::SetShowOverlay(bool bOn)
+{
+    SetSwitch(SHOW_BOX, bOn);
+    UpdateTimerRegistration();
+}
+
+void CGUIProfiler::UpdateTimerRegistration()
+{
+    CGUITimer* pTimer = CGUIComponentRegistry::GetInstance()->GetTimer();
+    if (!IsProfiling() || (m_aSwitches[SHOW_BOX] == 0 && m_aSwitches[WRITE_LOG] == 0))
+    {
+        pTimer->RemoveCallback(this);
+        return;
+    }
+    if (!pTimer->HasCallback(this) && m_uiInterval != 0)
+        pTimer->AddCallback(m_uiInterval, this);
+}
+
+void CGUIProfiler::MarkForRedraw()
+{
+    m_bRedrawNeeded = true;
+    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    if (m_Box.valid && pRegistry->HasGfxWrap())
+        pRegistry->GetGfxWrap()->InvalidateRect(m_Box);
+}
+
+void CGUIProfiler::ChangeLines(Switch_t which, bool bOn, Qo_UInt32 uiLines)
+{
+    if (GetSwitch(which) == bOn)
+        return;
+    SetSwitch(which, bOn);
+    MarkForRedraw();
+    if (bOn)
+        m_uiLineCount += uiLines;
+    else
+        m_uiLineCount -= uiLines;
+}
+
+void CGUIProfiler::SetShowCPU(bool bOn)
+{
+    ChangeLines(CPU_LOAD, bOn, 1);
+}
+
+void CGUIProfiler::SetShowDrawTimes(bool bOn)
+{
+    ChangeLines(TIMES, bOn, 2);
+}
+
+void CGUIProfiler::SetShowMemory(bool bOn)
+{
+    ChangeLines(MEMORY, bOn, 4);
+}
+#endif
 
 void CGUIProfiler::StartAnimation()
 {

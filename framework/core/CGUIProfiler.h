@@ -78,8 +78,32 @@ public:
     bool IsProfiling() const { return m_aSwitches[PROFILING] != 0; }
     // Bytes in use above the first give "WARNING ", above the second "ALERT ".
     void SetMemoryThresholds(Qo_UInt64 warning, Qo_UInt64 alert);
-    void SetFont(Qo_Int32 fontID) { m_FontID = fontID; }
+    void SetFont(Qo_Int32 fontID);
+    Qo_Int32 GetFont() const { return m_FontID; }
     void SetInterval(unsigned interval) { m_uiInterval = interval; }
+
+#ifdef VELTRA_PLAYER_BUILD
+    // --- the player's settings ----------------------------------------------
+
+    // Each stores its switch and then brings the timer entry in line.
+    void SetActive(bool bOn);
+    void SetShowOverlay(bool bOn);
+    // No timer entry while the profiler is inactive or neither the box nor
+    // the log shows anything; else one at the update interval (none for an
+    // interval of 0), added only when there is none.
+    void UpdateTimerRegistration();
+    // On a change each stores its switch, asks for a repaint of the box and
+    // adds or takes away its lines: one for the processor load, two for the
+    // drawing and refresh times, four for the memory figures.
+    void SetShowCPU(bool bOn);
+    void SetShowDrawTimes(bool bOn);
+    void SetShowMemory(bool bOn);
+    // The memory the process may use, as the memory lines count it.
+    void SetMemoryAvailable(Qo_UInt64 available) { m_MemoryAvailable = available; }
+    Qo_UInt64 GetMemoryAvailable() const { return m_MemoryAvailable; }
+    Qo_UInt32 GetLineCount() const { return m_uiLineCount; }
+    bool IsRedrawNeeded() const { return m_bRedrawNeeded; }
+#endif
 
     // Timer client: the display texts and the log line follow the figures.
     void DoAnimate(const float& factor) override;
@@ -125,6 +149,11 @@ private:
     void UpdateCounters(Qo_UInt64 now);
     void RebuildTexts();
     void WriteLogLine();
+#ifdef VELTRA_PLAYER_BUILD
+    // The box is painted again in the next redraw.
+    void MarkForRedraw();
+    void ChangeLines(Switch_t which, bool bOn, Qo_UInt32 uiLines);
+#endif
 
     Qo_UByte m_aSwitches[SWITCH_COUNT];
     Qo_Int32 m_FontID;
@@ -162,6 +191,11 @@ private:
 
     Qo_String m_aTexts[LINE_COUNT];
     Qo_TListDoubleLinked<CGUIFramerateCounter*> m_Counters;
+#ifdef VELTRA_PLAYER_BUILD
+    Qo_UInt64 m_MemoryAvailable = 0;
+    Qo_UInt32 m_uiLineCount = 0;
+    bool m_bRedrawNeeded = false;
+#endif
 };
 
 #endif

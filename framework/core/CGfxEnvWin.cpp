@@ -316,9 +316,11 @@ bool CGfxEnvWin::CreateLayerBuffers(const LayerInfo_t& layer)
         return false;
     LayerInfo_t& info = m_Layers[uiIndex];
     LayerBuffers_t& record = m_LayerBuffers[uiIndex];
+    // Rows of the padded width: the layer's drawing walks its rows with that
+    // stride.
     if (record.surfaces.empty())
-        CreateMemoryDC(record, info.uiWidth, info.uiHeight, BytesPerPixelOfFormat(info.uiColorFormat) * 8u,
-                       info.uiBufferCount);
+        CreateMemoryDC(record, std::max(info.uiWidth, info.uiLineWidth), info.uiHeight,
+                       BytesPerPixelOfFormat(info.uiColorFormat) * 8u, info.uiBufferCount);
     if (record.surfaces.empty())
         return false;
     // The first two pointers are the buffers; the last two the buffers
@@ -332,6 +334,34 @@ bool CGfxEnvWin::CreateLayerBuffers(const LayerInfo_t& layer)
     return CGfxEnv::SetLayerBuffers(info, record.surfaces[record.uiFront]->GetPixels(),
                                     record.surfaces[record.uiBack]->GetPixels());
 }
+
+#ifdef VELTRA_PLAYER_BUILD
+Qo_UInt32 CGfxEnvWin::GetLayerSurfaces(Qo_UInt32 uiLayerID, void* apBuffers[LayerInfo_t::MAX_BUFFERS]) const
+{
+    LayerInfo_t probe;
+    probe.uiLayerID = uiLayerID;
+    Qo_UInt32 uiIndex = 0;
+    if (!FindLayerIndex(probe, uiIndex) || uiIndex >= m_LayerBuffers.size())
+        return 0;
+    const LayerBuffers_t& record = m_LayerBuffers[uiIndex];
+    const Qo_UInt32 uiCount = std::min<Qo_UInt32>(static_cast<Qo_UInt32>(record.surfaces.size()),
+                                                  LayerInfo_t::MAX_BUFFERS);
+    for (Qo_UInt32 i = 0; i < uiCount; ++i)
+        apBuffers[i] = record.surfaces[i]->GetPixels();
+    return uiCount;
+}
+
+void CGfxEnvWin::ProcessInvalidatedRect(const CGUIRect&)
+{
+    if (m_LayerBuffers.empty())
+        return;
+    LayerBuffers_t& screen = m_LayerBuffers.front();
+    if (screen.uiFront == screen.uiBack)
+        return;
+    const Qo_MemorySurface& front = *screen.surfaces[screen.uiFront];
+    Qo_MemorySurface::Copy(front, 0, 0, front.GetWidth(), front.GetHeight(), *screen.surfaces[screen.uiBack], 0, 0);
+}
+#endif
 
 Qo_Int64 CGfxEnvWin::GfxEnvWndProc(const Qo_Message& message)
 {

@@ -65,7 +65,16 @@ public:
     virtual bool FlipScreen();
     // Creates (once) or clears the memory surfaces of a layer; false when
     // the layer ID is unknown.
-    virtual bool CreateLayerBuffers(const LayerInfo_t& layer);
+    using CGfxEnv::CreateLayerBuffers;
+    bool CreateLayerBuffers(const LayerInfo_t& layer) override;
+#ifdef VELTRA_PLAYER_BUILD
+    // The pixels of the layer's memory surfaces, in their order.
+    Qo_UInt32 GetLayerSurfaces(Qo_UInt32 uiLayerID, void* apBuffers[LayerInfo_t::MAX_BUFFERS]) const override;
+    // Copies the screen's shown buffer into the buffer drawn next when the
+    // two differ, so that a partial redraw of the next frame starts from the
+    // image on show (UpdateArea copies the other way).
+    void ProcessInvalidatedRect(const CGUIRect& area) override;
+#endif
 
     void CreateScreen();
     // Fills the record with count surfaces of the size and depth.

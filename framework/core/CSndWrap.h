@@ -23,7 +23,12 @@ public:
         PLAY_IGNORE_PLAYING = 16
     };
 
+    // The built-in sound IDs of the build: the standard ones and 0.
+#ifdef VELTRA_PLAYER_BUILD
+    static constexpr unsigned DEFAULT_SOUND_COUNT = 1;
+#else
     static constexpr unsigned DEFAULT_SOUND_COUNT = 3;
+#endif
 
     CSndWrap();
     CSndWrap(const CSndWrap&) = delete;

@@ -5,7 +5,10 @@
 #include "CGUITrace.h"
 #include "Qo_String.h"
 
-CFntWrap::CFntWrap() : m_iTextRotation(0), m_CurrentFont(DUMMY_FONT), m_fFontSpacing(0.0f), m_uiFontCount(10) {}
+CFntWrap::CFntWrap()
+    : m_iTextRotation(0), m_CurrentFont(DUMMY_FONT), m_fFontSpacing(0.0f), m_uiFontCount(DEFAULT_FONT_COUNT)
+{
+}
 
 CFntWrap::~CFntWrap() = default;
 

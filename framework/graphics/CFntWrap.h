@@ -19,6 +19,13 @@ const FontResource_t DUMMY_FONT = 0;
 class CFntWrap
 {
 public:
+    // The built-in font IDs of the build: the standard ones and 0.
+#ifdef VELTRA_PLAYER_BUILD
+    static constexpr Qo_UInt32 DEFAULT_FONT_COUNT = 3;
+#else
+    static constexpr Qo_UInt32 DEFAULT_FONT_COUNT = 10;
+#endif
+
     CFntWrap();
     CFntWrap(const CFntWrap&) = delete;
     CFntWrap& operator=(const CFntWrap&) = delete;

@@ -125,6 +125,18 @@ bool CGUIResourceFileHandler::OpenFromDisk(const Qo_String& name, int mode, Open
     return true;
 }
 
+#ifdef VELTRA_PLAYER_BUILD
+bool CGUIResourceFileHandler::SetResourceFile(const Qo_String& name, bool bLoadIntoMemory)
+{
+    const Qo_String path = bLoadIntoMemory ? name : m_ResourcePath + name;
+    std::unique_ptr<Qo_File> pFile(CGUIFileSysWrapWin::GetInstance()->OpenPlatformFile(path, Qo_File::MODE_READ));
+    const bool bOpen = pFile != nullptr && pFile->IsOpen() && pFile->GetErrorCode() == 0;
+    if (!bOpen && !bLoadIntoMemory)
+        LogError("CGUIResourceFileHandler::SetResourceFile: Could not open Resource file.\n");
+    return false;
+}
+#endif
+
 bool CGUIResourceFileHandler::FindResourceEntry(const Qo_String& name, unsigned& index) const
 {
     if (m_ResourceEntries.empty())

@@ -93,6 +93,14 @@ public:
     unsigned GetResourceEntryCount() const { return static_cast<unsigned>(m_ResourceEntries.size()); }
     unsigned GetResourceFileCount() const { return static_cast<unsigned>(m_ResourceFiles.size()); }
 
+#ifdef VELTRA_PLAYER_BUILD
+    // Registers a packed resource file given to the player. The file is
+    // looked for below the resource path; one that cannot be opened is
+    // logged and false. The pack's table is not read yet, so nothing is
+    // registered and the result is false.
+    bool SetResourceFile(const Qo_String& name, bool bLoadIntoMemory);
+#endif
+
     // Closes every open file, then forgets the packed table and closes the
     // resource files.
     void CloseResourceFiles();

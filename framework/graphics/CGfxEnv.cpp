@@ -89,6 +89,7 @@ bool CGfxEnv::SetLayerBuffers(const LayerInfo_t& layer, void* pThirdBuffer, void
 void CGfxEnv::LayerChanged(const LayerInfo_t&, Qo_UInt32) {}
 bool CGfxEnv::IsNullEnvironment() { return false; }
 Qo_Window* CGfxEnv::GetWindowHandle() { return nullptr; }
+bool CGfxEnv::CreateLayerBuffers(const LayerInfo_t&) { return false; }
 
 LayerInfo_t* CGfxEnv::FindLayer(Qo_UInt32 uiLayerID)
 {
@@ -242,6 +243,57 @@ void CGfxEnv::UpdateLayerPositions()
         layer.iY = static_cast<Qo_Int32>(layer.pObject->GetAbsYPos());
     }
 }
+
+#ifdef VELTRA_PLAYER_BUILD
+bool CGfxEnv::GetLayerInfoByIndex(Qo_UInt32 uiIndex, LayerInfo_t& layer) const
+{
+    if (uiIndex >= m_Layers.size())
+        return false;
+    layer = m_Layers[uiIndex];
+    return true;
+}
+
+void CGfxEnv::SetDefaultLayerIfUnset(Qo_Int32 iLayerID)
+{
+    if (m_iDefaultLayerID == -1 && iLayerID != -1)
+        m_iDefaultLayerID = iLayerID;
+}
+
+void CGfxEnv::CreateLayerBuffers()
+{
+    // By index: the records are copied, since making buffers writes into the
+    // list's own record.
+    for (Qo_UInt32 i = 0; i < m_Layers.size(); ++i)
+    {
+        const LayerInfo_t layer = m_Layers[i];
+        CreateLayerBuffers(layer);
+    }
+}
+
+Qo_UByte CGfxEnv::ScaleAlpha(Qo_UByte ubAlpha) const
+{
+    return static_cast<Qo_UByte>(static_cast<Qo_UInt32>(m_ubLayerAlpha) * ubAlpha / 255u);
+}
+
+Qo_UInt32 CGfxEnv::GetLayerSurfaces(Qo_UInt32 uiLayerID, void* apBuffers[LayerInfo_t::MAX_BUFFERS]) const
+{
+    const LayerInfo_t* pLayer = FindLayer(uiLayerID);
+    if (pLayer == nullptr)
+        return 0;
+    const Qo_UInt32 uiCount = std::min(pLayer->uiBufferCount, LayerInfo_t::MAX_BUFFERS);
+    for (Qo_UInt32 i = 0; i < uiCount; ++i)
+        apBuffers[i] = pLayer->apBuffers[i];
+    return uiCount;
+}
+
+void CGfxEnv::ProcessInvalidatedRects(const Qo_TListDoubleLinked<CGUIRect>& areas)
+{
+    for (auto* pNode = areas.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        ProcessInvalidatedRect(pNode->m_Element);
+}
+
+void CGfxEnv::ProcessInvalidatedRect(const CGUIRect&) {}
+#endif
 
 Qo_UByte CGfxEnv::BytesPerPixelOfFormat(Qo_UInt32 uiColorFormat)
 {

@@ -101,6 +101,10 @@ public:
     virtual bool IsNullEnvironment();
     virtual Qo_Window* GetWindowHandle();
     virtual ~CGfxEnv();
+    // Makes (once) or clears the buffers of the layer with the record's ID
+    // and stores their pixels in the layer's record; the base has no
+    // buffers to make and gives false.
+    virtual bool CreateLayerBuffers(const LayerInfo_t& layer);
 
     // --- layers -------------------------------------------------------------
 
@@ -129,6 +133,40 @@ public:
     void SetObjectForLayerID(Qo_UInt32 uiLayerID, CGUIObject* pObject);
     // Moves every bound non-default layer to its object's absolute position.
     void UpdateLayerPositions();
+
+#ifdef VELTRA_PLAYER_BUILD
+    // --- the player's layer set-up ------------------------------------------
+
+    // Copies the record at that position of the layer list; false when the
+    // index is not below the layer count.
+    bool GetLayerInfoByIndex(Qo_UInt32 uiIndex, LayerInfo_t& layer) const;
+    // Makes the layer the default one when none is set yet and the ID is not
+    // -1.
+    void SetDefaultLayerIfUnset(Qo_Int32 iLayerID);
+    // The buffers of every layer, in list order.
+    void CreateLayerBuffers();
+    // The environment's opacity times the alpha, divided by 255 (integer
+    // division): the alpha with which a layer is merged.
+    Qo_UByte ScaleAlpha(Qo_UByte ubAlpha) const;
+    // The pixels of every buffer of the layer with the ID, at most
+    // MAX_BUFFERS; returns how many. The base has only the record's own
+    // buffer pointers.
+    virtual Qo_UInt32 GetLayerSurfaces(Qo_UInt32 uiLayerID, void* apBuffers[LayerInfo_t::MAX_BUFFERS]) const;
+
+    // How the software back end ends a frame: whether it merges the other
+    // layers into the main one (on after construction), and whether every
+    // buffer keeps what was drawn into it rather than starting from the
+    // image on show (off).
+    bool GetMergeLayers() const { return m_bMergeLayers; }
+    void SetMergeLayers(bool bMerge) { m_bMergeLayers = bMerge; }
+    bool GetKeepBuffers() const { return m_bKeepBuffers; }
+    void SetKeepBuffers(bool bKeep) { m_bKeepBuffers = bKeep; }
+    // After a frame was shown: ProcessInvalidatedRect for every area that
+    // was painted, in order.
+    void ProcessInvalidatedRects(const Qo_TListDoubleLinked<CGUIRect>& areas);
+    // Nothing in the base.
+    virtual void ProcessInvalidatedRect(const CGUIRect& area);
+#endif
 
     void SetGfxWrap(CGfxWrap* pGfxWrap) { m_pGfxWrap = pGfxWrap; }
     CGfxWrap* GetGfxWrap() const { return m_pGfxWrap; }
@@ -163,6 +201,10 @@ protected:
     Qo_Int32 m_iDefaultLayerID;
     Qo_UByte m_ubLayerAlpha;
     bool m_bOption;
+#ifdef VELTRA_PLAYER_BUILD
+    bool m_bMergeLayers = true;
+    bool m_bKeepBuffers = false;
+#endif
 };
 
 #endif

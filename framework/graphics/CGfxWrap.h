@@ -33,8 +33,14 @@ public:
     // The entry of an image ID is at ID + IMAGE_ID_OFFSET: the IDs -77 to -1
     // are the standard images, 0 is no image.
     static constexpr Qo_Int32 IMAGE_ID_OFFSET = 77;
+#ifdef VELTRA_PLAYER_BUILD
+    // The initial image table size: the standard images and ID 0; the
+    // exported project's IDs grow it.
+    static constexpr Qo_UInt32 INITIAL_IMAGE_COUNT = 78;
+#else
     // The initial image table size: standard images and user IDs 1 to 765.
     static constexpr Qo_UInt32 INITIAL_IMAGE_COUNT = 843;
+#endif
 
     // Holds the lock of the image table for its lifetime, so that no
     // exception can leave the table locked.
