@@ -16,36 +16,10 @@
 namespace
 {
 
-std::string RectOf(const CGUIObject& object)
+// The object's rectangle in its parent.
+std::string PlaceOf(const CGUIObject& object)
 {
-    const CGUIRect rect = object.GetRect();
-    return RecordingGfxWrap::Join({rect.x1, rect.y1, rect.x2, rect.y2});
-}
-
-std::string ButtonImagesOf(const CGUIButton& button)
-{
-    ImageResource_t ids[5] = {};
-    button.GetImages(ids[0], ids[1], ids[2], ids[3], ids[4]);
-    std::string text;
-    for (ImageResource_t id : ids)
-        text += (text.empty() ? "" : " ") + std::to_string(id);
-    return text;
-}
-
-std::string SliderImagesOf(const CGUISlider& slider)
-{
-    ImageResource_t ids[5] = {};
-    slider.GetImages(ids[0], ids[1], ids[2], ids[3], ids[4]);
-    std::string text;
-    for (ImageResource_t id : ids)
-        text += (text.empty() ? "" : " ") + std::to_string(id);
-    return text;
-}
-
-std::string BordersOf(const CGUINinePatch& borders)
-{
-    return RecordingGfxWrap::Join(
-        {float(borders.top), float(borders.bottom), float(borders.left), float(borders.right)});
+    return RectOf(object.GetRect());
 }
 
 class ScrollBarTest : public BarTest
@@ -138,14 +112,14 @@ TEST_F(ScrollBarTest, TheConstructorBuildsSliderAndArrowButtonsByOrientation)
         EXPECT_EQ(pBar->GetChild(0), pSlider) << c.name;
         EXPECT_EQ(pBar->GetChild(1), pBar->GetFirstButton()) << c.name;
         EXPECT_EQ(pBar->GetChild(2), pBar->GetSecondButton()) << c.name;
-        EXPECT_EQ(RectOf(*pBar), c.bar) << c.name;
-        EXPECT_EQ(RectOf(*pSlider), c.slider) << c.name;
-        EXPECT_EQ(RectOf(*pBar->GetFirstButton()), c.first) << c.name;
-        EXPECT_EQ(RectOf(*pBar->GetSecondButton()), c.second) << c.name;
+        EXPECT_EQ(PlaceOf(*pBar), c.bar) << c.name;
+        EXPECT_EQ(PlaceOf(*pSlider), c.slider) << c.name;
+        EXPECT_EQ(PlaceOf(*pBar->GetFirstButton()), c.first) << c.name;
+        EXPECT_EQ(PlaceOf(*pBar->GetSecondButton()), c.second) << c.name;
         EXPECT_EQ(BordersOf(pSlider->GetNinePatchBorders()), c.sliderBorders) << c.name;
-        EXPECT_EQ(SliderImagesOf(*pSlider), c.sliderImages) << c.name;
-        EXPECT_EQ(ButtonImagesOf(*pBar->GetFirstButton()), c.firstImages) << c.name;
-        EXPECT_EQ(ButtonImagesOf(*pBar->GetSecondButton()), c.secondImages) << c.name;
+        EXPECT_EQ(ImagesOf(*pSlider), c.sliderImages) << c.name;
+        EXPECT_EQ(ImagesOf(*pBar->GetFirstButton()), c.firstImages) << c.name;
+        EXPECT_EQ(ImagesOf(*pBar->GetSecondButton()), c.secondImages) << c.name;
         EXPECT_EQ(BordersOf(pBar->GetFirstButton()->GetNinePatchBorders()), "5,5,5,5") << c.name;
         EXPECT_EQ(BordersOf(pBar->GetSecondButton()->GetNinePatchBorders()), "5,5,5,5") << c.name;
         EXPECT_EQ(pSlider->GetOrientation(), c.orientation) << c.name;
@@ -184,11 +158,11 @@ TEST_F(ScrollBarTest, AnIllegalOrientationIsLoggedAndLeavesThePartsUnplaced)
 {
     CGUIScrollBar* pBar = NewBar(2);
     EXPECT_TRUE(Logged("ERROR: CGUIScrollBar:  Illegal orientation value supplied. Ignored. \n"));
-    EXPECT_EQ(RectOf(*pBar), "0,0,20,20");
+    EXPECT_EQ(PlaceOf(*pBar), "0,0,20,20");
     for (Qo_UInt32 i = 0; i < 3; ++i)
-        EXPECT_EQ(RectOf(*pBar->GetChild(i)), "0,0,20,20") << i;
-    EXPECT_EQ(SliderImagesOf(*pBar->GetSlider()), "0 0 0 0 0");
-    EXPECT_EQ(ButtonImagesOf(*pBar->GetFirstButton()), "0 0 0 0 0");
+        EXPECT_EQ(PlaceOf(*pBar->GetChild(i)), "0,0,20,20") << i;
+    EXPECT_EQ(ImagesOf(*pBar->GetSlider()), "0 0 0 0 0");
+    EXPECT_EQ(ImagesOf(*pBar->GetFirstButton()), "0 0 0 0 0");
     // The rest of the set-up still happens.
     EXPECT_EQ(pBar->GetScrolledObject(), m_pContent);
     EXPECT_TRUE(pBar->GetRange().GetExtremeLevelsAreAlwaysValid());
@@ -197,8 +171,8 @@ TEST_F(ScrollBarTest, AnIllegalOrientationIsLoggedAndLeavesThePartsUnplaced)
 TEST_F(ScrollBarTest, WithoutParentTheBarKeepsItsSize)
 {
     CGUIScrollBar bar(nullptr, nullptr, 1, 0, CGUIBaseSlider::HORIZONTAL, 0);
-    EXPECT_EQ(RectOf(bar), "0,0,20,20");
-    EXPECT_EQ(RectOf(*bar.GetSecondButton()), "0,0,20,20");
+    EXPECT_EQ(PlaceOf(bar), "0,0,20,20");
+    EXPECT_EQ(PlaceOf(*bar.GetSecondButton()), "0,0,20,20");
     EXPECT_EQ(bar.GetScrolledObject(), nullptr);
     EXPECT_EQ(bar.GetScrolledObjectID(), 0);
 }
@@ -230,8 +204,8 @@ TEST_F(ScrollBarTest, LayoutPartsPutsTheSliderBetweenTheVisibleButtons)
             pBar->GetFirstButton()->SetHeight(c.firstLength);
         pBar->GetFirstButton()->SetInvisible(c.hideFirst);
         pBar->LayoutParts();
-        EXPECT_EQ(RectOf(*pBar->GetSlider()), c.slider) << c.name;
-        EXPECT_EQ(RectOf(*pBar->GetSecondButton()), c.second) << c.name;
+        EXPECT_EQ(PlaceOf(*pBar->GetSlider()), c.slider) << c.name;
+        EXPECT_EQ(PlaceOf(*pBar->GetSecondButton()), c.second) << c.name;
         delete pBar;
     }
 
@@ -240,7 +214,7 @@ TEST_F(ScrollBarTest, LayoutPartsPutsTheSliderBetweenTheVisibleButtons)
     pBar->GetFirstButton()->SetWidth(200);
     pBar->GetSecondButton()->SetWidth(200);
     pBar->LayoutParts();
-    EXPECT_EQ(RectOf(*pBar->GetSlider()), "200,0,200,20");
+    EXPECT_EQ(PlaceOf(*pBar->GetSlider()), "200,0,200,20");
 }
 
 TEST_F(ScrollBarTest, ThePartsFollowTheBarsSizeThroughTheirAnchors)
@@ -248,11 +222,11 @@ TEST_F(ScrollBarTest, ThePartsFollowTheBarsSizeThroughTheirAnchors)
     CGUIScrollBar* pBar = NewBar(CGUIBaseSlider::HORIZONTAL);
     pBar->LayoutParts();
     pBar->SetWidth(400);
-    EXPECT_EQ(RectOf(*pBar->GetFirstButton()), "0,0,20,20");
-    EXPECT_EQ(RectOf(*pBar->GetSlider()), "20,0,380,20");
-    EXPECT_EQ(RectOf(*pBar->GetSecondButton()), "380,0,400,20");
+    EXPECT_EQ(PlaceOf(*pBar->GetFirstButton()), "0,0,20,20");
+    EXPECT_EQ(PlaceOf(*pBar->GetSlider()), "20,0,380,20");
+    EXPECT_EQ(PlaceOf(*pBar->GetSecondButton()), "380,0,400,20");
     pBar->SetHeight(30);
-    EXPECT_EQ(RectOf(*pBar->GetSecondButton()), "380,0,400,30");
+    EXPECT_EQ(PlaceOf(*pBar->GetSecondButton()), "380,0,400,30");
 }
 
 TEST_F(ScrollBarTest, TheVisibleSizeGivesTheRangeAndTheKnobLength)
@@ -293,7 +267,7 @@ TEST_F(ScrollBarTest, TheVisibleSizeGivesTheRangeAndTheKnobLength)
             c.orientation == CGUIBaseSlider::VERTICAL ? pSlider->GetKnobHeight() : pSlider->GetKnobWidth();
         EXPECT_FLOAT_EQ(fKnob, c.knob) << c.name;
         // Laid out between the buttons.
-        EXPECT_EQ(RectOf(*pSlider), c.orientation == CGUIBaseSlider::VERTICAL ? "0,20,20,120" : "20,0,280,20")
+        EXPECT_EQ(PlaceOf(*pSlider), c.orientation == CGUIBaseSlider::VERTICAL ? "0,20,20,120" : "20,0,280,20")
             << c.name;
         delete pBar;
     }
@@ -425,10 +399,10 @@ TEST_F(ScrollBarTest, APartThatLeavesTheBarIsForgotten)
     EXPECT_TRUE(pBar->RemoveObject(pSecond.get()));
     EXPECT_EQ(pBar->GetSecondButton(), nullptr);
     EXPECT_EQ(pBar->GetChildCount(), 2u);
-    const std::string slider = RectOf(*pBar->GetSlider());
+    const std::string slider = PlaceOf(*pBar->GetSlider());
     pBar->GetFirstButton()->SetInvisible(true);
     pBar->LayoutParts();
-    EXPECT_EQ(RectOf(*pBar->GetSlider()), slider);
+    EXPECT_EQ(PlaceOf(*pBar->GetSlider()), slider);
 
     delete pBar->GetSlider();
     EXPECT_EQ(pBar->GetSlider(), nullptr);
@@ -571,7 +545,7 @@ TEST_F(ScrollBarTest, AWrittenBarReadsBackWithItsPartsAndScrollsByID)
     EXPECT_EQ(pReadBar->GetScrolledObject(), nullptr);
     EXPECT_EQ(pReadBar->GetScrolledObjectID(), CONTENT_ID + 1);
     EXPECT_TRUE(pReadBar->GetSlider()->GetStretch());
-    EXPECT_EQ(RectOf(*pReadBar->GetSlider()), "20,0,280,20");
+    EXPECT_EQ(PlaceOf(*pReadBar->GetSlider()), "20,0,280,20");
     EXPECT_EQ(pReadBar->GetRange().GetMaxValue(), 500);
 
     // The read bar observes its slider and finds the content by its ID.
@@ -633,7 +607,7 @@ TEST_F(ScrollBarTest, OneHiddenArrowButtonHidesBothAfterReading)
     ASSERT_NE(pReadBar, nullptr);
     EXPECT_TRUE(pReadBar->GetFirstButton()->IsInvisible());
     EXPECT_TRUE(pReadBar->GetSecondButton()->IsInvisible());
-    EXPECT_EQ(RectOf(*pReadBar->GetSlider()), "0,0,300,20");
+    EXPECT_EQ(PlaceOf(*pReadBar->GetSlider()), "0,0,300,20");
 }
 
 TEST_F(ScrollBarTest, ChildrenOfOtherTypesAreNoParts)
