@@ -2,6 +2,7 @@
 
 #include "BarTestSupport.h"
 #include "CGUIBaseSlider.h"
+#include "CGUIKeyboardEvent.h"
 #include "CGUIStreamingException.h"
 
 #include <initializer_list>
@@ -217,6 +218,19 @@ TEST_F(BaseSliderTest, AVerticalSliderReadsThePointerAlongY)
     auto pSlider = NewSlider(0, 10, 0, 0, CGUIBaseSlider::VERTICAL);
     EXPECT_TRUE(pSlider->DoClick(0, 20 + 47));
     EXPECT_EQ(pSlider->GetRange().GetValue(), 4);
+}
+
+TEST_F(BaseSliderTest, PageKeysStepTheValueAndTheKnobFollows)
+{
+    auto pSlider = NewSlider(0, 10, 4);
+    EventHandler()->SetFocus(pSlider.get());
+    Send(new CGUIKeyboardEvent(CGUIEvent::KEY_DOWN, 0, 0, GK_PAGEUP));
+    EXPECT_EQ(pSlider->GetRange().GetValue(), 5);
+    EXPECT_EQ(RectOf(pSlider->GetKnobRect()), "50,5,60,15");
+    Send(new CGUIKeyboardEvent(CGUIEvent::KEY_DOWN, 0, 0, GK_PAGEDOWN));
+    Send(new CGUIKeyboardEvent(CGUIEvent::KEY_DOWN, 0, 0, GK_PAGEDOWN));
+    EXPECT_EQ(pSlider->GetRange().GetValue(), 3);
+    EXPECT_EQ(RectOf(pSlider->GetKnobRect()), "30,5,40,15");
 }
 
 TEST_F(BaseSliderTest, ScrollToClickMovesByTheScrollDistanceTowardsThePointer)
