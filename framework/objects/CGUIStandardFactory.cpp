@@ -11,6 +11,7 @@
 #include "CGUIAnimationTrigger.h"
 #include "CGUIAutoRepeatBehaviour.h"
 #include "CGUIBaseButton.h"
+#include "CGUIBaseSlider.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICompositeBehaviour.h"
@@ -37,10 +38,12 @@
 #include "CGUIObjectVisualsBehaviour.h"
 #include "CGUIPlaybackSoundCmd.h"
 #include "CGUIQuitCmd.h"
+#include "CGUIScrollBar.h"
 #include "CGUISetDataPoolCmd.h"
 #include "CGUISetObjectStateCmd.h"
 #include "CGUISetObjectVisualsCmd.h"
 #include "CGUISingleCmdBehaviour.h"
+#include "CGUISlider.h"
 #include "CGUIStartAnimationChainCmd.h"
 #include "CGUIStopAnimationChainCmd.h"
 #include "CGUISwitchResourceSetsCmd.h"
@@ -96,8 +99,14 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIIconButton();
     case GUI_IMAGE:
         return new CGUIImage();
+    case GUI_BASESLIDER:
+        return new CGUIBaseSlider();
+    case GUI_SLIDER:
+        return new CGUISlider();
     case GUI_GEOMETRYOBJECT:
         return new CGUIGeometryObject();
+    case GUI_SCROLLBAR:
+        return new CGUIScrollBar();
     default:
         return nullptr;
     }

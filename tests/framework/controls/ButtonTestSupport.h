@@ -1,7 +1,9 @@
 #pragma once
 
-// Shared by the button tests: a command that counts its runs, a composite
-// that consumes clicks, and a fixture with state images and stream helpers.
+// Shared by the button tests (and the controls built on buttons): texts of
+// image IDs, borders and rectangles, a command that counts its runs, a
+// composite that consumes clicks, and a fixture with state images and
+// stream helpers.
 
 #include <memory>
 #include <string>
@@ -10,10 +12,37 @@
 #include "CGUICommand.h"
 #include "CGUICommandHandler.h"
 #include "CGUICompositeObject.h"
+#include "CGUINinePatch.h"
+#include "CGUIRect.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIStreamReader.h"
 #include "ControlTestSupport.h"
+#include "ImageResource_t.h"
 #include "NSmartPtrSharedPtr.h"
+
+// The five image IDs of a control that hands them out through GetImages,
+// as "1 2 3 4 5" in the order of its GetImages.
+template <class TControl>
+std::string ImagesOf(const TControl& control)
+{
+    ImageResource_t ids[5] = {};
+    control.GetImages(ids[0], ids[1], ids[2], ids[3], ids[4]);
+    std::string text;
+    for (ImageResource_t id : ids)
+        text += (text.empty() ? "" : " ") + std::to_string(id);
+    return text;
+}
+
+inline std::string BordersOf(const CGUINinePatch& borders)
+{
+    return std::to_string(borders.top) + "," + std::to_string(borders.bottom) + "," + std::to_string(borders.left) +
+           "," + std::to_string(borders.right);
+}
+
+inline std::string RectOf(const CGUIRect& rect)
+{
+    return RecordingGfxWrap::Join({rect.x1, rect.y1, rect.x2, rect.y2});
+}
 
 class CCountingCmd : public CGUICommand
 {

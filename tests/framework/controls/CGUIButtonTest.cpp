@@ -16,27 +16,6 @@ namespace
 
 using Calls = std::vector<std::string>;
 
-std::string ImagesOf(const CGUIButton& button)
-{
-    ImageResource_t ids[5] = {};
-    button.GetImages(ids[0], ids[1], ids[2], ids[3], ids[4]);
-    std::string text;
-    for (ImageResource_t id : ids)
-        text += (text.empty() ? "" : " ") + std::to_string(id);
-    return text;
-}
-
-std::string BordersOf(const CGUINinePatch& borders)
-{
-    return std::to_string(borders.top) + "," + std::to_string(borders.bottom) + "," + std::to_string(borders.left) +
-           "," + std::to_string(borders.right);
-}
-
-std::string RectOf(const CGUIRect& rect)
-{
-    return RecordingGfxWrap::Join({rect.x1, rect.y1, rect.x2, rect.y2});
-}
-
 class ButtonImageTest : public ButtonTest
 {
 protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CGUIBaseButton.h"
+#include "CGUIBaseSlider.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICompositeBehaviour.h"
@@ -15,7 +16,9 @@
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUIMultiCmdBehaviour.h"
 #include "CGUIObjectStateBehaviour.h"
+#include "CGUIScrollBar.h"
 #include "CGUISingleCmdBehaviour.h"
+#include "CGUISlider.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUIFactoryManagerTestSupport.h"
 #include "CGUIGeometryObject.h"
@@ -167,7 +170,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-22, object, none, none, none},
         {-21, typeid(CGUICompositeObject).name(), none, none, none},
         {-1, none, typeid(CGUILayouterAnchor).name(), typeid(CGUIMultiCmdBehaviour).name(), typeid(CGUIQuitCmd).name()},
-        {-4, none, typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), typeid(CGUITransitionCmd).name()},
+        {-4, typeid(CGUIScrollBar).name(), typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), typeid(CGUITransitionCmd).name()},
         {-3, none, typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), typeid(CGUIPlaybackSoundCmd).name()},
         {-5, none, typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), typeid(CGUISetObjectStateCmd).name()},
         {-6, none, typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), typeid(CGUILoadAnimationsCmd).name()},
@@ -177,6 +180,8 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-20, typeid(CGUIButton).name(), none, none, none},
         {-19, typeid(CGUIBaseButton).name(), none, none, none},
         {-18, typeid(CGUIImage).name(), none, none, none},
+        {-17, typeid(CGUIBaseSlider).name(), none, none, none},
+        {-16, typeid(CGUISlider).name(), none, none, none},
         {-87, none, none, none, none},
         {0, none, none, none, none},
         {10002, none, none, none, none},
