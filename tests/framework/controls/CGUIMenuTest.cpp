@@ -173,6 +173,25 @@ TEST_F(MenuTest, ItemsStackFromTheTopAndRemovingOneClosesTheGap)
     EXPECT_EQ(pMenu->GetChild(0), pC);
 }
 
+TEST_F(MenuTest, TheBackgroundIsStretchedOverTheMenuAndHeldOnce)
+{
+    AddImage(7, 50, 10);
+    auto* pMenu = new CGUIMenu(Root(), 20, 30, 100, 0, 0);
+    pMenu->AddItem(Item(100, 60, NoCommand()), nullptr, nullptr);
+    EXPECT_EQ(BlitsOf(*pMenu), std::vector<std::string>{});
+
+    pMenu->SetBackgroundImage(7);
+    pMenu->SetBackgroundImage(7);
+    EXPECT_EQ(Requests(7), 1);
+    const std::vector<std::string> blits = BlitsOf(*pMenu);
+    ASSERT_EQ(blits.size(), 1u);
+    // The whole image over the menu's rectangle, at full alpha.
+    EXPECT_EQ(blits[0].substr(0, blits[0].rfind(",0,0.5,0.5")), "Blit 7,0,0,50,10,20,30,100,60,255");
+    EXPECT_TRUE(pMenu->DoDraw());
+    delete pMenu;
+    EXPECT_EQ(Requests(7), 0);
+}
+
 TEST_F(MenuTest, AnItemThatCannotBeAdoptedIsRefused)
 {
     auto* pMenu = new CGUIMenu(Root(), 0, 0, 100, 0, 0);
