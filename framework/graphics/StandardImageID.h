@@ -17,6 +17,14 @@ enum StandardImageID
     IMG_STDCTRL_IMGBTN_HIGHLIGHTED = -27,
     IMG_STDCTRL_IMGBTN_PRESSED = -28,
     IMG_STDCTRL_IMGBTN_FOCUSED = -29,
+    // The five state images of menu items and the background of a selected
+    // one.
+    IMG_STDCTRL_MENUITEM_STANDARD = -30,
+    IMG_STDCTRL_MENUITEM_GRAYED_OUT = -31,
+    IMG_STDCTRL_MENUITEM_HIGHLIGHTED = -32,
+    IMG_STDCTRL_MENUITEM_PRESSED = -33,
+    IMG_STDCTRL_MENUITEM_FOCUSED = -34,
+    IMG_STDCTRL_MENUITEM_SELECTED = -35,
     // The scroll bar's slider knobs and backgrounds and its arrow buttons.
     IMG_STDCTRL_SCROLLBAR_SLD_V = -52,
     IMG_STDCTRL_SCROLLBAR_BACK_V = -53,

@@ -295,8 +295,6 @@ void CGUILayoutUtils::SizeToChildren(CGUICompositeObject* pComposite)
     }
 }
 
-#ifndef VELTRA_PLAYER_BUILD
-
 namespace
 {
 
@@ -343,6 +341,36 @@ void AlignToArea(CGUIObject* pObject, int iAlignment, float fParentX, float fPar
     }
     MoveToAbsolute(pObject, fParentX, fParentY, fTargetX, fTargetY);
 }
+
+} // namespace
+
+void CGUILayoutUtils::AlignObjectToObject(CGUIObject* pObject, int iAlignment, CGUIObject* pReference)
+{
+    if (pObject == nullptr || pReference == nullptr)
+        return;
+    if (iAlignment == 6)
+        iAlignment = ALIGN_HCENTER;
+    else if (iAlignment == 7)
+        iAlignment = ALIGN_VCENTER;
+    const CGUICompositeObject* pParent = pObject->GetParent();
+    const float fParentX = pParent != nullptr ? pParent->GetAbsXPos() : 0.0f;
+    const float fParentY = pParent != nullptr ? pParent->GetAbsYPos() : 0.0f;
+    AlignToArea(pObject, iAlignment, fParentX, fParentY, pReference->GetAbsXPos(), pReference->GetAbsYPos(),
+                pReference->GetWidth(), pReference->GetHeight());
+}
+
+void CGUILayoutUtils::AlignObjectsToObject(const ObjectList& objects, int iAlignment, CGUIObject* pReference)
+{
+    if (pReference == nullptr)
+        return;
+    for (auto* pNode = objects.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        AlignObjectToObject(pNode->m_Element, iAlignment, pReference);
+}
+
+#ifndef VELTRA_PLAYER_BUILD
+
+namespace
+{
 
 // The outermost objects of a list on one axis: the smallest absolute start
 // and the largest absolute far edge; among equal values the later object in
@@ -403,29 +431,6 @@ void CGUILayoutUtils::AlignToParent(CGUIObject* pObject, int iAlignment)
     const float fParentY = pParent->GetAbsYPos();
     AlignToArea(pObject, iAlignment, fParentX, fParentY, fParentX, fParentY, pParent->GetWidth(),
                 pParent->GetHeight());
-}
-
-void CGUILayoutUtils::AlignObjectToObject(CGUIObject* pObject, int iAlignment, CGUIObject* pReference)
-{
-    if (pObject == nullptr || pReference == nullptr)
-        return;
-    if (iAlignment == 6)
-        iAlignment = ALIGN_HCENTER;
-    else if (iAlignment == 7)
-        iAlignment = ALIGN_VCENTER;
-    const CGUICompositeObject* pParent = pObject->GetParent();
-    const float fParentX = pParent != nullptr ? pParent->GetAbsXPos() : 0.0f;
-    const float fParentY = pParent != nullptr ? pParent->GetAbsYPos() : 0.0f;
-    AlignToArea(pObject, iAlignment, fParentX, fParentY, pReference->GetAbsXPos(), pReference->GetAbsYPos(),
-                pReference->GetWidth(), pReference->GetHeight());
-}
-
-void CGUILayoutUtils::AlignObjectsToObject(const ObjectList& objects, int iAlignment, CGUIObject* pReference)
-{
-    if (pReference == nullptr)
-        return;
-    for (auto* pNode = objects.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
-        AlignObjectToObject(pNode->m_Element, iAlignment, pReference);
 }
 
 void CGUILayoutUtils::DistributeObjects(const ObjectList& objects, bool bHorizontal, bool bVertical)

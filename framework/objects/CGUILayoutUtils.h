@@ -56,10 +56,12 @@ public:
     // every child keeps its place on screen.
     static void SizeToChildren(CGUICompositeObject* pComposite);
 
-#ifndef VELTRA_PLAYER_BUILD
-    static void AlignToParent(CGUIObject* pObject, int iAlignment);
+    // The menus of both builds line their items up with these two.
     static void AlignObjectToObject(CGUIObject* pObject, int iAlignment, CGUIObject* pReference);
     static void AlignObjectsToObject(const ObjectList& objects, int iAlignment, CGUIObject* pReference);
+
+#ifndef VELTRA_PLAYER_BUILD
+    static void AlignToParent(CGUIObject* pObject, int iAlignment);
     // Spaces the objects' centres evenly between the two outermost ones, in
     // list order.
     static void DistributeObjects(const ObjectList& objects, bool bHorizontal, bool bVertical);
