@@ -37,6 +37,7 @@
 #include "CGUIObjectVisualsBehaviour.h"
 #include "CGUIPlaybackSoundCmd.h"
 #include "CGUIQuitCmd.h"
+#include "CGUIRepositionCompositeObject.h"
 #include "CGUISetDataPoolCmd.h"
 #include "CGUISetObjectStateCmd.h"
 #include "CGUISetObjectVisualsCmd.h"
@@ -98,6 +99,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIImage();
     case GUI_GEOMETRYOBJECT:
         return new CGUIGeometryObject();
+    case GUI_REPOSITION_COMPOSITE_OBJECT:
+        return new CGUIRepositionCompositeObject();
     default:
         return nullptr;
     }
