@@ -18,6 +18,7 @@
 #include "CGUIConditionalBehaviour.h"
 #include "CGUIDelayCmd.h"
 #include "CGUIGeometryObject.h"
+#include "CGUIGroupContainer.h"
 #include "CGUIHotkeysBehaviour.h"
 #include "CGUIIconButton.h"
 #include "CGUIImage.h"
@@ -99,6 +100,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIImage();
     case GUI_GEOMETRYOBJECT:
         return new CGUIGeometryObject();
+    case GUI_GROUPCONTAINER:
+        return new CGUIGroupContainer();
     case GUI_REPOSITION_COMPOSITE_OBJECT:
         return new CGUIRepositionCompositeObject();
     default:

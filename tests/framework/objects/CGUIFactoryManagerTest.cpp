@@ -19,6 +19,7 @@
 #include "CGUIToggleBehaviour.h"
 #include "CGUIFactoryManagerTestSupport.h"
 #include "CGUIGeometryObject.h"
+#include "CGUIGroupContainer.h"
 #include "CGUIIconButton.h"
 #include "CGUIImage.h"
 #include "CGUILayouterAlignToParent.h"
@@ -178,6 +179,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-20, typeid(CGUIButton).name(), none, none, none},
         {-19, typeid(CGUIBaseButton).name(), none, none, none},
         {-18, typeid(CGUIImage).name(), none, none, none},
+        {-61, typeid(CGUIGroupContainer).name(), none, none, none},
         {-87, none, none, none, none},
         {0, none, none, none, none},
         {10002, none, none, none, none},
