@@ -43,6 +43,7 @@
 #include "CGUISetObjectStateCmd.h"
 #include "CGUISetObjectVisualsCmd.h"
 #include "CGUISingleCmdBehaviour.h"
+#include "CGUISplitContainer.h"
 #include "CGUIStartAnimationChainCmd.h"
 #include "CGUIStopAnimationChainCmd.h"
 #include "CGUISwitchResourceSetsCmd.h"
@@ -102,6 +103,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIGeometryObject();
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+    case GUI_SPLITCONTAINER:
+        return new CGUISplitContainer();
     case GUI_REPOSITION_COMPOSITE_OBJECT:
         return new CGUIRepositionCompositeObject();
     default:

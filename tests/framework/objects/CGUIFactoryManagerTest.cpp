@@ -30,6 +30,7 @@
 #include "CGUILayouterReposition.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIRepositionCompositeObject.h"
+#include "CGUISplitContainer.h"
 #include "CGUIDelayCmd.h"
 #include "CGUILoadAnimationsCmd.h"
 #include "CGUILoadDialogCmd.h"
@@ -179,6 +180,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-20, typeid(CGUIButton).name(), none, none, none},
         {-19, typeid(CGUIBaseButton).name(), none, none, none},
         {-18, typeid(CGUIImage).name(), none, none, none},
+        {-52, typeid(CGUISplitContainer).name(), none, none, none},
         {-61, typeid(CGUIGroupContainer).name(), none, none, none},
         {-87, none, none, none, none},
         {0, none, none, none, none},
