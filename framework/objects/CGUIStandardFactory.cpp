@@ -13,6 +13,7 @@
 #include "CGUIBaseButton.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
+#include "CGUICheckBox.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUICompositeObject.h"
 #include "CGUIConditionalBehaviour.h"
@@ -105,6 +106,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIGroupContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_CHECKBOX:
+        return new CGUICheckBox();
     case GUI_REPOSITION_COMPOSITE_OBJECT:
         return new CGUIRepositionCompositeObject();
     default:

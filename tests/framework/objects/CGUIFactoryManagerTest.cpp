@@ -9,6 +9,7 @@
 #include "CGUIBaseButton.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
+#include "CGUICheckBox.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUIConditionalBehaviour.h"
 #include "CGUIHotkeysBehaviour.h"
@@ -180,6 +181,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-20, typeid(CGUIButton).name(), none, none, none},
         {-19, typeid(CGUIBaseButton).name(), none, none, none},
         {-18, typeid(CGUIImage).name(), none, none, none},
+        {-25, typeid(CGUICheckBox).name(), none, none, none},
         {-52, typeid(CGUISplitContainer).name(), none, none, none},
         {-61, typeid(CGUIGroupContainer).name(), none, none, none},
         {-87, none, none, none, none},
