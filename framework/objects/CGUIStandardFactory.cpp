@@ -18,6 +18,7 @@
 #include "CGUICompositeObject.h"
 #include "CGUIConditionalBehaviour.h"
 #include "CGUIDelayCmd.h"
+#include "CGUIExpandingComposite.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIGroupContainer.h"
 #include "CGUIHotkeysBehaviour.h"
@@ -106,6 +107,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIGroupContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_EXPANDINGCOMPOSITE:
+        return new CGUIExpandingComposite();
     case GUI_CHECKBOX:
         return new CGUICheckBox();
     case GUI_REPOSITION_COMPOSITE_OBJECT:

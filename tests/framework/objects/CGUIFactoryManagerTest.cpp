@@ -12,6 +12,7 @@
 #include "CGUICheckBox.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUIConditionalBehaviour.h"
+#include "CGUIExpandingComposite.h"
 #include "CGUIHotkeysBehaviour.h"
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUIMultiCmdBehaviour.h"
@@ -19,6 +20,7 @@
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUIFactoryManagerTestSupport.h"
+#include "FixedWidthFntWrap.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIGroupContainer.h"
 #include "CGUIIconButton.h"
@@ -182,6 +184,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-19, typeid(CGUIBaseButton).name(), none, none, none},
         {-18, typeid(CGUIImage).name(), none, none, none},
         {-25, typeid(CGUICheckBox).name(), none, none, none},
+        {-26, typeid(CGUIExpandingComposite).name(), none, none, none},
         {-52, typeid(CGUISplitContainer).name(), none, none, none},
         {-61, typeid(CGUIGroupContainer).name(), none, none, none},
         {-87, none, none, none, none},
@@ -192,6 +195,8 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
     for (Qo_Int32 id : {-86, -80, -71, -45, -44, -39, -38, -37, -36, -31})
         cases.push_back({id, object, none, none, none});
 
+    // The expanding composite measures its headline when it is built.
+    FixedWidthFntWrap fonts;
     CGUIStandardFactory factory;
     for (const Case& c : cases)
     {
