@@ -2,11 +2,10 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIFactoryManager.h"
-#include "CGUILocalisationHandler.h"
+#include "CGUILabelUtils.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIText.h"
-#include "CGUITrace.h"
 #include "CGfxWrap.h"
 #include "ControlClassID.h"
 
@@ -45,12 +44,7 @@ void CGUIGroupContainer::Init()
     m_fInnerSpacingY = DEFAULT_INNER_SPACING;
     m_uiFrameColor = OPAQUE_BLACK;
     m_bAutoSize = false;
-    m_pLabel = NewLabel(Qo_String());
-}
-
-std::unique_ptr<CGUIText> CGUIGroupContainer::NewLabel(const Qo_String& text)
-{
-    return std::make_unique<CGUIText>(this, text, 0.0f, 0.0f, true);
+    m_pLabel = CGUILabelUtils::NewLabel(this, Qo_String());
 }
 
 // --- settings ----------------------------------------------------------------------------
@@ -80,32 +74,14 @@ void CGUIGroupContainer::SetFrameColor(const Qo_UInt32& uiColor)
 
 void CGUIGroupContainer::SetLabel(const Qo_String& text)
 {
-    if (m_pLabel == nullptr)
-        m_pLabel = NewLabel(text);
-    else if (m_pLabel->GetText() != text)
-        m_pLabel->SetText(text);
-    else
-        return;
-    InvalidateArea();
+    if (CGUILabelUtils::SetLabelText(m_pLabel, this, text))
+        InvalidateArea();
 }
 
 void CGUIGroupContainer::SetLabel(int iTextID)
 {
-    if (!Registry()->GetLocalisationHandler()->IsValidTextID(iTextID))
-        Registry()->GetTrace()->Log("ERROR: ", "CGUIGroupContainer::SetLabel: The given text-ID is out of range.\n",
-                                    "", "");
-    if (m_pLabel != nullptr)
-    {
-        if (m_pLabel->UsesTextID() && m_pLabel->GetTextID() == iTextID)
-            return;
-        m_pLabel->SetTextID(iTextID);
-    }
-    else
-    {
-        m_pLabel = NewLabel(Qo_String());
-        m_pLabel->SetTextID(iTextID);
-    }
-    InvalidateArea();
+    if (CGUILabelUtils::SetLabelTextID(m_pLabel, this, iTextID, "CGUIGroupContainer::SetLabel"))
+        InvalidateArea();
 }
 
 // --- children ----------------------------------------------------------------------------

@@ -47,7 +47,6 @@ public:
 
 private:
     void Init();
-    std::unique_ptr<CGUIText> NewLabel(const Qo_String& text);
 
     float m_fFrameMarginX;
     float m_fFrameMarginY;

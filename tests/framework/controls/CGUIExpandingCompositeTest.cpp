@@ -17,22 +17,6 @@
 namespace
 {
 
-std::string RectOf(const CGUIObject* pObject)
-{
-    if (pObject == nullptr)
-        return "none";
-    return RecordingGfxWrap::Join({pObject->GetXPos(), pObject->GetYPos(), pObject->GetWidth(), pObject->GetHeight()});
-}
-
-// Replaces the first element with the tag.
-std::string WithElement(std::string xml, const std::string& tag, const std::string& value)
-{
-    const std::string open = "<" + tag + ">";
-    const size_t start = xml.find(open);
-    const size_t end = xml.find("</" + tag + ">", start);
-    return xml.replace(start + open.size(), end - start - open.size(), value);
-}
-
 // Notes the reasons it is asked to lay out for.
 class CRecordingLayouter : public CGUILayouter
 {
@@ -82,8 +66,8 @@ TEST_F(ExpandingCompositeTest, ANewSectionHasItsHeadlineButtonOverItsContainer)
     ASSERT_EQ(pButton, pSection->GetChild(0));
     ASSERT_EQ(pContainer, pSection->GetChild(1));
     // The default font measures nothing: the button is 16 high.
-    EXPECT_EQ(RectOf(pButton), "0,0,200,16");
-    EXPECT_EQ(RectOf(pContainer), "0,16,200,84");
+    EXPECT_EQ(GeometryOf(pButton), "0,0,200,16");
+    EXPECT_EQ(GeometryOf(pContainer), "0,16,200,84");
     EXPECT_EQ(pButton->GetTagName(), Qo_String("ExpandButton"));
     EXPECT_EQ(pContainer->GetTagName(), Qo_String("Container"));
     EXPECT_EQ(pSection->GetTagName(), Qo_String("GUIExpandingComposite"));
@@ -124,16 +108,16 @@ TEST_F(ExpandingCompositeTest, TheHeadlineFontSetsTheButtonHeightAboveSixteen)
         EXPECT_EQ(pSection->GetFont(), TEST_FONT);
         EXPECT_EQ(pSection->GetHeadlineHeight(), c.lineHeight) << c.lineHeight;
         EXPECT_EQ(pSection->GetExpandButton()->GetLabel()->GetFont(), TEST_FONT) << c.lineHeight;
-        EXPECT_EQ(RectOf(pSection->GetExpandButton()), c.button) << c.lineHeight;
+        EXPECT_EQ(GeometryOf(pSection->GetExpandButton()), c.button) << c.lineHeight;
         // The container moves but keeps its size.
-        EXPECT_EQ(RectOf(pSection->GetContainer()), c.container) << c.lineHeight;
+        EXPECT_EQ(GeometryOf(pSection->GetContainer()), c.container) << c.lineHeight;
     }
 
     // A new width reaches the button; the container keeps its size.
     std::unique_ptr<CGUIExpandingComposite> pSection(Section());
     pSection->SetWidth(300);
-    EXPECT_EQ(RectOf(pSection->GetExpandButton()), "0,0,300,16");
-    EXPECT_EQ(RectOf(pSection->GetContainer()), "0,16,200,84");
+    EXPECT_EQ(GeometryOf(pSection->GetExpandButton()), "0,0,300,16");
+    EXPECT_EQ(GeometryOf(pSection->GetContainer()), "0,16,200,84");
 }
 
 TEST_F(ExpandingCompositeTest, ToggledAtOnceTheSectionShrinksToItsHeadlineAndGrowsBack)
@@ -296,9 +280,9 @@ TEST_F(ExpandingCompositeTest, ControlsAddedToTheSectionGoIntoItsContainer)
     EXPECT_EQ(pSecond->GetParent(), pSection->GetContainer());
 
     pSection->UpdateHeight();
-    EXPECT_EQ(RectOf(pFirst), "5,0,100,10");
-    EXPECT_EQ(RectOf(pSecond), "5,10,100,20");
-    EXPECT_EQ(RectOf(pSection->GetContainer()), "0,16,200,30");
+    EXPECT_EQ(GeometryOf(pFirst), "5,0,100,10");
+    EXPECT_EQ(GeometryOf(pSecond), "5,10,100,20");
+    EXPECT_EQ(GeometryOf(pSection->GetContainer()), "0,16,200,30");
     EXPECT_EQ(pSection->GetHeight(), 46.0f);
 
     pSection->ToggleExpansion();
@@ -403,8 +387,7 @@ TEST_F(ExpandingCompositeStreamTest, ReadingKeepsTheExpandedState)
 TEST_F(ExpandingCompositeStreamTest, AVersionOneBlockKeepsFontImagesAndAnimationAsTheyWere)
 {
     std::unique_ptr<CGUIExpandingComposite> pOld(Section());
-    std::string block = WritePart(*pOld, false);
-    block.replace(0, block.find('\n'), "<ClassVersion>1</ClassVersion>");
+    std::string block = WithClassVersion(WritePart(*pOld, false), 1);
     const size_t start = block.find("<FontID>");
     block.erase(start, block.find("</Animation>\n") + 13 - start);
     block = WithElement(block, "Headline", "Old");
@@ -437,8 +420,7 @@ TEST_F(ExpandingCompositeStreamTest, VersionsOutsideOneToTwoAreRefusedAndChangeN
     for (const Case& c : cases)
     {
         std::unique_ptr<CGUIExpandingComposite> pSection(Configured());
-        std::string block = WritePart(*pSection, false);
-        block.replace(0, block.find('\n'), "<ClassVersion>" + std::to_string(c.version) + "</ClassVersion>");
+        const std::string block = WithClassVersion(WritePart(*pSection, false), c.version);
         CGUICheckBox* pButton = pSection->GetExpandButton();
         EXPECT_THROW(ReadPart(*pSection, block), CGUIStreamingException) << c.version;
         EXPECT_TRUE(Logged(c.logged)) << c.version;

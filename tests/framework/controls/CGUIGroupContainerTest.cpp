@@ -218,10 +218,8 @@ TEST_F(GroupContainerTest, ABlockThatCannotBeReadKeepsTheFrameSettingsAndTheLabe
         std::string text;
         const char* logged;
     };
-    std::string newer = block;
-    newer.replace(0, newer.find('\n'), "<ClassVersion>2</ClassVersion>");
-    std::string noAutoSize = block;
-    noAutoSize.erase(noAutoSize.find("<AutoSize>"), std::string("<AutoSize>false</AutoSize>\n").size());
+    const std::string newer = WithClassVersion(block, 2);
+    const std::string noAutoSize = WithoutElement(block, "AutoSize");
     const Case cases[] = {
         {"version 2", newer,
          "ERROR: GUIGroupContainer::ReadFromStream: Incompatible class version! Current version is 1, read version "

@@ -13,32 +13,9 @@ namespace
 
 using Calls = std::vector<std::string>;
 
-std::string RectOf(const CGUIObject* pObject)
-{
-    if (pObject == nullptr)
-        return "none";
-    return RecordingGfxWrap::Join({pObject->GetXPos(), pObject->GetYPos(), pObject->GetWidth(), pObject->GetHeight()});
-}
-
 std::string CornersOf(const CGUIRect& rect)
 {
     return RecordingGfxWrap::Join({rect.x1, rect.y1, rect.x2, rect.y2});
-}
-
-// Replaces the first element with the tag.
-std::string WithElement(std::string xml, const std::string& tag, const std::string& value)
-{
-    const std::string open = "<" + tag + ">";
-    const size_t start = xml.find(open);
-    const size_t end = xml.find("</" + tag + ">", start);
-    return xml.replace(start + open.size(), end - start - open.size(), value);
-}
-
-std::string WithoutElement(std::string xml, const std::string& tag)
-{
-    const size_t start = xml.find("<" + tag + ">");
-    const std::string close = "</" + tag + ">\n";
-    return xml.erase(start, xml.find(close, start) + close.size() - start);
 }
 
 class SplitContainerTest : public ButtonTest
@@ -97,8 +74,8 @@ TEST_F(SplitContainerTest, ThePanesLieOnEitherSideOfTheBarWholePixelsApart)
         pSplit->SetSplitterPosition(c.position);
         for (int i = 0; i < c.panes; ++i)
             new CGUIObject(pSplit.get(), 1, 2, 3, 4, 0);
-        EXPECT_EQ(RectOf(pSplit->GetFirstPane()), c.first) << c.name;
-        EXPECT_EQ(RectOf(pSplit->GetSecondPane()), c.second) << c.name;
+        EXPECT_EQ(GeometryOf(pSplit->GetFirstPane()), c.first) << c.name;
+        EXPECT_EQ(GeometryOf(pSplit->GetSecondPane()), c.second) << c.name;
         EXPECT_EQ(CornersOf(pSplit->GetSplitterRect()), c.bar) << c.name;
     }
 }
@@ -182,8 +159,8 @@ TEST_F(SplitContainerTest, ResizingAcrossTheBarScalesThePositionAndSmallSizesAre
     pSplit->SetSplitterPosition(50);
     AddPanes(*pSplit);
     pSplit->SetHeight(200);
-    EXPECT_EQ(RectOf(pSplit->GetFirstPane()), "0,0,200,97");
-    EXPECT_EQ(RectOf(pSplit->GetSecondPane()), "0,102,200,98");
+    EXPECT_EQ(GeometryOf(pSplit->GetFirstPane()), "0,0,200,97");
+    EXPECT_EQ(GeometryOf(pSplit->GetSecondPane()), "0,102,200,98");
 }
 
 TEST_F(SplitContainerTest, AtMostTwoChildrenAreTakenAndTheSecondPaneMovesUpWhenTheFirstGoes)
@@ -201,12 +178,12 @@ TEST_F(SplitContainerTest, AtMostTwoChildrenAreTakenAndTheSecondPaneMovesUpWhenT
     std::unique_ptr<CGUIObject> pRemoved(pFirst);
     EXPECT_EQ(pSplit->GetFirstPane(), pSecond);
     EXPECT_EQ(pSplit->GetSecondPane(), nullptr);
-    EXPECT_EQ(RectOf(pSecond), "0,0,200,47");
+    EXPECT_EQ(GeometryOf(pSecond), "0,0,200,47");
 
     // A pane that is deleted leaves no reference behind.
     EXPECT_TRUE(pSplit->AddObject(pThird.get()));
     EXPECT_EQ(pSplit->GetSecondPane(), pThird.get());
-    EXPECT_EQ(RectOf(pThird.get()), "0,52,200,48");
+    EXPECT_EQ(GeometryOf(pThird.get()), "0,52,200,48");
     pThird.reset();
     EXPECT_EQ(pSplit->GetSecondPane(), nullptr);
     EXPECT_FALSE(pSplit->RemoveObject(pRemoved.get()));
@@ -296,8 +273,8 @@ TEST_F(SplitContainerTest, DraggingTheBarMovesItUnderThePointerWithinItsLimits)
     EXPECT_TRUE(pSplit->IsSplitterActive());
     MoveTo(100, 90);
     EXPECT_EQ(pSplit->GetSplitterPosition(), 70.0f);
-    EXPECT_EQ(RectOf(pSplit->GetFirstPane()), "0,0,200,67");
-    EXPECT_EQ(RectOf(pSplit->GetSecondPane()), "0,72,200,28");
+    EXPECT_EQ(GeometryOf(pSplit->GetFirstPane()), "0,0,200,67");
+    EXPECT_EQ(GeometryOf(pSplit->GetSecondPane()), "0,72,200,28");
     MoveTo(100, 230);
     EXPECT_EQ(pSplit->GetSplitterPosition(), 97.5f);
     Release(100, 230);
@@ -356,7 +333,7 @@ TEST_F(SplitContainerTest, ADoubleClickOnTheBarCentresIt)
         Release(59, 50);
     }
     EXPECT_EQ(pSplit->GetSplitterPosition(), 150.0f);
-    EXPECT_EQ(RectOf(pSplit->GetFirstPane()), "0,0,147,100");
+    EXPECT_EQ(GeometryOf(pSplit->GetFirstPane()), "0,0,147,100");
 }
 
 TEST_F(SplitContainerTest, TheBarIsPaintedOverThePanesWithTheImageOrColourOfItsState)
@@ -423,7 +400,7 @@ TEST_F(SplitContainerTest, AWrittenContainerReadsBackWithItsPanesAndOneRequestPe
     EXPECT_EQ(pReadSplit->GetChildCount(), 2u);
     EXPECT_EQ(pReadSplit->GetFirstPane(), pReadSplit->GetChild(0));
     EXPECT_EQ(pReadSplit->GetSecondPane(), pReadSplit->GetChild(1));
-    EXPECT_EQ(RectOf(pReadSplit->GetSecondPane()), "124,0,176,100");
+    EXPECT_EQ(GeometryOf(pReadSplit->GetSecondPane()), "124,0,176,100");
     EXPECT_EQ(pReadSplit->GetColorOrProperty(CGUISplitContainer::SPLITTER_COLOR_HIGHLIGHTED).kind, 1u);
     EXPECT_EQ(Requests(7), 2);
     EXPECT_EQ(Requests(8), 2);
@@ -444,17 +421,14 @@ TEST_F(SplitContainerTest, OlderBlocksKeepTheEnlargementAndNewerOnesAreRefused)
     const std::string block = WritePart(*pSplit, false);
     for (int iVersion : {0, 1})
     {
-        std::string old = WithoutElement(block, "SplitterEnlarge");
-        old.replace(0, old.find('\n'), "<ClassVersion>" + std::to_string(iVersion) + "</ClassVersion>");
+        const std::string old = WithClassVersion(WithoutElement(block, "SplitterEnlarge"), iVersion);
         CGUISplitContainer read(Root(), 0, 0, 100, 100, 0);
         ReadPart(read, old);
         EXPECT_EQ(read.GetSplitterEnlarge(), 0u) << iVersion;
         EXPECT_EQ(read.GetSplitterPosition(), 50.0f) << iVersion;
     }
 
-    std::string newer = block;
-    newer.replace(0, newer.find('\n'), "<ClassVersion>3</ClassVersion>");
-    EXPECT_THROW(ReadPart(*pSplit, newer), CGUIStreamingException);
+    EXPECT_THROW(ReadPart(*pSplit, WithClassVersion(block, 3)), CGUIStreamingException);
     EXPECT_TRUE(Logged("ERROR: GUISplitContainer::ReadFromStream: Incompatible class version! Current version is 2, "
                        "read version is 3.\n"));
     EXPECT_EQ(pSplit->GetSplitterEnlarge(), 6u);

@@ -13,11 +13,6 @@
 namespace
 {
 
-std::string RectOf(const CGUIObject& object)
-{
-    return RecordingGfxWrap::Join({object.GetXPos(), object.GetYPos(), object.GetWidth(), object.GetHeight()});
-}
-
 std::string Value(const char* tag, const std::string& value)
 {
     return std::string("<") + tag + ">" + value + "</" + tag + ">\n";
@@ -40,7 +35,7 @@ protected:
     {
         std::string text;
         for (const CGUIObject* pChild : m_Children)
-            text += (text.empty() ? "" : " | ") + RectOf(*pChild);
+            text += (text.empty() ? "" : " | ") + GeometryOf(pChild);
         return text;
     }
 
@@ -73,7 +68,7 @@ TEST_F(RepositionCompositeTest, EachBasePointStacksFromItsEdgeWithGapAndBorderAn
                                                                       << ": constructing arranges nothing";
         pStack->RepositionChildren();
         EXPECT_EQ(ChildRects(), c.children) << "base point " << c.basePoint;
-        EXPECT_EQ(RectOf(*pStack), c.composite) << "base point " << c.basePoint;
+        EXPECT_EQ(GeometryOf(pStack.get()), c.composite) << "base point " << c.basePoint;
     }
 }
 
@@ -83,13 +78,13 @@ TEST_F(RepositionCompositeTest, InvisibleChildrenKeepTheirPlaceAndAddNeitherSize
     m_Children[1]->SetInvisible(true);
     pStack->RepositionChildren();
     EXPECT_EQ(ChildRects(), "3,2,10,10 | 3,4,20,20 | 3,17,30,30");
-    EXPECT_EQ(RectOf(*pStack), "50,40,100,49");
+    EXPECT_EQ(GeometryOf(pStack.get()), "50,40,100,49");
 
     // Without any child nothing moves, not even the border is kept.
     CGUIRepositionCompositeObject empty(Root(), 5, 6, 70, 80, 0, 5.0f, 0);
     empty.SetBorderSpace(2.0f);
     empty.RepositionChildren();
-    EXPECT_EQ(RectOf(empty), "5,6,70,80");
+    EXPECT_EQ(GeometryOf(&empty), "5,6,70,80");
 }
 
 TEST_F(RepositionCompositeTest, TheConstructorsSetTheirDefaults)
@@ -101,7 +96,7 @@ TEST_F(RepositionCompositeTest, TheConstructorsSetTheirDefaults)
     EXPECT_EQ(streamed.GetTagName(), Qo_String("GUIRepositionCompositeObject"));
 
     CGUIRepositionCompositeObject framed(Root(), CGUIRect(1, 2, 31, 42), 2, 3.0f, 7);
-    EXPECT_EQ(RectOf(framed), "1,2,30,40");
+    EXPECT_EQ(GeometryOf(&framed), "1,2,30,40");
     EXPECT_EQ(framed.GetBasePoint(), 2);
     EXPECT_EQ(framed.GetGapBetweenChildren(), 3.0f);
     EXPECT_EQ(framed.GetBorderSpace(), 0.0f);
@@ -172,8 +167,8 @@ TEST_F(RepositionStreamTest, TheBlockRoundTripsAndEveryLayoutIsReadAndArranged)
         EXPECT_EQ(read.GetBorderSpace(), 1.0f) << c.name;
         ASSERT_EQ(read.GetChildCount(), 2u) << c.name;
         // Arranged once read: 1 + 10 + 4 + 20 + 1.
-        EXPECT_EQ(RectOf(*read.GetChild(0)), "0,1,10,10") << c.name;
-        EXPECT_EQ(RectOf(*read.GetChild(1)), "0,15,20,20") << c.name;
+        EXPECT_EQ(GeometryOf(read.GetChild(0)), "0,1,10,10") << c.name;
+        EXPECT_EQ(GeometryOf(read.GetChild(1)), "0,15,20,20") << c.name;
         EXPECT_EQ(read.GetHeight(), 36.0f) << c.name;
     }
 }
@@ -213,11 +208,11 @@ TEST_F(RepositionStreamTest, AStreamedCompositeArrangesNothingUntilABasePointIsS
     Root()->AddObject(pStack);
     new CGUIObject(pStack, 5, 6, 10, 10, 0);
     pStack->RepositionChildren();
-    EXPECT_EQ(RectOf(*pStack->GetChild(0)), "5,6,10,10");
+    EXPECT_EQ(GeometryOf(pStack->GetChild(0)), "5,6,10,10");
     pStack->SetBasePoint(0);
-    EXPECT_EQ(RectOf(*pStack->GetChild(0)), "5,6,10,10");
+    EXPECT_EQ(GeometryOf(pStack->GetChild(0)), "5,6,10,10");
     pStack->RepositionChildren();
-    EXPECT_EQ(RectOf(*pStack->GetChild(0)), "5,0,10,10");
+    EXPECT_EQ(GeometryOf(pStack->GetChild(0)), "5,0,10,10");
     EXPECT_EQ(pStack->GetHeight(), 10.0f);
 }
 
