@@ -11,16 +11,24 @@
 #include "CGUIAnimationTrigger.h"
 #include "CGUIAutoRepeatBehaviour.h"
 #include "CGUIBaseButton.h"
+#include "CGUIBaseCheckBox.h"
+#include "CGUIBaseInputField.h"
+#include "CGUIBaseRadioButton.h"
+#include "CGUIBaseTextField.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
+#include "CGUICheckBox.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUICompositeObject.h"
 #include "CGUIConditionalBehaviour.h"
 #include "CGUIDelayCmd.h"
+#include "CGUIEdit.h"
+#include "CGUIEditableText.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIHotkeysBehaviour.h"
 #include "CGUIIconButton.h"
 #include "CGUIImage.h"
+#include "CGUIInputField.h"
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
@@ -37,6 +45,8 @@
 #include "CGUIObjectVisualsBehaviour.h"
 #include "CGUIPlaybackSoundCmd.h"
 #include "CGUIQuitCmd.h"
+#include "CGUIRadioButton.h"
+#include "CGUIRadioButtonGroup.h"
 #include "CGUISetDataPoolCmd.h"
 #include "CGUISetObjectStateCmd.h"
 #include "CGUISetObjectVisualsCmd.h"
@@ -98,6 +108,24 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIImage();
     case GUI_GEOMETRYOBJECT:
         return new CGUIGeometryObject();
+    case GUI_BASECHECKBOX:
+        return new CGUIBaseCheckBox();
+    case GUI_CHECKBOX:
+        return new CGUICheckBox();
+    case GUI_BASERADIOBUTTON:
+        return new CGUIBaseRadioButton();
+    case GUI_RADIOBUTTON:
+        return new CGUIRadioButton();
+    case GUI_RADIOBUTTONGROUP:
+        return new CGUIRadioButtonGroup();
+    case GUI_BASETEXTFIELD:
+        return new CGUIBaseTextField();
+    case GUI_EDIT:
+        return new CGUIEdit();
+    case GUI_BASEINPUTFIELD:
+        return new CGUIBaseInputField();
+    case GUI_INPUTFIELD:
+        return new CGUIInputField();
     default:
         return nullptr;
     }
@@ -200,6 +228,8 @@ CGUIText* CGUIStandardFactory::CreateText(const Qo_Int32& iClassID)
 {
     switch (iClassID)
     {
+    case TT_EDITABLE_TEXT:
+        return new CGUIEditableText(nullptr, Qo_String(), 0.0f, 0.0f, 0.0f, false);
     case TT_STANDARD_TEXT:
         return new CGUIText(nullptr, Qo_String(), 0.0f, 0.0f, true);
     default:
