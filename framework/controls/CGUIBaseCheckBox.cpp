@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUILineWidthScope.h"
 #include "CGUIProperties.h"
+#include "CGUISelectableImages.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIText.h"
@@ -216,6 +217,13 @@ void CGUIBaseCheckBox::PlaceAndDrawLabel(const CGUIRect& iconRect)
     if (pLabel->GetTextHeight() != area.y2 - area.y1)
         pLabel->SetTextHeight(area.y2 - area.y1);
     DrawLabel();
+}
+
+void CGUIBaseCheckBox::DrawWithImages(const CGUISelectableImages& images)
+{
+    const CGUIRect icon = CalculateIconRect();
+    images.Draw(*this, IsSelected(), ToAbsolute(icon));
+    PlaceAndDrawLabel(icon);
 }
 
 bool CGUIBaseCheckBox::DoDraw()

@@ -6,6 +6,7 @@
 #include "CGUISubject.h"
 
 class CGUIObserver;
+class CGUISelectableImages;
 class CGUIValue;
 
 // A button that keeps a "selected" state: a click turns it over, and every
@@ -77,6 +78,9 @@ class CGUIBaseCheckBox : public CGUIBaseButton
     // Moves the label beside the icon, touching only what differs, and
     // draws it.
     void PlaceAndDrawLabel(const CGUIRect& iconRect);
+    // The drawing of the image-drawn forms: the state image of the
+    // selection into the icon area, then the label.
+    void DrawWithImages(const CGUISelectableImages& images);
     // The framework's default colour for the control's state: pressed,
     // else highlighted (also when focussed), else the plain one.
     Qo_UInt32 StateColor() const;

@@ -71,9 +71,7 @@ void CGUICheckBox::SetStandardImages()
 
 bool CGUICheckBox::DoDraw()
 {
-    const CGUIRect icon = CalculateIconRect();
-    m_Images.Draw(*this, IsSelected(), ToAbsolute(icon));
-    PlaceAndDrawLabel(icon);
+    DrawWithImages(m_Images);
     return true;
 }
 

@@ -60,9 +60,7 @@ void CGUIRadioButton::SetStandardImages()
 
 bool CGUIRadioButton::DoDraw()
 {
-    const CGUIRect icon = CalculateIconRect();
-    m_Images.Draw(*this, IsSelected(), ToAbsolute(icon));
-    PlaceAndDrawLabel(icon);
+    DrawWithImages(m_Images);
     return true;
 }
 
