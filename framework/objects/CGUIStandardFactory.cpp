@@ -11,6 +11,10 @@
 #include "CGUIAnimationTrigger.h"
 #include "CGUIAutoRepeatBehaviour.h"
 #include "CGUIBaseButton.h"
+#include "CGUIBaseCheckBox.h"
+#include "CGUIBaseInputField.h"
+#include "CGUIBaseRadioButton.h"
+#include "CGUIBaseTextField.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
@@ -18,12 +22,15 @@
 #include "CGUICompositeObject.h"
 #include "CGUIConditionalBehaviour.h"
 #include "CGUIDelayCmd.h"
+#include "CGUIEdit.h"
+#include "CGUIEditableText.h"
 #include "CGUIExpandingComposite.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIGroupContainer.h"
 #include "CGUIHotkeysBehaviour.h"
 #include "CGUIIconButton.h"
 #include "CGUIImage.h"
+#include "CGUIInputField.h"
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
@@ -40,6 +47,8 @@
 #include "CGUIObjectVisualsBehaviour.h"
 #include "CGUIPlaybackSoundCmd.h"
 #include "CGUIQuitCmd.h"
+#include "CGUIRadioButton.h"
+#include "CGUIRadioButtonGroup.h"
 #include "CGUIRepositionCompositeObject.h"
 #include "CGUISetDataPoolCmd.h"
 #include "CGUISetObjectStateCmd.h"
@@ -107,10 +116,26 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIGroupContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_INPUTFIELD:
+        return new CGUIInputField();
+    case GUI_EDIT:
+        return new CGUIEdit();
     case GUI_EXPANDINGCOMPOSITE:
         return new CGUIExpandingComposite();
     case GUI_CHECKBOX:
         return new CGUICheckBox();
+    case GUI_RADIOBUTTONGROUP:
+        return new CGUIRadioButtonGroup();
+    case GUI_BASERADIOBUTTON:
+        return new CGUIBaseRadioButton();
+    case GUI_RADIOBUTTON:
+        return new CGUIRadioButton();
+    case GUI_BASETEXTFIELD:
+        return new CGUIBaseTextField();
+    case GUI_BASECHECKBOX:
+        return new CGUIBaseCheckBox();
+    case GUI_BASEINPUTFIELD:
+        return new CGUIBaseInputField();
     case GUI_REPOSITION_COMPOSITE_OBJECT:
         return new CGUIRepositionCompositeObject();
     default:
@@ -215,6 +240,8 @@ CGUIText* CGUIStandardFactory::CreateText(const Qo_Int32& iClassID)
 {
     switch (iClassID)
     {
+    case TT_EDITABLE_TEXT:
+        return new CGUIEditableText(nullptr, Qo_String(), 0.0f, 0.0f, 0.0f, false);
     case TT_STANDARD_TEXT:
         return new CGUIText(nullptr, Qo_String(), 0.0f, 0.0f, true);
     default:
