@@ -108,24 +108,24 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIImage();
     case GUI_GEOMETRYOBJECT:
         return new CGUIGeometryObject();
-    case GUI_BASECHECKBOX:
-        return new CGUIBaseCheckBox();
+    case GUI_INPUTFIELD:
+        return new CGUIInputField();
+    case GUI_EDIT:
+        return new CGUIEdit();
     case GUI_CHECKBOX:
         return new CGUICheckBox();
+    case GUI_RADIOBUTTONGROUP:
+        return new CGUIRadioButtonGroup();
     case GUI_BASERADIOBUTTON:
         return new CGUIBaseRadioButton();
     case GUI_RADIOBUTTON:
         return new CGUIRadioButton();
-    case GUI_RADIOBUTTONGROUP:
-        return new CGUIRadioButtonGroup();
     case GUI_BASETEXTFIELD:
         return new CGUIBaseTextField();
-    case GUI_EDIT:
-        return new CGUIEdit();
+    case GUI_BASECHECKBOX:
+        return new CGUIBaseCheckBox();
     case GUI_BASEINPUTFIELD:
         return new CGUIBaseInputField();
-    case GUI_INPUTFIELD:
-        return new CGUIInputField();
     default:
         return nullptr;
     }
