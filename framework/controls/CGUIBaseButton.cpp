@@ -4,6 +4,7 @@
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIFactoryManager.h"
+#include "CGUILabelUtils.h"
 #include "CGUILocalisationHandler.h"
 #include "CGUIProperties.h"
 #include "CGUIStreamReader.h"
@@ -74,17 +75,12 @@ CGUIBaseButton::CGUIBaseButton() : CGUIObject()
 
 CGUIBaseButton::~CGUIBaseButton() = default;
 
-std::unique_ptr<CGUIText> CGUIBaseButton::NewLabel(const Qo_String& text)
-{
-    return std::make_unique<CGUIText>(this, text, 0.0f, 0.0f, true);
-}
-
 void CGUIBaseButton::InitLabel(const Qo_String& label)
 {
     m_TagName = Qo_String("GUIBaseButton");
     if (label.IsEmpty())
         return;
-    m_pLabel = NewLabel(label);
+    m_pLabel = CGUILabelUtils::NewLabel(this, label);
     m_pLabel->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
 }
 
@@ -106,33 +102,14 @@ void CGUIBaseButton::InitLabel(int iLabelTextID)
 
 void CGUIBaseButton::SetLabel(const Qo_String& text)
 {
-    if (m_pLabel == nullptr)
-        m_pLabel = NewLabel(text);
-    else if (m_pLabel->GetText() != text)
-        m_pLabel->SetText(text);
-    else
-        return;
-    InvalidateArea();
+    if (CGUILabelUtils::SetLabelText(m_pLabel, this, text))
+        InvalidateArea();
 }
 
 void CGUIBaseButton::SetLabel(int iTextID)
 {
-    if (!IsKnownTextID(iTextID))
-        LogError("CGUIBaseButton::SetLabel: The given text-ID is out of range.\n");
-    if (m_pLabel != nullptr)
-    {
-        if (m_pLabel->UsesTextID() && m_pLabel->GetTextID() == iTextID)
-            return;
-        m_pLabel->SetTextID(iTextID);
-    }
-    else
-    {
-        // Built as a literal first: the text then takes the ID as it is, as
-        // SetTextID does for a label that exists.
-        m_pLabel = NewLabel(Qo_String());
-        m_pLabel->SetTextID(iTextID);
-    }
-    InvalidateArea();
+    if (CGUILabelUtils::SetLabelTextID(m_pLabel, this, iTextID, "CGUIBaseButton::SetLabel"))
+        InvalidateArea();
 }
 
 void CGUIBaseButton::SetCommand(NSmartPtr::SharedPtr<CGUICommand> pCommand)

@@ -70,8 +70,6 @@ protected:
 private:
     void InitLabel(const Qo_String& label);
     void InitLabel(int iLabelTextID);
-    // A new single-line label at (0, 0) over the whole button.
-    std::unique_ptr<CGUIText> NewLabel(const Qo_String& text);
 
     NSmartPtr::SharedPtr<CGUICommand> m_pCommand;
     std::unique_ptr<CGUIText> m_pLabel;

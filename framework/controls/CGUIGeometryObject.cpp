@@ -1,6 +1,7 @@
 #include "CGUIGeometryObject.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUILineWidthScope.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITrace.h"
@@ -20,21 +21,6 @@ CGfxWrap* Gfx()
 {
     return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
 }
-
-// Restores the line width it found, so that the lines drawn after the
-// object (a slider's track, say) keep theirs.
-class LineWidthScope
-{
-public:
-    LineWidthScope(CGfxWrap* pGfx, float fWidth) : m_pGfx(pGfx), m_fSaved(pGfx->SetLineWidth(fWidth)) {}
-    ~LineWidthScope() { m_pGfx->SetLineWidth(m_fSaved); }
-    LineWidthScope(const LineWidthScope&) = delete;
-    LineWidthScope& operator=(const LineWidthScope&) = delete;
-
-private:
-    CGfxWrap* m_pGfx;
-    float m_fSaved;
-};
 } // namespace
 
 CGUIGeometryObject::CGUIGeometryObject(CGUICompositeObject* pParent, const float& fX, const float& fY,
@@ -102,7 +88,7 @@ bool CGUIGeometryObject::DoDraw()
     const CGUIRect inset(area.x1 + fInset, area.y1 + fInset, area.x2 - fInset, area.y2 - fInset);
     CGfxWrap* pGfx = Gfx();
     pGfx->SetForegroundColor(GetColor(FILL_COLOR));
-    LineWidthScope lineWidth(pGfx, m_fThickness);
+    CGUILineWidthScope lineWidth(pGfx, m_fThickness);
     DrawShape(area, inset);
     return true;
 }

@@ -248,11 +248,13 @@ protected:
     CGUIRect m_ClipRect;
     bool m_bAutoSize;
 
+    // The font, spacing and rotation of the text in the font back end, for
+    // measuring and drawing.
+    void ApplyFontSettings();
+
 private:
     // The fields every owner constructor starts with.
     void Init(CGUIObject* pOwner, float fX, float fY, bool bSingleLine);
-    // The font, spacing and rotation of the text in the font back end.
-    void ApplyFontSettings();
     // The text's font, or the dummy font for an ID the back end has no slot
     // for (logged once per ID).
     void SelectFont();

@@ -681,7 +681,13 @@ void CGUICompositeObject::ReadFromStream()
             pChild = pFactoryManager->LoadDialogFromStream();
             if (pChild == nullptr)
                 continue;
-            AddObject(pChild);
+            if (!AddObject(pChild) && pChild->m_pParent == nullptr)
+            {
+                // Refused without an exception (a container that holds only
+                // so many children): it belongs to nobody and is freed.
+                delete pChild;
+                continue;
+            }
             pChild->ConnectToDataPool();
             if (pChild->m_pLayouter != nullptr)
                 pChild->m_pLayouter->ObjectGeometryChanged(LAYOUT_ALL);

@@ -11,17 +11,27 @@
 #include "CGUIAnimationTrigger.h"
 #include "CGUIAutoRepeatBehaviour.h"
 #include "CGUIBaseButton.h"
+#include "CGUIBaseCheckBox.h"
+#include "CGUIBaseInputField.h"
+#include "CGUIBaseRadioButton.h"
 #include "CGUIBaseSlider.h"
+#include "CGUIBaseTextField.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
+#include "CGUICheckBox.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUICompositeObject.h"
 #include "CGUIConditionalBehaviour.h"
 #include "CGUIDelayCmd.h"
+#include "CGUIEdit.h"
+#include "CGUIEditableText.h"
+#include "CGUIExpandingComposite.h"
 #include "CGUIGeometryObject.h"
+#include "CGUIGroupContainer.h"
 #include "CGUIHotkeysBehaviour.h"
 #include "CGUIIconButton.h"
 #include "CGUIImage.h"
+#include "CGUIInputField.h"
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
@@ -38,12 +48,16 @@
 #include "CGUIObjectVisualsBehaviour.h"
 #include "CGUIPlaybackSoundCmd.h"
 #include "CGUIQuitCmd.h"
+#include "CGUIRadioButton.h"
+#include "CGUIRadioButtonGroup.h"
+#include "CGUIRepositionCompositeObject.h"
 #include "CGUIScrollBar.h"
 #include "CGUISetDataPoolCmd.h"
 #include "CGUISetObjectStateCmd.h"
 #include "CGUISetObjectVisualsCmd.h"
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUISlider.h"
+#include "CGUISplitContainer.h"
 #include "CGUIStartAnimationChainCmd.h"
 #include "CGUIStopAnimationChainCmd.h"
 #include "CGUISwitchResourceSetsCmd.h"
@@ -89,24 +103,50 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
     case GUI_TABLEVIEW:
     case GUI_OBJECT:
         return new CGUIObject();
+    case GUI_GROUPCONTAINER:
+        return new CGUIGroupContainer();
+    case GUI_SPLITCONTAINER:
+        return new CGUISplitContainer();
+    case GUI_INPUTFIELD:
+        return new CGUIInputField();
+    case GUI_EDIT:
+        return new CGUIEdit();
+    case GUI_EXPANDINGCOMPOSITE:
+        return new CGUIExpandingComposite();
+    case GUI_CHECKBOX:
+        return new CGUICheckBox();
+    case GUI_RADIOBUTTONGROUP:
+        return new CGUIRadioButtonGroup();
     case GUI_COMPOSITEOBJECT:
         return new CGUICompositeObject();
-    case GUI_BASEBUTTON:
-        return new CGUIBaseButton();
     case GUI_BUTTON:
         return new CGUIButton();
-    case GUI_ICONBUTTON:
-        return new CGUIIconButton();
+    case GUI_BASEBUTTON:
+        return new CGUIBaseButton();
     case GUI_IMAGE:
         return new CGUIImage();
     case GUI_BASESLIDER:
         return new CGUIBaseSlider();
     case GUI_SLIDER:
         return new CGUISlider();
+    case GUI_BASERADIOBUTTON:
+        return new CGUIBaseRadioButton();
+    case GUI_RADIOBUTTON:
+        return new CGUIRadioButton();
+    case GUI_BASETEXTFIELD:
+        return new CGUIBaseTextField();
     case GUI_GEOMETRYOBJECT:
         return new CGUIGeometryObject();
+    case GUI_BASECHECKBOX:
+        return new CGUIBaseCheckBox();
+    case GUI_BASEINPUTFIELD:
+        return new CGUIBaseInputField();
     case GUI_SCROLLBAR:
         return new CGUIScrollBar();
+    case GUI_REPOSITION_COMPOSITE_OBJECT:
+        return new CGUIRepositionCompositeObject();
+    case GUI_ICONBUTTON:
+        return new CGUIIconButton();
     default:
         return nullptr;
     }
@@ -209,6 +249,8 @@ CGUIText* CGUIStandardFactory::CreateText(const Qo_Int32& iClassID)
 {
     switch (iClassID)
     {
+    case TT_EDITABLE_TEXT:
+        return new CGUIEditableText(nullptr, Qo_String(), 0.0f, 0.0f, 0.0f, false);
     case TT_STANDARD_TEXT:
         return new CGUIText(nullptr, Qo_String(), 0.0f, 0.0f, true);
     default:

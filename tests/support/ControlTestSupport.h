@@ -216,6 +216,35 @@ protected:
         return xml.substr(start + open.size(), end - start - open.size());
     }
 
+    // The first element with the tag in an XML text set to the value.
+    static std::string WithElement(std::string xml, const std::string& tag, const std::string& value)
+    {
+        const std::string open = "<" + tag + ">";
+        const size_t start = xml.find(open);
+        const size_t end = xml.find("</" + tag + ">", start);
+        return xml.replace(start + open.size(), end - start - open.size(), value);
+    }
+    // The first element with the tag (and its line end) taken out.
+    static std::string WithoutElement(std::string xml, const std::string& tag)
+    {
+        const size_t start = xml.find("<" + tag + ">");
+        const std::string close = "</" + tag + ">\n";
+        return xml.erase(start, xml.find(close, start) + close.size() - start);
+    }
+    // A block as written without class ID, claiming another class version.
+    static std::string WithClassVersion(std::string block, int iVersion)
+    {
+        return block.replace(0, block.find('\n'), "<ClassVersion>" + std::to_string(iVersion) + "</ClassVersion>");
+    }
+    // The requested geometry as "x,y,width,height"; "none" for no object.
+    static std::string GeometryOf(const CGUIObject* pObject)
+    {
+        if (pObject == nullptr)
+            return "none";
+        return RecordingGfxWrap::Join(
+            {pObject->GetXPos(), pObject->GetYPos(), pObject->GetWidth(), pObject->GetHeight()});
+    }
+
     bool Logged(const std::string& line) const
     {
         return std::find(m_Log.lines.begin(), m_Log.lines.end(), line) != m_Log.lines.end();

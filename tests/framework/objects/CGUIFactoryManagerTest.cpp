@@ -7,11 +7,22 @@
 #include <vector>
 
 #include "CGUIBaseButton.h"
+#include "CGUIBaseCheckBox.h"
+#include "CGUIBaseInputField.h"
+#include "CGUIBaseRadioButton.h"
 #include "CGUIBaseSlider.h"
+#include "CGUIBaseTextField.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
+#include "CGUICheckBox.h"
+#include "CGUIEdit.h"
+#include "CGUIEditableText.h"
+#include "CGUIInputField.h"
+#include "CGUIRadioButton.h"
+#include "CGUIRadioButtonGroup.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUIConditionalBehaviour.h"
+#include "CGUIExpandingComposite.h"
 #include "CGUIHotkeysBehaviour.h"
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUIMultiCmdBehaviour.h"
@@ -21,7 +32,9 @@
 #include "CGUISlider.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUIFactoryManagerTestSupport.h"
+#include "FixedWidthFntWrap.h"
 #include "CGUIGeometryObject.h"
+#include "CGUIGroupContainer.h"
 #include "CGUIIconButton.h"
 #include "CGUIImage.h"
 #include "CGUILayouterAlignToParent.h"
@@ -31,10 +44,15 @@
 #include "CGUILayouterPercentage.h"
 #include "CGUILayouterReposition.h"
 #include "CGUIQuitCmd.h"
+#include "CGUIRepositionCompositeObject.h"
+#include "CGUISplitContainer.h"
 #include "CGUIDelayCmd.h"
 #include "CGUILoadAnimationsCmd.h"
 #include "CGUILoadDialogCmd.h"
+#include "CGUISetDataPoolCmd.h"
 #include "CGUISetObjectStateCmd.h"
+#include "CGUISwitchResourceSetsCmd.h"
+#include "CGUITabSwitchBehaviour.h"
 #include "CGUITransitionCmd.h"
 #include "CGUIPlaybackSoundCmd.h"
 #include "CGUIStandardFactory.h"
@@ -43,7 +61,9 @@
 #include "CGUIStreamingControlException.h"
 #include "CGUIProperties.h"
 #include "CGUIValue.h"
+#include "FixedWidthFntWrap.h"
 #include "GlobalPropertyID.h"
+#include "RecordingGfxWrap.h"
 
 namespace
 {
@@ -169,19 +189,30 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
     std::vector<Case> cases = {
         {-22, object, none, none, none},
         {-21, typeid(CGUICompositeObject).name(), none, none, none},
-        {-1, none, typeid(CGUILayouterAnchor).name(), typeid(CGUIMultiCmdBehaviour).name(), typeid(CGUIQuitCmd).name()},
+        {-1, none, typeid(CGUILayouterAnchor).name(), typeid(CGUIMultiCmdBehaviour).name(), typeid(CGUIQuitCmd).name(), typeid(CGUIEditableText).name()},
         {-4, typeid(CGUIScrollBar).name(), typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), typeid(CGUITransitionCmd).name()},
-        {-3, none, typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), typeid(CGUIPlaybackSoundCmd).name()},
+        {-3, typeid(CGUIRepositionCompositeObject).name(), typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), typeid(CGUIPlaybackSoundCmd).name()},
         {-5, none, typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), typeid(CGUISetObjectStateCmd).name()},
         {-6, none, typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), typeid(CGUILoadAnimationsCmd).name()},
         {-11, typeid(CGUIGeometryObject).name(), none, typeid(CGUIToggleBehaviour).name(), typeid(CGUICallAPICmd).name()},
-        {-10, none, none, typeid(CGUIConditionalBehaviour).name(), typeid(CGUIDelayCmd).name()},
+        {-10, typeid(CGUIBaseCheckBox).name(), none, typeid(CGUIConditionalBehaviour).name(), typeid(CGUIDelayCmd).name()},
         {-2, typeid(CGUIIconButton).name(), typeid(CGUILayouterReposition).name(), typeid(CGUISingleCmdBehaviour).name(), typeid(CGUILoadDialogCmd).name(), typeid(CGUIText).name()},
         {-20, typeid(CGUIButton).name(), none, none, none},
         {-19, typeid(CGUIBaseButton).name(), none, none, none},
         {-18, typeid(CGUIImage).name(), none, none, none},
         {-17, typeid(CGUIBaseSlider).name(), none, none, none},
         {-16, typeid(CGUISlider).name(), none, none, none},
+        {-25, typeid(CGUICheckBox).name(), none, none, none},
+        {-61, typeid(CGUIGroupContainer).name(), none, none, none},
+        {-52, typeid(CGUISplitContainer).name(), none, none, none},
+        {-40, typeid(CGUIInputField).name(), none, none, none},
+        {-28, typeid(CGUIEdit).name(), none, none, none},
+        {-26, typeid(CGUIExpandingComposite).name(), none, none, none},
+        {-24, typeid(CGUIRadioButtonGroup).name(), none, none, none},
+        {-15, typeid(CGUIBaseRadioButton).name(), none, none, none},
+        {-14, typeid(CGUIRadioButton).name(), none, none, none},
+        {-13, typeid(CGUIBaseTextField).name(), none, none, typeid(CGUISetDataPoolCmd).name()},
+        {-8, typeid(CGUIBaseInputField).name(), none, typeid(CGUITabSwitchBehaviour).name(), typeid(CGUISwitchResourceSetsCmd).name()},
         {-87, none, none, none, none},
         {0, none, none, none, none},
         {10002, none, none, none, none},
@@ -190,6 +221,10 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
     for (Qo_Int32 id : {-86, -80, -71, -45, -44, -39, -38, -37, -36, -31})
         cases.push_back({id, object, none, none, none});
 
+    // The expanding composite measures its headline, editable texts and the
+    // edits that hold them their carets, when they are built.
+    RecordingGfxWrap gfx;
+    FixedWidthFntWrap fonts;
     CGUIStandardFactory factory;
     for (const Case& c : cases)
     {

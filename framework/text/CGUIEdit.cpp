@@ -1,0 +1,310 @@
+#include "CGUIEdit.h"
+
+#include "CGUIComponentRegistry.h"
+#include "CGUICompositeObject.h"
+#include "CGUIEditableText.h"
+#include "CGUIFactoryManager.h"
+#include "CGUIKeyboardEvent.h"
+#include "CGUILocalisationHandler.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
+#include "CGUIValue.h"
+#include "ControlClassID.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+constexpr unsigned EDIT_CLASS_VERSION = 5;
+constexpr unsigned EDIT_OLDEST_VERSION = 2;
+// Control characters are never typed into the text.
+constexpr int LAST_CONTROL_CHARACTER = 31;
+
+CGUIComponentRegistry* Registry()
+{
+    return CGUIComponentRegistry::GetInstance();
+}
+
+// The first count characters (none for 0).
+Qo_String Left(const Qo_String& text, unsigned uiCount)
+{
+    return uiCount == 0 ? Qo_String() : text.GetSubString(0, uiCount);
+}
+
+bool IsAsciiLetter(int iChar)
+{
+    return (iChar >= 'A' && iChar <= 'Z') || (iChar >= 'a' && iChar <= 'z');
+}
+
+bool IsAsciiDigit(int iChar)
+{
+    return iChar >= '0' && iChar <= '9';
+}
+} // namespace
+
+// --- construction ----------------------------------------------------------------------
+
+CGUIEdit::CGUIEdit(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
+                   const float& fHeight, const Qo_String& text, int iAcceptedCharSet, const ObjectHandle_t& objectID)
+    : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID), m_iAcceptedCharSet(iAcceptedCharSet)
+{
+    m_pText = std::make_unique<CGUIEditableText>(this, text, 0.0f, 0.0f, fWidth, false);
+    Setup();
+}
+
+CGUIEdit::CGUIEdit() : CGUIObject(), m_iAcceptedCharSet(AC_ALL)
+{
+    m_pText = std::make_unique<CGUIEditableText>(this, Qo_String(), 0.0f, 0.0f, 0.0f, false);
+    Setup();
+}
+
+void CGUIEdit::Setup()
+{
+    m_TagName = Qo_String("GUIEdit");
+    m_pText->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_LEFT);
+    FitTextToEdit();
+    m_iMaxLength = INT_MAX;
+    m_bResetCursorWhenFocusLost = true;
+    // Arrow keys that the edit does not use move no focus out of it.
+    m_bFocusBoundary = true;
+}
+
+CGUIEdit::~CGUIEdit() = default;
+
+void CGUIEdit::FitTextToEdit()
+{
+    m_pText->SetTextHeight(GetHeight());
+    m_pText->SetTextWidth(std::max(m_pText->GetTextWidth(), GetWidth()));
+}
+
+void CGUIEdit::SetWidth(const float& fWidth)
+{
+    CGUIObject::SetWidth(fWidth);
+    FitTextToEdit();
+}
+
+void CGUIEdit::SetHeight(const float& fHeight)
+{
+    CGUIObject::SetHeight(fHeight);
+    FitTextToEdit();
+}
+
+void CGUIEdit::AddObserver(CGUIObserver* pObserver)
+{
+    m_ValueSubject.AddObserver(pObserver);
+}
+
+// --- text ------------------------------------------------------------------------------
+
+unsigned CGUIEdit::Room() const
+{
+    const unsigned uiLength = m_pText->GetText().GetLength();
+    const unsigned uiLimit = m_iMaxLength < 0 ? 0u : static_cast<unsigned>(m_iMaxLength);
+    return uiLength < uiLimit ? uiLimit - uiLength : 0u;
+}
+
+void CGUIEdit::NotifyChange()
+{
+    const CGUIValue value(m_pText->GetText(), CGUIValue::STRING);
+    m_ValueSubject.NotifyObservers(value, GetParent(), 0, 0);
+    CGUIObject::SetValue(value);
+}
+
+void CGUIEdit::SetText(const Qo_String& text)
+{
+    const unsigned uiLimit = m_iMaxLength < 0 ? 0u : static_cast<unsigned>(m_iMaxLength);
+    m_pText->SetText(text.GetLength() > uiLimit ? Left(text, uiLimit) : text);
+    NotifyChange();
+    InvalidateArea();
+}
+
+void CGUIEdit::SetTextID(int iTextID)
+{
+    CGUILocalisationHandler* pLocalisation = Registry()->GetLocalisationHandler();
+    if (pLocalisation->IsValidTextID(iTextID))
+        SetText(Qo_String(pLocalisation->GetText(iTextID)));
+}
+
+Qo_String CGUIEdit::GetSelectedText() const
+{
+    return m_pText->GetSelectedText();
+}
+
+Qo_String CGUIEdit::Cut()
+{
+    const Qo_String cut = m_pText->GetSelectedText();
+    m_pText->DeleteSelection();
+    ScrollToCursor();
+    NotifyChange();
+    InvalidateArea();
+    return cut;
+}
+
+void CGUIEdit::Paste(const Qo_String& text)
+{
+    m_pText->DeleteSelection();
+    // What the text has no room for is left out; at or beyond MaxLength
+    // nothing goes in.
+    const unsigned uiRoom = Room();
+    m_pText->InsertText(text.GetLength() > uiRoom ? Left(text, uiRoom) : text);
+    ScrollToCursor();
+    NotifyChange();
+    InvalidateArea();
+}
+
+// --- input -----------------------------------------------------------------------------
+
+bool CGUIEdit::Accepts(int iChar) const
+{
+    switch (m_iAcceptedCharSet)
+    {
+    case AC_ALL:
+        return true;
+    case AC_LETTERS:
+        return IsAsciiLetter(iChar) || iChar == ' ';
+    case AC_DIGITS:
+        return IsAsciiDigit(iChar);
+    case AC_ALPHANUMERIC:
+        return IsAsciiLetter(iChar) || IsAsciiDigit(iChar) || iChar == ' ';
+    default:
+        return false;
+    }
+}
+
+bool CGUIEdit::DoChar(const int& iChar, const int& iKey, const int&)
+{
+    if (iChar <= LAST_CONTROL_CHARACTER)
+        return false;
+    if (iKey != GK_INTERMIT && !Accepts(iChar))
+        return false;
+    if (Room() == 0 && !m_pText->HasSelection())
+        return false;
+    m_pText->DeleteSelection();
+    const char16_t unit[2] = {static_cast<char16_t>(iChar), 0};
+    m_pText->InsertText(Qo_String(unit, 1));
+    ScrollToCursor();
+    NotifyChange();
+    InvalidateArea();
+    return false;
+}
+
+void CGUIEdit::GetFocus()
+{
+    m_pText->SetCursorVisible(true);
+}
+
+void CGUIEdit::LoseFocus()
+{
+    m_pText->ClearSelection();
+    if (!m_bResetCursorWhenFocusLost)
+        return;
+    m_pText->SetCursor(0u);
+    ScrollToCursor();
+    m_pText->SetCursorVisible(false);
+}
+
+// --- geometry and drawing --------------------------------------------------------------
+
+void CGUIEdit::ScrollToCursor()
+{
+    const float fLeft = GetCurrentAbsXPos();
+    const float fWidth = GetCurrentWidth();
+    const float fRight = fLeft + fWidth;
+    const float fCursor = m_pText->GetCursorRect().x1;
+    const float fCursorWidth = m_pText->GetCursorWidth();
+    float fOffset = m_pText->GetTextXPos();
+    if (fCursor < fLeft)
+        fOffset += (fLeft - fCursor) + fCursorWidth;
+    else if (fCursor > fRight)
+        fOffset -= (fCursor - fRight) + fCursorWidth;
+    const float fTextWidth = m_pText->GetTextWidth();
+    if (fTextWidth > fWidth && fLeft + fOffset + fTextWidth < fRight)
+        fOffset = fWidth - fTextWidth;
+    else if (fOffset > 0.0f || fTextWidth <= fWidth)
+        fOffset = 0.0f;
+    m_pText->SetTextXPos(fOffset);
+}
+
+bool CGUIEdit::DoDraw()
+{
+    m_pText->DoDraw();
+    return true;
+}
+
+// --- streaming -------------------------------------------------------------------------
+
+void CGUIEdit::WriteToStream(const bool& bWriteClassID)
+{
+    WriteClassHeader(bWriteClassID, "ControlClassID", GUI_EDIT, EDIT_CLASS_VERSION);
+    CGUIObject::WriteToStream(false);
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->WriteGUIText(m_pText.get());
+    pWriter->WriteCommentTag("GUIEdit");
+    pWriter->WriteInt(m_iAcceptedCharSet, "AcceptedCharSet");
+    pWriter->WriteInt(m_iMaxLength, "MaxLength");
+    pWriter->WriteBool(m_bResetCursorWhenFocusLost, "ResetCursorWhenFocusLost");
+    pWriter->WriteCommentTag("/GUIEdit");
+    WriteClassFooter(bWriteClassID);
+}
+
+void CGUIEdit::ReadFromStream()
+{
+    const uint32_t uiVersion = ReadAndCheckClassVersion(EDIT_CLASS_VERSION, EDIT_OLDEST_VERSION);
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    CGUIFactoryManager* pFactories = Registry()->GetFactoryManager();
+    std::unique_ptr<CGUIText> pText;
+    int iAcceptedCharSet = AC_ALL;
+    int iMaxLength = INT_MAX;
+    bool bReset = m_bResetCursorWhenFocusLost;
+    const auto readLimits = [&] {
+        iAcceptedCharSet = pReader->ReadInt("AcceptedCharSet");
+        iMaxLength = pReader->ReadInt("MaxLength");
+    };
+    if (uiVersion >= 4)
+    {
+        CGUIObject::ReadFromStream();
+        pText.reset(pFactories->LoadTextFromStream());
+        if (uiVersion >= 5)
+            pReader->DeleteCommentTag("GUIEdit");
+        readLimits();
+        bReset = pReader->ReadBool("ResetCursorWhenFocusLost");
+        if (uiVersion >= 5)
+            pReader->DeleteCommentTag("/GUIEdit");
+    }
+    else
+    {
+        pText.reset(pFactories->LoadTextFromStream());
+        readLimits();
+        if (uiVersion == 3)
+            bReset = pReader->ReadBool("ResetCursorWhenFocusLost");
+        CGUIObject::ReadFromStream();
+    }
+
+    // Only an editable text can be edited; any other gives way to an empty
+    // one.
+    CGUIEditableText* pEditable = dynamic_cast<CGUIEditableText*>(pText.get());
+    if (pEditable != nullptr)
+    {
+        pText.release();
+        m_pText.reset(pEditable);
+        m_pText->SetOwner(this);
+    }
+    else
+    {
+        // Laid out as the text of a new edit.
+        m_pText = std::make_unique<CGUIEditableText>(this, Qo_String(), 0.0f, 0.0f, GetWidth(), false);
+        m_pText->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_LEFT);
+        FitTextToEdit();
+    }
+    m_iAcceptedCharSet = iAcceptedCharSet;
+    m_iMaxLength = iMaxLength;
+    m_bResetCursorWhenFocusLost = bReset;
+    if (GetWidth() > m_pText->GetTextWidth())
+    {
+        m_pText->SetTextXPos(0.0f);
+        m_pText->SetTextYPos(0.0f);
+        m_pText->SetTextWidth(GetWidth());
+        m_pText->SetTextHeight(GetHeight());
+    }
+}
