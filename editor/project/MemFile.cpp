@@ -83,23 +83,12 @@ unsigned MemFile::Write(const void* pBuffer, unsigned count)
 }
 
 // Only the copy in the file is swapped; the caller's values stay as they are.
-// The copy may lie at any byte offset, so each value is swapped through a
-// temporary.
 template <typename TValue>
 unsigned MemFile::WriteValues(const TValue* pValues, unsigned count)
 {
     const unsigned written = Write(pValues, ByteCount(count, sizeof(TValue)));
     if (m_bSwap && written != 0)
-    {
-        Qo_UByte* pStart = m_Content.data() + (m_uiPosition - written);
-        for (unsigned offset = 0; offset + sizeof(TValue) <= written; offset += sizeof(TValue))
-        {
-            TValue value;
-            std::memcpy(&value, pStart + offset, sizeof(TValue));
-            value = Swapped(value);
-            std::memcpy(pStart + offset, &value, sizeof(TValue));
-        }
-    }
+        SwapStoredValues(m_Content.data() + (m_uiPosition - written), written, sizeof(TValue));
     return written;
 }
 
