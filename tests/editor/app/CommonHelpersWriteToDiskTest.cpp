@@ -2,6 +2,7 @@
 #include "EditorFolderTest.h"
 #include "FileNotWritableException.h"
 #include "MemFile.h"
+#include "Qo_TestFileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,62 @@ TEST_F(CommonHelpersWriteToDisk, AFileThatCannotBeWrittenIsReportedAndStaysAsItW
     m_Log.lines.clear();
     EXPECT_FALSE(CommonHelpers::WriteToDisk(*pSame, TextOf("locked.xml")));
     EXPECT_TRUE(m_Log.lines.empty());
+}
+
+// A disk that fills up in the middle of a save: the old file stays whole, no
+// half-written file is left, and the failure is reported, not taken as done.
+TEST_F(CommonHelpersWriteToDisk, ADiskThatFillsUpLeavesTheOldFileWhole)
+{
+    struct Case
+    {
+        const char* description;
+        bool fileThere;
+    };
+    const Case cases[] = {
+        {"an existing file", true},
+        {"no file yet", false},
+    };
+    const std::string content(256 * 1024, 'x');
+    for (const Case& c : cases)
+    {
+        std::error_code ignored;
+        fs::remove(m_Dir / "p.xml", ignored);
+        if (c.fileThere)
+            MakeFile("p.xml", "<old/>");
+        const std::unique_ptr<qev::MemFile> pFile = MemFileWith(content);
+        m_Log.lines.clear();
+        bool bThrown = false;
+        {
+            const Qo_TestFileSizeLimit fullDisk(64 * 1024);
+            ASSERT_TRUE(fullDisk.IsActive()) << c.description;
+            try
+            {
+                CommonHelpers::WriteToDisk(*pFile, TextOf("p.xml"));
+            }
+            catch (const FileNotWritableException& e)
+            {
+                bThrown = true;
+                EXPECT_EQ(ToUtf8(e.GetFileName()), PathOf("p.xml")) << c.description;
+            }
+        }
+        EXPECT_TRUE(bThrown) << c.description;
+        EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: CommonHelpers::WriteToDisk: Can not write to file. "
+                                                         "File " + PathOf("p.xml") + " is write protected. \n"})
+            << c.description;
+        EXPECT_EQ(fs::exists(m_Dir / "p.xml"), c.fileThere) << c.description;
+        if (c.fileThere)
+        {
+            EXPECT_EQ(ReadFile("p.xml"), "<old/>") << c.description;
+        }
+        EXPECT_EQ(Leftovers(c.fileThere ? std::vector<std::string>{"p.xml"} : std::vector<std::string>()),
+                  std::vector<std::string>())
+            << c.description;
+        EXPECT_EQ(pFile->GetFileSize(), content.size()) << c.description;
+
+        // With room again the same memory file is written.
+        EXPECT_TRUE(CommonHelpers::WriteToDisk(*pFile, TextOf("p.xml"))) << c.description;
+        EXPECT_EQ(ReadFile("p.xml"), content) << c.description;
+    }
 }
 
 } // namespace
