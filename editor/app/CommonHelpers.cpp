@@ -10,14 +10,18 @@
 #include "CGfxWrap.h"
 #include "FileException.h"
 #include "FileNotFoundException.h"
-#include "MD5.h"
+#include "FileNotWritableException.h"
+#include "MD5Digest.h"
+#include "MemFile.h"
 #include "Qo_CaseMapping.h"
 #include "Qo_ClassName.h"
 #include "Qo_File.h"
+#include "Qo_FileSystem.h"
 #include "Qo_Format.h"
 #include "Qo_LocalTime.h"
 #include "Qo_Process.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -180,7 +184,33 @@ Qo_String CommonHelpers::GetFileMD5(const Qo_String& path)
     std::vector<Qo_UByte> bytes(pFile->GetFileSize());
     // A file that shrank meanwhile gives the bytes that were really there.
     const unsigned uiRead = bytes.empty() ? 0 : pFile->Read(bytes.data(), static_cast<unsigned>(bytes.size()));
-    return MD5::GetDigestText(bytes.data(), uiRead);
+    MD5Digest digest;
+    return Qo_String(digest.DigestMemory(bytes.data(), uiRead));
+}
+
+bool CommonHelpers::WriteToDisk(qev::MemFile& file, const Qo_String& path)
+{
+    file.SetName(path);
+    const Qo_String platformPath = FileSystem()->MakePlatformPath(path);
+    const std::string systemPath = Utf8(platformPath);
+    const Qo_UInt32 uiSize = file.GetFileSize();
+    // Sizes first: the digests are worked out only for a file that may be equal.
+    if (FileSystem()->IsFile(platformPath) && FileSystem()->GetFileSize(platformPath) == uiSize)
+    {
+        MD5Digest onDisk;
+        MD5Digest inMemory;
+        if (std::strcmp(onDisk.DigestFile(systemPath.c_str()), inMemory.DigestMemory(file.GetDataPtr(), uiSize)) == 0)
+            return false;
+    }
+    // The old file stays whole until the new one is: a failed or interrupted
+    // save never leaves a broken project file behind.
+    if (!Qo_ReplaceFile(systemPath.c_str(), file.GetDataPtr(), uiSize))
+    {
+        LogError(Qo_String("CommonHelpers::WriteToDisk: Can not write to file. File ") + path +
+                 " is write protected. \n");
+        throw FileNotWritableException(path);
+    }
+    return true;
 }
 
 bool CommonHelpers::IsFileAbsentOrEqual(const Qo_String& sourcePath, const Qo_String& targetDirectory)

@@ -12,6 +12,11 @@ class CGUIObject;
 class Qo_File;
 struct PixelBuffer_t;
 
+namespace qev
+{
+class MemFile;
+}
+
 // The editor's toolbox for files, folders, identifiers, numbers, UUID texts,
 // screenshots and outside programs. Every failure is an "ERROR: " line on the
 // trace, followed either by a failure result or by a FileException that names
@@ -31,6 +36,13 @@ public:
     static std::unique_ptr<Qo_File> CreatePlatformFile(const Qo_String& path, const Qo_String& firstLine);
     // The MD5 digest text of the file's bytes. Throws FileNotFoundException.
     static Qo_String GetFileMD5(const Qo_String& path);
+    // Writes the memory file's bytes to the path, which becomes its name, and
+    // returns true; false, touching nothing, when a file of the same size and
+    // MD5 digest is there already. The old file is replaced in one step once
+    // the new content is whole on disk. Throws FileNotWritableException for a
+    // write-protected file and for any failure to write (nothing changes on
+    // disk then).
+    static bool WriteToDisk(qev::MemFile& file, const Qo_String& path);
     // True when the target directory (ending in a separator) holds no file of
     // the source's name, or one with the same digest: copying the source
     // there then overwrites nothing that differs.

@@ -197,3 +197,16 @@ void Qo_File::SwapValues(Qo_UInt32* pValues, unsigned count)
     for (unsigned i = 0; i < count; ++i)
         pValues[i] = Swapped(pValues[i]);
 }
+
+void Qo_File::SwapStoredValues(Qo_UByte* pBytes, unsigned byteCount, unsigned valueSize)
+{
+    for (unsigned offset = 0; offset + valueSize <= byteCount; offset += valueSize)
+    {
+        for (unsigned low = offset, high = offset + valueSize - 1; low < high; ++low, --high)
+        {
+            const Qo_UByte byte = pBytes[low];
+            pBytes[low] = pBytes[high];
+            pBytes[high] = byte;
+        }
+    }
+}

@@ -104,6 +104,9 @@ protected:
     static Qo_UInt32 Swapped(Qo_UInt32 value);
     static void SwapValues(Qo_UInt16* pValues, unsigned count);
     static void SwapValues(Qo_UInt32* pValues, unsigned count);
+    // Swaps the whole values of valueSize bytes (2 or 4) among the bytes a
+    // file holds, which may lie at any byte offset.
+    static void SwapStoredValues(Qo_UByte* pBytes, unsigned byteCount, unsigned valueSize);
 
     unsigned m_uiMode;
     bool m_bSwap;

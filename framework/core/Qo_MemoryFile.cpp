@@ -83,23 +83,13 @@ unsigned Qo_MemoryFile::Write(const void* pBuffer, unsigned count)
 }
 
 // Only the copy in the file is swapped; the caller's values stay as they are.
-// The copy may lie at any byte offset, so each value is swapped through a
-// temporary.
 template <typename TValue>
 unsigned Qo_MemoryFile::WriteValues(const TValue* pValues, unsigned count)
 {
     const unsigned start = m_uiPosition;
     const unsigned written = Write(pValues, ByteCount(count, sizeof(TValue)));
     if (m_bSwap && written != 0)
-    {
-        for (unsigned offset = 0; offset + sizeof(TValue) <= written; offset += sizeof(TValue))
-        {
-            TValue value;
-            Qo_MemCopy(&value, m_pBuffer + start + offset, sizeof(TValue));
-            value = Swapped(value);
-            Qo_MemCopy(m_pBuffer + start + offset, &value, sizeof(TValue));
-        }
-    }
+        SwapStoredValues(m_pBuffer + start, written, sizeof(TValue));
     return written;
 }
 

@@ -1,10 +1,12 @@
 #include "Qo_FileSystem.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <dirent.h>
@@ -101,17 +103,43 @@ bool CopyToNewFile(int source, const struct stat& sourceStatus, const char* dest
     return false;
 }
 
-bool CopyOntoFile(int source, const struct stat& sourceStatus, const char* destination)
+// A new file beside the destination, its name starting with ".", made with the
+// permissions of any new file (the process's mask applies). -1 when none can be
+// made.
+int CreateFileBeside(const std::string& destination, std::string& temporary)
 {
-    std::string temporary = FolderOf(destination) + ".qo_copy_XXXXXX";
-    FileDescriptor target(::mkostemp(temporary.data(), O_CLOEXEC));
+    static std::atomic<unsigned> s_Counter{0};
+    const std::string stem = FolderOf(destination) + ".qo_write_" + std::to_string(::getpid()) + "_";
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        temporary = stem + std::to_string(s_Counter++);
+        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+// Fills a new file beside the destination and renames it onto the
+// destination, which is so at every moment either the old or the whole new
+// file. The new file is removed when any step fails.
+template <typename TFill>
+bool ReplaceThroughFileBeside(const std::string& destination, TFill fill)
+{
+    std::string temporary;
+    FileDescriptor target(CreateFileBeside(destination, temporary));
     if (!target.IsValid())
         return false;
-    if (CopyContents(source, sourceStatus, target.Get()) && target.Close() &&
-        ::rename(temporary.c_str(), destination) == 0)
+    if (fill(target.Get()) && target.Close() && ::rename(temporary.c_str(), destination.c_str()) == 0)
         return true;
+    target.Close();
     ::unlink(temporary.c_str());
     return false;
+}
+
+bool CopyOntoFile(int source, const struct stat& sourceStatus, const char* destination)
+{
+    return ReplaceThroughFileBeside(destination, [&](int target) { return CopyContents(source, sourceStatus, target); });
 }
 
 // Seconds and nanoseconds since 1970 on the file-time scale; a time before
@@ -233,6 +261,30 @@ bool Qo_CopyFile(const char* source, const char* destination, bool failIfExists)
         return CopyOntoFile(input.Get(), sourceStatus, destination);
     }
     return CopyToNewFile(input.Get(), sourceStatus, destination);
+}
+
+bool Qo_ReplaceFile(const char* path, const void* pBytes, size_t count)
+{
+    if (path == nullptr || path[0] == '\0' || (pBytes == nullptr && count != 0))
+        return false;
+    // A rename onto a link would replace the link, not the file it names.
+    std::string destination(path);
+    if (char* pResolved = ::realpath(path, nullptr))
+    {
+        destination = pResolved;
+        std::free(pResolved);
+    }
+    // A privileged process may write any file, and the rename needs only the
+    // folder: the owner's write bit is the protection, as the read-only
+    // attribute is elsewhere.
+    struct stat old;
+    const bool exists = ::stat(destination.c_str(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0 || ::access(destination.c_str(), W_OK) != 0))
+        return false;
+    return ReplaceThroughFileBeside(destination, [&](int target) {
+        return WriteAll(target, static_cast<const char*>(pBytes), count) && ::fsync(target) == 0 &&
+               (!exists || ::fchmod(target, old.st_mode & 07777) == 0);
+    });
 }
 
 bool Qo_GetCurrentDirectory(std::string& path)

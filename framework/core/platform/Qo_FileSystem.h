@@ -8,6 +8,7 @@
 
 #include "Qo_Types.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ bool Qo_DeleteFile(const char* path);
 // leaves a half-written file in its place. A destination that is the source
 // itself or a directory is refused.
 bool Qo_CopyFile(const char* source, const char* destination, bool failIfExists);
+
+// Gives the file the bytes as its whole content so that it is either the old
+// or the whole new file at every moment: the bytes go into a new file beside
+// it (its name starts with "."), which is flushed to the disk, given the old
+// file's permission bits and renamed onto it. The file is created when it is
+// missing; a symbolic link keeps pointing at the file it names. False, with
+// the file as it was and no new file left, when the file is write-protected
+// (also against a privileged process), is no regular file, or any step fails.
+bool Qo_ReplaceFile(const char* path, const void* pBytes, size_t count);
 
 // The process's working directory, of any length.
 bool Qo_GetCurrentDirectory(std::string& path);

@@ -2,7 +2,6 @@
 #include "EditorAppTestSupport.h"
 #include "FileException.h"
 #include "FileNotFoundException.h"
-#include "MD5.h"
 #include "Qo_File.h"
 
 #include <gtest/gtest.h>

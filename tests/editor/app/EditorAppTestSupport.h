@@ -1,68 +1,7 @@
 #ifndef EDITORAPPTESTSUPPORT_H
 #define EDITORAPPTESTSUPPORT_H
 
-// What the editor shell's tests share: a folder of the test's own (removed
-// afterwards) and the trace lines written while the fixture lives.
-
-#include "CGUIComponentRegistry.h"
-#include "CGUITrace.h"
-#include "LogCapture.h"
-#include "Qo_String.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
-#include <string>
-
-class EditorFolderTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        CGUIComponentRegistry::GetInstance()->GetTrace()->AddObserver(&m_Log);
-        const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_Dir = std::filesystem::path(::testing::TempDir()) /
-                ("qev_app_" + std::string(pInfo->name()) + "_" + std::to_string(std::random_device{}()));
-        std::filesystem::remove_all(m_Dir);
-        std::filesystem::create_directories(m_Dir);
-        m_Dir = std::filesystem::canonical(m_Dir);
-    }
-
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Dir, ignored);
-        CGUIComponentRegistry::GetInstance()->GetTrace()->RemoveObserver(&m_Log);
-    }
-
-    // The path of a name inside the folder, as text and as a framework string.
-    std::string PathOf(const std::string& name) const { return (m_Dir / name).string(); }
-    Qo_String TextOf(const std::string& name) const { return Utf8Text(PathOf(name)); }
-    // The folder with a trailing separator.
-    Qo_String FolderText() const { return Utf8Text(m_Dir.string() + "/"); }
-
-    static Qo_String Utf8Text(const std::string& text)
-    {
-        return Qo_String(text.c_str(), 0, Qo_String::ENCODING_UTF8);
-    }
-
-    void MakeFile(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(m_Dir / name, std::ios::binary) << bytes;
-    }
-    void MakeFolder(const std::string& name) const { std::filesystem::create_directories(m_Dir / name); }
-    bool IsFolder(const std::string& name) const { return std::filesystem::is_directory(m_Dir / name); }
-    std::string ReadFile(const std::string& name) const
-    {
-        std::ifstream in(m_Dir / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    std::filesystem::path m_Dir;
-    LogCapture m_Log;
-};
+// The editor shell's tests use the editor's shared folder fixture.
+#include "EditorFolderTest.h"
 
 #endif

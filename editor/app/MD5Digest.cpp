@@ -1,8 +1,11 @@
-#include "MD5.h"
+#include "MD5Digest.h"
 
 #include "Qo_Format.h"
+#include "Qo_PlatformFile.h"
+#include "Qo_Stdio.h"
 
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -47,7 +50,7 @@ void WriteLittleEndian(Qo_UInt32 value, Qo_UByte* pBytes)
 }
 } // namespace
 
-void MD5::Transform(Qo_UInt32 state[4], const Qo_UByte block[64])
+void MD5Digest::Transform(Qo_UInt32 state[4], const Qo_UByte block[64])
 {
     Qo_UInt32 words[16];
     for (int i = 0; i < 16; ++i)
@@ -92,32 +95,96 @@ void MD5::Transform(Qo_UInt32 state[4], const Qo_UByte block[64])
     state[3] += d;
 }
 
-Qo_String MD5::GetDigestText(const void* pBytes, Qo_UInt32 count)
+MD5Digest::MD5Digest()
 {
-    Qo_UInt32 state[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
-    const Qo_UByte* pInput = static_cast<const Qo_UByte*>(pBytes);
-    Qo_UInt32 remaining = pInput != nullptr ? count : 0;
-    for (; remaining >= 64; remaining -= 64, pInput += 64)
-        Transform(state, pInput);
+    Init();
+}
 
+void MD5Digest::Init()
+{
+    m_State[0] = 0x67452301;
+    m_State[1] = 0xefcdab89;
+    m_State[2] = 0x98badcfe;
+    m_State[3] = 0x10325476;
+    m_BitCount[0] = 0;
+    m_BitCount[1] = 0;
+    std::memset(m_Buffer, 0, sizeof(m_Buffer));
+    std::memset(m_DigestText, 0, sizeof(m_DigestText));
+    std::memset(m_Digest, 0, sizeof(m_Digest));
+}
+
+void MD5Digest::Update(const void* pBytes, Qo_UInt32 count)
+{
+    if (pBytes == nullptr || count == 0)
+        return;
+    const Qo_UByte* pInput = static_cast<const Qo_UByte*>(pBytes);
+    Qo_UInt32 used = (m_BitCount[0] >> 3) & 0x3F;
+    const Qo_UInt32 addedBits = count << 3;
+    m_BitCount[0] += addedBits;
+    if (m_BitCount[0] < addedBits)
+        ++m_BitCount[1];
+    m_BitCount[1] += count >> 29;
+
+    Qo_UInt32 taken = 0;
+    const Qo_UInt32 space = 64 - used;
+    if (count >= space)
+    {
+        std::memcpy(m_Buffer + used, pInput, space);
+        Transform(m_State, m_Buffer);
+        for (taken = space; count - taken >= 64; taken += 64)
+            Transform(m_State, pInput + taken);
+        used = 0;
+    }
+    if (count > taken)
+        std::memcpy(m_Buffer + used, pInput + taken, count - taken);
+}
+
+void MD5Digest::Final()
+{
     // The padding: a 1 bit, zeros up to 56 bytes modulo 64, then the message
     // length in bits as a 64-bit little-endian number.
-    Qo_UByte tail[128] = {};
-    if (remaining > 0)
-        std::memcpy(tail, pInput, remaining);
-    tail[remaining] = 0x80;
-    const Qo_UInt32 tailSize = remaining < 56 ? 64 : 128;
-    const Qo_UInt64 bits = static_cast<Qo_UInt64>(pBytes != nullptr ? count : 0) * 8;
-    WriteLittleEndian(static_cast<Qo_UInt32>(bits), tail + tailSize - 8);
-    WriteLittleEndian(static_cast<Qo_UInt32>(bits >> 32), tail + tailSize - 4);
-    for (Qo_UInt32 offset = 0; offset < tailSize; offset += 64)
-        Transform(state, tail + offset);
+    Qo_UByte length[8];
+    WriteLittleEndian(m_BitCount[0], length);
+    WriteLittleEndian(m_BitCount[1], length + 4);
+    const Qo_UInt32 used = (m_BitCount[0] >> 3) & 0x3F;
+    Qo_UByte padding[64] = {0x80};
+    Update(padding, used < 56 ? 56 - used : 120 - used);
+    Update(length, 8);
 
-    Qo_UByte digest[16];
     for (int i = 0; i < 4; ++i)
-        WriteLittleEndian(state[i], digest + 4 * i);
-    char text[33];
+        WriteLittleEndian(m_State[i], m_Digest + 4 * i);
+    std::memset(m_State, 0, sizeof(m_State));
+    std::memset(m_BitCount, 0, sizeof(m_BitCount));
+    std::memset(m_Buffer, 0, sizeof(m_Buffer));
     for (int i = 0; i < 16; ++i)
-        Qo_Snprintf(text + 2 * i, 3, "%02x", digest[i]);
-    return Qo_String(text);
+        Qo_Snprintf(m_DigestText + 2 * i, 3, "%02x", m_Digest[i]);
+}
+
+const char* MD5Digest::DigestMemory(const void* pBytes, Qo_UInt32 count)
+{
+    Init();
+    Update(pBytes, count);
+    Final();
+    return m_DigestText;
+}
+
+const char* MD5Digest::DigestString(const char* pText)
+{
+    return DigestMemory(pText, pText != nullptr ? static_cast<Qo_UInt32>(std::strlen(pText)) : 0);
+}
+
+const char* MD5Digest::DigestFile(const char* pPath)
+{
+    Init();
+    Qo_PlatformFile file(pPath, Qo_File::MODE_READ);
+    if (!file.IsOpen())
+    {
+        Qo_Print((std::string(pPath != nullptr ? pPath : "") + " can't be opened\n").c_str());
+        return m_DigestText;
+    }
+    Qo_UByte block[1024];
+    for (unsigned read = file.Read(block, sizeof(block)); read > 0; read = file.Read(block, sizeof(block)))
+        Update(block, read);
+    Final();
+    return m_DigestText;
 }

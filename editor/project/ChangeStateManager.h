@@ -1,0 +1,29 @@
+#ifndef CHANGESTATEMANAGER_H
+#define CHANGESTATEMANAGER_H
+
+#include "ProjectStateObserver.h"
+
+namespace qev
+{
+
+// Tells whether the project has unsaved changes. So far it follows no
+// notification.
+class ChangeStateManager : public ProjectStateObserver
+{
+public:
+    ChangeStateManager();
+    ChangeStateManager(const ChangeStateManager&) = delete;
+    ChangeStateManager& operator=(const ChangeStateManager&) = delete;
+    ~ChangeStateManager() override;
+
+    void OnProjectOpened() override;
+    void OnProjectModified() override;
+    void OnProjectUnmodified() override;
+    void OnProjectClosed() override;
+    void OnDialogSelected() override;
+    void OnNoDialogSelected() override;
+};
+
+} // namespace qev
+
+#endif

@@ -1,0 +1,8 @@
+#include "ProjectStateObserver.h"
+
+namespace qev
+{
+
+ProjectStateObserver::~ProjectStateObserver() = default;
+
+} // namespace qev

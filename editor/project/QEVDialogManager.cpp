@@ -1,0 +1,10 @@
+#include "QEVDialogManager.h"
+
+namespace qev
+{
+
+QEVDialogManager::QEVDialogManager() = default;
+
+QEVDialogManager::~QEVDialogManager() = default;
+
+} // namespace qev

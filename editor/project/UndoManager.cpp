@@ -1,0 +1,10 @@
+#include "UndoManager.h"
+
+namespace qev
+{
+
+UndoManager::UndoManager() = default;
+
+UndoManager::~UndoManager() = default;
+
+} // namespace qev

@@ -1,0 +1,8 @@
+#include "WorkspaceNotEmptyException.h"
+
+namespace qev
+{
+
+WorkspaceNotEmptyException::~WorkspaceNotEmptyException() = default;
+
+} // namespace qev

@@ -1,0 +1,8 @@
+#include "WorkspaceNotInitializedException.h"
+
+namespace qev
+{
+
+WorkspaceNotInitializedException::~WorkspaceNotInitializedException() = default;
+
+} // namespace qev

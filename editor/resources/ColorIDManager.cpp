@@ -1,0 +1,10 @@
+#include "ColorIDManager.h"
+
+namespace qev
+{
+
+ColorIDManager::ColorIDManager() : IDManager(-1, 201, KIND_COLOR) {}
+
+ColorIDManager::~ColorIDManager() = default;
+
+} // namespace qev

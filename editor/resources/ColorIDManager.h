@@ -1,0 +1,19 @@
+#ifndef COLORIDMANAGER_H
+#define COLORIDMANAGER_H
+
+#include "IDManager.h"
+
+namespace qev
+{
+
+// The project's colour IDs; the first one the project may use is 202.
+class ColorIDManager : public IDManager
+{
+public:
+    ColorIDManager();
+    ~ColorIDManager() override;
+};
+
+} // namespace qev
+
+#endif

@@ -1,0 +1,10 @@
+#include "DataPoolIDManager.h"
+
+namespace qev
+{
+
+DataPoolIDManager::DataPoolIDManager() : IDManager(-1, 1, KIND_DATAPOOL) {}
+
+DataPoolIDManager::~DataPoolIDManager() = default;
+
+} // namespace qev

@@ -1,0 +1,19 @@
+#ifndef FONTIDMANAGER_H
+#define FONTIDMANAGER_H
+
+#include "IDManager.h"
+
+namespace qev
+{
+
+// The project's font IDs; the first one the project may use is 8.
+class FontIDManager : public IDManager
+{
+public:
+    FontIDManager();
+    ~FontIDManager() override;
+};
+
+} // namespace qev
+
+#endif

@@ -1,0 +1,10 @@
+#include "SoundIDManager.h"
+
+namespace qev
+{
+
+SoundIDManager::SoundIDManager() : IDManager(-1, 2, KIND_SOUND) {}
+
+SoundIDManager::~SoundIDManager() = default;
+
+} // namespace qev
