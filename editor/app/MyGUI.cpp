@@ -271,8 +271,10 @@ void qev::MyGUI::RunCommandLineExport()
     while (LoadProjectCmd::OpenProjectStep(directory, name))
     {
     }
-    // The export configuration and the formats of the command line apply to
-    // the open project's settings; without a project there are none.
+    const Qo_String& configuration = m_pCommandLineHandler->GetExportConfigurationName();
+    if (!configuration.IsEmpty() && !SelectExportConfiguration(configuration))
+        Log("ERROR: ", Qo_String("Specified export-configuration '") + configuration +
+                           "' does not exist. Using default\n");
     ResourceExporter exporter;
     if (exporter.CommandLineExport(exportDirectory))
     {
@@ -556,6 +558,13 @@ CGUICompositeObject* qev::MyGUI::LoadDialog(const Qo_String& name, bool& bOutFla
     bOutFlag = true;
     iOutValue = 0;
     return LoadProjectDialog(name, iOutValue);
+}
+
+bool qev::MyGUI::SelectExportConfiguration(const Qo_String& /*name*/)
+{
+    // The project's settings hold the export configurations; without a
+    // project there is none.
+    return false;
 }
 
 CGUICompositeObject* qev::MyGUI::LoadProjectDialog(const Qo_String& /*name*/, int& iOutPreview)

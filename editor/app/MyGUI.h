@@ -116,6 +116,10 @@ private:
     void InitEditor();
     void ActOnCommandLine();
     void RunCommandLineExport();
+    // Makes the open project's export configuration of that name the active
+    // one; false when the project has none of that name (without a project
+    // there is none).
+    bool SelectExportConfiguration(const Qo_String& name);
     void Shutdown();
     void RegisterEditorResources();
     void RegisterStandardControlImages();

@@ -214,6 +214,40 @@ TEST_F(MyGUITest, WithoutACommandTheLastProjectIsReopenedOnlyWhenTheSettingAsks)
     }
 }
 
+TEST_F(MyGUITest, AnExportConfigurationThatTheProjectLacksIsLoggedAndTheExportStillRuns)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> options;
+        const char* error; // null: no line
+    };
+    const Case cases[] = {
+        {"no configuration named", {}, nullptr},
+        {"a configuration the project lacks",
+         {"--export_config=Debug build"},
+         "ERROR: Specified export-configuration 'Debug build' does not exist. Using default\n"},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> arguments{"export", "$F/demo.qvp", "$F", "XML"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        m_Log.lines.clear();
+        // Without a project there is no configuration of any name.
+        Start(arguments);
+        bool bAnyError = false;
+        for (const std::string& line : m_Log.lines)
+            bAnyError = bAnyError || line.find("export-configuration") != std::string::npos;
+        if (c.error != nullptr)
+            EXPECT_TRUE(Logged(c.error)) << c.name;
+        else
+            EXPECT_FALSE(bAnyError) << c.name;
+        // The export itself still runs and reports its outcome.
+        EXPECT_TRUE(Logged("ERROR: demo was not exported to " + m_Dir.string() + "\n")) << c.name;
+        m_pGui.reset();
+    }
+}
+
 TEST_F(MyGUITest, OpenModeQueuesTheProjectOnlyWithDirectoryAndName)
 {
     struct Case
