@@ -1,0 +1,86 @@
+#ifndef COMMANDLINEHANDLER_H
+#define COMMANDLINEHANDLER_H
+
+#include "Qo_String.h"
+#include "Qo_Types.h"
+
+namespace qev
+{
+
+// Prints the editor's usage text on standard output.
+void PrintUsage();
+
+// Turns the editor's command line into a mode and the few values the
+// application object acts on once it is built: open a project, export one
+// without a window and quit, run the self test or serve the remote control.
+// It parses and checks paths only; wrong usage prints the usage text and
+// leaves the editor to start without a mode.
+class CommandLineHandler
+{
+public:
+    enum Mode_t
+    {
+        MODE_NOT_PARSED = 0,
+        MODE_NONE = 1,
+        MODE_OPEN = 2,
+        MODE_EXPORT = 3,
+        MODE_SELF_TEST = 4,
+        MODE_REMOTE = 5
+    };
+
+    enum ExportType_t
+    {
+        EXPORT_XML = 0,
+        EXPORT_BINARY = 1
+    };
+
+    CommandLineHandler();
+    virtual ~CommandLineHandler();
+    CommandLineHandler(const CommandLineHandler&) = delete;
+    CommandLineHandler& operator=(const CommandLineHandler&) = delete;
+
+    // Element 0 is the program path, element 1 the first argument. Never
+    // throws: whatever goes wrong is logged and answered with the usage text,
+    // and the members keep what was set before.
+    void Parse(const Qo_String* pArguments, unsigned uiCount);
+    bool IsExportMode() const { return m_iMode == MODE_EXPORT; }
+
+    Qo_Int32 GetMode() const { return m_iMode; }
+    Qo_Int32 GetExportType() const { return m_iExportType; }
+    const Qo_String& GetProjectDirectory() const { return m_ProjectDirectory; }
+    // The project file's name without its extension.
+    const Qo_String& GetProjectName() const { return m_ProjectName; }
+    const Qo_String& GetExportDirectory() const { return m_ExportDirectory; }
+    bool IsImageFormatGiven() const { return m_bImageFormatGiven; }
+    // The export configuration's image format code (1 native ... 255 auto).
+    Qo_Int32 GetImageFormat() const { return m_iImageFormat; }
+    bool IsFontFormatGiven() const { return m_bFontFormatGiven; }
+    Qo_Int32 GetFontFormat() const { return m_iFontFormat; }
+    bool IsForceHeader() const { return m_bForceHeader; }
+    bool IsForceResourceFile() const { return m_bForceResourceFile; }
+    const Qo_String& GetExportConfigurationName() const { return m_ExportConfigurationName; }
+
+private:
+    // The parse proper; may throw, Parse catches.
+    void ParseArguments(const Qo_String* pArguments, unsigned uiCount);
+    void ParseExport(const Qo_String* pArguments, unsigned uiCount);
+    // Applies every export option found anywhere in the argument.
+    void ParseExportOption(const Qo_String& argument);
+
+    Qo_Int32 m_iMode;
+    Qo_Int32 m_iExportType;
+    Qo_String m_ProjectDirectory;
+    Qo_String m_ProjectName;
+    Qo_String m_ExportDirectory;
+    bool m_bImageFormatGiven;
+    Qo_Int32 m_iImageFormat;
+    bool m_bFontFormatGiven;
+    Qo_Int32 m_iFontFormat;
+    bool m_bForceHeader;
+    bool m_bForceResourceFile;
+    Qo_String m_ExportConfigurationName;
+};
+
+} // namespace qev
+
+#endif

@@ -1,0 +1,155 @@
+#ifndef MYGUI_H
+#define MYGUI_H
+
+#include "CGUI.h"
+#include "ImageResource_t.h"
+#include "Qo_String.h"
+#include "Qo_Types.h"
+
+#include <memory>
+#include <vector>
+
+class CGUIGeometryObject;
+
+namespace qev
+{
+class CommandLineHandler;
+class ContextMenu;
+class DialogManager;
+class DockingManager;
+class QEVController;
+class QEVHotkeysBehaviour;
+class RemoteConnection;
+class ToolTip;
+class Workspace;
+
+// The editor's application object: the root of every visible object and the
+// owner of the editor's models. Its constructor builds the whole editor and
+// then does what the command line asked for (open a project, export one and
+// quit, run the self test, serve the remote control); its destructor saves
+// the user settings and tears the editor down in a fixed order. GUI thread
+// only.
+class MyGUI : public CGUI
+{
+public:
+    static constexpr Qo_UInt32 VERSION_MAJOR = 2;
+    static constexpr Qo_UInt32 VERSION_MINOR = 6;
+    static constexpr Qo_UInt32 VERSION_BUILD = 7285;
+
+    // The command-line handler is not owned; it outlives the object. A
+    // failing initialisation is logged, torn down again and thrown on.
+    MyGUI(const float& fX, const float& fY, const float& fWidth, const float& fHeight, const ObjectHandle_t& objectID,
+          CommandLineHandler* pCommandLineHandler);
+    ~MyGUI() override;
+
+    // The tool tip follows the object now under the pointer.
+    bool DoMouseEnter(const float& fX, const float& fY) override;
+    bool DoMouseLeave(const float& fX, const float& fY) override;
+    // The help key (F1), the browse-container export (Control+F9) and the
+    // canvas context menu.
+    bool DoUserEvent(const CGUIEvent& event) override;
+    // The window background and the menu-bar strip; the children draw over
+    // them.
+    bool DoDraw() override;
+    bool DoPostDraw() override;
+    // Queues the editor's quit command, which asks to save first.
+    void Quit() override;
+    void ObjectDestroyed(CGUIObject* pObject) override;
+    // A dialog of the open project by name, without parent; null for an
+    // unknown name and for a name that is being loaded already (a dialog
+    // that shows itself in a fragment container).
+    CGUICompositeObject* LoadDialog(const Qo_String& name, bool& bOutFlag, int& iOutValue) override;
+
+    // Each logs "ERROR: MyGUI::<accessor>: NULL.\n" and throws CGUIException
+    // when its member is missing. The workspace is missing while no project
+    // is open.
+    DialogManager* GetDialogManager() const;
+    QEVController* GetQEVController() const;
+    Workspace* GetWorkspace() const;
+
+    // May be null.
+    ToolTip* GetToolTip() const { return m_pToolTip; }
+    QEVHotkeysBehaviour* GetHotkeysBehaviour() const { return m_pHotkeysBehaviour; }
+    ContextMenu* GetContextMenu() const { return m_pContextMenu; }
+    CGUIGeometryObject* GetDropHighlight() const { return m_pDropHighlight; }
+    DockingManager* GetDockingManager() const { return m_pDockingManager; }
+    RemoteConnection* GetRemoteConnection() const { return m_pRemoteConnection.get(); }
+    // The step that the editor's skinned scroll bars take.
+    Qo_Int32 GetScrollBarStep() const { return m_iScrollBarStep; }
+    // True after a command-line export that did not succeed.
+    bool HasCommandLineExportFailed() const { return m_bCommandLineExportFailed; }
+
+    // Major and minor version joined by "."; the long form adds "." and the
+    // build number.
+    static const Qo_String& GetVersionString(bool bLongForm);
+    // Where the context help finds the manual: the documentation address,
+    // the version and "/qev/"; and the manual's file stem.
+    static const Qo_String& GetHelpBaseAddress();
+    static const Qo_String& GetManualStem();
+
+    // Sends the text's bytes to the remote-control client; nothing without a
+    // remote connection.
+    void SendRemoteMessage(const char* pText);
+    // True when it opened the context menu for the object under the pointer.
+    bool ShowContextMenu(CGUIObject* pObject);
+    void CloseContextMenu();
+
+    // The main window's fixed furniture, tool windows and dialogs.
+    void CreateMainWindow();
+    // Bring the view-option menu entries and tool-bar toggles in line with
+    // the user settings.
+    void UpdateViewOptionMenuItems();
+    void UpdateToolBarToggleButtons();
+    // The command-line self test: builds and saves a test project. Throws
+    // CGUIException on failure.
+    void Test();
+
+protected:
+    // Builds the named dialog of the open project; null when there is none
+    // of that name. The preview is the dialog's bitmap plane, 0 when none.
+    virtual CGUICompositeObject* LoadProjectDialog(const Qo_String& name, int& iOutPreview);
+
+private:
+    void Init();
+    // The guarded part of the initialisation: factories, resources, user
+    // settings, hot keys, observers, main window, tool tip, context menu.
+    void InitEditor();
+    void ActOnCommandLine();
+    void RunCommandLineExport();
+    // Makes the open project's export configuration of that name the active
+    // one; false when the project has none of that name (without a project
+    // there is none).
+    bool SelectExportConfiguration(const Qo_String& name);
+    void Shutdown();
+    void RegisterEditorResources();
+    void RegisterStandardControlImages();
+    // Writes the object under the pointer (or its container) as an
+    // annotated screenshot and a JSON file, then ends a remote connection.
+    void ExportBrowseContainer(int iModifiers);
+    bool IsInContextMenu(const CGUIObject* pObject) const;
+
+    std::unique_ptr<DialogManager> m_pDialogManager;
+    // Not created here: a project is opened into it.
+    Workspace* m_pWorkspace;
+    std::unique_ptr<QEVController> m_pController;
+    // Owned as the application object's behaviour.
+    QEVHotkeysBehaviour* m_pHotkeysBehaviour;
+    Qo_Int32 m_iScrollBarStep;
+    // Children of the application object.
+    ToolTip* m_pToolTip;
+    ContextMenu* m_pContextMenu;
+    CGUIGeometryObject* m_pDropHighlight;
+    std::unique_ptr<RemoteConnection> m_pRemoteConnection;
+    // The names of the dialogs being loaded, innermost last.
+    std::vector<Qo_String> m_LoadingDialogs;
+    CommandLineHandler* m_pCommandLineHandler;
+    // A child once the main window adopts it; deleted by the shut-down while
+    // it has no parent.
+    DockingManager* m_pDockingManager;
+    bool m_bMenuBarImageRequested;
+    bool m_bCommandLineExportFailed;
+};
+
+} // namespace qev
+
+#endif

@@ -1,0 +1,7 @@
+#include "QEVHotkeysBehaviour.h"
+
+qev::QEVHotkeysBehaviour::QEVHotkeysBehaviour() : CGUIHotkeysBehaviour(false)
+{
+}
+
+qev::QEVHotkeysBehaviour::~QEVHotkeysBehaviour() = default;

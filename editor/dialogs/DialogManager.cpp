@@ -1,0 +1,3 @@
+#include "DialogManager.h"
+
+qev::DialogManager::~DialogManager() = default;

@@ -1,0 +1,20 @@
+#ifndef DIALOGMANAGER_H
+#define DIALOGMANAGER_H
+
+namespace qev
+{
+
+// The registry of the editor's own windows and dialogs by DialogID, owned by
+// the application object. So far no dialog is registered.
+class DialogManager
+{
+public:
+    DialogManager() = default;
+    DialogManager(const DialogManager&) = delete;
+    DialogManager& operator=(const DialogManager&) = delete;
+    virtual ~DialogManager();
+};
+
+} // namespace qev
+
+#endif

@@ -1,0 +1,8 @@
+#include "ResourceExporter.h"
+
+ResourceExporter::~ResourceExporter() = default;
+
+bool ResourceExporter::CommandLineExport(const Qo_String& /*exportDirectory*/)
+{
+    return false;
+}

@@ -1,0 +1,3 @@
+#include "DialogListController.h"
+
+qev::DialogListController::~DialogListController() = default;

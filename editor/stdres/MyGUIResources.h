@@ -1,0 +1,26 @@
+#ifndef MYGUIRESOURCES_H
+#define MYGUIRESOURCES_H
+
+#include "ImageResource_t.h"
+
+// The resources that the editor's own user interface is built from, each
+// with an ID fixed in the editor. Their files lie below the editor's
+// Resources directory.
+class MyGUIResources
+{
+public:
+    // The menu-bar background and the logo.
+    static constexpr ImageResource_t IMAGE_MENU_BAR_BACKGROUND = 45;
+    static constexpr ImageResource_t IMAGE_LOGO = 672;
+    // The colour of the main window's background.
+    static constexpr int PROPERTY_WINDOW_BACKGROUND = 1;
+
+    MyGUIResources() = delete;
+
+    // Registers the built-in resources with the resource manager (as
+    // permanent resources) and the global properties. No file is checked:
+    // the resource manager reports a missing one when it loads it.
+    static void RegisterBuiltInResources();
+};
+
+#endif

@@ -1,0 +1,247 @@
+#include "CommandLineHandler.h"
+
+#include "EditorAppTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const std::string USAGE_TEXT =
+    "\n"
+    "Usage:   qev <command> <param1> <param2> ... <paramX> \n"
+    "Supported commands are... \n"
+    "    qev <ProjectFileNameWithPath> \n"
+    "    qev open <ProjectDirectory> <ProjectNameWithoutExtension> \n"
+    "    qev export <ProjectFileNameWithPath> [ExportDirectory] [ExportType ('BIN' or 'XML')] [Export Options] \n"
+    "\n"
+    "Default values: ExportDirectory = /<ProjectDirectory>/temp \n"
+    "                ExportType      = XML \n"
+    "\n"
+    "Export Options:\n"
+    "                --image_format=XXX:  use XXX as image-format for export\n"
+    "                --font_format=XXX:   use XXX as font-format for export\n"
+    "                --force_header:      export headerfile, even if it was not specified\n"
+    "                --force_resfile:     export resource-file, even if it was not specified\n"
+    "                --export_config=XXX: use XXX as export-configuration\n"
+    "\n";
+
+// A folder with the project file "demo.qvp" and the directory "out". In the
+// arguments and expectations "$F" stands for the folder (no trailing
+// separator).
+class CommandLineHandlerTest : public EditorFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorFolderTest::SetUp();
+        MakeFile("demo.qvp", "<project/>");
+        MakeFolder("out");
+    }
+
+    std::string Expand(std::string text) const
+    {
+        for (size_t at = text.find("$F"); at != std::string::npos; at = text.find("$F"))
+            text.replace(at, 2, m_Dir.string());
+        return text;
+    }
+
+    // Parses "qev" followed by the arguments; returns what went to standard
+    // output.
+    std::string Parse(qev::CommandLineHandler& handler, const std::vector<std::string>& arguments)
+    {
+        std::vector<Qo_String> argv{Utf8Text("/usr/bin/qev")};
+        for (const std::string& argument : arguments)
+            argv.push_back(Utf8Text(Expand(argument)));
+        m_Log.lines.clear();
+        ::testing::internal::CaptureStdout();
+        handler.Parse(argv.data(), static_cast<unsigned>(argv.size()));
+        return ::testing::internal::GetCapturedStdout();
+    }
+
+    std::vector<std::string> Expanded(const std::vector<std::string>& lines) const
+    {
+        std::vector<std::string> result;
+        for (const std::string& line : lines)
+            result.push_back(Expand(line));
+        return result;
+    }
+};
+
+TEST_F(CommandLineHandlerTest, StartsUnparsedWithTheDefaults)
+{
+    const qev::CommandLineHandler handler;
+    EXPECT_EQ(handler.GetMode(), qev::CommandLineHandler::MODE_NOT_PARSED);
+    EXPECT_EQ(handler.GetExportType(), qev::CommandLineHandler::EXPORT_XML);
+    EXPECT_FALSE(handler.IsImageFormatGiven());
+    EXPECT_EQ(handler.GetImageFormat(), 1);
+    EXPECT_FALSE(handler.IsFontFormatGiven());
+    EXPECT_EQ(handler.GetFontFormat(), 1);
+    EXPECT_FALSE(handler.IsExportMode());
+}
+
+TEST_F(CommandLineHandlerTest, ModesDirectoriesAndUsage)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> arguments;
+        int mode;
+        std::string directory;
+        std::string project;
+        std::string exportDirectory;
+        bool usage;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"no arguments", {}, 1, "", "", "", false, {}},
+        {"a project file", {"/p/demo.qvp"}, 2, "/p", "demo", "", false, {}},
+        {"a project file is normalised", {"/p/./x/../demo.qvp"}, 2, "/p", "demo", "", false, {}},
+        {"a project file is not checked", {"$F/absent.qvp"}, 2, "$F", "absent", "", false, {}},
+        {"a project file and more", {"/p/demo.qvp", "x"}, 1, "", "", "", true, {}},
+        {"open with a directory only", {"open", "/p"}, 1, "", "", "", true, {}},
+        {"open", {"open", "/p/q/..", "demo", "ignored"}, 2, "/p", "demo", "", false, {}},
+        {"export alone", {"export"}, 1, "", "", "", true, {}},
+        {"export of a missing project file",
+         {"export", "$F/absent.qvp"},
+         1,
+         "",
+         "",
+         "",
+         true,
+         {"ERROR: Project-file not found: $F/absent.qvp.\n"}},
+        {"export into the temp folder",
+         {"export", "$F/demo.qvp"},
+         3,
+         "$F",
+         "demo",
+         "$F/temp",
+         false,
+         {"INFO:  Export folder does not exists or was not defined \n ", "INFO:  Export to temp folder: $F/temp\n"}},
+        {"export into an existing directory", {"export", "$F/demo.qvp", "$F/out"}, 3, "$F", "demo", "$F/out", false, {}},
+        {"export into a missing directory", {"export", "$F/demo.qvp", "$F/absent"}, 3, "$F", "demo", "", false, {}},
+        {"selftest ignores the rest", {"selftest", "a", "b"}, 4, "", "", "", false, {}},
+        {"remote", {"remote"}, 5, "", "", "", false, {}},
+        {"commands are case-sensitive", {"Remote"}, 1, "", "", "", true, {}},
+        {"an unknown command", {"bogus"}, 1, "", "", "", true, {}},
+    };
+    for (const Case& c : cases)
+    {
+        qev::CommandLineHandler handler;
+        const std::string output = Parse(handler, c.arguments);
+        EXPECT_EQ(handler.GetMode(), c.mode) << c.name;
+        EXPECT_EQ(handler.IsExportMode(), c.mode == 3) << c.name;
+        EXPECT_EQ(ToUtf8(handler.GetProjectDirectory()), Expand(c.directory)) << c.name;
+        EXPECT_EQ(ToUtf8(handler.GetProjectName()), c.project) << c.name;
+        EXPECT_EQ(ToUtf8(handler.GetExportDirectory()), Expand(c.exportDirectory)) << c.name;
+        EXPECT_EQ(output, c.usage ? USAGE_TEXT : std::string()) << c.name;
+        EXPECT_EQ(m_Log.lines, Expanded(c.log)) << c.name;
+    }
+}
+
+TEST_F(CommandLineHandlerTest, ExportTypeAndOptions)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> rest; // after "export $F/demo.qvp $F/out"
+        int exportType;
+        bool imageGiven;
+        int image;
+        bool fontGiven;
+        int font;
+        bool header;
+        bool resourceFile;
+        std::string configuration;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"no type", {}, 0, false, 1, false, 1, false, false, "", {}},
+        {"BIN", {"BIN"}, 1, false, 1, false, 1, false, false, "", {}},
+        {"bin", {"bin"}, 1, false, 1, false, 1, false, false, "", {}},
+        {"XML", {"XML"}, 0, false, 1, false, 1, false, false, "", {}},
+        {"another type is XML", {"Bin"}, 0, false, 1, false, 1, false, false, "", {}},
+        {"options before the sixth argument are the type", {"--force_header"}, 0, false, 1, false, 1, false, false,
+         "", {}},
+        {"every image format",
+         {"XML", "--image_format=NATIVE", "--image_format=RAW", "--image_format=RLE", "--image_format=ZBM",
+          "--image_format=RAW565", "--image_format=RAW4444", "--image_format=RAW8"},
+         0, true, 8, false, 1, false, false, "", {}},
+        {"auto image format", {"XML", "--image_format=AUTO"}, 0, true, 255, false, 1, false, false, "", {}},
+        {"a lower-case image format",
+         {"XML", "--image_format=raw"},
+         0, false, 1, false, 1, false, false, "",
+         {"ERROR: raw is not a valid image-format. Ignoring argument. \n"}},
+        {"a later invalid format clears the given flag and keeps the code",
+         {"XML", "--image_format=RLE", "--image_format=PNG"},
+         0, false, 3, false, 1, false, false, "",
+         {"ERROR: PNG is not a valid image-format. Ignoring argument. \n"}},
+        {"font formats",
+         {"XML", "--font_format=RUNESET_A4", "--font_format=RUNESET_A8"},
+         0, false, 1, true, 3, false, false, "", {}},
+        {"auto and native font formats", {"XML", "--font_format=NATIVE", "--font_format=AUTO"}, 0, false, 1, true,
+         255, false, false, "", {}},
+        {"a lower-case font format",
+         {"XML", "--font_format=auto"},
+         0, false, 1, false, 1, false, false, "",
+         {"ERROR: auto is not a valid font-format. Ignoring argument. \n"}},
+        {"an option's value runs to the end of its argument",
+         {"BIN", "--image_format=RLE--force_header"},
+         1, false, 1, false, 1, true, false, "",
+         {"ERROR: RLE--force_header is not a valid image-format. Ignoring argument. \n"}},
+        {"an option anywhere in its argument", {"XML", "x--force_header", "y--force_resfile"}, 0, false, 1, false, 1,
+         true, true, "", {}},
+        {"export configuration", {"XML", "--export_config=Release", "--export_config=Debug build"}, 0, false, 1,
+         false, 1, false, false, "Debug build", {}},
+    };
+    for (const Case& c : cases)
+    {
+        qev::CommandLineHandler handler;
+        std::vector<std::string> arguments{"export", "$F/demo.qvp", "$F/out"};
+        arguments.insert(arguments.end(), c.rest.begin(), c.rest.end());
+        EXPECT_EQ(Parse(handler, arguments), "") << c.name;
+        EXPECT_EQ(handler.GetMode(), 3) << c.name;
+        EXPECT_EQ(handler.GetExportType(), c.exportType) << c.name;
+        EXPECT_EQ(handler.IsImageFormatGiven(), c.imageGiven) << c.name;
+        EXPECT_EQ(handler.GetImageFormat(), c.image) << c.name;
+        EXPECT_EQ(handler.IsFontFormatGiven(), c.fontGiven) << c.name;
+        EXPECT_EQ(handler.GetFontFormat(), c.font) << c.name;
+        EXPECT_EQ(handler.IsForceHeader(), c.header) << c.name;
+        EXPECT_EQ(handler.IsForceResourceFile(), c.resourceFile) << c.name;
+        EXPECT_EQ(ToUtf8(handler.GetExportConfigurationName()), c.configuration) << c.name;
+        EXPECT_EQ(m_Log.lines, c.log) << c.name;
+    }
+}
+
+TEST_F(CommandLineHandlerTest, AMissingExportDirectoryStaysEmptyAndTheTypeStillCounts)
+{
+    qev::CommandLineHandler handler;
+    EXPECT_EQ(Parse(handler, {"export", "$F/demo.qvp", "$F/absent", "BIN", "--force_resfile"}), "");
+    EXPECT_EQ(handler.GetMode(), 3);
+    EXPECT_EQ(ToUtf8(handler.GetExportDirectory()), "");
+    EXPECT_EQ(handler.GetExportType(), qev::CommandLineHandler::EXPORT_BINARY);
+    EXPECT_TRUE(handler.IsForceResourceFile());
+    EXPECT_TRUE(m_Log.lines.empty());
+}
+
+TEST_F(CommandLineHandlerTest, PrintUsageWritesTheUsageText)
+{
+    ::testing::internal::CaptureStdout();
+    qev::PrintUsage();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), USAGE_TEXT);
+}
+
+TEST_F(CommandLineHandlerTest, ParsingAgainStartsFromNoMode)
+{
+    qev::CommandLineHandler handler;
+    Parse(handler, {"remote"});
+    ASSERT_EQ(handler.GetMode(), 5);
+    // Usage text: the mode is "none" again, not the earlier one.
+    EXPECT_EQ(Parse(handler, {"bogus"}), USAGE_TEXT);
+    EXPECT_EQ(handler.GetMode(), 1);
+}
+
+} // namespace

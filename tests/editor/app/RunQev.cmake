@@ -1,0 +1,30 @@
+# Runs the editor program in a fresh folder of its own that holds the project
+# file "demo.qvp", and checks its exit code and its log "QEV.log". "@F@" in
+# an argument or in the expected log stands for that folder.
+#   -DQEV=<program> -DFOLDER=<folder> -DARGUMENTS=<a|b|...>
+#   -DEXPECTED_EXIT=<code> [-DEXPECTED_LOG=<regular expression>]
+#   [-DFORBIDDEN_LOG=<regular expression>]
+string(REPLACE "|" ";" ARGUMENTS "${ARGUMENTS}")
+string(REPLACE "@F@" "${FOLDER}" ARGUMENTS "${ARGUMENTS}")
+file(REMOVE_RECURSE "${FOLDER}")
+file(MAKE_DIRECTORY "${FOLDER}" "${FOLDER}/out")
+file(WRITE "${FOLDER}/demo.qvp" "<project/>\n")
+execute_process(COMMAND "${QEV}" ${ARGUMENTS}
+  WORKING_DIRECTORY "${FOLDER}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_QUIET TIMEOUT 120)
+if(NOT result STREQUAL "${EXPECTED_EXIT}")
+  message(FATAL_ERROR "qev ${ARGUMENTS}: exit ${result}, expected ${EXPECTED_EXIT}\n${output}")
+endif()
+file(READ "${FOLDER}/QEV.log" log)
+if(DEFINED EXPECTED_LOG)
+  string(REPLACE "@F@" "${FOLDER}" EXPECTED_LOG "${EXPECTED_LOG}")
+  if(NOT log MATCHES "${EXPECTED_LOG}")
+    message(FATAL_ERROR "qev ${ARGUMENTS}: the log lacks '${EXPECTED_LOG}':\n${log}")
+  endif()
+endif()
+if(DEFINED FORBIDDEN_LOG AND log MATCHES "${FORBIDDEN_LOG}")
+  message(FATAL_ERROR "qev ${ARGUMENTS}: the log holds '${FORBIDDEN_LOG}':\n${log}")
+endif()
+# The log lines reach standard output as well.
+if(NOT output STREQUAL log)
+  message(FATAL_ERROR "qev ${ARGUMENTS}: standard output differs from the log:\n${output}\n--\n${log}")
+endif()
