@@ -14,6 +14,7 @@
 #include "CGUIEventHandler.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIMouseEvent.h"
+#include "CGUINinePatch.h"
 #include "CGUIObject.h"
 #include "CGUIProperties.h"
 #include "CGUIResourceManager.h"
@@ -37,6 +38,19 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// Rectangles and nine-patch borders as the comma-separated text the
+// recorded calls use.
+inline std::string RectOf(const CGUIRect& rect)
+{
+    return RecordingGfxWrap::Join({rect.x1, rect.y1, rect.x2, rect.y2});
+}
+
+inline std::string BordersOf(const CGUINinePatch& borders)
+{
+    return std::to_string(borders.top) + "," + std::to_string(borders.bottom) + "," + std::to_string(borders.left) +
+           "," + std::to_string(borders.right);
+}
 
 // The recording back end that also notes what controls set before they
 // draw: "Clip x1,y1,x2,y2" (the clip as stored, cut to the refresh area),

@@ -33,17 +33,6 @@ std::string ImagesOf(const TControl& control)
     return text;
 }
 
-inline std::string BordersOf(const CGUINinePatch& borders)
-{
-    return std::to_string(borders.top) + "," + std::to_string(borders.bottom) + "," + std::to_string(borders.left) +
-           "," + std::to_string(borders.right);
-}
-
-inline std::string RectOf(const CGUIRect& rect)
-{
-    return RecordingGfxWrap::Join({rect.x1, rect.y1, rect.x2, rect.y2});
-}
-
 class CCountingCmd : public CGUICommand
 {
 public:

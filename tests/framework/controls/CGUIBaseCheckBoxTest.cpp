@@ -19,11 +19,6 @@ namespace
 
 using Calls = std::vector<std::string>;
 
-std::string RectOf(const CGUIRect& rect)
-{
-    return RecordingGfxWrap::Join({rect.x1, rect.y1, rect.x2, rect.y2});
-}
-
 class BaseCheckBoxTest : public ButtonTest
 {
   protected:

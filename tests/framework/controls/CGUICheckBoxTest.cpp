@@ -24,12 +24,6 @@ std::string ImagesOf(const CGUICheckBox& box)
     return text;
 }
 
-std::string BordersOf(const CGUINinePatch& borders)
-{
-    return std::to_string(borders.top) + "," + std::to_string(borders.bottom) + "," + std::to_string(borders.left) +
-           "," + std::to_string(borders.right);
-}
-
 class CheckBoxTest : public ButtonTest
 {
   protected:

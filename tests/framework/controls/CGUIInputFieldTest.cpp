@@ -27,11 +27,6 @@ namespace
 
 using Calls = std::vector<std::string>;
 
-std::string RectOf(const CGUIRect& rect)
-{
-    return RecordingGfxWrap::Join({rect.x1, rect.y1, rect.x2, rect.y2});
-}
-
 class InputFieldTest : public ButtonTest
 {
   protected:

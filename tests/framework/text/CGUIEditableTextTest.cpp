@@ -39,11 +39,6 @@ std::string CaretsOf(const CGUIEditableText& text)
     return RecordingGfxWrap::Join(text.GetCaretPositions());
 }
 
-std::string RectOf(const CGUIRect& rect)
-{
-    return RecordingGfxWrap::Join({rect.x1, rect.y1, rect.x2, rect.y2});
-}
-
 class EditableTextTest : public ControlTest
 {
   protected:
