@@ -35,18 +35,7 @@ for t in $targets; do
 done
 
 # clang and its libFuzzer runtime, only for this script.
-PACKAGES="clang libclang-rt-dev"
-missing=""
-for p in $PACKAGES; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  echo "fuzz: installing$missing" >&2
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq >&2 || fail "apt-get update failed"
-  # shellcheck disable=SC2086
-  apt-get install -y -qq $missing >&2 || fail "apt-get install of$missing failed"
-fi
+"$top/scripts/install-missing.sh" clang libclang-rt-dev || fail "clang could not be installed"
 
 build="$top/build-fuzz"
 export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1

@@ -20,6 +20,7 @@
 #include "CGUIStreamWriterBinary.h"
 #include "CGUIStreamWriterXML.h"
 #include "CGUIToggleBehaviour.h"
+#include "ImageFileBuilder.h"
 #include "CGUILoadDialogCmd.h"
 #include "CGUIQuitCmd.h"
 #include "NSmartPtrSharedPtr.h"
@@ -43,39 +44,6 @@ namespace
 namespace fs = std::filesystem;
 
 using Bytes = std::vector<uint8_t>;
-
-// Little-endian fields appended one by one.
-class ByteWriter
-{
-public:
-    ByteWriter& Text(const std::string& text)
-    {
-        m_Bytes.insert(m_Bytes.end(), text.begin(), text.end());
-        return *this;
-    }
-    ByteWriter& U8(std::initializer_list<unsigned> values)
-    {
-        for (unsigned value : values)
-            m_Bytes.push_back(static_cast<uint8_t>(value));
-        return *this;
-    }
-    ByteWriter& U16(std::initializer_list<unsigned> values)
-    {
-        for (unsigned value : values)
-            U8({value & 0xFF, (value >> 8) & 0xFF});
-        return *this;
-    }
-    ByteWriter& U32(std::initializer_list<uint32_t> values)
-    {
-        for (uint32_t value : values)
-            U8({value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF, value >> 24});
-        return *this;
-    }
-    const Bytes& Get() const { return m_Bytes; }
-
-private:
-    Bytes m_Bytes;
-};
 
 void WriteFile(const fs::path& path, const Bytes& bytes)
 {
@@ -254,7 +222,7 @@ void WriteResourceLists(const fs::path& folder, const char* suffix)
 // The renderer's run-length file: header, colour table, run codes.
 Bytes RendererRle(unsigned codeWidth, std::initializer_list<unsigned> codes)
 {
-    ByteWriter file;
+    ImageFileBuilder file;
     file.Text("Pexl_RLE").U8({codeWidth, 1, 0, 0, 8, 8, 8, 8}).U32({3, 2, 2, 0, 0, 48});
     file.U32({0xFF112233u, 0x80445566u});
     for (unsigned code : codes)
@@ -264,25 +232,25 @@ Bytes RendererRle(unsigned codeWidth, std::initializer_list<unsigned> codes)
         else
             file.U8({code});
     }
-    return file.Get();
+    return file.Bytes();
 }
 
 Bytes Wave(unsigned channels, unsigned bits, const Bytes& samples, bool extraChunk)
 {
     const unsigned blockAlign = channels * bits / 8;
-    ByteWriter body;
+    ImageFileBuilder body;
     body.Text("WAVE");
     if (extraChunk)
         body.Text("LIST").U32({3}).U8({1, 2, 3, 0});
     body.Text("fmt ").U32({16}).U16({1, channels}).U32({8000, 8000 * blockAlign}).U16({blockAlign, bits});
     body.Text("data").U32({static_cast<uint32_t>(samples.size())});
-    Bytes bytes = body.Get();
+    Bytes bytes = body.Bytes();
     bytes.insert(bytes.end(), samples.begin(), samples.end());
     if (samples.size() % 2 != 0)
         bytes.push_back(0);
-    ByteWriter file;
+    ImageFileBuilder file;
     file.Text("RIFF").U32({static_cast<uint32_t>(bytes.size())});
-    Bytes result = file.Get();
+    Bytes result = file.Bytes();
     result.insert(result.end(), bytes.begin(), bytes.end());
     return result;
 }
@@ -290,12 +258,13 @@ Bytes Wave(unsigned channels, unsigned bits, const Bytes& samples, bool extraChu
 void WriteRendererImages(const fs::path& folder)
 {
     WriteFile(folder / "raw_argb32.raw",
-              ByteWriter().Text("RAW ").U32({2, 1, 0x4000003, 0}).U32({0xFF0000FF, 0x8000FF00}).Get());
+              ImageFileBuilder().Text("RAW ").U32({2, 1, 0x4000003, 0}).U32({0xFF0000FF, 0x8000FF00}).Bytes());
     WriteFile(folder / "raw_grey_alpha.raw",
-              ByteWriter().Text("RAW ").U32({3, 1, 0x1000002, 0x1000000}).U8({0xFF, 0x80, 0x00, 10, 20, 30}).Get());
-    WriteFile(folder / "raw_4444.raw", ByteWriter().Text("RAW ").U32({2, 1, 0x2000003, 0}).U16({0xF00F, 0x0FF0}).Get());
+              ImageFileBuilder().Text("RAW ").U32({3, 1, 0x1000002, 0x1000000}).U8({255, 128, 0, 10, 20, 30}).Bytes());
+    WriteFile(folder / "raw_4444.raw",
+              ImageFileBuilder().Text("RAW ").U32({2, 1, 0x2000003, 0}).U16({0xF00F, 0x0FF0}).Bytes());
     WriteFile(folder / "zbm_alpha.zbm",
-              ByteWriter().Text("ZBM").U8({1}).U32({2, 1, 4, 2}).U16({0xF800, 0x001F}).U8({0x80, 0x40}).Get());
+              ImageFileBuilder().Text("ZBM").U8({1}).U32({2, 1, 4, 2}).U16({0xF800, 0x001F}).U8({0x80, 0x40}).Bytes());
     WriteFile(folder / "rle8.rle", RendererRle(8, {4, 1, 2, 0, 0, 0}));
     WriteFile(folder / "rle16_literal.rle", RendererRle(16, {0, 3, 0, 1, 0, 3, 1, 0, 0}));
     CopyTestData(folder, {"renderer/png_rgba.png", "renderer/png_palette_trns.png", "renderer/png_grey1.png",
@@ -307,26 +276,26 @@ void WriteRendererImages(const fs::path& folder)
 void WriteFrameworkImages(const fs::path& folder)
 {
     WriteFile(folder / "zbm_alpha.zbm",
-              ByteWriter().Text("ZBM").U8({1}).U32({2, 1, 4, 2}).U16({0xF800, 0x001F}).U8({0x80, 0x40}).Get());
+              ImageFileBuilder().Text("ZBM").U8({1}).U32({2, 1, 4, 2}).U16({0xF800, 0x001F}).U8({0x80, 0x40}).Bytes());
     WriteFile(folder / "raw_grey_alpha.raw",
-              ByteWriter().Text("RAW ").U32({2, 2, 0x1000002, 1}).U8({10, 20, 30, 40, 1, 2, 3, 4}).Get());
+              ImageFileBuilder().Text("RAW ").U32({2, 2, 0x1000002, 1}).U8({10, 20, 30, 40, 1, 2, 3, 4}).Bytes());
     WriteFile(folder / "raw_565.raw",
-              ByteWriter().Text("RAW ").U32({2, 1, 0x2000000, 0}).U8({0x1F, 0xF8, 0xE0, 0x07}).Get());
-    WriteFile(folder / "rle_pexl.rle", ByteWriter()
+              ImageFileBuilder().Text("RAW ").U32({2, 1, 0x2000000, 0}).U8({0x1F, 0xF8, 0xE0, 0x07}).Bytes());
+    WriteFile(folder / "rle_pexl.rle", ImageFileBuilder()
                                            .Text("Pexl_RLE")
                                            .U8({8, 0, 1, 0, 8, 8, 8, 8})
                                            .U32({3, 2, 2, 0, 0, 0})
                                            .U32({0xFFFF0000u, 0x800000FFu})
                                            .U8({2, 0, 4, 1})
-                                           .Get());
-    WriteFile(folder / "rle_quor_indices.rle", ByteWriter()
+                                           .Bytes());
+    WriteFile(folder / "rle_quor_indices.rle", ImageFileBuilder()
                                                    .Text("QUOR_RLE")
                                                    .U8({0, 8, 0, 0})
                                                    .U32({5, 1, 2})
                                                    .U32({0xFFFF0000u, 0x800000FFu})
                                                    .U8({0x03, 0, 1, 1, 0, 0x80, 1})
-                                                   .Get());
-    WriteFile(folder / "rle_quor_words.rle", ByteWriter()
+                                                   .Bytes());
+    WriteFile(folder / "rle_quor_words.rle", ImageFileBuilder()
                                                  .Text("QUOR_RLE")
                                                  .U8({0, 32, 0, 0})
                                                  .U32({3, 2, 0})
@@ -334,7 +303,7 @@ void WriteFrameworkImages(const fs::path& folder)
                                                  .U32({0x800000FFu})
                                                  .U8({0x01})
                                                  .U32({0xFFFF0000u, 0x800000FFu})
-                                                 .Get());
+                                                 .Bytes());
     WriteText(folder / "shapes.svg",
               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"4\" viewBox=\"0 0 16 8\">"
               "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/>"

@@ -222,10 +222,7 @@ TEST_F(PexlDecoderRegistryTest, AHeaderRefusedAsTooLargeIsRefusedOnEveryPath)
     };
     const PexlBlockCounter counter;
     for (const Case& c : cases) {
-        for (bool inMemory : {true, false}) {
-            Pexl_MemoryFile memory(c.bytes.data(), c.bytes.size());
-            PexlStreamedFile streamed(c.bytes);
-            Pexl_File& file = inMemory ? static_cast<Pexl_File&>(memory) : streamed;
+        PexlForBothFileKinds(c.bytes, [&](Pexl_File& file, bool inMemory) {
             EXPECT_FALSE(Pexl_LoadImage(&file, screen, &record, Pexl_PixelType::RGB32, Pexl_PixelType::A8, 0, 0, 0))
                 << c.name << " " << inMemory;
             EXPECT_EQ(record.colorBitmap, nullptr) << c.name;
@@ -239,7 +236,7 @@ TEST_F(PexlDecoderRegistryTest, AHeaderRefusedAsTooLargeIsRefusedOnEveryPath)
             EXPECT_EQ(color, nullptr) << c.name;
             EXPECT_EQ(alpha, nullptr) << c.name;
             EXPECT_EQ(PexlBlockCounter::Live(), 0) << c.name << " " << inMemory;
-        }
+        });
     }
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CGUICompositeObject.h"
 #include "CGUIFactoryManagerTestSupport.h"
@@ -28,6 +29,32 @@ constexpr float GAP = 7.0f;
 constexpr float BORDER = 5.0f;
 // The stacked group's width before any layout.
 constexpr float WRITTEN_WIDTH = 50.0f;
+
+// Replaces the one text "<tag>marker</tag>" that the XML writer wrote.
+void PatchXml(std::string& text, const char* tag, float marker, const char* value)
+{
+    const std::string written = std::string("<") + tag + ">" + std::to_string(marker) + "</" + tag + ">";
+    const size_t at = text.find(written);
+    ASSERT_NE(at, std::string::npos) << written;
+    ASSERT_EQ(text.find(written, at + 1), std::string::npos) << written;
+    text.replace(at, written.size(), std::string("<") + tag + ">" + value + "</" + tag + ">");
+}
+
+// Replaces the marker's big-endian bytes, which the binary writer wrote once.
+void PatchBinary(std::string& bytes, float marker, float value)
+{
+    const auto bigEndian = [](float f) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof(bits));
+        return std::string{static_cast<char>(bits >> 24), static_cast<char>(bits >> 16), static_cast<char>(bits >> 8),
+                           static_cast<char>(bits)};
+    };
+    const std::string written = bigEndian(marker);
+    const size_t at = bytes.find(written);
+    ASSERT_NE(at, std::string::npos) << marker;
+    ASSERT_EQ(bytes.find(written, at + 1), std::string::npos) << marker;
+    bytes.replace(at, written.size(), bigEndian(value));
+}
 
 // Dialog streams written by the project's writers, patched, then read back
 // through the factory manager with the standard factory.
@@ -55,6 +82,32 @@ protected:
         CInputFile input(bytes);
         TReader reader;
         return std::unique_ptr<CGUIObject>(m_pManager->LoadDialogFromFile(input.Get()));
+    }
+
+    // A marker value of a dialog and what replaces it: the float in the
+    // binary form, the text of its tag in the XML form.
+    struct Patch_t
+    {
+        const char* tag;
+        float marker;
+        float value;
+        const char* text;
+    };
+
+    // The dialog written in the binary or the XML form, patched and read back.
+    std::unique_ptr<CGUIObject> ReadPatched(CGUIObject& dialog, bool binary, const std::vector<Patch_t>& patches)
+    {
+        if (binary)
+        {
+            std::string bytes = Write<CGUIStreamWriterBinary>(dialog);
+            for (const Patch_t& patch : patches)
+                PatchBinary(bytes, patch.marker, patch.value);
+            return Read<CGUIStreamReaderBinary>(bytes);
+        }
+        std::string text = Write<CGUIStreamWriterXML>(dialog);
+        for (const Patch_t& patch : patches)
+            PatchXml(text, patch.tag, patch.marker, patch.text);
+        return Read<CGUIStreamReaderXML>(text);
     }
 
     // A dialog whose one child is centred in it by the align-to-parent
@@ -86,33 +139,6 @@ protected:
         return pDialog;
     }
 };
-
-// Replaces the one text "<tag>marker</tag>" that the XML writer wrote.
-void PatchXml(std::string& text, const char* tag, float marker, const char* value)
-{
-    const std::string written =
-        std::string("<") + tag + ">" + std::to_string(marker) + "</" + tag + ">";
-    const size_t at = text.find(written);
-    ASSERT_NE(at, std::string::npos) << written;
-    ASSERT_EQ(text.find(written, at + 1), std::string::npos) << written;
-    text.replace(at, written.size(), std::string("<") + tag + ">" + value + "</" + tag + ">");
-}
-
-// Replaces the marker's big-endian bytes, which the binary writer wrote once.
-void PatchBinary(std::string& bytes, float marker, float value)
-{
-    const auto bigEndian = [](float f) {
-        uint32_t bits = 0;
-        std::memcpy(&bits, &f, sizeof(bits));
-        return std::string{static_cast<char>(bits >> 24), static_cast<char>(bits >> 16), static_cast<char>(bits >> 8),
-                           static_cast<char>(bits)};
-    };
-    const std::string written = bigEndian(marker);
-    const size_t at = bytes.find(written);
-    ASSERT_NE(at, std::string::npos) << marker;
-    ASSERT_EQ(bytes.find(written, at + 1), std::string::npos) << marker;
-    bytes.replace(at, written.size(), bigEndian(value));
-}
 
 bool IsFinite(const CGUIObject& object)
 {
@@ -155,21 +181,9 @@ TEST_F(DialogGeometryTest, TheAlignToParentLayouterEndsOnNonFiniteGeometry)
     for (const Case& c : cases)
     {
         std::unique_ptr<CGUICompositeObject> pSource = AlignedDialog();
-        std::unique_ptr<CGUIObject> pDialog;
-        if (c.binary)
-        {
-            std::string bytes = Write<CGUIStreamWriterBinary>(*pSource);
-            PatchBinary(bytes, ROOT_WIDTH, c.rootWidth);
-            PatchBinary(bytes, CHILD_WIDTH, c.childWidth);
-            pDialog = Read<CGUIStreamReaderBinary>(bytes);
-        }
-        else
-        {
-            std::string text = Write<CGUIStreamWriterXML>(*pSource);
-            PatchXml(text, "Width", ROOT_WIDTH, c.rootText);
-            PatchXml(text, "Width", CHILD_WIDTH, c.childText);
-            pDialog = Read<CGUIStreamReaderXML>(text);
-        }
+        std::unique_ptr<CGUIObject> pDialog = ReadPatched(
+            *pSource, c.binary,
+            {{"Width", ROOT_WIDTH, c.rootWidth, c.rootText}, {"Width", CHILD_WIDTH, c.childWidth, c.childText}});
         ASSERT_NE(pDialog, nullptr) << c.name;
         CGUIObject* pChild = Child(*pDialog, 0);
         ASSERT_NE(pChild, nullptr) << c.name;
@@ -210,21 +224,9 @@ TEST_F(DialogGeometryTest, TheResizingRepositionLayouterEndsOnNonFiniteSpacing)
     for (const Case& c : cases)
     {
         std::unique_ptr<CGUICompositeObject> pSource = StackedDialog();
-        std::unique_ptr<CGUIObject> pDialog;
-        if (c.binary)
-        {
-            std::string bytes = Write<CGUIStreamWriterBinary>(*pSource);
-            PatchBinary(bytes, GAP, c.gap);
-            PatchBinary(bytes, BORDER, c.border);
-            pDialog = Read<CGUIStreamReaderBinary>(bytes);
-        }
-        else
-        {
-            std::string text = Write<CGUIStreamWriterXML>(*pSource);
-            PatchXml(text, "GapBetweenChildren", GAP, c.gapText);
-            PatchXml(text, "BorderSpace", BORDER, c.borderText);
-            pDialog = Read<CGUIStreamReaderXML>(text);
-        }
+        std::unique_ptr<CGUIObject> pDialog = ReadPatched(
+            *pSource, c.binary,
+            {{"GapBetweenChildren", GAP, c.gap, c.gapText}, {"BorderSpace", BORDER, c.border, c.borderText}});
         ASSERT_NE(pDialog, nullptr) << c.name;
         CGUIObject* pGroup = Child(*pDialog, 0);
         ASSERT_NE(pGroup, nullptr) << c.name;
