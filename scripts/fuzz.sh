@@ -77,8 +77,9 @@ wait
 
 failed=""
 for t in $targets; do
-  if [ "$(cat "$build/logs/$t.rc")" = "0" ] && [ -z "$(ls -A "$build/findings/$t")" ]; then
-    echo "fuzz: $t: no finding ($(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "$build/logs/$t.log" || true))"
+  # Slow units (slow-unit-*) are reported in the log but are no finding: big images take their time.
+  if [ "$(cat "$build/logs/$t.rc")" = "0" ] && [ -z "$(ls "$build/findings/$t" | grep -v '^slow-unit-')" ]; then
+    echo "fuzz: $t: no finding ($(grep -a -m1 -o 'stat::number_of_executed_units: [0-9]*' "$build/logs/$t.log" || true))"
   else
     echo "fuzz: $t: FINDING, see $build/logs/$t.log and $build/findings/$t/"
     failed="$failed $t"

@@ -1,6 +1,6 @@
 // The resource-list readers: the input read as the image, font, sound and general-resource list, one
-// after the other as the player reads them, once with the XML and once with the binary stream reader.
-// Every pass starts from fresh managers and back ends, so that no input's tables carry over.
+// after the other as the player reads them, with the XML and then with the binary stream reader. Every
+// input starts from fresh managers and back ends, so that no input's tables carry over to the next.
 
 #include "FuzzTarget.h"
 
@@ -35,7 +35,6 @@ void RenewResourceServices()
 template <class TReader>
 void ReadLists()
 {
-    RenewResourceServices();
     TReader reader;
     CGUIResourceManager* pManager = CGUIComponentRegistry::GetInstance()->GetResourceManager();
     const Qo_String name("input");
@@ -50,6 +49,7 @@ void ReadLists()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const FuzzResourceInput input(data, size, "input");
+    RenewResourceServices();
     ReadLists<CGUIStreamReaderXML>();
     ReadLists<CGUIStreamReaderBinary>();
     return 0;
