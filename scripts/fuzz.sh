@@ -4,8 +4,9 @@
 #                                          SECONDS (600 by default), at most FUZZ_JOBS (2) at a time
 #   scripts/fuzz.sh seeds                  writes the seed corpora tests/fuzz/corpus/ anew with the
 #                                          project's own writers (normal build)
-# Targets: renderer_image framework_image dialog_xml dialog_binary wav language_file resource_lists.
-# Each run grows its own corpus in build-fuzz/corpus/TARGET and reads the committed seeds beside it;
+# A target is named by its reader: tests/fuzz/<Reader>Fuzz.cpp is the target <Reader> (all of them when
+# none is named). Each run grows its own corpus in build-fuzz/corpus/TARGET and reads the committed
+# seeds of tests/fuzz/corpus/TARGET beside it;
 # findings (crash-*, leak-*, timeout-*, oom-*) land in build-fuzz/findings/TARGET (emptied when the
 # target runs again), the log in build-fuzz/logs/TARGET.log. A finding is minimised (the target binary
 # with -minimize_crash=1) and, once mended, added to tests/fuzz/corpus/TARGET, which the test command
@@ -15,7 +16,7 @@ set -euo pipefail
 fail() { echo "fuzz: $*" >&2; exit 1; }
 
 top="$(cd "$(dirname "$0")/.." && pwd)"
-all_targets="renderer_image framework_image dialog_xml dialog_binary wav language_file resource_lists"
+all_targets="$(cd "$top/tests/fuzz" && ls -- *Fuzz.cpp | sed 's/Fuzz\.cpp$//' | tr '\n' ' ')"
 
 if [ "${1:-}" = "seeds" ]; then
   dir="$("$top/scripts/setup.sh" normal | tail -n 1)"

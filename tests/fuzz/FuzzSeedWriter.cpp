@@ -342,22 +342,22 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path root = argv[1];
-    for (const char* target : {"renderer_image", "framework_image", "dialog_xml", "dialog_binary", "wav",
-                               "language_file", "resource_lists"})
+    for (const char* target : {"Pexl_ImageLoader", "CGUIImageLoader", "CGUIStreamReaderXML", "CGUIStreamReaderBinary",
+                               "CGUIWavLoader", "CGUILocalisationTable", "CGUIResourceManager"})
         fs::create_directories(root / target);
 
     NStartup::InitConsole();
     std::unique_ptr<CGUICompositeObject> pDialog = SampleDialog();
-    WriteFile(root / "dialog_xml" / "sample_dialog.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
-    WriteFile(root / "dialog_binary" / "sample_dialog.bin", DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
+    WriteFile(root / "CGUIStreamReaderXML" / "sample_dialog.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
+    WriteFile(root / "CGUIStreamReaderBinary" / "sample_dialog.bin", DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
     pDialog.reset();
 
-    WriteResourceLists<CGUIStreamWriterXML>(root / "resource_lists", ".xml");
-    WriteResourceLists<CGUIStreamWriterBinary>(root / "resource_lists", ".bin");
-    WriteRendererImages(root / "renderer_image");
-    WriteFrameworkImages(root / "framework_image");
-    WriteSounds(root / "wav");
-    WriteLanguageFiles(root / "language_file");
+    WriteResourceLists<CGUIStreamWriterXML>(root / "CGUIResourceManager", ".xml");
+    WriteResourceLists<CGUIStreamWriterBinary>(root / "CGUIResourceManager", ".bin");
+    WriteRendererImages(root / "Pexl_ImageLoader");
+    WriteFrameworkImages(root / "CGUIImageLoader");
+    WriteSounds(root / "CGUIWavLoader");
+    WriteLanguageFiles(root / "CGUILocalisationTable");
     NStartup::DeleteWrapperClasses();
     return 0;
 }

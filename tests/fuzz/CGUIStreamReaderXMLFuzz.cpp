@@ -3,7 +3,7 @@
 #include "FuzzTarget.h"
 
 #include "CGUIStreamReaderXML.h"
-#include "DialogFuzzTarget.h"
+#include "FuzzDialogFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
