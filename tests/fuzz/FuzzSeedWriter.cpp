@@ -3,7 +3,6 @@
 // and the framework's own image formats, sound and language files by their layouts, and copies of the
 // small image files of the decoder tests. Every seed is small, so that replaying a corpus takes no time.
 
-#include "CFntWrapNull.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
 #include "CGUILayouterAlignToParent.h"
@@ -13,20 +12,21 @@
 #include "CGUILayouterPercentage.h"
 #include "CGUILayouterReposition.h"
 #include "CGUILayoutUtils.h"
+#include "CGUILoadDialogCmd.h"
 #include "CGUIObject.h"
+#include "CGUIQuitCmd.h"
 #include "CGUIResourceManager.h"
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIStreamWriterBinary.h"
 #include "CGUIStreamWriterXML.h"
 #include "CGUIToggleBehaviour.h"
-#include "ImageFileBuilder.h"
-#include "CGUILoadDialogCmd.h"
-#include "CGUIQuitCmd.h"
 #include "NSmartPtrSharedPtr.h"
 #include "NStartup.h"
 #include "Qo_MemoryFile.h"
 #include "Qo_String.h"
+
+#include "ImageFileBuilder.h"
 
 #include <algorithm>
 #include <cstdint>
