@@ -35,6 +35,7 @@ void RenewResourceServices()
 template <class TReader>
 void ReadLists()
 {
+    // The current stream reader while it lives.
     TReader reader;
     CGUIResourceManager* pManager = CGUIComponentRegistry::GetInstance()->GetResourceManager();
     const Qo_String name("input");

@@ -24,6 +24,7 @@ void FuzzDialogFile(const uint8_t* data, size_t size, const char* fileName)
     }();
     (void)s_bFactoryAdded;
     const FuzzResourceInput input(data, size, fileName);
+    // The current stream reader while it lives.
     TReader reader;
     try
     {
