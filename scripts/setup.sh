@@ -11,17 +11,8 @@ libbenchmark-dev libsdl2-dev libgl-dev libgl1-mesa-dri libegl1 libfreetype-dev l
 libjpeg-dev libwebp-dev zlib1g-dev libtinyxml2-dev nlohmann-json3-dev librsvg2-dev
 libpixman-1-dev fonts-dejavu-core"
 
-missing=""
-for p in $PACKAGES; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  echo "setup: installing$missing" >&2
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq >&2 || fail "apt-get update failed"
-  # shellcheck disable=SC2086
-  apt-get install -y -qq $missing >&2 || fail "apt-get install of$missing failed"
-fi
+# shellcheck disable=SC2086
+"$(dirname "$0")/install-missing.sh" $PACKAGES || fail "the packages could not be installed"
 
 kind="${1:-normal}"
 top="$(cd "$(dirname "$0")/.." && pwd)"

@@ -689,7 +689,10 @@ void Qo_String::AssignUnits(const char16_t* units, unsigned count)
 {
     if (m_buffer != nullptr && m_byteSize == count * 2 + 2)
     {
-        Qo_MemCopy(m_buffer, units, count * sizeof(char16_t));
+        // Nothing to copy may come without a source: the copy must not see
+        // its null pointer.
+        if (count > 0)
+            Qo_MemCopy(m_buffer, units, count * sizeof(char16_t));
         return;
     }
     char16_t* buffer = NewBuffer(count);

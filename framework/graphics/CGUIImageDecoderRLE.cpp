@@ -47,11 +47,20 @@ bool CGUIImageDecoderRLE::LoadImg(CGUIImageData& image, Qo_File& file)
     return false;
 }
 
-bool CGUIImageDecoderRLE::PrepareImage(CGUIImageData& image, Qo_UInt32 uiWidth, Qo_UInt32 uiHeight, bool bHasAlpha)
+bool CGUIImageDecoderRLE::PrepareImage(CGUIImageData& image, const FieldReader& reader, Qo_UInt32 uiWidth,
+                                       Qo_UInt32 uiHeight, bool bHasAlpha, unsigned uiCodeBytes,
+                                       Qo_UInt32 uiLongestRun)
 {
     if (!IsAcceptedSize(uiWidth, uiHeight))
     {
         return Refuse(image, CLASS_NAME, "Unsupported image size.\n");
+    }
+    // A file whose codes cannot fill the image even if every one were a
+    // longest run is refused as truncated before its pixel block is made, so a
+    // few bytes never claim a block of the largest image size.
+    if (reader.BytesLeft() / uiCodeBytes * uiLongestRun < static_cast<Qo_UInt64>(uiWidth) * uiHeight)
+    {
+        return Refuse(image, CLASS_NAME, "Truncated file.\n");
     }
     image.SetWidth(uiWidth);
     image.SetHeight(uiHeight);
@@ -112,7 +121,11 @@ bool CGUIImageDecoderRLE::LoadPexl(CGUIImageData& image, FieldReader& reader)
         return Refuse(image, CLASS_NAME, "Unsupported channel bits.\n");
     }
     std::vector<Qo_UInt32> palette;
-    if (!ReadPalette(image, reader, uiPaletteSize, palette) || !PrepareImage(image, uiWidth, uiHeight, bHasAlpha))
+    // A run is a length and an index of the index width.
+    const unsigned uiCodeBytes = ubIndexWidth == 8 ? 2 : 4;
+    const Qo_UInt32 uiLongestRun = ubIndexWidth == 8 ? 0xFF : 0xFFFF;
+    if (!ReadPalette(image, reader, uiPaletteSize, palette) ||
+        !PrepareImage(image, reader, uiWidth, uiHeight, bHasAlpha, uiCodeBytes, uiLongestRun))
     {
         return false;
     }
@@ -154,8 +167,11 @@ bool CGUIImageDecoderRLE::LoadQuor(CGUIImageData& image, FieldReader& reader)
         return Refuse(image, CLASS_NAME, "Truncated file.\n");
     }
     std::vector<Qo_UInt32> palette;
+    // The shortest packet that covers the most pixels: a header byte and one
+    // colour repeated 128 times.
+    const unsigned uiPacketBytes = bPaletted ? 2 : 5;
     if ((bPaletted && !ReadPalette(image, reader, uiPaletteSize, palette)) ||
-        !PrepareImage(image, uiWidth, uiHeight, bHasAlpha))
+        !PrepareImage(image, reader, uiWidth, uiHeight, bHasAlpha, uiPacketBytes, 128))
     {
         return false;
     }

@@ -23,8 +23,12 @@ public:
 private:
     bool LoadPexl(CGUIImageData& image, FieldReader& reader);
     bool LoadQuor(CGUIImageData& image, FieldReader& reader);
-    // Sets size, alpha and format (0: ARGB words) and the pixel block.
-    bool PrepareImage(CGUIImageData& image, Qo_UInt32 uiWidth, Qo_UInt32 uiHeight, bool bHasAlpha);
+    // Sets size, alpha and format (0: ARGB words) and the pixel block; false
+    // after the line when the size is refused or when the bytes left, read as
+    // codes of uiCodeBytes that each cover at most uiLongestRun pixels, cannot
+    // fill the image.
+    bool PrepareImage(CGUIImageData& image, const FieldReader& reader, Qo_UInt32 uiWidth, Qo_UInt32 uiHeight,
+                      bool bHasAlpha, unsigned uiCodeBytes, Qo_UInt32 uiLongestRun);
     // The palette of the header: false after the line when it does not fit
     // the file.
     bool ReadPalette(CGUIImageData& image, FieldReader& reader, Qo_UInt32 uiSize, std::vector<Qo_UInt32>& palette);

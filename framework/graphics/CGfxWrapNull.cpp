@@ -96,8 +96,9 @@ bool CGfxWrapNull::SetImageCount(Qo_UInt32 uiCount)
 {
     if (uiCount <= m_Images.size())
         return false;
-    // A loader thread may be storing an image while the table moves.
-    ImageTableLock lock(*this);
+    // The caller holds the image-table lock (a loader thread may be storing
+    // an image while the table moves); it is not recursive, so it is not
+    // taken again here.
     m_Images.resize(uiCount);
     m_uiImageCount = uiCount;
     return true;

@@ -40,7 +40,8 @@ public:
     Qo_UInt32 GetImageCount() override;
     bool ImageExists(ImageResource_t id) override;
     void PresentArea(int iPosition) override;
-    // A count not larger than the current one is refused.
+    // A count not larger than the current one is refused. The caller holds
+    // the image-table lock.
     bool SetImageCount(Qo_UInt32 uiCount) override;
     // Wraps the caller's pixels without owning them.
     void LoadImgFromMemoryImpl(void* pPixels, const Qo_UInt32& uiWidth, const Qo_UInt32& uiHeight,

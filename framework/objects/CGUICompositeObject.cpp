@@ -26,12 +26,6 @@ CGUICompositeObject* AsComposite(CGUIObject* pObject)
     return pObject != nullptr && pObject->IsComposite() ? static_cast<CGUICompositeObject*>(pObject) : nullptr;
 }
 
-// A float setter call counts as a change when the values differ; a NaN
-// always differs.
-bool Differs(const float& fOld, const float& fNew)
-{
-    return !(fOld == fNew);
-}
 } // namespace
 
 // --- construction --------------------------------------------------------------
@@ -275,7 +269,8 @@ void CGUICompositeObject::SetWidth(const float& fWidth)
 {
     const float fOld = m_fWidth;
     CGUIObject::SetWidth(fWidth);
-    if (Differs(fOld, fWidth))
+    // Only a value the object took moves the children.
+    if (m_fWidth != fOld)
         ApplyLayout(LAYOUT_WIDTH);
 }
 
@@ -283,7 +278,7 @@ void CGUICompositeObject::SetHeight(const float& fHeight)
 {
     const float fOld = m_fHeight;
     CGUIObject::SetHeight(fHeight);
-    if (Differs(fOld, fHeight))
+    if (m_fHeight != fOld)
         ApplyLayout(LAYOUT_HEIGHT);
 }
 

@@ -1,5 +1,6 @@
 #include "CGUIObject.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "CDataPoolConnector.h"
@@ -37,11 +38,20 @@ FocusCandidateRecord_t& CandidateRecord()
     return record;
 }
 
-// A float setter call counts as a change when the values differ; a NaN
-// always differs.
-bool Differs(const float& fOld, const float& fNew)
+// A geometry setter call is a change when the new value is finite and
+// differs. A value that is not finite is no geometry: every layout built on
+// it would give NaN, and as a NaN never equals itself, layouter and setter
+// would call each other without end.
+bool Changes(const float& fOld, const float& fNew)
 {
-    return !(fOld == fNew);
+    return std::isfinite(fNew) && fOld != fNew;
+}
+
+// The geometry an object starts with or reads from a stream: a value that
+// is not finite keeps the one it had.
+float FiniteOr(float fValue, float fFallback)
+{
+    return std::isfinite(fValue) ? fValue : fFallback;
 }
 
 // Truncation toward zero; NaN and values beyond the int range give the
@@ -119,10 +129,10 @@ CGUIObject::CGUIObject(CGUICompositeObject* pParent, const CGUIRect& rect, const
 
 void CGUIObject::Init(CGUICompositeObject* pParent, const CGUIRect& rect, const ObjectHandle_t& objectID)
 {
-    m_fXPos = m_fCurrentX = rect.x1;
-    m_fYPos = m_fCurrentY = rect.y1;
-    m_fWidth = m_fCurrentWidth = rect.x2 - rect.x1;
-    m_fHeight = m_fCurrentHeight = rect.y2 - rect.y1;
+    m_fXPos = m_fCurrentX = FiniteOr(rect.x1, 0.0f);
+    m_fYPos = m_fCurrentY = FiniteOr(rect.y1, 0.0f);
+    m_fWidth = m_fCurrentWidth = FiniteOr(rect.x2 - rect.x1, 0.0f);
+    m_fHeight = m_fCurrentHeight = FiniteOr(rect.y2 - rect.y1, 0.0f);
     m_pParent = nullptr;
     m_pBehaviour = nullptr;
     m_pLayouter = nullptr;
@@ -384,7 +394,7 @@ void CGUIObject::OnDataPoolChange(const DataPoolResource_t&)
 
 void CGUIObject::SetXPos(const float& fX)
 {
-    if (!Differs(m_fXPos, fX))
+    if (!Changes(m_fXPos, fX))
         return;
     m_fXPos = fX;
     if (m_pLayouter != nullptr)
@@ -393,7 +403,7 @@ void CGUIObject::SetXPos(const float& fX)
 
 void CGUIObject::SetYPos(const float& fY)
 {
-    if (!Differs(m_fYPos, fY))
+    if (!Changes(m_fYPos, fY))
         return;
     m_fYPos = fY;
     if (m_pLayouter != nullptr)
@@ -402,7 +412,7 @@ void CGUIObject::SetYPos(const float& fY)
 
 void CGUIObject::SetWidth(const float& fWidth)
 {
-    if (!Differs(m_fWidth, fWidth))
+    if (!Changes(m_fWidth, fWidth))
         return;
     m_fWidth = fWidth;
     if (m_pLayouter != nullptr)
@@ -411,7 +421,7 @@ void CGUIObject::SetWidth(const float& fWidth)
 
 void CGUIObject::SetHeight(const float& fHeight)
 {
-    if (!Differs(m_fHeight, fHeight))
+    if (!Changes(m_fHeight, fHeight))
         return;
     m_fHeight = fHeight;
     if (m_pLayouter != nullptr)
@@ -1286,10 +1296,10 @@ void CGUIObject::ReadFromStream()
 
     if (block.bHasUUID)
         m_UUID = block.uuid;
-    m_fXPos = m_fCurrentX = block.fX;
-    m_fYPos = m_fCurrentY = block.fY;
-    m_fWidth = m_fCurrentWidth = block.fWidth;
-    m_fHeight = m_fCurrentHeight = block.fHeight;
+    m_fXPos = m_fCurrentX = FiniteOr(block.fX, m_fXPos);
+    m_fYPos = m_fCurrentY = FiniteOr(block.fY, m_fYPos);
+    m_fWidth = m_fCurrentWidth = FiniteOr(block.fWidth, m_fWidth);
+    m_fHeight = m_fCurrentHeight = FiniteOr(block.fHeight, m_fHeight);
     m_ObjectID = block.objectID;
     m_bFocussable = block.bFocussable;
     m_bInvisible = block.bInvisible;

@@ -113,7 +113,7 @@ public:
     void OnDataPoolChange(const DataPoolResource_t& dataPoolID) override;
 
     // Requested geometry; a change tells the layouter, nothing is redrawn
-    // before the next refresh.
+    // before the next refresh. A value that is not finite changes nothing.
     virtual void SetXPos(const float& fX);
     virtual void SetYPos(const float& fY);
     virtual void SetWidth(const float& fWidth);

@@ -8,6 +8,7 @@
 #include "tables/Pexl_LookupTables.h"
 
 #include <cstddef>
+#include <limits>
 
 namespace {
 
@@ -58,13 +59,30 @@ void* Pexl::AllocPixelBuffer(uint32_t pixelType, uint8_t externalMemory, uint32_
     if (externalMemory != 0) {
         return nullptr;
     }
-    const size_t pixels = static_cast<size_t>(width) * height;
+    // Both factors are below 2^32, so the pixel count fits 64 bits.
+    const uint64_t pixels = static_cast<uint64_t>(width) * height;
+    uint64_t size = 0;
     if (pixelType == Pexl_PixelType::A1) {
-        return Pexl_Memory::Allocate(pixels / 8);
+        size = pixels / 8;
+    } else {
+        const uint64_t bytes = Pexl_PixelType::BytesPerPixel(pixelType);
+        // The run-length types always come with their coded data.
+        if (bytes == 0) {
+            return nullptr;
+        }
+        // A row must fit the bitmap's 32-bit stride; a wrapped stride would make rows overlap and a
+        // wrapped size would give a block far smaller than the bitmap writes.
+        const uint64_t rowBytes = static_cast<uint64_t>(width) * bytes;
+        if (rowBytes > std::numeric_limits<uint32_t>::max() ||
+            (height != 0 && rowBytes > std::numeric_limits<uint64_t>::max() / height)) {
+            return nullptr;
+        }
+        size = rowBytes * height;
     }
-    const uint32_t bytes = Pexl_PixelType::BytesPerPixel(pixelType);
-    // The run-length types always come with their coded data.
-    return bytes != 0 ? Pexl_Memory::Allocate(pixels * bytes) : nullptr;
+    if (size > std::numeric_limits<size_t>::max()) {
+        return nullptr;
+    }
+    return Pexl_Memory::Allocate(static_cast<size_t>(size));
 }
 
 void Pexl::FreePixelBuffer(void* block, uint8_t externalMemory)

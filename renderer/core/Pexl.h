@@ -30,7 +30,8 @@ public:
     // Calls the function registered under the key with (first, key, first, second); 0 without one.
     virtual uintptr_t CallExtension(uint32_t key, uintptr_t first, uintptr_t second);
     // An uninitialised block for a bitmap of the type and size, or null when the external-memory flag is
-    // set or the type has no block of its own (the run-length types and numbers that are no type).
+    // set, the type has no block of its own (the run-length types and numbers that are no type) or the
+    // size does not fit: a row longer than a 32-bit stride or a block beyond the address space.
     virtual void* AllocPixelBuffer(uint32_t pixelType, uint8_t externalMemory, uint32_t width, uint32_t height);
     // Frees the block when it is not null and the external-memory flag is 0.
     virtual void FreePixelBuffer(void* block, uint8_t externalMemory);

@@ -452,7 +452,9 @@ void Pexl_Bitmap::AttachPixels(Pexl_Screen* owner, uint32_t pixelType, void* pix
     m_pixelType = pixelType;
     m_owner = owner;
     m_library = owner != nullptr ? owner->GetLibrary() : nullptr;
-    if (pixels == nullptr && m_library != nullptr) {
+    // An allocation width below the width wrapped in the family's 32-bit rounding: such a block could
+    // not hold the rows, so the bitmap gets none.
+    if (pixels == nullptr && m_library != nullptr && allocationWidth >= m_width) {
         pixels = m_library->AllocPixelBuffer(pixelType, m_externalMemory, allocationWidth, m_height);
     }
     m_pixels = static_cast<uint8_t*>(pixels);

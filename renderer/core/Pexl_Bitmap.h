@@ -153,7 +153,8 @@ protected:
     Pexl_Bitmap(uint32_t width, uint32_t height, uint8_t externalMemory);
 
     // For the families' constructors: takes the given pixels, or asks the screen's library object for a
-    // block of the type (null when the external-memory flag is set).
+    // block of the type (null when the external-memory flag is set, or when the block's size does not fit
+    // its arithmetic: then the bitmap has no pixels and nothing writes into it).
     void AttachPixels(Pexl_Screen* owner, uint32_t pixelType, void* pixels, uint32_t allocationWidth,
         uint32_t stride);
     // For the families' destructors: hands the block back to the library object, which frees it only

@@ -8,12 +8,16 @@
 #include "decoders/Pexl_File.h"
 #include "decoders/Pexl_ImageRecord.h"
 #include "decoders/Rdec_Decoder.h"
+#include "decoders/Rdec_Limits.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
 namespace {
+
+// Rdec_Decoder::GetFormat of the RLE, RAW and ZBM decoders.
+constexpr uint32_t kOwnFormats = 4;
 
 struct ReleaseBitmap {
     void operator()(Pexl_Bitmap* bitmap) const { bitmap->Release(); }
@@ -39,6 +43,13 @@ public:
 private:
     Rdec_Decoder* m_decoder;
 };
+
+// The renderer's own formats hand their pixels over unconverted or not at all (Decode refuses them),
+// so the converting path never makes bitmaps for them.
+bool Converts(const Rdec_Decoder& decoder)
+{
+    return decoder.GetFormat() != kOwnFormats;
+}
 
 // New library memory is not initialised; an image that a blit leaves partly unwritten shows black,
 // never what the memory held before.
@@ -88,9 +99,10 @@ bool Pexl_LoadImage(Pexl_File* file, Pexl_Screen* screen, Pexl_ImageRecord* reco
     }
     for (uint32_t entry : {Pexl_DecoderRegistry::Rle, Pexl_DecoderRegistry::Raw, Pexl_DecoderRegistry::Zbm}) {
         Rdec_Decoder* decoder = Pexl_DecoderRegistry::Get(entry);
-        if (decoder != nullptr && file != nullptr && file->Rewind() && decoder->Open(file) &&
-            decoder->CreateBitmaps(screen, record)) {
-            return true;
+        if (decoder != nullptr && file != nullptr && file->Rewind() && decoder->Open(file)) {
+            // The magic names this format, so what CreateBitmaps refuses is refused for good: the
+            // converting path would only find this decoder again.
+            return decoder->CreateBitmaps(screen, record);
         }
     }
     return Pexl_DecodeImage(file, screen, &record->colorBitmap,
@@ -109,8 +121,6 @@ bool Pexl_DecodeImage(Pexl_File* file, Pexl_Screen* screen, Pexl_Bitmap** colorB
         return false;
     }
     CloseOnExit closer(decoder);
-    width = width != 0 ? width : decoder->GetWidth();
-    height = height != 0 ? height : decoder->GetHeight();
     const auto handOut = [colorBitmap, alphaBitmap](Pexl_Bitmap* color, Pexl_Bitmap* alpha) {
         if (colorBitmap != nullptr) {
             *colorBitmap = color;
@@ -119,10 +129,29 @@ bool Pexl_DecodeImage(Pexl_File* file, Pexl_Screen* screen, Pexl_Bitmap** colorB
             *alphaBitmap = alpha;
         }
     };
+    if (!Converts(*decoder)) {
+        handOut(nullptr, nullptr);
+        return false;
+    }
+    width = width != 0 ? width : decoder->GetWidth();
+    height = height != 0 ? height : decoder->GetHeight();
+    // A requested size is held to the decoders' limit too; beyond it no bitmap can be made.
+    if (!Rdec_Limits::Accepts(width, height)) {
+        handOut(nullptr, nullptr);
+        return true;
+    }
 
+    // A bitmap whose pixel block could not be made counts as not made.
+    const auto create = [screen, width, height](uint32_t type) {
+        OwnedBitmap bitmap(screen->CreateBitmap(type, width, height, 0, nullptr));
+        if (bitmap != nullptr && bitmap->GetPixels() == nullptr) {
+            bitmap.reset();
+        }
+        return bitmap;
+    };
     OwnedBitmap color;
     if (colorBitmap != nullptr) {
-        color.reset(screen->CreateBitmap(colorType, width, height, 0, nullptr));
+        color = create(colorType);
         if (color == nullptr) {
             handOut(nullptr, nullptr);
             return true;
@@ -131,7 +160,7 @@ bool Pexl_DecodeImage(Pexl_File* file, Pexl_Screen* screen, Pexl_Bitmap** colorB
     // Without an alpha bitmap the image still decodes, only without its alpha.
     OwnedBitmap alpha;
     if (alphaBitmap != nullptr && decoder->HasAlpha()) {
-        alpha.reset(screen->CreateBitmap(alphaType, width, height, 0, nullptr));
+        alpha = create(alphaType);
     }
     for (Pexl_Bitmap* bitmap : {color.get(), alpha.get()}) {
         if (bitmap != nullptr) {
@@ -169,11 +198,17 @@ bool Pexl_DecodeInto(Pexl_File* file, Pexl_Screen* screen, Pexl_Bitmap* colorBit
         }
     }
     CloseOnExit closer(foundHere ? decoder : nullptr);
+    if (!Converts(*decoder)) {
+        return false;
+    }
 
     Pexl_Bitmap* target = colorBitmap != nullptr ? colorBitmap : alphaBitmap;
     const bool atTarget = (flags & Pexl_LoadFlags::DecodeAtTargetSize) != 0 && target != nullptr;
     const uint32_t width = atTarget ? target->GetWidth() : decoder->GetWidth();
     const uint32_t height = atTarget ? target->GetHeight() : decoder->GetHeight();
+    if (!Rdec_Limits::Accepts(width, height)) {
+        return false;
+    }
     OwnedBitmap image(screen->CreateBitmap(Pexl_PixelType::ARGB32, width, height, 0, nullptr));
     if (image == nullptr || image->GetPixels() == nullptr) {
         return false;

@@ -19,23 +19,25 @@ struct Pexl_LoadFlags {
 };
 
 // Turns an image file into bitmaps of the screen: the renderer's own formats are first offered to their
-// decoders' direct path; any other image is decoded through Pexl_DecodeImage into a colour bitmap of
-// colorType and, for an image with alpha and alphaType 5 (A8), an alpha bitmap. Width and height 0 mean
-// the image's own size. The result is that of the path taken; false without a record. The decoders must
-// have been created (Pexl_CreateDecoders).
+// decoders' direct path, and a file that one of them opens ends there (what its CreateBitmaps refuses is
+// refused); any other image is decoded through Pexl_DecodeImage into a colour bitmap of colorType and,
+// for an image with alpha and alphaType 5 (A8), an alpha bitmap. Width and height 0 mean the image's own
+// size. The result is that of the path taken; false without a record. The decoders must have been created
+// (Pexl_CreateDecoders).
 bool Pexl_LoadImage(Pexl_File* file, Pexl_Screen* screen, Pexl_ImageRecord* record, uint32_t colorType,
     uint32_t alphaType, uint32_t width, uint32_t height, uint32_t flags);
 
 // Decodes the file into new bitmaps, handing out those asked for. False, with no bitmap left behind,
-// when no decoder takes the file or decoding fails. When the colour bitmap cannot be made the result is
-// true with both bitmaps null (a caller treats a missing colour bitmap as a failed load). An alpha
-// bitmap is kept only for an image whose pixels carry alpha.
+// when no decoder takes the file, the decoder is one of the renderer's own formats (they never convert)
+// or decoding fails. When the colour bitmap cannot be made (also: a size beyond the decoders' limit, or
+// no pixel block) the result is true with both bitmaps null (a caller treats a missing colour bitmap as
+// a failed load). An alpha bitmap is kept only for an image whose pixels carry alpha.
 bool Pexl_DecodeImage(Pexl_File* file, Pexl_Screen* screen, Pexl_Bitmap** colorBitmap, Pexl_Bitmap** alphaBitmap,
     uint32_t colorType, uint32_t alphaType, uint32_t width, uint32_t height, uint32_t flags);
 
 // Decodes the file through a temporary ARGB32 bitmap and writes it into the given bitmaps (either may
 // be null): copied when the sizes match, else scaled. With a null decoder one is found (and closed
-// again) here.
+// again) here. False for the renderer's own formats and for a temporary size beyond the decoders' limit.
 bool Pexl_DecodeInto(Pexl_File* file, Pexl_Screen* screen, Pexl_Bitmap* colorBitmap, Pexl_Bitmap* alphaBitmap,
     uint32_t flags, Rdec_Decoder* decoder);
 

@@ -201,6 +201,65 @@ TEST_F(PexlDecoderRegistryTest, FilesNoPathTakesLoadNothing)
     EXPECT_FALSE(Pexl_LoadImage(&file, screen, nullptr, Pexl_PixelType::RGB32, Pexl_PixelType::A8, 0, 0, 0));
 }
 
+// A header that the direct path refused as too large once went on to the converting path, which found
+// the same decoder again (its Open checks only the magic) and made bitmaps of the header's size: at
+// 2^31 x 2^31 pixels the block size wrapped to nothing and clearing it overran the heap.
+TEST_F(PexlDecoderRegistryTest, AHeaderRefusedAsTooLargeIsRefusedOnEveryPath)
+{
+    const uint32_t huge = 0x80000000;
+    std::vector<uint8_t> rle = PexlRleBlock(8, 1, 1, 0, {0xFF000000}, {1, 0});
+    for (size_t i = 0; i < 4; ++i) {
+        rle[16 + i] = rle[20 + i] = static_cast<uint8_t>(huge >> (8 * i));
+    }
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"RAW", PexlBytes().Text("RAW ").U32({huge, huge, 0x4000004, 0, 0}).Take()},
+        {"ZBM", PexlBytes().Text("ZBM").U8({0}).U32({huge, huge, 0, 0, 0}).Take()},
+        {"RLE", rle},
+    };
+    const PexlBlockCounter counter;
+    for (const Case& c : cases) {
+        PexlForBothFileKinds(c.bytes, [&](Pexl_File& file, bool inMemory) {
+            EXPECT_FALSE(Pexl_LoadImage(&file, screen, &record, Pexl_PixelType::RGB32, Pexl_PixelType::A8, 0, 0, 0))
+                << c.name << " " << inMemory;
+            EXPECT_EQ(record.colorBitmap, nullptr) << c.name;
+            EXPECT_EQ(record.alphaBitmap, nullptr) << c.name;
+
+            Pexl_Bitmap* color = screen;
+            Pexl_Bitmap* alpha = screen;
+            EXPECT_FALSE(Pexl_DecodeImage(&file, screen, &color, &alpha, Pexl_PixelType::RGB32, Pexl_PixelType::A8,
+                0, 0, 0))
+                << c.name << " " << inMemory;
+            EXPECT_EQ(color, nullptr) << c.name;
+            EXPECT_EQ(alpha, nullptr) << c.name;
+            EXPECT_EQ(PexlBlockCounter::Live(), 0) << c.name << " " << inMemory;
+        });
+    }
+}
+
+// A size the caller asks for is held to the same limit as one read from a file: such a colour bitmap
+// cannot be made, which gives true with no bitmaps, as when the screen makes none.
+TEST_F(PexlDecoderRegistryTest, NoBitmapIsMadeAtARequestedSizeBeyondTheLimit)
+{
+    const std::vector<uint8_t> bytes = PexlReadDataFile("bmp24.bmp");
+    const PexlBlockCounter counter;
+    const uint32_t sizes[][2] = {{0x80000000, 0x80000000}, {40000, 1}, {5000, 5000}};
+    for (const auto& size : sizes) {
+        Pexl_MemoryFile file(bytes.data(), bytes.size());
+        Pexl_Bitmap* color = screen;
+        Pexl_Bitmap* alpha = screen;
+        EXPECT_TRUE(Pexl_DecodeImage(&file, screen, &color, &alpha, Pexl_PixelType::RGB32, Pexl_PixelType::A8,
+            size[0], size[1], 0))
+            << size[0] << " x " << size[1];
+        EXPECT_EQ(color, nullptr);
+        EXPECT_EQ(alpha, nullptr);
+        EXPECT_EQ(PexlBlockCounter::Live(), 0) << size[0] << " x " << size[1];
+    }
+}
+
 TEST_F(PexlDecoderRegistryTest, ConvertedImagesGetAColourBitmapAndForAlphaAnA8Bitmap)
 {
     struct Case {

@@ -93,6 +93,17 @@ public:
     const uint8_t* GetData() const override { return nullptr; }
 };
 
+// Runs check(file, inMemory) over the bytes twice: as a file in memory and as a file on disk.
+template <class TCheck>
+void PexlForBothFileKinds(const std::vector<uint8_t>& bytes, TCheck check)
+{
+    for (bool inMemory : {true, false}) {
+        Pexl_MemoryFile memory(bytes.data(), bytes.size());
+        PexlStreamedFile streamed(bytes);
+        check(inMemory ? static_cast<Pexl_File&>(memory) : streamed, inMemory);
+    }
+}
+
 // The bytes of a file below tests/data/renderer.
 inline std::vector<uint8_t> PexlReadDataFile(const std::string& name)
 {

@@ -112,10 +112,7 @@ TEST_F(PexlDirectDecoderTest, RawGreyBecomesRgb565AndItsAlphaPlaneABitmapOfItsOw
     const std::vector<uint8_t> bytes =
         Raw(3, 1, 0x1000002, 0x1000000, PexlBytes().U8({0xFF, 0x80, 0x00, 0x10, 0x20, 0x30}).Take());
     const PexlBlockCounter counter;
-    for (bool inMemory : {true, false}) {
-        Pexl_MemoryFile memory(bytes.data(), bytes.size());
-        PexlStreamedFile streamed(bytes);
-        Pexl_File& file = inMemory ? static_cast<Pexl_File&>(memory) : streamed;
+    PexlForBothFileKinds(bytes, [&](Pexl_File& file, bool inMemory) {
         ASSERT_TRUE(Create(Pexl_DecoderRegistry::Raw, file)) << inMemory;
         EXPECT_EQ(record.colorBitmap->GetExternalMemory(), 0) << inMemory;
         EXPECT_EQ(Words(record.colorBitmap), (std::vector<uint16_t>{0xFFFF, 0x8410, 0x0000})) << inMemory;
@@ -128,7 +125,7 @@ TEST_F(PexlDirectDecoderTest, RawGreyBecomesRgb565AndItsAlphaPlaneABitmapOfItsOw
         EXPECT_EQ(std::vector<uint8_t>(plane, plane + 3), (std::vector<uint8_t>{0x10, 0x20, 0x30})) << inMemory;
         ReleaseRecord();
         EXPECT_EQ(PexlBlockCounter::Live(), 0) << inMemory;
-    }
+    });
 }
 
 TEST_F(PexlDirectDecoderTest, RawFromAFileOwnsOneBlockPerBitmap)
@@ -252,17 +249,14 @@ TEST_F(PexlDirectDecoderTest, RefusesFilesThatDoNotHoldWhatTheirHeadersSay)
     };
     const PexlBlockCounter counter;
     for (const Case& c : cases) {
-        for (bool inMemory : {true, false}) {
-            Pexl_MemoryFile memory(c.bytes.data(), c.bytes.size());
-            PexlStreamedFile streamed(c.bytes);
-            Pexl_File& file = inMemory ? static_cast<Pexl_File&>(memory) : streamed;
+        PexlForBothFileKinds(c.bytes, [&](Pexl_File& file, bool inMemory) {
             Rdec_Decoder* decoder = Pexl_DecoderRegistry::Get(c.entry);
             EXPECT_EQ(decoder->Open(&file), c.opens) << c.name;
             EXPECT_FALSE(decoder->CreateBitmaps(screen, &record)) << c.name << " " << inMemory;
             EXPECT_EQ(record.colorBitmap, nullptr) << c.name;
             EXPECT_EQ(PexlBlockCounter::Live(), 0) << c.name << " " << inMemory;
             ReleaseRecord();
-        }
+        });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/Pexl.h"
+#include "core/Pexl_Bitmap.h"
 #include "core/Pexl_Memory.h"
 #include "core/Pexl_Screen.h"
 #include "tables/Pexl_LookupTables.h"
@@ -84,6 +85,50 @@ TEST_F(PexlLibraryTest, AllocatesTheBlockSizeOfEachPixelType)
         }
         library->FreePixelBuffer(block, 0);
     }
+    EXPECT_TRUE(g_liveBlocks.empty());
+}
+
+// A block whose size does not fit its arithmetic is never asked of the allocator: a product that
+// wrapped gave a tiny block that the bitmap then wrote as if it had the whole size.
+TEST_F(PexlLibraryTest, ABlockWhoseSizeDoesNotFitIsNotAllocated)
+{
+    struct Case {
+        const char* name;
+        uint32_t type;
+        uint32_t width;
+        uint32_t height;
+    };
+    const Case blocks[] = {
+        {"RGB32 of 2^31 x 2^31: 2^64 bytes, which wrap to 0", 1, 0x80000000, 0x80000000},
+        {"ARGB4444 rows of 2^33 - 2 bytes", 10, 0xFFFFFFFF, 0xFFFFFFFF},
+        {"ARGB32 rows of 2^32 bytes", 4, 0x40000000, 1},
+        {"RGB565 rows of 2^32 bytes", 6, 0x80000000, 1},
+    };
+    for (const Case& c : blocks) {
+        g_lastSize = 12345;
+        EXPECT_EQ(library->AllocPixelBuffer(c.type, 0, c.width, c.height), nullptr) << c.name;
+        EXPECT_EQ(g_lastSize, 12345u) << c.name;
+    }
+    EXPECT_TRUE(g_liveBlocks.empty());
+
+    // The bitmaps over such blocks have no pixels, so nothing writes into them.
+    Pexl_Screen* screen = library->CreateScreen(0, 1, 8, 4, 1, 0);
+    ASSERT_NE(screen, nullptr);
+    const size_t screenBlocks = g_liveBlocks.size();
+    const Case bitmaps[] = {
+        // Rounded up to whole bytes, the allocation width of 2^32 wraps to 0.
+        {"A1 of 2^32 - 7 columns", 9, 0xFFFFFFF9, 1},
+        // The stride of 2^32 bytes wraps to 0.
+        {"RGB32 of 2^30 columns", 1, 0x40000000, 2},
+    };
+    for (const Case& c : bitmaps) {
+        Pexl_Bitmap* bitmap = screen->CreateBitmap(c.type, c.width, c.height, 0, nullptr);
+        ASSERT_NE(bitmap, nullptr) << c.name;
+        EXPECT_EQ(bitmap->GetPixels(), nullptr) << c.name;
+        EXPECT_EQ(g_liveBlocks.size(), screenBlocks) << c.name;
+        bitmap->Release();
+    }
+    screen->Release();
     EXPECT_TRUE(g_liveBlocks.empty());
 }
 

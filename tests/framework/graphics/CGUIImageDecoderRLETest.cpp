@@ -1,6 +1,7 @@
 #include "CGUIImageDecoderRLE.h"
 #include "ImageDecoderTestSupport.h"
 #include "ImageFileBuilder.h"
+#include "Qo_Memory.h"
 
 namespace
 {
@@ -117,6 +118,62 @@ TEST_F(ImageDecoderTest, RLEFilesThatDoNotAddUpAreRefusedWithOneLine)
     };
     for (const Case& c : cases)
         ExpectRefused<CGUIImageDecoderRLE>(c.name, c.file, 0x4000002, LinesOf(c.line));
+}
+
+TEST_F(ImageDecoderTest, RLEFilesTooShortForTheirImageMakeNoPixelBlock)
+{
+    // 4096 x 4096 pixels would take a block of 64 MiB; the codes of these
+    // files cannot fill even a small part of it.
+    const std::uint32_t side = 4096;
+    const std::uint64_t blockSize = std::uint64_t{side} * side * 4;
+    struct Case
+    {
+        const char* name;
+        std::vector<std::uint8_t> file;
+    };
+    const Case cases[] = {
+        {"Pexl 8-bit runs", PexlHeader(8, side, side).U8({255, 0, 255, 1}).Bytes()},
+        {"Pexl 16-bit runs", PexlHeader(16, side, side).U16({0xFFFF, 0, 0xFFFF, 1}).Bytes()},
+        {"QUOR words", QuorHeader(false, side, side).U8({0xFF}).U32({0x800000FFu}).Bytes()},
+        {"QUOR indices", QuorHeader(true, side, side).U8({0xFF, 1, 0xFF, 0}).Bytes()},
+    };
+    ASSERT_LT(Qo_GetLargestMemoryBlock(), blockSize) << "an earlier block hides what this test looks for";
+    for (const Case& c : cases)
+    {
+        ExpectRefused<CGUIImageDecoderRLE>(c.name, c.file, 0x4000002,
+                                           {"ERROR: CGUIImageDecoderRLE::LoadImg: Truncated file.\n"});
+        EXPECT_LT(Qo_GetLargestMemoryBlock(), blockSize) << c.name;
+    }
+}
+
+TEST_F(ImageDecoderTest, RLECodesThatJustFillTheImageAreEnough)
+{
+    // One longest run or packet covers the whole image: the least data a
+    // file of that size can hold.
+    struct Case
+    {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        std::uint32_t pixels;
+    };
+    const Case cases[] = {
+        {"Pexl 8-bit run of 255", PexlHeader(8, 255, 1).U8({255, 1}).Bytes(), 255},
+        {"Pexl 16-bit run of 65535", PexlHeader(16, 255, 257).U16({0xFFFF, 1}).Bytes(), 65535},
+        {"QUOR word packet of 128", QuorHeader(false, 128, 1).U8({0xFF}).U32({0x800000FFu}).Bytes(), 128},
+        {"QUOR index packet of 128", QuorHeader(true, 128, 1).U8({0xFF, 1}).Bytes(), 128},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::uint8_t> bytes = c.file;
+        CGUIImageDecoderRLE decoder;
+        CGUIImageData image;
+        ASSERT_TRUE(Decode(decoder, bytes, 0x4000002, image)) << c.name;
+        std::vector<std::uint8_t> expected;
+        for (std::uint32_t i = 0; i < c.pixels; ++i)
+            expected.insert(expected.end(), BLUE.begin(), BLUE.end());
+        EXPECT_EQ(Pixels(image), expected) << c.name;
+    }
+    EXPECT_TRUE(m_Log.lines.empty());
 }
 
 } // namespace

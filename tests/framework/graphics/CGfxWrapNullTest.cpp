@@ -4,6 +4,8 @@
 #include "CGUIImageData.h"
 #include "CGUIImageDecoder.h"
 #include "CGUIImageLoader.h"
+#include "CGUIResourceManager.h"
+#include "CGUIStreamReaderXML.h"
 #include "CGUITrace.h"
 #include "CGfxWrapNull.h"
 #include "LogCapture.h"
@@ -193,6 +195,38 @@ TEST_F(CGfxWrapNullTest, TheForegroundColourIsStoredAsARGB)
     Gfx().SetRenderOption(false);
     EXPECT_FALSE(Gfx().GetImageFiltering());
     EXPECT_FALSE(Gfx().GetRenderOption());
+}
+
+// The resource manager holds the image-table lock while it asks the back end
+// to grow the table. Taking that lock again inside made every image list that
+// reaches past the built-in entries, and every dynamic image beyond them, wait
+// for itself for ever.
+TEST_F(CGfxWrapNullTest, TheResourceManagerGrowsTheTableUnderItsOneLock)
+{
+    CGUIResourceManager::DeleteInstance();
+    CGUIStreamReaderXML reader;
+    TempResourceFolder folder;
+    std::string entries;
+    // The project IDs 766 to 899: every entry past the built-in ones has a path.
+    for (int i = 766; i < 900; ++i)
+        entries += "<Image>\n<ImagePath>i" + std::to_string(i) +
+                   ".png</ImagePath>\n<Permanent>false</Permanent>\n<Comment></Comment>\n</Image>\n";
+    folder.Write("images.xml", "<Images>\n<FileVersion>1</FileVersion>\n<IDofFirstImage>766</IDofFirstImage>\n"
+                               "<ImageCount>134</ImageCount>\n" +
+                                   entries + "</Images>\n");
+    CGUIResourceManager* pManager = CGUIComponentRegistry::GetInstance()->GetResourceManager();
+
+    EXPECT_TRUE(pManager->RegisterImageResourcesFromFile(Qo_String("images.xml")));
+    // The last ID, 899, is at index 899 + 77.
+    EXPECT_EQ(Gfx().GetImageCount(), 977u);
+    EXPECT_EQ(ToUtf8(pManager->GetImagePath(899)), "i899.png");
+
+    // No project entry is free any more: the dynamic image grows the table.
+    Qo_UByte aPixels[4] = {};
+    EXPECT_EQ(pManager->RegisterDynamicImage(aPixels, 1, 1, 0x4000000u, false), 900);
+    EXPECT_EQ(Gfx().GetImageCount(), 987u);
+    EXPECT_TRUE(m_Log.lines.empty());
+    CGUIResourceManager::DeleteInstance();
 }
 
 TEST(CFntWrapNullTest, MeasuresNothingAndTakesAnyFontCount)

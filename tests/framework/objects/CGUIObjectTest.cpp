@@ -108,6 +108,7 @@ TEST_F(ObjectTest, SettersTellTheLayouterOnlyOfRealChanges)
         std::vector<int> expectedReasons;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
     const Case cases[] = {
         {"x unchanged", &CGUIObject::SetXPos, 10.0f, {}},
         {"x changed", &CGUIObject::SetXPos, 11.0f, {2}},
@@ -115,7 +116,11 @@ TEST_F(ObjectTest, SettersTellTheLayouterOnlyOfRealChanges)
         {"width changed", &CGUIObject::SetWidth, 31.0f, {0}},
         {"height unchanged", &CGUIObject::SetHeight, 40.0f, {}},
         {"height changed", &CGUIObject::SetHeight, -5.0f, {1}},
-        {"x NaN", &CGUIObject::SetXPos, nan, {2}},
+        // A value that is not finite is no geometry: the old one stays.
+        {"x NaN", &CGUIObject::SetXPos, nan, {}},
+        {"y infinite", &CGUIObject::SetYPos, inf, {}},
+        {"width NaN", &CGUIObject::SetWidth, nan, {}},
+        {"height minus infinity", &CGUIObject::SetHeight, -inf, {}},
     };
     for (const Case& c : cases)
     {
@@ -127,16 +132,20 @@ TEST_F(ObjectTest, SettersTellTheLayouterOnlyOfRealChanges)
         // The current geometry waits for the next refresh.
         EXPECT_EQ(pObject->GetCurrentXPos(), 10.0f) << c.name;
         EXPECT_EQ(pObject->GetCurrentWidth(), 30.0f) << c.name;
+        if (c.expectedReasons.empty())
+        {
+            EXPECT_TRUE(SameRect(pObject->GetRect(), CGUIRect(10, 20, 40, 60))) << c.name;
+        }
         delete pObject;
     }
 
-    // A NaN never equals itself, so setting it again is a change again.
+    // A rectangle whose size overflows to infinity keeps the old size.
     CProbeObject* pObject = Leaf("b", m_pRoot.get(), 0, 0, 1, 1);
-    pObject->SetXPos(nan);
-    auto* pLayouter = new CRecordingLayouter(pObject, false);
-    pLayouter->m_GeometryChanges.clear();
-    pObject->SetXPos(nan);
-    EXPECT_EQ(pLayouter->m_GeometryChanges, std::vector<int>{2});
+    pObject->SetRect(CGUIRect(-3e38f, -3e38f, 3e38f, 3e38f));
+    EXPECT_EQ(pObject->GetXPos(), -3e38f);
+    EXPECT_EQ(pObject->GetYPos(), -3e38f);
+    EXPECT_EQ(pObject->GetWidth(), 1.0f);
+    EXPECT_EQ(pObject->GetHeight(), 1.0f);
 }
 
 TEST_F(ObjectTest, TheHitTestUsesTheOldSizeUntilTheNextRefresh)

@@ -1,0 +1,363 @@
+// Writes the seed corpora of the fuzz targets into the folder given (tests/fuzz/corpus, through
+// scripts/fuzz.sh seeds): dialogs and resource lists with the project's stream writers, the renderer's
+// and the framework's own image formats, sound and language files by their layouts, and copies of the
+// small image files of the decoder tests. Every seed is small, so that replaying a corpus takes no time.
+
+#include "CGUIComponentRegistry.h"
+#include "CGUICompositeObject.h"
+#include "CGUILayouterAlignToParent.h"
+#include "CGUILayouterAnchor.h"
+#include "CGUILayouterGrid.h"
+#include "CGUILayouterList.h"
+#include "CGUILayouterPercentage.h"
+#include "CGUILayouterReposition.h"
+#include "CGUILayoutUtils.h"
+#include "CGUILoadDialogCmd.h"
+#include "CGUIObject.h"
+#include "CGUIQuitCmd.h"
+#include "CGUIResourceManager.h"
+#include "CGUISingleCmdBehaviour.h"
+#include "CGUIStreamWriter.h"
+#include "CGUIStreamWriterBinary.h"
+#include "CGUIStreamWriterXML.h"
+#include "CGUIToggleBehaviour.h"
+#include "NSmartPtrSharedPtr.h"
+#include "NStartup.h"
+#include "Qo_MemoryFile.h"
+#include "Qo_String.h"
+
+#include "ImageFileBuilder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<uint8_t>;
+
+void WriteFile(const fs::path& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    WriteFile(path, Bytes(text.begin(), text.end()));
+}
+
+void CopyTestData(const fs::path& folder, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+    {
+        const fs::path source = fs::path(VELTRA_TEST_DATA_DIR) / name;
+        fs::copy_file(source, folder / source.filename(), fs::copy_options::overwrite_existing);
+    }
+}
+
+// --- streams through the project's writers ---------------------------------------------------------
+
+// A memory file that remembers how far it was written: writing a dialog rewinds the file at its end.
+class SeedFile : public Qo_MemoryFile
+{
+public:
+    explicit SeedFile(std::vector<char>& buffer)
+        : Qo_MemoryFile(buffer.data(), static_cast<unsigned>(buffer.size()), Qo_File::MODE_WRITE), m_Buffer(buffer)
+    {
+    }
+    unsigned Write(const void* pBuffer, unsigned count) override { return Note(Qo_MemoryFile::Write(pBuffer, count)); }
+    unsigned Write16(const Qo_UInt16* pValues, unsigned count) override
+    {
+        return Note(Qo_MemoryFile::Write16(pValues, count));
+    }
+    unsigned Write32(const Qo_UInt32* pValues, unsigned count) override
+    {
+        return Note(Qo_MemoryFile::Write32(pValues, count));
+    }
+    Bytes Written() const { return Bytes(m_Buffer.begin(), m_Buffer.begin() + m_uiEnd); }
+
+private:
+    unsigned Note(unsigned result)
+    {
+        m_uiEnd = std::max(m_uiEnd, GetCurrentPos());
+        return result;
+    }
+
+    std::vector<char>& m_Buffer;
+    unsigned m_uiEnd = 0;
+};
+
+// What a new writer of the class wrote into a memory file through the given function.
+template <class TWriter, class TWrite>
+Bytes WriteStream(TWrite write)
+{
+    std::vector<char> buffer(1 << 16);
+    SeedFile file(buffer);
+    TWriter writer;
+    write(writer, file);
+    return file.Written();
+}
+
+// A dialog with every layouter, a behaviour with a command and nested composites.
+std::unique_ptr<CGUICompositeObject> SampleDialog()
+{
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+
+    auto* pCentred = new CGUIObject(pDialog.get(), 0.0f, 0.0f, 40.0f, 20.0f, 2);
+    auto* pAlign = new CGUILayouterAlignToParent(pCentred);
+    pAlign->SetHorizontalAlignment(CGUILayouterAlignToParent::ALIGN_H_CENTER);
+    pAlign->SetVerticalAlignment(CGUILayouterAlignToParent::ALIGN_V_BOTTOM);
+    auto* pClick = new CGUISingleCmdBehaviour();
+    pClick->SetCommand(NSmartPtr::SharedPtr<CGUICommand>(new CGUILoadDialogCmd(Qo_String("Next"), 1, 0)), BT_CLICK);
+    pCentred->SetBehaviour(pClick);
+
+    auto* pAnchored = new CGUIObject(pDialog.get(), 10.0f, 10.0f, 50.0f, 30.0f, 3);
+    (new CGUILayouterAnchor(pAnchored))->SetAnchors(true, true, true, false);
+    auto* pQuit = new CGUISingleCmdBehaviour();
+    pQuit->SetCommand(NSmartPtr::SharedPtr<CGUICommand>(new CGUIQuitCmd()), BT_LONG_CLICK);
+    pAnchored->SetBehaviour(pQuit);
+
+    auto* pScaled = new CGUIObject(pDialog.get(), 0.0f, 0.0f, 10.0f, 10.0f, 4);
+    new CGUILayouterPercentage(pScaled, 10.0f, 20.0f, 50.0f, 25.0f);
+    pScaled->SetBehaviour(new CGUIToggleBehaviour());
+
+    auto* pGrid = new CGUICompositeObject(pDialog.get(), 0.0f, 100.0f, 100.0f, 60.0f, 5);
+    for (ObjectHandle_t id : {51, 52, 53})
+        new CGUIObject(pGrid, 0.0f, 0.0f, 20.0f, 20.0f, id);
+    auto* pCells = new CGUILayouterGrid();
+    pCells->SetRow(2);
+    pCells->SetColumn(2);
+    pCells->SetMakeSameSize(true);
+    pCells->SetAssociatedObject(pGrid);
+    pCells->DoLayout(CGUILayouter::REASON_ALL);
+
+    auto* pList = new CGUICompositeObject(pDialog.get(), 120.0f, 100.0f, 100.0f, 60.0f, 6);
+    new CGUILayouterList(pList, CGUILayoutUtils::REPOSITION_ALIGN_TOP, false);
+    for (ObjectHandle_t id : {61, 62})
+        new CGUIObject(pList, 0.0f, 0.0f, 30.0f, 12.0f, id);
+
+    auto* pStack = new CGUICompositeObject(pDialog.get(), 0.0f, 180.0f, 200.0f, 40.0f, 7);
+    auto* pReposition = new CGUILayouterReposition(nullptr, CGUILayoutUtils::REPOSITION_ALIGN_LEFT, 4.0f, false);
+    pReposition->SetBorderSpace(2.0f);
+    pReposition->SetAssociatedObject(pStack);
+    for (ObjectHandle_t id : {71, 72, 73})
+        new CGUIObject(pStack, 0.0f, 0.0f, 25.0f, 25.0f, id);
+    pReposition->DoLayout(CGUILayouter::REASON_ALL);
+    return pDialog;
+}
+
+template <class TWriter>
+Bytes DialogFile(CGUIObject* pDialog)
+{
+    return WriteStream<TWriter>([pDialog](TWriter&, Qo_File& file) {
+        CGUIComponentRegistry::GetInstance()->GetResourceManager()->WriteDialogToStream(&file, pDialog);
+    });
+}
+
+struct ListEntry_t
+{
+    const char* path;
+    bool bPermanent;
+};
+
+// A resource list as the export lays it out: group, file version, first ID, count, the entries.
+template <class TWriter>
+Bytes ResourceList(const char* kind, const char* entryTag, const char* firstTag, const char* countTag,
+                   const char* pathTag, int32_t first, const std::vector<ListEntry_t>& entries)
+{
+    return WriteStream<TWriter>([&](TWriter& writer, Qo_File& file) {
+        writer.SetStreamingFile(&file);
+        writer.WriteCommentTag(kind);
+        writer.WriteStreamingFileHeader(1);
+        writer.WriteInt(first, firstTag);
+        writer.WriteInt(static_cast<int32_t>(entries.size()), countTag);
+        for (const ListEntry_t& entry : entries)
+        {
+            writer.WriteCommentTag(entryTag);
+            writer.WriteString(Qo_String(entry.path), pathTag);
+            if (std::string(kind) == "Fonts")
+            {
+                writer.WriteInt(16, "FontSize");
+                writer.WriteInt(1, "FontStyle");
+            }
+            writer.WriteBool(entry.bPermanent, "Permanent");
+            writer.WriteString(Qo_String("a comment"), "Comment");
+            writer.WriteCommentTag((std::string("/") + entryTag).c_str());
+        }
+        writer.WriteCommentTag((std::string("/") + kind).c_str());
+        writer.SetStreamingFile(nullptr);
+    });
+}
+
+template <class TWriter>
+void WriteResourceLists(const fs::path& folder, const char* suffix)
+{
+    const std::string end = suffix;
+    WriteFile(folder / ("images" + end),
+              ResourceList<TWriter>("Images", "Image", "IDofFirstImage", "ImageCount", "ImagePath", 766,
+                                    {{"images/a.png", false}, {"images\\b.bmp", true}}));
+    WriteFile(folder / ("fonts" + end),
+              ResourceList<TWriter>("Fonts", "Font", "IDofFirstFont", "FontCount", "FontPath", 1,
+                                    {{"fonts/sans.ttf", true}}));
+    WriteFile(folder / ("sounds" + end),
+              ResourceList<TWriter>("Sounds", "Sound", "IDofFirstSound", "SoundCount", "SoundPath", 1,
+                                    {{"sounds/click.wav", false}, {"sounds/beep.wav", false}}));
+    WriteFile(folder / ("general_resources" + end),
+              ResourceList<TWriter>("GeneralResources", "Resource", "IDofFirstResource", "ResourceCount",
+                                    "ResourcePath", 14, {{"other/data.bin", false}}));
+}
+
+// --- files of fixed layouts --------------------------------------------------------------------
+
+// The renderer's run-length file: header, colour table, run codes.
+Bytes RendererRle(unsigned codeWidth, std::initializer_list<unsigned> codes)
+{
+    ImageFileBuilder file;
+    file.Text("Pexl_RLE").U8({codeWidth, 1, 0, 0, 8, 8, 8, 8}).U32({3, 2, 2, 0, 0, 48});
+    file.U32({0xFF112233u, 0x80445566u});
+    for (unsigned code : codes)
+    {
+        if (codeWidth == 16)
+            file.U16({code});
+        else
+            file.U8({code});
+    }
+    return file.Bytes();
+}
+
+Bytes Wave(unsigned channels, unsigned bits, const Bytes& samples, bool extraChunk)
+{
+    const unsigned blockAlign = channels * bits / 8;
+    ImageFileBuilder body;
+    body.Text("WAVE");
+    if (extraChunk)
+        body.Text("LIST").U32({3}).U8({1, 2, 3, 0});
+    body.Text("fmt ").U32({16}).U16({1, channels}).U32({8000, 8000 * blockAlign}).U16({blockAlign, bits});
+    body.Text("data").U32({static_cast<uint32_t>(samples.size())});
+    Bytes bytes = body.Bytes();
+    bytes.insert(bytes.end(), samples.begin(), samples.end());
+    if (samples.size() % 2 != 0)
+        bytes.push_back(0);
+    ImageFileBuilder file;
+    file.Text("RIFF").U32({static_cast<uint32_t>(bytes.size())});
+    Bytes result = file.Bytes();
+    result.insert(result.end(), bytes.begin(), bytes.end());
+    return result;
+}
+
+void WriteRendererImages(const fs::path& folder)
+{
+    WriteFile(folder / "raw_argb32.raw",
+              ImageFileBuilder().Text("RAW ").U32({2, 1, 0x4000003, 0}).U32({0xFF0000FF, 0x8000FF00}).Bytes());
+    WriteFile(folder / "raw_grey_alpha.raw",
+              ImageFileBuilder().Text("RAW ").U32({3, 1, 0x1000002, 0x1000000}).U8({255, 128, 0, 10, 20, 30}).Bytes());
+    WriteFile(folder / "raw_4444.raw",
+              ImageFileBuilder().Text("RAW ").U32({2, 1, 0x2000003, 0}).U16({0xF00F, 0x0FF0}).Bytes());
+    WriteFile(folder / "zbm_alpha.zbm",
+              ImageFileBuilder().Text("ZBM").U8({1}).U32({2, 1, 4, 2}).U16({0xF800, 0x001F}).U8({0x80, 0x40}).Bytes());
+    WriteFile(folder / "rle8.rle", RendererRle(8, {4, 1, 2, 0, 0, 0}));
+    WriteFile(folder / "rle16_literal.rle", RendererRle(16, {0, 3, 0, 1, 0, 3, 1, 0, 0}));
+    CopyTestData(folder, {"renderer/png_rgba.png", "renderer/png_palette_trns.png", "renderer/png_grey1.png",
+                          "renderer/png_interlaced.png", "renderer/jpeg_grey.jpg", "renderer/jpeg_truncated.jpg",
+                          "renderer/bmp16.bmp", "renderer/bmp24_v5.bmp", "renderer/bmp32.bmp",
+                          "renderer/tga8_mapped.tga", "renderer/tga24_top.tga", "renderer/tga32.tga"});
+}
+
+void WriteFrameworkImages(const fs::path& folder)
+{
+    WriteFile(folder / "zbm_alpha.zbm",
+              ImageFileBuilder().Text("ZBM").U8({1}).U32({2, 1, 4, 2}).U16({0xF800, 0x001F}).U8({0x80, 0x40}).Bytes());
+    WriteFile(folder / "raw_grey_alpha.raw",
+              ImageFileBuilder().Text("RAW ").U32({2, 2, 0x1000002, 1}).U8({10, 20, 30, 40, 1, 2, 3, 4}).Bytes());
+    WriteFile(folder / "raw_565.raw",
+              ImageFileBuilder().Text("RAW ").U32({2, 1, 0x2000000, 0}).U8({0x1F, 0xF8, 0xE0, 0x07}).Bytes());
+    WriteFile(folder / "rle_pexl.rle", ImageFileBuilder()
+                                           .Text("Pexl_RLE")
+                                           .U8({8, 0, 1, 0, 8, 8, 8, 8})
+                                           .U32({3, 2, 2, 0, 0, 0})
+                                           .U32({0xFFFF0000u, 0x800000FFu})
+                                           .U8({2, 0, 4, 1})
+                                           .Bytes());
+    WriteFile(folder / "rle_quor_indices.rle", ImageFileBuilder()
+                                                   .Text("QUOR_RLE")
+                                                   .U8({0, 8, 0, 0})
+                                                   .U32({5, 1, 2})
+                                                   .U32({0xFFFF0000u, 0x800000FFu})
+                                                   .U8({0x03, 0, 1, 1, 0, 0x80, 1})
+                                                   .Bytes());
+    WriteFile(folder / "rle_quor_words.rle", ImageFileBuilder()
+                                                 .Text("QUOR_RLE")
+                                                 .U8({0, 32, 0, 0})
+                                                 .U32({3, 2, 0})
+                                                 .U8({0x83})
+                                                 .U32({0x800000FFu})
+                                                 .U8({0x01})
+                                                 .U32({0xFFFF0000u, 0x800000FFu})
+                                                 .Bytes());
+    WriteText(folder / "shapes.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"4\" viewBox=\"0 0 16 8\">"
+              "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/>"
+              "<stop offset=\"1\" stop-color=\"#00f\" stop-opacity=\"0.5\"/></linearGradient></defs>"
+              "<g transform=\"translate(1,1) scale(0.5)\"><rect width=\"6\" height=\"6\" fill=\"url(#g)\"/>"
+              "<circle cx=\"12\" cy=\"4\" r=\"3\" stroke=\"green\" stroke-width=\"1\" fill=\"none\"/>"
+              "<path d=\"M0 0 L4 4 Q6 0 8 4 C9 5 10 6 12 2 Z\" fill=\"rgb(10,20,30)\" opacity=\".7\"/>"
+              "<polygon points=\"0,8 4,6 8,8\"/><ellipse cx=\"3\" cy=\"3\" rx=\"2\" ry=\"1\"/></g></svg>");
+    CopyTestData(folder, {"graphics/bmp1_10x2.bmp", "graphics/bmp4_3x2.bmp", "graphics/bmp24_3x2.bmp",
+                          "graphics/bmp32_3x2.bmp", "graphics/jpg_baseline_3x2.jpg", "graphics/jpg_progressive_3x2.jpg",
+                          "graphics/png_interlaced_3x2.png", "graphics/png_palette_trns_3x2.png",
+                          "graphics/png_grey_3x2.png", "graphics/webp_alpha_3x2.webp",
+                          "graphics/webp_lossless_3x2.webp", "graphics/webp_lossy_3x2.webp"});
+}
+
+void WriteSounds(const fs::path& folder)
+{
+    WriteFile(folder / "mono8.wav", Wave(1, 8, {0x80, 0x90, 0xA0}, false));
+    WriteFile(folder / "stereo16_list.wav", Wave(2, 16, {0, 1, 2, 3, 4, 5, 6, 7}, true));
+}
+
+void WriteLanguageFiles(const fs::path& folder)
+{
+    WriteText(folder / "texts.lng", "\xEF\xBB\xBFOK\r\nCancel\r\nFile {1} of {2}\r\nLine\\nbreak\r\n"
+                                     "gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC\r\n\r\n");
+    WriteText(folder / "no_last_line_end.lng", "first\nsecond\nthird");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const fs::path root = argv[1];
+    for (const char* target : {"Pexl_ImageLoader", "CGUIImageLoader", "CGUIStreamReaderXML", "CGUIStreamReaderBinary",
+                               "CGUIWavLoader", "CGUILocalisationTable", "CGUIResourceManager"})
+        fs::create_directories(root / target);
+
+    NStartup::InitConsole();
+    std::unique_ptr<CGUICompositeObject> pDialog = SampleDialog();
+    WriteFile(root / "CGUIStreamReaderXML" / "sample_dialog.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
+    WriteFile(root / "CGUIStreamReaderBinary" / "sample_dialog.bin", DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
+    pDialog.reset();
+
+    WriteResourceLists<CGUIStreamWriterXML>(root / "CGUIResourceManager", ".xml");
+    WriteResourceLists<CGUIStreamWriterBinary>(root / "CGUIResourceManager", ".bin");
+    WriteRendererImages(root / "Pexl_ImageLoader");
+    WriteFrameworkImages(root / "CGUIImageLoader");
+    WriteSounds(root / "CGUIWavLoader");
+    WriteLanguageFiles(root / "CGUILocalisationTable");
+    NStartup::DeleteWrapperClasses();
+    return 0;
+}
