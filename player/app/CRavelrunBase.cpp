@@ -181,7 +181,15 @@ void CRavelrunBase::ParseArguments(Qo_UInt32 uiCount, const Qo_String* pArgument
             if (argument == Qo_String("--resourcefile"))
             {
                 LogInfo(Qo_String("using resource-file: ") + value + "\n");
-                pHandler->SetResourceFile(value, false);
+                try
+                {
+                    pHandler->SetResourceFile(value, false);
+                }
+                catch (const CGUIException&)
+                {
+                    // A header the handler refuses has been logged; the
+                    // player goes on without that pack.
+                }
                 pHandler->m_iSearchOrder = CGUIResourceFileHandler::SEARCH_PACKED_FIRST;
             }
             else

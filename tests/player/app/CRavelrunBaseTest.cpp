@@ -4,6 +4,7 @@
 #include "CGUITrace.h"
 #include "CRavelrunStartup.h"
 #include "LogCapture.h"
+#include "ResourcePackBytes.h"
 #include "TempWorkingFolder.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,34 @@ TEST_F(CRavelrunBaseTest, TheResourceOptionsActOnTheResourceFileHandler)
                          }));
     EXPECT_EQ(pHandler->GetResourceFileCount(), 0u);
     EXPECT_FALSE(startup.IsStopped());
+}
+
+TEST_F(CRavelrunBaseTest, ARefusedPackHeaderCostsOnlyThatPack)
+{
+    CGUIResourceFileHandler* pHandler = CGUIComponentRegistry::GetInstance()->GetResourceFileHandler();
+    PackLayout layout;
+    layout.entries = {{"RavelrunConfig.xml", "<Configuration>\n"}};
+    folder.Write("Resources.dat", PackBytes(layout));
+    std::string newer = PackBytes(layout);
+    PutWord(newer, 0, 3);
+    folder.Write("Resources1.dat", newer);
+    NRavelrun::CRavelrunStartup startup;
+    const std::string path = folder.PathOf("");
+    Parse(startup, {"--resourcepath", path, "--resourcefile", "Resources1.dat", "--resourcefile", "Resources.dat",
+                    "--touch", "t0"});
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "INFO: using resource-path: " + path + "\n",
+                             "INFO: using resource-file: Resources1.dat\n",
+                             "ERROR: CGUIResourceFileHandler::ReadResourceHeader: HandlerVersion (2) < "
+                             "ResourceFileVersion (3).\n",
+                             "INFO: using resource-file: Resources.dat\n",
+                             "INFO: using TOUCH-device: t0\n",
+                         }));
+    EXPECT_EQ(pHandler->GetResourceFileCount(), 1u);
+    unsigned index = 0;
+    EXPECT_TRUE(pHandler->FindResourceEntry(Qo_String("RavelrunConfig.xml"), index));
+    EXPECT_EQ(pHandler->m_iSearchOrder, CGUIResourceFileHandler::SEARCH_PACKED_FIRST);
+    pHandler->ReleaseAll();
 }
 
 TEST_F(CRavelrunBaseTest, ThePlatformTextNamesThisBuild)

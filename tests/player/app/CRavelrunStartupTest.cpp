@@ -3,14 +3,18 @@
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
+#include "CGUICompositeObject.h"
 #include "CGUIProfiler.h"
+#include "CGUIResourceFileHandler.h"
 #include "CGUITrace.h"
 #include "CGfxEnvWin.h"
 #include "CGfxWrap.h"
 #include "CGfxWrapPexl.h"
 #include "CRavelrunStartup.h"
+#include "ExportedFiles.h"
 #include "LogCapture.h"
 #include "PlayerConfigText.h"
+#include "ResourcePackBytes.h"
 #include "Qo_Clock.h"
 #include "Qo_TestClock.h"
 #include "TempWorkingFolder.h"
@@ -18,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +48,9 @@ struct RunningState
 {
     bool bRan = false;
     float fRootWidth = 0.0f;
+    // The start dialog under the root.
+    Qo_UInt32 uiRootChildren = 0;
+    ObjectHandle_t firstChildID = 0;
     float fRootHeight = 0.0f;
     Qo_UInt32 uiWindowWidth = 0;
     Qo_UInt32 uiWindowHeight = 0;
@@ -62,7 +70,27 @@ class CRavelrunStartupTest : public ::testing::Test
 {
 protected:
     void SetUp() override { Registry()->GetTrace()->AddObserver(&log); }
-    void TearDown() override { Registry()->GetTrace()->RemoveObserver(&log); }
+    void TearDown() override
+    {
+        // The GUI root sets the configured resource path for the process.
+        Registry()->GetResourceFileHandler()->SetResourcePath(Qo_String());
+        Registry()->GetTrace()->RemoveObserver(&log);
+    }
+
+    // A configuration whose project is a start dialog in the working folder
+    // and nothing else, in XML.
+    PlayerConfig Runnable()
+    {
+        CGUICompositeObject dialog(nullptr, 0, 0, 40, 30, 100);
+        folder.Write("Start.xml", DialogFileText(dialog));
+        PlayerConfig config;
+        config.resourcePathPrefix = "";
+        config.animations = config.images = config.fonts = config.sounds = config.generalResources = "";
+        config.dataPool = config.properties = config.language = "";
+        config.dialog = "Start";
+        config.streamingMode = 0;
+        return config;
+    }
 
     static CGUIComponentRegistry* Registry() { return CGUIComponentRegistry::GetInstance(); }
 
@@ -81,6 +109,9 @@ protected:
             CGUIComponentRegistry* pRegistry = Registry();
             state.bRan = true;
             state.fRootWidth = CGUI::GetInstance()->GetWidth();
+            state.uiRootChildren = CGUI::GetInstance()->GetChildCount();
+            if (state.uiRootChildren != 0)
+                state.firstChildID = CGUI::GetInstance()->GetChild(0)->GetObjectID();
             state.fRootHeight = CGUI::GetInstance()->GetHeight();
             CGfxEnv* pEnv = pRegistry->GetGfxEnv();
             state.uiWindowWidth = pEnv->GetWindowWidth();
@@ -215,7 +246,7 @@ TEST_F(CRavelrunStartupTest, AScreenSideThePlayerCannotMakeFailsBeforeTheWindow)
 
 TEST_F(CRavelrunStartupTest, TheCommandLineSizeWinsAndConfiguredLayersAreAddedOnce)
 {
-    PlayerConfig config;
+    PlayerConfig config = Runnable();
     config.layers = {{0, 800, 800, 480, 0x2000000u, 1},
                      {5, 100, 104, 50, 0x2000000u, 2},
                      {3, 10, 10, 20, 0x4000000u, 1},
@@ -224,6 +255,8 @@ TEST_F(CRavelrunStartupTest, TheCommandLineSizeWinsAndConfiguredLayersAreAddedOn
     ProbeRunningPlayer();
     EXPECT_EQ(Run({"--screenwidth", "320", "--screenheight", "240", "--quitafter", "0"}), 0);
     ASSERT_TRUE(state.bRan);
+    EXPECT_EQ(state.uiRootChildren, 1u);
+    EXPECT_EQ(state.firstChildID, 100);
     EXPECT_EQ(state.fRootWidth, 320.0f);
     EXPECT_EQ(state.fRootHeight, 240.0f);
     EXPECT_EQ(state.uiWindowWidth, 320u);
@@ -242,6 +275,24 @@ TEST_F(CRavelrunStartupTest, TheCommandLineSizeWinsAndConfiguredLayersAreAddedOn
     for (const std::string& line : log.lines)
         EXPECT_EQ(line.find("ERROR: "), std::string::npos) << line;
     ExpectEverythingShutDown();
+}
+
+TEST_F(CRavelrunStartupTest, TheWholeProjectCanComeFromAPackedResourceFile)
+{
+    PlayerConfig config = Runnable();
+    PackLayout pack;
+    pack.entries = {{"RavelrunConfig.xml", PlayerConfigText(config)}, {"Start.xml", folder.Read("Start.xml")}};
+    std::filesystem::remove(folder.PathOf("Start.xml"));
+    folder.Write("Resources.dat", PackBytes(pack));
+    ProbeRunningPlayer();
+    EXPECT_EQ(Run({"--resourcefile", "Resources.dat", "--quitafter", "0"}), 0);
+    ASSERT_TRUE(state.bRan);
+    EXPECT_EQ(state.uiRootChildren, 1u);
+    EXPECT_EQ(state.firstChildID, 100);
+    for (const std::string& line : log.lines)
+        EXPECT_EQ(line.find("ERROR: "), std::string::npos) << line;
+    Registry()->GetResourceFileHandler()->ReleaseAll();
+    Registry()->GetResourceFileHandler()->m_iSearchOrder = CGUIResourceFileHandler::SEARCH_DISK_FIRST;
 }
 
 TEST_F(CRavelrunStartupTest, TheQuitComesAfterItsDelay)
