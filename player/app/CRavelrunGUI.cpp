@@ -21,6 +21,7 @@
 #include "Configurator.h"
 #include "CustomExtensionFactory.h"
 #include "Qo_File.h"
+#include "Screenshot.h"
 
 namespace
 {
@@ -39,6 +40,7 @@ enum StreamingMode_t
 constexpr Qo_UInt32 VERSION_FILE_NAME_FLAGS = 4;
 
 const char* const EXPORT_FILE_NAME = "export.xml";
+const char* const SCREENSHOT_BASE_NAME = "screenshot";
 
 CGUIComponentRegistry* Registry()
 {
@@ -219,6 +221,9 @@ bool CRavelrunGUI::DoKeyDown(const int& iKey, const int& /*iModifiers*/)
     CGUIProfiler* pProfiler = Registry()->GetProfiler();
     switch (iKey)
     {
+    case GK_F1:
+        SaveScreenshot(SCREENSHOT_BASE_NAME);
+        break;
     case GK_F2:
     {
         const bool bOn = !pProfiler->GetSwitch(CGUIProfiler::CPU_LOAD);

@@ -34,8 +34,9 @@ public:
     // colour with its alpha scaled by the current alpha factor; false
     // (nothing drawn) when the background is off.
     bool DoDraw() override;
-    // F2 to F6 switch the profiler's lines and highlighting, export the tree
-    // to "export.xml" and switch the image filtering; never consumed.
+    // F1 writes a screenshot ("screenshot_<n>.bmp"), F2 to F6 switch the
+    // profiler's lines and highlighting, export the tree to "export.xml" and
+    // switch the image filtering; never consumed.
     bool DoKeyDown(const int& iKey, const int& iModifiers) override;
 
     // Publishes the configuration (not owned); null withdraws it.

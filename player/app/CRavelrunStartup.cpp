@@ -89,7 +89,9 @@ int CRavelrunStartup::RunProgram(const std::vector<Qo_String>& arguments)
         if (!startup.Init())
             return startup.GetEarlyExitCode();
         startup.CreatePlatformObjects();
-        startup.Run();
+        // A screenshot that could not be written has its line.
+        if (!startup.Run())
+            bFailed = true;
     }
     catch (...)
     {

@@ -34,6 +34,7 @@ const std::vector<std::string> USAGE = {
     "INFO:      --enableinputdebug: enable debug-mode for input\n",
     "INFO:      --inputcalibration: calibrate input\n",
     "INFO:      --quitafter <milliseconds>: quit after the given time\n",
+    "INFO:      --screenshot <filename>: save the GUI after the main loop ends (PNG for \".png\", else BMP)\n",
 };
 
 std::vector<std::string> Concat(std::vector<std::string> first, const std::vector<std::string>& second)
@@ -116,6 +117,7 @@ TEST_F(CRavelrunBaseTest, EachOptionIsTakenAndConfirmed)
         {{"--enableinputdebug"}, {"INFO: enabling debug-mode for input\n"}},
         {{"--inputcalibration"}, {"INFO: enabling input-calibration\n"}},
         {{"--quitafter", "250"}, {"INFO: quitting after: 250 ms\n"}},
+        {{"--screenshot", "gui.png"}, {"INFO: saving screenshot to: gui.png\n"}},
         // Given twice, the later value wins; both are confirmed.
         {{"--screenwidth", "10", "--screenwidth", "20"},
          {"INFO: using horizontal size: 10\n", "INFO: using horizontal size: 20\n"}},
@@ -140,7 +142,7 @@ TEST_F(CRavelrunBaseTest, EachOptionIsTakenAndConfirmed)
     Parse(startup, {"--config", "other.xml", "--screenwidth", "12ab", "--screenheight", "240", "--keyboard", "k",
                     "--mouse", "m", "--touch", "t", "--remote", "r", "--touchsizex", "-1", "--touchsizey", "2",
                     "--touchoffsetx", "3", "--touchoffsety", "4", "--enableinputdebug", "--inputcalibration",
-                    "--quitafter", "0"});
+                    "--quitafter", "0", "--screenshot", "shot.bmp"});
     EXPECT_EQ(ToUtf8(startup.GetConfigFileName()), "other.xml");
     EXPECT_EQ(startup.GetScreenWidth(), 12);
     EXPECT_EQ(startup.GetScreenHeight(), 240);
@@ -155,6 +157,7 @@ TEST_F(CRavelrunBaseTest, EachOptionIsTakenAndConfirmed)
     EXPECT_TRUE(startup.IsInputDebug());
     EXPECT_TRUE(startup.IsInputCalibration());
     EXPECT_EQ(startup.GetQuitAfter(), 0);
+    EXPECT_EQ(ToUtf8(startup.GetScreenshotFileName()), "shot.bmp");
 }
 
 TEST_F(CRavelrunBaseTest, HelpAndUnknownOptionsPrintTheUsageOnceAndStop)

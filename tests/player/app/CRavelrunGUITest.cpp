@@ -19,6 +19,7 @@
 #include "PartStream.h"
 #include "PlayerConfigText.h"
 #include "RecordingGfxWrap.h"
+#include "Screenshot.h"
 #include "TempResourceFolder.h"
 #include "TempWorkingFolder.h"
 
@@ -337,6 +338,54 @@ TEST_F(CRavelrunGUITest, F5ExportsTheWholeTreeOverAnEarlierExport)
     EXPECT_EQ(exported, WritePart(*gui, true));
     EXPECT_EQ(exported.rfind("<GUICompositeObject>\n<ControlClassID>", 0), 0u) << exported.substr(0, 80);
     EXPECT_NE(exported.find("<ObjectID>101</ObjectID>"), std::string::npos);
+}
+
+TEST_F(CRavelrunGUITest, F1WritesEachScreenshotUnderTheNextFreeName)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> present; // files at start
+        std::vector<std::string> written; // after F1 twice
+    };
+    const Case cases[] = {
+        {"an empty folder", {}, {"screenshot_0.bmp", "screenshot_1.bmp"}},
+        {"two there already", {"screenshot_0.bmp", "screenshot_1.bmp"}, {"screenshot_2.bmp", "screenshot_3.bmp"}},
+    };
+    Build(DialogOnly(""));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempWorkingFolder working;
+        ScreenshotCounter() = 0;
+        for (const std::string& name : c.present)
+            working.Write(name, "earlier");
+        for (int i = 0; i < 2; ++i)
+            EXPECT_FALSE(gui->DoKeyDown(GK_F1, 0));
+        for (const std::string& name : c.written)
+        {
+            // The headers and 320 x 240 pixels of 4 bytes.
+            const std::string bytes = working.Read(name);
+            EXPECT_EQ(bytes.size(), 54u + 320 * 240 * 4) << name;
+            EXPECT_EQ(bytes.substr(0, 2), "BM") << name;
+        }
+        for (const std::string& name : c.present)
+            EXPECT_EQ(working.Read(name), "earlier");
+    }
+    ScreenshotCounter() = 0;
+}
+
+TEST_F(CRavelrunGUITest, AScreenshotNameTakenByAFolderIsOneErrorLine)
+{
+    Build(DialogOnly(""));
+    TempWorkingFolder working;
+    ScreenshotCounter() = 0;
+    std::filesystem::create_directory(working.PathOf("screenshot_0.bmp"));
+    log.lines.clear();
+    EXPECT_FALSE(gui->DoKeyDown(GK_F1, 0));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"ERROR: WriteBMPFile: Could not open 'screenshot_0.bmp' for writing.\n"}));
+    EXPECT_EQ(ScreenshotCounter(), 0);
 }
 
 TEST_F(CRavelrunGUITest, TheApplicationHookKnowsTheExampleOnly)

@@ -11,6 +11,7 @@
 #include "CGfxWrap.h"
 #include "CGfxWrapPexl.h"
 #include "CRavelrunStartup.h"
+#include "DecodedImage.h"
 #include "ExportedFiles.h"
 #include "LogCapture.h"
 #include "PlayerConfigText.h"
@@ -293,6 +294,65 @@ TEST_F(CRavelrunStartupTest, TheWholeProjectCanComeFromAPackedResourceFile)
         EXPECT_EQ(line.find("ERROR: "), std::string::npos) << line;
     Registry()->GetResourceFileHandler()->ReleaseAll();
     Registry()->GetResourceFileHandler()->m_iSearchOrder = CGUIResourceFileHandler::SEARCH_DISK_FIRST;
+}
+
+TEST_F(CRavelrunStartupTest, TheScreenshotIsTakenAfterTheLoopAsPngOrBmp)
+{
+    struct Case
+    {
+        const char* file;
+        bool bPNG;
+    };
+    const Case cases[] = {{"gui.png", true}, {"gui.bmp", false}, {"gui.shot", false}};
+    PlayerConfig config = Runnable();
+    // Blue: 5-6-5 keeps 248 of it.
+    config.backgroundColor = "0xFF0000FF";
+    folder.Write("RavelrunConfig.xml", PlayerConfigText(config));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        log.lines.clear();
+        EXPECT_EQ(Run({"--screenwidth", "64", "--screenheight", "48", "--quitafter", "0", "--screenshot", c.file}),
+                  0);
+        const int written = Find("INFO: screenshot written to " + folder.PathOf(c.file) + "\n");
+        EXPECT_GE(written, 0);
+        EXPECT_GT(written, Find("INFO: quitting after: 0 ms\n"));
+        const std::string bytes = folder.Read(c.file);
+        EXPECT_EQ(bytes.substr(0, 4), c.bPNG ? std::string("\x89PNG") : std::string("BM\x36\x30"));
+        const DecodedImage image = DecodeImageBytes(bytes);
+        ASSERT_TRUE(image.bDecoded);
+        EXPECT_EQ(image.uiWidth, 64u);
+        EXPECT_EQ(image.uiHeight, 48u);
+        EXPECT_EQ(image.At(0, 0), 0xFF0000F8u);
+        EXPECT_EQ(image.At(63, 47), 0xFF0000F8u);
+        ExpectEverythingShutDown();
+    }
+}
+
+TEST_F(CRavelrunStartupTest, AScreenshotThatCannotBeWrittenIsAnErrorAndExitCode1)
+{
+    folder.Write("RavelrunConfig.xml", PlayerConfigText(Runnable()));
+    std::filesystem::create_directory(folder.PathOf("gui.png"));
+    std::filesystem::create_directory(folder.PathOf("gui.bmp"));
+    const struct
+    {
+        const char* file;
+        const char* line;
+    } cases[] = {
+        {"gui.png", "ERROR: NRavelrun::CScreenshotWriter::Write: Could not write the screenshot 'gui.png'.\n"},
+        {"gui.bmp", "ERROR: WriteBMPFile: Could not open 'gui.bmp' for writing.\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        log.lines.clear();
+        EXPECT_EQ(Run({"--quitafter", "0", "--screenshot", c.file}), 1);
+        EXPECT_GE(Find(c.line), 0);
+        EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                                [](const std::string& line) { return line.rfind("ERROR: ", 0) == 0; }),
+                  1);
+        ExpectEverythingShutDown();
+    }
 }
 
 TEST_F(CRavelrunStartupTest, TheQuitComesAfterItsDelay)
