@@ -10,6 +10,7 @@
 #include "CGUIStreamReaderXML.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t size)
 {
     if (size > 0xFFFFFF00u)
         return 0;
-    static const bool s_bPoolReady = (CGUIDataPool::Init(), true);
+    // The pool lives for the process, as in the player, and goes with it.
+    static const bool s_bPoolReady = (CGUIDataPool::Init(), std::atexit(CGUIDataPool::Shutdown) == 0);
     (void)s_bPoolReady;
     CGUIResourceFileHandler& handler = *CGUIComponentRegistry::GetInstance()->GetResourceFileHandler();
     const std::vector<Qo_UByte> pack = PackOf(pData, size);
