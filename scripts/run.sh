@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs the main job: the editor in its remote-control
-# mode, ended by a "quit" sent to its server on 127.0.0.1:27015.
+# mode, ended by a "quit" sent to its server on 127.0.0.1:27015; then the
+# player on its sample project, with a screenshot.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$("$top/scripts/setup.sh" normal | tail -n 1)"
@@ -41,3 +42,11 @@ if [ "$status" -ne 0 ]; then
   echo "run: qev remote ended with exit code $status" >&2
   exit 1
 fi
+
+# Then the player on its sample project, written fresh into a folder of its own.
+cd "$dir"
+rm -rf sample_project
+./ravelrun_sample sample_project || { echo "run: the sample project could not be written" >&2; exit 1; }
+(cd sample_project && ../ravelrun --quitafter 1500 --screenshot sample.png) || { echo "run: the player failed" >&2; exit 1; }
+echo "== sample_project/Ravelrun.log"
+cat sample_project/Ravelrun.log

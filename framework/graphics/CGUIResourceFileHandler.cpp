@@ -1,6 +1,7 @@
 #include "CGUIResourceFileHandler.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUITrace.h"
 #include "Qo_Memory.h"
@@ -126,14 +127,218 @@ bool CGUIResourceFileHandler::OpenFromDisk(const Qo_String& name, int mode, Open
 }
 
 #ifdef VELTRA_PLAYER_BUILD
+namespace
+{
+// Header sizes: version 2 adds the alignment and three reserved words.
+constexpr Qo_UInt32 HEADER_SIZE_V1 = 16;
+constexpr Qo_UInt32 HEADER_SIZE_V2 = 32;
+// The newest pack version this handler reads.
+constexpr Qo_UInt32 HANDLER_VERSION = 2;
+// A name is read into a buffer of this size, its end included.
+constexpr unsigned NAME_BUFFER_SIZE = 255;
+// The least a table entry takes: the end of an empty name, size and offset.
+constexpr Qo_UInt64 MIN_ENTRY_BYTES = 9;
+
+Qo_UInt32 TableStart(const CGUIResourceFileHandler::ResourceFileHeader_t& header)
+{
+    return header.uiVersion > 1 ? HEADER_SIZE_V2 : HEADER_SIZE_V1;
+}
+
+// Counted by the bytes moved: a memory file reports its end already when
+// its last byte was read.
+bool ReadWord(Qo_File& file, Qo_UInt32& uiValue)
+{
+    return file.Read32(&uiValue, 1) == sizeof(uiValue);
+}
+
+Qo_String Decimal(Qo_UInt64 value)
+{
+    return Qo_String(static_cast<unsigned>(value));
+}
+} // namespace
+
+CGUIResourceFileHandler::ResourceFileHeader_t CGUIResourceFileHandler::ReadResourceHeader(Qo_File* pFile)
+{
+    ResourceFileHeader_t header;
+    if (pFile == nullptr)
+        return header;
+    pFile->SetByteOrder(Qo_File::MODE_SWAP);
+    const bool bVersionRead = ReadWord(*pFile, header.uiVersion);
+    if (header.uiVersion > HANDLER_VERSION)
+    {
+        LogError(Qo_String("CGUIResourceFileHandler::ReadResourceHeader: HandlerVersion (") +
+                 Decimal(HANDLER_VERSION) + ") < ResourceFileVersion (" + Decimal(header.uiVersion) + ").\n");
+        throw CGUIException();
+    }
+    bool bComplete = bVersionRead && ReadWord(*pFile, header.uiDataOffset) &&
+                     ReadWord(*pFile, header.uiEntryCount) && ReadWord(*pFile, header.uiTotalSize);
+    header.uiAlignment = 4;
+    if (header.uiVersion >= 2)
+        bComplete = bComplete && ReadWord(*pFile, header.uiAlignment);
+    if (!bComplete)
+    {
+        LogError("CGUIResourceFileHandler::ReadResourceHeader: Resource file read error.\n");
+        throw CGUIException();
+    }
+    pFile->Rewind();
+    return header;
+}
+
+bool CGUIResourceFileHandler::CheckResourceHeader(const ResourceFileHeader_t& header, Qo_UInt64 realSize,
+                                                  const char* pOperation)
+{
+    const Qo_String operation = Qo_String("CGUIResourceFileHandler::") + pOperation + ": ";
+    if (header.uiDataOffset > header.uiTotalSize)
+    {
+        LogError(operation + "The data offset " + Decimal(header.uiDataOffset) + " lies beyond the total size " +
+                 Decimal(header.uiTotalSize) + ".\n");
+        return false;
+    }
+    if (header.uiTotalSize > realSize)
+    {
+        LogError(operation + "The total size " + Decimal(header.uiTotalSize) + " exceeds the " + Decimal(realSize) +
+                 " bytes of the resource file.\n");
+        return false;
+    }
+    const Qo_UInt32 uiTableStart = TableStart(header);
+    const Qo_UInt64 tableRoom = header.uiDataOffset >= uiTableStart ? header.uiDataOffset - uiTableStart : 0;
+    if (header.uiDataOffset < uiTableStart || header.uiEntryCount * MIN_ENTRY_BYTES > tableRoom)
+    {
+        LogError(operation + Decimal(header.uiEntryCount) + " entries do not fit before the data offset " +
+                 Decimal(header.uiDataOffset) + ".\n");
+        return false;
+    }
+    return true;
+}
+
+bool CGUIResourceFileHandler::ReadResourceTable(Qo_File& file, const ResourceFileHeader_t& header,
+                                                std::vector<ResourceEntry_t>& entries)
+{
+    const Qo_String operation("CGUIResourceFileHandler::ReadResourceTable: ");
+    // Nothing is reserved by the count: each entry read takes 9 bytes at
+    // least, so the bytes that are there bound the table.
+    entries.clear();
+    if (!file.Seek(TableStart(header), Qo_File::SEEK_FROM_BEGIN))
+    {
+        LogError(operation + "The name table cannot be reached.\n");
+        return false;
+    }
+    for (Qo_UInt32 i = 0; i < header.uiEntryCount; ++i)
+    {
+        char name[NAME_BUFFER_SIZE];
+        const unsigned uiStored = file.ReadLine(name, NAME_BUFFER_SIZE) - 1;
+        // A full buffer stopped before the name's end: that end must come
+        // next, or the rest of the name would be taken for numbers.
+        if (uiStored == NAME_BUFFER_SIZE - 1)
+        {
+            char end = 1;
+            if (file.Read(&end, 1) != 1 || (end != 0 && end != '\n' && end != '\r'))
+            {
+                LogError(operation + "Entry " + Decimal(i) + " has no name end within " +
+                         Decimal(NAME_BUFFER_SIZE - 1) + " bytes.\n");
+                return false;
+            }
+        }
+        // Name, its end and the padding take a multiple of the alignment.
+        if (header.uiAlignment > 1)
+        {
+            const Qo_UInt32 uiPadding = header.uiAlignment - (uiStored % header.uiAlignment) - 1;
+            const Qo_UInt64 target = static_cast<Qo_UInt64>(file.GetCurrentPos()) + uiPadding;
+            if (target > header.uiDataOffset ||
+                !file.Seek(static_cast<unsigned>(target), Qo_File::SEEK_FROM_BEGIN))
+            {
+                LogError(operation + "Entry " + Decimal(i) + " passes the data offset " +
+                         Decimal(header.uiDataOffset) + ".\n");
+                return false;
+            }
+        }
+        ResourceEntry_t entry;
+        entry.Name = WithForwardSlashes(Qo_String(name, 0, Qo_String::ENCODING_UTF8));
+        const bool bRead = ReadWord(file, entry.uiSize) && ReadWord(file, entry.uiOffset);
+        if (!bRead || file.GetCurrentPos() > header.uiDataOffset)
+        {
+            LogError(operation + "Entry " + Decimal(i) + " passes the data offset " + Decimal(header.uiDataOffset) +
+                     ".\n");
+            return false;
+        }
+        if (static_cast<Qo_UInt64>(entry.uiOffset) + entry.uiSize > header.uiTotalSize)
+        {
+            LogError(operation + "Entry '" + entry.Name + "' lies beyond the total size " +
+                     Decimal(header.uiTotalSize) + ".\n");
+            return false;
+        }
+        entries.push_back(entry);
+    }
+    return true;
+}
+
 bool CGUIResourceFileHandler::SetResourceFile(const Qo_String& name, bool bLoadIntoMemory)
 {
-    const Qo_String path = bLoadIntoMemory ? name : m_ResourcePath + name;
-    std::unique_ptr<Qo_File> pFile(CGUIFileSysWrapWin::GetInstance()->OpenPlatformFile(path, Qo_File::MODE_READ));
-    const bool bOpen = pFile != nullptr && pFile->IsOpen() && pFile->GetErrorCode() == 0;
-    if (!bOpen && !bLoadIntoMemory)
+    CGUIFileSysWrapWin* pFileSys = CGUIFileSysWrapWin::GetInstance();
+    if (bLoadIntoMemory)
+    {
+        std::unique_ptr<Qo_File> pFile(pFileSys->OpenPlatformFile(name, Qo_File::MODE_READ));
+        if (pFile == nullptr || !pFile->IsOpen() || pFile->GetErrorCode() != 0 || pFile->GetFileSize() == 0)
+            return false;
+        const unsigned uiSize = pFile->GetFileSize();
+        std::unique_ptr<Qo_UByte[]> pBlock(new (std::nothrow) Qo_UByte[uiSize]);
+        if (pBlock == nullptr || pFile->Read(pBlock.get(), uiSize) != uiSize)
+            return false;
+        pFile.reset();
+        Qo_ROMFile headerFile(pBlock.get(), uiSize < HEADER_SIZE_V2 ? uiSize : HEADER_SIZE_V2);
+        const ResourceFileHeader_t header = ReadResourceHeader(&headerFile);
+        const Qo_UByte* pData = pBlock.get();
+        return RegisterResourceData(pData, header, uiSize, std::move(pBlock), "SetResourceFile");
+    }
+
+    const Qo_String path = m_ResourcePath + name;
+    std::unique_ptr<Qo_File> pFile(pFileSys->OpenPlatformFile(path, Qo_File::MODE_READ));
+    if (pFile == nullptr || !pFile->IsOpen() || pFile->GetErrorCode() != 0)
+    {
         LogError("CGUIResourceFileHandler::SetResourceFile: Could not open Resource file.\n");
-    return false;
+        return false;
+    }
+    const ResourceFileHeader_t header = ReadResourceHeader(pFile.get());
+    std::vector<ResourceEntry_t> entries;
+    if (!CheckResourceHeader(header, pFile->GetFileSize(), "SetResourceFile") ||
+        !ReadResourceTable(*pFile, header, entries))
+        return false;
+    return AddResourceFile(pFile.release(), path, entries);
+}
+
+bool CGUIResourceFileHandler::SetResourceData(const void* pData)
+{
+    if (pData == nullptr)
+        return false;
+    // Only the header is read before its total size says how much is there.
+    Qo_ROMFile headerFile(pData, HEADER_SIZE_V2);
+    if (!headerFile.IsOpen())
+    {
+        LogError("CGUIResourceFileHandler::SetResourceData: Could not open Resource data.\n");
+        return false;
+    }
+    const ResourceFileHeader_t header = ReadResourceHeader(&headerFile);
+    return RegisterResourceData(static_cast<const Qo_UByte*>(pData), header, header.uiTotalSize, nullptr,
+                                "SetResourceData");
+}
+
+bool CGUIResourceFileHandler::RegisterResourceData(const Qo_UByte* pData, const ResourceFileHeader_t& header,
+                                                   Qo_UInt64 realSize, std::unique_ptr<Qo_UByte[]> pOwnedData,
+                                                   const char* pOperation)
+{
+    if (!CheckResourceHeader(header, realSize, pOperation))
+        return false;
+    // The table is read from header and table only: no read reaches the data.
+    Qo_ROMFile tableFile(pData, header.uiDataOffset);
+    tableFile.SetByteOrder(Qo_File::MODE_SWAP);
+    std::vector<ResourceEntry_t> entries;
+    if (!ReadResourceTable(tableFile, header, entries))
+        return false;
+    ResourceFileInfo_t record;
+    record.pData = pData;
+    record.uiDataSize = header.uiTotalSize;
+    record.pOwnedData = std::move(pOwnedData);
+    return AddResources(std::move(record), header.uiTotalSize, entries, pOperation);
 }
 #endif
 

@@ -62,7 +62,27 @@ public:
         const Qo_UByte* pData = nullptr;
         Qo_UInt32 uiDataSize = 0;
         Qo_UByte ubIndex = 0;
+#ifdef VELTRA_PLAYER_BUILD
+        // A pack the handler read into memory itself: the block behind
+        // pData, freed with the record.
+        std::unique_ptr<Qo_UByte[]> pOwnedData;
+#endif
     };
+
+#ifdef VELTRA_PLAYER_BUILD
+    // The header of a packed resource file: the first 16 bytes (version 0
+    // and 1) or 32 bytes (version 2), big-endian words.
+    struct ResourceFileHeader_t
+    {
+        Qo_UInt32 uiVersion = 0;
+        // Where the data begins: header and name table lie before it.
+        Qo_UInt32 uiDataOffset = 0;
+        Qo_UInt32 uiEntryCount = 0;
+        Qo_UInt32 uiTotalSize = 0;
+        // Of the names in the table; 4 before version 2.
+        Qo_UInt32 uiAlignment = 0;
+    };
+#endif
 
     static void CreateInstance();
     ~CGUIResourceFileHandler();
@@ -94,11 +114,29 @@ public:
     unsigned GetResourceFileCount() const { return static_cast<unsigned>(m_ResourceFiles.size()); }
 
 #ifdef VELTRA_PLAYER_BUILD
-    // Registers a packed resource file given to the player. The file is
-    // looked for below the resource path; one that cannot be opened is
-    // logged and false. The pack's table is not read yet, so nothing is
-    // registered and the result is false.
+    // The packs the editor's resource compiler writes. Both read the pack's
+    // header and name table and register its entries under the next
+    // resource-file index. A pack whose header or table does not fit the
+    // bytes that are there is refused with one log line; a header of an
+    // unknown version or one that cannot be read throws CGUIException
+    // (after its line). Refused packs register nothing.
+    //
+    // By file: below the resource path, kept open; one that cannot be
+    // opened is logged. Into memory: the name as it is, read whole into a
+    // block the handler keeps; a file that cannot be opened or is empty is
+    // false without a line.
     bool SetResourceFile(const Qo_String& name, bool bLoadIntoMemory);
+    // A pack in the caller's memory, which must hold the whole pack (its
+    // header's total size) and outlive the table.
+    bool SetResourceData(const void* pData);
+    // Reads the header from the file's start and rewinds it; the file is put
+    // into its big-endian mode. All zero for no file.
+    ResourceFileHeader_t ReadResourceHeader(Qo_File* pFile);
+    // Reads the header's name table into entries (names in '/' form, file
+    // index not yet set); false, after a log line, when an entry passes the
+    // data offset, its name has no end within 254 bytes or its data lies
+    // beyond the total size.
+    bool ReadResourceTable(Qo_File& file, const ResourceFileHeader_t& header, std::vector<ResourceEntry_t>& entries);
 #endif
 
     // Closes every open file, then forgets the packed table and closes the
@@ -136,6 +174,18 @@ private:
     void* AllocateEntryBuffer(const Qo_String& name, const ResourceEntry_t& entry);
     bool AddResources(ResourceFileInfo_t record, Qo_UInt64 sourceSize, const std::vector<ResourceEntry_t>& entries,
                       const char* pOperation);
+#ifdef VELTRA_PLAYER_BUILD
+    // What every pack's header must say of the bytes that are there: the
+    // data offset within the total size, the total size within the real
+    // size, room for the table's entries between header and data. False
+    // after the log line of the operation.
+    static bool CheckResourceHeader(const ResourceFileHeader_t& header, Qo_UInt64 realSize, const char* pOperation);
+    // Registers a pack in memory of which realSize bytes are there, its
+    // header read already; the owned block, when given, is the one behind
+    // pData.
+    bool RegisterResourceData(const Qo_UByte* pData, const ResourceFileHeader_t& header, Qo_UInt64 realSize,
+                              std::unique_ptr<Qo_UByte[]> pOwnedData, const char* pOperation);
+#endif
     const FileHandleEntry_t* FindHandleOfEntry(Qo_Int32 iEntryIndex) const;
     bool HoldsFile(const Qo_File* pFile) const;
 

@@ -12,6 +12,15 @@
 #include "Qo_Semaphore.h"
 #include "Qo_TArray.h"
 
+#ifdef VELTRA_PLAYER_BUILD
+#include "CGUIOpenResourceFile.h"
+#include "CGUIResourceManager.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamReaderFileGuard.h"
+#include "CGUIStreamingException.h"
+#include "Qo_File.h"
+#endif
+
 namespace
 {
 // Under the table lock.
@@ -498,3 +507,161 @@ bool CGUIDataPool::HasPendingChanges()
     CScopedLock lock(NotificationSemaphore());
     return lock.IsHeld() && Queue().GetCount() > 0;
 }
+
+// --- the player's data-pool file -------------------------------------------------------
+
+#ifdef VELTRA_PLAYER_BUILD
+namespace
+{
+const char* const READ_FILE = "CGUIDataPool::ReadDataPoolFromFile: ";
+// The newest file version; 2 has one value per entry, 3 a grid.
+const Qo_Int32 DATA_POOL_FILE_VERSION = 3;
+const Qo_Int32 VERSION_SINGLE_VALUE = 2;
+const Qo_Int32 VERSION_GRID = 3;
+
+void LogReadError(const Qo_String& text)
+{
+    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", Qo_String(READ_FILE) + text, "", "");
+}
+
+// A damaged file: the line, then the exception that ends the reading.
+[[noreturn]] void Refuse(const Qo_String& text)
+{
+    LogReadError(text);
+    throw CGUIStreamingException(Qo_String(), static_cast<int>(CGUIStreamReader::GetInstance()->GetLineNumber()),
+                                 Qo_String(), Qo_String());
+}
+
+// Every entry, binding and value takes at least one byte of the file, so a
+// count beyond the bytes left is a damaged file; refused before anything
+// grows by it.
+void CheckCount(Qo_File& file, Qo_UInt64 count, const char* pWhat)
+{
+    const Qo_UInt32 uiLeft = file.GetBytesLeft();
+    if (count > uiLeft)
+        Refuse(Qo_String(pWhat) + " exceeds the " + Qo_String(uiLeft) + " bytes left.\n");
+}
+
+void CheckNotNegative(Qo_Int32 iValue, const char* pWhat)
+{
+    if (iValue < 0)
+        Refuse(Qo_String(pWhat) + " " + Qo_String(iValue) + " is below 0.\n");
+}
+} // namespace
+
+void CGUIDataPool::ClearBindings()
+{
+    CScopedLock lock(TableSemaphore());
+    if (!lock.IsHeld())
+        return;
+    Registry().RemoveAll();
+    Qo_TArray<CDataPoolEntry*>& table = Table();
+    for (unsigned i = 0; i < table.GetSize(); ++i)
+    {
+        CDataPoolEntry* pEntry = table[i];
+        while (pEntry != nullptr && pEntry->m_Connectors.GetCount() > 0)
+        {
+            CDataPoolConnector* pConnector = pEntry->m_Connectors.GetFirst();
+            pEntry->RemoveObserver(pConnector);
+            pConnector->RemoveObserver(pEntry);
+        }
+    }
+}
+
+bool CGUIDataPool::ReadDataPoolFromFile(const Qo_String& fileName)
+{
+    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    try
+    {
+        Qo_String name = fileName;
+        if (pRegistry->GetResourceManager()->GetFileSuffixFlag())
+            name += CGUIStreamReader::GetInstance()->GetFileSuffix();
+
+        ClearBindings();
+        Resize(1);
+
+        const CGUIOpenResourceFile file(name, 2);
+        if (file.Get() == nullptr)
+        {
+            LogReadError(Qo_String("Could not load file '") + name + "'.\n");
+            return false;
+        }
+        CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+        const CGUIStreamReaderFileGuard attached(pReader, file.Get());
+        try
+        {
+            pReader->DeleteCommentTag("DataPool");
+            const Qo_Int32 iVersion = pReader->ReadStreamingFileHeader();
+            if (iVersion > DATA_POOL_FILE_VERSION)
+            {
+                Refuse(Qo_String("Invalid file version ") + Qo_String(iVersion) + ".\n");
+            }
+            ReadEntries(*file.Get(), iVersion);
+            pReader->DeleteCommentTag("/DataPool");
+        }
+        catch (CGUIStreamingException& e)
+        {
+            e.SetFileName(name);
+            LogReadError(Qo_String("Caught a streaming exception.") + e.GetDescription());
+            return false;
+        }
+    }
+    catch (...)
+    {
+        LogError("CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.");
+        return false;
+    }
+    return true;
+}
+
+void CGUIDataPool::ReadEntries(Qo_File& file, Qo_Int32 iVersion)
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    const Qo_Int32 iFirst = pReader->ReadInt("IDofFirstEntry");
+    const Qo_Int32 iCount = pReader->ReadInt("NumberOfEntries");
+    CheckNotNegative(iFirst, "IDofFirstEntry");
+    CheckNotNegative(iCount, "NumberOfEntries");
+    const Qo_UInt64 end = static_cast<Qo_UInt64>(iFirst) + static_cast<Qo_UInt64>(iCount);
+    CheckCount(file, end, "IDofFirstEntry + NumberOfEntries");
+    Resize(static_cast<unsigned>(end));
+    for (Qo_UInt64 id = static_cast<Qo_UInt64>(iFirst); id < end; ++id)
+        ReadEntry(file, static_cast<DataPoolResource_t>(id), iVersion);
+}
+
+void CGUIDataPool::ReadEntry(Qo_File& file, DataPoolResource_t id, Qo_Int32 iVersion)
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    pReader->DeleteCommentTag("DataPoolEntry");
+    const Qo_Int32 iObservers = pReader->ReadInt("NumberOfObservers");
+    if (iObservers > 0)
+        CheckCount(file, static_cast<Qo_UInt64>(iObservers), "NumberOfObservers");
+    pReader->DeleteCommentTag("Observers");
+    for (Qo_Int32 i = 0; i < iObservers; ++i)
+        Register(id, pReader->ReadObjectID("ObserverObjectID"));
+    pReader->DeleteCommentTag("/Observers");
+
+    // One value read again and again; Set takes a copy.
+    CGUIValue value;
+    if (iVersion == VERSION_SINGLE_VALUE)
+    {
+        value.ReadFromStream();
+        Set(id, value, 0, 0);
+    }
+    else if (iVersion == VERSION_GRID)
+    {
+        const Qo_UInt32 uiRows = pReader->ReadUInt("RowCount");
+        const Qo_UInt32 uiColumns = pReader->ReadUInt("ColumnCount");
+        CheckCount(file, static_cast<Qo_UInt64>(uiRows) * uiColumns, "RowCount x ColumnCount");
+        SetMaxSize(id, uiColumns, uiRows, false);
+        for (Qo_UInt32 row = 0; row < uiRows; ++row)
+        {
+            for (Qo_UInt32 column = 0; column < uiColumns; ++column)
+            {
+                value.ReadFromStream();
+                Set(id, value, column, row);
+            }
+        }
+    }
+    pReader->DeleteCommentTag("/DataPoolEntry");
+}
+#endif

@@ -9,6 +9,7 @@
 
 class CDataPoolConnector;
 class CGUIObject;
+class Qo_File;
 class Qo_Semaphore;
 
 // The framework's table of shared application values, as static operations
@@ -85,6 +86,17 @@ public:
     // True while changes wait for delivery: the main loop then does not wait.
     static bool HasPendingChanges();
 
+#ifdef VELTRA_PLAYER_BUILD
+    // Rebuilds the pool from an exported data-pool file, read with the
+    // current reader (the reader's suffix appended when the resource
+    // manager's suffix flag is on): the bindings are cleared, the entries cut
+    // to entry 0, then the file's entries, bindings and values are set. True
+    // when the whole file was read; a missing or faulty file is logged and
+    // false, and what was read of it stays. Counts and IDs that the bytes
+    // left cannot hold are refused before anything grows.
+    static bool ReadDataPoolFromFile(const Qo_String& fileName);
+#endif
+
 private:
     friend class CDataPoolEntry;
 
@@ -121,6 +133,14 @@ private:
     static Qo_TListNode<DataRegistryElement>* FindRegistryNode(const ObjectHandle_t& objectID);
     // Caller holds the table lock.
     static void EmptyRegistryAndQueue();
+#ifdef VELTRA_PLAYER_BUILD
+    // Forgets every registration and unbinds every connector from its
+    // entries.
+    static void ClearBindings();
+    // The blocks of a data-pool file after its header.
+    static void ReadEntries(Qo_File& file, Qo_Int32 iVersion);
+    static void ReadEntry(Qo_File& file, DataPoolResource_t id, Qo_Int32 iVersion);
+#endif
 };
 
 #endif // CGUIDATAPOOL_H

@@ -9,6 +9,7 @@
 #include "CGUIResourceFileHandler.h"
 #include "CGfxWrap.h"
 #include "CMyGUI.h"
+#include "CScreenshotWriter.h"
 #include "Configurator.h"
 #include "NSmartPtrSharedPtr.h"
 
@@ -37,6 +38,7 @@ const char* const USAGE_LINES[] = {
     "     --enableinputdebug: enable debug-mode for input\n",
     "     --inputcalibration: calibrate input\n",
     "     --quitafter <milliseconds>: quit after the given time\n",
+    "     --screenshot <filename>: save the GUI after the main loop ends (PNG for \".png\", else BMP)\n",
 };
 
 CGUIComponentRegistry* Registry()
@@ -122,6 +124,7 @@ void CRavelrunBase::ParseArguments(Qo_UInt32 uiCount, const Qo_String* pArgument
         {"--mouse", &CRavelrunBase::m_MouseDevice, "using MOUSE-device: "},
         {"--touch", &CRavelrunBase::m_TouchDevice, "using TOUCH-device: "},
         {"--remote", &CRavelrunBase::m_RemoteDevice, nullptr},
+        {"--screenshot", &CRavelrunBase::m_ScreenshotFileName, "saving screenshot to: "},
     };
     static const NumberOption_t NUMBER_OPTIONS[] = {
         {"--screenwidth", &CRavelrunBase::m_iScreenWidth, "using horizontal size: ", ""},
@@ -181,7 +184,15 @@ void CRavelrunBase::ParseArguments(Qo_UInt32 uiCount, const Qo_String* pArgument
             if (argument == Qo_String("--resourcefile"))
             {
                 LogInfo(Qo_String("using resource-file: ") + value + "\n");
-                pHandler->SetResourceFile(value, false);
+                try
+                {
+                    pHandler->SetResourceFile(value, false);
+                }
+                catch (const CGUIException&)
+                {
+                    // A header the handler refuses has been logged; the
+                    // player goes on without that pack.
+                }
                 pHandler->m_iSearchOrder = CGUIResourceFileHandler::SEARCH_PACKED_FIRST;
             }
             else
@@ -255,7 +266,7 @@ Qo_String CRavelrunBase::GetPlatformText()
     return Qo_String(ProcessorText()) + ", " + OperatingSystemText() + ", " + CompilerText();
 }
 
-void CRavelrunBase::Run()
+bool CRavelrunBase::Run()
 {
     const Configurator& configurator = GetConfigurator();
     // Published for the GUI root's life, withdrawn however the run ends.
@@ -289,6 +300,8 @@ void CRavelrunBase::Run()
         Registry()->GetCommandHandler()->Execute(pQuit);
     }
     gui.Run();
+    // The tree as the loop left it, before the root is destroyed.
+    return m_ScreenshotFileName.IsEmpty() || CScreenshotWriter::Write(m_ScreenshotFileName);
 }
 
 void CRavelrunBase::Shutdown()

@@ -52,8 +52,9 @@ public:
     // Publishes the configuration, creates the GUI root at the screen size,
     // sets the window title, switches on the pointer overlay and the
     // profiler where asked, queues the quit after the delay given, and runs
-    // the main loop until it quits.
-    void Run();
+    // the main loop until it quits. Then, before the root goes, the
+    // screenshot asked for is written; false when it could not be.
+    bool Run();
 
     // The size given on the command line, else the configured one; throws
     // (after a log line) when the configured one is needed and there is no
@@ -84,6 +85,8 @@ public:
     bool IsInputCalibration() const { return m_bInputCalibration; }
     // Milliseconds after which the main loop is asked to quit; -1: never.
     Qo_Int32 GetQuitAfter() const { return m_iQuitAfter; }
+    // The file the GUI is saved into after the main loop; empty: none.
+    const Qo_String& GetScreenshotFileName() const { return m_ScreenshotFileName; }
 
 private:
     // The log's sinks; they leave the trace when they go.
@@ -107,6 +110,7 @@ private:
     bool m_bInputCalibration;
     std::unique_ptr<Configurator> m_pConfigurator;
     Qo_Int32 m_iQuitAfter;
+    Qo_String m_ScreenshotFileName;
     bool m_bUnknownOption;
 };
 } // namespace NRavelrun

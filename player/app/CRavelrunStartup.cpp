@@ -83,12 +83,15 @@ int CRavelrunStartup::RunProgram(const std::vector<Qo_String>& arguments)
     bool bFailed = false;
     try
     {
-        // Inside the guard: registering a resource file can fail.
+        // Inside the guard like every later step: parsing registers resource
+        // files, which reads outside bytes.
         startup.ParseArguments(static_cast<Qo_UInt32>(arguments.size()), arguments.data());
         if (!startup.Init())
             return startup.GetEarlyExitCode();
         startup.CreatePlatformObjects();
-        startup.Run();
+        // A screenshot that could not be written has its line.
+        if (!startup.Run())
+            bFailed = true;
     }
     catch (...)
     {

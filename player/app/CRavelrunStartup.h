@@ -24,7 +24,8 @@ public:
     // The whole life of the player, for the arguments of the program (the
     // first is the program). Returns the exit code: 0 after a quit of the
     // main loop or "--help"; 1 after an unknown option, a configuration
-    // file that cannot be opened, or a failure, which ends in a message box
+    // file that cannot be opened, a screenshot ("--screenshot") that could
+    // not be written, or a failure, which ends in a message box
     // (its text in the log where no display exists) and the shut-down.
     static int RunProgram(const std::vector<Qo_String>& arguments);
 };

@@ -1,7 +1,7 @@
 #include "CGfxWrapPexl.h"
 
 #include "CFntWrapFreeType.h"
-#include "CGUIBitmapPlane.h"
+#include "CGUIBitmapPlane_Pexl.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
 #include "CGUIImageData.h"
@@ -322,6 +322,24 @@ Qo_UInt32 CGfxWrapPexl::GetVirtualScreenHeight()
     if (GetActiveBitmapPlane() != 0)
         return static_cast<Qo_UInt32>(std::max(0.0f, GetBitmapPlane(GetActiveBitmapPlane())->GetHeight()));
     return m_uiPhysicalHeight;
+}
+
+CGUIBitmapPlane* CGfxWrapPexl::NewBitmapPlane(Qo_UInt32 uiPlaneID, CGUIObject* pObject, const float& fWidth,
+                                              const float& fHeight)
+{
+    return new CGUIBitmapPlane_Pexl(*this, uiPlaneID, pObject, fWidth, fHeight);
+}
+
+bool CGfxWrapPexl::DeactivateBitmapPlane()
+{
+    if (GetActiveBitmapPlane() == 0)
+        return false;
+    // Before the base restores the clip, which it sets on the drawing target.
+    if (!m_Layers.empty() && m_Layers.front().pScreen != nullptr)
+        m_pCurrentScreen = m_Layers.front().pScreen;
+    const bool bResult = CGfxWrap::DeactivateBitmapPlane();
+    UpdateCameras();
+    return bResult;
 }
 
 Qo_UInt32 CGfxWrapPexl::GetPhysicalScreenWidth() { return m_uiPhysicalWidth; }

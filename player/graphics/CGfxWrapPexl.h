@@ -132,6 +132,13 @@ public:
                         const float& fCentreY) override;
     void SetForegroundColorImpl(const Qo_UByte& ubRed, const Qo_UByte& ubGreen, const Qo_UByte& ubBlue,
                                 const Qo_UByte& ubAlpha) override;
+    // A plane on the renderer: its pixels are a texture of the main layer's
+    // pixel type.
+    CGUIBitmapPlane* NewBitmapPlane(Qo_UInt32 uiPlaneID, CGUIObject* pObject, const float& fWidth,
+                                    const float& fHeight) override;
+    // Drawing returns to the main layer's screen, not to the layer that was
+    // current before the plane; the saved clip is set on that screen.
+    bool DeactivateBitmapPlane() override;
 
     // Makes the layers' screens once (the screen size is the window's);
     // throws (after a log line) when the environment has no layers or the
@@ -153,6 +160,11 @@ public:
     void SetFractionalPositions(bool bOn) { m_bFractionalPositions = bOn; }
 
 protected:
+    // A plane makes its texture the drawing target while it is rendered
+    // into.
+    friend class CGUIBitmapPlane_Pexl;
+    void SetCurrentScreen(Pexl_Bitmap* pTarget) { m_pCurrentScreen = pTarget; }
+
     explicit CGfxWrapPexl(CGfxEnv* pEnv);
 
     // Clears the image table, takes a reference of the renderer and makes

@@ -4,6 +4,7 @@
 #include "CGUITrace.h"
 #include "CRavelrunStartup.h"
 #include "LogCapture.h"
+#include "ResourcePackBytes.h"
 #include "TempWorkingFolder.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ const std::vector<std::string> USAGE = {
     "INFO:      --enableinputdebug: enable debug-mode for input\n",
     "INFO:      --inputcalibration: calibrate input\n",
     "INFO:      --quitafter <milliseconds>: quit after the given time\n",
+    "INFO:      --screenshot <filename>: save the GUI after the main loop ends (PNG for \".png\", else BMP)\n",
 };
 
 std::vector<std::string> Concat(std::vector<std::string> first, const std::vector<std::string>& second)
@@ -115,6 +117,7 @@ TEST_F(CRavelrunBaseTest, EachOptionIsTakenAndConfirmed)
         {{"--enableinputdebug"}, {"INFO: enabling debug-mode for input\n"}},
         {{"--inputcalibration"}, {"INFO: enabling input-calibration\n"}},
         {{"--quitafter", "250"}, {"INFO: quitting after: 250 ms\n"}},
+        {{"--screenshot", "gui.png"}, {"INFO: saving screenshot to: gui.png\n"}},
         // Given twice, the later value wins; both are confirmed.
         {{"--screenwidth", "10", "--screenwidth", "20"},
          {"INFO: using horizontal size: 10\n", "INFO: using horizontal size: 20\n"}},
@@ -139,7 +142,7 @@ TEST_F(CRavelrunBaseTest, EachOptionIsTakenAndConfirmed)
     Parse(startup, {"--config", "other.xml", "--screenwidth", "12ab", "--screenheight", "240", "--keyboard", "k",
                     "--mouse", "m", "--touch", "t", "--remote", "r", "--touchsizex", "-1", "--touchsizey", "2",
                     "--touchoffsetx", "3", "--touchoffsety", "4", "--enableinputdebug", "--inputcalibration",
-                    "--quitafter", "0"});
+                    "--quitafter", "0", "--screenshot", "shot.bmp"});
     EXPECT_EQ(ToUtf8(startup.GetConfigFileName()), "other.xml");
     EXPECT_EQ(startup.GetScreenWidth(), 12);
     EXPECT_EQ(startup.GetScreenHeight(), 240);
@@ -154,6 +157,7 @@ TEST_F(CRavelrunBaseTest, EachOptionIsTakenAndConfirmed)
     EXPECT_TRUE(startup.IsInputDebug());
     EXPECT_TRUE(startup.IsInputCalibration());
     EXPECT_EQ(startup.GetQuitAfter(), 0);
+    EXPECT_EQ(ToUtf8(startup.GetScreenshotFileName()), "shot.bmp");
 }
 
 TEST_F(CRavelrunBaseTest, HelpAndUnknownOptionsPrintTheUsageOnceAndStop)
@@ -204,6 +208,34 @@ TEST_F(CRavelrunBaseTest, TheResourceOptionsActOnTheResourceFileHandler)
                          }));
     EXPECT_EQ(pHandler->GetResourceFileCount(), 0u);
     EXPECT_FALSE(startup.IsStopped());
+}
+
+TEST_F(CRavelrunBaseTest, ARefusedPackHeaderCostsOnlyThatPack)
+{
+    CGUIResourceFileHandler* pHandler = CGUIComponentRegistry::GetInstance()->GetResourceFileHandler();
+    PackLayout layout;
+    layout.entries = {{"RavelrunConfig.xml", "<Configuration>\n"}};
+    folder.Write("Resources.dat", PackBytes(layout));
+    std::string newer = PackBytes(layout);
+    PutWord(newer, 0, 3);
+    folder.Write("Resources1.dat", newer);
+    NRavelrun::CRavelrunStartup startup;
+    const std::string path = folder.PathOf("");
+    Parse(startup, {"--resourcepath", path, "--resourcefile", "Resources1.dat", "--resourcefile", "Resources.dat",
+                    "--touch", "t0"});
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "INFO: using resource-path: " + path + "\n",
+                             "INFO: using resource-file: Resources1.dat\n",
+                             "ERROR: CGUIResourceFileHandler::ReadResourceHeader: HandlerVersion (2) < "
+                             "ResourceFileVersion (3).\n",
+                             "INFO: using resource-file: Resources.dat\n",
+                             "INFO: using TOUCH-device: t0\n",
+                         }));
+    EXPECT_EQ(pHandler->GetResourceFileCount(), 1u);
+    unsigned index = 0;
+    EXPECT_TRUE(pHandler->FindResourceEntry(Qo_String("RavelrunConfig.xml"), index));
+    EXPECT_EQ(pHandler->m_iSearchOrder, CGUIResourceFileHandler::SEARCH_PACKED_FIRST);
+    pHandler->ReleaseAll();
 }
 
 TEST_F(CRavelrunBaseTest, ThePlatformTextNamesThisBuild)

@@ -3,14 +3,19 @@
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
+#include "CGUICompositeObject.h"
 #include "CGUIProfiler.h"
+#include "CGUIResourceFileHandler.h"
 #include "CGUITrace.h"
 #include "CGfxEnvWin.h"
 #include "CGfxWrap.h"
 #include "CGfxWrapPexl.h"
 #include "CRavelrunStartup.h"
+#include "DecodedImage.h"
+#include "ExportedFiles.h"
 #include "LogCapture.h"
 #include "PlayerConfigText.h"
+#include "ResourcePackBytes.h"
 #include "Qo_Clock.h"
 #include "Qo_TestClock.h"
 #include "TempWorkingFolder.h"
@@ -18,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +49,9 @@ struct RunningState
 {
     bool bRan = false;
     float fRootWidth = 0.0f;
+    // The start dialog under the root.
+    Qo_UInt32 uiRootChildren = 0;
+    ObjectHandle_t firstChildID = 0;
     float fRootHeight = 0.0f;
     Qo_UInt32 uiWindowWidth = 0;
     Qo_UInt32 uiWindowHeight = 0;
@@ -62,7 +71,27 @@ class CRavelrunStartupTest : public ::testing::Test
 {
 protected:
     void SetUp() override { Registry()->GetTrace()->AddObserver(&log); }
-    void TearDown() override { Registry()->GetTrace()->RemoveObserver(&log); }
+    void TearDown() override
+    {
+        // The GUI root sets the configured resource path for the process.
+        Registry()->GetResourceFileHandler()->SetResourcePath(Qo_String());
+        Registry()->GetTrace()->RemoveObserver(&log);
+    }
+
+    // A configuration whose project is a start dialog in the working folder
+    // and nothing else, in XML.
+    PlayerConfig Runnable()
+    {
+        CGUICompositeObject dialog(nullptr, 0, 0, 40, 30, 100);
+        folder.Write("Start.xml", DialogFileText(dialog));
+        PlayerConfig config;
+        config.resourcePathPrefix = "";
+        config.animations = config.images = config.fonts = config.sounds = config.generalResources = "";
+        config.dataPool = config.properties = config.language = "";
+        config.dialog = "Start";
+        config.streamingMode = 0;
+        return config;
+    }
 
     static CGUIComponentRegistry* Registry() { return CGUIComponentRegistry::GetInstance(); }
 
@@ -81,6 +110,9 @@ protected:
             CGUIComponentRegistry* pRegistry = Registry();
             state.bRan = true;
             state.fRootWidth = CGUI::GetInstance()->GetWidth();
+            state.uiRootChildren = CGUI::GetInstance()->GetChildCount();
+            if (state.uiRootChildren != 0)
+                state.firstChildID = CGUI::GetInstance()->GetChild(0)->GetObjectID();
             state.fRootHeight = CGUI::GetInstance()->GetHeight();
             CGfxEnv* pEnv = pRegistry->GetGfxEnv();
             state.uiWindowWidth = pEnv->GetWindowWidth();
@@ -215,7 +247,7 @@ TEST_F(CRavelrunStartupTest, AScreenSideThePlayerCannotMakeFailsBeforeTheWindow)
 
 TEST_F(CRavelrunStartupTest, TheCommandLineSizeWinsAndConfiguredLayersAreAddedOnce)
 {
-    PlayerConfig config;
+    PlayerConfig config = Runnable();
     config.layers = {{0, 800, 800, 480, 0x2000000u, 1},
                      {5, 100, 104, 50, 0x2000000u, 2},
                      {3, 10, 10, 20, 0x4000000u, 1},
@@ -224,6 +256,8 @@ TEST_F(CRavelrunStartupTest, TheCommandLineSizeWinsAndConfiguredLayersAreAddedOn
     ProbeRunningPlayer();
     EXPECT_EQ(Run({"--screenwidth", "320", "--screenheight", "240", "--quitafter", "0"}), 0);
     ASSERT_TRUE(state.bRan);
+    EXPECT_EQ(state.uiRootChildren, 1u);
+    EXPECT_EQ(state.firstChildID, 100);
     EXPECT_EQ(state.fRootWidth, 320.0f);
     EXPECT_EQ(state.fRootHeight, 240.0f);
     EXPECT_EQ(state.uiWindowWidth, 320u);
@@ -242,6 +276,83 @@ TEST_F(CRavelrunStartupTest, TheCommandLineSizeWinsAndConfiguredLayersAreAddedOn
     for (const std::string& line : log.lines)
         EXPECT_EQ(line.find("ERROR: "), std::string::npos) << line;
     ExpectEverythingShutDown();
+}
+
+TEST_F(CRavelrunStartupTest, TheWholeProjectCanComeFromAPackedResourceFile)
+{
+    PlayerConfig config = Runnable();
+    PackLayout pack;
+    pack.entries = {{"RavelrunConfig.xml", PlayerConfigText(config)}, {"Start.xml", folder.Read("Start.xml")}};
+    std::filesystem::remove(folder.PathOf("Start.xml"));
+    folder.Write("Resources.dat", PackBytes(pack));
+    ProbeRunningPlayer();
+    EXPECT_EQ(Run({"--resourcefile", "Resources.dat", "--quitafter", "0"}), 0);
+    ASSERT_TRUE(state.bRan);
+    EXPECT_EQ(state.uiRootChildren, 1u);
+    EXPECT_EQ(state.firstChildID, 100);
+    for (const std::string& line : log.lines)
+        EXPECT_EQ(line.find("ERROR: "), std::string::npos) << line;
+    Registry()->GetResourceFileHandler()->ReleaseAll();
+    Registry()->GetResourceFileHandler()->m_iSearchOrder = CGUIResourceFileHandler::SEARCH_DISK_FIRST;
+}
+
+TEST_F(CRavelrunStartupTest, TheScreenshotIsTakenAfterTheLoopAsPngOrBmp)
+{
+    struct Case
+    {
+        const char* file;
+        bool bPNG;
+    };
+    const Case cases[] = {{"gui.png", true}, {"gui.bmp", false}, {"gui.shot", false}};
+    PlayerConfig config = Runnable();
+    // Blue: 5-6-5 keeps 248 of it.
+    config.backgroundColor = "0xFF0000FF";
+    folder.Write("RavelrunConfig.xml", PlayerConfigText(config));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        log.lines.clear();
+        EXPECT_EQ(Run({"--screenwidth", "64", "--screenheight", "48", "--quitafter", "0", "--screenshot", c.file}),
+                  0);
+        const int written = Find("INFO: screenshot written to " + folder.PathOf(c.file) + "\n");
+        EXPECT_GE(written, 0);
+        EXPECT_GT(written, Find("INFO: quitting after: 0 ms\n"));
+        const std::string bytes = folder.Read(c.file);
+        EXPECT_EQ(bytes.substr(0, 4), c.bPNG ? std::string("\x89PNG") : std::string("BM\x36\x30"));
+        const DecodedImage image = DecodeImageBytes(bytes);
+        ASSERT_TRUE(image.bDecoded);
+        EXPECT_EQ(image.uiWidth, 64u);
+        EXPECT_EQ(image.uiHeight, 48u);
+        EXPECT_EQ(image.At(0, 0), 0xFF0000F8u);
+        EXPECT_EQ(image.At(63, 47), 0xFF0000F8u);
+        ExpectEverythingShutDown();
+    }
+}
+
+TEST_F(CRavelrunStartupTest, AScreenshotThatCannotBeWrittenIsAnErrorAndExitCode1)
+{
+    folder.Write("RavelrunConfig.xml", PlayerConfigText(Runnable()));
+    std::filesystem::create_directory(folder.PathOf("gui.png"));
+    std::filesystem::create_directory(folder.PathOf("gui.bmp"));
+    const struct
+    {
+        const char* file;
+        const char* line;
+    } cases[] = {
+        {"gui.png", "ERROR: NRavelrun::CScreenshotWriter::Write: Could not write the screenshot 'gui.png'.\n"},
+        {"gui.bmp", "ERROR: WriteBMPFile: Could not open 'gui.bmp' for writing.\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        log.lines.clear();
+        EXPECT_EQ(Run({"--quitafter", "0", "--screenshot", c.file}), 1);
+        EXPECT_GE(Find(c.line), 0);
+        EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                                [](const std::string& line) { return line.rfind("ERROR: ", 0) == 0; }),
+                  1);
+        ExpectEverythingShutDown();
+    }
 }
 
 TEST_F(CRavelrunStartupTest, TheQuitComesAfterItsDelay)
