@@ -47,45 +47,24 @@ void ImageConverterAuto::RegisterConverter(Qo_UInt32 uiFormat, ResourceConverter
 
 Qo_UInt32 ImageConverterAuto::ChooseFormat(bool bHasAlpha) const
 {
-    if (!m_bPreferROM)
+    const bool bQuor = m_iGraphicsTarget == TARGET_QUOR;
+    if (!m_bPreferROM || (m_iGraphicsTarget != TARGET_ZBM && m_iGraphicsTarget != TARGET_PEXL && !bQuor))
     {
         return FORMAT_NONE;
     }
-    switch (m_iGraphicsTarget)
+    if (!bHasAlpha)
     {
-    case TARGET_ZBM:
-    case TARGET_PEXL:
-        if (!bHasAlpha)
-        {
-            return FORMAT_RAW565;
-        }
-        switch (m_iQuality)
-        {
-        case QUALITY_LOW:
-            return FORMAT_RAW4444;
-        case QUALITY_MID:
-            return FORMAT_ZBM;
-        case QUALITY_HIGH:
-            return FORMAT_RAW;
-        default:
-            return FORMAT_NONE;
-        }
-    case TARGET_QUOR:
-        if (!bHasAlpha)
-        {
-            return FORMAT_RAW565;
-        }
-        switch (m_iQuality)
-        {
-        case QUALITY_LOW:
-            return FORMAT_RAW4444;
-        case QUALITY_MID:
-        case QUALITY_HIGH:
-            return FORMAT_RAW;
-        default:
-            // Only qualities 0 to 2 name a format here.
-            return FORMAT_NONE;
-        }
+        return FORMAT_RAW565;
+    }
+    switch (m_iQuality)
+    {
+    case QUALITY_LOW:
+        return FORMAT_RAW4444;
+    case QUALITY_MID:
+        // QUOR has no ZBM.
+        return bQuor ? FORMAT_RAW : FORMAT_ZBM;
+    case QUALITY_HIGH:
+        return FORMAT_RAW;
     default:
         return FORMAT_NONE;
     }

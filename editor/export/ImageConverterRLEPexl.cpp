@@ -1,6 +1,5 @@
 #include "ImageConverterRLEPexl.h"
 
-#include "CGUIImageData.h"
 #include "ImageRunList.h"
 #include "Qo_File.h"
 
@@ -31,9 +30,7 @@ ImageConverterRLEPexl::~ImageConverterRLEPexl() = default;
 Qo_String ImageConverterRLEPexl::Convert(Qo_String& result, const Qo_String& inputPath)
 {
     const Qo_String outputPath = MakeOutputPath(inputPath, ".rle");
-    CGUIImageData image;
-    LoadImage(LOG_NAME, image, COLOR_FORMAT_ARGB32, inputPath);
-    const ImageRunList runs(image, inputPath);
+    const ImageRunList runs(LOG_NAME, inputPath);
     const std::vector<Qo_UInt32>& palette = runs.GetPalette();
     const bool bNarrow = palette.size() <= MAX_NARROW_COLORS;
     const Qo_UInt32 uiMaxCount = bNarrow ? 0xFF : 0xFFFF;
@@ -42,7 +39,7 @@ Qo_String ImageConverterRLEPexl::Convert(Qo_String& result, const Qo_String& inp
     const std::unique_ptr<Qo_File> pFile = OpenOutput(LOG_NAME, inputPath, outputPath);
     const Qo_UByte aFlags[8] = {static_cast<Qo_UByte>(bNarrow ? 8 : 16), 1, static_cast<Qo_UByte>(runs.HasAlpha()),
                                 0, 8, 8, 8, 8};
-    const Qo_UInt32 aHeader[6] = {image.GetWidth(), image.GetHeight(), uiColors, 0, 0, HEADER_SIZE + 4 * uiColors};
+    const Qo_UInt32 aHeader[6] = {runs.GetWidth(), runs.GetHeight(), uiColors, 0, 0, HEADER_SIZE + 4 * uiColors};
     pFile->Write("Pexl_RLE", 8);
     pFile->Write(aFlags, 8);
     pFile->Write32(aHeader, 6);

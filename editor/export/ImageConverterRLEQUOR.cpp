@@ -1,6 +1,5 @@
 #include "ImageConverterRLEQUOR.h"
 
-#include "CGUIImageData.h"
 #include "ImageRunList.h"
 #include "Qo_File.h"
 
@@ -20,19 +19,17 @@ ImageConverterRLEQUOR::~ImageConverterRLEQUOR() = default;
 Qo_String ImageConverterRLEQUOR::Convert(Qo_String& result, const Qo_String& inputPath)
 {
     const Qo_String outputPath = MakeOutputPath(inputPath, ".rle");
-    CGUIImageData image;
-    LoadImage(LOG_NAME, image, COLOR_FORMAT_ARGB32, inputPath);
     // Scanned first: an image of too many colours leaves no file, even though
     // this format could store it without a palette.
-    const ImageRunList runs(image, inputPath);
+    const ImageRunList runs(LOG_NAME, inputPath);
     const std::vector<Qo_UInt32>& palette = runs.GetPalette();
-    const bool bSinglePixel = image.GetWidth() == 1 && image.GetHeight() == 1;
+    const bool bSinglePixel = runs.GetWidth() == 1 && runs.GetHeight() == 1;
     const bool bPaletted = palette.size() <= MAX_PALETTE_COLORS && !bSinglePixel;
 
     const std::unique_ptr<Qo_File> pFile = OpenOutput(LOG_NAME, inputPath, outputPath);
     const Qo_UByte aFlags[4] = {1, static_cast<Qo_UByte>(bPaletted ? 8 : 32), static_cast<Qo_UByte>(runs.HasAlpha()),
                                 0};
-    const Qo_UInt32 aHeader[3] = {image.GetWidth(), image.GetHeight(),
+    const Qo_UInt32 aHeader[3] = {runs.GetWidth(), runs.GetHeight(),
                                   bPaletted ? static_cast<Qo_UInt32>(palette.size()) : 0};
     pFile->Write("QUOR_RLE", 8);
     pFile->Write(aFlags, 4);

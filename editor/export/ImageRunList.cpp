@@ -1,6 +1,5 @@
 #include "ImageRunList.h"
 
-#include "CGUIImageData.h"
 #include "ResourceConverter.h"
 
 namespace qev
@@ -11,8 +10,10 @@ namespace
 const char* const LOG_NAME = "ResourceConverterRLE";
 } // namespace
 
-ImageRunList::ImageRunList(const CGUIImageData& image, const Qo_String& inputPath)
+ImageRunList::ImageRunList(const char* pLogName, const Qo_String& inputPath)
 {
+    ResourceConverter::LoadImage(pLogName, m_Image, COLOR_FORMAT_ARGB32, inputPath);
+    const CGUIImageData& image = m_Image;
     const Qo_UInt32 uiFirst = GetPixel(image, 0, 0);
     Run_t current = {uiFirst, FindOrAdd(uiFirst, inputPath), 1};
     m_bHasAlpha = (uiFirst >> 24) != 255;

@@ -1,13 +1,12 @@
 #ifndef IMAGERUNLIST_H
 #define IMAGERUNLIST_H
 
+#include "CGUIImageData.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
 #include <unordered_map>
 #include <vector>
-
-class CGUIImageData;
 
 namespace qev
 {
@@ -30,10 +29,14 @@ public:
         Qo_UInt32 uiLength;
     };
 
-    // Scans an image decoded as alpha, red, green and blue bytes. An image
-    // without pixels and a 65536th colour fail (logged and thrown, with the
+    // Decodes the input as alpha, red, green and blue bytes and scans it. A
+    // file the loader cannot read fails under the converter's log name; an
+    // image without pixels and a 65536th colour fail (logged and thrown, the
     // input's path in the message).
-    ImageRunList(const CGUIImageData& image, const Qo_String& inputPath);
+    ImageRunList(const char* pLogName, const Qo_String& inputPath);
+
+    Qo_UInt32 GetWidth() const { return m_Image.GetWidth(); }
+    Qo_UInt32 GetHeight() const { return m_Image.GetHeight(); }
 
     // The colours in order of first appearance; a colour's index is its
     // position.
@@ -48,6 +51,7 @@ private:
     // The palette index of a colour, appended when new.
     Qo_UInt32 FindOrAdd(Qo_UInt32 uiColor, const Qo_String& inputPath);
 
+    CGUIImageData m_Image;
     std::vector<Qo_UInt32> m_Palette;
     // Colour to palette index: the index that a search from the palette's
     // start finds, without searching.

@@ -49,6 +49,10 @@ public:
     // One "ERROR: " line of the log name and the text, then CGUIException:
     // how every converter and its helpers fail.
     [[noreturn]] static void Fail(const char* pLogName, const Qo_String& text);
+    // Decodes the input in the colour format through the framework's image
+    // loader; a file it cannot read is logged with the log name and thrown.
+    static void LoadImage(const char* pLogName, CGUIImageData& image, Qo_UInt32 uiFormat,
+                          const Qo_String& inputPath);
     // The ARGB word of four channel bytes.
     static Qo_UInt32 ArgbWord(Qo_UByte ubAlpha, Qo_UByte ubRed, Qo_UByte ubGreen, Qo_UByte ubBlue);
 
@@ -56,10 +60,6 @@ protected:
     // The output folder, the path separator, the input's file name without
     // its extension and the extension (given with its ".").
     static Qo_String MakeOutputPath(const Qo_String& inputPath, const char* pExtension);
-    // Decodes the input in the colour format through the framework's image
-    // loader; a file it cannot read is logged with the log name and thrown.
-    static void LoadImage(const char* pLogName, CGUIImageData& image, Qo_UInt32 uiFormat,
-                          const Qo_String& inputPath);
     // The output file opened for writing, native byte order, or the log line
     // and the throw.
     static std::unique_ptr<Qo_File> OpenOutput(const char* pLogName, const Qo_String& inputPath,

@@ -41,6 +41,9 @@ public:
     std::uint32_t U8() { return At(1); }
     std::uint32_t U16() { return At(2); }
     std::uint32_t U32() { return At(4); }
+    std::vector<std::uint32_t> U8s(size_t count) { return Values(count, 1); }
+    // Up to count values: fewer where the bytes end.
+    std::vector<std::uint32_t> U32s(size_t count) { return Values(count, 4); }
     std::string Text(size_t count)
     {
         std::string text;
@@ -53,6 +56,16 @@ public:
     size_t Offset() const { return m_Offset; }
 
 private:
+    std::vector<std::uint32_t> Values(size_t count, size_t size)
+    {
+        std::vector<std::uint32_t> values;
+        for (size_t i = 0; i < count && m_Offset < m_Bytes.size(); ++i)
+        {
+            values.push_back(At(size));
+        }
+        return values;
+    }
+
     std::uint32_t At(size_t count)
     {
         std::uint32_t value = 0;

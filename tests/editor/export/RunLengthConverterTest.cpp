@@ -34,18 +34,12 @@ PexlFile_t ReadPexl(const std::vector<std::uint8_t>& bytes)
     FileFields fields(bytes, 0);
     PexlFile_t file;
     file.magic = fields.Text(8);
-    for (int i = 0; i < 8; ++i)
-    {
-        file.flags.push_back(fields.U8());
-    }
+    file.flags = fields.U8s(8);
     file.width = fields.U32();
     file.height = fields.U32();
     const std::uint32_t colors = fields.U32();
-    file.tail = {fields.U32(), fields.U32(), fields.U32()};
-    for (std::uint32_t i = 0; i < colors && fields.Offset() < bytes.size(); ++i)
-    {
-        file.palette.push_back(fields.U32());
-    }
+    file.tail = fields.U32s(3);
+    file.palette = fields.U32s(colors);
     file.runOffset = fields.Offset();
     while (fields.Offset() < bytes.size())
     {
@@ -71,17 +65,11 @@ QuorFile_t ReadQuor(const std::vector<std::uint8_t>& bytes)
     FileFields fields(bytes, 0);
     QuorFile_t file;
     file.magic = fields.Text(8);
-    for (int i = 0; i < 4; ++i)
-    {
-        file.flags.push_back(fields.U8());
-    }
+    file.flags = fields.U8s(4);
     file.width = fields.U32();
     file.height = fields.U32();
     file.colors = fields.U32();
-    for (std::uint32_t i = 0; i < file.colors && fields.Offset() < bytes.size(); ++i)
-    {
-        file.palette.push_back(fields.U32());
-    }
+    file.palette = fields.U32s(file.colors);
     file.packets.assign(bytes.begin() + static_cast<long>(std::min(fields.Offset(), bytes.size())), bytes.end());
     return file;
 }
