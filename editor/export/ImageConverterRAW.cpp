@@ -18,9 +18,7 @@ ImageConverterRAW::~ImageConverterRAW() = default;
 
 Qo_String ImageConverterRAW::Convert(Qo_String& result, const Qo_String& inputPath)
 {
-    char* pExtension = m_Extension.ToUTF8Copy();
-    const Qo_String outputPath = MakeOutputPath(inputPath, ".") + Qo_String(pExtension, 0, Qo_String::ENCODING_UTF8);
-    delete[] pExtension;
+    const Qo_String outputPath = MakeOutputPath(inputPath, ".") + m_Extension;
 
     CGUIImageData image;
     LoadImage(LOG_NAME, image, COLOR_FORMAT_BGRA32, inputPath);
