@@ -1,0 +1,73 @@
+#include "ImageConverterAuto.h"
+
+#include "CGUIImageData.h"
+
+namespace qev
+{
+
+namespace
+{
+const char* const LOG_NAME = "ImageConverterAuto";
+} // namespace
+
+ImageConverterAuto::ImageConverterAuto(int iGraphicsTarget, int iQuality, bool bPreferROM)
+    : m_iGraphicsTarget(iGraphicsTarget), m_iQuality(iQuality), m_bPreferROM(bPreferROM)
+{
+}
+
+ImageConverterAuto::~ImageConverterAuto() = default;
+
+Qo_String ImageConverterAuto::Convert(Qo_String& result, const Qo_String& inputPath)
+{
+    CGUIImageData image;
+    LoadImage(LOG_NAME, image, COLOR_FORMAT_RGBA32, inputPath);
+    result = inputPath;
+    const auto found = m_Converters.find(ChooseFormat(image.GetHasAlpha()));
+    if (found != m_Converters.end())
+    {
+        // The chosen converter loads the file again in its own format.
+        image.FreeData();
+        result = found->second->Convert(result, inputPath);
+    }
+    return result;
+}
+
+void ImageConverterAuto::SetParameter(Qo_UInt32 uiCode, const CGUIValue& value)
+{
+    for (const auto& entry : m_Converters)
+    {
+        entry.second->SetParameter(uiCode, value);
+    }
+}
+
+void ImageConverterAuto::RegisterConverter(Qo_UInt32 uiFormat, ResourceConverter* pConverter)
+{
+    m_Converters.emplace(uiFormat, pConverter);
+}
+
+Qo_UInt32 ImageConverterAuto::ChooseFormat(bool bHasAlpha) const
+{
+    const bool bQuor = m_iGraphicsTarget == TARGET_QUOR;
+    if (!m_bPreferROM || (m_iGraphicsTarget != TARGET_ZBM && m_iGraphicsTarget != TARGET_PEXL && !bQuor))
+    {
+        return FORMAT_NONE;
+    }
+    if (!bHasAlpha)
+    {
+        return FORMAT_RAW565;
+    }
+    switch (m_iQuality)
+    {
+    case QUALITY_LOW:
+        return FORMAT_RAW4444;
+    case QUALITY_MID:
+        // QUOR has no ZBM.
+        return bQuor ? FORMAT_RAW : FORMAT_ZBM;
+    case QUALITY_HIGH:
+        return FORMAT_RAW;
+    default:
+        return FORMAT_NONE;
+    }
+}
+
+} // namespace qev
