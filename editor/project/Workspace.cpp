@@ -26,6 +26,7 @@
 #include "PropertyIDManager.h"
 #include "QEVDialogManager.h"
 #include "QEVFixedNames.h"
+#include "ResourceConverter.h"
 #include "Qo_Clock.h"
 #include "SoundIDManager.h"
 #include "TextIDManager.h"
@@ -384,6 +385,7 @@ void Workspace::CreateTempExportFolder()
     const Qo_String name = FileName(WORKSPACE_TEMP_EXPORT_FOLDER);
     CommonHelpers::CreateSubdir(m_ProjectFolder, name);
     m_TempExportPath = m_ProjectFolder + name;
+    ResourceConverter::SetOutputFolder(m_TempExportPath);
 }
 
 void Workspace::RemoveTempExportFolder()
@@ -394,6 +396,7 @@ void Workspace::RemoveTempExportFolder()
     const std::unique_ptr<CGUIDirectory> pProject = OpenDirectory(m_ProjectFolder);
     if (pProject != nullptr && pProject->FindEntry(name) != nullptr)
         pProject->RemoveSubDir(name, true);
+    ResourceConverter::SetOutputFolder(Qo_String());
 }
 
 void Workspace::PrepareTempFolder()

@@ -7,6 +7,7 @@
 #include "QEVFixedNames.h"
 #include "Qo_Clock.h"
 #include "Qo_TestClock.h"
+#include "ResourceConverter.h"
 #include "TempWorkingFolder.h"
 #include "WorkspaceTestSupport.h"
 
@@ -310,11 +311,14 @@ TEST_F(WorkspaceFolders, TheTempExportFolderIsMadeAndRemovedOnlyInAnOpenProject)
         m_Workspace.CreateTempExportFolder();
         EXPECT_TRUE(IsFolder("demo/temp_export")) << i;
         EXPECT_EQ(ToUtf8(m_Workspace.GetTempExportPath()), ProjectPath("temp_export")) << i;
+        // The converters write into it.
+        EXPECT_EQ(ToUtf8(qev::ResourceConverter::GetOutputFolder()), ProjectPath("temp_export")) << i;
     }
     MakeFile("demo/temp_export/out.bin", "exported");
     MakeFolder("demo/temp_export/sub");
     m_Workspace.RemoveTempExportFolder();
     EXPECT_FALSE(fs::exists(m_Dir / "demo/temp_export"));
+    EXPECT_TRUE(qev::ResourceConverter::GetOutputFolder().IsEmpty());
     m_Workspace.RemoveTempExportFolder();
     EXPECT_TRUE(m_Log.lines.empty());
 }
