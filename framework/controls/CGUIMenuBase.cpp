@@ -3,7 +3,6 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIEventHandler.h"
 #include "CGUIKeyboardEvent.h"
-#include "CGUILayoutUtils.h"
 #include "CGUIMenu.h"
 #include "CGUIMenuItem.h"
 #include "CGUIStreamReader.h"
@@ -17,7 +16,6 @@
 namespace
 {
 constexpr unsigned MENU_BASE_CLASS_VERSION = 2;
-constexpr unsigned ARRANGEMENT_CLASS_VERSION = 3;
 
 void LogError(const char* pcMessage)
 {
@@ -36,25 +34,22 @@ bool IsSeparator(const CGUIObject* pObject)
 
 CGUIMenuBase::CGUIMenuBase(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
                            const float& fHeight, const int& iBasePoint, const ObjectHandle_t& objectID)
-    : CGUICompositeObject(pParent, fX, fY, fWidth, fHeight, objectID)
+    : CGUIRepositionCompositeObject(pParent, fX, fY, fWidth, fHeight, iBasePoint, 0.0f, objectID)
 {
-    InitMenuBase(iBasePoint);
+    InitMenuBase();
 }
 
-CGUIMenuBase::CGUIMenuBase() : CGUICompositeObject()
+CGUIMenuBase::CGUIMenuBase() : CGUIRepositionCompositeObject()
 {
-    InitMenuBase(BASE_POINT_NONE);
+    InitMenuBase();
 }
 
-void CGUIMenuBase::InitMenuBase(int iBasePoint)
+void CGUIMenuBase::InitMenuBase()
 {
     m_TagName = Qo_String("GUIMenuBase");
     m_pOpener = nullptr;
     m_iSelectedIndex = -1;
     m_bIsASubmenu = false;
-    m_iBasePoint = iBasePoint;
-    m_fGapBetweenChildren = 0.0f;
-    m_fBorderSpace = 0.0f;
     SetFocusBoundary(true);
 }
 
@@ -202,11 +197,6 @@ void CGUIMenuBase::SetBackgroundImage(ImageResource_t id)
     m_BackgroundImage.Set(id);
 }
 
-void CGUIMenuBase::RepositionChildren()
-{
-    CGUILayoutUtils::RepositionChildren(this, m_fBorderSpace, m_fGapBetweenChildren, m_iBasePoint, true, true);
-}
-
 // --- input -----------------------------------------------------------------------------
 
 bool CGUIMenuBase::DoKeyDown(const int& iKey, const int&)
@@ -246,53 +236,10 @@ bool CGUIMenuBase::DoDraw()
 
 // --- streaming -------------------------------------------------------------------------
 
-void CGUIMenuBase::WriteArrangementBlock()
-{
-    WriteClassHeader(false, "ControlClassID", 0, ARRANGEMENT_CLASS_VERSION);
-    CGUICompositeObject::WriteToStream(false);
-    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
-    pWriter->WriteCommentTag("GUIRepositionCompositeObject");
-    pWriter->WriteInt(m_iBasePoint, "BasePoint");
-    pWriter->WriteFloat(m_fGapBetweenChildren, "GapBetweenChildren");
-    pWriter->WriteFloat(m_fBorderSpace, "BorderSpace");
-    pWriter->WriteCommentTag("/GUIRepositionCompositeObject");
-}
-
-void CGUIMenuBase::ReadArrangementBlock()
-{
-    const uint32_t uiVersion = ReadAndCheckClassVersion(ARRANGEMENT_CLASS_VERSION, 0);
-    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
-    int iBasePoint = m_iBasePoint;
-    float fGap = m_fGapBetweenChildren;
-    float fBorder = m_fBorderSpace;
-    const auto readValues = [&]() {
-        iBasePoint = pReader->ReadInt("BasePoint");
-        fGap = pReader->ReadFloat("GapBetweenChildren");
-        fBorder = pReader->ReadFloat("BorderSpace");
-    };
-    // Version 1 carries the values first, version 2 after the composite
-    // without the group tags around them.
-    if (uiVersion <= 1)
-        readValues();
-    CGUICompositeObject::ReadFromStream();
-    if (uiVersion == 2)
-        readValues();
-    if (uiVersion >= 3)
-    {
-        pReader->DeleteCommentTag("GUIRepositionCompositeObject");
-        readValues();
-        pReader->DeleteCommentTag("/GUIRepositionCompositeObject");
-    }
-    m_iBasePoint = iBasePoint;
-    m_fGapBetweenChildren = fGap;
-    m_fBorderSpace = fBorder;
-    RepositionChildren();
-}
-
 void CGUIMenuBase::WriteToStream(const bool&)
 {
     WriteClassHeader(false, "ControlClassID", 0, MENU_BASE_CLASS_VERSION);
-    WriteArrangementBlock();
+    CGUIRepositionCompositeObject::WriteToStream(false);
     CGUIStreamWriter::GetInstance()->WriteImageID(m_BackgroundImage.Get(), "ImageIDBackgroundImage");
 }
 
@@ -312,7 +259,7 @@ void CGUIMenuBase::ReadFromStream()
         // Version 1 carries the image before the arrangement block.
         if (uiVersion <= 1)
             background = pReader->ReadImageID("ImageIDBackgroundImage");
-        ReadArrangementBlock();
+        CGUIRepositionCompositeObject::ReadFromStream();
         if (uiVersion >= 2)
             background = pReader->ReadImageID("ImageIDBackgroundImage");
     }

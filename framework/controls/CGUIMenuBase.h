@@ -1,7 +1,7 @@
 #ifndef CGUIMENUBASE_H
 #define CGUIMENUBASE_H
 
-#include "CGUICompositeObject.h"
+#include "CGUIRepositionCompositeObject.h"
 #include "CGUIMenuAndItem.h"
 #include "CGUIRequestedImage.h"
 #include "ImageResource_t.h"
@@ -16,9 +16,9 @@ class CGUIMenuItem;
 // What the menu bar and the drop-down menus share: the ordered entries
 // (item, the menu it opens, a separator), the selected entry, the menu or bar
 // that opened this one, a background image and the arrangement of the
-// children in one row or column. A menu is a focus-cycle boundary, so moving
-// the focus stays inside it.
-class CGUIMenuBase : public CGUICompositeObject
+// children in one row or column, which the arranging composite does. A menu
+// is a focus-cycle boundary, so moving the focus stays inside it.
+class CGUIMenuBase : public CGUIRepositionCompositeObject
 {
 public:
     // The arrangement of the visible children; the bar stacks them from the
@@ -85,21 +85,12 @@ public:
     void SetIsASubmenu(bool bIsASubmenu) { m_bIsASubmenu = bIsASubmenu; }
     // Null until the menu was opened the first time.
     CGUIMenuBase* GetOpener() const { return m_pOpener; }
-    int GetBasePoint() const { return m_iBasePoint; }
-    // The space before the first child of the row or column.
-    float GetBorderSpace() const { return m_fBorderSpace; }
-
-    // Stacks the visible children in child order and fits the extent along
-    // the stack to them.
-    void RepositionChildren();
-
 protected:
     // The first entry that passes the test; null when none does.
     CGUIMenuAndItem* FindEntry(const std::function<bool(const CGUIMenuAndItem&)>& test);
     CGUIMenuAndItem* FindEntryOf(const CGUIObject* pItem);
     // Null while nothing is selected.
     CGUIMenuAndItem* GetSelectedEntry();
-    void SetBorderSpace(float fBorderSpace) { m_fBorderSpace = fBorderSpace; }
     // The event handler's objects that the menus' input follows.
     static CGUIObject* FocussedObject();
     static CGUIObject* PressedObject();
@@ -107,21 +98,14 @@ protected:
     CGUIMenuBase* m_pOpener;
 
 private:
-    void InitMenuBase(int iBasePoint);
+    void InitMenuBase();
     // The entries again from the children read (see the source).
     void RebuildEntries();
-    // The block of the arranging composite that heads the menu's own
-    // values.
-    void WriteArrangementBlock();
-    void ReadArrangementBlock();
 
     Qo_TListDoubleLinked<CGUIMenuAndItem> m_Entries;
     Qo_Int32 m_iSelectedIndex;
     bool m_bIsASubmenu;
     CGUIRequestedImage m_BackgroundImage;
-    int m_iBasePoint;
-    float m_fGapBetweenChildren;
-    float m_fBorderSpace;
 };
 
 #endif // CGUIMENUBASE_H
