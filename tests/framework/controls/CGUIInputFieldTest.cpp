@@ -234,8 +234,10 @@ TEST_F(InputFieldTest, TheClipboardKeysWorkOnTheEdit)
     EXPECT_TRUE(pField->DoKeyDown(GK_PASTE, 0));
     EXPECT_EQ(ToUtf8(pField->GetText()), "bcb");
 
-    // Without an edit there is nothing to work on.
-    pField->RemoveObject(pField->GetEdit());
+    // Without an edit there is nothing to work on. A removed child is the
+    // caller's to delete.
+    const std::unique_ptr<CGUIEdit> pRemoved(pField->GetEdit());
+    pField->RemoveObject(pRemoved.get());
     for (int iKey : {GK_COPY, GK_CUT, GK_PASTE, GK_SELECT_ALL, GK_DELETE})
         EXPECT_FALSE(pField->DoKeyDown(iKey, 0)) << iKey;
 }
