@@ -7,6 +7,7 @@
 #include "CGUILayouterAnchor.h"
 #include "CGUIObject.h"
 #include "CGUIStreamWriter.h"
+#include "CGUIText.h"
 #include "CommandAttributeManager.h"
 #include "ControlAttributeManager.h"
 #include "EditorStreamWriter.h"
@@ -294,6 +295,15 @@ TEST_F(ExtensionAttributeManagerTest, EachKindDisposesOfItsPrototypeItsOwnWay)
     animations.AddAnimation(-1, Qo_String("ANIMATION_MOVE"), &animation);
     EXPECT_FALSE(bAnimationDeleted);
     EXPECT_EQ(animations.GetAttributeVector(-1), StreamedRecords(animation));
+
+    bool bTextDeleted = false;
+    qev::TextAttributeManager texts;
+    auto* pText = new Counted<CGUIText>(&bTextDeleted, nullptr, Qo_String("Label"), 0.0f, 0.0f, true);
+    const qev::AttributeVector textRecords = StreamedRecords(*pText);
+    ASSERT_FALSE(textRecords.empty());
+    texts.AddText(-1, Qo_String("TEXT"), pText);
+    EXPECT_TRUE(bTextDeleted);
+    EXPECT_EQ(texts.GetAttributeVector(-1), textRecords);
 }
 
 // Changing an animation's class keeps its common block: the new class's
