@@ -1,0 +1,20 @@
+#ifndef ATTRIBUTERECEIVER_H
+#define ATTRIBUTERECEIVER_H
+
+#include "Qo_String.h"
+
+namespace qev
+{
+
+// Takes the records that an editor stream writer makes of an object's
+// writes, one call per write, in the object's order.
+class AttributeReceiver
+{
+public:
+    virtual ~AttributeReceiver() = default;
+    virtual void SetAttribute(const Qo_String& tag, const Qo_String& value, int type) = 0;
+};
+
+} // namespace qev
+
+#endif
