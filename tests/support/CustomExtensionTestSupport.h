@@ -6,7 +6,11 @@
 // the player's GUI root adds it, and loading of streamed parts through the
 // factory manager.
 
+#include "CGUIBehaviourDecorator.h"
+#include "CGUICommand.h"
 #include "CGUIFactoryManager.h"
+#include "CGUILayouter.h"
+#include "CGUIText.h"
 #include "ControlTestSupport.h"
 #include "CustomExtensionFactory.h"
 #include "PartStream.h"
