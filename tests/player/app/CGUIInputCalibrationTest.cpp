@@ -10,6 +10,7 @@
 #include "ExportedFiles.h"
 #include "LogCapture.h"
 #include "PlayerConfigText.h"
+#include "PlayerRunSupport.h"
 #include "Qo_Message.h"
 #include "Qo_TestClock.h"
 #include "Qo_Window.h"
@@ -182,33 +183,15 @@ protected:
     {
         CGUICompositeObject dialog(nullptr, 0, 0, 40, 30, 100);
         folder.Write("Start.xml", DialogFileText(dialog));
-        PlayerConfig config;
-        config.resourcePathPrefix = "";
-        config.animations = config.images = config.fonts = config.sounds = config.generalResources = "";
-        config.dataPool = config.properties = config.language = "";
-        config.dialog = "Start";
-        config.streamingMode = 0;
-        return config;
+        return StartDialogOnlyConfig();
     }
 
     void Start(NRavelrun::CRavelrunStartup& startup, const std::vector<std::string>& arguments)
     {
-        std::vector<Qo_String> strings{Qo_String("ravelrun")};
-        for (const std::string& argument : arguments)
-            strings.emplace_back(argument.c_str(), 0, Qo_String::ENCODING_UTF8);
+        const std::vector<Qo_String> strings = PlayerArguments(arguments);
         startup.ParseArguments(static_cast<Qo_UInt32>(strings.size()), strings.data());
         ASSERT_TRUE(startup.Init());
         startup.CreatePlatformObjects();
-    }
-
-    static void Post(Qo_UInt32 uiMessage, int iX, int iY)
-    {
-        Registry()->GetGfxEnv()->GetWindowHandle()->PostMessage(uiMessage, 0, Qo_MakeLParam(iX, iY));
-    }
-    static void PostClick(int iX, int iY)
-    {
-        Post(QO_WM_LBUTTONDOWN, iX, iY);
-        Post(QO_WM_LBUTTONUP, iX, iY);
     }
 
     static Point TouchSize()
@@ -224,11 +207,7 @@ protected:
         return offset;
     }
 
-    void ExpectNoError() const
-    {
-        for (const std::string& line : log.lines)
-            EXPECT_EQ(line.find("ERROR: "), std::string::npos) << line;
-    }
+    void ExpectNoError() const { EXPECT_EQ(ErrorLines(log.lines), std::vector<std::string>()); }
 
     TempWorkingFolder folder;
     Qo_TestClock clock{1000};
@@ -241,8 +220,8 @@ TEST_F(CalibrationStartupTest, TwoClicksBecomeTheTouchOffsetAndSize)
     folder.Write("RavelrunConfig.xml", PlayerConfigText(Runnable()));
     NRavelrun::CRavelrunStartup startup;
     Start(startup, {"--inputcalibration", "--screenwidth", "320", "--screenheight", "240", "--quitafter", "0"});
-    PostClick(3, 4);
-    PostClick(317, 236);
+    PostWindowClick(3, 4);
+    PostWindowClick(317, 236);
     EXPECT_TRUE(startup.Run());
     EXPECT_EQ(TouchOffset(), Point(3, 4));
     EXPECT_EQ(TouchSize(), Point(317, 236));
@@ -271,8 +250,8 @@ TEST_F(CalibrationStartupTest, AWindowClosedBeforeTheSecondClickLeavesThatPointA
         NRavelrun::CRavelrunStartup startup;
         Start(startup, {"--inputcalibration", "--screenwidth", "320", "--screenheight", "240", "--quitafter", "0"});
         for (const Point& click : c.clicks)
-            PostClick(click.first, click.second);
-        Post(QO_WM_CLOSE, 0, 0);
+            PostWindowClick(click.first, click.second);
+        PostWindowMessage(QO_WM_CLOSE, 0, 0);
         EXPECT_TRUE(startup.Run());
         EXPECT_EQ(TouchOffset(), c.offset);
         EXPECT_EQ(TouchSize(), c.size);
@@ -288,7 +267,7 @@ TEST_F(CalibrationStartupTest, WithoutTheOptionTheTouchValuesStayUntouched)
     Registry()->GetInputMedia()->SetTouchOffset(11, 12);
     Registry()->GetInputMedia()->SetTouchSize(13, 14);
     // A click the GUI root gets, not a calibration screen.
-    PostClick(3, 4);
+    PostWindowClick(3, 4);
     EXPECT_TRUE(startup.Run());
     EXPECT_EQ(TouchOffset(), Point(11, 12));
     EXPECT_EQ(TouchSize(), Point(13, 14));
@@ -303,8 +282,8 @@ TEST_F(CalibrationStartupTest, AProjectInAPackedResourceFileIsStillFoundAfterThe
     folder.Write("Resources.dat", PackBytes(pack));
     NRavelrun::CRavelrunStartup startup;
     Start(startup, {"--resourcefile", "Resources.dat", "--inputcalibration", "--quitafter", "0"});
-    PostClick(1, 2);
-    PostClick(30, 40);
+    PostWindowClick(1, 2);
+    PostWindowClick(30, 40);
     EXPECT_TRUE(startup.Run());
     EXPECT_EQ(TouchSize(), Point(30, 40));
     // The start dialog was loaded from the pack.

@@ -2,7 +2,6 @@
 #include "CGUICompositeObject.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIResourceFileHandler.h"
-#include "CGfxEnv.h"
 #include "CRavelrunStartup.h"
 #include "DecodedImage.h"
 #include "ExampleBehaviour.h"
@@ -14,9 +13,8 @@
 #include "LogCapture.h"
 #include "PartStream.h"
 #include "PlayerConfigText.h"
-#include "Qo_Message.h"
+#include "PlayerRunSupport.h"
 #include "Qo_TestClock.h"
-#include "Qo_Window.h"
 #include "TempWorkingFolder.h"
 
 #include <gtest/gtest.h>
@@ -84,37 +82,20 @@ protected:
     DecodedImage Play(const std::vector<std::pair<int, int>>& clicks)
     {
         folder.Write("Start.xml", StartDialogText());
-        PlayerConfig config;
-        config.resourcePathPrefix = "";
-        config.animations = config.images = config.fonts = config.sounds = config.generalResources = "";
-        config.dataPool = config.properties = config.language = "";
-        config.dialog = "Start";
-        config.streamingMode = 0;
+        PlayerConfig config = StartDialogOnlyConfig();
         config.backgroundColor = "0xFF000000";
         folder.Write("RavelrunConfig.xml", PlayerConfigText(config));
         NRavelrun::CRavelrunStartup startup;
-        std::vector<Qo_String> arguments;
-        for (const char* argument : {"ravelrun", "--screenwidth", "200", "--screenheight", "150", "--quitafter", "100",
-                                     "--screenshot", "shot.bmp"})
-            arguments.emplace_back(argument);
+        const std::vector<Qo_String> arguments = PlayerArguments(
+            {"--screenwidth", "200", "--screenheight", "150", "--quitafter", "100", "--screenshot", "shot.bmp"});
         startup.ParseArguments(static_cast<Qo_UInt32>(arguments.size()), arguments.data());
         EXPECT_TRUE(startup.Init());
         startup.CreatePlatformObjects();
-        Qo_Window* pWindow = Registry()->GetGfxEnv()->GetWindowHandle();
         for (const auto& click : clicks)
-        {
-            pWindow->PostMessage(QO_WM_LBUTTONDOWN, 0, Qo_MakeLParam(click.first, click.second));
-            pWindow->PostMessage(QO_WM_LBUTTONUP, 0, Qo_MakeLParam(click.first, click.second));
-        }
+            PostWindowClick(click.first, click.second);
         EXPECT_TRUE(startup.Run());
         startup.Shutdown();
         return DecodeImageBytes(folder.Read("shot.bmp"));
-    }
-
-    void ExpectNoError() const
-    {
-        for (const std::string& line : log.lines)
-            EXPECT_EQ(line.find("ERROR: "), std::string::npos) << line;
     }
 
     TempWorkingFolder folder;
@@ -155,6 +136,6 @@ TEST_F(ExampleDialogTest, TheExamplesLoadDrawAndActInThePlayer)
         EXPECT_EQ(image.At(iRight - 4, iBottom - 4), SCREEN_GREEN);
         EXPECT_EQ(image.At(iRight, iBottom), SCREEN_GREEN);
         EXPECT_EQ(image.At(iRight + 1, iBottom + 1), SCREEN_BLACK);
-        ExpectNoError();
+        EXPECT_EQ(ErrorLines(log.lines), std::vector<std::string>());
     }
 }
