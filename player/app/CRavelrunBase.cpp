@@ -3,6 +3,7 @@
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
+#include "CGUIInputCalibration.h"
 #include "CGUIInputMedia.h"
 #include "CGUIProfiler.h"
 #include "CGUIQuitCmd.h"
@@ -184,16 +185,8 @@ void CRavelrunBase::ParseArguments(Qo_UInt32 uiCount, const Qo_String* pArgument
             if (argument == Qo_String("--resourcefile"))
             {
                 LogInfo(Qo_String("using resource-file: ") + value + "\n");
-                try
-                {
-                    pHandler->SetResourceFile(value, false);
-                }
-                catch (const CGUIException&)
-                {
-                    // A header the handler refuses has been logged; the
-                    // player goes on without that pack.
-                }
-                pHandler->m_iSearchOrder = CGUIResourceFileHandler::SEARCH_PACKED_FIRST;
+                m_ResourceFileName = value;
+                AddResourceFile(value);
             }
             else
             {
@@ -275,7 +268,8 @@ bool CRavelrunBase::Run()
         explicit Publication_t(const Configurator* pConfigurator) { CRavelrunGUI::SetConfigurator(pConfigurator); }
         ~Publication_t() { CRavelrunGUI::SetConfigurator(nullptr); }
     } publication(&configurator);
-    // The calibration screen comes with the touch input; the switch is kept.
+    if (m_bInputCalibration)
+        RunInputCalibration();
     if (m_bInputDebug)
         Registry()->GetInputMedia()->SetDebugMode(true);
 
@@ -302,6 +296,47 @@ bool CRavelrunBase::Run()
     gui.Run();
     // The tree as the loop left it, before the root is destroyed.
     return m_ScreenshotFileName.IsEmpty() || CScreenshotWriter::Write(m_ScreenshotFileName);
+}
+
+void CRavelrunBase::RunInputCalibration()
+{
+    CGUIComponentRegistry* pRegistry = Registry();
+    CGfxWrap* pGfxWrap = pRegistry->GetGfxWrap();
+    Qo_Int32 iFirstX = 0;
+    Qo_Int32 iFirstY = 0;
+    Qo_Int32 iSecondX = 0;
+    Qo_Int32 iSecondY = 0;
+    {
+        CGUIInputCalibration calibration(pGfxWrap->GetPhysicalScreenWidth(), pGfxWrap->GetPhysicalScreenHeight());
+        // Its first turn draws the whole screen.
+        pGfxWrap->InvalidateRect(CGUIRect(0.0f, 0.0f, calibration.GetWidth(), calibration.GetHeight()));
+        calibration.Run();
+        calibration.GetFirstPoint(iFirstX, iFirstY);
+        calibration.GetSecondPoint(iSecondX, iSecondY);
+    }
+    CGUIInputMedia* pInput = pRegistry->GetInputMedia();
+    pInput->SetTouchSize(iSecondX, iSecondY);
+    pInput->SetTouchOffset(iFirstX, iFirstY);
+    // The screen's end closed the packed resource files as every
+    // application object's end does; the project is still to be loaded
+    // from them.
+    if (!m_ResourceFileName.IsEmpty())
+        AddResourceFile(m_ResourceFileName);
+}
+
+void CRavelrunBase::AddResourceFile(const Qo_String& fileName)
+{
+    CGUIResourceFileHandler* pHandler = Registry()->GetResourceFileHandler();
+    try
+    {
+        pHandler->SetResourceFile(fileName, false);
+    }
+    catch (const CGUIException&)
+    {
+        // A header the handler refuses has been logged; the player goes on
+        // without that pack.
+    }
+    pHandler->m_iSearchOrder = CGUIResourceFileHandler::SEARCH_PACKED_FIRST;
 }
 
 void CRavelrunBase::Shutdown()

@@ -49,10 +49,11 @@ public:
     // False when the usage text was printed or the configuration file cannot
     // be opened; throws what loading the configuration throws.
     bool Init();
-    // Publishes the configuration, creates the GUI root at the screen size,
-    // sets the window title, switches on the pointer overlay and the
-    // profiler where asked, queues the quit after the delay given, and runs
-    // the main loop until it quits. Then, before the root goes, the
+    // Publishes the configuration, runs the input calibration when asked
+    // (its clicks become the input media's touch offset and size), creates
+    // the GUI root at the screen size, sets the window title, switches on
+    // the pointer overlay and the profiler where asked, queues the quit
+    // after the delay given, and runs the main loop until it quits. Then, before the root goes, the
     // screenshot asked for is written; false when it could not be.
     bool Run();
 
@@ -89,6 +90,12 @@ public:
     const Qo_String& GetScreenshotFileName() const { return m_ScreenshotFileName; }
 
 private:
+    // The calibration screen at the physical screen size, in its own main
+    // loop until its second click (or a close) ends it.
+    void RunInputCalibration();
+    // Adds the packed resource file and searches it before the disk.
+    static void AddResourceFile(const Qo_String& fileName);
+
     // The log's sinks; they leave the trace when they go.
     std::unique_ptr<CGUITrace::CFileTrace> m_pFileTrace;
     std::unique_ptr<CGUITrace::CDebuggerTrace> m_pDebuggerTrace;
@@ -112,6 +119,8 @@ private:
     Qo_Int32 m_iQuitAfter;
     Qo_String m_ScreenshotFileName;
     bool m_bUnknownOption;
+    // The last "--resourcefile"; empty: none.
+    Qo_String m_ResourceFileName;
 };
 } // namespace NRavelrun
 

@@ -15,6 +15,7 @@
 #include "ExportedFiles.h"
 #include "LogCapture.h"
 #include "PlayerConfigText.h"
+#include "PlayerRunSupport.h"
 #include "ResourcePackBytes.h"
 #include "Qo_Clock.h"
 #include "Qo_TestClock.h"
@@ -84,23 +85,14 @@ protected:
     {
         CGUICompositeObject dialog(nullptr, 0, 0, 40, 30, 100);
         folder.Write("Start.xml", DialogFileText(dialog));
-        PlayerConfig config;
-        config.resourcePathPrefix = "";
-        config.animations = config.images = config.fonts = config.sounds = config.generalResources = "";
-        config.dataPool = config.properties = config.language = "";
-        config.dialog = "Start";
-        config.streamingMode = 0;
-        return config;
+        return StartDialogOnlyConfig();
     }
 
     static CGUIComponentRegistry* Registry() { return CGUIComponentRegistry::GetInstance(); }
 
     int Run(const std::vector<std::string>& arguments)
     {
-        std::vector<Qo_String> strings{Qo_String("ravelrun")};
-        for (const std::string& argument : arguments)
-            strings.emplace_back(argument.c_str(), 0, Qo_String::ENCODING_UTF8);
-        return NRavelrun::CRavelrunStartup::RunProgram(strings);
+        return NRavelrun::CRavelrunStartup::RunProgram(PlayerArguments(arguments));
     }
 
     // Queues a probe that the first main-loop turn runs.
