@@ -45,7 +45,7 @@ fi
 
 # Then the player on its sample project, written fresh into a folder of its own.
 cd "$dir"
-rm -rf sample_project
+rm -rf sample_project && mkdir -p sample_project
 ./ravelrun_sample sample_project || { echo "run: the sample project could not be written" >&2; exit 1; }
 (cd sample_project && ../ravelrun --quitafter 1500 --screenshot sample.png) || { echo "run: the player failed" >&2; exit 1; }
 echo "== sample_project/Ravelrun.log"
