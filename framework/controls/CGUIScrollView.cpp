@@ -445,9 +445,9 @@ void CGUIScrollView::ArrangeBarLengths()
 {
     if (m_pVerticalBar != nullptr && m_pVerticalBar->GetScrolledObject() != nullptr)
     {
-        float fTop = m_pVerticalBar->GetYPos();
-        if (IsShown(m_pHorizontalBar) && !m_bHorizontalAtBottom)
-            fTop = m_pHorizontalBar->GetHeight();
+        // A bar that changed sides leaves no gap behind: the top is 0 unless
+        // the other bar takes it.
+        const float fTop = IsShown(m_pHorizontalBar) && !m_bHorizontalAtBottom ? m_pHorizontalBar->GetHeight() : 0.0f;
         const float fBottom =
             IsShown(m_pHorizontalBar) && m_bHorizontalAtBottom ? m_pHorizontalBar->GetYPos() : GetHeight();
         m_pVerticalBar->SetYPos(fTop);
@@ -455,9 +455,7 @@ void CGUIScrollView::ArrangeBarLengths()
     }
     if (m_pHorizontalBar != nullptr && m_pHorizontalBar->GetScrolledObject() != nullptr)
     {
-        float fLeft = m_pHorizontalBar->GetXPos();
-        if (IsShown(m_pVerticalBar) && !m_bVerticalOnRight)
-            fLeft = m_pVerticalBar->GetWidth();
+        const float fLeft = IsShown(m_pVerticalBar) && !m_bVerticalOnRight ? m_pVerticalBar->GetWidth() : 0.0f;
         const float fRight = IsShown(m_pVerticalBar) && m_bVerticalOnRight ? m_pVerticalBar->GetXPos() : GetWidth();
         m_pHorizontalBar->SetXPos(fLeft);
         m_pHorizontalBar->SetWidth(fRight - fLeft);
