@@ -33,6 +33,8 @@
 #include "CGUIImage.h"
 #include "CGUIInputField.h"
 #include "CGUIKeyboardBehaviour.h"
+#include "CGUIListBox.h"
+#include "CGUIListItem.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUILayouterGrid.h"
@@ -52,6 +54,7 @@
 #include "CGUIRadioButtonGroup.h"
 #include "CGUIRepositionCompositeObject.h"
 #include "CGUIScrollBar.h"
+#include "CGUIScrollView.h"
 #include "CGUISetDataPoolCmd.h"
 #include "CGUISetObjectStateCmd.h"
 #include "CGUISetObjectVisualsCmd.h"
@@ -63,6 +66,7 @@
 #include "CGUISwitchResourceSetsCmd.h"
 #include "CGUITabSwitchBehaviour.h"
 #include "CGUIText.h"
+#include "CGUITextField.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUITransitionCmd.h"
 #include "CommandClassID.h"
@@ -107,8 +111,16 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIGroupContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_TEXTFIELD:
+        return new CGUITextField();
     case GUI_INPUTFIELD:
         return new CGUIInputField();
+    case GUI_LISTBOX:
+        return new CGUIListBox();
+    case GUI_LISTITEM:
+        return new CGUIListItem();
+    case GUI_SCROLLVIEW:
+        return new CGUIScrollView();
     case GUI_EDIT:
         return new CGUIEdit();
     case GUI_EXPANDINGCOMPOSITE:
