@@ -221,6 +221,18 @@ void CGUIEdit::MoveCursor(unsigned uiCaret, bool bExtend)
         m_pText->SetCursor(uiCaret);
 }
 
+void CGUIEdit::StepCursor(unsigned uiSelectionSide, unsigned uiStep, bool bShift)
+{
+    const bool bSelection = m_pText->HasSelection();
+    if (bSelection && !bShift)
+        m_pText->SetCursor(uiSelectionSide);
+    else
+        // With a selection the cursor stands at the end that moves.
+        MoveCursor(uiStep, bShift);
+    if (!bSelection)
+        RestartCursorBlink();
+}
+
 bool CGUIEdit::DeleteSelectionOr(unsigned uiFrom, unsigned uiTo)
 {
     if (m_pText->HasSelection())
@@ -236,7 +248,6 @@ bool CGUIEdit::DeleteSelectionOr(unsigned uiFrom, unsigned uiTo)
 bool CGUIEdit::DoKeyDown(const int& iKey, const int& iModifiers)
 {
     const bool bShift = (iModifiers & SHIFT_MODIFIER) != 0;
-    const bool bSelection = m_pText->HasSelection();
     const unsigned uiCursor = m_pText->GetCursorPosition().uiColumn;
     const unsigned uiLength = TextLength();
     switch (iKey)
@@ -246,22 +257,11 @@ bool CGUIEdit::DoKeyDown(const int& iKey, const int& iModifiers)
         break;
     case GK_RIGHT:
     case GK_DOWN:
-        if (bSelection && !bShift)
-            m_pText->SetCursor(m_pText->GetSelectionEnd().uiColumn);
-        else
-            // The cursor stands at the end of the selection that moves.
-            MoveCursor(std::min(uiCursor + 1, uiLength), bShift);
-        if (!bSelection)
-            RestartCursorBlink();
+        StepCursor(m_pText->GetSelectionEnd().uiColumn, std::min(uiCursor + 1, uiLength), bShift);
         break;
     case GK_LEFT:
     case GK_UP:
-        if (bSelection && !bShift)
-            m_pText->SetCursor(m_pText->GetSelectionStart().uiColumn);
-        else
-            MoveCursor(uiCursor > 0 ? uiCursor - 1 : 0, bShift);
-        if (!bSelection)
-            RestartCursorBlink();
+        StepCursor(m_pText->GetSelectionStart().uiColumn, uiCursor > 0 ? uiCursor - 1 : 0, bShift);
         break;
     case GK_HOME:
         MoveCursor(0, bShift);

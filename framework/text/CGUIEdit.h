@@ -119,6 +119,9 @@ class CGUIEdit : public CGUIObject
     void NotifyChange();
     // The cursor (or with shift the selection's moving end) to the caret.
     void MoveCursor(unsigned uiCaret, bool bExtend);
+    // An arrow key: a selection collapses at its side of the key, unless
+    // shift extends it by the step; a cursor alone steps and blinks anew.
+    void StepCursor(unsigned uiSelectionSide, unsigned uiStep, bool bShift);
     // Deletes the selection or, without one, the character between the two
     // carets; true when something was deleted.
     bool DeleteSelectionOr(unsigned uiFrom, unsigned uiTo);
