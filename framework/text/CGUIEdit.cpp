@@ -3,11 +3,14 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
 #include "CGUIEditableText.h"
+#include "CGUIEvent.h"
+#include "CGUIEventHandler.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIKeyboardEvent.h"
 #include "CGUILocalisationHandler.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
+#include "CGUITimer.h"
 #include "CGUIValue.h"
 #include "ControlClassID.h"
 
@@ -20,6 +23,9 @@ constexpr unsigned EDIT_CLASS_VERSION = 5;
 constexpr unsigned EDIT_OLDEST_VERSION = 2;
 // Control characters are never typed into the text.
 constexpr int LAST_CONTROL_CHARACTER = 31;
+// The period of the cursor's blink, in ms.
+constexpr unsigned BLINK_INTERVAL = 500;
+constexpr int SHIFT_MODIFIER = 1;
 
 CGUIComponentRegistry* Registry()
 {
@@ -47,13 +53,14 @@ bool IsAsciiDigit(int iChar)
 
 CGUIEdit::CGUIEdit(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
                    const float& fHeight, const Qo_String& text, int iAcceptedCharSet, const ObjectHandle_t& objectID)
-    : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID), m_iAcceptedCharSet(iAcceptedCharSet)
+    : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID), m_bProvisionalPending(false),
+      m_iAcceptedCharSet(iAcceptedCharSet)
 {
     m_pText = std::make_unique<CGUIEditableText>(this, text, 0.0f, 0.0f, fWidth, false);
     Setup();
 }
 
-CGUIEdit::CGUIEdit() : CGUIObject(), m_iAcceptedCharSet(AC_ALL)
+CGUIEdit::CGUIEdit() : CGUIObject(), m_bProvisionalPending(false), m_iAcceptedCharSet(AC_ALL)
 {
     m_pText = std::make_unique<CGUIEditableText>(this, Qo_String(), 0.0f, 0.0f, 0.0f, false);
     Setup();
@@ -64,6 +71,7 @@ void CGUIEdit::Setup()
     m_TagName = Qo_String("GUIEdit");
     m_pText->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_LEFT);
     FitTextToEdit();
+    m_bProvisionalPending = false;
     m_iMaxLength = INT_MAX;
     m_bResetCursorWhenFocusLost = true;
     // Arrow keys that the edit does not use move no focus out of it.
@@ -97,9 +105,14 @@ void CGUIEdit::AddObserver(CGUIObserver* pObserver)
 
 // --- text ------------------------------------------------------------------------------
 
+unsigned CGUIEdit::TextLength() const
+{
+    return m_pText->GetText().GetLength();
+}
+
 unsigned CGUIEdit::Room() const
 {
-    const unsigned uiLength = m_pText->GetText().GetLength();
+    const unsigned uiLength = TextLength();
     const unsigned uiLimit = m_iMaxLength < 0 ? 0u : static_cast<unsigned>(m_iMaxLength);
     return uiLength < uiLimit ? uiLimit - uiLength : 0u;
 }
@@ -176,11 +189,22 @@ bool CGUIEdit::DoChar(const int& iChar, const int& iKey, const int&)
 {
     if (iChar <= LAST_CONTROL_CHARACTER)
         return false;
-    if (iKey != GK_INTERMIT && !Accepts(iChar))
+    const bool bProvisional = iKey == GK_INTERMIT;
+    if (!bProvisional && !Accepts(iChar))
         return false;
-    if (Room() == 0 && !m_pText->HasSelection())
+    // The pending provisional character gives its place to this one, so it
+    // takes no room.
+    const bool bReplaces = m_bProvisionalPending && m_pText->GetCursorPosition().uiColumn > 0;
+    if (Room() == 0 && !m_pText->HasSelection() && !bReplaces)
         return false;
     m_pText->DeleteSelection();
+    if (m_bProvisionalPending)
+    {
+        const unsigned uiCursor = m_pText->GetCursorPosition().uiColumn;
+        if (uiCursor > 0)
+            m_pText->DeleteRange(uiCursor - 1, uiCursor);
+    }
+    m_bProvisionalPending = bProvisional;
     const char16_t unit[2] = {static_cast<char16_t>(iChar), 0};
     m_pText->InsertText(Qo_String(unit, 1));
     ScrollToCursor();
@@ -189,19 +213,148 @@ bool CGUIEdit::DoChar(const int& iChar, const int& iKey, const int&)
     return false;
 }
 
+void CGUIEdit::MoveCursor(unsigned uiCaret, bool bExtend)
+{
+    if (bExtend)
+        m_pText->ExtendSelection(uiCaret, 0);
+    else
+        m_pText->SetCursor(uiCaret);
+}
+
+void CGUIEdit::StepCursor(unsigned uiSelectionSide, unsigned uiStep, bool bShift)
+{
+    const bool bSelection = m_pText->HasSelection();
+    if (bSelection && !bShift)
+        m_pText->SetCursor(uiSelectionSide);
+    else
+        // With a selection the cursor stands at the end that moves.
+        MoveCursor(uiStep, bShift);
+    if (!bSelection)
+        RestartCursorBlink();
+}
+
+bool CGUIEdit::DeleteSelectionOr(unsigned uiFrom, unsigned uiTo)
+{
+    if (m_pText->HasSelection())
+        m_pText->DeleteSelection();
+    else if (uiFrom < uiTo && uiTo <= TextLength())
+        m_pText->DeleteRange(uiFrom, uiTo);
+    else
+        return false;
+    NotifyChange();
+    return true;
+}
+
+bool CGUIEdit::DoKeyDown(const int& iKey, const int& iModifiers)
+{
+    const bool bShift = (iModifiers & SHIFT_MODIFIER) != 0;
+    const unsigned uiCursor = m_pText->GetCursorPosition().uiColumn;
+    const unsigned uiLength = TextLength();
+    switch (iKey)
+    {
+    case GK_ACTION:
+        SetFocussable(false);
+        break;
+    case GK_RIGHT:
+    case GK_DOWN:
+        StepCursor(m_pText->GetSelectionEnd().uiColumn, std::min(uiCursor + 1, uiLength), bShift);
+        break;
+    case GK_LEFT:
+    case GK_UP:
+        StepCursor(m_pText->GetSelectionStart().uiColumn, uiCursor > 0 ? uiCursor - 1 : 0, bShift);
+        break;
+    case GK_HOME:
+        MoveCursor(0, bShift);
+        break;
+    case GK_END:
+        MoveCursor(uiLength, bShift);
+        break;
+    case GK_ESCAPE:
+        m_pText->ClearSelection();
+        break;
+    case GK_DELETE:
+        DeleteSelectionOr(uiCursor, uiCursor + 1);
+        break;
+    case GK_BACKSPACE:
+        DeleteSelectionOr(uiCursor > 0 ? uiCursor - 1 : 0, uiCursor);
+        break;
+    default:
+        break;
+    }
+    ScrollToCursor();
+    InvalidateArea();
+    return false;
+}
+
+bool CGUIEdit::DoButtonDown(const float& fX, const float& fY)
+{
+    const CGUIEditableText::TextPosition_t hit =
+        m_pText->GetPositionAt(fX - GetCurrentAbsXPos(), fY - GetCurrentAbsYPos());
+    ScrollToCursor();
+    if (!CanGetFocus())
+        return false;
+    const CGUIEvent* pEvent = Registry()->GetEventHandler()->GetCurrentEvent();
+    MoveCursor(hit.uiColumn, pEvent != nullptr && (pEvent->GetModifiers() & SHIFT_MODIFIER) != 0);
+    RestartCursorBlink();
+    InvalidateArea();
+    return true;
+}
+
+bool CGUIEdit::DoDrag(const float&, const float&, const float& fX, const float& fY)
+{
+    const CGUIEditableText::TextPosition_t hit =
+        m_pText->GetPositionAt(fX - GetCurrentAbsXPos(), fY - GetCurrentAbsYPos());
+    MoveCursor(hit.uiColumn, CanGetFocus());
+    ScrollToCursor();
+    InvalidateArea();
+    return true;
+}
+
+bool CGUIEdit::DoDoubleClick(const float&, const float&)
+{
+    if (!CanGetFocus())
+        return false;
+    m_pText->SelectAll();
+    ScrollToCursor();
+    InvalidateArea();
+    return true;
+}
+
+// --- focus and blink -------------------------------------------------------------------
+
 void CGUIEdit::GetFocus()
 {
-    m_pText->SetCursorVisible(true);
+    RestartCursorBlink();
 }
 
 void CGUIEdit::LoseFocus()
 {
     m_pText->ClearSelection();
-    if (!m_bResetCursorWhenFocusLost)
-        return;
-    m_pText->SetCursor(0u);
-    ScrollToCursor();
+    if (m_bResetCursorWhenFocusLost)
+    {
+        m_pText->SetCursor(0u);
+        ScrollToCursor();
+    }
+    // A cursor without the focus neither shows nor blinks, wherever it stays.
     m_pText->SetCursorVisible(false);
+    // The focus also goes when the services are taken down: no timer is
+    // made for that.
+    if (Registry()->HasTimer())
+        Registry()->GetTimer()->RemoveCallback(this);
+}
+
+void CGUIEdit::RestartCursorBlink()
+{
+    m_pText->SetCursorVisible(true);
+    CGUITimer* pTimer = Registry()->GetTimer();
+    pTimer->RemoveCallback(this);
+    pTimer->AddCallback(BLINK_INTERVAL, this);
+}
+
+void CGUIEdit::DoAnimate(const float&)
+{
+    // The text repaints the cursor's area.
+    m_pText->SetCursorVisible(!m_pText->IsCursorVisible());
 }
 
 // --- geometry and drawing --------------------------------------------------------------

@@ -14,8 +14,10 @@ class CGUIObserver;
 // editable text, takes only the characters of its character set and at
 // most MaxLength of them, keeps the cursor in view by moving the text
 // inside itself, and tells its value observers and the data pool of every
-// change of the text. Key, pointer and blink handling are not part of it
-// yet: its owner (the input field) edits it through the operations below.
+// change of the text. Keys move the cursor, select with shift and delete;
+// the pointer places the cursor and selects; while the edit has the focus
+// its cursor blinks. The on-screen keyboard calls the key and character
+// handlers directly.
 class CGUIEdit : public CGUIObject
 {
   public:
@@ -42,19 +44,36 @@ class CGUIEdit : public CGUIObject
 
     void ReadFromStream() override;
     void WriteToStream(const bool& bWriteClassID) override;
-    // The cursor shows while the edit has the focus.
+    // Select all, when the edit can take the focus.
+    bool DoDoubleClick(const float& fX, const float& fY) override;
+    // Places the cursor at the point, or with shift extends the selection
+    // there, and restarts the blink; false when the edit cannot take the
+    // focus.
+    bool DoButtonDown(const float& fX, const float& fY) override;
+    // Extends the selection to the point.
+    bool DoDrag(const float& fDx, const float& fDy, const float& fX, const float& fY) override;
+    // The cursor shows and blinks.
     void GetFocus() override;
-    // The selection collapses; with ResetCursorWhenFocusLost the cursor goes
-    // to the start, the text back to its place and the cursor hides.
+    // The selection collapses and the cursor hides and stops blinking; with
+    // ResetCursorWhenFocusLost the cursor also goes to the start and the
+    // text back to its place.
     void LoseFocus() override;
+    // Cursor moves (selecting with shift), deletion and GK_ACTION, which
+    // makes the edit give up the focus. False, always, so that the key also
+    // reaches the parents.
+    bool DoKeyDown(const int& iKey, const int& iModifiers) override;
     // A character of the set replaces the selection or goes in at the
-    // cursor while the text is shorter than MaxLength. False, always.
+    // cursor while the text is shorter than MaxLength. A GK_INTERMIT
+    // character is provisional: the next character replaces it. False,
+    // always.
     bool DoChar(const int& iChar, const int& iKey, const int& iModifiers) override;
     // The text is as high as the edit and at least as wide.
     void SetWidth(const float& fWidth) override;
     void SetHeight(const float& fHeight) override;
     // The text, with its selection and cursor.
     bool DoDraw() override;
+    // The blink: the cursor shows and hides by turns.
+    void DoAnimate(const float& factor) override;
 
     // --- new virtual operations, in their fixed order ---------------------
 
@@ -76,6 +95,8 @@ class CGUIEdit : public CGUIObject
     // Moves the text inside the edit so that the cursor is in view, and a
     // text narrower than the edit back to its start.
     void ScrollToCursor();
+    // Shows the cursor and starts its blink period anew.
+    void RestartCursorBlink();
 
     int GetAcceptedCharSet() const { return m_iAcceptedCharSet; }
     void SetAcceptedCharSet(int iCharSet) { m_iAcceptedCharSet = iCharSet; }
@@ -96,8 +117,20 @@ class CGUIEdit : public CGUIObject
     // The value observers hear the text (the edit's parent as sender), then
     // the data pool (the edit as sender).
     void NotifyChange();
+    // The cursor (or with shift the selection's moving end) to the caret.
+    void MoveCursor(unsigned uiCaret, bool bExtend);
+    // An arrow key: a selection collapses at its side of the key, unless
+    // shift extends it by the step; a cursor alone steps and blinks anew.
+    void StepCursor(unsigned uiSelectionSide, unsigned uiStep, bool bShift);
+    // Deletes the selection or, without one, the character between the two
+    // carets; true when something was deleted.
+    bool DeleteSelectionOr(unsigned uiFrom, unsigned uiTo);
+    unsigned TextLength() const;
 
     std::unique_ptr<CGUIEditableText> m_pText;
+    // A GK_INTERMIT character stands before the cursor, waiting to be
+    // replaced by the next character.
+    bool m_bProvisionalPending;
     int m_iAcceptedCharSet;
     CGUISubject m_ValueSubject;
     int m_iMaxLength;

@@ -313,6 +313,21 @@ void CGUIEditableText::SelectAll()
     m_uiSelectionEnd = m_uiCursor;
 }
 
+CGUIEditableText::TextPosition_t CGUIEditableText::GetPositionAt(float fX, float)
+{
+    TextPosition_t position;
+    if (m_pOwner == nullptr)
+        return position;
+    // Measured from the line's left edge, which scrolling and alignment move.
+    const float fX0 = fX - (GetLineAbsXPos(0) - m_pOwner->GetCurrentAbsXPos());
+    const unsigned uiLast = LastCaret();
+    unsigned uiCaret = 0;
+    while (uiCaret < uiLast && (m_CaretPositions[uiCaret] + m_CaretPositions[uiCaret + 1]) / 2.0f <= fX0)
+        ++uiCaret;
+    position.uiColumn = uiCaret;
+    return position;
+}
+
 CGUIRect CGUIEditableText::GetCursorRect()
 {
     PrepareText();

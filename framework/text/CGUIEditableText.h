@@ -101,6 +101,10 @@ class CGUIEditableText : public CGUIText
     TextPosition_t GetSelectionStart() const { return PositionOfCaret(m_uiSelectionStart); }
     TextPosition_t GetSelectionEnd() const { return PositionOfCaret(m_uiSelectionEnd); }
     Qo_String GetSelectedText();
+    // The caret nearest to the point, relative to the owner: the first one
+    // whose character's middle lies right of x, the one after the last
+    // character beyond them all. (0, 0) without an owner.
+    TextPosition_t GetPositionAt(float fX, float fY);
     // Absolute: at the cursor's caret, the cursor width wide, the line
     // height high.
     CGUIRect GetCursorRect();
