@@ -69,6 +69,12 @@ CGUIEditableText::CGUIEditableText(const CGUIEditableText& other)
 {
     SetColorEntry(SELECTION_COLOR, false, other.GetColor(SELECTION_COLOR), 0);
     m_fLineDistance = other.m_fLineDistance;
+    // The lines a multi-line text wrapped itself belong to its carets.
+    if (!m_bSingleLine)
+    {
+        m_Lines = other.m_Lines;
+        m_bLayoutDirty = true;
+    }
 }
 
 void CGUIEditableText::Setup(bool bMultiLine, float fWidth)
@@ -118,11 +124,24 @@ void CGUIEditableText::MeasureAll()
     m_uiSelectionEnd = 0;
     const Qo_String shown = GetText();
     ApplyFontSettings();
-    MeasureInserted(shown, 0, shown.GetLength());
-    UpdateWidth();
+    if (m_bSingleLine)
+    {
+        MeasureInserted(shown, 0, 0, shown.GetLength(), 0);
+        UpdateWidth();
+        return;
+    }
+    // The whole paragraph on one line, each caret at the width of the
+    // characters before it, then wrapped as typing wraps it.
+    m_Lines.assign(1, ExtendedString_t());
+    m_Lines.front().text = shown;
+    for (unsigned i = 1; i <= shown.GetLength(); ++i)
+        m_CaretPositions.push_back(WidthOf(Left(shown, i)));
+    WrapFrom(0);
+    UpdateHeight();
 }
 
-void CGUIEditableText::MeasureInserted(const Qo_String& line, unsigned uiColumn, unsigned uiCount)
+void CGUIEditableText::MeasureInserted(const Qo_String& line, unsigned uiLineStart, unsigned uiColumn,
+                                       unsigned uiCount, unsigned uiOldLength)
 {
     // Each character is measured together with the one before it, so that
     // kerning between the two moves its right edge.
@@ -140,9 +159,83 @@ void CGUIEditableText::MeasureInserted(const Qo_String& line, unsigned uiColumn,
         edges.push_back(fX);
     }
     const float fShift = fX - fStart;
-    for (size_t k = uiColumn + 1; k < m_CaretPositions.size(); ++k)
+    const size_t uiFirst = static_cast<size_t>(uiLineStart) + uiColumn + 1;
+    for (size_t k = uiFirst; k <= static_cast<size_t>(uiLineStart) + uiOldLength; ++k)
         m_CaretPositions[k] += fShift;
-    m_CaretPositions.insert(m_CaretPositions.begin() + uiColumn + 1, edges.begin(), edges.end());
+    m_CaretPositions.insert(m_CaretPositions.begin() + static_cast<std::ptrdiff_t>(uiFirst), edges.begin(),
+                            edges.end());
+}
+
+void CGUIEditableText::WrapFrom(unsigned uiLine)
+{
+    const float fRoom = m_fTextWidth;
+    for (; uiLine < m_Lines.size(); ++uiLine)
+    {
+        const unsigned uiStart = LineStart(uiLine);
+        const unsigned uiLength = LineLength(uiLine);
+        const float fEnd = m_CaretPositions[uiStart + uiLength];
+        if (uiLength <= 1 || fEnd <= fRoom)
+            return;
+        // The first character that reaches beyond the room; the line
+        // breaks behind the last blank before it, else in front of it.
+        unsigned uiOver = 0;
+        while (uiOver < uiLength && m_CaretPositions[uiStart + uiOver + 1] <= fRoom)
+            ++uiOver;
+        const Qo_String text = m_Lines[uiLine].text;
+        unsigned uiBreak = 0;
+        for (unsigned j = uiOver; j-- > 0;)
+        {
+            if (text.GetCharAt(j) == Qo_String(" ").GetCharAt(0))
+            {
+                uiBreak = j + 1;
+                break;
+            }
+        }
+        if (uiBreak == 0)
+            uiBreak = std::max(uiOver, 1u);
+
+        // The carets behind the break start the next line at 0; that
+        // line's own carets move behind them.
+        const float fBase = m_CaretPositions[uiStart + uiBreak];
+        const float fMoved = fEnd - fBase;
+        for (unsigned k = uiStart + uiBreak + 1; k <= uiStart + uiLength; ++k)
+            m_CaretPositions[k] -= fBase;
+        m_CaretPositions.insert(m_CaretPositions.begin() + uiStart + uiBreak + 1, 0.0f);
+        const Qo_String moved = From(text, uiBreak);
+        if (uiLine + 1 < m_Lines.size())
+        {
+            const unsigned uiNext = uiStart + uiLength + 2;
+            const unsigned uiNextLength = LineLength(uiLine + 1);
+            m_CaretPositions.erase(m_CaretPositions.begin() + uiNext);
+            for (unsigned k = uiNext; k < uiNext + uiNextLength; ++k)
+                m_CaretPositions[k] += fMoved;
+            m_Lines[uiLine + 1].text = moved + m_Lines[uiLine + 1].text;
+        }
+        else
+        {
+            ExtendedString_t next;
+            next.text = moved;
+            m_Lines.push_back(next);
+        }
+        m_Lines[uiLine].text = Left(text, uiBreak);
+        m_bLayoutDirty = true;
+    }
+}
+
+void CGUIEditableText::JoinWithNext(unsigned uiLine)
+{
+    if (uiLine + 1 >= m_Lines.size())
+        return;
+    const unsigned uiStart = LineStart(uiLine);
+    const unsigned uiLength = LineLength(uiLine);
+    const float fShift = m_CaretPositions[uiStart + uiLength];
+    const unsigned uiNext = uiStart + uiLength + 1;
+    for (unsigned k = uiNext + 1; k <= uiNext + LineLength(uiLine + 1); ++k)
+        m_CaretPositions[k] += fShift;
+    m_CaretPositions.erase(m_CaretPositions.begin() + uiNext);
+    m_Lines[uiLine].text = m_Lines[uiLine].text + m_Lines[uiLine + 1].text;
+    m_Lines.erase(m_Lines.begin() + uiLine + 1);
+    m_bLayoutDirty = true;
 }
 
 void CGUIEditableText::UpdateWidth()
@@ -156,26 +249,119 @@ void CGUIEditableText::UpdateWidth()
     CGUIText::SetTextWidth(fWidth);
 }
 
+void CGUIEditableText::UpdateHeight()
+{
+    if (!m_bSingleLine)
+        CGUIText::SetTextHeight(static_cast<float>(m_Lines.size()) * LineDistance());
+}
+
+float CGUIEditableText::LineDistance()
+{
+    PrepareText();
+    return m_fLineDistance;
+}
+
 void CGUIEditableText::KeepCaretsConsistent()
 {
-    if (m_CaretPositions.size() == static_cast<size_t>(GetText().GetLength()) + 1)
+    if (!m_bSingleLine || m_CaretPositions.size() == static_cast<size_t>(GetText().GetLength()) + 1)
         return;
     const unsigned uiCursor = m_uiCursor;
     MeasureAll();
     SetCursor(uiCursor);
 }
 
+unsigned CGUIEditableText::GetLineCount() const
+{
+    return m_bSingleLine ? 1u : static_cast<unsigned>(m_Lines.size());
+}
+
+unsigned CGUIEditableText::LineLength(unsigned uiLine) const
+{
+    if (m_bSingleLine)
+        return LastCaret();
+    return uiLine < m_Lines.size() ? m_Lines[uiLine].text.GetLength() : 0u;
+}
+
+unsigned CGUIEditableText::LineStart(unsigned uiLine) const
+{
+    if (m_bSingleLine)
+        return 0;
+    unsigned uiStart = 0;
+    for (unsigned i = 0; i < uiLine && i < m_Lines.size(); ++i)
+        uiStart += m_Lines[i].text.GetLength() + 1;
+    return uiStart;
+}
+
 CGUIEditableText::TextPosition_t CGUIEditableText::PositionOfCaret(unsigned uiCaret) const
 {
     TextPosition_t position;
-    if (uiCaret < m_CaretPositions.size())
+    if (uiCaret >= m_CaretPositions.size())
+        return position;
+    if (m_bSingleLine)
+    {
         position.uiColumn = uiCaret;
+        return position;
+    }
+    unsigned uiStart = 0;
+    for (unsigned i = 0; i < m_Lines.size(); ++i)
+    {
+        const unsigned uiLength = m_Lines[i].text.GetLength();
+        if (uiCaret <= uiStart + uiLength)
+        {
+            position.uiColumn = uiCaret - uiStart;
+            position.uiLine = i;
+            return position;
+        }
+        uiStart += uiLength + 1;
+    }
     return position;
 }
 
-unsigned CGUIEditableText::CaretOf(unsigned uiColumn, unsigned) const
+unsigned CGUIEditableText::CaretOf(unsigned uiColumn, unsigned uiLine) const
 {
-    return std::min(uiColumn, LastCaret());
+    if (m_bSingleLine)
+        return std::min(uiColumn, LastCaret());
+    if (uiLine >= m_Lines.size())
+        return LastCaret();
+    return LineStart(uiLine) + std::min(uiColumn, LineLength(uiLine));
+}
+
+unsigned CGUIEditableText::CaretOfTextIndex(unsigned uiIndex) const
+{
+    if (m_bSingleLine)
+        return std::min(uiIndex, LastCaret());
+    unsigned uiTextStart = 0;
+    for (unsigned i = 0; i < m_Lines.size(); ++i)
+    {
+        const unsigned uiLength = m_Lines[i].text.GetLength();
+        if (uiIndex <= uiTextStart + uiLength)
+            return uiTextStart + i + (uiIndex - uiTextStart);
+        uiTextStart += uiLength;
+    }
+    return LastCaret();
+}
+
+CGUIEditableText::TextPosition_t CGUIEditableText::GetColumnLineOfTextIndex(unsigned uiIndex)
+{
+    TextPosition_t position;
+    if (m_bSingleLine)
+    {
+        position.uiColumn = std::min(uiIndex, GetText().GetLength());
+        return position;
+    }
+    unsigned uiTextStart = 0;
+    for (unsigned i = 0; i < m_Lines.size(); ++i)
+    {
+        const unsigned uiLength = m_Lines[i].text.GetLength();
+        position.uiLine = i;
+        if (uiIndex < uiTextStart + uiLength || i + 1 == m_Lines.size())
+        {
+            position.uiColumn = std::min(uiIndex - std::min(uiIndex, uiTextStart), uiLength);
+            return position;
+        }
+        uiTextStart += uiLength;
+    }
+    return position;
 }
 
 // --- text ------------------------------------------------------------------------------
@@ -190,12 +376,15 @@ void CGUIEditableText::SetText(const Qo_String& text)
     if (text == GetText())
         return;
     m_CaretPositions.assign(1, 0.0f);
+    if (!m_bSingleLine)
+        m_Lines.assign(1, ExtendedString_t());
     CGUIText::SetText(Qo_String());
     m_uiCursor = 0;
     m_uiSelectionStart = 0;
     m_uiSelectionEnd = 0;
     InsertText(text);
     UpdateWidth();
+    UpdateHeight();
 }
 
 void CGUIEditableText::SetTextID(int iTextID)
@@ -214,9 +403,46 @@ void CGUIEditableText::SetFont(FontResource_t id)
 
 void CGUIEditableText::RemoveSoftHyphens(Qo_String&, unsigned) {}
 
+void CGUIEditableText::PrepareText()
+{
+    if (m_bSingleLine)
+    {
+        CGUIText::PrepareText();
+        return;
+    }
+    if (!m_bLayoutDirty)
+        return;
+    m_bLayoutDirty = false;
+    m_bCut = false;
+    ApplyFontSettings();
+    if (m_Lines.empty())
+        m_Lines.assign(1, ExtendedString_t());
+    float fSpaceWidth = 0.0f;
+    float fSpaceHeight = 0.0f;
+    Gfx()->GetTextSize(Qo_String(" "), fSpaceWidth, fSpaceHeight);
+    m_fLineDistance = fSpaceHeight * m_fLineSpacing;
+    m_fMeasuredWidth = 0.0f;
+    for (ExtendedString_t& line : m_Lines)
+    {
+        line.fWidth = 0.0f;
+        line.fHeight = 0.0f;
+        if (!line.text.IsEmpty())
+            Gfx()->GetTextSize(line.text, line.fWidth, line.fHeight);
+        m_fMeasuredWidth = std::max(m_fMeasuredWidth, line.fWidth);
+    }
+    m_fMeasuredHeight = static_cast<float>(m_Lines.size() - 1) * m_fLineDistance + fSpaceHeight;
+}
+
 Qo_String CGUIEditableText::GetEditText()
 {
     return GetText();
+}
+
+Qo_String CGUIEditableText::GetLine(unsigned uiLine)
+{
+    if (m_bSingleLine)
+        return GetText();
+    return uiLine < m_Lines.size() ? m_Lines[uiLine].text : Qo_String();
 }
 
 void CGUIEditableText::InsertText(const Qo_String& text)
@@ -224,22 +450,57 @@ void CGUIEditableText::InsertText(const Qo_String& text)
     if (text.IsEmpty())
         return;
     ApplyFontSettings();
+    if (!m_bSingleLine)
+    {
+        InsertIntoLines(text);
+        return;
+    }
     const Qo_String shown = GetText();
     const unsigned uiColumn = std::min(m_uiCursor, shown.GetLength());
     const Qo_String line = Left(shown, uiColumn) + text + From(shown, uiColumn);
     CGUIText::SetText(line);
-    MeasureInserted(line, uiColumn, text.GetLength());
+    MeasureInserted(line, 0, uiColumn, text.GetLength(), shown.GetLength());
     UpdateWidth();
     // Nothing is selected: the empty selection stands at the cursor.
     SetCursor(uiColumn + text.GetLength());
     KeepCaretsConsistent();
 }
 
+void CGUIEditableText::InsertIntoLines(const Qo_String& text)
+{
+    const TextPosition_t cursor = PositionOfCaret(m_uiCursor);
+    const unsigned uiIndex = TextIndexOfCaret(m_uiCursor);
+    const Qo_String whole = GetText();
+    CGUIText::SetText(Left(whole, uiIndex) + text + From(whole, uiIndex));
+
+    const Qo_String old = m_Lines[cursor.uiLine].text;
+    const Qo_String line = Left(old, cursor.uiColumn) + text + From(old, cursor.uiColumn);
+    m_Lines[cursor.uiLine].text = line;
+    MeasureInserted(line, LineStart(cursor.uiLine), cursor.uiColumn, text.GetLength(), old.GetLength());
+    m_bLayoutDirty = true;
+
+    // A blank may let the first word of the line move back up.
+    unsigned uiWrapped = cursor.uiLine;
+    if (uiWrapped > 0 && text.Find(Qo_String(" "), 0, false) != 0xFFFFFFFFu)
+    {
+        --uiWrapped;
+        JoinWithNext(uiWrapped);
+    }
+    WrapFrom(uiWrapped);
+    UpdateHeight();
+    SetCursor(CaretOfTextIndex(uiIndex + text.GetLength()));
+}
+
 void CGUIEditableText::DeleteRange(unsigned uiFrom, unsigned uiTo)
 {
     const Qo_String shown = GetText();
-    if (shown.IsEmpty() || uiFrom >= uiTo || uiTo > shown.GetLength())
+    if (shown.IsEmpty() || uiFrom >= uiTo || uiTo > LastCaret())
         return;
+    if (!m_bSingleLine)
+    {
+        DeleteFromLines(uiFrom, uiTo);
+        return;
+    }
     CGUIText::SetText(Left(shown, uiFrom) + From(shown, uiTo));
     const float fRemoved = m_CaretPositions[uiTo] - m_CaretPositions[uiFrom];
     m_CaretPositions.erase(m_CaretPositions.begin() + uiFrom + 1, m_CaretPositions.begin() + uiTo + 1);
@@ -250,6 +511,51 @@ void CGUIEditableText::DeleteRange(unsigned uiFrom, unsigned uiTo)
     KeepCaretsConsistent();
 }
 
+void CGUIEditableText::DeleteFromLines(unsigned uiFrom, unsigned uiTo)
+{
+    const TextPosition_t from = PositionOfCaret(uiFrom);
+    const TextPosition_t to = PositionOfCaret(uiTo);
+    const unsigned uiFromIndex = uiFrom - from.uiLine;
+    const unsigned uiToIndex = uiTo - to.uiLine;
+    const Qo_String whole = GetText();
+    CGUIText::SetText(Left(whole, uiFromIndex) + From(whole, uiToIndex));
+
+    // The lines from the one of from to the one of to become one: the part
+    // before from and the part from to on.
+    const unsigned uiFromStart = LineStart(from.uiLine);
+    const unsigned uiToStart = LineStart(to.uiLine);
+    const unsigned uiToLength = LineLength(to.uiLine);
+    const float fShift = m_CaretPositions[uiFromStart + from.uiColumn] - m_CaretPositions[uiToStart + to.uiColumn];
+    for (unsigned k = uiToStart + to.uiColumn + 1; k <= uiToStart + uiToLength; ++k)
+        m_CaretPositions[k] += fShift;
+    m_CaretPositions.erase(m_CaretPositions.begin() + uiFromStart + from.uiColumn + 1,
+                           m_CaretPositions.begin() + uiToStart + to.uiColumn + 1);
+    m_Lines[from.uiLine].text =
+        Left(m_Lines[from.uiLine].text, from.uiColumn) + From(m_Lines[to.uiLine].text, to.uiColumn);
+    m_Lines.erase(m_Lines.begin() + from.uiLine + 1, m_Lines.begin() + to.uiLine + 1);
+    m_bLayoutDirty = true;
+
+    // Text moves back up: the merged line joins the line before it (so an
+    // emptied line never stays) and, when it fits, takes the next one in;
+    // then it is wrapped again.
+    unsigned uiMerged = from.uiLine;
+    if (uiMerged > 0)
+    {
+        --uiMerged;
+        JoinWithNext(uiMerged);
+    }
+    if (m_CaretPositions[LineStart(uiMerged) + LineLength(uiMerged)] <= m_fTextWidth)
+        JoinWithNext(uiMerged);
+    WrapFrom(uiMerged);
+    UpdateHeight();
+    SetCursor(CaretOfTextIndex(uiFromIndex));
+}
+
+void CGUIEditableText::DeleteText(unsigned uiFromColumn, unsigned uiToColumn, unsigned uiFromLine, unsigned uiToLine)
+{
+    DeleteRange(CaretOf(uiFromColumn, uiFromLine), CaretOf(uiToColumn, uiToLine));
+}
+
 void CGUIEditableText::DeleteSelection()
 {
     DeleteRange(m_uiSelectionStart, m_uiSelectionEnd);
@@ -258,9 +564,13 @@ void CGUIEditableText::DeleteSelection()
 Qo_String CGUIEditableText::GetSelectedText()
 {
     const Qo_String& shown = GetText();
-    if (!HasSelection() || m_uiSelectionStart >= shown.GetLength())
+    if (!HasSelection())
         return Qo_String();
-    return shown.GetSubString(m_uiSelectionStart, m_uiSelectionEnd - m_uiSelectionStart);
+    const unsigned uiStart = TextIndexOfCaret(m_uiSelectionStart);
+    const unsigned uiEnd = TextIndexOfCaret(m_uiSelectionEnd);
+    if (uiStart >= shown.GetLength() || uiEnd <= uiStart)
+        return Qo_String();
+    return shown.GetSubString(uiStart, uiEnd - uiStart);
 }
 
 // --- cursor and selection --------------------------------------------------------------
@@ -300,6 +610,14 @@ void CGUIEditableText::ExtendSelection(unsigned uiColumn, unsigned uiLine)
     m_uiCursor = uiTarget;
 }
 
+void CGUIEditableText::SetSelection(unsigned uiStart, unsigned uiEnd)
+{
+    if (uiEnd < uiStart || uiEnd > LastCaret())
+        return;
+    m_uiSelectionStart = uiStart;
+    m_uiSelectionEnd = uiEnd;
+}
+
 void CGUIEditableText::ClearSelection()
 {
     m_uiSelectionStart = m_uiCursor;
@@ -313,34 +631,61 @@ void CGUIEditableText::SelectAll()
     m_uiSelectionEnd = m_uiCursor;
 }
 
-CGUIEditableText::TextPosition_t CGUIEditableText::GetPositionAt(float fX, float)
+CGUIEditableText::TextPosition_t CGUIEditableText::GetPositionAt(float fX, float fY)
 {
     TextPosition_t position;
-    if (m_pOwner == nullptr)
+    if (m_pOwner == nullptr || m_CaretPositions.empty())
         return position;
-    // Measured from the line's left edge, which scrolling and alignment move.
-    const float fX0 = fX - (GetLineAbsXPos(0) - m_pOwner->GetCurrentAbsXPos());
-    const unsigned uiLast = LastCaret();
-    unsigned uiCaret = 0;
-    while (uiCaret < uiLast && (m_CaretPositions[uiCaret] + m_CaretPositions[uiCaret + 1]) / 2.0f <= fX0)
-        ++uiCaret;
-    position.uiColumn = uiCaret;
+    PrepareText();
+    const float fOwnerX = m_pOwner->GetCurrentAbsXPos();
+    const float fOwnerY = m_pOwner->GetCurrentAbsYPos();
+    if (!m_bSingleLine)
+    {
+        const float fTop = GetAbsYPos() - fOwnerY;
+        if (fY >= fTop && m_fLineDistance > 0.0f)
+            position.uiLine = std::min(static_cast<unsigned>((fY - fTop) / m_fLineDistance), GetLineCount() - 1);
+    }
+    const unsigned uiStart = LineStart(position.uiLine);
+    const unsigned uiLength = LineLength(position.uiLine);
+    const float fLineX = fX - (GetLineAbsXPos(position.uiLine) - fOwnerX);
+    // The first character whose middle lies right of the point.
+    position.uiColumn = uiLength;
+    for (unsigned i = 0; i < uiLength; ++i)
+    {
+        const float fLeft = m_CaretPositions[uiStart + i];
+        const float fRight = m_CaretPositions[uiStart + i + 1];
+        if (fLeft + (fRight - fLeft) / 2.0f > fLineX)
+        {
+            position.uiColumn = i;
+            break;
+        }
+    }
     return position;
+}
+
+CGUIRect CGUIEditableText::CaretSpan(unsigned uiLine, unsigned uiFrom, unsigned uiTo)
+{
+    const float fX = GetLineAbsXPos(m_bSingleLine ? 0u : uiLine);
+    const float fY = GetAbsYPos() + (m_bSingleLine ? 0.0f : static_cast<float>(uiLine) * m_fLineDistance);
+    return CGUIRect(fX + m_CaretPositions[uiFrom], fY, fX + m_CaretPositions[uiTo], fY + m_fLineDistance);
 }
 
 CGUIRect CGUIEditableText::GetCursorRect()
 {
     PrepareText();
-    const float fX = GetLineAbsXPos(0) + m_CaretPositions[m_uiCursor];
-    const float fY = GetAbsYPos();
-    return CGUIRect(fX, fY, fX + m_fCursorWidth, fY + m_fLineDistance);
+    CGUIRect rect = CaretSpan(PositionOfCaret(m_uiCursor).uiLine, m_uiCursor, m_uiCursor);
+    return CGUIRect(rect.x1, rect.y1, rect.x1 + m_fCursorWidth, rect.y2);
 }
 
 void CGUIEditableText::SetCursorVisible(bool bVisible)
 {
-    if (bVisible == m_bCursorVisible)
-        return;
-    m_bCursorVisible = bVisible;
+    if (bVisible != m_bCursorVisible)
+        ToggleCursor();
+}
+
+void CGUIEditableText::ToggleCursor()
+{
+    m_bCursorVisible = !m_bCursorVisible;
     if (m_pOwner != nullptr)
         Gfx()->InvalidateRect(GetCursorRect());
 }
@@ -360,11 +705,18 @@ void CGUIEditableText::DoDraw()
     if (HasSelection())
     {
         PrepareText();
-        const float fLineX = GetLineAbsXPos(0);
-        const float fY = GetAbsYPos();
         pGfx->SetForegroundColor(GetColor(SELECTION_COLOR));
-        pGfx->FilledRect(CGUIRect(fLineX + m_CaretPositions[m_uiSelectionStart], fY,
-                                  fLineX + m_CaretPositions[m_uiSelectionEnd], fY + m_fLineDistance));
+        // One rectangle per line, over the carets of the selection on it.
+        const TextPosition_t first = PositionOfCaret(m_uiSelectionStart);
+        const TextPosition_t last = PositionOfCaret(m_uiSelectionEnd);
+        for (unsigned uiLine = first.uiLine; uiLine <= last.uiLine; ++uiLine)
+        {
+            const unsigned uiStart = LineStart(uiLine);
+            const unsigned uiFrom = std::max(uiStart, m_uiSelectionStart);
+            const unsigned uiTo = std::min(uiStart + LineLength(uiLine), m_uiSelectionEnd);
+            if (uiFrom < uiTo)
+                pGfx->FilledRect(CaretSpan(uiLine, uiFrom, uiTo));
+        }
     }
     CGUIText::DoDraw();
     if (m_bCursorVisible)

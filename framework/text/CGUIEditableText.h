@@ -16,14 +16,19 @@ class CGUIObject;
 // own: the control that owns it turns input into the operations below and
 // paints it from its own DoDraw.
 //
-// A caret index counts every character of a line and one more for the
-// position after its last; the caret positions hold, per index, the
-// distance from the line's left edge. Cursor and selection are caret
-// indices, the selection start never behind its end. The caret layout is
-// that of one line from left to right: line breaking while typing, the
-// password mode and right-to-left carets are not part of it yet (a text
-// whose display string comes out of shaping with another length than was
-// typed is measured anew from its start).
+// A caret index counts every character of every line and one more per line
+// for the position after its last; the caret positions hold, per index, the
+// distance from its line's left edge. The caret after a line's last
+// character and the one before the next line's first stand for the same
+// place in the text. Cursor and selection are caret indices, the selection
+// start never behind its end.
+//
+// A multi-line text is one paragraph that the text wraps itself into lines
+// of its text width while it is edited; its string is the concatenation of
+// its lines. A single-line text has one line, as wide as its characters.
+// The password mode and right-to-left carets are not part of it yet (a
+// single-line text whose display string comes out of shaping with another
+// length than was typed is measured anew from its start).
 class CGUIEditableText : public CGUIText
 {
   public:
@@ -71,6 +76,9 @@ class CGUIEditableText : public CGUIText
 
     // The text as it was typed.
     virtual Qo_String GetEditText();
+    // A multi-line text keeps the lines it wrapped itself and only measures
+    // them; a single-line text lays out as every text does.
+    void PrepareText() override;
 
     // --- editing -----------------------------------------------------------
 
@@ -82,6 +90,8 @@ class CGUIEditableText : public CGUIText
     // empty range or one beyond the text. Cursor and selection collapse at
     // from.
     void DeleteRange(unsigned uiFrom, unsigned uiTo);
+    // The range between two positions.
+    void DeleteText(unsigned uiFromColumn, unsigned uiToColumn, unsigned uiFromLine, unsigned uiToLine);
     void DeleteSelection();
 
     // --- cursor and selection ---------------------------------------------
@@ -93,6 +103,8 @@ class CGUIEditableText : public CGUIText
     // Moves the cursor there; the end of the selection the cursor stood at
     // follows it, the other end stays.
     void ExtendSelection(unsigned uiColumn, unsigned uiLine);
+    // Ignored when the end lies before the start or beyond the text.
+    void SetSelection(unsigned uiStart, unsigned uiEnd);
     void ClearSelection();
     // The cursor goes to the end.
     void SelectAll();
@@ -100,10 +112,18 @@ class CGUIEditableText : public CGUIText
     TextPosition_t GetCursorPosition() const { return PositionOfCaret(m_uiCursor); }
     TextPosition_t GetSelectionStart() const { return PositionOfCaret(m_uiSelectionStart); }
     TextPosition_t GetSelectionEnd() const { return PositionOfCaret(m_uiSelectionEnd); }
+    // After the last character.
+    TextPosition_t GetLastPosition() const { return PositionOfCaret(LastCaret()); }
     Qo_String GetSelectedText();
-    // The caret nearest to the point, relative to the owner: the first one
-    // whose character's middle lies right of x, the one after the last
-    // character beyond them all. (0, 0) without an owner.
+    // A single-line text's whole string; a line of a multi-line text, empty
+    // beyond the last.
+    Qo_String GetLine(unsigned uiLine);
+    unsigned GetLineCount() const;
+    // For an index into the whole string: the line that holds that
+    // character and its column there (the end of the text on the last line).
+    TextPosition_t GetColumnLineOfTextIndex(unsigned uiIndex);
+    // The nearest caret to a point relative to the owner: the line by its
+    // height, the column by the middles of the line's characters.
     TextPosition_t GetPositionAt(float fX, float fY);
     // Absolute: at the cursor's caret, the cursor width wide, the line
     // height high.
@@ -111,27 +131,52 @@ class CGUIEditableText : public CGUIText
     float GetCursorWidth() const { return m_fCursorWidth; }
     // A change repaints the cursor's area.
     void SetCursorVisible(bool bVisible);
+    // Shows a hidden cursor and hides a shown one, repainting its area.
+    void ToggleCursor();
     bool IsCursorVisible() const { return m_bCursorVisible; }
     void SetSelectionColor(Qo_UInt32 uiColor);
     const std::vector<float>& GetCaretPositions() const { return m_CaretPositions; }
 
   private:
     void Setup(bool bMultiLine, float fWidth);
-    // Every caret from the start of the text, as the insertion of the whole
-    // text measures them; cursor and selection go to the start.
+    // Every caret from the start of the text (a multi-line text wrapped
+    // anew); cursor and selection go to the start.
     void MeasureAll();
     // The carets of the uiCount characters that stand at uiColumn of the
-    // line, each measured with the character before it; the carets behind
-    // them move by the width they take.
-    void MeasureInserted(const Qo_String& line, unsigned uiColumn, unsigned uiCount);
+    // line that begins at caret uiLineStart and was uiOldLength characters
+    // long, each measured with the character before it; the carets behind
+    // them on that line move by the width they take.
+    void MeasureInserted(const Qo_String& line, unsigned uiLineStart, unsigned uiColumn, unsigned uiCount,
+                         unsigned uiOldLength);
+    void InsertIntoLines(const Qo_String& text);
+    void DeleteFromLines(unsigned uiFrom, unsigned uiTo);
+    // Moves what lies beyond the text width to the front of the next line
+    // (made when there is none), line after line, until a line fits. A line
+    // keeps at least one character, so a character wider than the text
+    // stays alone on its line and wrapping always ends.
+    void WrapFrom(unsigned uiLine);
+    // Appends the next line to this one.
+    void JoinWithNext(unsigned uiLine);
     // The cursor width beyond the last caret, at least the owner's width.
     void UpdateWidth();
+    // A multi-line text is as high as its lines.
+    void UpdateHeight();
+    float LineDistance();
     // Shaping may give the display string another length than the text
     // that was typed; then the carets are measured anew.
     void KeepCaretsConsistent();
     unsigned LastCaret() const { return static_cast<unsigned>(m_CaretPositions.size()) - 1; }
+    unsigned LineLength(unsigned uiLine) const;
+    unsigned LineStart(unsigned uiLine) const;
     TextPosition_t PositionOfCaret(unsigned uiCaret) const;
     unsigned CaretOf(unsigned uiColumn, unsigned uiLine) const;
+    // The place in the whole string a caret stands for.
+    unsigned TextIndexOfCaret(unsigned uiCaret) const { return uiCaret - PositionOfCaret(uiCaret).uiLine; }
+    // The caret of a place in the whole string; at a line's end the end of
+    // that line rather than the start of the next.
+    unsigned CaretOfTextIndex(unsigned uiIndex) const;
+    // The absolute rectangle of the carets from uiFrom to uiTo on a line.
+    CGUIRect CaretSpan(unsigned uiLine, unsigned uiFrom, unsigned uiTo);
 
     std::vector<float> m_CaretPositions;
     unsigned m_uiCursor;
