@@ -328,6 +328,11 @@ void qev::MyGUI::UpdateToolBarToggleButtons()
 {
 }
 
+void qev::MyGUI::RebuildRecentProjectsMenu(const std::vector<RecentProject_t>& /*projects*/)
+{
+    // The menu bar, which holds the recent-projects menu, is not built yet.
+}
+
 void qev::MyGUI::Test()
 {
     // The test project is a workspace made and saved in the user's home

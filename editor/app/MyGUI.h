@@ -19,6 +19,7 @@ class DialogManager;
 class DockingManager;
 class QEVController;
 class QEVHotkeysBehaviour;
+struct RecentProject_t;
 class RemoteConnection;
 class ToolTip;
 class Workspace;
@@ -66,6 +67,8 @@ public:
     DialogManager* GetDialogManager() const;
     QEVController* GetQEVController() const;
     Workspace* GetWorkspace() const;
+    // The same without the log line: null while no project is open.
+    Workspace* FindWorkspace() const { return m_pWorkspace; }
 
     // May be null.
     ToolTip* GetToolTip() const { return m_pToolTip; }
@@ -100,6 +103,9 @@ public:
     // the user settings.
     void UpdateViewOptionMenuItems();
     void UpdateToolBarToggleButtons();
+    // Rebuilds the recent-projects menu from the list; nothing while the
+    // menu does not exist.
+    void RebuildRecentProjectsMenu(const std::vector<RecentProject_t>& projects);
     // The command-line self test: builds and saves a test project. Throws
     // CGUIException on failure.
     void Test();

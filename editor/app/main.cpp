@@ -10,6 +10,7 @@
 #include "NStartup.h"
 #include "Qo_String.h"
 #include "UserSettings.h"
+#include "UserSettingsWin.h"
 
 #include <vector>
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     pTrace->AddDebuggerTrace();
 
     NStartup::ProgramServices_t& services = NStartup::GetProgramServices();
-    services.pCreateUserSettings = &qev::UserSettings::CreateInstance;
+    services.pCreateUserSettings = &qev::UserSettingsWin::CreateInstance;
 
     bool bFailed = false;
     try

@@ -13,6 +13,10 @@ public:
     DialogManager(const DialogManager&) = delete;
     DialogManager& operator=(const DialogManager&) = delete;
     virtual ~DialogManager();
+
+    // Shows the registered window of that DialogID (position mode 0 keeps
+    // its place); nothing for an ID without a registered window.
+    void ShowDialog(int iDialogID, int iPositionMode, bool bModal, int iFocusObjectID);
 };
 
 } // namespace qev

@@ -7,13 +7,25 @@ ChangeStateManager::ChangeStateManager() = default;
 
 ChangeStateManager::~ChangeStateManager() = default;
 
-void ChangeStateManager::OnProjectOpened() {}
+void ChangeStateManager::OnProjectOpened()
+{
+    m_bModified = false;
+}
 
-void ChangeStateManager::OnProjectModified() {}
+void ChangeStateManager::OnProjectModified()
+{
+    m_bModified = true;
+}
 
-void ChangeStateManager::OnProjectUnmodified() {}
+void ChangeStateManager::OnProjectUnmodified()
+{
+    m_bModified = false;
+}
 
-void ChangeStateManager::OnProjectClosed() {}
+void ChangeStateManager::OnProjectClosed()
+{
+    m_bModified = false;
+}
 
 void ChangeStateManager::OnDialogSelected() {}
 

@@ -6,8 +6,8 @@
 namespace qev
 {
 
-// Tells whether the project has unsaved changes. So far it follows no
-// notification.
+// Tells whether the project has unsaved changes. So far it follows only the
+// modified and unmodified notifications.
 class ChangeStateManager : public ProjectStateObserver
 {
 public:
@@ -22,6 +22,12 @@ public:
     void OnProjectClosed() override;
     void OnDialogSelected() override;
     void OnNoDialogSelected() override;
+
+    // True from a modification until the project is saved, opened or closed.
+    bool IsModified() const { return m_bModified; }
+
+private:
+    bool m_bModified = false;
 };
 
 } // namespace qev

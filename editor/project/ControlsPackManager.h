@@ -13,6 +13,10 @@ public:
     ControlsPackManager(const ControlsPackManager&) = delete;
     ControlsPackManager& operator=(const ControlsPackManager&) = delete;
     virtual ~ControlsPackManager();
+
+    // Rebuilds the list of packs; with no packs known there is nothing to
+    // find.
+    void Rescan() {}
 };
 
 } // namespace qev

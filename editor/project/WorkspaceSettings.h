@@ -33,6 +33,9 @@ public:
     // Opening the project dropped or repaired dialogs.
     bool GetDialogsRepaired() const { return m_bDialogsRepaired; }
     void SetDialogsRepaired(bool bRepaired) { m_bDialogsRepaired = bRepaired; }
+    // The name of the export configuration that exports use.
+    const Qo_String& GetActiveExportConfigurationName() const { return m_ActiveExportConfigurationName; }
+    void SetActiveExportConfigurationName(const Qo_String& name) { m_ActiveExportConfigurationName = name; }
 
 private:
     Workspace* m_pWorkspace;
@@ -40,6 +43,7 @@ private:
     bool m_bCopyIdenticalFiles;
     bool m_bOlderVersion;
     bool m_bDialogsRepaired;
+    Qo_String m_ActiveExportConfigurationName;
 };
 
 } // namespace qev

@@ -9,7 +9,8 @@ namespace qev
 {
 
 // The frame of every editor window (tool windows, dialogs, message boxes).
-// So far it keeps its title and window flags.
+// So far it keeps its title and window flags and its settings block of the
+// user settings file.
 class Window : public CGUICompositeObject
 {
 public:
@@ -19,6 +20,13 @@ public:
 
     const Qo_String& GetTitle() const { return m_Title; }
     Qo_UInt32 GetFlags() const { return m_uiFlags; }
+
+    // The window's block of the user settings file on the current reader or
+    // writer: "ClassVersion", the geometry, "Invisible", "SizeState" and
+    // "Locked". Reading applies the geometry (truncated to whole pixels) and
+    // the visibility; a stream failure is thrown on.
+    virtual void ReadSettings(Qo_Int32 iFileVersion);
+    virtual void WriteSettings(Qo_Int32 iFileVersion, bool bWriteClassID);
 
 private:
     Qo_String m_Title;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace
@@ -180,6 +181,68 @@ void Qo_Window::SetTitle(const std::u16string& title)
 {
     if (m_pWindow != nullptr)
         SDL_SetWindowTitle(m_pWindow, Qo_Clipboard::ToUtf8(title.data(), title.size()).c_str());
+}
+
+void Qo_Window::GetWindowRect(int& iX, int& iY, int& iWidth, int& iHeight) const
+{
+    iX = iY = iWidth = iHeight = 0;
+    if (m_pWindow == nullptr)
+        return;
+    SDL_GetWindowPosition(m_pWindow, &iX, &iY);
+    SDL_GetWindowSize(m_pWindow, &iWidth, &iHeight);
+}
+
+bool Qo_Window::IsMaximized() const
+{
+    return m_pWindow != nullptr && (SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
+void Qo_Window::MoveAndSize(int iX, int iY, int iWidth, int iHeight)
+{
+    if (m_pWindow == nullptr)
+        return;
+    SDL_SetWindowPosition(m_pWindow, iX, iY);
+    SDL_SetWindowSize(m_pWindow, iWidth > 0 ? iWidth : 1, iHeight > 0 ? iHeight : 1);
+}
+
+void Qo_Window::Show()
+{
+    if (m_pWindow != nullptr)
+        SDL_ShowWindow(m_pWindow);
+}
+
+void Qo_Window::ShowMaximized()
+{
+    if (m_pWindow != nullptr)
+        SDL_MaximizeWindow(m_pWindow);
+}
+
+bool Qo_Window::GetPrimaryDisplaySize(int& iWidth, int& iHeight)
+{
+    iWidth = iHeight = 0;
+    SDL_Rect bounds;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetDisplayUsableBounds(0, &bounds) != 0)
+        return false;
+    iWidth = bounds.w;
+    iHeight = bounds.h;
+    return true;
+}
+
+bool Qo_Window::GetVirtualScreenOrigin(int& iX, int& iY)
+{
+    iX = iY = 0;
+    const int iDisplays = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetNumVideoDisplays() : 0;
+    bool bAny = false;
+    for (int i = 0; i < iDisplays; ++i)
+    {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) != 0)
+            continue;
+        iX = bAny ? std::min(iX, bounds.x) : bounds.x;
+        iY = bAny ? std::min(iY, bounds.y) : bounds.y;
+        bAny = true;
+    }
+    return bAny;
 }
 
 Qo_Window::GLResult_t Qo_Window::CreateGLContext()

@@ -55,6 +55,22 @@ public:
     void ScreenToClient(int& iX, int& iY) const;
     void SetTitle(const std::u16string& title);
 
+    // --- placement ----------------------------------------------------------
+
+    // The window's rectangle on the desktop: left, top, width and height.
+    void GetWindowRect(int& iX, int& iY, int& iWidth, int& iHeight) const;
+    bool IsMaximized() const;
+    // Moves and sizes the window (a size below 1 is taken as 1).
+    void MoveAndSize(int iX, int iY, int iWidth, int iHeight);
+    void Show();
+    void ShowMaximized();
+    // The usable area of the primary display (what a full-screen window's
+    // client area gets); false, with 0 by 0, when no display tells.
+    static bool GetPrimaryDisplaySize(int& iWidth, int& iHeight);
+    // The left and top edge of the box around all displays; false, with 0
+    // and 0, when no display tells.
+    static bool GetVirtualScreenOrigin(int& iX, int& iY);
+
     // --- OpenGL -------------------------------------------------------------
 
     // Creates the context and makes it current on the calling thread.

@@ -14,6 +14,7 @@
 #include "RecordingGfxWrap.h"
 #include "ScopedRightToLeftMode.h"
 #include "UserSettings.h"
+#include "UserSettingsWin.h"
 
 class HeadlessEditor
 {
@@ -22,7 +23,7 @@ public:
     explicit HeadlessEditor(RecordingGfxWrap* pGfx = nullptr)
         : m_RightToLeft(false), m_pGfx(pGfx != nullptr ? pGfx : new RecordingGfxWrap(320, 240))
     {
-        NStartup::GetProgramServices().pCreateUserSettings = &qev::UserSettings::CreateInstance;
+        NStartup::GetProgramServices().pCreateUserSettings = &qev::UserSettingsWin::CreateInstance;
         NStartup::InitConsole();
     }
     ~HeadlessEditor()

@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "OpenLastEditedProjectCmd.h"
 #include "UserSettings.h"
+#include "UserSettingsWin.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class ProjectCommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        qev::UserSettings::CreateInstance(nullptr);
+        qev::UserSettingsWin::CreateInstance(nullptr);
         CGUIComponentRegistry::GetInstance()->GetTrace()->AddObserver(&m_Log);
     }
     void TearDown() override
