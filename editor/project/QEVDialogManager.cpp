@@ -318,9 +318,18 @@ void QEVDialogManager::CreateDialog(const float& fWidth, const float& fHeight, c
     Workspace* pWorkspace = Workspace::GetOpenWorkspace();
     if (objectID == 0)
         objectID = pWorkspace->GetObjectIDM()->GenerateObjectID(name, false, false, false);
-    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, fWidth, fHeight, objectID);
-    AddDialog(pDialog.get(), pWorkspace->GetWorkspaceDirectory(), name);
-    pDialog.release();
+    auto* pDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, fWidth, fHeight, objectID);
+    try
+    {
+        AddDialog(pDialog, pWorkspace->GetWorkspaceDirectory(), name);
+    }
+    catch (...)
+    {
+        // A failing preview leaves the dialog listed, and the list's.
+        if (GetDialog(name) != pDialog)
+            delete pDialog;
+        throw;
+    }
 }
 
 bool QEVDialogManager::RemoveDialog(const Qo_String& name)
@@ -344,7 +353,17 @@ void QEVDialogManager::RenameDialog(const Qo_String& oldName, const Qo_String& n
     }
     CheckName("DialogManager::RenameDialog", newName);
     // The object changes hands only once the new entry holds it.
-    AddDialog(pOld->pDialog, ProjectFolder(), newName);
+    CGUICompositeObject* pDialog = pOld->pDialog;
+    try
+    {
+        AddDialog(pDialog, ProjectFolder(), newName);
+    }
+    catch (...)
+    {
+        if (pDialog != nullptr && GetDialog(newName) == pDialog)
+            pOld->pDialog = nullptr;
+        throw;
+    }
     pOld->pDialog = nullptr;
     RemoveDialog(oldName);
 }

@@ -96,8 +96,9 @@ public:
     // memory file at folder + name + ".xml"; a removed dialog of the name
     // comes back with its memory file. A listed name throws CGUIException, a
     // name that is no file name InvalidDialogNameException, each after an
-    // "ERROR: " line; the object stays the caller's then. The short form uses
-    // the open project's folder.
+    // "ERROR: " line; the object stays the caller's then. Once listed it is
+    // the list's, also when its preview fails. The short form uses the open
+    // project's folder.
     void AddDialog(CGUICompositeObject* pDialog, const Qo_String& folder, const Qo_String& name);
     void AddDialog(CGUICompositeObject* pDialog, const Qo_String& name);
     // An empty dialog of that size; object ID 0 is replaced by a generated
