@@ -39,6 +39,7 @@
 #include "TrackingFactory.h"
 #include "UserSettings.h"
 #include "Window.h"
+#include "Workspace.h"
 #include "WorkspaceController.h"
 
 #include <algorithm>
@@ -98,7 +99,6 @@ void Queue(CGUICommand* pCommand)
 qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const float& fHeight,
                   const ObjectHandle_t& objectID, CommandLineHandler* pCommandLineHandler)
     : CGUI(fX, fY, fWidth, fHeight, objectID),
-      m_pWorkspace(nullptr),
       m_pHotkeysBehaviour(nullptr),
       m_iScrollBarStep(0),
       m_pToolTip(nullptr),
@@ -113,6 +113,7 @@ qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const f
     // behind.
     m_pDialogManager.reset(new DialogManager());
     m_pController.reset(new QEVController());
+    m_pWorkspace.reset(new Workspace());
     s_HelpBaseAddress = Qo_String(DOCUMENTATION_ADDRESS) + Qo_String(VERSION_MAJOR) + "." +
                         Qo_String(VERSION_MINOR) + "/qev/";
     Init();
@@ -126,6 +127,7 @@ qev::MyGUI::~MyGUI()
         UserSettings::GetInstance()->Save();
     Shutdown();
     m_pController.reset();
+    m_pWorkspace.reset();
     m_pRemoteConnection.reset();
 }
 
@@ -198,8 +200,8 @@ void qev::MyGUI::InitEditor()
     m_pHotkeysBehaviour->AddKeyMapping(GK_TAB, CGUIEvent::MOD_SHIFT | CGUIEvent::MOD_CONTROL, true,
                                        PREVIOUS_DIALOG_BUTTON, true, NSmartPtr::SharedPtr<CGUICommand>(), true);
 
-    // The project's hierarchy and state managers join the observers when a
-    // project is opened into the workspace.
+    // The hierarchy manager joins the attribute observers once it follows
+    // attribute edits.
     m_pController->GetAttributeManager()->AddAttributeObserver(m_pController->GetWorkspaceController());
 
     CreateMainWindow();
@@ -353,7 +355,7 @@ qev::QEVController* qev::MyGUI::GetQEVController() const
 
 qev::Workspace* qev::MyGUI::GetWorkspace() const
 {
-    return Checked(m_pWorkspace, "MyGUI::GetWorkspace: NULL.\n");
+    return Checked(m_pWorkspace.get(), "MyGUI::GetWorkspace: NULL.\n");
 }
 
 const Qo_String& qev::MyGUI::GetVersionString(bool bLongForm)

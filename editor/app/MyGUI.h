@@ -62,8 +62,8 @@ public:
     CGUICompositeObject* LoadDialog(const Qo_String& name, bool& bOutFlag, int& iOutValue) override;
 
     // Each logs "ERROR: MyGUI::<accessor>: NULL.\n" and throws CGUIException
-    // when its member is missing. The workspace is missing while no project
-    // is open.
+    // when its member is missing. The workspace exists whether or not a
+    // project is open in it.
     DialogManager* GetDialogManager() const;
     QEVController* GetQEVController() const;
     Workspace* GetWorkspace() const;
@@ -135,8 +135,8 @@ private:
     bool IsInContextMenu(const CGUIObject* pObject) const;
 
     std::unique_ptr<DialogManager> m_pDialogManager;
-    // Not created here: a project is opened into it.
-    Workspace* m_pWorkspace;
+    // Made after the top controller and deleted after it.
+    std::unique_ptr<Workspace> m_pWorkspace;
     std::unique_ptr<QEVController> m_pController;
     // Owned as the application object's behaviour.
     QEVHotkeysBehaviour* m_pHotkeysBehaviour;

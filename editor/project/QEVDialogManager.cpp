@@ -1,10 +1,657 @@
 #include "QEVDialogManager.h"
 
+#include "CGUI.h"
+#include "CGUICompositeObject.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIException.h"
+#include "CGUIFactoryManager.h"
+#include "CGUIFileSysWrapWin.h"
+#include "CGUIImage.h"
+#include "CGUIResourceManager.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
+#include "CGUITrace.h"
+#include "CGfxWrap.h"
+#include "CommonHelpers.h"
+#include "InvalidDialogNameException.h"
+#include "MemFile.h"
+#include "ObjectIDManager.h"
+#include "QEVFixedNames.h"
+#include "Workspace.h"
+#include "WorkspaceStreamReaderXML.h"
+#include "WorkspaceStreamWriterXML.h"
+
+#include <algorithm>
+
 namespace qev
 {
 
-QEVDialogManager::QEVDialogManager() = default;
+namespace
+{
+constexpr int LIST_FILE_VERSION = 17;
+const char* const HEADER_COMMENT = "!-- QEV workspace file. Do not modify. --";
+const char* const DIALOG_FILE_SUFFIX = ".xml";
+// The workspace view's picture behind the shown dialog.
+constexpr ObjectHandle_t BACKGROUND_IMAGE_OBJECT = 349;
 
-QEVDialogManager::~QEVDialogManager() = default;
+void LogError(const Qo_String& message)
+{
+    const Qo_String none;
+    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
+}
+
+CGUIImage* BackgroundImageObject()
+{
+    CGUI* pApplication = CGUI::GetInstance();
+    if (pApplication == nullptr)
+        return nullptr;
+    return dynamic_cast<CGUIImage*>(pApplication->FindObjectByID(BACKGROUND_IMAGE_OBJECT, false));
+}
+
+void ShowOnBackground(ImageResource_t image)
+{
+    if (CGUIImage* pImage = BackgroundImageObject())
+    {
+        pImage->SetImage(image, false);
+        pImage->InvalidateArea();
+    }
+}
+
+CGUIFactoryManager* Factories()
+{
+    return CGUIComponentRegistry::GetInstance()->GetFactoryManager();
+}
+} // namespace
+
+// --- entries -----------------------------------------------------------------
+
+QEVDialogManager::QEVDialog::QEVDialog(const Qo_String& dialogName)
+    : name(dialogName), pDialog(nullptr), pMemFile(nullptr), uiPreview(0), bSkippedData(false)
+{
+}
+
+QEVDialogManager::QEVDialog::~QEVDialog()
+{
+    ShowOnBackground(0);
+    delete pDialog;
+    pDialog = nullptr;
+    delete pMemFile;
+    pMemFile = nullptr;
+    if (uiPreview != 0 && CGUIComponentRegistry::GetInstance()->HasGfxWrap())
+        CGUIComponentRegistry::GetInstance()->GetGfxWrap()->DeleteBitmapPlane(uiPreview);
+    uiPreview = 0;
+}
+
+void QEVDialogManager::QEVDialog::UpdatePreview()
+{
+    if (uiPreview != 0)
+        CGUIComponentRegistry::GetInstance()->GetGfxWrap()->DeleteBitmapPlane(uiPreview);
+    uiPreview = 0;
+    if (pDialog == nullptr)
+        return;
+    uiPreview = CommonHelpers::RenderObjectToBitmapPlane(pDialog);
+    pDialog->InvalidateArea();
+}
+
+QEVDialogManager::QEVDialogList::QEVDialogList() : bExportOnly(false), loadingPosition(0) {}
+
+QEVDialogManager::QEVDialogList::~QEVDialogList() = default;
+
+// --- the list ----------------------------------------------------------------
+
+QEVDialogManager::QEVDialogManager() : m_BackgroundImageID(0), m_uiReadPassIndex(0) {}
+
+QEVDialogManager::~QEVDialogManager()
+{
+    Clear();
+}
+
+bool QEVDialogManager::IsValidDialogName(const Qo_String& name)
+{
+    if (name.IsEmpty() || name == Qo_String(".") || name == Qo_String(".."))
+        return false;
+    const char16_t* pUnits = name.GetBuffer();
+    for (unsigned i = 0; i < name.GetLength(); ++i)
+    {
+        const char16_t c = pUnits[i];
+        if (c == u'/' || c == u'\\' || c == u'\0')
+            return false;
+    }
+    return true;
+}
+
+void QEVDialogManager::CheckName(const char* operation, const Qo_String& name)
+{
+    if (IsValidDialogName(name))
+        return;
+    LogError(Qo_String(operation) + ": Invalid dialog name '" + name + "'.\n");
+    throw InvalidDialogNameException(name);
+}
+
+Qo_String QEVDialogManager::ProjectFolder()
+{
+    return Workspace::GetOpenWorkspace()->GetWorkspaceDirectory();
+}
+
+QEVDialogManager::QEVDialog* QEVDialogManager::Find(const Qo_String& name) const
+{
+    for (const auto& pEntry : m_List.dialogs)
+    {
+        if (pEntry->name == name)
+            return pEntry.get();
+    }
+    return nullptr;
+}
+
+void QEVDialogManager::InsertSorted(std::vector<std::unique_ptr<QEVDialog>>& entries,
+                                    std::unique_ptr<QEVDialog> pEntry)
+{
+    const auto at = std::lower_bound(entries.begin(), entries.end(), pEntry->name,
+                                     [](const std::unique_ptr<QEVDialog>& p, const Qo_String& name)
+                                     { return p->name < name; });
+    entries.insert(at, std::move(pEntry));
+}
+
+std::unique_ptr<QEVDialogManager::QEVDialog> QEVDialogManager::Take(std::vector<std::unique_ptr<QEVDialog>>& entries,
+                                                                    const Qo_String& name)
+{
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+    {
+        if ((*it)->name == name)
+        {
+            std::unique_ptr<QEVDialog> pEntry = std::move(*it);
+            entries.erase(it);
+            return pEntry;
+        }
+    }
+    return nullptr;
+}
+
+void QEVDialogManager::CreateListMemFile(const Qo_String& folder, const Qo_String& fileName)
+{
+    m_List.pListMemFile = std::make_unique<MemFile>(folder + fileName);
+}
+
+unsigned QEVDialogManager::ReadDialogList(const Qo_String& folder, const Qo_String& fileName)
+{
+    m_List.loadingPosition = 0;
+    m_List.projectFolder = folder;
+    m_List.failedDialogFiles.clear();
+
+    CreateListMemFile(folder, fileName);
+    if (!m_List.pListMemFile->ReadFromDisk(folder + fileName))
+    {
+        LogError(Qo_String("Could not load dialog-list-file: ") + folder + fileName + ".\n");
+        return 0;
+    }
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    pReader->SetStreamingFile(m_List.pListMemFile.get());
+    try
+    {
+        pReader->DeleteCommentTag(HEADER_COMMENT);
+        pReader->DeleteCommentTag("Dialogs");
+        const int32_t version = pReader->ReadStreamingFileHeader();
+        if (version > LIST_FILE_VERSION)
+            LogError(Qo_String("DialogManager::ReadDialogList: Incompatible file version. Current version: ") +
+                     Qo_String(LIST_FILE_VERSION) + ", read version: " + Qo_String(static_cast<int>(version)) +
+                     ".\n");
+        // No room is made ahead: a count larger than the names that follow
+        // ends in the reader's end-of-file failure.
+        const int32_t count = pReader->ReadInt("NumberOfDialogs");
+        for (int32_t i = 0; i < count; ++i)
+        {
+            const Qo_String name = pReader->ReadString("Dialog");
+            // A list file must not make a save write or delete files outside
+            // the project folder.
+            if (!IsValidDialogName(name))
+            {
+                LogError(Qo_String("DialogManager::ReadDialogList: Invalid dialog name '") + name +
+                         "' skipped.\n");
+                continue;
+            }
+            AddDialog(nullptr, Qo_String(), name);
+        }
+        pReader->DeleteCommentTag("/Dialogs");
+    }
+    catch (...)
+    {
+        pReader->ClearStreamingFile();
+        throw;
+    }
+    pReader->ClearStreamingFile();
+    return GetNumberOfDialogs();
+}
+
+bool QEVDialogManager::LoadNextDialog(Qo_String& loadingName)
+{
+    if (m_List.loadingPosition >= m_List.dialogs.size())
+        return true;
+    QEVDialog& entry = *m_List.dialogs[m_List.loadingPosition];
+    loadingName = entry.name;
+    const Qo_String path = m_List.projectFolder + entry.name + DIALOG_FILE_SUFFIX;
+    auto pFile = std::make_unique<MemFile>(path);
+    const bool bLoaded = pFile->ReadFromDisk(path);
+    delete entry.pMemFile;
+    entry.pMemFile = pFile.release();
+    if (bLoaded)
+    {
+        delete entry.pDialog;
+        entry.pDialog = CreateDialogViaFactory(*entry.pMemFile);
+        if (entry.pDialog == nullptr)
+            m_List.failedDialogFiles.push_back(path);
+    }
+    ++m_List.loadingPosition;
+    return false;
+}
+
+CGUICompositeObject* QEVDialogManager::CreateDialogViaFactory(MemFile& file)
+{
+    WorkspaceStreamReaderXML reader;
+    const Qo_String name = file.GetName();
+    if (!CGUIFileSysWrapWin::GetInstance()->IsFile(name))
+    {
+        LogError(Qo_String("DialogManager::CreateDialogViaFactory: Dialog ") + name + " does not exist!\n");
+        return nullptr;
+    }
+    CGUIObject* pObject = nullptr;
+    try
+    {
+        CGUIFactoryManager* pFactories = Factories();
+        pFactories->SetCurrentFileName(name);
+        pObject = pFactories->LoadDialogFromFile(&file);
+        // What was skipped is reported after the opening; the checks below
+        // still hold for what was read.
+        if (pFactories->IsDataSkipped() && m_List.loadingPosition < m_List.dialogs.size())
+            m_List.dialogs[m_List.loadingPosition]->bSkippedData = true;
+        if (pObject == nullptr || pFactories->HasLoadingFailed())
+        {
+            LogError(Qo_String("DialogManager::CreateDialogViaFactory: Dialog ") + name + " is corrupt.\n");
+            throw CGUIException();
+        }
+        if (!pObject->IsComposite())
+        {
+            LogError(Qo_String("DialogManager::CreateDialogViaFactory: ") + name + "is no composite.\n");
+            throw CGUIException();
+        }
+    }
+    catch (...)
+    {
+        LogError("DialogManager::CreateDialogViaFactory: Caught an exception while loading dialog from file.\n");
+        delete pObject;
+        return nullptr;
+    }
+    return static_cast<CGUICompositeObject*>(pObject);
+}
+
+void QEVDialogManager::AddDialog(CGUICompositeObject* pDialog, const Qo_String& folder, const Qo_String& name)
+{
+    CheckName("DialogManager::AddDialog", name);
+    if (Find(name) != nullptr)
+    {
+        LogError(Qo_String("DialogManager::AddDialog: Adding already existing dialog '") + name + "'not allowed.\n");
+        throw CGUIException();
+    }
+    std::unique_ptr<QEVDialog> pEntry = Take(m_List.removedDialogs, name);
+    if (pEntry != nullptr)
+    {
+        pEntry->pDialog = pDialog;
+        InsertSorted(m_List.dialogs, std::move(pEntry));
+        return;
+    }
+    pEntry = std::make_unique<QEVDialog>(name);
+    pEntry->pMemFile = new MemFile(folder + name + DIALOG_FILE_SUFFIX);
+    pEntry->pDialog = pDialog;
+    QEVDialog& added = *pEntry;
+    InsertSorted(m_List.dialogs, std::move(pEntry));
+    added.UpdatePreview();
+}
+
+void QEVDialogManager::AddDialog(CGUICompositeObject* pDialog, const Qo_String& name)
+{
+    AddDialog(pDialog, ProjectFolder(), name);
+}
+
+void QEVDialogManager::CreateDialog(const float& fWidth, const float& fHeight, const Qo_String& name,
+                                    const ObjectHandle_t& id)
+{
+    ObjectHandle_t objectID = id;
+    Workspace* pWorkspace = Workspace::GetOpenWorkspace();
+    if (objectID == 0)
+        objectID = pWorkspace->GetObjectIDM()->GenerateObjectID(name, false, false, false);
+    auto* pDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, fWidth, fHeight, objectID);
+    try
+    {
+        AddDialog(pDialog, pWorkspace->GetWorkspaceDirectory(), name);
+    }
+    catch (...)
+    {
+        // A failing preview leaves the dialog listed, and the list's.
+        if (GetDialog(name) != pDialog)
+            delete pDialog;
+        throw;
+    }
+}
+
+bool QEVDialogManager::RemoveDialog(const Qo_String& name)
+{
+    std::unique_ptr<QEVDialog> pEntry = Take(m_List.dialogs, name);
+    if (pEntry == nullptr)
+        return false;
+    delete pEntry->pDialog;
+    pEntry->pDialog = nullptr;
+    InsertSorted(m_List.removedDialogs, std::move(pEntry));
+    return true;
+}
+
+void QEVDialogManager::RenameDialog(const Qo_String& oldName, const Qo_String& newName)
+{
+    QEVDialog* pOld = Find(oldName);
+    if (pOld == nullptr)
+    {
+        LogError(Qo_String("DialogManager::RenameDialog: Dialog with name ") + oldName + " does not exist.\n");
+        throw InvalidDialogNameException(oldName);
+    }
+    CheckName("DialogManager::RenameDialog", newName);
+    // The object changes hands only once the new entry holds it.
+    CGUICompositeObject* pDialog = pOld->pDialog;
+    try
+    {
+        AddDialog(pDialog, ProjectFolder(), newName);
+    }
+    catch (...)
+    {
+        if (pDialog != nullptr && GetDialog(newName) == pDialog)
+            pOld->pDialog = nullptr;
+        throw;
+    }
+    pOld->pDialog = nullptr;
+    RemoveDialog(oldName);
+}
+
+// --- queries -----------------------------------------------------------------
+
+bool QEVDialogManager::HasDialog(const Qo_String& name) const
+{
+    return Find(name) != nullptr;
+}
+
+CGUIObject* QEVDialogManager::GetDialog(const Qo_String& name) const
+{
+    const QEVDialog* pEntry = Find(name);
+    return pEntry != nullptr ? pEntry->pDialog : nullptr;
+}
+
+int QEVDialogManager::GetDialogIndex(const Qo_String& name) const
+{
+    for (size_t i = 0; i < m_List.dialogs.size(); ++i)
+    {
+        if (m_List.dialogs[i]->name == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+Qo_String QEVDialogManager::GetDialogName(unsigned index) const
+{
+    if (index >= m_List.dialogs.size())
+    {
+        LogError(Qo_String("QEVDialogManager::GetDialogName: QEVDialog with index ") + Qo_String(index) +
+                 " not found.\n");
+        throw CGUIException();
+    }
+    return m_List.dialogs[index]->name;
+}
+
+const std::vector<Qo_String>& QEVDialogManager::GetDialogNames()
+{
+    m_DialogNames.clear();
+    for (const auto& pEntry : m_List.dialogs)
+        m_DialogNames.push_back(pEntry->name);
+    return m_DialogNames;
+}
+
+Qo_UInt32 QEVDialogManager::GetDialogPreview(const Qo_String& name) const
+{
+    const QEVDialog* pEntry = Find(name);
+    return pEntry != nullptr ? pEntry->uiPreview : 0;
+}
+
+bool QEVDialogManager::HasSkippedData(const Qo_String& name) const
+{
+    const QEVDialog* pEntry = Find(name);
+    return pEntry != nullptr && pEntry->bSkippedData;
+}
+
+bool QEVDialogManager::ContainsObjectWithUUID(const UUID_t& uuid) const
+{
+    for (const auto& pEntry : m_List.dialogs)
+    {
+        if (pEntry->pDialog == nullptr)
+            continue;
+        for (Qo_UInt32 i = 0; i < pEntry->pDialog->GetChildCount(); ++i)
+        {
+            if (CommonHelpers::FindObjectByUUID(uuid, pEntry->pDialog->GetChild(i)) != nullptr)
+                return true;
+        }
+    }
+    return false;
+}
+
+// --- writing -----------------------------------------------------------------
+
+void QEVDialogManager::WriteDialogToMemFile(QEVDialog& entry)
+{
+    if (entry.pDialog == nullptr || entry.pMemFile == nullptr)
+        return;
+    WorkspaceStreamWriterXML writer;
+    entry.pMemFile->Rewind();
+    // The resource manager has logged why; a half-written dialog must not
+    // reach the disk.
+    if (!CGUIComponentRegistry::GetInstance()->GetResourceManager()->WriteDialogToStream(entry.pMemFile,
+                                                                                        entry.pDialog))
+        throw CGUIException();
+}
+
+void QEVDialogManager::UpdateDialogToMemFile(const Qo_String& name)
+{
+    QEVDialog* pEntry = Find(name);
+    if (pEntry == nullptr)
+    {
+        if (!name.IsEmpty())
+            LogError(Qo_String("UpdateDialogToMemFile: Dialog ") + name + " not found.\n");
+        return;
+    }
+    WriteDialogToMemFile(*pEntry);
+}
+
+void QEVDialogManager::ForceUpdateDialogsToMemFile()
+{
+    if (m_List.pListMemFile != nullptr)
+    {
+        WorkspaceStreamWriterXML writer;
+        MemFile& file = *m_List.pListMemFile;
+        file.Rewind();
+        writer.SetStreamingFile(&file);
+        writer.WriteCommentTag(HEADER_COMMENT);
+        writer.WriteCommentTag("Dialogs");
+        writer.WriteStreamingFileHeader(LIST_FILE_VERSION);
+        writer.WriteInt(static_cast<int32_t>(m_List.dialogs.size()), "NumberOfDialogs");
+        for (const auto& pEntry : m_List.dialogs)
+            writer.WriteString(pEntry->name, "Dialog");
+        writer.WriteCommentTag("/Dialogs");
+        writer.SetStreamingFile(nullptr);
+    }
+    for (const auto& pEntry : m_List.dialogs)
+    {
+        if (pEntry == nullptr)
+        {
+            LogError("DialogManager::ForceUpdateDialogsToMemFile: QEVDialog could not be found.\n");
+            throw CGUIException();
+        }
+        WriteDialogToMemFile(*pEntry);
+    }
+}
+
+void QEVDialogManager::SetFileNames(const Qo_String& folder, const Qo_String& listFileName)
+{
+    if (m_List.pListMemFile != nullptr)
+        m_List.pListMemFile->SetName(folder + listFileName);
+    for (const auto& pEntry : m_List.dialogs)
+    {
+        if (pEntry->pMemFile != nullptr)
+            pEntry->pMemFile->SetName(folder + pEntry->name + DIALOG_FILE_SUFFIX);
+    }
+}
+
+void QEVDialogManager::SaveDialogs()
+{
+    try
+    {
+        if (m_List.pListMemFile != nullptr)
+            CommonHelpers::WriteToDisk(*m_List.pListMemFile, m_List.pListMemFile->GetName());
+    }
+    catch (...)
+    {
+        LogError("DialogManager::SaveDialogs: Could not save the list of dialogs into projectname_dialogs.xml file!\n");
+    }
+    for (const auto& pEntry : m_List.dialogs)
+    {
+        if (pEntry->pMemFile == nullptr)
+            continue;
+        // An unreadable file would come back empty: it stays as it is.
+        if (pEntry->pDialog == nullptr && !pEntry->pMemFile->IsLoaded())
+            continue;
+        CommonHelpers::WriteToDisk(*pEntry->pMemFile, pEntry->pMemFile->GetName());
+    }
+    DeleteRemovedDialogs();
+}
+
+void QEVDialogManager::DeleteRemovedDialogs()
+{
+    CGUIFileSysWrapWin* pFileSystem = CGUIFileSysWrapWin::GetInstance();
+    for (const auto& pEntry : m_List.removedDialogs)
+    {
+        if (pEntry->pMemFile == nullptr)
+        {
+            LogError("DialogManager::DeleteRemovedDialogs: Removed dialog file undefined!");
+            continue;
+        }
+        const Qo_String path = pEntry->pMemFile->GetName();
+        if (pFileSystem->IsFile(path) && !pFileSystem->RemoveFile(path))
+            LogError(Qo_String("DialogManager::DeleteRemovedDialogs: Removed dialog file '") + path +
+                     "' could not be deleted.\n");
+    }
+    m_List.removedDialogs.clear();
+}
+
+// --- copies and read passes --------------------------------------------------
+
+CGUICompositeObject* QEVDialogManager::LoadFromMemFile(const QEVDialog& entry)
+{
+    CGUIFactoryManager* pFactories = Factories();
+    entry.pMemFile->Rewind();
+    pFactories->SetCurrentFileName(entry.pMemFile->GetName());
+    CGUIObject* pObject = pFactories->LoadDialogFromFile(entry.pMemFile);
+    if (pObject != nullptr && !pObject->IsComposite())
+    {
+        delete pObject;
+        return nullptr;
+    }
+    return static_cast<CGUICompositeObject*>(pObject);
+}
+
+CGUICompositeObject* QEVDialogManager::CreateDialogCopy(const Qo_String& name)
+{
+    QEVDialog* pEntry = Find(name);
+    if (pEntry == nullptr || pEntry->pDialog == nullptr || pEntry->pMemFile == nullptr)
+        return nullptr;
+    if (pEntry->pMemFile->GetFileSize() == 0)
+        UpdateDialogToMemFile(name);
+    WorkspaceStreamReaderXML reader;
+    return LoadFromMemFile(*pEntry);
+}
+
+CGUICompositeObject* QEVDialogManager::LoadDialogFromMemFile(const Qo_String& name)
+{
+    const QEVDialog* pEntry = Find(name);
+    if (pEntry == nullptr || pEntry->pMemFile == nullptr || pEntry->pMemFile->GetFileSize() == 0)
+        return nullptr;
+    return LoadFromMemFile(*pEntry);
+}
+
+bool QEVDialogManager::QualifiesForReadPass(const QEVDialog& entry) const
+{
+    // The export configurations, which would narrow an export-only pass to
+    // the exported dialogs, are not kept yet: every dialog qualifies.
+    return entry.pMemFile != nullptr && entry.pMemFile->GetFileSize() != 0;
+}
+
+void QEVDialogManager::ReadPassDialog(const QEVDialog& entry)
+{
+    if (QualifiesForReadPass(entry))
+        delete LoadFromMemFile(entry);
+}
+
+void QEVDialogManager::BeginReadPass(bool bExportOnly)
+{
+    m_List.bExportOnly = bExportOnly;
+    m_uiReadPassIndex = 0;
+}
+
+bool QEVDialogManager::ReadNextDialog()
+{
+    const Qo_UInt32 uiIndex = m_uiReadPassIndex++;
+    if (uiIndex >= m_List.dialogs.size())
+        return false;
+    ReadPassDialog(*m_List.dialogs[uiIndex]);
+    return true;
+}
+
+void QEVDialogManager::ReadAllDialogs()
+{
+    for (const auto& pEntry : m_List.dialogs)
+        ReadPassDialog(*pEntry);
+}
+
+// --- previews and background -------------------------------------------------
+
+void QEVDialogManager::UpdateDialogPreview(const Qo_String& name)
+{
+    if (QEVDialog* pEntry = Find(name))
+        pEntry->UpdatePreview();
+}
+
+void QEVDialogManager::UpdateAllPreviews()
+{
+    for (const auto& pEntry : m_List.dialogs)
+        pEntry->UpdatePreview();
+}
+
+void QEVDialogManager::SetBackgroundImage(const Qo_String& path)
+{
+    if (path == m_BackgroundImagePath)
+        return;
+    m_BackgroundImagePath = path;
+    CGUIResourceManager* pResources = CGUIComponentRegistry::GetInstance()->GetResourceManager();
+    if (m_BackgroundImageID != 0)
+        pResources->FreeImageResource(m_BackgroundImageID);
+    m_BackgroundImageID = pResources->RegisterDynamicImage(path, false);
+    pResources->RequestImageResource(m_BackgroundImageID);
+    ShowOnBackground(m_BackgroundImageID);
+}
+
+void QEVDialogManager::Clear()
+{
+    m_DialogNames.clear();
+    m_List.removedDialogs.clear();
+    m_List.dialogs.clear();
+    m_List.pListMemFile.reset();
+    m_List.loadingPosition = 0;
+    m_List.failedDialogFiles.clear();
+    m_BackgroundImagePath = Qo_String();
+    if (m_BackgroundImageID != 0 && CGUIComponentRegistry::GetInstance()->HasResourceManager())
+        CGUIComponentRegistry::GetInstance()->GetResourceManager()->FreeImageResource(m_BackgroundImageID);
+    m_BackgroundImageID = 0;
+}
 
 } // namespace qev

@@ -21,6 +21,7 @@
 #include "ImageIDManager.h"
 #include "InvalidArgumentException.h"
 #include "MenuStateManager.h"
+#include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "ProjectStateObserver.h"
 #include "PropertyIDManager.h"
@@ -218,6 +219,46 @@ TextIDManager* Workspace::GetTextIDM() const
 UndoManager* Workspace::GetUndoManager() const
 {
     return Checked(m_pUndoManager, "Workspace::GetUndoManager");
+}
+
+IDManager* Workspace::GetIDManager(IDManagerKind_t kind) const
+{
+    switch (kind)
+    {
+    case KIND_FONT:
+        return GetFontIDM();
+    case KIND_IMAGE:
+        return GetImageIDM();
+    case KIND_OBJECT:
+        return GetObjectIDM();
+    case KIND_SOUND:
+        return GetSoundIDM();
+    case KIND_GENERAL_RESOURCE:
+        return GetGenResIDM();
+    case KIND_TEXT:
+        return GetTextIDM();
+    case KIND_PROPERTY:
+        return GetPropertyIDM();
+    case KIND_DATAPOOL:
+        return GetDataPoolIDM();
+    case KIND_COLOR:
+        return GetColorIDM();
+    case KIND_ANIMATION:
+        return GetAnimationIDM();
+    }
+    LogError(Qo_String("Workspace::GetIDManager: NULL.\n"));
+    throw CGUIException();
+}
+
+Workspace* Workspace::GetOpenWorkspace()
+{
+    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    if (pApplication == nullptr)
+    {
+        LogError(Qo_String("MyGUI::GetWorkspace: NULL.\n"));
+        throw CGUIException();
+    }
+    return pApplication->GetWorkspace();
 }
 
 // --- project folder and files ------------------------------------------------

@@ -1,6 +1,7 @@
 #ifndef WORKSPACE_H
 #define WORKSPACE_H
 
+#include "IDManager.h"
 #include "Qo_String.h"
 
 #include <memory>
@@ -62,6 +63,14 @@ public:
     ChangeStateManager* GetStateManager() const;
     TextIDManager* GetTextIDM() const;
     UndoManager* GetUndoManager() const;
+    // The ID manager of a kind, through the accessor of that kind.
+    IDManager* GetIDManager(IDManagerKind_t kind) const;
+
+    // The workspace of the editor's application object, which the project
+    // streams resolve their names through. Without one (no application
+    // object) it logs "ERROR: MyGUI::GetWorkspace: NULL.\n" and throws
+    // CGUIException.
+    static Workspace* GetOpenWorkspace();
 
     // The project folder with its trailing separator; empty with no project.
     Qo_String GetWorkspaceDirectory() const { return m_ProjectFolder; }

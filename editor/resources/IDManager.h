@@ -1,6 +1,10 @@
 #ifndef IDMANAGER_H
 #define IDMANAGER_H
 
+#include "Qo_String.h"
+
+#include <map>
+
 namespace qev
 {
 
@@ -22,8 +26,9 @@ enum IDManagerKind_t
 
 // The table of one kind's IDs and their symbolic names. IDs up to the user
 // start tag are the kind's standard IDs (the framework's built-in resources
-// and the dummy ID 0); the IDs above it belong to the project. So far it holds
-// the kind's number ranges and no IDs.
+// and the dummy ID 0); the IDs above it belong to the project. Each ID keeps
+// a usage counter, which the project's counting stream reader raises. GUI
+// thread only.
 class IDManager
 {
 public:
@@ -33,15 +38,47 @@ public:
     virtual ~IDManager();
 
     IDManagerKind_t GetKind() const { return m_Kind; }
+    // The last ID that is a standard ID; the project's IDs lie above it.
+    int GetUserStartTagID() const { return m_UserStartTagID; }
     // The first ID that belongs to the project.
     int GetFirstUserID() const { return m_UserStartTagID + 1; }
     // The largest ID held; the kind's lowest ID while the table is empty.
-    int GetHighestID() const { return m_LowestID; }
+    int GetHighestID() const;
+
+    // Adds the pair. An ID or a name in use is logged and throws
+    // IllegalResourceIDException; nothing changes then. The form of the name
+    // is the caller's concern.
+    void AddID(int id, const Qo_String& name, const bool& bNotify);
+    // The name's ID. An unknown name gives 0 without a word unless it must
+    // exist: then it is logged and throws IDNotFoundException.
+    int GetID(const Qo_String& name, bool bMustExist) const;
+    bool HasID(int id) const;
+    bool HasName(const Qo_String& name) const;
+    // The ID's name; empty for an unknown ID. The text form takes the ID as
+    // a whole decimal number; any other text is unknown.
+    Qo_String GetIDName(int id) const;
+    Qo_String GetIDName(const Qo_String& idText) const;
+
+    // The usage counter: -1 for an unknown ID. Raising it is false, and
+    // changes nothing, for an unknown ID.
+    int GetReferenceCount(int id) const;
+    bool IncrementReferenceCount(int id);
+    void ResetReferenceCounts();
 
 private:
+    struct IDEntry_t
+    {
+        Qo_String name;
+        int referenceCount;
+    };
+
     IDManagerKind_t m_Kind;
     int m_LowestID;
     int m_UserStartTagID;
+    // Ascending ID order is the order of every enumeration.
+    std::map<int, IDEntry_t> m_IDs;
+    // Holds the same pairs, for look-ups by name.
+    std::map<Qo_String, int> m_Names;
 };
 
 } // namespace qev

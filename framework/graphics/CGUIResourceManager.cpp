@@ -970,8 +970,10 @@ bool CGUIResourceManager::WriteDialogToStream(Qo_File* pFile, CGUIObject* pDialo
             if (pDialog != nullptr)
                 pDialog->WriteToStream(true);
             pWriter->WriteCommentTag("/Dialog");
-            // A file that refused bytes on the way holds a broken dialog.
-            bWritten = pFile->GetErrorCode() == Qo_File::ERROR_NONE;
+            // A file that refused bytes on the way holds a broken dialog; a
+            // file whose last write reached its end is whole.
+            const unsigned uiError = pFile->GetErrorCode();
+            bWritten = uiError == Qo_File::ERROR_NONE || uiError == Qo_File::ERROR_END_OF_DATA;
             // So that a memory file can be read back at once.
             pFile->Rewind();
         }

@@ -65,6 +65,9 @@ public:
     CGUIObject* LoadDialogFromFile(Qo_File* pFile);
 
     const Qo_String& GetCurrentFileName() const { return m_CurrentFileName; }
+    // The name of the stream that the next file load reads, for its
+    // messages; the load forgets it when it ends.
+    void SetCurrentFileName(const Qo_String& name) { m_CurrentFileName = name; }
     const Qo_TListDoubleLinked<FactoryEntry>& GetFactoryList() const { return m_Factories; }
     // The control whose own reading is running, for readers that need it.
     CGUIObject* GetCurrentObject() const { return m_pCurrentObject; }

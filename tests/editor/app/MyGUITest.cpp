@@ -22,6 +22,7 @@
 #include "RemoteConnection.h"
 #include "ToolTip.h"
 #include "TrackingFactory.h"
+#include "Workspace.h"
 #include "WorkspaceController.h"
 
 #include <gtest/gtest.h>
@@ -133,12 +134,15 @@ TEST_F(MyGUITest, ChildrenHotKeysAndControllers)
     EXPECT_NO_THROW(gui.GetDialogManager());
 }
 
-TEST_F(MyGUITest, TheWorkspaceIsMissingWithoutAProject)
+TEST_F(MyGUITest, TheWorkspaceExistsWithoutAProject)
 {
     qev::MyGUI& gui = Start();
     m_Log.lines.clear();
-    EXPECT_THROW(gui.GetWorkspace(), CGUIException);
-    EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: MyGUI::GetWorkspace: NULL.\n"});
+    qev::Workspace* pWorkspace = gui.GetWorkspace();
+    ASSERT_NE(pWorkspace, nullptr);
+    EXPECT_TRUE(pWorkspace->IsUninitialized());
+    EXPECT_NE(pWorkspace->GetObjectIDM(), nullptr);
+    EXPECT_TRUE(m_Log.lines.empty());
 }
 
 TEST_F(MyGUITest, VersionAndHelpTexts)

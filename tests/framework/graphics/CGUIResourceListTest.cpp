@@ -182,6 +182,16 @@ TEST_F(DialogFileWriteTest, ANullObjectWritesTheFrameOnlyAndTheFileIsRewound)
     EXPECT_EQ(std::string(buffer), "<Dialog>\n<FileVersion>1</FileVersion>\n</Dialog>\n");
 }
 
+TEST_F(DialogFileWriteTest, AFileThatTheDialogFillsExactlyHoldsItWhole)
+{
+    // The last write leaves the file at its end, which is no failure.
+    const std::string expected = "<Dialog>\n<FileVersion>1</FileVersion>\n</Dialog>\n";
+    std::vector<char> buffer(expected.size());
+    Qo_MemoryFile file(buffer.data(), static_cast<unsigned>(buffer.size()), Qo_File::MODE_WRITE);
+    EXPECT_TRUE(Manager()->WriteDialogToStream(&file, nullptr));
+    EXPECT_EQ(std::string(buffer.begin(), buffer.end()), expected);
+}
+
 TEST_F(DialogFileWriteTest, AFileTooSmallForTheDialogIsReported)
 {
     char buffer[16] = {};

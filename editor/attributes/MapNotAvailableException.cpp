@@ -1,0 +1,8 @@
+#include "MapNotAvailableException.h"
+
+namespace qev
+{
+
+MapNotAvailableException::~MapNotAvailableException() = default;
+
+} // namespace qev

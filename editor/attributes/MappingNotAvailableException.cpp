@@ -1,0 +1,8 @@
+#include "MappingNotAvailableException.h"
+
+namespace qev
+{
+
+MappingNotAvailableException::~MappingNotAvailableException() = default;
+
+} // namespace qev

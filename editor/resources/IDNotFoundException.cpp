@@ -1,0 +1,8 @@
+#include "IDNotFoundException.h"
+
+namespace qev
+{
+
+IDNotFoundException::~IDNotFoundException() = default;
+
+} // namespace qev

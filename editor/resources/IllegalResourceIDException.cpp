@@ -1,0 +1,8 @@
+#include "IllegalResourceIDException.h"
+
+namespace qev
+{
+
+IllegalResourceIDException::~IllegalResourceIDException() = default;
+
+} // namespace qev

@@ -1,0 +1,56 @@
+#ifndef OPENEDITORTESTSUPPORT_H
+#define OPENEDITORTESTSUPPORT_H
+
+// The application object over the window-less start-up, whose workspace the
+// project streams and the dialog list resolve names through, with a project
+// folder "demo" in the test's own folder.
+
+#include "CommandLineHandler.h"
+#include "EditorFolderTest.h"
+#include "HeadlessEditorTestSupport.h"
+#include "MemFile.h"
+#include "MyGUI.h"
+#include "Workspace.h"
+
+#include <memory>
+#include <string>
+
+class OpenEditorTest : public EditorFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorFolderTest::SetUp();
+        m_pEditor = std::make_unique<HeadlessEditor>();
+        m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 320.0f, 240.0f, 1, nullptr);
+        Workspace().CreateFolders(FolderText(), Utf8Text("demo"));
+        m_Log.lines.clear();
+    }
+    void TearDown() override
+    {
+        m_pGui.reset();
+        m_pEditor.reset();
+        EditorFolderTest::TearDown();
+    }
+
+    qev::Workspace& Workspace() { return *m_pGui->GetWorkspace(); }
+    std::string ProjectPath(const std::string& name) const { return "demo/" + name; }
+
+    // A memory file holding the bytes, for a reader.
+    static std::unique_ptr<qev::MemFile> FileOf(const std::string& bytes)
+    {
+        auto pFile = std::make_unique<qev::MemFile>(Qo_String("test.xml"));
+        pFile->Write(bytes.data(), static_cast<unsigned>(bytes.size()));
+        pFile->Rewind();
+        return pFile;
+    }
+    static std::string BytesOf(qev::MemFile& file)
+    {
+        return std::string(static_cast<const char*>(file.GetDataPtr()), file.GetFileSize());
+    }
+
+    std::unique_ptr<HeadlessEditor> m_pEditor;
+    std::unique_ptr<qev::MyGUI> m_pGui;
+};
+
+#endif
