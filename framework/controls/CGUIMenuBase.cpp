@@ -265,7 +265,8 @@ void CGUIMenuBase::ReadArrangementBlock()
     int iBasePoint = m_iBasePoint;
     float fGap = m_fGapBetweenChildren;
     float fBorder = m_fBorderSpace;
-    const auto readValues = [&]() {
+    const auto readValues = [&]()
+    {
         iBasePoint = pReader->ReadInt("BasePoint");
         fGap = pReader->ReadFloat("GapBetweenChildren");
         fBorder = pReader->ReadFloat("BorderSpace");
