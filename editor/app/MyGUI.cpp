@@ -1,6 +1,10 @@
 #include "MyGUI.h"
 
+#include "AboutDialog.h"
+#include "AnimationWindow.h"
 #include "AttributeManager.h"
+#include "AttributeWindow.h"
+#include "CGUIButton.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIEvent.h"
@@ -8,7 +12,9 @@
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIGeometryObject.h"
+#include "CGUIImage.h"
 #include "CGUIKeyboardEvent.h"
+#include "CGUILayouterAnchor.h"
 #include "CGUIProperties.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIResourceManager.h"
@@ -18,32 +24,98 @@
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
 #include "CPSDImporter.h"
+#include "ChangeFontIDDialog.h"
+#include "ChangeGeneralResourceIDDialog.h"
+#include "ChangeImageIDDialog.h"
+#include "ChangeLayerConfigDialog.h"
+#include "ChangePropertyIDDialog.h"
+#include "ChangeSoundIDDialog.h"
 #include "Clipboard.h"
+#include "CloseContextMenuCmd.h"
+#include "ColorSelectionDialog.h"
 #include "CommandLineHandler.h"
 #include "CommonHelpers.h"
+#include "ConsoleDialog.h"
 #include "ContextMenu.h"
+#include "ControlsWindow.h"
+#include "CustomExtensionDialog.h"
+#include "DeleteSelectedObjectsCmd.h"
+#include "DetailedExportStatisticsDialog.h"
+#include "DialogListControllerCmd.h"
+#include "DialogListWindow.h"
 #include "DialogManager.h"
 #include "DockingManager.h"
+#include "ExportDialog.h"
+#include "ExportLanguageDialog.h"
+#include "ExportSetSelectionDialog.h"
+#include "FindUnusedResourcesDialog.h"
 #include "GlobalPropertyID.h"
+#include "HandleMainWindowIconsCmd.h"
+#include "HierarchyManager.h"
+#include "ImportDialog.h"
+#include "ImportLanguageDialog.h"
+#include "ImportPSDFileDialog.h"
+#include "ImportPrepareResourcesDialog.h"
+#include "KeyboardEditorDialog.h"
 #include "LoadProjectCmd.h"
+#include "ManageDatapoolDialog.h"
+#include "ManageExportConfigurationsDialog.h"
+#include "ManageFontsDialog.h"
+#include "ManageGeneralResourcesDialog.h"
+#include "ManageImagesDialog.h"
+#include "ManagePropertiesDialog.h"
+#include "ManageSetsDialog.h"
+#include "ManageSoundsDialog.h"
+#include "ManageTextsDialog.h"
 #include "MyGUIResources.h"
+#include "NewDialogDialog.h"
+#include "NewFontIDDialog.h"
+#include "NewGeneralResourceIDDialog.h"
+#include "NewImageIDDialog.h"
+#include "NewObjectIDDialog.h"
+#include "NewProjectDialog.h"
+#include "NewPropertyIDDialog.h"
+#include "NewSoundIDDialog.h"
+#include "NewTextIDDialog.h"
+#include "ObjectHierarchyWindow.h"
 #include "OpenLastEditedProjectCmd.h"
+#include "ProcessPSDFileDialog.h"
+#include "ProgressDialog.h"
 #include "QEVController.h"
 #include "QEVHotkeysBehaviour.h"
+#include "QEVMenuBar.h"
+#include "QEVMouseCursorManager.h"
 #include "QEVQuitCmd.h"
 #include "Qo_PlatformFile.h"
 #include "RemoteConnection.h"
+#include "RenameObjectIDDialog.h"
+#include "ResizeDialog.h"
 #include "ResourceExporter.h"
+#include "SaveProjectAsDialog.h"
+#include "SearchDialog.h"
+#include "SearchObjectDialog.h"
+#include "SelectAllCmd.h"
+#include "SelectionPane.h"
+#include "SettingsDialog.h"
 #include "ShowContextHelp.h"
+#include "ShowModalDialogCmd.h"
+#include "ShowRunSimulationDialogCmd.h"
+#include "TextTruncationDialog.h"
 #include "ToolTip.h"
 #include "TrackingFactory.h"
+#include "UndoActionsWindow.h"
 #include "UserSettings.h"
 #include "Window.h"
 #include "Workspace.h"
 #include "WorkspaceController.h"
+#include "WorkspaceControllerCmd.h"
+#include "WorkspaceWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -66,6 +138,162 @@ constexpr float TOOL_TIP_WIDTH = 60.0f;
 constexpr float TOOL_TIP_HEIGHT = 22.0f;
 constexpr float CONTEXT_MENU_WIDTH = 600.0f;
 constexpr float CONTEXT_MENU_HEIGHT = 400.0f;
+
+// The main window's frame: the logo cell at the top left, the tool-bar
+// column below it, the menu-bar strip to its right.
+constexpr float LOGO_CELL_WIDTH = 84.0f;
+constexpr float LOGO_CELL_HEIGHT = 34.0f;
+constexpr Qo_Int32 MAIN_SCROLL_VIEW_ID = 866;
+constexpr Qo_Int32 DROP_HIGHLIGHT_ID = 74;
+constexpr Qo_UByte DROP_HIGHLIGHT_ALPHA = 127;
+// The user setting's default; loading the settings recolours it.
+constexpr Qo_UInt32 DROP_HIGHLIGHT_COLOR = 0xFF0596F4;
+constexpr Qo_Int32 MENU_BAR_ID = 131;
+
+// The tool windows' DialogIDs.
+constexpr Qo_Int32 DIALOG_LIST_WINDOW_ID = 371;
+constexpr Qo_Int32 WORKSPACE_WINDOW_ID = 345;
+constexpr Qo_Int32 ATTRIBUTE_WINDOW_ID = 761;
+constexpr Qo_Int32 CONTROLS_WINDOW_ID = 2;
+constexpr Qo_Int32 OBJECT_HIERARCHY_WINDOW_ID = 750;
+constexpr Qo_Int32 CONSOLE_WINDOW_ID = 868;
+constexpr Qo_Int32 ANIMATION_WINDOW_ID = 764;
+
+// The context menu's dialogs: settings and export.
+constexpr Qo_Int32 SETTINGS_DIALOG_ID = 379;
+constexpr Qo_Int32 EXPORT_DIALOG_ID = 502;
+
+void AnchorAll(CGUIObject* pObject)
+{
+    auto* pLayouter = new CGUILayouterAnchor(pObject);
+    pObject->SetLayouter(pLayouter);
+    pLayouter->SetAnchors(true, true, true, true);
+}
+
+// The registry owns the record from the moment it holds it; a refused
+// record is deleted here, with its window.
+void Register(qev::DialogManager& dialogs, std::unique_ptr<qev::Dialog> pDialog, bool bCentre)
+{
+    qev::Dialog* pRecord = pDialog.release();
+    const ObjectHandle_t dialogID = pRecord->GetDialogID();
+    try
+    {
+        dialogs.AddDialog(dialogID, pRecord, bCentre);
+    }
+    catch (...)
+    {
+        if (dialogs.GetDialog(dialogID) != pRecord)
+            delete pRecord;
+        throw;
+    }
+}
+
+// One modal dialog of the editor: made at (0, 0) with its size.
+struct DialogRow_t
+{
+    qev::Dialog* (*pMake)(CGUICompositeObject* pParent, float fWidth, float fHeight, ObjectHandle_t dialogID);
+    float fWidth;
+    float fHeight;
+    ObjectHandle_t dialogID;
+};
+
+template <typename T>
+qev::Dialog* MakeDialog(CGUICompositeObject* pParent, float fWidth, float fHeight, ObjectHandle_t dialogID)
+{
+    return new T(pParent, 0.0f, 0.0f, fWidth, fHeight, dialogID);
+}
+
+// In the order of their creation.
+const DialogRow_t MODAL_DIALOGS[] = {
+    {&MakeDialog<qev::SearchDialog>, 610.0f, 540.0f, 225},
+    {&MakeDialog<qev::SearchObjectDialog>, 400.0f, 440.0f, 237},
+    {&MakeDialog<qev::FindUnusedResourcesDialog>, 610.0f, 380.0f, 247},
+    {&MakeDialog<qev::NewProjectDialog>, 400.0f, 200.0f, 679},
+    {&MakeDialog<qev::SaveProjectAsDialog>, 400.0f, 200.0f, 691},
+    {&MakeDialog<qev::ImportLanguageDialog>, 400.0f, 300.0f, 288},
+    {&MakeDialog<qev::ExportLanguageDialog>, 400.0f, 220.0f, 297},
+    {&MakeDialog<qev::ManageSetsDialog>, 330.0f, 250.0f, 254},
+    {&MakeDialog<qev::ManageExportConfigurationsDialog>, 330.0f, 250.0f, 271},
+    {&MakeDialog<qev::ManageDatapoolDialog>, 715.0f, 500.0f, 876},
+    {&MakeDialog<qev::ManageFontsDialog>, 505.0f, 400.0f, 611},
+    {&MakeDialog<qev::NewFontIDDialog>, 505.0f, 200.0f, 306},
+    {&MakeDialog<qev::ChangeFontIDDialog>, 645.0f, 220.0f, 727},
+    {&MakeDialog<qev::ManageGeneralResourcesDialog>, 505.0f, 400.0f, 634},
+    {&MakeDialog<qev::NewGeneralResourceIDDialog>, 505.0f, 150.0f, 324},
+    {&MakeDialog<qev::ChangeGeneralResourceIDDialog>, 645.0f, 200.0f, 801},
+    {&MakeDialog<qev::ManageImagesDialog>, 715.0f, 600.0f, 698},
+    {&MakeDialog<qev::NewImageIDDialog>, 505.0f, 170.0f, 708},
+    {&MakeDialog<qev::ChangeImageIDDialog>, 645.0f, 200.0f, 717},
+    {&MakeDialog<qev::ManageSoundsDialog>, 505.0f, 400.0f, 622},
+    {&MakeDialog<qev::NewSoundIDDialog>, 505.0f, 170.0f, 316},
+    {&MakeDialog<qev::ChangeSoundIDDialog>, 645.0f, 200.0f, 792},
+    {&MakeDialog<qev::ManagePropertiesDialog>, 715.0f, 450.0f, 645},
+    {&MakeDialog<qev::NewPropertyIDDialog>, 505.0f, 170.0f, 332},
+    {&MakeDialog<qev::ChangePropertyIDDialog>, 505.0f, 220.0f, 738},
+    {&MakeDialog<qev::NewObjectIDDialog>, 505.0f, 140.0f, 656},
+    {&MakeDialog<qev::RenameObjectIDDialog>, 505.0f, 170.0f, 745},
+    {&MakeDialog<qev::ManageTextsDialog>, 715.0f, 600.0f, 592},
+    {&MakeDialog<qev::NewTextIDDialog>, 505.0f, 140.0f, 660},
+    {&MakeDialog<qev::TextTruncationDialog>, 610.0f, 300.0f, 607},
+    {&MakeDialog<qev::ExportDialog>, 715.0f, 850.0f, 502},
+    {&MakeDialog<qev::ExportSetSelectionDialog>, 400.0f, 350.0f, 518},
+    {&MakeDialog<qev::ProgressDialog>, 505.0f, 180.0f, 871},
+    {&MakeDialog<qev::ImportDialog>, 505.0f, 330.0f, 524},
+    {&MakeDialog<qev::ImportPrepareResourcesDialog>, 505.0f, 370.0f, 567},
+    {&MakeDialog<qev::ImportPSDFileDialog>, 505.0f, 120.0f, 533},
+    {&MakeDialog<qev::ProcessPSDFileDialog>, 715.0f, 320.0f, 539},
+    {&MakeDialog<qev::KeyboardEditorDialog>, 1000.0f, 700.0f, 552},
+    {&MakeDialog<qev::SettingsDialog>, 715.0f, 800.0f, 379},
+    {&MakeDialog<qev::CustomExtensionDialog>, 505.0f, 250.0f, 810},
+    {&MakeDialog<qev::ColorSelectionDialog>, 540.0f, 600.0f, 891},
+    {&MakeDialog<qev::AboutDialog>, 400.0f, 630.0f, 832},
+    {&MakeDialog<qev::DetailedExportStatisticsDialog>, 645.0f, 640.0f, 864},
+    {&MakeDialog<qev::NewDialogDialog>, 400.0f, 200.0f, 210},
+    {&MakeDialog<qev::ChangeLayerConfigDialog>, 435.0f, 180.0f, 493},
+    {&MakeDialog<qev::ResizeDialog>, 400.0f, 100.0f, 220},
+    {&MakeDialog<qev::UndoActionsWindow>, 540.0f, 600.0f, 901},
+};
+
+// A sub-menu entry: icon, text and the code of the entry's command.
+struct MenuRow_t
+{
+    Qo_Int32 iIconID;
+    Qo_Int32 iTextID;
+    Qo_Int32 iCode;
+};
+
+// The arrange and align sub-menus run the workspace controller's
+// operations, the view sub-menu toggles the view options.
+const MenuRow_t ARRANGE_ENTRIES[] = {
+    {423, 57, qev::WorkspaceControllerCmd::GROUP},         {428, 58, qev::WorkspaceControllerCmd::UNGROUP},
+    {353, 64, qev::WorkspaceControllerCmd::RAISE},         {358, 65, qev::WorkspaceControllerCmd::LOWER},
+    {363, 66, qev::WorkspaceControllerCmd::TO_FOREGROUND}, {368, 67, qev::WorkspaceControllerCmd::TO_BACKGROUND},
+};
+const MenuRow_t ALIGN_ENTRIES[] = {
+    {373, 68, qev::WorkspaceControllerCmd::ALIGN_LEFT},
+    {378, 69, qev::WorkspaceControllerCmd::ALIGN_RIGHT},
+    {383, 70, qev::WorkspaceControllerCmd::ALIGN_TOP},
+    {388, 71, qev::WorkspaceControllerCmd::ALIGN_BOTTOM},
+    {398, 72, qev::WorkspaceControllerCmd::ALIGN_VERTICALLY},
+    {393, 73, qev::WorkspaceControllerCmd::ALIGN_HORIZONTALLY},
+    {408, 76, qev::WorkspaceControllerCmd::DISTRIBUTE_VERTICALLY},
+    {403, 77, qev::WorkspaceControllerCmd::DISTRIBUTE_HORIZONTALLY},
+};
+const MenuRow_t VIEW_ENTRIES[] = {
+    {433, 108, qev::HandleMainWindowIconsCmd::TOGGLE_GUIDELINES},
+    {439, 110, qev::HandleMainWindowIconsCmd::TOGGLE_SNAP_TO_GUIDELINES},
+    {445, 109, qev::HandleMainWindowIconsCmd::TOGGLE_GRID},
+    {451, 111, qev::HandleMainWindowIconsCmd::TOGGLE_COORDINATES},
+};
+
+template <typename Cmd, size_t N>
+std::vector<qev::ContextMenuEntry> Entries(const MenuRow_t (&rows)[N])
+{
+    std::vector<qev::ContextMenuEntry> entries;
+    for (const MenuRow_t& row : rows)
+        entries.push_back({row.iIconID, row.iTextID, NSmartPtr::SharedPtr<CGUICommand>(new Cmd(row.iCode))});
+    return entries;
+}
 
 Qo_String s_HelpBaseAddress;
 
@@ -104,6 +332,8 @@ qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const f
       m_pToolTip(nullptr),
       m_pContextMenu(nullptr),
       m_pDropHighlight(nullptr),
+      m_pMainScrollView(nullptr),
+      m_pDialogContainer(nullptr),
       m_pCommandLineHandler(pCommandLineHandler),
       m_pDockingManager(nullptr),
       m_bMenuBarImageRequested(false),
@@ -299,7 +529,9 @@ void qev::MyGUI::Shutdown()
     CGUIFactoryManager::DeleteInstance();
     if (m_pController != nullptr)
         m_pController->DeInit();
+    // The records delete their windows while the parents still exist.
     m_pDialogManager.reset();
+    m_pMouseCursorManager.reset();
     // Not adopted by a main window: nobody else deletes it.
     if (m_pDockingManager != nullptr && m_pDockingManager->GetParent() == nullptr)
         delete m_pDockingManager;
@@ -320,6 +552,111 @@ void qev::MyGUI::RegisterStandardControlImages()
 
 void qev::MyGUI::CreateMainWindow()
 {
+    m_pMouseCursorManager.reset(new QEVMouseCursorManager());
+
+    // Control+Tab and Control+Shift+Tab press these buttons.
+    new CGUIButton(
+        this, 0.0f, 0.0f, 0.0f, 0.0f, Qo_String(),
+        NSmartPtr::SharedPtr<CGUICommand>(new DialogListControllerCmd(DialogListControllerCmd::PREVIOUS_DIALOG)),
+        PREVIOUS_DIALOG_BUTTON);
+    new CGUIButton(this, 0.0f, 0.0f, 0.0f, 0.0f, Qo_String(),
+                   NSmartPtr::SharedPtr<CGUICommand>(new DialogListControllerCmd(DialogListControllerCmd::NEXT_DIALOG)),
+                   NEXT_DIALOG_BUTTON);
+
+    const float fWidth = GetWidth();
+    const float fHeight = GetHeight();
+    // The work area under the docked windows; clicks pass through it to
+    // them. Its container holds the modal dialogs and keeps the work area's
+    // size.
+    m_pMainScrollView = new CGUICompositeObject(this, LOGO_CELL_WIDTH, LOGO_CELL_HEIGHT, fWidth - LOGO_CELL_WIDTH,
+                                                fHeight - LOGO_CELL_HEIGHT, MAIN_SCROLL_VIEW_ID);
+    m_pMainScrollView->SetClickThrough(true, false);
+    AnchorAll(m_pMainScrollView);
+    m_pDialogContainer = new CGUICompositeObject(m_pMainScrollView, 0.0f, 0.0f, m_pMainScrollView->GetWidth(),
+                                                 m_pMainScrollView->GetHeight(), 0);
+    m_pDialogContainer->SetClickThrough(true, false);
+    AnchorAll(m_pDialogContainer);
+
+    auto* pLogoFrame = new CGUIGeometryObject(this, 1.0f, 1.0f, LOGO_CELL_WIDTH - 2.0f, LOGO_CELL_HEIGHT - 2.0f, 0,
+                                              CGUIGeometryObject::RECTANGLE, 1.0f, true, 0);
+    pLogoFrame->SetFillColorProperty(MyGUIResources::PROPERTY_WINDOW_BACKGROUND);
+    // The logo is held by its image object; the request here only measures
+    // it.
+    CGUIResourceManager* pResources = Registry()->GetResourceManager();
+    CGfxWrap* pGfx = Registry()->GetGfxWrap();
+    pResources->RequestImageResource(MyGUIResources::IMAGE_LOGO);
+    const int iLogoWidth = static_cast<int>(pGfx->GetImgWidth(MyGUIResources::IMAGE_LOGO));
+    const int iLogoHeight = static_cast<int>(pGfx->GetImgHeight(MyGUIResources::IMAGE_LOGO));
+    pResources->FreeImageResource(MyGUIResources::IMAGE_LOGO);
+    new CGUIImage(this, static_cast<float>((static_cast<int>(LOGO_CELL_WIDTH) - iLogoWidth) / 2),
+                  static_cast<float>((static_cast<int>(LOGO_CELL_HEIGHT) - iLogoHeight) / 2),
+                  MyGUIResources::IMAGE_LOGO, 0);
+
+    auto* pToolBarArea =
+        new CGUICompositeObject(this, 0.0f, LOGO_CELL_HEIGHT, LOGO_CELL_WIDTH, fHeight - LOGO_CELL_HEIGHT, 0);
+    auto* pToolBarLayouter = new CGUILayouterAnchor(pToolBarArea);
+    pToolBarArea->SetLayouter(pToolBarLayouter);
+    pToolBarLayouter->SetAnchors(true, true, true, false);
+    CreateToolBar(pToolBarArea);
+
+    m_pDockingManager->SetParent(this);
+    SendToBack(m_pDockingManager);
+    m_pDockingManager->SetXPos(m_pMainScrollView->GetXPos());
+    m_pDockingManager->SetYPos(m_pMainScrollView->GetYPos());
+    m_pDockingManager->SetWidth(m_pMainScrollView->GetWidth());
+    m_pDockingManager->SetHeight(m_pMainScrollView->GetHeight());
+    AnchorAll(m_pDockingManager);
+
+    // An 8 x 5 grid over the work area.
+    const float fA = std::floor(m_pMainScrollView->GetWidth() * 0.125f);
+    const float fB = std::floor(m_pMainScrollView->GetHeight() / 5.0f);
+    DialogManager& dialogs = *GetDialogManager();
+    CGUICompositeObject* pDock = m_pDockingManager;
+    Register(dialogs, std::make_unique<DialogListWindow>(pDock, 0.0f, 0.0f, fA, 2.0f * fB, DIALOG_LIST_WINDOW_ID),
+             false);
+    Register(dialogs, std::make_unique<WorkspaceWindow>(pDock, fA, 0.0f, 4.0f * fA, 4.0f * fB, WORKSPACE_WINDOW_ID),
+             false);
+    Register(dialogs,
+             std::make_unique<AttributeWindow>(m_pController->GetAttributeManager(), pDock, 5.0f * fA, 0.0f, 2.0f * fA,
+                                               4.0f * fB, ATTRIBUTE_WINDOW_ID),
+             false);
+    Register(dialogs, std::make_unique<ControlsWindow>(pDock, 7.0f * fA, 0.0f, fA, 5.0f * fB, CONTROLS_WINDOW_ID),
+             false);
+    Register(dialogs,
+             std::make_unique<ObjectHierarchyWindow>(pDock, 0.0f, 2.0f * fB, fA, 3.0f * fB, OBJECT_HIERARCHY_WINDOW_ID),
+             false);
+    Register(dialogs, std::make_unique<ConsoleDialog>(pDock, fA, 4.0f * fB, 6.0f * fA, fB, CONSOLE_WINDOW_ID), false);
+    Register(dialogs,
+             std::make_unique<AnimationWindow>(pDock, 2.0f * fA, fB, 4.0f * fA, 2.0f * fB, ANIMATION_WINDOW_ID), false);
+
+    CreateDialogs(m_pDialogContainer);
+    CreateMenuBar();
+
+    m_pDropHighlight = new CGUIGeometryObject(this, 0.0f, 0.0f, 0.0f, 0.0f, DROP_HIGHLIGHT_COLOR,
+                                              CGUIGeometryObject::RECTANGLE, 0.0f, true, DROP_HIGHLIGHT_ID);
+    m_pDropHighlight->SetAlpha(DROP_HIGHLIGHT_ALPHA);
+    m_pDropHighlight->SetInvisible(true);
+}
+
+void qev::MyGUI::CreateDialogs(CGUICompositeObject* pParent)
+{
+    if (pParent == nullptr)
+        return;
+    DialogManager& dialogs = *GetDialogManager();
+    for (const DialogRow_t& row : MODAL_DIALOGS)
+        Register(dialogs, std::unique_ptr<Dialog>(row.pMake(pParent, row.fWidth, row.fHeight, row.dialogID)), true);
+}
+
+void qev::MyGUI::CreateToolBar(CGUICompositeObject* /*pToolBarArea*/)
+{
+    // The tool-bar buttons come with their commands; the area stays empty.
+}
+
+void qev::MyGUI::CreateMenuBar()
+{
+    // The menus and their entries come with their commands; the bar stands
+    // empty.
+    new QEVMenuBar(this, LOGO_CELL_WIDTH, 0.0f, GetWidth(), MENU_BAR_HEIGHT, MENU_BAR_ID);
 }
 
 void qev::MyGUI::UpdateViewOptionMenuItems()
@@ -386,10 +723,68 @@ void qev::MyGUI::SendRemoteMessage(const char* pText)
 
 bool qev::MyGUI::ShowContextMenu(CGUIObject* pObject)
 {
-    // The menu offers the edit entries of the canvas and of the edited
-    // dialog; neither exists while no project is open.
-    (void)pObject;
-    return false;
+    if (pObject == nullptr || m_pContextMenu == nullptr)
+        return false;
+    int iX = 0;
+    int iY = 0;
+    Registry()->GetEventHandler()->GetLastMousePosition(iX, iY);
+    const float fX = static_cast<float>(iX);
+    const float fY = static_cast<float>(iY);
+
+    if (pObject->GetObjectID() == SelectionPane::OBJECT_ID)
+    {
+        // The canvas: the edit entries on an edited object, the view options
+        // and the dialog-wide commands beside it.
+        const auto* pPane = dynamic_cast<const SelectionPane*>(pObject);
+        const CGUIObject* pEdited = pPane != nullptr ? pPane->GetEditedObjectAt(fX, fY) : nullptr;
+        m_pContextMenu->Clear();
+        if (pEdited != nullptr)
+        {
+            AddEditEntries();
+            m_pContextMenu->AddSubMenu(125, 55, Entries<WorkspaceControllerCmd>(ARRANGE_ENTRIES));
+            m_pContextMenu->AddSubMenu(128, 56, Entries<WorkspaceControllerCmd>(ALIGN_ENTRIES));
+        }
+        else
+        {
+            m_pContextMenu->AddSubMenu(373, 22, Entries<HandleMainWindowIconsCmd>(VIEW_ENTRIES));
+            m_pContextMenu->AddItem(
+                534, 122,
+                NSmartPtr::SharedPtr<CGUICommand>(new DialogListControllerCmd(DialogListControllerCmd::RESIZE_DIALOG)));
+            m_pContextMenu->AddItem(457, 36,
+                                    NSmartPtr::SharedPtr<CGUICommand>(new ShowModalDialogCmd(
+                                        SETTINGS_DIALOG_ID, 0, DialogManager::POSITION_INTO_VIEW)));
+            m_pContextMenu->AddItem(
+                462, 37, NSmartPtr::SharedPtr<CGUICommand>(new ShowRunSimulationDialogCmd(EXPORT_DIALOG_ID)));
+        }
+        m_pContextMenu->Open(fX, fY);
+        return true;
+    }
+
+    const CGUIObject* pDialog = GetEditedDialog();
+    if (pDialog == nullptr || (pObject != pDialog && !CGUIObject::IsDescendantOf(pObject, pDialog)))
+        return false;
+    m_pContextMenu->Clear();
+    AddEditEntries();
+    m_pContextMenu->Open(fX, fY);
+    return true;
+}
+
+void qev::MyGUI::AddEditEntries()
+{
+    HierarchyManager* pHierarchy = m_pWorkspace != nullptr ? m_pWorkspace->GetHierarchyManager() : nullptr;
+    m_pContextMenu->AddItem(
+        333, 43, NSmartPtr::SharedPtr<CGUICommand>(new WorkspaceControllerCmd(WorkspaceControllerCmd::COPY)));
+    m_pContextMenu->AddItem(343, 44,
+                            NSmartPtr::SharedPtr<CGUICommand>(new WorkspaceControllerCmd(WorkspaceControllerCmd::CUT)));
+    m_pContextMenu->AddItem(
+        338, 45, NSmartPtr::SharedPtr<CGUICommand>(new WorkspaceControllerCmd(WorkspaceControllerCmd::PASTE)));
+    m_pContextMenu->AddItem(348, 46, NSmartPtr::SharedPtr<CGUICommand>(new DeleteSelectedObjectsCmd(pHierarchy)));
+    m_pContextMenu->AddItem(99, 47, NSmartPtr::SharedPtr<CGUICommand>(new SelectAllCmd()));
+}
+
+CGUIObject* qev::MyGUI::GetEditedDialog() const
+{
+    return m_pWorkspace != nullptr ? m_pWorkspace->GetHierarchyManager()->GetRootObject() : nullptr;
 }
 
 void qev::MyGUI::CloseContextMenu()
@@ -541,6 +936,10 @@ void qev::MyGUI::ObjectDestroyed(CGUIObject* pObject)
         m_pDropHighlight = nullptr;
     if (pObject == m_pDockingManager)
         m_pDockingManager = nullptr;
+    if (pObject == m_pMainScrollView)
+        m_pMainScrollView = nullptr;
+    if (pObject == m_pDialogContainer)
+        m_pDialogContainer = nullptr;
     if (!CGUI::IsRunning())
         return;
     if (m_pToolTip != nullptr)

@@ -18,6 +18,7 @@ class ContextMenu;
 class DialogManager;
 class DockingManager;
 class QEVController;
+class QEVMouseCursorManager;
 class QEVHotkeysBehaviour;
 struct RecentProject_t;
 class RemoteConnection;
@@ -76,6 +77,11 @@ public:
     ContextMenu* GetContextMenu() const { return m_pContextMenu; }
     CGUIGeometryObject* GetDropHighlight() const { return m_pDropHighlight; }
     DockingManager* GetDockingManager() const { return m_pDockingManager; }
+    QEVMouseCursorManager* GetMouseCursorManager() const { return m_pMouseCursorManager.get(); }
+    // The main window's work area (object 866), whose container holds the
+    // modal dialogs; null before the main window exists.
+    CGUICompositeObject* GetMainScrollView() const { return m_pMainScrollView; }
+    CGUICompositeObject* GetDialogContainer() const { return m_pDialogContainer; }
     RemoteConnection* GetRemoteConnection() const { return m_pRemoteConnection.get(); }
     // The step that the editor's skinned scroll bars take.
     Qo_Int32 GetScrollBarStep() const { return m_iScrollBarStep; }
@@ -99,6 +105,10 @@ public:
 
     // The main window's fixed furniture, tool windows and dialogs.
     void CreateMainWindow();
+    // Creates every modal dialog of the editor in the parent and registers
+    // it centred; nothing for a null parent. A DialogID that is taken throws
+    // std::runtime_error.
+    void CreateDialogs(CGUICompositeObject* pParent);
     // Bring the view-option menu entries and tool-bar toggles in line with
     // the user settings.
     void UpdateViewOptionMenuItems();
@@ -114,6 +124,9 @@ protected:
     // Builds the named dialog of the open project; null when there is none
     // of that name. The preview is the dialog's bitmap plane, 0 when none.
     virtual CGUICompositeObject* LoadProjectDialog(const Qo_String& name, int& iOutPreview);
+    // The root object of the dialog that the project's hierarchy shows; null
+    // while no project is open.
+    virtual CGUIObject* GetEditedDialog() const;
 
 private:
     void Init();
@@ -133,6 +146,13 @@ private:
     // annotated screenshot and a JSON file, then ends a remote connection.
     void ExportBrowseContainer(int iModifiers);
     bool IsInContextMenu(const CGUIObject* pObject) const;
+    // The tool-bar buttons in the tool-bar area and the menu bar across the
+    // top of the window.
+    void CreateToolBar(CGUICompositeObject* pToolBarArea);
+    void CreateMenuBar();
+    // The copy, cut, paste, delete and select-all entries of the context
+    // menu.
+    void AddEditEntries();
 
     std::unique_ptr<DialogManager> m_pDialogManager;
     // Made after the top controller and deleted after it.
@@ -146,6 +166,10 @@ private:
     ContextMenu* m_pContextMenu;
     CGUIGeometryObject* m_pDropHighlight;
     std::unique_ptr<RemoteConnection> m_pRemoteConnection;
+    std::unique_ptr<QEVMouseCursorManager> m_pMouseCursorManager;
+    // Children of the application object once the main window exists.
+    CGUICompositeObject* m_pMainScrollView;
+    CGUICompositeObject* m_pDialogContainer;
     // The names of the dialogs being loaded, innermost last.
     std::vector<Qo_String> m_LoadingDialogs;
     CommandLineHandler* m_pCommandLineHandler;

@@ -1,8 +1,184 @@
 #include "DialogManager.h"
 
-qev::DialogManager::~DialogManager() = default;
+#include "CGUI.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIEventHandler.h"
+#include "CGUITrace.h"
+#include "Dialog.h"
+#include "MyGUI.h"
 
-void qev::DialogManager::ShowDialog(int /*iDialogID*/, int /*iPositionMode*/, bool /*bModal*/, int /*iFocusObjectID*/)
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace
 {
-    // No window is registered yet, so every ID is unknown.
+CGUICompositeObject* AsComposite(CGUIObject* pObject)
+{
+    return dynamic_cast<CGUICompositeObject*>(pObject);
+}
+
+// The part of the work area in which windows are shown.
+void GetVisibleArea(float& fWidth, float& fHeight)
+{
+    fWidth = 0.0f;
+    fHeight = 0.0f;
+    CGUI* pApplication = CGUI::GetInstance();
+    if (pApplication == nullptr)
+        return;
+    const CGUIObject* pArea = pApplication->GetObjectByID(qev::DialogManager::WORK_AREA_ID, false);
+    if (pArea == nullptr)
+        return;
+    fWidth = pArea->GetWidth();
+    fHeight = pArea->GetHeight();
+}
+} // namespace
+
+qev::DialogManager::~DialogManager()
+{
+    // A map's own destruction follows no key order; the records go in
+    // ascending DialogID order.
+    for (auto& entry : m_Dialogs)
+    {
+        delete entry.second;
+        entry.second = nullptr;
+    }
+}
+
+void qev::DialogManager::AddDialog(const Qo_Int32& dialogID, Dialog* pDialog, const bool& bCentre)
+{
+    if (m_Dialogs.find(dialogID) != m_Dialogs.end())
+        throw std::runtime_error("DialogID " + std::to_string(dialogID) + " already exists.");
+    if (pDialog == nullptr)
+        throw std::runtime_error("Invalid Dialog: is NULL");
+    m_Dialogs[dialogID] = pDialog;
+    if (bCentre)
+    {
+        CGUIObject* pWindow = pDialog->GetMainObject();
+        if (pWindow != nullptr && pWindow->GetParent() != nullptr)
+        {
+            const CGUIObject* pParent = pWindow->GetParent();
+            pWindow->SetXPos(std::floor(pParent->GetWidth() * 0.5f - pWindow->GetWidth() * 0.5f));
+            pWindow->SetYPos(std::floor(pParent->GetHeight() * 0.5f - pWindow->GetHeight() * 0.5f));
+        }
+        else
+        {
+            CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", "main object not set!!\n", "", "");
+        }
+    }
+    pDialog->OnAdd();
+}
+
+void qev::DialogManager::ShowDialog(const Qo_Int32& dialogID, const int& iPositionMode, const int& iModal,
+                                    const int& iFocusObjectID)
+{
+    Dialog* pDialog = GetDialog(dialogID);
+    if (pDialog == nullptr)
+        return;
+    pDialog->OnShow();
+    if (iPositionMode == POSITION_HOOK_ONLY)
+        return;
+
+    CGUIObject* pWindow = pDialog->GetMainObject();
+    if (pWindow != nullptr)
+    {
+        float fAreaWidth = 0.0f;
+        float fAreaHeight = 0.0f;
+        GetVisibleArea(fAreaWidth, fAreaHeight);
+        pWindow->SetInvisible(false);
+        Raise(pWindow);
+
+        if (iModal == 1)
+        {
+            CGUICompositeObject* pComposite = AsComposite(pWindow);
+            CGUIEventHandler* pEvents = CGUIComponentRegistry::GetInstance()->GetEventHandler();
+            if (pComposite != nullptr)
+                pEvents->AddModalDialog(pComposite);
+            if (iFocusObjectID != 0)
+            {
+                CGUIObject* pFocus = pComposite != nullptr ? pComposite->GetObjectByID(iFocusObjectID, false) : nullptr;
+                if (pFocus != nullptr)
+                    pFocus->RequestFocus();
+            }
+            else
+            {
+                pWindow->RequestFocusRecursive();
+            }
+            Raise(pWindow);
+        }
+
+        const float fWidth = pWindow->GetWidth();
+        const float fHeight = pWindow->GetHeight();
+        switch (iPositionMode)
+        {
+        case POSITION_TOP_LEFT:
+            pWindow->SetXPos(0.0f);
+            pWindow->SetYPos(0.0f);
+            break;
+        case POSITION_CENTRE:
+            pWindow->SetXPos(std::floor((fAreaWidth - fWidth) * 0.5f));
+            pWindow->SetYPos(std::floor((fAreaHeight - fHeight) * 0.5f));
+            break;
+        case POSITION_TOP_RIGHT:
+            pWindow->SetXPos(std::floor(fAreaWidth - fWidth));
+            pWindow->SetYPos(0.0f);
+            break;
+        case POSITION_INTO_VIEW:
+            if (pWindow->GetParent() == nullptr)
+                break;
+            if (pWindow->GetXPos() + fWidth > fAreaWidth || pWindow->GetYPos() + fHeight > fAreaHeight)
+            {
+                pWindow->SetXPos(fAreaWidth > fWidth ? std::floor((fAreaWidth - fWidth) * 0.5f) : 0.0f);
+                pWindow->SetYPos(fAreaHeight > fHeight ? std::floor((fAreaHeight - fHeight) * 0.5f) : 0.0f);
+            }
+            Raise(pWindow);
+            break;
+        default:
+            break;
+        }
+    }
+
+    m_ShowModes[dialogID] = iModal;
+    if (MyGUI* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance()))
+        pGui->SendRemoteMessage(("diagid:" + std::to_string(dialogID)).c_str());
+}
+
+void qev::DialogManager::HideDialog(const Qo_Int32& dialogID)
+{
+    Dialog* pDialog = GetDialog(dialogID);
+    if (pDialog == nullptr)
+        return;
+    if (CGUIObject* pWindow = pDialog->GetMainObject())
+    {
+        pWindow->SetInvisible(true);
+        CGUICompositeObject* pComposite = AsComposite(pWindow);
+        if (IsModal(dialogID) && pComposite != nullptr)
+            CGUIComponentRegistry::GetInstance()->GetEventHandler()->RemoveModalDialog(pComposite);
+    }
+    pDialog->OnHide();
+    m_ShowModes.erase(dialogID);
+}
+
+qev::Dialog* qev::DialogManager::GetDialog(const Qo_Int32& dialogID) const
+{
+    const auto found = m_Dialogs.find(dialogID);
+    return found != m_Dialogs.end() ? found->second : nullptr;
+}
+
+CGUIObject* qev::DialogManager::GetDialogWindow(const Qo_Int32& dialogID) const
+{
+    const Dialog* pDialog = GetDialog(dialogID);
+    return pDialog != nullptr ? pDialog->GetMainObject() : nullptr;
+}
+
+bool qev::DialogManager::IsModal(const Qo_Int32& dialogID) const
+{
+    const auto found = m_ShowModes.find(dialogID);
+    return found != m_ShowModes.end() && found->second == 1;
+}
+
+void qev::DialogManager::Raise(CGUIObject* pWindow)
+{
+    if (CGUICompositeObject* pParent = pWindow->GetParent())
+        pParent->BringToFront(pWindow);
 }

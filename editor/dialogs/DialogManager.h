@@ -1,22 +1,69 @@
 #ifndef DIALOGMANAGER_H
 #define DIALOGMANAGER_H
 
+#include "Qo_Types.h"
+
+#include <map>
+
+class CGUIObject;
+
 namespace qev
 {
+class Dialog;
 
 // The registry of the editor's own windows and dialogs by DialogID, owned by
-// the application object. So far no dialog is registered.
+// the application object. Every window is built once at start-up and
+// registered here; from then on commands show and hide it by its DialogID
+// only. The manager owns the records. GUI thread only.
 class DialogManager
 {
 public:
+    // Where ShowDialog puts the window, relative to its parent.
+    enum PositionMode_t
+    {
+        POSITION_KEEP = 0,
+        POSITION_TOP_LEFT = 1,
+        POSITION_CENTRE = 2,
+        POSITION_TOP_RIGHT = 3,
+        POSITION_INTO_VIEW = 4,
+        // Only the record's show hook runs.
+        POSITION_HOOK_ONLY = 5
+    };
+    // The main window's scroll view, the parent area of the modal dialogs.
+    static constexpr Qo_Int32 WORK_AREA_ID = 866;
+
     DialogManager() = default;
     DialogManager(const DialogManager&) = delete;
     DialogManager& operator=(const DialogManager&) = delete;
+    // Deletes the records in ascending DialogID order.
     virtual ~DialogManager();
 
-    // Shows the registered window of that DialogID (position mode 0 keeps
-    // its place); nothing for an ID without a registered window.
-    void ShowDialog(int iDialogID, int iPositionMode, bool bModal, int iFocusObjectID);
+    // Takes the record over. Throws std::runtime_error for a DialogID that
+    // is taken ("DialogID <id> already exists.") and for a null record
+    // ("Invalid Dialog: is NULL"); neither changes the registry. With the
+    // centre flag the window is centred in its parent.
+    void AddDialog(const Qo_Int32& dialogID, Dialog* pDialog, const bool& bCentre);
+    // Shows a registered window (nothing for an unknown DialogID), modal
+    // when the flag is 1, with the focus on the object of that ID inside it
+    // (0: the window's first focus candidate), and tells a remote-control
+    // client "diagid:<id>".
+    void ShowDialog(const Qo_Int32& dialogID, const int& iPositionMode, const int& iModal, const int& iFocusObjectID);
+    void HideDialog(const Qo_Int32& dialogID);
+
+    // Null when not registered.
+    Dialog* GetDialog(const Qo_Int32& dialogID) const;
+    CGUIObject* GetDialogWindow(const Qo_Int32& dialogID) const;
+    // True while the window is shown modal.
+    bool IsModal(const Qo_Int32& dialogID) const;
+    Qo_UInt32 GetDialogCount() const { return static_cast<Qo_UInt32>(m_Dialogs.size()); }
+
+private:
+    // Brings the window to the front of its parent.
+    static void Raise(CGUIObject* pWindow);
+
+    std::map<Qo_Int32, Dialog*> m_Dialogs;
+    // DialogID to the modal flag it was last shown with, while shown.
+    std::map<Qo_Int32, int> m_ShowModes;
 };
 
 } // namespace qev

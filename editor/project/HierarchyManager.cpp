@@ -3,7 +3,11 @@
 namespace qev
 {
 
-HierarchyManager::HierarchyManager(ObjectIDManager* pObjectIDManager) : m_pObjectIDManager(pObjectIDManager) {}
+HierarchyManager::HierarchyManager(ObjectIDManager* pObjectIDManager)
+    : m_pObjectIDManager(pObjectIDManager),
+      m_pRootObject(nullptr)
+{
+}
 
 HierarchyManager::~HierarchyManager() = default;
 

@@ -1,6 +1,8 @@
 #ifndef HIERARCHYMANAGER_H
 #define HIERARCHYMANAGER_H
 
+class CGUIObject;
+
 namespace qev
 {
 
@@ -18,9 +20,14 @@ public:
     virtual ~HierarchyManager();
 
     ObjectIDManager* GetObjectIDManager() const { return m_pObjectIDManager; }
+    // The root object of the dialog that the hierarchy shows (not owned);
+    // null while it shows none.
+    CGUIObject* GetRootObject() const { return m_pRootObject; }
+    void SetRootObject(CGUIObject* pRootObject) { m_pRootObject = pRootObject; }
 
 private:
     ObjectIDManager* m_pObjectIDManager;
+    CGUIObject* m_pRootObject;
 };
 
 } // namespace qev

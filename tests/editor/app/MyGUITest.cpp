@@ -4,6 +4,7 @@
 #include "CGUICommandHandler.h"
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
+#include "CGUIGeometryObject.h"
 #include "CGUIKeyboardEvent.h"
 #include "CGUIProperties.h"
 #include "CGUIResourceManager.h"
@@ -61,7 +62,8 @@ TEST_F(MyGUITest, InitialisationSetsUpTheFrameworkForTheEditor)
     EXPECT_EQ(pResources->GetImageRequestCount(45), 1);
     EXPECT_EQ(ToUtf8(pResources->GetImagePath(45)),
               ToUtf8(EditorPaths::GetResourcesDirectory()) + "Images/Default/Menu/MenuBarBackground.png");
-    EXPECT_EQ(pResources->GetImageRequestCount(672), 0);
+    // The logo image holds the logo.
+    EXPECT_EQ(pResources->GetImageRequestCount(672), 1);
 
     // One pixel more than the physical screen after the whole screen was
     // invalidated.
@@ -93,9 +95,12 @@ TEST_F(MyGUITest, ChildrenHotKeysAndControllers)
     EXPECT_EQ(RectText(pMenu->GetRect()), "0,0,600,400");
     EXPECT_TRUE(pMenu->IsInvisible());
 
+    // The main window adopts the docking manager and adds the drop
+    // highlight.
     ASSERT_NE(gui.GetDockingManager(), nullptr);
-    EXPECT_EQ(gui.GetDockingManager()->GetParent(), nullptr);
-    EXPECT_EQ(gui.GetDropHighlight(), nullptr);
+    EXPECT_EQ(gui.GetDockingManager()->GetParent(), &gui);
+    ASSERT_NE(gui.GetDropHighlight(), nullptr);
+    EXPECT_EQ(gui.GetDropHighlight()->GetParent(), &gui);
 
     // Control+Tab (bits 2) to the next-dialog button 76, Control+Shift+Tab
     // (bits 3) to the previous-dialog button 75; exact, direct, active.

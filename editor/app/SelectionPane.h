@@ -1,0 +1,36 @@
+#ifndef SELECTIONPANE_H
+#define SELECTIONPANE_H
+
+#include "CGUICompositeObject.h"
+
+namespace qev
+{
+
+// The transparent overlay of the canvas (object ID 77) that lies over the
+// edited dialog and tells which of its objects is under the pointer. So far
+// it handles no input and draws nothing.
+class SelectionPane : public CGUICompositeObject
+{
+public:
+    static constexpr ObjectHandle_t OBJECT_ID = 77;
+
+    // The dialog parent holds the edited dialog; not owned.
+    SelectionPane(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
+                  const float& fHeight, CGUICompositeObject* pDialogParent, const ObjectHandle_t& objectID);
+    ~SelectionPane() override;
+
+    // The topmost visible object of the edited dialog at the absolute point;
+    // null when the point lies on none (or there is no dialog parent). The
+    // pane's own hit test stays the composite's, so that the pointer's
+    // events reach the pane.
+    CGUIObject* GetEditedObjectAt(const float& fX, const float& fY) const;
+
+    CGUICompositeObject* GetDialogParent() const { return m_pDialogParent; }
+
+private:
+    CGUICompositeObject* m_pDialogParent;
+};
+
+} // namespace qev
+
+#endif

@@ -1,0 +1,11 @@
+#include "ColorSelectionDialog.h"
+
+qev::ColorSelectionDialog::ColorSelectionDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
+                                                const float& fWidth, const float& fHeight,
+                                                const ObjectHandle_t& dialogID)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
+{
+    CreateMainObject(true);
+}
+
+qev::ColorSelectionDialog::~ColorSelectionDialog() = default;

@@ -1,0 +1,12 @@
+#include "DetailedExportStatisticsDialog.h"
+
+qev::DetailedExportStatisticsDialog::DetailedExportStatisticsDialog(CGUICompositeObject* const& pParent,
+                                                                    const float& fX, const float& fY,
+                                                                    const float& fWidth, const float& fHeight,
+                                                                    const ObjectHandle_t& dialogID)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
+{
+    CreateMainObject(true);
+}
+
+qev::DetailedExportStatisticsDialog::~DetailedExportStatisticsDialog() = default;

@@ -1,0 +1,11 @@
+#include "ExportLanguageDialog.h"
+
+qev::ExportLanguageDialog::ExportLanguageDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
+                                                const float& fWidth, const float& fHeight,
+                                                const ObjectHandle_t& dialogID)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
+{
+    CreateMainObject(true);
+}
+
+qev::ExportLanguageDialog::~ExportLanguageDialog() = default;

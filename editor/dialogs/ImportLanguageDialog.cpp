@@ -1,0 +1,11 @@
+#include "ImportLanguageDialog.h"
+
+qev::ImportLanguageDialog::ImportLanguageDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
+                                                const float& fWidth, const float& fHeight,
+                                                const ObjectHandle_t& dialogID)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
+{
+    CreateMainObject(true);
+}
+
+qev::ImportLanguageDialog::~ImportLanguageDialog() = default;

@@ -1,0 +1,11 @@
+#include "ImportPrepareResourcesDialog.h"
+
+qev::ImportPrepareResourcesDialog::ImportPrepareResourcesDialog(CGUICompositeObject* const& pParent, const float& fX,
+                                                                const float& fY, const float& fWidth,
+                                                                const float& fHeight, const ObjectHandle_t& dialogID)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
+{
+    CreateMainObject(true);
+}
+
+qev::ImportPrepareResourcesDialog::~ImportPrepareResourcesDialog() = default;

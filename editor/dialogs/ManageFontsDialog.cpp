@@ -1,0 +1,10 @@
+#include "ManageFontsDialog.h"
+
+qev::ManageFontsDialog::ManageFontsDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
+                                          const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
+{
+    CreateMainObject(true);
+}
+
+qev::ManageFontsDialog::~ManageFontsDialog() = default;

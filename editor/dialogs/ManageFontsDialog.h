@@ -1,0 +1,21 @@
+#ifndef QEV_MANAGEFONTSDIALOG_H
+#define QEV_MANAGEFONTSDIALOG_H
+
+#include "Dialog.h"
+
+namespace qev
+{
+
+// The modal dialog that lists and edits the project's font IDs. So far it is its window frame,
+// invisible until shown; the controls come with the window's own contents.
+class ManageFontsDialog : public Dialog
+{
+public:
+    ManageFontsDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
+                      const float& fHeight, const ObjectHandle_t& dialogID);
+    ~ManageFontsDialog() override;
+};
+
+} // namespace qev
+
+#endif

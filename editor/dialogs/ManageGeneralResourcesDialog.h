@@ -1,0 +1,21 @@
+#ifndef QEV_MANAGEGENERALRESOURCESDIALOG_H
+#define QEV_MANAGEGENERALRESOURCESDIALOG_H
+
+#include "Dialog.h"
+
+namespace qev
+{
+
+// The modal dialog that lists and edits the project's general resources. So far it is its window frame,
+// invisible until shown; the controls come with the window's own contents.
+class ManageGeneralResourcesDialog : public Dialog
+{
+public:
+    ManageGeneralResourcesDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
+                                 const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID);
+    ~ManageGeneralResourcesDialog() override;
+};
+
+} // namespace qev
+
+#endif

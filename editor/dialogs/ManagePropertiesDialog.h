@@ -1,0 +1,21 @@
+#ifndef QEV_MANAGEPROPERTIESDIALOG_H
+#define QEV_MANAGEPROPERTIESDIALOG_H
+
+#include "Dialog.h"
+
+namespace qev
+{
+
+// The modal dialog that lists and edits the project's properties. So far it is its window frame,
+// invisible until shown; the controls come with the window's own contents.
+class ManagePropertiesDialog : public Dialog
+{
+public:
+    ManagePropertiesDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
+                           const float& fHeight, const ObjectHandle_t& dialogID);
+    ~ManagePropertiesDialog() override;
+};
+
+} // namespace qev
+
+#endif

@@ -1,0 +1,21 @@
+#ifndef QEV_MANAGESOUNDSDIALOG_H
+#define QEV_MANAGESOUNDSDIALOG_H
+
+#include "Dialog.h"
+
+namespace qev
+{
+
+// The modal dialog that lists and edits the project's sound IDs. So far it is its window frame,
+// invisible until shown; the controls come with the window's own contents.
+class ManageSoundsDialog : public Dialog
+{
+public:
+    ManageSoundsDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
+                       const float& fHeight, const ObjectHandle_t& dialogID);
+    ~ManageSoundsDialog() override;
+};
+
+} // namespace qev
+
+#endif

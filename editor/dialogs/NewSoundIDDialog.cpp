@@ -1,0 +1,10 @@
+#include "NewSoundIDDialog.h"
+
+qev::NewSoundIDDialog::NewSoundIDDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
+                                        const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
+{
+    CreateMainObject(true);
+}
+
+qev::NewSoundIDDialog::~NewSoundIDDialog() = default;

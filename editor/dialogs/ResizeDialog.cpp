@@ -1,0 +1,10 @@
+#include "ResizeDialog.h"
+
+qev::ResizeDialog::ResizeDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
+                                const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
+{
+    CreateMainObject(true);
+}
+
+qev::ResizeDialog::~ResizeDialog() = default;

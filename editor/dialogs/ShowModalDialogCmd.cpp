@@ -1,0 +1,21 @@
+#include "ShowModalDialogCmd.h"
+
+#include "DialogManager.h"
+#include "MyGUI.h"
+
+qev::ShowModalDialogCmd::ShowModalDialogCmd(const Qo_Int32& dialogID, const Qo_Int32& focusObjectID,
+                                            const Qo_Int32& iPositionMode)
+    : CGUICommand(0, 0, true),
+      m_DialogID(dialogID),
+      m_FocusObjectID(focusObjectID),
+      m_iPositionMode(iPositionMode)
+{
+}
+
+qev::ShowModalDialogCmd::~ShowModalDialogCmd() = default;
+
+void qev::ShowModalDialogCmd::Do()
+{
+    if (MyGUI* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance()))
+        pGui->GetDialogManager()->ShowDialog(m_DialogID, m_iPositionMode, 1, m_FocusObjectID);
+}

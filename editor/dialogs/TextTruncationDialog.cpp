@@ -1,0 +1,11 @@
+#include "TextTruncationDialog.h"
+
+qev::TextTruncationDialog::TextTruncationDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
+                                                const float& fWidth, const float& fHeight,
+                                                const ObjectHandle_t& dialogID)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
+{
+    CreateMainObject(true);
+}
+
+qev::TextTruncationDialog::~TextTruncationDialog() = default;

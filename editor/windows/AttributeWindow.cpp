@@ -1,0 +1,12 @@
+#include "AttributeWindow.h"
+
+qev::AttributeWindow::AttributeWindow(AttributeManager* pAttributeManager, CGUICompositeObject* const& pParent,
+                                      const float& fX, const float& fY, const float& fWidth, const float& fHeight,
+                                      const ObjectHandle_t& dialogID)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID),
+      m_pAttributeManager(pAttributeManager)
+{
+    CreateMainObject(false);
+}
+
+qev::AttributeWindow::~AttributeWindow() = default;

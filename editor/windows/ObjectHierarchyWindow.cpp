@@ -1,0 +1,11 @@
+#include "ObjectHierarchyWindow.h"
+
+qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
+                                                  const float& fWidth, const float& fHeight,
+                                                  const ObjectHandle_t& dialogID)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
+{
+    CreateMainObject(false);
+}
+
+qev::ObjectHierarchyWindow::~ObjectHierarchyWindow() = default;
