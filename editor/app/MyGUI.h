@@ -68,8 +68,8 @@ public:
     DialogManager* GetDialogManager() const;
     QEVController* GetQEVController() const;
     Workspace* GetWorkspace() const;
-    // The same without the log line: null while no project is open.
-    Workspace* FindWorkspace() const { return m_pWorkspace; }
+    // The same without the log line: null before the application made it.
+    Workspace* FindWorkspace() const { return m_pWorkspace.get(); }
 
     // May be null.
     ToolTip* GetToolTip() const { return m_pToolTip; }

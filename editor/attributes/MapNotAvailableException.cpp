@@ -1,8 +1,0 @@
-#include "MapNotAvailableException.h"
-
-namespace qev
-{
-
-MapNotAvailableException::~MapNotAvailableException() = default;
-
-} // namespace qev

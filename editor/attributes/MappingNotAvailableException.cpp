@@ -1,8 +1,0 @@
-#include "MappingNotAvailableException.h"
-
-namespace qev
-{
-
-MappingNotAvailableException::~MappingNotAvailableException() = default;
-
-} // namespace qev
