@@ -5,6 +5,8 @@
 #include "CGUIResourceFileHandler.h"
 #include "Qo_String.h"
 
+#include "FreshTempPath.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,9 +21,7 @@ class TempResourceFolder
 public:
     TempResourceFolder()
     {
-        const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_Path = std::filesystem::temp_directory_path() /
-                 ("veltra_" + std::string(pInfo->test_suite_name()) + "_" + pInfo->name());
+        m_Path = FreshTempPath("veltra_");
         std::filesystem::remove_all(m_Path);
         std::filesystem::create_directories(m_Path);
         CGUIComponentRegistry::GetInstance()->GetResourceFileHandler()->SetResourcePath(Qo_String(m_Path.c_str()));

@@ -1,6 +1,8 @@
 #ifndef TEMPWORKINGFOLDER_H
 #define TEMPWORKINGFOLDER_H
 
+#include "FreshTempPath.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,9 +18,7 @@ class TempWorkingFolder
 public:
     TempWorkingFolder() : m_Previous(std::filesystem::current_path())
     {
-        const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_Path = std::filesystem::temp_directory_path() /
-                 ("veltra_cwd_" + std::string(pInfo->test_suite_name()) + "_" + pInfo->name());
+        m_Path = FreshTempPath("veltra_cwd_");
         std::filesystem::remove_all(m_Path);
         std::filesystem::create_directories(m_Path);
         std::filesystem::current_path(m_Path);
