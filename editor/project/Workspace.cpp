@@ -417,6 +417,11 @@ void Workspace::NotifyProjectStateObservers()
     }
 }
 
+void Workspace::ResetSettings()
+{
+    m_pSettings = std::make_unique<WorkspaceSettings>(this);
+}
+
 // --- scratch folders ---------------------------------------------------------
 
 void Workspace::CreateTempExportFolder()

@@ -110,6 +110,9 @@ public:
     // saving.
     void NotifyProjectStateObservers();
 
+    // The settings are replaced by fresh ones.
+    void ResetSettings();
+
     // The export's scratch folder "temp_export" of the open project.
     void CreateTempExportFolder();
     void RemoveTempExportFolder();
