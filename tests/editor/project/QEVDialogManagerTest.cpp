@@ -257,6 +257,7 @@ TEST_F(QEVDialogManagerTest, DialogFilesThatGiveNoDialogAreKeptAsTheyAre)
     MakeFile(ProjectPath("demo_dialogs.xml"), ListFile(17, {"Broken", "Missing"}));
     const std::string broken = "<Dialog>\n<FileVersion>1</FileVersion>\n<garbage";
     MakeFile(ProjectPath("Broken.xml"), broken);
+    LoadNumberedTexts();
     EXPECT_EQ(Open(), 2u);
     EXPECT_EQ(Dialogs().GetDialog(Utf8Text("Broken")), nullptr);
     EXPECT_EQ(Dialogs().GetDialog(Utf8Text("Missing")), nullptr);
@@ -266,7 +267,7 @@ TEST_F(QEVDialogManagerTest, DialogFilesThatGiveNoDialogAreKeptAsTheyAre)
     // its path.
     m_Log.lines.clear();
     CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
-    const std::string text = ToUtf8(qev::MessageBoxCmd::Text(756));
+    const std::string text = "T756";
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{"INFO: " + text + ": " + text +
                                                     ToUtf8(Workspace().GetWorkspaceDirectory()) + "Missing.xml\n"});
 
