@@ -111,6 +111,11 @@ constexpr int DATA_FILE_VERSION = 1;
 const char* const LOCK_DATA_NAME = "lock";
 const char* const OLD_GENERAL_RESOURCE_FILE = "OtherResourceProperties.xml";
 
+// The ID manager of each ID file, by the file's kind (0 to 9).
+constexpr IDManagerKind_t ID_FILE_MANAGERS[] = {KIND_OBJECT,           KIND_IMAGE,    KIND_FONT,  KIND_SOUND,
+                                                KIND_TEXT,             KIND_PROPERTY, KIND_GENERAL_RESOURCE,
+                                                KIND_DATAPOOL,         KIND_COLOR,    KIND_ANIMATION};
+
 Qo_String Text(int id)
 {
     return MessageBoxCmd::Text(id);
@@ -595,13 +600,10 @@ void Workspace::Save(const Qo_String& /*folder*/, const Qo_String& /*name*/)
         {WORKSPACE_COLOR_PROPERTIES, "ColorProperties"},
         {WORKSPACE_ANIMATION_PROPERTIES, "AnimationProperties"},
     };
-    static constexpr IDManagerKind_t MANAGERS[] = {KIND_OBJECT, KIND_IMAGE,      KIND_FONT,     KIND_SOUND,
-                                                   KIND_TEXT,   KIND_PROPERTY,   KIND_GENERAL_RESOURCE,
-                                                   KIND_DATAPOOL, KIND_COLOR,    KIND_ANIMATION};
     CGUIStreamWriterXML writer;
     for (size_t i = 0; i < std::size(ID_FILES); ++i)
         if (MemFile* pFile = GetMemFile(ID_FILES[i].kind))
-            GetIDManager(MANAGERS[i])->WriteIDs(pFile, Qo_String(ID_FILES[i].rootTag), Header());
+            GetIDManager(ID_FILE_MANAGERS[ID_FILES[i].kind])->WriteIDs(pFile, Qo_String(ID_FILES[i].rootTag), Header());
     if (MemFile* pFile = GetMemFile(WORKSPACE_SETTINGS))
     {
         pFile->Rewind();
@@ -713,11 +715,8 @@ bool Workspace::ReadProjectFiles(const Qo_String& name)
 
 void Workspace::ReadIDFile(int kind, const char* rootTag)
 {
-    static constexpr IDManagerKind_t MANAGERS[] = {KIND_OBJECT, KIND_IMAGE,      KIND_FONT,     KIND_SOUND,
-                                                   KIND_TEXT,   KIND_PROPERTY,   KIND_GENERAL_RESOURCE,
-                                                   KIND_DATAPOOL, KIND_COLOR,    KIND_ANIMATION};
     if (WasRead(kind))
-        GetIDManager(MANAGERS[kind])->ReadIDs(GetMemFile(kind), Qo_String(rootTag), Header());
+        GetIDManager(ID_FILE_MANAGERS[kind])->ReadIDs(GetMemFile(kind), Qo_String(rootTag), Header());
 }
 
 bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, const Qo_String& name,

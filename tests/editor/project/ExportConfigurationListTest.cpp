@@ -221,10 +221,12 @@ TEST_F(ExportConfigurationListTest, OlderRecordVersionsReadTheirOwnLayout)
         e.push_back("<ExportAllGlyphs>true</ExportAllGlyphs>");
         cases.push_back({"version 4", 4, e, 1, true, 0, 3, 1});
     }
-    {
-        std::vector<std::string> e = Head(7);
+    // From version 5 on: the four standard-resource keys, the memory block
+    // and the formats after it.
+    auto fromVersion5 = [&](int version, const std::string& standardValue) {
+        std::vector<std::string> e = Head(version);
         for (const char* key : {"Images", "Fonts", "Sounds", "GeneralResources"})
-            e.push_back(std::string("<ExportVeltra") + key + ">false</ExportVeltra" + key + ">");
+            e.push_back(std::string("<ExportVeltra") + key + ">" + standardValue + "</ExportVeltra" + key + ">");
         e.push_back("<StreamingMode>1</StreamingMode>");
         Append(e, scripts2);
         Append(e, memory);
@@ -232,19 +234,11 @@ TEST_F(ExportConfigurationListTest, OlderRecordVersionsReadTheirOwnLayout)
         Append(e, formats);
         Append(e, {"<ExportAllGlyphs>true</ExportAllGlyphs>", "<ExportQuality>0</ExportQuality>",
                    "<PreferROM>false</PreferROM>", "<LayerCount>0</LayerCount>"});
-        cases.push_back({"version 7", 7, e, 0, true, 4096, 3, 3});
-    }
+        return e;
+    };
+    cases.push_back({"version 7", 7, fromVersion5(7, "false"), 0, true, 4096, 3, 3});
     {
-        std::vector<std::string> e = Head(8);
-        for (const char* key : {"Images", "Fonts", "Sounds", "GeneralResources"})
-            e.push_back(std::string("<ExportVeltra") + key + ">2</ExportVeltra" + key + ">");
-        e.push_back("<StreamingMode>1</StreamingMode>");
-        Append(e, scripts2);
-        Append(e, memory);
-        Append(e, wraps);
-        Append(e, formats);
-        Append(e, {"<ExportAllGlyphs>true</ExportAllGlyphs>", "<ExportQuality>0</ExportQuality>",
-                   "<PreferROM>false</PreferROM>", "<LayerCount>0</LayerCount>"});
+        const std::vector<std::string> e = fromVersion5(8, "2");
         cases.push_back({"version 8", 8, e, 2, true, 4096, 3, 3});
         // Version 9 brings the dialogs' own list: an empty one exports none.
         Case nine = cases.back();
