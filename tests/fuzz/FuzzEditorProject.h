@@ -14,30 +14,53 @@
 #include "ObjectIDManager.h"
 #include "Qo_String.h"
 #include "TextIDManager.h"
+#include "UserSettings.h"
 #include "UserSettingsWin.h"
 #include "Workspace.h"
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 
 // The open workspace, with a few IDs of each kind that dialogs name. Made by the first input; the
-// application object lives to the end of the process (reachable, so no leak).
-inline qev::Workspace& FuzzEditorWorkspace()
+// application object and the user settings are torn down when the process ends, as the program does.
+class FuzzEditor
 {
-    static qev::MyGUI* s_pGui = [] {
+public:
+    static qev::Workspace& Workspace()
+    {
+        static FuzzEditor s_Editor;
+        return *s_Editor.m_pGui->GetWorkspace();
+    }
+    ~FuzzEditor()
+    {
+        m_pGui.reset();
+        qev::UserSettings::DeleteInstance();
+    }
+    FuzzEditor(const FuzzEditor&) = delete;
+    FuzzEditor& operator=(const FuzzEditor&) = delete;
+
+private:
+    FuzzEditor()
+    {
         NStartup::GetProgramServices().pCreateUserSettings = &qev::UserSettingsWin::CreateInstance;
         FuzzResourceInput::StartConsoleMode();
-        auto* pGui = new qev::MyGUI(0.0f, 0.0f, 0.0f, 0.0f, 1, nullptr);
-        qev::Workspace* pWorkspace = pGui->GetWorkspace();
+        m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 0.0f, 0.0f, 1, nullptr);
+        qev::Workspace* pWorkspace = m_pGui->GetWorkspace();
         pWorkspace->GetObjectIDM()->AddObjectID(Qo_String("AID_OK"), false);
         pWorkspace->GetImageIDM()->AddID(800, Qo_String("IMG_LOGO"), false);
         pWorkspace->GetTextIDM()->AddID(930, Qo_String("TXT_HELLO"), false);
         pWorkspace->GetFontIDM()->AddID(8, Qo_String("FNT_BODY"), false);
-        return pGui;
-    }();
-    return *s_pGui->GetWorkspace();
+    }
+
+    std::unique_ptr<qev::MyGUI> m_pGui;
+};
+
+inline qev::Workspace& FuzzEditorWorkspace()
+{
+    return FuzzEditor::Workspace();
 }
 
 // A folder of this process, removed when the process ends; its path ends in the separator.

@@ -289,7 +289,7 @@ TEST_F(ExportConfigurationListTest, StoredNamesTheProjectLacksAreLoggedAndSkippe
     EXPECT_FALSE(read.IsSetExported(qev::EXPORT_SET_DIALOGS, Utf8Text("Gone")));
 
     m_Log.lines.clear();
-    config.SetSetExported(9, Utf8Text("Main"), true);
+    Settings().GetActiveExportConfiguration().SetSetExported(9, Utf8Text("Main"), true);
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: Model not set up for requested resource-type: 9\n"});
 }
 
