@@ -2,10 +2,28 @@
 
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUILocalisationHandler.h"
 #include "CGUITrace.h"
 #include "Qo_MessageBox.h"
 
 #include <memory>
+
+namespace
+{
+// The button of every box that only informs.
+constexpr int BUTTON_TEXT_ID = 6;
+} // namespace
+
+void qev::MessageBoxCmd::Queue(Qo_Int32 iIconImageID, const Qo_String& title, const Qo_String& message)
+{
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(
+        new MessageBoxCmd(iIconImageID, title, message, Text(BUTTON_TEXT_ID), NSmartPtr::SharedPtr<CGUICommand>())));
+}
+
+Qo_String qev::MessageBoxCmd::Text(int iTextID)
+{
+    return CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->GetText(iTextID);
+}
 
 qev::MessageBoxCmd::MessageBoxCmd(Qo_Int32 iIconImageID, const Qo_String& title, const Qo_String& message,
                                   const Qo_String& buttonText, NSmartPtr::SharedPtr<CGUICommand> pButtonCommand)

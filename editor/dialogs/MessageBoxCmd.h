@@ -17,6 +17,16 @@ namespace qev
 class MessageBoxCmd : public CGUICommand
 {
 public:
+    // The standard images of the two icons the editor's boxes carry.
+    static constexpr Qo_Int32 ERROR_ICON = 522;
+    static constexpr Qo_Int32 WARNING_ICON = 521;
+
+    // Queues a box with the icon, the title, the message and the editor's
+    // usual button (text 6) without a command.
+    static void Queue(Qo_Int32 iIconImageID, const Qo_String& title, const Qo_String& message);
+    // The text of the editor's language file with that ID.
+    static Qo_String Text(int iTextID);
+
     MessageBoxCmd(Qo_Int32 iIconImageID, const Qo_String& title, const Qo_String& message,
                   const Qo_String& buttonText, NSmartPtr::SharedPtr<CGUICommand> pButtonCommand);
     ~MessageBoxCmd() override;

@@ -24,6 +24,8 @@ public:
     // null while it shows none.
     CGUIObject* GetRootObject() const { return m_pRootObject; }
     void SetRootObject(CGUIObject* pRootObject) { m_pRootObject = pRootObject; }
+    // Shows no dialog any more.
+    void Clear() { m_pRootObject = nullptr; }
 
 private:
     ObjectIDManager* m_pObjectIDManager;

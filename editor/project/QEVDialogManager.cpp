@@ -15,6 +15,7 @@
 #include "CommonHelpers.h"
 #include "InvalidDialogNameException.h"
 #include "MemFile.h"
+#include "MessageBoxCmd.h"
 #include "ObjectIDManager.h"
 #include "QEVFixedNames.h"
 #include "Workspace.h"
@@ -33,6 +34,8 @@ const char* const HEADER_COMMENT = "!-- QEV workspace file. Do not modify. --";
 const char* const DIALOG_FILE_SUFFIX = ".xml";
 // The workspace view's picture behind the shown dialog.
 constexpr ObjectHandle_t BACKGROUND_IMAGE_OBJECT = 349;
+// Title and message start of the box for a dialog file that cannot be read.
+constexpr int UNREADABLE_DIALOG_TEXT_ID = 756;
 
 void LogError(const Qo_String& message)
 {
@@ -239,6 +242,11 @@ bool QEVDialogManager::LoadNextDialog(Qo_String& loadingName)
         entry.pDialog = CreateDialogViaFactory(*entry.pMemFile);
         if (entry.pDialog == nullptr)
             m_List.failedDialogFiles.push_back(path);
+    }
+    else
+    {
+        MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, MessageBoxCmd::Text(UNREADABLE_DIALOG_TEXT_ID),
+                             MessageBoxCmd::Text(UNREADABLE_DIALOG_TEXT_ID) + entry.pMemFile->GetName());
     }
     ++m_List.loadingPosition;
     return false;

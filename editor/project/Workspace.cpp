@@ -1,7 +1,14 @@
 #include "Workspace.h"
 
 #include "AnimationIDManager.h"
+#include "CGUI.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
+#include "CGUIStreamWriterXML.h"
+#include "CGUIStreamingException.h"
+#include "CGUIObject.h"
+#include "CGUICompositeObject.h"
 #include "CGUIDirectory.h"
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
@@ -11,6 +18,9 @@
 #include "CommonHelpers.h"
 #include "ControlsPackManager.h"
 #include "DataPoolIDManager.h"
+#include "DialogListController.h"
+#include "DialogManager.h"
+#include "ExportConfiguration.h"
 #include "DirectoryNotFoundException.h"
 #include "FileAlreadyExistsException.h"
 #include "FileException.h"
@@ -20,8 +30,12 @@
 #include "HierarchyManager.h"
 #include "ImageIDManager.h"
 #include "InvalidArgumentException.h"
+#include "MemFile.h"
 #include "MenuStateManager.h"
+#include "MessageBoxCmd.h"
 #include "MyGUI.h"
+#include "ProgressDialog.h"
+#include "QEVController.h"
 #include "ObjectIDManager.h"
 #include "ProjectStateObserver.h"
 #include "PropertyIDManager.h"
@@ -32,6 +46,11 @@
 #include "SoundIDManager.h"
 #include "TextIDManager.h"
 #include "UndoManager.h"
+#include "UserSettings.h"
+#include "WorkspaceNotEmptyException.h"
+#include "WorkspaceNotInitializedException.h"
+#include "WorkspaceStreamReaderXML.h"
+#include "WorkspaceStreamWriterXML.h"
 #include "WorkspaceSettings.h"
 
 #include <algorithm>
@@ -70,6 +89,41 @@ std::unique_ptr<CGUIDirectory> OpenDirectory(const Qo_String& path)
 bool IsExistingDirectory(const std::unique_ptr<CGUIDirectory>& pDirectory)
 {
     return pDirectory != nullptr && pDirectory->Exists() && FileSystem()->IsDirectory(pDirectory->GetPath());
+}
+
+// The progress window of the editor.
+constexpr Qo_Int32 PROGRESS_DIALOG_ID = 871;
+// Texts of the editor's language file.
+constexpr int TEXT_OPEN_TITLE = 844;
+constexpr int TEXT_OPEN_TEXT = 845;
+constexpr int TEXT_GENERIC_TITLE = 750;
+constexpr int TEXT_NOT_OPENED = 789;
+constexpr int TEXT_OLDER_VERSION = 836;
+constexpr int TEXT_SKIPPED_TITLE = 778;
+constexpr int TEXT_SKIPPED_MESSAGE = 779;
+constexpr int TEXT_READING_SETTINGS = 866;
+constexpr int TEXT_LOADING_DIALOG = 860;
+// The open's first progress count: its fixed steps before the dialog list
+// is known.
+constexpr unsigned FIRST_OPEN_STEPS = 11;
+constexpr unsigned FIXED_OPEN_STEPS = 14;
+constexpr int DATA_FILE_VERSION = 1;
+const char* const LOCK_DATA_NAME = "lock";
+const char* const OLD_GENERAL_RESOURCE_FILE = "OtherResourceProperties.xml";
+
+// The ID manager of each ID file, by the file's kind (0 to 9).
+constexpr IDManagerKind_t ID_FILE_MANAGERS[] = {KIND_OBJECT,           KIND_IMAGE,    KIND_FONT,  KIND_SOUND,
+                                                KIND_TEXT,             KIND_PROPERTY, KIND_GENERAL_RESOURCE,
+                                                KIND_DATAPOOL,         KIND_COLOR,    KIND_ANIMATION};
+
+Qo_String Text(int id)
+{
+    return MessageBoxCmd::Text(id);
+}
+
+Qo_String Header()
+{
+    return Qo_String(WORKSPACE_FILE_NAMES[WORKSPACE_XML_COMMENT]);
 }
 
 Qo_String FileName(int kind)
@@ -417,6 +471,11 @@ void Workspace::NotifyProjectStateObservers()
     }
 }
 
+void Workspace::ResetSettings()
+{
+    m_pSettings = std::make_unique<WorkspaceSettings>(this);
+}
+
 // --- scratch folders ---------------------------------------------------------
 
 void Workspace::CreateTempExportFolder()
@@ -454,6 +513,596 @@ void Workspace::PrepareTempFolder()
         Qo_Wait(TEMP_FOLDER_REMOVAL_WAIT_MS, false);
     if (!FileSystem()->IsDirectory(m_ProjectFolder + name + Separator()))
         pProject->CreateSubDir(name);
+}
+
+// --- memory files ----------------------------------------------------------
+
+MemFile* Workspace::GetMemFile(int kind) const
+{
+    const auto it = m_MemFiles.find(kind);
+    return it != m_MemFiles.end() ? it->second.get() : nullptr;
+}
+
+bool Workspace::CreateMemFile(int kind, const Qo_String& path, bool bRead)
+{
+    auto pFile = std::make_unique<MemFile>(path);
+    const bool bLoaded = bRead && pFile->ReadFromDisk(path);
+    m_MemFiles[kind] = std::move(pFile);
+    return bLoaded;
+}
+
+bool Workspace::WasRead(int kind) const
+{
+    const MemFile* pFile = GetMemFile(kind);
+    return pFile != nullptr && pFile->IsLoaded();
+}
+
+// --- create ------------------------------------------------------------------
+
+void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
+{
+    if (!IsUninitialized())
+    {
+        LogError(Qo_String("Workspace::Create: Workspace not empty.\n"));
+        throw WorkspaceNotEmptyException();
+    }
+    try
+    {
+        ResetSettings();
+        CreateFolders(baseFolder, name);
+        Qo_String path;
+        for (int kind = WORKSPACE_OBJECT_HANDLES; kind <= WORKSPACE_DATA_POOL_PROPERTIES; ++kind)
+            CreateMemFile(kind, GetPath(path, kind, true), false);
+        CreateMemFile(WORKSPACE_SETTINGS, m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_PROJECT_EXTENSION],
+                      false);
+        CreateMemFile(WORKSPACE_DATA, m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_DATA], false);
+        for (int kind : {WORKSPACE_COLOR_PROPERTIES, WORKSPACE_EXPORT_CONFIG, WORKSPACE_ANIMATION_PROPERTIES})
+            CreateMemFile(kind, GetPath(path, kind, true), false);
+        GetDialogManager()->CreateListMemFile(m_ProjectFolder, name + WORKSPACE_FILE_NAMES[WORKSPACE_DIALOG_LIST]);
+        GetSettings()->GetActiveExportConfiguration().SynchronizeSets(true, Qo_String(), Qo_String());
+        Save(Qo_String(), Qo_String());
+        GetUndoManager()->SetRecording(true);
+        UserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
+        NotifyProjectStateObservers();
+    }
+    catch (...)
+    {
+        LogError(Qo_String("Workspace::Create: Could not create workspace-folders.\n"));
+        throw WorkspaceNotInitializedException();
+    }
+}
+
+// --- save (first form) ---------------------------------------------------------
+
+void Workspace::FlushDialogsToMemFiles()
+{
+    const Qo_String current = GetDialogListController()->GetCurrentDialogName();
+    if (!current.IsEmpty())
+        GetDialogManager()->UpdateDialogToMemFile(current);
+}
+
+void Workspace::Save(const Qo_String& /*folder*/, const Qo_String& /*name*/)
+{
+    struct IDFile_t
+    {
+        int kind;
+        const char* rootTag;
+    };
+    static constexpr IDFile_t ID_FILES[] = {
+        {WORKSPACE_OBJECT_HANDLES, "ObjectHandles"},
+        {WORKSPACE_IMAGE_PROPERTIES, "ImageProperties"},
+        {WORKSPACE_FONT_PROPERTIES, "FontProperties"},
+        {WORKSPACE_SOUND_PROPERTIES, "SoundProperties"},
+        {WORKSPACE_TEXT_PROPERTIES, "TextProperties"},
+        {WORKSPACE_PROPERTIES, "Properties"},
+        {WORKSPACE_GENERAL_RESOURCE_PROPERTIES, "GeneralResourceProperties"},
+        {WORKSPACE_DATA_POOL_PROPERTIES, "DataPoolProperties"},
+        {WORKSPACE_COLOR_PROPERTIES, "ColorProperties"},
+        {WORKSPACE_ANIMATION_PROPERTIES, "AnimationProperties"},
+    };
+    CGUIStreamWriterXML writer;
+    for (size_t i = 0; i < std::size(ID_FILES); ++i)
+        if (MemFile* pFile = GetMemFile(ID_FILES[i].kind))
+            GetIDManager(ID_FILE_MANAGERS[ID_FILES[i].kind])->WriteIDs(pFile, Qo_String(ID_FILES[i].rootTag), Header());
+    if (MemFile* pFile = GetMemFile(WORKSPACE_SETTINGS))
+    {
+        pFile->Rewind();
+        writer.SetStreamingFile(pFile);
+        writer.WriteCommentTag(Header());
+    }
+    if (MemFile* pFile = GetMemFile(WORKSPACE_EXPORT_CONFIG))
+        GetSettings()->WriteExportConfigurations(pFile);
+    if (MemFile* pFile = GetMemFile(WORKSPACE_DATA))
+    {
+        WorkspaceStreamWriterXML workspaceWriter;
+        WriteDataFile(*pFile);
+    }
+    FlushDialogsToMemFiles();
+    QEVDialogManager* pDialogs = GetDialogManager();
+    pDialogs->ForceUpdateDialogsToMemFile();
+    pDialogs->SetFileNames(m_ProjectFolder, GetSettings()->GetWorkspaceName() + WORKSPACE_FILE_NAMES[WORKSPACE_DIALOG_LIST]);
+    for (const auto& entry : m_MemFiles)
+        CommonHelpers::WriteToDisk(*entry.second, entry.second->GetName());
+    pDialogs->SaveDialogs();
+}
+
+// --- open --------------------------------------------------------------------
+
+ProgressDialog* Workspace::FindProgressDialog()
+{
+    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    if (pApplication == nullptr)
+        return nullptr;
+    return dynamic_cast<ProgressDialog*>(pApplication->GetDialogManager()->GetDialog(PROGRESS_DIALOG_ID));
+}
+
+DialogListController* Workspace::GetDialogListController()
+{
+    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    if (pApplication == nullptr)
+    {
+        LogError(Qo_String("MyGUI::GetQEVController: NULL.\n"));
+        throw CGUIException();
+    }
+    return pApplication->GetQEVController()->GetDialogListController();
+}
+
+bool Workspace::Open(const Qo_String& folder, const Qo_String& name, bool bWriteBack)
+{
+    WorkspaceStreamReaderXML reader;
+    ProgressDialog* pProgress = FindProgressDialog();
+    if (pProgress == nullptr)
+        return false;
+    if (pProgress->IsCancelled() && pProgress->IsWindowInvisible())
+    {
+        Close(false);
+        EndOpen(pProgress);
+        return false;
+    }
+    bool bAgain = false;
+    try
+    {
+        bAgain = RunOpenStep(*pProgress, folder, name, bWriteBack);
+    }
+    catch (const FileException& e)
+    {
+        Close(false);
+        MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, e.GetDescription(),
+                             e.GetFileName() + "\n \n" + Text(TEXT_NOT_OPENED));
+    }
+    catch (const CGUIStreamingException& e)
+    {
+        Close(false);
+        MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, Qo_String("Error in streaming file"), e.GetDescription());
+    }
+    catch (...)
+    {
+        Close(false);
+        MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, Text(TEXT_GENERIC_TITLE), Text(TEXT_NOT_OPENED));
+    }
+    if (bAgain)
+        return true;
+    EndOpen(pProgress);
+    return false;
+}
+
+void Workspace::EndOpen(ProgressDialog* pProgress)
+{
+    pProgress->Hide();
+    NotifyProjectStateObservers();
+    m_OpenStep = 0;
+}
+
+bool Workspace::ReadProjectFiles(const Qo_String& name)
+{
+    Qo_String path;
+    bool bMain = CreateMemFile(WORKSPACE_SETTINGS,
+                               m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_PROJECT_EXTENSION], true);
+    CreateMemFile(WORKSPACE_DATA, m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_DATA], true);
+    for (int kind : {0, 1, 2, 3, 4, 5, 8, 9})
+    {
+        const bool bRead = CreateMemFile(kind, GetPath(path, kind, true), true);
+        if (kind <= WORKSPACE_TEXT_PROPERTIES)
+            bMain = bMain && bRead;
+    }
+    if (!CreateMemFile(WORKSPACE_GENERAL_RESOURCE_PROPERTIES,
+                       GetPath(path, WORKSPACE_GENERAL_RESOURCE_PROPERTIES, true), true))
+        CreateMemFile(WORKSPACE_GENERAL_RESOURCE_PROPERTIES, m_ProjectFolder + OLD_GENERAL_RESOURCE_FILE, true);
+    CreateMemFile(WORKSPACE_DATA_POOL_PROPERTIES, GetPath(path, WORKSPACE_DATA_POOL_PROPERTIES, true), false);
+    CreateMemFile(WORKSPACE_EXPORT_CONFIG, GetPath(path, WORKSPACE_EXPORT_CONFIG, true), true);
+    return bMain;
+}
+
+void Workspace::ReadIDFile(int kind, const char* rootTag)
+{
+    if (WasRead(kind))
+        GetIDManager(ID_FILE_MANAGERS[kind])->ReadIDs(GetMemFile(kind), Qo_String(rootTag), Header());
+}
+
+bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, const Qo_String& name,
+                            bool bWriteBack)
+{
+    // The two-phase steps: their text, then their work.
+    struct TwoPhaseStep_t
+    {
+        int step;
+        int textID;
+    };
+    static constexpr TwoPhaseStep_t TWO_PHASE_STEPS[] = {{3, 849},  {4, 850},  {5, 851},  {6, 852},  {7, 853},
+                                                         {8, 854},  {9, 855},  {10, 856}, {11, 857}, {12, 858},
+                                                         {13, 867}, {14, 859}, {16, 861}};
+    for (const TwoPhaseStep_t& twoPhase : TWO_PHASE_STEPS)
+    {
+        if (twoPhase.step != m_OpenStep)
+            continue;
+        if (m_bStepText)
+        {
+            progress.SetStepText(Text(twoPhase.textID));
+            m_bStepText = false;
+            return true;
+        }
+        progress.Step();
+        break;
+    }
+
+    switch (m_OpenStep)
+    {
+    case 0:
+        m_bStepText = true;
+        if (folder.IsEmpty() || name.IsEmpty())
+            throw InvalidArgumentException(Qo_String("Empty path or name."));
+        progress.Show(Text(TEXT_OPEN_TITLE), Text(TEXT_OPEN_TEXT), FIRST_OPEN_STEPS, true);
+        progress.SetStepText(Text(846));
+        Close(bWriteBack);
+        GetUndoManager()->SetRecording(false);
+        m_OpenStep = 1;
+        return true;
+    case 1:
+    {
+        m_ProjectFolder = FileSystem()->AddTrailingSeparator(FileSystem()->MakePlatformPath(folder));
+        GetSettings()->SetWorkspaceName(name);
+        if (!ReadProjectFiles(name))
+        {
+            Close(false);
+            MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, Text(TEXT_GENERIC_TITLE), Text(TEXT_NOT_OPENED));
+            return false;
+        }
+        m_OpenStep = 2;
+        const unsigned uiDialogs =
+            GetDialogListController()->LoadDialogs(m_ProjectFolder, name + WORKSPACE_FILE_NAMES[WORKSPACE_DIALOG_LIST]);
+        progress.Show(Text(TEXT_OPEN_TITLE), Text(TEXT_OPEN_TEXT), uiDialogs + FIXED_OPEN_STEPS, true);
+        progress.SetStepText(Text(847));
+        return true;
+    }
+    case 2:
+        progress.SetStepText(Text(848));
+        progress.Step();
+        m_OpenStep = 3;
+        return true;
+    case 3:
+        ReadIDFile(WORKSPACE_OBJECT_HANDLES, "ObjectHandles");
+        break;
+    case 4:
+        ReadIDFile(WORKSPACE_IMAGE_PROPERTIES, "ImageProperties");
+        break;
+    case 5:
+        ReadIDFile(WORKSPACE_FONT_PROPERTIES, "FontProperties");
+        break;
+    case 6:
+        ReadIDFile(WORKSPACE_SOUND_PROPERTIES, "SoundProperties");
+        break;
+    case 7:
+        ReadIDFile(WORKSPACE_TEXT_PROPERTIES, "TextProperties");
+        break;
+    case 8:
+        ReadIDFile(WORKSPACE_ANIMATION_PROPERTIES, "AnimationProperties");
+        break;
+    case 9:
+        try
+        {
+            ReadIDFile(WORKSPACE_GENERAL_RESOURCE_PROPERTIES, "GeneralResourceProperties");
+        }
+        catch (const CGUIStreamingException&)
+        {
+            // Older projects name the root after the file's old name.
+            ReadIDFile(WORKSPACE_GENERAL_RESOURCE_PROPERTIES, "OtherResourceProperties");
+        }
+        break;
+    case 10:
+        ReadIDFile(WORKSPACE_PROPERTIES, "Properties");
+        ReadIDFile(WORKSPACE_COLOR_PROPERTIES, "ColorProperties");
+        break;
+    case 11:
+        try
+        {
+            GetMemFile(WORKSPACE_DATA_POOL_PROPERTIES)->ReadFromDisk(GetMemFile(WORKSPACE_DATA_POOL_PROPERTIES)->GetName());
+        }
+        catch (...)
+        {
+            // A data-pool file that cannot be read leaves the data-pool IDs empty.
+        }
+        ReadIDFile(WORKSPACE_DATA_POOL_PROPERTIES, "DataPoolProperties");
+        break;
+    case 12:
+        ReadSettings(*GetMemFile(WORKSPACE_SETTINGS));
+        if (WasRead(WORKSPACE_DATA))
+            ReadDataFile(*GetMemFile(WORKSPACE_DATA));
+        if (WasRead(WORKSPACE_EXPORT_CONFIG))
+            GetSettings()->ReadExportConfigurations(GetMemFile(WORKSPACE_EXPORT_CONFIG));
+        break;
+    case 13:
+        SelectStoredSets();
+        break;
+    case 14:
+        // Custom extensions are program code: they are loaded only from a
+        // folder the user trusts, which nobody can say yet.
+        CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
+            Qo_String("INFO: "),
+            "Workspace::Open: The custom extensions of '" + m_ProjectFolder + "' are not loaded.\n", Qo_String(),
+            Qo_String());
+        break;
+    case 15:
+    {
+        Qo_String loading;
+        DialogListController* pController = GetDialogListController();
+        if (!pController->LoadNextDialog(loading))
+        {
+            progress.Step();
+            progress.SetStepText(Text(TEXT_LOADING_DIALOG) + loading);
+            return true;
+        }
+        WorkspaceSettings* pSettings = GetSettings();
+        Qo_String start = pSettings->GetActiveExportConfiguration().GetStartDialog();
+        const std::vector<Qo_String>& names = GetDialogManager()->GetDialogNames();
+        if (start.IsEmpty() && !names.empty())
+            start = names.front();
+        pSettings->StoreActiveDialog(start);
+        if (!pSettings->GetActiveDialog().IsEmpty())
+        {
+            pController->ShowDialog(pSettings->GetActiveDialog());
+            pController->SetStartDialog(pSettings->GetActiveDialog());
+            GetUndoManager()->ClearUndoList(true);
+            GetUndoManager()->StoreDialogState();
+        }
+        NotifyProjectStateObservers();
+        if (GetDialogManager()->HasFailedDialogs())
+            pSettings->SetDialogsRepaired(true);
+        GetDialogManager()->UpdateAllPreviews();
+        m_OpenStep = 16;
+        return true;
+    }
+    case 16:
+    {
+        ReportSkippedDialogs();
+        GetUndoManager()->ClearUndoList(true);
+        GetUndoManager()->StoreDialogState();
+        UserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
+        NotifyProjectStateObservers();
+        GetDialogManager()->UpdateAllPreviews();
+        m_OpenStep = 17;
+        ExportConfiguration& config = GetSettings()->GetActiveExportConfiguration();
+        if (GetSettings()->GetOlderVersion())
+        {
+            config.SynchronizeSets(true, Qo_String(), Qo_String());
+            MessageBoxCmd::Queue(MessageBoxCmd::WARNING_ICON, Qo_String("Project Warning"), Text(TEXT_OLDER_VERSION));
+        }
+        else
+            config.SynchronizeSets(false, Qo_String(), Qo_String());
+        GetUndoManager()->SetRecording(true);
+        RefreshResourceDialogs();
+        if (CGUI* pApplication = CGUI::GetInstance())
+            pApplication->InvalidateArea();
+        return false;
+    }
+    default:
+        // No step of that number: the open ends.
+        return false;
+    }
+    // The work phase of a two-phase step moves on.
+    ++m_OpenStep;
+    m_bStepText = true;
+    return true;
+}
+
+// --- close -------------------------------------------------------------------
+
+void Workspace::Close(bool bWriteBack)
+{
+    if (bWriteBack)
+        FlushDialogsToMemFiles();
+    DialogListController* pController = GetDialogListController();
+    const Qo_String current = pController->GetCurrentDialogName();
+    if (!current.IsEmpty() && GetDialogManager()->GetDialog(current) != nullptr)
+        pController->CloseCurrentDialog();
+    for (IDManagerKind_t kind : {KIND_OBJECT, KIND_IMAGE, KIND_FONT, KIND_SOUND, KIND_GENERAL_RESOURCE, KIND_TEXT,
+                                 KIND_DATAPOOL, KIND_PROPERTY, KIND_ANIMATION})
+        GetIDManager(kind)->Reset();
+    // Colours too, so that none leak into the next project.
+    GetColorIDM()->Reset();
+    RefreshResourceDialogs();
+    pController->Reset();
+    GetHierarchyManager()->Clear();
+    m_ProjectFolder = Qo_String();
+    ResetSettings();
+    m_MemFiles.clear();
+    NotifyProjectStateObservers();
+    m_OpenStep = 0;
+}
+
+// --- settings and data file --------------------------------------------------
+
+void Workspace::ReadSettings(MemFile& file)
+{
+    // The settings file does not carry the project's name yet: it stays the
+    // one the open was given.
+    const Qo_String name = GetSettings()->GetWorkspaceName();
+    ResetSettings();
+    GetSettings()->SetWorkspaceName(name);
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    file.Rewind();
+    pReader->SetStreamingFile(&file);
+    try
+    {
+        pReader->DeleteCommentTag(Header());
+        if (ProgressDialog* pProgress = FindProgressDialog())
+        {
+            pProgress->Step();
+            pProgress->SetStepText(Text(TEXT_READING_SETTINGS));
+        }
+    }
+    catch (...)
+    {
+        pReader->ClearStreamingFile();
+        throw;
+    }
+    pReader->ClearStreamingFile();
+}
+
+void Workspace::ReadDataFile(MemFile& file)
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    file.Rewind();
+    pReader->SetStreamingFile(&file);
+    try
+    {
+        pReader->DeleteCommentTag(Header());
+        pReader->DeleteCommentTag("Data");
+        const Qo_UInt32 uiVersion = static_cast<Qo_UInt32>(pReader->ReadStreamingFileHeader());
+        if (uiVersion > static_cast<Qo_UInt32>(DATA_FILE_VERSION))
+            LogError("Workspace::ReadSettings: Incompatible file version. Current version: " +
+                     Qo_String(DATA_FILE_VERSION) + ", read version: " + Qo_String(uiVersion) + ".\n");
+        pReader->DeleteCommentTag("Objects");
+        const Qo_UInt32 uiObjects = pReader->ReadUInt("ObjectCount");
+        m_ObjectData.clear();
+        // Each object is read before it is kept: a count beyond the file
+        // ends in the reader's refusal, not in a large table.
+        for (Qo_UInt32 i = 0; i < uiObjects; ++i)
+        {
+            const UUID_t uuid = pReader->ReadUUID("UUID");
+            const Qo_UInt32 uiEntries = pReader->ReadUInt("DataCount");
+            ObjectData_t entries;
+            for (Qo_UInt32 j = 0; j < uiEntries; ++j)
+            {
+                const Qo_String dataName = pReader->ReadString("DataName");
+                const std::unique_ptr<char[]> pName(dataName.ToLatin1Copy());
+                CGUIValue value;
+                value.ReadFromStream();
+                entries[pName ? pName.get() : ""] = value;
+            }
+            m_ObjectData[uuid] = std::move(entries);
+        }
+        pReader->DeleteCommentTag("/Objects");
+        pReader->DeleteCommentTag("/Data");
+    }
+    catch (...)
+    {
+        pReader->ClearStreamingFile();
+        throw;
+    }
+    pReader->ClearStreamingFile();
+}
+
+void Workspace::WriteDataFile(MemFile& file)
+{
+    file.Rewind();
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->SetStreamingFile(&file);
+    pWriter->WriteCommentTag(Header());
+    pWriter->WriteCommentTag("Data");
+    pWriter->WriteStreamingFileHeader(DATA_FILE_VERSION);
+    pWriter->WriteCommentTag("Objects");
+    const QEVDialogManager* pDialogs = GetDialogManager();
+    std::vector<const std::pair<const UUID_t, ObjectData_t>*> written;
+    for (const auto& entry : m_ObjectData)
+        if (!entry.second.empty() && pDialogs->ContainsObjectWithUUID(entry.first))
+            written.push_back(&entry);
+    pWriter->WriteUInt(static_cast<Qo_UInt32>(written.size()), "ObjectCount");
+    for (const auto* pEntry : written)
+    {
+        pWriter->WriteUUID(pEntry->first, "UUID");
+        pWriter->WriteUInt(static_cast<Qo_UInt32>(pEntry->second.size()), "DataCount");
+        for (const auto& data : pEntry->second)
+        {
+            pWriter->WriteString(Qo_String(data.first.c_str()), "DataName");
+            CGUIValue value = data.second;
+            value.WriteToStream(false);
+        }
+    }
+    pWriter->WriteCommentTag("/Objects");
+    pWriter->WriteCommentTag("/Data");
+    pWriter->SetStreamingFile(nullptr);
+}
+
+bool Workspace::UUIDLess::operator()(const UUID_t& left, const UUID_t& right) const
+{
+    if (left.data1 != right.data1)
+        return left.data1 < right.data1;
+    if (left.data2 != right.data2)
+        return left.data2 < right.data2;
+    if (left.data3 != right.data3)
+        return left.data3 < right.data3;
+    if (left.data4 != right.data4)
+        return left.data4 < right.data4;
+    return std::lexicographical_compare(std::begin(left.data5), std::end(left.data5), std::begin(right.data5),
+                                        std::end(right.data5));
+}
+
+bool Workspace::IsObjectLocked(const CGUIObject* pObject, bool bWithAncestors) const
+{
+    for (const CGUIObject* pCurrent = pObject; pCurrent != nullptr; pCurrent = pCurrent->GetParent())
+    {
+        const auto it = m_ObjectData.find(pCurrent->GetUUID());
+        if (it != m_ObjectData.end())
+        {
+            const auto lock = it->second.find(LOCK_DATA_NAME);
+            if (lock != it->second.end() && lock->second.ToBool())
+                return true;
+        }
+        if (!bWithAncestors)
+            break;
+    }
+    return false;
+}
+
+void Workspace::SetObjectLocked(const UUID_t& uuid, bool bLocked)
+{
+    ObjectData_t& entries = m_ObjectData[uuid];
+    if (bLocked)
+        entries[LOCK_DATA_NAME] = CGUIValue(true);
+    else
+        entries.erase(LOCK_DATA_NAME);
+}
+
+// --- sets and resource windows ---------------------------------------------------
+
+void Workspace::SelectStoredSets()
+{
+    // The ID managers hold no sets yet, so there is nothing to select: the
+    // stored names stay in the settings for the save.
+}
+
+void Workspace::ReportSkippedDialogs()
+{
+    if (!UserSettings::GetInstance()->GetSkipCorruptedData())
+        return;
+    QEVDialogManager* pDialogs = GetDialogManager();
+    Qo_String names;
+    bool bAny = false;
+    for (const Qo_String& dialog : pDialogs->GetDialogNames())
+    {
+        if (!pDialogs->HasSkippedData(dialog))
+            continue;
+        names += "\n - " + dialog;
+        bAny = true;
+        GetSettings()->SetDialogsRepaired(true);
+    }
+    if (bAny)
+        MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, Text(TEXT_SKIPPED_TITLE), Text(TEXT_SKIPPED_MESSAGE) + names);
+}
+
+void Workspace::RefreshResourceDialogs()
+{
+    // The resource management windows have no lists to rebuild yet.
 }
 
 } // namespace qev

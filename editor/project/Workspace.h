@@ -1,11 +1,17 @@
 #ifndef WORKSPACE_H
 #define WORKSPACE_H
 
+#include "CGUIValue.h"
 #include "IDManager.h"
 #include "Qo_String.h"
+#include "UUID_t.h"
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
+
+class CGUIObject;
 
 namespace qev
 {
@@ -17,9 +23,12 @@ class ControlsPackManager;
 class DataPoolIDManager;
 class FontIDManager;
 class GeneralResourceIDManager;
+class DialogListController;
 class HierarchyManager;
 class ImageIDManager;
+class MemFile;
 class MenuStateManager;
+class ProgressDialog;
 class ObjectIDManager;
 class ProjectStateObserver;
 class PropertyIDManager;
@@ -104,11 +113,52 @@ public:
     // DirectoryNotFoundException, after a log line.
     void CreateFolders(const Qo_String& baseFolder, const Qo_String& name);
 
+    // Makes the project of that name in the base folder and writes it once.
+    // With a project open it throws WorkspaceNotEmptyException and touches
+    // nothing; any later failure throws WorkspaceNotInitializedException,
+    // leaving what was made so far.
+    void Create(const Qo_String& baseFolder, const Qo_String& name);
+    // Opens the project one step per call behind the progress window; true
+    // while more steps follow. The first call comes with the open step 0.
+    // A failure closes the workspace and queues one message box.
+    bool Open(const Qo_String& folder, const Qo_String& name, bool bWriteBack);
+    // Back to no project open; the shown dialog is written into its memory
+    // file first when asked.
+    void Close(bool bWriteBack);
+    // Writes every project file from its memory file. So far the ID files
+    // hold their header and root group and the settings file its header.
+    void Save(const Qo_String& folder, const Qo_String& name);
+    // Writes the shown dialog back into its memory file.
+    void FlushDialogsToMemFiles();
+
+    // The memory file of a project file kind (the settings, data and export
+    // configuration files included); null while it does not exist.
+    MemFile* GetMemFile(int kind) const;
+    void ReadSettings(MemFile& file);
+    void ReadDataFile(MemFile& file);
+    void WriteDataFile(MemFile& file);
+
+    // The object's "lock" entry, and with bWithAncestors any ancestor's.
+    bool IsObjectLocked(const CGUIObject* pObject, bool bWithAncestors) const;
+    // The object's entry is made when missing; unlocking leaves it, empty.
+    void SetObjectLocked(const UUID_t& uuid, bool bLocked);
+
+    // Makes the sets stored in the settings the active ones.
+    void SelectStoredSets();
+    // One box naming every dialog whose loading skipped corrupted data, when
+    // the user asked for such data to be skipped.
+    void ReportSkippedDialogs();
+    // The resource management windows rebuild their lists.
+    void RefreshResourceDialogs();
+
     // Registered once each, told in the order of registration; not owned.
     void AddProjectStateObserver(ProjectStateObserver* pObserver);
     // Tells every observer whether a project is open and whether it needs
     // saving.
     void NotifyProjectStateObservers();
+
+    // The settings are replaced by fresh ones.
+    void ResetSettings();
 
     // The export's scratch folder "temp_export" of the open project.
     void CreateTempExportFolder();
@@ -139,8 +189,34 @@ protected:
     std::unique_ptr<WorkspaceSettings> m_pSettings;
 
 private:
+    // UUIDs in the order of their fields, each compared as unsigned.
+    struct UUIDLess
+    {
+        bool operator()(const UUID_t& left, const UUID_t& right) const;
+    };
+    using ObjectData_t = std::map<std::string, CGUIValue>;
+
     // The project folder, or nothing to work on while it is not set.
     bool HasProjectFolder() const { return !m_ProjectFolder.IsEmpty(); }
+    // A new memory file of the kind with that path, read from the disk when
+    // asked; true when it was read.
+    bool CreateMemFile(int kind, const Qo_String& path, bool bRead);
+    bool WasRead(int kind) const;
+    // One step of the open; false when the open ends with it.
+    bool RunOpenStep(ProgressDialog& progress, const Qo_String& folder, const Qo_String& name, bool bWriteBack);
+    // The first step's reading of the files; false when a main file is
+    // missing.
+    bool ReadProjectFiles(const Qo_String& name);
+    // Reads the ID file of a kind, when it was read from the disk.
+    void ReadIDFile(int kind, const char* rootTag);
+    void EndOpen(ProgressDialog* pProgress);
+    static ProgressDialog* FindProgressDialog();
+    static DialogListController* GetDialogListController();
+
+    std::map<int, std::unique_ptr<MemFile>> m_MemFiles;
+    std::map<UUID_t, ObjectData_t, UUIDLess> m_ObjectData;
+    // Set: the next call of a two-phase open step only shows its text.
+    bool m_bStepText = false;
 
     int m_OpenStep;
     Qo_String m_ProjectFolder;

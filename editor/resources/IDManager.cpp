@@ -1,6 +1,10 @@
 #include "IDManager.h"
 
+#include "Qo_File.h"
+
 #include "CGUIComponentRegistry.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
 #include "CGUITrace.h"
 #include "IDNotFoundException.h"
 #include "IllegalResourceIDException.h"
@@ -99,6 +103,43 @@ void IDManager::ResetReferenceCounts()
 {
     for (auto& entry : m_IDs)
         entry.second.referenceCount = 0;
+}
+
+void IDManager::Reset()
+{
+    for (auto it = m_IDs.upper_bound(m_UserStartTagID); it != m_IDs.end();)
+    {
+        m_Names.erase(it->second.name);
+        it = m_IDs.erase(it);
+    }
+}
+
+void IDManager::ReadIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& header)
+{
+    pFile->Rewind();
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    pReader->SetStreamingFile(pFile);
+    try
+    {
+        pReader->DeleteCommentTag(header);
+        pReader->DeleteCommentTag(rootTag);
+    }
+    catch (...)
+    {
+        pReader->ClearStreamingFile();
+        throw;
+    }
+    pReader->ClearStreamingFile();
+}
+
+void IDManager::WriteIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& header)
+{
+    pFile->Rewind();
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->SetStreamingFile(pFile);
+    pWriter->WriteCommentTag(header);
+    pWriter->WriteCommentTag(rootTag);
+    pWriter->WriteCommentTag("/" + rootTag);
 }
 
 } // namespace qev

@@ -5,6 +5,8 @@
 
 #include <map>
 
+class Qo_File;
+
 namespace qev
 {
 
@@ -64,6 +66,15 @@ public:
     int GetReferenceCount(int id) const;
     bool IncrementReferenceCount(int id);
     void ResetReferenceCounts();
+
+    // Drops every ID of the project; the standard IDs stay.
+    virtual void Reset();
+    // So far the ID file is its header comment and its root group: reading
+    // checks both through the current stream reader (a wrong root tag
+    // throws CGUIStreamingException) and writing puts them into the file
+    // from its start through the current stream writer.
+    virtual void ReadIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& header);
+    virtual void WriteIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& header);
 
 private:
     struct IDEntry_t

@@ -5,6 +5,7 @@
 // project streams and the dialog list resolve names through, with a project
 // folder "demo" in the test's own folder.
 
+#include "CGUILocalisationHandler.h"
 #include "CommandLineHandler.h"
 #include "EditorFolderTest.h"
 #include "HeadlessEditorTestSupport.h"
@@ -34,6 +35,17 @@ protected:
     }
 
     qev::Workspace& Workspace() { return *m_pGui->GetWorkspace(); }
+
+    // A language file whose text n is "T<n>", so that every text a message
+    // names can be told apart.
+    void LoadNumberedTexts()
+    {
+        std::string text;
+        for (int i = 1; i <= 926; ++i)
+            text += "T" + std::to_string(i) + "\n";
+        MakeFile("Numbered.lng", text);
+        CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->LoadLanguageFile(TextOf("Numbered.lng"));
+    }
     std::string ProjectPath(const std::string& name) const { return "demo/" + name; }
 
     // A memory file holding the bytes, for a reader.

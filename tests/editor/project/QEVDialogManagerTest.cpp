@@ -2,7 +2,9 @@
 
 #include "CGUICompositeObject.h"
 #include "CGUIException.h"
+#include "CGUICommandHandler.h"
 #include "InvalidDialogNameException.h"
+#include "MessageBoxCmd.h"
 #include "ObjectIDManager.h"
 #include "QEVDialogManager.h"
 #include "WorkspaceStreamReaderXML.h"
@@ -255,10 +257,19 @@ TEST_F(QEVDialogManagerTest, DialogFilesThatGiveNoDialogAreKeptAsTheyAre)
     MakeFile(ProjectPath("demo_dialogs.xml"), ListFile(17, {"Broken", "Missing"}));
     const std::string broken = "<Dialog>\n<FileVersion>1</FileVersion>\n<garbage";
     MakeFile(ProjectPath("Broken.xml"), broken);
+    LoadNumberedTexts();
     EXPECT_EQ(Open(), 2u);
     EXPECT_EQ(Dialogs().GetDialog(Utf8Text("Broken")), nullptr);
     EXPECT_EQ(Dialogs().GetDialog(Utf8Text("Missing")), nullptr);
     EXPECT_TRUE(Dialogs().HasFailedDialogs());
+
+    // Only the file that could not be read at all is reported, once, with
+    // its path.
+    m_Log.lines.clear();
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
+    const std::string text = "T756";
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{"INFO: " + text + ": " + text +
+                                                    ToUtf8(Workspace().GetWorkspaceDirectory()) + "Missing.xml\n"});
 
     Save();
     EXPECT_EQ(ReadFile(ProjectPath("Broken.xml")), broken);
