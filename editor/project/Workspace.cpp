@@ -250,6 +250,11 @@ IDManager* Workspace::GetIDManager(IDManagerKind_t kind) const
     throw CGUIException();
 }
 
+void Workspace::FlushDialogsToMemFiles()
+{
+    GetDialogManager()->ForceUpdateDialogsToMemFile();
+}
+
 Workspace* Workspace::GetOpenWorkspace()
 {
     MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());

@@ -110,6 +110,10 @@ public:
     // saving.
     void NotifyProjectStateObservers();
 
+    // Writes every loaded dialog into its memory file again, the shown one
+    // staying shown: after an ID got a new name the stored dialogs carry it.
+    void FlushDialogsToMemFiles();
+
     // The export's scratch folder "temp_export" of the open project.
     void CreateTempExportFolder();
     void RemoveTempExportFolder();

@@ -31,6 +31,11 @@ ObjectIDManager::ObjectIDManager() : IDManager(-9, 904, KIND_OBJECT), m_NextObje
 
 ObjectIDManager::~ObjectIDManager() = default;
 
+int ObjectIDManager::GetPropertiesClassVersion() const
+{
+    return 1;
+}
+
 int ObjectIDManager::AddObjectID(const Qo_String& name, bool bDefinedByUser)
 {
     const int id = m_NextObjectID;

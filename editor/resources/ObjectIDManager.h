@@ -19,6 +19,8 @@ public:
     ObjectIDManager();
     ~ObjectIDManager() override;
 
+    int GetPropertiesClassVersion() const override;
+
     // Hands out the next number under the name; a name in use throws
     // IllegalResourceIDException and uses up no number.
     int AddObjectID(const Qo_String& name, bool bDefinedByUser);

@@ -27,7 +27,8 @@ TEST_F(IDManagerLog, IDsAreFoundByNameAndByNumber)
     EXPECT_EQ(images.GetID(Qo_String("IMG_B"), false), 0);
     EXPECT_EQ(ToUtf8(images.GetIDName(766)), "IMG_A");
     EXPECT_EQ(ToUtf8(images.GetIDName(Qo_String("766"))), "IMG_A");
-    EXPECT_EQ(ToUtf8(images.GetIDName(Qo_String("766x"))), "");
+    EXPECT_EQ(ToUtf8(images.GetIDName(Qo_String("766x"))), "IMG_A");
+    EXPECT_EQ(ToUtf8(images.GetIDName(Qo_String("none"))), "DUMMY_IMAGE");
     EXPECT_EQ(ToUtf8(images.GetIDName(767)), "");
     EXPECT_TRUE(m_Log.lines.empty());
 
