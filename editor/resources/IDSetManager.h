@@ -59,6 +59,8 @@ public:
     unsigned GetNumberOfSets() const { return static_cast<unsigned>(m_Sets.size()); }
     Qo_String GetActiveSetName() const { return m_ActiveSetName; }
 
+    // Standard IDs have no records; they are added as in every ID manager.
+    using IDManager::AddID;
     // Adds the ID with notification (its refusal leaves the sets alone), then
     // the same record under its name in every set.
     void AddID(int id, const Qo_String& name, const T& record);
