@@ -6,7 +6,11 @@
 #include "CommonHelpers.h"
 #include "IDManagerObserver.h"
 #include "IDNotFoundException.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
+#include "CGUIStreamingException.h"
 #include "IllegalResourceIDException.h"
+#include "MemFile.h"
 #include "MyGUI.h"
 #include "Workspace.h"
 
@@ -17,14 +21,60 @@ namespace qev
 
 namespace
 {
-// The stored dialogs refer to IDs by name; without an application object
-// there are no dialogs to write.
-void FlushOpenDialogs()
+const char* const ID_MANAGER_CLASS_VERSION_TAG = "IDManagerClassVersion";
+constexpr int ID_MANAGER_CLASS_VERSION = 1;
+constexpr int OLDEST_FILE_VERSION = 20;
+
+// The workspace's files are memory files, which know their names.
+Qo_String FileNameOf(Qo_File* pFile)
 {
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication != nullptr && pApplication->GetWorkspace() != nullptr)
-        pApplication->GetWorkspace()->FlushDialogsToMemFiles();
+    const MemFile* pMemFile = dynamic_cast<const MemFile*>(pFile);
+    return pMemFile != nullptr ? pMemFile->GetName() : Qo_String();
 }
+
+// Unbinds the writer however the writing ends; the file is left at its start.
+class BoundWriter
+{
+public:
+    BoundWriter(CGUIStreamWriter* pWriter, Qo_File* pFile) : m_pWriter(pWriter), m_pFile(pFile)
+    {
+        m_pFile->Seek(0, Qo_File::SEEK_FROM_BEGIN);
+        m_pWriter->SetStreamingFile(m_pFile);
+    }
+    ~BoundWriter()
+    {
+        m_pFile->Seek(0, Qo_File::SEEK_FROM_BEGIN);
+        m_pWriter->SetStreamingFile(nullptr);
+    }
+    BoundWriter(const BoundWriter&) = delete;
+    BoundWriter& operator=(const BoundWriter&) = delete;
+
+private:
+    CGUIStreamWriter* m_pWriter;
+    Qo_File* m_pFile;
+};
+
+// The same for the reader.
+class BoundReader
+{
+public:
+    BoundReader(CGUIStreamReader* pReader, Qo_File* pFile) : m_pReader(pReader), m_pFile(pFile)
+    {
+        m_pFile->Seek(0, Qo_File::SEEK_FROM_BEGIN);
+        m_pReader->SetStreamingFile(m_pFile);
+    }
+    ~BoundReader()
+    {
+        m_pReader->ClearStreamingFile();
+        m_pFile->Seek(0, Qo_File::SEEK_FROM_BEGIN);
+    }
+    BoundReader(const BoundReader&) = delete;
+    BoundReader& operator=(const BoundReader&) = delete;
+
+private:
+    CGUIStreamReader* m_pReader;
+    Qo_File* m_pFile;
+};
 } // namespace
 
 void IDManager::Log(const char* prefix, const Qo_String& message)
@@ -36,6 +86,22 @@ void IDManager::Log(const char* prefix, const Qo_String& message)
 void IDManager::LogError(const Qo_String& message)
 {
     Log("ERROR: ", message);
+}
+
+Workspace* IDManager::FindOpenWorkspace()
+{
+    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    return pApplication != nullptr ? pApplication->GetWorkspace() : nullptr;
+}
+
+void IDManager::CheckCount(int count, const char* tag)
+{
+    if (count >= 0)
+        return;
+    const CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    LogError(Qo_String("IDManager::ReadIDs: Invalid ") + tag + " " + Qo_String(count) + ".\n");
+    throw CGUIStreamingException(Qo_String(), static_cast<int>(pReader->GetLineNumber()), Qo_String(tag),
+                                 Qo_String());
 }
 
 IDManager::IDManager(int lowestID, int userStartTagID, IDManagerKind_t kind)
@@ -59,6 +125,99 @@ void IDManager::Reset()
     m_HighestIDSeen = m_UserStartTagID;
     m_bUnusedIDCountsStale = true;
     NotifyObservers(CHANGE_ID_REMOVED);
+}
+
+void IDManager::WriteIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& headerComment)
+{
+    if (pFile == nullptr)
+    {
+        LogError(Qo_String("IDManager::WriteIDs: pkFile = NULL! \n"));
+        return;
+    }
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    const BoundWriter bound(pWriter, pFile);
+    pWriter->WriteCommentTag(headerComment);
+    pWriter->WriteCommentTag(rootTag);
+    pWriter->WriteStreamingFileHeader(FILE_VERSION);
+    WriteClassData();
+    pWriter->WriteCommentTag(Qo_String("/") + rootTag);
+}
+
+void IDManager::ReadIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& headerComment)
+{
+    if (pFile == nullptr)
+    {
+        LogError(Qo_String("IDManager::ReadIDs: pkFile = NULL! \n"));
+        return;
+    }
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    try
+    {
+        const BoundReader bound(pReader, pFile);
+        pReader->DeleteCommentTag(headerComment);
+        pReader->DeleteCommentTag(rootTag);
+        const int version = pReader->ReadStreamingFileHeader();
+        if (version > FILE_VERSION)
+            LogError(Qo_String("IDManager::ReadIDs: Incompatible file version. Current version: ") +
+                     Qo_String(FILE_VERSION) + ", read version: " + Qo_String(version) + ".\n");
+        if (version < OLDEST_FILE_VERSION)
+        {
+            LogError(Qo_String("IDManager::ReadIDs: Incompatible file version in: '") + FileNameOf(pFile) +
+                     "'.\nVersions before 20 are not supported anymore. Current version is " +
+                     Qo_String(FILE_VERSION) + ", read version is " + Qo_String(version) + ".\n" +
+                     "To solve this problem, please run the QEV converter.\n");
+            throw CGUIStreamingException(Qo_String(), static_cast<int>(pReader->GetLineNumber()), Qo_String(),
+                                         Qo_String());
+        }
+        ReadClassData(version);
+        pReader->DeleteCommentTag(Qo_String("/") + rootTag);
+    }
+    catch (CGUIStreamingException& exception)
+    {
+        exception.SetFileName(FileNameOf(pFile));
+        throw;
+    }
+}
+
+void IDManager::WriteSubclassSpecificData(const IDTableEntry_t& /*entry*/) {}
+
+void IDManager::WriteClassData()
+{
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->WriteInt(ID_MANAGER_CLASS_VERSION, ID_MANAGER_CLASS_VERSION_TAG);
+    pWriter->WriteInt(static_cast<int32_t>(GetNumberOfUserIDs()), "NumberOfIDs");
+    pWriter->WriteCommentTag("IDnames");
+    for (auto entry = m_IDs.upper_bound(m_UserStartTagID); entry != m_IDs.end(); ++entry)
+    {
+        pWriter->WriteString(entry->second.name, "ID");
+        pWriter->WriteCommentTag("IDContent");
+        WriteSubclassSpecificData(*entry);
+        pWriter->WriteCommentTag("/IDContent");
+    }
+    pWriter->WriteCommentTag("/IDnames");
+}
+
+void IDManager::ReadSubclassSpecificData(int /*id*/, int /*version*/) {}
+
+int IDManager::ReadClassData(int version)
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    pReader->ReadInt(ID_MANAGER_CLASS_VERSION_TAG);
+    const int count = pReader->ReadInt("NumberOfIDs");
+    CheckCount(count, "NumberOfIDs");
+    pReader->DeleteCommentTag("IDnames");
+    for (int i = 1; i <= count; ++i)
+    {
+        const Qo_String name = pReader->ReadString("ID");
+        // Renumbered densely, whatever numbers the IDs had when written.
+        const int id = m_UserStartTagID + i;
+        AddID(id, name, false);
+        pReader->DeleteCommentTag("IDContent");
+        ReadSubclassSpecificData(id, version);
+        pReader->DeleteCommentTag("/IDContent");
+    }
+    pReader->DeleteCommentTag("/IDnames");
+    return count;
 }
 
 int IDManager::GetHighestID() const
@@ -143,7 +302,9 @@ bool IDManager::RenameID(int id, const Qo_String& newName)
     m_Names.erase(entry.name);
     m_Names[newName] = id;
     entry = IDEntry_t{newName, 0};
-    FlushOpenDialogs();
+    // The stored dialogs refer to IDs by name.
+    if (Workspace* pWorkspace = FindOpenWorkspace())
+        pWorkspace->FlushDialogsToMemFiles();
     NotifyObservers(CHANGE_ID_MODIFIED);
     return true;
 }

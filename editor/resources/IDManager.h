@@ -9,10 +9,13 @@
 #include <map>
 #include <vector>
 
+class Qo_File;
+
 namespace qev
 {
 
 class IDManagerObserver;
+class Workspace;
 
 // The table of one kind's IDs and their symbolic names. IDs up to the user
 // start tag are the kind's standard IDs (the framework's built-in resources
@@ -27,9 +30,39 @@ public:
     IDManager(const IDManager&) = delete;
     IDManager& operator=(const IDManager&) = delete;
 
+    struct IDEntry_t
+    {
+        Qo_String name;
+        int referenceCount;
+    };
+    // One entry of the ID table: the ID and its name and counter.
+    using IDTableEntry_t = std::map<int, IDEntry_t>::value_type;
+
+    // The file version of the ID property files.
+    static constexpr int FILE_VERSION = 23;
+
     // Removes every ID above the user start tag; the observers are told of a
     // removal even when there was none.
     virtual void Reset();
+    // Writes the project IDs into the file (from its start) through the
+    // current stream writer: the comment, the root tag, the file version,
+    // the kind's class data and the closing root tag. The file is left at its
+    // start and unbound. No file is logged and writes nothing.
+    virtual void WriteIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& headerComment);
+    // Reads such a file through the current stream reader; the project IDs
+    // are numbered densely from the first project ID in file order. A file
+    // version above the current one is logged and read on; one below 20 is
+    // refused with CGUIStreamingException. Every CGUIStreamingException
+    // leaves with the file's name; the reader is unbound in every case, and
+    // the IDs read before a failure stay.
+    virtual void ReadIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& headerComment);
+    // The per-ID data of one project ID inside its "IDContent" group.
+    virtual void WriteSubclassSpecificData(const IDTableEntry_t& entry);
+    // The class data: the ID list; kinds put their own blocks around it.
+    virtual void WriteClassData();
+    virtual void ReadSubclassSpecificData(int id, int version);
+    // Returns the number of IDs read.
+    virtual int ReadClassData(int version);
     // Forgets the observers without telling them.
     virtual ~IDManager();
     // The class version of the kind's per-set records.
@@ -102,13 +135,14 @@ protected:
     // rename may go ahead.
     bool CheckRename(int id, const Qo_String& newName) const;
 
-private:
-    struct IDEntry_t
-    {
-        Qo_String name;
-        int referenceCount;
-    };
+    // The editor's workspace, or null while there is no application object
+    // (the managers then stand alone, as in their own tests).
+    static Workspace* FindOpenWorkspace();
+    // A count read from a file must not be negative; a bad one is logged and
+    // throws CGUIStreamingException.
+    static void CheckCount(int count, const char* tag);
 
+private:
     // Ascending ID order is the order of every enumeration.
     std::map<int, IDEntry_t> m_IDs;
     // Holds the same pairs, for look-ups by name.

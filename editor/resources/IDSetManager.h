@@ -1,6 +1,8 @@
 #ifndef IDSETMANAGER_H
 #define IDSETMANAGER_H
 
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
 #include "IDManager.h"
 #include "InvalidIDException.h"
 #include "InvalidSetNameException.h"
@@ -30,6 +32,17 @@ public:
     // The project IDs go (the observers are told), and the sets with them:
     // only an empty, active "Default" stays.
     void Reset() override;
+    // The ID's record of every set, in set-name order.
+    void WriteSubclassSpecificData(const IDTableEntry_t& entry) override;
+    // The set names, then the ID list. The kinds write their record class
+    // version before this.
+    void WriteClassData() override;
+    // Reads the ID's record of every set, in set-name order.
+    void ReadSubclassSpecificData(int id, int version) override;
+    // The file's sets replace every set (the project IDs go first); the
+    // active set name stays as it was, and the next selection also loads the
+    // resources.
+    int ReadClassData(int version) override;
     ~IDSetManager() override;
     // Hands every record of the set to the framework under its ID; with
     // bRequest the resources are also loaded.
@@ -112,6 +125,59 @@ void IDSetManager<T>::Reset()
 {
     IDManager::Reset();
     ResetSets();
+}
+
+template <typename T>
+void IDSetManager<T>::WriteSubclassSpecificData(const IDTableEntry_t& entry)
+{
+    for (auto& set : m_Sets)
+    {
+        const auto record = set.second.find(entry.second.name);
+        if (record != set.second.end())
+            record->second.WriteToStream();
+        else
+            T().WriteToStream();
+    }
+}
+
+template <typename T>
+void IDSetManager<T>::WriteClassData()
+{
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->WriteInt(static_cast<int32_t>(m_Sets.size()), "NumberOfSets");
+    for (const auto& set : m_Sets)
+    {
+        pWriter->WriteCommentTag("ResourcePropertySet");
+        pWriter->WriteString(set.first, "SetName");
+        pWriter->WriteCommentTag("/ResourcePropertySet");
+    }
+    IDManager::WriteClassData();
+}
+
+template <typename T>
+void IDSetManager<T>::ReadSubclassSpecificData(int id, int version)
+{
+    const Qo_String name = GetIDName(id);
+    for (auto& set : m_Sets)
+        set.second[name].ReadFromStream(version);
+}
+
+template <typename T>
+int IDSetManager<T>::ReadClassData(int version)
+{
+    IDManager::Reset();
+    m_Sets.clear();
+    m_bActivationPending = true;
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    const int count = pReader->ReadInt("NumberOfSets");
+    CheckCount(count, "NumberOfSets");
+    for (int i = 0; i < count; ++i)
+    {
+        pReader->DeleteCommentTag("ResourcePropertySet");
+        m_Sets[pReader->ReadString("SetName")];
+        pReader->DeleteCommentTag("/ResourcePropertySet");
+    }
+    return IDManager::ReadClassData(version);
 }
 
 template <typename T>

@@ -1,7 +1,12 @@
 #ifndef IDMANAGERTESTSUPPORT_H
 #define IDMANAGERTESTSUPPORT_H
 
+#include "BaseResourceProperties.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
 #include "IDManagerObserver.h"
+#include "IDSetManager.h"
+#include "LogCapture.h"
 
 #include <string>
 #include <utility>
@@ -35,6 +40,54 @@ public:
 private:
     std::string m_Name;
     std::vector<Heard_t>& m_Journal;
+};
+
+// The record of the test kind: one text, streamed as "Value".
+struct TestRecord : qev::BaseResourceProperties
+{
+    void ReadFromStream(int version) override
+    {
+        readVersion = version;
+        value = ToUtf8(CGUIStreamReader::GetInstance()->ReadString("Value"));
+    }
+    void WriteToStream() override { CGUIStreamWriter::GetInstance()->WriteString(Qo_String(value.c_str()), "Value"); }
+
+    std::string value = "default";
+    int readVersion = -1;
+};
+
+// A set kind whose activation only writes down what it was handed.
+class TestSetManager : public qev::IDSetManager<TestRecord>
+{
+public:
+    struct Activation_t
+    {
+        std::vector<std::string> values;
+        bool bRequest;
+    };
+
+    TestSetManager() : qev::IDSetManager<TestRecord>(-1, 10, qev::KIND_TEXT) {}
+    int GetPropertiesClassVersion() const override { return 1; }
+    void ActivateSet(PropertyMap_t& set, const bool& bRequest) override
+    {
+        Activation_t activation{{}, bRequest};
+        for (const auto& record : set)
+            activation.values.push_back(record.second.value);
+        activations.push_back(activation);
+    }
+    // The kind's record class version leads its class data.
+    void WriteClassData() override
+    {
+        CGUIStreamWriter::GetInstance()->WriteInt(1, "TestClassVersion");
+        qev::IDSetManager<TestRecord>::WriteClassData();
+    }
+    int ReadClassData(int version) override
+    {
+        CGUIStreamReader::GetInstance()->ReadInt("TestClassVersion");
+        return qev::IDSetManager<TestRecord>::ReadClassData(version);
+    }
+
+    std::vector<Activation_t> activations;
 };
 
 #endif

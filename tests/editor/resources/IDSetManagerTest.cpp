@@ -1,7 +1,5 @@
-#include "BaseResourceProperties.h"
 #include "EditorFolderTest.h"
 #include "IDManagerTestSupport.h"
-#include "IDSetManager.h"
 #include "IllegalResourceIDException.h"
 
 #include <gtest/gtest.h>
@@ -12,34 +10,6 @@
 
 namespace
 {
-
-struct TestRecord : qev::BaseResourceProperties
-{
-    std::string value = "default";
-};
-
-// A set kind whose activation only writes down what it was handed.
-class TestSetManager : public qev::IDSetManager<TestRecord>
-{
-public:
-    struct Activation_t
-    {
-        std::vector<std::string> values;
-        bool bRequest;
-    };
-
-    TestSetManager() : qev::IDSetManager<TestRecord>(-1, 10, qev::KIND_TEXT) {}
-    int GetPropertiesClassVersion() const override { return 1; }
-    void ActivateSet(PropertyMap_t& set, const bool& bRequest) override
-    {
-        Activation_t activation{{}, bRequest};
-        for (const auto& record : set)
-            activation.values.push_back(record.second.value);
-        activations.push_back(activation);
-    }
-
-    std::vector<Activation_t> activations;
-};
 
 // Runs a check of its own at every notification.
 class CheckingObserver : public qev::IDManagerObserver
