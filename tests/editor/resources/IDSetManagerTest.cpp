@@ -37,7 +37,23 @@ std::string ValueIn(TestSetManager& manager, const char* set, const char* idName
 }
 
 using Heard = RecordingIDObserver::Heard_t;
-using IDSetManagerTest = EditorFolderTest;
+
+class IDSetManagerTest : public EditorFolderTest
+{
+protected:
+    // The ID TXT_A with the record "a", a second set "Other" made from the
+    // source, and then the observer, so that it hears only what follows.
+    void AddIDAndSecondSet(const char* source)
+    {
+        m_Manager.AddID(11, Qo_String("TXT_A"), Record("a"));
+        m_Manager.AddSet(Qo_String("Other"), Qo_String(source));
+        m_Manager.AddObserver(&m_Observer);
+    }
+
+    std::vector<Heard> m_Journal;
+    RecordingIDObserver m_Observer{"o", m_Journal};
+    TestSetManager m_Manager;
+};
 
 TEST_F(IDSetManagerTest, AFreshManagerHasOneActiveDefaultSetThatStays)
 {
@@ -137,12 +153,7 @@ TEST(IDSetManager, RemovingTheActiveSetSelectsTheFirstOtherOneBeforeTheObservers
 
 TEST_F(IDSetManagerTest, ARenamedSetKeepsItsRecordsAndStaysActive)
 {
-    std::vector<Heard> journal;
-    RecordingIDObserver observer("o", journal);
-    TestSetManager manager;
-    manager.AddID(11, Qo_String("TXT_A"), Record("a"));
-    manager.AddSet(Qo_String("Other"), Qo_String(""));
-    manager.AddObserver(&observer);
+    AddIDAndSecondSet("");
 
     struct Refusal
     {
@@ -162,58 +173,48 @@ TEST_F(IDSetManagerTest, ARenamedSetKeepsItsRecordsAndStaysActive)
     {
         m_Log.lines.clear();
         if (r.bThrows)
-            EXPECT_THROW(manager.RenameSet(Qo_String(r.oldName), Qo_String(r.newName)), qev::InvalidSetNameException)
+            EXPECT_THROW(m_Manager.RenameSet(Qo_String(r.oldName), Qo_String(r.newName)), qev::InvalidSetNameException)
                 << r.oldName << " " << r.newName;
         else
-            EXPECT_FALSE(manager.RenameSet(Qo_String(r.oldName), Qo_String(r.newName)))
+            EXPECT_FALSE(m_Manager.RenameSet(Qo_String(r.oldName), Qo_String(r.newName)))
                 << r.oldName << " " << r.newName;
         EXPECT_EQ(m_Log.lines, std::vector<std::string>{r.log}) << r.oldName << " " << r.newName;
     }
-    EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(manager.GetNumberOfSets(), 2u);
+    EXPECT_TRUE(m_Journal.empty());
+    EXPECT_EQ(m_Manager.GetNumberOfSets(), 2u);
 
-    EXPECT_TRUE(manager.RenameSet(Qo_String("Default"), Qo_String("Small")));
-    EXPECT_EQ(ToUtf8(manager.GetActiveSetName()), "Small");
-    EXPECT_FALSE(manager.HasSet(Qo_String("Default")));
-    EXPECT_EQ(ValueIn(manager, "Small", "TXT_A"), "a");
-    EXPECT_TRUE(manager.activations.empty());
-    EXPECT_EQ(journal, (std::vector<Heard>{{"o", qev::KIND_TEXT, qev::CHANGE_SET_RENAMED}}));
+    EXPECT_TRUE(m_Manager.RenameSet(Qo_String("Default"), Qo_String("Small")));
+    EXPECT_EQ(ToUtf8(m_Manager.GetActiveSetName()), "Small");
+    EXPECT_FALSE(m_Manager.HasSet(Qo_String("Default")));
+    EXPECT_EQ(ValueIn(m_Manager, "Small", "TXT_A"), "a");
+    EXPECT_TRUE(m_Manager.activations.empty());
+    EXPECT_EQ(m_Journal, (std::vector<Heard>{{"o", qev::KIND_TEXT, qev::CHANGE_SET_RENAMED}}));
 }
 
-TEST(IDSetManager, SelectingASetHandsItsRecordsOverWithoutLoadingThem)
+TEST_F(IDSetManagerTest, SelectingASetHandsItsRecordsOverWithoutLoadingThem)
 {
-    std::vector<Heard> journal;
-    RecordingIDObserver observer("o", journal);
-    TestSetManager manager;
-    manager.AddID(11, Qo_String("TXT_A"), Record("a"));
-    manager.AddSet(Qo_String("Other"), Qo_String(""));
-    manager.AddObserver(&observer);
+    AddIDAndSecondSet("");
 
-    manager.SelectSet(Qo_String("Default"));
-    EXPECT_TRUE(manager.activations.empty());
-    manager.SelectSet(Qo_String("Other"));
-    ASSERT_EQ(manager.activations.size(), 1u);
-    EXPECT_EQ(manager.activations[0].values, std::vector<std::string>{"default"});
-    EXPECT_FALSE(manager.activations[0].bRequest);
-    EXPECT_EQ(ToUtf8(manager.GetActiveSetName()), "Other");
-    EXPECT_TRUE(journal.empty());
+    m_Manager.SelectSet(Qo_String("Default"));
+    EXPECT_TRUE(m_Manager.activations.empty());
+    m_Manager.SelectSet(Qo_String("Other"));
+    ASSERT_EQ(m_Manager.activations.size(), 1u);
+    EXPECT_EQ(m_Manager.activations[0].values, std::vector<std::string>{"default"});
+    EXPECT_FALSE(m_Manager.activations[0].bRequest);
+    EXPECT_EQ(ToUtf8(m_Manager.GetActiveSetName()), "Other");
+    EXPECT_TRUE(m_Journal.empty());
 }
 
 TEST_F(IDSetManagerTest, RecordsChangeInTheActiveSetOnly)
 {
-    TestSetManager manager;
-    manager.AddID(11, Qo_String("TXT_A"), Record("a"));
-    manager.AddSet(Qo_String("Other"), Qo_String("Default"));
-    std::vector<Heard> journal;
-    RecordingIDObserver observer("o", journal);
-    manager.AddObserver(&observer);
+    AddIDAndSecondSet("Default");
 
-    EXPECT_TRUE(manager.ChangeText(Qo_String("TXT_A"), Record("changed")));
-    EXPECT_EQ(manager.GetIDProperties(Qo_String("TXT_A")).value, "changed");
-    EXPECT_EQ(ValueIn(manager, "Other", "TXT_A"), "a");
-    EXPECT_EQ(journal, (std::vector<Heard>{{"o", qev::KIND_TEXT, qev::CHANGE_ID_MODIFIED}}));
+    EXPECT_TRUE(m_Manager.ChangeText(Qo_String("TXT_A"), Record("changed")));
+    EXPECT_EQ(m_Manager.GetIDProperties(Qo_String("TXT_A")).value, "changed");
+    EXPECT_EQ(ValueIn(m_Manager, "Other", "TXT_A"), "a");
+    EXPECT_EQ(m_Journal, (std::vector<Heard>{{"o", qev::KIND_TEXT, qev::CHANGE_ID_MODIFIED}}));
 
-    EXPECT_THROW(manager.GetIDProperties(Qo_String("TXT_NONE")), qev::InvalidIDException);
+    EXPECT_THROW(m_Manager.GetIDProperties(Qo_String("TXT_NONE")), qev::InvalidIDException);
     EXPECT_EQ(m_Log.lines, (std::vector<std::string>{"ERROR: IDSetManager::GetIDProperties: Unknown ID 'TXT_NONE'\n"}));
 }
 
@@ -242,26 +243,21 @@ TEST_F(IDSetManagerTest, ANewIDIsAnnouncedBeforeItsRecordsAndARefusedOneAddsNone
 
 TEST_F(IDSetManagerTest, ARenamedIDMovesItsRecordsInEverySet)
 {
-    TestSetManager manager;
-    manager.AddID(11, Qo_String("TXT_A"), Record("a"));
-    manager.AddSet(Qo_String("Other"), Qo_String(""));
-    std::vector<Heard> journal;
-    RecordingIDObserver observer("o", journal);
-    manager.AddObserver(&observer);
+    AddIDAndSecondSet("");
 
-    EXPECT_FALSE(manager.RenameID(11, Qo_String("1BAD")));
-    EXPECT_EQ(ValueIn(manager, "Default", "TXT_A"), "a");
-    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(m_Manager.RenameID(11, Qo_String("1BAD")));
+    EXPECT_EQ(ValueIn(m_Manager, "Default", "TXT_A"), "a");
+    EXPECT_TRUE(m_Journal.empty());
 
-    EXPECT_TRUE(manager.RenameID(11, Qo_String("TXT_NEW")));
+    EXPECT_TRUE(m_Manager.RenameID(11, Qo_String("TXT_NEW")));
     for (const char* set : {"Default", "Other"})
     {
-        EXPECT_EQ(ValueIn(manager, set, "TXT_A"), "<none>") << set;
-        EXPECT_NE(ValueIn(manager, set, "TXT_NEW"), "<none>") << set;
+        EXPECT_EQ(ValueIn(m_Manager, set, "TXT_A"), "<none>") << set;
+        EXPECT_NE(ValueIn(m_Manager, set, "TXT_NEW"), "<none>") << set;
     }
-    EXPECT_EQ(ValueIn(manager, "Default", "TXT_NEW"), "a");
-    EXPECT_EQ(ToUtf8(manager.GetIDName(11)), "TXT_NEW");
-    EXPECT_EQ(journal, (std::vector<Heard>{{"o", qev::KIND_TEXT, qev::CHANGE_ID_MODIFIED}}));
+    EXPECT_EQ(ValueIn(m_Manager, "Default", "TXT_NEW"), "a");
+    EXPECT_EQ(ToUtf8(m_Manager.GetIDName(11)), "TXT_NEW");
+    EXPECT_EQ(m_Journal, (std::vector<Heard>{{"o", qev::KIND_TEXT, qev::CHANGE_ID_MODIFIED}}));
 }
 
 TEST_F(IDSetManagerTest, ARenameThatFindsASetWithoutTheRecordChangesNoSet)
