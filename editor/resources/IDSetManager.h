@@ -90,8 +90,9 @@ public:
 protected:
     // Leaves no set but an empty active "Default".
     void ResetSets();
-    void ThrowUnknownSet(const char* operation, const Qo_String& name, const char* quoteOpen,
-                         const char* quoteClose) const;
+    // Logs "No set" + lead + the quoted name and throws
+    // InvalidSetNameException.
+    [[noreturn]] void ThrowUnknownSet(const char* operation, const Qo_String& name, const char* lead) const;
 
     std::map<Qo_String, PropertyMap_t> m_Sets;
     Qo_String m_ActiveSetName;
@@ -181,10 +182,9 @@ int IDSetManager<T>::ReadClassData(int version)
 }
 
 template <typename T>
-void IDSetManager<T>::ThrowUnknownSet(const char* operation, const Qo_String& name, const char* quoteOpen,
-                                      const char* quoteClose) const
+void IDSetManager<T>::ThrowUnknownSet(const char* operation, const Qo_String& name, const char* lead) const
 {
-    LogError(Qo_String("IDSetManager::") + operation + ": No set" + quoteOpen + name + quoteClose + " found.\n");
+    LogError(Qo_String("IDSetManager::") + operation + ": No set" + lead + "'" + name + "' found.\n");
     throw InvalidSetNameException();
 }
 
@@ -212,7 +212,7 @@ bool IDSetManager<T>::AddSet(const Qo_String& name, const Qo_String& source)
     {
         const auto found = m_Sets.find(source);
         if (found == m_Sets.end())
-            ThrowUnknownSet("AddSet", source, " named '", "'");
+            ThrowUnknownSet("AddSet", source, " named ");
         PropertyMap_t copy = found->second;
         m_Sets.emplace(name, std::move(copy));
     }
@@ -225,7 +225,7 @@ void IDSetManager<T>::RemoveSet(const Qo_String& name)
 {
     const auto found = m_Sets.find(name);
     if (found == m_Sets.end())
-        ThrowUnknownSet("RemoveSet", name, " named '", "'");
+        ThrowUnknownSet("RemoveSet", name, " named ");
     if (m_Sets.size() == 1)
     {
         LogError(Qo_String("IDSetManager::RemoveSet: Only one ID set currently exists. Removing nothing.\n"));
@@ -262,7 +262,7 @@ bool IDSetManager<T>::RenameSet(const Qo_String& oldName, const Qo_String& newNa
     }
     const auto found = m_Sets.find(oldName);
     if (found == m_Sets.end())
-        ThrowUnknownSet("RenameSet", oldName, " named '", "'");
+        ThrowUnknownSet("RenameSet", oldName, " named ");
     PropertyMap_t records = std::move(found->second);
     m_Sets.erase(found);
     m_Sets.emplace(newName, std::move(records));
@@ -279,7 +279,7 @@ void IDSetManager<T>::SelectSet(const Qo_String& name)
         return;
     const auto found = m_Sets.find(name);
     if (found == m_Sets.end())
-        ThrowUnknownSet("SelectSet", name, " named '", "'");
+        ThrowUnknownSet("SelectSet", name, " named ");
     m_ActiveSetName = name;
     const bool bRequest = m_bActivationPending;
     ActivateSet(found->second, bRequest);
@@ -297,7 +297,7 @@ typename IDSetManager<T>::PropertyMap_t& IDSetManager<T>::GetPropertyMap(const Q
 {
     const auto found = m_Sets.find(name);
     if (found == m_Sets.end())
-        ThrowUnknownSet("GetPropertyMap", name, " with name '", "'");
+        ThrowUnknownSet("GetPropertyMap", name, " with name ");
     return found->second;
 }
 
