@@ -304,6 +304,11 @@ IDManager* Workspace::GetIDManager(IDManagerKind_t kind) const
     throw CGUIException();
 }
 
+void Workspace::FlushDialogsToMemFiles()
+{
+    GetDialogManager()->ForceUpdateDialogsToMemFile();
+}
+
 Workspace* Workspace::GetOpenWorkspace()
 {
     MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
@@ -573,13 +578,6 @@ void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
 }
 
 // --- save (first form) ---------------------------------------------------------
-
-void Workspace::FlushDialogsToMemFiles()
-{
-    const Qo_String current = GetDialogListController()->GetCurrentDialogName();
-    if (!current.IsEmpty())
-        GetDialogManager()->UpdateDialogToMemFile(current);
-}
 
 void Workspace::Save(const Qo_String& /*folder*/, const Qo_String& /*name*/)
 {

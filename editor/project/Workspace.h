@@ -128,9 +128,6 @@ public:
     // Writes every project file from its memory file. So far the ID files
     // hold their header and root group and the settings file its header.
     void Save(const Qo_String& folder, const Qo_String& name);
-    // Writes the shown dialog back into its memory file.
-    void FlushDialogsToMemFiles();
-
     // The memory file of a project file kind (the settings, data and export
     // configuration files included); null while it does not exist.
     MemFile* GetMemFile(int kind) const;
@@ -159,6 +156,10 @@ public:
 
     // The settings are replaced by fresh ones.
     void ResetSettings();
+
+    // Writes every loaded dialog into its memory file again, the shown one
+    // staying shown: after an ID got a new name the stored dialogs carry it.
+    void FlushDialogsToMemFiles();
 
     // The export's scratch folder "temp_export" of the open project.
     void CreateTempExportFolder();

@@ -12,6 +12,8 @@ class AnimationIDManager : public IDManager
 public:
     AnimationIDManager();
     ~AnimationIDManager() override;
+
+    int GetPropertiesClassVersion() const override;
 };
 
 } // namespace qev

@@ -7,4 +7,9 @@ ColorIDManager::ColorIDManager() : IDManager(-1, 201, KIND_COLOR) {}
 
 ColorIDManager::~ColorIDManager() = default;
 
+int ColorIDManager::GetPropertiesClassVersion() const
+{
+    return 1;
+}
+
 } // namespace qev

@@ -12,6 +12,8 @@ class ColorIDManager : public IDManager
 public:
     ColorIDManager();
     ~ColorIDManager() override;
+
+    int GetPropertiesClassVersion() const override;
 };
 
 } // namespace qev

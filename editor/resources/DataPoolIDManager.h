@@ -12,6 +12,8 @@ class DataPoolIDManager : public IDManager
 public:
     DataPoolIDManager();
     ~DataPoolIDManager() override;
+
+    int GetPropertiesClassVersion() const override;
 };
 
 } // namespace qev

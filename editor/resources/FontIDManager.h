@@ -12,6 +12,8 @@ class FontIDManager : public IDManager
 public:
     FontIDManager();
     ~FontIDManager() override;
+
+    int GetPropertiesClassVersion() const override;
 };
 
 } // namespace qev

@@ -7,4 +7,9 @@ GeneralResourceIDManager::GeneralResourceIDManager() : IDManager(-5, 13, KIND_GE
 
 GeneralResourceIDManager::~GeneralResourceIDManager() = default;
 
+int GeneralResourceIDManager::GetPropertiesClassVersion() const
+{
+    return 2;
+}
+
 } // namespace qev

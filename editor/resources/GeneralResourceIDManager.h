@@ -12,6 +12,8 @@ class GeneralResourceIDManager : public IDManager
 public:
     GeneralResourceIDManager();
     ~GeneralResourceIDManager() override;
+
+    int GetPropertiesClassVersion() const override;
 };
 
 } // namespace qev

@@ -1,39 +1,238 @@
 #include "IDManager.h"
 
-#include "Qo_File.h"
-
+#include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITrace.h"
+#include "CommonHelpers.h"
+#include "IDManagerObserver.h"
 #include "IDNotFoundException.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
+#include "CGUIStreamingException.h"
 #include "IllegalResourceIDException.h"
+#include "MemFile.h"
+#include "MyGUI.h"
+#include "Workspace.h"
+
+#include <algorithm>
 
 namespace qev
 {
 
 namespace
 {
-void LogError(const Qo_String& message)
+const char* const ID_MANAGER_CLASS_VERSION_TAG = "IDManagerClassVersion";
+constexpr int ID_MANAGER_CLASS_VERSION = 1;
+constexpr int OLDEST_FILE_VERSION = 20;
+
+// The workspace's files are memory files, which know their names.
+Qo_String FileNameOf(Qo_File* pFile)
 {
-    const Qo_String none;
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
+    const MemFile* pMemFile = dynamic_cast<const MemFile*>(pFile);
+    return pMemFile != nullptr ? pMemFile->GetName() : Qo_String();
 }
+
+// Unbinds the writer however the writing ends; the file is left at its start.
+class BoundWriter
+{
+public:
+    BoundWriter(CGUIStreamWriter* pWriter, Qo_File* pFile) : m_pWriter(pWriter), m_pFile(pFile)
+    {
+        m_pFile->Seek(0, Qo_File::SEEK_FROM_BEGIN);
+        m_pWriter->SetStreamingFile(m_pFile);
+    }
+    ~BoundWriter()
+    {
+        m_pFile->Seek(0, Qo_File::SEEK_FROM_BEGIN);
+        m_pWriter->SetStreamingFile(nullptr);
+    }
+    BoundWriter(const BoundWriter&) = delete;
+    BoundWriter& operator=(const BoundWriter&) = delete;
+
+private:
+    CGUIStreamWriter* m_pWriter;
+    Qo_File* m_pFile;
+};
+
+// The same for the reader.
+class BoundReader
+{
+public:
+    BoundReader(CGUIStreamReader* pReader, Qo_File* pFile) : m_pReader(pReader), m_pFile(pFile)
+    {
+        m_pFile->Seek(0, Qo_File::SEEK_FROM_BEGIN);
+        m_pReader->SetStreamingFile(m_pFile);
+    }
+    ~BoundReader()
+    {
+        m_pReader->ClearStreamingFile();
+        m_pFile->Seek(0, Qo_File::SEEK_FROM_BEGIN);
+    }
+    BoundReader(const BoundReader&) = delete;
+    BoundReader& operator=(const BoundReader&) = delete;
+
+private:
+    CGUIStreamReader* m_pReader;
+    Qo_File* m_pFile;
+};
 } // namespace
 
+void IDManager::Log(const char* prefix, const Qo_String& message)
+{
+    const Qo_String none;
+    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String(prefix), message, none, none);
+}
+
+void IDManager::LogError(const Qo_String& message)
+{
+    Log("ERROR: ", message);
+}
+
+Workspace* IDManager::FindOpenWorkspace()
+{
+    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    return pApplication != nullptr ? pApplication->GetWorkspace() : nullptr;
+}
+
+void IDManager::CheckCount(int count, const char* tag)
+{
+    if (count >= 0)
+        return;
+    const CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    LogError(Qo_String("IDManager::ReadIDs: Invalid ") + tag + " " + Qo_String(count) + ".\n");
+    throw CGUIStreamingException(Qo_String(), static_cast<int>(pReader->GetLineNumber()), Qo_String(tag),
+                                 Qo_String());
+}
+
 IDManager::IDManager(int lowestID, int userStartTagID, IDManagerKind_t kind)
-    : m_Kind(kind), m_LowestID(lowestID), m_UserStartTagID(userStartTagID)
+    : m_UnusedIDCounts(256, 0), m_Kind(kind), m_LowestID(lowestID), m_UserStartTagID(userStartTagID),
+      m_HighestIDSeen(userStartTagID), m_bUnusedIDCountsStale(false)
 {
 }
 
-IDManager::~IDManager() = default;
+IDManager::~IDManager()
+{
+    m_Observers.RemoveAll();
+}
+
+void IDManager::Reset()
+{
+    for (auto entry = m_IDs.upper_bound(m_UserStartTagID); entry != m_IDs.end();)
+    {
+        m_Names.erase(entry->second.name);
+        entry = m_IDs.erase(entry);
+    }
+    m_HighestIDSeen = m_UserStartTagID;
+    m_bUnusedIDCountsStale = true;
+    NotifyObservers(CHANGE_ID_REMOVED);
+}
+
+void IDManager::WriteIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& headerComment)
+{
+    if (pFile == nullptr)
+    {
+        LogError(Qo_String("IDManager::WriteIDs: pkFile = NULL! \n"));
+        return;
+    }
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    const BoundWriter bound(pWriter, pFile);
+    pWriter->WriteCommentTag(headerComment);
+    pWriter->WriteCommentTag(rootTag);
+    pWriter->WriteStreamingFileHeader(FILE_VERSION);
+    WriteClassData();
+    pWriter->WriteCommentTag(Qo_String("/") + rootTag);
+}
+
+void IDManager::ReadIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& headerComment)
+{
+    if (pFile == nullptr)
+    {
+        LogError(Qo_String("IDManager::ReadIDs: pkFile = NULL! \n"));
+        return;
+    }
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    try
+    {
+        const BoundReader bound(pReader, pFile);
+        pReader->DeleteCommentTag(headerComment);
+        pReader->DeleteCommentTag(rootTag);
+        const int version = pReader->ReadStreamingFileHeader();
+        if (version > FILE_VERSION)
+            LogError(Qo_String("IDManager::ReadIDs: Incompatible file version. Current version: ") +
+                     Qo_String(FILE_VERSION) + ", read version: " + Qo_String(version) + ".\n");
+        if (version < OLDEST_FILE_VERSION)
+        {
+            LogError(Qo_String("IDManager::ReadIDs: Incompatible file version in: '") + FileNameOf(pFile) +
+                     "'.\nVersions before 20 are not supported anymore. Current version is " +
+                     Qo_String(FILE_VERSION) + ", read version is " + Qo_String(version) + ".\n" +
+                     "To solve this problem, please run the QEV converter.\n");
+            throw CGUIStreamingException(Qo_String(), static_cast<int>(pReader->GetLineNumber()), Qo_String(),
+                                         Qo_String());
+        }
+        ReadClassData(version);
+        pReader->DeleteCommentTag(Qo_String("/") + rootTag);
+    }
+    catch (CGUIStreamingException& exception)
+    {
+        exception.SetFileName(FileNameOf(pFile));
+        throw;
+    }
+}
+
+void IDManager::WriteSubclassSpecificData(const IDTableEntry_t& /*entry*/) {}
+
+void IDManager::WriteClassData()
+{
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->WriteInt(ID_MANAGER_CLASS_VERSION, ID_MANAGER_CLASS_VERSION_TAG);
+    pWriter->WriteInt(static_cast<int32_t>(GetNumberOfUserIDs()), "NumberOfIDs");
+    pWriter->WriteCommentTag("IDnames");
+    for (auto entry = m_IDs.upper_bound(m_UserStartTagID); entry != m_IDs.end(); ++entry)
+    {
+        pWriter->WriteString(entry->second.name, "ID");
+        pWriter->WriteCommentTag("IDContent");
+        WriteSubclassSpecificData(*entry);
+        pWriter->WriteCommentTag("/IDContent");
+    }
+    pWriter->WriteCommentTag("/IDnames");
+}
+
+void IDManager::ReadSubclassSpecificData(int /*id*/, int /*version*/) {}
+
+int IDManager::ReadClassData(int version)
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    pReader->ReadInt(ID_MANAGER_CLASS_VERSION_TAG);
+    const int count = pReader->ReadInt("NumberOfIDs");
+    CheckCount(count, "NumberOfIDs");
+    pReader->DeleteCommentTag("IDnames");
+    for (int i = 1; i <= count; ++i)
+    {
+        const Qo_String name = pReader->ReadString("ID");
+        // Renumbered densely, whatever numbers the IDs had when written.
+        const int id = m_UserStartTagID + i;
+        AddID(id, name, false);
+        pReader->DeleteCommentTag("IDContent");
+        ReadSubclassSpecificData(id, version);
+        pReader->DeleteCommentTag("/IDContent");
+    }
+    pReader->DeleteCommentTag("/IDnames");
+    return count;
+}
 
 int IDManager::GetHighestID() const
 {
     return m_IDs.empty() ? m_LowestID : m_IDs.rbegin()->first;
 }
 
-void IDManager::AddID(int id, const Qo_String& name, const bool& /*bNotify*/)
+unsigned IDManager::GetNumberOfUserIDs() const
+{
+    return static_cast<unsigned>(std::distance(m_IDs.upper_bound(m_UserStartTagID), m_IDs.end()));
+}
+
+void IDManager::AddID(int id, const Qo_String& name, const bool& bNotify)
 {
     if (HasID(id))
     {
@@ -47,6 +246,69 @@ void IDManager::AddID(int id, const Qo_String& name, const bool& /*bNotify*/)
     }
     m_IDs[id] = IDEntry_t{name, 0};
     m_Names[name] = id;
+    m_HighestIDSeen = std::max(m_HighestIDSeen, id);
+    m_bUnusedIDCountsStale = true;
+    if (bNotify)
+        NotifyObservers(CHANGE_ID_ADDED);
+}
+
+int IDManager::RemoveID(const Qo_String& name, const bool& bNotify)
+{
+    const auto named = m_Names.find(name);
+    const auto entry = named != m_Names.end() ? m_IDs.find(named->second) : m_IDs.end();
+    if (entry == m_IDs.end())
+    {
+        LogError(Qo_String("IDManager::RemoveID: No ID ") + name + " found.\n");
+        throw IDNotFoundException();
+    }
+    if (entry->first <= m_UserStartTagID)
+    {
+        LogError(Qo_String("IDManager::RemoveID: ID ") + name + " is not an application ID.\n");
+        throw IllegalResourceIDException();
+    }
+    const int id = entry->first;
+    m_Names.erase(named);
+    m_IDs.erase(entry);
+    m_bUnusedIDCountsStale = true;
+    if (bNotify)
+        NotifyObservers(CHANGE_ID_REMOVED);
+    return id;
+}
+
+bool IDManager::CheckRename(int id, const Qo_String& newName) const
+{
+    bool bResult = true;
+    if (!CommonHelpers::IsValidCIdentifier(newName))
+    {
+        Log("INFO: ", Qo_String("IDManager::RenameID: ID ") + newName + " is not a valid C Identifier!\n");
+        bResult = false;
+    }
+    if (!HasID(id))
+    {
+        Log("INFO: ", Qo_String("IDManager::RenameID: ID ") + Qo_String(id) + " does not exist.\n");
+        bResult = false;
+    }
+    if (HasName(newName))
+    {
+        Log("INFO: ", Qo_String("IDManager::RenameID: ID ") + newName + " already exists.\n");
+        return false;
+    }
+    return bResult;
+}
+
+bool IDManager::RenameID(int id, const Qo_String& newName)
+{
+    if (!CheckRename(id, newName))
+        return false;
+    IDEntry_t& entry = m_IDs[id];
+    m_Names.erase(entry.name);
+    m_Names[newName] = id;
+    entry = IDEntry_t{newName, 0};
+    // The stored dialogs refer to IDs by name.
+    if (Workspace* pWorkspace = FindOpenWorkspace())
+        pWorkspace->FlushDialogsToMemFiles();
+    NotifyObservers(CHANGE_ID_MODIFIED);
+    return true;
 }
 
 int IDManager::GetID(const Qo_String& name, bool bMustExist) const
@@ -80,8 +342,52 @@ Qo_String IDManager::GetIDName(int id) const
 
 Qo_String IDManager::GetIDName(const Qo_String& idText) const
 {
-    int id = 0;
-    return idText.ToInt(id) ? GetIDName(id) : Qo_String();
+    return GetIDName(CommonHelpers::StringToInt(idText));
+}
+
+int IDManager::GetNumberOfUnusedIDsBelow(int id)
+{
+    if (m_bUnusedIDCountsStale)
+    {
+        m_UnusedIDCounts.assign(static_cast<size_t>(m_HighestIDSeen - m_UserStartTagID), 0);
+        int count = 0;
+        for (int n = m_UserStartTagID + 1; n <= m_HighestIDSeen; ++n)
+        {
+            if (!HasID(n))
+                ++count;
+            m_UnusedIDCounts[static_cast<size_t>(n - m_UserStartTagID - 1)] = count;
+        }
+        m_bUnusedIDCountsStale = false;
+    }
+    // Outside the project's range the table has no entry: nothing lies below
+    // a standard ID, and past the highest ID seen every number is a gap.
+    if (id <= m_UserStartTagID)
+        return 0;
+    if (id > m_HighestIDSeen)
+    {
+        const int atHighest =
+            m_HighestIDSeen > m_UserStartTagID ? m_UnusedIDCounts[static_cast<size_t>(m_HighestIDSeen - m_UserStartTagID - 1)] : 0;
+        return atHighest + (id - m_HighestIDSeen);
+    }
+    return m_UnusedIDCounts[static_cast<size_t>(id - m_UserStartTagID - 1)];
+}
+
+void IDManager::GetAllIDNames(std::vector<Qo_String>& names) const
+{
+    GetIDNamesByID(names);
+    const Qo_String dummy = GetIDName(0);
+    const auto first = std::find(names.begin(), names.end(), dummy);
+    if (first != names.end())
+        names.erase(first);
+    std::sort(names.begin(), names.end());
+    names.insert(names.begin(), dummy);
+}
+
+bool IDManager::GetIDNamesByID(std::vector<Qo_String>& names) const
+{
+    for (const auto& entry : m_IDs)
+        names.push_back(entry.second.name);
+    return true;
 }
 
 int IDManager::GetReferenceCount(int id) const
@@ -105,41 +411,25 @@ void IDManager::ResetReferenceCounts()
         entry.second.referenceCount = 0;
 }
 
-void IDManager::Reset()
+void IDManager::AddObserver(IDManagerObserver* pObserver)
 {
-    for (auto it = m_IDs.upper_bound(m_UserStartTagID); it != m_IDs.end();)
+    for (auto* pNode = m_Observers.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
-        m_Names.erase(it->second.name);
-        it = m_IDs.erase(it);
+        if (pNode->m_Element == pObserver)
+            return;
     }
+    m_Observers.AddAtBegin(pObserver);
 }
 
-void IDManager::ReadIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& header)
+void IDManager::RemoveObserver(IDManagerObserver* pObserver)
 {
-    pFile->Rewind();
-    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
-    pReader->SetStreamingFile(pFile);
-    try
-    {
-        pReader->DeleteCommentTag(header);
-        pReader->DeleteCommentTag(rootTag);
-    }
-    catch (...)
-    {
-        pReader->ClearStreamingFile();
-        throw;
-    }
-    pReader->ClearStreamingFile();
+    m_Observers.Remove(pObserver);
 }
 
-void IDManager::WriteIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& header)
+void IDManager::NotifyObservers(IDManagerChange_t change)
 {
-    pFile->Rewind();
-    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
-    pWriter->SetStreamingFile(pFile);
-    pWriter->WriteCommentTag(header);
-    pWriter->WriteCommentTag(rootTag);
-    pWriter->WriteCommentTag("/" + rootTag);
+    for (auto* pNode = m_Observers.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        pNode->m_Element->OnIDManagerChanged(m_Kind, change);
 }
 
 } // namespace qev

@@ -1,43 +1,72 @@
 #ifndef IDMANAGER_H
 #define IDMANAGER_H
 
+#include "IDManagerChange_t.h"
+#include "IDManagerKind_t.h"
 #include "Qo_String.h"
+#include "Qo_TListDoubleLinked.h"
 
 #include <map>
+#include <vector>
 
 class Qo_File;
 
 namespace qev
 {
 
-// The kinds of ID, one manager each; the number is handed to the managers'
-// observers, so that one observer can tell several managers apart.
-enum IDManagerKind_t
-{
-    KIND_FONT = 0,
-    KIND_IMAGE = 1,
-    KIND_OBJECT = 2,
-    KIND_SOUND = 3,
-    KIND_GENERAL_RESOURCE = 4,
-    KIND_TEXT = 5,
-    KIND_PROPERTY = 6,
-    KIND_DATAPOOL = 7,
-    KIND_COLOR = 8,
-    KIND_ANIMATION = 9
-};
+class IDManagerObserver;
+class Workspace;
 
 // The table of one kind's IDs and their symbolic names. IDs up to the user
 // start tag are the kind's standard IDs (the framework's built-in resources
-// and the dummy ID 0); the IDs above it belong to the project. Each ID keeps
-// a usage counter, which the project's counting stream reader raises. GUI
-// thread only.
+// and the dummy ID 0); the IDs above it belong to the project, and only they
+// can be removed. Each ID keeps a usage counter, which the project's counting
+// stream reader raises. Observers hear of every change, the one registered
+// last first. GUI thread only.
 class IDManager
 {
 public:
     IDManager(int lowestID, int userStartTagID, IDManagerKind_t kind);
     IDManager(const IDManager&) = delete;
     IDManager& operator=(const IDManager&) = delete;
+
+    struct IDEntry_t
+    {
+        Qo_String name;
+        int referenceCount;
+    };
+    // One entry of the ID table: the ID and its name and counter.
+    using IDTableEntry_t = std::map<int, IDEntry_t>::value_type;
+
+    // The file version of the ID property files.
+    static constexpr int FILE_VERSION = 23;
+
+    // Removes every ID above the user start tag; the observers are told of a
+    // removal even when there was none.
+    virtual void Reset();
+    // Writes the project IDs into the file (from its start) through the
+    // current stream writer: the comment, the root tag, the file version,
+    // the kind's class data and the closing root tag. The file is left at its
+    // start and unbound. No file is logged and writes nothing.
+    virtual void WriteIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& headerComment);
+    // Reads such a file through the current stream reader; the project IDs
+    // are numbered densely from the first project ID in file order. A file
+    // version above the current one is logged and read on; one below 20 is
+    // refused with CGUIStreamingException. Every CGUIStreamingException
+    // leaves with the file's name; the reader is unbound in every case, and
+    // the IDs read before a failure stay.
+    virtual void ReadIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& headerComment);
+    // The per-ID data of one project ID inside its "IDContent" group.
+    virtual void WriteSubclassSpecificData(const IDTableEntry_t& entry);
+    // The class data: the ID list; kinds put their own blocks around it.
+    virtual void WriteClassData();
+    virtual void ReadSubclassSpecificData(int id, int version);
+    // Returns the number of IDs read.
+    virtual int ReadClassData(int version);
+    // Forgets the observers without telling them.
     virtual ~IDManager();
+    // The class version of the kind's per-set records.
+    virtual int GetPropertiesClassVersion() const = 0;
 
     IDManagerKind_t GetKind() const { return m_Kind; }
     // The last ID that is a standard ID; the project's IDs lie above it.
@@ -46,20 +75,45 @@ public:
     int GetFirstUserID() const { return m_UserStartTagID + 1; }
     // The largest ID held; the kind's lowest ID while the table is empty.
     int GetHighestID() const;
+    // How many IDs above the user start tag are held.
+    unsigned GetNumberOfUserIDs() const;
 
     // Adds the pair. An ID or a name in use is logged and throws
     // IllegalResourceIDException; nothing changes then. The form of the name
     // is the caller's concern.
     void AddID(int id, const Qo_String& name, const bool& bNotify);
+    // Removes a project ID by its name and returns its number. An unknown
+    // name throws IDNotFoundException, a standard ID
+    // IllegalResourceIDException, each after a log line and changing nothing.
+    // The number is not handed out again before the next reset.
+    int RemoveID(const Qo_String& name, const bool& bNotify);
+    // Gives the ID a new name, which must be a C identifier not in use (also
+    // not the ID's own name). A refusal is logged as information and is
+    // false. The usage counter starts again at 0 and the open dialogs are
+    // written into their memory files again, so they carry the new name.
+    virtual bool RenameID(int id, const Qo_String& newName);
+
     // The name's ID. An unknown name gives 0 without a word unless it must
     // exist: then it is logged and throws IDNotFoundException.
     int GetID(const Qo_String& name, bool bMustExist) const;
     bool HasID(int id) const;
     bool HasName(const Qo_String& name) const;
-    // The ID's name; empty for an unknown ID. The text form takes the ID as
-    // a whole decimal number; any other text is unknown.
+    // The ID's name; empty for an unknown ID. The text form reads the ID as
+    // the text's leading decimal number (0 when it has none).
     Qo_String GetIDName(int id) const;
     Qo_String GetIDName(const Qo_String& idText) const;
+
+    // How many numbers from the first project ID up to the ID are not held:
+    // the exporters number the project's IDs densely with it. 0 at or below
+    // the user start tag; above the highest ID seen the gaps go on counting.
+    int GetNumberOfUnusedIDsBelow(int id);
+
+    // Appends the name of ID 0 (empty when there is none) and then every
+    // other name in the framework's string order; names already in the
+    // vector are sorted with them.
+    void GetAllIDNames(std::vector<Qo_String>& names) const;
+    // Appends every name in ascending ID order; always true.
+    bool GetIDNamesByID(std::vector<Qo_String>& names) const;
 
     // The usage counter: -1 for an unknown ID. Raising it is false, and
     // changes nothing, for an unknown ID.
@@ -67,29 +121,42 @@ public:
     bool IncrementReferenceCount(int id);
     void ResetReferenceCounts();
 
-    // Drops every ID of the project; the standard IDs stay.
-    virtual void Reset();
-    // So far the ID file is its header comment and its root group: reading
-    // checks both through the current stream reader (a wrong root tag
-    // throws CGUIStreamingException) and writing puts them into the file
-    // from its start through the current stream writer.
-    virtual void ReadIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& header);
-    virtual void WriteIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& header);
+    // An observer is registered once; the newest is told first. Not owned.
+    void AddObserver(IDManagerObserver* pObserver);
+    void RemoveObserver(IDManagerObserver* pObserver);
+
+protected:
+    // A line on the framework trace; the message ends in a line feed.
+    static void Log(const char* prefix, const Qo_String& message);
+    static void LogError(const Qo_String& message);
+    // Tells every observer, newest first.
+    void NotifyObservers(IDManagerChange_t change);
+    // The checks of a rename, with their information lines; true when the
+    // rename may go ahead.
+    bool CheckRename(int id, const Qo_String& newName) const;
+
+    // The editor's workspace, or null while there is no application object
+    // (the managers then stand alone, as in their own tests).
+    static Workspace* FindOpenWorkspace();
+    // A count read from a file must not be negative; a bad one is logged and
+    // throws CGUIStreamingException.
+    static void CheckCount(int count, const char* tag);
 
 private:
-    struct IDEntry_t
-    {
-        Qo_String name;
-        int referenceCount;
-    };
-
-    IDManagerKind_t m_Kind;
-    int m_LowestID;
-    int m_UserStartTagID;
     // Ascending ID order is the order of every enumeration.
     std::map<int, IDEntry_t> m_IDs;
     // Holds the same pairs, for look-ups by name.
     std::map<Qo_String, int> m_Names;
+    // Entry n - first project ID: the numbers from the first project ID up to
+    // n that are not held; rebuilt on the first query after a change.
+    std::vector<int> m_UnusedIDCounts;
+    IDManagerKind_t m_Kind;
+    int m_LowestID;
+    int m_UserStartTagID;
+    Qo_TListDoubleLinked<IDManagerObserver*> m_Observers;
+    // Never lowered by a removal, so a removed number stays unused.
+    int m_HighestIDSeen;
+    bool m_bUnusedIDCountsStale;
 };
 
 } // namespace qev

@@ -7,4 +7,9 @@ ImageIDManager::ImageIDManager() : IDManager(-78, 765, KIND_IMAGE) {}
 
 ImageIDManager::~ImageIDManager() = default;
 
+int ImageIDManager::GetPropertiesClassVersion() const
+{
+    return 3;
+}
+
 } // namespace qev

@@ -12,6 +12,8 @@ class ImageIDManager : public IDManager
 public:
     ImageIDManager();
     ~ImageIDManager() override;
+
+    int GetPropertiesClassVersion() const override;
 };
 
 } // namespace qev

@@ -1,11 +1,14 @@
 #include "ObjectIDManager.h"
 
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
+#include "ChangeStateManager.h"
 #include "Qo_Format.h"
+#include "Workspace.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <string>
 
 namespace qev
 {
@@ -13,6 +16,9 @@ namespace qev
 namespace
 {
 constexpr int FIRST_OBJECT_ID = 905;
+constexpr int CLASS_VERSION = 1;
+const char* const CLASS_PLACEHOLDER = "%CLASS%";
+const char* const INDEX_PLACEHOLDER = "%INDEX%";
 
 // The 8-bit form of a text; units of 256 and above are left out.
 std::string EightBit(const Qo_String& text)
@@ -25,11 +31,59 @@ bool StartsWith(const std::string& text, const char* prefix)
 {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
 }
+
+// A counter read from a name may be the largest int; the next one wraps
+// instead of overflowing.
+int Next(int n)
+{
+    return static_cast<int>(static_cast<unsigned>(n) + 1u);
+}
 } // namespace
 
-ObjectIDManager::ObjectIDManager() : IDManager(-9, 904, KIND_OBJECT), m_NextObjectID(FIRST_OBJECT_ID) {}
+ObjectIDManager::ObjectIDManager()
+    : IDManager(-9, 904, KIND_OBJECT), m_NextObjectID(FIRST_OBJECT_ID), m_ReadClassVersion(0), m_IDGenerationMode(0)
+{
+}
 
 ObjectIDManager::~ObjectIDManager() = default;
+
+int ObjectIDManager::GetPropertiesClassVersion() const
+{
+    return 1;
+}
+
+void ObjectIDManager::Reset()
+{
+    m_UserDefinedIDs.clear();
+    IDManager::Reset();
+    m_NextObjectID = FIRST_OBJECT_ID;
+    m_ClassCounters.clear();
+}
+
+void ObjectIDManager::WriteSubclassSpecificData(const IDTableEntry_t& entry)
+{
+    CGUIStreamWriter::GetInstance()->WriteBool(IsDefinedByUser(entry.first), "DefinedByUser");
+}
+
+void ObjectIDManager::WriteClassData()
+{
+    CGUIStreamWriter::GetInstance()->WriteInt(CLASS_VERSION, "ObjectIDManagerClassVersion");
+    IDManager::WriteClassData();
+}
+
+void ObjectIDManager::ReadSubclassSpecificData(int id, int /*version*/)
+{
+    if (CGUIStreamReader::GetInstance()->ReadBool("DefinedByUser"))
+        m_UserDefinedIDs.push_back(id);
+}
+
+int ObjectIDManager::ReadClassData(int version)
+{
+    m_ReadClassVersion = CGUIStreamReader::GetInstance()->ReadInt("ObjectIDManagerClassVersion");
+    const int count = IDManager::ReadClassData(version);
+    m_NextObjectID = FIRST_OBJECT_ID + count;
+    return count;
+}
 
 int ObjectIDManager::AddObjectID(const Qo_String& name, bool bDefinedByUser)
 {
@@ -48,6 +102,24 @@ void ObjectIDManager::AddObjectID(const Qo_String& name, int id, bool bDefinedBy
         m_UserDefinedIDs.push_back(id);
 }
 
+bool ObjectIDManager::RemoveObjectID(const Qo_String& name)
+{
+    try
+    {
+        const int id = GetID(name, true);
+        RemoveID(name, true);
+        // Only once the ID is gone: a refused removal keeps the user's mark.
+        const auto mark = std::find(m_UserDefinedIDs.begin(), m_UserDefinedIDs.end(), id);
+        if (mark != m_UserDefinedIDs.end())
+            m_UserDefinedIDs.erase(mark);
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
 bool ObjectIDManager::IsDefinedByUser(int id) const
 {
     return std::find(m_UserDefinedIDs.begin(), m_UserDefinedIDs.end(), id) != m_UserDefinedIDs.end();
@@ -60,7 +132,44 @@ char ObjectIDManager::ToIDCharacter(char c)
     return std::strchr(" !\"%&'*,/:;<=>?\\|", c) != nullptr && c != '\0' ? '_' : c;
 }
 
-int ObjectIDManager::GenerateObjectID(const Qo_String& text, const bool& /*bUseRule*/, const bool& bIDStyle,
+std::string ObjectIDManager::BuildCandidate(const Qo_String& text, const std::string& base, bool bUseRule,
+                                            bool bIDStyle, bool bCount, int& n)
+{
+    std::string name;
+    if (bUseRule && !m_RuleTokens.empty())
+    {
+        bool bHasIndex = false;
+        for (const std::string& token : m_RuleTokens)
+        {
+            if (token == CLASS_PLACEHOLDER)
+                name += base;
+            else if (token == INDEX_PLACEHOLDER)
+            {
+                bHasIndex = true;
+                int& counter = m_ClassCounters[text];
+                counter = Next(counter);
+                name += std::to_string(counter);
+            }
+            else
+                name += token;
+        }
+        if (!bHasIndex)
+        {
+            n = Next(n);
+            name += "_" + std::to_string(n);
+        }
+        return name;
+    }
+    name = bIDStyle ? "AID_" + base : base;
+    if (bCount)
+    {
+        n = Next(n);
+        name += "_" + std::to_string(n);
+    }
+    return name;
+}
+
+int ObjectIDManager::GenerateObjectID(const Qo_String& text, const bool& bUseRule, const bool& bIDStyle,
                                       const bool& bFromSuffix)
 {
     if (text.IsEmpty())
@@ -93,26 +202,64 @@ int ObjectIDManager::GenerateObjectID(const Qo_String& text, const bool& /*bUseR
         }
     }
 
-    const std::string prefix = bIDStyle ? "AID_" + base : base;
     Qo_String candidate;
     for (bool bFirst = true;; bFirst = false)
     {
-        std::string name = prefix;
-        if (bFromSuffix || !bFirst)
-        {
-            ++n;
-            name += "_" + std::to_string(n);
-        }
-        candidate = Qo_String(name.c_str());
+        candidate = Qo_String(BuildCandidate(text, base, bUseRule, bIDStyle, bFromSuffix || !bFirst, n).c_str());
         if (!HasName(candidate))
             break;
     }
+    // With an index placeholder the rule counts through the names again each
+    // time, so the numbers of deleted objects are used again.
     m_ClassCounters[text] = n;
 
     const int id = m_NextObjectID;
     AddID(id, candidate, true);
     ++m_NextObjectID;
     return id;
+}
+
+bool ObjectIDManager::SetIDGenerationRule(const Qo_String& rule)
+{
+    const std::string text = EightBit(rule);
+    if (text.find(' ') != std::string::npos)
+        return false;
+    m_RuleTokens.clear();
+    size_t position = 0;
+    for (size_t open = text.find('%'); open != std::string::npos; open = text.find('%', position))
+    {
+        if (open > position)
+            m_RuleTokens.push_back(text.substr(position, open - position));
+        const size_t close = text.find('%', open + 1);
+        if (close == std::string::npos)
+        {
+            m_RuleTokens.clear();
+            return false;
+        }
+        m_RuleTokens.push_back(text.substr(open, close - open + 1));
+        position = close + 1;
+    }
+    if (position < text.size())
+        m_RuleTokens.push_back(text.substr(position));
+    for (const std::string& token : m_RuleTokens)
+    {
+        if (token[0] == '%' && token != CLASS_PLACEHOLDER && token != INDEX_PLACEHOLDER)
+        {
+            m_RuleTokens.clear();
+            return false;
+        }
+    }
+    m_IDGenerationRule = rule;
+    return true;
+}
+
+void ObjectIDManager::SetIDGenerationMode(const int& mode)
+{
+    if (mode == m_IDGenerationMode)
+        return;
+    m_IDGenerationMode = mode;
+    if (Workspace* pWorkspace = FindOpenWorkspace())
+        pWorkspace->GetStateManager()->OnProjectModified();
 }
 
 } // namespace qev

@@ -7,4 +7,9 @@ PropertyIDManager::PropertyIDManager() : IDManager(-19, 58, KIND_PROPERTY) {}
 
 PropertyIDManager::~PropertyIDManager() = default;
 
+int PropertyIDManager::GetPropertiesClassVersion() const
+{
+    return 1;
+}
+
 } // namespace qev

@@ -12,6 +12,8 @@ class PropertyIDManager : public IDManager
 public:
     PropertyIDManager();
     ~PropertyIDManager() override;
+
+    int GetPropertiesClassVersion() const override;
 };
 
 } // namespace qev

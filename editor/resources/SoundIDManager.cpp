@@ -7,4 +7,9 @@ SoundIDManager::SoundIDManager() : IDManager(-1, 2, KIND_SOUND) {}
 
 SoundIDManager::~SoundIDManager() = default;
 
+int SoundIDManager::GetPropertiesClassVersion() const
+{
+    return 2;
+}
+
 } // namespace qev

@@ -12,6 +12,8 @@ class SoundIDManager : public IDManager
 public:
     SoundIDManager();
     ~SoundIDManager() override;
+
+    int GetPropertiesClassVersion() const override;
 };
 
 } // namespace qev

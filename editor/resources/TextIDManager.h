@@ -12,6 +12,8 @@ class TextIDManager : public IDManager
 public:
     TextIDManager();
     ~TextIDManager() override;
+
+    int GetPropertiesClassVersion() const override;
 };
 
 } // namespace qev

@@ -27,7 +27,8 @@ TEST_F(IDManagerLog, IDsAreFoundByNameAndByNumber)
     EXPECT_EQ(images.GetID(Qo_String("IMG_B"), false), 0);
     EXPECT_EQ(ToUtf8(images.GetIDName(766)), "IMG_A");
     EXPECT_EQ(ToUtf8(images.GetIDName(Qo_String("766"))), "IMG_A");
-    EXPECT_EQ(ToUtf8(images.GetIDName(Qo_String("766x"))), "");
+    EXPECT_EQ(ToUtf8(images.GetIDName(Qo_String("766x"))), "IMG_A");
+    EXPECT_EQ(ToUtf8(images.GetIDName(Qo_String("none"))), "DUMMY_IMAGE");
     EXPECT_EQ(ToUtf8(images.GetIDName(767)), "");
     EXPECT_TRUE(m_Log.lines.empty());
 
@@ -97,6 +98,120 @@ TEST(ObjectIDManager, GeneratedNamesFollowTheTextAndTheFlags)
     // A taken name is skipped.
     objects.AddObjectID(Qo_String("BTN_14"), false);
     EXPECT_EQ(ToUtf8(objects.GetIDName(objects.GenerateObjectID(Qo_String("BTN_12"), false, false, true))), "BTN_15");
+}
+
+TEST(ObjectIDManager, TheRuleBuildsGeneratedNames)
+{
+    struct Step
+    {
+        const char* text;
+        bool bUseRule;
+        bool bIDStyle;
+        bool bFromSuffix;
+        const char* expected;
+    };
+    struct Case
+    {
+        const char* rule;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"%CLASS%_%INDEX%",
+         {{"CGUIButton", true, true, true, "BUTTON_1"},
+          {"CGUIButton", true, true, true, "BUTTON_2"},
+          // The index does not advance the text's counter: the form without
+          // the rule starts from the beginning.
+          {"CGUIButton", false, true, true, "AID_BUTTON_1"}}},
+        {"%CLASS%", {{"CGUIButton", true, true, true, "BUTTON_1"}, {"CGUIButton", true, true, true, "BUTTON_2"}}},
+        {"ID_%CLASS%_X%INDEX%", {{"GUIImage", true, true, false, "ID_IMAGE_X1"}}},
+        {"", {{"CGUIButton", true, true, true, "AID_BUTTON_1"}}},
+    };
+    for (const Case& c : cases)
+    {
+        qev::ObjectIDManager objects;
+        ASSERT_TRUE(objects.SetIDGenerationRule(Qo_String(c.rule))) << c.rule;
+        EXPECT_EQ(ToUtf8(objects.GetIDGenerationRule()), c.rule);
+        for (const Step& step : c.steps)
+        {
+            const int id = objects.GenerateObjectID(Qo_String(step.text), step.bUseRule, step.bIDStyle, step.bFromSuffix);
+            EXPECT_EQ(ToUtf8(objects.GetIDName(id)), step.expected) << c.rule << " " << step.text;
+        }
+    }
+}
+
+TEST(ObjectIDManager, TheIndexOfTheRuleUsesTheNumbersOfRemovedObjectsAgain)
+{
+    qev::ObjectIDManager objects;
+    objects.SetIDGenerationRule(Qo_String("%CLASS%_%INDEX%"));
+    for (int i = 0; i < 3; ++i)
+        objects.GenerateObjectID(Qo_String("CGUIButton"), true, true, true);
+    EXPECT_TRUE(objects.RemoveObjectID(Qo_String("BUTTON_2")));
+    const int id = objects.GenerateObjectID(Qo_String("CGUIButton"), true, true, true);
+    EXPECT_EQ(ToUtf8(objects.GetIDName(id)), "BUTTON_2");
+    // The number of the removed ID is not handed out again.
+    EXPECT_EQ(id, 908);
+}
+
+TEST(ObjectIDManager, ARefusedRuleKeepsTheTextOfThePreviousOne)
+{
+    struct Case
+    {
+        const char* rule;
+        // What a generated name looks like afterwards: with or without the
+        // previous rule's tokens.
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%CLASS% %INDEX%", "OBJ_BUTTON_1"},
+        {"ID_%CLASS", "AID_BUTTON_1"},
+        {"%CLASS%_%NUMBER%", "AID_BUTTON_1"},
+    };
+    for (const Case& c : cases)
+    {
+        qev::ObjectIDManager objects;
+        ASSERT_TRUE(objects.SetIDGenerationRule(Qo_String("OBJ_%CLASS%_%INDEX%")));
+        EXPECT_FALSE(objects.SetIDGenerationRule(Qo_String(c.rule))) << c.rule;
+        EXPECT_EQ(ToUtf8(objects.GetIDGenerationRule()), "OBJ_%CLASS%_%INDEX%") << c.rule;
+        const int id = objects.GenerateObjectID(Qo_String("CGUIButton"), true, true, true);
+        EXPECT_EQ(ToUtf8(objects.GetIDName(id)), c.expected) << c.rule;
+    }
+}
+
+TEST_F(IDManagerLog, RemovingAnObjectIDAnswersInsteadOfThrowing)
+{
+    qev::ObjectIDManager objects;
+    objects.AddObjectID(Qo_String("NO_HANDLE"), 0, false);
+    const int id = objects.AddObjectID(Qo_String("AID_A"), true);
+    EXPECT_FALSE(objects.RemoveObjectID(Qo_String("NO_HANDLE")));
+    EXPECT_FALSE(objects.RemoveObjectID(Qo_String("AID_NONE")));
+    EXPECT_EQ(m_Log.lines,
+              (std::vector<std::string>{"ERROR: IDManager::RemoveID: ID NO_HANDLE is not an application ID.\n",
+                                        "ERROR: IDManager::GetID: No ID for name 'AID_NONE' found.\n"}));
+    EXPECT_TRUE(objects.RemoveObjectID(Qo_String("AID_A")));
+    EXPECT_FALSE(objects.HasID(id));
+    EXPECT_FALSE(objects.IsDefinedByUser(id));
+    EXPECT_TRUE(objects.HasName(Qo_String("NO_HANDLE")));
+}
+
+TEST(ObjectIDManager, AResetStartsAgainAt905AndKeepsRuleAndMode)
+{
+    qev::ObjectIDManager objects;
+    objects.AddObjectID(Qo_String("NO_HANDLE"), 0, false);
+    objects.SetIDGenerationRule(Qo_String("%CLASS%"));
+    objects.SetIDGenerationMode(2);
+    objects.SetIDGenerationMode(2);
+    objects.GenerateObjectID(Qo_String("CGUIButton"), true, true, true);
+    objects.AddObjectID(Qo_String("AID_USER"), true);
+    objects.Reset();
+    EXPECT_EQ(objects.GetNumberOfUserIDs(), 0u);
+    EXPECT_FALSE(objects.IsDefinedByUser(906));
+    EXPECT_TRUE(objects.HasName(Qo_String("NO_HANDLE")));
+    EXPECT_EQ(ToUtf8(objects.GetIDGenerationRule()), "%CLASS%");
+    EXPECT_EQ(objects.GetIDGenerationMode(), 2);
+    // The class counter started again too.
+    const int id = objects.GenerateObjectID(Qo_String("CGUIButton"), true, true, true);
+    EXPECT_EQ(id, 905);
+    EXPECT_EQ(ToUtf8(objects.GetIDName(id)), "BUTTON_1");
 }
 
 } // namespace

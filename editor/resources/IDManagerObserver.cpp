@@ -1,0 +1,8 @@
+#include "IDManagerObserver.h"
+
+namespace qev
+{
+
+IDManagerObserver::~IDManagerObserver() = default;
+
+} // namespace qev

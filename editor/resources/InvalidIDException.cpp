@@ -1,0 +1,8 @@
+#include "InvalidIDException.h"
+
+namespace qev
+{
+
+InvalidIDException::~InvalidIDException() = default;
+
+} // namespace qev

@@ -1,0 +1,8 @@
+#include "InvalidSetNameException.h"
+
+namespace qev
+{
+
+InvalidSetNameException::~InvalidSetNameException() = default;
+
+} // namespace qev

@@ -1,0 +1,8 @@
+#include "NotEnoughSetsException.h"
+
+namespace qev
+{
+
+NotEnoughSetsException::~NotEnoughSetsException() = default;
+
+} // namespace qev

@@ -1,0 +1,93 @@
+#ifndef IDMANAGERTESTSUPPORT_H
+#define IDMANAGERTESTSUPPORT_H
+
+#include "BaseResourceProperties.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
+#include "IDManagerObserver.h"
+#include "IDSetManager.h"
+#include "LogCapture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Writes what it hears, with its own name, into a journal that several
+// observers may share, so that the order of the calls shows.
+class RecordingIDObserver : public qev::IDManagerObserver
+{
+public:
+    struct Heard_t
+    {
+        std::string observer;
+        qev::IDManagerKind_t kind;
+        qev::IDManagerChange_t change;
+        bool operator==(const Heard_t& other) const
+        {
+            return observer == other.observer && kind == other.kind && change == other.change;
+        }
+    };
+
+    RecordingIDObserver(std::string name, std::vector<Heard_t>& journal) : m_Name(std::move(name)), m_Journal(journal)
+    {
+    }
+
+    void OnIDManagerChanged(qev::IDManagerKind_t kind, qev::IDManagerChange_t change) override
+    {
+        m_Journal.push_back(Heard_t{m_Name, kind, change});
+    }
+
+private:
+    std::string m_Name;
+    std::vector<Heard_t>& m_Journal;
+};
+
+// The record of the test kind: one text, streamed as "Value".
+struct TestRecord : qev::BaseResourceProperties
+{
+    void ReadFromStream(int version) override
+    {
+        readVersion = version;
+        value = ToUtf8(CGUIStreamReader::GetInstance()->ReadString("Value"));
+    }
+    void WriteToStream() override { CGUIStreamWriter::GetInstance()->WriteString(Qo_String(value.c_str()), "Value"); }
+
+    std::string value = "default";
+    int readVersion = -1;
+};
+
+// A set kind whose activation only writes down what it was handed.
+class TestSetManager : public qev::IDSetManager<TestRecord>
+{
+public:
+    struct Activation_t
+    {
+        std::vector<std::string> values;
+        bool bRequest;
+    };
+
+    TestSetManager() : qev::IDSetManager<TestRecord>(-1, 10, qev::KIND_TEXT) {}
+    int GetPropertiesClassVersion() const override { return 1; }
+    void ActivateSet(PropertyMap_t& set, const bool& bRequest) override
+    {
+        Activation_t activation{{}, bRequest};
+        for (const auto& record : set)
+            activation.values.push_back(record.second.value);
+        activations.push_back(activation);
+    }
+    // The kind's record class version leads its class data.
+    void WriteClassData() override
+    {
+        CGUIStreamWriter::GetInstance()->WriteInt(1, "TestClassVersion");
+        qev::IDSetManager<TestRecord>::WriteClassData();
+    }
+    int ReadClassData(int version) override
+    {
+        CGUIStreamReader::GetInstance()->ReadInt("TestClassVersion");
+        return qev::IDSetManager<TestRecord>::ReadClassData(version);
+    }
+
+    std::vector<Activation_t> activations;
+};
+
+#endif
