@@ -155,7 +155,16 @@ bool CGUIComboBox::AddItem(const Qo_String& text, bool bAdjust)
     pItem->SetHeight(pField->GetHeight());
     // The item shows its text as the header does: same font and colours.
     CGUIText* pFieldText = pField->GetTextObject();
-    CGUIText* pLabel = pFieldText != nullptr ? new CGUIText(*pFieldText) : new CGUIText(nullptr, text, 0, 0, true);
+    CGUIText* pLabel = new CGUIText(nullptr, text, 0.0f, 0.0f, true);
+    if (pFieldText != nullptr)
+    {
+        // The field's text is an editable one; the copy is a plain text and
+        // streams as one.
+        const Qo_String plainTag = pLabel->GetTagName();
+        delete pLabel;
+        pLabel = new CGUIText(*pFieldText);
+        pLabel->SetTagName(plainTag);
+    }
     pItem->SetTextObject(pLabel);
     pLabel->SetText(text);
     pLabel->SetTextXPos(0.0f);
