@@ -18,6 +18,7 @@
 #include "StandardImageID.h"
 #include "ValueRecorder.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -488,6 +489,132 @@ TEST_F(ComboBoxTest, DataPoolEntriesSetTheHeaderOrReplaceTheItems)
     EXPECT_EQ(Header(*pBox), "x");
     EXPECT_TRUE(pBox->SetValue(CGUIValue(5)));
     EXPECT_EQ(Header(*pBox), "5");
+}
+
+TEST_F(ComboBoxTest, AHeaderThatTakesNoFocusOpensTheListOfASearchingComboBoxOnly)
+{
+    struct Case
+    {
+        const char* name;
+        int type;
+        bool focussable;
+        bool opens;
+        // A press on the field's edit begins editing in any case; the list
+        // that opens takes the focus away again.
+        bool edits;
+    };
+    const Case cases[] = {
+        {"searching, not focussable", CGUIComboBox::INPUT_SEARCHED, false, true, false},
+        {"searching, focussable: the click edits", CGUIComboBox::INPUT_SEARCHED, true, false, true},
+        {"inserting, not focussable", CGUIComboBox::INPUT_INSERTED, false, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        CGUIComboBox* pBox = NewComboBox({"a", "b"});
+        pBox->SetInputActionType(c.type);
+        pBox->SetHeaderFocussable(c.focussable);
+        EXPECT_EQ(FieldOf(*pBox)->CanGetFocus(), c.focussable) << c.name;
+        Click(*FieldOf(*pBox));
+        EXPECT_EQ(pBox->IsOpen(), c.opens) << c.name;
+        EXPECT_EQ(FieldOf(*pBox)->GetEdit()->IsFocussed(), c.edits) << c.name;
+        if (c.opens)
+        {
+            Click(*FieldOf(*pBox));
+            EXPECT_FALSE(pBox->IsOpen()) << c.name;
+        }
+        delete pBox;
+    }
+}
+
+TEST_F(ComboBoxTest, ArrowKeysFocusTheSelectedItemAndTheFocusLeavingClosesTheList)
+{
+    CGUIComboBox* pBox = NewComboBox({"a", "b", "c"});
+    auto* pOther = new CGUIButton(Root(), 200, 200, 50, 20, Qo_String("x"), NoCommand(), 0);
+    pBox->SetSelection(1);
+    Click(*ButtonOf(*pBox));
+    ASSERT_TRUE(pBox->IsOpen());
+    ButtonOf(*pBox)->RequestFocus();
+    // Focus moving inside the combo box leaves it open.
+    EXPECT_TRUE(pBox->IsOpen());
+    EXPECT_FALSE(pBox->DoKeyDown(GK_DOWN, 0));
+    EXPECT_EQ(EventHandler()->GetFocussedObject(), pBox->GetItem(1));
+    for (int iKey : {GK_NONE, GK_ACTION, GK_LEFT})
+        EXPECT_FALSE(pBox->DoKeyDown(iKey, 0)) << iKey;
+
+    pOther->RequestFocus();
+    EXPECT_FALSE(pBox->IsOpen());
+    EXPECT_EQ(GeometryOf(pBox), "10,10,100,20");
+    // Closed, the arrows focus nothing.
+    pOther->RequestFocus();
+    EXPECT_FALSE(pBox->DoKeyDown(GK_UP, 0));
+    EXPECT_EQ(EventHandler()->GetFocussedObject(), pOther);
+}
+
+TEST_F(ComboBoxTest, GrayingOutAndDisablingReachTheWholeSubtree)
+{
+    CGUIComboBox* pBox = NewComboBox({"a"});
+    pBox->SetGrayedOut(true);
+    pBox->SetDisabled(true);
+    for (CGUIObject* pPart : std::vector<CGUIObject*>{pBox, pBox->GetComboBoxHeader(), FieldOf(*pBox),
+                                                      FieldOf(*pBox)->GetEdit(), ButtonOf(*pBox), pBox->GetListBox(),
+                                                      pBox->GetItem(0)})
+    {
+        EXPECT_TRUE(pPart->IsGrayedOut()) << ToUtf8(pPart->GetTagName());
+        EXPECT_TRUE(pPart->IsDisabled()) << ToUtf8(pPart->GetTagName());
+    }
+    pBox->SetGrayedOut(false);
+    EXPECT_FALSE(pBox->GetItem(0)->IsGrayedOut());
+    EXPECT_FALSE(ButtonOf(*pBox)->IsGrayedOut());
+}
+
+TEST_F(ComboBoxTest, OperationsThatNeedAMissingPartAreLoggedAndChangeNothing)
+{
+    struct Case
+    {
+        const char* name;
+        bool removeHeader;
+        std::function<void(CGUIComboBox&)> operation;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"AddItem", true, [](CGUIComboBox& b) { EXPECT_FALSE(b.AddItem(Qo_String("x"), true)); },
+         "ERROR: CGUIComboBox::AddItem: The header or the list is not constructed.\n"},
+        {"AddItem of an item", false,
+         [](CGUIComboBox& b) {
+             CGUIListItem item(nullptr, 0, 0, 10, 10, Qo_String("x"), false, 0, 0, 0, 0);
+             EXPECT_FALSE(b.AddItem(&item, true));
+         },
+         "ERROR: CGUIComboBox::AddItem: The header or the list is not constructed.\n"},
+        {"SetSelection", false, [](CGUIComboBox& b) { b.SetSelection(0); },
+         "ERROR: CGUIComboBox::SetSelection: The header or the list is not constructed.\n"},
+        {"Open", true, [](CGUIComboBox& b) { b.Open(); },
+         "ERROR: CGUIComboBox::Open: The header or the list is not constructed.\n"},
+        {"IsOpen", false, [](CGUIComboBox& b) { EXPECT_FALSE(b.IsOpen()); },
+         "ERROR: CGUIComboBox::IsOpen: The list is not constructed.\n"},
+        {"FocusSelectedItem", true, [](CGUIComboBox& b) { EXPECT_FALSE(b.FocusSelectedItem()); },
+         "ERROR: CGUIComboBox::FocusSelectedItem: The header or the list is not constructed.\n"},
+    };
+    for (const Case& c : cases)
+    {
+        CGUIComboBox* pBox = NewComboBox({"a"});
+        CGUIObject* pPart = c.removeHeader ? static_cast<CGUIObject*>(pBox->GetComboBoxHeader())
+                                           : static_cast<CGUIObject*>(pBox->GetListBox());
+        delete pPart;
+        EXPECT_EQ(c.removeHeader ? static_cast<CGUIObject*>(pBox->GetComboBoxHeader())
+                                 : static_cast<CGUIObject*>(pBox->GetListBox()),
+                  nullptr)
+            << c.name;
+        m_Log.lines.clear();
+        c.operation(*pBox);
+        EXPECT_EQ(m_Log.lines, (std::vector<std::string>{c.logged})) << c.name;
+        EXPECT_EQ(pBox->GetSelection(), -1) << c.name;
+        // Closing without parts says nothing.
+        m_Log.lines.clear();
+        if (c.removeHeader)
+            pBox->UpdateHeaderString();
+        EXPECT_TRUE(m_Log.lines.empty()) << c.name;
+        delete pBox;
+    }
 }
 
 TEST_F(ComboBoxTest, TheStreamKeepsEverythingAndOlderVersionsAreRead)
