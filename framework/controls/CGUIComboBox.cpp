@@ -727,38 +727,28 @@ void CGUIComboBox::OnDataPoolEntryChanged(CDataPoolEntry& entry)
 
 // --- state of the subtree --------------------------------------------------------------
 
-template <typename Setter>
-void CGUIComboBox::SetOnSubtree(Setter setter, const bool& bValue)
+void CGUIComboBox::SetOnSubtree(SubtreeSetter_t pSubtreeSetter, FlagSetter_t pFlagSetter, const bool& bValue)
 {
     for (const Qo_TListNode<CGUIObject*>* pNode = GetChildList().GetFirstNode(); pNode != nullptr;
          pNode = pNode->m_pNext)
     {
-        if (pNode->m_Element->IsComposite())
-            setter(*static_cast<CGUICompositeObject*>(pNode->m_Element), bValue);
+        CGUIObject* pChild = pNode->m_Element;
+        if (pChild->IsComposite())
+            (static_cast<CGUICompositeObject*>(pChild)->*pSubtreeSetter)(bValue, bValue);
         else
-            setter(*pNode->m_Element, bValue);
+            (pChild->*pFlagSetter)(bValue);
     }
 }
 
 void CGUIComboBox::SetGrayedOut(const bool& bGrayedOut)
 {
-    struct
-    {
-        void operator()(CGUICompositeObject& o, const bool& b) const { o.SetGrayedOut(b, b); }
-        void operator()(CGUIObject& o, const bool& b) const { o.SetGrayedOut(b); }
-    } setter;
-    SetOnSubtree(setter, bGrayedOut);
+    SetOnSubtree(&CGUICompositeObject::SetGrayedOut, &CGUIObject::SetGrayedOut, bGrayedOut);
     CGUICompositeObject::SetGrayedOut(bGrayedOut);
 }
 
 void CGUIComboBox::SetDisabled(const bool& bDisabled)
 {
-    struct
-    {
-        void operator()(CGUICompositeObject& o, const bool& b) const { o.SetDisabled(b, b); }
-        void operator()(CGUIObject& o, const bool& b) const { o.SetDisabled(b); }
-    } setter;
-    SetOnSubtree(setter, bDisabled);
+    SetOnSubtree(&CGUICompositeObject::SetDisabled, &CGUIObject::SetDisabled, bDisabled);
     CGUICompositeObject::SetDisabled(bDisabled);
 }
 

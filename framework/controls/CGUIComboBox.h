@@ -159,8 +159,11 @@ private:
     float WantedHeight();
     // The header's text as a new item, selected.
     void InsertHeaderText();
-    template <typename Setter>
-    void SetOnSubtree(Setter setter, const bool& bValue);
+    using SubtreeSetter_t = void (CGUICompositeObject::*)(const bool&, const bool&);
+    using FlagSetter_t = void (CGUIObject::*)(const bool&);
+    // The children's subtrees get the value; the combo box's own flag is
+    // left to the caller.
+    void SetOnSubtree(SubtreeSetter_t pSubtreeSetter, FlagSetter_t pFlagSetter, const bool& bValue);
 
     NSmartPtr::SharedPtr<CGUICommand> m_pCommand;
     CGUIComboBoxHeader* m_pHeader;

@@ -617,6 +617,21 @@ TEST_F(ComboBoxTest, OperationsThatNeedAMissingPartAreLoggedAndChangeNothing)
     }
 }
 
+TEST_F(ComboBoxTest, AReadComboBoxShowsTheValueOfItsBindingInItsHeader)
+{
+    const DataPoolResource_t id = CGUIDataPool::AddEntry();
+    CGUIDataPool::Set(id, CGUIValue(Qo_String("bound"), CGUIValue::STRING), 0, 0);
+    CGUIDataPool::DeliverChanges();
+    CGUIDataPool::Register(id, 99);
+    CGUIComboBox box(nullptr, 1, 2, WIDTH, HEIGHT, BUTTON_WIDTH, 99);
+    box.AddItem(Qo_String("a"), true);
+    std::unique_ptr<CGUIObject> pRead(LoadControl(WritePart(box, true)));
+    auto* pBox = dynamic_cast<CGUIComboBox*>(pRead.get());
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(Header(*pBox), "bound");
+    EXPECT_EQ(pBox->GetSelection(), -1);
+}
+
 TEST_F(ComboBoxTest, TheStreamKeepsEverythingAndOlderVersionsAreRead)
 {
     CGUIComboBox box(nullptr, 3, 4, WIDTH, HEIGHT, BUTTON_WIDTH, 77);
