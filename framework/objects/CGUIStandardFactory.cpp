@@ -19,6 +19,8 @@
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
+#include "CGUIComboBox.h"
+#include "CGUIComboBoxHeader.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUICompositeObject.h"
 #include "CGUIConditionalBehaviour.h"
@@ -119,6 +121,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIListBox();
     case GUI_LISTITEM:
         return new CGUIListItem();
+    case GUI_COMBOBOXHEADER:
+        return new CGUIComboBoxHeader();
+    case GUI_COMBOBOX:
+        return new CGUIComboBox();
     case GUI_SCROLLVIEW:
         return new CGUIScrollView();
     case GUI_EDIT:
