@@ -48,6 +48,7 @@
 #include "CGUIObject.h"
 #include "CGUIObjectStateBehaviour.h"
 #include "CGUIObjectVisualsBehaviour.h"
+#include "CGUIProgressBar.h"
 #include "CGUIPlaybackSoundCmd.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIRadioButton.h"
@@ -159,6 +160,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIRepositionCompositeObject();
     case GUI_ICONBUTTON:
         return new CGUIIconButton();
+    case GUI_PROGRESSBAR:
+        return new CGUIProgressBar();
     default:
         return nullptr;
     }
