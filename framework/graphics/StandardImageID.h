@@ -52,6 +52,9 @@ enum StandardImageID
     IMG_STDCTRL_INPUTFIELD_FOCUSSED = -38,
     IMG_STDCTRL_INPUTFIELD_HIGHLIGHTED = -39,
     IMG_STDCTRL_INPUTFIELD_STANDARD = -40,
+    // The keyboard's button looks, which tab buttons take too.
+    IMG_STDCTRL_KEYBOARDBTN_STANDARD = -41,
+    IMG_STDCTRL_KEYBOARDBTN_PRESSED = -44,
     // The progress bar's background and fill.
     IMG_STDCTRL_PROGRESS_H = -50,
     IMG_STDCTRL_PROGRESS_BG = -51,

@@ -65,6 +65,9 @@
 #include "CGUIStartAnimationChainCmd.h"
 #include "CGUIStopAnimationChainCmd.h"
 #include "CGUISwitchResourceSetsCmd.h"
+#include "CGUITabClientArea.h"
+#include "CGUITabContainer.h"
+#include "CGUITabItem.h"
 #include "CGUITabSwitchBehaviour.h"
 #include "CGUIText.h"
 #include "CGUITextField.h"
@@ -108,10 +111,16 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
     case GUI_TABLEVIEW:
     case GUI_OBJECT:
         return new CGUIObject();
+    case GUI_TABCLIENTAREA:
+        return new CGUITabClientArea();
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+    case GUI_TABITEM:
+        return new CGUITabItem();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_TABCONTAINER:
+        return new CGUITabContainer();
     case GUI_TEXTFIELD:
         return new CGUITextField();
     case GUI_INPUTFIELD:
