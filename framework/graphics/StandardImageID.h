@@ -52,6 +52,12 @@ enum StandardImageID
     IMG_STDCTRL_INPUTFIELD_FOCUSSED = -38,
     IMG_STDCTRL_INPUTFIELD_HIGHLIGHTED = -39,
     IMG_STDCTRL_INPUTFIELD_STANDARD = -40,
+    // The keyboard's button looks, which tab buttons take too.
+    IMG_STDCTRL_KEYBOARDBTN_STANDARD = -41,
+    IMG_STDCTRL_KEYBOARDBTN_PRESSED = -44,
+    // The progress bar's background and fill.
+    IMG_STDCTRL_PROGRESS_H = -50,
+    IMG_STDCTRL_PROGRESS_BG = -51,
     // The scroll bar's slider knobs and backgrounds and its arrow buttons.
     IMG_STDCTRL_SCROLLBAR_SLD_V = -52,
     IMG_STDCTRL_SCROLLBAR_BACK_V = -53,

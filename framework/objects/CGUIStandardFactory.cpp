@@ -50,6 +50,7 @@
 #include "CGUIObject.h"
 #include "CGUIObjectStateBehaviour.h"
 #include "CGUIObjectVisualsBehaviour.h"
+#include "CGUIProgressBar.h"
 #include "CGUIPlaybackSoundCmd.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIRadioButton.h"
@@ -66,6 +67,9 @@
 #include "CGUIStartAnimationChainCmd.h"
 #include "CGUIStopAnimationChainCmd.h"
 #include "CGUISwitchResourceSetsCmd.h"
+#include "CGUITabClientArea.h"
+#include "CGUITabContainer.h"
+#include "CGUITabItem.h"
 #include "CGUITabSwitchBehaviour.h"
 #include "CGUIText.h"
 #include "CGUITextField.h"
@@ -109,10 +113,16 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
     case GUI_TABLEVIEW:
     case GUI_OBJECT:
         return new CGUIObject();
+    case GUI_TABCLIENTAREA:
+        return new CGUITabClientArea();
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+    case GUI_TABITEM:
+        return new CGUITabItem();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_TABCONTAINER:
+        return new CGUITabContainer();
     case GUI_TEXTFIELD:
         return new CGUITextField();
     case GUI_INPUTFIELD:
@@ -165,6 +175,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIRepositionCompositeObject();
     case GUI_ICONBUTTON:
         return new CGUIIconButton();
+    case GUI_PROGRESSBAR:
+        return new CGUIProgressBar();
     default:
         return nullptr;
     }

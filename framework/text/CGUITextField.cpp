@@ -96,9 +96,11 @@ void CGUITextField::WriteToStream(const bool& bWriteClassID)
 
 void CGUITextField::ReadFromStream()
 {
+    // Given back before the version check, so that a refused stream leaves
+    // the field holding nothing it could free twice.
+    m_BackgroundImage.Release();
     const uint32_t uiVersion = ReadAndCheckClassVersion(TEXTFIELD_CLASS_VERSION, TEXTFIELD_OLDEST_VERSION);
     CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
-    m_BackgroundImage.Release();
     ImageResource_t image = 0;
     CGUINinePatch ninePatch = m_NinePatch;
     if (uiVersion >= 2)

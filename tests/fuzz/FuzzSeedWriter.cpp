@@ -14,12 +14,15 @@
 #include "CGUILayoutUtils.h"
 #include "CGUILoadDialogCmd.h"
 #include "CGUIObject.h"
+#include "CGUIProgressBar.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIResourceManager.h"
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIStreamWriterBinary.h"
 #include "CGUIStreamWriterXML.h"
+#include "CGUITabContainer.h"
+#include "CGUITabItem.h"
 #include "CGUIToggleBehaviour.h"
 #include "NSmartPtrSharedPtr.h"
 #include "NStartup.h"
@@ -153,6 +156,20 @@ std::unique_ptr<CGUICompositeObject> SampleDialog()
     for (ObjectHandle_t id : {71, 72, 73})
         new CGUIObject(pStack, 0.0f, 0.0f, 25.0f, 25.0f, id);
     pReposition->DoLayout(CGUILayouter::REASON_ALL);
+    return pDialog;
+}
+
+// A dialog of extended controls: an activity bar and a tab container with two pages.
+std::unique_ptr<CGUICompositeObject> ExtendedControlsDialog()
+{
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+    auto* pBar = new CGUIProgressBar(pDialog.get(), 10.0f, 10.0f, 100.0f, 12.0f, 0, 0, 2);
+    pBar->SetLoopMode(CGUIProgressBar::LM_REVERTLOOP_MODE);
+    pBar->SetNinePatchBorders(CGUINinePatch(1, 2, 3, 4));
+    pBar->SetProgressBarType(CGUIProgressBar::PBT_PROGRESSBAR_TYPE_ACTIVITY);
+    auto* pTabs = new CGUITabContainer(pDialog.get(), 10.0f, 40.0f, 300.0f, 150.0f, 3);
+    pTabs->AddTab(new CGUITabItem(0.0f, 0.0f, 10.0f, 10.0f, Qo_String("First"), 4));
+    pTabs->AddTab(new CGUITabItem(0.0f, 0.0f, 10.0f, 10.0f, 0, 5));
     return pDialog;
 }
 
@@ -350,6 +367,10 @@ int main(int argc, char** argv)
     std::unique_ptr<CGUICompositeObject> pDialog = SampleDialog();
     WriteFile(root / "CGUIStreamReaderXML" / "sample_dialog.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
     WriteFile(root / "CGUIStreamReaderBinary" / "sample_dialog.bin", DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
+    pDialog = ExtendedControlsDialog();
+    WriteFile(root / "CGUIStreamReaderXML" / "extended_controls.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
+    WriteFile(root / "CGUIStreamReaderBinary" / "extended_controls.bin",
+              DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
     pDialog.reset();
 
     WriteResourceLists<CGUIStreamWriterXML>(root / "CGUIResourceManager", ".xml");

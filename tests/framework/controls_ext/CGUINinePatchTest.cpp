@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CGUINinePatch.h"
+#include "CGUIStreamReaderBinary.h"
+#include "CGUIStreamWriterBinary.h"
 #include "CGUIStreamingException.h"
 #include "PartStream.h"
 
@@ -47,6 +49,31 @@ TEST(NinePatchTest, TheBordersStreamInTheirBlockAndABrokenBlockChangesNothing)
         kept.borders = CGUINinePatch(9, 9, 9, 9);
         EXPECT_THROW(ReadPart(kept, c.text), CGUIStreamingException) << c.name;
         EXPECT_EQ(kept.borders, CGUINinePatch(9, 9, 9, 9)) << c.name;
+    }
+}
+
+TEST(NinePatchTest, TheBordersRoundTripThroughTheBinaryStream)
+{
+    // Values that need all four bytes of a UInt, in both byte orders.
+    const CGUINinePatch borders(0u, 1u, 0x10203u, 0xFFFFFFFFu);
+    for (int iEndianness : {0, 1})
+    {
+        COutputFile output;
+        CGUIStreamWriterBinary writer;
+        writer.SetStreamingFile(output.Get());
+        ASSERT_TRUE(writer.SetEndianness(iEndianness));
+        writer.WriteStreamingFileHeader(1);
+        borders.WriteToStream();
+        const std::string bytes = output.Text();
+
+        CInputFile input(bytes);
+        CGUIStreamReaderBinary reader;
+        reader.SetStreamingFile(input.Get());
+        ASSERT_EQ(reader.ReadStreamingFileHeader(), 1) << iEndianness;
+        CGUINinePatch read;
+        read.ReadFromStream();
+        reader.ClearStreamingFile();
+        EXPECT_EQ(read, borders) << iEndianness;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "CGUIEdit.h"
 #include "CGUIEditableText.h"
 #include "CGUIInputField.h"
+#include "CGUIProgressBar.h"
 #include "CGUIRadioButton.h"
 #include "CGUIRadioButtonGroup.h"
 #include "CGUICompositeBehaviour.h"
@@ -30,6 +31,9 @@
 #include "CGUIScrollBar.h"
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUISlider.h"
+#include "CGUITabClientArea.h"
+#include "CGUITabContainer.h"
+#include "CGUITabItem.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUIFactoryManagerTestSupport.h"
 #include "FixedWidthFntWrap.h"
@@ -189,7 +193,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
     std::vector<Case> cases = {
         {-22, object, none, none, none},
         {-21, typeid(CGUICompositeObject).name(), none, none, none},
-        {-1, none, typeid(CGUILayouterAnchor).name(), typeid(CGUIMultiCmdBehaviour).name(), typeid(CGUIQuitCmd).name(), typeid(CGUIEditableText).name()},
+        {-1, typeid(CGUIProgressBar).name(), typeid(CGUILayouterAnchor).name(), typeid(CGUIMultiCmdBehaviour).name(), typeid(CGUIQuitCmd).name(), typeid(CGUIEditableText).name()},
         {-4, typeid(CGUIScrollBar).name(), typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), typeid(CGUITransitionCmd).name()},
         {-3, typeid(CGUIRepositionCompositeObject).name(), typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), typeid(CGUIPlaybackSoundCmd).name()},
         {-5, none, typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), typeid(CGUISetObjectStateCmd).name()},
@@ -213,6 +217,9 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-14, typeid(CGUIRadioButton).name(), none, none, none},
         {-13, typeid(CGUIBaseTextField).name(), none, none, typeid(CGUISetDataPoolCmd).name()},
         {-8, typeid(CGUIBaseInputField).name(), none, typeid(CGUITabSwitchBehaviour).name(), typeid(CGUISwitchResourceSetsCmd).name()},
+        {-51, typeid(CGUITabContainer).name(), none, none, none},
+        {-53, typeid(CGUITabItem).name(), none, none, none},
+        {-67, typeid(CGUITabClientArea).name(), none, none, none},
         {-87, none, none, none, none},
         {0, none, none, none, none},
         {10002, none, none, none, none},

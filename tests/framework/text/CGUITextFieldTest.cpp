@@ -137,6 +137,9 @@ TEST_F(TextFieldTest, TheBlockFollowsTheBaseBlockAndOlderOnesPutTheImageFirst)
 
     // A newer version is refused; a failed read holds no image.
     EXPECT_THROW(ReadPart(*pField, Value("ClassVersion", "3")), CGUIStreamingException);
+    EXPECT_EQ(pField->GetBackgroundImage(), 0) << "given back before the version check";
+    EXPECT_EQ(Requests(OTHER_IMAGE), 0);
+    pField->SetBackgroundImage(OTHER_IMAGE);
     EXPECT_THROW(ReadPart(*pField, Value("ClassVersion", "1") + Value("BackgroundImage", "7")), CGUIStreamingException);
     EXPECT_EQ(pField->GetBackgroundImage(), 0);
     EXPECT_EQ(Requests(OTHER_IMAGE), 0);
