@@ -262,11 +262,7 @@ void CGUIMultiLineEdit::InsertText(const Qo_String& text)
     m_uiFirstLine = m_uiCurrentLine;
     m_uiLastLine = m_uiCurrentLine;
     CGUIEditableText* pLast = CurrentLine();
-    const unsigned uiJoin = pLast->GetEditText().GetLength();
-    pLast->SetCursor(pLast->GetLastPosition().uiColumn, pLast->GetLastPosition().uiLine);
-    pLast->InsertText(rest);
-    const Position_t join = pLast->GetColumnLineOfTextIndex(uiJoin);
-    pLast->SetCursor(join.uiColumn, join.uiLine);
+    AppendAtJoin(*pLast, rest);
     m_pTextContainer->StackLinesFrom(uiSplitLine);
     ScrollToCursor();
     StartBlink();
@@ -344,11 +340,7 @@ void CGUIMultiLineEdit::DeleteSelection()
         pLast->DeleteSelection();
         const Qo_String rest = pLast->GetEditText();
         pFirst->DeleteSelection();
-        const unsigned uiJoin = pFirst->GetEditText().GetLength();
-        pFirst->SetCursor(pFirst->GetLastPosition().uiColumn, pFirst->GetLastPosition().uiLine);
-        pFirst->InsertText(rest);
-        const Position_t join = pFirst->GetColumnLineOfTextIndex(uiJoin);
-        pFirst->SetCursor(join.uiColumn, join.uiLine);
+        AppendAtJoin(*pFirst, rest);
         for (unsigned i = m_uiFirstLine; i < m_uiLastLine; ++i)
             m_pTextContainer->DeleteLine(m_uiFirstLine + 1);
         m_uiLastLine = m_uiFirstLine;
@@ -356,6 +348,16 @@ void CGUIMultiLineEdit::DeleteSelection()
     }
     RestackAfterCurrent();
     InvalidateArea();
+}
+
+void CGUIMultiLineEdit::AppendAtJoin(CGUIEditableText& line, const Qo_String& text)
+{
+    const unsigned uiJoin = line.GetEditText().GetLength();
+    const Position_t end = line.GetLastPosition();
+    line.SetCursor(end.uiColumn, end.uiLine);
+    line.InsertText(text);
+    const Position_t join = line.GetColumnLineOfTextIndex(uiJoin);
+    line.SetCursor(join.uiColumn, join.uiLine);
 }
 
 void CGUIMultiLineEdit::SelectInLine(CGUIEditableText& line, const Position_t& from, const Position_t& to)
@@ -750,11 +752,7 @@ void CGUIMultiLineEdit::DeleteBackward()
         else if (m_uiCurrentLine > 0)
         {
             CGUIEditableText* pAbove = GetLine(m_uiCurrentLine - 1);
-            const unsigned uiJoin = pAbove->GetEditText().GetLength();
-            pAbove->SetCursor(pAbove->GetLastPosition().uiColumn, pAbove->GetLastPosition().uiLine);
-            pAbove->InsertText(pLine->GetEditText());
-            const Position_t join = pAbove->GetColumnLineOfTextIndex(uiJoin);
-            pAbove->SetCursor(join.uiColumn, join.uiLine);
+            AppendAtJoin(*pAbove, pLine->GetEditText());
             m_pTextContainer->DeleteLine(m_uiCurrentLine);
             --m_uiCurrentLine;
             m_uiFirstLine = m_uiCurrentLine;
@@ -787,10 +785,7 @@ void CGUIMultiLineEdit::DeleteForward()
         else if (m_uiCurrentLine + 1 < GetLineCount())
         {
             CGUIEditableText* pBelow = GetLine(m_uiCurrentLine + 1);
-            const unsigned uiJoin = pLine->GetEditText().GetLength();
-            pLine->InsertText(pBelow->GetEditText());
-            const Position_t join = pLine->GetColumnLineOfTextIndex(uiJoin);
-            pLine->SetCursor(join.uiColumn, join.uiLine);
+            AppendAtJoin(*pLine, pBelow->GetEditText());
             m_pTextContainer->DeleteLine(m_uiCurrentLine + 1);
         }
     }

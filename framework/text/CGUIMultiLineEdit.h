@@ -126,6 +126,8 @@ class CGUIMultiLineEdit : public CGUIScrollView
     void ExtendSelectionTo(unsigned uiLine, const Position_t& position);
     // The line's selection from one position to the other; the cursor at
     // the second.
+    // The text goes to the line's end; the cursor stands where it joins.
+    static void AppendAtJoin(CGUIEditableText& line, const Qo_String& text);
     static void SelectInLine(CGUIEditableText& line, const Position_t& from, const Position_t& to);
     // The line's caret nearest to a point of the text container.
     Position_t PositionAt(unsigned uiLine, float fX, float fY) const;
