@@ -65,7 +65,8 @@ CGUIEditableText::CGUIEditableText(const CGUIEditableText& other)
     : CGUIText(other), m_CaretPositions(other.m_CaretPositions), m_uiCursor(other.m_uiCursor),
       m_uiSelectionStart(other.m_uiSelectionStart), m_uiSelectionEnd(other.m_uiSelectionEnd),
       m_fCursorWidth(other.m_fCursorWidth), m_bCursorVisible(other.m_bCursorVisible),
-      m_bPasswordMode(other.m_bPasswordMode), m_PasswordCharacter(other.m_PasswordCharacter)
+      m_bPasswordMode(other.m_bPasswordMode), m_RealText(other.m_RealText),
+      m_PasswordCharacter(other.m_PasswordCharacter)
 {
     SetColorEntry(SELECTION_COLOR, false, other.GetColor(SELECTION_COLOR), 0);
     m_fLineDistance = other.m_fLineDistance;
@@ -373,24 +374,49 @@ void CGUIEditableText::SetText(const Qo_String& text)
         const Qo_String shown = GetText();
         CGUIText::SetText(shown);
     }
-    if (text == GetText())
+    // In password mode the typed text is compared: the shown one is only
+    // its password characters.
+    if (text == GetEditText())
         return;
+    Empty();
+    InsertText(text);
+    UpdateWidth();
+    UpdateHeight();
+}
+
+void CGUIEditableText::Empty()
+{
     m_CaretPositions.assign(1, 0.0f);
     if (!m_bSingleLine)
         m_Lines.assign(1, ExtendedString_t());
     CGUIText::SetText(Qo_String());
+    m_RealText = Qo_String();
     m_uiCursor = 0;
     m_uiSelectionStart = 0;
     m_uiSelectionEnd = 0;
-    InsertText(text);
+}
+
+void CGUIEditableText::SetPasswordMode(bool bOn)
+{
+    if (bOn == m_bPasswordMode)
+        return;
+    const Qo_String typed = GetEditText();
+    Empty();
+    m_bPasswordMode = bOn;
+    InsertText(typed);
     UpdateWidth();
     UpdateHeight();
 }
 
 void CGUIEditableText::SetTextID(int iTextID)
 {
+    // The table's text is what is typed now.
+    const bool bPasswordMode = m_bPasswordMode;
+    m_bPasswordMode = false;
+    m_RealText = Qo_String();
     CGUIText::SetTextID(iTextID);
     MeasureAll();
+    SetPasswordMode(bPasswordMode);
 }
 
 void CGUIEditableText::SetFont(FontResource_t id)
@@ -435,7 +461,7 @@ void CGUIEditableText::PrepareText()
 
 Qo_String CGUIEditableText::GetEditText()
 {
-    return GetText();
+    return m_bPasswordMode ? m_RealText : GetText();
 }
 
 Qo_String CGUIEditableText::GetLine(unsigned uiLine)
@@ -449,6 +475,21 @@ void CGUIEditableText::InsertText(const Qo_String& text)
 {
     if (text.IsEmpty())
         return;
+    if (!m_bPasswordMode)
+    {
+        InsertShown(text);
+        return;
+    }
+    const unsigned uiIndex = std::min(TextIndexOfCaret(m_uiCursor), m_RealText.GetLength());
+    m_RealText = Left(m_RealText, uiIndex) + text + From(m_RealText, uiIndex);
+    Qo_String shown;
+    for (unsigned i = 0; i < text.GetLength(); ++i)
+        shown += m_PasswordCharacter;
+    InsertShown(shown);
+}
+
+void CGUIEditableText::InsertShown(const Qo_String& text)
+{
     ApplyFontSettings();
     if (!m_bSingleLine)
     {
@@ -496,6 +537,13 @@ void CGUIEditableText::DeleteRange(unsigned uiFrom, unsigned uiTo)
     const Qo_String shown = GetText();
     if (shown.IsEmpty() || uiFrom >= uiTo || uiTo > LastCaret())
         return;
+    if (m_bPasswordMode)
+    {
+        // The typed text loses what its password characters lose.
+        const unsigned uiFromIndex = TextIndexOfCaret(uiFrom);
+        const unsigned uiToIndex = TextIndexOfCaret(uiTo);
+        m_RealText = Left(m_RealText, uiFromIndex) + From(m_RealText, uiToIndex);
+    }
     if (!m_bSingleLine)
     {
         DeleteFromLines(uiFrom, uiTo);
@@ -731,8 +779,25 @@ void CGUIEditableText::DoDraw()
 void CGUIEditableText::WriteToStream(const bool& bWriteClassID)
 {
     WriteClassHeader(bWriteClassID, "TextTypeID", TT_EDITABLE_TEXT, EDITABLE_TEXT_CLASS_VERSION);
-    CGUIText::WriteToStream(false);
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    if (m_bPasswordMode)
+    {
+        // The text block holds what was typed, for a copy or a dialog file;
+        // a dump of the running state keeps the secret out.
+        const Qo_String shown = GetText();
+        CGUIText::SetText(pWriter->IsRunTimeExport() ? Qo_String() : m_RealText);
+        struct RestoreShown
+        {
+            CGUIEditableText& text;
+            const Qo_String& shown;
+            ~RestoreShown() { text.CGUIText::SetText(shown); }
+        } restore{*this, shown};
+        CGUIText::WriteToStream(false);
+    }
+    else
+    {
+        CGUIText::WriteToStream(false);
+    }
     pWriter->WriteCommentTag("GUIEditableText");
     pWriter->WriteFloat(m_fCursorWidth, "CursorWidth");
     pWriter->WriteColor(GetColorOrProperty(SELECTION_COLOR), "SelectionColor");
@@ -775,8 +840,16 @@ void CGUIEditableText::ReadFromStream()
     SetColorOrProperty(SELECTION_COLOR, selection);
     SetRotation(0);
     m_PasswordCharacter = passwordCharacter.GetLength() > 1 ? passwordCharacter.GetSubString(0, 1) : passwordCharacter;
-    m_bPasswordMode = bPasswordMode;
+    // Without a character of its own every typed character would vanish
+    // from the shown text, and the carets could not follow the typing.
+    if (m_PasswordCharacter.IsEmpty())
+        m_PasswordCharacter = Qo_String("*");
+    // The block holds the typed text; the mode turns it into password
+    // characters.
+    m_bPasswordMode = false;
+    m_RealText = Qo_String();
     // The block may bring another font or a text of the localisation
     // table, which the text setter does not measure.
     MeasureAll();
+    SetPasswordMode(bPasswordMode);
 }

@@ -26,9 +26,12 @@ class CGUIObject;
 // A multi-line text is one paragraph that the text wraps itself into lines
 // of its text width while it is edited; its string is the concatenation of
 // its lines. A single-line text has one line, as wide as its characters.
-// The password mode and right-to-left carets are not part of it yet (a
-// single-line text whose display string comes out of shaping with another
-// length than was typed is measured anew from its start).
+// In password mode the text shows one password character per typed
+// character and keeps what was typed apart; the streams get the typed text,
+// except a run-time export, which gets an empty one. Right-to-left carets
+// are not part of it yet (a single-line text whose display string comes out
+// of shaping with another length than was typed is measured anew from its
+// start).
 class CGUIEditableText : public CGUIText
 {
   public:
@@ -74,7 +77,8 @@ class CGUIEditableText : public CGUIText
 
     // --- new virtual operation ---------------------------------------------
 
-    // The text as it was typed.
+    // The text as it was typed: in password mode the text behind the
+    // password characters.
     virtual Qo_String GetEditText();
     // A multi-line text keeps the lines it wrapped itself and only measures
     // them; a single-line text lays out as every text does.
@@ -137,8 +141,20 @@ class CGUIEditableText : public CGUIText
     void SetSelectionColor(Qo_UInt32 uiColor);
     const std::vector<float>& GetCaretPositions() const { return m_CaretPositions; }
 
+    // --- password mode -----------------------------------------------------
+
+    // The shown text is typed anew, as password characters or back as the
+    // text behind them; cursor and selection go to its end.
+    void SetPasswordMode(bool bOn);
+    bool IsPasswordMode() const { return m_bPasswordMode; }
+    const Qo_String& GetPasswordCharacter() const { return m_PasswordCharacter; }
+
   private:
     void Setup(bool bMultiLine, float fWidth);
+    // No character, one caret, one empty line of a multi-line text.
+    void Empty();
+    // The characters as they are shown.
+    void InsertShown(const Qo_String& text);
     // Every caret from the start of the text (a multi-line text wrapped
     // anew); cursor and selection go to the start.
     void MeasureAll();
@@ -184,8 +200,9 @@ class CGUIEditableText : public CGUIText
     unsigned m_uiSelectionEnd;
     float m_fCursorWidth;
     bool m_bCursorVisible;
-    // Kept as streamed; the mode itself is not applied yet.
     bool m_bPasswordMode;
+    // What was typed in password mode; empty otherwise.
+    Qo_String m_RealText;
     Qo_String m_PasswordCharacter;
 };
 

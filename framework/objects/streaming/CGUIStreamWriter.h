@@ -118,8 +118,15 @@ public:
         WritePluginPart(pText, "GUIText", "TextTypeID");
     }
 
+    // A writer that dumps the running state (a remote reply, an export of
+    // the shown objects) rather than a design: what the user typed in
+    // password mode stays out of it.
+    void SetRunTimeExport(bool bRunTimeExport) { m_bRunTimeExport = bRunTimeExport; }
+    bool IsRunTimeExport() const { return m_bRunTimeExport; }
+
 protected:
     Qo_File* m_pStreamingFile = nullptr;
+    bool m_bRunTimeExport = false;
     int m_FileType;
     int m_Endianness;
     int m_Alignment;

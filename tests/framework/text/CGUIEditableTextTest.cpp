@@ -331,7 +331,10 @@ TEST_F(EditableTextTest, TheBlockFollowsTheTextBlockAndOlderOnesPrecedeIt)
     {
         CGUIEditableText text(nullptr, Qo_String(), 0, 0, 0, false);
         ReadPart(text, c.body);
-        EXPECT_EQ(ToUtf8(text.GetText()), "xyz") << c.name;
+        // The block holds the typed text; the mode shows it as password
+        // characters.
+        EXPECT_EQ(ToUtf8(text.GetText()), "###") << c.name;
+        EXPECT_EQ(ToUtf8(text.GetEditText()), "xyz") << c.name;
         EXPECT_EQ(CaretsOf(text), "0,10,20,30") << c.name;
         EXPECT_FLOAT_EQ(text.GetCursorWidth(), 2.0f) << c.name;
         EXPECT_EQ(text.GetColor(CGUIEditableText::SELECTION_COLOR), 0xFF00FF00u) << c.name;
@@ -340,6 +343,7 @@ TEST_F(EditableTextTest, TheBlockFollowsTheTextBlockAndOlderOnesPrecedeIt)
         const std::string written = WritePart(text, false);
         EXPECT_EQ(ElementOf(written, "PasswordCharacter"), "#") << c.name;
         EXPECT_EQ(ElementOf(written, "PasswordMode"), "true") << c.name;
+        EXPECT_EQ(ElementOf(written, "Text"), "xyz") << c.name;
     }
     EXPECT_TRUE(m_Log.lines.empty());
 
