@@ -3,11 +3,13 @@
 #include "AnimationAttributeManager.h"
 #include "AttributeNotFound.h"
 #include "AttributeObserver.h"
+#include "AttributeProvider.h"
 #include "AttributeRepetitionManager.h"
 #include "AttributeRowModel.h"
 #include "AttributeValueManager.h"
 #include "BehaviourAttributeManager.h"
 #include "CGUI.h"
+#include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
 #include "CGUILocalisationHandler.h"
@@ -15,12 +17,14 @@
 #include "CGUITrace.h"
 #include "CommandAttributeManager.h"
 #include "ControlAttributeManager.h"
+#include "EditorStreamReader.h"
 #include "EditorStreamWriter.h"
 #include "EnumValueManager.h"
 #include "HelpLinkMap.h"
 #include "IDManager.h"
 #include "InvalidTypeException.h"
 #include "LayouterAttributeManager.h"
+#include "MessageBoxCmd.h"
 #include "MappingNotAvailableException.h"
 #include "MyGUI.h"
 #include "NoMoreAttributesException.h"
@@ -34,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <typeinfo>
 
 namespace
@@ -43,6 +48,15 @@ constexpr int TEXT_TITLE = 230;
 constexpr int TEXT_TAG_HEADER = 231;
 constexpr int TEXT_VALUE_HEADER = 232;
 constexpr int TEXT_COUNT_SUFFIX = 233;
+constexpr int TEXT_NOT_A_FLOAT = 234;
+constexpr int TEXT_NOT_AN_INTEGER = 235;
+constexpr int TEXT_NOT_AN_UNSIGNED = 236;
+constexpr int TEXT_REFUSED_TITLE = 750;
+constexpr int TEXT_NO_OBJECT_ID_TITLE = 769;
+constexpr int TEXT_NO_OBJECT_ID = 770;
+constexpr int TEXT_OK_BUTTON = 6;
+constexpr Qo_Int32 ICON_WARNING = 521;
+constexpr Qo_Int32 ICON_ERROR = 522;
 
 void LogError(const Qo_String& message)
 {
@@ -144,6 +158,19 @@ Qo_String EnumValueOrText(const qev::EnumValueManager& enums, const Qo_String& k
     {
         return text;
     }
+}
+
+void QueueMessageBox(Qo_Int32 iIcon, int titleID, const Qo_String& message)
+{
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(
+        new qev::MessageBoxCmd(iIcon, LocalText(titleID), message, LocalText(TEXT_OK_BUTTON),
+                               NSmartPtr::SharedPtr<CGUICommand>())));
+}
+
+Qo_String RangeMessage(int textID, long long minimum, long long maximum)
+{
+    return LocalText(textID) + " Min: " + Qo_String(std::to_string(minimum).c_str()) + " Max: " +
+           Qo_String(std::to_string(maximum).c_str());
 }
 
 // Sets the mode for one write of the object and puts it back to idle however
@@ -577,11 +604,6 @@ void qev::AttributeManager::RestoreExpandStates()
     }
 }
 
-void qev::AttributeManager::MarkRepetitions()
-{
-    // The markers of repeated groups come with the repetition commands.
-}
-
 // --- look-ups ----------------------------------------------------------------
 
 const qev::AttributeRecord& qev::AttributeManager::GetAttributeByIndex(int row) const
@@ -697,4 +719,433 @@ qev::AttributeIndex qev::AttributeManager::IndexAt(unsigned position) const
 bool qev::AttributeManager::IsClosingTag(const Qo_String& tag)
 {
     return !tag.IsEmpty() && tag.GetBuffer()[0] == u'/';
+}
+
+// --- changes -----------------------------------------------------------------
+
+void qev::AttributeManager::ChangeAttribute(const AttributeIndex& index, const Qo_String& value)
+{
+    if (m_SetMode != SET_MODE_IDLE)
+        return;
+    if (index.position >= m_Records.size())
+    {
+        LogError(Qo_String("AttributeManager::ChangeAttribute: Trying to change index of non-existent attribute.\n"));
+        return;
+    }
+    AttributeRecord& record = m_Records[index.position];
+    if (record.tag != index.tag)
+    {
+        LogError(Qo_String("AttributeManager::ChangeAttribute: XML tags do not match. Expected '") + record.tag +
+                 "', got '" + index.tag + "'.\n");
+        return;
+    }
+    switch (index.type)
+    {
+    case ATTRIBUTE_BYTE:
+    case ATTRIBUTE_UBYTE:
+    case ATTRIBUTE_SHORT:
+    case ATTRIBUTE_USHORT:
+    {
+        int minimum = index.type == ATTRIBUTE_BYTE ? -128 : index.type == ATTRIBUTE_SHORT ? -32768 : 0;
+        int maximum = index.type == ATTRIBUTE_BYTE    ? 127
+                      : index.type == ATTRIBUTE_UBYTE ? 255
+                      : index.type == ATTRIBUTE_SHORT ? 32767
+                                                      : 65535;
+        GetAttributeValueManager()->GetLimits(GetEnclosingGroup(index.position), index.tag, minimum, maximum);
+        int number = 0;
+        if (!value.ToInt(number) || number < minimum || number > maximum)
+            RefuseValue(record, index, RangeMessage(TEXT_NOT_AN_INTEGER, minimum, maximum));
+        else
+            StoreValue(record, index, Qo_String(number));
+        return;
+    }
+    case ATTRIBUTE_INT:
+    {
+        const struct
+        {
+            const char* tag;
+            ExtensionAttributeManager* pManager;
+        } classTags[] = {{"CommandClassID", m_pCommandAttributeManager.get()},
+                         {"LayouterClassID", m_pLayouterAttributeManager.get()},
+                         {"BehaviourClassID", m_pBehaviourAttributeManager.get()},
+                         {"AnimationClassID", m_pAnimationAttributeManager.get()},
+                         {"TextTypeID", m_pTextAttributeManager.get()}};
+        if (index.tag == Qo_String("AdditionalCmdCount"))
+        {
+            AddAdditionalCommand(index, value);
+            return;
+        }
+        if (index.tag == Qo_String("NumberOfBehaviours"))
+        {
+            AddAdditionalBehaviour(index, value);
+            return;
+        }
+        for (const auto& classTag : classTags)
+        {
+            if (index.tag == Qo_String(classTag.tag))
+            {
+                ChangeExtensionAttributes(index, value, classTag.pManager);
+                return;
+            }
+        }
+        int number = 0;
+        if (!value.ToInt(number))
+        {
+            RefuseValue(record, index, LocalText(TEXT_NOT_AN_INTEGER));
+            return;
+        }
+        StoreValue(record, index, Qo_String(number));
+        // The resource type decides which attributes follow it.
+        if (index.tag == Qo_String("ResourceType"))
+            m_bRefreshNeeded = true;
+        return;
+    }
+    case ATTRIBUTE_UINT:
+    {
+        unsigned number = 0;
+        if (!value.ToUInt(number))
+            RefuseValue(record, index, RangeMessage(TEXT_NOT_AN_UNSIGNED, 0, 4294967295LL));
+        else
+            StoreValue(record, index, Qo_String(number));
+        return;
+    }
+    case ATTRIBUTE_FLOAT:
+    {
+        float number = 0.0f;
+        if (!value.ToFloat(number))
+            RefuseValue(record, index, LocalText(TEXT_NOT_A_FLOAT));
+        else
+            StoreValue(record, index, Qo_String(number, 6));
+        return;
+    }
+    case ATTRIBUTE_TEXT_ID:
+        ChangeTextID(index, value);
+        return;
+    default:
+        // Colours too: the display text names a property where the value is
+        // a property number.
+        StoreValue(record, index, value);
+        return;
+    }
+}
+
+void qev::AttributeManager::StoreValue(AttributeRecord& record, const AttributeIndex& index, const Qo_String& value)
+{
+    record.value = value;
+    if (record.index >= 0)
+        ShowValue(static_cast<unsigned>(record.index), record.value, record.type, index);
+}
+
+void qev::AttributeManager::RefuseValue(const AttributeRecord& record, const AttributeIndex& index,
+                                        const Qo_String& message)
+{
+    if (record.index >= 0)
+        ShowValue(static_cast<unsigned>(record.index), record.value, record.type, index);
+    QueueMessageBox(ICON_ERROR, TEXT_REFUSED_TITLE, message);
+}
+
+void qev::AttributeManager::UpdateObject(bool bRecordUndo)
+{
+    if (m_pObject == nullptr || m_SetMode == SET_MODE_ADD)
+        return;
+    m_pObject->InvalidateArea();
+    {
+        AttributeProvider provider(m_Records);
+        EditorStreamReader reader(&provider);
+        try
+        {
+            m_pObject->ReadFromStream();
+        }
+        catch (const InvalidTypeException& e)
+        {
+            LogError(Qo_String("AttributeManager::UpdateObject: Caught exception. Expected type ") +
+                     Qo_String(static_cast<int>(e.GetExpectedType())) + " but found type " +
+                     Qo_String(static_cast<int>(e.GetFoundType())) + ". Additional information: " +
+                     e.GetInformation() + ".\n");
+        }
+        catch (const NoMoreAttributesException&)
+        {
+            LogError(Qo_String("AttributeManager::UpdateObject: Tried to read object attributes past the end of the "
+                               "list.\n"));
+        }
+    }
+    // The undo step of the change is recorded once the undo history keeps
+    // actions.
+    (void)bRecordUndo;
+    const std::vector<AttributeObserver*> observers = m_Observers;
+    for (AttributeObserver* pObserver : observers)
+        pObserver->OnAttributeChanged(m_pObject);
+}
+
+bool qev::AttributeManager::SetNeighboursOverridden(bool bOn)
+{
+    if (m_pObject == nullptr)
+        return false;
+    const bool bAnySet = m_pObject->GetNeighborRight() != 0 || m_pObject->GetNeighborLeft() != 0 ||
+                         m_pObject->GetNeighborTop() != 0 || m_pObject->GetNeighborBottom() != 0;
+    if (bOn)
+    {
+        if (bAnySet)
+            return false;
+        if (m_pObject->GetObjectID() == 0)
+        {
+            QueueMessageBox(ICON_WARNING, TEXT_NO_OBJECT_ID_TITLE, LocalText(TEXT_NO_OBJECT_ID));
+            return false;
+        }
+        // Any neighbour makes the object write all four.
+        m_pObject->SetNeighborTop(m_pObject->GetObjectID());
+    }
+    else if (bAnySet)
+    {
+        m_pObject->SetNeighborRight(0);
+        m_pObject->SetNeighborLeft(0);
+        m_pObject->SetNeighborTop(0);
+        m_pObject->SetNeighborBottom(0);
+    }
+    StoreExpandStates();
+    m_bRefreshNeeded = true;
+    return true;
+}
+
+void qev::AttributeManager::ChangeExtensionAttributes(const AttributeIndex& /*index*/, const Qo_String& /*value*/,
+                                                      ExtensionAttributeManager* /*pManager*/)
+{
+}
+
+void qev::AttributeManager::AddAdditionalCommand(const AttributeIndex& /*index*/, const Qo_String& /*value*/) {}
+
+void qev::AttributeManager::AddAdditionalBehaviour(const AttributeIndex& /*index*/, const Qo_String& /*value*/) {}
+
+void qev::AttributeManager::ChangeTextID(const AttributeIndex& /*index*/, const Qo_String& /*value*/) {}
+
+// --- repeated groups ---------------------------------------------------------
+
+bool qev::AttributeManager::GetRepetitionEnd(unsigned& position) const
+{
+    if (position >= m_Records.size())
+    {
+        LogError(Qo_String("AttributeManager::CheckAttributes: Index out of range.\n"));
+        return false;
+    }
+    const AttributeRecord& count = m_Records[position];
+    if (count.type != ATTRIBUTE_INT)
+    {
+        LogError(Qo_String("AttributeManager::GetRepetitionEnd: The count attribute is not an integer value. XML tag "
+                           "is '") +
+                 count.tag + "'.\n");
+        return false;
+    }
+    const AttributeRepetitionManager& repetitions = *GetRepetitionManager();
+    if (!repetitions.Contains(count.tag))
+    {
+        LogError(Qo_String("AttributeManager::GetRepetitionEnd: Expected a repetition count XML tag but found '") +
+                 count.tag + "'.\n");
+        return false;
+    }
+    int n = 0;
+    count.value.ToInt(n);
+    const AttributeVector& preamble = repetitions.GetPreamble(count.tag);
+    const AttributeVector& entry = repetitions.GetAttributes(count.tag);
+    ++position;
+    if (!CheckAttributes(position, preamble))
+        return false;
+    position += static_cast<unsigned>(preamble.size());
+    for (int i = 0; i < n; ++i)
+    {
+        if (!CheckAttributes(position, entry))
+            return false;
+        position += static_cast<unsigned>(entry.size());
+    }
+    return true;
+}
+
+int qev::AttributeManager::FindCountAttribute(const AttributeIndex& index) const
+{
+    if (m_Records.empty())
+        return -1;
+    const AttributeRepetitionManager& repetitions = *GetRepetitionManager();
+    for (int position = static_cast<int>(std::min<size_t>(index.position, m_Records.size() - 1)); position >= 0;
+         --position)
+    {
+        const AttributeRecord& record = m_Records[static_cast<unsigned>(position)];
+        if (record.type == ATTRIBUTE_INT && repetitions.Contains(record.tag))
+            return position;
+    }
+    return -1;
+}
+
+void qev::AttributeManager::MarkRepetitions()
+{
+    const AttributeRepetitionManager& repetitions = *GetRepetitionManager();
+    unsigned position = 0;
+    while (position < m_Records.size())
+    {
+        const AttributeRecord& count = m_Records[position];
+        int n = 0;
+        if (count.type != ATTRIBUTE_INT || count.index < 0 || !repetitions.Contains(count.tag) ||
+            !count.value.ToInt(n) || n == 0)
+        {
+            ++position;
+            continue;
+        }
+        const AttributeVector& preamble = repetitions.GetPreamble(count.tag);
+        const AttributeVector& entry = repetitions.GetAttributes(count.tag);
+        if (!CheckAttributes(position + 1, preamble))
+        {
+            ++position;
+            continue;
+        }
+        unsigned entryStart = position + 1 + static_cast<unsigned>(preamble.size());
+        for (int i = 0; i < n; ++i)
+        {
+            // An entry that is not what the group promises makes every later
+            // marker doubtful.
+            if (!CheckAttributes(entryStart, entry))
+                return;
+            const char* pMarker = n == 1 ? "-" : i == 0 ? "v" : i == n - 1 ? "^" : "o";
+            const AttributeRecord& first = m_Records[entryStart];
+            if (first.index >= 0)
+                m_pModel->SetItem(static_cast<unsigned>(first.index), COLUMN_REPETITION,
+                                  AttributeRowModel::Cell_t{CGUIValue(Qo_String(pMarker), CGUIValue::STRING), true,
+                                                            true});
+            entryStart += static_cast<unsigned>(entry.size());
+        }
+        position = entryStart;
+    }
+}
+
+bool qev::AttributeManager::WalkRun(unsigned& position, const AttributeVector& run, const char* pWhere,
+                                    const char* pRunLabel) const
+{
+    for (const AttributeRecord& expected : run)
+    {
+        // A count that promises more than the list holds is refused like a
+        // mismatch, before anything reads past the end.
+        if (position >= m_Records.size())
+        {
+            LogError(Qo_String("AttributeManager::CheckAttributes: Index out of range.\n"));
+            return false;
+        }
+        const AttributeRecord& record = m_Records[position];
+        const char* pKind = record.type != expected.type ? "Type" : record.tag != expected.tag ? "Tag" : nullptr;
+        if (pKind != nullptr)
+        {
+            LogError(Qo_String("AttributeManager::AddRepeatedAttribute: ") + pKind + " mismatch in " + pWhere + ". " +
+                     pRunLabel + " = '" + expected.tag + "', attribute list XML tag = '" + record.tag + "'.\n");
+            return false;
+        }
+        ++position;
+    }
+    return true;
+}
+
+void qev::AttributeManager::AddRepeatedAttribute(const AttributeIndex& index)
+{
+    if (index.type != ATTRIBUTE_INT)
+    {
+        LogError(Qo_String("AttributeManager::AddRepeatedAttribute: Attribute with tag '") + index.tag +
+                 "' is no int value.\n");
+        return;
+    }
+    const AttributeRepetitionManager& repetitions = *GetRepetitionManager();
+    if (!repetitions.Contains(index.tag))
+    {
+        LogError(Qo_String("AttributeManager::AddRepeatedAttribute: Attribute with tag '") + index.tag +
+                 "' is not registered as a repeat count.\n");
+        return;
+    }
+    if (index.position >= m_Records.size())
+    {
+        LogError(Qo_String("AttributeManager::CheckAttributes: Index out of range.\n"));
+        return;
+    }
+    const AttributeVector& entry = repetitions.GetAttributes(index.tag);
+    int n = 0;
+    m_Records[index.position].value.ToInt(n);
+    unsigned position = index.position + 1;
+    if (!WalkRun(position, repetitions.GetPreamble(index.tag), "preamble", "Preamble XML tag"))
+        return;
+    for (int i = 0; i < n; ++i)
+        if (!WalkRun(position, entry, "repetition", "XML tag"))
+            return;
+    m_Records[index.position].value = Qo_String(n + 1);
+    m_Records.insert(m_Records.begin() + position, entry.begin(), entry.end());
+    StoreExpandStates();
+    UpdateObject(true);
+    m_bRefreshNeeded = true;
+}
+
+bool qev::AttributeManager::FindEntry(const char* pOperation, const AttributeIndex& index, unsigned& countPosition,
+                                      unsigned& entryNumber) const
+{
+    const Qo_String operation = Qo_String("AttributeManager::") + pOperation + ": ";
+    const int found = FindCountAttribute(index);
+    if (found < 0)
+    {
+        LogError(operation + "Did not find the count attribute.\n");
+        return false;
+    }
+    countPosition = static_cast<unsigned>(found);
+    const AttributeRecord& count = m_Records[countPosition];
+    const AttributeRepetitionManager& repetitions = *GetRepetitionManager();
+    if (!repetitions.Contains(count.tag))
+    {
+        LogError(operation + "Invalid count attribute XML tag '" + count.tag + "'.\n");
+        return false;
+    }
+    const AttributeVector& entry = repetitions.GetAttributes(count.tag);
+    const unsigned firstEntry = countPosition + 1 + static_cast<unsigned>(repetitions.GetPreamble(count.tag).size());
+    int n = 0;
+    count.value.ToInt(n);
+    // Only the first record of one of the group's own entries names an entry.
+    const bool bEntryStart = index.position >= firstEntry && (index.position - firstEntry) % entry.size() == 0 &&
+                             (index.position - firstEntry) / entry.size() < static_cast<unsigned>(std::max(n, 0));
+    if (!bEntryStart || !CheckAttributes(index.position, entry))
+    {
+        LogError(operation + "Attributes do not match (count attribute XML tag '" + count.tag + "').\n");
+        return false;
+    }
+    if (n <= 0)
+    {
+        LogError(operation + "Count must be greater than 0 (count attribute XML tag '" + count.tag + "').\n");
+        return false;
+    }
+    entryNumber = (index.position - firstEntry) / static_cast<unsigned>(entry.size());
+    return true;
+}
+
+void qev::AttributeManager::MoveRepetitionEntries(const AttributeIndex& index, int direction)
+{
+    unsigned countPosition = 0;
+    unsigned entryNumber = 0;
+    if (!FindEntry("MoveRepetitionEntries", index, countPosition, entryNumber))
+        return;
+    const AttributeRecord& count = m_Records[countPosition];
+    const unsigned m = static_cast<unsigned>(GetRepetitionManager()->GetAttributes(count.tag).size());
+    int n = 0;
+    count.value.ToInt(n);
+    const auto entryBegin = m_Records.begin() + index.position;
+    if (direction == 1 && entryNumber > 0)
+        std::swap_ranges(entryBegin - m, entryBegin, entryBegin);
+    else if (direction == 0 && entryNumber + 1 < static_cast<unsigned>(n))
+        std::swap_ranges(entryBegin, entryBegin + m, entryBegin + m);
+    UpdateObject(true);
+    m_bRefreshNeeded = true;
+}
+
+void qev::AttributeManager::RemoveRepetitionEntry(const AttributeIndex& index)
+{
+    unsigned countPosition = 0;
+    unsigned entryNumber = 0;
+    if (!FindEntry("RemoveRepetitionEntry", index, countPosition, entryNumber))
+        return;
+    AttributeRecord& count = m_Records[countPosition];
+    const unsigned m = static_cast<unsigned>(GetRepetitionManager()->GetAttributes(count.tag).size());
+    int n = 0;
+    count.value.ToInt(n);
+    count.value = Qo_String(n - 1);
+    m_Records.erase(m_Records.begin() + index.position, m_Records.begin() + index.position + m);
+    StoreExpandStates();
+    UpdateObject(true);
+    m_bRefreshNeeded = true;
 }

@@ -24,6 +24,7 @@ class BehaviourAttributeManager;
 class CommandAttributeManager;
 class ControlAttributeManager;
 class EnumValueManager;
+class ExtensionAttributeManager;
 class IDManager;
 class LayouterAttributeManager;
 class TextAttributeManager;
@@ -105,6 +106,36 @@ public:
     // enumeration comes back unchanged.
     Qo_String GetValueOfDisplayText(const AttributeIndex& index, const Qo_String& text) const;
 
+    // Checks the stored form of an edited value and keeps it in the list, or
+    // hands a structural change on; a refused value is shown again and
+    // explained in a message box. Nothing while the list is being built or
+    // read.
+    void ChangeAttribute(const AttributeIndex& index, const Qo_String& value);
+    // Lets the shown object read the whole list back and tells the
+    // observers; nothing while the list is being built.
+    void UpdateObject(bool bRecordUndo);
+    // Switches the shown object's own focus neighbours; false when nothing
+    // changed.
+    bool SetNeighboursOverridden(bool bOn);
+    // Switching a part to another class, adding a command or a behaviour and
+    // changing a text ID rebuild parts of the list; for now they keep it.
+    void ChangeExtensionAttributes(const AttributeIndex& index, const Qo_String& value,
+                                   ExtensionAttributeManager* pManager);
+    void AddAdditionalCommand(const AttributeIndex& index, const Qo_String& value);
+    void AddAdditionalBehaviour(const AttributeIndex& index, const Qo_String& value);
+    void ChangeTextID(const AttributeIndex& index, const Qo_String& value);
+
+    // From a count record to the first record after its group; false, with
+    // the position anywhere inside, when the records do not form the group.
+    bool GetRepetitionEnd(unsigned& position) const;
+    // The position of the nearest count record at or before the index; -1.
+    int FindCountAttribute(const AttributeIndex& index) const;
+    // Appends a default entry to the group of the count record.
+    void AddRepeatedAttribute(const AttributeIndex& index);
+    // Swaps the entry with the one before it (direction 1) or after it (0).
+    void MoveRepetitionEntries(const AttributeIndex& index, int direction);
+    void RemoveRepetitionEntry(const AttributeIndex& index);
+
     // The ID manager of the kind changed: the rows showing its IDs are shown
     // again by the attribute view.
     void OnIDManagerChanged(int kind, int changeCode);
@@ -156,6 +187,19 @@ private:
     // The shown object's class name, "::" and the tag.
     Qo_String ClassKey(const Qo_String& tag) const;
     AttributeIndex IndexAt(unsigned position) const;
+    // Shows the stored value again and queues a message box that tells why
+    // the new one was refused.
+    void RefuseValue(const AttributeRecord& record, const AttributeIndex& index, const Qo_String& message);
+    // Stores the value text and shows it.
+    void StoreValue(AttributeRecord& record, const AttributeIndex& index, const Qo_String& value);
+    // Walks the run record by record from the position (types and tags,
+    // groups included); the first difference is logged with the operation's
+    // words and ends the walk with false.
+    bool WalkRun(unsigned& position, const AttributeVector& run, const char* pWhere, const char* pRunLabel) const;
+    // The entry of the count's group that starts at the position: its number
+    // in the group; false (logged by the operation) when there is none.
+    bool FindEntry(const char* pOperation, const AttributeIndex& index, unsigned& countPosition,
+                   unsigned& entry) const;
     bool IsHiddenTag(const Qo_String& tag) const { return m_HiddenTags.count(tag) != 0; }
     static bool IsGroup(const AttributeRecord& record) { return record.type == ATTRIBUTE_COMMENT_TAG; }
     static bool IsClosingTag(const Qo_String& tag);

@@ -3,7 +3,9 @@
 
 #include "AttributeManager.h"
 
+#include "AttributeRowModel.h"
 #include "AttributeTestSupport.h"
+#include "CGUICommandHandler.h"
 #include "CGUIButton.h"
 #include "CGUILocalisationHandler.h"
 #include "HeadlessEditorTestSupport.h"
@@ -11,11 +13,13 @@
 #include "ImageIDManager.h"
 #include "MyGUI.h"
 #include "PropertyIDManager.h"
+#include "ScriptedObject.h"
 #include "Window.h"
 #include "Workspace.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -97,6 +101,32 @@ TEST_F(AttributeManagerEditorTest, IDNamesConvertBackToTheirNumbers)
     EXPECT_EQ(ToUtf8(m_pManager->GetValueOfDisplayText(image, Qo_String("IMG_LOGO"))), "800");
     EXPECT_THROW(m_pManager->GetValueOfDisplayText(image, Qo_String("IMG_NONE")), qev::IDNotFoundException);
     EXPECT_FALSE(TakeLog().empty());
+}
+
+TEST_F(AttributeManagerEditorTest, ChangedColoursShowTheirPropertyAndRefusalsTheEditorsTexts)
+{
+    ScriptedObject object("GUIButton", {Record("Head", "0", qev::ATTRIBUTE_INT),
+                                        Record("Color", "0xFF000000", qev::ATTRIBUTE_COLOR),
+                                        Record("Alpha", "9", qev::ATTRIBUTE_UBYTE), Record("Tail", "0", qev::ATTRIBUTE_INT)});
+    m_pManager->SelectObject(&object);
+    const auto shown = [this](unsigned row) {
+        return ToUtf8(m_pManager->GetModel()->GetItemAt(row, 2)->value.ToString());
+    };
+    const qev::AttributeIndex color{1, 1, Qo_String("Color"), qev::ATTRIBUTE_COLOR};
+    m_pManager->ChangeAttribute(color, Qo_String("12"));
+    EXPECT_EQ(ToUtf8(m_pManager->GetAttributes()[1].value), "12");
+    EXPECT_EQ(shown(1), "COL_TWELVE");
+    m_pManager->ChangeAttribute(color, Qo_String("0X00FF00FF"));
+    EXPECT_EQ(shown(1), "0X00FF00FF");
+
+    m_pManager->ChangeAttribute(qev::AttributeIndex{2, 2, Qo_String("Alpha"), qev::ATTRIBUTE_UBYTE}, Qo_String("256"));
+    EXPECT_EQ(shown(2), "9");
+    TakeLog();
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
+    ASSERT_FALSE(Text(750).empty());
+    const std::vector<std::string> boxes = TakeLog();
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "INFO: " + Text(750) + ": " + Text(235) + " Min: 0 Max: 255\n"),
+              boxes.end());
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include "BehaviourAttributeManager.h"
 #include "CGUIException.h"
 #include "CGUILocalisationHandler.h"
-#include "CGUIObject.h"
-#include "CGUIStreamWriter.h"
 #include "CGUICommand.h"
 #include "CommandAttributeManager.h"
 #include "EnumValueManager.h"
@@ -16,43 +14,16 @@
 #include "IllegalExtensionNameException.h"
 #include "InvalidTypeException.h"
 #include "NoMoreAttributesException.h"
+#include "ScriptedObject.h"
 #include "SelectionSubject.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-// An object whose streaming writes the records of its script: integers,
-// texts and group tags, under the class name it is given.
-class ScriptedObject : public CGUIObject
-{
-public:
-    ScriptedObject(const char* className, std::vector<qev::AttributeRecord> script)
-        : CGUIObject(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, 0), m_Script(std::move(script))
-    {
-        SetTagName(Qo_String(className));
-    }
-    void WriteToStream(const bool& /*bWriteClassID*/) override
-    {
-        CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
-        for (const qev::AttributeRecord& record : m_Script)
-        {
-            const std::string tag = ToUtf8(record.tag);
-            if (record.type == qev::ATTRIBUTE_COMMENT_TAG)
-                pWriter->WriteCommentTag(record.tag);
-            else if (record.type == qev::ATTRIBUTE_STRING)
-                pWriter->WriteString(record.value, tag.c_str());
-            else
-                pWriter->WriteInt(std::atoi(ToUtf8(record.value).c_str()), tag.c_str());
-        }
-    }
-    std::vector<qev::AttributeRecord> m_Script;
-};
 
 constexpr int INT = qev::ATTRIBUTE_INT;
 constexpr int GROUP = qev::ATTRIBUTE_COMMENT_TAG;
