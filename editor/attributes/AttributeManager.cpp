@@ -11,6 +11,7 @@
 #include "CGUI.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
+#include "CheckedMember.h"
 #include "CGUIException.h"
 #include "CGUILocalisationHandler.h"
 #include "CGUIObject.h"
@@ -61,17 +62,6 @@ constexpr Qo_Int32 ICON_ERROR = 522;
 void LogError(const Qo_String& message)
 {
     CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, Qo_String(), Qo_String());
-}
-
-template <typename T>
-T* Checked(const std::unique_ptr<T>& pMember, const char* pNullMessage)
-{
-    if (pMember == nullptr)
-    {
-        LogError(Qo_String(pNullMessage));
-        throw CGUIException();
-    }
-    return pMember.get();
 }
 
 const Qo_String& LocalText(int id)
@@ -233,47 +223,47 @@ void qev::AttributeManager::AddAttributeObserver(AttributeObserver* pObserver)
 
 qev::AnimationAttributeManager* qev::AttributeManager::GetAnimationAttributeManager() const
 {
-    return Checked(m_pAnimationAttributeManager, "AttributeManager::GetAnimationAttributeManager: NULL.\n");
+    return CheckedMember(m_pAnimationAttributeManager, "AttributeManager::GetAnimationAttributeManager: NULL.\n");
 }
 
 qev::BehaviourAttributeManager* qev::AttributeManager::GetBehaviourAttributeManager() const
 {
-    return Checked(m_pBehaviourAttributeManager, "AttributeManager::GetBehaviourAttributeManager: NULL.\n");
+    return CheckedMember(m_pBehaviourAttributeManager, "AttributeManager::GetBehaviourAttributeManager: NULL.\n");
 }
 
 qev::CommandAttributeManager* qev::AttributeManager::GetCommandAttributeManager() const
 {
-    return Checked(m_pCommandAttributeManager, "AttributeManager::GetCommandAttributeManager: NULL.\n");
+    return CheckedMember(m_pCommandAttributeManager, "AttributeManager::GetCommandAttributeManager: NULL.\n");
 }
 
 qev::ControlAttributeManager* qev::AttributeManager::GetControlAttributeManager() const
 {
-    return Checked(m_pControlAttributeManager, "AttributeManager::GetControlAttributeManager: NULL.\n");
+    return CheckedMember(m_pControlAttributeManager, "AttributeManager::GetControlAttributeManager: NULL.\n");
 }
 
 qev::LayouterAttributeManager* qev::AttributeManager::GetLayouterAttributeManager() const
 {
-    return Checked(m_pLayouterAttributeManager, "AttributeManager::GetLayouterAttributeManager: NULL.\n");
+    return CheckedMember(m_pLayouterAttributeManager, "AttributeManager::GetLayouterAttributeManager: NULL.\n");
 }
 
 qev::TextAttributeManager* qev::AttributeManager::GetTextAttributeManager() const
 {
-    return Checked(m_pTextAttributeManager, "AttributeManager::GetTextAttributeManager: NULL.\n");
+    return CheckedMember(m_pTextAttributeManager, "AttributeManager::GetTextAttributeManager: NULL.\n");
 }
 
 qev::EnumValueManager* qev::AttributeManager::GetEnumValueManager() const
 {
-    return Checked(m_pEnumValueManager, "AttributeManager::GetEnumValueManager: NULL.\n");
+    return CheckedMember(m_pEnumValueManager, "AttributeManager::GetEnumValueManager: NULL.\n");
 }
 
 qev::AttributeRepetitionManager* qev::AttributeManager::GetRepetitionManager() const
 {
-    return Checked(m_pRepetitionManager, "AttributeManager::GetRepetitionManager: NULL.\n");
+    return CheckedMember(m_pRepetitionManager, "AttributeManager::GetRepetitionManager: NULL.\n");
 }
 
 qev::AttributeValueManager* qev::AttributeManager::GetAttributeValueManager() const
 {
-    return Checked(m_pAttributeValueManager, "AttributeManager::GetAttributeValueManager: NULL.\n");
+    return CheckedMember(m_pAttributeValueManager, "AttributeManager::GetAttributeValueManager: NULL.\n");
 }
 
 // --- selection ---------------------------------------------------------------
@@ -305,7 +295,6 @@ void qev::AttributeManager::SelectObject(CGUIObject* pObject)
     m_Records.clear();
     m_pModel->RemoveAllRows();
     m_OpenGroups.clear();
-    m_SkipDepth = 0;
     m_pObject = pObject;
     UpdateWindowTitle();
     UpdateHelpPage();
@@ -327,6 +316,8 @@ void qev::AttributeManager::RefreshAttributes()
 void qev::AttributeManager::StreamObject(int mode)
 {
     const SetModeScope scope(m_SetMode, mode);
+    // A pass that an exception ended may have left a block open.
+    m_SkipDepth = 0;
     EditorStreamWriter writer(this);
     m_pObject->WriteToStream(false);
 }
@@ -474,23 +465,11 @@ Qo_String qev::AttributeManager::GetDisplayText(const Qo_String& value, int type
 
 Qo_String qev::AttributeManager::GetIntegerDisplayText(const Qo_String& value, const AttributeIndex& index) const
 {
-    const struct
+    if (const ExtensionAttributeManager* pClasses = FindClassManager(index.tag))
     {
-        const char* tag;
-        ExtensionAttributeManager* pManager;
-    } classTags[] = {{"CommandClassID", m_pCommandAttributeManager.get()},
-                     {"LayouterClassID", m_pLayouterAttributeManager.get()},
-                     {"BehaviourClassID", m_pBehaviourAttributeManager.get()},
-                     {"AnimationClassID", m_pAnimationAttributeManager.get()},
-                     {"TextTypeID", m_pTextAttributeManager.get()}};
-    for (const auto& classTag : classTags)
-    {
-        if (index.tag == Qo_String(classTag.tag))
-        {
-            Qo_String name;
-            classTag.pManager->FindName(value, name);
-            return name;
-        }
+        Qo_String name;
+        pClasses->FindName(value, name);
+        return name;
     }
     const Qo_String countText = value + " " + LocalText(TEXT_COUNT_SUFFIX);
     if (index.tag == Qo_String("AdditionalCmdCount"))
@@ -515,20 +494,14 @@ Qo_String qev::AttributeManager::GetValueOfDisplayText(const AttributeIndex& ind
 {
     if (IsIntegerType(index.type))
     {
-        const struct
-        {
-            const char* tag;
-            ExtensionAttributeManager* pManager;
-        } classTags[] = {{"CommandClassID", m_pCommandAttributeManager.get()},
-                         {"AdditionalCmdCount", m_pCommandAttributeManager.get()},
-                         {"LayouterClassID", m_pLayouterAttributeManager.get()},
-                         {"BehaviourClassID", m_pBehaviourAttributeManager.get()},
-                         {"NumberOfBehaviours", m_pBehaviourAttributeManager.get()},
-                         {"AnimationClassID", m_pAnimationAttributeManager.get()},
-                         {"TextTypeID", m_pTextAttributeManager.get()}};
-        for (const auto& classTag : classTags)
-            if (index.tag == Qo_String(classTag.tag))
-                return Qo_String(classTag.pManager->GetName(text));
+        // In the rows that add a command or a behaviour the user picks the
+        // class of the part to add.
+        const ExtensionAttributeManager* pClasses =
+            index.tag == Qo_String("AdditionalCmdCount")   ? GetCommandAttributeManager()
+            : index.tag == Qo_String("NumberOfBehaviours") ? GetBehaviourAttributeManager()
+                                                           : FindClassManager(index.tag);
+        if (pClasses != nullptr)
+            return Qo_String(pClasses->GetName(text));
         const EnumValueManager& enums = *GetEnumValueManager();
         const Qo_String classKey = ClassKey(index.tag);
         if (enums.Contains(classKey))
@@ -543,6 +516,21 @@ Qo_String qev::AttributeManager::GetValueOfDisplayText(const AttributeIndex& ind
     if (!IDKindOfType(index.type, kind))
         return text;
     return Qo_String(GetIDManager(index.type).GetID(text, true));
+}
+
+qev::ExtensionAttributeManager* qev::AttributeManager::FindClassManager(const Qo_String& tag) const
+{
+    if (tag == Qo_String("CommandClassID"))
+        return GetCommandAttributeManager();
+    if (tag == Qo_String("LayouterClassID"))
+        return GetLayouterAttributeManager();
+    if (tag == Qo_String("BehaviourClassID"))
+        return GetBehaviourAttributeManager();
+    if (tag == Qo_String("AnimationClassID"))
+        return GetAnimationAttributeManager();
+    if (tag == Qo_String("TextTypeID"))
+        return GetTextAttributeManager();
+    return nullptr;
 }
 
 Qo_String qev::AttributeManager::ClassKey(const Qo_String& tag) const
@@ -761,15 +749,6 @@ void qev::AttributeManager::ChangeAttribute(const AttributeIndex& index, const Q
     }
     case ATTRIBUTE_INT:
     {
-        const struct
-        {
-            const char* tag;
-            ExtensionAttributeManager* pManager;
-        } classTags[] = {{"CommandClassID", m_pCommandAttributeManager.get()},
-                         {"LayouterClassID", m_pLayouterAttributeManager.get()},
-                         {"BehaviourClassID", m_pBehaviourAttributeManager.get()},
-                         {"AnimationClassID", m_pAnimationAttributeManager.get()},
-                         {"TextTypeID", m_pTextAttributeManager.get()}};
         if (index.tag == Qo_String("AdditionalCmdCount"))
         {
             AddAdditionalCommand(index, value);
@@ -780,13 +759,10 @@ void qev::AttributeManager::ChangeAttribute(const AttributeIndex& index, const Q
             AddAdditionalBehaviour(index, value);
             return;
         }
-        for (const auto& classTag : classTags)
+        if (ExtensionAttributeManager* pClasses = FindClassManager(index.tag))
         {
-            if (index.tag == Qo_String(classTag.tag))
-            {
-                ChangeExtensionAttributes(index, value, classTag.pManager);
-                return;
-            }
+            ChangeExtensionAttributes(index, value, pClasses);
+            return;
         }
         int number = 0;
         if (!value.ToInt(number))

@@ -184,6 +184,9 @@ private:
     void StreamObject(int mode);
     void UpdateWindowTitle() const;
     void UpdateHelpPage() const;
+    // The classes of the part whose class ID the tag holds; null for other
+    // tags.
+    ExtensionAttributeManager* FindClassManager(const Qo_String& tag) const;
     // The shown object's class name, "::" and the tag.
     Qo_String ClassKey(const Qo_String& tag) const;
     AttributeIndex IndexAt(unsigned position) const;

@@ -193,6 +193,20 @@ TEST_F(AttributeManagerTest, AnUpdatePassThatDoesNotFitTheListIsRefused)
     }
 }
 
+TEST_F(AttributeManagerTest, APassEndedInsideTheChildrenLeavesTheNextPassWhole)
+{
+    ScriptedObject control("GUIButton", ControlScript());
+    qev::SelectionSubject subject;
+    subject.AddSelectionObserver(&m_Manager);
+    subject.SetSingleSelection(&control);
+    control.m_Script[9] = Record("XPos", "text", STRING);
+    EXPECT_THROW(subject.NotifyObservers(), qev::InvalidTypeException);
+    control.m_Script[9] = Record("XPos", "1", INT);
+    control.m_Script[12] = Record("Width", "31", INT);
+    subject.NotifyObservers();
+    EXPECT_EQ(ShownValue(5), "31");
+}
+
 TEST_F(AttributeManagerTest, ATypeMismatchNamesTheWrittenTag)
 {
     ScriptedObject object("GUIImage", {Record("A", "1", INT)});
