@@ -1,26 +1,9 @@
 #include "QEVController.h"
 
 #include "AttributeManager.h"
-#include "CGUIComponentRegistry.h"
-#include "CGUIException.h"
-#include "CGUITrace.h"
-#include "Qo_String.h"
+#include "CheckedMember.h"
 #include "DialogListController.h"
 #include "WorkspaceController.h"
-
-namespace
-{
-template <typename T>
-T* Checked(const std::unique_ptr<T>& pMember, const char* pNullMessage)
-{
-    if (pMember == nullptr)
-    {
-        CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", pNullMessage, "", "");
-        throw CGUIException();
-    }
-    return pMember.get();
-}
-} // namespace
 
 qev::QEVController::QEVController()
     : m_pAttributeManager(new AttributeManager()),
@@ -52,15 +35,15 @@ void qev::QEVController::DeInit()
 
 qev::AttributeManager* qev::QEVController::GetAttributeManager() const
 {
-    return Checked(m_pAttributeManager, "QEVController::GetAttributeManager: NULL.\n");
+    return CheckedMember(m_pAttributeManager, "QEVController::GetAttributeManager: NULL.\n");
 }
 
 qev::DialogListController* qev::QEVController::GetDialogListController() const
 {
-    return Checked(m_pDialogListController, "QEVController::GetDialogListController: NULL.\n");
+    return CheckedMember(m_pDialogListController, "QEVController::GetDialogListController: NULL.\n");
 }
 
 qev::WorkspaceController* qev::QEVController::GetWorkspaceController() const
 {
-    return Checked(m_pWorkspaceController, "QEVController::GetWorkspaceController: NULL.\n");
+    return CheckedMember(m_pWorkspaceController, "QEVController::GetWorkspaceController: NULL.\n");
 }

@@ -19,6 +19,7 @@ public:
     ~Window() override;
 
     const Qo_String& GetTitle() const { return m_Title; }
+    void SetTitle(const Qo_String& title) { m_Title = title; }
     Qo_UInt32 GetFlags() const { return m_uiFlags; }
 
     // The window's block of the user settings file on the current reader or
