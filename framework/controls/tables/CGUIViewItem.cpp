@@ -87,7 +87,9 @@ bool CGUIViewItem::GetModelValue(CGUIValue& value) const
     if (m_pTableView == nullptr || m_pTableView->GetModel() == nullptr)
         return false;
     const CGUITableModelIndex index = m_pTableView->GetModelIndex(m_ViewIndex);
-    if (index.model == nullptr)
+    // A view column may name a model column the model does not have (yet);
+    // its cells show nothing rather than break the view's update midway.
+    if (!index.IsValid())
         return false;
     value = index.model->GetItemAt(index)->GetValue();
     return true;
