@@ -4,7 +4,9 @@
 #include "CGUITableView.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIEvent.h"
 #include "CGUIEventHandler.h"
+#include "CGUIKeyboardEvent.h"
 #include "CGUIHeaderItem.h"
 #include "CGUIModelItem.h"
 #include "CGUIRepositionCompositeObject.h"
@@ -41,6 +43,15 @@ Qo_String Number(Qo_UInt32 uiValue)
 {
     return Qo_String(uiValue);
 }
+
+CGUIEventHandler* Events()
+{
+    return CGUIComponentRegistry::GetInstance()->GetEventHandler();
+}
+
+// Modifiers compare as a whole: shift or control alone.
+constexpr int MODIFIERS_SHIFT = 1;
+constexpr int MODIFIERS_CONTROL = 2;
 } // namespace
 
 // --- generator container ------------------------------------------------------
@@ -1439,4 +1450,253 @@ void CGUITableView::EndEditing(bool bGiveFocus)
     m_pEditedItem = nullptr;
 }
 
+// --- input ----------------------------------------------------------------------
+
+bool CGUITableView::DoClick(const float& fX, const float& fY)
+{
+    const CGUIEvent* pEvent = Events()->GetCurrentEvent();
+    const CGUIObject* pHighlighted = Events()->GetHighlightedObject();
+    if (pEvent == nullptr || pHighlighted == nullptr)
+        return false;
+    for (const CGUIScrollBar* pBar : {GetHorizontalScrollBar(), GetVerticalScrollBar()})
+        if (pBar != nullptr && (pHighlighted == pBar || CGUIObject::IsDescendantOf(pHighlighted, pBar)))
+            return false;
+    return HandleTrigger(fX, fY, TRIGGER_CLICK, pEvent->GetModifiers());
+}
+
+bool CGUITableView::DoLongClick(const float& fX, const float& fY)
+{
+    const CGUIEvent* pEvent = Events()->GetCurrentEvent();
+    return pEvent != nullptr && HandleTrigger(fX, fY, TRIGGER_LONG_CLICK, pEvent->GetModifiers());
+}
+
+bool CGUITableView::DoDoubleClick(const float& fX, const float& fY)
+{
+    const CGUIEvent* pEvent = Events()->GetCurrentEvent();
+    return pEvent != nullptr && HandleTrigger(fX, fY, TRIGGER_DOUBLE_CLICK, pEvent->GetModifiers());
+}
+
+bool CGUITableView::DoKeyDown(const int& iKey, const int& iModifiers)
+{
+    if (iKey != GK_ACTION || Events()->GetHighlightedObject() == nullptr)
+        return false;
+    return HandleTrigger(-1.0f, -1.0f, TRIGGER_ACTION_KEY, iModifiers);
+}
+
+bool CGUITableView::HandleTrigger(float fX, float fY, Qo_UInt32 uiTrigger, int iModifiers)
+{
+    CGUIObject* pHighlighted = Events()->GetHighlightedObject();
+    if ((fX == -1.0f || fY == -1.0f) && pHighlighted != nullptr)
+    {
+        fX = pHighlighted->GetCurrentAbsXPos();
+        fY = pHighlighted->GetCurrentAbsYPos();
+    }
+    const CGUIViewIndex index = GetViewIndexAtPosition(fX, fY);
+    const bool bColumnValid = index.column < GetColumnCount();
+    const bool bRowValid = index.row != CGUIViewIndex::INVALID;
+    if (!bColumnValid && bRowValid)
+        return false;
+    if (!bRowValid)
+    {
+        if (m_bSortByHeaderClick && bColumnValid && m_pModel != nullptr)
+        {
+            for (Qo_UInt32 c = 0; c < GetColumnCount(); ++c)
+                if (CGUIHeaderItem* pHeader = GetHeaderItem(c))
+                    pHeader->SetSorted(c == index.column);
+            if (CGUIHeaderItem* pClicked = GetHeaderItem(index.column))
+                m_pModel->SortByColumn(m_Columns[index.column].modelColumn, pClicked->IsAscending());
+            ClearSelection(false);
+        }
+        return false;
+    }
+    const ColumnInfo& column = m_Columns[index.column];
+    if ((uiTrigger & column.selectionTrigger) != 0)
+    {
+        SelectViewIndex(index, iModifiers);
+        return true;
+    }
+    if ((uiTrigger & column.editTrigger) == 0)
+        return false;
+    if (m_pModel == nullptr)
+        return true;
+    if (!IsEditable(index))
+        return true;
+    EndEditing(true);
+    CGUIViewItem* pItem = GetViewItem(index);
+    if (pItem == nullptr)
+        return true;
+    CGUIObject* pControl = pItem->GetObject();
+    const bool bOverControl =
+        pControl != nullptr && (pControl->IsComposite() ? CGUIObject::IsDescendantOf(pHighlighted, pControl)
+                                                        : pHighlighted == pControl);
+    if (!bOverControl || pItem->HandlesEditing())
+        return true;
+    m_Editor = m_Generators.GetGenerator(index)->CreateEditor(pItem);
+    m_pEditedItem = m_Editor.Get() != nullptr ? pItem : nullptr;
+    return true;
+}
+
+bool CGUITableView::SelectViewIndex(const CGUIViewIndex& index, int iModifiers)
+{
+    if (m_Selection.size() == 1)
+        m_Anchor = m_Selection.front();
+    const bool bControl = iModifiers == MODIFIERS_CONTROL;
+    const bool bShift = iModifiers == MODIFIERS_SHIFT;
+    bool bChanged = false;
+    switch (m_uiSelectionMode)
+    {
+    case SELECTION_SINGLE:
+        if (bControl && IsSelected(index))
+            bChanged = ToggleSelection(index);
+        else
+        {
+            if (IsSelected(index))
+                return false;
+            ClearSelection(false);
+            bChanged = AddToSelection(index);
+            m_Anchor = index;
+        }
+        break;
+    case SELECTION_MULTIPLE:
+        if (bControl)
+        {
+            bChanged = ToggleSelection(index);
+            m_Anchor = index;
+        }
+        else if (bShift && !m_Anchor.IsValid())
+        {
+            bChanged = AddToSelection(index);
+            m_Anchor = index;
+        }
+        else if (bShift)
+            bChanged = SelectRange(m_Anchor, index);
+        else
+        {
+            ClearSelection(false);
+            bChanged = AddToSelection(index);
+            m_Anchor = index;
+        }
+        break;
+    case SELECTION_ROWS:
+        // Selecting rows and ranges runs the hook itself.
+        if (bControl)
+        {
+            bChanged = ToggleRowSelection(index.row);
+            m_Anchor = index;
+        }
+        else if (bShift && !m_Anchor.IsValid())
+        {
+            SelectRow(index.row);
+            m_Anchor = index;
+        }
+        else if (bShift)
+            SelectRange(m_Anchor, index);
+        else
+        {
+            ClearSelection(false);
+            SelectRow(index.row);
+            m_Anchor = index;
+        }
+        break;
+    default:
+        return false;
+    }
+    if (bChanged)
+    {
+        EndEditing(true);
+        SelectionChanged();
+    }
+    return bChanged;
+}
+
+bool CGUITableView::ToggleSelection(const CGUIViewIndex& index)
+{
+    CGUIViewItem* pItem = GetViewItem(index);
+    if (pItem == nullptr)
+        return false;
+    return IsSelected(index) ? DeselectViewIndex(index) : AddToSelection(index);
+}
+
+bool CGUITableView::SelectRow(Qo_UInt32 uiRow)
+{
+    if (uiRow >= GetRowCount())
+        return false;
+    bool bSelected = false;
+    for (Qo_UInt32 c = 0; c < GetColumnCount(); ++c)
+    {
+        const CGUIViewIndex index(c, uiRow);
+        if (IsSelectable(index) && !IsSelected(index))
+            bSelected = AddToSelection(index) || bSelected;
+    }
+    if (bSelected)
+        SelectionChanged();
+    return true;
+}
+
+bool CGUITableView::ToggleRowSelection(Qo_UInt32 uiRow)
+{
+    CGUIViewItem* pFirst = GetViewItem(CGUIViewIndex(0, uiRow));
+    if (pFirst == nullptr)
+        return false;
+    if (!IsSelected(pFirst->GetViewIndex()))
+        return SelectRow(uiRow);
+    bool bRemoved = false;
+    for (Qo_UInt32 c = 0; c < GetColumnCount(); ++c)
+        bRemoved = DeselectViewIndex(CGUIViewIndex(c, uiRow)) || bRemoved;
+    if (bRemoved)
+        SelectionChanged();
+    return true;
+}
+
+bool CGUITableView::SelectRange(const CGUIViewIndex& anchor, const CGUIViewIndex& target)
+{
+    if (anchor.column >= GetColumnCount() || target.column >= GetColumnCount())
+        return false;
+    ClearSelection(false);
+    const Qo_UInt32 uiLeft = std::min(anchor.column, target.column);
+    const Qo_UInt32 uiRight = std::max(anchor.column, target.column);
+    const Qo_UInt32 uiTop = std::min(anchor.row, target.row);
+    const Qo_UInt32 uiBottom = std::max(anchor.row, target.row);
+    for (Qo_UInt32 r = uiTop; r <= uiBottom && r < GetRowCount(); ++r)
+    {
+        if (!m_Rows[r].visible)
+            continue;
+        for (Qo_UInt32 c = uiLeft; c <= uiRight; ++c)
+            AddToSelection(CGUIViewIndex(c, r));
+    }
+    SelectionChanged();
+    return true;
+}
+
+bool CGUITableView::SelectItem(const CGUIViewIndex& index)
+{
+    if (m_Selection.size() == 1 && m_Selection.front() == index)
+        return true;
+    if (!IsSelectable(index))
+        return false;
+    const bool bAdded = AddToSelection(index);
+    if (bAdded)
+        SelectionChanged();
+    return bAdded;
+}
+
+bool CGUITableView::SelectItems(const std::vector<CGUIViewIndex>& indexes)
+{
+    if (indexes == m_Selection)
+        return true;
+    bool bAll = true;
+    for (const CGUIViewIndex& index : indexes)
+        bAll = AddToSelection(index) && bAll;
+    SelectionChanged();
+    return bAll;
+}
+
+void CGUITableView::ScrollToLastSelected()
+{
+    if (m_Selection.empty())
+        return;
+    if (CGUIViewItem* pItem = GetViewItem(m_Selection.back()))
+        if (pItem->GetObject() != nullptr)
+            ScrollToObject(pItem->GetObject());
+}
 #endif // VELTRA_PLAYER_BUILD

@@ -113,6 +113,14 @@ public:
     // Reads versions 2 to 4; a selection mode above 3 is logged and thrown.
     void ReadFromStream() override;
     void WriteToStream(const bool& bWriteClassID) override;
+    // Each input becomes a trigger at the point: the cell's column selects
+    // the cell or opens an editor on it. Clicks on the scroll bars, on the
+    // header or beside the cells are not handled.
+    bool DoClick(const float& fX, const float& fY) override;
+    bool DoLongClick(const float& fX, const float& fY) override;
+    bool DoDoubleClick(const float& fX, const float& fY) override;
+    // The action key triggers on the highlighted cell.
+    bool DoKeyDown(const int& iKey, const int& iModifiers) override;
     void SetWidth(const float& fWidth) override;
     void SetHeight(const float& fHeight) override;
     // The grid lines; the cells draw themselves. True when a line was drawn.
@@ -228,6 +236,31 @@ public:
     bool GetSortByHeaderClick() const { return m_bSortByHeaderClick; }
 
     // --- selection and editing --------------------------------------------------
+
+    enum SelectionMode_t
+    {
+        SELECTION_NONE = 0,
+        SELECTION_SINGLE = 1,
+        SELECTION_MULTIPLE = 2,
+        SELECTION_ROWS = 3
+    };
+
+    // The trigger t at the point (-1, -1: the highlighted object's corner);
+    // true when the view used it.
+    bool HandleTrigger(float fX, float fY, Qo_UInt32 uiTrigger, int iModifiers);
+    // The selection of the mode for a trigger with the modifiers; true when
+    // the selection changed.
+    bool SelectViewIndex(const CGUIViewIndex& index, int iModifiers);
+    bool ToggleSelection(const CGUIViewIndex& index);
+    bool SelectRow(Qo_UInt32 uiRow);
+    bool ToggleRowSelection(Qo_UInt32 uiRow);
+    // The rectangle between the two cells, rows not hidden, replaces the
+    // selection.
+    bool SelectRange(const CGUIViewIndex& anchor, const CGUIViewIndex& target);
+    bool SelectItem(const CGUIViewIndex& index);
+    bool SelectItems(const std::vector<CGUIViewIndex>& indexes);
+    void ScrollToLastSelected();
+    const CGUIViewIndex& GetAnchor() const { return m_Anchor; }
 
     void SetSelectionMode(Qo_UInt32 uiMode) { m_uiSelectionMode = uiMode; }
     Qo_UInt32 GetSelectionMode() const { return m_uiSelectionMode; }
