@@ -20,9 +20,10 @@ void CGUIViewItemButton::SetValue(const CGUIValue& value)
 {
     if (m_pControl == nullptr && CreateObject() == nullptr)
         return;
+    // The button is made without a label (its text is empty); the first
+    // value gives it one.
     auto* pButton = static_cast<CGUIButton*>(m_pControl);
-    if (pButton->GetLabel() != nullptr)
-        pButton->SetLabel(value.ToString());
+    pButton->SetLabel(value.ToString());
     pButton->InvalidateArea();
 }
 
