@@ -19,6 +19,7 @@
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
+#include "CGUICircularSlider.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUICompositeObject.h"
 #include "CGUIConditionalBehaviour.h"
@@ -26,6 +27,7 @@
 #include "CGUIEdit.h"
 #include "CGUIEditableText.h"
 #include "CGUIExpandingComposite.h"
+#include "CGUIGauge.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIGroupContainer.h"
 #include "CGUIHotkeysBehaviour.h"
@@ -33,6 +35,7 @@
 #include "CGUIImage.h"
 #include "CGUIInputField.h"
 #include "CGUIKeyboardBehaviour.h"
+#include "CGUIKnob.h"
 #include "CGUIListBox.h"
 #include "CGUIListItem.h"
 #include "CGUILayouterAlignToParent.h"
@@ -50,6 +53,8 @@
 #include "CGUIObjectVisualsBehaviour.h"
 #include "CGUIPlaybackSoundCmd.h"
 #include "CGUIQuitCmd.h"
+#include "CGUIRadialProgressBar.h"
+#include "CGUIRadialSlider.h"
 #include "CGUIRadioButton.h"
 #include "CGUIRadioButtonGroup.h"
 #include "CGUIRepositionCompositeObject.h"
@@ -107,8 +112,14 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
     case GUI_TABLEVIEW:
     case GUI_OBJECT:
         return new CGUIObject();
+    case GUI_RADIALSLIDER:
+        return new CGUIRadialSlider();
+    case GUI_RADIALPROGRESSBAR:
+        return new CGUIRadialProgressBar();
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+    case GUI_KNOB:
+        return new CGUIKnob();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
     case GUI_TEXTFIELD:
@@ -147,12 +158,16 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIRadioButton();
     case GUI_BASETEXTFIELD:
         return new CGUIBaseTextField();
+    case GUI_GAUGE:
+        return new CGUIGauge();
     case GUI_GEOMETRYOBJECT:
         return new CGUIGeometryObject();
     case GUI_BASECHECKBOX:
         return new CGUIBaseCheckBox();
     case GUI_BASEINPUTFIELD:
         return new CGUIBaseInputField();
+    case GUI_CIRCULARSLIDER:
+        return new CGUICircularSlider();
     case GUI_SCROLLBAR:
         return new CGUIScrollBar();
     case GUI_REPOSITION_COMPOSITE_OBJECT:
