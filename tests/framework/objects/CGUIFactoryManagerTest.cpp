@@ -15,9 +15,12 @@
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
+#include "CGUICircularSlider.h"
 #include "CGUIEdit.h"
 #include "CGUIEditableText.h"
 #include "CGUIInputField.h"
+#include "CGUIRadialProgressBar.h"
+#include "CGUIRadialSlider.h"
 #include "CGUIRadioButton.h"
 #include "CGUIRadioButtonGroup.h"
 #include "CGUICompositeBehaviour.h"
@@ -25,7 +28,9 @@
 #include "CGUIExpandingComposite.h"
 #include "CGUIHotkeysBehaviour.h"
 #include "CGUIKeyboardBehaviour.h"
+#include "CGUIKnob.h"
 #include "CGUIMultiCmdBehaviour.h"
+#include "CGUIMultitouchBehaviour.h"
 #include "CGUIObjectStateBehaviour.h"
 #include "CGUIScrollBar.h"
 #include "CGUISingleCmdBehaviour.h"
@@ -33,6 +38,7 @@
 #include "CGUIToggleBehaviour.h"
 #include "CGUIFactoryManagerTestSupport.h"
 #include "FixedWidthFntWrap.h"
+#include "CGUIGauge.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIGroupContainer.h"
 #include "CGUIIconButton.h"
@@ -46,6 +52,7 @@
 #include "CGUIQuitCmd.h"
 #include "CGUIRepositionCompositeObject.h"
 #include "CGUISplitContainer.h"
+#include "CGUIStopAnimationChainCmd.h"
 #include "CGUIDelayCmd.h"
 #include "CGUILoadAnimationsCmd.h"
 #include "CGUILoadDialogCmd.h"
@@ -193,7 +200,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-4, typeid(CGUIScrollBar).name(), typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), typeid(CGUITransitionCmd).name()},
         {-3, typeid(CGUIRepositionCompositeObject).name(), typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), typeid(CGUIPlaybackSoundCmd).name()},
         {-5, none, typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), typeid(CGUISetObjectStateCmd).name()},
-        {-6, none, typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), typeid(CGUILoadAnimationsCmd).name()},
+        {-6, typeid(CGUICircularSlider).name(), typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), typeid(CGUILoadAnimationsCmd).name()},
         {-11, typeid(CGUIGeometryObject).name(), none, typeid(CGUIToggleBehaviour).name(), typeid(CGUICallAPICmd).name()},
         {-10, typeid(CGUIBaseCheckBox).name(), none, typeid(CGUIConditionalBehaviour).name(), typeid(CGUIDelayCmd).name()},
         {-2, typeid(CGUIIconButton).name(), typeid(CGUILayouterReposition).name(), typeid(CGUISingleCmdBehaviour).name(), typeid(CGUILoadDialogCmd).name(), typeid(CGUIText).name()},
@@ -213,6 +220,10 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-14, typeid(CGUIRadioButton).name(), none, none, none},
         {-13, typeid(CGUIBaseTextField).name(), none, none, typeid(CGUISetDataPoolCmd).name()},
         {-8, typeid(CGUIBaseInputField).name(), none, typeid(CGUITabSwitchBehaviour).name(), typeid(CGUISwitchResourceSetsCmd).name()},
+        {-12, typeid(CGUIGauge).name(), none, typeid(CGUIMultitouchBehaviour).name(), typeid(CGUIStopAnimationChainCmd).name()},
+        {-56, typeid(CGUIKnob).name(), none, none, none},
+        {-68, typeid(CGUIRadialProgressBar).name(), none, none, none},
+        {-69, typeid(CGUIRadialSlider).name(), none, none, none},
         {-87, none, none, none, none},
         {0, none, none, none, none},
         {10002, none, none, none, none},
