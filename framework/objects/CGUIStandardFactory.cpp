@@ -60,6 +60,7 @@
 #include "CGUIRepositionCompositeObject.h"
 #include "CGUIScrollBar.h"
 #include "CGUIScrollView.h"
+#include "CGUISegmentBar.h"
 #include "CGUISetDataPoolCmd.h"
 #include "CGUISetObjectStateCmd.h"
 #include "CGUISetObjectVisualsCmd.h"
@@ -118,6 +119,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIRadialProgressBar();
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+    case GUI_SEGMENTBAR:
+        return new CGUISegmentBar();
     case GUI_KNOB:
         return new CGUIKnob();
     case GUI_SPLITCONTAINER:

@@ -33,6 +33,7 @@
 #include "CGUIMultitouchBehaviour.h"
 #include "CGUIObjectStateBehaviour.h"
 #include "CGUIScrollBar.h"
+#include "CGUISegmentBar.h"
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUISlider.h"
 #include "CGUIToggleBehaviour.h"
@@ -221,6 +222,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-13, typeid(CGUIBaseTextField).name(), none, none, typeid(CGUISetDataPoolCmd).name()},
         {-8, typeid(CGUIBaseInputField).name(), none, typeid(CGUITabSwitchBehaviour).name(), typeid(CGUISwitchResourceSetsCmd).name()},
         {-12, typeid(CGUIGauge).name(), none, typeid(CGUIMultitouchBehaviour).name(), typeid(CGUIStopAnimationChainCmd).name()},
+        {-57, typeid(CGUISegmentBar).name(), none, none, none},
         {-56, typeid(CGUIKnob).name(), none, none, none},
         {-68, typeid(CGUIRadialProgressBar).name(), none, none, none},
         {-69, typeid(CGUIRadialSlider).name(), none, none, none},
