@@ -20,6 +20,7 @@
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
 #include "CGUICircularSlider.h"
+#include "CGUIClock.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUICompositeObject.h"
 #include "CGUIConditionalBehaviour.h"
@@ -119,6 +120,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIRadialProgressBar();
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+    case GUI_CLOCK:
+        return new CGUIClock();
     case GUI_SEGMENTBAR:
         return new CGUISegmentBar();
     case GUI_KNOB:

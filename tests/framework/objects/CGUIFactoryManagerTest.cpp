@@ -16,6 +16,7 @@
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
 #include "CGUICircularSlider.h"
+#include "CGUIClock.h"
 #include "CGUIEdit.h"
 #include "CGUIEditableText.h"
 #include "CGUIInputField.h"
@@ -222,6 +223,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-13, typeid(CGUIBaseTextField).name(), none, none, typeid(CGUISetDataPoolCmd).name()},
         {-8, typeid(CGUIBaseInputField).name(), none, typeid(CGUITabSwitchBehaviour).name(), typeid(CGUISwitchResourceSetsCmd).name()},
         {-12, typeid(CGUIGauge).name(), none, typeid(CGUIMultitouchBehaviour).name(), typeid(CGUIStopAnimationChainCmd).name()},
+        {-59, typeid(CGUIClock).name(), none, none, none},
         {-57, typeid(CGUISegmentBar).name(), none, none, none},
         {-56, typeid(CGUIKnob).name(), none, none, none},
         {-68, typeid(CGUIRadialProgressBar).name(), none, none, none},
