@@ -57,6 +57,7 @@
 #include "CGUIRadialProgressBar.h"
 #include "CGUIRadialSlider.h"
 #include "CGUIRadioButton.h"
+#include "CGUIRangeSlider.h"
 #include "CGUIRadioButtonGroup.h"
 #include "CGUIRepositionCompositeObject.h"
 #include "CGUIScrollBar.h"
@@ -120,6 +121,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIRadialProgressBar();
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+    case GUI_RANGESLIDER:
+        return new CGUIRangeSlider();
     case GUI_CLOCK:
         return new CGUIClock();
     case GUI_SEGMENTBAR:

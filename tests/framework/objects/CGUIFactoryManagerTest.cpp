@@ -24,6 +24,7 @@
 #include "CGUIRadialSlider.h"
 #include "CGUIRadioButton.h"
 #include "CGUIRadioButtonGroup.h"
+#include "CGUIRangeSlider.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUIConditionalBehaviour.h"
 #include "CGUIExpandingComposite.h"
@@ -223,6 +224,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-13, typeid(CGUIBaseTextField).name(), none, none, typeid(CGUISetDataPoolCmd).name()},
         {-8, typeid(CGUIBaseInputField).name(), none, typeid(CGUITabSwitchBehaviour).name(), typeid(CGUISwitchResourceSetsCmd).name()},
         {-12, typeid(CGUIGauge).name(), none, typeid(CGUIMultitouchBehaviour).name(), typeid(CGUIStopAnimationChainCmd).name()},
+        {-60, typeid(CGUIRangeSlider).name(), none, none, none},
         {-59, typeid(CGUIClock).name(), none, none, none},
         {-57, typeid(CGUISegmentBar).name(), none, none, none},
         {-56, typeid(CGUIKnob).name(), none, none, none},
