@@ -16,6 +16,7 @@
 #include "CGUIBaseRadioButton.h"
 #include "CGUIBaseSlider.h"
 #include "CGUIBaseTextField.h"
+#include "CGUIBlendButton.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
@@ -143,6 +144,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIScrollView();
     case GUI_EDIT:
         return new CGUIEdit();
+    case GUI_BLENDBUTTON:
+        return new CGUIBlendButton();
     case GUI_EXPANDINGCOMPOSITE:
         return new CGUIExpandingComposite();
     case GUI_CHECKBOX:

@@ -12,6 +12,7 @@
 #include "CGUIBaseRadioButton.h"
 #include "CGUIBaseSlider.h"
 #include "CGUIBaseTextField.h"
+#include "CGUIBlendButton.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
@@ -217,6 +218,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-52, typeid(CGUISplitContainer).name(), none, none, none},
         {-40, typeid(CGUIInputField).name(), none, none, none},
         {-28, typeid(CGUIEdit).name(), none, none, none},
+        {-27, typeid(CGUIBlendButton).name(), none, none, none},
         {-26, typeid(CGUIExpandingComposite).name(), none, none, none},
         {-24, typeid(CGUIRadioButtonGroup).name(), none, none, none},
         {-15, typeid(CGUIBaseRadioButton).name(), none, none, none},
