@@ -54,6 +54,7 @@
 #include "CGUIObjectStateBehaviour.h"
 #include "CGUIObjectVisualsBehaviour.h"
 #include "CGUIPlaybackSoundCmd.h"
+#include "CGUIPrimitiveButton.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIRadialProgressBar.h"
 #include "CGUIRadialSlider.h"
@@ -132,6 +133,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIKnob();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_PRIMITIVE_BUTTON:
+        return new CGUIPrimitiveButton();
     case GUI_TEXTFIELD:
         return new CGUITextField();
     case GUI_INPUTFIELD:

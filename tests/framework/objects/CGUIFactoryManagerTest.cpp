@@ -53,6 +53,7 @@
 #include "CGUILayouterList.h"
 #include "CGUILayouterPercentage.h"
 #include "CGUILayouterReposition.h"
+#include "CGUIPrimitiveButton.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIRepositionCompositeObject.h"
 #include "CGUISplitContainer.h"
@@ -216,6 +217,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-25, typeid(CGUICheckBox).name(), none, none, none},
         {-61, typeid(CGUIGroupContainer).name(), none, none, none},
         {-52, typeid(CGUISplitContainer).name(), none, none, none},
+        {-50, typeid(CGUIPrimitiveButton).name(), none, none, none},
         {-40, typeid(CGUIInputField).name(), none, none, none},
         {-28, typeid(CGUIEdit).name(), none, none, none},
         {-27, typeid(CGUIBlendButton).name(), none, none, none},
