@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIDialScale.h"
 #include "CGUIProperties.h"
+#include "CGUISlider.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIValue.h"
@@ -168,24 +169,13 @@ bool CGUICircularSlider::DoDragEnd(const float& fX, const float& fY)
 
 // --- drawing ---------------------------------------------------------------------------
 
-unsigned CGUICircularSlider::CurrentKnobImage() const
-{
-    if (IsPressed())
-        return IMAGE_KNOB_PRESSED;
-    if (IsHighlighted() || IsFocussed())
-        return IMAGE_KNOB_HIGHLIGHTED;
-    if (IsGrayedOut())
-        return IMAGE_KNOB_GRAYED_OUT;
-    return IMAGE_KNOB_NORMAL;
-}
-
 bool CGUICircularSlider::DoDraw()
 {
     CGfxWrap* pGfx = CGUIComponentRegistry::GetInstance()->GetGfxWrap();
     pGfx->BlitImgExt(m_Images[IMAGE_BACKGROUND].Get(), GetCurrentAbsRect(), true, 255);
     CGUIRect knob = m_KnobRect;
     knob.Move(GetCurrentAbsXPos(), GetCurrentAbsYPos());
-    pGfx->BlitImgExt(m_Images[CurrentKnobImage()].Get(), knob, false, 255);
+    pGfx->BlitImgExt(m_Images[CGUISlider::KnobImageIndex(*this)].Get(), knob, false, 255);
     return true;
 }
 

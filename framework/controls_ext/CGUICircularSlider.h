@@ -54,6 +54,7 @@ public:
     const CGUIRect& GetKnobRect() const { return m_KnobRect; }
 
 private:
+    // In the order of the slider's images, whose knob choice this uses.
     enum SliderImage_t
     {
         IMAGE_BACKGROUND = 0,
@@ -69,7 +70,6 @@ private:
     void KnobAngleFromValue();
     void ApplyAngle(float fAngle);
     void PlaceKnob();
-    unsigned CurrentKnobImage() const;
 
     CGUIRect m_KnobRect;
     CGUIRequestedImage m_Images[SLIDER_IMAGE_COUNT];
