@@ -94,13 +94,13 @@ void CGUISlider::SetStretch(bool bStretch)
 
 // --- drawing ---------------------------------------------------------------------------
 
-unsigned CGUISlider::CurrentKnobImage() const
+unsigned CGUISlider::KnobImageIndex(const CGUIObject& slider)
 {
-    if (IsPressed())
+    if (slider.IsPressed())
         return IMAGE_KNOB_PRESSED;
-    if (IsHighlighted() || IsFocussed())
+    if (slider.IsHighlighted() || slider.IsFocussed())
         return IMAGE_KNOB_HIGHLIGHTED;
-    if (IsGrayedOut())
+    if (slider.IsGrayedOut())
         return IMAGE_KNOB_GRAYED_OUT;
     return IMAGE_KNOB_NORMAL;
 }
@@ -147,7 +147,7 @@ bool CGUISlider::DoDraw()
     else if (m_bStretch)
         knob = CGUIRect(fX, knob.y1, fX + fW, knob.y2);
     StoreKnobRect(knob);
-    pGfx->BlitImgNinePatch(m_Images[CurrentKnobImage()].Get(), knob, m_NinePatch, 255);
+    pGfx->BlitImgNinePatch(m_Images[KnobImageIndex(*this)].Get(), knob, m_NinePatch, 255);
     return true;
 }
 

@@ -44,6 +44,11 @@ public:
     const CGUINinePatch& GetNinePatchBorders() const { return m_NinePatch; }
     void SetNinePatchBorders(const CGUINinePatch& borders) { m_NinePatch = borders; }
     float GetBackgroundMargin() const { return m_fBackgroundMargin; }
+    // The knob image a slider of the five images in stream order
+    // (background, knob normal, highlighted, pressed, grayed out) shows in
+    // its state: pressed before highlighted (or focussed) before grayed out
+    // before normal. The circular slider keeps its images in the same order.
+    static unsigned KnobImageIndex(const CGUIObject& slider);
 
 private:
     // The images by the index that follows the order of their stream tags.
@@ -59,9 +64,6 @@ private:
 
     void InitImages();
     void SetKnobSizeToNormalImage();
-    // Pressed before highlighted (or focussed) before grayed out before
-    // normal.
-    unsigned CurrentKnobImage() const;
 
     CGUIRequestedImage m_Images[SLIDER_IMAGE_COUNT];
     CGUINinePatch m_NinePatch;

@@ -66,7 +66,10 @@ enum StandardImageID
     IMG_STDCTRL_BUTTON_DOWN = -56,
     IMG_STDCTRL_BUTTON_UP = -57,
     IMG_STDCTRL_BUTTON_RIGHT = -58,
-    IMG_STDCTRL_BUTTON_LEFT = -59
+    IMG_STDCTRL_BUTTON_LEFT = -59,
+    // The knob's handle and background.
+    IMG_STDCTRL_KNOB_HANDLE = -74,
+    IMG_STDCTRL_KNOB_BG = -75
 };
 
 #endif // STANDARDIMAGEID_H

@@ -10,6 +10,7 @@
 #include "CGUIStreamWriter.h"
 #include "CGUITimer.h"
 #include "Qo_TSafeIterator.h"
+#include "Qo_Truncate.h"
 
 #include <cstdint>
 
@@ -25,15 +26,6 @@ enum TargetAttribute_t
     TARGET_HEIGHT = 3,
     TARGET_ALPHA = 4
 };
-
-// Truncation toward zero; NaN and values outside the int range give the
-// smallest int instead of the undefined conversion.
-int32_t TruncateToInt(float fValue)
-{
-    if (!(fValue >= -2147483648.0f && fValue < 2147483648.0f))
-        return INT32_MIN;
-    return static_cast<int32_t>(fValue);
-}
 
 CGUITimer* Timer()
 {
@@ -264,7 +256,7 @@ void CGUIAnimation::ApplyToObject(CGUIObject* pObject, const int& iTargetAttribu
         pObject->SetHeight(fValue);
         break;
     case TARGET_ALPHA:
-        pObject->SetAlpha(static_cast<Qo_UByte>(static_cast<uint32_t>(TruncateToInt(fValue)) & 0xFFu));
+        pObject->SetAlpha(static_cast<Qo_UByte>(static_cast<uint32_t>(Qo_TruncateToInt(fValue)) & 0xFFu));
         break;
     default:
         break;

@@ -20,6 +20,7 @@
 #include "CGUITimer.h"
 #include "CGfxWrap.h"
 #include "CSafeGUIObjectPtr.h"
+#include "Qo_Truncate.h"
 
 namespace
 {
@@ -52,15 +53,6 @@ bool Changes(const float& fOld, const float& fNew)
 float FiniteOr(float fValue, float fFallback)
 {
     return std::isfinite(fValue) ? fValue : fFallback;
-}
-
-// Truncation toward zero; NaN and values beyond the int range give the
-// lowest int, where a plain conversion would be undefined.
-int32_t TruncateToInt(float fValue)
-{
-    if (!(fValue > -2147483648.0f && fValue < 2147483648.0f))
-        return INT32_MIN;
-    return static_cast<int32_t>(fValue);
 }
 
 CGfxWrap* GfxWrap()
@@ -1133,8 +1125,8 @@ bool CGUIObject::CheckFocusCandidate(const Qo_UInt32& uiDirection)
     const float fOwnCY = own.y1 + (own.y2 - own.y1) * 0.5f;
     const float fFocusCX = focussed.x1 + (focussed.x2 - focussed.x1) * 0.5f;
     const float fFocusCY = focussed.y1 + (focussed.y2 - focussed.y1) * 0.5f;
-    const int32_t iDx = TruncateToInt(fOwnCX - fFocusCX);
-    const int32_t iDy = TruncateToInt(fFocusCY - fOwnCY);
+    const int32_t iDx = Qo_TruncateToInt(fOwnCX - fFocusCX);
+    const int32_t iDy = Qo_TruncateToInt(fFocusCY - fOwnCY);
     if (!InDirection(iDx, iDy, uiDirection))
         return false;
 

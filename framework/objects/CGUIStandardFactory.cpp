@@ -16,9 +16,12 @@
 #include "CGUIBaseRadioButton.h"
 #include "CGUIBaseSlider.h"
 #include "CGUIBaseTextField.h"
+#include "CGUIBlendButton.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
+#include "CGUICircularSlider.h"
+#include "CGUIClock.h"
 #include "CGUIComboBox.h"
 #include "CGUIComboBoxHeader.h"
 #include "CGUICompositeBehaviour.h"
@@ -28,6 +31,7 @@
 #include "CGUIEdit.h"
 #include "CGUIEditableText.h"
 #include "CGUIExpandingComposite.h"
+#include "CGUIGauge.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIGroupContainer.h"
 #include "CGUIHotkeysBehaviour.h"
@@ -35,6 +39,7 @@
 #include "CGUIImage.h"
 #include "CGUIInputField.h"
 #include "CGUIKeyboardBehaviour.h"
+#include "CGUIKnob.h"
 #include "CGUIListBox.h"
 #include "CGUIListItem.h"
 #include "CGUILayouterAlignToParent.h"
@@ -52,12 +57,17 @@
 #include "CGUIObjectVisualsBehaviour.h"
 #include "CGUIProgressBar.h"
 #include "CGUIPlaybackSoundCmd.h"
+#include "CGUIPrimitiveButton.h"
 #include "CGUIQuitCmd.h"
+#include "CGUIRadialProgressBar.h"
+#include "CGUIRadialSlider.h"
 #include "CGUIRadioButton.h"
+#include "CGUIRangeSlider.h"
 #include "CGUIRadioButtonGroup.h"
 #include "CGUIRepositionCompositeObject.h"
 #include "CGUIScrollBar.h"
 #include "CGUIScrollView.h"
+#include "CGUISegmentBar.h"
 #include "CGUISetDataPoolCmd.h"
 #include "CGUISetObjectStateCmd.h"
 #include "CGUISetObjectVisualsCmd.h"
@@ -113,16 +123,30 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
     case GUI_TABLEVIEW:
     case GUI_OBJECT:
         return new CGUIObject();
+    case GUI_RADIALSLIDER:
+        return new CGUIRadialSlider();
+    case GUI_RADIALPROGRESSBAR:
+        return new CGUIRadialProgressBar();
     case GUI_TABCLIENTAREA:
         return new CGUITabClientArea();
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+    case GUI_RANGESLIDER:
+        return new CGUIRangeSlider();
+    case GUI_CLOCK:
+        return new CGUIClock();
+    case GUI_SEGMENTBAR:
+        return new CGUISegmentBar();
+    case GUI_KNOB:
+        return new CGUIKnob();
     case GUI_TABITEM:
         return new CGUITabItem();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
     case GUI_TABCONTAINER:
         return new CGUITabContainer();
+    case GUI_PRIMITIVE_BUTTON:
+        return new CGUIPrimitiveButton();
     case GUI_TEXTFIELD:
         return new CGUITextField();
     case GUI_INPUTFIELD:
@@ -139,6 +163,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIScrollView();
     case GUI_EDIT:
         return new CGUIEdit();
+    case GUI_BLENDBUTTON:
+        return new CGUIBlendButton();
     case GUI_EXPANDINGCOMPOSITE:
         return new CGUIExpandingComposite();
     case GUI_CHECKBOX:
@@ -163,12 +189,16 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIRadioButton();
     case GUI_BASETEXTFIELD:
         return new CGUIBaseTextField();
+    case GUI_GAUGE:
+        return new CGUIGauge();
     case GUI_GEOMETRYOBJECT:
         return new CGUIGeometryObject();
     case GUI_BASECHECKBOX:
         return new CGUIBaseCheckBox();
     case GUI_BASEINPUTFIELD:
         return new CGUIBaseInputField();
+    case GUI_CIRCULARSLIDER:
+        return new CGUICircularSlider();
     case GUI_SCROLLBAR:
         return new CGUIScrollBar();
     case GUI_REPOSITION_COMPOSITE_OBJECT:

@@ -7,21 +7,12 @@
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "Qo_Format.h"
+#include "Qo_Truncate.h"
 
 namespace
 {
 constexpr uint32_t CLASS_VERSION = 2;
 constexpr uint32_t OLDEST_CLASS_VERSION = 0;
-
-// Float to int, truncating toward zero. NaN and values outside the 32-bit
-// range give -2147483648, as the processor's own truncation does, instead of
-// the undefined behaviour of a plain cast.
-int TruncateToInt(float value)
-{
-    if (value >= -2147483648.0f && value < 2147483648.0f)
-        return static_cast<int>(value);
-    return INT32_MIN;
-}
 
 // Shifting as unsigned keeps negative numbers well defined.
 int ShiftedBy16(int value)
@@ -228,7 +219,7 @@ int CGUIValue::ToInt() const
         return Load<int32_t>();
     case FLOAT:
     case VALUE:
-        return TruncateToInt(Load<float>());
+        return Qo_TruncateToInt(Load<float>());
     case STRING:
         return ParseInt(m_Text);
     case BOOL:
@@ -287,9 +278,9 @@ int CGUIValue::ToFixed() const
     {
     case FLOAT:
     case VALUE:
-        return TruncateToInt(Load<float>() * 65536.0f);
+        return Qo_TruncateToInt(Load<float>() * 65536.0f);
     case STRING:
-        return TruncateToInt(ParseFloat(m_Text) * 65536.0f);
+        return Qo_TruncateToInt(ParseFloat(m_Text) * 65536.0f);
     case FIXED:
         return Load<int32_t>();
     case INT:
@@ -593,7 +584,7 @@ void CGUIValue::ReadFromStream()
         Store(pReader->ReadHex("PropertyValue"));
         break;
     case FIXED:
-        Store<int32_t>(TruncateToInt(pReader->ReadFloat("PropertyValue") * 65536.0f));
+        Store<int32_t>(Qo_TruncateToInt(pReader->ReadFloat("PropertyValue") * 65536.0f));
         break;
     case POINTER:
         // An address from a file means nothing in this process: the number

@@ -12,23 +12,32 @@
 #include "CGUIBaseRadioButton.h"
 #include "CGUIBaseSlider.h"
 #include "CGUIBaseTextField.h"
+#include "CGUIBlendButton.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
+#include "CGUICircularSlider.h"
+#include "CGUIClock.h"
 #include "CGUIEdit.h"
 #include "CGUIEditableText.h"
 #include "CGUIInputField.h"
 #include "CGUIProgressBar.h"
+#include "CGUIRadialProgressBar.h"
+#include "CGUIRadialSlider.h"
 #include "CGUIRadioButton.h"
 #include "CGUIRadioButtonGroup.h"
+#include "CGUIRangeSlider.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUIConditionalBehaviour.h"
 #include "CGUIExpandingComposite.h"
 #include "CGUIHotkeysBehaviour.h"
 #include "CGUIKeyboardBehaviour.h"
+#include "CGUIKnob.h"
 #include "CGUIMultiCmdBehaviour.h"
+#include "CGUIMultitouchBehaviour.h"
 #include "CGUIObjectStateBehaviour.h"
 #include "CGUIScrollBar.h"
+#include "CGUISegmentBar.h"
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUISlider.h"
 #include "CGUITabClientArea.h"
@@ -37,6 +46,7 @@
 #include "CGUIToggleBehaviour.h"
 #include "CGUIFactoryManagerTestSupport.h"
 #include "FixedWidthFntWrap.h"
+#include "CGUIGauge.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIGroupContainer.h"
 #include "CGUIIconButton.h"
@@ -47,9 +57,11 @@
 #include "CGUILayouterList.h"
 #include "CGUILayouterPercentage.h"
 #include "CGUILayouterReposition.h"
+#include "CGUIPrimitiveButton.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIRepositionCompositeObject.h"
 #include "CGUISplitContainer.h"
+#include "CGUIStopAnimationChainCmd.h"
 #include "CGUIDelayCmd.h"
 #include "CGUILoadAnimationsCmd.h"
 #include "CGUILoadDialogCmd.h"
@@ -197,7 +209,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-4, typeid(CGUIScrollBar).name(), typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), typeid(CGUITransitionCmd).name()},
         {-3, typeid(CGUIRepositionCompositeObject).name(), typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), typeid(CGUIPlaybackSoundCmd).name()},
         {-5, none, typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), typeid(CGUISetObjectStateCmd).name()},
-        {-6, none, typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), typeid(CGUILoadAnimationsCmd).name()},
+        {-6, typeid(CGUICircularSlider).name(), typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), typeid(CGUILoadAnimationsCmd).name()},
         {-11, typeid(CGUIGeometryObject).name(), none, typeid(CGUIToggleBehaviour).name(), typeid(CGUICallAPICmd).name()},
         {-10, typeid(CGUIBaseCheckBox).name(), none, typeid(CGUIConditionalBehaviour).name(), typeid(CGUIDelayCmd).name()},
         {-2, typeid(CGUIIconButton).name(), typeid(CGUILayouterReposition).name(), typeid(CGUISingleCmdBehaviour).name(), typeid(CGUILoadDialogCmd).name(), typeid(CGUIText).name()},
@@ -209,17 +221,26 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-25, typeid(CGUICheckBox).name(), none, none, none},
         {-61, typeid(CGUIGroupContainer).name(), none, none, none},
         {-52, typeid(CGUISplitContainer).name(), none, none, none},
+        {-50, typeid(CGUIPrimitiveButton).name(), none, none, none},
         {-40, typeid(CGUIInputField).name(), none, none, none},
         {-28, typeid(CGUIEdit).name(), none, none, none},
+        {-27, typeid(CGUIBlendButton).name(), none, none, none},
         {-26, typeid(CGUIExpandingComposite).name(), none, none, none},
         {-24, typeid(CGUIRadioButtonGroup).name(), none, none, none},
         {-15, typeid(CGUIBaseRadioButton).name(), none, none, none},
         {-14, typeid(CGUIRadioButton).name(), none, none, none},
         {-13, typeid(CGUIBaseTextField).name(), none, none, typeid(CGUISetDataPoolCmd).name()},
         {-8, typeid(CGUIBaseInputField).name(), none, typeid(CGUITabSwitchBehaviour).name(), typeid(CGUISwitchResourceSetsCmd).name()},
+        {-12, typeid(CGUIGauge).name(), none, typeid(CGUIMultitouchBehaviour).name(), typeid(CGUIStopAnimationChainCmd).name()},
         {-51, typeid(CGUITabContainer).name(), none, none, none},
         {-53, typeid(CGUITabItem).name(), none, none, none},
+        {-60, typeid(CGUIRangeSlider).name(), none, none, none},
+        {-59, typeid(CGUIClock).name(), none, none, none},
+        {-57, typeid(CGUISegmentBar).name(), none, none, none},
+        {-56, typeid(CGUIKnob).name(), none, none, none},
         {-67, typeid(CGUITabClientArea).name(), none, none, none},
+        {-68, typeid(CGUIRadialProgressBar).name(), none, none, none},
+        {-69, typeid(CGUIRadialSlider).name(), none, none, none},
         {-87, none, none, none, none},
         {0, none, none, none, none},
         {10002, none, none, none, none},
