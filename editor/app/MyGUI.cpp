@@ -52,6 +52,7 @@
 #include "GlobalPropertyID.h"
 #include "HandleMainWindowIconsCmd.h"
 #include "HierarchyManager.h"
+#include "IDManager.h"
 #include "ImportDialog.h"
 #include "ImportLanguageDialog.h"
 #include "ImportPSDFileDialog.h"
@@ -128,6 +129,12 @@ constexpr Qo_UInt32 MAX_ACTIVE_COMMANDS = 1000;
 constexpr int DRAG_THRESHOLD = 10;
 constexpr Qo_Int32 SCROLL_BAR_STEP = 30;
 constexpr float MENU_BAR_HEIGHT = 34.0f;
+
+// The ID managers that tell the attribute manager of their changes, in the
+// order it registers; the image and colour managers do not tell it.
+constexpr qev::IDManagerKind_t ATTRIBUTE_ID_KINDS[] = {
+    qev::KIND_ANIMATION,          qev::KIND_OBJECT, qev::KIND_FONT,     qev::KIND_SOUND,
+    qev::KIND_GENERAL_RESOURCE,   qev::KIND_TEXT,   qev::KIND_DATAPOOL, qev::KIND_PROPERTY};
 
 // The two zero-sized buttons of the main window that show the previous and
 // the next dialog of the project.
@@ -356,6 +363,20 @@ qev::MyGUI::~MyGUI()
     if (UserSettings::HasInstance())
         UserSettings::GetInstance()->Save();
     Shutdown();
+    // The ID managers outlive the attribute manager, which they must not
+    // tell of anything after it is gone.
+    if (m_pController != nullptr && m_pWorkspace != nullptr)
+    {
+        try
+        {
+            for (const IDManagerKind_t kind : ATTRIBUTE_ID_KINDS)
+                m_pWorkspace->GetIDManager(kind)->RemoveObserver(m_pController->GetAttributeManager());
+        }
+        catch (...)
+        {
+            // The accessors have logged what was missing.
+        }
+    }
     m_pController.reset();
     m_pWorkspace.reset();
     m_pRemoteConnection.reset();
@@ -433,6 +454,8 @@ void qev::MyGUI::InitEditor()
     // The hierarchy manager joins the attribute observers once it follows
     // attribute edits.
     m_pController->GetAttributeManager()->AddAttributeObserver(m_pController->GetWorkspaceController());
+    for (const IDManagerKind_t kind : ATTRIBUTE_ID_KINDS)
+        m_pWorkspace->GetIDManager(kind)->AddObserver(m_pController->GetAttributeManager());
 
     CreateMainWindow();
     m_pController->Init();

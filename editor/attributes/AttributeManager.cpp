@@ -5,7 +5,6 @@
 #include "AttributeObserver.h"
 #include "AttributeProvider.h"
 #include "AttributeRepetitionManager.h"
-#include "AttributeRowModel.h"
 #include "AttributeValueManager.h"
 #include "BehaviourAttributeManager.h"
 #include "CGUI.h"
@@ -14,8 +13,10 @@
 #include "CheckedMember.h"
 #include "CGUIException.h"
 #include "CGUILocalisationHandler.h"
+#include "CGUIModelItem.h"
 #include "CGUIObject.h"
 #include "CGUITrace.h"
+#include "CGUITreeModel.h"
 #include "CommandAttributeManager.h"
 #include "ControlAttributeManager.h"
 #include "EditorStreamReader.h"
@@ -179,7 +180,7 @@ private:
 } // namespace
 
 qev::AttributeManager::AttributeManager()
-    : m_pModel(std::make_unique<AttributeRowModel>()),
+    : m_pModel(std::make_unique<CGUITreeModel>()),
       m_HiddenTags{Qo_String("ClassVersion"),       Qo_String("ControlClassID"), Qo_String("UUID"),
                    Qo_String("ColorPropertyFlags"), Qo_String("AnimationID"),    Qo_String("AnimationOffset"),
                    Qo_String("BehaviourCount")},
@@ -194,10 +195,10 @@ qev::AttributeManager::AttributeManager()
       m_pLayouterAttributeManager(std::make_unique<LayouterAttributeManager>()),
       m_pTextAttributeManager(std::make_unique<TextAttributeManager>())
 {
-    m_pModel->AddColumn(0, Qo_String());
-    m_pModel->AddColumn(TEXT_TAG_HEADER, Qo_String());
-    m_pModel->AddColumn(TEXT_VALUE_HEADER, Qo_String());
-    m_pModel->AddColumn(0, Qo_String());
+    m_pModel->AddColumn(Qo_String());
+    m_pModel->AddColumn(CGUITableModel::TextID_t(TEXT_TAG_HEADER));
+    m_pModel->AddColumn(CGUITableModel::TextID_t(TEXT_VALUE_HEADER));
+    m_pModel->AddColumn(Qo_String());
     for (const char* pClass : HELP_PAGE_CLASSES)
     {
         const Qo_String anchor = Qo_String(pClass) == Qo_String("GUICircularSlider")
@@ -336,6 +337,15 @@ Qo_String qev::AttributeManager::GetClassName(const CGUIObject* pObject)
     return name;
 }
 
+void qev::AttributeManager::PutItem(unsigned row, unsigned column, const CGUIValue& value, bool bEditable,
+                                    bool bSelectable)
+{
+    // The model takes the item only when it stores it.
+    auto pItem = std::make_unique<CGUIModelItem>(value, bEditable, bSelectable);
+    if (m_pModel->SetItem(row, column, pItem.get()))
+        pItem.release();
+}
+
 void qev::AttributeManager::UpdateWindowTitle() const
 {
     CGUI* pRoot = CGUI::GetInstance();
@@ -388,13 +398,16 @@ void qev::AttributeManager::AddAttribute(const Qo_String& tag, const Qo_String& 
     {
         const unsigned row = m_pModel->GetRowCount();
         m_Records.push_back(AttributeRecord{tag, value, type, static_cast<Qo_Int32>(row)});
-        if (row == 0 || m_OpenGroups.empty())
+        // A group opened before the first row (inside the children) has no
+        // row to hang this one under; the model would make it a child of
+        // nothing.
+        if (row == 0 || m_OpenGroups.empty() || m_OpenGroups.front() < 0)
             m_pModel->AddRow();
         else
             m_pModel->AddChildRow(static_cast<unsigned>(m_OpenGroups.front()));
         if (bGroup)
-            m_pModel->SetItem(row, COLUMN_TREE, AttributeRowModel::Cell_t{CGUIValue(false), true, true});
-        m_pModel->SetItem(row, COLUMN_TAG, AttributeRowModel::Cell_t{CGUIValue(tag, CGUIValue::STRING), true, true});
+            PutItem(row, COLUMN_TREE, CGUIValue(false), true, true);
+        PutItem(row, COLUMN_TAG, CGUIValue(tag, CGUIValue::STRING), true, true);
         ShowValue(row, value, type, IndexAt(static_cast<unsigned>(m_Records.size() - 1)));
     }
     else
@@ -441,9 +454,7 @@ void qev::AttributeManager::UpdateAttribute(const Qo_String& tag, const Qo_Strin
 
 void qev::AttributeManager::ShowValue(unsigned row, const Qo_String& value, int type, const AttributeIndex& index)
 {
-    m_pModel->SetItem(row, COLUMN_VALUE,
-                      AttributeRowModel::Cell_t{CGUIValue(GetDisplayText(value, type, index), CGUIValue::STRING),
-                                                true, false});
+    PutItem(row, COLUMN_VALUE, CGUIValue(GetDisplayText(value, type, index), CGUIValue::STRING), true, false);
 }
 
 // --- display texts -----------------------------------------------------------
@@ -554,7 +565,7 @@ qev::IDManager& qev::AttributeManager::GetIDManager(int type)
     return *Workspace::GetOpenWorkspace()->GetIDManager(kind);
 }
 
-void qev::AttributeManager::OnIDManagerChanged(int kind, int /*changeCode*/)
+void qev::AttributeManager::OnIDManagerChanged(IDManagerKind_t kind, IDManagerChange_t /*change*/)
 {
     // Only the managers whose IDs the rows show are of interest; the view
     // makes the cells of those rows again once it exists.
@@ -583,10 +594,9 @@ void qev::AttributeManager::RestoreExpandStates()
 {
     for (unsigned row = 0; row < m_pModel->GetRowCount(); ++row)
     {
-        const AttributeRowModel::Cell_t* pTag = m_pModel->GetItemAt(row, COLUMN_TAG);
-        if (pTag == nullptr)
-            continue;
-        const auto found = m_ExpandStates.find(pTag->value.ToString());
+        // Every row has its tag in column 1.
+        const CGUIModelItem* pTag = m_pModel->GetRow(row)->GetItem(COLUMN_TAG);
+        const auto found = m_ExpandStates.find(pTag->GetValue().ToString());
         if (found != m_ExpandStates.end())
             m_pModel->SetValue(row, COLUMN_TREE, CGUIValue(found->second));
     }
@@ -981,9 +991,8 @@ void qev::AttributeManager::MarkRepetitions()
             const char* pMarker = n == 1 ? "-" : i == 0 ? "v" : i == n - 1 ? "^" : "o";
             const AttributeRecord& first = m_Records[entryStart];
             if (first.index >= 0)
-                m_pModel->SetItem(static_cast<unsigned>(first.index), COLUMN_REPETITION,
-                                  AttributeRowModel::Cell_t{CGUIValue(Qo_String(pMarker), CGUIValue::STRING), true,
-                                                            true});
+                PutItem(static_cast<unsigned>(first.index), COLUMN_REPETITION,
+                        CGUIValue(Qo_String(pMarker), CGUIValue::STRING), true, true);
             entryStart += static_cast<unsigned>(entry.size());
         }
         position = entryStart;

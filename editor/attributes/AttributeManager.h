@@ -4,6 +4,7 @@
 #include "AttributeIndex.h"
 #include "AttributeReceiver.h"
 #include "AttributeRecord.h"
+#include "IDManagerObserver.h"
 #include "SelectionObserver.h"
 
 #include <map>
@@ -11,14 +12,15 @@
 #include <set>
 #include <vector>
 
+class CGUIValue;
 class CGUIObject;
+class CGUITreeModel;
 
 namespace qev
 {
 class AnimationAttributeManager;
 class AttributeObserver;
 class AttributeRepetitionManager;
-class AttributeRowModel;
 class AttributeValueManager;
 class BehaviourAttributeManager;
 class CommandAttributeManager;
@@ -36,7 +38,7 @@ class TextAttributeManager;
 // the repeated groups, the value ranges and the classes of every kind of
 // pluggable part. The records' index field is the record's row, -1 for a
 // record without one. GUI thread only.
-class AttributeManager : public AttributeReceiver, public SelectionObserver
+class AttributeManager : public AttributeReceiver, public SelectionObserver, public IDManagerObserver
 {
 public:
     // The set modes: what a written value does.
@@ -137,8 +139,8 @@ public:
     void RemoveRepetitionEntry(const AttributeIndex& index);
 
     // The ID manager of the kind changed: the rows showing its IDs are shown
-    // again by the attribute view.
-    void OnIDManagerChanged(int kind, int changeCode);
+    // again by the attribute view. Every change alike.
+    void OnIDManagerChanged(IDManagerKind_t kind, IDManagerChange_t change) override;
 
     // The collapsed states of the groups, kept by tag across objects.
     void StoreExpandStates();
@@ -167,7 +169,7 @@ public:
     const AttributeVector& GetAttributes() const { return m_Records; }
     CGUIObject* GetObject() const { return m_pObject; }
     int GetSetMode() const { return m_SetMode; }
-    AttributeRowModel* GetModel() const { return m_pModel.get(); }
+    CGUITreeModel* GetModel() const { return m_pModel.get(); }
     bool IsRefreshNeeded() const { return m_bRefreshNeeded; }
     // The collapsed states by group tag (true: collapsed).
     const std::map<Qo_String, bool>& GetExpandStates() const { return m_ExpandStates; }
@@ -183,6 +185,8 @@ private:
     // the mode is back at 0 afterwards, also after an exception.
     void StreamObject(int mode);
     void UpdateWindowTitle() const;
+    // The model keeps the item; the row and the column exist.
+    void PutItem(unsigned row, unsigned column, const CGUIValue& value, bool bEditable, bool bSelectable);
     void UpdateHelpPage() const;
     // The classes of the part whose class ID the tag holds; null for other
     // tags.
@@ -215,7 +219,7 @@ private:
     unsigned m_UpdateCursor = 0;
     CGUIObject* m_pObject = nullptr;
     int m_SetMode = SET_MODE_IDLE;
-    std::unique_ptr<AttributeRowModel> m_pModel;
+    std::unique_ptr<CGUITreeModel> m_pModel;
     std::set<Qo_String> m_HiddenTags;
     std::set<Qo_String> m_SkippedBlocks;
     int m_SkipDepth = 0;

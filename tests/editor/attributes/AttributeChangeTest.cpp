@@ -2,11 +2,11 @@
 
 #include "AttributeObserver.h"
 #include "AttributeRepetitionManager.h"
-#include "AttributeRowModel.h"
 #include "AttributeTestSupport.h"
 #include "AttributeValueManager.h"
 #include "CGUICommandHandler.h"
 #include "CGUILocalisationHandler.h"
+#include "CGUITreeModel.h"
 #include "ScriptedObject.h"
 
 #include <gtest/gtest.h>
@@ -102,8 +102,11 @@ protected:
     }
     std::string ShownValue(unsigned row, unsigned column = 2) const
     {
-        const qev::AttributeRowModel::Cell_t* pCell = m_Manager.GetModel()->GetItemAt(row, column);
-        return pCell != nullptr ? ToUtf8(pCell->value.ToString()) : "";
+        // A cell the manager never filled holds the model's own integer item.
+        const CGUIModelItem* pCell = ModelItem(m_Manager.GetModel(), row, column);
+        return pCell != nullptr && pCell->GetValue().GetType() == CGUIValue::STRING
+                   ? ToUtf8(pCell->GetValue().ToString())
+                   : "";
     }
     qev::AttributeIndex IndexOf(unsigned position) const
     {

@@ -3,11 +3,11 @@
 
 #include "AttributeManager.h"
 
-#include "AttributeRowModel.h"
 #include "AttributeTestSupport.h"
 #include "CGUICommandHandler.h"
 #include "CGUIButton.h"
 #include "CGUILocalisationHandler.h"
+#include "CGUITreeModel.h"
 #include "HeadlessEditorTestSupport.h"
 #include "IDNotFoundException.h"
 #include "ImageIDManager.h"
@@ -110,7 +110,7 @@ TEST_F(AttributeManagerEditorTest, ChangedColoursShowTheirPropertyAndRefusalsThe
                                         Record("Alpha", "9", qev::ATTRIBUTE_UBYTE), Record("Tail", "0", qev::ATTRIBUTE_INT)});
     m_pManager->SelectObject(&object);
     const auto shown = [this](unsigned row) {
-        return ToUtf8(m_pManager->GetModel()->GetItemAt(row, 2)->value.ToString());
+        return ToUtf8(ModelItem(m_pManager->GetModel(), row, 2)->GetValue().ToString());
     };
     const qev::AttributeIndex color{1, 1, Qo_String("Color"), qev::ATTRIBUTE_COLOR};
     m_pManager->ChangeAttribute(color, Qo_String("12"));

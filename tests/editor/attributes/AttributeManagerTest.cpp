@@ -2,15 +2,16 @@
 
 #include "AttributeNotFound.h"
 #include "AttributeRepetitionManager.h"
-#include "AttributeRowModel.h"
 #include "AttributeTestSupport.h"
 #include "BehaviourAttributeManager.h"
 #include "CGUIException.h"
 #include "CGUILocalisationHandler.h"
+#include "CGUITreeModel.h"
 #include "CGUICommand.h"
 #include "CommandAttributeManager.h"
 #include "EnumValueManager.h"
 #include "HelpLinkMap.h"
+#include "IDManagerObserver.h"
 #include "IllegalExtensionNameException.h"
 #include "InvalidTypeException.h"
 #include "NoMoreAttributesException.h"
@@ -47,13 +48,13 @@ class AttributeManagerTest : public AttributeTest
 protected:
     std::string ShownValue(unsigned row) const
     {
-        const qev::AttributeRowModel::Cell_t* pCell = m_Manager.GetModel()->GetItemAt(row, 2);
-        return pCell != nullptr ? ToUtf8(pCell->value.ToString()) : "<none>";
+        const CGUIModelItem* pCell = ModelItem(m_Manager.GetModel(), row, 2);
+        return pCell != nullptr ? ToUtf8(pCell->GetValue().ToString()) : "<none>";
     }
     std::string ShownTag(unsigned row) const
     {
-        const qev::AttributeRowModel::Cell_t* pCell = m_Manager.GetModel()->GetItemAt(row, 1);
-        return pCell != nullptr ? ToUtf8(pCell->value.ToString()) : "<none>";
+        const CGUIModelItem* pCell = ModelItem(m_Manager.GetModel(), row, 1);
+        return pCell != nullptr ? ToUtf8(pCell->GetValue().ToString()) : "<none>";
     }
     static qev::AttributeIndex Index(const char* tag, int type = INT)
     {
@@ -106,11 +107,12 @@ TEST_F(AttributeManagerTest, RowsFollowTheRecordsWithoutHiddenTagsClosingTagsAnd
         EXPECT_EQ(ShownTag(row), cases[i].tag);
         EXPECT_EQ(m_Manager.GetModel()->GetLevel(row), cases[i].level);
         // Only group rows carry the collapsed state, expanded at first.
-        const qev::AttributeRowModel::Cell_t* pTree = m_Manager.GetModel()->GetItemAt(row, 0);
-        EXPECT_EQ(pTree != nullptr, records[i].type == GROUP);
-        if (pTree != nullptr)
+        const CGUIModelItem* pTree = ModelItem(m_Manager.GetModel(), row, 0);
+        ASSERT_NE(pTree, nullptr);
+        EXPECT_EQ(pTree->GetValue().GetType() == CGUIValue::BOOL, records[i].type == GROUP);
+        if (records[i].type == GROUP)
         {
-            EXPECT_FALSE(pTree->value.ToBool());
+            EXPECT_FALSE(pTree->GetValue().ToBool());
         }
     }
     EXPECT_EQ(m_Manager.GetModel()->GetRowCount(), 7u);
@@ -124,14 +126,14 @@ TEST_F(AttributeManagerTest, ValueCellsAreEditableAndTagCellsSelectable)
 {
     ScriptedObject control("GUIButton", ControlScript());
     m_Manager.SelectObject(&control);
-    const qev::AttributeRowModel::Cell_t* pValue = m_Manager.GetModel()->GetItemAt(1, 2);
-    const qev::AttributeRowModel::Cell_t* pTag = m_Manager.GetModel()->GetItemAt(1, 1);
+    const CGUIModelItem* pValue = ModelItem(m_Manager.GetModel(), 1, 2);
+    const CGUIModelItem* pTag = ModelItem(m_Manager.GetModel(), 1, 1);
     ASSERT_NE(pValue, nullptr);
     ASSERT_NE(pTag, nullptr);
-    EXPECT_TRUE(pValue->bEditable);
-    EXPECT_FALSE(pValue->bSelectable);
-    EXPECT_TRUE(pTag->bEditable);
-    EXPECT_TRUE(pTag->bSelectable);
+    EXPECT_TRUE(pValue->IsEditable());
+    EXPECT_FALSE(pValue->IsSelectable());
+    EXPECT_TRUE(pTag->IsEditable());
+    EXPECT_TRUE(pTag->IsSelectable());
     EXPECT_EQ(m_Manager.GetModel()->GetColumnCount(), 4u);
     EXPECT_EQ(m_Manager.GetModel()->GetColumnTextID(1), 231);
     EXPECT_EQ(m_Manager.GetModel()->GetColumnTextID(2), 232);
@@ -363,6 +365,40 @@ TEST_F(AttributeManagerTest, GroupStatesAreKeptByTagUpToTheChildren)
     m_Manager.SelectObject(&image);
     const std::map<Qo_String, bool> expected{{Qo_String("GUIObject"), false}};
     EXPECT_EQ(m_Manager.GetExpandStates(), expected);
+}
+
+TEST_F(AttributeManagerTest, IDManagerChangesLeaveTheListWhileThereIsNoView)
+{
+    // The ID managers reach the manager through their observer interface;
+    // without the attribute view nothing is rebuilt, not even for the
+    // general resources, whose changes otherwise rebuild the whole list.
+    struct Case
+    {
+        qev::IDManagerKind_t kind;
+        qev::IDManagerChange_t change;
+    };
+    const Case cases[] = {{qev::KIND_FONT, qev::CHANGE_ID_ADDED},
+                          {qev::KIND_OBJECT, qev::CHANGE_ID_REMOVED},
+                          {qev::KIND_GENERAL_RESOURCE, qev::CHANGE_ID_MODIFIED},
+                          {qev::KIND_GENERAL_RESOURCE, qev::CHANGE_SET_RENAMED},
+                          {qev::KIND_DATAPOOL, qev::CHANGE_SET_ADDED},
+                          {qev::KIND_COLOR, qev::CHANGE_ID_MODIFIED},
+                          {qev::KIND_ANIMATION, qev::CHANGE_SET_REMOVED}};
+    ScriptedObject control("GUIButton", ControlScript());
+    m_Manager.SelectObject(&control);
+    const qev::AttributeVector before = m_Manager.GetAttributes();
+    qev::IDManagerObserver& observer = m_Manager;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " change " + std::to_string(c.change));
+        observer.OnIDManagerChanged(c.kind, c.change);
+        EXPECT_EQ(m_Manager.GetObject(), &control);
+        EXPECT_EQ(m_Manager.GetAttributes(), before);
+        EXPECT_EQ(m_Manager.GetModel()->GetRowCount(), 7u);
+        EXPECT_EQ(ShownValue(3), "OK");
+        EXPECT_EQ(m_Manager.GetSetMode(), 0);
+        EXPECT_TRUE(TakeLog().empty());
+    }
 }
 
 TEST_F(AttributeManagerTest, HelpLinkFollowsTheShownClass)

@@ -3,6 +3,8 @@
 
 #include "AttributeRecord.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIModelItem.h"
+#include "CGUITableModel.h"
 #include "CGUITrace.h"
 #include "LogCapture.h"
 
@@ -32,6 +34,14 @@ inline qev::AttributeRecord Record(const char* tag, const char* value, int type,
 {
     return qev::AttributeRecord{Qo_String(tag, 0, Qo_String::ENCODING_UTF8),
                                 Qo_String(value, 0, Qo_String::ENCODING_UTF8), type, index};
+}
+
+// The model's item at the row and column; null outside the model.
+inline const CGUIModelItem* ModelItem(const CGUITableModel* pModel, unsigned row, unsigned column)
+{
+    if (row >= pModel->GetRowCount() || column >= pModel->GetColumnCount())
+        return nullptr;
+    return pModel->GetRow(row)->GetItem(column);
 }
 
 inline std::vector<std::string> Utf8List(const std::vector<Qo_String>& texts)
