@@ -730,7 +730,7 @@ void Qo_String::Append(const char16_t* units, unsigned count)
 void Qo_String::Assign8Bit(const char* text, unsigned count)
 {
     unsigned length = 0;
-    while (text[length] != '\0' && (count == 0 || length < count) && length < MAX_UNITS)
+    while ((count == 0 || length < count) && length < MAX_UNITS && text[length] != '\0')
         ++length;
     char16_t* buffer = NewBuffer(length);
     if (buffer == nullptr)
@@ -751,7 +751,7 @@ void Qo_String::AssignUTF8Text(const char* text, unsigned count)
     size_t end = 0;
     unsigned characters = 0;
     unsigned units = 0;
-    while (bytes[end] != 0 && (count == 0 || characters < count) && units < MAX_UNITS)
+    while ((count == 0 || characters < count) && units < MAX_UNITS && bytes[end] != 0)
     {
         const unsigned size = GetUTF8CharSize(static_cast<char>(bytes[end]));
         if (size == 0)
@@ -796,7 +796,7 @@ void Qo_String::AssignUTF8Text(const char* text, unsigned count)
 void Qo_String::AssignUTF16Text(const char16_t* text, unsigned count)
 {
     unsigned length = 0;
-    while (text[length] != 0 && (count == 0 || length < count) && length < MAX_UNITS)
+    while ((count == 0 || length < count) && length < MAX_UNITS && text[length] != 0)
         ++length;
     AssignUnits(text, length);
 }

@@ -58,6 +58,9 @@ TEST(Qo_String, TheTwoEmptyFormsAreEmptyAndEqual)
 TEST(Qo_String, BuildsFromEightBitUTF8AndUTF16Text)
 {
     const char hello[] = "h\xC3\xA9llo";
+    // A counted text need not end in a zero: nothing past the count is read.
+    const char unterminatedBytes[2] = {'p', 'q'};
+    const char16_t unterminatedUnits[2] = {u'p', u'q'};
     struct Case
     {
         const char* name;
@@ -81,6 +84,9 @@ TEST(Qo_String, BuildsFromEightBitUTF8AndUTF16Text)
         {"UTF-16 count beyond the end", Qo_String(u"ab", 5), u"ab"},
         {"surrogates are kept as given", Qo_String(u"\xD83D\xDE00"), u"\xD83D\xDE00"},
         {"copies of a character", Qo_String('A', 3), u"AAA"},
+        {"8-bit count without terminator", Qo_String(unterminatedBytes, 2), u"pq"},
+        {"UTF-8 count without terminator", Qo_String(unterminatedBytes, 2, Qo_String::ENCODING_UTF8), u"pq"},
+        {"UTF-16 count without terminator", Qo_String(unterminatedUnits, 2), u"pq"},
         {"a character is sign-extended", Qo_String(static_cast<char>(0xE9), 1), u"\xFFE9"},
     };
     for (const Case& c : cases)
