@@ -50,6 +50,19 @@ protected:
         m_pView->AddColumn(0, 100.0f, 10.0f, CGUITableView::TRIGGER_CLICK, uiEditTrigger);
         return *m_pView;
     }
+
+    // One editable combo-box cell showing the text; null when the view
+    // made another kind of cell.
+    CGUIViewItemComboBox* MakeComboCell(const char* text)
+    {
+        m_Model.AddColumn(Qo_String("Kind"));
+        m_Model.AddRow();
+        m_Model.SetValue(0, 0, CGUIValue(Qo_String(text), CGUIValue::STRING));
+        CGUITableView& view = MakePlainView(CGUITableView::TRIGGER_CLICK);
+        view.SetColumnViewItemGenerator(0, new MixedGenerator(MixedGenerator::COMBO_BOX));
+        view.SetModel(&m_Model);
+        return dynamic_cast<CGUIViewItemComboBox*>(view.GetViewItem(CGUIViewIndex(0, 0)));
+    }
 };
 } // namespace
 
@@ -173,13 +186,7 @@ TEST_F(ViewItemTest, ButtonCellsShowTheValueAndHoldTheirCommand)
 
 TEST_F(ViewItemTest, ComboBoxCellsSelectTheModelsTextAndTakeNewTextsOnlyWhenInserting)
 {
-    m_Model.AddColumn(Qo_String("Kind"));
-    m_Model.AddRow();
-    m_Model.SetValue(0, 0, CGUIValue(Qo_String("B"), CGUIValue::STRING));
-    CGUITableView& view = MakePlainView(CGUITableView::TRIGGER_CLICK);
-    view.SetColumnViewItemGenerator(0, new MixedGenerator(MixedGenerator::COMBO_BOX));
-    view.SetModel(&m_Model);
-    auto* pItem = dynamic_cast<CGUIViewItemComboBox*>(view.GetViewItem(CGUIViewIndex(0, 0)));
+    CGUIViewItemComboBox* pItem = MakeComboCell("B");
     ASSERT_NE(pItem, nullptr);
     auto* pBox = dynamic_cast<CGUIComboBox*>(pItem->GetObject());
     ASSERT_NE(pBox, nullptr);
@@ -221,13 +228,8 @@ TEST_F(ViewItemTest, ComboBoxCellsSelectTheModelsTextAndTakeNewTextsOnlyWhenInse
 
 TEST_F(ViewItemTest, AComboBoxChoiceEditsTheCellUnlessTheCellIsLocked)
 {
-    m_Model.AddColumn(Qo_String("Kind"));
-    m_Model.AddRow();
-    m_Model.SetValue(0, 0, CGUIValue(Qo_String("A"), CGUIValue::STRING));
-    CGUITableView& view = MakePlainView(CGUITableView::TRIGGER_CLICK);
-    view.SetColumnViewItemGenerator(0, new MixedGenerator(MixedGenerator::COMBO_BOX));
-    view.SetModel(&m_Model);
-    auto* pItem = static_cast<CGUIViewItemComboBox*>(view.GetViewItem(CGUIViewIndex(0, 0)));
+    CGUIViewItemComboBox* pItem = MakeComboCell("A");
+    ASSERT_NE(pItem, nullptr);
     auto* pBox = static_cast<CGUIComboBox*>(pItem->GetObject());
     for (const char* text : {"A", "B", "C"})
         pItem->AddItem(Qo_String(text), true);
