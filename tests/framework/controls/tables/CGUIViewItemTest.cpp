@@ -1,9 +1,11 @@
 #include "CGUIButton.h"
 #include "CGUICheckBox.h"
+#include "CGUIComboBox.h"
 #include "CGUICommand.h"
 #include "CGUIImage.h"
 #include "CGUIViewItemButton.h"
 #include "CGUIViewItemCheckBox.h"
+#include "CGUIViewItemComboBox.h"
 #include "CGUIViewItemGeneratorImage.h"
 #include "CGUIViewItemImage.h"
 #include "TableTestSupport.h"
@@ -17,13 +19,16 @@ public:
     enum Kind
     {
         CHECK_BOX,
-        BUTTON
+        BUTTON,
+        COMBO_BOX
     };
     explicit MixedGenerator(Kind kind) : m_Kind(kind) {}
     CGUIViewItem* CreateViewItem(CGUITableView* pView, const CGUIViewIndex& index) override
     {
         if (m_Kind == CHECK_BOX)
             return new CGUIViewItemCheckBox(index, pView);
+        if (m_Kind == COMBO_BOX)
+            return new CGUIViewItemComboBox(index, pView);
         return new CGUIViewItemButton(index, pView);
     }
 
@@ -44,6 +49,19 @@ protected:
         m_pView->SetRowHeight(30.0f);
         m_pView->AddColumn(0, 100.0f, 10.0f, CGUITableView::TRIGGER_CLICK, uiEditTrigger);
         return *m_pView;
+    }
+
+    // One editable combo-box cell showing the text; null when the view
+    // made another kind of cell.
+    CGUIViewItemComboBox* MakeComboCell(const char* text)
+    {
+        m_Model.AddColumn(Qo_String("Kind"));
+        m_Model.AddRow();
+        m_Model.SetValue(0, 0, CGUIValue(Qo_String(text), CGUIValue::STRING));
+        CGUITableView& view = MakePlainView(CGUITableView::TRIGGER_CLICK);
+        view.SetColumnViewItemGenerator(0, new MixedGenerator(MixedGenerator::COMBO_BOX));
+        view.SetModel(&m_Model);
+        return dynamic_cast<CGUIViewItemComboBox*>(view.GetViewItem(CGUIViewIndex(0, 0)));
     }
 };
 } // namespace
@@ -164,6 +182,72 @@ TEST_F(ViewItemTest, ButtonCellsShowTheValueAndHoldTheirCommand)
     EXPECT_EQ(pItem->GetCommand().Get(), pCommand.Get());
     m_Model.SetValue(0, 0, CGUIValue(Qo_String("Stop"), CGUIValue::STRING));
     EXPECT_EQ(ToUtf8(pButton->GetLabel()->GetText()), "Stop");
+}
+
+TEST_F(ViewItemTest, ComboBoxCellsSelectTheModelsTextAndTakeNewTextsOnlyWhenInserting)
+{
+    CGUIViewItemComboBox* pItem = MakeComboCell("B");
+    ASSERT_NE(pItem, nullptr);
+    auto* pBox = dynamic_cast<CGUIComboBox*>(pItem->GetObject());
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(GeometryOf(pBox), "0,0,100,30");
+    EXPECT_TRUE(pItem->HandlesEditing());
+    // A searching combo box without items has nothing to select.
+    ASSERT_EQ(pBox->GetInputActionType(), CGUIComboBox::INPUT_SEARCHED);
+    EXPECT_EQ(pBox->GetSelection(), -1);
+    ASSERT_TRUE(pItem->AddItem(Qo_String("A"), true));
+    ASSERT_TRUE(pItem->AddItem(Qo_String("B"), true));
+    pItem->UpdateFromModel();
+    EXPECT_EQ(pBox->GetSelection(), 1);
+    EXPECT_EQ(ToUtf8(pBox->GetSelectionString()), "B");
+
+    struct Case
+    {
+        const char* name;
+        int inputAction;
+        const char* value;
+        int selection;
+        Qo_UInt32 items;
+    };
+    const Case cases[] = {
+        {"searching, a known text", CGUIComboBox::INPUT_SEARCHED, "A", 0, 2},
+        {"searching, an unknown text keeps the selection", CGUIComboBox::INPUT_SEARCHED, "Z", 0, 2},
+        {"inserting, an unknown text becomes an item", CGUIComboBox::INPUT_INSERTED, "Y", 2, 3},
+        {"inserting, a known text is not added again", CGUIComboBox::INPUT_INSERTED, "B", 1, 3},
+    };
+    for (const Case& c : cases)
+    {
+        pBox->SetInputActionType(c.inputAction);
+        m_Model.SetValue(0, 0, CGUIValue(Qo_String(c.value), CGUIValue::STRING));
+        EXPECT_EQ(pBox->GetSelection(), c.selection) << c.name;
+        EXPECT_EQ(pBox->GetNumberOfItems(), c.items) << c.name;
+        // Showing the model's value is no edit of it.
+        EXPECT_EQ(ModelTexts(0), c.value) << c.name;
+    }
+}
+
+TEST_F(ViewItemTest, AComboBoxChoiceEditsTheCellUnlessTheCellIsLocked)
+{
+    CGUIViewItemComboBox* pItem = MakeComboCell("A");
+    ASSERT_NE(pItem, nullptr);
+    auto* pBox = static_cast<CGUIComboBox*>(pItem->GetObject());
+    for (const char* text : {"A", "B", "C"})
+        pItem->AddItem(Qo_String(text), true);
+    pItem->UpdateFromModel();
+    ASSERT_EQ(pBox->GetSelection(), 0);
+
+    const std::string prohibited = "ERROR: CGUITableView::ItemEdited: Editing of this value is prohibited. "
+                                   "Please check ModelItem and ViewColumn properties.\n";
+    pBox->SetSelection(2);
+    EXPECT_EQ(ModelTexts(0), "C");
+    EXPECT_FALSE(Logged(prohibited));
+
+    m_Model.SetItem(0, 0, new CGUIModelItem(CGUIValue(Qo_String("C"), CGUIValue::STRING), false, true));
+    pBox->SetSelection(1);
+    EXPECT_EQ(ModelTexts(0), "C");
+    EXPECT_EQ(pBox->GetSelection(), 2);
+    EXPECT_EQ(ToUtf8(pBox->GetSelectionString()), "C");
+    EXPECT_TRUE(Logged(prohibited));
 }
 
 TEST_F(ViewItemTest, TextCellsTakeTheGeneratorsStyleNormalAndSelected)
