@@ -18,6 +18,7 @@
 #include "ControlClassID.h"
 #include "GlobalPropertyID.h"
 #include "RangeArithmetic.h"
+#include "Qo_Truncate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,15 +76,6 @@ Qo_String WithLineFeeds(const Qo_String& text)
     return result;
 }
 
-// Truncation toward zero; NaN and values beyond the int range give the
-// lowest int, where a plain conversion would be undefined.
-int32_t TruncateOffset(float fValue)
-{
-    if (!(fValue > -2147483648.0f && fValue < 2147483648.0f))
-        return INT32_MIN;
-    return static_cast<int32_t>(fValue);
-}
-
 // A bar whose value can be read and set (one read from a stream may lack
 // its slider).
 bool HasRange(CGUIScrollBar* pBar)
@@ -95,7 +87,7 @@ void AddToBar(CGUIScrollBar* pBar, float fOffset)
 {
     if (!HasRange(pBar))
         return;
-    const int64_t iValue = static_cast<int64_t>(pBar->GetRange().GetValue()) + TruncateOffset(fOffset);
+    const int64_t iValue = static_cast<int64_t>(pBar->GetRange().GetValue()) + Qo_TruncateToInt(fOffset);
     pBar->SetValue(CGUIValue(SaturateToInt(iValue)));
 }
 
