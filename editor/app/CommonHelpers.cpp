@@ -147,6 +147,11 @@ void SetColor(CGfxWrap* pGfx, Qo_UInt32 argb)
 
 // --- files -------------------------------------------------------------------
 
+void CommonHelpers::LogError(const Qo_String& message)
+{
+    ::LogError(message);
+}
+
 std::unique_ptr<Qo_File> CommonHelpers::OpenFile(const Qo_String& path)
 {
     // A folder opens as a stream here but holds no bytes to read, as on

@@ -26,6 +26,9 @@ class CommonHelpers
 public:
     CommonHelpers() = delete;
 
+    // One "ERROR: " line on the trace, without source file and line.
+    static void LogError(const Qo_String& message);
+
     // --- files ---------------------------------------------------------------
 
     // The file opened for binary reading. Throws FileNotFoundException.

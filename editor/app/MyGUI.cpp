@@ -30,6 +30,7 @@
 #include "ChangeLayerConfigDialog.h"
 #include "ChangePropertyIDDialog.h"
 #include "ChangeSoundIDDialog.h"
+#include "ChangeStateManager.h"
 #include "Clipboard.h"
 #include "CloseContextMenuCmd.h"
 #include "ColorSelectionDialog.h"
@@ -68,6 +69,7 @@
 #include "ManageSetsDialog.h"
 #include "ManageSoundsDialog.h"
 #include "ManageTextsDialog.h"
+#include "MenuStateManager.h"
 #include "MyGUIResources.h"
 #include "NewDialogDialog.h"
 #include "NewFontIDDialog.h"
@@ -105,6 +107,7 @@
 #include "ToolTip.h"
 #include "TrackingFactory.h"
 #include "UndoActionsWindow.h"
+#include "UndoManager.h"
 #include "UserSettings.h"
 #include "Window.h"
 #include "Workspace.h"
@@ -135,6 +138,10 @@ constexpr float MENU_BAR_HEIGHT = 34.0f;
 constexpr qev::IDManagerKind_t ATTRIBUTE_ID_KINDS[] = {
     qev::KIND_ANIMATION,          qev::KIND_OBJECT, qev::KIND_FONT,     qev::KIND_SOUND,
     qev::KIND_GENERAL_RESOURCE,   qev::KIND_TEXT,   qev::KIND_DATAPOOL, qev::KIND_PROPERTY};
+// The ID managers whose changes modify the project: all but the colours.
+constexpr qev::IDManagerKind_t CHANGE_STATE_ID_KINDS[] = {
+    qev::KIND_ANIMATION,        qev::KIND_OBJECT, qev::KIND_IMAGE,    qev::KIND_FONT,    qev::KIND_SOUND,
+    qev::KIND_GENERAL_RESOURCE, qev::KIND_TEXT,   qev::KIND_DATAPOOL, qev::KIND_PROPERTY};
 
 // The two zero-sized buttons of the main window that show the previous and
 // the next dialog of the project.
@@ -456,6 +463,16 @@ void qev::MyGUI::InitEditor()
     m_pController->GetAttributeManager()->AddAttributeObserver(m_pController->GetWorkspaceController());
     for (const IDManagerKind_t kind : ATTRIBUTE_ID_KINDS)
         m_pWorkspace->GetIDManager(kind)->AddObserver(m_pController->GetAttributeManager());
+    // The change state follows the project state of the workspace and of the
+    // undo history, and every ID change; the menu state follows both senders.
+    ChangeStateManager* pStateManager = m_pWorkspace->GetStateManager();
+    UndoManager* pUndoManager = m_pWorkspace->GetUndoManager();
+    m_pWorkspace->AddProjectStateObserver(pStateManager);
+    m_pWorkspace->AddProjectStateObserver(m_pWorkspace->GetMenuStateManager());
+    pUndoManager->AddProjectStateObserver(pStateManager);
+    pUndoManager->AddProjectStateObserver(m_pWorkspace->GetMenuStateManager());
+    for (const IDManagerKind_t kind : CHANGE_STATE_ID_KINDS)
+        m_pWorkspace->GetIDManager(kind)->AddObserver(pStateManager);
 
     CreateMainWindow();
     m_pController->Init();

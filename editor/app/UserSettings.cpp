@@ -410,7 +410,7 @@ void qev::UserSettings::ReadGeneralSettings(Qo_Int32 iVersion)
             AddDialogSize(pReader->ReadString("Size"));
     }
     if (Workspace* pWorkspace = OpenWorkspace())
-        pWorkspace->GetControlsPackManager()->Rescan();
+        pWorkspace->GetControlsPackManager()->ScanControlsPacks();
     if (iVersion >= 30)
     {
         const Qo_UInt32 uiGroups = pReader->ReadUInt("ControlGroups");

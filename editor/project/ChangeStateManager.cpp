@@ -1,34 +1,111 @@
 #include "ChangeStateManager.h"
 
+#include "UserSettingsWin.h"
+
 namespace qev
 {
 
-ChangeStateManager::ChangeStateManager() = default;
+ChangeStateManager::ChangeStateManager(ProjectStateObserver* pMenuState)
+    : m_pMenuState(pMenuState),
+      m_State(STATE_OPENED),
+      m_bChanged(false),
+      m_bIDsChanged(false)
+{
+}
 
 ChangeStateManager::~ChangeStateManager() = default;
 
 void ChangeStateManager::OnProjectOpened()
 {
-    m_bModified = false;
+    m_State = STATE_OPENED;
+    m_bChanged = false;
+    m_bIDsChanged = false;
+    UserSettingsWin::UpdateWindowTitle();
 }
 
 void ChangeStateManager::OnProjectModified()
 {
-    m_bModified = true;
+    m_State = STATE_MODIFIED;
+    UserSettingsWin::UpdateWindowTitle();
 }
 
 void ChangeStateManager::OnProjectUnmodified()
 {
-    m_bModified = false;
+    m_State = STATE_UNMODIFIED;
+    UserSettingsWin::UpdateWindowTitle();
 }
 
 void ChangeStateManager::OnProjectClosed()
 {
-    m_bModified = false;
+    m_State = STATE_UNMODIFIED;
+    m_bChanged = false;
+    m_bIDsChanged = false;
+    UserSettingsWin::UpdateWindowTitle();
 }
 
-void ChangeStateManager::OnDialogSelected() {}
+void ChangeStateManager::OnDialogSelected()
+{
+    UserSettingsWin::UpdateWindowTitle();
+}
 
-void ChangeStateManager::OnNoDialogSelected() {}
+void ChangeStateManager::OnNoDialogSelected()
+{
+    UserSettingsWin::UpdateWindowTitle();
+}
+
+void ChangeStateManager::MarkChanged()
+{
+    m_State = STATE_MODIFIED;
+    m_bChanged = true;
+    TellMenuStateModified();
+    UserSettingsWin::UpdateWindowTitle();
+}
+
+void ChangeStateManager::MarkModified()
+{
+    m_State = STATE_MODIFIED;
+    UserSettingsWin::UpdateWindowTitle();
+}
+
+void ChangeStateManager::OnIDManagerReset()
+{
+    m_State = STATE_MODIFIED;
+    m_bIDsChanged = true;
+    TellMenuStateModified();
+    UserSettingsWin::UpdateWindowTitle();
+}
+
+void ChangeStateManager::OnIDManagerChange()
+{
+    m_State = STATE_MODIFIED;
+    TellMenuStateModified();
+    UserSettingsWin::UpdateWindowTitle();
+}
+
+void ChangeStateManager::OnIDManagerChanged(IDManagerKind_t /*kind*/, IDManagerChange_t change)
+{
+    switch (change)
+    {
+    case CHANGE_ID_REMOVED:
+        OnIDManagerReset();
+        break;
+    case CHANGE_ID_ADDED:
+    case CHANGE_ID_MODIFIED:
+    case CHANGE_SET_ADDED:
+    case CHANGE_SET_REMOVED:
+    case CHANGE_SET_RENAMED:
+        OnIDManagerChange();
+        break;
+    default:
+        // Kinds this manager does not know change nothing.
+        break;
+    }
+}
+
+void ChangeStateManager::TellMenuStateModified()
+{
+    if (m_pMenuState != nullptr)
+        m_pMenuState->OnProjectModified();
+}
 
 } // namespace qev

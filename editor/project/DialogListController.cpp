@@ -8,6 +8,13 @@
 
 qev::DialogListController::~DialogListController() = default;
 
+CGUIObject* qev::DialogListController::GetCurrentDialog() const
+{
+    if (m_CurrentDialogName.IsEmpty())
+        return nullptr;
+    return Workspace::GetOpenWorkspace()->GetDialogManager()->GetDialog(m_CurrentDialogName);
+}
+
 unsigned qev::DialogListController::LoadDialogs(const Qo_String& folder, const Qo_String& fileName)
 {
     try

@@ -19,8 +19,9 @@ public:
     DialogListController() = default;
     ~DialogListController() override;
 
-    // The dialog shown in the workspace view; null when none is shown.
-    CGUIObject* GetCurrentDialog() const { return nullptr; }
+    // The loaded dialog of the open project's list that is shown; null when
+    // none is shown.
+    CGUIObject* GetCurrentDialog() const;
     const Qo_String& GetCurrentDialogName() const { return m_CurrentDialogName; }
     const Qo_String& GetStartDialogName() const { return m_StartDialogName; }
 

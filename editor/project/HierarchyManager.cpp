@@ -11,4 +11,8 @@ HierarchyManager::HierarchyManager(ObjectIDManager* pObjectIDManager)
 
 HierarchyManager::~HierarchyManager() = default;
 
+void HierarchyManager::RebuildHierarchy() {}
+
+void HierarchyManager::TriggerRebuild() {}
+
 } // namespace qev

@@ -26,6 +26,12 @@ public:
     void SetRootObject(CGUIObject* pRootObject) { m_pRootObject = pRootObject; }
     // Shows no dialog any more.
     void Clear() { m_pRootObject = nullptr; }
+    // Notes the expanded rows, the filter text and the selection for the
+    // next rebuild; so far there is no tree to note them of.
+    void RebuildHierarchy();
+    // Asks for one rebuild of the tree in the next main-loop turn; so far
+    // there is no tree to rebuild.
+    void TriggerRebuild();
 
 private:
     ObjectIDManager* m_pObjectIDManager;

@@ -157,10 +157,10 @@ Workspace::Workspace() : m_OpenStep(0)
     m_pDataPoolIDM = std::make_unique<DataPoolIDManager>();
     m_pDialogManager = std::make_unique<QEVDialogManager>();
     m_pHierarchyManager = std::make_unique<HierarchyManager>(m_pObjectIDM.get());
-    m_pUndoManager = std::make_unique<UndoManager>();
+    m_pUndoManager = std::make_unique<UndoManager>(this);
     m_pControlsPackManager = std::make_unique<ControlsPackManager>();
-    m_pStateManager = std::make_unique<ChangeStateManager>();
     m_pMenuStateManager = std::make_unique<MenuStateManager>();
+    m_pStateManager = std::make_unique<ChangeStateManager>(m_pMenuStateManager.get());
     m_pSettings = std::make_unique<WorkspaceSettings>(this);
 }
 

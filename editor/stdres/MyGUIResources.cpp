@@ -24,6 +24,8 @@ const BuiltInImage_t BUILT_IN_IMAGES[] = {
 constexpr unsigned WINDOW_BACKGROUND_COLOR = 0xFF222222u;
 } // namespace
 
+void MyGUIResources::RegisterControlsPackImages(const Qo_String& /*packFolderName*/) {}
+
 void MyGUIResources::RegisterBuiltInResources()
 {
     CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();

@@ -3,6 +3,8 @@
 
 #include "ImageResource_t.h"
 
+class Qo_String;
+
 // The resources that the editor's own user interface is built from, each
 // with an ID fixed in the editor. Their files lie below the editor's
 // Resources directory.
@@ -21,6 +23,11 @@ public:
     // permanent resources) and the global properties. No file is checked:
     // the resource manager reports a missing one when it loads it.
     static void RegisterBuiltInResources();
+    // Registers the standard control images from the controls pack's folder
+    // (the standard images for the empty name). So far the standard
+    // controls draw without images of a pack, so there is nothing to
+    // register.
+    static void RegisterControlsPackImages(const Qo_String& packFolderName);
 };
 
 #endif

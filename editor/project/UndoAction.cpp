@@ -1,0 +1,8 @@
+#include "UndoAction.h"
+
+namespace qev
+{
+
+UndoAction::~UndoAction() = default;
+
+} // namespace qev

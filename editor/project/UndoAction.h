@@ -1,0 +1,42 @@
+#ifndef UNDOACTION_H
+#define UNDOACTION_H
+
+#include "Qo_String.h"
+
+namespace qev
+{
+
+// One change of the project, recorded after it was made, with what it takes
+// to take it back and to make it again. The undo manager owns every action
+// it keeps.
+class UndoAction
+{
+public:
+    UndoAction(const UndoAction&) = delete;
+    UndoAction& operator=(const UndoAction&) = delete;
+    virtual ~UndoAction();
+
+    // False when the action's own step failed; the history moves all the
+    // same.
+    virtual bool Undo() = 0;
+    virtual bool Redo() = 0;
+
+    // The text of the action's row in the undo list.
+    Qo_String GetDescription() const { return m_Description; }
+    // An action that does not modify the project (switching or zooming the
+    // shown dialog) keeps the saved state intact.
+    bool ModifiesProject() const { return m_bModifiesProject; }
+    // An action that changes nothing is not kept.
+    bool HasEffect() const { return m_bHasEffect; }
+
+protected:
+    UndoAction() = default;
+
+    bool m_bModifiesProject = false;
+    Qo_String m_Description;
+    bool m_bHasEffect = true;
+};
+
+} // namespace qev
+
+#endif

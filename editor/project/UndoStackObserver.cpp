@@ -1,0 +1,8 @@
+#include "UndoStackObserver.h"
+
+namespace qev
+{
+
+UndoStackObserver::~UndoStackObserver() = default;
+
+} // namespace qev
