@@ -27,12 +27,14 @@
 #include "InvalidTypeException.h"
 #include "LayouterAttributeManager.h"
 #include "MessageBoxCmd.h"
+#include "ModifyDialogAction.h"
 #include "MappingNotAvailableException.h"
 #include "MyGUI.h"
 #include "NoMoreAttributesException.h"
 #include "Qo_TIterator.h"
 #include "SelectionSubject.h"
 #include "TextAttributeManager.h"
+#include "UndoManager.h"
 #include "Window.h"
 #include "Workspace.h"
 
@@ -855,12 +857,21 @@ void qev::AttributeManager::UpdateObject(bool bRecordUndo)
                                "list.\n"));
         }
     }
-    // The undo step of the change is recorded once the undo history keeps
-    // actions.
-    (void)bRecordUndo;
+    // An update that changed nothing leaves no step: the action then has no
+    // effect and the history drops it.
+    if (bRecordUndo)
+        RecordUndoStep();
     const std::vector<AttributeObserver*> observers = m_Observers;
     for (AttributeObserver* pObserver : observers)
         pObserver->OnAttributeChanged(m_pObject);
+}
+
+void qev::AttributeManager::RecordUndoStep()
+{
+    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    Workspace* pWorkspace = pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    if (pWorkspace != nullptr)
+        pWorkspace->GetUndoManager()->AddUndoAction(new ModifyDialogAction());
 }
 
 bool qev::AttributeManager::SetNeighboursOverridden(bool bOn)

@@ -185,6 +185,8 @@ private:
     // the mode is back at 0 afterwards, also after an exception.
     void StreamObject(int mode);
     void UpdateWindowTitle() const;
+    // Hands the edit of the shown dialog to the undo history.
+    static void RecordUndoStep();
     // The model keeps the item; the row and the column exist.
     void PutItem(unsigned row, unsigned column, const CGUIValue& value, bool bEditable, bool bSelectable);
     void UpdateHelpPage() const;

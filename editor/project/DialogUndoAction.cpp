@@ -1,0 +1,8 @@
+#include "DialogUndoAction.h"
+
+namespace qev
+{
+
+DialogUndoAction::~DialogUndoAction() = default;
+
+} // namespace qev
