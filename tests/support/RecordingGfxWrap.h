@@ -125,8 +125,6 @@ public:
         m_uiForegroundColor = Qo_UInt32(a) << 24 | Qo_UInt32(r) << 16 | Qo_UInt32(g) << 8 | b;
     }
 
-    void SetWindowTitle(const Qo_String& title) override { windowTitle = title; }
-
     void AddImage(ImageResource_t id, Qo_UInt32 uiWidth, Qo_UInt32 uiHeight) { images[id] = {uiWidth, uiHeight}; }
     void SetDoubleBuffered(bool bOn) { m_bDoubleBuffered = bOn; }
     void ClearInvalidatedAreas() { m_InvalidatedAreas.RemoveAll(); }
@@ -158,8 +156,6 @@ public:
     }
 
     std::vector<std::string> calls;
-    // The last title the window was given.
-    Qo_String windowTitle;
     std::map<ImageResource_t, std::pair<Qo_UInt32, Qo_UInt32>> images;
     Qo_UInt32 virtualWidth = 0;
     Qo_UInt32 virtualHeight = 0;

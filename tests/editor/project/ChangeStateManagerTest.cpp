@@ -21,6 +21,14 @@ public:
     bool Redo() override { return true; }
 };
 
+// Keeps the last window title.
+class ChangeStateTitleGfxWrap : public RecordingGfxWrap
+{
+public:
+    void SetWindowTitle(const Qo_String& title) override { windowTitle = title; }
+    Qo_String windowTitle;
+};
+
 // The workspace's change state, wired as start-up wires it; the title
 // shows its state.
 class ChangeStateManagerTest : public OpenEditorTest
@@ -29,6 +37,14 @@ protected:
     void SetUp() override
     {
         OpenEditorTest::SetUp();
+        // The application over a back end that keeps the title.
+        m_pGui.reset();
+        m_pEditor.reset();
+        m_pGfx = new ChangeStateTitleGfxWrap();
+        m_pEditor = std::make_unique<HeadlessEditor>(m_pGfx);
+        m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 320.0f, 240.0f, 1, nullptr);
+        Workspace().CreateFolders(FolderText(), Utf8Text("demo"));
+        m_Log.lines.clear();
         m_pState = Workspace().GetStateManager();
         Workspace().AddProjectStateObserver(m_pState);
         Workspace().GetUndoManager()->AddProjectStateObserver(m_pState);
@@ -42,7 +58,7 @@ protected:
         OpenEditorTest::TearDown();
     }
 
-    std::string Title() const { return ToUtf8(m_pEditor->Gfx().windowTitle); }
+    std::string Title() const { return ToUtf8(m_pGfx->windowTitle); }
     bool TitleMarked() const
     {
         const std::string title = Title();
@@ -56,6 +72,8 @@ protected:
     }
 
     qev::ChangeStateManager* m_pState = nullptr;
+    // Owned by the registry.
+    ChangeStateTitleGfxWrap* m_pGfx = nullptr;
 };
 
 TEST_F(ChangeStateManagerTest, EveryNotificationSetsTheStateAndTheTitle)
