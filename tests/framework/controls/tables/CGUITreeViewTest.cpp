@@ -60,6 +60,17 @@ protected:
         return result;
     }
 
+    // The tree and the model's rows and columns go, for the next case.
+    void DropTree()
+    {
+        m_pTree->SetModel(nullptr);
+        delete m_pTree;
+        m_pTree = nullptr;
+        m_pView = nullptr;
+        m_Model.RemoveAllRows();
+        m_Model.RemoveAllColumns();
+    }
+
     CGUIViewItemTreeElement* Element(Qo_UInt32 uiRow) const
     {
         return dynamic_cast<CGUIViewItemTreeElement*>(m_pTree->GetViewItem(CGUIViewIndex(0, uiRow)));
@@ -173,10 +184,7 @@ TEST_F(TreeViewTest, NewRowsUnderACollapsedAncestorStartHidden)
         CGUIViewItemTreeElement* pParent = Element(c.parent);
         EXPECT_FALSE(pParent->GetExpandBox()->IsInvisible()) << c.name;
         EXPECT_EQ(pParent->GetExpandBox()->IsSelected(), tree.IsRowExpanded(c.parent)) << c.name;
-        tree.SetModel(nullptr);
-        delete m_pTree;
-        m_Model.RemoveAllRows();
-        m_Model.RemoveAllColumns();
+        DropTree();
     }
 }
 
@@ -327,10 +335,7 @@ TEST_F(TreeViewTest, TheFilterFollowsLevelsThatJumpByMoreThanOne)
         CGUITreeView& tree = MakeTree();
         tree.SetFilter(Qo_String(c.filter));
         EXPECT_EQ(ShownRows(), c.shown) << c.name;
-        tree.SetModel(nullptr);
-        delete m_pTree;
-        m_Model.RemoveAllRows();
-        m_Model.RemoveAllColumns();
+        DropTree();
     }
 }
 
