@@ -14,7 +14,7 @@
 
 namespace
 {
-CGUIObject* ShownDialog()
+CGUIObject* WorkspaceShownDialog()
 {
     auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
     if (pApplication == nullptr)
@@ -25,7 +25,7 @@ CGUIObject* ShownDialog()
     return pApplication->GetQEVController()->GetWorkspaceController()->GetCurrentDialog();
 }
 
-CGUIRect AreaOf(const CGUIObject& object)
+CGUIRect WorkspaceAreaOf(const CGUIObject& object)
 {
     return CGUIRect(object.GetXPos(), object.GetYPos(), object.GetXPos() + object.GetWidth(),
                     object.GetYPos() + object.GetHeight());
@@ -53,7 +53,7 @@ void WorkspaceView::ScrollToFocussed()
 
 void WorkspaceView::GrowScrolledContainer()
 {
-    CGUIObject* pDialog = ShownDialog();
+    CGUIObject* pDialog = WorkspaceShownDialog();
     CGUIObject* pContainer = GetObjectByID(DIALOG_CONTAINER_ID, false);
     CGUICompositeObject* pScrolled = GetScrolledContainer();
     if (pDialog == nullptr || pContainer == nullptr)
@@ -65,13 +65,13 @@ void WorkspaceView::GrowScrolledContainer()
 
     // The dialog in its parent's coordinates, grown by its children in its
     // own: a child sticking out enlarges the canvas.
-    CGUIRect area = AreaOf(*pDialog);
+    CGUIRect area = WorkspaceAreaOf(*pDialog);
     if (pDialog->IsComposite())
     {
         const auto* pComposite = static_cast<const CGUICompositeObject*>(pDialog);
         for (Qo_UInt32 i = 0; i < pComposite->GetChildCount(); ++i)
             if (const CGUIObject* pChild = pComposite->GetChild(i))
-                area.Union(AreaOf(*pChild));
+                area.Union(WorkspaceAreaOf(*pChild));
     }
     // A dialog left of or above the origin is shifted into sight; one right
     // of or below it keeps its distance as a margin.

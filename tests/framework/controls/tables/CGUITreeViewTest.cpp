@@ -129,6 +129,10 @@ TEST_F(TreeViewTest, HiddenRowsTakeNoPlaceAndTheExpandBoxFollowsTheRow)
     tree.SetRowExpanded(1, true);
     EXPECT_TRUE(Element(1)->GetExpandBox()->IsSelected());
     EXPECT_EQ(Element(3)->GetObject()->GetYPos(), 3.0f * 20.0f + 4.0f);
+
+    // Row 1 loses its only child and with it the box.
+    m_Model.RemoveRow(2);
+    EXPECT_TRUE(Element(1)->GetExpandBox()->IsInvisible());
 }
 
 TEST_F(TreeViewTest, TogglingTheExpandBoxExpandsOrCollapsesItsRow)
