@@ -26,3 +26,11 @@ qev::Clipboard* qev::WorkspaceController::GetClipboard() const
     }
     return m_pClipboard.get();
 }
+
+bool qev::WorkspaceController::SetCurrentDialog(CGUIObject* pObject, bool /*bSelect*/)
+{
+    if (pObject == m_CurrentDialog.Get())
+        return false;
+    m_CurrentDialog = pObject;
+    return true;
+}

@@ -280,6 +280,11 @@ public:
     CGUIRepositionCompositeObject* GetHeader() const { return m_pHeader; }
     CGUICompositeObject* GetBody() const { return m_pBody; }
 
+protected:
+    // The state of a row; null beyond the rows.
+    RowInfo* GetRowInfo(Qo_UInt32 uiRow) { return uiRow < m_Rows.size() ? &m_Rows[uiRow] : nullptr; }
+    const RowInfo* GetRowInfo(Qo_UInt32 uiRow) const { return uiRow < m_Rows.size() ? &m_Rows[uiRow] : nullptr; }
+
 private:
     void InitFields();
     void CreateHeaderAndBody();

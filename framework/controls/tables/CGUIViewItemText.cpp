@@ -26,7 +26,16 @@ CGUIBaseTextField* CGUIViewItemText::TextField() const
 
 void CGUIViewItemText::SetValue(const CGUIValue& value)
 {
-    CGUIBaseTextField* pField = TextField();
+    ShowValue(TextField(), value);
+}
+
+void CGUIViewItemText::SetSelected(bool bSelected)
+{
+    ApplyStyle(TextField(), m_pGenerator, bSelected);
+}
+
+void CGUIViewItemText::ShowValue(CGUIBaseTextField* pField, const CGUIValue& value)
+{
     if (pField == nullptr || pField->GetLabel() == nullptr)
         return;
     const Qo_String text = value.ToString();
@@ -36,30 +45,30 @@ void CGUIViewItemText::SetValue(const CGUIValue& value)
     pField->InvalidateArea();
 }
 
-void CGUIViewItemText::SetSelected(bool bSelected)
+void CGUIViewItemText::ApplyStyle(CGUIBaseTextField* pField, const CGUIViewItemGeneratorText* pGenerator,
+                                  bool bSelected)
 {
-    CGUIBaseTextField* pField = TextField();
-    if (pField == nullptr || m_pGenerator == nullptr)
+    if (pField == nullptr || pGenerator == nullptr)
         return;
     CGUIText* pLabel = pField->GetLabel();
     if (bSelected)
     {
-        pField->SetBackgroundColor(m_pGenerator->GetSelectedBackgroundColor());
+        pField->SetBackgroundColor(pGenerator->GetSelectedBackgroundColor());
         if (pLabel != nullptr)
         {
-            const Qo_UInt32 uiColor = m_pGenerator->GetSelectedTextColor();
+            const Qo_UInt32 uiColor = pGenerator->GetSelectedTextColor();
             pLabel->SetTextColors(uiColor, uiColor, uiColor, uiColor);
-            pLabel->SetFont(m_pGenerator->GetSelectedFont());
+            pLabel->SetFont(pGenerator->GetSelectedFont());
         }
     }
     else
     {
-        pField->SetBackgroundColor(m_pGenerator->GetBackgroundColor());
+        pField->SetBackgroundColor(pGenerator->GetBackgroundColor());
         if (pLabel != nullptr)
         {
-            pLabel->SetTextColors(m_pGenerator->GetTextColor(0), m_pGenerator->GetTextColor(1),
-                                  m_pGenerator->GetTextColor(2), m_pGenerator->GetTextColor(3));
-            pLabel->SetFont(m_pGenerator->GetFont());
+            pLabel->SetTextColors(pGenerator->GetTextColor(0), pGenerator->GetTextColor(1),
+                                  pGenerator->GetTextColor(2), pGenerator->GetTextColor(3));
+            pLabel->SetFont(pGenerator->GetFont());
         }
     }
     if (pLabel != nullptr)

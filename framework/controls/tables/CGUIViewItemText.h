@@ -25,6 +25,13 @@ public:
 
     CGUIViewItemGeneratorText* GetGenerator() const { return m_pGenerator; }
 
+    // Shared with the tree elements, whose text part is such a field: the
+    // label takes the value's text when it shows another one, and the
+    // generator's normal or selected style goes onto background and label
+    // (nothing without field or generator).
+    static void ShowValue(CGUIBaseTextField* pField, const CGUIValue& value);
+    static void ApplyStyle(CGUIBaseTextField* pField, const CGUIViewItemGeneratorText* pGenerator, bool bSelected);
+
 private:
     CGUIBaseTextField* TextField() const;
 

@@ -1,6 +1,7 @@
 #include "AttributeManager.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIClipboard.h"
+#include "CGUICompositeObject.h"
 #include "Clipboard.h"
 #include "ClipboardObserver.h"
 #include "DialogListController.h"
@@ -44,6 +45,19 @@ TEST(ControllersTest, TheTopControllerParentsItsSubControllersWhenItStarts)
     EXPECT_NE(pWorkspace->GetClipboard(), nullptr);
     EXPECT_EQ(pDialogList->GetCurrentDialog(), nullptr);
     controller.DeInit();
+}
+
+TEST(ControllersTest, TheWorkspaceControllerShowsEachObjectOnceAndForgetsDeletedOnes)
+{
+    qev::WorkspaceController controller;
+    EXPECT_EQ(controller.GetCurrentDialog(), nullptr);
+    auto* pDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, ObjectHandle_t(0));
+    EXPECT_TRUE(controller.SetCurrentDialog(pDialog, true));
+    EXPECT_FALSE(controller.SetCurrentDialog(pDialog, false));
+    EXPECT_EQ(controller.GetCurrentDialog(), pDialog);
+    delete pDialog;
+    EXPECT_EQ(controller.GetCurrentDialog(), nullptr);
+    EXPECT_FALSE(controller.SetCurrentDialog(nullptr, true));
 }
 
 // Notes what it is told.
