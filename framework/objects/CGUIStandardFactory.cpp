@@ -21,6 +21,7 @@
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
 #include "CGUICircularSlider.h"
+#include "CGUIChart.h"
 #include "CGUIClock.h"
 #include "CGUIComboBox.h"
 #include "CGUIComboBoxHeader.h"
@@ -135,6 +136,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIRangeSlider();
     case GUI_CLOCK:
         return new CGUIClock();
+    case GUI_CHART:
+        return new CGUIChart();
     case GUI_SEGMENTBAR:
         return new CGUISegmentBar();
     case GUI_KNOB:
