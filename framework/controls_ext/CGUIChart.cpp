@@ -4,6 +4,7 @@
 #include "CGUICliprectScope.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUILineWidthScope.h"
+#include "CGUISeriesColorList.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIValue.h"
@@ -842,9 +843,7 @@ void CGUIChart::WriteColorList(const char* pGroup, const char* pCountTag, unsign
 {
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteCommentTag(pGroup);
-    pWriter->WriteInt(iCount, pCountTag);
-    for (int i = 0; i < iCount; ++i)
-        pWriter->WriteColor(GetColorOrProperty(uiFirstSlot + static_cast<unsigned>(i)), "Color");
+    CGUISeriesColorList::Write(*this, pCountTag, uiFirstSlot, static_cast<unsigned>(iCount));
     pWriter->WriteCommentTag((std::string("/") + pGroup).c_str());
 }
 
@@ -852,16 +851,10 @@ int CGUIChart::ReadColorList(const char* pGroup, const char* pCountTag, unsigned
 {
     CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
     pReader->DeleteCommentTag(pGroup);
-    const int iCount = pReader->ReadInt(pCountTag);
-    for (int i = 0; i < iCount; ++i)
-    {
-        const ColorOrProperty_t color = pReader->ReadColor("Color");
-        // Past its ten slots a list would run into the next kind's.
-        if (static_cast<unsigned>(i) < CHART_COLORS_PER_KIND)
-            SetColorOrProperty(uiFirstSlot + static_cast<unsigned>(i), color);
-    }
+    // Past its ten slots a list would run into the next kind's.
+    const unsigned uiKept = CGUISeriesColorList::Read(*this, pCountTag, uiFirstSlot, CHART_COLORS_PER_KIND, 0);
     pReader->DeleteCommentTag((std::string("/") + pGroup).c_str());
-    return std::clamp(iCount, 0, static_cast<int>(CHART_COLORS_PER_KIND));
+    return static_cast<int>(uiKept);
 }
 
 void CGUIChart::WriteToStream(const bool& bWriteClassID)
