@@ -343,7 +343,6 @@ void CGUIChart::OnDataPoolEntryChanged(CDataPoolEntry& entry)
     {
         // The series grow to the columns and start again empty.
         m_Series.assign(uiColumns, Series_t());
-        m_bSelected = false;
     }
     if (uiRows == 0)
         return;

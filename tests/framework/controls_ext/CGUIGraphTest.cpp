@@ -17,10 +17,10 @@ namespace
 using GraphCalls = std::vector<std::string>;
 
 // y = a constant; keeps every x it is asked for.
-class ConstantCurve : public CurveProvider
+class GraphConstantCurve : public CurveProvider
 {
 public:
-    explicit ConstantCurve(float fY) : m_fY(fY) {}
+    explicit GraphConstantCurve(float fY) : m_fY(fY) {}
     float GetY(float& fX) override
     {
         asked.push_back(fX);
@@ -222,8 +222,8 @@ TEST_F(GraphTest, CurvesAreSampledEveryValueSpacingRightAndLeftOfTheCentre)
     pGraph->SetAxisAlignment(0);
     pGraph->SetAxis(CGUIGraph::Y_AXIS, CGUIGraph::AXIS_LINEAR, 0.05f, 0, 10);
     pGraph->SetAxis(CGUIGraph::X_AXIS, CGUIGraph::AXIS_LINEAR, 0.05f, 0, 10);
-    ConstantCurve two(2.0f);
-    ConstantCurve one(1.0f);
+    GraphConstantCurve two(2.0f);
+    GraphConstantCurve one(1.0f);
     pGraph->SetCurveProvider(0, &two);
     pGraph->SetCurveProvider(3, &one);
     pGraph->SetColor(CGUIGraph::FIRST_CURVE_COLOR + 3, 0xFF123456);
@@ -274,7 +274,7 @@ TEST_F(GraphTest, LogarithmicAxesTakeThePowersOfTheirBase)
         pGraph->SetAxisAlignment(0);
         pGraph->SetAxis(CGUIGraph::Y_AXIS, CGUIGraph::AXIS_LOGARITHMIC, 0.05f, 0, 10);
         pGraph->SetAxis(CGUIGraph::X_AXIS, CGUIGraph::AXIS_LOGARITHMIC, 0.05f, 0, 10);
-        ConstantCurve curve(c.y);
+        GraphConstantCurve curve(c.y);
         pGraph->SetCurveProvider(0, &curve);
         Draw(*pGraph);
         const float fY = 70 - c.height;
@@ -322,7 +322,7 @@ TEST_F(GraphTest, DraggingPansAndADoubleClickCentresOnlyAnInteractiveGraph)
 TEST_F(GraphTest, DrawingPutsBackTheLineWidthItFound)
 {
     auto pGraph = NewGraph();
-    ConstantCurve curve(1.0f);
+    GraphConstantCurve curve(1.0f);
     pGraph->SetCurveProvider(0, &curve);
     m_Gfx.SetLineWidth(7);
     Draw(*pGraph);
