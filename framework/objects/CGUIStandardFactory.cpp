@@ -21,6 +21,7 @@
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
 #include "CGUICircularSlider.h"
+#include "CGUIChart.h"
 #include "CGUIClock.h"
 #include "CGUIComboBox.h"
 #include "CGUIComboBoxHeader.h"
@@ -32,6 +33,7 @@
 #include "CGUIEditableText.h"
 #include "CGUIExpandingComposite.h"
 #include "CGUIGauge.h"
+#include "CGUIGraph.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIGroupContainer.h"
 #include "CGUIHotkeysBehaviour.h"
@@ -57,6 +59,7 @@
 #include "CGUIObjectVisualsBehaviour.h"
 #include "CGUIProgressBar.h"
 #include "CGUIPlaybackSoundCmd.h"
+#include "CGUIPlot.h"
 #include "CGUIPrimitiveButton.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIRadialProgressBar.h"
@@ -135,6 +138,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIRangeSlider();
     case GUI_CLOCK:
         return new CGUIClock();
+    case GUI_CHART:
+        return new CGUIChart();
+    case GUI_GRAPH:
+        return new CGUIGraph();
+    case GUI_PLOT:
+        return new CGUIPlot();
     case GUI_SEGMENTBAR:
         return new CGUISegmentBar();
     case GUI_KNOB:

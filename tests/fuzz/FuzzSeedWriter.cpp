@@ -3,6 +3,7 @@
 // and the framework's own image formats, sound and language files by their layouts, and copies of the
 // small image files of the decoder tests. Every seed is small, so that replaying a corpus takes no time.
 
+#include "CGUIChart.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
 #include "CGUILayouterAlignToParent.h"
@@ -13,7 +14,9 @@
 #include "CGUILayouterReposition.h"
 #include "CGUILayoutUtils.h"
 #include "CGUILoadDialogCmd.h"
+#include "CGUIGraph.h"
 #include "CGUIObject.h"
+#include "CGUIPlot.h"
 #include "CGUIProgressBar.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIResourceManager.h"
@@ -170,6 +173,21 @@ std::unique_ptr<CGUICompositeObject> ExtendedControlsDialog()
     auto* pTabs = new CGUITabContainer(pDialog.get(), 10.0f, 40.0f, 300.0f, 150.0f, 3);
     pTabs->AddTab(new CGUITabItem(0.0f, 0.0f, 10.0f, 10.0f, Qo_String("First"), 4));
     pTabs->AddTab(new CGUITabItem(0.0f, 0.0f, 10.0f, 10.0f, 0, 5));
+    return pDialog;
+}
+
+// A dialog of the data controls: a bar chart, a graph on logarithmic axes and a plot of two sources.
+std::unique_ptr<CGUICompositeObject> DataControlsDialog()
+{
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+    auto* pChart = new CGUIChart(pDialog.get(), 0.0f, 0.0f, 160.0f, 120.0f, 2);
+    pChart->SetDataRepresentation(CGUIChart::REPRESENTATION_BARS);
+    pChart->SetRanges(0.0f, 8.0f, -10.0f, 10.0f);
+    auto* pGraph = new CGUIGraph(pDialog.get(), 160.0f, 0.0f, 160.0f, 120.0f, 3);
+    pGraph->SetAxis(CGUIGraph::Y_AXIS, CGUIGraph::AXIS_LOGARITHMIC, 0.01f, 20, 10);
+    auto* pPlot = new CGUIPlot(pDialog.get(), 0.0f, 120.0f, 320.0f, 120.0f, 4);
+    pPlot->SetBufferSize(20);
+    pPlot->SetScaling(5.0f, 0.1f);
     return pDialog;
 }
 
@@ -371,6 +389,9 @@ int main(int argc, char** argv)
     WriteFile(root / "CGUIStreamReaderXML" / "extended_controls.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
     WriteFile(root / "CGUIStreamReaderBinary" / "extended_controls.bin",
               DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
+    pDialog = DataControlsDialog();
+    WriteFile(root / "CGUIStreamReaderXML" / "data_controls.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
+    WriteFile(root / "CGUIStreamReaderBinary" / "data_controls.bin", DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
     pDialog.reset();
 
     WriteResourceLists<CGUIStreamWriterXML>(root / "CGUIResourceManager", ".xml");
