@@ -16,7 +16,9 @@
 #include "CGUIBaseRadioButton.h"
 #include "CGUIBaseSlider.h"
 #include "CGUIBaseTextField.h"
+#include "CGUIAnimatedImage.h"
 #include "CGUIBlendButton.h"
+#include "CGUICalendar.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
@@ -37,6 +39,7 @@
 #include "CGUIHotkeysBehaviour.h"
 #include "CGUIIconButton.h"
 #include "CGUIImage.h"
+#include "CGUIImageStack.h"
 #include "CGUIInputField.h"
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUIKnob.h"
@@ -62,6 +65,7 @@
 #include "CGUIRadialProgressBar.h"
 #include "CGUIRadialSlider.h"
 #include "CGUIRadioButton.h"
+#include "CGUIShape.h"
 #include "CGUIRangeSlider.h"
 #include "CGUIRadioButtonGroup.h"
 #include "CGUIRepositionCompositeObject.h"
@@ -135,6 +139,14 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIRangeSlider();
     case GUI_CLOCK:
         return new CGUIClock();
+    case GUI_ANIMATEDIMAGE:
+        return new CGUIAnimatedImage();
+    case GUI_IMAGE_STACK:
+        return new CGUIImageStack();
+    case GUI_SHAPE:
+        return new CGUIShape();
+    case GUI_CALENDAR:
+        return new CGUICalendar();
     case GUI_SEGMENTBAR:
         return new CGUISegmentBar();
     case GUI_KNOB:
