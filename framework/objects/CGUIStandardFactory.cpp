@@ -19,6 +19,7 @@
 #include "CGUIAnimatedImage.h"
 #include "CGUIBlendButton.h"
 #include "CGUICalendar.h"
+#include "CGUICarousel.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
@@ -147,6 +148,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIShape();
     case GUI_CALENDAR:
         return new CGUICalendar();
+    case GUI_CAROUSEL:
+        return new CGUICarousel();
     case GUI_SEGMENTBAR:
         return new CGUISegmentBar();
     case GUI_KNOB:
