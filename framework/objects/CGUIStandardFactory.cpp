@@ -20,6 +20,7 @@
 #include "CGUIBlendButton.h"
 #include "CGUICalendar.h"
 #include "CGUICarousel.h"
+#include "CGUIPageContainer.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
@@ -150,6 +151,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUICalendar();
     case GUI_CAROUSEL:
         return new CGUICarousel();
+    case GUI_PAGECONTAINER:
+        return new CGUIPageContainer();
     case GUI_SEGMENTBAR:
         return new CGUISegmentBar();
     case GUI_KNOB:
