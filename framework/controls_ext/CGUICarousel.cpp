@@ -258,9 +258,13 @@ void CGUICarousel::RotateToEntry(CGUIObject* pObject)
         return;
     SelectEntry(pObject);
     m_fTargetRotation = -static_cast<float>(GetChildIndex(pObject)) * AngleStep();
-    // The shorter way round; an angle that is not finite has no way round.
+    // The shorter way round. A tiny radius can turn the ring so far that
+    // adding one turn would no longer change the angle: the whole turns
+    // beyond the first go at once (fmod is exact), so the steps below are
+    // at most two. An angle that is not finite has no way round.
     if (std::isfinite(m_fRotation) && std::isfinite(m_fTargetRotation))
     {
+        m_fRotation = std::fmod(m_fRotation, 360.0f);
         while (m_fTargetRotation - m_fRotation > 180.0f)
             m_fRotation += 360.0f;
         while (m_fRotation - m_fTargetRotation > 180.0f)

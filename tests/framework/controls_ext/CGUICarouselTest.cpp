@@ -5,6 +5,7 @@
 #include "CGUIKeyboardEvent.h"
 #include "CGUIStreamingException.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -196,6 +197,34 @@ TEST_F(CarouselTest, AValueTurnsTheShorterWay)
     EXPECT_GE(fLowest, -190.001f);
     EXPECT_LE(fHighest, -169.9f);
     EXPECT_EQ(pCarousel->GetSelectedIndex(), 17);
+}
+
+TEST_F(CarouselTest, TheSelectedIndexReachesTheDataPool)
+{
+    auto pCarousel = NewCarousel(4);
+    CValueRecorder published;
+    published.Watch(*pCarousel);
+    // A step selects the next entry; a value is passed on after the index.
+    pCarousel->DoIncrease();
+    EXPECT_TRUE(pCarousel->SetValue(CGUIValue(3)));
+    // A drag selects the entry that comes to the front.
+    pCarousel->DoDrag(-100, 0, 0, 0);
+    EXPECT_EQ(published.values, (std::vector<int>{1, 3, 3, 1}));
+    // The entry that stays selected is not published again.
+    pCarousel->DoDrag(1, 0, 0, 0);
+    EXPECT_EQ(published.values.size(), 4u);
+}
+
+TEST_F(CarouselTest, ATinyRadiusStillTurnsTheShorterWay)
+{
+    // A drag turns the ring by a huge angle; a turn of 360 is lost in it.
+    auto pCarousel = NewCarousel(4);
+    pCarousel->SetRadius(1e-30f);
+    pCarousel->DoDrag(1, 0, 0, 0);
+    ASSERT_GT(std::fabs(pCarousel->GetRotation()), 1e30f);
+    EXPECT_TRUE(pCarousel->SetValue(CGUIValue(1)));
+    EXPECT_EQ(pCarousel->GetTargetRotation(), -90.0f);
+    EXPECT_LE(std::fabs(pCarousel->GetRotation() - pCarousel->GetTargetRotation()), 180.0f);
 }
 
 TEST_F(CarouselTest, FlowModeShowsAWindowAroundTheSelectedEntry)
