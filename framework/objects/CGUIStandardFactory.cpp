@@ -16,7 +16,11 @@
 #include "CGUIBaseRadioButton.h"
 #include "CGUIBaseSlider.h"
 #include "CGUIBaseTextField.h"
+#include "CGUIAnimatedImage.h"
 #include "CGUIBlendButton.h"
+#include "CGUICalendar.h"
+#include "CGUICarousel.h"
+#include "CGUIPageContainer.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
@@ -39,6 +43,7 @@
 #include "CGUIHotkeysBehaviour.h"
 #include "CGUIIconButton.h"
 #include "CGUIImage.h"
+#include "CGUIImageStack.h"
 #include "CGUIInputField.h"
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUIKnob.h"
@@ -65,6 +70,7 @@
 #include "CGUIRadialProgressBar.h"
 #include "CGUIRadialSlider.h"
 #include "CGUIRadioButton.h"
+#include "CGUIShape.h"
 #include "CGUIRangeSlider.h"
 #include "CGUIRadioButtonGroup.h"
 #include "CGUIRepositionCompositeObject.h"
@@ -144,6 +150,18 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIGraph();
     case GUI_PLOT:
         return new CGUIPlot();
+    case GUI_ANIMATEDIMAGE:
+        return new CGUIAnimatedImage();
+    case GUI_IMAGE_STACK:
+        return new CGUIImageStack();
+    case GUI_SHAPE:
+        return new CGUIShape();
+    case GUI_CALENDAR:
+        return new CGUICalendar();
+    case GUI_CAROUSEL:
+        return new CGUICarousel();
+    case GUI_PAGECONTAINER:
+        return new CGUIPageContainer();
     case GUI_SEGMENTBAR:
         return new CGUISegmentBar();
     case GUI_KNOB:
