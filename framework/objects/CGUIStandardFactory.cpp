@@ -55,6 +55,7 @@
 #include "CGUIObject.h"
 #include "CGUIObjectStateBehaviour.h"
 #include "CGUIObjectVisualsBehaviour.h"
+#include "CGUIOnscreenKeyboard.h"
 #include "CGUIProgressBar.h"
 #include "CGUIPlaybackSoundCmd.h"
 #include "CGUIPrimitiveButton.h"
@@ -207,6 +208,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIIconButton();
     case GUI_PROGRESSBAR:
         return new CGUIProgressBar();
+    case GUI_ONSCREEN_KEYBOARD:
+        return new CGUIOnscreenKeyboard();
     default:
         return nullptr;
     }
