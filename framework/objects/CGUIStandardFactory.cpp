@@ -38,6 +38,7 @@
 #include "CGUIIconButton.h"
 #include "CGUIImage.h"
 #include "CGUIInputField.h"
+#include "CGUIKeyboard.h"
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUIKnob.h"
 #include "CGUIListBox.h"
@@ -68,6 +69,8 @@
 #include "CGUIRepositionCompositeObject.h"
 #include "CGUIScrollBar.h"
 #include "CGUIScrollView.h"
+#include "CGUIScrollingText.h"
+#include "CGUIScrollingTextField.h"
 #include "CGUISegmentBar.h"
 #include "CGUISetDataPoolCmd.h"
 #include "CGUISetObjectStateCmd.h"
@@ -210,6 +213,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIProgressBar();
     case GUI_ONSCREEN_KEYBOARD:
         return new CGUIOnscreenKeyboard();
+    case GUI_SCROLLING_TEXTFIELD:
+        return new CGUIScrollingTextField();
+    case GUI_KEYBOARD:
+        return new CGUIKeyboard();
     default:
         return nullptr;
     }
@@ -316,6 +323,8 @@ CGUIText* CGUIStandardFactory::CreateText(const Qo_Int32& iClassID)
         return new CGUIEditableText(nullptr, Qo_String(), 0.0f, 0.0f, 0.0f, false);
     case TT_STANDARD_TEXT:
         return new CGUIText(nullptr, Qo_String(), 0.0f, 0.0f, true);
+    case TT_SCROLLING_TEXT:
+        return new CGUIScrollingText(nullptr, Qo_String(), 0.0f, 0.0f, true);
     default:
         return nullptr;
     }
