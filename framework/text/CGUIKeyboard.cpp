@@ -24,10 +24,10 @@ constexpr unsigned KEYBOARD_CONTROL_CLASS_VERSION = 3;
 constexpr unsigned KEYBOARD_CONTROL_OLDEST_VERSION = 1;
 // Version 2 has the target after the children, version 3 its own group.
 constexpr unsigned TARGET_AFTER_CHILDREN_VERSION = 2;
-constexpr unsigned GROUPED_VERSION = 3;
+constexpr unsigned KEYBOARD_CONTROL_GROUPED_VERSION = 3;
 constexpr FontResource_t DEFAULT_KEY_FONT = -2;
 constexpr Qo_UInt32 DEFAULT_KEY_TEXT_COLOR = 0xFF000000u;
-constexpr unsigned PAGE_COUNT = 4;
+constexpr unsigned KEYBOARD_PAGE_COUNT = 4;
 
 // The keys that layouts name by their texts, with their labels and codes.
 struct NamedKey_t
@@ -76,7 +76,7 @@ void LogKeyboardError(const char* pMessage)
 }
 
 // A count read as Int: a negative one counts nothing.
-Qo_UInt32 CountOf(Qo_Int32 iCount)
+Qo_UInt32 LayoutCountOf(Qo_Int32 iCount)
 {
     return iCount > 0 ? static_cast<Qo_UInt32>(iCount) : 0;
 }
@@ -232,6 +232,9 @@ bool CGUIKeyboard::LoadLayout(Qo_File* pFile, const Qo_String& extension)
         for (size_t i = 0; i < containers.size(); ++i)
             containers[i]->SetInvisible(i != 0);
         ApplyLayout(LAYOUT_ALL);
+        // A container that kept its size would not place its keys again.
+        for (CGUICompositeObject* pContainer : containers)
+            pContainer->ApplyLayout(LAYOUT_ALL);
         return true;
     });
 }
@@ -242,12 +245,12 @@ void CGUIKeyboard::ReadVersion1(const std::vector<CGUICompositeObject*>& contain
     for (CGUICompositeObject* pContainer : containers)
     {
         pReader->DeleteCommentTag("Group");
-        const Qo_UInt32 uiRows = CountOf(pReader->ReadInt("RowCount"));
+        const Qo_UInt32 uiRows = LayoutCountOf(pReader->ReadInt("RowCount"));
         for (Qo_UInt32 j = 0; j < uiRows; ++j)
         {
             pReader->DeleteCommentTag("Row");
             const float fRowWidth = pReader->ReadFloat("RowWidth");
-            const Qo_UInt32 uiKeys = CountOf(pReader->ReadInt("CharCount"));
+            const Qo_UInt32 uiKeys = LayoutCountOf(pReader->ReadInt("CharCount"));
             std::vector<Qo_String> texts;
             for (Qo_UInt32 k = 0; k < uiKeys; ++k)
                 texts.push_back(pReader->ReadString("Char"));
@@ -263,7 +266,7 @@ void CGUIKeyboard::ReadVersion1(const std::vector<CGUICompositeObject*>& contain
 void CGUIKeyboard::ReadVersion2(const std::vector<CGUICompositeObject*>& containers)
 {
     CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
-    bool built[PAGE_COUNT] = {};
+    bool built[KEYBOARD_PAGE_COUNT] = {};
     const Qo_UInt32 uiPages = pReader->ReadUInt("Pages");
     for (Qo_UInt32 p = 0; p < uiPages; ++p)
     {
@@ -281,7 +284,7 @@ void CGUIKeyboard::ReadVersion2(const std::vector<CGUICompositeObject*>& contain
         for (Qo_UInt32 r = 0; r < uiRows; ++r)
         {
             pReader->DeleteCommentTag("Row");
-            const Qo_UInt32 uiKeys = CountOf(pReader->ReadInt("NumKeys"));
+            const Qo_UInt32 uiKeys = LayoutCountOf(pReader->ReadInt("NumKeys"));
             std::vector<Qo_String> texts;
             std::vector<Qo_UByte> weights;
             for (Qo_UInt32 k = 0; k < uiKeys; ++k)
@@ -353,7 +356,7 @@ void CGUIKeyboard::ReadFromStream()
         m_TargetObject = pReader->ReadObjectID("TargetObject");
         CGUICompositeObject::ReadFromStream();
     }
-    else if (uiVersion < GROUPED_VERSION)
+    else if (uiVersion < KEYBOARD_CONTROL_GROUPED_VERSION)
     {
         CGUICompositeObject::ReadFromStream();
         m_TargetObject = pReader->ReadObjectID("TargetObject");

@@ -22,13 +22,13 @@ void LogLoaderError(const Qo_String& message)
 }
 
 // Frees the general-resource request on every way out.
-class GeneralResourceRequest
+class LayoutResourceRequest
 {
 public:
-    explicit GeneralResourceRequest(Qo_Int32 id) : m_ID(id) {}
-    ~GeneralResourceRequest() { CGUIComponentRegistry::GetInstance()->GetResourceManager()->FreeGeneralResource(m_ID); }
-    GeneralResourceRequest(const GeneralResourceRequest&) = delete;
-    GeneralResourceRequest& operator=(const GeneralResourceRequest&) = delete;
+    explicit LayoutResourceRequest(Qo_Int32 id) : m_ID(id) {}
+    ~LayoutResourceRequest() { CGUIComponentRegistry::GetInstance()->GetResourceManager()->FreeGeneralResource(m_ID); }
+    LayoutResourceRequest(const LayoutResourceRequest&) = delete;
+    LayoutResourceRequest& operator=(const LayoutResourceRequest&) = delete;
 
 private:
     Qo_Int32 m_ID;
@@ -49,7 +49,7 @@ void CGUIKeyboardLayoutLoader::LoadResource(
     try
     {
         // A request whose loading throws still counts, so it is freed too.
-        GeneralResourceRequest request(layoutID);
+        LayoutResourceRequest request(layoutID);
         pResources->RequestGeneralResource(layoutID);
         const Qo_String path = pResources->GetGeneralResourcePath(layoutID);
         if (path.IsEmpty())

@@ -26,52 +26,52 @@ constexpr unsigned KEYBOARD_CLASS_VERSION = 3;
 constexpr unsigned KEYBOARD_OLDEST_VERSION = 1;
 // From here on the stream has the overlay; from the last on the sub-key
 // switch.
-constexpr unsigned OVERLAY_VERSION = 2;
-constexpr unsigned SUBCHARS_VERSION = 3;
+constexpr unsigned KEYBOARD_OVERLAY_VERSION = 2;
+constexpr unsigned KEYBOARD_SUBCHARS_VERSION = 3;
 constexpr FontResource_t DEFAULT_KEYBOARD_FONT = -2;
 constexpr Qo_UInt32 DEFAULT_OVERLAY_COLOR = 0xFFFFFFFFu;
-constexpr Qo_UInt32 OUTLINE_COLOR = 0xFF000000u;
-constexpr Qo_UByte OPAQUE = 255;
+constexpr Qo_UInt32 KEYBOARD_POPUP_OUTLINE = 0xFF000000u;
+constexpr Qo_UByte KEYBOARD_OPAQUE = 255;
 // The popup and the overlay keep this far inside the object's sides.
-constexpr float SIDE_MARGIN = 5.0f;
-constexpr Qo_UInt32 BACKSPACE_CODE = 8;
+constexpr float KEYBOARD_SIDE_MARGIN = 5.0f;
+constexpr Qo_UInt32 KEYBOARD_BACKSPACE_CODE = 8;
 
-using Layout = CGUIOnscreenKeyboardLayout;
+using OskLayout = CGUIOnscreenKeyboardLayout;
 
 CGfxWrap* KeyboardGfx()
 {
     return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
 }
 
-bool IsBackspace(const Layout::Key_t& key)
+bool IsBackspaceKey(const OskLayout::Key_t& key)
 {
-    return key.type == Layout::KEY_SPECIAL && key.code == BACKSPACE_CODE;
+    return key.type == OskLayout::KEY_SPECIAL && key.code == KEYBOARD_BACKSPACE_CODE;
 }
 
-bool HasSubKeys(const Layout::Key_t& key)
+bool KeyHasSubKeys(const OskLayout::Key_t& key)
 {
     return key.subKeys && !key.subKeys->keys.empty();
 }
 
 // Left and top edges inside, right and bottom outside.
-bool RectContains(const CGUIRect& rect, float fX, float fY)
+bool KeyRectContains(const CGUIRect& rect, float fX, float fY)
 {
     return rect.valid && fX >= rect.x1 && fX < rect.x2 && fY >= rect.y1 && fY < rect.y2;
 }
 
 // The page a switch key shows; 0 for any other key.
-Qo_UInt32 SwitchTarget(Qo_UInt32 keyType)
+Qo_UInt32 SwitchKeyPageType(Qo_UInt32 keyType)
 {
     switch (keyType)
     {
-    case Layout::KEY_TO_UPPER_CASE:
-        return Layout::PAGE_UPPER_CASE;
-    case Layout::KEY_TO_LOWER_CASE:
-        return Layout::PAGE_LOWER_CASE;
-    case Layout::KEY_TO_NUMBERS:
-        return Layout::PAGE_NUMBERS;
-    case Layout::KEY_TO_SYMBOLS:
-        return Layout::PAGE_SYMBOLS;
+    case OskLayout::KEY_TO_UPPER_CASE:
+        return OskLayout::PAGE_UPPER_CASE;
+    case OskLayout::KEY_TO_LOWER_CASE:
+        return OskLayout::PAGE_LOWER_CASE;
+    case OskLayout::KEY_TO_NUMBERS:
+        return OskLayout::PAGE_NUMBERS;
+    case OskLayout::KEY_TO_SYMBOLS:
+        return OskLayout::PAGE_SYMBOLS;
     default:
         return 0;
     }
@@ -241,17 +241,17 @@ CGUIOnscreenKeyboardLayout::Key_t* CGUIOnscreenKeyboard::GetSelectedKey() const
 {
     // The indexes are checked each time: the layout may have been edited or
     // replaced since the key was pressed.
-    const Layout::Page_t* pPage = CurrentPage();
+    const OskLayout::Page_t* pPage = CurrentPage();
     if (!m_bKeySelected || pPage == nullptr || m_uiSelectedRow >= pPage->rows.size())
         return nullptr;
-    const Layout::Row_t& row = *pPage->rows[m_uiSelectedRow];
+    const OskLayout::Row_t& row = *pPage->rows[m_uiSelectedRow];
     return m_uiSelectedKey < row.keys.size() ? row.keys[m_uiSelectedKey].get() : nullptr;
 }
 
 CGUIOnscreenKeyboardLayout::Key_t* CGUIOnscreenKeyboard::GetSelectedSubKey() const
 {
-    const Layout::Key_t* pKey = GetSelectedKey();
-    if (!m_bSubKeySelected || pKey == nullptr || !HasSubKeys(*pKey) ||
+    const OskLayout::Key_t* pKey = GetSelectedKey();
+    if (!m_bSubKeySelected || pKey == nullptr || !KeyHasSubKeys(*pKey) ||
         m_uiSelectedSubKey >= pKey->subKeys->keys.size())
         return nullptr;
     return pKey->subKeys->keys[m_uiSelectedSubKey].get();
@@ -262,15 +262,15 @@ CGUIOnscreenKeyboard::Hit_t CGUIOnscreenKeyboard::GetKeyAt(float fX, float fY) c
     Hit_t hit;
     if (!m_pLayout)
         return hit;
-    if (m_bPopupShown && RectContains(m_PopupRect, fX, fY))
+    if (m_bPopupShown && KeyRectContains(m_PopupRect, fX, fY))
     {
-        const Layout::Key_t* pKey = GetSelectedKey();
-        if (pKey == nullptr || !HasSubKeys(*pKey))
+        const OskLayout::Key_t* pKey = GetSelectedKey();
+        if (pKey == nullptr || !KeyHasSubKeys(*pKey))
             return hit;
         const auto& subKeys = pKey->subKeys->keys;
         for (size_t i = 0; i < subKeys.size(); ++i)
         {
-            if (RectContains(subKeys[i]->rect, fX, fY))
+            if (KeyRectContains(subKeys[i]->rect, fX, fY))
             {
                 hit.kind = Hit_t::SUB_KEY;
                 hit.row = m_uiSelectedRow;
@@ -281,7 +281,7 @@ CGUIOnscreenKeyboard::Hit_t CGUIOnscreenKeyboard::GetKeyAt(float fX, float fY) c
         }
         return hit;
     }
-    const Layout::Page_t* pPage = CurrentPage();
+    const OskLayout::Page_t* pPage = CurrentPage();
     if (pPage == nullptr || pPage->rows.empty() || !(m_fLayoutHeight > 0.0f))
         return hit;
     const float fLocalY = fY - LayoutOriginY();
@@ -297,7 +297,7 @@ CGUIOnscreenKeyboard::Hit_t CGUIOnscreenKeyboard::GetKeyAt(float fX, float fY) c
     const auto& keys = pPage->rows[uiRow]->keys;
     for (size_t k = 0; k < keys.size(); ++k)
     {
-        if (RectContains(keys[k]->rect, fLocalX, fLocalY))
+        if (KeyRectContains(keys[k]->rect, fLocalX, fLocalY))
         {
             hit.kind = Hit_t::KEY;
             hit.row = uiRow;
@@ -321,7 +321,7 @@ void CGUIOnscreenKeyboard::ClearSelection()
 
 void CGUIOnscreenKeyboard::InvalidateSelectedKey()
 {
-    const Layout::Key_t* pKey = GetSelectedKey();
+    const OskLayout::Key_t* pKey = GetSelectedKey();
     if (pKey != nullptr)
         KeyboardGfx()->InvalidateRect(ToScreen(pKey->rect));
 }
@@ -386,10 +386,10 @@ void CGUIOnscreenKeyboard::DoAnimate(const float&)
 {
     m_bLongPressFired = true;
     CGUIControlFrame::StopTimer(this);
-    const Layout::Key_t* pKey = GetSelectedKey();
+    const OskLayout::Key_t* pKey = GetSelectedKey();
     if (pKey == nullptr)
         return;
-    if (IsBackspace(*pKey))
+    if (IsBackspaceKey(*pKey))
     {
         SendSelectedKey();
         CGUIControlFrame::StartTimer(this, BACKSPACE_REPEAT_INTERVAL);
@@ -398,7 +398,7 @@ void CGUIOnscreenKeyboard::DoAnimate(const float&)
     if (!m_bAllowSubChars)
         return;
     m_bPopupShown = true;
-    if (HasSubKeys(*pKey))
+    if (KeyHasSubKeys(*pKey))
     {
         const float fPopupHeight = pKey->rect.GetHeight() * static_cast<float>(pKey->subKeys->popupRows);
         if (pKey->rect.y1 < fPopupHeight)
@@ -432,11 +432,11 @@ bool CGUIOnscreenKeyboard::DoButtonUp(const float&, const float&)
         m_bPopupShown = false;
         InvalidateArea();
     }
-    const Layout::Key_t* pKey = GetSelectedKey();
+    const OskLayout::Key_t* pKey = GetSelectedKey();
     if (pKey != nullptr)
     {
         InvalidateSelectedKey();
-        if (!(IsBackspace(*pKey) && m_bLongPressFired))
+        if (!(IsBackspaceKey(*pKey) && m_bLongPressFired))
             SendSelectedKey();
     }
     ClearSelection();
@@ -469,13 +469,13 @@ CGUIEdit* CGUIOnscreenKeyboard::FindTargetEdit()
 
 void CGUIOnscreenKeyboard::SendSelectedKey()
 {
-    const Layout::Key_t* pKey = GetSelectedKey();
+    const OskLayout::Key_t* pKey = GetSelectedKey();
     if (pKey == nullptr)
         return;
-    const Layout::Key_t* pSubKey = GetSelectedSubKey();
+    const OskLayout::Key_t* pSubKey = GetSelectedSubKey();
     if (pSubKey != nullptr)
         pKey = pSubKey;
-    const Qo_UInt32 pageType = SwitchTarget(pKey->type);
+    const Qo_UInt32 pageType = SwitchKeyPageType(pKey->type);
     if (pageType != 0)
     {
         Qo_UByte ubIndex = 0;
@@ -487,7 +487,7 @@ void CGUIOnscreenKeyboard::SendSelectedKey()
         }
         return;
     }
-    if (pKey->type != Layout::KEY_NORMAL && pKey->type != Layout::KEY_SPECIAL)
+    if (pKey->type != OskLayout::KEY_NORMAL && pKey->type != OskLayout::KEY_SPECIAL)
         return;
     const int iCode = static_cast<int>(pKey->code);
     CGUIEdit* pEdit = FindTargetEdit();
@@ -510,7 +510,7 @@ void CGUIOnscreenKeyboard::DrawCentredText(const Qo_String& text, const CGUIRect
 void CGUIOnscreenKeyboard::DrawSelectedKeyBackground(const CGUIRect& area)
 {
     if (m_ButtonImageSelected.Get() != 0)
-        KeyboardGfx()->BlitImgNinePatch(m_ButtonImageSelected.Get(), area, m_NinePatch, OPAQUE);
+        KeyboardGfx()->BlitImgNinePatch(m_ButtonImageSelected.Get(), area, m_NinePatch, KEYBOARD_OPAQUE);
     else
         CGUIControlFrame::FillRect(area, GetColor(BACKGROUND_COLOR_SELECTED));
 }
@@ -540,8 +540,8 @@ bool CGUIOnscreenKeyboard::DoDraw()
         const CGUIBitmapPlane* pPlane = pGfx->GetBitmapPlane(pGfx->GetActiveBitmapPlane());
         surface = CGUIRect(0.0f, 0.0f, pPlane->GetWidth(), pPlane->GetHeight());
     }
-    const Layout::Key_t* pSelected = GetSelectedKey();
-    const Layout::Page_t* pPage = CurrentPage();
+    const OskLayout::Key_t* pSelected = GetSelectedKey();
+    const OskLayout::Page_t* pPage = CurrentPage();
     if (pPage != nullptr)
     {
         for (const auto& pRow : pPage->rows)
@@ -554,7 +554,7 @@ bool CGUIOnscreenKeyboard::DoDraw()
                 if (pKey.get() == pSelected)
                     DrawSelectedKeyBackground(area);
                 else if (m_ButtonImage.Get() != 0)
-                    pGfx->BlitImgNinePatch(m_ButtonImage.Get(), area, m_NinePatch, OPAQUE);
+                    pGfx->BlitImgNinePatch(m_ButtonImage.Get(), area, m_NinePatch, KEYBOARD_OPAQUE);
                 pGfx->SetForegroundColor(GetColor(FONT_COLOR));
                 const CGUIRect rowArea = ToScreen(pRow->rect);
                 DrawCentredText(pKey->text, CGUIRect(area.x1, rowArea.y1, area.x2, rowArea.y2), fTextHeight);
@@ -566,8 +566,8 @@ bool CGUIOnscreenKeyboard::DoDraw()
     const CGUIRect keyArea = ToScreen(pSelected->rect);
     switch (pSelected->type)
     {
-    case Layout::KEY_NORMAL:
-        if (m_bPopupShown && HasSubKeys(*pSelected))
+    case OskLayout::KEY_NORMAL:
+        if (m_bPopupShown && KeyHasSubKeys(*pSelected))
             DrawPopup(*pSelected, fTextHeight);
         else if (m_bUseOverlay)
             DrawOverlay(*pSelected, keyArea, fTextHeight);
@@ -578,7 +578,7 @@ bool CGUIOnscreenKeyboard::DoDraw()
             DrawCentredText(pSelected->text, keyArea, fTextHeight);
         }
         break;
-    case Layout::KEY_SEPARATOR:
+    case OskLayout::KEY_SEPARATOR:
         break;
     default:
         DrawSelectedKeyBackground(keyArea);
@@ -589,7 +589,7 @@ bool CGUIOnscreenKeyboard::DoDraw()
     return true;
 }
 
-void CGUIOnscreenKeyboard::DrawPopup(const Layout::Key_t& key, float fTextHeight)
+void CGUIOnscreenKeyboard::DrawPopup(const OskLayout::Key_t& key, float fTextHeight)
 {
     CGfxWrap* pGfx = KeyboardGfx();
     const auto& subKeys = key.subKeys->keys;
@@ -600,25 +600,25 @@ void CGUIOnscreenKeyboard::DrawPopup(const Layout::Key_t& key, float fTextHeight
     const float fKeyWidth = key.rect.GetWidth();
     const float fKeyHeight = key.rect.GetHeight();
     float fCellWidth = fKeyWidth;
-    if (static_cast<float>(uiColumns) * fKeyWidth > fObjectWidth - 2.0f * SIDE_MARGIN)
-        fCellWidth = (fObjectWidth - 2.0f * SIDE_MARGIN) / static_cast<float>(uiColumns);
+    if (static_cast<float>(uiColumns) * fKeyWidth > fObjectWidth - 2.0f * KEYBOARD_SIDE_MARGIN)
+        fCellWidth = (fObjectWidth - 2.0f * KEYBOARD_SIDE_MARGIN) / static_cast<float>(uiColumns);
     const float fPopupWidth = std::ceil(static_cast<float>(uiColumns) * fCellWidth);
     const float fPopupHeight = std::ceil(fKeyHeight * static_cast<float>(uiRows));
     float fPopupX = std::floor((key.rect.x1 + key.rect.x2) / 2.0f - fPopupWidth / 2.0f);
-    if (fPopupX < SIDE_MARGIN)
-        fPopupX = SIDE_MARGIN;
-    if (fPopupX > fObjectWidth - SIDE_MARGIN - fPopupWidth)
-        fPopupX = fObjectWidth - SIDE_MARGIN - fPopupWidth;
-    const float fPopupY = std::floor(key.rect.y1 - fPopupHeight + SIDE_MARGIN);
+    if (fPopupX < KEYBOARD_SIDE_MARGIN)
+        fPopupX = KEYBOARD_SIDE_MARGIN;
+    if (fPopupX > fObjectWidth - KEYBOARD_SIDE_MARGIN - fPopupWidth)
+        fPopupX = fObjectWidth - KEYBOARD_SIDE_MARGIN - fPopupWidth;
+    const float fPopupY = std::floor(key.rect.y1 - fPopupHeight + KEYBOARD_SIDE_MARGIN);
     m_PopupRect = ToScreen(CGUIRect(fPopupX, fPopupY, fPopupX + fPopupWidth, fPopupY + fPopupHeight));
 
     CGUIControlFrame::FillRect(m_PopupRect, GetColor(BACKGROUND_COLOR));
-    pGfx->SetForegroundColor(OUTLINE_COLOR);
+    pGfx->SetForegroundColor(KEYBOARD_POPUP_OUTLINE);
     pGfx->Rect(m_PopupRect);
-    const Layout::Key_t* pSelectedSubKey = GetSelectedSubKey();
+    const OskLayout::Key_t* pSelectedSubKey = GetSelectedSubKey();
     for (Qo_UInt32 i = 0; i < uiCount; ++i)
     {
-        Layout::Key_t& subKey = *subKeys[i];
+        OskLayout::Key_t& subKey = *subKeys[i];
         const float fX = m_PopupRect.x1 + static_cast<float>(i % uiColumns) * fCellWidth;
         const float fY = m_PopupRect.y1 + static_cast<float>(i / uiColumns) * fKeyHeight;
         subKey.rect = CGUIRect(fX, fY, fX + fCellWidth, fY + fKeyHeight);
@@ -635,18 +635,18 @@ void CGUIOnscreenKeyboard::DrawPopup(const Layout::Key_t& key, float fTextHeight
     }
 }
 
-void CGUIOnscreenKeyboard::DrawOverlay(const Layout::Key_t& key, const CGUIRect& keyArea, float fTextHeight)
+void CGUIOnscreenKeyboard::DrawOverlay(const OskLayout::Key_t& key, const CGUIRect& keyArea, float fTextHeight)
 {
     const float fKeyHeight = keyArea.GetHeight();
     CGUIRect overlay(keyArea.x1, keyArea.y1 - fKeyHeight, keyArea.x2, keyArea.y2);
-    const float fLeftLimit = GetCurrentAbsXPos() + SIDE_MARGIN;
-    const float fRightLimit = GetCurrentAbsXPos() + GetCurrentWidth() - SIDE_MARGIN;
+    const float fLeftLimit = GetCurrentAbsXPos() + KEYBOARD_SIDE_MARGIN;
+    const float fRightLimit = GetCurrentAbsXPos() + GetCurrentWidth() - KEYBOARD_SIDE_MARGIN;
     if (overlay.x1 < fLeftLimit)
         overlay.Move(fLeftLimit - overlay.x1, 0.0f);
     if (overlay.x2 > fRightLimit)
         overlay.Move(fRightLimit - overlay.x2, 0.0f);
     if (m_OverlayImage.Get() != 0)
-        KeyboardGfx()->BlitImgNinePatch(m_OverlayImage.Get(), overlay, m_NinePatch, OPAQUE);
+        KeyboardGfx()->BlitImgNinePatch(m_OverlayImage.Get(), overlay, m_NinePatch, KEYBOARD_OPAQUE);
     else
         CGUIControlFrame::FillRect(overlay, GetColor(BACKGROUND_COLOR_OVERLAY));
     KeyboardGfx()->SetForegroundColor(GetColor(FONT_COLOR_SELECTED));
@@ -704,13 +704,13 @@ void CGUIOnscreenKeyboard::ReadFromStream()
     overlayColor.value = DEFAULT_OVERLAY_COLOR;
     bool bUseOverlay = true;
     bool bAllowSubChars = true;
-    if (uiVersion >= OVERLAY_VERSION)
+    if (uiVersion >= KEYBOARD_OVERLAY_VERSION)
     {
         overlayImage = pReader->ReadImageID("OverlayImage");
         overlayColor = CGUIControlFrame::ReadColor("BackgroundColorOverlay", true);
         bUseOverlay = pReader->ReadBool("UseOverlay");
     }
-    if (uiVersion >= SUBCHARS_VERSION)
+    if (uiVersion >= KEYBOARD_SUBCHARS_VERSION)
         bAllowSubChars = pReader->ReadBool("AllowSubChars");
     CGUINinePatch ninePatch = m_NinePatch;
     ninePatch.ReadFromStream();

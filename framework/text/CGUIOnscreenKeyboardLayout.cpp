@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr Qo_UInt32 LAYOUT_VERSION = 2;
+constexpr Qo_UInt32 KEYBOARD_LAYOUT_VERSION = 2;
 // A sub-key popup gets a second row from this many sub-keys on.
 constexpr Qo_UInt32 TWO_ROW_SUBKEYS = 6;
 // Version 1 has exactly these groups, in this order of page types.
@@ -62,7 +62,7 @@ void FillVersion1Key(CGUIOnscreenKeyboardLayout::Key_t& key, const Qo_String& te
 
 // "Type", "String" and "Code" of a key or sub-key of version 2; an empty
 // label stands for the character of the code.
-void ReadKeyFields(CGUIStreamReader* pReader, CGUIOnscreenKeyboardLayout::Key_t& key)
+void ReadLayoutKeyFields(CGUIStreamReader* pReader, CGUIOnscreenKeyboardLayout::Key_t& key)
 {
     key.type = pReader->ReadUInt("Type");
     key.text = pReader->ReadString("String");
@@ -74,7 +74,7 @@ void ReadKeyFields(CGUIStreamReader* pReader, CGUIOnscreenKeyboardLayout::Key_t&
     }
 }
 
-void WriteKeyFields(CGUIStreamWriter* pWriter, const CGUIOnscreenKeyboardLayout::Key_t& key)
+void WriteLayoutKeyFields(CGUIStreamWriter* pWriter, const CGUIOnscreenKeyboardLayout::Key_t& key)
 {
     pWriter->WriteUInt(key.type, "Type");
     pWriter->WriteString(key.text, "String");
@@ -82,7 +82,7 @@ void WriteKeyFields(CGUIStreamWriter* pWriter, const CGUIOnscreenKeyboardLayout:
 }
 
 template <typename T>
-bool EraseRecord(std::vector<std::unique_ptr<T>>& records, const T* pRecord)
+bool EraseLayoutRecord(std::vector<std::unique_ptr<T>>& records, const T* pRecord)
 {
     const auto found = std::find_if(records.begin(), records.end(),
                                     [pRecord](const std::unique_ptr<T>& p) { return p.get() == pRecord; });
@@ -173,14 +173,14 @@ void CGUIOnscreenKeyboardLayout::ReadVersion2()
             {
                 pReader->DeleteCommentTag("Key");
                 Key_t* pKey = AddKey(pRow);
-                ReadKeyFields(pReader, *pKey);
+                ReadLayoutKeyFields(pReader, *pKey);
                 pKey->weight = pReader->ReadUByte("Weight");
                 ubSum = static_cast<Qo_UByte>(ubSum + pKey->weight);
                 const Qo_UInt32 uiSubKeys = pReader->ReadUInt("NumSubKeys");
                 for (Qo_UInt32 s = 0; s < uiSubKeys; ++s)
                 {
                     pReader->DeleteCommentTag("SubKey");
-                    ReadKeyFields(pReader, *AddSubKey(pKey));
+                    ReadLayoutKeyFields(pReader, *AddSubKey(pKey));
                     pKey->subKeys->popupRows = pKey->subKeys->keys.size() >= TWO_ROW_SUBKEYS ? 2 : 1;
                     pReader->DeleteCommentTag("/SubKey");
                 }
@@ -197,7 +197,7 @@ void CGUIOnscreenKeyboardLayout::WriteToStream()
 {
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteCommentTag("KeyboardLayout");
-    pWriter->WriteUInt(LAYOUT_VERSION, "Version");
+    pWriter->WriteUInt(KEYBOARD_LAYOUT_VERSION, "Version");
     pWriter->WriteUInt(GetPageCount(), "Pages");
     for (const auto& pPage : m_Pages)
     {
@@ -211,7 +211,7 @@ void CGUIOnscreenKeyboardLayout::WriteToStream()
             for (const auto& pKey : pRow->keys)
             {
                 pWriter->WriteCommentTag("Key");
-                WriteKeyFields(pWriter, *pKey);
+                WriteLayoutKeyFields(pWriter, *pKey);
                 pWriter->WriteUByte(pKey->weight, "Weight");
                 const Qo_UInt32 uiSubKeys =
                     pKey->subKeys ? static_cast<Qo_UInt32>(pKey->subKeys->keys.size()) : 0;
@@ -221,7 +221,7 @@ void CGUIOnscreenKeyboardLayout::WriteToStream()
                     for (const auto& pSubKey : pKey->subKeys->keys)
                     {
                         pWriter->WriteCommentTag("SubKey");
-                        WriteKeyFields(pWriter, *pSubKey);
+                        WriteLayoutKeyFields(pWriter, *pSubKey);
                         pWriter->WriteCommentTag("/SubKey");
                     }
                 }
@@ -361,7 +361,7 @@ CGUIOnscreenKeyboardLayout::Key_t* CGUIOnscreenKeyboardLayout::AddSubKey(Key_t* 
 
 bool CGUIOnscreenKeyboardLayout::RemovePage(const Page_t* pPage)
 {
-    if (pPage == nullptr || !EraseRecord(m_Pages, pPage))
+    if (pPage == nullptr || !EraseLayoutRecord(m_Pages, pPage))
         return false;
     Recalculate();
     return true;
@@ -373,7 +373,7 @@ bool CGUIOnscreenKeyboardLayout::RemoveRow(const Row_t* pRow)
         return false;
     for (const auto& pPage : m_Pages)
     {
-        if (EraseRecord(pPage->rows, pRow))
+        if (EraseLayoutRecord(pPage->rows, pRow))
         {
             Recalculate();
             return true;
@@ -388,7 +388,7 @@ bool CGUIOnscreenKeyboardLayout::RemoveKey(const Key_t* pKey)
         return false;
     for (const auto& pPage : m_Pages)
         for (const auto& pRow : pPage->rows)
-            if (EraseRecord(pRow->keys, pKey))
+            if (EraseLayoutRecord(pRow->keys, pKey))
             {
                 Recalculate();
                 return true;
@@ -404,7 +404,7 @@ bool CGUIOnscreenKeyboardLayout::RemoveSubKey(const Key_t* pSubKey)
         for (const auto& pRow : pPage->rows)
             for (const auto& pKey : pRow->keys)
             {
-                if (!pKey->subKeys || !EraseRecord(pKey->subKeys->keys, pSubKey))
+                if (!pKey->subKeys || !EraseLayoutRecord(pKey->subKeys->keys, pSubKey))
                     continue;
                 if (pKey->subKeys->keys.empty())
                     pKey->subKeys.reset();

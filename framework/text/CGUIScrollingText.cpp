@@ -13,7 +13,7 @@ namespace
 {
 constexpr uint32_t SCROLLING_TEXT_CLASS_VERSION = 2;
 // From here on the own values follow the text block inside a group.
-constexpr uint32_t GROUPED_VERSION = 2;
+constexpr uint32_t SCROLLING_TEXT_GROUPED_VERSION = 2;
 } // namespace
 
 CGUIScrollingText::CGUIScrollingText(const CGUIText& text) : CGUIText(text)
@@ -355,7 +355,7 @@ void CGUIScrollingText::ReadFromStream()
         iInterval = pReader->ReadInt("AnimationInterval");
         iStep = pReader->ReadInt("AnimationStepSize");
     };
-    if (uiVersion >= GROUPED_VERSION)
+    if (uiVersion >= SCROLLING_TEXT_GROUPED_VERSION)
     {
         CGUIText::ReadFromStream();
         pReader->DeleteCommentTag("GUIScrollingText");

@@ -78,8 +78,9 @@ struct VersionOneRow
 };
 
 // A layout of the older form in XML: the rows given in the first group, the
-// other three groups with one row of "x".
-inline std::string VersionOneLayoutText(const std::vector<VersionOneRow>& firstGroup, const char* version = "1")
+// other three groups with the other rows (one row of "x" unless given).
+inline std::string VersionOneLayoutText(const std::vector<VersionOneRow>& firstGroup, const char* version = "1",
+                                        const std::vector<VersionOneRow>& other = {{1.0f, {"x"}}})
 {
     const auto group = [](const std::vector<VersionOneRow>& rows) {
         std::string text = "<Group>\n<RowCount>" + std::to_string(rows.size()) + "</RowCount>\n";
@@ -95,7 +96,6 @@ inline std::string VersionOneLayoutText(const std::vector<VersionOneRow>& firstG
         }
         return text + "</Group>\n";
     };
-    const std::vector<VersionOneRow> other = {{1.0f, {"x"}}};
     return std::string("<KeyboardLayout>\n<Version>") + version + "</Version>\n" + group(firstGroup) + group(other) +
            group(other) + group(other) + "</KeyboardLayout>\n";
 }

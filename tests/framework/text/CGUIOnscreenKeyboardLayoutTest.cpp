@@ -15,14 +15,14 @@
 namespace
 {
 
-using Layout = CGUIOnscreenKeyboardLayout;
+using LayoutUnderTest = CGUIOnscreenKeyboardLayout;
 
 class KeyboardLayoutTest : public ControlTest
 {
 protected:
     // The layout written with the writer kind and the bytes.
     template <class TWriter>
-    static std::string Write(Layout& layout)
+    static std::string Write(LayoutUnderTest& layout)
     {
         COutputFile output;
         TWriter writer;
@@ -31,7 +31,7 @@ protected:
         return output.Text();
     }
     template <class TReader>
-    static void Read(Layout& layout, const std::string& bytes)
+    static void Read(LayoutUnderTest& layout, const std::string& bytes)
     {
         CInputFile input(bytes);
         TReader reader;
@@ -47,37 +47,37 @@ protected:
 
 // Two pages with every key type, weights and sub-key lists of one and of
 // six sub-keys.
-void FillSample(Layout& layout)
+void FillSample(LayoutUnderTest& layout)
 {
-    Layout::Page_t* pLower = layout.AddPage();
-    pLower->type = Layout::PAGE_LOWER_CASE;
-    Layout::Row_t* pRow = layout.AddRow(pLower);
-    AddTestKey(layout, pRow, Layout::KEY_NORMAL, u"a", 'a', 2);
-    Layout::Key_t* pE = AddTestKey(layout, pRow, Layout::KEY_NORMAL, u"e", 'e', 1);
+    LayoutUnderTest::Page_t* pLower = layout.AddPage();
+    pLower->type = LayoutUnderTest::PAGE_LOWER_CASE;
+    LayoutUnderTest::Row_t* pRow = layout.AddRow(pLower);
+    AddTestKey(layout, pRow, LayoutUnderTest::KEY_NORMAL, u"a", 'a', 2);
+    LayoutUnderTest::Key_t* pE = AddTestKey(layout, pRow, LayoutUnderTest::KEY_NORMAL, u"e", 'e', 1);
     for (const char16_t* accent : {u"\u00E8", u"\u00E9", u"\u00EA", u"\u00EB", u"\u0113", u"\u0117"})
-        AddTestSubKey(layout, pE, Layout::KEY_NORMAL, accent, accent[0]);
-    AddTestKey(layout, pRow, Layout::KEY_SEPARATOR, u" ", 0, 1);
+        AddTestSubKey(layout, pE, LayoutUnderTest::KEY_NORMAL, accent, accent[0]);
+    AddTestKey(layout, pRow, LayoutUnderTest::KEY_SEPARATOR, u" ", 0, 1);
     pRow = layout.AddRow(pLower);
-    AddTestKey(layout, pRow, Layout::KEY_SPECIAL, u"\u232B", 8, 3);
-    AddTestKey(layout, pRow, Layout::KEY_TO_UPPER_CASE, u"ABC", 0, 1);
-    AddTestKey(layout, pRow, Layout::KEY_TO_NUMBERS, u"123", 0, 1);
-    Layout::Page_t* pOther = layout.AddPage();
+    AddTestKey(layout, pRow, LayoutUnderTest::KEY_SPECIAL, u"\u232B", 8, 3);
+    AddTestKey(layout, pRow, LayoutUnderTest::KEY_TO_UPPER_CASE, u"ABC", 0, 1);
+    AddTestKey(layout, pRow, LayoutUnderTest::KEY_TO_NUMBERS, u"123", 0, 1);
+    LayoutUnderTest::Page_t* pOther = layout.AddPage();
     pOther->type = 9;
     pRow = layout.AddRow(pOther);
-    Layout::Key_t* pKey = AddTestKey(layout, pRow, Layout::KEY_TO_LOWER_CASE, u"abc", 0, 255);
-    AddTestSubKey(layout, pKey, Layout::KEY_TO_SYMBOLS, u"SYM", 0);
+    LayoutUnderTest::Key_t* pKey = AddTestKey(layout, pRow, LayoutUnderTest::KEY_TO_LOWER_CASE, u"abc", 0, 255);
+    AddTestSubKey(layout, pKey, LayoutUnderTest::KEY_TO_SYMBOLS, u"SYM", 0);
 }
 
 TEST_F(KeyboardLayoutTest, AWrittenLayoutReadsBackTheSameInBothForms)
 {
-    Layout sample;
+    LayoutUnderTest sample;
     FillSample(sample);
     const std::string expected = DumpLayout(sample);
     struct Case
     {
         const char* name;
-        std::function<std::string(Layout&)> write;
-        std::function<void(Layout&, const std::string&)> read;
+        std::function<std::string(LayoutUnderTest&)> write;
+        std::function<void(LayoutUnderTest&, const std::string&)> read;
     };
     const Case cases[] = {
         {"XML", Write<CGUIStreamWriterXML>, Read<CGUIStreamReaderXML>},
@@ -86,7 +86,7 @@ TEST_F(KeyboardLayoutTest, AWrittenLayoutReadsBackTheSameInBothForms)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Layout copy;
+        LayoutUnderTest copy;
         c.read(copy, c.write(sample));
         EXPECT_EQ(DumpLayout(copy), expected);
         // The sub-key list of six gets two popup rows, the one of one a
@@ -111,25 +111,25 @@ TEST_F(KeyboardLayoutTest, VersionOneNamesTheSpecialKeysExactly)
         const char* label;
     };
     const Case cases[] = {
-        {"abc", Layout::KEY_TO_LOWER_CASE, 0, "abc"},
-        {"ABC", Layout::KEY_TO_UPPER_CASE, 0, "ABC"},
-        {"123", Layout::KEY_TO_NUMBERS, 0, "123"},
-        {"SYM", Layout::KEY_TO_SYMBOLS, 0, "SYM"},
-        {"SPACE", Layout::KEY_SPECIAL, 32, "Space"},
-        {"ENTER", Layout::KEY_SPECIAL, 13, "\u23CE"},
-        {"BACK", Layout::KEY_SPECIAL, 8, "\u232B"},
-        {"Back", Layout::KEY_NORMAL, 0x42, "Back"},
-        {"space", Layout::KEY_NORMAL, 0x73, "space"},
-        {"q", Layout::KEY_NORMAL, 'q', "q"},
-        {"", Layout::KEY_NORMAL, 0, ""},
+        {"abc", LayoutUnderTest::KEY_TO_LOWER_CASE, 0, "abc"},
+        {"ABC", LayoutUnderTest::KEY_TO_UPPER_CASE, 0, "ABC"},
+        {"123", LayoutUnderTest::KEY_TO_NUMBERS, 0, "123"},
+        {"SYM", LayoutUnderTest::KEY_TO_SYMBOLS, 0, "SYM"},
+        {"SPACE", LayoutUnderTest::KEY_SPECIAL, 32, "Space"},
+        {"ENTER", LayoutUnderTest::KEY_SPECIAL, 13, "\u23CE"},
+        {"BACK", LayoutUnderTest::KEY_SPECIAL, 8, "\u232B"},
+        {"Back", LayoutUnderTest::KEY_NORMAL, 0x42, "Back"},
+        {"space", LayoutUnderTest::KEY_NORMAL, 0x73, "space"},
+        {"q", LayoutUnderTest::KEY_NORMAL, 'q', "q"},
+        {"", LayoutUnderTest::KEY_NORMAL, 0, ""},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.character);
-        Layout layout;
+        LayoutUnderTest layout;
         Read<CGUIStreamReaderXML>(layout, VersionOneLayoutText({{0.8f, {c.character}}}));
         ASSERT_EQ(layout.GetPageCount(), 4u);
-        const Layout::Key_t& key = *layout.GetPage(0)->rows[0]->keys[0];
+        const LayoutUnderTest::Key_t& key = *layout.GetPage(0)->rows[0]->keys[0];
         EXPECT_EQ(key.type, c.type);
         EXPECT_EQ(key.code, c.code);
         EXPECT_EQ(ToUtf8(key.text), c.label);
@@ -140,7 +140,7 @@ TEST_F(KeyboardLayoutTest, VersionOneNamesTheSpecialKeysExactly)
 
 TEST_F(KeyboardLayoutTest, VersionOneGivesFourPagesAndIsWrittenAsVersionTwo)
 {
-    Layout layout;
+    LayoutUnderTest layout;
     Read<CGUIStreamReaderXML>(layout, VersionOneLayoutText({{0.8f, {"q", "w", "BACK"}}, {1.0f, {"123"}}}));
     const Qo_UInt32 expectedTypes[] = {2, 1, 3, 4};
     ASSERT_EQ(layout.GetPageCount(), 4u);
@@ -152,7 +152,7 @@ TEST_F(KeyboardLayoutTest, VersionOneGivesFourPagesAndIsWrittenAsVersionTwo)
     const std::string expected = DumpLayout(layout);
     const std::string xml = Write<CGUIStreamWriterXML>(layout);
     EXPECT_NE(xml.find("<Version>2</Version>"), std::string::npos);
-    Layout again;
+    LayoutUnderTest again;
     Read<CGUIStreamReaderXML>(again, xml);
     EXPECT_EQ(DumpLayout(again), expected);
 }
@@ -173,7 +173,7 @@ TEST_F(KeyboardLayoutTest, TheVersionChoosesTheBody)
     {
         SCOPED_TRACE(c.version);
         m_Log.lines.clear();
-        Layout layout;
+        LayoutUnderTest layout;
         Read<CGUIStreamReaderXML>(layout, std::string("<KeyboardLayout>\n<Version>") + c.version + "</Version>\n" + body);
         ASSERT_EQ(layout.GetPageCount(), c.pages);
         if (c.pages == 0)
@@ -183,7 +183,7 @@ TEST_F(KeyboardLayoutTest, TheVersionChoosesTheBody)
             continue;
         }
         // An empty label is the character of the code's low 16 bits.
-        const Layout::Key_t& key = *layout.GetPage(0)->rows[0]->keys[0];
+        const LayoutUnderTest::Key_t& key = *layout.GetPage(0)->rows[0]->keys[0];
         EXPECT_EQ(ToUtf8(key.text), "A");
         EXPECT_EQ(key.code, 0x10041u);
         EXPECT_EQ(key.weight, 4);
@@ -193,29 +193,29 @@ TEST_F(KeyboardLayoutTest, TheVersionChoosesTheBody)
 
 TEST_F(KeyboardLayoutTest, AStreamingErrorKeepsWhatWasReadBeforeIt)
 {
-    Layout sample;
+    LayoutUnderTest sample;
     FillSample(sample);
     const std::string xml = Write<CGUIStreamWriterXML>(sample);
     // The second page's type is missing.
     const size_t second = xml.find("<Type>9</Type>\n");
     ASSERT_NE(second, std::string::npos);
     const std::string broken = xml.substr(0, second) + xml.substr(second + 15);
-    Layout layout;
+    LayoutUnderTest layout;
     EXPECT_THROW(Read<CGUIStreamReaderXML>(layout, broken), CGUIStreamingException);
     ASSERT_EQ(layout.GetPageCount(), 2u);
     EXPECT_EQ(layout.GetPage(0)->rows.size(), 2u);
     EXPECT_TRUE(layout.GetPage(1)->rows.empty());
 
     // A file cut short ends in the reader's exception as well.
-    Layout cut;
+    LayoutUnderTest cut;
     EXPECT_THROW(Read<CGUIStreamReaderBinary>(cut, Write<CGUIStreamWriterBinary>(sample).substr(0, 40)),
                  CGUIStreamingException);
 }
 
 TEST_F(KeyboardLayoutTest, GeometrySharesEachRowByTheWeights)
 {
-    Layout layout;
-    Layout::Page_t* pPage = layout.AddPage();
+    LayoutUnderTest layout;
+    LayoutUnderTest::Page_t* pPage = layout.AddPage();
     struct RowCase
     {
         std::vector<Qo_UByte> weights;
@@ -231,7 +231,7 @@ TEST_F(KeyboardLayoutTest, GeometrySharesEachRowByTheWeights)
     };
     for (const RowCase& row : rows)
     {
-        Layout::Row_t* pRow = layout.AddRow(pPage);
+        LayoutUnderTest::Row_t* pRow = layout.AddRow(pPage);
         for (Qo_UByte weight : row.weights)
             layout.AddKey(pRow)->weight = weight;
     }
@@ -243,7 +243,7 @@ TEST_F(KeyboardLayoutTest, GeometrySharesEachRowByTheWeights)
     for (size_t r = 0; r < 3; ++r)
     {
         SCOPED_TRACE("row " + std::to_string(r));
-        const Layout::Row_t& row = *pPage->rows[r];
+        const LayoutUnderTest::Row_t& row = *pPage->rows[r];
         const float fTop = 30.0f * static_cast<float>(r);
         EXPECT_EQ(RectOf(row.rect), RectOf(CGUIRect(0, fTop, 400, fTop + 30)));
         float fX = 0.0f;
@@ -264,23 +264,23 @@ TEST_F(KeyboardLayoutTest, GeometrySharesEachRowByTheWeights)
 
 TEST_F(KeyboardLayoutTest, EditingFindsRecordsAnywhereAndRefusesStrangers)
 {
-    Layout layout;
+    LayoutUnderTest layout;
     FillSample(layout);
     float fWidth = 300.0f;
     float fHeight = 60.0f;
     layout.CalculateGeometry(fWidth, fHeight);
-    Layout::Page_t* pFirst = layout.GetPage(0);
-    Layout::Key_t* pE = pFirst->rows[0]->keys[1].get();
-    Layout::Key_t* pAccent = pE->subKeys->keys[2].get();
+    LayoutUnderTest::Page_t* pFirst = layout.GetPage(0);
+    LayoutUnderTest::Key_t* pE = pFirst->rows[0]->keys[1].get();
+    LayoutUnderTest::Key_t* pAccent = pE->subKeys->keys[2].get();
     EXPECT_EQ(layout.GetPageOfKey(pAccent), pFirst);
     EXPECT_EQ(layout.GetPageOfRow(layout.GetPage(1)->rows[0].get()), layout.GetPage(1));
     EXPECT_EQ(layout.GetPage(2), nullptr);
     Qo_UByte ubIndex = 7;
     EXPECT_TRUE(layout.GetPageIndexByType(9, ubIndex));
     EXPECT_EQ(ubIndex, 1);
-    EXPECT_FALSE(layout.GetPageIndexByType(Layout::PAGE_SYMBOLS, ubIndex));
+    EXPECT_FALSE(layout.GetPageIndexByType(LayoutUnderTest::PAGE_SYMBOLS, ubIndex));
 
-    Layout other;
+    LayoutUnderTest other;
     FillSample(other);
     const std::string before = DumpLayout(layout);
     EXPECT_FALSE(layout.RemovePage(other.GetPage(0)));
@@ -294,7 +294,7 @@ TEST_F(KeyboardLayoutTest, EditingFindsRecordsAnywhereAndRefusesStrangers)
     EXPECT_TRUE(layout.RemoveKey(pFirst->rows[0]->keys[0].get()));
     EXPECT_EQ(RectOf(pFirst->rows[0]->keys[0]->rect), RectOf(CGUIRect(0, 0, 150, 30)));
     // The last sub-key takes the list with it.
-    Layout::Key_t* pAbc = layout.GetPage(1)->rows[0]->keys[0].get();
+    LayoutUnderTest::Key_t* pAbc = layout.GetPage(1)->rows[0]->keys[0].get();
     EXPECT_TRUE(layout.RemoveSubKey(pAbc->subKeys->keys[0].get()));
     EXPECT_FALSE(pAbc->subKeys);
     EXPECT_TRUE(layout.RemoveRow(pFirst->rows[1].get()));
@@ -304,7 +304,7 @@ TEST_F(KeyboardLayoutTest, EditingFindsRecordsAnywhereAndRefusesStrangers)
     EXPECT_EQ(layout.GetPage(0)->index, 0);
 
     // New records carry the creation values.
-    Layout::Key_t* pNew = layout.AddKey(layout.AddRow(layout.AddPage()));
+    LayoutUnderTest::Key_t* pNew = layout.AddKey(layout.AddRow(layout.AddPage()));
     EXPECT_EQ(layout.GetPage(1)->type, 0u);
     EXPECT_EQ(layout.GetPage(1)->rows[0]->totalWeight, 1u);
     EXPECT_EQ(pNew->type, 1u);

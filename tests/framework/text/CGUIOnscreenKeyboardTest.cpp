@@ -22,7 +22,7 @@
 namespace
 {
 
-using Layout = CGUIOnscreenKeyboardLayout;
+using OskTestLayout = CGUIOnscreenKeyboardLayout;
 
 // An edit that notes every key and character it is given.
 class KeyRecordingEdit : public CGUIEdit
@@ -51,44 +51,44 @@ public:
 //   lower case: a, e (six sub-keys), b (five sub-keys), c, d
 //               BACK, ABC, SYM, ENTER, separator
 //   upper case: A
-Layout* SampleLayout()
+OskTestLayout* SampleLayout()
 {
-    auto* pLayout = new Layout();
-    Layout::Page_t* pLower = pLayout->AddPage();
-    pLower->type = Layout::PAGE_LOWER_CASE;
-    Layout::Row_t* pRow = pLayout->AddRow(pLower);
-    AddTestKey(*pLayout, pRow, Layout::KEY_NORMAL, u"a", 'a', 1);
-    Layout::Key_t* pE = AddTestKey(*pLayout, pRow, Layout::KEY_NORMAL, u"e", 'e', 1);
+    auto* pLayout = new OskTestLayout();
+    OskTestLayout::Page_t* pLower = pLayout->AddPage();
+    pLower->type = OskTestLayout::PAGE_LOWER_CASE;
+    OskTestLayout::Row_t* pRow = pLayout->AddRow(pLower);
+    AddTestKey(*pLayout, pRow, OskTestLayout::KEY_NORMAL, u"a", 'a', 1);
+    OskTestLayout::Key_t* pE = AddTestKey(*pLayout, pRow, OskTestLayout::KEY_NORMAL, u"e", 'e', 1);
     for (char16_t c : {u'\u00E8', u'\u00E9', u'\u00EA', u'\u00EB', u'\u0113', u'\u0117'})
     {
         const char16_t text[] = {c, 0};
-        AddTestSubKey(*pLayout, pE, Layout::KEY_NORMAL, text, c);
+        AddTestSubKey(*pLayout, pE, OskTestLayout::KEY_NORMAL, text, c);
     }
     pE->subKeys->popupRows = 2;
-    Layout::Key_t* pB = AddTestKey(*pLayout, pRow, Layout::KEY_NORMAL, u"b", 'b', 1);
+    OskTestLayout::Key_t* pB = AddTestKey(*pLayout, pRow, OskTestLayout::KEY_NORMAL, u"b", 'b', 1);
     for (char16_t c : {u'1', u'2', u'3', u'4', u'5'})
     {
         const char16_t text[] = {c, 0};
-        AddTestSubKey(*pLayout, pB, Layout::KEY_NORMAL, text, c);
+        AddTestSubKey(*pLayout, pB, OskTestLayout::KEY_NORMAL, text, c);
     }
-    AddTestKey(*pLayout, pRow, Layout::KEY_NORMAL, u"c", 'c', 1);
-    AddTestKey(*pLayout, pRow, Layout::KEY_NORMAL, u"d", 'd', 1);
+    AddTestKey(*pLayout, pRow, OskTestLayout::KEY_NORMAL, u"c", 'c', 1);
+    AddTestKey(*pLayout, pRow, OskTestLayout::KEY_NORMAL, u"d", 'd', 1);
     pRow = pLayout->AddRow(pLower);
-    AddTestKey(*pLayout, pRow, Layout::KEY_SPECIAL, u"\u232B", 8, 1);
-    AddTestKey(*pLayout, pRow, Layout::KEY_TO_UPPER_CASE, u"ABC", 0, 1);
-    AddTestKey(*pLayout, pRow, Layout::KEY_TO_SYMBOLS, u"SYM", 0, 1);
-    AddTestKey(*pLayout, pRow, Layout::KEY_SPECIAL, u"\u23CE", 13, 1);
-    AddTestKey(*pLayout, pRow, Layout::KEY_SEPARATOR, u"-", 0, 1);
-    Layout::Page_t* pUpper = pLayout->AddPage();
-    pUpper->type = Layout::PAGE_UPPER_CASE;
-    AddTestKey(*pLayout, pLayout->AddRow(pUpper), Layout::KEY_NORMAL, u"A", 'A', 1);
+    AddTestKey(*pLayout, pRow, OskTestLayout::KEY_SPECIAL, u"\u232B", 8, 1);
+    AddTestKey(*pLayout, pRow, OskTestLayout::KEY_TO_UPPER_CASE, u"ABC", 0, 1);
+    AddTestKey(*pLayout, pRow, OskTestLayout::KEY_TO_SYMBOLS, u"SYM", 0, 1);
+    AddTestKey(*pLayout, pRow, OskTestLayout::KEY_SPECIAL, u"\u23CE", 13, 1);
+    AddTestKey(*pLayout, pRow, OskTestLayout::KEY_SEPARATOR, u"-", 0, 1);
+    OskTestLayout::Page_t* pUpper = pLayout->AddPage();
+    pUpper->type = OskTestLayout::PAGE_UPPER_CASE;
+    AddTestKey(*pLayout, pLayout->AddRow(pUpper), OskTestLayout::KEY_NORMAL, u"A", 'A', 1);
     return pLayout;
 }
 
 class OnscreenKeyboardTest : public ControlTest
 {
 protected:
-    CGUIOnscreenKeyboard* MakeKeyboard(Layout* pLayout = SampleLayout())
+    CGUIOnscreenKeyboard* MakeKeyboard(OskTestLayout* pLayout = SampleLayout())
     {
         auto* pKeyboard = new CGUIOnscreenKeyboard(Root(), 0, 140, 300, 100, 0);
         if (pLayout != nullptr)
@@ -135,8 +135,8 @@ protected:
 
 TEST_F(OnscreenKeyboardTest, KeysReachTheEditAsCharactersOrEditingKeys)
 {
-    Layout* pLayout = new Layout();
-    Layout::Row_t* pRow = pLayout->AddRow(pLayout->AddPage());
+    OskTestLayout* pLayout = new OskTestLayout();
+    OskTestLayout::Row_t* pRow = pLayout->AddRow(pLayout->AddPage());
     struct Case
     {
         Qo_UInt32 type;
@@ -144,15 +144,15 @@ TEST_F(OnscreenKeyboardTest, KeysReachTheEditAsCharactersOrEditingKeys)
         const char* expected;
     };
     const Case cases[] = {
-        {Layout::KEY_NORMAL, 'a', "char 97 0 0"},
-        {Layout::KEY_SPECIAL, 8, "key 11 0"},
-        {Layout::KEY_SPECIAL, 13, "key 1 0"},
-        {Layout::KEY_SPECIAL, 127, "key 10 0"},
-        {Layout::KEY_NORMAL, 0x2190, "key 4 0"},
-        {Layout::KEY_SPECIAL, 0x2192, "key 5 0"},
-        {Layout::KEY_SPECIAL, 32, "char 32 0 0"},
+        {OskTestLayout::KEY_NORMAL, 'a', "char 97 0 0"},
+        {OskTestLayout::KEY_SPECIAL, 8, "key 11 0"},
+        {OskTestLayout::KEY_SPECIAL, 13, "key 1 0"},
+        {OskTestLayout::KEY_SPECIAL, 127, "key 10 0"},
+        {OskTestLayout::KEY_NORMAL, 0x2190, "key 4 0"},
+        {OskTestLayout::KEY_SPECIAL, 0x2192, "key 5 0"},
+        {OskTestLayout::KEY_SPECIAL, 32, "char 32 0 0"},
         // Separators and unknown types send nothing.
-        {Layout::KEY_SEPARATOR, 'x', ""},
+        {OskTestLayout::KEY_SEPARATOR, 'x', ""},
         {8, 'y', ""},
         {0, 'z', ""},
     };
@@ -453,7 +453,7 @@ TEST_F(OnscreenKeyboardTest, ThePressedCharacterShowsInTheOverlayAboveItsKey)
 TEST_F(OnscreenKeyboardTest, ALayoutResourceIsReadInTheFormItsExtensionNames)
 {
     TempResourceFolder folder;
-    std::unique_ptr<Layout> pSample(SampleLayout());
+    std::unique_ptr<OskTestLayout> pSample(SampleLayout());
     const std::string expected = DumpLayout(*pSample);
     const auto write = [&](bool bXml) {
         COutputFile output;
@@ -557,7 +557,7 @@ TEST_F(OnscreenKeyboardTest, AnUnusableLayoutResourceLeavesTheKeyboardWithoutKey
 TEST_F(OnscreenKeyboardTest, AStreamedKeyboardKeepsItsSettingsAndLoadsItsLayout)
 {
     TempResourceFolder folder;
-    std::unique_ptr<Layout> pSample(SampleLayout());
+    std::unique_ptr<OskTestLayout> pSample(SampleLayout());
     {
         COutputFile output;
         CGUIStreamWriterXML writer;
