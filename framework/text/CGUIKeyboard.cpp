@@ -12,7 +12,6 @@
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIText.h"
-#include "CGUITrace.h"
 #include "ControlClassID.h"
 #include "KeyboardLayoutInterpreter.h"
 #include "NSmartPtrSharedPtr.h"
@@ -67,12 +66,6 @@ int ContainerIndexOfPageType(Qo_UInt32 uiType)
     default:
         return -1;
     }
-}
-
-void LogKeyboardError(const char* pMessage)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), Qo_String(pMessage), Qo_String(),
-                                                          Qo_String());
 }
 
 // A count read as Int: a negative one counts nothing.
@@ -213,7 +206,8 @@ bool CGUIKeyboard::LoadLayout(Qo_File* pFile, const Qo_String& extension)
         const Qo_Int32 iVersion = pReader->ReadInt("Version");
         if (iVersion != 1 && iVersion != 2)
         {
-            LogKeyboardError("CGUIKeyboard::LoadLayout: Please select valid keyboard-layout.\n");
+            CGUIKeyboardLayoutLoader::LogError(
+                Qo_String("CGUIKeyboard::LoadLayout: Please select valid keyboard-layout.\n"));
             return false;
         }
         DeleteChildren();
@@ -348,7 +342,8 @@ void CGUIKeyboard::WriteToStream(const bool& bWriteClassID)
 
 void CGUIKeyboard::ReadFromStream()
 {
-    const uint32_t uiVersion = ReadAndCheckClassVersion(KEYBOARD_CONTROL_CLASS_VERSION, KEYBOARD_CONTROL_OLDEST_VERSION);
+    const uint32_t uiVersion =
+        ReadAndCheckClassVersion(KEYBOARD_CONTROL_CLASS_VERSION, KEYBOARD_CONTROL_OLDEST_VERSION);
     CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
     Qo_Int32 layoutID = 0;
     if (uiVersion < TARGET_AFTER_CHILDREN_VERSION)

@@ -16,11 +16,6 @@
 
 namespace
 {
-void LogLoaderError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, Qo_String(), Qo_String());
-}
-
 // Frees the general-resource request on every way out.
 class LayoutResourceRequest
 {
@@ -34,6 +29,11 @@ private:
     Qo_Int32 m_ID;
 };
 } // namespace
+
+void CGUIKeyboardLayoutLoader::LogError(const Qo_String& message)
+{
+    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, Qo_String(), Qo_String());
+}
 
 bool CGUIKeyboardLayoutLoader::IsXmlExtension(const Qo_String& extension)
 {
@@ -54,7 +54,7 @@ void CGUIKeyboardLayoutLoader::LoadResource(
         const Qo_String path = pResources->GetGeneralResourcePath(layoutID);
         if (path.IsEmpty())
         {
-            LogLoaderError(Qo_String("layout file not found!\n"));
+            LogError(Qo_String("layout file not found!\n"));
             return;
         }
         apply(layoutID, CGUIFileSysWrapWin::GetInstance()->GetFileExtension(path));
@@ -83,11 +83,11 @@ bool CGUIKeyboardLayoutLoader::ReadLayoutFile(Qo_File* pFile, const Qo_String& e
         }
         catch (const CGUIStreamingException& e)
         {
-            LogLoaderError(Qo_String(pClassName) + "::LoadLayout: Caught a streaming exception." + e.GetDescription());
+            LogError(Qo_String(pClassName) + "::LoadLayout: Caught a streaming exception." + e.GetDescription());
         }
         catch (...)
         {
-            LogLoaderError(Qo_String(pClassName) + "::LoadLayout: Could not read layout.");
+            LogError(Qo_String(pClassName) + "::LoadLayout: Could not read layout.");
         }
     }
     pReader->ClearStreamingFile();

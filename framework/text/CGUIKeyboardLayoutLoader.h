@@ -38,6 +38,8 @@ public:
 
     // The extension names the XML form.
     static bool IsXmlExtension(const Qo_String& extension);
+    // A line with the error prefix, for every message of layout loading.
+    static void LogError(const Qo_String& message);
 };
 
 #endif // CGUIKEYBOARDLAYOUTLOADER_H

@@ -138,6 +138,7 @@ void CGUIOnscreenKeyboard::Init()
 
 void CGUIOnscreenKeyboard::SetLayoutID(Qo_Int32 layoutID)
 {
+    m_LayoutID = layoutID;
     CGUIKeyboardLayoutLoader::LoadResource(layoutID, [this](Qo_Int32 id, const Qo_String& extension) {
         OnScreenKeyboardLayoutInterpreter interpreter(this, extension);
         CGUIComponentRegistry::GetInstance()->GetGeneralResourceManager()->ApplyInterpreter(id, &interpreter);
@@ -203,7 +204,11 @@ void CGUIOnscreenKeyboard::SetBackgroundColorSelected(Qo_UInt32 uiColor)
 void CGUIOnscreenKeyboard::SetWidth(const float& fWidth)
 {
     CGUIObject::SetWidth(fWidth);
-    FitLayout();
+    if (!m_pLayout)
+        return;
+    float fNewWidth = GetWidth();
+    float fHeight = GetHeight();
+    m_pLayout->CalculateGeometry(fNewWidth, fHeight);
 }
 
 void CGUIOnscreenKeyboard::SetHeight(const float& fHeight)

@@ -61,7 +61,7 @@ public:
     // The long press.
     void DoAnimate(const float& factor) override;
 
-    // Loads the layout general resource; 0 does nothing.
+    // Stores the layout general resource and loads it; 0 loads nothing.
     void SetLayoutID(Qo_Int32 layoutID);
     Qo_Int32 GetLayoutID() const { return m_LayoutID; }
     // Reads a layout file in the form its extension names into the layout

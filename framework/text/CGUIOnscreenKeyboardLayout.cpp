@@ -1,9 +1,8 @@
 #include "CGUIOnscreenKeyboardLayout.h"
 
-#include "CGUIComponentRegistry.h"
+#include "CGUIKeyboardLayoutLoader.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
-#include "CGUITrace.h"
 
 #include <algorithm>
 
@@ -35,12 +34,6 @@ constexpr Version1Name_t VERSION1_NAMES[] = {
     {"ENTER", CGUIOnscreenKeyboardLayout::KEY_SPECIAL, 13, u"\u23CE"},
     {"BACK", CGUIOnscreenKeyboardLayout::KEY_SPECIAL, 8, u"\u232B"},
 };
-
-void LogLayoutError(const char* pMessage)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), Qo_String(pMessage), Qo_String(),
-                                                          Qo_String());
-}
 
 // A key of version 1 from its "Char" text.
 void FillVersion1Key(CGUIOnscreenKeyboardLayout::Key_t& key, const Qo_String& text)
@@ -112,8 +105,8 @@ void CGUIOnscreenKeyboardLayout::ReadFromStream()
     const Qo_UInt32 uiVersion = static_cast<Qo_UInt32>(pReader->ReadInt("Version"));
     if (uiVersion == 0)
     {
-        LogLayoutError("CGUIOnscreenKeyboard::LoadLayout: Invalid file contents. Please select valid "
-                       "keyboard-layout.\n");
+        CGUIKeyboardLayoutLoader::LogError(Qo_String("CGUIOnscreenKeyboard::LoadLayout: Invalid file contents. "
+                                                     "Please select valid keyboard-layout.\n"));
         return;
     }
     if (uiVersion == 1)

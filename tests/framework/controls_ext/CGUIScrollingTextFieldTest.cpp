@@ -58,8 +58,8 @@ TEST_F(ScrollingTextFieldTest, ItStreamsAsTheTextFieldUnderItsOwnClassWithAScrol
     CGUIScrollingTextField* pField = MakeField(false);
     static_cast<CGUIScrollingText*>(pField->GetLabel())->SetAnimationStepSize(4);
     const std::string xml = WritePart(*pField, true);
-    ASSERT_EQ(xml.rfind("<GUIScrollingTextField>\n<ControlClassID>-47</ControlClassID>\n<ClassVersion>4</ClassVersion>\n"
-                        "<ClassVersion>",
+    ASSERT_EQ(xml.rfind("<GUIScrollingTextField>\n<ControlClassID>-47</ControlClassID>\n"
+                        "<ClassVersion>4</ClassVersion>\n<ClassVersion>",
                         0),
               0u)
         << xml;

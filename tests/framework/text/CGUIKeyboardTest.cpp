@@ -235,7 +235,8 @@ TEST_F(KeyboardControlTest, KeysAreKnownByTheirTextsAlone)
     CGUIButton* pLast = Key(pPage, 0);
     pLast->GetImages(images[0], images[1], images[2], images[3], images[4]);
     // Normal, pressed, highlighted, grayed out, focused.
-    EXPECT_EQ(std::vector<ImageResource_t>(images, images + 5), (std::vector<ImageResource_t>{-41, -44, -43, -42, -45}));
+    EXPECT_EQ(std::vector<ImageResource_t>(images, images + 5),
+              (std::vector<ImageResource_t>{-41, -44, -43, -42, -45}));
     EXPECT_EQ(BordersOf(pLast->GetNinePatchBorders()), "5,5,5,5");
 }
 

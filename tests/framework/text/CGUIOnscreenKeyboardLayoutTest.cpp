@@ -174,7 +174,8 @@ TEST_F(KeyboardLayoutTest, TheVersionChoosesTheBody)
         SCOPED_TRACE(c.version);
         m_Log.lines.clear();
         LayoutUnderTest layout;
-        Read<CGUIStreamReaderXML>(layout, std::string("<KeyboardLayout>\n<Version>") + c.version + "</Version>\n" + body);
+        Read<CGUIStreamReaderXML>(layout,
+                                  std::string("<KeyboardLayout>\n<Version>") + c.version + "</Version>\n" + body);
         ASSERT_EQ(layout.GetPageCount(), c.pages);
         if (c.pages == 0)
         {

@@ -280,7 +280,8 @@ TEST_F(ScrollingTextTest, TheScrollSettingsStreamWithTheTextInEveryVersion)
     const std::string body = written.substr(written.find("<ClassVersion>"));
     const std::string textBlock = body.substr(body.find('\n') + 1, body.find(group) - body.find('\n') - 1);
     // Older versions carry the values first, without the group.
-    const std::string values = group.substr(group.find('\n') + 1, group.rfind("</GUIScrollingText>") - group.find('\n') - 1);
+    const size_t valuesAt = group.find('\n') + 1;
+    const std::string values = group.substr(valuesAt, group.rfind("</GUIScrollingText>") - valuesAt);
     struct Case
     {
         const char* name;
