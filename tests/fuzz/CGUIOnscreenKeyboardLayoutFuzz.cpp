@@ -1,9 +1,10 @@
-// The keyboard-layout reader: a layout general resource loaded by an on-screen keyboard, once under an XML
-// name and once under a binary one, and the keys laid out and hit-tested.
+// The keyboard-layout readers: a layout general resource loaded by an on-screen keyboard (its keys then laid
+// out and hit-tested) and by a keyboard control, once under an XML name and once under a binary one.
 
 #include "FuzzTarget.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIKeyboard.h"
 #include "CGUIOnscreenKeyboard.h"
 #include "CGUIOnscreenKeyboardLayout.h"
 #include "CGUIResourceManager.h"
@@ -23,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (float fY = 0.0f; fY < 120.0f; fY += 7.0f)
             keyboard.GetKeyAt(160.0f, fY);
         keyboard.SetHeight(60.0f);
+        CGUIKeyboard control;
+        control.SetLayoutID(1);
         pResources->RegisterGeneralResource(Qo_String(), 1, false);
     }
     return 0;
