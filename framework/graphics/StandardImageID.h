@@ -54,7 +54,10 @@ enum StandardImageID
     IMG_STDCTRL_INPUTFIELD_STANDARD = -40,
     // The keyboard's button looks, which tab buttons take too.
     IMG_STDCTRL_KEYBOARDBTN_STANDARD = -41,
+    IMG_STDCTRL_KEYBOARDBTN_GRAYED_OUT = -42,
+    IMG_STDCTRL_KEYBOARDBTN_HIGHLIGHTED = -43,
     IMG_STDCTRL_KEYBOARDBTN_PRESSED = -44,
+    IMG_STDCTRL_KEYBOARDBTN_FOCUSED = -45,
     // The progress bar's background and fill.
     IMG_STDCTRL_PROGRESS_H = -50,
     IMG_STDCTRL_PROGRESS_BG = -51,

@@ -37,17 +37,22 @@ void CGUIKeyboardBehaviour::SendKey()
     CGUIObject* pReceiver = m_Target != 0
                                 ? CGUIObjectLookup::InApplication(m_Target)
                                 : CGUIComponentRegistry::GetInstance()->GetEventHandler()->GetFocussedObject();
+    SendCode(pReceiver, m_iKeyCode);
+}
+
+void CGUIKeyboardBehaviour::SendCode(CGUIObject* pReceiver, int iCode)
+{
     if (pReceiver == nullptr)
         return;
     for (const EditingCode& code : EditingCodes)
     {
-        if (code.iCode == m_iKeyCode)
+        if (code.iCode == iCode)
         {
             pReceiver->DoKeyDown(code.iKey, 0);
             return;
         }
     }
-    pReceiver->DoChar(m_iKeyCode, GK_NONE, 0);
+    pReceiver->DoChar(iCode, GK_NONE, 0);
 }
 
 bool CGUIKeyboardBehaviour::DoClick(const float&, const float&)

@@ -4,6 +4,8 @@
 #include "CGUIBehaviourDecorator.h"
 #include "ObjectHandle_t.h"
 
+class CGUIObject;
+
 // A key of an on-screen keyboard: its object sends one UTF-16 code to the
 // focussed object (or to a fixed target), as a character or, for the editing
 // codes, as the matching key.
@@ -22,8 +24,13 @@ public:
     void ReadFromStream() override;
     void WriteToStream(const bool& bWriteClassID) override;
 
+    // Delivers one code to the receiver's own callbacks (not its
+    // behaviour's): 8, 13, 127, 0x2190 and 0x2192 as the keys backspace,
+    // action, delete, left and right, every other code as a character;
+    // modifiers 0 and no key-up. Keyboards that send keys share it.
+    static void SendCode(CGUIObject* pReceiver, int iCode);
+
 private:
-    // Calls the receiver's own callbacks, not its behaviour's.
     void SendKey();
 
     ObjectHandle_t m_Target;

@@ -45,6 +45,7 @@
 #include "CGUIImage.h"
 #include "CGUIImageStack.h"
 #include "CGUIInputField.h"
+#include "CGUIKeyboard.h"
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUIKnob.h"
 #include "CGUIListBox.h"
@@ -62,6 +63,7 @@
 #include "CGUIObject.h"
 #include "CGUIObjectStateBehaviour.h"
 #include "CGUIObjectVisualsBehaviour.h"
+#include "CGUIOnscreenKeyboard.h"
 #include "CGUIProgressBar.h"
 #include "CGUIPlaybackSoundCmd.h"
 #include "CGUIPlot.h"
@@ -76,6 +78,8 @@
 #include "CGUIRepositionCompositeObject.h"
 #include "CGUIScrollBar.h"
 #include "CGUIScrollView.h"
+#include "CGUIScrollingText.h"
+#include "CGUIScrollingTextField.h"
 #include "CGUISegmentBar.h"
 #include "CGUISetDataPoolCmd.h"
 #include "CGUISetObjectStateCmd.h"
@@ -234,6 +238,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIIconButton();
     case GUI_PROGRESSBAR:
         return new CGUIProgressBar();
+    case GUI_ONSCREEN_KEYBOARD:
+        return new CGUIOnscreenKeyboard();
+    case GUI_SCROLLING_TEXTFIELD:
+        return new CGUIScrollingTextField();
+    case GUI_KEYBOARD:
+        return new CGUIKeyboard();
     default:
         return nullptr;
     }
@@ -340,6 +350,8 @@ CGUIText* CGUIStandardFactory::CreateText(const Qo_Int32& iClassID)
         return new CGUIEditableText(nullptr, Qo_String(), 0.0f, 0.0f, 0.0f, false);
     case TT_STANDARD_TEXT:
         return new CGUIText(nullptr, Qo_String(), 0.0f, 0.0f, true);
+    case TT_SCROLLING_TEXT:
+        return new CGUIScrollingText(nullptr, Qo_String(), 0.0f, 0.0f, true);
     default:
         return nullptr;
     }

@@ -16,6 +16,7 @@
 #include "CGUILoadDialogCmd.h"
 #include "CGUIGraph.h"
 #include "CGUIObject.h"
+#include "CGUIOnscreenKeyboardLayout.h"
 #include "CGUIPlot.h"
 #include "CGUIProgressBar.h"
 #include "CGUIQuitCmd.h"
@@ -367,6 +368,40 @@ void WriteLanguageFiles(const fs::path& folder)
     WriteText(folder / "no_last_line_end.lng", "first\nsecond\nthird");
 }
 
+// Keyboard layouts: one of every key type with sub-keys in both forms, and one of the older XML form.
+void WriteKeyboardLayouts(const fs::path& folder)
+{
+    CGUIOnscreenKeyboardLayout layout;
+    CGUIOnscreenKeyboardLayout::Page_t* pPage = layout.AddPage();
+    pPage->type = CGUIOnscreenKeyboardLayout::PAGE_LOWER_CASE;
+    CGUIOnscreenKeyboardLayout::Row_t* pRow = layout.AddRow(pPage);
+    for (Qo_UInt32 type = 1; type <= 7; ++type)
+    {
+        CGUIOnscreenKeyboardLayout::Key_t* pKey = layout.AddKey(pRow);
+        pKey->type = type;
+        pKey->code = type == 2 ? 8 : 0x60 + type;
+        pKey->weight = static_cast<Qo_UByte>(type);
+    }
+    CGUIOnscreenKeyboardLayout::Key_t* pKey = pRow->keys.front().get();
+    for (Qo_UInt32 i = 0; i < 6; ++i)
+        layout.AddSubKey(pKey)->code = 0xE0 + i;
+    pPage = layout.AddPage();
+    pPage->type = CGUIOnscreenKeyboardLayout::PAGE_UPPER_CASE;
+    layout.AddKey(layout.AddRow(pPage))->code = 'A';
+    const auto write = [&](auto& writer, Qo_File& file) {
+        writer.SetStreamingFile(&file);
+        layout.WriteToStream();
+    };
+    WriteFile(folder / "layout_version2.xml", WriteStream<CGUIStreamWriterXML>(write));
+    WriteFile(folder / "layout_version2.bin", WriteStream<CGUIStreamWriterBinary>(write));
+    std::string version1 = "<KeyboardLayout>\n<Version>1</Version>\n";
+    for (const char* keys : {"<Char>Q</Char>\n<Char>BACK</Char>\n", "<Char>q</Char>\n<Char>ABC</Char>\n",
+                             "<Char>1</Char>\n<Char>SPACE</Char>\n", "<Char>!</Char>\n<Char>ENTER</Char>\n"})
+        version1 += std::string("<Group>\n<RowCount>1</RowCount>\n<Row>\n<RowWidth>0.8</RowWidth>\n"
+                                "<CharCount>2</CharCount>\n") + keys + "</Row>\n</Group>\n";
+    WriteText(folder / "layout_version1.xml", version1 + "</KeyboardLayout>\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -378,7 +413,8 @@ int main(int argc, char** argv)
     }
     const fs::path root = argv[1];
     for (const char* target : {"Pexl_ImageLoader", "CGUIImageLoader", "CGUIStreamReaderXML", "CGUIStreamReaderBinary",
-                               "CGUIWavLoader", "CGUILocalisationTable", "CGUIResourceManager"})
+                               "CGUIWavLoader", "CGUILocalisationTable", "CGUIResourceManager",
+                               "CGUIOnscreenKeyboardLayout"})
         fs::create_directories(root / target);
 
     NStartup::InitConsole();
@@ -400,6 +436,7 @@ int main(int argc, char** argv)
     WriteFrameworkImages(root / "CGUIImageLoader");
     WriteSounds(root / "CGUIWavLoader");
     WriteLanguageFiles(root / "CGUILocalisationTable");
+    WriteKeyboardLayouts(root / "CGUIOnscreenKeyboardLayout");
     NStartup::DeleteWrapperClasses();
     return 0;
 }

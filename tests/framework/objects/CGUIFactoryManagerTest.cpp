@@ -31,12 +31,16 @@
 #include "CGUIConditionalBehaviour.h"
 #include "CGUIExpandingComposite.h"
 #include "CGUIHotkeysBehaviour.h"
+#include "CGUIKeyboard.h"
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUIKnob.h"
 #include "CGUIMultiCmdBehaviour.h"
 #include "CGUIMultitouchBehaviour.h"
 #include "CGUIObjectStateBehaviour.h"
+#include "CGUIOnscreenKeyboard.h"
 #include "CGUIScrollBar.h"
+#include "CGUIScrollingText.h"
+#include "CGUIScrollingTextField.h"
 #include "CGUISegmentBar.h"
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUISlider.h"
@@ -207,8 +211,8 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-21, typeid(CGUICompositeObject).name(), none, none, none},
         {-1, typeid(CGUIProgressBar).name(), typeid(CGUILayouterAnchor).name(), typeid(CGUIMultiCmdBehaviour).name(), typeid(CGUIQuitCmd).name(), typeid(CGUIEditableText).name()},
         {-4, typeid(CGUIScrollBar).name(), typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), typeid(CGUITransitionCmd).name()},
-        {-3, typeid(CGUIRepositionCompositeObject).name(), typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), typeid(CGUIPlaybackSoundCmd).name()},
-        {-5, none, typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), typeid(CGUISetObjectStateCmd).name()},
+        {-3, typeid(CGUIRepositionCompositeObject).name(), typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), typeid(CGUIPlaybackSoundCmd).name(), typeid(CGUIScrollingText).name()},
+        {-5, typeid(CGUIKeyboard).name(), typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), typeid(CGUISetObjectStateCmd).name()},
         {-6, typeid(CGUICircularSlider).name(), typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), typeid(CGUILoadAnimationsCmd).name()},
         {-11, typeid(CGUIGeometryObject).name(), none, typeid(CGUIToggleBehaviour).name(), typeid(CGUICallAPICmd).name()},
         {-10, typeid(CGUIBaseCheckBox).name(), none, typeid(CGUIConditionalBehaviour).name(), typeid(CGUIDelayCmd).name()},
@@ -241,6 +245,8 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-67, typeid(CGUITabClientArea).name(), none, none, none},
         {-68, typeid(CGUIRadialProgressBar).name(), none, none, none},
         {-69, typeid(CGUIRadialSlider).name(), none, none, none},
+        {-70, typeid(CGUIOnscreenKeyboard).name(), none, none, none},
+        {-47, typeid(CGUIScrollingTextField).name(), none, none, none},
         {-87, none, none, none, none},
         {0, none, none, none, none},
         {10002, none, none, none, none},
