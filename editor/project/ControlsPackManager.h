@@ -1,6 +1,8 @@
 #ifndef CONTROLSPACKMANAGER_H
 #define CONTROLSPACKMANAGER_H
 
+#include "Qo_String.h"
+
 namespace qev
 {
 
@@ -17,6 +19,12 @@ public:
     // Rebuilds the list of packs; with no packs known there is nothing to
     // find.
     void Rescan() {}
+    // Switches to the pack of the name; so far only the name is kept.
+    void SetControlsPack(const Qo_String& folderName) { m_CurrentPack = folderName; }
+    const Qo_String& GetCurrentPack() const { return m_CurrentPack; }
+
+private:
+    Qo_String m_CurrentPack;
 };
 
 } // namespace qev

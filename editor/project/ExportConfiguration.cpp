@@ -5,7 +5,13 @@
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITrace.h"
+#include "FontIDManager.h"
+#include "GeneralResourceIDManager.h"
+#include "ImageIDManager.h"
+#include "PropertyIDManager.h"
 #include "QEVDialogManager.h"
+#include "SoundIDManager.h"
+#include "TextIDManager.h"
 #include "Workspace.h"
 
 #include <algorithm>
@@ -59,6 +65,54 @@ void LogError(const Qo_String& message)
     CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
 }
 
+// The export formats: code and name, in the order the combo boxes offer
+// them; "default" leads and is offered only on request.
+struct ExportFormatName_t
+{
+    Qo_Int32 code;
+    const char* name;
+};
+constexpr ExportFormatName_t IMAGE_EXPORT_FORMATS[] = {
+    {0, "default"}, {1, "native"}, {2, "RAW"}, {6, "RAW565"}, {7, "RAW4444"},
+    {8, "RAW8"},    {3, "RLE"},    {4, "ZBM"}, {255, "AUTO"},
+};
+constexpr ExportFormatName_t FONT_EXPORT_FORMATS[] = {
+    {0, "default"}, {1, "native"}, {2, "RUNESET_A4"}, {3, "RUNESET_A8"}, {255, "AUTO"},
+};
+
+template <size_t N>
+const ExportFormatName_t* FindFormatByName(const ExportFormatName_t (&formats)[N], const Qo_String& name)
+{
+    for (const ExportFormatName_t& format : formats)
+        if (name == Qo_String(format.name))
+            return &format;
+    return nullptr;
+}
+
+template <size_t N>
+const ExportFormatName_t* FindFormatByCode(const ExportFormatName_t (&formats)[N], Qo_Int32 iCode)
+{
+    for (const ExportFormatName_t& format : formats)
+        if (format.code == iCode)
+            return &format;
+    return nullptr;
+}
+
+template <size_t N>
+std::vector<Qo_String> FormatNames(const ExportFormatName_t (&formats)[N], bool bWithDefault)
+{
+    std::vector<Qo_String> names;
+    for (const ExportFormatName_t& format : formats)
+        if (format.code != 0 || bWithDefault)
+            names.push_back(Qo_String(format.name));
+    return names;
+}
+
+Qo_String StandardResourceModeText(Qo_Int32 iMode)
+{
+    return Qo_String(iMode == 0 ? "None" : iMode == 2 ? "Used" : "All");
+}
+
 CGUIStreamWriter* Writer()
 {
     return CGUIStreamWriter::GetInstance();
@@ -77,6 +131,90 @@ ExportConfiguration::ExportConfiguration()
 }
 
 ExportConfiguration::~ExportConfiguration() = default;
+
+void ExportConfiguration::ReadFromStream() {}
+
+void ExportConfiguration::WriteToStream(const bool& /*bWriteClassID*/) {}
+
+// --- format names and texts ----------------------------------------------------
+
+Qo_Int32 ExportConfiguration::ImageExportFormatFromString(const Qo_String& name)
+{
+    const ExportFormatName_t* pFormat = FindFormatByName(IMAGE_EXPORT_FORMATS, name);
+    return pFormat != nullptr ? pFormat->code : 0;
+}
+
+Qo_String ExportConfiguration::ImageExportFormatToString(Qo_Int32 iFormat)
+{
+    const ExportFormatName_t* pFormat = FindFormatByCode(IMAGE_EXPORT_FORMATS, iFormat);
+    return Qo_String(pFormat != nullptr ? pFormat->name : "unsupported");
+}
+
+Qo_Int32 ExportConfiguration::FontExportFormatFromString(const Qo_String& name)
+{
+    const ExportFormatName_t* pFormat = FindFormatByName(FONT_EXPORT_FORMATS, name);
+    return pFormat != nullptr ? pFormat->code : 1;
+}
+
+Qo_String ExportConfiguration::FontExportFormatToString(Qo_Int32 iFormat)
+{
+    const ExportFormatName_t* pFormat = FindFormatByCode(FONT_EXPORT_FORMATS, iFormat);
+    return Qo_String(pFormat != nullptr ? pFormat->name : "native");
+}
+
+std::vector<Qo_String> ExportConfiguration::GetImageExportFormatNames(bool bWithDefault)
+{
+    return FormatNames(IMAGE_EXPORT_FORMATS, bWithDefault);
+}
+
+std::vector<Qo_String> ExportConfiguration::GetFontExportFormatNames(bool bWithDefault)
+{
+    return FormatNames(FONT_EXPORT_FORMATS, bWithDefault);
+}
+
+Qo_String ExportConfiguration::GetDefaultImageExportFormatName() const
+{
+    const ExportFormatName_t* pFormat = FindFormatByCode(IMAGE_EXPORT_FORMATS, m_iDefaultImageExportFormat);
+    // "default" as the default would point at itself: it shows as native.
+    return Qo_String(pFormat != nullptr && pFormat->code != 0 ? pFormat->name : "native");
+}
+
+Qo_String ExportConfiguration::GetDefaultFontExportFormatName() const
+{
+    const ExportFormatName_t* pFormat = FindFormatByCode(FONT_EXPORT_FORMATS, m_iDefaultFontExportFormat);
+    return Qo_String(pFormat != nullptr && pFormat->code != 0 ? pFormat->name : "native");
+}
+
+Qo_String ExportConfiguration::GetExportVeltraImagesText() const
+{
+    return StandardResourceModeText(m_iExportVeltra[0]);
+}
+
+Qo_String ExportConfiguration::GetExportVeltraFontsText() const
+{
+    return StandardResourceModeText(m_iExportVeltra[1]);
+}
+
+Qo_String ExportConfiguration::GetExportVeltraSoundsText() const
+{
+    return StandardResourceModeText(m_iExportVeltra[2]);
+}
+
+Qo_String ExportConfiguration::GetExportVeltraGeneralResourcesText() const
+{
+    return StandardResourceModeText(m_iExportVeltra[3]);
+}
+
+Qo_String ExportConfiguration::GetFileEndianessText() const
+{
+    return Qo_String(m_iFileEndianess == 0 ? "Big Endian" : m_iFileEndianess == 1 ? "Little Endian" : "unknown");
+}
+
+Qo_String ExportConfiguration::GetFileAlignmentText() const
+{
+    static const char* const TEXTS[] = {"Alignment 8-Bit", "Alignment 16-Bit", "Alignment 32-Bit", "Alignment 64-Bit"};
+    return Qo_String(m_iFileAlignment >= 0 && m_iFileAlignment < 4 ? TEXTS[m_iFileAlignment] : "unknown");
+}
 
 void ExportConfiguration::Reset()
 {
@@ -133,11 +271,24 @@ const ExportConfiguration::SetModel_t* ExportConfiguration::GetSetModel(int kind
 
 std::vector<Qo_String> ExportConfiguration::ProjectSetNames(int kind)
 {
-    // The resource kinds' sets live in their ID managers, which hold no
-    // sets yet: until they do, those lists are empty.
-    if (kind != EXPORT_SET_DIALOGS)
-        return {};
-    return Workspace::GetOpenWorkspace()->GetDialogManager()->GetDialogNames();
+    Workspace* pWorkspace = Workspace::GetOpenWorkspace();
+    switch (kind)
+    {
+    case EXPORT_SET_IMAGES:
+        return pWorkspace->GetImageIDM()->GetSetNames();
+    case EXPORT_SET_FONTS:
+        return pWorkspace->GetFontIDM()->GetSetNames();
+    case EXPORT_SET_SOUNDS:
+        return pWorkspace->GetSoundIDM()->GetSetNames();
+    case EXPORT_SET_LANGUAGES:
+        return pWorkspace->GetTextIDM()->GetSetNames();
+    case EXPORT_SET_PROPERTIES:
+        return pWorkspace->GetPropertyIDM()->GetSetNames();
+    case EXPORT_SET_GENERAL_RESOURCES:
+        return pWorkspace->GetGenResIDM()->GetSetNames();
+    default:
+        return pWorkspace->GetDialogManager()->GetDialogNames();
+    }
 }
 
 void ExportConfiguration::SynchronizeModel(SetModel_t& model, const std::vector<Qo_String>& names, bool bMarkNew,
