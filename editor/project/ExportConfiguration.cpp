@@ -2,8 +2,10 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIFileSysWrapWin.h"
+#include "CGUIModelItem.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
+#include "CGUITableModel.h"
 #include "CGUITrace.h"
 #include "FontIDManager.h"
 #include "GeneralResourceIDManager.h"
@@ -113,6 +115,32 @@ Qo_String StandardResourceModeText(Qo_Int32 iMode)
     return Qo_String(iMode == 0 ? "None" : iMode == 2 ? "Used" : "All");
 }
 
+// The columns of a set list: the exported check and the set's name, headed
+// by editor texts.
+constexpr Qo_Int32 SET_COLUMN_EXPORTED_TEXT_ID = 428;
+constexpr Qo_Int32 SET_COLUMN_NAME_TEXT_ID = 429;
+constexpr Qo_UInt32 SET_COLUMN_EXPORTED = 0;
+constexpr Qo_UInt32 SET_COLUMN_NAME = 1;
+
+Qo_String SetRowName(const CGUITableModel& model, Qo_UInt32 uiRow)
+{
+    return model.GetRow(uiRow)->GetItem(SET_COLUMN_NAME)->GetValue().ToString();
+}
+
+bool SetRowExported(const CGUITableModel& model, Qo_UInt32 uiRow)
+{
+    return model.GetRow(uiRow)->GetItem(SET_COLUMN_EXPORTED)->GetValue().ToBool();
+}
+
+// The first row of the name; the row count when there is none.
+Qo_UInt32 FindSetRow(const CGUITableModel& model, const Qo_String& name)
+{
+    for (Qo_UInt32 uiRow = 0; uiRow < model.GetRowCount(); ++uiRow)
+        if (SetRowName(model, uiRow) == name)
+            return uiRow;
+    return model.GetRowCount();
+}
+
 CGUIStreamWriter* Writer()
 {
     return CGUIStreamWriter::GetInstance();
@@ -127,7 +155,78 @@ CGUIStreamReader* Reader()
 
 ExportConfiguration::ExportConfiguration()
 {
+    for (std::unique_ptr<SetModel_t>& pModel : m_SetModels)
+    {
+        pModel = std::make_unique<SetModel_t>();
+        pModel->AddColumn(SetModel_t::TextID_t(SET_COLUMN_EXPORTED_TEXT_ID));
+        pModel->AddColumn(SetModel_t::TextID_t(SET_COLUMN_NAME_TEXT_ID));
+    }
     Reset();
+}
+
+ExportConfiguration::ExportConfiguration(const ExportConfiguration& other) : ExportConfiguration()
+{
+    CopyFrom(other);
+}
+
+ExportConfiguration& ExportConfiguration::operator=(const ExportConfiguration& other)
+{
+    if (this != &other)
+        CopyFrom(other);
+    return *this;
+}
+
+void ExportConfiguration::CopyFrom(const ExportConfiguration& other)
+{
+    CGUIStreamableObject::operator=(other);
+    for (int kind = 0; kind < EXPORT_SET_KIND_COUNT; ++kind)
+    {
+        SetModel_t& model = *m_SetModels[kind];
+        const SetModel_t& source = *other.m_SetModels[kind];
+        model.RemoveAllRows();
+        for (Qo_UInt32 uiRow = 0; uiRow < source.GetRowCount(); ++uiRow)
+            AppendSetRow(model, SetRowName(source, uiRow), SetRowExported(source, uiRow));
+    }
+    std::copy(std::begin(other.m_StartSets), std::end(other.m_StartSets), std::begin(m_StartSets));
+    m_AnimationSet = other.m_AnimationSet;
+    m_iScreenWidth = other.m_iScreenWidth;
+    m_iScreenHeight = other.m_iScreenHeight;
+    m_bResizable = other.m_bResizable;
+    m_bBackgroundEnabled = other.m_bBackgroundEnabled;
+    m_BackgroundColor = other.m_BackgroundColor;
+    m_ResourcePathPrefix = other.m_ResourcePathPrefix;
+    std::copy(std::begin(other.m_iExportVeltra), std::end(other.m_iExportVeltra), std::begin(m_iExportVeltra));
+    m_bExportFile = other.m_bExportFile;
+    m_bExportHeader = other.m_bExportHeader;
+    m_uiSegmentSize = other.m_uiSegmentSize;
+    m_iStreamingMode = other.m_iStreamingMode;
+    m_iFileEndianess = other.m_iFileEndianess;
+    m_iFileAlignment = other.m_iFileAlignment;
+    m_uiROM = other.m_uiROM;
+    m_uiRAM = other.m_uiRAM;
+    m_bProfilingActive = other.m_bProfilingActive;
+    m_uiMemoryUsageWarning = other.m_uiMemoryUsageWarning;
+    m_uiMemoryUsageAlert = other.m_uiMemoryUsageAlert;
+    m_iProfilingFont = other.m_iProfilingFont;
+    m_uiGfxWrap = other.m_uiGfxWrap;
+    m_uiFntWrap = other.m_uiFntWrap;
+    m_uiFTCacheSize = other.m_uiFTCacheSize;
+    m_uiFTMaxFaces = other.m_uiFTMaxFaces;
+    m_iDefaultImageExportFormat = other.m_iDefaultImageExportFormat;
+    m_iDefaultFontExportFormat = other.m_iDefaultFontExportFormat;
+    m_bExportAllGlyphs = other.m_bExportAllGlyphs;
+    m_iExportQuality = other.m_iExportQuality;
+    m_bPreferROM = other.m_bPreferROM;
+    std::copy(std::begin(other.m_bScriptEnabled), std::end(other.m_bScriptEnabled), std::begin(m_bScriptEnabled));
+    std::copy(std::begin(other.m_ScriptPaths), std::end(other.m_ScriptPaths), std::begin(m_ScriptPaths));
+    m_Layers = other.m_Layers;
+}
+
+void ExportConfiguration::AppendSetRow(SetModel_t& model, const Qo_String& name, bool bExported)
+{
+    const Qo_UInt32 uiRow = model.AddRow();
+    model.SetItem(uiRow, SET_COLUMN_EXPORTED, new CGUIModelItem(CGUIValue(bExported), true, false));
+    model.SetItem(uiRow, SET_COLUMN_NAME, new CGUIModelItem(CGUIValue(name, CGUIValue::STRING), false, false));
 }
 
 ExportConfiguration::~ExportConfiguration() = default;
@@ -218,8 +317,8 @@ Qo_String ExportConfiguration::GetFileAlignmentText() const
 
 void ExportConfiguration::Reset()
 {
-    for (SetModel_t& model : m_SetModels)
-        model.clear();
+    for (std::unique_ptr<SetModel_t>& pModel : m_SetModels)
+        pModel->RemoveAllRows();
     for (Qo_String& name : m_StartSets)
         name = Qo_String();
     m_AnimationSet = Qo_String();
@@ -261,12 +360,12 @@ void ExportConfiguration::Reset()
 
 ExportConfiguration::SetModel_t* ExportConfiguration::GetSetModel(int kind)
 {
-    return kind >= 0 && kind < EXPORT_SET_KIND_COUNT ? &m_SetModels[kind] : nullptr;
+    return kind >= 0 && kind < EXPORT_SET_KIND_COUNT ? m_SetModels[kind].get() : nullptr;
 }
 
 const ExportConfiguration::SetModel_t* ExportConfiguration::GetSetModel(int kind) const
 {
-    return kind >= 0 && kind < EXPORT_SET_KIND_COUNT ? &m_SetModels[kind] : nullptr;
+    return kind >= 0 && kind < EXPORT_SET_KIND_COUNT ? m_SetModels[kind].get() : nullptr;
 }
 
 std::vector<Qo_String> ExportConfiguration::ProjectSetNames(int kind)
@@ -295,28 +394,26 @@ void ExportConfiguration::SynchronizeModel(SetModel_t& model, const std::vector<
                                            const Qo_String& oldName, const Qo_String& newName)
 {
     auto listed = [&names](const Qo_String& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
-    for (auto it = model.begin(); it != model.end();)
+    for (Qo_UInt32 uiRow = 0; uiRow < model.GetRowCount();)
     {
-        if (listed(it->name))
+        const Qo_String name = SetRowName(model, uiRow);
+        if (listed(name))
         {
             if (bMarkNew)
-                it->bExported = true;
-            ++it;
+                model.SetValue(uiRow, SET_COLUMN_EXPORTED, CGUIValue(true));
+            ++uiRow;
         }
-        else if (!oldName.IsEmpty() && it->name == oldName)
+        else if (!oldName.IsEmpty() && name == oldName)
         {
-            it->name = newName;
-            ++it;
+            model.SetItem(uiRow, SET_COLUMN_NAME, new CGUIModelItem(CGUIValue(newName, CGUIValue::STRING), false, false));
+            ++uiRow;
         }
         else
-            it = model.erase(it);
+            model.RemoveRow(uiRow);
     }
     for (const Qo_String& name : names)
-    {
-        const bool bHeld = std::any_of(model.begin(), model.end(), [&name](const SetRow_t& row) { return row.name == name; });
-        if (!bHeld)
-            model.push_back(SetRow_t{name, bMarkNew});
-    }
+        if (FindSetRow(model, name) == model.GetRowCount())
+            AppendSetRow(model, name, bMarkNew);
 }
 
 void ExportConfiguration::SynchronizeSets(bool bMarkNew, const Qo_String& oldName, const Qo_String& newName)
@@ -327,7 +424,7 @@ void ExportConfiguration::SynchronizeSets(bool bMarkNew, const Qo_String& oldNam
     for (int kind : ORDER)
     {
         const std::vector<Qo_String> names = ProjectSetNames(kind);
-        SynchronizeModel(m_SetModels[kind], names, bMarkNew, oldName, newName);
+        SynchronizeModel(*m_SetModels[kind], names, bMarkNew, oldName, newName);
         if (std::find(names.begin(), names.end(), m_StartSets[kind]) == names.end())
         {
             const std::vector<Qo_String> exported = GetExportedSetNames(kind);
@@ -345,17 +442,16 @@ void ExportConfiguration::SetSetExported(int kind, const Qo_String& name, bool b
         LogError("Model not set up for requested resource-type: " + Qo_String(kind) + "\n");
         return;
     }
-    if (pModel->empty())
+    if (pModel->GetRowCount() == 0)
         return;
-    for (SetRow_t& row : *pModel)
+    const Qo_UInt32 uiRow = FindSetRow(*pModel, name);
+    if (uiRow == pModel->GetRowCount())
     {
-        if (row.name == name)
-        {
-            row.bExported = bExported;
-            return;
-        }
+        LogError("Set not found: " + name + "\n");
+        return;
     }
-    LogError("Set not found: " + name + "\n");
+    const CGUIModelItem* pOld = pModel->GetRow(uiRow)->GetItem(SET_COLUMN_EXPORTED);
+    pModel->SetItem(uiRow, SET_COLUMN_EXPORTED, new CGUIModelItem(CGUIValue(bExported), pOld->editable, pOld->selectable));
 }
 
 bool ExportConfiguration::IsSetExported(int kind, const Qo_String& name) const
@@ -363,10 +459,8 @@ bool ExportConfiguration::IsSetExported(int kind, const Qo_String& name) const
     const SetModel_t* pModel = GetSetModel(kind);
     if (pModel == nullptr)
         return false;
-    for (const SetRow_t& row : *pModel)
-        if (row.name == name)
-            return row.bExported;
-    return false;
+    const Qo_UInt32 uiRow = FindSetRow(*pModel, name);
+    return uiRow < pModel->GetRowCount() && SetRowExported(*pModel, uiRow);
 }
 
 unsigned ExportConfiguration::CountExportedSets(int kind) const
@@ -378,9 +472,9 @@ std::vector<Qo_String> ExportConfiguration::GetExportedSetNames(int kind) const
 {
     std::vector<Qo_String> names;
     if (const SetModel_t* pModel = GetSetModel(kind))
-        for (const SetRow_t& row : *pModel)
-            if (row.bExported)
-                names.push_back(row.name);
+        for (Qo_UInt32 uiRow = 0; uiRow < pModel->GetRowCount(); ++uiRow)
+            if (SetRowExported(*pModel, uiRow))
+                names.push_back(SetRowName(*pModel, uiRow));
     return names;
 }
 
@@ -414,12 +508,12 @@ void ExportConfiguration::Write() const
     pWriter->WriteBool(m_bBackgroundEnabled, "BackgroundEnabled");
     pWriter->WriteString(m_BackgroundColor, "BackgroundColor");
     pWriter->WriteCommentTag("Dialogs");
-    const SetModel_t& dialogs = m_SetModels[EXPORT_SET_DIALOGS];
-    pWriter->WriteInt(static_cast<Qo_Int32>(dialogs.size()), "NumberOfDialogs");
-    for (const SetRow_t& row : dialogs)
+    const SetModel_t& dialogs = *m_SetModels[EXPORT_SET_DIALOGS];
+    pWriter->WriteInt(static_cast<Qo_Int32>(dialogs.GetRowCount()), "NumberOfDialogs");
+    for (Qo_UInt32 uiRow = 0; uiRow < dialogs.GetRowCount(); ++uiRow)
     {
-        pWriter->WriteString(row.name, "DialogName");
-        pWriter->WriteBool(row.bExported, "Exported");
+        pWriter->WriteString(SetRowName(dialogs, uiRow), "DialogName");
+        pWriter->WriteBool(SetRowExported(dialogs, uiRow), "Exported");
     }
     pWriter->WriteCommentTag("/Dialogs");
     pWriter->WriteString(m_StartSets[EXPORT_SET_DIALOGS], "Dialog");
@@ -476,13 +570,13 @@ void ExportConfiguration::WriteExportedSets() const
     pWriter->WriteCommentTag("ExportedSets");
     for (const SetGroup_t& group : SET_GROUPS)
     {
-        const SetModel_t& model = m_SetModels[group.kind];
+        const SetModel_t& model = *m_SetModels[group.kind];
         pWriter->WriteCommentTag(group.tag);
-        pWriter->WriteInt(static_cast<Qo_Int32>(model.size()), "NumberOfSets");
-        for (const SetRow_t& row : model)
+        pWriter->WriteInt(static_cast<Qo_Int32>(model.GetRowCount()), "NumberOfSets");
+        for (Qo_UInt32 uiRow = 0; uiRow < model.GetRowCount(); ++uiRow)
         {
-            pWriter->WriteString(row.name, "SetName");
-            pWriter->WriteBool(row.bExported, "Exported");
+            pWriter->WriteString(SetRowName(model, uiRow), "SetName");
+            pWriter->WriteBool(SetRowExported(model, uiRow), "Exported");
         }
         pWriter->WriteCommentTag(group.endTag);
     }
@@ -514,7 +608,7 @@ void ExportConfiguration::Read(Qo_Int32 version)
     if (version >= 9)
         ReadDialogs();
     else
-        SynchronizeModel(m_SetModels[EXPORT_SET_DIALOGS], ProjectSetNames(EXPORT_SET_DIALOGS), true, Qo_String(),
+        SynchronizeModel(*m_SetModels[EXPORT_SET_DIALOGS], ProjectSetNames(EXPORT_SET_DIALOGS), true, Qo_String(),
                          Qo_String());
     m_StartSets[EXPORT_SET_DIALOGS] = pReader->ReadString("Dialog");
     m_bExportHeader = pReader->ReadBool("ExportHeader");

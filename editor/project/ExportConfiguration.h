@@ -6,7 +6,10 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <memory>
 #include <vector>
+
+class CGUITableModel;
 
 namespace qev
 {
@@ -34,20 +37,18 @@ enum ExportSetKind_t
 class ExportConfiguration : public CGUIStreamableObject
 {
 public:
-    // One row of a set list: a set of the project and whether it is exported.
-    struct SetRow_t
-    {
-        Qo_String name;
-        bool bExported;
-    };
-    using SetModel_t = std::vector<SetRow_t>;
+    // A set list: one row per set of the project, column 0 the exported
+    // check (a bool a table view may toggle), column 1 the set's name.
+    using SetModel_t = CGUITableModel;
 
     // The record version Write writes.
     static constexpr Qo_Int32 RECORD_VERSION = 10;
 
     ExportConfiguration();
-    ExportConfiguration(const ExportConfiguration& other) = default;
-    ExportConfiguration& operator=(const ExportConfiguration& other) = default;
+    // Copies every field, the rows of every set list (as new items) and the
+    // layers.
+    ExportConfiguration(const ExportConfiguration& other);
+    ExportConfiguration& operator=(const ExportConfiguration& other);
     ~ExportConfiguration() override;
 
     // A configuration is read and written only as a block of a given record
@@ -200,7 +201,11 @@ private:
                                  const Qo_String& oldName, const Qo_String& newName);
     void ReadScriptsAndProfiling(Qo_Int32 version);
 
-    SetModel_t m_SetModels[EXPORT_SET_KIND_COUNT];
+    // Appends a row of a set with the cells' flags of a new row.
+    static void AppendSetRow(SetModel_t& model, const Qo_String& name, bool bExported);
+    void CopyFrom(const ExportConfiguration& other);
+
+    std::unique_ptr<SetModel_t> m_SetModels[EXPORT_SET_KIND_COUNT];
     // By set kind; the dialogs' entry is the start dialog.
     Qo_String m_StartSets[EXPORT_SET_KIND_COUNT];
     Qo_String m_AnimationSet;

@@ -2,6 +2,7 @@
 
 #include "CGUIStreamWriterXML.h"
 #include "CGUIStreamingException.h"
+#include "CGUITableModel.h"
 #include "ControlsPackManager.h"
 #include "ExportConfiguration.h"
 #include "ObjectIDManager.h"
@@ -429,7 +430,7 @@ TEST_F(WorkspaceSettingsTest, RenamedDialogsKeepTheirExportedStateInEveryConfigu
     for (const char* name : {"Default", "Other"})
     {
         const ExportConfiguration& config = settings.GetExportConfiguration(Utf8Text(name));
-        EXPECT_EQ(config.GetSetModel(qev::EXPORT_SET_DIALOGS)->size(), 2u) << name;
+        EXPECT_EQ(config.GetSetModel(qev::EXPORT_SET_DIALOGS)->GetRowCount(), 2u) << name;
         EXPECT_TRUE(config.IsSetExported(qev::EXPORT_SET_DIALOGS, Utf8Text("Options"))) << name;
     }
     EXPECT_FALSE(settings.GetExportConfiguration(Utf8Text("Default")).IsSetExported(qev::EXPORT_SET_DIALOGS,
