@@ -83,7 +83,7 @@ constexpr ExportFormatName_t FONT_EXPORT_FORMATS[] = {
 };
 
 template <size_t N>
-const ExportFormatName_t* FindFormatByName(const ExportFormatName_t (&formats)[N], const Qo_String& name)
+const ExportFormatName_t* ExportFormatByName(const ExportFormatName_t (&formats)[N], const Qo_String& name)
 {
     for (const ExportFormatName_t& format : formats)
         if (name == Qo_String(format.name))
@@ -92,7 +92,7 @@ const ExportFormatName_t* FindFormatByName(const ExportFormatName_t (&formats)[N
 }
 
 template <size_t N>
-const ExportFormatName_t* FindFormatByCode(const ExportFormatName_t (&formats)[N], Qo_Int32 iCode)
+const ExportFormatName_t* ExportFormatByCode(const ExportFormatName_t (&formats)[N], Qo_Int32 iCode)
 {
     for (const ExportFormatName_t& format : formats)
         if (format.code == iCode)
@@ -101,7 +101,7 @@ const ExportFormatName_t* FindFormatByCode(const ExportFormatName_t (&formats)[N
 }
 
 template <size_t N>
-std::vector<Qo_String> FormatNames(const ExportFormatName_t (&formats)[N], bool bWithDefault)
+std::vector<Qo_String> ExportFormatNameList(const ExportFormatName_t (&formats)[N], bool bWithDefault)
 {
     std::vector<Qo_String> names;
     for (const ExportFormatName_t& format : formats)
@@ -117,26 +117,26 @@ Qo_String StandardResourceModeText(Qo_Int32 iMode)
 
 // The columns of a set list: the exported check and the set's name, headed
 // by editor texts.
-constexpr Qo_Int32 SET_COLUMN_EXPORTED_TEXT_ID = 428;
-constexpr Qo_Int32 SET_COLUMN_NAME_TEXT_ID = 429;
-constexpr Qo_UInt32 SET_COLUMN_EXPORTED = 0;
-constexpr Qo_UInt32 SET_COLUMN_NAME = 1;
+constexpr Qo_Int32 EXPORT_SET_COLUMN_EXPORTED_TEXT_ID = 428;
+constexpr Qo_Int32 EXPORT_SET_COLUMN_NAME_TEXT_ID = 429;
+constexpr Qo_UInt32 EXPORT_SET_COLUMN_EXPORTED = 0;
+constexpr Qo_UInt32 EXPORT_SET_COLUMN_NAME = 1;
 
-Qo_String SetRowName(const CGUITableModel& model, Qo_UInt32 uiRow)
+Qo_String ExportSetRowName(const CGUITableModel& model, Qo_UInt32 uiRow)
 {
-    return model.GetRow(uiRow)->GetItem(SET_COLUMN_NAME)->GetValue().ToString();
+    return model.GetRow(uiRow)->GetItem(EXPORT_SET_COLUMN_NAME)->GetValue().ToString();
 }
 
-bool SetRowExported(const CGUITableModel& model, Qo_UInt32 uiRow)
+bool ExportSetRowExported(const CGUITableModel& model, Qo_UInt32 uiRow)
 {
-    return model.GetRow(uiRow)->GetItem(SET_COLUMN_EXPORTED)->GetValue().ToBool();
+    return model.GetRow(uiRow)->GetItem(EXPORT_SET_COLUMN_EXPORTED)->GetValue().ToBool();
 }
 
 // The first row of the name; the row count when there is none.
-Qo_UInt32 FindSetRow(const CGUITableModel& model, const Qo_String& name)
+Qo_UInt32 FindExportSetRow(const CGUITableModel& model, const Qo_String& name)
 {
     for (Qo_UInt32 uiRow = 0; uiRow < model.GetRowCount(); ++uiRow)
-        if (SetRowName(model, uiRow) == name)
+        if (ExportSetRowName(model, uiRow) == name)
             return uiRow;
     return model.GetRowCount();
 }
@@ -158,8 +158,8 @@ ExportConfiguration::ExportConfiguration()
     for (std::unique_ptr<SetModel_t>& pModel : m_SetModels)
     {
         pModel = std::make_unique<SetModel_t>();
-        pModel->AddColumn(SetModel_t::TextID_t(SET_COLUMN_EXPORTED_TEXT_ID));
-        pModel->AddColumn(SetModel_t::TextID_t(SET_COLUMN_NAME_TEXT_ID));
+        pModel->AddColumn(SetModel_t::TextID_t(EXPORT_SET_COLUMN_EXPORTED_TEXT_ID));
+        pModel->AddColumn(SetModel_t::TextID_t(EXPORT_SET_COLUMN_NAME_TEXT_ID));
     }
     Reset();
 }
@@ -185,7 +185,7 @@ void ExportConfiguration::CopyFrom(const ExportConfiguration& other)
         const SetModel_t& source = *other.m_SetModels[kind];
         model.RemoveAllRows();
         for (Qo_UInt32 uiRow = 0; uiRow < source.GetRowCount(); ++uiRow)
-            AppendSetRow(model, SetRowName(source, uiRow), SetRowExported(source, uiRow));
+            AppendSetRow(model, ExportSetRowName(source, uiRow), ExportSetRowExported(source, uiRow));
     }
     std::copy(std::begin(other.m_StartSets), std::end(other.m_StartSets), std::begin(m_StartSets));
     m_AnimationSet = other.m_AnimationSet;
@@ -225,8 +225,8 @@ void ExportConfiguration::CopyFrom(const ExportConfiguration& other)
 void ExportConfiguration::AppendSetRow(SetModel_t& model, const Qo_String& name, bool bExported)
 {
     const Qo_UInt32 uiRow = model.AddRow();
-    model.SetItem(uiRow, SET_COLUMN_EXPORTED, new CGUIModelItem(CGUIValue(bExported), true, false));
-    model.SetItem(uiRow, SET_COLUMN_NAME, new CGUIModelItem(CGUIValue(name, CGUIValue::STRING), false, false));
+    model.SetItem(uiRow, EXPORT_SET_COLUMN_EXPORTED, new CGUIModelItem(CGUIValue(bExported), true, false));
+    model.SetItem(uiRow, EXPORT_SET_COLUMN_NAME, new CGUIModelItem(CGUIValue(name, CGUIValue::STRING), false, false));
 }
 
 ExportConfiguration::~ExportConfiguration() = default;
@@ -239,48 +239,48 @@ void ExportConfiguration::WriteToStream(const bool& /*bWriteClassID*/) {}
 
 Qo_Int32 ExportConfiguration::ImageExportFormatFromString(const Qo_String& name)
 {
-    const ExportFormatName_t* pFormat = FindFormatByName(IMAGE_EXPORT_FORMATS, name);
+    const ExportFormatName_t* pFormat = ExportFormatByName(IMAGE_EXPORT_FORMATS, name);
     return pFormat != nullptr ? pFormat->code : 0;
 }
 
 Qo_String ExportConfiguration::ImageExportFormatToString(Qo_Int32 iFormat)
 {
-    const ExportFormatName_t* pFormat = FindFormatByCode(IMAGE_EXPORT_FORMATS, iFormat);
+    const ExportFormatName_t* pFormat = ExportFormatByCode(IMAGE_EXPORT_FORMATS, iFormat);
     return Qo_String(pFormat != nullptr ? pFormat->name : "unsupported");
 }
 
 Qo_Int32 ExportConfiguration::FontExportFormatFromString(const Qo_String& name)
 {
-    const ExportFormatName_t* pFormat = FindFormatByName(FONT_EXPORT_FORMATS, name);
+    const ExportFormatName_t* pFormat = ExportFormatByName(FONT_EXPORT_FORMATS, name);
     return pFormat != nullptr ? pFormat->code : 1;
 }
 
 Qo_String ExportConfiguration::FontExportFormatToString(Qo_Int32 iFormat)
 {
-    const ExportFormatName_t* pFormat = FindFormatByCode(FONT_EXPORT_FORMATS, iFormat);
+    const ExportFormatName_t* pFormat = ExportFormatByCode(FONT_EXPORT_FORMATS, iFormat);
     return Qo_String(pFormat != nullptr ? pFormat->name : "native");
 }
 
 std::vector<Qo_String> ExportConfiguration::GetImageExportFormatNames(bool bWithDefault)
 {
-    return FormatNames(IMAGE_EXPORT_FORMATS, bWithDefault);
+    return ExportFormatNameList(IMAGE_EXPORT_FORMATS, bWithDefault);
 }
 
 std::vector<Qo_String> ExportConfiguration::GetFontExportFormatNames(bool bWithDefault)
 {
-    return FormatNames(FONT_EXPORT_FORMATS, bWithDefault);
+    return ExportFormatNameList(FONT_EXPORT_FORMATS, bWithDefault);
 }
 
 Qo_String ExportConfiguration::GetDefaultImageExportFormatName() const
 {
-    const ExportFormatName_t* pFormat = FindFormatByCode(IMAGE_EXPORT_FORMATS, m_iDefaultImageExportFormat);
+    const ExportFormatName_t* pFormat = ExportFormatByCode(IMAGE_EXPORT_FORMATS, m_iDefaultImageExportFormat);
     // "default" as the default would point at itself: it shows as native.
     return Qo_String(pFormat != nullptr && pFormat->code != 0 ? pFormat->name : "native");
 }
 
 Qo_String ExportConfiguration::GetDefaultFontExportFormatName() const
 {
-    const ExportFormatName_t* pFormat = FindFormatByCode(FONT_EXPORT_FORMATS, m_iDefaultFontExportFormat);
+    const ExportFormatName_t* pFormat = ExportFormatByCode(FONT_EXPORT_FORMATS, m_iDefaultFontExportFormat);
     return Qo_String(pFormat != nullptr && pFormat->code != 0 ? pFormat->name : "native");
 }
 
@@ -396,23 +396,23 @@ void ExportConfiguration::SynchronizeModel(SetModel_t& model, const std::vector<
     auto listed = [&names](const Qo_String& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
     for (Qo_UInt32 uiRow = 0; uiRow < model.GetRowCount();)
     {
-        const Qo_String name = SetRowName(model, uiRow);
+        const Qo_String name = ExportSetRowName(model, uiRow);
         if (listed(name))
         {
             if (bMarkNew)
-                model.SetValue(uiRow, SET_COLUMN_EXPORTED, CGUIValue(true));
+                model.SetValue(uiRow, EXPORT_SET_COLUMN_EXPORTED, CGUIValue(true));
             ++uiRow;
         }
         else if (!oldName.IsEmpty() && name == oldName)
         {
-            model.SetItem(uiRow, SET_COLUMN_NAME, new CGUIModelItem(CGUIValue(newName, CGUIValue::STRING), false, false));
+            model.SetItem(uiRow, EXPORT_SET_COLUMN_NAME, new CGUIModelItem(CGUIValue(newName, CGUIValue::STRING), false, false));
             ++uiRow;
         }
         else
             model.RemoveRow(uiRow);
     }
     for (const Qo_String& name : names)
-        if (FindSetRow(model, name) == model.GetRowCount())
+        if (FindExportSetRow(model, name) == model.GetRowCount())
             AppendSetRow(model, name, bMarkNew);
 }
 
@@ -444,14 +444,14 @@ void ExportConfiguration::SetSetExported(int kind, const Qo_String& name, bool b
     }
     if (pModel->GetRowCount() == 0)
         return;
-    const Qo_UInt32 uiRow = FindSetRow(*pModel, name);
+    const Qo_UInt32 uiRow = FindExportSetRow(*pModel, name);
     if (uiRow == pModel->GetRowCount())
     {
         LogError("Set not found: " + name + "\n");
         return;
     }
-    const CGUIModelItem* pOld = pModel->GetRow(uiRow)->GetItem(SET_COLUMN_EXPORTED);
-    pModel->SetItem(uiRow, SET_COLUMN_EXPORTED, new CGUIModelItem(CGUIValue(bExported), pOld->editable, pOld->selectable));
+    const CGUIModelItem* pOld = pModel->GetRow(uiRow)->GetItem(EXPORT_SET_COLUMN_EXPORTED);
+    pModel->SetItem(uiRow, EXPORT_SET_COLUMN_EXPORTED, new CGUIModelItem(CGUIValue(bExported), pOld->editable, pOld->selectable));
 }
 
 bool ExportConfiguration::IsSetExported(int kind, const Qo_String& name) const
@@ -459,8 +459,8 @@ bool ExportConfiguration::IsSetExported(int kind, const Qo_String& name) const
     const SetModel_t* pModel = GetSetModel(kind);
     if (pModel == nullptr)
         return false;
-    const Qo_UInt32 uiRow = FindSetRow(*pModel, name);
-    return uiRow < pModel->GetRowCount() && SetRowExported(*pModel, uiRow);
+    const Qo_UInt32 uiRow = FindExportSetRow(*pModel, name);
+    return uiRow < pModel->GetRowCount() && ExportSetRowExported(*pModel, uiRow);
 }
 
 unsigned ExportConfiguration::CountExportedSets(int kind) const
@@ -473,8 +473,8 @@ std::vector<Qo_String> ExportConfiguration::GetExportedSetNames(int kind) const
     std::vector<Qo_String> names;
     if (const SetModel_t* pModel = GetSetModel(kind))
         for (Qo_UInt32 uiRow = 0; uiRow < pModel->GetRowCount(); ++uiRow)
-            if (SetRowExported(*pModel, uiRow))
-                names.push_back(SetRowName(*pModel, uiRow));
+            if (ExportSetRowExported(*pModel, uiRow))
+                names.push_back(ExportSetRowName(*pModel, uiRow));
     return names;
 }
 
@@ -512,8 +512,8 @@ void ExportConfiguration::Write() const
     pWriter->WriteInt(static_cast<Qo_Int32>(dialogs.GetRowCount()), "NumberOfDialogs");
     for (Qo_UInt32 uiRow = 0; uiRow < dialogs.GetRowCount(); ++uiRow)
     {
-        pWriter->WriteString(SetRowName(dialogs, uiRow), "DialogName");
-        pWriter->WriteBool(SetRowExported(dialogs, uiRow), "Exported");
+        pWriter->WriteString(ExportSetRowName(dialogs, uiRow), "DialogName");
+        pWriter->WriteBool(ExportSetRowExported(dialogs, uiRow), "Exported");
     }
     pWriter->WriteCommentTag("/Dialogs");
     pWriter->WriteString(m_StartSets[EXPORT_SET_DIALOGS], "Dialog");
@@ -575,8 +575,8 @@ void ExportConfiguration::WriteExportedSets() const
         pWriter->WriteInt(static_cast<Qo_Int32>(model.GetRowCount()), "NumberOfSets");
         for (Qo_UInt32 uiRow = 0; uiRow < model.GetRowCount(); ++uiRow)
         {
-            pWriter->WriteString(SetRowName(model, uiRow), "SetName");
-            pWriter->WriteBool(SetRowExported(model, uiRow), "Exported");
+            pWriter->WriteString(ExportSetRowName(model, uiRow), "SetName");
+            pWriter->WriteBool(ExportSetRowExported(model, uiRow), "Exported");
         }
         pWriter->WriteCommentTag(group.endTag);
     }

@@ -322,6 +322,13 @@ void WorkspaceSettings::ReadExportConfigurations(Qo_File* pFile)
     // A newer version reads as the newest this reader knows.
     const Qo_Int32 version = pReader->ReadInt("FileVersion");
     const Qo_Int32 count = pReader->ReadInt("ExportConfigurationsCount");
+    ReadConfigurationBlocks(count, version);
+    pReader->DeleteCommentTag("/ExportConfigurations");
+}
+
+void WorkspaceSettings::ReadConfigurationBlocks(Qo_Int32 count, Qo_Int32 version)
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
     m_ExportConfigurations.clear();
     // Every configuration is read before the next is made, so a count
     // larger than the file ends in the reader's refusal.
@@ -336,14 +343,13 @@ void WorkspaceSettings::ReadExportConfigurations(Qo_File* pFile)
         }
         else
         {
-            // A name given twice: its second block is read past into a
-            // scratch configuration, so that the next name is met where it
-            // stands, and dropped.
+            // A name given twice keeps its first block: the second is read
+            // past into a scratch configuration and dropped, so that the
+            // next name is met where it stands.
             ExportConfiguration scratch;
             scratch.Read(version);
         }
     }
-    pReader->DeleteCommentTag("/ExportConfigurations");
 }
 
 // --- the settings file -----------------------------------------------------------
@@ -356,32 +362,31 @@ void WorkspaceSettings::WriteToStream(const bool& /*bWriteClassID*/)
 void WorkspaceSettings::WriteSettingsBlock()
 {
     // The active sets are the managers' own, not what the file said.
+    Qo_String activeSets[9] = {m_ActiveImageSet,      m_ActiveTextLanguageSet, m_ActiveTextRefLanguageSet,
+                               m_ActiveTextFontSet,   m_ActiveTextRefFontSet,  m_ActiveFontSet,
+                               m_ActiveSoundSet,      m_ActiveGenResSet,       m_ActivePropertySet};
     if (m_pWorkspace != nullptr)
     {
-        TextIDManager* pTexts = m_pWorkspace->GetTextIDM();
-        m_ActiveImageSet = m_pWorkspace->GetImageIDM()->GetActiveSetName();
-        m_ActiveTextLanguageSet = pTexts->GetActiveSetName();
-        m_ActiveTextRefLanguageSet = pTexts->GetReferenceLanguage();
-        m_ActiveTextFontSet = pTexts->GetActiveFont(0);
-        m_ActiveTextRefFontSet = pTexts->GetActiveFont(1);
-        m_ActiveFontSet = m_pWorkspace->GetFontIDM()->GetActiveSetName();
-        m_ActiveSoundSet = m_pWorkspace->GetSoundIDM()->GetActiveSetName();
-        m_ActiveGenResSet = m_pWorkspace->GetGenResIDM()->GetActiveSetName();
-        m_ActivePropertySet = m_pWorkspace->GetPropertyIDM()->GetActiveSetName();
+        const TextIDManager* pTexts = m_pWorkspace->GetTextIDM();
+        activeSets[0] = m_pWorkspace->GetImageIDM()->GetActiveSetName();
+        activeSets[1] = pTexts->GetActiveSetName();
+        activeSets[2] = pTexts->GetReferenceLanguage();
+        activeSets[3] = pTexts->GetActiveFont(0);
+        activeSets[4] = pTexts->GetActiveFont(1);
+        activeSets[5] = m_pWorkspace->GetFontIDM()->GetActiveSetName();
+        activeSets[6] = m_pWorkspace->GetSoundIDM()->GetActiveSetName();
+        activeSets[7] = m_pWorkspace->GetGenResIDM()->GetActiveSetName();
+        activeSets[8] = m_pWorkspace->GetPropertyIDM()->GetActiveSetName();
     }
+    static const char* const ACTIVE_SET_KEYS[9] = {
+        "ActiveImageSet", "ActiveTextLanguageSet", "ActiveTextRefLanguageSet", "ActiveTextFontSet",
+        "ActiveTextRefFontSet", "ActiveFontSet", "ActiveSoundSet", "ActiveGenResSet", "ActivePropertySet"};
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteCommentTag("Settings");
     pWriter->WriteInt(FILE_VERSION, "FileVersion");
     pWriter->WriteString(m_WorkspaceName, "WorkspaceName");
-    pWriter->WriteString(m_ActiveImageSet, "ActiveImageSet");
-    pWriter->WriteString(m_ActiveTextLanguageSet, "ActiveTextLanguageSet");
-    pWriter->WriteString(m_ActiveTextRefLanguageSet, "ActiveTextRefLanguageSet");
-    pWriter->WriteString(m_ActiveTextFontSet, "ActiveTextFontSet");
-    pWriter->WriteString(m_ActiveTextRefFontSet, "ActiveTextRefFontSet");
-    pWriter->WriteString(m_ActiveFontSet, "ActiveFontSet");
-    pWriter->WriteString(m_ActiveSoundSet, "ActiveSoundSet");
-    pWriter->WriteString(m_ActiveGenResSet, "ActiveGenResSet");
-    pWriter->WriteString(m_ActivePropertySet, "ActivePropertySet");
+    for (int i = 0; i < 9; ++i)
+        pWriter->WriteString(activeSets[i], ACTIVE_SET_KEYS[i]);
     pWriter->WriteString(m_ActiveDialog, "ActiveDialog");
     pWriter->WriteString(m_ExportPath, "ExportPath");
     pWriter->WriteString(m_ImportPath, "ImportPath");
@@ -585,26 +590,7 @@ void WorkspaceSettings::ReadEmbeddedConfigurations()
     pReader->DeleteCommentTag("ExportConfigurations");
     SetActiveExportConfigurationName(pReader->ReadString("ActiveExportConfigurationName"));
     const Qo_Int32 count = pReader->ReadInt("ExportConfigurationsCount");
-    m_ExportConfigurations.clear();
-    // Each block is read before the next name, so a count beyond the file
-    // ends in the reader's refusal.
-    for (Qo_Int32 i = 0; i < count; ++i)
-    {
-        const Qo_String name = pReader->ReadString("ExportConfigurationName");
-        std::unique_ptr<ExportConfiguration>& pConfiguration = m_ExportConfigurations[name];
-        if (pConfiguration == nullptr)
-        {
-            pConfiguration = std::make_unique<ExportConfiguration>();
-            pConfiguration->Read(1);
-        }
-        else
-        {
-            // A name given twice keeps its first block; the second is read
-            // past, so the reader stays in step with the file.
-            ExportConfiguration scratch;
-            scratch.Read(1);
-        }
-    }
+    ReadConfigurationBlocks(count, 1);
     pReader->DeleteCommentTag("/ExportConfigurations");
 }
 

@@ -191,6 +191,9 @@ private:
     void ReadOlderExportOptions(Qo_Int32 version);
     void ReadLaterKeys(Qo_Int32 version);
     void ReadEmbeddedConfigurations();
+    // That many named configuration blocks of the record version replace
+    // every configuration.
+    void ReadConfigurationBlocks(Qo_Int32 count, Qo_Int32 version);
     void WriteSettingsBlock();
     // The values of a complete snapshot read, then what reading hands on.
     void TakeOver(WorkspaceSettings& read);

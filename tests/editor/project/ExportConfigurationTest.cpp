@@ -15,7 +15,7 @@ namespace
 
 using qev::ExportConfiguration;
 
-std::vector<std::string> Utf8Names(const std::vector<Qo_String>& names)
+std::vector<std::string> ExportFormatUtf8Names(const std::vector<Qo_String>& names)
 {
     std::vector<std::string> texts;
     for (const Qo_String& name : names)
@@ -24,7 +24,7 @@ std::vector<std::string> Utf8Names(const std::vector<Qo_String>& names)
 }
 
 // The dialog rows as "name+" (exported) or "name-".
-std::vector<std::string> DialogRows(const ExportConfiguration& config)
+std::vector<std::string> ExportDialogRows(const ExportConfiguration& config)
 {
     std::vector<std::string> rows;
     const CGUITableModel& model = *config.GetSetModel(qev::EXPORT_SET_DIALOGS);
@@ -51,54 +51,45 @@ protected:
     }
 };
 
-TEST(ExportConfigurationNames, ImageFormatsMapBothWaysWithTheirFallbacks)
+TEST(ExportConfigurationNames, FormatsMapBothWaysWithTheirFallbacks)
 {
     struct Case
     {
+        bool bFont;
         const char* name;
         Qo_Int32 fromString;
         Qo_Int32 code;
         const char* toString;
     };
     const Case cases[] = {
-        {"default", 0, 0, "default"}, {"native", 1, 1, "native"},   {"RAW", 2, 2, "RAW"},
-        {"RLE", 3, 3, "RLE"},         {"ZBM", 4, 4, "ZBM"},         {"RAW565", 6, 6, "RAW565"},
-        {"RAW4444", 7, 7, "RAW4444"}, {"RAW8", 8, 8, "RAW8"},       {"AUTO", 255, 255, "AUTO"},
-        {"rle", 0, 5, "unsupported"}, {"", 0, -1, "unsupported"},   {"JPG", 0, 9, "unsupported"},
+        {false, "default", 0, 0, "default"},      {false, "native", 1, 1, "native"},
+        {false, "RAW", 2, 2, "RAW"},              {false, "RLE", 3, 3, "RLE"},
+        {false, "ZBM", 4, 4, "ZBM"},              {false, "RAW565", 6, 6, "RAW565"},
+        {false, "RAW4444", 7, 7, "RAW4444"},      {false, "RAW8", 8, 8, "RAW8"},
+        {false, "AUTO", 255, 255, "AUTO"},        {false, "rle", 0, 5, "unsupported"},
+        {false, "", 0, -1, "unsupported"},        {false, "JPG", 0, 9, "unsupported"},
+        {true, "default", 0, 0, "default"},       {true, "native", 1, 1, "native"},
+        {true, "RUNESET_A4", 2, 2, "RUNESET_A4"}, {true, "RUNESET_A8", 3, 3, "RUNESET_A8"},
+        {true, "AUTO", 255, 255, "AUTO"},         {true, "auto", 1, 4, "native"},
+        {true, "", 1, -1, "native"},
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(ExportConfiguration::ImageExportFormatFromString(Qo_String(c.name)), c.fromString) << c.name;
-        EXPECT_EQ(ToUtf8(ExportConfiguration::ImageExportFormatToString(c.code)), c.toString) << c.code;
+        const Qo_String name(c.name);
+        const Qo_Int32 fromString = c.bFont ? ExportConfiguration::FontExportFormatFromString(name)
+                                            : ExportConfiguration::ImageExportFormatFromString(name);
+        const Qo_String toString = c.bFont ? ExportConfiguration::FontExportFormatToString(c.code)
+                                           : ExportConfiguration::ImageExportFormatToString(c.code);
+        EXPECT_EQ(fromString, c.fromString) << (c.bFont ? "font " : "image ") << c.name;
+        EXPECT_EQ(ToUtf8(toString), c.toString) << (c.bFont ? "font " : "image ") << c.code;
     }
-    EXPECT_EQ(Utf8Names(ExportConfiguration::GetImageExportFormatNames(true)),
+    EXPECT_EQ(ExportFormatUtf8Names(ExportConfiguration::GetImageExportFormatNames(true)),
               (std::vector<std::string>{"default", "native", "RAW", "RAW565", "RAW4444", "RAW8", "RLE", "ZBM", "AUTO"}));
-    EXPECT_EQ(Utf8Names(ExportConfiguration::GetImageExportFormatNames(false)),
+    EXPECT_EQ(ExportFormatUtf8Names(ExportConfiguration::GetImageExportFormatNames(false)),
               (std::vector<std::string>{"native", "RAW", "RAW565", "RAW4444", "RAW8", "RLE", "ZBM", "AUTO"}));
-}
-
-TEST(ExportConfigurationNames, FontFormatsMapBothWaysWithTheirFallbacks)
-{
-    struct Case
-    {
-        const char* name;
-        Qo_Int32 fromString;
-        Qo_Int32 code;
-        const char* toString;
-    };
-    const Case cases[] = {
-        {"default", 0, 0, "default"},         {"native", 1, 1, "native"},           {"RUNESET_A4", 2, 2, "RUNESET_A4"},
-        {"RUNESET_A8", 3, 3, "RUNESET_A8"},   {"AUTO", 255, 255, "AUTO"},           {"auto", 1, 4, "native"},
-        {"", 1, -1, "native"},
-    };
-    for (const Case& c : cases)
-    {
-        EXPECT_EQ(ExportConfiguration::FontExportFormatFromString(Qo_String(c.name)), c.fromString) << c.name;
-        EXPECT_EQ(ToUtf8(ExportConfiguration::FontExportFormatToString(c.code)), c.toString) << c.code;
-    }
-    EXPECT_EQ(Utf8Names(ExportConfiguration::GetFontExportFormatNames(true)),
+    EXPECT_EQ(ExportFormatUtf8Names(ExportConfiguration::GetFontExportFormatNames(true)),
               (std::vector<std::string>{"default", "native", "RUNESET_A4", "RUNESET_A8", "AUTO"}));
-    EXPECT_EQ(Utf8Names(ExportConfiguration::GetFontExportFormatNames(false)),
+    EXPECT_EQ(ExportFormatUtf8Names(ExportConfiguration::GetFontExportFormatNames(false)),
               (std::vector<std::string>{"native", "RUNESET_A4", "RUNESET_A8", "AUTO"}));
 }
 
@@ -203,7 +194,7 @@ TEST_F(ExportConfigurationTest, SynchronisingDropsGoneSetsAndAppendsNewOnesMarke
         ExportConfiguration config;
         MakeRowsAThenDialogsBC(config);
         config.SynchronizeSets(c.bMarkNew, Qo_String(), Qo_String());
-        EXPECT_EQ(DialogRows(config), c.rows) << c.bMarkNew;
+        EXPECT_EQ(ExportDialogRows(config), c.rows) << c.bMarkNew;
         // The check is the view's to toggle, the name is not.
         const CGUITableModel& model = *config.GetSetModel(qev::EXPORT_SET_DIALOGS);
         for (Qo_UInt32 uiRow = 0; uiRow < model.GetRowCount(); ++uiRow)
@@ -243,9 +234,9 @@ TEST_F(ExportConfigurationTest, MarkingASetExportedLogsUnknownKindsAndNames)
     m_Log.lines.clear();
     config.SetSetExported(qev::EXPORT_SET_DIALOGS, Utf8Text("Z"), true);
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: Set not found: Z\n"});
-    EXPECT_EQ(DialogRows(config), std::vector<std::string>{"A-"});
+    EXPECT_EQ(ExportDialogRows(config), std::vector<std::string>{"A-"});
     config.SetSetExported(qev::EXPORT_SET_DIALOGS, Utf8Text("A"), true);
-    EXPECT_EQ(DialogRows(config), std::vector<std::string>{"A+"});
+    EXPECT_EQ(ExportDialogRows(config), std::vector<std::string>{"A+"});
     EXPECT_TRUE(config.GetSetModel(qev::EXPORT_SET_DIALOGS)->GetRow(0)->GetItem(0)->IsEditable());
 }
 
@@ -259,16 +250,16 @@ TEST_F(ExportConfigurationTest, ACopyHoldsItsOwnRowsAndFields)
     ExportConfiguration copy;
     copy.SetScreenHeight(1);
     copy = source;
-    EXPECT_EQ(DialogRows(copy), (std::vector<std::string>{"A+", "B-"}));
+    EXPECT_EQ(ExportDialogRows(copy), (std::vector<std::string>{"A+", "B-"}));
     EXPECT_EQ(copy.GetScreenWidth(), 800);
     EXPECT_EQ(copy.GetScreenHeight(), 320);
     EXPECT_EQ(ToUtf8(copy.GetStartDialog()), "B");
     EXPECT_EQ(copy.GetLayerCount(), 1u);
     copy.SynchronizeSets(true, Qo_String(), Qo_String());
-    EXPECT_EQ(DialogRows(copy), (std::vector<std::string>{"B+", "C+"}));
-    EXPECT_EQ(DialogRows(source), (std::vector<std::string>{"A+", "B-"}));
+    EXPECT_EQ(ExportDialogRows(copy), (std::vector<std::string>{"B+", "C+"}));
+    EXPECT_EQ(ExportDialogRows(source), (std::vector<std::string>{"A+", "B-"}));
     const ExportConfiguration constructed(source);
-    EXPECT_EQ(DialogRows(constructed), (std::vector<std::string>{"A+", "B-"}));
+    EXPECT_EQ(ExportDialogRows(constructed), (std::vector<std::string>{"A+", "B-"}));
 }
 
 } // namespace
