@@ -1,5 +1,6 @@
 #include "OpenEditorTestSupport.h"
 
+#include "CGUIObject.h"
 #include "CGUIStreamWriterXML.h"
 #include "CGUIStreamingException.h"
 #include "CGUITableModel.h"
@@ -337,18 +338,27 @@ TEST_F(WorkspaceSettingsTest, VersionThirtyThreeKeepsItsConfigurationsInsideAndD
 
 TEST_F(WorkspaceSettingsTest, GridSizesBelowTwoAreIgnoredOneByOne)
 {
+    // The workspace view, which draws the grid.
+    CGUIObject* pView = m_pGui->GetObjectByID(345, false);
+    ASSERT_NE(pView, nullptr);
+    pView->SetInvisible(false);
     struct Case
     {
         Qo_UInt32 x, y;
         Qo_UInt32 expectedX, expectedY;
+        bool bRedrawn;
     };
-    const Case cases[] = {{1, 30, 20, 30}, {0, 0, 20, 20}, {5, 6, 5, 6}, {40, 1, 40, 20}, {20, 20, 20, 20}};
+    const Case cases[] = {{1, 30, 20, 30, true},  {0, 0, 20, 20, true},  {5, 6, 5, 6, true},
+                          {40, 1, 40, 20, true},  {20, 20, 20, 20, false}};
     for (const Case& c : cases)
     {
         Workspace().ResetSettings();
+        pView->UpdateGeometry();
+        ASSERT_FALSE(pView->IsInvalidated());
         Settings().SetGridSize(c.x, c.y);
         EXPECT_EQ(Settings().GetGridXSize(), c.expectedX) << c.x << "x" << c.y;
         EXPECT_EQ(Settings().GetGridYSize(), c.expectedY) << c.x << "x" << c.y;
+        EXPECT_EQ(pView->IsInvalidated(), c.bRedrawn) << c.x << "x" << c.y;
     }
 }
 
