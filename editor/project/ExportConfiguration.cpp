@@ -82,22 +82,24 @@ constexpr ExportFormatName_t FONT_EXPORT_FORMATS[] = {
     {0, "default"}, {1, "native"}, {2, "RUNESET_A4"}, {3, "RUNESET_A8"}, {255, "AUTO"},
 };
 
+// The code of a name, or the fallback for a name the table does not hold.
 template <size_t N>
-const ExportFormatName_t* ExportFormatByName(const ExportFormatName_t (&formats)[N], const Qo_String& name)
+Qo_Int32 ExportFormatCode(const ExportFormatName_t (&formats)[N], const Qo_String& name, Qo_Int32 iFallback)
 {
     for (const ExportFormatName_t& format : formats)
         if (name == Qo_String(format.name))
-            return &format;
-    return nullptr;
+            return format.code;
+    return iFallback;
 }
 
+// The name of a code, or the fallback for a code the table does not hold.
 template <size_t N>
-const ExportFormatName_t* ExportFormatByCode(const ExportFormatName_t (&formats)[N], Qo_Int32 iCode)
+Qo_String ExportFormatText(const ExportFormatName_t (&formats)[N], Qo_Int32 iCode, const char* fallback)
 {
     for (const ExportFormatName_t& format : formats)
         if (format.code == iCode)
-            return &format;
-    return nullptr;
+            return Qo_String(format.name);
+    return Qo_String(fallback);
 }
 
 template <size_t N>
@@ -239,26 +241,22 @@ void ExportConfiguration::WriteToStream(const bool& /*bWriteClassID*/) {}
 
 Qo_Int32 ExportConfiguration::ImageExportFormatFromString(const Qo_String& name)
 {
-    const ExportFormatName_t* pFormat = ExportFormatByName(IMAGE_EXPORT_FORMATS, name);
-    return pFormat != nullptr ? pFormat->code : 0;
+    return ExportFormatCode(IMAGE_EXPORT_FORMATS, name, 0);
 }
 
 Qo_String ExportConfiguration::ImageExportFormatToString(Qo_Int32 iFormat)
 {
-    const ExportFormatName_t* pFormat = ExportFormatByCode(IMAGE_EXPORT_FORMATS, iFormat);
-    return Qo_String(pFormat != nullptr ? pFormat->name : "unsupported");
+    return ExportFormatText(IMAGE_EXPORT_FORMATS, iFormat, "unsupported");
 }
 
 Qo_Int32 ExportConfiguration::FontExportFormatFromString(const Qo_String& name)
 {
-    const ExportFormatName_t* pFormat = ExportFormatByName(FONT_EXPORT_FORMATS, name);
-    return pFormat != nullptr ? pFormat->code : 1;
+    return ExportFormatCode(FONT_EXPORT_FORMATS, name, 1);
 }
 
 Qo_String ExportConfiguration::FontExportFormatToString(Qo_Int32 iFormat)
 {
-    const ExportFormatName_t* pFormat = ExportFormatByCode(FONT_EXPORT_FORMATS, iFormat);
-    return Qo_String(pFormat != nullptr ? pFormat->name : "native");
+    return ExportFormatText(FONT_EXPORT_FORMATS, iFormat, "native");
 }
 
 std::vector<Qo_String> ExportConfiguration::GetImageExportFormatNames(bool bWithDefault)
@@ -271,17 +269,17 @@ std::vector<Qo_String> ExportConfiguration::GetFontExportFormatNames(bool bWithD
     return ExportFormatNameList(FONT_EXPORT_FORMATS, bWithDefault);
 }
 
+// "default" as the default would point at itself: it shows as native.
 Qo_String ExportConfiguration::GetDefaultImageExportFormatName() const
 {
-    const ExportFormatName_t* pFormat = ExportFormatByCode(IMAGE_EXPORT_FORMATS, m_iDefaultImageExportFormat);
-    // "default" as the default would point at itself: it shows as native.
-    return Qo_String(pFormat != nullptr && pFormat->code != 0 ? pFormat->name : "native");
+    return m_iDefaultImageExportFormat != 0 ? ExportFormatText(IMAGE_EXPORT_FORMATS, m_iDefaultImageExportFormat, "native")
+                                            : Qo_String("native");
 }
 
 Qo_String ExportConfiguration::GetDefaultFontExportFormatName() const
 {
-    const ExportFormatName_t* pFormat = ExportFormatByCode(FONT_EXPORT_FORMATS, m_iDefaultFontExportFormat);
-    return Qo_String(pFormat != nullptr && pFormat->code != 0 ? pFormat->name : "native");
+    return m_iDefaultFontExportFormat != 0 ? ExportFormatText(FONT_EXPORT_FORMATS, m_iDefaultFontExportFormat, "native")
+                                           : Qo_String("native");
 }
 
 Qo_String ExportConfiguration::GetExportVeltraImagesText() const
