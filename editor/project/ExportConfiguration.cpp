@@ -2,10 +2,18 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIFileSysWrapWin.h"
+#include "CGUIModelItem.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
+#include "CGUITableModel.h"
 #include "CGUITrace.h"
+#include "FontIDManager.h"
+#include "GeneralResourceIDManager.h"
+#include "ImageIDManager.h"
+#include "PropertyIDManager.h"
 #include "QEVDialogManager.h"
+#include "SoundIDManager.h"
+#include "TextIDManager.h"
 #include "Workspace.h"
 
 #include <algorithm>
@@ -59,6 +67,82 @@ void LogError(const Qo_String& message)
     CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
 }
 
+// The export formats: code and name, in the order the combo boxes offer
+// them; "default" leads and is offered only on request.
+struct ExportFormatName_t
+{
+    Qo_Int32 code;
+    const char* name;
+};
+constexpr ExportFormatName_t IMAGE_EXPORT_FORMATS[] = {
+    {0, "default"}, {1, "native"}, {2, "RAW"}, {6, "RAW565"}, {7, "RAW4444"},
+    {8, "RAW8"},    {3, "RLE"},    {4, "ZBM"}, {255, "AUTO"},
+};
+constexpr ExportFormatName_t FONT_EXPORT_FORMATS[] = {
+    {0, "default"}, {1, "native"}, {2, "RUNESET_A4"}, {3, "RUNESET_A8"}, {255, "AUTO"},
+};
+
+// The code of a name, or the fallback for a name the table does not hold.
+template <size_t N>
+Qo_Int32 ExportFormatCode(const ExportFormatName_t (&formats)[N], const Qo_String& name, Qo_Int32 iFallback)
+{
+    for (const ExportFormatName_t& format : formats)
+        if (name == Qo_String(format.name))
+            return format.code;
+    return iFallback;
+}
+
+// The name of a code, or the fallback for a code the table does not hold.
+template <size_t N>
+Qo_String ExportFormatText(const ExportFormatName_t (&formats)[N], Qo_Int32 iCode, const char* fallback)
+{
+    for (const ExportFormatName_t& format : formats)
+        if (format.code == iCode)
+            return Qo_String(format.name);
+    return Qo_String(fallback);
+}
+
+template <size_t N>
+std::vector<Qo_String> ExportFormatNameList(const ExportFormatName_t (&formats)[N], bool bWithDefault)
+{
+    std::vector<Qo_String> names;
+    for (const ExportFormatName_t& format : formats)
+        if (format.code != 0 || bWithDefault)
+            names.push_back(Qo_String(format.name));
+    return names;
+}
+
+Qo_String StandardResourceModeText(Qo_Int32 iMode)
+{
+    return Qo_String(iMode == 0 ? "None" : iMode == 2 ? "Used" : "All");
+}
+
+// The columns of a set list: the exported check and the set's name, headed
+// by editor texts.
+constexpr Qo_Int32 EXPORT_SET_COLUMN_EXPORTED_TEXT_ID = 428;
+constexpr Qo_Int32 EXPORT_SET_COLUMN_NAME_TEXT_ID = 429;
+constexpr Qo_UInt32 EXPORT_SET_COLUMN_EXPORTED = 0;
+constexpr Qo_UInt32 EXPORT_SET_COLUMN_NAME = 1;
+
+Qo_String ExportSetRowName(const CGUITableModel& model, Qo_UInt32 uiRow)
+{
+    return model.GetRow(uiRow)->GetItem(EXPORT_SET_COLUMN_NAME)->GetValue().ToString();
+}
+
+bool ExportSetRowExported(const CGUITableModel& model, Qo_UInt32 uiRow)
+{
+    return model.GetRow(uiRow)->GetItem(EXPORT_SET_COLUMN_EXPORTED)->GetValue().ToBool();
+}
+
+// The first row of the name; the row count when there is none.
+Qo_UInt32 FindExportSetRow(const CGUITableModel& model, const Qo_String& name)
+{
+    for (Qo_UInt32 uiRow = 0; uiRow < model.GetRowCount(); ++uiRow)
+        if (ExportSetRowName(model, uiRow) == name)
+            return uiRow;
+    return model.GetRowCount();
+}
+
 CGUIStreamWriter* Writer()
 {
     return CGUIStreamWriter::GetInstance();
@@ -73,15 +157,166 @@ CGUIStreamReader* Reader()
 
 ExportConfiguration::ExportConfiguration()
 {
+    for (std::unique_ptr<SetModel_t>& pModel : m_SetModels)
+    {
+        pModel = std::make_unique<SetModel_t>();
+        pModel->AddColumn(SetModel_t::TextID_t(EXPORT_SET_COLUMN_EXPORTED_TEXT_ID));
+        pModel->AddColumn(SetModel_t::TextID_t(EXPORT_SET_COLUMN_NAME_TEXT_ID));
+    }
     Reset();
+}
+
+ExportConfiguration::ExportConfiguration(const ExportConfiguration& other) : ExportConfiguration()
+{
+    CopyFrom(other);
+}
+
+ExportConfiguration& ExportConfiguration::operator=(const ExportConfiguration& other)
+{
+    if (this != &other)
+        CopyFrom(other);
+    return *this;
+}
+
+void ExportConfiguration::CopyFrom(const ExportConfiguration& other)
+{
+    CGUIStreamableObject::operator=(other);
+    for (int kind = 0; kind < EXPORT_SET_KIND_COUNT; ++kind)
+    {
+        SetModel_t& model = *m_SetModels[kind];
+        const SetModel_t& source = *other.m_SetModels[kind];
+        model.RemoveAllRows();
+        for (Qo_UInt32 uiRow = 0; uiRow < source.GetRowCount(); ++uiRow)
+            AppendSetRow(model, ExportSetRowName(source, uiRow), ExportSetRowExported(source, uiRow));
+    }
+    std::copy(std::begin(other.m_StartSets), std::end(other.m_StartSets), std::begin(m_StartSets));
+    m_AnimationSet = other.m_AnimationSet;
+    m_iScreenWidth = other.m_iScreenWidth;
+    m_iScreenHeight = other.m_iScreenHeight;
+    m_bResizable = other.m_bResizable;
+    m_bBackgroundEnabled = other.m_bBackgroundEnabled;
+    m_BackgroundColor = other.m_BackgroundColor;
+    m_ResourcePathPrefix = other.m_ResourcePathPrefix;
+    std::copy(std::begin(other.m_iExportVeltra), std::end(other.m_iExportVeltra), std::begin(m_iExportVeltra));
+    m_bExportFile = other.m_bExportFile;
+    m_bExportHeader = other.m_bExportHeader;
+    m_uiSegmentSize = other.m_uiSegmentSize;
+    m_iStreamingMode = other.m_iStreamingMode;
+    m_iFileEndianess = other.m_iFileEndianess;
+    m_iFileAlignment = other.m_iFileAlignment;
+    m_uiROM = other.m_uiROM;
+    m_uiRAM = other.m_uiRAM;
+    m_bProfilingActive = other.m_bProfilingActive;
+    m_uiMemoryUsageWarning = other.m_uiMemoryUsageWarning;
+    m_uiMemoryUsageAlert = other.m_uiMemoryUsageAlert;
+    m_iProfilingFont = other.m_iProfilingFont;
+    m_uiGfxWrap = other.m_uiGfxWrap;
+    m_uiFntWrap = other.m_uiFntWrap;
+    m_uiFTCacheSize = other.m_uiFTCacheSize;
+    m_uiFTMaxFaces = other.m_uiFTMaxFaces;
+    m_iDefaultImageExportFormat = other.m_iDefaultImageExportFormat;
+    m_iDefaultFontExportFormat = other.m_iDefaultFontExportFormat;
+    m_bExportAllGlyphs = other.m_bExportAllGlyphs;
+    m_iExportQuality = other.m_iExportQuality;
+    m_bPreferROM = other.m_bPreferROM;
+    std::copy(std::begin(other.m_bScriptEnabled), std::end(other.m_bScriptEnabled), std::begin(m_bScriptEnabled));
+    std::copy(std::begin(other.m_ScriptPaths), std::end(other.m_ScriptPaths), std::begin(m_ScriptPaths));
+    m_Layers = other.m_Layers;
+}
+
+void ExportConfiguration::AppendSetRow(SetModel_t& model, const Qo_String& name, bool bExported)
+{
+    const Qo_UInt32 uiRow = model.AddRow();
+    model.SetItem(uiRow, EXPORT_SET_COLUMN_EXPORTED, new CGUIModelItem(CGUIValue(bExported), true, false));
+    model.SetItem(uiRow, EXPORT_SET_COLUMN_NAME, new CGUIModelItem(CGUIValue(name, CGUIValue::STRING), false, false));
 }
 
 ExportConfiguration::~ExportConfiguration() = default;
 
+void ExportConfiguration::ReadFromStream() {}
+
+void ExportConfiguration::WriteToStream(const bool& /*bWriteClassID*/) {}
+
+// --- format names and texts ----------------------------------------------------
+
+Qo_Int32 ExportConfiguration::ImageExportFormatFromString(const Qo_String& name)
+{
+    return ExportFormatCode(IMAGE_EXPORT_FORMATS, name, 0);
+}
+
+Qo_String ExportConfiguration::ImageExportFormatToString(Qo_Int32 iFormat)
+{
+    return ExportFormatText(IMAGE_EXPORT_FORMATS, iFormat, "unsupported");
+}
+
+Qo_Int32 ExportConfiguration::FontExportFormatFromString(const Qo_String& name)
+{
+    return ExportFormatCode(FONT_EXPORT_FORMATS, name, 1);
+}
+
+Qo_String ExportConfiguration::FontExportFormatToString(Qo_Int32 iFormat)
+{
+    return ExportFormatText(FONT_EXPORT_FORMATS, iFormat, "native");
+}
+
+std::vector<Qo_String> ExportConfiguration::GetImageExportFormatNames(bool bWithDefault)
+{
+    return ExportFormatNameList(IMAGE_EXPORT_FORMATS, bWithDefault);
+}
+
+std::vector<Qo_String> ExportConfiguration::GetFontExportFormatNames(bool bWithDefault)
+{
+    return ExportFormatNameList(FONT_EXPORT_FORMATS, bWithDefault);
+}
+
+// "default" as the default would point at itself: it shows as native.
+Qo_String ExportConfiguration::GetDefaultImageExportFormatName() const
+{
+    return m_iDefaultImageExportFormat != 0 ? ExportFormatText(IMAGE_EXPORT_FORMATS, m_iDefaultImageExportFormat, "native")
+                                            : Qo_String("native");
+}
+
+Qo_String ExportConfiguration::GetDefaultFontExportFormatName() const
+{
+    return m_iDefaultFontExportFormat != 0 ? ExportFormatText(FONT_EXPORT_FORMATS, m_iDefaultFontExportFormat, "native")
+                                           : Qo_String("native");
+}
+
+Qo_String ExportConfiguration::GetExportVeltraImagesText() const
+{
+    return StandardResourceModeText(m_iExportVeltra[0]);
+}
+
+Qo_String ExportConfiguration::GetExportVeltraFontsText() const
+{
+    return StandardResourceModeText(m_iExportVeltra[1]);
+}
+
+Qo_String ExportConfiguration::GetExportVeltraSoundsText() const
+{
+    return StandardResourceModeText(m_iExportVeltra[2]);
+}
+
+Qo_String ExportConfiguration::GetExportVeltraGeneralResourcesText() const
+{
+    return StandardResourceModeText(m_iExportVeltra[3]);
+}
+
+Qo_String ExportConfiguration::GetFileEndianessText() const
+{
+    return Qo_String(m_iFileEndianess == 0 ? "Big Endian" : m_iFileEndianess == 1 ? "Little Endian" : "unknown");
+}
+
+Qo_String ExportConfiguration::GetFileAlignmentText() const
+{
+    static const char* const TEXTS[] = {"Alignment 8-Bit", "Alignment 16-Bit", "Alignment 32-Bit", "Alignment 64-Bit"};
+    return Qo_String(m_iFileAlignment >= 0 && m_iFileAlignment < 4 ? TEXTS[m_iFileAlignment] : "unknown");
+}
+
 void ExportConfiguration::Reset()
 {
-    for (SetModel_t& model : m_SetModels)
-        model.clear();
+    for (std::unique_ptr<SetModel_t>& pModel : m_SetModels)
+        pModel->RemoveAllRows();
     for (Qo_String& name : m_StartSets)
         name = Qo_String();
     m_AnimationSet = Qo_String();
@@ -123,49 +358,60 @@ void ExportConfiguration::Reset()
 
 ExportConfiguration::SetModel_t* ExportConfiguration::GetSetModel(int kind)
 {
-    return kind >= 0 && kind < EXPORT_SET_KIND_COUNT ? &m_SetModels[kind] : nullptr;
+    return kind >= 0 && kind < EXPORT_SET_KIND_COUNT ? m_SetModels[kind].get() : nullptr;
 }
 
 const ExportConfiguration::SetModel_t* ExportConfiguration::GetSetModel(int kind) const
 {
-    return kind >= 0 && kind < EXPORT_SET_KIND_COUNT ? &m_SetModels[kind] : nullptr;
+    return kind >= 0 && kind < EXPORT_SET_KIND_COUNT ? m_SetModels[kind].get() : nullptr;
 }
 
 std::vector<Qo_String> ExportConfiguration::ProjectSetNames(int kind)
 {
-    // The resource kinds' sets live in their ID managers, which hold no
-    // sets yet: until they do, those lists are empty.
-    if (kind != EXPORT_SET_DIALOGS)
-        return {};
-    return Workspace::GetOpenWorkspace()->GetDialogManager()->GetDialogNames();
+    Workspace* pWorkspace = Workspace::GetOpenWorkspace();
+    switch (kind)
+    {
+    case EXPORT_SET_IMAGES:
+        return pWorkspace->GetImageIDM()->GetSetNames();
+    case EXPORT_SET_FONTS:
+        return pWorkspace->GetFontIDM()->GetSetNames();
+    case EXPORT_SET_SOUNDS:
+        return pWorkspace->GetSoundIDM()->GetSetNames();
+    case EXPORT_SET_LANGUAGES:
+        return pWorkspace->GetTextIDM()->GetSetNames();
+    case EXPORT_SET_PROPERTIES:
+        return pWorkspace->GetPropertyIDM()->GetSetNames();
+    case EXPORT_SET_GENERAL_RESOURCES:
+        return pWorkspace->GetGenResIDM()->GetSetNames();
+    default:
+        return pWorkspace->GetDialogManager()->GetDialogNames();
+    }
 }
 
 void ExportConfiguration::SynchronizeModel(SetModel_t& model, const std::vector<Qo_String>& names, bool bMarkNew,
                                            const Qo_String& oldName, const Qo_String& newName)
 {
     auto listed = [&names](const Qo_String& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
-    for (auto it = model.begin(); it != model.end();)
+    for (Qo_UInt32 uiRow = 0; uiRow < model.GetRowCount();)
     {
-        if (listed(it->name))
+        const Qo_String name = ExportSetRowName(model, uiRow);
+        if (listed(name))
         {
             if (bMarkNew)
-                it->bExported = true;
-            ++it;
+                model.SetValue(uiRow, EXPORT_SET_COLUMN_EXPORTED, CGUIValue(true));
+            ++uiRow;
         }
-        else if (!oldName.IsEmpty() && it->name == oldName)
+        else if (!oldName.IsEmpty() && name == oldName)
         {
-            it->name = newName;
-            ++it;
+            model.SetItem(uiRow, EXPORT_SET_COLUMN_NAME, new CGUIModelItem(CGUIValue(newName, CGUIValue::STRING), false, false));
+            ++uiRow;
         }
         else
-            it = model.erase(it);
+            model.RemoveRow(uiRow);
     }
     for (const Qo_String& name : names)
-    {
-        const bool bHeld = std::any_of(model.begin(), model.end(), [&name](const SetRow_t& row) { return row.name == name; });
-        if (!bHeld)
-            model.push_back(SetRow_t{name, bMarkNew});
-    }
+        if (FindExportSetRow(model, name) == model.GetRowCount())
+            AppendSetRow(model, name, bMarkNew);
 }
 
 void ExportConfiguration::SynchronizeSets(bool bMarkNew, const Qo_String& oldName, const Qo_String& newName)
@@ -176,7 +422,7 @@ void ExportConfiguration::SynchronizeSets(bool bMarkNew, const Qo_String& oldNam
     for (int kind : ORDER)
     {
         const std::vector<Qo_String> names = ProjectSetNames(kind);
-        SynchronizeModel(m_SetModels[kind], names, bMarkNew, oldName, newName);
+        SynchronizeModel(*m_SetModels[kind], names, bMarkNew, oldName, newName);
         if (std::find(names.begin(), names.end(), m_StartSets[kind]) == names.end())
         {
             const std::vector<Qo_String> exported = GetExportedSetNames(kind);
@@ -194,17 +440,16 @@ void ExportConfiguration::SetSetExported(int kind, const Qo_String& name, bool b
         LogError("Model not set up for requested resource-type: " + Qo_String(kind) + "\n");
         return;
     }
-    if (pModel->empty())
+    if (pModel->GetRowCount() == 0)
         return;
-    for (SetRow_t& row : *pModel)
+    const Qo_UInt32 uiRow = FindExportSetRow(*pModel, name);
+    if (uiRow == pModel->GetRowCount())
     {
-        if (row.name == name)
-        {
-            row.bExported = bExported;
-            return;
-        }
+        LogError("Set not found: " + name + "\n");
+        return;
     }
-    LogError("Set not found: " + name + "\n");
+    const CGUIModelItem* pOld = pModel->GetRow(uiRow)->GetItem(EXPORT_SET_COLUMN_EXPORTED);
+    pModel->SetItem(uiRow, EXPORT_SET_COLUMN_EXPORTED, new CGUIModelItem(CGUIValue(bExported), pOld->editable, pOld->selectable));
 }
 
 bool ExportConfiguration::IsSetExported(int kind, const Qo_String& name) const
@@ -212,10 +457,8 @@ bool ExportConfiguration::IsSetExported(int kind, const Qo_String& name) const
     const SetModel_t* pModel = GetSetModel(kind);
     if (pModel == nullptr)
         return false;
-    for (const SetRow_t& row : *pModel)
-        if (row.name == name)
-            return row.bExported;
-    return false;
+    const Qo_UInt32 uiRow = FindExportSetRow(*pModel, name);
+    return uiRow < pModel->GetRowCount() && ExportSetRowExported(*pModel, uiRow);
 }
 
 unsigned ExportConfiguration::CountExportedSets(int kind) const
@@ -227,9 +470,9 @@ std::vector<Qo_String> ExportConfiguration::GetExportedSetNames(int kind) const
 {
     std::vector<Qo_String> names;
     if (const SetModel_t* pModel = GetSetModel(kind))
-        for (const SetRow_t& row : *pModel)
-            if (row.bExported)
-                names.push_back(row.name);
+        for (Qo_UInt32 uiRow = 0; uiRow < pModel->GetRowCount(); ++uiRow)
+            if (ExportSetRowExported(*pModel, uiRow))
+                names.push_back(ExportSetRowName(*pModel, uiRow));
     return names;
 }
 
@@ -263,12 +506,12 @@ void ExportConfiguration::Write() const
     pWriter->WriteBool(m_bBackgroundEnabled, "BackgroundEnabled");
     pWriter->WriteString(m_BackgroundColor, "BackgroundColor");
     pWriter->WriteCommentTag("Dialogs");
-    const SetModel_t& dialogs = m_SetModels[EXPORT_SET_DIALOGS];
-    pWriter->WriteInt(static_cast<Qo_Int32>(dialogs.size()), "NumberOfDialogs");
-    for (const SetRow_t& row : dialogs)
+    const SetModel_t& dialogs = *m_SetModels[EXPORT_SET_DIALOGS];
+    pWriter->WriteInt(static_cast<Qo_Int32>(dialogs.GetRowCount()), "NumberOfDialogs");
+    for (Qo_UInt32 uiRow = 0; uiRow < dialogs.GetRowCount(); ++uiRow)
     {
-        pWriter->WriteString(row.name, "DialogName");
-        pWriter->WriteBool(row.bExported, "Exported");
+        pWriter->WriteString(ExportSetRowName(dialogs, uiRow), "DialogName");
+        pWriter->WriteBool(ExportSetRowExported(dialogs, uiRow), "Exported");
     }
     pWriter->WriteCommentTag("/Dialogs");
     pWriter->WriteString(m_StartSets[EXPORT_SET_DIALOGS], "Dialog");
@@ -325,13 +568,13 @@ void ExportConfiguration::WriteExportedSets() const
     pWriter->WriteCommentTag("ExportedSets");
     for (const SetGroup_t& group : SET_GROUPS)
     {
-        const SetModel_t& model = m_SetModels[group.kind];
+        const SetModel_t& model = *m_SetModels[group.kind];
         pWriter->WriteCommentTag(group.tag);
-        pWriter->WriteInt(static_cast<Qo_Int32>(model.size()), "NumberOfSets");
-        for (const SetRow_t& row : model)
+        pWriter->WriteInt(static_cast<Qo_Int32>(model.GetRowCount()), "NumberOfSets");
+        for (Qo_UInt32 uiRow = 0; uiRow < model.GetRowCount(); ++uiRow)
         {
-            pWriter->WriteString(row.name, "SetName");
-            pWriter->WriteBool(row.bExported, "Exported");
+            pWriter->WriteString(ExportSetRowName(model, uiRow), "SetName");
+            pWriter->WriteBool(ExportSetRowExported(model, uiRow), "Exported");
         }
         pWriter->WriteCommentTag(group.endTag);
     }
@@ -363,7 +606,7 @@ void ExportConfiguration::Read(Qo_Int32 version)
     if (version >= 9)
         ReadDialogs();
     else
-        SynchronizeModel(m_SetModels[EXPORT_SET_DIALOGS], ProjectSetNames(EXPORT_SET_DIALOGS), true, Qo_String(),
+        SynchronizeModel(*m_SetModels[EXPORT_SET_DIALOGS], ProjectSetNames(EXPORT_SET_DIALOGS), true, Qo_String(),
                          Qo_String());
     m_StartSets[EXPORT_SET_DIALOGS] = pReader->ReadString("Dialog");
     m_bExportHeader = pReader->ReadBool("ExportHeader");

@@ -1,11 +1,15 @@
 #ifndef EXPORTCONFIGURATION_H
 #define EXPORTCONFIGURATION_H
 
+#include "CGUIStreamableObject.h"
 #include "CGfxEnv.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <memory>
 #include <vector>
+
+class CGUITableModel;
 
 namespace qev
 {
@@ -30,24 +34,50 @@ enum ExportSetKind_t
 // lists are kept in step with the project by SynchronizeSets. It is stored as
 // a block of the export configuration list; Read takes the block's record
 // version, so that blocks of every older layout still read.
-class ExportConfiguration
+class ExportConfiguration : public CGUIStreamableObject
 {
 public:
-    // One row of a set list: a set of the project and whether it is exported.
-    struct SetRow_t
-    {
-        Qo_String name;
-        bool bExported;
-    };
-    using SetModel_t = std::vector<SetRow_t>;
+    // A set list: one row per set of the project, column 0 the exported
+    // check (a bool a table view may toggle), column 1 the set's name.
+    using SetModel_t = CGUITableModel;
 
     // The record version Write writes.
     static constexpr Qo_Int32 RECORD_VERSION = 10;
 
     ExportConfiguration();
-    ExportConfiguration(const ExportConfiguration& other) = default;
-    ExportConfiguration& operator=(const ExportConfiguration& other) = default;
-    virtual ~ExportConfiguration();
+    // Copies every field, the rows of every set list (as new items) and the
+    // layers.
+    ExportConfiguration(const ExportConfiguration& other);
+    ExportConfiguration& operator=(const ExportConfiguration& other);
+    ~ExportConfiguration() override;
+
+    // A configuration is read and written only as a block of a given record
+    // version (Read, Write): the plain streaming does nothing.
+    void ReadFromStream() override;
+    void WriteToStream(const bool& bWriteClassID) override;
+
+    // The export formats of images and fonts by name, for the combo boxes
+    // and tool tips. An unknown image name is 0 ("default"), an unknown
+    // image code "unsupported"; an unknown font name or code is "native".
+    static Qo_Int32 ImageExportFormatFromString(const Qo_String& name);
+    static Qo_String ImageExportFormatToString(Qo_Int32 iFormat);
+    static Qo_Int32 FontExportFormatFromString(const Qo_String& name);
+    static Qo_String FontExportFormatToString(Qo_Int32 iFormat);
+    // The names offered; "default" first only when asked for.
+    static std::vector<Qo_String> GetImageExportFormatNames(bool bWithDefault);
+    static std::vector<Qo_String> GetFontExportFormatNames(bool bWithDefault);
+    // The name of the configuration's default format; "native" for a code
+    // without a name of its own.
+    Qo_String GetDefaultImageExportFormatName() const;
+    Qo_String GetDefaultFontExportFormatName() const;
+    // "None" for 0, "Used" for 2, "All" for anything else.
+    Qo_String GetExportVeltraImagesText() const;
+    Qo_String GetExportVeltraFontsText() const;
+    Qo_String GetExportVeltraSoundsText() const;
+    Qo_String GetExportVeltraGeneralResourcesText() const;
+    // "unknown" for a code without a text.
+    Qo_String GetFileEndianessText() const;
+    Qo_String GetFileAlignmentText() const;
 
     // Empties every set list and the layers; every field takes its default.
     void Reset();
@@ -171,7 +201,11 @@ private:
                                  const Qo_String& oldName, const Qo_String& newName);
     void ReadScriptsAndProfiling(Qo_Int32 version);
 
-    SetModel_t m_SetModels[EXPORT_SET_KIND_COUNT];
+    // Appends a row of a set with the cells' flags of a new row.
+    static void AppendSetRow(SetModel_t& model, const Qo_String& name, bool bExported);
+    void CopyFrom(const ExportConfiguration& other);
+
+    std::unique_ptr<SetModel_t> m_SetModels[EXPORT_SET_KIND_COUNT];
     // By set kind; the dialogs' entry is the start dialog.
     Qo_String m_StartSets[EXPORT_SET_KIND_COUNT];
     Qo_String m_AnimationSet;

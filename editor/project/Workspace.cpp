@@ -607,6 +607,7 @@ void Workspace::Save(const Qo_String& /*folder*/, const Qo_String& /*name*/)
         pFile->Rewind();
         writer.SetStreamingFile(pFile);
         writer.WriteCommentTag(Header());
+        GetSettings()->WriteToStream(false);
     }
     if (MemFile* pFile = GetMemFile(WORKSPACE_EXPORT_CONFIG))
         GetSettings()->WriteExportConfigurations(pFile);
@@ -931,8 +932,7 @@ void Workspace::Close(bool bWriteBack)
 
 void Workspace::ReadSettings(MemFile& file)
 {
-    // The settings file does not carry the project's name yet: it stays the
-    // one the open was given.
+    // The name the open was given stands until the file gives its own.
     const Qo_String name = GetSettings()->GetWorkspaceName();
     ResetSettings();
     GetSettings()->SetWorkspaceName(name);
@@ -947,6 +947,7 @@ void Workspace::ReadSettings(MemFile& file)
             pProgress->Step();
             pProgress->SetStepText(Text(TEXT_READING_SETTINGS));
         }
+        GetSettings()->ReadFromStream();
     }
     catch (...)
     {

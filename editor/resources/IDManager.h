@@ -67,6 +67,10 @@ public:
     virtual ~IDManager();
     // The class version of the kind's per-set records.
     virtual int GetPropertiesClassVersion() const = 0;
+    // The kind's resource sets in set order, and the active one; a kind
+    // without sets has none and an empty active name.
+    virtual std::vector<Qo_String> GetSetNames() const { return {}; }
+    virtual Qo_String GetActiveSetName() const { return Qo_String(); }
 
     IDManagerKind_t GetKind() const { return m_Kind; }
     // The last ID that is a standard ID; the project's IDs lie above it.

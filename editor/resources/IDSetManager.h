@@ -10,6 +10,7 @@
 #include "Qo_String.h"
 
 #include <map>
+#include <vector>
 
 namespace qev
 {
@@ -70,7 +71,14 @@ public:
     // An unknown name throws InvalidSetNameException.
     PropertyMap_t& GetPropertyMap(const Qo_String& name);
     unsigned GetNumberOfSets() const { return static_cast<unsigned>(m_Sets.size()); }
-    Qo_String GetActiveSetName() const { return m_ActiveSetName; }
+    Qo_String GetActiveSetName() const override { return m_ActiveSetName; }
+    std::vector<Qo_String> GetSetNames() const override
+    {
+        std::vector<Qo_String> names;
+        for (const auto& set : m_Sets)
+            names.push_back(set.first);
+        return names;
+    }
 
     // Standard IDs have no records; they are added as in every ID manager.
     using IDManager::AddID;

@@ -1,4 +1,5 @@
-// The project's export configuration list, read as a project opening reads it.
+// The project's settings file and its export configuration list, each read as a project opening
+// reads it: the same bytes go to both readers.
 
 #include "FuzzTarget.h"
 
@@ -23,6 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         // The refusal of a malformed list, after its log line.
     }
+    workspace.ResetSettings();
+    file.Rewind();
+    reader.SetStreamingFile(&file);
+    try
+    {
+        workspace.GetSettings()->ReadFromStream();
+    }
+    catch (CGUIException&)
+    {
+        // The refusal of a malformed settings file, after its log line.
+    }
+    reader.ClearStreamingFile();
     workspace.ResetSettings();
     FuzzForgetQueuedCommands();
     return 0;

@@ -1,6 +1,8 @@
 #include "OpenEditorTestSupport.h"
 
+#include "CGUIModelItem.h"
 #include "CGUIStreamReaderXML.h"
+#include "CGUITableModel.h"
 #include "CGUIStreamWriterXML.h"
 #include "CGUIStreamingException.h"
 #include "ExportConfiguration.h"
@@ -152,7 +154,7 @@ TEST_F(ExportConfigurationListTest, WrittenConfigurationsReadBackAsTheyWere)
     const ExportConfiguration& read = Settings().GetExportConfiguration(Utf8Text("Target"));
     EXPECT_FALSE(read.IsSetExported(qev::EXPORT_SET_DIALOGS, Utf8Text("Main")));
     EXPECT_TRUE(read.IsSetExported(qev::EXPORT_SET_DIALOGS, Utf8Text("Setup")));
-    EXPECT_EQ(read.GetSetModel(qev::EXPORT_SET_DIALOGS)->size(), 2u);
+    EXPECT_EQ(read.GetSetModel(qev::EXPORT_SET_DIALOGS)->GetRowCount(), 2u);
     EXPECT_EQ(ToUtf8(read.GetStartDialog()), "Setup");
     EXPECT_EQ(read.GetScreenWidth(), 800);
     EXPECT_EQ(read.GetMemoryUsageWarning(), 70u);
@@ -285,7 +287,7 @@ TEST_F(ExportConfigurationListTest, StoredNamesTheProjectLacksAreLoggedAndSkippe
     ReadList(text);
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: Set not found: Gone\n"});
     const ExportConfiguration& read = Settings().GetActiveExportConfiguration();
-    EXPECT_EQ(read.GetSetModel(qev::EXPORT_SET_DIALOGS)->size(), 1u);
+    EXPECT_EQ(read.GetSetModel(qev::EXPORT_SET_DIALOGS)->GetRowCount(), 1u);
     EXPECT_FALSE(read.IsSetExported(qev::EXPORT_SET_DIALOGS, Utf8Text("Gone")));
 
     m_Log.lines.clear();
@@ -357,8 +359,10 @@ TEST_F(ExportConfigurationListTest, SynchronisingFollowsTheProjectsDialogs)
     dialogs.CreateDialog(10.0f, 10.0f, Utf8Text("C"), 0);
     config.SynchronizeSets(false, Utf8Text("A"), Utf8Text("D"));
     std::vector<std::string> rows;
-    for (const ExportConfiguration::SetRow_t& row : *config.GetSetModel(qev::EXPORT_SET_DIALOGS))
-        rows.push_back(ToUtf8(row.name) + (row.bExported ? "+" : "-"));
+    const CGUITableModel& model = *config.GetSetModel(qev::EXPORT_SET_DIALOGS);
+    for (Qo_UInt32 uiRow = 0; uiRow < model.GetRowCount(); ++uiRow)
+        rows.push_back(ToUtf8(model.GetRow(uiRow)->GetItem(1)->GetValue().ToString()) +
+                       (model.GetRow(uiRow)->GetItem(0)->GetValue().ToBool() ? "+" : "-"));
     EXPECT_EQ(rows, (std::vector<std::string>{"D+", "B-", "C-"}));
     EXPECT_EQ(ToUtf8(config.GetStartDialog()), "D");
 
