@@ -2,6 +2,7 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIFileSysWrapWin.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITrace.h"
@@ -52,12 +53,6 @@ constexpr StartSetKey_t START_SET_KEYS[] = {
 
 const char* const STANDARD_RESOURCE_KEYS[4] = {"ExportVeltraImages", "ExportVeltraFonts", "ExportVeltraSounds",
                                                "ExportVeltraGeneralResources"};
-
-void LogError(const Qo_String& message)
-{
-    const Qo_String none;
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
-}
 
 CGUIStreamWriter* Writer()
 {
