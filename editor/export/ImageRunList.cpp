@@ -40,7 +40,8 @@ Qo_UInt32 ImageRunList::GetPixel(const CGUIImageData& image, Qo_UInt32 x, Qo_UIn
     const Qo_UInt64 index = (static_cast<Qo_UInt64>(y) * image.GetWidth() + x) * image.GetBytesPerPixel();
     if (image.GetData() == nullptr || index + 4 > image.GetDataSize())
     {
-        ResourceConverter::Fail(RUN_LIST_LOG_NAME, "::GetPixel: Conversion failed. Read Index is bigger than image size\n.");
+        ResourceConverter::Fail(RUN_LIST_LOG_NAME,
+                                "::GetPixel: Conversion failed. Read Index is bigger than image size\n.");
     }
     const Qo_UByte* pPixel = image.GetData() + index;
     return ResourceConverter::ArgbWord(pPixel[0], pPixel[1], pPixel[2], pPixel[3]);

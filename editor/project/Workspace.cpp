@@ -381,7 +381,8 @@ bool Workspace::CopyWorkspaceFile(const Qo_String& sourceFolder, const Qo_String
     }
     // Without a project folder the directory object would stand for the
     // current directory, and the file would land there.
-    const std::unique_ptr<CGUIDirectory> pProject = HasProjectFolder() ? OpenWorkspaceDirectory(m_ProjectFolder) : nullptr;
+    const std::unique_ptr<CGUIDirectory> pProject =
+        HasProjectFolder() ? OpenWorkspaceDirectory(m_ProjectFolder) : nullptr;
     if (!IsExistingDirectory(pProject))
     {
         LogError("Workspace::CopyWorkspaceFile: Workspace directory '" + m_ProjectFolder + "' not found.\n");

@@ -285,8 +285,8 @@ bool CGUIBaseInputField::DoDraw()
 {
     CGfxWrap* pGfx = Registry()->GetGfxWrap();
     const CGUIRect area = GetCurrentAbsRect();
-    pGfx->SetForegroundColor(
-        InputFieldPropertyColor(IsHighlighted() || IsFocussed() ? GUI_PROP_DEFAULT_HIGHLIGHT_COLOR : GUI_PROP_DEFAULT_COLOR));
+    pGfx->SetForegroundColor(InputFieldPropertyColor(IsHighlighted() || IsFocussed() ? GUI_PROP_DEFAULT_HIGHLIGHT_COLOR
+                                                                                     : GUI_PROP_DEFAULT_COLOR));
     pGfx->FilledRect(area);
     pGfx->SetForegroundColor(
         InputFieldPropertyColor(IsGrayedOut() ? GUI_PROP_DEFAULT_BG_LIGHT_COLOR : GUI_PROP_DEFAULT_FOREGROUND_COLOR));

@@ -20,7 +20,8 @@ const char* const CHECK_BOX_OLD_IMAGE_TAGS[CGUISelectableImages::SLOT_COUNT] = {
     "SelectedImageIDNormal",         "SelectedImageIDGrayedOut",   "NotSelectedImageIDFocussed",
     "NotSelectedImageIDHighlighted", "NotSelectedImageIDPressed",  "NotSelectedImageIDNormal",
     "NotSelectedImageIDGrayedOut"};
-const CGUISelectableImages::StreamTags_t CHECK_BOX_STREAM_TAGS = {"GUICheckBox", "/GUICheckBox", CHECK_BOX_IMAGE_TAGS, CHECK_BOX_OLD_IMAGE_TAGS};
+const CGUISelectableImages::StreamTags_t CHECK_BOX_STREAM_TAGS = {"GUICheckBox", "/GUICheckBox", CHECK_BOX_IMAGE_TAGS,
+                                                                  CHECK_BOX_OLD_IMAGE_TAGS};
 } // namespace
 
 CGUICheckBox::CGUICheckBox(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,

@@ -20,7 +20,8 @@ constexpr Qo_UInt32 INPUT_FIELD_DEFAULT_BORDER = 10;
 constexpr float STANDARD_EDIT_MARGIN = 10.0f;
 
 // The stream tags of the frame images, in the order of their slots.
-const char* const INPUT_FIELD_IMAGE_TAGS[4] = {"ImageIDNormal", "ImageIDHighlighted", "ImageIDGrayedOut", "ImageIDFocussed"};
+const char* const INPUT_FIELD_IMAGE_TAGS[4] = {"ImageIDNormal", "ImageIDHighlighted", "ImageIDGrayedOut",
+                                               "ImageIDFocussed"};
 } // namespace
 
 CGUIInputField::CGUIInputField(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
@@ -46,7 +47,8 @@ CGUIInputField::CGUIInputField() : CGUIBaseInputField()
 void CGUIInputField::InitImages()
 {
     m_TagName = Qo_String("GUIInputField");
-    m_NinePatch = CGUINinePatch(INPUT_FIELD_DEFAULT_BORDER, INPUT_FIELD_DEFAULT_BORDER, INPUT_FIELD_DEFAULT_BORDER, INPUT_FIELD_DEFAULT_BORDER);
+    m_NinePatch = CGUINinePatch(INPUT_FIELD_DEFAULT_BORDER, INPUT_FIELD_DEFAULT_BORDER, INPUT_FIELD_DEFAULT_BORDER,
+                                INPUT_FIELD_DEFAULT_BORDER);
     if (!CGUIComponentRegistry::GetInstance()->GetProperties()->GetGlobalPropertyBool(GUI_PROP_USE_STANDARD_IMAGES))
         return;
     SetImages(IMG_STDCTRL_INPUTFIELD_STANDARD, IMG_STDCTRL_INPUTFIELD_HIGHLIGHTED, IMG_STDCTRL_INPUTFIELD_FOCUSSED,

@@ -21,8 +21,8 @@ const char* const RADIO_BUTTON_OLD_IMAGE_TAGS[CGUISelectableImages::SLOT_COUNT] 
     "IMG_STDCTRL_RB_SELECTED_GRAYEDOUT",      "IMG_STDCTRL_RB_NOTSELECTED_FOCUSSED",
     "IMG_STDCTRL_RB_NOTSELECTED_HIGHLIGHTED", "IMG_STDCTRL_RB_NOTSELECTED_PRESSED",
     "IMG_STDCTRL_RB_NOTSELECTED_NORMAL",      "IMG_STDCTRL_RB_NOTSELECTED_GRAYEDOUT"};
-const CGUISelectableImages::StreamTags_t RADIO_BUTTON_STREAM_TAGS = {"GUIRadioButton", "/GUIRadioButton", RADIO_BUTTON_IMAGE_TAGS,
-                                                        RADIO_BUTTON_OLD_IMAGE_TAGS};
+const CGUISelectableImages::StreamTags_t RADIO_BUTTON_STREAM_TAGS = {
+    "GUIRadioButton", "/GUIRadioButton", RADIO_BUTTON_IMAGE_TAGS, RADIO_BUTTON_OLD_IMAGE_TAGS};
 } // namespace
 
 CGUIRadioButton::CGUIRadioButton(CGUIRadioButtonGroup* pGroup, const float& fX, const float& fY, const float& fWidth,

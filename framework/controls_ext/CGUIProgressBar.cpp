@@ -376,7 +376,8 @@ void CGUIProgressBar::DrawActivityBand()
     {
         const float fPosition = fX + m_fBarWidth * (bFromMinimum ? fFraction : 1.0f - fFraction);
         const float fTop = ProgressRounded(fY);
-        pGfx->BlitImgNinePatch(foreground, Area(ProgressRounded(fPosition), fTop, fWidth, fHeight), m_NinePatch, PROGRESS_OPAQUE);
+        pGfx->BlitImgNinePatch(foreground, Area(ProgressRounded(fPosition), fTop, fWidth, fHeight), m_NinePatch,
+                               PROGRESS_OPAQUE);
         pGfx->BlitImgNinePatch(foreground, Area(ProgressRounded(fPosition - m_fBarWidth), fTop, fWidth, fHeight),
                                m_NinePatch, PROGRESS_OPAQUE);
     }
@@ -384,7 +385,8 @@ void CGUIProgressBar::DrawActivityBand()
     {
         const float fPosition = fY + m_fBarHeight * (bFromMinimum ? 1.0f - fFraction : fFraction);
         const float fLeft = ProgressRounded(fX);
-        pGfx->BlitImgNinePatch(foreground, Area(fLeft, ProgressRounded(fPosition), fWidth, fHeight), m_NinePatch, PROGRESS_OPAQUE);
+        pGfx->BlitImgNinePatch(foreground, Area(fLeft, ProgressRounded(fPosition), fWidth, fHeight), m_NinePatch,
+                               PROGRESS_OPAQUE);
         pGfx->BlitImgNinePatch(foreground, Area(fLeft, ProgressRounded(fPosition - m_fBarHeight), fWidth, fHeight),
                                m_NinePatch, PROGRESS_OPAQUE);
     }

@@ -118,7 +118,8 @@ bool CGUIDirInfoWin::IsReadable() const
 bool CGUIDirInfoWin::IsWritable() const
 {
     Qo_UInt32 attributes = 0;
-    return FileSysWrap()->QueryAttributes(GetAbsolutePath(), attributes) && (attributes & QO_FILE_ATTRIBUTE_READONLY) == 0;
+    return FileSysWrap()->QueryAttributes(GetAbsolutePath(), attributes) &&
+           (attributes & QO_FILE_ATTRIBUTE_READONLY) == 0;
 }
 
 Qo_UInt64 CGUIDirInfoWin::GetSize() const

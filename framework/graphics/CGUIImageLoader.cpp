@@ -181,7 +181,8 @@ void CGUIImageLoader::WriteConvertedColor(const Qo_UByte* pSource, const unsigne
     case COLOR_FORMAT_RGB565:
     case COLOR_FORMAT_BGR565:
     {
-        const Qo_UInt32 uiValue = uiDestinationFormat == COLOR_FORMAT_RGB565 ? LoaderPack565(r, g, b) : LoaderPack565(b, g, r);
+        const Qo_UInt32 uiValue =
+            uiDestinationFormat == COLOR_FORMAT_RGB565 ? LoaderPack565(r, g, b) : LoaderPack565(b, g, r);
         aBytes[uiBytes++] = static_cast<Qo_UByte>(uiValue & 0xFF);
         aBytes[uiBytes++] = static_cast<Qo_UByte>(uiValue >> 8);
         break;

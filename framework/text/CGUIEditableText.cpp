@@ -150,7 +150,8 @@ void CGUIEditableText::MeasureInserted(const Qo_String& line, unsigned uiLineSta
     for (unsigned i = 0; i < uiCount; ++i)
     {
         const unsigned uiIndex = uiColumn + i;
-        const float fPair = uiIndex > 0 ? EditableWidthOf(line.GetSubString(uiIndex - 1, 2)) : EditableWidthOf(line.GetCharAt(0));
+        const float fPair =
+            uiIndex > 0 ? EditableWidthOf(line.GetSubString(uiIndex - 1, 2)) : EditableWidthOf(line.GetCharAt(0));
         fX += fPair - fBefore;
         fBefore = fPair - fBefore;
         edges.push_back(fX);

@@ -11,7 +11,7 @@
 
 namespace
 {
-[[noreturn]] void TableFail(const Qo_String& message)
+[[noreturn]] void Fail(const Qo_String& message)
 {
     LogError(message);
     throw CGUIException();
@@ -66,7 +66,7 @@ bool CGUILocalisationTable::SetTableSize(unsigned slotCount)
 
 void CGUILocalisationTable::ThrowInvalidID(const char* operation, int id)
 {
-    TableFail(Qo_String("CGUILocalisationTable::") + operation + ": Invalid text ID " + Qo_String(id) + ".\n");
+    Fail(Qo_String("CGUILocalisationTable::") + operation + ": Invalid text ID " + Qo_String(id) + ".\n");
 }
 
 void CGUILocalisationTable::ReplaceNewlineEscapes(Qo_String& text)
@@ -169,7 +169,7 @@ int CGUILocalisationTable::AddDynamicText(const Qo_String& text)
         // the empty text's ID 0.
         const unsigned uiFirstNew = m_uiSlotCount < INITIAL_SIZE ? INITIAL_SIZE : m_uiSlotCount;
         if (!SetTableSize(uiFirstNew + GROWTH))
-            TableFail("CGUILocalisationTable::AddDynamicText: Error while resizing Text localisation storage.\n");
+            Fail("CGUILocalisationTable::AddDynamicText: Error while resizing Text localisation storage.\n");
         uiIndex = uiFirstNew;
     }
     m_Texts[uiIndex] = new Qo_String(text);
@@ -207,7 +207,7 @@ void CGUILocalisationTable::SetTextFragment(int id, unsigned index, const Qo_Str
         ThrowInvalidID("SetTextFragment", id);
     TextFragmentList_t* pList = m_Fragments[static_cast<unsigned>(id)];
     if (pList == nullptr)
-        TableFail(Qo_String("CGUILocalisationTable::SetTextFragment: No registered Fragments for ") + Qo_String(id) + ".\n");
+        Fail(Qo_String("CGUILocalisationTable::SetTextFragment: No registered Fragments for ") + Qo_String(id) + ".\n");
     if (index >= pList->count)
         ThrowInvalidID("SetTextFragment", id);
     Qo_String* pCopy = new Qo_String(value);
@@ -240,7 +240,7 @@ void CGUILocalisationTable::LoadLocalisationFile(const Qo_String& fileName)
         // observers refresh what they show.
         SetTableSize(0);
         pRegistry->GetLocalisationHandler()->NotifyObservers();
-        TableFail(Qo_String("CGUILocalisationTable::LoadLocalisationFile: Could not open language file: '") +
+        Fail(Qo_String("CGUILocalisationTable::LoadLocalisationFile: Could not open language file: '") +
              pFileHandler->GetResourcePath() + fileName + "'.\n");
     }
 
@@ -257,7 +257,7 @@ void CGUILocalisationTable::LoadLocalisationFile(const Qo_String& fileName)
     if (pData == nullptr)
     {
         pFileHandler->Close(pFile);
-        TableFail(Qo_String("CGUILocalisationTable::LoadLocalisationFile: Failed to allocate memory for file '") + fileName +
+        Fail(Qo_String("CGUILocalisationTable::LoadLocalisationFile: Failed to allocate memory for file '") + fileName +
              "'.\n");
     }
     pFile->Seek(0, Qo_File::SEEK_FROM_BEGIN);
@@ -293,7 +293,7 @@ void CGUILocalisationTable::ReadLines(char* pData, unsigned size, const Qo_Strin
     for (unsigned i = 1; uiPos < size; ++i)
     {
         if (i >= m_uiSlotCount && !SetTableSize(m_uiSlotCount + GROWTH))
-            TableFail(Qo_String("CGUILocalisationTable::LoadLocalisationFile: Failed to resize localisation table for file '") +
+            Fail(Qo_String("CGUILocalisationTable::LoadLocalisationFile: Failed to resize localisation table for file '") +
                  fileName + "'.\n");
 
         // A short read may have left the last line without its line end:

@@ -132,8 +132,9 @@ LayerInfo_t Configurator::ReadLayer(CGUIStreamReader& reader, const Qo_String& f
     layer.uiBufferCount = reader.ReadUInt("BufferCount");
     reader.DeleteCommentTag("/Layer");
     // The player makes the layer's buffers in memory at these sizes.
-    if (!IsUsableConfiguredSide(layer.uiWidth) || !IsUsableConfiguredSide(layer.uiHeight) || !IsUsableConfiguredSide(layer.uiLineWidth) ||
-        layer.uiLineWidth < layer.uiWidth || layer.uiBufferCount < 1 || layer.uiBufferCount > MAX_LAYER_BUFFERS)
+    if (!IsUsableConfiguredSide(layer.uiWidth) || !IsUsableConfiguredSide(layer.uiHeight) ||
+        !IsUsableConfiguredSide(layer.uiLineWidth) || layer.uiLineWidth < layer.uiWidth || layer.uiBufferCount < 1 ||
+        layer.uiBufferCount > MAX_LAYER_BUFFERS)
     {
         LogError(Qo_String("Configurator::LoadConfiguration: Layer ") + Qo_String(layer.uiLayerID) +
                  " cannot be made: width " + Qo_String(layer.uiWidth) + ", padded width " +

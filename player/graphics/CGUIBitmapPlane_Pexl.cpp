@@ -346,8 +346,8 @@ void CGUIBitmapPlane_Pexl::Draw3D(Pexl_Bitmap& screen, float fScaleX, float fSca
     attributes.SetInt(Pexl_AttributeSet::TextureMapping, MAPPING_BY_AXES);
     attributes.SetInt(Pexl_AttributeSet::AlphaEnabled, 1);
     attributes.SetInt(Pexl_AttributeSet::Alpha, m_ubAlpha);
-    screen.SetCamera3D(fVirtualWidth / fVirtualHeight, fScaleX, fScaleY, fOffsetX, fOffsetY, PLANE_CAMERA_NEAR, PLANE_CAMERA_FAR,
-                       m_fFieldOfView);
+    screen.SetCamera3D(fVirtualWidth / fVirtualHeight, fScaleX, fScaleY, fOffsetX, fOffsetY, PLANE_CAMERA_NEAR,
+                       PLANE_CAMERA_FAR, m_fFieldOfView);
 
     float afRotation[9];
     Pexl_RotationMatrix(afRotation, m_fRotationX * QO_RADIANS_PER_DEGREE, m_fRotationY * QO_RADIANS_PER_DEGREE,

@@ -116,7 +116,8 @@ bool Pexl_PrepareTransformedBlit(const Pexl_Bitmap& destination, uint32_t srcWid
         return false;
     }
     if (srcX <= -static_cast<int32_t>(kTransformLimit) || srcY <= -static_cast<int32_t>(kTransformLimit) ||
-        srcX + static_cast<int64_t>(srcWidth) >= kTransformLimit || srcY + static_cast<int64_t>(srcHeight) >= kTransformLimit) {
+        srcX + static_cast<int64_t>(srcWidth) >= kTransformLimit ||
+        srcY + static_cast<int64_t>(srcHeight) >= kTransformLimit) {
         return false;
     }
     const int32_t scaleX16 = Pexl_Trunc(scaleX * kToFixed);

@@ -14,7 +14,8 @@ namespace {
 
 using ARGB32BlitRules = Pexl_ARGB32BlitRules;
 // An ARGB32 source is read as words with its alpha; an RGB32 source's top byte is no alpha when copied.
-using ARGB32CopyBlits = Pexl_CopyBlits<ARGB32BlitRules, Pexl_RGB32Rules, Pexl_ARGB32FromRGB32Rules, Pexl_ARGB32RunLengthRules>;
+using ARGB32CopyBlits =
+    Pexl_CopyBlits<ARGB32BlitRules, Pexl_RGB32Rules, Pexl_ARGB32FromRGB32Rules, Pexl_ARGB32RunLengthRules>;
 
 } // namespace
 

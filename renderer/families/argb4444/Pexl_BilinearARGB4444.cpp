@@ -25,8 +25,10 @@ uint16_t Pexl_BilinearARGB4444(uint16_t topLeft, uint16_t topRight, uint16_t bot
     uint32_t result = 0;
     for (int i = 0; i < 4; ++i) {
         const uint32_t shift = kShifts[i];
-        uint32_t top = Pexl_PixelMath::MixChannel<7>(ARGB4444Channel(topLeft, shift), ARGB4444Channel(topRight, shift), wx);
-        uint32_t bottom = Pexl_PixelMath::MixChannel<7>(ARGB4444Channel(bottomLeft, shift), ARGB4444Channel(bottomRight, shift), wx);
+        uint32_t top =
+            Pexl_PixelMath::MixChannel<7>(ARGB4444Channel(topLeft, shift), ARGB4444Channel(topRight, shift), wx);
+        uint32_t bottom =
+            Pexl_PixelMath::MixChannel<7>(ARGB4444Channel(bottomLeft, shift), ARGB4444Channel(bottomRight, shift), wx);
         if (kRenarrowed[i]) {
             top = Pexl_ARGB4444Rules::Widen(Pexl_ARGB4444Rules::Narrow(top));
             bottom = Pexl_ARGB4444Rules::Widen(Pexl_ARGB4444Rules::Narrow(bottom));

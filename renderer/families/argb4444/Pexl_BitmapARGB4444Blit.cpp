@@ -18,7 +18,8 @@ namespace {
 using ARGB4444BlitRules = Pexl_ARGB4444BlitRules;
 // An ARGB4444 source is keyed by its 12 colour bits, so a key matches the colour whatever the pixel's
 // alpha; RGB32 and ARGB32 sources are stored by the same rules.
-using ARGB4444CopyBlits = Pexl_CopyBlits<ARGB4444BlitRules, Pexl_ARGB4444Rules, ARGB4444BlitRules, Pexl_ARGB4444RunLengthRules>;
+using ARGB4444CopyBlits =
+    Pexl_CopyBlits<ARGB4444BlitRules, Pexl_ARGB4444Rules, ARGB4444BlitRules, Pexl_ARGB4444RunLengthRules>;
 
 } // namespace
 

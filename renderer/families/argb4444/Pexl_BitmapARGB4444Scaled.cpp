@@ -210,7 +210,8 @@ struct ARGB4444Family {
     static void Masked(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
         const Pexl_StretchSetup& setup, uint8_t alpha)
     {
-        Pexl_ScaledMaskedKernel<ARGB4444BlitRules, TSampler, TMaskSampler, kRounded>::Run(dest, source, mask, setup, alpha);
+        Pexl_ScaledMaskedKernel<ARGB4444BlitRules, TSampler, TMaskSampler, kRounded>::Run(
+            dest, source, mask, setup, alpha);
     }
 };
 
@@ -222,30 +223,30 @@ void Pexl_BitmapARGB4444::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, 
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t flags, uint8_t alpha, uint32_t key)
 {
-    ARGB4444Blits::Plain(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY,
-        flags, alpha, key);
+    ARGB4444Blits::Plain(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
+        destY, flags, alpha, key);
 }
 
 void Pexl_BitmapARGB4444::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth,
     int32_t sourceHeight, int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX,
     int32_t destY, uint32_t flags, uint8_t alpha)
 {
-    ARGB4444Blits::Masked(*this, source, mask, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
-        destY, flags, alpha);
+    ARGB4444Blits::Masked(*this, source, mask, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight,
+        destX, destY, flags, alpha);
 }
 
 void Pexl_BitmapARGB4444::StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color, uint32_t flags, uint8_t alpha)
 {
-    ARGB4444Blits::Colored(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY,
-        color, flags, alpha);
+    ARGB4444Blits::Colored(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
+        destY, color, flags, alpha);
 }
 
 void Pexl_BitmapARGB4444::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
-    ARGB4444Blits::TwoColor(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY,
-        color1, color2, flags, alpha);
+    ARGB4444Blits::TwoColor(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
+        destY, color1, color2, flags, alpha);
 }

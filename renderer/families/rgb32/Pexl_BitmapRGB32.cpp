@@ -36,8 +36,8 @@ using RGB32CopySources = Pexl_SourceCases<
     Pexl_SourceCase<Pexl_CopyKernel<RGB32Rules, Pexl_ARGB4444Rules>, Pexl_PixelType::ARGB4444>>;
 
 // BlitMasked through its plane, the rectangle prepared.
-void RGB32MaskedByPlane(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& plane, const Pexl_BlitRect& rect,
-    uint8_t alpha)
+void RGB32MaskedByPlane(
+    Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& plane, const Pexl_BlitRect& rect, uint8_t alpha)
 {
     const uint32_t planeType = plane.GetPixelType();
     switch (source.GetPixelType()) {
@@ -92,7 +92,8 @@ Pexl_BitmapRGB32::~Pexl_BitmapRGB32() = default;
 void Pexl_BitmapRGB32::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
     int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha, uint32_t key)
 {
-    Pexl_BlitBySource<RGB32CopySources>(*this, source, width, height, sourceX, sourceY, destX, destY, flags, alpha, key);
+    Pexl_BlitBySource<RGB32CopySources>(
+        *this, source, width, height, sourceX, sourceY, destX, destY, flags, alpha, key);
 }
 
 void Pexl_BitmapRGB32::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,

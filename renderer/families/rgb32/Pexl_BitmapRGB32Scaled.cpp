@@ -219,6 +219,7 @@ void Pexl_BitmapRGB32::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWi
         return;
     }
     Pexl_WithOpacity(alpha, [&]<bool kOpaque>() {
-        RGB32StretchWalk::Draw<Pexl_A5_2Rules>(*this, *source, setup, Pexl_TwoColor32Op<kOpaque>{color1, color2, alpha});
+        RGB32StretchWalk::Draw<Pexl_A5_2Rules>(
+            *this, *source, setup, Pexl_TwoColor32Op<kOpaque>{color1, color2, alpha});
     });
 }

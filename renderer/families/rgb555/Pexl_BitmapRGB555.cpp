@@ -31,7 +31,8 @@ using StretchIntoRGB555 = Pexl_StretchKernel<RGB555Rules, TSource, TFilter, kKey
 // The sources of StretchBlit.
 using RGB555StretchSources = Pexl_SourceCases<
     Pexl_SourceCase<StretchIntoRGB555<RGB555Rules, Pexl_FilterRGB555, true>, Pexl_PixelType::RGB555>,
-    Pexl_SourceCase<StretchIntoRGB555<Pexl_RGB32Rules, Pexl_FilterRGB32>, Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32>,
+    Pexl_SourceCase<StretchIntoRGB555<Pexl_RGB32Rules, Pexl_FilterRGB32>, Pexl_PixelType::RGB32,
+        Pexl_PixelType::ARGB32>,
     Pexl_SourceCase<StretchIntoRGB555<Pexl_A8Rules, Pexl_FilterBytes>, Pexl_PixelType::A8>,
     Pexl_SourceCase<StretchIntoRGB555<Pexl_A5_2CoverageRules, Pexl_FilterBytes>, Pexl_PixelType::A5_2>>;
 
@@ -66,7 +67,8 @@ Pexl_BitmapRGB555::~Pexl_BitmapRGB555() = default;
 void Pexl_BitmapRGB555::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
     int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha, uint32_t key)
 {
-    Pexl_BlitBySource<RGB555CopySources>(*this, source, width, height, sourceX, sourceY, destX, destY, flags, alpha, key);
+    Pexl_BlitBySource<RGB555CopySources>(
+        *this, source, width, height, sourceX, sourceY, destX, destY, flags, alpha, key);
 }
 
 void Pexl_BitmapRGB555::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,

@@ -38,7 +38,8 @@ using StretchIntoRGB565 = Pexl_StretchKernel<RGB565Rules, TSource, TFilter, fals
 
 // The sources of StretchBlit; RGB555 and A1 sources have no loop here.
 using RGB565StretchSources = Pexl_SourceCases<
-    Pexl_SourceCase<StretchIntoRGB565<Pexl_RGB32Rules, Pexl_FilterRGB32>, Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32>,
+    Pexl_SourceCase<StretchIntoRGB565<Pexl_RGB32Rules, Pexl_FilterRGB32>, Pexl_PixelType::RGB32,
+        Pexl_PixelType::ARGB32>,
     Pexl_SourceCase<StretchIntoRGB565<Pexl_A8Rules, Pexl_FilterBytes>, Pexl_PixelType::A8>,
     Pexl_SourceCase<StretchIntoRGB565<RGB565Rules, Pexl_FilterRGB565>, Pexl_PixelType::RGB565>,
     Pexl_SourceCase<StretchIntoRGB565<Pexl_A5_2CoverageRules, Pexl_FilterBytes>, Pexl_PixelType::A5_2>,
@@ -79,8 +80,8 @@ using RGB565CopySources = Pexl_SourceCases<
     Pexl_SourceCase<Pexl_CopyKernel<RGB565Rules, Pexl_ARGB4444Rules>, Pexl_PixelType::ARGB4444>>;
 
 // BlitMasked through its plane, the rectangle prepared.
-void RGB565MaskedByPlane(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& plane, const Pexl_BlitRect& rect,
-    uint8_t alpha)
+void RGB565MaskedByPlane(
+    Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& plane, const Pexl_BlitRect& rect, uint8_t alpha)
 {
     // Byte masks are read one byte a pixel whatever their type, so their rows must hold whole bytes.
     switch (source.GetPixelType()) {
@@ -135,7 +136,8 @@ Pexl_BitmapRGB565::~Pexl_BitmapRGB565() = default;
 void Pexl_BitmapRGB565::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
     int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha, uint32_t key)
 {
-    Pexl_BlitBySource<RGB565CopySources>(*this, source, width, height, sourceX, sourceY, destX, destY, flags, alpha, key);
+    Pexl_BlitBySource<RGB565CopySources>(
+        *this, source, width, height, sourceX, sourceY, destX, destY, flags, alpha, key);
 }
 
 void Pexl_BitmapRGB565::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,

@@ -175,7 +175,9 @@ TEST_F(AttributeManagerTest, AnUpdatePassThatDoesNotFitTheListIsRefused)
     };
     const Case cases[] = {
         {"another kind", {Record("A", "5", MANAGER_INT), Record("B", "x", STRING)}, true},
-        {"more values", {Record("A", "5", MANAGER_INT), Record("B", "6", MANAGER_INT), Record("C", "7", MANAGER_INT)}, false},
+        {"more values",
+         {Record("A", "5", MANAGER_INT), Record("B", "6", MANAGER_INT), Record("C", "7", MANAGER_INT)},
+         false},
     };
     for (const Case& c : cases)
     {
@@ -342,7 +344,10 @@ TEST_F(AttributeManagerTest, CheckAttributesNeedsARecordAfterTheTemplate)
     };
     const Case cases[] = {
         {"matching, more follows", 1, {Record("Other", "", MANAGER_GROUP), Record("X", "9", MANAGER_INT)}, true},
-        {"reaching the end", 1, {Record("Points", "", MANAGER_GROUP), Record("X", "1", MANAGER_INT), Record("/Points", "", MANAGER_GROUP)}, false},
+        {"reaching the end",
+         1,
+         {Record("Points", "", MANAGER_GROUP), Record("X", "1", MANAGER_INT), Record("/Points", "", MANAGER_GROUP)},
+         false},
         {"running past the end", 3, {Record("/Points", "", MANAGER_GROUP), Record("Y", "1", MANAGER_INT)}, false},
         {"another tag", 1, {Record("Points", "", MANAGER_GROUP), Record("Y", "1", MANAGER_INT)}, false},
         {"another type", 0, {Record("Count", "0", STRING)}, false},
@@ -356,9 +361,10 @@ TEST_F(AttributeManagerTest, CheckAttributesNeedsARecordAfterTheTemplate)
 
 TEST_F(AttributeManagerTest, GroupStatesAreKeptByTagUpToTheChildren)
 {
-    ScriptedObject control("GUIButton", {Record("GUIObject", "", MANAGER_GROUP), Record("/GUIObject", "", MANAGER_GROUP),
-                                         Record("Children", "", MANAGER_GROUP), Record("GUIText", "", MANAGER_GROUP),
-                                         Record("/GUIText", "", MANAGER_GROUP), Record("/Children", "", MANAGER_GROUP)});
+    ScriptedObject control("GUIButton",
+                           {Record("GUIObject", "", MANAGER_GROUP), Record("/GUIObject", "", MANAGER_GROUP),
+                            Record("Children", "", MANAGER_GROUP), Record("GUIText", "", MANAGER_GROUP),
+                            Record("/GUIText", "", MANAGER_GROUP), Record("/Children", "", MANAGER_GROUP)});
     ScriptedObject image("GUIImage", {Record("XPos", "1", MANAGER_INT)});
     m_Manager.SelectObject(&control);
     EXPECT_TRUE(m_Manager.GetExpandStates().empty());

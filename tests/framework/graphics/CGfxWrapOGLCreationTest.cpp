@@ -45,7 +45,10 @@ void* NoCompiler(const char* pName)
 class GfxWrapOGLCreationTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { s_pEnv = new CGfxEnvWin(0, 0x1000002, CONTEXT_SIZE, CONTEXT_SIZE, 1, false, "Veltra GL test"); }
+    static void SetUpTestSuite()
+    {
+        s_pEnv = new CGfxEnvWin(0, 0x1000002, CONTEXT_SIZE, CONTEXT_SIZE, 1, false, "Veltra GL test");
+    }
     static void TearDownTestSuite()
     {
         delete s_pEnv;

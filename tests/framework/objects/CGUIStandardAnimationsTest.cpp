@@ -127,7 +127,8 @@ TEST_F(StandardAnimationTest, TheStandardFactoryBuildsEveryKindByItsClassID)
 
 TEST_F(StandardAnimationTest, AMoveFollowsItsCurveOnEveryAxisThatHasOne)
 {
-    auto* pMove = Start(new CGUIAnimationMove(nullptr, ANIMATION_LINEAR, 0, 0.0f, 5.0f, 100.0f, 80.0f, 1000, false, 20));
+    auto* pMove =
+        Start(new CGUIAnimationMove(nullptr, ANIMATION_LINEAR, 0, 0.0f, 5.0f, 100.0f, 80.0f, 1000, false, 20));
     // The move begins at its start values.
     EXPECT_EQ(m_pObject->GetXPos(), 0.0f);
     EXPECT_EQ(m_pObject->GetYPos(), 10.0f);
@@ -143,7 +144,8 @@ TEST_F(StandardAnimationTest, AMoveFollowsItsCurveOnEveryAxisThatHasOne)
 
 TEST_F(StandardAnimationTest, AMoveCanStartWhereItsObjectStands)
 {
-    auto* pMove = new CGUIAnimationMove(m_pObject, ANIMATION_LINEAR, ANIMATION_LINEAR, 0.0f, 0.0f, 220.0f, 110.0f, 100, true, 10);
+    auto* pMove =
+        new CGUIAnimationMove(m_pObject, ANIMATION_LINEAR, ANIMATION_LINEAR, 0.0f, 0.0f, 220.0f, 110.0f, 100, true, 10);
     EXPECT_EQ(pMove->GetAnimatedAttribute(0).GetStartValue(), 20.0f);
     EXPECT_EQ(pMove->GetAnimatedAttribute(1).GetStartValue(), 10.0f);
     Start(pMove, 50);
@@ -177,7 +179,8 @@ TEST_F(StandardAnimationTest, AnyKindWithoutObjectRunsAndFinishes)
 
 TEST_F(StandardAnimationTest, ASizeWithKeepCentreKeepsTheCentreWhereItIs)
 {
-    auto* pSize = Start(new CGUIAnimationSize(nullptr, ANIMATION_LINEAR, ANIMATION_LINEAR, 100.0f, 50.0f, 200.0f, 150.0f, true, 1000, 50));
+    auto* pSize = Start(new CGUIAnimationSize(nullptr, ANIMATION_LINEAR, ANIMATION_LINEAR, 100.0f, 50.0f, 200.0f,
+                                              150.0f, true, 1000, 50));
     for (unsigned t = 50; t <= 1000; t += 50)
     {
         Run(50);

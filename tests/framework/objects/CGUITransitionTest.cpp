@@ -70,7 +70,8 @@ TEST_F(TransitionTest, EnterAndLeaveMoveTheirDialogOneSizeAcross)
 
 TEST_F(TransitionTest, WithoutSourceTheRootGivesTheSize)
 {
-    auto* pTransition = new CGUITransitionEnterLeave(160, CGUITransitionEnterLeave::ENTER_FROM_RIGHT, TRANSITION_LINEAR, true);
+    auto* pTransition =
+        new CGUITransitionEnterLeave(160, CGUITransitionEnterLeave::ENTER_FROM_RIGHT, TRANSITION_LINEAR, true);
     pTransition->StartTransition(nullptr, m_pDestination, true);
     EXPECT_EQ(m_pDestination->GetXPos(), 320.0f);
     Run(160);
@@ -80,7 +81,8 @@ TEST_F(TransitionTest, WithoutSourceTheRootGivesTheSize)
 
 TEST_F(TransitionTest, WithDurationZeroTheFirstStepEndsItAtTheStartValues)
 {
-    auto* pTransition = new CGUITransitionEnterLeave(0, CGUITransitionEnterLeave::ENTER_FROM_TOP, TRANSITION_LINEAR, true);
+    auto* pTransition =
+        new CGUITransitionEnterLeave(0, CGUITransitionEnterLeave::ENTER_FROM_TOP, TRANSITION_LINEAR, true);
     pTransition->StartTransition(m_pSource, m_pDestination, true);
     Run(15);
     EXPECT_TRUE(InputLocked());
@@ -93,7 +95,8 @@ TEST_F(TransitionTest, WithDurationZeroTheFirstStepEndsItAtTheStartValues)
 
 TEST_F(TransitionTest, ADialogTakesPartInOneTransitionAtATime)
 {
-    auto* pFirst = new CGUITransitionEnterLeave(160, CGUITransitionEnterLeave::ENTER_FROM_LEFT, TRANSITION_LINEAR, true);
+    auto* pFirst =
+        new CGUITransitionEnterLeave(160, CGUITransitionEnterLeave::ENTER_FROM_LEFT, TRANSITION_LINEAR, true);
     pFirst->StartTransition(m_pSource, m_pDestination, false);
     CProbeComposite* pOther = new CProbeComposite(m_Log, "other", m_pRoot.get(), 0, 0, 100, 50, 30);
 
@@ -166,8 +169,8 @@ TEST_F(TransitionTest, ADialogDeletedWhileItsTransitionRunsEndsItCleanly)
 
 TEST_F(TransitionTest, ATransitionDeletedWhileItRunsGivesTheInputAndItsDialogsBack)
 {
-    auto pTransition =
-        std::make_unique<CGUITransitionEnterLeave>(160, CGUITransitionEnterLeave::ENTER_FROM_LEFT, TRANSITION_LINEAR, false);
+    auto pTransition = std::make_unique<CGUITransitionEnterLeave>(160, CGUITransitionEnterLeave::ENTER_FROM_LEFT,
+                                                                  TRANSITION_LINEAR, false);
     pTransition->StartTransition(m_pSource, m_pDestination, true);
     Run(32);
     pTransition.reset();
