@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr unsigned NOT_FOUND = 0xFFFFFFFFu;
+constexpr unsigned ARGUMENT_NOT_FOUND = 0xFFFFFFFFu;
 // The first argument that may hold an export option (after the project
 // file, the export directory and the export type).
 constexpr unsigned FIRST_OPTION_INDEX = 5;
@@ -58,7 +58,7 @@ bool LookUpFormat(const FormatName_t (&table)[N], const Qo_String& name, Qo_Int3
     return false;
 }
 
-void Log(const char* pPrefix, const Qo_String& message)
+void LogCommandLine(const char* pPrefix, const Qo_String& message)
 {
     CGUIComponentRegistry::GetInstance()->GetTrace()->Log(pPrefix, message, "", "");
 }
@@ -68,7 +68,7 @@ bool FindOption(const Qo_String& argument, const char* pOption, Qo_String& value
 {
     const Qo_String option(pOption);
     const unsigned uiAt = argument.Find(option);
-    if (uiAt == NOT_FOUND)
+    if (uiAt == ARGUMENT_NOT_FOUND)
         return false;
     value = argument.GetSubString(uiAt + option.GetLength(), 0);
     return true;
@@ -102,12 +102,12 @@ void qev::CommandLineHandler::Parse(const Qo_String* pArguments, unsigned uiCoun
     }
     catch (const CGUIException& exception)
     {
-        Log("ERROR: ", Qo_String("Exception caught: ") + exception.GetDescription() + " \n");
+        LogCommandLine("ERROR: ", Qo_String("Exception caught: ") + exception.GetDescription() + " \n");
         PrintUsage();
     }
     catch (...)
     {
-        Log("ERROR: ", "Unknown exception caught\n");
+        LogCommandLine("ERROR: ", "Unknown exception caught\n");
         PrintUsage();
     }
 }
@@ -119,7 +119,7 @@ void qev::CommandLineHandler::ParseArguments(const Qo_String* pArguments, unsign
         return;
     CGUIFileSysWrapWin* pFileSystem = CGUIFileSysWrapWin::GetInstance();
     const Qo_String& first = pArguments[1];
-    if (first.Find(Qo_String(".qvp")) != NOT_FOUND)
+    if (first.Find(Qo_String(".qvp")) != ARGUMENT_NOT_FOUND)
     {
         Qo_String normalised;
         if (uiCount == 2 && pFileSystem->NormalizePath(first, normalised))
@@ -177,7 +177,7 @@ void qev::CommandLineHandler::ParseExport(const Qo_String* pArguments, unsigned 
     const Qo_String& projectFile = pArguments[2];
     if (!pFileSystem->IsFile(projectFile))
     {
-        Log("ERROR: ", Qo_String("Project-file not found: ") + projectFile + ".\n");
+        LogCommandLine("ERROR: ", Qo_String("Project-file not found: ") + projectFile + ".\n");
         PrintUsage();
         return;
     }
@@ -185,9 +185,9 @@ void qev::CommandLineHandler::ParseExport(const Qo_String* pArguments, unsigned 
     m_ProjectName = pFileSystem->GetFileNameWithoutExtension(projectFile);
     if (uiCount == 3)
     {
-        Log("INFO: ", " Export folder does not exists or was not defined \n ");
+        LogCommandLine("INFO: ", " Export folder does not exists or was not defined \n ");
         m_ExportDirectory = m_ProjectDirectory + pFileSystem->GetPathSeparator() + "temp";
-        Log("INFO: ", Qo_String(" Export to temp folder: ") + m_ExportDirectory + "\n");
+        LogCommandLine("INFO: ", Qo_String(" Export to temp folder: ") + m_ExportDirectory + "\n");
     }
     if (uiCount >= 4 && pFileSystem->IsDirectory(pArguments[3]))
         m_ExportDirectory = pArguments[3];
@@ -205,13 +205,13 @@ void qev::CommandLineHandler::ParseExportOption(const Qo_String& argument)
     {
         m_bImageFormatGiven = LookUpFormat(IMAGE_FORMATS, value, m_iImageFormat);
         if (!m_bImageFormatGiven)
-            Log("ERROR: ", value + " is not a valid image-format. Ignoring argument. \n");
+            LogCommandLine("ERROR: ", value + " is not a valid image-format. Ignoring argument. \n");
     }
     if (FindOption(argument, "--font_format=", value))
     {
         m_bFontFormatGiven = LookUpFormat(FONT_FORMATS, value, m_iFontFormat);
         if (!m_bFontFormatGiven)
-            Log("ERROR: ", value + " is not a valid font-format. Ignoring argument. \n");
+            LogCommandLine("ERROR: ", value + " is not a valid font-format. Ignoring argument. \n");
     }
     if (FindOption(argument, "--force_header", value))
         m_bForceHeader = true;

@@ -6,6 +6,7 @@
 #include "CGUIDirectory.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIObject.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
 #include "FileException.h"
@@ -27,7 +28,7 @@
 
 namespace
 {
-constexpr unsigned NOT_FOUND = 0xFFFFFFFFu;
+constexpr unsigned HELPERS_NOT_FOUND = 0xFFFFFFFFu;
 constexpr unsigned ANNOTATION_COLOR_COUNT = 64;
 constexpr Qo_UInt32 BMP_HEADER_SIZE = 14 + 40;
 
@@ -36,25 +37,9 @@ constexpr Qo_UInt32 BMP_HEADER_SIZE = 14 + 40;
 unsigned g_uiAnnotationIndex = 0;
 unsigned g_uiPictureCounter = 0;
 
-void LogError(const Qo_String& message)
-{
-    const Qo_String none;
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
-}
-
-CGUIFileSysWrapWin* FileSystem()
-{
-    return CGUIFileSysWrapWin::GetInstance();
-}
-
-CGfxWrap* Gfx()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
-
 std::unique_ptr<CGUIDirectory> OpenDirectory(const Qo_String& path)
 {
-    return std::unique_ptr<CGUIDirectory>(FileSystem()->NewDirectory(path, Qo_String("")));
+    return std::unique_ptr<CGUIDirectory>(FileSysWrap()->NewDirectory(path, Qo_String("")));
 }
 
 // The text as 8-bit characters; units of 256 and above are left out.
@@ -157,8 +142,8 @@ std::unique_ptr<Qo_File> CommonHelpers::OpenFile(const Qo_String& path)
     // A folder opens as a stream here but holds no bytes to read, as on
     // systems where it cannot be opened at all.
     std::unique_ptr<Qo_File> pFile;
-    if (!FileSystem()->IsDirectory(path))
-        pFile.reset(FileSystem()->OpenPlatformFile(path, Qo_File::MODE_READ));
+    if (!FileSysWrap()->IsDirectory(path))
+        pFile.reset(FileSysWrap()->OpenPlatformFile(path, Qo_File::MODE_READ));
     if (pFile == nullptr || !pFile->IsOpen())
     {
         LogError(Qo_String("CommonHelpers::OpenFile: Can not open file '") + path + "'.\n");
@@ -169,7 +154,7 @@ std::unique_ptr<Qo_File> CommonHelpers::OpenFile(const Qo_String& path)
 
 std::unique_ptr<Qo_File> CommonHelpers::CreatePlatformFile(const Qo_String& path, const Qo_String& firstLine)
 {
-    std::unique_ptr<Qo_File> pFile(FileSystem()->OpenPlatformFile(path, Qo_File::MODE_WRITE));
+    std::unique_ptr<Qo_File> pFile(FileSysWrap()->OpenPlatformFile(path, Qo_File::MODE_WRITE));
     if (pFile == nullptr || !pFile->IsOpen())
     {
         LogError(Qo_String("CommonHelpers::CreatePlatformFile: Unable to create file '") + path + "'.\n");
@@ -196,11 +181,11 @@ Qo_String CommonHelpers::GetFileMD5(const Qo_String& path)
 bool CommonHelpers::WriteToDisk(qev::MemFile& file, const Qo_String& path)
 {
     file.SetName(path);
-    const Qo_String platformPath = FileSystem()->MakePlatformPath(path);
+    const Qo_String platformPath = FileSysWrap()->MakePlatformPath(path);
     const std::string systemPath = Utf8(platformPath);
     const Qo_UInt32 uiSize = file.GetFileSize();
     // Sizes first: the digests are worked out only for a file that may be equal.
-    if (FileSystem()->IsFile(platformPath) && FileSystem()->GetFileSize(platformPath) == uiSize)
+    if (FileSysWrap()->IsFile(platformPath) && FileSysWrap()->GetFileSize(platformPath) == uiSize)
     {
         MD5Digest onDisk;
         MD5Digest inMemory;
@@ -220,7 +205,7 @@ bool CommonHelpers::WriteToDisk(qev::MemFile& file, const Qo_String& path)
 
 bool CommonHelpers::IsFileAbsentOrEqual(const Qo_String& sourcePath, const Qo_String& targetDirectory)
 {
-    const Qo_String name = FileSystem()->GetFileName(FileSystem()->MakePlatformPath(sourcePath));
+    const Qo_String name = FileSysWrap()->GetFileName(FileSysWrap()->MakePlatformPath(sourcePath));
     if (!PathExists(targetDirectory, name))
         return true;
     return GetFileMD5(sourcePath) == GetFileMD5(targetDirectory + name);
@@ -228,7 +213,7 @@ bool CommonHelpers::IsFileAbsentOrEqual(const Qo_String& sourcePath, const Qo_St
 
 bool CommonHelpers::PathExists(const Qo_String& directory, const Qo_String& name)
 {
-    return FileSystem()->Exists(directory + name);
+    return FileSysWrap()->Exists(directory + name);
 }
 
 // --- directories -------------------------------------------------------------
@@ -241,8 +226,8 @@ bool CommonHelpers::CreateSubdir(const Qo_String& parent, const Qo_String& name)
         LogError(Qo_String("CommonHelpers::CreateSubdir: the directory '") + parent + " does not exist!\n");
         return false;
     }
-    const Qo_String path = parent + FileSystem()->GetPathSeparator() + name;
-    if (FileSystem()->IsDirectory(path))
+    const Qo_String path = parent + FileSysWrap()->GetPathSeparator() + name;
+    if (FileSysWrap()->IsDirectory(path))
         return true;
     if (!pParent->CreateSubDir(name))
     {
@@ -261,7 +246,7 @@ bool CommonHelpers::CopySubdir(const Qo_String& source, const Qo_String& target,
     if (pTarget == nullptr || !pTarget->Exists())
         return false;
 
-    const Qo_String separator = FileSystem()->GetPathSeparator();
+    const Qo_String separator = FileSysWrap()->GetPathSeparator();
     pSource->SetListingOption(LISTING_ALL_DIRECTORIES);
     pSource->Refresh();
     const Qo_TListDoubleLinked<Qo_String> names = pSource->GetEntryNames();
@@ -289,7 +274,7 @@ bool CommonHelpers::RemoveSubdir(const Qo_String& path, bool bRecursive, bool bK
         return false;
     }
 
-    const Qo_String separator = FileSystem()->GetPathSeparator();
+    const Qo_String separator = FileSysWrap()->GetPathSeparator();
     pDirectory->SetListingOption(LISTING_ALL_DIRECTORIES);
     // Names first: every removal makes the listing read again.
     const Qo_TListDoubleLinked<Qo_String> names = pDirectory->GetEntryNames();
@@ -404,7 +389,7 @@ Qo_String CommonHelpers::ToLower(const Qo_String& text)
 ColorOrProperty_t CommonHelpers::ParseColorText(const Qo_String& text)
 {
     ColorOrProperty_t result;
-    if (text.Find(Qo_String("0x")) != NOT_FOUND || text.Find(Qo_String("0X")) != NOT_FOUND)
+    if (text.Find(Qo_String("0x")) != HELPERS_NOT_FOUND || text.Find(Qo_String("0X")) != HELPERS_NOT_FOUND)
     {
         // The scan reads hexadecimal whatever the conversion letter.
         int value = 0;
@@ -561,7 +546,7 @@ void CommonHelpers::WriteBMP(const Qo_String& fileName, PixelBuffer_t& pixels, Q
         pData[i + 2] = red;
     }
 
-    const std::unique_ptr<Qo_File> pFile(FileSystem()->OpenPlatformFile(fileName, Qo_File::MODE_WRITE));
+    const std::unique_ptr<Qo_File> pFile(FileSysWrap()->OpenPlatformFile(fileName, Qo_File::MODE_WRITE));
     if (pFile == nullptr || !pFile->IsOpen())
     {
         LogError(Qo_String("CommonHelpers::WriteBMP: Can not open file '") + fileName + "'.\n");
@@ -590,9 +575,9 @@ void CommonHelpers::WriteBMP(const Qo_String& fileName, PixelBuffer_t& pixels, Q
 bool CommonHelpers::RunProcessAndWait(const Qo_String& program, const Qo_String& workingDirectory,
                                       const Qo_String& parameters)
 {
-    const Qo_String programPath = FileSystem()->MakePlatformPath(program);
+    const Qo_String programPath = FileSysWrap()->MakePlatformPath(program);
     const Qo_String directory = workingDirectory.IsEmpty() ? workingDirectory
-                                                           : FileSystem()->MakePlatformPath(workingDirectory);
+                                                           : FileSysWrap()->MakePlatformPath(workingDirectory);
     if (!Qo_RunAndWait(Utf8(programPath), Utf8(directory), SplitParameters(parameters)))
     {
         LogError(Qo_String("CommonHelpers::RunProcessAndWait: Could not start '") + programPath + "' in '" +

@@ -18,6 +18,7 @@
 #include "CGUIProperties.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIResourceManager.h"
+#include "CGUIServices.h"
 #include "CGUIStandardFactory.h"
 #include "CGUIStreamWriterJSON.h"
 #include "CGUIText.h"
@@ -311,22 +312,17 @@ std::vector<qev::ContextMenuEntry> Entries(const MenuRow_t (&rows)[N])
 
 Qo_String s_HelpBaseAddress;
 
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
-void Log(const char* pPrefix, const Qo_String& message)
+void LogLine(const char* pPrefix, const Qo_String& message)
 {
     Registry()->GetTrace()->Log(pPrefix, message, "", "");
 }
 
 template <typename T>
-T* Checked(T* pMember, const char* pNullMessage)
+T* CheckedMember(T* pMember, const char* pNullMessage)
 {
     if (pMember == nullptr)
     {
-        Log("ERROR: ", pNullMessage);
+        LogLine("ERROR: ", pNullMessage);
         throw CGUIException();
     }
     return pMember;
@@ -400,7 +396,7 @@ void qev::MyGUI::Init()
     }
     catch (...)
     {
-        Log("ERROR: ", "Failed to initialize the application.\n");
+        LogLine("ERROR: ", "Failed to initialize the application.\n");
         Shutdown();
         throw;
     }
@@ -444,7 +440,7 @@ void qev::MyGUI::InitEditor()
     }
     catch (...)
     {
-        Log("ERROR: ", "MyGUI::Init: Could not load locale settings.\n");
+        LogLine("ERROR: ", "MyGUI::Init: Could not load locale settings.\n");
         throw;
     }
     m_iScrollBarStep = SCROLL_BAR_STEP;
@@ -545,16 +541,16 @@ void qev::MyGUI::RunCommandLineExport()
     }
     const Qo_String& configuration = m_pCommandLineHandler->GetExportConfigurationName();
     if (!configuration.IsEmpty() && !SelectExportConfiguration(configuration))
-        Log("ERROR: ", Qo_String("Specified export-configuration '") + configuration +
+        LogLine("ERROR: ", Qo_String("Specified export-configuration '") + configuration +
                            "' does not exist. Using default\n");
     ResourceExporter exporter;
     if (exporter.CommandLineExport(exportDirectory))
     {
-        Log("INFO: ", name + " was exported successfully to " + exportDirectory + "\n");
+        LogLine("INFO: ", name + " was exported successfully to " + exportDirectory + "\n");
     }
     else
     {
-        Log("ERROR: ", name + " was not exported to " + exportDirectory + "\n");
+        LogLine("ERROR: ", name + " was not exported to " + exportDirectory + "\n");
         m_bCommandLineExportFailed = true;
     }
 }
@@ -716,23 +712,23 @@ void qev::MyGUI::Test()
 {
     // The test project is a workspace made and saved in the user's home
     // folder; no project can be created.
-    Log("ERROR: ", "MyGUI::Test: no project: the test project cannot be created.\n");
+    LogLine("ERROR: ", "MyGUI::Test: no project: the test project cannot be created.\n");
     throw CGUIException();
 }
 
 qev::DialogManager* qev::MyGUI::GetDialogManager() const
 {
-    return Checked(m_pDialogManager.get(), "MyGUI::GetDialogManager: NULL.\n");
+    return CheckedMember(m_pDialogManager.get(), "MyGUI::GetDialogManager: NULL.\n");
 }
 
 qev::QEVController* qev::MyGUI::GetQEVController() const
 {
-    return Checked(m_pController.get(), "MyGUI::GetQEVController: NULL.\n");
+    return CheckedMember(m_pController.get(), "MyGUI::GetQEVController: NULL.\n");
 }
 
 qev::Workspace* qev::MyGUI::GetWorkspace() const
 {
-    return Checked(m_pWorkspace.get(), "MyGUI::GetWorkspace: NULL.\n");
+    return CheckedMember(m_pWorkspace.get(), "MyGUI::GetWorkspace: NULL.\n");
 }
 
 const Qo_String& qev::MyGUI::GetVersionString(bool bLongForm)
@@ -932,7 +928,7 @@ void qev::MyGUI::ExportBrowseContainer(int iModifiers)
         }
         else
         {
-            Log("ERROR: ", Qo_String("MyGUI: could not create ") + BROWSE_CONTAINER_FILE + ".\n");
+            LogLine("ERROR: ", Qo_String("MyGUI: could not create ") + BROWSE_CONTAINER_FILE + ".\n");
         }
     }
     // The export ends the remote-control connection.
@@ -990,7 +986,7 @@ CGUICompositeObject* qev::MyGUI::LoadDialog(const Qo_String& name, bool& bOutFla
 {
     if (std::find(m_LoadingDialogs.begin(), m_LoadingDialogs.end(), name) != m_LoadingDialogs.end())
     {
-        Log("ERROR: ", "recursion detected.\n");
+        LogLine("ERROR: ", "recursion detected.\n");
         return nullptr;
     }
     // Each call takes out only its own name, however the load ends.

@@ -8,6 +8,7 @@
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIGeometryObject.h"
 #include "CGUILocalisationHandler.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReaderXML.h"
 #include "CGUIStreamWriterXML.h"
 #include "CGUIStreamingException.h"
@@ -30,7 +31,7 @@
 
 namespace
 {
-qev::UserSettings* s_pInstance = nullptr;
+qev::UserSettings* s_pSettingsInstance = nullptr;
 
 const char* const COMMENT_LINE = "!-- QEV user settings. Do not insert or delete any lines. --";
 const char* const ROOT_TAG = "QEVUserSettings";
@@ -48,7 +49,7 @@ const int MARKER_TEXT_IDS[] = {19, 264, 583, 822, 914};
 
 // The objects the settings reach in the application's tree.
 constexpr ObjectHandle_t DIALOG_WINDOW_ID = 345;
-constexpr ObjectHandle_t CONTROLS_WINDOW_ID = 2;
+constexpr ObjectHandle_t CONTROLS_WINDOW_HANDLE = 2;
 constexpr ObjectHandle_t CONTROL_GROUPS_ID = 5;
 // A stand-in window for a block whose tool window does not exist.
 constexpr Qo_UInt32 STAND_IN_WINDOW_FLAGS = 0x371;
@@ -60,11 +61,6 @@ const struct
 } TOOL_WINDOWS[] = {{"HierarchyWindow", 750}, {"DialogWindow", 345},  {"ControlsWindow", 2},
                     {"AttributesWindow", 761}, {"DialogListWindow", 371}, {"ConsoleWindow", 868},
                     {"AnimationWindow", 764}, {"UndoWindow", 901}};
-
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
 
 // Null without an editor application object (as in tests of the settings
 // alone).
@@ -119,30 +115,30 @@ Qo_File* s_pLoadingFile = nullptr;
 
 qev::UserSettings* qev::UserSettings::GetInstance()
 {
-    if (s_pInstance == nullptr)
+    if (s_pSettingsInstance == nullptr)
     {
         LogError(Qo_String("UserSettings::GetInstance: No instance created.\n"));
         throw CGUIException();
     }
-    return s_pInstance;
+    return s_pSettingsInstance;
 }
 
 void qev::UserSettings::DeleteInstance()
 {
-    delete s_pInstance;
-    s_pInstance = nullptr;
+    delete s_pSettingsInstance;
+    s_pSettingsInstance = nullptr;
 }
 
 bool qev::UserSettings::HasInstance()
 {
-    return s_pInstance != nullptr;
+    return s_pSettingsInstance != nullptr;
 }
 
 bool qev::UserSettings::RegisterInstance(UserSettings* pInstance)
 {
-    if (s_pInstance != nullptr)
+    if (s_pSettingsInstance != nullptr)
         return false;
-    s_pInstance = pInstance;
+    s_pSettingsInstance = pInstance;
     return true;
 }
 
@@ -574,7 +570,7 @@ void qev::UserSettings::WriteGeneralSettings()
 
     // The controls window tells how its groups are now; without it the
     // stored flags are kept.
-    CGUIObject* pControls = FindObject(CONTROLS_WINDOW_ID);
+    CGUIObject* pControls = FindObject(CONTROLS_WINDOW_HANDLE);
     auto* pGroups = pControls != nullptr && pControls->IsComposite()
                         ? dynamic_cast<CGUICompositeObject*>(
                               static_cast<CGUICompositeObject*>(pControls)->GetObjectByID(CONTROL_GROUPS_ID, false))

@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
 #include "ChangeStateManager.h"
@@ -17,11 +18,6 @@
 
 namespace
 {
-void LogError(const char* pMessage)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", pMessage, "", "");
-}
-
 // The window rectangle's corners stay within what an int holds.
 int Truncate(float fValue)
 {

@@ -10,6 +10,7 @@
 #include "CGUI.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIServices.h"
 #include "CheckedMember.h"
 #include "CGUIException.h"
 #include "CGUILocalisationHandler.h"
@@ -47,7 +48,7 @@
 
 namespace
 {
-constexpr ObjectHandle_t ATTRIBUTE_WINDOW_ID = 761;
+constexpr ObjectHandle_t ATTRIBUTE_WINDOW_HANDLE = 761;
 constexpr int TEXT_TITLE = 230;
 constexpr int TEXT_TAG_HEADER = 231;
 constexpr int TEXT_VALUE_HEADER = 232;
@@ -61,11 +62,6 @@ constexpr int TEXT_NO_OBJECT_ID = 770;
 constexpr int TEXT_OK_BUTTON = 6;
 constexpr Qo_Int32 ICON_WARNING = 521;
 constexpr Qo_Int32 ICON_ERROR = 522;
-
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, Qo_String(), Qo_String());
-}
 
 const Qo_String& LocalText(int id)
 {
@@ -353,7 +349,7 @@ void qev::AttributeManager::UpdateWindowTitle() const
     CGUI* pRoot = CGUI::GetInstance();
     if (pRoot == nullptr)
         return;
-    Window* pWindow = dynamic_cast<Window*>(pRoot->GetObjectByID(ATTRIBUTE_WINDOW_ID, false));
+    Window* pWindow = dynamic_cast<Window*>(pRoot->GetObjectByID(ATTRIBUTE_WINDOW_HANDLE, false));
     if (pWindow == nullptr)
         return;
     Qo_String title = LocalText(TEXT_TITLE);
@@ -367,7 +363,7 @@ void qev::AttributeManager::UpdateHelpPage() const
     Qo_String page = GetHelpPage(GetClassName(m_pObject));
     if (page.IsEmpty())
         page = Qo_String("control_attributes");
-    HelpLinkMap::SetLink(ATTRIBUTE_WINDOW_ID, page);
+    HelpLinkMap::SetLink(ATTRIBUTE_WINDOW_HANDLE, page);
 }
 
 Qo_String qev::AttributeManager::GetHelpPage(const Qo_String& className) const

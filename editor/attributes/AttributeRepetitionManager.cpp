@@ -1,18 +1,10 @@
 #include "AttributeRepetitionManager.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "IllegalCountTagException.h"
 
-namespace
-{
-
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-
-} // namespace
 
 void qev::AttributeRepetitionManager::Add(const Qo_String& countTag, const AttributeVector& preamble,
                                           const AttributeVector& attributes, const bool& builtIn)

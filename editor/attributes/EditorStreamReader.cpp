@@ -10,7 +10,7 @@
 namespace
 {
 
-constexpr int NoFormat = 255;
+constexpr int ReaderNoFormat = 255;
 
 // The value as 8-bit text for the framework's scan; units of 256 and above
 // are dropped, so they never stop a number that follows them.
@@ -22,7 +22,7 @@ std::unique_ptr<char[]> Latin1(const Qo_String& text)
 } // namespace
 
 qev::EditorStreamReader::EditorStreamReader(AttributeProvider* pProvider)
-    : CGUIStreamReader(0, NoFormat, NoFormat), m_pProvider(pProvider)
+    : CGUIStreamReader(0, ReaderNoFormat, ReaderNoFormat), m_pProvider(pProvider)
 {
     m_pProvider->Reset();
 }

@@ -8,12 +8,12 @@ namespace
 {
 
 // The only format setting the records know.
-constexpr int NoFormat = 255;
+constexpr int WriterNoFormat = 255;
 
 } // namespace
 
 qev::EditorStreamWriter::EditorStreamWriter(AttributeReceiver* pReceiver)
-    : CGUIStreamWriter(0, NoFormat, NoFormat), m_pReceiver(pReceiver)
+    : CGUIStreamWriter(0, WriterNoFormat, WriterNoFormat), m_pReceiver(pReceiver)
 {
 }
 
@@ -159,10 +159,10 @@ void qev::EditorStreamWriter::WriteStreamingFileHeader(int32_t version)
 
 bool qev::EditorStreamWriter::SetEndianness(int endianness)
 {
-    return endianness == NoFormat;
+    return endianness == WriterNoFormat;
 }
 
 bool qev::EditorStreamWriter::SetAlignment(int alignment)
 {
-    return alignment == NoFormat;
+    return alignment == WriterNoFormat;
 }

@@ -1,19 +1,11 @@
 #include "EnumValueManager.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "MapNotAvailableException.h"
 #include "MappingNotAvailableException.h"
 
-namespace
-{
-
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-
-} // namespace
 
 void qev::EnumValueManager::AddMapping(const Qo_String& key, unsigned value, const Qo_String& name, Qo_UByte builtIn)
 {

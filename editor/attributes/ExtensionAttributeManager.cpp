@@ -1,6 +1,7 @@
 #include "ExtensionAttributeManager.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CGUIStreamableObject.h"
 #include "CommonHelpers.h"
@@ -11,15 +12,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-
-} // namespace
 
 void qev::ExtensionAttributeManager::AttributeVectorStreamer::SetAttribute(const Qo_String& tag,
                                                                           const Qo_String& value, int type)

@@ -7,7 +7,7 @@ namespace qev
 
 namespace
 {
-const char* const LOG_NAME = "ImageConverterAuto";
+const char* const AUTO_LOG_NAME = "ImageConverterAuto";
 } // namespace
 
 ImageConverterAuto::ImageConverterAuto(int iGraphicsTarget, int iQuality, bool bPreferROM)
@@ -20,7 +20,7 @@ ImageConverterAuto::~ImageConverterAuto() = default;
 Qo_String ImageConverterAuto::Convert(Qo_String& result, const Qo_String& inputPath)
 {
     CGUIImageData image;
-    LoadImage(LOG_NAME, image, COLOR_FORMAT_RGBA32, inputPath);
+    LoadImage(AUTO_LOG_NAME, image, COLOR_FORMAT_RGBA32, inputPath);
     result = inputPath;
     const auto found = m_Converters.find(ChooseFormat(image.GetHasAlpha()));
     if (found != m_Converters.end())

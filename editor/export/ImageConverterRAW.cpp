@@ -9,7 +9,7 @@ namespace qev
 
 namespace
 {
-const char* const LOG_NAME = "ResourceConverterRAW";
+const char* const RAW_LOG_NAME = "ResourceConverterRAW";
 } // namespace
 
 ImageConverterRAW::ImageConverterRAW(const Qo_String& extension) : m_Extension(extension) {}
@@ -21,14 +21,14 @@ Qo_String ImageConverterRAW::Convert(Qo_String& result, const Qo_String& inputPa
     const Qo_String outputPath = MakeOutputPath(inputPath, ".") + m_Extension;
 
     CGUIImageData image;
-    LoadImage(LOG_NAME, image, COLOR_FORMAT_BGRA32, inputPath);
-    const std::unique_ptr<Qo_File> pFile = OpenOutput(LOG_NAME, inputPath, outputPath);
+    LoadImage(RAW_LOG_NAME, image, COLOR_FORMAT_BGRA32, inputPath);
+    const std::unique_ptr<Qo_File> pFile = OpenOutput(RAW_LOG_NAME, inputPath, outputPath);
     const Qo_UInt32 aSize[2] = {image.GetWidth(), image.GetHeight()};
     pFile->Write("RAW ", 4);
     pFile->Write32(aSize, 2);
     // A write error shows in the file's state, which the check reads.
     WriteData(*pFile, image);
-    CheckOutput(LOG_NAME, inputPath, outputPath, *pFile);
+    CheckOutput(RAW_LOG_NAME, inputPath, outputPath, *pFile);
     result = outputPath;
     return outputPath;
 }

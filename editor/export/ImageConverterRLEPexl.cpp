@@ -8,7 +8,7 @@ namespace qev
 
 namespace
 {
-const char* const LOG_NAME = "ResourceConverterRLE";
+const char* const RLE_PEXL_LOG_NAME = "ResourceConverterRLE";
 // Palettes up to this size take 8-bit codes.
 const size_t MAX_NARROW_COLORS = 255;
 
@@ -30,13 +30,13 @@ ImageConverterRLEPexl::~ImageConverterRLEPexl() = default;
 Qo_String ImageConverterRLEPexl::Convert(Qo_String& result, const Qo_String& inputPath)
 {
     const Qo_String outputPath = MakeOutputPath(inputPath, ".rle");
-    const ImageRunList runs(LOG_NAME, inputPath);
+    const ImageRunList runs(RLE_PEXL_LOG_NAME, inputPath);
     const std::vector<Qo_UInt32>& palette = runs.GetPalette();
     const bool bNarrow = palette.size() <= MAX_NARROW_COLORS;
     const Qo_UInt32 uiMaxCount = bNarrow ? 0xFF : 0xFFFF;
     const auto uiColors = static_cast<Qo_UInt32>(palette.size());
 
-    const std::unique_ptr<Qo_File> pFile = OpenOutput(LOG_NAME, inputPath, outputPath);
+    const std::unique_ptr<Qo_File> pFile = OpenOutput(RLE_PEXL_LOG_NAME, inputPath, outputPath);
     const Qo_UByte aFlags[8] = {static_cast<Qo_UByte>(bNarrow ? 8 : 16), 1, static_cast<Qo_UByte>(runs.HasAlpha()),
                                 0, 8, 8, 8, 8};
     const Qo_UInt32 aHeader[6] = {runs.GetWidth(), runs.GetHeight(), uiColors, 0, 0, HEADER_SIZE + 4 * uiColors};
@@ -58,7 +58,7 @@ Qo_String ImageConverterRLEPexl::Convert(Qo_String& result, const Qo_String& inp
         WriteCode(*pFile, bNarrow, uiLength);
         WriteCode(*pFile, bNarrow, run.uiIndex);
     }
-    CheckOutput(LOG_NAME, inputPath, outputPath, *pFile);
+    CheckOutput(RLE_PEXL_LOG_NAME, inputPath, outputPath, *pFile);
     result = outputPath;
     return outputPath;
 }

@@ -8,7 +8,7 @@ namespace qev
 
 namespace
 {
-const char* const LOG_NAME = "ResourceConverterRLEQUOR";
+const char* const RLE_QUOR_LOG_NAME = "ResourceConverterRLEQUOR";
 // Palette indices are single bytes.
 const size_t MAX_PALETTE_COLORS = 255;
 const Qo_UByte REPEAT = 0x80;
@@ -21,12 +21,12 @@ Qo_String ImageConverterRLEQUOR::Convert(Qo_String& result, const Qo_String& inp
     const Qo_String outputPath = MakeOutputPath(inputPath, ".rle");
     // Scanned first: an image of too many colours leaves no file, even though
     // this format could store it without a palette.
-    const ImageRunList runs(LOG_NAME, inputPath);
+    const ImageRunList runs(RLE_QUOR_LOG_NAME, inputPath);
     const std::vector<Qo_UInt32>& palette = runs.GetPalette();
     const bool bSinglePixel = runs.GetWidth() == 1 && runs.GetHeight() == 1;
     const bool bPaletted = palette.size() <= MAX_PALETTE_COLORS && !bSinglePixel;
 
-    const std::unique_ptr<Qo_File> pFile = OpenOutput(LOG_NAME, inputPath, outputPath);
+    const std::unique_ptr<Qo_File> pFile = OpenOutput(RLE_QUOR_LOG_NAME, inputPath, outputPath);
     const Qo_UByte aFlags[4] = {1, static_cast<Qo_UByte>(bPaletted ? 8 : 32), static_cast<Qo_UByte>(runs.HasAlpha()),
                                 0};
     const Qo_UInt32 aHeader[3] = {runs.GetWidth(), runs.GetHeight(),
@@ -47,7 +47,7 @@ Qo_String ImageConverterRLEQUOR::Convert(Qo_String& result, const Qo_String& inp
     {
         WritePackets(*pFile, runs, bPaletted);
     }
-    CheckOutput(LOG_NAME, inputPath, outputPath, *pFile);
+    CheckOutput(RLE_QUOR_LOG_NAME, inputPath, outputPath, *pFile);
     result = outputPath;
     return outputPath;
 }

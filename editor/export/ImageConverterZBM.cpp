@@ -9,7 +9,7 @@ namespace qev
 
 namespace
 {
-const char* const LOG_NAME = "ResourceConverterZBM";
+const char* const ZBM_LOG_NAME = "ResourceConverterZBM";
 const Qo_UByte VERSION = 1;
 } // namespace
 
@@ -18,7 +18,7 @@ ImageConverterZBM::~ImageConverterZBM() = default;
 Qo_String ImageConverterZBM::Convert(Qo_String& result, const Qo_String& inputPath)
 {
     CGUIImageData image;
-    LoadImage(LOG_NAME, image, COLOR_FORMAT_RGBA32, inputPath);
+    LoadImage(ZBM_LOG_NAME, image, COLOR_FORMAT_RGBA32, inputPath);
     const Qo_UInt32 uiPixels = image.GetWidth() * image.GetHeight();
     const Qo_UByte* pData = image.GetData();
 
@@ -31,7 +31,7 @@ Qo_String ImageConverterZBM::Convert(Qo_String& result, const Qo_String& inputPa
     }
 
     const Qo_String outputPath = MakeOutputPath(inputPath, ".zbm");
-    const std::unique_ptr<Qo_File> pFile = OpenOutput(LOG_NAME, inputPath, outputPath);
+    const std::unique_ptr<Qo_File> pFile = OpenOutput(ZBM_LOG_NAME, inputPath, outputPath);
     const Qo_UInt32 aHeader[4] = {image.GetWidth(), image.GetHeight(), uiPixels * 2, bAlphaPlane ? uiPixels : 0};
     pFile->Write("ZBM", 3);
     pFile->Write(&VERSION, 1);
@@ -47,7 +47,7 @@ Qo_String ImageConverterZBM::Convert(Qo_String& result, const Qo_String& inputPa
     {
         pFile->Write(pData + i * 4 + 3, 1);
     }
-    CheckOutput(LOG_NAME, inputPath, outputPath, *pFile);
+    CheckOutput(ZBM_LOG_NAME, inputPath, outputPath, *pFile);
     result = outputPath;
     return outputPath;
 }

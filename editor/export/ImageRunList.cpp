@@ -7,7 +7,7 @@ namespace qev
 
 namespace
 {
-const char* const LOG_NAME = "ResourceConverterRLE";
+const char* const RUN_LIST_LOG_NAME = "ResourceConverterRLE";
 } // namespace
 
 ImageRunList::ImageRunList(const char* pLogName, const Qo_String& inputPath)
@@ -40,7 +40,8 @@ Qo_UInt32 ImageRunList::GetPixel(const CGUIImageData& image, Qo_UInt32 x, Qo_UIn
     const Qo_UInt64 index = (static_cast<Qo_UInt64>(y) * image.GetWidth() + x) * image.GetBytesPerPixel();
     if (image.GetData() == nullptr || index + 4 > image.GetDataSize())
     {
-        ResourceConverter::Fail(LOG_NAME, "::GetPixel: Conversion failed. Read Index is bigger than image size\n.");
+        ResourceConverter::Fail(RUN_LIST_LOG_NAME,
+                                "::GetPixel: Conversion failed. Read Index is bigger than image size\n.");
     }
     const Qo_UByte* pPixel = image.GetData() + index;
     return ResourceConverter::ArgbWord(pPixel[0], pPixel[1], pPixel[2], pPixel[3]);
@@ -55,7 +56,7 @@ Qo_UInt32 ImageRunList::FindOrAdd(Qo_UInt32 uiColor, const Qo_String& inputPath)
     }
     if (m_Palette.size() >= MAX_COLORS)
     {
-        ResourceConverter::Fail(LOG_NAME, "::ConvertImage: Too many different colors for RLE-compressions! " +
+        ResourceConverter::Fail(RUN_LIST_LOG_NAME, "::ConvertImage: Too many different colors for RLE-compressions! " +
                                               inputPath + "\n.");
     }
     const auto uiIndex = static_cast<Qo_UInt32>(m_Palette.size());

@@ -2,20 +2,20 @@
 
 namespace
 {
-CPSDImporter* s_pInstance = nullptr;
+CPSDImporter* s_pImporterInstance = nullptr;
 } // namespace
 
 CPSDImporter* CPSDImporter::GetInstance()
 {
-    if (s_pInstance == nullptr)
-        s_pInstance = new CPSDImporter();
-    return s_pInstance;
+    if (s_pImporterInstance == nullptr)
+        s_pImporterInstance = new CPSDImporter();
+    return s_pImporterInstance;
 }
 
 void CPSDImporter::DeleteInstance()
 {
-    delete s_pInstance;
-    s_pInstance = nullptr;
+    delete s_pImporterInstance;
+    s_pImporterInstance = nullptr;
 }
 
 CPSDImporter::~CPSDImporter() = default;

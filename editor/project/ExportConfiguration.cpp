@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIModelItem.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITableModel.h"
@@ -60,12 +61,6 @@ constexpr StartSetKey_t START_SET_KEYS[] = {
 
 const char* const STANDARD_RESOURCE_KEYS[4] = {"ExportVeltraImages", "ExportVeltraFonts", "ExportVeltraSounds",
                                                "ExportVeltraGeneralResources"};
-
-void LogError(const Qo_String& message)
-{
-    const Qo_String none;
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
-}
 
 // The export formats: code and name, in the order the combo boxes offer
 // them; "default" leads and is offered only on request.

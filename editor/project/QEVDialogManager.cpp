@@ -8,6 +8,7 @@
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIImage.h"
 #include "CGUIResourceManager.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITrace.h"
@@ -36,12 +37,6 @@ const char* const DIALOG_FILE_SUFFIX = ".xml";
 constexpr ObjectHandle_t BACKGROUND_IMAGE_OBJECT = 349;
 // Title and message start of the box for a dialog file that cannot be read.
 constexpr int UNREADABLE_DIALOG_TEXT_ID = 756;
-
-void LogError(const Qo_String& message)
-{
-    const Qo_String none;
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
-}
 
 CGUIImage* BackgroundImageObject()
 {

@@ -3,6 +3,7 @@
 #include "AnimationIDManager.h"
 #include "CGUI.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIStreamWriterXML.h"
@@ -64,31 +65,20 @@ namespace
 // folder is made again.
 constexpr unsigned TEMP_FOLDER_REMOVAL_WAIT_MS = 500;
 
-void LogError(const Qo_String& message)
-{
-    const Qo_String none;
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
-}
-
-CGUIFileSysWrapWin* FileSystem()
-{
-    return CGUIFileSysWrapWin::GetInstance();
-}
-
 Qo_String Separator()
 {
-    return FileSystem()->GetPathSeparator();
+    return FileSysWrap()->GetPathSeparator();
 }
 
-std::unique_ptr<CGUIDirectory> OpenDirectory(const Qo_String& path)
+std::unique_ptr<CGUIDirectory> OpenWorkspaceDirectory(const Qo_String& path)
 {
-    return std::unique_ptr<CGUIDirectory>(FileSystem()->NewDirectory(path, Qo_String("")));
+    return std::unique_ptr<CGUIDirectory>(FileSysWrap()->NewDirectory(path, Qo_String("")));
 }
 
 // A listing counts as there for a file of that name too; a folder is wanted.
 bool IsExistingDirectory(const std::unique_ptr<CGUIDirectory>& pDirectory)
 {
-    return pDirectory != nullptr && pDirectory->Exists() && FileSystem()->IsDirectory(pDirectory->GetPath());
+    return pDirectory != nullptr && pDirectory->Exists() && FileSysWrap()->IsDirectory(pDirectory->GetPath());
 }
 
 // The progress window of the editor.
@@ -132,7 +122,7 @@ Qo_String FileName(int kind)
 }
 
 template <typename TMember>
-TMember* Checked(const std::unique_ptr<TMember>& pMember, const char* accessor)
+TMember* CheckedWorkspaceMember(const std::unique_ptr<TMember>& pMember, const char* accessor)
 {
     if (pMember == nullptr)
     {
@@ -192,87 +182,87 @@ Workspace::~Workspace()
 
 AnimationIDManager* Workspace::GetAnimationIDM() const
 {
-    return Checked(m_pAnimationIDM, "Workspace::GetAnimationIDM");
+    return CheckedWorkspaceMember(m_pAnimationIDM, "Workspace::GetAnimationIDM");
 }
 
 ColorIDManager* Workspace::GetColorIDM() const
 {
-    return Checked(m_pColorIDM, "Workspace::GetColorIDM");
+    return CheckedWorkspaceMember(m_pColorIDM, "Workspace::GetColorIDM");
 }
 
 ControlsPackManager* Workspace::GetControlsPackManager() const
 {
-    return Checked(m_pControlsPackManager, "Workspace::GetControlsPackManager");
+    return CheckedWorkspaceMember(m_pControlsPackManager, "Workspace::GetControlsPackManager");
 }
 
 DataPoolIDManager* Workspace::GetDataPoolIDM() const
 {
-    return Checked(m_pDataPoolIDM, "Workspace::GetDataPoolIDM");
+    return CheckedWorkspaceMember(m_pDataPoolIDM, "Workspace::GetDataPoolIDM");
 }
 
 QEVDialogManager* Workspace::GetDialogManager() const
 {
-    return Checked(m_pDialogManager, "Workspace::GetDialogManager");
+    return CheckedWorkspaceMember(m_pDialogManager, "Workspace::GetDialogManager");
 }
 
 FontIDManager* Workspace::GetFontIDM() const
 {
-    return Checked(m_pFontIDM, "Workspace::GetFontIDM");
+    return CheckedWorkspaceMember(m_pFontIDM, "Workspace::GetFontIDM");
 }
 
 GeneralResourceIDManager* Workspace::GetGenResIDM() const
 {
-    return Checked(m_pGenResIDM, "Workspace::GetGenResIDM");
+    return CheckedWorkspaceMember(m_pGenResIDM, "Workspace::GetGenResIDM");
 }
 
 HierarchyManager* Workspace::GetHierarchyManager() const
 {
-    return Checked(m_pHierarchyManager, "Workspace::GetHierarchyManager");
+    return CheckedWorkspaceMember(m_pHierarchyManager, "Workspace::GetHierarchyManager");
 }
 
 ImageIDManager* Workspace::GetImageIDM() const
 {
-    return Checked(m_pImageIDM, "Workspace::GetImageIDM");
+    return CheckedWorkspaceMember(m_pImageIDM, "Workspace::GetImageIDM");
 }
 
 MenuStateManager* Workspace::GetMenuStateManager() const
 {
-    return Checked(m_pMenuStateManager, "Workspace::GetMenuStateManager");
+    return CheckedWorkspaceMember(m_pMenuStateManager, "Workspace::GetMenuStateManager");
 }
 
 ObjectIDManager* Workspace::GetObjectIDM() const
 {
-    return Checked(m_pObjectIDM, "Workspace::GetObjectIDM");
+    return CheckedWorkspaceMember(m_pObjectIDM, "Workspace::GetObjectIDM");
 }
 
 PropertyIDManager* Workspace::GetPropertyIDM() const
 {
-    return Checked(m_pPropertyIDM, "Workspace::GetPropertyIDM");
+    return CheckedWorkspaceMember(m_pPropertyIDM, "Workspace::GetPropertyIDM");
 }
 
 WorkspaceSettings* Workspace::GetSettings() const
 {
-    return Checked(m_pSettings, "Workspace::GetSettings");
+    return CheckedWorkspaceMember(m_pSettings, "Workspace::GetSettings");
 }
 
 SoundIDManager* Workspace::GetSoundIDM() const
 {
-    return Checked(m_pSoundIDM, "Workspace::GetSoundIDM");
+    return CheckedWorkspaceMember(m_pSoundIDM, "Workspace::GetSoundIDM");
 }
 
 ChangeStateManager* Workspace::GetStateManager() const
 {
-    return Checked(m_pStateManager, "Workspace::GetStateManager");
+    return CheckedWorkspaceMember(m_pStateManager, "Workspace::GetStateManager");
 }
 
 TextIDManager* Workspace::GetTextIDM() const
 {
-    return Checked(m_pTextIDM, "Workspace::GetTextIDM");
+    return CheckedWorkspaceMember(m_pTextIDM, "Workspace::GetTextIDM");
 }
 
 UndoManager* Workspace::GetUndoManager() const
 {
-    return Checked(m_pUndoManager, "Workspace::GetUndoManager");
+    return CheckedWorkspaceMember(m_pUndoManager, "Workspace::GetUndoManager");
 }
 
 IDManager* Workspace::GetIDManager(IDManagerKind_t kind) const
@@ -368,47 +358,48 @@ const Qo_String& Workspace::GetPath(Qo_String& path, int kind, bool bWithSeparat
 
 bool Workspace::WorkspaceExists(const Qo_String& folder, const Qo_String& name) const
 {
-    if (folder.IsEmpty() || name.IsEmpty() || !FileSystem()->IsDirectory(folder))
+    if (folder.IsEmpty() || name.IsEmpty() || !FileSysWrap()->IsDirectory(folder))
         return false;
     // Callers pass the folder with or without its trailing separator.
     const Qo_String fileName = name + WORKSPACE_FILE_NAMES[WORKSPACE_PROJECT_EXTENSION];
-    return FileSystem()->IsFile(folder + fileName) || FileSystem()->IsFile(folder + Separator() + fileName);
+    return FileSysWrap()->IsFile(folder + fileName) || FileSysWrap()->IsFile(folder + Separator() + fileName);
 }
 
 bool Workspace::CopyWorkspaceFile(const Qo_String& sourceFolder, const Qo_String& fileName,
                                   const Qo_String& subFolder, const bool& bOverwrite)
 {
-    if (!FileSystem()->IsDirectory(sourceFolder))
+    if (!FileSysWrap()->IsDirectory(sourceFolder))
     {
         LogError("Workspace::CopyWorkspaceFile: Source directory '" + sourceFolder + "' not found.\n");
         throw DirectoryNotFoundException(sourceFolder);
     }
-    const Qo_String sourcePath = FileSystem()->AddTrailingSeparator(sourceFolder) + fileName;
-    if (!FileSystem()->IsFile(sourcePath))
+    const Qo_String sourcePath = FileSysWrap()->AddTrailingSeparator(sourceFolder) + fileName;
+    if (!FileSysWrap()->IsFile(sourcePath))
     {
         LogError("Workspace::CopyWorkspaceFile: Source file '" + sourcePath + "' not found or not a valid file.\n");
         throw FileNotFoundException(fileName);
     }
     // Without a project folder the directory object would stand for the
     // current directory, and the file would land there.
-    const std::unique_ptr<CGUIDirectory> pProject = HasProjectFolder() ? OpenDirectory(m_ProjectFolder) : nullptr;
+    const std::unique_ptr<CGUIDirectory> pProject =
+        HasProjectFolder() ? OpenWorkspaceDirectory(m_ProjectFolder) : nullptr;
     if (!IsExistingDirectory(pProject))
     {
         LogError("Workspace::CopyWorkspaceFile: Workspace directory '" + m_ProjectFolder + "' not found.\n");
         throw DirectoryNotFoundException(m_ProjectFolder);
     }
-    if (!FileSystem()->IsDirectory(m_ProjectFolder + subFolder) && !pProject->CreateSubDir(subFolder))
+    if (!FileSysWrap()->IsDirectory(m_ProjectFolder + subFolder) && !pProject->CreateSubDir(subFolder))
     {
         LogError("Workspace::CopyWorkspaceFile: Could not create workspace sub directory '" + subFolder + "'.\n");
         throw FileException(m_ProjectFolder, Qo_String("Could not create workspace sub directory"));
     }
     const Qo_String targetFolder = m_ProjectFolder + subFolder + Separator();
-    if (!bOverwrite && FileSystem()->Exists(targetFolder + fileName))
+    if (!bOverwrite && FileSysWrap()->Exists(targetFolder + fileName))
     {
         LogError("Workspace::CopyWorkspaceFile: File '" + fileName + "' already exists.\n");
         throw FileAlreadyExistsException(targetFolder + fileName);
     }
-    if (!FileSystem()->CpFile(sourcePath, targetFolder, bOverwrite, GetSettings()->GetCopyIdenticalFiles()))
+    if (!FileSysWrap()->CpFile(sourcePath, targetFolder, bOverwrite, GetSettings()->GetCopyIdenticalFiles()))
     {
         LogError("Workspace::CopyWorkspaceFile: Could not copy file '" + fileName + "' to directory '" +
                  m_ProjectFolder + subFolder + "'.\n");
@@ -424,7 +415,7 @@ void Workspace::CreateFolders(const Qo_String& baseFolder, const Qo_String& name
         LogError(Qo_String("Workspace::Create: Path or name is empty.\n"));
         throw InvalidArgumentException(Qo_String("Empty path or name."));
     }
-    const std::unique_ptr<CGUIDirectory> pDirectory = OpenDirectory(baseFolder);
+    const std::unique_ptr<CGUIDirectory> pDirectory = OpenWorkspaceDirectory(baseFolder);
     if (!IsExistingDirectory(pDirectory))
     {
         LogError(Qo_String("Workspace::Create: Workspace base directory not found.\n"));
@@ -433,9 +424,9 @@ void Workspace::CreateFolders(const Qo_String& baseFolder, const Qo_String& name
     // One separator between the two whether or not the base folder ends in
     // one: the project folder's path is kept as it is built here.
     const Qo_String projectFolder =
-        FileSystem()->AddTrailingSeparator(FileSystem()->MakePlatformPath(baseFolder)) + name;
+        FileSysWrap()->AddTrailingSeparator(FileSysWrap()->MakePlatformPath(baseFolder)) + name;
     // A failure to create shows when the folder cannot be entered.
-    if (!FileSystem()->Exists(baseFolder + name) && !FileSystem()->Exists(baseFolder + Separator() + name))
+    if (!FileSysWrap()->Exists(baseFolder + name) && !FileSysWrap()->Exists(baseFolder + Separator() + name))
         pDirectory->CreateSubDir(name);
     if (!pDirectory->ChangeDir(projectFolder) || !IsExistingDirectory(pDirectory))
     {
@@ -498,7 +489,7 @@ void Workspace::RemoveTempExportFolder()
     if (IsUninitialized() || !HasProjectFolder())
         return;
     const Qo_String name = FileName(WORKSPACE_TEMP_EXPORT_FOLDER);
-    const std::unique_ptr<CGUIDirectory> pProject = OpenDirectory(m_ProjectFolder);
+    const std::unique_ptr<CGUIDirectory> pProject = OpenWorkspaceDirectory(m_ProjectFolder);
     if (pProject != nullptr && pProject->FindEntry(name) != nullptr)
         pProject->RemoveSubDir(name, true);
     ResourceConverter::SetOutputFolder(Qo_String());
@@ -511,12 +502,12 @@ void Workspace::PrepareTempFolder()
     if (!HasProjectFolder())
         return;
     const Qo_String name = FileName(WORKSPACE_TEMP_FOLDER);
-    const std::unique_ptr<CGUIDirectory> pProject = OpenDirectory(m_ProjectFolder);
+    const std::unique_ptr<CGUIDirectory> pProject = OpenWorkspaceDirectory(m_ProjectFolder);
     if (pProject == nullptr)
         return;
     if (pProject->FindEntry(name) != nullptr && pProject->RemoveSubDir(name, true))
         Qo_Wait(TEMP_FOLDER_REMOVAL_WAIT_MS, false);
-    if (!FileSystem()->IsDirectory(m_ProjectFolder + name + Separator()))
+    if (!FileSysWrap()->IsDirectory(m_ProjectFolder + name + Separator()))
         pProject->CreateSubDir(name);
 }
 
@@ -758,7 +749,7 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
         return true;
     case 1:
     {
-        m_ProjectFolder = FileSystem()->AddTrailingSeparator(FileSystem()->MakePlatformPath(folder));
+        m_ProjectFolder = FileSysWrap()->AddTrailingSeparator(FileSysWrap()->MakePlatformPath(folder));
         GetSettings()->SetWorkspaceName(name);
         if (!ReadProjectFiles(name))
         {

@@ -4,6 +4,7 @@
 #include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CommonHelpers.h"
 #include "EnumValueManager.h"
@@ -50,12 +51,6 @@ const IDKind_t& KindOf(IDManagerKind_t kind)
             return entry;
     }
     return ID_KINDS[0];
-}
-
-void LogError(const Qo_String& message)
-{
-    const Qo_String none;
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
 }
 
 // The attribute vocabulary's enumerations, through the application object.

@@ -21,7 +21,7 @@ const char* const CLASS_PLACEHOLDER = "%CLASS%";
 const char* const INDEX_PLACEHOLDER = "%INDEX%";
 
 // The 8-bit form of a text; units of 256 and above are left out.
-std::string EightBit(const Qo_String& text)
+std::string IDEightBit(const Qo_String& text)
 {
     std::unique_ptr<char[]> pCopy(text.ToLatin1Copy());
     return pCopy != nullptr ? std::string(pCopy.get()) : std::string();
@@ -174,7 +174,7 @@ int ObjectIDManager::GenerateObjectID(const Qo_String& text, const bool& bUseRul
 {
     if (text.IsEmpty())
         return 0;
-    std::string base = EightBit(text);
+    std::string base = IDEightBit(text);
     if (bIDStyle)
     {
         if (StartsWith(base, "GUI"))
@@ -221,7 +221,7 @@ int ObjectIDManager::GenerateObjectID(const Qo_String& text, const bool& bUseRul
 
 bool ObjectIDManager::SetIDGenerationRule(const Qo_String& rule)
 {
-    const std::string text = EightBit(rule);
+    const std::string text = IDEightBit(rule);
     if (text.find(' ') != std::string::npos)
         return false;
     m_RuleTokens.clear();

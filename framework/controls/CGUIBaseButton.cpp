@@ -7,6 +7,7 @@
 #include "CGUILabelUtils.h"
 #include "CGUILocalisationHandler.h"
 #include "CGUIProperties.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIText.h"
@@ -19,16 +20,6 @@
 namespace
 {
 constexpr unsigned BASE_BUTTON_CLASS_VERSION = 2;
-
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
-void LogError(const Qo_String& message)
-{
-    Registry()->GetTrace()->Log("ERROR: ", message, "", "");
-}
 
 bool IsKnownTextID(int iTextID)
 {
@@ -203,7 +194,7 @@ void DrawRoundBar(CGfxWrap* pGfx, const CGUIRect& clip, float fX, float fY, floa
     pGfx->SetCliprect(clip);
 }
 
-Qo_UInt32 PropertyColor(int iPropertyID)
+Qo_UInt32 ButtonPropertyColor(int iPropertyID)
 {
     return static_cast<Qo_UInt32>(Registry()->GetProperties()->GetGlobalPropertyInt(iPropertyID));
 }
@@ -217,7 +208,7 @@ bool CGUIBaseButton::DoDraw()
         iColorProperty = GUI_PROP_DEFAULT_PRESSED_COLOR;
     else if (IsHighlighted() || IsFocussed())
         iColorProperty = GUI_PROP_DEFAULT_HIGHLIGHT_COLOR;
-    pGfx->SetForegroundColor(PropertyColor(iColorProperty));
+    pGfx->SetForegroundColor(ButtonPropertyColor(iColorProperty));
 
     CGUIRect clip;
     pGfx->GetCliprect(clip);
@@ -228,7 +219,7 @@ bool CGUIBaseButton::DoDraw()
     DrawRoundBar(pGfx, clip, fX, fY, fW, fH, 0.0f);
     if (IsPressed())
     {
-        pGfx->SetForegroundColor(PropertyColor(GUI_PROP_DEFAULT_HIGHLIGHT_COLOR));
+        pGfx->SetForegroundColor(ButtonPropertyColor(GUI_PROP_DEFAULT_HIGHLIGHT_COLOR));
         DrawRoundBar(pGfx, clip, fX, fY, fW, fH, 2.0f);
     }
     DrawLabel();

@@ -4,6 +4,7 @@
 #include "CGUILineWidthScope.h"
 #include "CGUIProperties.h"
 #include "CGUISelectableImages.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIText.h"
@@ -22,11 +23,6 @@ constexpr unsigned BASE_CHECKBOX_OLDEST_VERSION = 1;
 constexpr Qo_UInt32 BOX_COLOR = 0xFF373737u;
 // The gap between the icon and the label.
 constexpr float LABEL_GAP = 5.0f;
-
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
 
 } // namespace
 

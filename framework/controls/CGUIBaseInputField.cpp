@@ -11,6 +11,7 @@
 #include "CGUIFactoryManager.h"
 #include "CGUIKeyboardEvent.h"
 #include "CGUIProperties.h"
+#include "CGUIServices.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIValue.h"
 #include "CGfxWrap.h"
@@ -26,12 +27,7 @@ constexpr unsigned BASE_INPUTFIELD_CLASS_VERSION = 2;
 // The edit's inset from the field's edges.
 constexpr float EDIT_INSET = 2.0f;
 
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
-Qo_UInt32 PropertyColor(int iPropertyID)
+Qo_UInt32 InputFieldPropertyColor(int iPropertyID)
 {
     return static_cast<Qo_UInt32>(Registry()->GetProperties()->GetGlobalPropertyInt(iPropertyID));
 }
@@ -289,11 +285,11 @@ bool CGUIBaseInputField::DoDraw()
 {
     CGfxWrap* pGfx = Registry()->GetGfxWrap();
     const CGUIRect area = GetCurrentAbsRect();
-    pGfx->SetForegroundColor(
-        PropertyColor(IsHighlighted() || IsFocussed() ? GUI_PROP_DEFAULT_HIGHLIGHT_COLOR : GUI_PROP_DEFAULT_COLOR));
+    pGfx->SetForegroundColor(InputFieldPropertyColor(IsHighlighted() || IsFocussed() ? GUI_PROP_DEFAULT_HIGHLIGHT_COLOR
+                                                                                     : GUI_PROP_DEFAULT_COLOR));
     pGfx->FilledRect(area);
     pGfx->SetForegroundColor(
-        PropertyColor(IsGrayedOut() ? GUI_PROP_DEFAULT_BG_LIGHT_COLOR : GUI_PROP_DEFAULT_FOREGROUND_COLOR));
+        InputFieldPropertyColor(IsGrayedOut() ? GUI_PROP_DEFAULT_BG_LIGHT_COLOR : GUI_PROP_DEFAULT_FOREGROUND_COLOR));
     pGfx->FilledRect(CGUIRect(area.x1 + 1, area.y1 + 1, area.x2 - 1, area.y2 - 1));
     return true;
 }

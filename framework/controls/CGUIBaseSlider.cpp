@@ -2,6 +2,7 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIProperties.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIValue.h"
@@ -24,13 +25,8 @@ constexpr Qo_UInt32 TRACK_COLOR = 0xFF2F2F2F;
 constexpr float TICK_HALF_LENGTH = 5.0f;
 constexpr float KNOB_INSET = 2.0f;
 
-CGUIProperties* Properties()
-{
-    return CGUIComponentRegistry::GetInstance()->GetProperties();
-}
-
 // Adding 0.5 and truncating, as every knob rectangle component is rounded.
-float Rounded(float fValue)
+float SliderRounded(float fValue)
 {
     return std::trunc(fValue + 0.5f);
 }
@@ -41,7 +37,7 @@ float ClampToPositions(float fValue, float fLower, float fUpper)
     return std::max(fLower, std::min(fValue, fUpper));
 }
 
-bool Contains(const CGUIRect& rect, float fX, float fY)
+bool SliderContains(const CGUIRect& rect, float fX, float fY)
 {
     return rect.valid && fX >= rect.x1 && fX < rect.x2 && fY >= rect.y1 && fY < rect.y2;
 }
@@ -158,9 +154,9 @@ CGUIRect CGUIBaseSlider::GetKnobRect()
         fX = GetWidth() / 2 - m_fKnobWidth / 2;
         fY = fAlong;
     }
-    fX = Rounded(fX);
-    fY = Rounded(fY);
-    return CGUIRect(fX, fY, fX + Rounded(m_fKnobWidth), fY + Rounded(m_fKnobHeight));
+    fX = SliderRounded(fX);
+    fY = SliderRounded(fY);
+    return CGUIRect(fX, fY, fX + SliderRounded(m_fKnobWidth), fY + SliderRounded(m_fKnobHeight));
 }
 
 // --- pointer ---------------------------------------------------------------------------
@@ -204,7 +200,7 @@ int CGUIBaseSlider::ValueAt(float fX, float fY) const
 
 bool CGUIBaseSlider::DoButtonDown(const float& fX, const float& fY)
 {
-    if (!Contains(m_KnobRect, fX, fY))
+    if (!SliderContains(m_KnobRect, fX, fY))
         return false;
     m_bKnobGrabbed = true;
     const float fCentre = m_iOrientation == VERTICAL ? (m_KnobRect.y1 + m_KnobRect.y2) / 2
@@ -258,7 +254,7 @@ bool CGUIBaseSlider::DoClick(const float& fX, const float& fY)
     {
         if (m_bDragging)
             return false;
-        if (Contains(m_KnobRect, fX, fY))
+        if (SliderContains(m_KnobRect, fX, fY))
             return true;
         const int iCurrent = GetRange().GetValue();
         const int64_t iDistance = ValueAt(fX, fY) < iCurrent ? -static_cast<int64_t>(m_iScrollDistance)

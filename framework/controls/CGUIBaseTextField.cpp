@@ -4,6 +4,7 @@
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
 #include "CGUILocalisationHandler.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIText.h"
@@ -18,15 +19,6 @@ namespace
 constexpr unsigned BASE_TEXTFIELD_CLASS_VERSION = 5;
 constexpr unsigned BASE_TEXTFIELD_OLDEST_VERSION = 2;
 
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
-void LogError(const Qo_String& message)
-{
-    Registry()->GetTrace()->Log("ERROR: ", message, "", "");
-}
 } // namespace
 
 // --- construction ----------------------------------------------------------------------

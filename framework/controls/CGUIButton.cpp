@@ -18,7 +18,7 @@ constexpr unsigned BUTTON_OLDEST_VERSION = 1;
 constexpr Qo_UInt32 STANDARD_BORDER = 5;
 
 // The stream tags of the state images, in their order.
-const char* const IMAGE_TAGS[5] = {"ImageIDNormal", "ImageIDHighlighted", "ImageIDPressed", "ImageIDGrayedOut",
+const char* const BUTTON_IMAGE_TAGS[5] = {"ImageIDNormal", "ImageIDHighlighted", "ImageIDPressed", "ImageIDGrayedOut",
                                    "ImageIDFocused"};
 // Versions 1 and 2 name the normal image differently.
 const char* const OLD_NORMAL_IMAGE_TAG = "ImageIDStandard";
@@ -172,7 +172,7 @@ void CGUIButton::WriteToStream(const bool& bWriteClassID)
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteCommentTag("GUIButton");
     for (unsigned i = 0; i < STATE_IMAGE_COUNT; ++i)
-        pWriter->WriteImageID(m_Images[i].Get(), IMAGE_TAGS[i]);
+        pWriter->WriteImageID(m_Images[i].Get(), BUTTON_IMAGE_TAGS[i]);
     m_NinePatch.WriteToStream();
     pWriter->WriteInt(m_iBlitType, "ButtonBlitType");
     pWriter->WriteCommentTag("ManualLayout");
@@ -199,13 +199,13 @@ void CGUIButton::ReadFromStream()
     const auto readImages = [&](const char* pNormalTag) {
         ids[IMAGE_NORMAL] = pReader->ReadImageID(pNormalTag);
         for (unsigned i = IMAGE_HIGHLIGHTED; i < STATE_IMAGE_COUNT; ++i)
-            ids[i] = pReader->ReadImageID(IMAGE_TAGS[i]);
+            ids[i] = pReader->ReadImageID(BUTTON_IMAGE_TAGS[i]);
     };
     if (uiVersion >= 3)
     {
         CGUIBaseButton::ReadFromStream();
         pReader->DeleteCommentTag("GUIButton");
-        readImages(IMAGE_TAGS[IMAGE_NORMAL]);
+        readImages(BUTTON_IMAGE_TAGS[IMAGE_NORMAL]);
         ninePatch.ReadFromStream();
         if (uiVersion >= 4)
         {

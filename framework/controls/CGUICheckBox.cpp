@@ -10,17 +10,18 @@ namespace
 {
 constexpr unsigned CHECKBOX_CLASS_VERSION = 3;
 
-const char* const IMAGE_TAGS[CGUISelectableImages::SLOT_COUNT] = {
+const char* const CHECK_BOX_IMAGE_TAGS[CGUISelectableImages::SLOT_COUNT] = {
     "SelectedImageIDNormal",         "SelectedImageIDHighlighted", "SelectedImageIDPressed",
     "SelectedImageIDGrayedOut",      "SelectedImageIDFocussed",    "NotSelectedImageIDNormal",
     "NotSelectedImageIDHighlighted", "NotSelectedImageIDPressed",  "NotSelectedImageIDGrayedOut",
     "NotSelectedImageIDFocussed"};
-const char* const OLD_IMAGE_TAGS[CGUISelectableImages::SLOT_COUNT] = {
+const char* const CHECK_BOX_OLD_IMAGE_TAGS[CGUISelectableImages::SLOT_COUNT] = {
     "SelectedImageIDFocussed",       "SelectedImageIDHighlighted", "SelectedImageIDPressed",
     "SelectedImageIDNormal",         "SelectedImageIDGrayedOut",   "NotSelectedImageIDFocussed",
     "NotSelectedImageIDHighlighted", "NotSelectedImageIDPressed",  "NotSelectedImageIDNormal",
     "NotSelectedImageIDGrayedOut"};
-const CGUISelectableImages::StreamTags_t STREAM_TAGS = {"GUICheckBox", "/GUICheckBox", IMAGE_TAGS, OLD_IMAGE_TAGS};
+const CGUISelectableImages::StreamTags_t CHECK_BOX_STREAM_TAGS = {"GUICheckBox", "/GUICheckBox", CHECK_BOX_IMAGE_TAGS,
+                                                                  CHECK_BOX_OLD_IMAGE_TAGS};
 } // namespace
 
 CGUICheckBox::CGUICheckBox(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
@@ -79,12 +80,12 @@ void CGUICheckBox::WriteToStream(const bool& bWriteClassID)
 {
     WriteClassHeader(bWriteClassID, "ControlClassID", GUI_CHECKBOX, CHECKBOX_CLASS_VERSION);
     CGUIBaseCheckBox::WriteToStream(false);
-    m_Images.WriteToStream(STREAM_TAGS);
+    m_Images.WriteToStream(CHECK_BOX_STREAM_TAGS);
     WriteClassFooter(bWriteClassID);
 }
 
 void CGUICheckBox::ReadFromStream()
 {
     const uint32_t uiVersion = ReadAndCheckClassVersion(CHECKBOX_CLASS_VERSION, 0);
-    m_Images.ReadFromStream(uiVersion, STREAM_TAGS, [this] { CGUIBaseCheckBox::ReadFromStream(); });
+    m_Images.ReadFromStream(uiVersion, CHECK_BOX_STREAM_TAGS, [this] { CGUIBaseCheckBox::ReadFromStream(); });
 }

@@ -2,15 +2,11 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIProperties.h"
+#include "CGUIServices.h"
 
 namespace
 {
-CGUIProperties* Properties()
-{
-    return CGUIComponentRegistry::GetInstance()->GetProperties();
-}
-
-Qo_UInt32 PropertyColor(Qo_Int32 iPropertyID)
+Qo_UInt32 ObserverPropertyColor(Qo_Int32 iPropertyID)
 {
     return static_cast<Qo_UInt32>(Properties()->GetGlobalPropertyInt(iPropertyID));
 }
@@ -27,7 +23,7 @@ void CGUIColorPropertyObserver::OnNotification()
     {
         ColorSlot_t& slot = m_ColorSlots[i];
         if (slot.ubUsesProperty != 0 && slot.iPropertyID != 0)
-            slot.uiColor = PropertyColor(slot.iPropertyID);
+            slot.uiColor = ObserverPropertyColor(slot.iPropertyID);
     }
     OnColorPropertyChange();
 }
@@ -97,7 +93,7 @@ void CGUIColorPropertyObserver::SetColorProperty(unsigned uiIndex, Qo_Int32 iPro
     if (uiIndex >= m_ColorSlots.GetSize() || m_ColorSlots[uiIndex].iPropertyID == iPropertyID)
         return;
     // Read first: an unknown property throws before the slot changed.
-    const Qo_UInt32 uiColor = PropertyColor(iPropertyID);
+    const Qo_UInt32 uiColor = ObserverPropertyColor(iPropertyID);
     ReleaseProperty(uiIndex);
     ColorSlot_t& slot = m_ColorSlots[uiIndex];
     slot.iPropertyID = iPropertyID;

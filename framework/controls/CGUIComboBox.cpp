@@ -20,6 +20,7 @@
 #include "CGUIMouseEvent.h"
 #include "CGUIProperties.h"
 #include "CGUIScrollBar.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIText.h"
@@ -39,24 +40,19 @@ constexpr unsigned COMBO_BOX_CLASS_VERSION = 4;
 // The drop-down shows this many items when there is room for them.
 constexpr Qo_UInt32 DROP_DOWN_ITEMS = 3;
 
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
-CGUIEventHandler* Events()
+CGUIEventHandler* ComboBoxEvents()
 {
     return Registry()->GetEventHandler();
 }
 
-void LogError(const std::string& message)
+void LogComboBoxError(const std::string& message)
 {
     Registry()->GetTrace()->Log(Qo_String("ERROR: "), Qo_String(message.c_str()), Qo_String(), Qo_String());
 }
 
 const char* const NOT_CONSTRUCTED = ": The header or the list is not constructed.\n";
 
-bool IsInside(const CGUIObject* pObject, const CGUIObject* pComposite)
+bool ComboBoxIsInside(const CGUIObject* pObject, const CGUIObject* pComposite)
 {
     return pObject != nullptr && (pObject == pComposite || CGUIObject::IsDescendantOf(pObject, pComposite));
 }
@@ -148,7 +144,7 @@ bool CGUIComboBox::AddItem(const Qo_String& text, bool bAdjust)
     CGUIInputField* pField = m_pHeader != nullptr ? m_pHeader->GetInputField() : nullptr;
     if (pField == nullptr || m_pList == nullptr)
     {
-        LogError(std::string("CGUIComboBox::AddItem") + NOT_CONSTRUCTED);
+        LogComboBoxError(std::string("CGUIComboBox::AddItem") + NOT_CONSTRUCTED);
         return false;
     }
     auto* pItem = new CGUIListItem();
@@ -187,7 +183,7 @@ bool CGUIComboBox::AddItem(CGUIListItem* pItem, bool bAdjust)
         return false;
     if (m_pList == nullptr)
     {
-        LogError(std::string("CGUIComboBox::AddItem") + NOT_CONSTRUCTED);
+        LogComboBoxError(std::string("CGUIComboBox::AddItem") + NOT_CONSTRUCTED);
         return false;
     }
     pItem->SetXPos(0.0f);
@@ -253,7 +249,7 @@ void CGUIComboBox::SetSelection(int iIndex)
 {
     if (!HasParts())
     {
-        LogError(std::string("CGUIComboBox::SetSelection") + NOT_CONSTRUCTED);
+        LogComboBoxError(std::string("CGUIComboBox::SetSelection") + NOT_CONSTRUCTED);
         return;
     }
     // An index the list does not hold would report an item that is not
@@ -294,7 +290,7 @@ bool CGUIComboBox::FocusSelectedItem()
 {
     if (!HasParts())
     {
-        LogError(std::string("CGUIComboBox::FocusSelectedItem") + NOT_CONSTRUCTED);
+        LogComboBoxError(std::string("CGUIComboBox::FocusSelectedItem") + NOT_CONSTRUCTED);
         return false;
     }
     const Qo_UInt32 uiIndex = m_pList->GetSelectedIndex();
@@ -310,7 +306,7 @@ bool CGUIComboBox::IsOpen() const
 {
     if (m_pList == nullptr)
     {
-        LogError("CGUIComboBox::IsOpen: The list is not constructed.\n");
+        LogComboBoxError("CGUIComboBox::IsOpen: The list is not constructed.\n");
         return false;
     }
     return !m_pList->IsInvisible();
@@ -414,7 +410,7 @@ void CGUIComboBox::Open()
 {
     if (!HasParts())
     {
-        LogError(std::string("CGUIComboBox::Open") + NOT_CONSTRUCTED);
+        LogComboBoxError(std::string("CGUIComboBox::Open") + NOT_CONSTRUCTED);
         return;
     }
     if (m_pList->GetNumberOfItems() == 0 || IsOpen())
@@ -433,12 +429,12 @@ void CGUIComboBox::Open()
         fHeightLimit = std::max(RoomBelow(), GetYPos());
         if (fNeeded > RoomBelow())
         {
-            CGUICompositeObject* pTarget = Events()->GetTopModalDialog();
+            CGUICompositeObject* pTarget = ComboBoxEvents()->GetTopModalDialog();
             if (pTarget == nullptr)
                 pTarget = CGUI::GetInstance();
             if (pTarget == nullptr)
             {
-                LogError("CGUIComboBox::Open: Opening dialog is NULL.\n");
+                LogComboBoxError("CGUIComboBox::Open: Opening dialog is NULL.\n");
                 return;
             }
             CGUICompositeObject* pOld = m_pParent;
@@ -565,13 +561,13 @@ bool CGUIComboBox::DoClick(const float&, const float&)
 {
     if (!HasParts())
         return false;
-    CGUIObject* pPressed = Events()->GetPressedObject();
+    CGUIObject* pPressed = ComboBoxEvents()->GetPressedObject();
     if (pPressed == nullptr)
         return false;
     const CGUIInputField* pField = m_pHeader->GetInputField();
     // A header that takes no focus cannot be typed into; clicking it opens
     // the list as the button does.
-    const bool bHeaderOpens = m_iInputActionType == INPUT_SEARCHED && IsInside(pPressed, m_pHeader) &&
+    const bool bHeaderOpens = m_iInputActionType == INPUT_SEARCHED && ComboBoxIsInside(pPressed, m_pHeader) &&
                               (pField == nullptr || !pField->CanGetFocus());
     if ((m_pHeader->GetButton() != nullptr && pPressed == m_pHeader->GetButton()) || bHeaderOpens)
     {
@@ -640,7 +636,7 @@ bool CGUIComboBox::DoUserEvent(const CGUIEvent& event)
 
 void CGUIComboBox::LoseFocus()
 {
-    if (m_pList != nullptr && !IsInside(Events()->GetFocussedObject(), this))
+    if (m_pList != nullptr && !ComboBoxIsInside(ComboBoxEvents()->GetFocussedObject(), this))
         UpdateHeaderString();
 }
 
@@ -845,7 +841,7 @@ void CGUIComboBox::ReadFromStream()
     if (uiVersion >= 4 && iSelection != -1 &&
         (iSelection < 0 || static_cast<Qo_UInt32>(iSelection) >= GetNumberOfItems()))
     {
-        LogError("CGUIComboBox::ReadFromStream: The selection " + std::to_string(iSelection) +
+        LogComboBoxError("CGUIComboBox::ReadFromStream: The selection " + std::to_string(iSelection) +
                  " lies outside the list of " + std::to_string(GetNumberOfItems()) + " items.\n");
         return;
     }

@@ -6,6 +6,7 @@
 #include "CGUILayoutUtils.h"
 #include "CGUILayouter.h"
 #include "CGUIRepositionCompositeObject.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIText.h"
@@ -25,10 +26,6 @@ constexpr unsigned ANIMATION_INTERVAL = 25;
 // The headline button is never lower, whatever the headline measures.
 constexpr float MINIMUM_BUTTON_HEIGHT = 16.0f;
 
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
 } // namespace
 
 CGUIExpandingComposite::CGUIExpandingComposite(CGUICompositeObject* pParent, const float& fX, const float& fY,

@@ -2,6 +2,7 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUILineWidthScope.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITrace.h"
@@ -12,15 +13,11 @@
 namespace
 {
 constexpr unsigned GEOMETRY_CLASS_VERSION = 5;
-constexpr Qo_UInt32 OPAQUE_BLACK = 0xFF000000u;
+constexpr Qo_UInt32 GEOMETRY_OPAQUE_BLACK = 0xFF000000u;
 constexpr Qo_UInt32 OPAQUE_WHITE = 0xFFFFFFFFu;
 constexpr float DEFAULT_END_ANGLE = 90.0f;
 constexpr float DEFAULT_RING_WIDTH = 20.0f;
 
-CGfxWrap* Gfx()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
 } // namespace
 
 CGUIGeometryObject::CGUIGeometryObject(CGUICompositeObject* pParent, const float& fX, const float& fY,
@@ -33,16 +30,16 @@ CGUIGeometryObject::CGUIGeometryObject(CGUICompositeObject* pParent, const float
 
 CGUIGeometryObject::CGUIGeometryObject() : CGUIObject()
 {
-    Init(OPAQUE_BLACK, RECTANGLE, 1.0f, false);
+    Init(GEOMETRY_OPAQUE_BLACK, RECTANGLE, 1.0f, false);
 }
 
 void CGUIGeometryObject::Init(Qo_UInt32 uiFillColor, int iShape, float fThickness, bool bFilled)
 {
     m_TagName = Qo_String("GUIGeometryObject");
     m_bFocussable = false;
-    SetColorEntry(BORDER_COLOR, false, OPAQUE_BLACK, 0);
+    SetColorEntry(BORDER_COLOR, false, GEOMETRY_OPAQUE_BLACK, 0);
     SetColorEntry(FILL_COLOR, false, OPAQUE_WHITE, 0);
-    SetColor(BORDER_COLOR, OPAQUE_BLACK);
+    SetColor(BORDER_COLOR, GEOMETRY_OPAQUE_BLACK);
     SetColor(FILL_COLOR, uiFillColor);
     m_iShape = iShape;
     m_fThickness = fThickness;

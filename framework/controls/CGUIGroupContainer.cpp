@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIFactoryManager.h"
 #include "CGUILabelUtils.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIText.h"
@@ -13,12 +14,8 @@ namespace
 {
 constexpr unsigned GROUP_CONTAINER_CLASS_VERSION = 1;
 constexpr float DEFAULT_INNER_SPACING = 5.0f;
-constexpr Qo_UInt32 OPAQUE_BLACK = 0xFF000000u;
+constexpr Qo_UInt32 GROUP_OPAQUE_BLACK = 0xFF000000u;
 
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
 } // namespace
 
 CGUIGroupContainer::CGUIGroupContainer(CGUICompositeObject* pParent, const float& fX, const float& fY,
@@ -42,7 +39,7 @@ void CGUIGroupContainer::Init()
     m_fFrameMarginY = 0.0f;
     m_fInnerSpacingX = DEFAULT_INNER_SPACING;
     m_fInnerSpacingY = DEFAULT_INNER_SPACING;
-    m_uiFrameColor = OPAQUE_BLACK;
+    m_uiFrameColor = GROUP_OPAQUE_BLACK;
     m_bAutoSize = false;
     m_pLabel = CGUILabelUtils::NewLabel(this, Qo_String());
 }

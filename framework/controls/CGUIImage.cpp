@@ -1,6 +1,7 @@
 #include "CGUIImage.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGfxWrap.h"
@@ -11,10 +12,6 @@ namespace
 constexpr unsigned IMAGE_CLASS_VERSION = 4;
 constexpr unsigned IMAGE_OLDEST_VERSION = 1;
 
-CGfxWrap* Gfx()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
 } // namespace
 
 CGUIImage::CGUIImage(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,

@@ -15,12 +15,13 @@ namespace
 {
 constexpr unsigned INPUTFIELD_CLASS_VERSION = 4;
 constexpr unsigned INPUTFIELD_OLDEST_VERSION = 3;
-constexpr Qo_UInt32 DEFAULT_BORDER = 10;
+constexpr Qo_UInt32 INPUT_FIELD_DEFAULT_BORDER = 10;
 // The edit's margins inside the standard frame images.
 constexpr float STANDARD_EDIT_MARGIN = 10.0f;
 
 // The stream tags of the frame images, in the order of their slots.
-const char* const IMAGE_TAGS[4] = {"ImageIDNormal", "ImageIDHighlighted", "ImageIDGrayedOut", "ImageIDFocussed"};
+const char* const INPUT_FIELD_IMAGE_TAGS[4] = {"ImageIDNormal", "ImageIDHighlighted", "ImageIDGrayedOut",
+                                               "ImageIDFocussed"};
 } // namespace
 
 CGUIInputField::CGUIInputField(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
@@ -46,7 +47,8 @@ CGUIInputField::CGUIInputField() : CGUIBaseInputField()
 void CGUIInputField::InitImages()
 {
     m_TagName = Qo_String("GUIInputField");
-    m_NinePatch = CGUINinePatch(DEFAULT_BORDER, DEFAULT_BORDER, DEFAULT_BORDER, DEFAULT_BORDER);
+    m_NinePatch = CGUINinePatch(INPUT_FIELD_DEFAULT_BORDER, INPUT_FIELD_DEFAULT_BORDER, INPUT_FIELD_DEFAULT_BORDER,
+                                INPUT_FIELD_DEFAULT_BORDER);
     if (!CGUIComponentRegistry::GetInstance()->GetProperties()->GetGlobalPropertyBool(GUI_PROP_USE_STANDARD_IMAGES))
         return;
     SetImages(IMG_STDCTRL_INPUTFIELD_STANDARD, IMG_STDCTRL_INPUTFIELD_HIGHLIGHTED, IMG_STDCTRL_INPUTFIELD_FOCUSSED,
@@ -101,7 +103,7 @@ void CGUIInputField::WriteToStream(const bool& bWriteClassID)
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteCommentTag("GUIInputField");
     for (unsigned i = 0; i < FRAME_IMAGE_COUNT; ++i)
-        pWriter->WriteImageID(m_Images[i].Get(), IMAGE_TAGS[i]);
+        pWriter->WriteImageID(m_Images[i].Get(), INPUT_FIELD_IMAGE_TAGS[i]);
     m_NinePatch.WriteToStream();
     pWriter->WriteCommentTag("/GUIInputField");
     WriteClassFooter(bWriteClassID);
@@ -120,7 +122,7 @@ void CGUIInputField::ReadFromStream()
         CGUIBaseInputField::ReadFromStream();
         pReader->DeleteCommentTag("GUIInputField");
         for (unsigned i = 0; i < FRAME_IMAGE_COUNT; ++i)
-            ids[i] = pReader->ReadImageID(IMAGE_TAGS[i]);
+            ids[i] = pReader->ReadImageID(INPUT_FIELD_IMAGE_TAGS[i]);
         ninePatch.ReadFromStream();
         pReader->DeleteCommentTag("/GUIInputField");
     }

@@ -9,6 +9,7 @@
 #include "CGUIListItem.h"
 #include "CGUIProperties.h"
 #include "CGUIScrollBar.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIText.h"
@@ -23,22 +24,17 @@ namespace
 {
 constexpr unsigned LIST_BOX_CLASS_VERSION = 5;
 
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
-CGUIEventHandler* Events()
+CGUIEventHandler* ListBoxEvents()
 {
     return Registry()->GetEventHandler();
 }
 
-Qo_UInt32 PropertyColor(int iPropertyID)
+Qo_UInt32 ListBoxPropertyColor(int iPropertyID)
 {
     return static_cast<Qo_UInt32>(Registry()->GetProperties()->GetGlobalPropertyInt(iPropertyID));
 }
 
-bool IsInside(const CGUIObject* pObject, const CGUIObject* pPart)
+bool ListBoxIsInside(const CGUIObject* pObject, const CGUIObject* pPart)
 {
     return pObject != nullptr && pPart != nullptr && (pObject == pPart || CGUIObject::IsDescendantOf(pObject, pPart));
 }
@@ -77,8 +73,8 @@ void CGUIListBox::InitListBox()
     m_bUnifyItemSize = true;
     m_fPressX = 0.0f;
     m_fPressY = 0.0f;
-    SetColorEntry(BACKGROUND_COLOR, false, PropertyColor(GUI_PROP_DEFAULT_FOREGROUND_COLOR), 0);
-    SetColorEntry(DRAGGED_FRAME_COLOR, false, PropertyColor(GUI_PROP_LISTBOX_DRAGGED_FRAME_COLOR), 0);
+    SetColorEntry(BACKGROUND_COLOR, false, ListBoxPropertyColor(GUI_PROP_DEFAULT_FOREGROUND_COLOR), 0);
+    SetColorEntry(DRAGGED_FRAME_COLOR, false, ListBoxPropertyColor(GUI_PROP_LISTBOX_DRAGGED_FRAME_COLOR), 0);
     m_DraggedFrame = CGUIRect();
     CGUICompositeObject* pScrolled = GetScrolledContainer();
     if (GetClippingContainer() != nullptr && pScrolled != nullptr)
@@ -497,15 +493,15 @@ void CGUIListBox::HandleSelectionInput(CGUIObject* pObject, const CGUIEvent* pEv
 
 bool CGUIListBox::DoClick(const float&, const float&)
 {
-    HandleSelectionInput(Events()->GetPressedObject(), Events()->GetCurrentEvent());
+    HandleSelectionInput(ListBoxEvents()->GetPressedObject(), ListBoxEvents()->GetCurrentEvent());
     m_DraggedFrame = CGUIRect();
     return false;
 }
 
 void CGUIListBox::GetFocus()
 {
-    if (!Events()->LastInputWasPointer())
-        HandleSelectionInput(Events()->GetFocussedObject(), Events()->GetCurrentEvent());
+    if (!ListBoxEvents()->LastInputWasPointer())
+        HandleSelectionInput(ListBoxEvents()->GetFocussedObject(), ListBoxEvents()->GetCurrentEvent());
     AdjustScrollBars();
 }
 
@@ -521,8 +517,8 @@ bool CGUIListBox::DoDrag(const float&, const float&, const float& fX, const floa
     CGUICompositeObject* pClipping = GetClippingContainer();
     if (!m_bMultiSelection || pClipping == nullptr)
         return false;
-    CGUIObject* pDragged = Events()->GetDragObject();
-    if (IsInside(pDragged, GetHorizontalScrollBar()) || IsInside(pDragged, GetVerticalScrollBar()))
+    CGUIObject* pDragged = ListBoxEvents()->GetDragObject();
+    if (ListBoxIsInside(pDragged, GetHorizontalScrollBar()) || ListBoxIsInside(pDragged, GetVerticalScrollBar()))
         return false;
     CGUIRect frame(std::min(fX, m_fPressX), std::min(fY, m_fPressY), std::max(fX, m_fPressX),
                    std::max(fY, m_fPressY));
@@ -533,7 +529,7 @@ bool CGUIListBox::DoDrag(const float&, const float&, const float& fX, const floa
 
     if (m_bUseKeyboard && m_Items.GetCount() != 0)
     {
-        const CGUIEvent* pEvent = Events()->GetCurrentEvent();
+        const CGUIEvent* pEvent = ListBoxEvents()->GetCurrentEvent();
         const int iModifiers = pEvent != nullptr ? pEvent->GetModifiers() : 0;
         const bool bModified = (iModifiers & (CGUIEvent::MOD_SHIFT | CGUIEvent::MOD_CONTROL)) != 0;
         RefreshSelectionLists();
@@ -574,7 +570,7 @@ bool CGUIListBox::DoMouseEnter(const float&, const float&)
     RefreshSelectionLists();
     if (m_SelectedIndices.GetCount() > 1)
         return false;
-    const int iIndex = GetItemIndex(Events()->GetHighlightedObject());
+    const int iIndex = GetItemIndex(ListBoxEvents()->GetHighlightedObject());
     if (iIndex >= 0)
     {
         SelectItem(static_cast<Qo_UInt32>(iIndex));
@@ -612,12 +608,12 @@ bool CGUIListBox::DoKeyDown(const int& iKey, const int&)
     {
         return false;
     }
-    CGUIObject* pFocussed = Events()->GetFocussedObject();
+    CGUIObject* pFocussed = ListBoxEvents()->GetFocussedObject();
     CGUI* pApplication = CGUI::GetInstance();
     if (pApplication != nullptr)
         pApplication->MoveFocus(uiDirection);
     // At the end of the flow's line the focus goes on in the tab order.
-    if (pFocussed != nullptr && Events()->GetFocussedObject() == pFocussed)
+    if (pFocussed != nullptr && ListBoxEvents()->GetFocussedObject() == pFocussed)
     {
         if (bForward)
             pFocussed->FocusNext(nullptr, false);

@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIListBox.h"
 #include "CGUIProperties.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIText.h"
@@ -15,11 +16,6 @@ namespace
 {
 constexpr unsigned LIST_ITEM_CLASS_VERSION = 3;
 constexpr unsigned LIST_ITEM_OLDEST_VERSION = 0;
-
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
 
 Qo_UInt32 DefaultSelectedColor()
 {

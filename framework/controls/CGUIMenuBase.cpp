@@ -5,6 +5,7 @@
 #include "CGUIKeyboardEvent.h"
 #include "CGUIMenu.h"
 #include "CGUIMenuItem.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITrace.h"
@@ -16,11 +17,6 @@
 namespace
 {
 constexpr unsigned MENU_BASE_CLASS_VERSION = 2;
-
-void LogError(const char* pcMessage)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", Qo_String(pcMessage), "", "");
-}
 
 // The framework has no separator class; an application that streams
 // separators supplies a class of this name.

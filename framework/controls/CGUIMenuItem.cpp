@@ -2,6 +2,7 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIProperties.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIText.h"
@@ -14,10 +15,6 @@ namespace
 {
 constexpr unsigned MENU_ITEM_CLASS_VERSION = 2;
 
-CGfxWrap* Gfx()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
 } // namespace
 
 CGUIMenuItem::CGUIMenuItem(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,

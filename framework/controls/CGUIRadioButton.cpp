@@ -10,19 +10,19 @@ namespace
 {
 constexpr unsigned RADIOBUTTON_CLASS_VERSION = 3;
 
-const char* const IMAGE_TAGS[CGUISelectableImages::SLOT_COUNT] = {
+const char* const RADIO_BUTTON_IMAGE_TAGS[CGUISelectableImages::SLOT_COUNT] = {
     "SelectedIDNormal",       "SelectedIDHighlighted", "SelectedIDPressed",        "SelectedIDGrayedOut",
     "SelectedIDFocussed",     "NotSelectedIDNormal",   "NotSelectedIDHighlighted", "NotSelectedIDPressed",
     "NotSelectedIDGrayedOut", "NotSelectedIDFocussed"};
 // The old form names the images like the standard images.
-const char* const OLD_IMAGE_TAGS[CGUISelectableImages::SLOT_COUNT] = {
+const char* const RADIO_BUTTON_OLD_IMAGE_TAGS[CGUISelectableImages::SLOT_COUNT] = {
     "IMG_STDCTRL_RB_SELECTED_FOCUSSED",       "IMG_STDCTRL_RB_SELECTED_HIGHLIGHTED",
     "IMG_STDCTRL_RB_SELECTED_PRESSED",        "IMG_STDCTRL_RB_SELECTED_NORMAL",
     "IMG_STDCTRL_RB_SELECTED_GRAYEDOUT",      "IMG_STDCTRL_RB_NOTSELECTED_FOCUSSED",
     "IMG_STDCTRL_RB_NOTSELECTED_HIGHLIGHTED", "IMG_STDCTRL_RB_NOTSELECTED_PRESSED",
     "IMG_STDCTRL_RB_NOTSELECTED_NORMAL",      "IMG_STDCTRL_RB_NOTSELECTED_GRAYEDOUT"};
-const CGUISelectableImages::StreamTags_t STREAM_TAGS = {"GUIRadioButton", "/GUIRadioButton", IMAGE_TAGS,
-                                                        OLD_IMAGE_TAGS};
+const CGUISelectableImages::StreamTags_t RADIO_BUTTON_STREAM_TAGS = {
+    "GUIRadioButton", "/GUIRadioButton", RADIO_BUTTON_IMAGE_TAGS, RADIO_BUTTON_OLD_IMAGE_TAGS};
 } // namespace
 
 CGUIRadioButton::CGUIRadioButton(CGUIRadioButtonGroup* pGroup, const float& fX, const float& fY, const float& fWidth,
@@ -68,12 +68,12 @@ void CGUIRadioButton::WriteToStream(const bool& bWriteClassID)
 {
     WriteClassHeader(bWriteClassID, "ControlClassID", GUI_RADIOBUTTON, RADIOBUTTON_CLASS_VERSION);
     CGUIBaseRadioButton::WriteToStream(false);
-    m_Images.WriteToStream(STREAM_TAGS);
+    m_Images.WriteToStream(RADIO_BUTTON_STREAM_TAGS);
     WriteClassFooter(bWriteClassID);
 }
 
 void CGUIRadioButton::ReadFromStream()
 {
     const uint32_t uiVersion = ReadAndCheckClassVersion(RADIOBUTTON_CLASS_VERSION, 0);
-    m_Images.ReadFromStream(uiVersion, STREAM_TAGS, [this] { CGUIBaseRadioButton::ReadFromStream(); });
+    m_Images.ReadFromStream(uiVersion, RADIO_BUTTON_STREAM_TAGS, [this] { CGUIBaseRadioButton::ReadFromStream(); });
 }

@@ -9,6 +9,7 @@
 #include "CGUILayouterAnchor.h"
 #include "CGUIObjectLookup.h"
 #include "CGUIRange.h"
+#include "CGUIServices.h"
 #include "CGUISlider.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
@@ -33,21 +34,6 @@ constexpr float PART_SIZE = 20.0f;
 constexpr Qo_UInt32 BUTTON_BORDER = 5;
 // The slider's nine-patch borders at its two ends along the track.
 constexpr Qo_UInt32 SLIDER_BORDER = 2;
-
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
-CGUITimer* Timer()
-{
-    return Registry()->GetTimer();
-}
-
-void LogError(const char* pMessage)
-{
-    Registry()->GetTrace()->Log(Qo_String("ERROR: "), Qo_String(pMessage), Qo_String(), Qo_String());
-}
 
 CGUIButton* NewArrowButton(CGUIScrollBar* pBar)
 {

@@ -4,6 +4,7 @@
 #include "CGUIEventHandler.h"
 #include "CGUIRange.h"
 #include "CGUIScrollBar.h"
+#include "CGUIServices.h"
 #include "CGUISlider.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
@@ -29,16 +30,6 @@ constexpr float BAR_SIZE = 20.0f;
 // the rest is a guard against a content that resizes itself with the view.
 constexpr int MAX_BAR_PASSES = 4;
 
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
-void LogError(const char* pMessage)
-{
-    Registry()->GetTrace()->Log(Qo_String("ERROR: "), Qo_String(pMessage), Qo_String(), Qo_String());
-}
-
 bool IsShown(const CGUIScrollBar* pBar)
 {
     return pBar != nullptr && !pBar->IsInvisible();
@@ -46,7 +37,7 @@ bool IsShown(const CGUIScrollBar* pBar)
 
 // A bar whose range can be read: one read from a stream may lack its
 // slider, and then the operations that need the range leave it alone.
-bool HasRange(CGUIScrollBar* pBar)
+bool ScrollViewHasRange(CGUIScrollBar* pBar)
 {
     return pBar != nullptr && pBar->GetSlider() != nullptr;
 }
@@ -312,9 +303,9 @@ void CGUIScrollView::SaveScrollPositions()
 {
     m_iSavedHorizontal = -1;
     m_iSavedVertical = -1;
-    if (HasRange(m_pHorizontalBar))
+    if (ScrollViewHasRange(m_pHorizontalBar))
         m_iSavedHorizontal = m_pHorizontalBar->GetRange().GetValue();
-    if (HasRange(m_pVerticalBar))
+    if (ScrollViewHasRange(m_pVerticalBar))
         m_iSavedVertical = m_pVerticalBar->GetRange().GetValue();
 }
 
@@ -517,7 +508,7 @@ void CGUIScrollView::ScrollToObject(CGUIObject* pObject)
             StopScrollingTimer();
         return;
     }
-    if (!HasRange(m_pHorizontalBar) || !HasRange(m_pVerticalBar) || m_pClippingContainer == nullptr)
+    if (!ScrollViewHasRange(m_pHorizontalBar) || !ScrollViewHasRange(m_pVerticalBar) || m_pClippingContainer == nullptr)
         return;
     CGUIRect viewport = m_pClippingContainer->GetAbsRect();
     viewport = CGUIRect(viewport.x1 + m_fViewportXBorder, viewport.y1 + m_fViewportYBorder,
@@ -587,7 +578,7 @@ void CGUIScrollView::GetFocus()
 bool CGUIScrollView::DoMouseWheel(const float&, const float&, const float& fDelta, const bool& bHorizontal)
 {
     CGUIScrollBar* pBar = bHorizontal ? m_pHorizontalBar : m_pVerticalBar;
-    if (!HasRange(pBar))
+    if (!ScrollViewHasRange(pBar))
         return true;
     const int64_t iValue = pBar->GetRange().GetValue();
     const int64_t iStep = pBar->GetSlider()->GetAnimationSpeed();

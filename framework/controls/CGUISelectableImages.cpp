@@ -18,7 +18,7 @@ constexpr CGUISelectableImages::Slot_t SETTER_ORDER[CGUISelectableImages::SLOT_C
     CGUISelectableImages::NOT_SELECTED_NORMAL,      CGUISelectableImages::NOT_SELECTED_GRAYED_OUT,
 };
 // The first version with the group tag, and the first with the borders.
-constexpr uint32_t GROUPED_VERSION = 2;
+constexpr uint32_t SELECTABLE_GROUPED_VERSION = 2;
 constexpr uint32_t BORDERS_VERSION = 3;
 } // namespace
 
@@ -80,7 +80,7 @@ void CGUISelectableImages::ReadFromStream(uint32_t uiVersion, const StreamTags_t
         image.Release();
     ImageResource_t ids[SLOT_COUNT] = {};
     CGUINinePatch ninePatch = m_NinePatch;
-    if (uiVersion >= GROUPED_VERSION)
+    if (uiVersion >= SELECTABLE_GROUPED_VERSION)
     {
         readBase();
         pReader->DeleteCommentTag(tags.pGroupTag);

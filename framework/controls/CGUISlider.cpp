@@ -15,7 +15,7 @@ constexpr unsigned SLIDER_CLASS_VERSION = 4;
 constexpr unsigned SLIDER_OLDEST_VERSION = 1;
 
 // The stream tags of the images, in their order.
-const char* const IMAGE_TAGS[5] = {"ImageIDBackground", "ImageIDKnobNormal", "ImageIDKnobHighlighted",
+const char* const SLIDER_IMAGE_TAGS[5] = {"ImageIDBackground", "ImageIDKnobNormal", "ImageIDKnobHighlighted",
                                    "ImageIDKnobPressed", "ImageIDKnobGrayedOut"};
 } // namespace
 
@@ -160,7 +160,7 @@ void CGUISlider::WriteToStream(const bool& bWriteClassID)
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteCommentTag("GUISlider");
     for (unsigned i = 0; i < SLIDER_IMAGE_COUNT; ++i)
-        pWriter->WriteImageID(m_Images[i].Get(), IMAGE_TAGS[i]);
+        pWriter->WriteImageID(m_Images[i].Get(), SLIDER_IMAGE_TAGS[i]);
     pWriter->WriteFloat(m_fBackgroundMargin, "BackgroundMargin");
     pWriter->WriteBool(m_bStretch, "Stretch");
     m_NinePatch.WriteToStream();
@@ -184,7 +184,7 @@ void CGUISlider::ReadFromStream()
         CGUIBaseSlider::ReadFromStream();
         pReader->DeleteCommentTag("GUISlider");
         for (unsigned i = 0; i < SLIDER_IMAGE_COUNT; ++i)
-            ids[i] = pReader->ReadImageID(IMAGE_TAGS[i]);
+            ids[i] = pReader->ReadImageID(SLIDER_IMAGE_TAGS[i]);
         fMargin = pReader->ReadFloat("BackgroundMargin");
         if (uiVersion >= 4)
             bStretch = pReader->ReadBool("Stretch");
@@ -196,7 +196,7 @@ void CGUISlider::ReadFromStream()
         // Versions 1 and 2 carry the slider's own values first and have no
         // grayed-out knob.
         for (unsigned i = IMAGE_BACKGROUND; i <= IMAGE_KNOB_PRESSED; ++i)
-            ids[i] = pReader->ReadImageID(IMAGE_TAGS[i]);
+            ids[i] = pReader->ReadImageID(SLIDER_IMAGE_TAGS[i]);
         fMargin = pReader->ReadFloat("BackgroundMargin");
         if (uiVersion == 2)
             ninePatch.ReadFromStream();

@@ -13,11 +13,11 @@ namespace
 {
 constexpr unsigned SPLIT_CONTAINER_CLASS_VERSION = 2;
 constexpr float DEFAULT_SPLITTER_SIZE = 5.0f;
-constexpr Qo_UInt32 OPAQUE_BLACK = 0xFF000000u;
+constexpr Qo_UInt32 SPLIT_OPAQUE_BLACK = 0xFF000000u;
 // Smaller sizes are refused, so that the bar and a little of both panes
 // always fit.
 constexpr float MINIMUM_EXTENT = 20.0f;
-constexpr Qo_UByte OPAQUE = 255;
+constexpr Qo_UByte SPLIT_OPAQUE = 255;
 } // namespace
 
 CGUISplitContainer::CGUISplitContainer(CGUICompositeObject* pParent, const float& fX, const float& fY,
@@ -45,8 +45,8 @@ void CGUISplitContainer::Init(float fSplitterPosition)
     m_pSecondPane = nullptr;
     m_bActive = false;
     m_bPointerHeld = false;
-    SetColorEntry(SPLITTER_COLOR, false, OPAQUE_BLACK, 0);
-    SetColorEntry(SPLITTER_COLOR_HIGHLIGHTED, false, OPAQUE_BLACK, 0);
+    SetColorEntry(SPLITTER_COLOR, false, SPLIT_OPAQUE_BLACK, 0);
+    SetColorEntry(SPLITTER_COLOR_HIGHLIGHTED, false, SPLIT_OPAQUE_BLACK, 0);
 }
 
 // --- settings ----------------------------------------------------------------------------
@@ -329,7 +329,7 @@ bool CGUISplitContainer::DoPostDraw()
     const ImageResource_t image = m_bActive ? m_SplitterImageHighlighted.Get() : m_SplitterImage.Get();
     if (image != 0)
     {
-        pGfx->BlitImgExt(image, bar, true, OPAQUE);
+        pGfx->BlitImgExt(image, bar, true, SPLIT_OPAQUE);
     }
     else
     {

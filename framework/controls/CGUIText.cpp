@@ -7,6 +7,7 @@
 #include "CGUIObject.h"
 #include "CGUIProperties.h"
 #include "CGUIResourceManager.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamTextHelpers.h"
 #include "CGUIStreamWriter.h"
@@ -26,7 +27,7 @@ constexpr unsigned TEXT_OLDEST_VERSION = 2;
 // The room a height query lays the text out in: no line is dropped.
 constexpr float UNLIMITED_HEIGHT = std::numeric_limits<float>::max();
 
-const char* const COLOR_TAGS[4] = {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut",
+const char* const TEXT_COLOR_TAGS[4] = {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut",
                                    "TextColorPressed"};
 
 unsigned char s_RightToLeftMode = 0;
@@ -65,29 +66,14 @@ const Qo_String& EmptyText()
 
 constexpr char16_t BACKSLASH = u'\\';
 
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
-CGfxWrap* Gfx()
-{
-    return Registry()->GetGfxWrap();
-}
-
-void LogError(const Qo_String& message)
-{
-    Registry()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-
 // The first count characters (none for 0).
-Qo_String Left(const Qo_String& text, unsigned uiCount)
+Qo_String TextLeft(const Qo_String& text, unsigned uiCount)
 {
     return uiCount == 0 ? Qo_String() : text.GetSubString(0, uiCount);
 }
 
 // The characters from the index on (none at or beyond the end).
-Qo_String From(const Qo_String& text, unsigned uiIndex)
+Qo_String TextFrom(const Qo_String& text, unsigned uiIndex)
 {
     return uiIndex >= text.GetLength() ? Qo_String() : text.GetSubString(uiIndex, 0);
 }
@@ -100,7 +86,7 @@ CGUIText::ExtendedString_t Measured(const Qo_String& text)
     return line;
 }
 
-float WidthOf(const Qo_String& text)
+float TextWidthOf(const Qo_String& text)
 {
     return Measured(text).fWidth;
 }
@@ -131,7 +117,7 @@ void RemoveMarkers(Qo_String& text, unsigned uiOffset, std::vector<unsigned>* pP
             uiStart = uiFound + Marker().GetLength();
             continue;
         }
-        text = Left(text, uiFound) + From(text, uiFound + Marker().GetLength());
+        text = TextLeft(text, uiFound) + TextFrom(text, uiFound + Marker().GetLength());
         if (pPositions != nullptr)
             pPositions->push_back(uiOffset + uiFound);
         uiStart = uiFound;
@@ -858,7 +844,7 @@ void CGUIText::BreakLine(ExtendedString_t& line, const Qo_String& text, Qo_Strin
     Gfx()->GetCharIndexAtX(text, fLength, uiFit, m_bRightToLeft);
     // Right to left the characters are in display order: what fits is the
     // right part.
-    const Qo_String fitting = m_bRightToLeft ? From(text, uiFit) : Left(text, uiFit);
+    const Qo_String fitting = m_bRightToLeft ? TextFrom(text, uiFit) : TextLeft(text, uiFit);
     const unsigned uiFitting = fitting.GetLength();
 
     unsigned uiBreakSpace = 0xFFFFFFFFu;
@@ -882,13 +868,13 @@ void CGUIText::BreakLine(ExtendedString_t& line, const Qo_String& text, Qo_Strin
     {
         if (!m_bRightToLeft)
         {
-            line = Measured(Left(text, uiBreakSpace + 1));
-            rest = From(text, uiBreakSpace + 1);
+            line = Measured(TextLeft(text, uiBreakSpace + 1));
+            rest = TextFrom(text, uiBreakSpace + 1);
         }
         else
         {
-            line = Measured(From(text, uiFit + uiBreakSpace));
-            rest = Left(text, uiFit + uiBreakSpace);
+            line = Measured(TextFrom(text, uiFit + uiBreakSpace));
+            rest = TextLeft(text, uiFit + uiBreakSpace);
         }
         uiOffset += line.text.GetLength();
         return;
@@ -900,7 +886,7 @@ void CGUIText::BreakLine(ExtendedString_t& line, const Qo_String& text, Qo_Strin
     {
         const unsigned uiNext = text.Find(Space(), uiFit, false);
         if (uiNext != 0xFFFFFFFFu)
-            word = Left(text, uiNext);
+            word = TextLeft(text, uiNext);
     }
     else
     {
@@ -911,7 +897,7 @@ void CGUIText::BreakLine(ExtendedString_t& line, const Qo_String& text, Qo_Strin
         else if (uiFit >= 2)
             uiFound = text.Find(Space(), uiFit - 2, true);
         if (uiFound != 0xFFFFFFFFu)
-            word = Left(text, uiFound);
+            word = TextLeft(text, uiFound);
     }
     if (!m_SoftHyphenPositions.empty())
     {
@@ -920,21 +906,21 @@ void CGUIText::BreakLine(ExtendedString_t& line, const Qo_String& text, Qo_Strin
         if (uiHyphenBreak > 0)
         {
             line = Measured(part);
-            rest = From(text, uiHyphenBreak);
+            rest = TextFrom(text, uiHyphenBreak);
             uiOffset += uiHyphenBreak;
             return;
         }
     }
     if (!m_bRightToLeft)
     {
-        line = Measured(Left(text, uiFit));
-        rest = From(text, uiFit);
+        line = Measured(TextLeft(text, uiFit));
+        rest = TextFrom(text, uiFit);
         uiOffset += uiFit;
     }
     else
     {
-        line = Measured(From(text, uiFit));
-        rest = Left(text, uiFit);
+        line = Measured(TextFrom(text, uiFit));
+        rest = TextLeft(text, uiFit);
         uiOffset += uiLength - uiFit;
     }
 }
@@ -950,8 +936,8 @@ unsigned CGUIText::FindHyphenBreak(const Qo_String& word, unsigned uiOffset, Qo_
         const unsigned uiPosition = *it;
         if (uiPosition <= uiOffset || uiPosition > uiWordEnd)
             continue;
-        part = Left(word, uiPosition - uiOffset) + GetHyphenString();
-        if (WidthOf(part) <= fLength)
+        part = TextLeft(word, uiPosition - uiOffset) + GetHyphenString();
+        if (TextWidthOf(part) <= fLength)
             return uiPosition - uiOffset;
     }
     part = Qo_String();
@@ -981,9 +967,9 @@ CGUIText::ExtendedString_t CGUIText::CutToWidth(const Qo_String& text, bool bFor
 
     const Qo_String& ellipsis = GetEllipsisString();
     unsigned uiIndex = 0;
-    Gfx()->GetCharIndexAtX(text, fLength - WidthOf(ellipsis), uiIndex, m_bRightToLeft);
+    Gfx()->GetCharIndexAtX(text, fLength - TextWidthOf(ellipsis), uiIndex, m_bRightToLeft);
     m_bCut = true;
-    return Measured(m_bRightToLeft ? ellipsis + From(text, uiIndex) : Left(text, uiIndex) + ellipsis);
+    return Measured(m_bRightToLeft ? ellipsis + TextFrom(text, uiIndex) : TextLeft(text, uiIndex) + ellipsis);
 }
 
 void CGUIText::GetTextSize(float& fWidth, float& fHeight)
@@ -1251,7 +1237,7 @@ Qo_String CGUIText::StreamedText() const
         return text;
     // Later places first, so the earlier ones still point where they did.
     for (auto it = m_SoftHyphenPositions.rbegin(); it != m_SoftHyphenPositions.rend(); ++it)
-        text = Left(text, *it) + Marker() + From(text, *it);
+        text = TextLeft(text, *it) + Marker() + TextFrom(text, *it);
     return text;
 }
 
@@ -1260,7 +1246,7 @@ void CGUIText::WriteToStream(const bool& bWriteClassID)
     WriteClassHeader(bWriteClassID, "TextTypeID", TT_STANDARD_TEXT, TEXT_CLASS_VERSION);
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     for (unsigned i = TEXT_COLOR_STANDARD; i <= TEXT_COLOR_PRESSED; ++i)
-        pWriter->WriteColor(GetColorOrProperty(i), COLOR_TAGS[i]);
+        pWriter->WriteColor(GetColorOrProperty(i), TEXT_COLOR_TAGS[i]);
     pWriter->WriteFontID(m_iFontID, "TextFontID");
     pWriter->WriteFloat(m_fFontSpacing, "TextFontSpacing");
     pWriter->WriteFloat(m_fLineSpacing, "LineSpacing");
@@ -1308,7 +1294,7 @@ void ReadColors(CGUIStreamReader* pReader, uint32_t uiVersion, TextBlock_t& bloc
     if (uiVersion >= 5)
     {
         for (unsigned i = 0; i < 4; ++i)
-            block.colors[i] = pReader->ReadColor(COLOR_TAGS[i]);
+            block.colors[i] = pReader->ReadColor(TEXT_COLOR_TAGS[i]);
         return;
     }
     // Version 4 says by flags which colours are property IDs; older
@@ -1319,12 +1305,12 @@ void ReadColors(CGUIStreamReader* pReader, uint32_t uiVersion, TextBlock_t& bloc
         if ((iFlags & (1 << i)) != 0)
         {
             block.colors[i].kind = 1;
-            block.colors[i].value = static_cast<uint32_t>(pReader->ReadInt(COLOR_TAGS[i]));
+            block.colors[i].value = static_cast<uint32_t>(pReader->ReadInt(TEXT_COLOR_TAGS[i]));
         }
         else
         {
             block.colors[i].kind = 0;
-            block.colors[i].value = pReader->ReadHex(COLOR_TAGS[i]);
+            block.colors[i].value = pReader->ReadHex(TEXT_COLOR_TAGS[i]);
         }
     }
 }

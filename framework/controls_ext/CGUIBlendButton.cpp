@@ -2,6 +2,7 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIEasing.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITimer.h"
@@ -19,10 +20,6 @@ constexpr unsigned BLEND_OLDEST_VERSION = 0;
 constexpr unsigned BLEND_INTERVAL = 25;
 constexpr Qo_UInt32 DEFAULT_BLEND_DURATION = 250;
 
-CGUITimer* Timer()
-{
-    return CGUIComponentRegistry::GetInstance()->GetTimer();
-}
 } // namespace
 
 CGUIBlendButton::CGUIBlendButton() : CGUIButton()

@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIDialScale.h"
 #include "CGUIProperties.h"
+#include "CGUIServices.h"
 #include "CGUISlider.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
@@ -10,6 +11,7 @@
 #include "CGfxWrap.h"
 #include "ControlClassID.h"
 #include "GlobalPropertyID.h"
+#include "Qo_Angles.h"
 #include "StandardImageID.h"
 
 #include <algorithm>
@@ -19,17 +21,12 @@ namespace
 {
 constexpr unsigned CIRCULAR_CLASS_VERSION = 1;
 constexpr unsigned CIRCULAR_OLDEST_VERSION = 1;
-constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 constexpr float DEFAULT_KNOB_SIZE = 10.0f;
 
 // The stream tags of the images, in their order.
-const char* const IMAGE_TAGS[5] = {"ImageIDBackground", "ImageIDKnobNormal", "ImageIDKnobHighlighted",
+const char* const CIRCULAR_SLIDER_IMAGE_TAGS[5] = {"ImageIDBackground", "ImageIDKnobNormal", "ImageIDKnobHighlighted",
                                    "ImageIDKnobPressed", "ImageIDKnobGrayedOut"};
 
-CGUIProperties* Properties()
-{
-    return CGUIComponentRegistry::GetInstance()->GetProperties();
-}
 } // namespace
 
 // --- construction ----------------------------------------------------------------------
@@ -120,7 +117,7 @@ void CGUICircularSlider::PlaceKnob()
 {
     if (!m_bSmoothControl)
         KnobAngleFromValue();
-    const float fPhi = (m_fKnobAngle - 90.0f) * RADIANS_PER_DEGREE;
+    const float fPhi = (m_fKnobAngle - 90.0f) * QO_RADIANS_PER_DEGREE;
     const float fX = std::cos(fPhi) * m_fCircleRadius + GetWidth() / 2 - m_fKnobSize / 2;
     const float fY = std::sin(fPhi) * m_fCircleRadius + GetHeight() / 2 - m_fKnobSize / 2;
     m_KnobRect = CGUIRect(fX, fY, fX + m_fKnobSize, fY + m_fKnobSize);
@@ -189,7 +186,7 @@ void CGUICircularSlider::WriteToStream(const bool& bWriteClassID)
     pWriter->WriteCommentTag("GUICircularSlider");
     pWriter->WriteBool(m_bSmoothControl, "SmoothControl");
     for (unsigned i = 0; i < SLIDER_IMAGE_COUNT; ++i)
-        pWriter->WriteImageID(m_Images[i].Get(), IMAGE_TAGS[i]);
+        pWriter->WriteImageID(m_Images[i].Get(), CIRCULAR_SLIDER_IMAGE_TAGS[i]);
     pWriter->WriteFloat(m_fCircleRadius, "CircleRadius");
     pWriter->WriteFloat(m_fStartAngle, "StartAngle");
     pWriter->WriteFloat(m_fEndAngle, "EndAngle");
@@ -208,7 +205,7 @@ void CGUICircularSlider::ReadFromStream()
     const bool bSmooth = pReader->ReadBool("SmoothControl");
     ImageResource_t ids[SLIDER_IMAGE_COUNT] = {};
     for (unsigned i = 0; i < SLIDER_IMAGE_COUNT; ++i)
-        ids[i] = pReader->ReadImageID(IMAGE_TAGS[i]);
+        ids[i] = pReader->ReadImageID(CIRCULAR_SLIDER_IMAGE_TAGS[i]);
     const float fRadius = pReader->ReadFloat("CircleRadius");
     float fStartAngle = pReader->ReadFloat("StartAngle");
     const float fEndAngle = pReader->ReadFloat("EndAngle");

@@ -3,12 +3,14 @@
 #include "CDataPoolConnector.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUILineWidthScope.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITimer.h"
 #include "CGUIValue.h"
 #include "CGfxWrap.h"
 #include "ControlClassID.h"
+#include "Qo_Angles.h"
 #include "Qo_Format.h"
 
 #include <cmath>
@@ -20,17 +22,12 @@ constexpr unsigned CLOCK_CLASS_VERSION = 2;
 constexpr unsigned CLOCK_OLDEST_VERSION = 1;
 constexpr unsigned TICK_INTERVAL = 1000;
 constexpr uint32_t SECONDS_PER_DAY = 86400;
-constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 constexpr Qo_UInt32 DEFAULT_HAND_COLOR = 0xFFFF0000;
-constexpr Qo_UInt32 DEFAULT_SHADOW_COLOR = 0xFF000000;
+constexpr Qo_UInt32 CLOCK_DEFAULT_SHADOW_COLOR = 0xFF000000;
 
-const char* const IMAGE_TAGS[4] = {"ImageIDBackground", "ImageIDHourHandle", "ImageIDMinuteHandle",
+const char* const CLOCK_IMAGE_TAGS[4] = {"ImageIDBackground", "ImageIDHourHandle", "ImageIDMinuteHandle",
                                    "ImageIDSecondHandle"};
 
-CGUITimer* Timer()
-{
-    return CGUIComponentRegistry::GetInstance()->GetTimer();
-}
 } // namespace
 
 // --- construction ----------------------------------------------------------------------
@@ -58,7 +55,7 @@ void CGUIClock::InitClock()
     SetColorEntry(HOUR_COLOR, false, DEFAULT_HAND_COLOR, 0);
     SetColorEntry(MINUTE_COLOR, false, DEFAULT_HAND_COLOR, 0);
     SetColorEntry(SECOND_COLOR, false, DEFAULT_HAND_COLOR, 0);
-    SetColorEntry(SHADOW_COLOR, false, DEFAULT_SHADOW_COLOR, 0);
+    SetColorEntry(SHADOW_COLOR, false, CLOCK_DEFAULT_SHADOW_COLOR, 0);
     m_bShadows = false;
     m_fHourLength = 50.0f;
     m_fMinuteLength = 140.0f;
@@ -153,7 +150,7 @@ void CGUIClock::DrawHand(float fAngle, float fWidth, float fLength, unsigned uiC
     }
     const float fCentreX = fX + fW / 2;
     const float fCentreY = fY + fH / 2;
-    const float fTheta = (fAngle + 90.0f) * RADIANS_PER_DEGREE;
+    const float fTheta = (fAngle + 90.0f) * QO_RADIANS_PER_DEGREE;
     const float fDx = std::cos(fTheta) * fLength;
     const float fDy = std::sin(fTheta) * fLength;
     // Put back afterwards, so that later lines keep their own width.
@@ -194,16 +191,16 @@ void CGUIClock::WriteToStream(const bool& bWriteClassID)
     pWriter->WriteUByte(m_ubStartHours, "StartHours");
     pWriter->WriteUByte(m_ubStartMinutes, "StartMinutes");
     pWriter->WriteUByte(m_ubStartSeconds, "StartSeconds");
-    pWriter->WriteImageID(m_Images[IMAGE_BACKGROUND].Get(), IMAGE_TAGS[IMAGE_BACKGROUND]);
-    pWriter->WriteImageID(m_Images[IMAGE_HOUR].Get(), IMAGE_TAGS[IMAGE_HOUR]);
+    pWriter->WriteImageID(m_Images[IMAGE_BACKGROUND].Get(), CLOCK_IMAGE_TAGS[IMAGE_BACKGROUND]);
+    pWriter->WriteImageID(m_Images[IMAGE_HOUR].Get(), CLOCK_IMAGE_TAGS[IMAGE_HOUR]);
     pWriter->WriteColor(GetColorOrProperty(HOUR_COLOR), "HourNeedleColor");
     pWriter->WriteFloat(m_fHourLength, "HourNeedleLength");
     pWriter->WriteFloat(m_fHourWidth, "HourNeedleWidth");
-    pWriter->WriteImageID(m_Images[IMAGE_MINUTE].Get(), IMAGE_TAGS[IMAGE_MINUTE]);
+    pWriter->WriteImageID(m_Images[IMAGE_MINUTE].Get(), CLOCK_IMAGE_TAGS[IMAGE_MINUTE]);
     pWriter->WriteColor(GetColorOrProperty(MINUTE_COLOR), "MinuteNeedleColor");
     pWriter->WriteFloat(m_fMinuteLength, "MinuteNeedleLength");
     pWriter->WriteFloat(m_fMinuteWidth, "MinuteNeedleWidth");
-    pWriter->WriteImageID(m_Images[IMAGE_SECOND].Get(), IMAGE_TAGS[IMAGE_SECOND]);
+    pWriter->WriteImageID(m_Images[IMAGE_SECOND].Get(), CLOCK_IMAGE_TAGS[IMAGE_SECOND]);
     pWriter->WriteColor(GetColorOrProperty(SECOND_COLOR), "SecondNeedleColor");
     pWriter->WriteFloat(m_fSecondLength, "SecondNeedleLength");
     pWriter->WriteFloat(m_fSecondWidth, "SecondNeedleWidth");
@@ -232,16 +229,16 @@ void CGUIClock::ReadFromStream()
     const unsigned uiMinutes = pReader->ReadUByte("StartMinutes");
     const unsigned uiSeconds = pReader->ReadUByte("StartSeconds");
     ImageResource_t ids[CLOCK_IMAGE_COUNT] = {};
-    ids[IMAGE_BACKGROUND] = pReader->ReadImageID(IMAGE_TAGS[IMAGE_BACKGROUND]);
-    ids[IMAGE_HOUR] = pReader->ReadImageID(IMAGE_TAGS[IMAGE_HOUR]);
+    ids[IMAGE_BACKGROUND] = pReader->ReadImageID(CLOCK_IMAGE_TAGS[IMAGE_BACKGROUND]);
+    ids[IMAGE_HOUR] = pReader->ReadImageID(CLOCK_IMAGE_TAGS[IMAGE_HOUR]);
     const ColorOrProperty_t hourColor = readColor("HourNeedleColor");
     const float fHourLength = pReader->ReadFloat("HourNeedleLength");
     const float fHourWidth = pReader->ReadFloat("HourNeedleWidth");
-    ids[IMAGE_MINUTE] = pReader->ReadImageID(IMAGE_TAGS[IMAGE_MINUTE]);
+    ids[IMAGE_MINUTE] = pReader->ReadImageID(CLOCK_IMAGE_TAGS[IMAGE_MINUTE]);
     const ColorOrProperty_t minuteColor = readColor("MinuteNeedleColor");
     const float fMinuteLength = pReader->ReadFloat("MinuteNeedleLength");
     const float fMinuteWidth = pReader->ReadFloat("MinuteNeedleWidth");
-    ids[IMAGE_SECOND] = pReader->ReadImageID(IMAGE_TAGS[IMAGE_SECOND]);
+    ids[IMAGE_SECOND] = pReader->ReadImageID(CLOCK_IMAGE_TAGS[IMAGE_SECOND]);
     const ColorOrProperty_t secondColor = readColor("SecondNeedleColor");
     const float fSecondLength = pReader->ReadFloat("SecondNeedleLength");
     const float fSecondWidth = pReader->ReadFloat("SecondNeedleWidth");

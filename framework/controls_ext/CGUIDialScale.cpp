@@ -2,6 +2,7 @@
 
 #include "CGUIRange.h"
 #include "CGUIRect.h"
+#include "Qo_Angles.h"
 #include "Qo_Truncate.h"
 #include "RangeArithmetic.h"
 
@@ -11,7 +12,6 @@
 
 namespace
 {
-constexpr float PI = 3.1415927f;
 
 float ClampAngle(float fAngle, float fStartAngle, float fEndAngle)
 {
@@ -29,7 +29,7 @@ float CGUIDialScale::PointerAngle(const CGUIRect& absRect, float fX, float fY)
 {
     const float fCentreX = absRect.x1 + (absRect.x2 - absRect.x1) / 2;
     const float fCentreY = absRect.y1 + (absRect.y2 - absRect.y1) / 2;
-    float fAngle = std::atan2(fY - fCentreY, fX - fCentreX) * 180.0f / PI + 90.0f;
+    float fAngle = std::atan2(fY - fCentreY, fX - fCentreX) * 180.0f / QO_PI + 90.0f;
     if (fAngle >= 180.0f)
         fAngle -= 360.0f;
     return fAngle;

@@ -3,12 +3,14 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUILineWidthScope.h"
 #include "CGUIRect.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITimer.h"
 #include "CGUIValue.h"
 #include "CGfxWrap.h"
 #include "ControlClassID.h"
+#include "Qo_Angles.h"
 #include "Qo_Truncate.h"
 #include "RangeArithmetic.h"
 
@@ -21,9 +23,8 @@ constexpr unsigned GAUGE_CLASS_VERSION = 4;
 // Every older version is read.
 constexpr unsigned GAUGE_OLDEST_VERSION = 0;
 constexpr unsigned SIMULATION_INTERVAL = 20;
-constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 constexpr Qo_UInt32 DEFAULT_NEEDLE_COLOR = 0xFFFF0000;
-constexpr Qo_UInt32 DEFAULT_SHADOW_COLOR = 0x88222222;
+constexpr Qo_UInt32 GAUGE_DEFAULT_SHADOW_COLOR = 0x88222222;
 // The hub over the needle's shadow: near-white, nearly opaque.
 constexpr Qo_UInt32 HUB_COLOR = 0xFEEEEEEE;
 constexpr float HUB_RADIUS = 5.0f;
@@ -33,15 +34,6 @@ constexpr float HUB_RADIUS = 5.0f;
 bool g_bSimulationStarted = false;
 unsigned g_uiSimulationStart = 0;
 
-CGfxWrap* GfxWrap()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
-
-CGUITimer* Timer()
-{
-    return CGUIComponentRegistry::GetInstance()->GetTimer();
-}
 } // namespace
 
 // --- construction ----------------------------------------------------------------------
@@ -69,7 +61,7 @@ void CGUIGauge::Init(int iMinimum, int iMaximum, float fMinAngle, float fMaxAngl
     m_fTipX = 0.0f;
     m_fTipY = 0.0f;
     SetColorEntry(NEEDLE_COLOR, false, DEFAULT_NEEDLE_COLOR, 0);
-    SetColorEntry(SHADOW_COLOR, false, DEFAULT_SHADOW_COLOR, 0);
+    SetColorEntry(SHADOW_COLOR, false, GAUGE_DEFAULT_SHADOW_COLOR, 0);
     m_bSimulate = false;
     m_fMinAngle = fMinAngle;
     m_fMaxAngle = fMaxAngle;
@@ -110,7 +102,7 @@ void CGUIGauge::UpdateNeedle()
     const float fShare = static_cast<float>(static_cast<int64_t>(range.GetValue()) - range.GetMinValue()) /
                          static_cast<float>(iSpan) * (m_fMaxAngle - m_fMinAngle);
     m_fNeedleAngle = range.GetBase() == CGUIRange::BASE_AT_MAXIMUM ? m_fMaxAngle - fShare : m_fMinAngle + fShare;
-    const float fRadians = m_fNeedleAngle * RADIANS_PER_DEGREE;
+    const float fRadians = m_fNeedleAngle * QO_RADIANS_PER_DEGREE;
     m_fTipX = std::cos(fRadians) * m_fNeedleLength;
     m_fTipY = std::sin(fRadians) * m_fNeedleLength;
 }
@@ -124,7 +116,7 @@ CGUIRect CGUIGauge::NeedleArea() const
     if (m_NeedleImage.Get() != 0)
     {
         // The box of the image turned about the centre.
-        const float fRadians = m_fNeedleAngle * RADIANS_PER_DEGREE;
+        const float fRadians = m_fNeedleAngle * QO_RADIANS_PER_DEGREE;
         const float fSin = std::fabs(std::sin(fRadians));
         const float fCos = std::fabs(std::cos(fRadians));
         const float fWidth = static_cast<float>(m_NeedleImage.GetWidth());
@@ -150,7 +142,7 @@ void CGUIGauge::InvalidateNeedle()
 {
     CGUIRect area = NeedleArea();
     if (!ClipRectToParents(area))
-        GfxWrap()->InvalidateRect(area);
+        Gfx()->InvalidateRect(area);
 }
 
 bool CGUIGauge::InvalidateChangedArea()
@@ -196,12 +188,12 @@ void CGUIGauge::DrawGauge()
 {
     if (m_GaugeImage.Get() == 0)
         return;
-    GfxWrap()->BlitImgExt(m_GaugeImage.Get(), GetCurrentAbsRect(), true, 255);
+    Gfx()->BlitImgExt(m_GaugeImage.Get(), GetCurrentAbsRect(), true, 255);
 }
 
 void CGUIGauge::DrawNeedle()
 {
-    CGfxWrap* pGfx = GfxWrap();
+    CGfxWrap* pGfx = Gfx();
     const float fX = GetCurrentAbsXPos();
     const float fY = GetCurrentAbsYPos();
     const float fW = GetCurrentWidth();

@@ -10,6 +10,7 @@
 #include "CGfxWrap.h"
 #include "ControlClassID.h"
 #include "GlobalPropertyID.h"
+#include "Qo_Angles.h"
 #include "StandardImageID.h"
 
 #include <cmath>
@@ -19,7 +20,6 @@ namespace
 {
 constexpr unsigned KNOB_CLASS_VERSION = 2;
 constexpr unsigned KNOB_OLDEST_VERSION = 1;
-constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 constexpr Qo_UInt32 DEFAULT_KNOB_COLOR = 0xFF888888;
 constexpr Qo_UInt32 DEFAULT_LINE_COLOR = 0xFFFF0000;
 
@@ -156,7 +156,7 @@ bool CGUIKnob::SetValue(const CGUIValue& value)
 
 void CGUIKnob::UpdateLine()
 {
-    const float fTheta = (m_fKnobAngle + 90.0f) * RADIANS_PER_DEGREE;
+    const float fTheta = (m_fKnobAngle + 90.0f) * QO_RADIANS_PER_DEGREE;
     const float fCos = std::cos(fTheta);
     const float fSin = std::sin(fTheta);
     m_fOuterX = fCos * m_fKnobRadius;

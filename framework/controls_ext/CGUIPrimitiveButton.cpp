@@ -5,6 +5,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIFactoryManager.h"
 #include "CGUILabelUtils.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIText.h"
@@ -15,10 +16,6 @@ namespace
 constexpr unsigned PRIMITIVE_CLASS_VERSION = 1;
 constexpr unsigned PRIMITIVE_OLDEST_VERSION = 1;
 
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
 } // namespace
 
 // --- construction ----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "CGUIControlFrame.h"
 #include "CGUIRange.h"
 #include "CGUIRect.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIValue.h"
@@ -22,16 +23,11 @@ constexpr unsigned PROGRESSBAR_CLASS_VERSION = 7;
 constexpr unsigned PROGRESSBAR_OLDEST_VERSION = 5;
 // Versions from here on group the own fields and have the orientation and
 // the foreground colour.
-constexpr unsigned GROUPED_VERSION = 6;
+constexpr unsigned PROGRESS_GROUPED_VERSION = 6;
 constexpr unsigned ORIENTATION_VERSION = 7;
 constexpr Qo_UInt32 DEFAULT_FOREGROUND_COLOR = 0xFF1177FFu;
 constexpr int DEFAULT_MAXIMUM = 100;
-constexpr Qo_UByte OPAQUE = 255;
-
-CGfxWrap* Gfx()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
+constexpr Qo_UByte PROGRESS_OPAQUE = 255;
 
 // Half the image's extent along the bar, one pixel less unless it is 0: the
 // background's ends keep that much unscaled.
@@ -43,7 +39,7 @@ Qo_UInt32 BackgroundBorder(Qo_UInt32 uiExtent)
 
 // Adding 0.5 and truncating, without the undefined conversion of a float
 // that no int can hold.
-float Rounded(float fValue)
+float ProgressRounded(float fValue)
 {
     return std::trunc(fValue + 0.5f);
 }
@@ -54,7 +50,7 @@ CGUIRect Area(float fX, float fY, float fWidth, float fHeight)
 }
 
 // A non-negative float size as whole pixels.
-Qo_UInt32 WholePixels(float fSize)
+Qo_UInt32 ProgressWholePixels(float fSize)
 {
     if (!(fSize > 0.0f))
         return 0;
@@ -282,7 +278,7 @@ bool CGUIProgressBar::DoDraw()
             BackgroundBorder(bVertical ? m_ImageBackground.GetHeight() : m_ImageBackground.GetWidth());
         const CGUINinePatch borders = bVertical ? CGUINinePatch(uiBorder, uiBorder, 0, 0)
                                                 : CGUINinePatch(0, 0, uiBorder, uiBorder);
-        pGfx->BlitImgNinePatch(background, area, borders, OPAQUE);
+        pGfx->BlitImgNinePatch(background, area, borders, PROGRESS_OPAQUE);
     }
 
     CGUICliprectScope clip(pGfx, AbsBarRect());
@@ -316,17 +312,17 @@ void CGUIProgressBar::DrawFill()
     const Qo_UInt32 uiImageHeight = m_ImageForeground.GetHeight();
     if (uiImageWidth < m_fBarWidth || uiImageHeight < m_fBarHeight)
     {
-        Gfx()->BlitImgNinePatch(foreground, fill, m_NinePatch, OPAQUE);
+        Gfx()->BlitImgNinePatch(foreground, fill, m_NinePatch, PROGRESS_OPAQUE);
         return;
     }
     // The image covers the bar: the part under the fill is copied as it is.
-    const Qo_UInt32 uiWidth = WholePixels(fill.GetWidth());
-    const Qo_UInt32 uiHeight = WholePixels(fill.GetHeight());
+    const Qo_UInt32 uiWidth = ProgressWholePixels(fill.GetWidth());
+    const Qo_UInt32 uiHeight = ProgressWholePixels(fill.GetHeight());
     const bool bFromMinimum = GetRange().GetBase() == CGUIRange::BASE_AT_MINIMUM;
     const Qo_UInt32 uiSrcX = bFromMinimum || uiWidth > uiImageWidth ? 0 : uiImageWidth - uiWidth;
     const Qo_UInt32 uiSrcY = bFromMinimum || uiHeight > uiImageHeight ? 0 : uiImageHeight - uiHeight;
     Gfx()->BlitImgExt(foreground, uiSrcX, uiSrcY, uiWidth, uiHeight, fill.x1, fill.y1, static_cast<float>(uiWidth),
-                      static_cast<float>(uiHeight), OPAQUE, 0.0f, 0.5f, 0.5f);
+                      static_cast<float>(uiHeight), PROGRESS_OPAQUE, 0.0f, 0.5f, 0.5f);
 }
 
 void CGUIProgressBar::DrawTiles(const CGUIRect& fill)
@@ -358,10 +354,10 @@ void CGUIProgressBar::DrawTiles(const CGUIRect& fill)
             break;
         if (bHorizontal)
             pGfx->BlitImgExt(m_ImageForeground.Get(), fStart + fOffset, fill.y1, fImageWidth, m_fBarHeight, true,
-                             OPAQUE);
+                             PROGRESS_OPAQUE);
         else
             pGfx->BlitImgExt(m_ImageForeground.Get(), fill.x1, fStart + fOffset, m_fBarWidth, fImageHeight, true,
-                             OPAQUE);
+                             PROGRESS_OPAQUE);
     }
 }
 
@@ -372,25 +368,27 @@ void CGUIProgressBar::DrawActivityBand()
     const float fFraction = range.GetFraction();
     const float fX = GetCurrentAbsXPos() + m_fBarX;
     const float fY = GetCurrentAbsYPos() + m_fBarY;
-    const float fWidth = Rounded(m_fBarWidth);
-    const float fHeight = Rounded(m_fBarHeight);
+    const float fWidth = ProgressRounded(m_fBarWidth);
+    const float fHeight = ProgressRounded(m_fBarHeight);
     CGfxWrap* pGfx = Gfx();
     const ImageResource_t foreground = m_ImageForeground.Get();
     if (m_uiOrientation == HORIZONTAL)
     {
         const float fPosition = fX + m_fBarWidth * (bFromMinimum ? fFraction : 1.0f - fFraction);
-        const float fTop = Rounded(fY);
-        pGfx->BlitImgNinePatch(foreground, Area(Rounded(fPosition), fTop, fWidth, fHeight), m_NinePatch, OPAQUE);
-        pGfx->BlitImgNinePatch(foreground, Area(Rounded(fPosition - m_fBarWidth), fTop, fWidth, fHeight),
-                               m_NinePatch, OPAQUE);
+        const float fTop = ProgressRounded(fY);
+        pGfx->BlitImgNinePatch(foreground, Area(ProgressRounded(fPosition), fTop, fWidth, fHeight), m_NinePatch,
+                               PROGRESS_OPAQUE);
+        pGfx->BlitImgNinePatch(foreground, Area(ProgressRounded(fPosition - m_fBarWidth), fTop, fWidth, fHeight),
+                               m_NinePatch, PROGRESS_OPAQUE);
     }
     else if (m_uiOrientation == VERTICAL)
     {
         const float fPosition = fY + m_fBarHeight * (bFromMinimum ? 1.0f - fFraction : fFraction);
-        const float fLeft = Rounded(fX);
-        pGfx->BlitImgNinePatch(foreground, Area(fLeft, Rounded(fPosition), fWidth, fHeight), m_NinePatch, OPAQUE);
-        pGfx->BlitImgNinePatch(foreground, Area(fLeft, Rounded(fPosition - m_fBarHeight), fWidth, fHeight),
-                               m_NinePatch, OPAQUE);
+        const float fLeft = ProgressRounded(fX);
+        pGfx->BlitImgNinePatch(foreground, Area(fLeft, ProgressRounded(fPosition), fWidth, fHeight), m_NinePatch,
+                               PROGRESS_OPAQUE);
+        pGfx->BlitImgNinePatch(foreground, Area(fLeft, ProgressRounded(fPosition - m_fBarHeight), fWidth, fHeight),
+                               m_NinePatch, PROGRESS_OPAQUE);
     }
 }
 
@@ -454,7 +452,7 @@ void CGUIProgressBar::ReadFromStream()
             foregroundColor = CGUIControlFrame::ReadColor("ForegroundColor", true);
     };
     // The oldest layout has its own fields first and no group.
-    if (uiVersion < GROUPED_VERSION)
+    if (uiVersion < PROGRESS_GROUPED_VERSION)
     {
         readFields();
         CGUIAbstractBar::ReadFromStream();

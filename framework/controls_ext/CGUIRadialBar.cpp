@@ -1,6 +1,7 @@
 #include "CGUIRadialBar.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGfxWrap.h"
@@ -14,10 +15,6 @@ constexpr unsigned RADIAL_BAR_OLDEST_VERSION = 1;
 constexpr Qo_UInt32 DEFAULT_UNFILLED_COLOR = 0xFF888888;
 constexpr Qo_UInt32 DEFAULT_FILLED_COLOR = 0xFFFF0000;
 
-CGfxWrap* GfxWrap()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
 } // namespace
 
 CGUIRadialBar::CGUIRadialBar(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
@@ -64,14 +61,14 @@ void CGUIRadialBar::DrawPart(float fFrom, float fTo) const
 {
     const CGUIRect area = GetCurrentAbsRect();
     if (m_bUseArcs)
-        GfxWrap()->Arc(area, fFrom, fTo, 0.0f, true);
+        Gfx()->Arc(area, fFrom, fTo, 0.0f, true);
     else
-        GfxWrap()->Ring(area, m_fBarWidth, fFrom, fTo, 0.0f, true);
+        Gfx()->Ring(area, m_fBarWidth, fFrom, fTo, 0.0f, true);
 }
 
 void CGUIRadialBar::DrawTrack()
 {
-    GfxWrap()->SetForegroundColor(GetColor(UNFILLED_COLOR));
+    Gfx()->SetForegroundColor(GetColor(UNFILLED_COLOR));
     DrawPart(m_fStartAngle, m_fEndAngle);
 }
 
@@ -95,7 +92,7 @@ void CGUIRadialBar::DrawFilled()
     float fFrom = 0.0f;
     float fTo = 0.0f;
     GetFilledAngles(fFrom, fTo);
-    GfxWrap()->SetForegroundColor(GetColor(FILLED_COLOR));
+    Gfx()->SetForegroundColor(GetColor(FILLED_COLOR));
     DrawPart(fFrom, fTo);
 }
 

@@ -6,6 +6,7 @@
 #include "CGUIValue.h"
 #include "CGfxWrap.h"
 #include "ControlClassID.h"
+#include "Qo_Angles.h"
 
 #include <cmath>
 
@@ -13,8 +14,6 @@ namespace
 {
 constexpr unsigned RADIAL_SLIDER_CLASS_VERSION = 1;
 constexpr unsigned RADIAL_SLIDER_OLDEST_VERSION = 1;
-constexpr float PI = 3.1415927f;
-constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 } // namespace
 
 CGUIRadialSlider::CGUIRadialSlider(CGUICompositeObject* pParent, const float& fX, const float& fY,
@@ -76,7 +75,7 @@ void CGUIRadialSlider::SetValueFromPointer(float fX, float fY)
     const float fWidth = GetCurrentWidth();
     const float fHeight = GetCurrentHeight();
     // Counter-clockwise from the end angle, in [0, 360).
-    float fAngle = std::atan2(fHeight / 2 - (fY - fTop), fX - fLeft - fWidth / 2) * 180.0f / PI - GetEndAngle();
+    float fAngle = std::atan2(fHeight / 2 - (fY - fTop), fX - fLeft - fWidth / 2) * 180.0f / QO_PI - GetEndAngle();
     if (fAngle < 0.0f)
         fAngle += 360.0f;
     const float fSpan = GetAngleSpan();
@@ -141,7 +140,7 @@ void CGUIRadialSlider::DrawFilled()
     const float fHeight = GetCurrentHeight();
     // On the middle of the ring.
     const float fRadius = fWidth / 2 - GetBarWidth() / 2;
-    const float fTheta = m_fKnobAngle * RADIANS_PER_DEGREE;
+    const float fTheta = m_fKnobAngle * QO_RADIANS_PER_DEGREE;
     CGUIComponentRegistry::GetInstance()->GetGfxWrap()->BlitImgExt(
         m_KnobImage.Get(), GetCurrentAbsXPos() + fWidth / 2 + std::cos(fTheta) * fRadius - m_fKnobWidth / 2,
         GetCurrentAbsYPos() + fHeight / 2 - std::sin(fTheta) * fRadius - m_fKnobHeight / 2);

@@ -17,7 +17,7 @@ namespace
 constexpr unsigned RANGE_SLIDER_CLASS_VERSION = 2;
 constexpr unsigned RANGE_SLIDER_OLDEST_VERSION = 1;
 
-const char* const IMAGE_TAGS[3] = {"BackgroundImage", "HandleImage", "RangeImage"};
+const char* const RANGE_SLIDER_IMAGE_TAGS[3] = {"BackgroundImage", "HandleImage", "RangeImage"};
 
 bool Inside(const CGUIRect& rect, float fX, float fY)
 {
@@ -355,7 +355,7 @@ void CGUIRangeSlider::WriteToStream(const bool& bWriteClassID)
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteCommentTag("GUIRangeSlider");
     for (unsigned i = 0; i < SLIDER_IMAGE_COUNT; ++i)
-        pWriter->WriteImageID(m_Images[i].Get(), IMAGE_TAGS[i]);
+        pWriter->WriteImageID(m_Images[i].Get(), RANGE_SLIDER_IMAGE_TAGS[i]);
     pWriter->WriteUInt(m_uiOrientation, "Orientation");
     pWriter->WriteFloat(m_fBackgroundMargin, "BackgroundMargin");
     pWriter->WriteInt(m_Range2.GetValue(), "Value2");
@@ -373,7 +373,7 @@ void CGUIRangeSlider::ReadFromStream()
     pReader->DeleteCommentTag("GUIRangeSlider");
     ImageResource_t ids[SLIDER_IMAGE_COUNT] = {};
     for (unsigned i = 0; i < SLIDER_IMAGE_COUNT; ++i)
-        ids[i] = pReader->ReadImageID(IMAGE_TAGS[i]);
+        ids[i] = pReader->ReadImageID(RANGE_SLIDER_IMAGE_TAGS[i]);
     const Qo_UInt32 uiOrientation = pReader->ReadUInt("Orientation");
     float fMargin = m_fBackgroundMargin;
     if (uiVersion >= 2)

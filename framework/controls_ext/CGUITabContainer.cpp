@@ -23,18 +23,18 @@ constexpr float DEFAULT_BUTTON_WIDTH = 100.0f;
 constexpr float DEFAULT_BUTTON_HEIGHT = 20.0f;
 constexpr float DEFAULT_MAX_BUTTON_WIDTH = 200.0f;
 constexpr float DEFAULT_MAX_BUTTON_HEIGHT = 50.0f;
-constexpr Qo_UInt32 DEFAULT_BORDER = 5;
+constexpr Qo_UInt32 TAB_DEFAULT_BORDER = 5;
 constexpr int DEFAULT_FONT = -1;
-constexpr Qo_UInt32 OPAQUE_BLACK = 0xFF000000u;
+constexpr Qo_UInt32 TAB_OPAQUE_BLACK = 0xFF000000u;
 constexpr ImageResource_t NOT_SELECTED_IMAGE = IMG_STDCTRL_KEYBOARDBTN_STANDARD;
 constexpr ImageResource_t SELECTED_IMAGE = IMG_STDCTRL_KEYBOARDBTN_PRESSED;
 constexpr int CENTRED = 1;
 
-const char* const IMAGE_TAGS[CGUITabContainer::BUTTON_IMAGE_COUNT] = {
+const char* const TAB_IMAGE_TAGS[CGUITabContainer::BUTTON_IMAGE_COUNT] = {
     "NotSelectedStandard", "NotSelectedHighlighted", "NotSelectedPressed", "NotSelectedFocussed",
     "NotSelectedGrayedOut", "SelectedStandard",      "SelectedHighlighted", "SelectedPressed",
     "SelectedFocussed",    "SelectedGrayedOut"};
-const char* const COLOR_TAGS[CGUITabContainer::TEXT_COLOR_COUNT] = {"TextColorStandard", "TextColorHighlighted",
+const char* const TAB_COLOR_TAGS[CGUITabContainer::TEXT_COLOR_COUNT] = {"TextColorStandard", "TextColorHighlighted",
                                                                     "TextColorPressed", "TextColorGrayedOut"};
 
 const Qo_String BUTTON_BOX_NAME("GUITabButtonBox");
@@ -92,10 +92,10 @@ void CGUITabContainer::Init()
     m_bCenterButtons = false;
     for (unsigned i = 0; i < BUTTON_IMAGE_COUNT; ++i)
         m_ButtonImages[i] = i < SELECTED_STANDARD ? NOT_SELECTED_IMAGE : SELECTED_IMAGE;
-    m_NinePatch = CGUINinePatch(DEFAULT_BORDER, DEFAULT_BORDER, DEFAULT_BORDER, DEFAULT_BORDER);
+    m_NinePatch = CGUINinePatch(TAB_DEFAULT_BORDER, TAB_DEFAULT_BORDER, TAB_DEFAULT_BORDER, TAB_DEFAULT_BORDER);
     m_iFontID = DEFAULT_FONT;
     for (ColorOrProperty_t& color : m_TextColors)
-        color = ColorOrProperty_t{0, OPAQUE_BLACK};
+        color = ColorOrProperty_t{0, TAB_OPAQUE_BLACK};
     m_pButtonBox = nullptr;
     m_pClientArea = nullptr;
     m_uiKnownTabCount = 0;
@@ -433,12 +433,12 @@ void CGUITabContainer::WriteToStream(const bool& bWriteClassID)
     pWriter->WriteCommentTag("/ButtonBox");
     pWriter->WriteCommentTag("Images");
     for (unsigned i = 0; i < BUTTON_IMAGE_COUNT; ++i)
-        pWriter->WriteImageID(m_ButtonImages[i], IMAGE_TAGS[i]);
+        pWriter->WriteImageID(m_ButtonImages[i], TAB_IMAGE_TAGS[i]);
     m_NinePatch.WriteToStream();
     pWriter->WriteCommentTag("/Images");
     pWriter->WriteFontID(m_iFontID, "FontID");
     for (unsigned i = 0; i < TEXT_COLOR_COUNT; ++i)
-        pWriter->WriteColor(m_TextColors[i], COLOR_TAGS[i]);
+        pWriter->WriteColor(m_TextColors[i], TAB_COLOR_TAGS[i]);
     pWriter->WriteCommentTag("/GUITabContainer");
     WriteClassFooter(bWriteClassID);
 }
@@ -491,13 +491,13 @@ void CGUITabContainer::ReadFromStream()
         pReader->DeleteCommentTag("/ButtonBox");
         pReader->DeleteCommentTag("Images");
         for (unsigned i = 0; i < BUTTON_IMAGE_COUNT; ++i)
-            images[i] = pReader->ReadImageID(IMAGE_TAGS[i]);
+            images[i] = pReader->ReadImageID(TAB_IMAGE_TAGS[i]);
         ninePatch.ReadFromStream();
         pReader->DeleteCommentTag("/Images");
         if (uiVersion >= CENTER_AND_FONT_VERSION)
             iFontID = pReader->ReadFontID("FontID");
         for (unsigned i = 0; i < TEXT_COLOR_COUNT; ++i)
-            colors[i] = pReader->ReadColor(COLOR_TAGS[i]);
+            colors[i] = pReader->ReadColor(TAB_COLOR_TAGS[i]);
         pReader->DeleteCommentTag("/GUITabContainer");
     }
     catch (...)

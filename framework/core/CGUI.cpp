@@ -14,6 +14,7 @@
 #include "CGUIProfiler.h"
 #include "CGUIResourceFileHandler.h"
 #include "CGUIResourceManager.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReaderBinary.h"
 #include "CGUIStreamReaderXML.h"
 #include "CGUIText.h"
@@ -26,7 +27,7 @@
 
 namespace
 {
-CGUI* s_pInstance = nullptr;
+CGUI* s_pGUIInstance = nullptr;
 // Read by other threads (IsRunning) while the GUI thread ends the loop.
 std::atomic<unsigned char> s_RunFlag{0};
 Qo_UInt32 s_CurrentTimeout = 0;
@@ -34,11 +35,6 @@ Qo_UInt32 s_CurrentTimeout = 0;
 const Qo_UInt32 VERSION_MAJOR = 2;
 const Qo_UInt32 VERSION_MINOR = 6;
 const Qo_UInt32 VERSION_BUILD = 7285;
-
-void LogError(const char* message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
 
 // Runs one step of a turn so that whatever it throws is logged with the
 // step's message and the turn goes on.
@@ -60,7 +56,7 @@ CGUI::CGUI(const float& fX, const float& fY, const float& fWidth, const float& f
            const ObjectHandle_t& objectID)
     : CGUICompositeObject(nullptr, fX, fY, fWidth, fHeight, objectID)
 {
-    if (s_pInstance != nullptr)
+    if (s_pGUIInstance != nullptr)
     {
         LogError("Trying to create a second instance of CGUI!\n");
         throw CGUIException();
@@ -70,15 +66,15 @@ CGUI::CGUI(const float& fX, const float& fY, const float& fWidth, const float& f
     CGUIText::SetHyphenString("-");
     CGUIText::SetEllipsisString("...");
     CGUIDataPool::Init();
-    s_pInstance = this;
+    s_pGUIInstance = this;
 }
 
 CGUI::~CGUI()
 {
     DeleteChildren();
-    if (s_pInstance == this)
+    if (s_pGUIInstance == this)
     {
-        s_pInstance = nullptr;
+        s_pGUIInstance = nullptr;
     }
     CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
     pRegistry->GetCommandHandler()->RemoveAllCommands();
@@ -98,7 +94,7 @@ CGUI::~CGUI()
 
 CGUI* CGUI::GetInstance()
 {
-    return s_pInstance;
+    return s_pGUIInstance;
 }
 
 bool CGUI::IsRunning()

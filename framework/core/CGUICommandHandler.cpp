@@ -6,6 +6,7 @@
 #include "CGUICommand.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIInputMedia.h"
+#include "CGUIServices.h"
 #include "CGUITimer.h"
 #include "CGUITrace.h"
 #include "Qo_ClassName.h"
@@ -48,12 +49,6 @@ private:
     Qo_Semaphore& m_Lock;
     bool m_bHeld;
 };
-
-void LogError(const Qo_String& message)
-{
-    const Qo_String none;
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
-}
 
 } // namespace
 

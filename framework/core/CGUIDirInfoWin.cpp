@@ -9,11 +9,6 @@
 
 namespace
 {
-CGUIFileSysWrapWin* Wrap()
-{
-    return CGUIFileSysWrapWin::GetInstance();
-}
-
 enum EntryTime_t
 {
     CREATION_TIME = 0,
@@ -57,7 +52,7 @@ FileDate_t& CGUIDirInfoWin::GetLastAccessTime(FileDate_t& date) const
 bool CGUIDirInfoWin::Exists() const
 {
     const Qo_String path = GetAbsolutePath();
-    if (Wrap()->IsDrive(path) || IsParentMarker())
+    if (FileSysWrap()->IsDrive(path) || IsParentMarker())
         return true;
     Qo_FindData_t data;
     return Find(path, data);
@@ -66,7 +61,7 @@ bool CGUIDirInfoWin::Exists() const
 bool CGUIDirInfoWin::IsDir() const
 {
     const Qo_String path = GetAbsolutePath();
-    if (Wrap()->IsDrive(path) || IsParentMarker())
+    if (FileSysWrap()->IsDrive(path) || IsParentMarker())
         return true;
     Qo_FindData_t data;
     if (!Find(path, data))
@@ -92,7 +87,7 @@ bool CGUIDirInfoWin::IsLink() const
 bool CGUIDirInfoWin::IsHidden() const
 {
     const Qo_String path = GetAbsolutePath();
-    if (Wrap()->IsDrive(path))
+    if (FileSysWrap()->IsDrive(path))
         return false;
     if (IsParentMarker())
         return true;
@@ -103,7 +98,7 @@ bool CGUIDirInfoWin::IsHidden() const
 bool CGUIDirInfoWin::IsSystem() const
 {
     const Qo_String path = GetAbsolutePath();
-    if (Wrap()->IsDrive(path) || IsParentMarker())
+    if (FileSysWrap()->IsDrive(path) || IsParentMarker())
         return false;
     Qo_FindData_t data;
     return Find(path, data) && (data.attributes & QO_FILE_ATTRIBUTE_SYSTEM) != 0;
@@ -123,13 +118,14 @@ bool CGUIDirInfoWin::IsReadable() const
 bool CGUIDirInfoWin::IsWritable() const
 {
     Qo_UInt32 attributes = 0;
-    return Wrap()->QueryAttributes(GetAbsolutePath(), attributes) && (attributes & QO_FILE_ATTRIBUTE_READONLY) == 0;
+    return FileSysWrap()->QueryAttributes(GetAbsolutePath(), attributes) &&
+           (attributes & QO_FILE_ATTRIBUTE_READONLY) == 0;
 }
 
 Qo_UInt64 CGUIDirInfoWin::GetSize() const
 {
     const Qo_String path = GetAbsolutePath();
-    if (Wrap()->IsDrive(path) || IsParentMarker())
+    if (FileSysWrap()->IsDrive(path) || IsParentMarker())
         return 0;
     Qo_FindData_t data;
     return Find(path, data) ? data.size : 0;
@@ -137,7 +133,7 @@ Qo_UInt64 CGUIDirInfoWin::GetSize() const
 
 bool CGUIDirInfoWin::IsDriveRoot() const
 {
-    return IsAbsolute() && Wrap()->IsDrive(m_Path);
+    return IsAbsolute() && FileSysWrap()->IsDrive(m_Path);
 }
 
 FileDate_t& CGUIDirInfoWin::GetEntryTime(FileDate_t& date, int kind) const
@@ -147,15 +143,15 @@ FileDate_t& CGUIDirInfoWin::GetEntryTime(FileDate_t& date, int kind) const
     {
         // The parent of the directory that holds the marker.
         target = GetDirectoryPath();
-        if (!Wrap()->IsDrive(target))
+        if (!FileSysWrap()->IsDrive(target))
         {
-            target = Wrap()->GetDirectoryPart(target);
+            target = FileSysWrap()->GetDirectoryPart(target);
             if (target.IsEmpty())
-                target = Wrap()->GetDefaultDrive();
+                target = FileSysWrap()->GetDefaultDrive();
         }
     }
     Qo_FindData_t data;
-    if (Wrap()->IsDrive(target) || !Find(target, data))
+    if (FileSysWrap()->IsDrive(target) || !Find(target, data))
     {
         date = FileDate_t::NoTime();
         return date;

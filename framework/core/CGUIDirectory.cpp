@@ -9,11 +9,6 @@
 
 namespace
 {
-CGUIFileSysWrapWin* Wrap()
-{
-    return CGUIFileSysWrapWin::GetInstance();
-}
-
 // The entries of the list with their keys, sorted ascending by key, put back
 // into the list in that order.
 template <typename Key, typename KeyOf>
@@ -47,8 +42,8 @@ CGUIDirectory::CGUIDirectory(const Qo_String& path, const Qo_TListDoubleLinked<Q
                              int listingOptions, int sortKey, Qo_UByte flag)
     : m_Filters(filters), m_ListingOptions(listingOptions), m_SortKey(sortKey), m_Flag(flag), m_Refresh(1)
 {
-    m_Path = path.IsEmpty() ? Wrap()->GetCurrentPath() : Wrap()->MakePlatformPath(path);
-    m_BasePath = Wrap()->GetCurrentPath();
+    m_Path = path.IsEmpty() ? FileSysWrap()->GetCurrentPath() : FileSysWrap()->MakePlatformPath(path);
+    m_BasePath = FileSysWrap()->GetCurrentPath();
 }
 
 CGUIDirectory::~CGUIDirectory()
@@ -58,31 +53,31 @@ CGUIDirectory::~CGUIDirectory()
 
 bool CGUIDirectory::IsAbsolute() const
 {
-    return Wrap()->IsAbsolutePath(m_Path);
+    return FileSysWrap()->IsAbsolutePath(m_Path);
 }
 
 Qo_String CGUIDirectory::GetAbsolutePath() const
 {
-    const Qo_String joined = IsAbsolute() ? m_Path : Wrap()->AddTrailingSeparator(m_BasePath) + m_Path;
+    const Qo_String joined = IsAbsolute() ? m_Path : FileSysWrap()->AddTrailingSeparator(m_BasePath) + m_Path;
     Qo_String normalised;
-    return Wrap()->NormalizePath(joined, normalised) ? normalised : joined;
+    return FileSysWrap()->NormalizePath(joined, normalised) ? normalised : joined;
 }
 
 Qo_String CGUIDirectory::PathOf(const Qo_String& name) const
 {
-    return Wrap()->AddTrailingSeparator(GetAbsolutePath()) + name;
+    return FileSysWrap()->AddTrailingSeparator(GetAbsolutePath()) + name;
 }
 
 void CGUIDirectory::MakePathAbsolute()
 {
     if (!IsAbsolute())
-        m_Path = Wrap()->AddTrailingSeparator(m_BasePath) + m_Path;
+        m_Path = FileSysWrap()->AddTrailingSeparator(m_BasePath) + m_Path;
 }
 
 bool CGUIDirectory::ChangeDir(const Qo_String& path)
 {
     const Qo_String oldPath = m_Path;
-    m_Path = Wrap()->MakePlatformPath(path);
+    m_Path = FileSysWrap()->MakePlatformPath(path);
     if (Exists() && IsReadable())
     {
         m_Refresh = 1;
@@ -96,7 +91,7 @@ bool CGUIDirectory::ChangeToParentDir()
 {
     if (IsDriveRoot())
         return false;
-    const Qo_String separator = Wrap()->GetPathSeparator();
+    const Qo_String separator = FileSysWrap()->GetPathSeparator();
     Qo_String parent;
     Qo_String name;
     CGUIFileSysWrap::SeparateString(m_Path, parent, name, separator, false);
@@ -104,7 +99,7 @@ bool CGUIDirectory::ChangeToParentDir()
     if (IsAbsolute())
     {
         if (parent.IsEmpty())
-            parent = Wrap()->GetDefaultDrive();
+            parent = FileSysWrap()->GetDefaultDrive();
     }
     else if (!hasSeparator)
     {
@@ -116,7 +111,7 @@ bool CGUIDirectory::ChangeToParentDir()
 CGUIDirInfo* CGUIDirectory::FindEntry(const Qo_String& name)
 {
     UpdateEntries();
-    const Qo_String sought = Wrap()->IsAbsolutePath(name) ? name : PathOf(name);
+    const Qo_String sought = FileSysWrap()->IsAbsolutePath(name) ? name : PathOf(name);
     for (auto* pNode = m_Entries.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
         if (pNode->m_Element->GetPath() == sought)
             return pNode->m_Element;

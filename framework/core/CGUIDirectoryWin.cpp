@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIDirInfoWin.h"
 #include "CGUIFileSysWrapWin.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "Qo_FileSystem.h"
 
@@ -12,11 +13,6 @@
 
 namespace
 {
-CGUIFileSysWrapWin* Wrap()
-{
-    return CGUIFileSysWrapWin::GetInstance();
-}
-
 std::string ToSystem(const Qo_String& text)
 {
     const std::unique_ptr<char[]> bytes(text.ToUTF8Copy());
@@ -39,11 +35,6 @@ Qo_TListDoubleLinked<Qo_String> OneFilter(const Qo_String& filter)
     return filters;
 }
 
-void LogError(const Qo_String& message)
-{
-    const Qo_String none;
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
-}
 }
 
 CGUIDirectoryWin::CGUIDirectoryWin(const Qo_String& path, const Qo_String& filter)
@@ -62,7 +53,7 @@ CGUIDirectoryWin::~CGUIDirectoryWin() = default;
 bool CGUIDirectoryWin::Exists() const
 {
     const Qo_String path = GetAbsolutePath();
-    if (Wrap()->IsDrive(path))
+    if (FileSysWrap()->IsDrive(path))
         return true;
     Qo_FindData_t data;
     return Qo_FindEntry(ToSystem(path).c_str(), data);
@@ -75,7 +66,7 @@ bool CGUIDirectoryWin::IsReadable() const
 
 bool CGUIDirectoryWin::IsDriveRoot() const
 {
-    return IsAbsolute() && Wrap()->IsDrive(m_Path);
+    return IsAbsolute() && FileSysWrap()->IsDrive(m_Path);
 }
 
 bool CGUIDirectoryWin::CreateSubDir(const Qo_String& name)
@@ -132,7 +123,7 @@ bool CGUIDirectoryWin::RemoveSubDir(const Qo_String& name, bool recursive)
     if (Qo_IsSymbolicLink(path8.c_str()))
         return RemoveFile(name);
 
-    const std::unique_ptr<CGUIDirectory> pDirectory(Wrap()->NewDirectory(path, Qo_String()));
+    const std::unique_ptr<CGUIDirectory> pDirectory(FileSysWrap()->NewDirectory(path, Qo_String()));
     if (pDirectory == nullptr)
         return false;
     pDirectory->UpdateEntries();

@@ -62,4 +62,10 @@ private:
     bool QueryStatus(const Qo_String& path, Qo_FileStatus_t& status) const;
 };
 
+// The wrapper as the directory classes reach it.
+inline CGUIFileSysWrapWin* FileSysWrap()
+{
+    return CGUIFileSysWrapWin::GetInstance();
+}
+
 #endif

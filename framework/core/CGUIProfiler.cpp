@@ -46,7 +46,7 @@ Qo_UInt64 TicksToMilliseconds(Qo_UInt64 ticks)
     return ticks / frequency * 1000 + ticks % frequency * 1000 / frequency;
 }
 
-Qo_String Number(const char* label, Qo_UInt64 value, const char* unit = "")
+Qo_String ProfilerNumber(const char* label, Qo_UInt64 value, const char* unit = "")
 {
     char buffer[48];
     Qo_Snprintf(buffer, sizeof(buffer), "%s%llu%s", label, static_cast<unsigned long long>(value), unit);
@@ -56,7 +56,7 @@ Qo_String Number(const char* label, Qo_UInt64 value, const char* unit = "")
 // Memory figures show the unsigned decimal of their low 32 bits.
 Qo_String MemoryNumber(const char* label, Qo_UInt64 value)
 {
-    return Number(label, value & 0xFFFFFFFFull);
+    return ProfilerNumber(label, value & 0xFFFFFFFFull);
 }
 
 void SetColor(CGfxWrap* pGfx, Qo_UInt32 argb, float fAlphaFactor)
@@ -416,7 +416,7 @@ void CGUIProfiler::UpdateCounters(Qo_UInt64 now)
             const Qo_UInt64 rate = static_cast<Qo_UInt64>(pCounter->m_uiFrames) * 1000 / milliseconds;
             pCounter->m_uiLastRate = static_cast<Qo_UInt32>(rate > MAX_FRAME_RATE ? MAX_FRAME_RATE : rate);
         }
-        pCounter->m_Text = pCounter->m_Label + Number("", pCounter->m_uiLastRate);
+        pCounter->m_Text = pCounter->m_Label + ProfilerNumber("", pCounter->m_uiLastRate);
         pCounter->m_uiFrames = 0;
         pCounter->m_AccumulatedTicks = 0;
     }
@@ -483,22 +483,22 @@ void CGUIProfiler::RebuildTexts()
     const bool bAll = !m_bTextsBuilt;
     if (bAll || m_uiObjectCount != m_uiShownObjectCount)
     {
-        m_aTexts[LINE_OBJECTS] = Number("Objects: ", m_uiObjectCount);
+        m_aTexts[LINE_OBJECTS] = ProfilerNumber("Objects: ", m_uiObjectCount);
         m_uiShownObjectCount = m_uiObjectCount;
     }
     if (bAll || m_uiCpuLoad != m_uiShownCpuLoad)
     {
-        m_aTexts[LINE_CPU] = Number("CPU: ", m_uiCpuLoad, "%");
+        m_aTexts[LINE_CPU] = ProfilerNumber("CPU: ", m_uiCpuLoad, "%");
         m_uiShownCpuLoad = m_uiCpuLoad;
     }
     if (bAll || m_uiDrawTime != m_uiShownDrawTime)
     {
-        m_aTexts[LINE_DRAW] = Number("DRW: ", m_uiDrawTime, "ms");
+        m_aTexts[LINE_DRAW] = ProfilerNumber("DRW: ", m_uiDrawTime, "ms");
         m_uiShownDrawTime = m_uiDrawTime;
     }
     if (bAll || m_uiRefreshTime != m_uiShownRefreshTime)
     {
-        m_aTexts[LINE_REFRESH] = Number("RFR: ", m_uiRefreshTime, "ms");
+        m_aTexts[LINE_REFRESH] = ProfilerNumber("RFR: ", m_uiRefreshTime, "ms");
         m_uiShownRefreshTime = m_uiRefreshTime;
     }
     const Qo_UInt64 memory[4] = {Qo_GetMemoryInUse(), Qo_GetMaxMemoryInUse(), Qo_GetLargestMemoryBlock(),

@@ -5,6 +5,7 @@
 #include "CGUIObserver.h"
 #include "CGUIOpenResourceFile.h"
 #include "CGUIResourceManager.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamReaderFileGuard.h"
 #include "CGUIStreamingException.h"
@@ -16,12 +17,7 @@
 
 namespace
 {
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-
-const char* const READ_FILE = "CGUIProperties::ReadGlobalPropertiesFromFile: ";
+const char* const PROPERTIES_READ_FILE = "CGUIProperties::ReadGlobalPropertiesFromFile: ";
 } // namespace
 
 void CGUIProperties::CreateInstance()
@@ -176,7 +172,7 @@ void CGUIProperties::ReadGlobalPropertiesFromFile(const Qo_String& fileName)
     }
     catch (...)
     {
-        LogError(Qo_String(READ_FILE) + "Could not read properties.\n");
+        LogError(Qo_String(PROPERTIES_READ_FILE) + "Could not read properties.\n");
         return;
     }
 
@@ -185,7 +181,7 @@ void CGUIProperties::ReadGlobalPropertiesFromFile(const Qo_String& fileName)
     const CGUIOpenResourceFile file(name, 2);
     if (file.Get() == nullptr)
     {
-        LogError(Qo_String(READ_FILE) + "Could not open file " + name + ".\n");
+        LogError(Qo_String(PROPERTIES_READ_FILE) + "Could not open file " + name + ".\n");
         return;
     }
 
@@ -198,11 +194,11 @@ void CGUIProperties::ReadGlobalPropertiesFromFile(const Qo_String& fileName)
     catch (CGUIStreamingException& e)
     {
         e.SetFileName(name);
-        LogError(Qo_String(READ_FILE) + "Caught a streaming exception." + e.GetDescription());
+        LogError(Qo_String(PROPERTIES_READ_FILE) + "Caught a streaming exception." + e.GetDescription());
     }
     catch (...)
     {
-        LogError(Qo_String(READ_FILE) + "Could not read properties.\n");
+        LogError(Qo_String(PROPERTIES_READ_FILE) + "Could not read properties.\n");
     }
 }
 
@@ -213,7 +209,7 @@ void CGUIProperties::ReadProperties()
     const int32_t iVersion = pReader->ReadStreamingFileHeader();
     if (iVersion != FILE_VERSION)
     {
-        LogError(Qo_String(READ_FILE) + "Invalid file version, got version " +
+        LogError(Qo_String(PROPERTIES_READ_FILE) + "Invalid file version, got version " +
                  Qo_String(static_cast<unsigned>(iVersion)) + ", expected version " + Qo_String(FILE_VERSION) + ".\n");
         throw CGUIException();
     }

@@ -2,6 +2,7 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIResourceFileHandler.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "Qo_File.h"
 #include "Qo_Memory.h"
@@ -10,17 +11,12 @@
 
 namespace
 {
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-
-Qo_UInt16 Little16(const Qo_UByte* p)
+Qo_UInt16 WavLittle16(const Qo_UByte* p)
 {
     return static_cast<Qo_UInt16>(p[0] | (p[1] << 8));
 }
 
-Qo_UInt32 Little32(const Qo_UByte* p)
+Qo_UInt32 WavLittle32(const Qo_UByte* p)
 {
     return static_cast<Qo_UInt32>(p[0]) | (static_cast<Qo_UInt32>(p[1]) << 8) | (static_cast<Qo_UInt32>(p[2]) << 16) |
            (static_cast<Qo_UInt32>(p[3]) << 24);
@@ -39,7 +35,7 @@ public:
         Qo_UByte header[8];
         while (m_File.Read(header, 8) == 8)
         {
-            const Qo_UInt32 size = Little32(header + 4);
+            const Qo_UInt32 size = WavLittle32(header + 4);
             const unsigned left = m_File.GetBytesLeft();
             if (size > left)
             {
@@ -91,12 +87,12 @@ private:
         }
         if (m_File.Read(bytes, 16) != 16)
             return false;
-        format.formatTag = Little16(bytes);
-        format.channels = Little16(bytes + 2);
-        format.samplesPerSec = Little32(bytes + 4);
-        format.avgBytesPerSec = Little32(bytes + 8);
-        format.blockAlign = Little16(bytes + 12);
-        format.bitsPerSample = Little16(bytes + 14);
+        format.formatTag = WavLittle16(bytes);
+        format.channels = WavLittle16(bytes + 2);
+        format.samplesPerSec = WavLittle32(bytes + 4);
+        format.avgBytesPerSec = WavLittle32(bytes + 8);
+        format.blockAlign = WavLittle16(bytes + 12);
+        format.bitsPerSample = WavLittle16(bytes + 14);
         return size == 16 || m_File.Seek(size - 16, Qo_File::SEEK_FROM_CURRENT);
     }
 

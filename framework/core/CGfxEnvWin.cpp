@@ -3,6 +3,7 @@
 #include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
 #include "Qo_MemorySurface.h"
@@ -14,18 +15,13 @@
 
 namespace
 {
-void LogError(const char* pMessage)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", pMessage, "", "");
-}
-
-[[noreturn]] void Fail(const char* pMessage)
+[[noreturn]] void EnvFail(const char* pMessage)
 {
     LogError(pMessage);
     throw CGUIException();
 }
 
-std::u16string ToUnits(const Qo_String& text)
+std::u16string EnvToUnits(const Qo_String& text)
 {
     return std::u16string(text.GetBuffer() != nullptr ? text.GetBuffer() : u"", text.GetLength());
 }
@@ -43,12 +39,12 @@ CGfxEnvWin::CGfxEnvWin(Qo_UInt32 uiMode, Qo_UInt32 uiColorFormat, Qo_UInt32 uiWi
     : CGfxEnv(uiMode, uiColorFormat, uiWidth, uiHeight, uiBufferCount, nullptr, bResizable), m_bScreenCreated(false),
       m_apScreenPixels{nullptr, nullptr, nullptr, nullptr}
 {
-    m_pWindow.reset(new Qo_Window(ToUnits(title), static_cast<int>(uiWidth), static_cast<int>(uiHeight), bResizable,
+    m_pWindow.reset(new Qo_Window(EnvToUnits(title), static_cast<int>(uiWidth), static_cast<int>(uiHeight), bResizable,
                                   uiMode == SURFACE_OPENGL));
     if (!m_pWindow->IsOpen())
     {
         m_pWindow.reset();
-        Fail("NRavelrun::Init: Could not initialize application.\n");
+        EnvFail("NRavelrun::Init: Could not initialize application.\n");
     }
     m_pWindow->SetProcedure(&CGfxEnvWin::GfxEnvWndProc);
     m_Name = "GDI";
@@ -119,12 +115,12 @@ std::unique_ptr<Qo_SurfaceFormat> CGfxEnvWin::CreateBitmapInfoHeader(Qo_UInt32 u
                                                                      Qo_Int32 iHeight)
 {
     if (uiBitsPerPixel <= 8 && uiCompression != Qo_SurfaceFormat::RGB)
-        Fail("CGfxEnvWin::CreateBitmapInfoHeader: dwCompression != BI_RGB.\n");
+        EnvFail("CGfxEnvWin::CreateBitmapInfoHeader: dwCompression != BI_RGB.\n");
     if (uiBitsPerPixel > 8 && uiCompression == Qo_SurfaceFormat::BITFIELDS && uiBitsPerPixel != 16 &&
         uiBitsPerPixel != 32)
-        Fail("CGfxEnvWin::CreateBitmapInfoHeader: Unsupported bitmap depth.\n");
+        EnvFail("CGfxEnvWin::CreateBitmapInfoHeader: Unsupported bitmap depth.\n");
     if (uiBitsPerPixel > 8 && uiCompression != Qo_SurfaceFormat::BITFIELDS)
-        Fail("CGfxEnvWin::CreateBitmapInfoHeader: Unknown compression type.\n");
+        EnvFail("CGfxEnvWin::CreateBitmapInfoHeader: Unknown compression type.\n");
 
     std::unique_ptr<Qo_SurfaceFormat> pFormat(new (std::nothrow) Qo_SurfaceFormat());
     if (pFormat == nullptr)
@@ -168,7 +164,7 @@ void CGfxEnvWin::CreateMemoryDC(LayerBuffers_t& record, Qo_UInt32 uiWidth, Qo_UI
     {
         surfaces.emplace_back(new (std::nothrow) Qo_MemorySurface(*pFormat));
         if (surfaces.back() == nullptr || !surfaces.back()->IsValid())
-            Fail("CGfxEnvWin::CreateMemoryDC: Could not create DIBSection.\n");
+            EnvFail("CGfxEnvWin::CreateMemoryDC: Could not create DIBSection.\n");
     }
     record.uiCount = uiCount;
     record.uiFront = 0;
@@ -235,7 +231,7 @@ bool CGfxEnvWin::UpdateArea(const CGUIRect& area)
 
 void CGfxEnvWin::SetWindowTitle(const Qo_String& title)
 {
-    m_pWindow->SetTitle(ToUnits(title));
+    m_pWindow->SetTitle(EnvToUnits(title));
 }
 
 bool CGfxEnvWin::Present()

@@ -1,6 +1,7 @@
 #include "CSndWrapWin.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "Qo_Clock.h"
 #include "Qo_String.h"
@@ -9,11 +10,6 @@
 
 namespace
 {
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-
 constexpr unsigned FULL_VOLUME = 0xFFFF;
 } // namespace
 

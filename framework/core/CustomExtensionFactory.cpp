@@ -2,7 +2,7 @@
 
 namespace
 {
-CustomExtensionFactory* s_pInstance = nullptr;
+CustomExtensionFactory* s_pFactoryInstance = nullptr;
 
 template <typename TClass>
 TClass* CreateFrom(const Qo_TArray<CGUIFactoryEntry_t<TClass>>& table, Qo_Int32 iClassID)
@@ -46,9 +46,9 @@ void CopyInto(const Qo_TArray<TEntry>& table, Qo_TArray<TEntry>& entries)
 
 CustomExtensionFactory* CustomExtensionFactory::GetInstance()
 {
-    if (s_pInstance == nullptr)
-        s_pInstance = new CustomExtensionFactory();
-    return s_pInstance;
+    if (s_pFactoryInstance == nullptr)
+        s_pFactoryInstance = new CustomExtensionFactory();
+    return s_pFactoryInstance;
 }
 
 CustomExtensionFactory::CustomExtensionFactory() = default;
@@ -57,8 +57,8 @@ CustomExtensionFactory::~CustomExtensionFactory()
 {
     // The factory manager deleted the one factory: a later request makes a
     // new one rather than handing out the dead one.
-    if (s_pInstance == this)
-        s_pInstance = nullptr;
+    if (s_pFactoryInstance == this)
+        s_pFactoryInstance = nullptr;
 }
 
 CGUIObject* CustomExtensionFactory::CreateControl(const Qo_Int32& iClassID)

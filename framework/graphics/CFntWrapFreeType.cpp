@@ -6,6 +6,7 @@
 #include "CGUIImageData.h"
 #include "CGUIResourceFileHandler.h"
 #include "CGUIResourceManager.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
 #include "Qo_Memory.h"
@@ -22,7 +23,7 @@
 namespace
 {
 const FT_Error FREETYPE_UNKNOWN_FILE_FORMAT = 2;
-const FT_Error FREETYPE_OUT_OF_MEMORY = 64;
+const FT_Error FNT_FREETYPE_OUT_OF_MEMORY = 64;
 const char16_t SPACE = 0x20;
 
 // The current font, shared by the whole program (there is only one font
@@ -82,11 +83,6 @@ void* ReallocateForFreeType(FT_Memory, long currentSize, long newSize, void* pBl
 
 // 26.6 fixed point rounded up to whole pixels.
 int CeilPixels(FT_Long value) { return static_cast<int>((value + 63) >> 6); }
-
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
 
 Qo_String Number(FontResource_t id) { return Qo_String(static_cast<int>(id)); }
 
@@ -307,7 +303,7 @@ bool CFntWrapFreeType::LookupFont(FTC_Scaler pScaler, FT_Size& size, int& iDesce
     const FT_Error error = FTC_Manager_LookupSize(m_CacheManager, pScaler, &found);
     if (error != 0)
     {
-        if (error == FREETYPE_OUT_OF_MEMORY)
+        if (error == FNT_FREETYPE_OUT_OF_MEMORY)
         {
             LogError("CFntWrapFreeType::LookupFont: Out of memory.\n");
         }

@@ -309,3 +309,5 @@ void CFntWrapFreeTypeGL::RenderText(const Qo_String& text, const int& iMeasureOn
 }
 
 #endif
+
+#undef GL_GLEXT_PROTOTYPES

@@ -10,7 +10,7 @@
 namespace
 {
 // 26.6 fixed point rounded up to whole pixels.
-Qo_Int32 CeilPixels(FT_Long value) { return static_cast<Qo_Int32>((value + 63) >> 6); }
+Qo_Int32 AtlasCeilPixels(FT_Long value) { return static_cast<Qo_Int32>((value + 63) >> 6); }
 }
 
 CFntWrapFreeTypeGLFontAtlas::CFntWrapFreeTypeGLFontAtlas(const FontResource_t& id, const unsigned& uiRows,
@@ -46,12 +46,12 @@ void CFntWrapFreeTypeGLFontAtlas::Init()
 
     // The vertical scale serves the widths as well.
     const FT_Fixed scale = m_Face->size->metrics.y_scale;
-    const Qo_Int32 iEm = CeilPixels(FT_MulFix(m_Face->units_per_EM, scale));
-    m_iDescent = CeilPixels(FT_MulFix(m_Face->descender, scale));
-    m_iAscent = CeilPixels(FT_MulFix(m_Face->ascender, scale));
+    const Qo_Int32 iEm = AtlasCeilPixels(FT_MulFix(m_Face->units_per_EM, scale));
+    m_iDescent = AtlasCeilPixels(FT_MulFix(m_Face->descender, scale));
+    m_iAscent = AtlasCeilPixels(FT_MulFix(m_Face->ascender, scale));
     m_iLineGap = m_iAscent - m_iDescent - iEm;
-    m_iMaxGlyphWidth = CeilPixels(FT_MulFix(m_Face->bbox.xMax - m_Face->bbox.xMin, scale));
-    m_iRowHeight = CeilPixels(FT_MulFix(m_Face->bbox.yMax - m_Face->bbox.yMin, scale));
+    m_iMaxGlyphWidth = AtlasCeilPixels(FT_MulFix(m_Face->bbox.xMax - m_Face->bbox.xMin, scale));
+    m_iRowHeight = AtlasCeilPixels(FT_MulFix(m_Face->bbox.yMax - m_Face->bbox.yMin, scale));
 
     const Qo_Int64 iWidth = 8 * static_cast<Qo_Int64>(m_iMaxGlyphWidth > 0 ? m_iMaxGlyphWidth : 0);
     const Qo_Int64 iHeight = static_cast<Qo_Int64>(m_uiInitialRows) * (m_iRowHeight > 0 ? m_iRowHeight : 0);

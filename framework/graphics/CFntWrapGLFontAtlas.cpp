@@ -231,3 +231,5 @@ CFntWrapGLFontAtlas::GlyphEntry CFntWrapGLFontAtlas::GetChar(unsigned uiCode)
 }
 
 #endif
+
+#undef GL_GLEXT_PROTOTYPES

@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIResourceFileHandler.h"
 #include "CGUIResourceManager.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "Qo_File.h"
 #include "Qo_String.h"
@@ -21,7 +22,7 @@ struct FontStream_t
 };
 
 const FT_Error FREETYPE_CANNOT_OPEN_RESOURCE = 1;
-const FT_Error FREETYPE_OUT_OF_MEMORY = 64;
+const FT_Error ENV_FREETYPE_OUT_OF_MEMORY = 64;
 
 unsigned long ReadStream(FT_Stream pStream, unsigned long offset, unsigned char* pBuffer, unsigned long count)
 {
@@ -47,10 +48,6 @@ void CloseStream(FT_Stream pStream)
     delete pRecord;
 }
 
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
 }
 
 FT_Error CFreeTypeEnv::LoadRequestedFont(FontResource_t faceID, FT_Face& face, FT_Library library)
@@ -75,7 +72,7 @@ FT_Error CFreeTypeEnv::LoadRequestedFont(FontResource_t faceID, FT_Face& face, F
         pFiles->Close(pFile);
         LogError(Qo_String("CFreeTypeEnv::LoadRequestedFont: Could not load font with id ") +
                  Qo_String(static_cast<int>(faceID)) + ". not enough memory\n");
-        return FREETYPE_OUT_OF_MEMORY;
+        return ENV_FREETYPE_OUT_OF_MEMORY;
     }
     pRecord->pFile = pFile;
     pRecord->path = path;
@@ -90,7 +87,7 @@ FT_Error CFreeTypeEnv::LoadRequestedFont(FontResource_t faceID, FT_Face& face, F
     // From here FreeType owns the stream: it calls the close function when
     // the face goes, and also when the open fails.
     const FT_Error error = FT_Open_Face(library, &arguments, 0, &face);
-    if (error == FREETYPE_OUT_OF_MEMORY)
+    if (error == ENV_FREETYPE_OUT_OF_MEMORY)
     {
         LogError(Qo_String("out of memory id: ") + Qo_String(static_cast<int>(faceID)) + "!!\n");
     }

@@ -3,16 +3,12 @@
 #ifndef VELTRA_PLAYER_BUILD
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CGfxWrapGL.h"
 
 namespace
 {
-void LogError(const char* pMessage)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", pMessage, "", "");
-}
-
 GLuint BoundFramebuffer()
 {
     GLint iBound = 0;

@@ -5,6 +5,7 @@
 #include "CGUIGeneralResourceInterpreter.h"
 #include "CGUIGeneralResourceObserver.h"
 #include "CGUIOpenResourceFile.h"
+#include "CGUIServices.h"
 #include "Qo_File.h"
 #include "CGUITrace.h"
 #include "Qo_MemoryFile.h"
@@ -15,10 +16,6 @@
 
 namespace
 {
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
 }
 
 // --- the bytes of one ID --------------------------------------------------------------

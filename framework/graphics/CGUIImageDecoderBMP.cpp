@@ -4,6 +4,7 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIImageLoader.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "Qo_File.h"
 #include "Qo_Memory.h"
@@ -13,23 +14,18 @@
 
 namespace
 {
-const char* const CLASS_NAME = "CGUIImageDecoderBMP";
+const char* const BMP_CLASS_NAME = "CGUIImageDecoderBMP";
 const unsigned FILE_HEADER_SIZE = 14;
 const unsigned INFO_HEADER_SIZE = 40;
-const Qo_UInt32 OPAQUE_BLACK = 0xFF000000;
+const Qo_UInt32 BMP_OPAQUE_BLACK = 0xFF000000;
 
-void LogError(const char* pMessage)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", pMessage, "", "");
-}
-
-Qo_UInt32 Little32(const Qo_UByte* p)
+Qo_UInt32 BmpLittle32(const Qo_UByte* p)
 {
     return static_cast<Qo_UInt32>(p[0]) | (static_cast<Qo_UInt32>(p[1]) << 8) | (static_cast<Qo_UInt32>(p[2]) << 16) |
            (static_cast<Qo_UInt32>(p[3]) << 24);
 }
 
-Qo_UInt16 Little16(const Qo_UByte* p) { return static_cast<Qo_UInt16>(p[0] | (p[1] << 8)); }
+Qo_UInt16 BmpLittle16(const Qo_UByte* p) { return static_cast<Qo_UInt16>(p[0] | (p[1] << 8)); }
 
 // A 5-bit channel stretched to 8 bits.
 Qo_UInt32 Expand5(Qo_UInt32 value) { return (value << 3) | (value >> 2); }
@@ -58,7 +54,7 @@ CGUIImageDecoderBMP::~CGUIImageDecoderBMP() = default;
 
 Qo_UInt32 CGUIImageDecoderBMP::PaletteColor(unsigned uiIndex) const
 {
-    return uiIndex < m_Palette.size() ? m_Palette[uiIndex] : OPAQUE_BLACK;
+    return uiIndex < m_Palette.size() ? m_Palette[uiIndex] : BMP_OPAQUE_BLACK;
 }
 
 bool CGUIImageDecoderBMP::LoadImg(CGUIImageData& image, Qo_File& file)
@@ -77,17 +73,17 @@ bool CGUIImageDecoderBMP::LoadImg(CGUIImageData& image, Qo_File& file)
     }
     if (uiRead < sizeof(aHeader))
     {
-        return Refuse(image, CLASS_NAME, "Truncated file.\n");
+        return Refuse(image, BMP_CLASS_NAME, "Truncated file.\n");
     }
     const Qo_UByte* pInfo = aHeader + FILE_HEADER_SIZE;
-    const Qo_UInt32 uiDataOffset = Little32(aHeader + 10);
-    const Qo_UInt32 uiInfoSize = Little32(pInfo);
-    const Qo_Int64 width = static_cast<Qo_Int32>(Little32(pInfo + 4));
-    const Qo_Int64 height = static_cast<Qo_Int32>(Little32(pInfo + 8));
-    const Qo_UInt16 uiPlanes = Little16(pInfo + 12);
-    const unsigned uiBitsPerPixel = Little16(pInfo + 14);
-    const Qo_UInt32 uiCompression = Little32(pInfo + 16);
-    const Qo_UInt32 uiColorsUsed = Little32(pInfo + 32);
+    const Qo_UInt32 uiDataOffset = BmpLittle32(aHeader + 10);
+    const Qo_UInt32 uiInfoSize = BmpLittle32(pInfo);
+    const Qo_Int64 width = static_cast<Qo_Int32>(BmpLittle32(pInfo + 4));
+    const Qo_Int64 height = static_cast<Qo_Int32>(BmpLittle32(pInfo + 8));
+    const Qo_UInt16 uiPlanes = BmpLittle16(pInfo + 12);
+    const unsigned uiBitsPerPixel = BmpLittle16(pInfo + 14);
+    const Qo_UInt32 uiCompression = BmpLittle32(pInfo + 16);
+    const Qo_UInt32 uiColorsUsed = BmpLittle32(pInfo + 32);
 
     if (uiCompression != 0)
     {
@@ -106,16 +102,16 @@ bool CGUIImageDecoderBMP::LoadImg(CGUIImageData& image, Qo_File& file)
     const Qo_Int64 rows = bTopDown ? -height : height;
     if (width <= 0 || !IsAcceptedSize(static_cast<Qo_UInt64>(width), static_cast<Qo_UInt64>(rows)))
     {
-        return Refuse(image, CLASS_NAME, "Unsupported image size.\n");
+        return Refuse(image, BMP_CLASS_NAME, "Unsupported image size.\n");
     }
     if (uiBitsPerPixel != 1 && uiBitsPerPixel != 4 && uiBitsPerPixel != 8 && uiBitsPerPixel != 16 &&
         uiBitsPerPixel != 24 && uiBitsPerPixel != 32)
     {
-        return Refuse(image, CLASS_NAME, "Unsupported number of bits per pixel.\n");
+        return Refuse(image, BMP_CLASS_NAME, "Unsupported number of bits per pixel.\n");
     }
     if (uiInfoSize < INFO_HEADER_SIZE)
     {
-        return Refuse(image, CLASS_NAME, "Invalid information header.\n");
+        return Refuse(image, BMP_CLASS_NAME, "Invalid information header.\n");
     }
     image.SetWidth(static_cast<Qo_UInt32>(width));
     image.SetHeight(static_cast<Qo_UInt32>(rows));
@@ -131,18 +127,18 @@ bool CGUIImageDecoderBMP::LoadImg(CGUIImageData& image, Qo_File& file)
         if (paletteStart + static_cast<Qo_UInt64>(uiColors) * 4 > fileSize ||
             !file.Seek(static_cast<unsigned>(paletteStart), Qo_File::SEEK_FROM_BEGIN))
         {
-            return Refuse(image, CLASS_NAME, "Truncated file.\n");
+            return Refuse(image, BMP_CLASS_NAME, "Truncated file.\n");
         }
         std::vector<Qo_UByte> entries(static_cast<size_t>(uiColors) * 4);
         if (!reader.Bytes(entries.data(), static_cast<unsigned>(entries.size())))
         {
-            return Refuse(image, CLASS_NAME, "Truncated file.\n");
+            return Refuse(image, BMP_CLASS_NAME, "Truncated file.\n");
         }
         m_Palette.resize(uiColors);
         for (Qo_UInt32 i = 0; i < uiColors; ++i)
         {
             const Qo_UByte* pEntry = &entries[i * 4];
-            m_Palette[i] = OPAQUE_BLACK | (static_cast<Qo_UInt32>(pEntry[2]) << 16) |
+            m_Palette[i] = BMP_OPAQUE_BLACK | (static_cast<Qo_UInt32>(pEntry[2]) << 16) |
                            (static_cast<Qo_UInt32>(pEntry[1]) << 8) | pEntry[0];
         }
     }
@@ -153,12 +149,12 @@ bool CGUIImageDecoderBMP::LoadImg(CGUIImageData& image, Qo_File& file)
     if (static_cast<Qo_UInt64>(uiDataOffset) + dataSize > fileSize ||
         !file.Seek(uiDataOffset, Qo_File::SEEK_FROM_BEGIN))
     {
-        return Refuse(image, CLASS_NAME, "Truncated file.\n");
+        return Refuse(image, BMP_CLASS_NAME, "Truncated file.\n");
     }
     std::vector<Qo_UByte> pixelRows(static_cast<size_t>(dataSize));
     if (!reader.Bytes(pixelRows.data(), static_cast<unsigned>(dataSize)))
     {
-        return Refuse(image, CLASS_NAME, "Truncated file.\n");
+        return Refuse(image, BMP_CLASS_NAME, "Truncated file.\n");
     }
 
     if (image.GetFormat() == COLOR_FORMAT_NONE)
@@ -206,7 +202,7 @@ bool CGUIImageDecoderBMP::DecodeRows(CGUIImageData& image, const std::vector<Qo_
         }
         for (Qo_UInt32 x = 0; x < uiWidth; ++x)
         {
-            Qo_UInt32 uiColor = OPAQUE_BLACK;
+            Qo_UInt32 uiColor = BMP_OPAQUE_BLACK;
             switch (uiBitsPerPixel)
             {
             case 1:
@@ -225,7 +221,7 @@ bool CGUIImageDecoderBMP::DecodeRows(CGUIImageData& image, const std::vector<Qo_
             case 16:
             {
                 // Five bits a channel: red 10-14, green 5-9, blue 0-4.
-                const Qo_UInt32 v = Little16(pRow + x * 2);
+                const Qo_UInt32 v = BmpLittle16(pRow + x * 2);
                 uiColor = uiGlobalAlpha | (Expand5((v >> 10) & 0x1F) << 16) | (Expand5((v >> 5) & 0x1F) << 8) |
                           Expand5(v & 0x1F);
                 break;

@@ -4,6 +4,7 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "Qo_File.h"
 #include "Qo_Memory.h"
@@ -17,11 +18,6 @@
 namespace
 {
 const unsigned SIGNATURE_SIZE = 8;
-
-void LogError(const char* pMessage)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", pMessage, "", "");
-}
 
 void LogText(const std::string& text) { LogError(text.c_str()); }
 
@@ -42,7 +38,7 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 [[noreturn]] void JumpBack(png_structp pPng, png_const_charp) { png_longjmp(pPng, 1); }
 
 // 3-byte pixels into 16-bit values, low byte first, packed from the start.
-void Pack565(png_structp, png_row_infop pRow, png_bytep pData)
+void PngPack565(png_structp, png_row_infop pRow, png_bytep pData)
 {
     const unsigned uiStride = pRow->pixel_depth / 8;
     if (uiStride < 3)
@@ -193,7 +189,7 @@ void ApplyTransforms(png_structp pPng, unsigned uiTransforms, Qo_UByte ubGlobalA
     }
     if ((uiTransforms & T_565) != 0)
     {
-        png_set_read_user_transform_fn(pPng, &Pack565);
+        png_set_read_user_transform_fn(pPng, &PngPack565);
     }
     if ((uiTransforms & T_4444) != 0)
     {

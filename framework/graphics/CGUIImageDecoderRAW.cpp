@@ -10,9 +10,9 @@
 
 namespace
 {
-const char* const CLASS_NAME = "CGUIImageDecoderRAW";
+const char* const RAW_CLASS_NAME = "CGUIImageDecoderRAW";
 // Signature, width, height, format code and alpha flag.
-const unsigned HEADER_SIZE = 20;
+const unsigned RAW_HEADER_SIZE = 20;
 
 // Bytes per pixel of the layouts a RAW file can hold; 0 for any other code.
 unsigned FileBytesPerPixel(Qo_UInt32 uiFormat)
@@ -58,16 +58,16 @@ bool CGUIImageDecoderRAW::LoadImg(CGUIImageData& image, Qo_File& file)
     const Qo_UInt32 uiAlphaFlag = reader.U32();
     if (!reader.IsComplete())
     {
-        return Refuse(image, CLASS_NAME, "Truncated file.\n");
+        return Refuse(image, RAW_CLASS_NAME, "Truncated file.\n");
     }
     if (!IsAcceptedSize(uiWidth, uiHeight))
     {
-        return Refuse(image, CLASS_NAME, "Unsupported image size.\n");
+        return Refuse(image, RAW_CLASS_NAME, "Unsupported image size.\n");
     }
     const unsigned uiFileBytes = FileBytesPerPixel(uiFileFormat);
     if (uiFileBytes == 0)
     {
-        return Refuse(image, CLASS_NAME, "Unsupported pixel format.\n");
+        return Refuse(image, RAW_CLASS_NAME, "Unsupported pixel format.\n");
     }
     const bool bHasAlpha = uiAlphaFlag != 0 || (uiFileFormat != COLOR_FORMAT_RGB565 &&
                                                 uiFileFormat != COLOR_FORMAT_GREY8 &&
@@ -78,7 +78,7 @@ bool CGUIImageDecoderRAW::LoadImg(CGUIImageData& image, Qo_File& file)
     const unsigned uiDataSize = uiPixels * uiFileBytes + (bAlphaPlane ? uiPixels : 0);
     if (reader.BytesLeft() < uiDataSize)
     {
-        return Refuse(image, CLASS_NAME, "Truncated file.\n");
+        return Refuse(image, RAW_CLASS_NAME, "Truncated file.\n");
     }
 
     image.SetWidth(uiWidth);
@@ -94,7 +94,7 @@ bool CGUIImageDecoderRAW::LoadImg(CGUIImageData& image, Qo_File& file)
     const void* pInPlace = file.GetDataPtr();
     if (pInPlace != nullptr && uiFormat == uiFileFormat)
     {
-        image.SetData(const_cast<Qo_UByte*>(static_cast<const Qo_UByte*>(pInPlace) + HEADER_SIZE));
+        image.SetData(const_cast<Qo_UByte*>(static_cast<const Qo_UByte*>(pInPlace) + RAW_HEADER_SIZE));
         image.SetDataNotOwned(CGUIImageData::DATA_IN_RESOURCE);
         return true;
     }
@@ -106,11 +106,11 @@ bool CGUIImageDecoderRAW::LoadImg(CGUIImageData& image, Qo_File& file)
     std::vector<Qo_UByte> bytes(uiDataSize);
     if (!reader.Bytes(bytes.data(), uiDataSize))
     {
-        return Refuse(image, CLASS_NAME, "Truncated file.\n");
+        return Refuse(image, RAW_CLASS_NAME, "Truncated file.\n");
     }
     if (AllocatePixels(image, 0) == nullptr)
     {
-        return Refuse(image, CLASS_NAME, "Out of memory.\n");
+        return Refuse(image, RAW_CLASS_NAME, "Out of memory.\n");
     }
 
     unsigned uiIndex = 0;

@@ -10,7 +10,7 @@
 
 namespace
 {
-const char* const CLASS_NAME = "CGUIImageDecoderRLE";
+const char* const RLE_CLASS_NAME = "CGUIImageDecoderRLE";
 // One-byte indices reach 256 colours and 16-bit ones 65536; no coded
 // palette is larger.
 const Qo_UInt32 MAX_PALETTE_SIZE = 65536;
@@ -53,14 +53,14 @@ bool CGUIImageDecoderRLE::PrepareImage(CGUIImageData& image, const FieldReader& 
 {
     if (!IsAcceptedSize(uiWidth, uiHeight))
     {
-        return Refuse(image, CLASS_NAME, "Unsupported image size.\n");
+        return Refuse(image, RLE_CLASS_NAME, "Unsupported image size.\n");
     }
     // A file whose codes cannot fill the image even if every one were a
     // longest run is refused as truncated before its pixel block is made, so a
     // few bytes never claim a block of the largest image size.
     if (reader.BytesLeft() / uiCodeBytes * uiLongestRun < static_cast<Qo_UInt64>(uiWidth) * uiHeight)
     {
-        return Refuse(image, CLASS_NAME, "Truncated file.\n");
+        return Refuse(image, RLE_CLASS_NAME, "Truncated file.\n");
     }
     image.SetWidth(uiWidth);
     image.SetHeight(uiHeight);
@@ -75,7 +75,7 @@ bool CGUIImageDecoderRLE::PrepareImage(CGUIImageData& image, const FieldReader& 
     }
     if (AllocatePixels(image, 0) == nullptr)
     {
-        return Refuse(image, CLASS_NAME, "Out of memory.\n");
+        return Refuse(image, RLE_CLASS_NAME, "Out of memory.\n");
     }
     return true;
 }
@@ -85,14 +85,14 @@ bool CGUIImageDecoderRLE::ReadPalette(CGUIImageData& image, FieldReader& reader,
 {
     if (uiSize > MAX_PALETTE_SIZE)
     {
-        return Refuse(image, CLASS_NAME, "Invalid palette size.\n");
+        return Refuse(image, RLE_CLASS_NAME, "Invalid palette size.\n");
     }
     if (reader.BytesLeft() < static_cast<Qo_UInt64>(uiSize) * 4)
     {
-        return Refuse(image, CLASS_NAME, "Truncated file.\n");
+        return Refuse(image, RLE_CLASS_NAME, "Truncated file.\n");
     }
     palette.resize(uiSize);
-    return uiSize == 0 || reader.U32s(palette.data(), uiSize) || Refuse(image, CLASS_NAME, "Truncated file.\n");
+    return uiSize == 0 || reader.U32s(palette.data(), uiSize) || Refuse(image, RLE_CLASS_NAME, "Truncated file.\n");
 }
 
 bool CGUIImageDecoderRLE::LoadPexl(CGUIImageData& image, FieldReader& reader)
@@ -110,15 +110,15 @@ bool CGUIImageDecoderRLE::LoadPexl(CGUIImageData& image, FieldReader& reader)
     reader.U32s(aUnused, 3);
     if (!reader.IsComplete())
     {
-        return Refuse(image, CLASS_NAME, "Truncated file.\n");
+        return Refuse(image, RLE_CLASS_NAME, "Truncated file.\n");
     }
     if (ubIndexWidth != 8 && ubIndexWidth != 16)
     {
-        return Refuse(image, CLASS_NAME, "Unsupported index width.\n");
+        return Refuse(image, RLE_CLASS_NAME, "Unsupported index width.\n");
     }
     if (aChannelBits[0] != 8 || aChannelBits[1] != 8 || aChannelBits[2] != 8 || aChannelBits[3] != 8)
     {
-        return Refuse(image, CLASS_NAME, "Unsupported channel bits.\n");
+        return Refuse(image, RLE_CLASS_NAME, "Unsupported channel bits.\n");
     }
     std::vector<Qo_UInt32> palette;
     // A run is a length and an index of the index width.
@@ -139,11 +139,11 @@ bool CGUIImageDecoderRLE::LoadPexl(CGUIImageData& image, FieldReader& reader)
         const Qo_UInt32 uiColor = ubIndexWidth == 8 ? reader.U8() : reader.U16();
         if (!reader.IsComplete())
         {
-            return Refuse(image, CLASS_NAME, "Truncated file.\n");
+            return Refuse(image, RLE_CLASS_NAME, "Truncated file.\n");
         }
         if (uiColor >= palette.size())
         {
-            return Refuse(image, CLASS_NAME, "Palette index outside the palette.\n");
+            return Refuse(image, RLE_CLASS_NAME, "Palette index outside the palette.\n");
         }
         // The last run is cut at the end of the image.
         const unsigned uiCount = static_cast<unsigned>(std::min<Qo_UInt64>(uiRun, pixels - written));
@@ -164,7 +164,7 @@ bool CGUIImageDecoderRLE::LoadQuor(CGUIImageData& image, FieldReader& reader)
     const Qo_UInt32 uiPaletteSize = reader.U32();
     if (!reader.IsComplete())
     {
-        return Refuse(image, CLASS_NAME, "Truncated file.\n");
+        return Refuse(image, RLE_CLASS_NAME, "Truncated file.\n");
     }
     std::vector<Qo_UInt32> palette;
     // The shortest packet that covers the most pixels: a header byte and one
@@ -182,16 +182,16 @@ bool CGUIImageDecoderRLE::LoadQuor(CGUIImageData& image, FieldReader& reader)
         if (!bPaletted)
         {
             uiColor = reader.U32();
-            return reader.IsComplete() || Refuse(image, CLASS_NAME, "Truncated file.\n");
+            return reader.IsComplete() || Refuse(image, RLE_CLASS_NAME, "Truncated file.\n");
         }
         const Qo_UByte ubIndex = reader.U8();
         if (!reader.IsComplete())
         {
-            return Refuse(image, CLASS_NAME, "Truncated file.\n");
+            return Refuse(image, RLE_CLASS_NAME, "Truncated file.\n");
         }
         if (ubIndex >= palette.size())
         {
-            return Refuse(image, CLASS_NAME, "Palette index outside the palette.\n");
+            return Refuse(image, RLE_CLASS_NAME, "Palette index outside the palette.\n");
         }
         uiColor = palette[ubIndex];
         return true;
@@ -205,7 +205,7 @@ bool CGUIImageDecoderRLE::LoadQuor(CGUIImageData& image, FieldReader& reader)
         const Qo_UByte ubHeader = reader.U8();
         if (!reader.IsComplete())
         {
-            return Refuse(image, CLASS_NAME, "Truncated file.\n");
+            return Refuse(image, RLE_CLASS_NAME, "Truncated file.\n");
         }
         const unsigned uiLength = (ubHeader & 0x7Fu) + 1;
         if ((ubHeader & 0x80) != 0)

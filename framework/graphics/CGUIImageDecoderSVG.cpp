@@ -4,6 +4,7 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIImageLoader.h"
+#include "CGUIServices.h"
 #include "CGUISvgGeometryReader.h"
 #include "CGUITrace.h"
 #include "Qo_File.h"
@@ -21,14 +22,9 @@
 
 namespace
 {
-const char CLASS_NAME[] = "CGUIImageDecoderSVG";
+const char SVG_CLASS_NAME[] = "CGUIImageDecoderSVG";
 const char NOT_INTERPRETED[] = "Could not interpret svg.\n";
 const char RASTERIZER_ERROR[] = "CGUIImageDecoderSVG::LoadImg NanoSVG Rasterizer error\n";
-
-void LogError(const char* pText)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", pText, "", "");
-}
 
 // The whole file with a 0 byte after it.
 class FileText
@@ -140,7 +136,7 @@ Qo_UInt32 Unpremultiplied(Qo_UInt32 uiPixel)
 }
 
 // Width and height truncated to whole pixels; false for a size no image has.
-bool WholePixels(double value, Qo_UInt64& pixels)
+bool SvgWholePixels(double value, Qo_UInt64& pixels)
 {
     if (!std::isfinite(value) || value < 0.0 || value > static_cast<double>(CGUIImageDecoder::MAX_DIMENSION) + 1.0)
     {
@@ -186,7 +182,7 @@ bool CGUIImageDecoderSVG::LoadImg(CGUIImageData& image, Qo_File& file)
     }
     Qo_UInt64 width = 0;
     Qo_UInt64 height = 0;
-    const bool bSize = WholePixels(reader.GetWidth(), width) && WholePixels(reader.GetHeight(), height);
+    const bool bSize = SvgWholePixels(reader.GetWidth(), width) && SvgWholePixels(reader.GetHeight(), height);
     std::vector<CGUIImageShape_t>& shapes = reader.GetShapes();
     if (shapes.empty())
     {
@@ -194,7 +190,7 @@ bool CGUIImageDecoderSVG::LoadImg(CGUIImageData& image, Qo_File& file)
     }
     if (!bSize || !IsAcceptedSize(width, height))
     {
-        LogLoadError(CLASS_NAME, "Unsupported image size.\n");
+        LogLoadError(SVG_CLASS_NAME, "Unsupported image size.\n");
         return false;
     }
     const Qo_UInt32 uiWidth = static_cast<Qo_UInt32>(width);
@@ -225,7 +221,7 @@ bool CGUIImageDecoderSVG::LoadImg(CGUIImageData& image, Qo_File& file)
     image.SetShapeCount(static_cast<Qo_UInt32>(shapes.size()));
     if (AllocatePixels(image, 0) == nullptr)
     {
-        return Refuse(image, CLASS_NAME, "Out of memory.\n");
+        return Refuse(image, SVG_CLASS_NAME, "Out of memory.\n");
     }
     const unsigned char* pRaster = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());

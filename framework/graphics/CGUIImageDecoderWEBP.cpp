@@ -9,7 +9,7 @@
 
 namespace
 {
-const char CLASS_NAME[] = "CGUIImageDecoderWEBP";
+const char WEBP_CLASS_NAME[] = "CGUIImageDecoderWEBP";
 
 // How the library delivers the pixels for one destination format.
 struct OutputMode_t
@@ -56,12 +56,12 @@ bool FindOutputMode(Qo_UInt32 uiFormat, OutputMode_t& mode)
 }
 
 // The file's bytes: in place when the file offers them, else a copy.
-class FileBytes
+class WebpFileBytes
 {
 public:
-    FileBytes(const FileBytes&) = delete;
-    FileBytes& operator=(const FileBytes&) = delete;
-    explicit FileBytes(Qo_File& file) : m_Size(file.GetFileSize())
+    WebpFileBytes(const WebpFileBytes&) = delete;
+    WebpFileBytes& operator=(const WebpFileBytes&) = delete;
+    explicit WebpFileBytes(Qo_File& file) : m_Size(file.GetFileSize())
     {
         m_pData = static_cast<const Qo_UByte*>(file.GetDataPtr());
         if (m_pData != nullptr || m_Size == 0)
@@ -79,7 +79,7 @@ public:
         m_Size = file.Read(m_pCopy, m_Size);
         m_pData = m_pCopy;
     }
-    ~FileBytes() { Qo_Free(m_pCopy); }
+    ~WebpFileBytes() { Qo_Free(m_pCopy); }
 
     const Qo_UByte* Data() const { return m_pData; }
     size_t Size() const { return m_Size; }
@@ -121,7 +121,7 @@ bool CGUIImageDecoderWEBP::LoadImg(CGUIImageData& image, Qo_File& file)
     {
         return false;
     }
-    const FileBytes bytes(file);
+    const WebpFileBytes bytes(file);
     int iWidth = 0;
     int iHeight = 0;
     if (bytes.Data() == nullptr || WebPGetInfo(bytes.Data(), bytes.Size(), &iWidth, &iHeight) == 0)
@@ -142,14 +142,14 @@ bool CGUIImageDecoderWEBP::LoadImg(CGUIImageData& image, Qo_File& file)
     OutputMode_t mode = {};
     if (!FindOutputMode(image.GetFormat(), mode))
     {
-        LogLoadError(CLASS_NAME, "unsupported destination-format.\n");
+        LogLoadError(WEBP_CLASS_NAME, "unsupported destination-format.\n");
         return false;
     }
     // The header's size is only a claim: nothing is allocated beyond the caps.
     if (iWidth <= 0 || iHeight <= 0 ||
         !IsAcceptedSize(static_cast<Qo_UInt64>(iWidth), static_cast<Qo_UInt64>(iHeight)))
     {
-        LogLoadError(CLASS_NAME, "Unsupported image size.\n");
+        LogLoadError(WEBP_CLASS_NAME, "Unsupported image size.\n");
         return false;
     }
     const size_t stride = static_cast<size_t>(iWidth) * mode.uiBytesPerPixel;
@@ -158,7 +158,7 @@ bool CGUIImageDecoderWEBP::LoadImg(CGUIImageData& image, Qo_File& file)
     decoded.pData = static_cast<Qo_UByte*>(Qo_Malloc(size));
     if (decoded.pData == nullptr)
     {
-        LogLoadError(CLASS_NAME, "Out of memory.\n");
+        LogLoadError(WEBP_CLASS_NAME, "Out of memory.\n");
         return false;
     }
     config.output.colorspace = mode.eMode;
@@ -193,7 +193,7 @@ bool CGUIImageDecoderWEBP::LoadImg(CGUIImageData& image, Qo_File& file)
     }
     if (AllocatePixels(image, 0) == nullptr)
     {
-        LogLoadError(CLASS_NAME, "Out of memory.\n");
+        LogLoadError(WEBP_CLASS_NAME, "Out of memory.\n");
         return false;
     }
     unsigned uiIndex = 0;

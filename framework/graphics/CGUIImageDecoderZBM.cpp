@@ -10,7 +10,7 @@
 
 namespace
 {
-const char* const CLASS_NAME = "CGUIImageDecoderZBM";
+const char* const ZBM_CLASS_NAME = "CGUIImageDecoderZBM";
 }
 
 CGUIImageDecoderZBM::CGUIImageDecoderZBM()
@@ -40,21 +40,21 @@ bool CGUIImageDecoderZBM::LoadImg(CGUIImageData& image, Qo_File& file)
     const Qo_UInt32 uiAlphaSize = reader.U32();
     if (!reader.IsComplete())
     {
-        return Refuse(image, CLASS_NAME, "Truncated file.\n");
+        return Refuse(image, ZBM_CLASS_NAME, "Truncated file.\n");
     }
     if (!IsAcceptedSize(uiWidth, uiHeight))
     {
-        return Refuse(image, CLASS_NAME, "Unsupported image size.\n");
+        return Refuse(image, ZBM_CLASS_NAME, "Unsupported image size.\n");
     }
     const Qo_UInt64 pixels = static_cast<Qo_UInt64>(uiWidth) * uiHeight;
     if (uiColorSize != pixels * 2)
     {
-        return Refuse(image, CLASS_NAME, "Colour data size does not match the image size.\n");
+        return Refuse(image, ZBM_CLASS_NAME, "Colour data size does not match the image size.\n");
     }
     const bool bHasAlpha = uiAlphaSize > 0;
     if (reader.BytesLeft() < pixels * 2 + (bHasAlpha ? pixels : 0))
     {
-        return Refuse(image, CLASS_NAME, "Truncated file.\n");
+        return Refuse(image, ZBM_CLASS_NAME, "Truncated file.\n");
     }
 
     image.SetWidth(uiWidth);
@@ -75,12 +75,12 @@ bool CGUIImageDecoderZBM::LoadImg(CGUIImageData& image, Qo_File& file)
     std::vector<Qo_UByte> alpha(bHasAlpha ? uiPixels : 0);
     if (!reader.U16s(colors.data(), uiPixels) || (bHasAlpha && !reader.Bytes(alpha.data(), uiPixels)))
     {
-        return Refuse(image, CLASS_NAME, "Truncated file.\n");
+        return Refuse(image, ZBM_CLASS_NAME, "Truncated file.\n");
     }
     Qo_UByte* pPixels = AllocatePixels(image, 0xFF);
     if (pPixels == nullptr)
     {
-        return Refuse(image, CLASS_NAME, "Out of memory.\n");
+        return Refuse(image, ZBM_CLASS_NAME, "Out of memory.\n");
     }
 
     unsigned uiIndex = 0;

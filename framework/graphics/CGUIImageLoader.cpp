@@ -4,17 +4,13 @@
 #include "CGUIImageData.h"
 #include "CGUIImageDecoder.h"
 #include "CGUIOpenResourceFile.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 
 #include <new>
 
 namespace
 {
-void LogError(const char* pMessage)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", pMessage, "", "");
-}
-
 bool UsedMoreOften(const CGUIImageLoader::ImageDecoderEntry_t& a, const CGUIImageLoader::ImageDecoderEntry_t& b)
 {
     return a.uiUses > b.uiUses;
@@ -23,7 +19,7 @@ bool UsedMoreOften(const CGUIImageLoader::ImageDecoderEntry_t& a, const CGUIImag
 // An 8-bit channel reduced to its high four bits.
 Qo_UByte Nibble(Qo_UByte channel) { return static_cast<Qo_UByte>(channel >> 4); }
 
-Qo_UInt32 Pack565(Qo_UByte high5, Qo_UByte green, Qo_UByte low5)
+Qo_UInt32 LoaderPack565(Qo_UByte high5, Qo_UByte green, Qo_UByte low5)
 {
     return (static_cast<Qo_UInt32>(high5 >> 3) << 11) | (static_cast<Qo_UInt32>(green >> 2) << 5) |
            static_cast<Qo_UInt32>(low5 >> 3);
@@ -185,7 +181,8 @@ void CGUIImageLoader::WriteConvertedColor(const Qo_UByte* pSource, const unsigne
     case COLOR_FORMAT_RGB565:
     case COLOR_FORMAT_BGR565:
     {
-        const Qo_UInt32 uiValue = uiDestinationFormat == COLOR_FORMAT_RGB565 ? Pack565(r, g, b) : Pack565(b, g, r);
+        const Qo_UInt32 uiValue =
+            uiDestinationFormat == COLOR_FORMAT_RGB565 ? LoaderPack565(r, g, b) : LoaderPack565(b, g, r);
         aBytes[uiBytes++] = static_cast<Qo_UByte>(uiValue & 0xFF);
         aBytes[uiBytes++] = static_cast<Qo_UByte>(uiValue >> 8);
         break;

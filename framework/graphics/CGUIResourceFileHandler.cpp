@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "Qo_Memory.h"
 #include "Qo_MemoryFile.h"
@@ -14,11 +15,6 @@
 
 namespace
 {
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-
 // Packed names use '/'; callers may write '\'.
 Qo_String WithForwardSlashes(const Qo_String& name)
 {

@@ -7,6 +7,7 @@
 #include "CGUIGeneralResourceManager.h"
 #include "CGUIObject.h"
 #include "CGUIOpenResourceFile.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamReaderFileGuard.h"
 #include "CGUIStreamWriter.h"
@@ -65,11 +66,6 @@ const char* const MEMORY_PATH = "MEMORY";
 const Qo_Int32 DIALOG_FILE_VERSION = 1;
 // Resource files are opened as the handler's settings say.
 const int RESOURCE_READ_MODE = 2;
-
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
 
 Qo_String IDText(Qo_Int64 id) { return Qo_String(static_cast<int>(id)); }
 

@@ -13,7 +13,7 @@
 namespace
 {
 const double DPI = 96.0;
-const double PI = 3.14159265358979323846;
+const double SVG_PI = 3.14159265358979323846;
 // The control-point distance of a quarter circle drawn as one cubic.
 const double KAPPA = 0.5522847493;
 // Gradients may inherit from each other; a longer chain is a loop.
@@ -67,11 +67,11 @@ struct Xform_t
 
 // ---- Numbers, lengths, lists --------------------------------------------
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool SvgIsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 const char* SkipSeparators(const char* p)
 {
-    while (*p != 0 && (IsSpace(*p) || *p == ','))
+    while (*p != 0 && (SvgIsSpace(*p) || *p == ','))
     {
         ++p;
     }
@@ -147,7 +147,7 @@ bool ParseLength(const char* p, double reference, double& value)
     {
         return false;
     }
-    while (IsSpace(*p))
+    while (SvgIsSpace(*p))
     {
         ++p;
     }
@@ -206,11 +206,11 @@ std::string Trim(const std::string& text)
 {
     size_t b = 0;
     size_t e = text.size();
-    while (b < e && IsSpace(text[b]))
+    while (b < e && SvgIsSpace(text[b]))
     {
         ++b;
     }
-    while (e > b && IsSpace(text[e - 1]))
+    while (e > b && SvgIsSpace(text[e - 1]))
     {
         --e;
     }
@@ -511,7 +511,7 @@ Xform_t ParseTransform(const char* p)
             ++p;
         }
         const std::string name(nameStart, p);
-        while (IsSpace(*p))
+        while (SvgIsSpace(*p))
         {
             ++p;
         }
@@ -542,7 +542,7 @@ Xform_t ParseTransform(const char* p)
         }
         else if (name == "rotate" && n >= 1)
         {
-            const double r = a[0] * PI / 180.0;
+            const double r = a[0] * SVG_PI / 180.0;
             const double c = std::cos(r);
             const double s = std::sin(r);
             step = Xform_t::Of(c, s, -s, c, 0, 0);
@@ -553,11 +553,11 @@ Xform_t ParseTransform(const char* p)
         }
         else if (name == "skewX" && n >= 1)
         {
-            step = Xform_t::Of(1, 0, std::tan(a[0] * PI / 180.0), 1, 0, 0);
+            step = Xform_t::Of(1, 0, std::tan(a[0] * SVG_PI / 180.0), 1, 0, 0);
         }
         else if (name == "skewY" && n >= 1)
         {
-            step = Xform_t::Of(1, std::tan(a[0] * PI / 180.0), 0, 1, 0, 0);
+            step = Xform_t::Of(1, std::tan(a[0] * SVG_PI / 180.0), 0, 1, 0, 0);
         }
         else
         {
@@ -713,7 +713,7 @@ void PathBuilder::ArcTo(double rx, double ry, double angle, bool bLarge, bool bS
         return;
     }
     // The centre parameterisation of the endpoint form.
-    const double phi = angle * PI / 180.0;
+    const double phi = angle * SVG_PI / 180.0;
     const double cs = std::cos(phi);
     const double sn = std::sin(phi);
     const double dx2 = (x1 - x) / 2.0;
@@ -745,13 +745,13 @@ void PathBuilder::ArcTo(double rx, double ry, double angle, bool bLarge, bool bS
     double da = VectorAngle(ux, uy, vx, vy);
     if (!bSweep && da > 0.0)
     {
-        da -= 2.0 * PI;
+        da -= 2.0 * SVG_PI;
     }
     else if (bSweep && da < 0.0)
     {
-        da += 2.0 * PI;
+        da += 2.0 * SVG_PI;
     }
-    const int divisions = std::max(1, static_cast<int>(std::ceil(std::fabs(da) / (PI * 0.5) - 1e-9)));
+    const int divisions = std::max(1, static_cast<int>(std::ceil(std::fabs(da) / (SVG_PI * 0.5) - 1e-9)));
     const double step = da / divisions;
     const double k = 4.0 / 3.0 * std::tan(step / 4.0);
     double px = x1;

@@ -7,6 +7,7 @@
 #include "CGUINinePatch.h"
 #include "CGUIObject.h"
 #include "CGUIProfiler.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CGfxEnv.h"
 #include "Qo_Memory.h"
@@ -19,11 +20,6 @@
 
 namespace
 {
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-
 CFntWrap* FntWrap()
 {
     return CGUIComponentRegistry::GetInstance()->GetFntWrap();

@@ -6,8 +6,10 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
 #include "CGUIImageLoader.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CGfxEnv.h"
+#include "Qo_Angles.h"
 
 
 #include <algorithm>
@@ -17,7 +19,6 @@
 
 namespace
 {
-const float PI = 3.14159265358979323846f;
 // Moves vertices off the pixel edges onto the points that the rasteriser
 // fills the same way on every driver.
 const float PIXEL_OFFSET = 0.375f;
@@ -66,11 +67,6 @@ const char* const FRAGMENT_SHADER = "#version 120\n"
 const CGfxWrapGLProcs& GL()
 {
     return CGfxWrapGLProcs::Get();
-}
-
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
 }
 
 void SetIdentity(float* pfMatrix)
@@ -396,7 +392,7 @@ void CGfxWrapGL::Rotate(float fDegrees, float fX, float fY, float fZ)
         fY /= fLength;
         fZ /= fLength;
     }
-    const float fRadians = fDegrees * PI / 180.0f;
+    const float fRadians = fDegrees * QO_PI / 180.0f;
     const float c = std::cos(fRadians), s = std::sin(fRadians), t = 1.0f - c;
     float afMatrix[16];
     SetIdentity(afMatrix);
@@ -428,7 +424,7 @@ void CGfxWrapGL::Perspective(float fFieldOfView, float fAspect, float fNear, flo
     if (std::memcmp(afParams, m_afPerspectiveParams, sizeof(afParams)) != 0)
     {
         std::memcpy(m_afPerspectiveParams, afParams, sizeof(afParams));
-        const float fF = 1.0f / std::tan(fFieldOfView * PI / 360.0f);
+        const float fF = 1.0f / std::tan(fFieldOfView * QO_PI / 360.0f);
         std::memset(m_afPerspective, 0, sizeof(m_afPerspective));
         m_afPerspective[0] = fF / fAspect;
         m_afPerspective[5] = fF;
@@ -1077,7 +1073,7 @@ void CGfxWrapGL::EllipseImpl(const float& fX1, const float& fY1, const float& fX
     const float fH = static_cast<float>(GetVirtualScreenHeight());
     const float fRx = fW / 2.0f, fRy = fHgt / 2.0f;
     const float fCx = fX1 + fRx, fCy = fH - (fY1 + fRy);
-    const float fStep = 2.0f * PI / static_cast<float>(uiSegments);
+    const float fStep = 2.0f * QO_PI / static_cast<float>(uiSegments);
     float* pfVertices = static_cast<float*>(AllocScratch((2 * uiSegments + 2) * sizeof(float)));
     for (Qo_UInt32 k = 0; k < uiSegments; ++k)
     {
@@ -1101,10 +1097,10 @@ bool CGfxWrapGL::ArcAngles(float fStart, float fEnd, float fRotation, float& fSt
     };
     bring(fS);
     bring(fE);
-    fStartRad = 2.0f * PI * fS / 360.0f;
-    const float fEndRad = 2.0f * PI * fE / 360.0f;
+    fStartRad = 2.0f * QO_PI * fS / 360.0f;
+    const float fEndRad = 2.0f * QO_PI * fE / 360.0f;
     if (fEndRad < fStartRad)
-        fSweep = 2.0f * PI * (fE + 360.0f) / 360.0f - fStartRad;
+        fSweep = 2.0f * QO_PI * (fE + 360.0f) / 360.0f - fStartRad;
     else
         fSweep = fEndRad - fStartRad;
     return fSweep > 0.0f;

@@ -5,15 +5,9 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIImageData.h"
 #include "CGUIImageLoader.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 
-namespace
-{
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-} // namespace
 
 CGfxWrapNull::CGfxWrapNull() : m_Images(m_uiImageCount)
 {

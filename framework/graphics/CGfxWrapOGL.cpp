@@ -5,6 +5,7 @@
 #include "CGUIBitmapPlane.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CGfxEnv.h"
 #include "Qo_GLProcAddress.h"
@@ -16,10 +17,6 @@
 
 namespace
 {
-void LogError(const char* pMessage)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", pMessage, "", "");
-}
 }
 
 CGfxWrapOGL::CGfxWrapOGL() : m_uiScreenFramebuffer(0), m_uiScreenColor(0), m_uiScreenDepth(0), m_bLastPresent(false)

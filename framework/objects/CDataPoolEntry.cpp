@@ -11,7 +11,7 @@
 namespace
 {
 template <typename T>
-bool Contains(const Qo_TListDoubleLinked<T>& list, const T& element)
+bool EntryListContains(const Qo_TListDoubleLinked<T>& list, const T& element)
 {
     for (const auto* pNode = list.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
@@ -64,14 +64,14 @@ void CDataPoolEntry::RemoveSubject(CGUISubject* pSubject)
 
 void CDataPoolEntry::AddSubject(CGUISubject* pSubject)
 {
-    if (!Contains(m_ObservedSubjects, pSubject))
+    if (!EntryListContains(m_ObservedSubjects, pSubject))
         m_ObservedSubjects.AddAtEnd(pSubject);
     CGUIObserver::AddSubject(pSubject);
 }
 
 void CDataPoolEntry::AttachConnector(CDataPoolConnector* pConnector)
 {
-    if (!Contains(m_Connectors, pConnector))
+    if (!EntryListContains(m_Connectors, pConnector))
         m_Connectors.AddAtEnd(pConnector);
 }
 

@@ -6,6 +6,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIEasing.h"
 #include "CGUIObject.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITimer.h"
@@ -26,11 +27,6 @@ enum TargetAttribute_t
     TARGET_HEIGHT = 3,
     TARGET_ALPHA = 4
 };
-
-CGUITimer* Timer()
-{
-    return CGUIComponentRegistry::GetInstance()->GetTimer();
-}
 
 } // namespace
 

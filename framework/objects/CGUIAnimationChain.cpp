@@ -3,6 +3,7 @@
 #include "CGUIAnimation.h"
 #include "CGUIAnimationHandler.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIServices.h"
 #include "CGUIStreamLog.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
@@ -19,10 +20,6 @@ bool IsEarlier(const CGUIAnimationChain::AnimationInfo_t& left, const CGUIAnimat
     return left.uiOffset < right.uiOffset;
 }
 
-CGUITimer* Timer()
-{
-    return CGUIComponentRegistry::GetInstance()->GetTimer();
-}
 } // namespace
 
 CGUIAnimationChain::CGUIAnimationChain()

@@ -11,6 +11,7 @@
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIOpenResourceFile.h"
 #include "CGUIResourceManager.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamReaderFileGuard.h"
 #include "CGUIStreamWriter.h"
@@ -24,15 +25,10 @@ namespace
 constexpr int DeleteObjectAnimations = 1;
 constexpr int StopObjectAnimations = 0;
 // Reading mode of the resource-file handler: buffered as its settings say.
-constexpr int ResourceReadMode = 2;
+constexpr int AnimationResourceReadMode = 2;
 #ifndef VELTRA_PLAYER_BUILD
 constexpr int32_t AnimationsFileVersion = 1;
 #endif
-
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
 
 int IDOf(const CGUIAnimation* pAnimation)
 {
@@ -251,7 +247,7 @@ bool CGUIAnimationHandler::ReadAnimationsFromFile(const Qo_String& fileName)
         CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
         name = CGUIComponentRegistry::GetInstance()->GetResourceManager()->MakeListFileName(name, "animations_");
 
-        const CGUIOpenResourceFile file(name, ResourceReadMode);
+        const CGUIOpenResourceFile file(name, AnimationResourceReadMode);
         if (file.Get() == nullptr)
         {
             // A reader has nothing to read without a file.

@@ -3,6 +3,7 @@
 #include "BehaviourClassID.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIEventHandler.h"
+#include "CGUIServices.h"
 #include "CGUIStreamLog.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
@@ -15,10 +16,6 @@ constexpr uint32_t AutoRepeatBehaviourVersion = 2;
 constexpr unsigned DefaultInitialDelay = 1000;
 constexpr unsigned DefaultInterval = 100;
 
-CGUITimer* Timer()
-{
-    return CGUIComponentRegistry::GetInstance()->GetTimer();
-}
 } // namespace
 
 CGUIAutoRepeatBehaviour::CGUIAutoRepeatBehaviour()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "BehaviourClassID.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIStreamReader.h"
@@ -11,7 +12,6 @@
 namespace
 {
 
-const int BEHAVIOUR_COMPOSITE = -4;
 const unsigned COMPOSITE_BEHAVIOUR_VERSION = 2;
 
 } // namespace

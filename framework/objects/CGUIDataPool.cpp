@@ -8,6 +8,7 @@
 #include "CGUIException.h"
 #include "CGUIInputMedia.h"
 #include "CGUIObject.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "Qo_Semaphore.h"
 #include "Qo_TArray.h"
@@ -24,7 +25,7 @@
 namespace
 {
 // Under the table lock.
-Qo_TArray<CDataPoolEntry*>& Table()
+Qo_TArray<CDataPoolEntry*>& EntryTable()
 {
     static Qo_TArray<CDataPoolEntry*> s_Table;
     return s_Table;
@@ -32,7 +33,7 @@ Qo_TArray<CDataPoolEntry*>& Table()
 
 // Changed under the table lock by Register, Reset and Shutdown; read on the
 // GUI thread, to which it belongs.
-Qo_TListDoubleLinked<CGUIDataPool::DataRegistryElement>& Registry()
+Qo_TListDoubleLinked<CGUIDataPool::DataRegistryElement>& Registrations()
 {
     static Qo_TListDoubleLinked<CGUIDataPool::DataRegistryElement> s_Registry;
     return s_Registry;
@@ -49,7 +50,7 @@ Qo_TListDoubleLinked<CDataPoolEntry*>& Queue()
 // delivered it already; 0 stands for "never".
 unsigned s_uiDeliveryPass = 0;
 
-bool Contains(const Qo_TListDoubleLinked<DataPoolResource_t>& list, DataPoolResource_t id)
+bool PoolListContains(const Qo_TListDoubleLinked<DataPoolResource_t>& list, DataPoolResource_t id)
 {
     for (const auto* pNode = list.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
@@ -57,11 +58,6 @@ bool Contains(const Qo_TListDoubleLinked<DataPoolResource_t>& list, DataPoolReso
             return true;
     }
     return false;
-}
-
-void LogError(const char* message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
 }
 
 } // namespace
@@ -169,7 +165,7 @@ void CGUIDataPool::Init()
 
 void CGUIDataPool::EmptyRegistryAndQueue()
 {
-    Registry().RemoveAll();
+    Registrations().RemoveAll();
     CScopedLock lock(NotificationSemaphore());
     while (Queue().GetCount() > 0)
     {
@@ -194,8 +190,8 @@ void CGUIDataPool::Shutdown()
     CScopedLock lock(TableSemaphore());
     if (!lock.IsHeld())
         return;
-    Registry().RemoveAll();
-    Qo_TArray<CDataPoolEntry*>& table = Table();
+    Registrations().RemoveAll();
+    Qo_TArray<CDataPoolEntry*>& table = EntryTable();
     for (unsigned i = 0; i < table.GetSize(); ++i)
         delete table[i];
     table.SetSize(0, false);
@@ -207,7 +203,7 @@ bool CGUIDataPool::Resize(unsigned count)
     CScopedLock lock(TableSemaphore());
     if (!lock.IsHeld())
         return false;
-    Qo_TArray<CDataPoolEntry*>& table = Table();
+    Qo_TArray<CDataPoolEntry*>& table = EntryTable();
     const unsigned oldCount = table.GetSize();
     // Each deleted entry takes itself out of the change queue (its
     // destructor), so the delivery never reaches it.
@@ -237,7 +233,7 @@ DataPoolResource_t CGUIDataPool::AddEntry()
 unsigned CGUIDataPool::GetEntryCount()
 {
     CScopedLock lock(TableSemaphore());
-    return lock.IsHeld() ? Table().GetSize() : 0;
+    return lock.IsHeld() ? EntryTable().GetSize() : 0;
 }
 
 void CGUIDataPool::ForgetEntry(CDataPoolEntry* pEntry)
@@ -256,9 +252,9 @@ void CGUIDataPool::ForgetEntry(CDataPoolEntry* pEntry)
 
 CDataPoolEntry* CGUIDataPool::FindEntry(const DataPoolResource_t& id)
 {
-    if (id < 0 || static_cast<unsigned>(id) >= Table().GetSize())
+    if (id < 0 || static_cast<unsigned>(id) >= EntryTable().GetSize())
         return nullptr;
-    return Table()[static_cast<unsigned>(id)];
+    return EntryTable()[static_cast<unsigned>(id)];
 }
 
 void CGUIDataPool::Get(const DataPoolResource_t& id, CGUIValue& value, unsigned x, unsigned y)
@@ -315,7 +311,7 @@ void CGUIDataPool::SetCallback(const DataPoolResource_t& id, CDataPoolEntry::Cal
 
 Qo_TListNode<CGUIDataPool::DataRegistryElement>* CGUIDataPool::FindRegistryNode(const ObjectHandle_t& objectID)
 {
-    for (auto* pNode = Registry().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    for (auto* pNode = Registrations().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
         if (pNode->m_Element.objectID == objectID)
             return pNode;
@@ -331,8 +327,8 @@ void CGUIDataPool::Register(const DataPoolResource_t& id, const ObjectHandle_t& 
             return;
         Qo_TListNode<DataRegistryElement>* pNode = FindRegistryNode(objectID);
         if (pNode == nullptr)
-            pNode = Registry().AddAtEnd(DataRegistryElement{objectID, {}});
-        if (!Contains(pNode->m_Element.dataPoolIDs, id))
+            pNode = Registrations().AddAtEnd(DataRegistryElement{objectID, {}});
+        if (!PoolListContains(pNode->m_Element.dataPoolIDs, id))
             pNode->m_Element.dataPoolIDs.AddAtEnd(id);
     }
     if (CGUIObject* pObject = CGUIObjectLookup::InApplication(objectID))
@@ -360,15 +356,15 @@ void CGUIDataPool::Unregister(const DataPoolResource_t& id, const ObjectHandle_t
         }
     }
     if (pNode->m_Element.dataPoolIDs.GetCount() == 0)
-        Registry().RemoveNode(pNode);
+        Registrations().RemoveNode(pNode);
 }
 
 Qo_TListDoubleLinked<ObjectHandle_t> CGUIDataPool::GetRegisteredObjects(const DataPoolResource_t& id)
 {
     Qo_TListDoubleLinked<ObjectHandle_t> objects;
-    for (auto* pNode = Registry().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    for (auto* pNode = Registrations().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
-        if (Contains(pNode->m_Element.dataPoolIDs, id))
+        if (PoolListContains(pNode->m_Element.dataPoolIDs, id))
             objects.AddAtEnd(pNode->m_Element.objectID);
     }
     return objects;
@@ -420,9 +416,9 @@ void CGUIDataPool::UpdateConnector(CDataPoolConnector* pConnector)
         return;
     const unsigned observed = pConnector->GetObservedEntryCount();
     unsigned delivered = 0;
-    for (unsigned i = 0; i < Table().GetSize() && delivered < observed; ++i)
+    for (unsigned i = 0; i < EntryTable().GetSize() && delivered < observed; ++i)
     {
-        CDataPoolEntry* pEntry = Table()[i];
+        CDataPoolEntry* pEntry = EntryTable()[i];
         if (pEntry == nullptr || !pConnector->IsObserving(pEntry))
             continue;
         ++delivered;
@@ -513,7 +509,7 @@ bool CGUIDataPool::HasPendingChanges()
 #ifdef VELTRA_PLAYER_BUILD
 namespace
 {
-const char* const READ_FILE = "CGUIDataPool::ReadDataPoolFromFile: ";
+const char* const POOL_READ_FILE = "CGUIDataPool::ReadDataPoolFromFile: ";
 // The newest file version; 2 has one value per entry, 3 a grid.
 const Qo_Int32 DATA_POOL_FILE_VERSION = 3;
 const Qo_Int32 VERSION_SINGLE_VALUE = 2;
@@ -521,7 +517,7 @@ const Qo_Int32 VERSION_GRID = 3;
 
 void LogReadError(const Qo_String& text)
 {
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", Qo_String(READ_FILE) + text, "", "");
+    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", Qo_String(POOL_READ_FILE) + text, "", "");
 }
 
 // A damaged file: the line, then the exception that ends the reading.
@@ -554,8 +550,8 @@ void CGUIDataPool::ClearBindings()
     CScopedLock lock(TableSemaphore());
     if (!lock.IsHeld())
         return;
-    Registry().RemoveAll();
-    Qo_TArray<CDataPoolEntry*>& table = Table();
+    Registrations().RemoveAll();
+    Qo_TArray<CDataPoolEntry*>& table = EntryTable();
     for (unsigned i = 0; i < table.GetSize(); ++i)
     {
         CDataPoolEntry* pEntry = table[i];

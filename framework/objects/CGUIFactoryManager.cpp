@@ -12,6 +12,7 @@
 #include "CGUIObject.h"
 #include "CGUIProperties.h"
 #include "CGUIResourceFileHandler.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamingControlException.h"
 #include "CGUIStreamingException.h"
@@ -29,12 +30,7 @@ namespace
 constexpr Qo_Int32 LegacyCallAPIClassID = 10002;
 constexpr Qo_Int32 DialogFileVersion = 1;
 // Reading mode of the resource-file handler: buffered as its settings say.
-constexpr int ResourceReadMode = 2;
-
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
+constexpr int FactoryResourceReadMode = 2;
 
 // The holders of the instance under construction: a plain part is owned
 // alone, a command through its reference count from the start.
@@ -453,9 +449,9 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const Qo_String& fileName)
     CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
     CGUIResourceFileHandler* pFileHandler = CGUIComponentRegistry::GetInstance()->GetResourceFileHandler();
     m_CurrentFileName = fileName + pReader->GetFileSuffix();
-    Qo_File* pFile = pFileHandler->Open(m_CurrentFileName, ResourceReadMode);
+    Qo_File* pFile = pFileHandler->Open(m_CurrentFileName, FactoryResourceReadMode);
     if (pFile == nullptr)
-        pFile = pFileHandler->Open(fileName, ResourceReadMode);
+        pFile = pFileHandler->Open(fileName, FactoryResourceReadMode);
     if (pFile == nullptr)
     {
         // No load is in progress any more; a later load of a file the caller

@@ -5,6 +5,7 @@
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITrace.h"
@@ -17,11 +18,6 @@ namespace
 constexpr uint32_t HotkeysBehaviourVersion = 3;
 constexpr uint32_t OldestHotkeysBehaviourVersion = 3;
 
-void LogError(const Qo_String& message)
-{
-    const Qo_String none;
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, none, none);
-}
 } // namespace
 
 CGUIHotkeysBehaviour::CGUIHotkeysBehaviour(bool bMarkEventAlwaysHandled)

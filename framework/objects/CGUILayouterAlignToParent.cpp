@@ -3,11 +3,11 @@
 #include "CGUICompositeObject.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
+#include "LayouterClassID.h"
 
 namespace
 {
 
-const int LAYOUTER_ALIGN_TO_PARENT = -5;
 const unsigned LAYOUTER_ALIGN_TO_PARENT_VERSION = 1;
 
 } // namespace

@@ -3,11 +3,11 @@
 #include "CGUICompositeObject.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
+#include "LayouterClassID.h"
 
 namespace
 {
 
-const int LAYOUTER_ANCHOR = -1;
 const unsigned LAYOUTER_ANCHOR_VERSION = 1;
 
 } // namespace

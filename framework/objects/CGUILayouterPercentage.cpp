@@ -3,11 +3,11 @@
 #include "CGUICompositeObject.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
+#include "LayouterClassID.h"
 
 namespace
 {
 
-const int LAYOUTER_PERCENTAGE = -6;
 const unsigned LAYOUTER_PERCENTAGE_VERSION = 1;
 
 } // namespace

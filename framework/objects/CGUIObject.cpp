@@ -15,6 +15,7 @@
 #include "CGUIEventHandler.h"
 #include "CGUIFactoryManager.h"
 #include "CGUILayouter.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITimer.h"
@@ -53,11 +54,6 @@ bool Changes(const float& fOld, const float& fNew)
 float FiniteOr(float fValue, float fFallback)
 {
     return std::isfinite(fValue) ? fValue : fFallback;
-}
-
-CGfxWrap* GfxWrap()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
 }
 
 CGUIObject* RootObject()
@@ -814,7 +810,7 @@ bool CGUIObject::BeginPaint(const CGUIRect& clip, CGUIRect& area) const
         return false;
     area = GetCurrentAbsRect();
     area.Intersect(clip);
-    if (!area.valid || !area.Overlaps(GfxWrap()->GetRefreshArea()))
+    if (!area.valid || !area.Overlaps(Gfx()->GetRefreshArea()))
         return false;
     SetPaintClip(area);
     return true;
@@ -822,12 +818,12 @@ bool CGUIObject::BeginPaint(const CGUIRect& clip, CGUIRect& area) const
 
 void CGUIObject::SetPaintClip(const CGUIRect& area)
 {
-    GfxWrap()->SetCliprect(area);
+    Gfx()->SetCliprect(area);
 }
 
 CGUIObject::PaintAlphaScope::PaintAlphaScope(const CGUIObject& object)
 {
-    CGfxWrap* pGfx = GfxWrap();
+    CGfxWrap* pGfx = Gfx();
     m_ubSavedAlpha = pGfx->m_ubCurrentAlpha;
     const Qo_UByte ubAlpha = static_cast<Qo_UByte>(static_cast<int>(object.m_ubAlpha * pGfx->m_fCurrentAlphaFactor));
     pGfx->m_ubCurrentAlpha = ubAlpha;
@@ -836,7 +832,7 @@ CGUIObject::PaintAlphaScope::PaintAlphaScope(const CGUIObject& object)
 
 CGUIObject::PaintAlphaScope::~PaintAlphaScope()
 {
-    CGfxWrap* pGfx = GfxWrap();
+    CGfxWrap* pGfx = Gfx();
     pGfx->m_ubCurrentAlpha = m_ubSavedAlpha;
     pGfx->m_fCurrentAlphaFactor = m_ubSavedAlpha / 255.0f;
 }
@@ -864,7 +860,7 @@ bool CGUIObject::CreateOwnPlane()
 {
     if (m_uiOwnPlaneID != 0)
         return false;
-    m_uiOwnPlaneID = GfxWrap()->CreateBitmapPlane(this, m_fWidth, m_fHeight);
+    m_uiOwnPlaneID = Gfx()->CreateBitmapPlane(this, m_fWidth, m_fHeight);
     return true;
 }
 
@@ -879,20 +875,20 @@ void CGUIObject::DisableOwnPlane(const bool& bFreePlane)
     m_bUseOwnPlane = false;
     if (bFreePlane && m_uiOwnPlaneID != 0)
     {
-        GfxWrap()->DeleteBitmapPlane(m_uiOwnPlaneID);
+        Gfx()->DeleteBitmapPlane(m_uiOwnPlaneID);
         m_uiOwnPlaneID = 0;
     }
 }
 
 CGUIBitmapPlane* CGUIObject::GetOwnBitmapPlane() const
 {
-    return GfxWrap()->GetBitmapPlane(m_uiOwnPlaneID);
+    return Gfx()->GetBitmapPlane(m_uiOwnPlaneID);
 }
 
 void CGUIObject::RenderToOwnPlane(const Qo_UInt32& uiColor)
 {
     CreateOwnPlane();
-    CGfxWrap* pGfx = GfxWrap();
+    CGfxWrap* pGfx = Gfx();
     const Qo_UInt32 uiPreviousPlane = pGfx->GetActiveBitmapPlane();
     pGfx->ActivateBitmapPlane(m_uiOwnPlaneID);
     GetOwnBitmapPlane()->Clear(static_cast<Qo_UByte>(uiColor >> 16), static_cast<Qo_UByte>(uiColor >> 8),
@@ -903,7 +899,7 @@ void CGUIObject::RenderToOwnPlane(const Qo_UInt32& uiColor)
 
 bool CGUIObject::DrawFromOwnPlane()
 {
-    CGfxWrap* pGfx = GfxWrap();
+    CGfxWrap* pGfx = Gfx();
     const Qo_UByte ubAlpha = static_cast<Qo_UByte>(static_cast<int>(pGfx->m_fCurrentAlphaFactor * 255));
     pGfx->SetForegroundColorImpl(255, 255, 255, ubAlpha);
     GetOwnBitmapPlane()->DoDraw();
@@ -936,7 +932,7 @@ void CGUIObject::DrawIntoBitmapPlane(const Qo_UInt32& uiPlaneID, const float& fX
     m_bInvalidated = false;
     RefreshGeometry();
 
-    CGfxWrap* pGfx = GfxWrap();
+    CGfxWrap* pGfx = Gfx();
     const Qo_UInt32 uiPreviousPlane = pGfx->GetActiveBitmapPlane();
     auto restore = [&]() {
         m_bUseOwnPlane = bUsedOwnPlane;

@@ -4,6 +4,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIEasing.h"
 #include "CGUIEventHandler.h"
+#include "CGUIServices.h"
 #include "CGUITimer.h"
 #include "CGUITrace.h"
 
@@ -11,12 +12,7 @@ namespace
 {
 constexpr unsigned DefaultFrameRate = 60;
 
-void LogError(const char* message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-
-bool Contains(const Qo_TListDoubleLinked<CGUIObject*>& list, const CGUIObject* pObject)
+bool TransitionListContains(const Qo_TListDoubleLinked<CGUIObject*>& list, const CGUIObject* pObject)
 {
     for (auto* pNode = list.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
@@ -137,7 +133,7 @@ bool CGUITransitionBase::IsInTransition(const CGUIObject* pObject)
     if (pObject == nullptr)
         return false;
     DropDeletedEntries();
-    return Contains(ObjectsInTransition(), pObject);
+    return TransitionListContains(ObjectsInTransition(), pObject);
 }
 
 void CGUITransitionBase::Unlist()

@@ -23,7 +23,7 @@ void SetPlaneFactors(CGUIObject* pObject, const Qo_UByte& ubFactor)
 }
 
 // Renders the object once into its own plane, shown through the factor.
-void ShowThroughPlane(CGUIObject* pObject, const Qo_UByte& ubFactor)
+void BlendShowThroughPlane(CGUIObject* pObject, const Qo_UByte& ubFactor)
 {
     pObject->RenderToOwnPlane(0);
     pObject->EnableOwnPlane();
@@ -57,9 +57,9 @@ void CGUITransitionBlend::PrepareTransition()
     if (m_bUsePlanes)
     {
         if (pSource != nullptr)
-            ShowThroughPlane(pSource, pSource->GetAlpha());
+            BlendShowThroughPlane(pSource, pSource->GetAlpha());
         if (pDestination != nullptr)
-            ShowThroughPlane(pDestination, 0);
+            BlendShowThroughPlane(pDestination, 0);
     }
     else if (pDestination != nullptr)
     {

@@ -11,7 +11,7 @@ void ResetPlaneRotation(CGUIObject* pObject)
         pPlane->ResetRotation();
 }
 
-void ShowThroughPlane(CGUIObject* pObject)
+void RotationShowThroughPlane(CGUIObject* pObject)
 {
     pObject->RenderToOwnPlane(0);
     pObject->EnableOwnPlane();
@@ -30,10 +30,10 @@ CGUITransitionRotation::~CGUITransitionRotation() = default;
 void CGUITransitionRotation::PrepareTransition()
 {
     if (GetSource() != nullptr)
-        ShowThroughPlane(GetSource());
+        RotationShowThroughPlane(GetSource());
     if (GetDestination() != nullptr)
     {
-        ShowThroughPlane(GetDestination());
+        RotationShowThroughPlane(GetDestination());
         GetDestination()->SetInvisible(true);
     }
     m_CurrentObject = GetSource();

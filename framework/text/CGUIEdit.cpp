@@ -8,6 +8,7 @@
 #include "CGUIFactoryManager.h"
 #include "CGUIKeyboardEvent.h"
 #include "CGUILocalisationHandler.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITimer.h"
@@ -22,18 +23,13 @@ namespace
 constexpr unsigned EDIT_CLASS_VERSION = 5;
 constexpr unsigned EDIT_OLDEST_VERSION = 2;
 // Control characters are never typed into the text.
-constexpr int LAST_CONTROL_CHARACTER = 31;
+constexpr int EDIT_LAST_CONTROL_CHARACTER = 31;
 // The period of the cursor's blink, in ms.
-constexpr unsigned BLINK_INTERVAL = 500;
+constexpr unsigned EDIT_BLINK_INTERVAL = 500;
 constexpr int SHIFT_MODIFIER = 1;
 
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
 // The first count characters (none for 0).
-Qo_String Left(const Qo_String& text, unsigned uiCount)
+Qo_String EditLeft(const Qo_String& text, unsigned uiCount)
 {
     return uiCount == 0 ? Qo_String() : text.GetSubString(0, uiCount);
 }
@@ -127,7 +123,7 @@ void CGUIEdit::NotifyChange()
 void CGUIEdit::SetText(const Qo_String& text)
 {
     const unsigned uiLimit = m_iMaxLength < 0 ? 0u : static_cast<unsigned>(m_iMaxLength);
-    m_pText->SetText(text.GetLength() > uiLimit ? Left(text, uiLimit) : text);
+    m_pText->SetText(text.GetLength() > uiLimit ? EditLeft(text, uiLimit) : text);
     NotifyChange();
     InvalidateArea();
 }
@@ -160,7 +156,7 @@ void CGUIEdit::Paste(const Qo_String& text)
     // What the text has no room for is left out; at or beyond MaxLength
     // nothing goes in.
     const unsigned uiRoom = Room();
-    m_pText->InsertText(text.GetLength() > uiRoom ? Left(text, uiRoom) : text);
+    m_pText->InsertText(text.GetLength() > uiRoom ? EditLeft(text, uiRoom) : text);
     ScrollToCursor();
     NotifyChange();
     InvalidateArea();
@@ -187,7 +183,7 @@ bool CGUIEdit::Accepts(int iChar) const
 
 bool CGUIEdit::DoChar(const int& iChar, const int& iKey, const int&)
 {
-    if (iChar <= LAST_CONTROL_CHARACTER)
+    if (iChar <= EDIT_LAST_CONTROL_CHARACTER)
         return false;
     const bool bProvisional = iKey == GK_INTERMIT;
     if (!bProvisional && !Accepts(iChar))
@@ -348,7 +344,7 @@ void CGUIEdit::RestartCursorBlink()
     m_pText->SetCursorVisible(true);
     CGUITimer* pTimer = Registry()->GetTimer();
     pTimer->RemoveCallback(this);
-    pTimer->AddCallback(BLINK_INTERVAL, this);
+    pTimer->AddCallback(EDIT_BLINK_INTERVAL, this);
 }
 
 void CGUIEdit::DoAnimate(const float&)

@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIObject.h"
 #include "CGUIProperties.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGfxWrap.h"
@@ -20,12 +21,7 @@ constexpr unsigned EDITABLE_TEXT_OLDEST_VERSION = 2;
 // The room of a text that grows with what is typed.
 constexpr float UNLIMITED = std::numeric_limits<float>::max();
 
-CGfxWrap* Gfx()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
-
-float WidthOf(const Qo_String& text)
+float EditableWidthOf(const Qo_String& text)
 {
     float fWidth = 0.0f;
     float fHeight = 0.0f;
@@ -34,13 +30,13 @@ float WidthOf(const Qo_String& text)
 }
 
 // The first count characters (none for 0).
-Qo_String Left(const Qo_String& text, unsigned uiCount)
+Qo_String EditableLeft(const Qo_String& text, unsigned uiCount)
 {
     return uiCount == 0 ? Qo_String() : text.GetSubString(0, uiCount);
 }
 
 // The characters from the index on (none at or beyond the end).
-Qo_String From(const Qo_String& text, unsigned uiIndex)
+Qo_String EditableFrom(const Qo_String& text, unsigned uiIndex)
 {
     return uiIndex >= text.GetLength() ? Qo_String() : text.GetSubString(uiIndex, 0);
 }
@@ -136,7 +132,7 @@ void CGUIEditableText::MeasureAll()
     m_Lines.assign(1, ExtendedString_t());
     m_Lines.front().text = shown;
     for (unsigned i = 1; i <= shown.GetLength(); ++i)
-        m_CaretPositions.push_back(WidthOf(Left(shown, i)));
+        m_CaretPositions.push_back(EditableWidthOf(EditableLeft(shown, i)));
     WrapFrom(0);
     UpdateHeight();
 }
@@ -146,15 +142,16 @@ void CGUIEditableText::MeasureInserted(const Qo_String& line, unsigned uiLineSta
 {
     // Each character is measured together with the one before it, so that
     // kerning between the two moves its right edge.
-    float fX = WidthOf(Left(line, uiColumn));
+    float fX = EditableWidthOf(EditableLeft(line, uiColumn));
     const float fStart = fX;
-    float fBefore = uiColumn > 0 ? WidthOf(line.GetCharAt(uiColumn - 1)) : 0.0f;
+    float fBefore = uiColumn > 0 ? EditableWidthOf(line.GetCharAt(uiColumn - 1)) : 0.0f;
     std::vector<float> edges;
     edges.reserve(uiCount);
     for (unsigned i = 0; i < uiCount; ++i)
     {
         const unsigned uiIndex = uiColumn + i;
-        const float fPair = uiIndex > 0 ? WidthOf(line.GetSubString(uiIndex - 1, 2)) : WidthOf(line.GetCharAt(0));
+        const float fPair =
+            uiIndex > 0 ? EditableWidthOf(line.GetSubString(uiIndex - 1, 2)) : EditableWidthOf(line.GetCharAt(0));
         fX += fPair - fBefore;
         fBefore = fPair - fBefore;
         edges.push_back(fX);
@@ -202,7 +199,7 @@ void CGUIEditableText::WrapFrom(unsigned uiLine)
         for (unsigned k = uiStart + uiBreak + 1; k <= uiStart + uiLength; ++k)
             m_CaretPositions[k] -= fBase;
         m_CaretPositions.insert(m_CaretPositions.begin() + uiStart + uiBreak + 1, 0.0f);
-        const Qo_String moved = From(text, uiBreak);
+        const Qo_String moved = EditableFrom(text, uiBreak);
         if (uiLine + 1 < m_Lines.size())
         {
             const unsigned uiNext = uiStart + uiLength + 2;
@@ -218,7 +215,7 @@ void CGUIEditableText::WrapFrom(unsigned uiLine)
             next.text = moved;
             m_Lines.push_back(next);
         }
-        m_Lines[uiLine].text = Left(text, uiBreak);
+        m_Lines[uiLine].text = EditableLeft(text, uiBreak);
         m_bLayoutDirty = true;
     }
 }
@@ -481,7 +478,7 @@ void CGUIEditableText::InsertText(const Qo_String& text)
         return;
     }
     const unsigned uiIndex = std::min(TextIndexOfCaret(m_uiCursor), m_RealText.GetLength());
-    m_RealText = Left(m_RealText, uiIndex) + text + From(m_RealText, uiIndex);
+    m_RealText = EditableLeft(m_RealText, uiIndex) + text + EditableFrom(m_RealText, uiIndex);
     Qo_String shown;
     for (unsigned i = 0; i < text.GetLength(); ++i)
         shown += m_PasswordCharacter;
@@ -498,7 +495,7 @@ void CGUIEditableText::InsertShown(const Qo_String& text)
     }
     const Qo_String shown = GetText();
     const unsigned uiColumn = std::min(m_uiCursor, shown.GetLength());
-    const Qo_String line = Left(shown, uiColumn) + text + From(shown, uiColumn);
+    const Qo_String line = EditableLeft(shown, uiColumn) + text + EditableFrom(shown, uiColumn);
     CGUIText::SetText(line);
     MeasureInserted(line, 0, uiColumn, text.GetLength(), shown.GetLength());
     UpdateWidth();
@@ -512,10 +509,10 @@ void CGUIEditableText::InsertIntoLines(const Qo_String& text)
     const TextPosition_t cursor = PositionOfCaret(m_uiCursor);
     const unsigned uiIndex = TextIndexOfCaret(m_uiCursor);
     const Qo_String whole = GetText();
-    CGUIText::SetText(Left(whole, uiIndex) + text + From(whole, uiIndex));
+    CGUIText::SetText(EditableLeft(whole, uiIndex) + text + EditableFrom(whole, uiIndex));
 
     const Qo_String old = m_Lines[cursor.uiLine].text;
-    const Qo_String line = Left(old, cursor.uiColumn) + text + From(old, cursor.uiColumn);
+    const Qo_String line = EditableLeft(old, cursor.uiColumn) + text + EditableFrom(old, cursor.uiColumn);
     m_Lines[cursor.uiLine].text = line;
     MeasureInserted(line, LineStart(cursor.uiLine), cursor.uiColumn, text.GetLength(), old.GetLength());
     m_bLayoutDirty = true;
@@ -542,14 +539,14 @@ void CGUIEditableText::DeleteRange(unsigned uiFrom, unsigned uiTo)
         // The typed text loses what its password characters lose.
         const unsigned uiFromIndex = TextIndexOfCaret(uiFrom);
         const unsigned uiToIndex = TextIndexOfCaret(uiTo);
-        m_RealText = Left(m_RealText, uiFromIndex) + From(m_RealText, uiToIndex);
+        m_RealText = EditableLeft(m_RealText, uiFromIndex) + EditableFrom(m_RealText, uiToIndex);
     }
     if (!m_bSingleLine)
     {
         DeleteFromLines(uiFrom, uiTo);
         return;
     }
-    CGUIText::SetText(Left(shown, uiFrom) + From(shown, uiTo));
+    CGUIText::SetText(EditableLeft(shown, uiFrom) + EditableFrom(shown, uiTo));
     const float fRemoved = m_CaretPositions[uiTo] - m_CaretPositions[uiFrom];
     m_CaretPositions.erase(m_CaretPositions.begin() + uiFrom + 1, m_CaretPositions.begin() + uiTo + 1);
     for (size_t k = uiFrom + 1; k < m_CaretPositions.size(); ++k)
@@ -566,7 +563,7 @@ void CGUIEditableText::DeleteFromLines(unsigned uiFrom, unsigned uiTo)
     const unsigned uiFromIndex = uiFrom - from.uiLine;
     const unsigned uiToIndex = uiTo - to.uiLine;
     const Qo_String whole = GetText();
-    CGUIText::SetText(Left(whole, uiFromIndex) + From(whole, uiToIndex));
+    CGUIText::SetText(EditableLeft(whole, uiFromIndex) + EditableFrom(whole, uiToIndex));
 
     // The lines from the one of from to the one of to become one: the part
     // before from and the part from to on.
@@ -579,7 +576,7 @@ void CGUIEditableText::DeleteFromLines(unsigned uiFrom, unsigned uiTo)
     m_CaretPositions.erase(m_CaretPositions.begin() + uiFromStart + from.uiColumn + 1,
                            m_CaretPositions.begin() + uiToStart + to.uiColumn + 1);
     m_Lines[from.uiLine].text =
-        Left(m_Lines[from.uiLine].text, from.uiColumn) + From(m_Lines[to.uiLine].text, to.uiColumn);
+        EditableLeft(m_Lines[from.uiLine].text, from.uiColumn) + EditableFrom(m_Lines[to.uiLine].text, to.uiColumn);
     m_Lines.erase(m_Lines.begin() + from.uiLine + 1, m_Lines.begin() + to.uiLine + 1);
     m_bLayoutDirty = true;
 

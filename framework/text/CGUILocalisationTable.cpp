@@ -4,17 +4,13 @@
 #include "CGUIException.h"
 #include "CGUILocalisationHandler.h"
 #include "CGUIResourceFileHandler.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "Qo_File.h"
 #include "Qo_Memory.h"
 
 namespace
 {
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-
 [[noreturn]] void Fail(const Qo_String& message)
 {
     LogError(message);

@@ -8,6 +8,7 @@
 #include "CGUIProperties.h"
 #include "CGUIRange.h"
 #include "CGUIScrollBar.h"
+#include "CGUIServices.h"
 #include "CGUISlider.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
@@ -31,16 +32,11 @@ namespace
 constexpr unsigned MULTI_LINE_EDIT_CLASS_VERSION = 3;
 constexpr unsigned MULTI_LINE_EDIT_OLDEST_VERSION = 2;
 // The period of the cursor's blink, in ms.
-constexpr unsigned BLINK_INTERVAL = 500;
+constexpr unsigned MULTI_LINE_BLINK_INTERVAL = 500;
 // Control characters are never typed into the text.
-constexpr int LAST_CONTROL_CHARACTER = 31;
+constexpr int MULTI_LINE_LAST_CONTROL_CHARACTER = 31;
 constexpr char16_t LINE_FEED = u'\n';
 constexpr char16_t CARRIAGE_RETURN = u'\r';
-
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
 
 // The pieces between line feeds, empty ones included: n line feeds give
 // n + 1 pieces.
@@ -78,14 +74,14 @@ Qo_String WithLineFeeds(const Qo_String& text)
 
 // A bar whose value can be read and set (one read from a stream may lack
 // its slider).
-bool HasRange(CGUIScrollBar* pBar)
+bool MultiLineHasRange(CGUIScrollBar* pBar)
 {
     return pBar != nullptr && pBar->GetSlider() != nullptr;
 }
 
 void AddToBar(CGUIScrollBar* pBar, float fOffset)
 {
-    if (!HasRange(pBar))
+    if (!MultiLineHasRange(pBar))
         return;
     const int64_t iValue = static_cast<int64_t>(pBar->GetRange().GetValue()) + Qo_TruncateToInt(fOffset);
     pBar->SetValue(CGUIValue(SaturateToInt(iValue)));
@@ -513,7 +509,7 @@ void CGUIMultiLineEdit::StartBlink()
             return;
     }
     HideCursor(true);
-    Registry()->GetTimer()->AddCallback(BLINK_INTERVAL, this);
+    Registry()->GetTimer()->AddCallback(MULTI_LINE_BLINK_INTERVAL, this);
 }
 
 void CGUIMultiLineEdit::HideCursor(bool bShowCurrent)
@@ -656,7 +652,7 @@ bool CGUIMultiLineEdit::HandleKeyDown(int iKey, bool bShift)
 bool CGUIMultiLineEdit::HandleCharacter(int iCharacter)
 {
     CGUIEditableText* pLine = CurrentLine();
-    if (pLine == nullptr || !m_bEditable || iCharacter <= LAST_CONTROL_CHARACTER)
+    if (pLine == nullptr || !m_bEditable || iCharacter <= MULTI_LINE_LAST_CONTROL_CHARACTER)
         return false;
     DeleteSelection();
     pLine = CurrentLine();

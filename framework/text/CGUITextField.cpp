@@ -13,7 +13,7 @@ constexpr unsigned TEXTFIELD_CLASS_VERSION = 2;
 constexpr unsigned TEXTFIELD_OLDEST_VERSION = 0;
 // The background image covers the field fully opaque; the object's own
 // alpha comes in through the back end's alpha factor.
-constexpr Qo_UByte OPAQUE = 255;
+constexpr Qo_UByte TEXT_FIELD_OPAQUE = 255;
 } // namespace
 
 CGUITextField::CGUITextField(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
@@ -74,7 +74,7 @@ bool CGUITextField::DoDraw()
     if (image == 0)
         return CGUIBaseTextField::DoDraw();
     CGUIComponentRegistry::GetInstance()->GetGfxWrap()->BlitImgNinePatch(image, GetCurrentAbsRect(), m_NinePatch,
-                                                                          OPAQUE);
+                                                                          TEXT_FIELD_OPAQUE);
     if (GetLabel() != nullptr)
         GetLabel()->DoDraw();
     return true;

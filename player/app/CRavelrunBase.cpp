@@ -8,6 +8,7 @@
 #include "CGUIProfiler.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIResourceFileHandler.h"
+#include "CGUIServices.h"
 #include "CGfxWrap.h"
 #include "CMyGUI.h"
 #include "CScreenshotWriter.h"
@@ -42,19 +43,9 @@ const char* const USAGE_LINES[] = {
     "     --screenshot <filename>: save the GUI after the main loop ends (PNG for \".png\", else BMP)\n",
 };
 
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
 void LogInfo(const Qo_String& message)
 {
     Registry()->GetTrace()->Log("INFO: ", message, "", "");
-}
-
-void LogError(const Qo_String& message)
-{
-    Registry()->GetTrace()->Log("ERROR: ", message, "", "");
 }
 
 const char* ProcessorText()

@@ -12,6 +12,7 @@
 #include "CGUIProperties.h"
 #include "CGUIResourceFileHandler.h"
 #include "CGUIResourceManager.h"
+#include "CGUIServices.h"
 #include "CGUIStandardFactory.h"
 #include "CGUIStreamReaderBinary.h"
 #include "CGUIStreamReaderXML.h"
@@ -41,16 +42,6 @@ constexpr Qo_UInt32 VERSION_FILE_NAME_FLAGS = 4;
 
 const char* const EXPORT_FILE_NAME = "export.xml";
 const char* const SCREENSHOT_BASE_NAME = "screenshot";
-
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
-void LogError(const Qo_String& message)
-{
-    Registry()->GetTrace()->Log("ERROR: ", message, "", "");
-}
 
 // The tree with its class ID in the XML stream format, into "export.xml" in
 // the current directory; a file that cannot be made leaves nothing written.

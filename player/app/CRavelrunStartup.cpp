@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
 #include "CGUIInputWindows.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CGfxEnvWin.h"
 #include "CGfxWrapPexl.h"
@@ -24,12 +25,7 @@ constexpr unsigned FONT_CACHE_BYTES = 16384;
 constexpr unsigned FONT_MAX_FACES = 10;
 constexpr unsigned FONT_MAX_SIZES = 10;
 
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
-bool IsUsableSide(Qo_Int32 iSide)
+bool IsUsableStartupSide(Qo_Int32 iSide)
 {
     return iSide >= 1 && iSide <= NRavelrun::CRavelrunBase::MAX_SCREEN_SIDE;
 }
@@ -52,7 +48,7 @@ void CRavelrunStartup::CreatePlatformObjects()
     const Qo_Int32 iWidth = GetScreenWidth();
     const Qo_Int32 iHeight = GetScreenHeight();
     // The screen's buffers are made in memory at this size.
-    if (!IsUsableSide(iWidth) || !IsUsableSide(iHeight))
+    if (!IsUsableStartupSide(iWidth) || !IsUsableStartupSide(iHeight))
     {
         Registry()->GetTrace()->Log("ERROR: ",
                                     Qo_String("NRavelrun::CRavelrunStartup::CreatePlatformObjects: Invalid screen "

@@ -3,6 +3,7 @@
 #include "CGUIBitmapPlane.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIFileSysWrapWin.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "Qo_File.h"
 #include "Screenshot.h"
@@ -16,11 +17,6 @@
 namespace
 {
 const char* const PNG_SUFFIX = ".png";
-
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
 
 bool EndsWith(const Qo_String& text, const Qo_String& suffix)
 {

@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
 #include "CGUIOpenResourceFile.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReaderFileGuard.h"
 #include "CGUIStreamReaderXML.h"
 #include "CGUIStreamingException.h"
@@ -11,18 +12,13 @@
 
 namespace
 {
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-
 // The file version from which an element is in the file.
 constexpr Qo_Int32 VERSION_RESIZABLE = 2;
 constexpr Qo_Int32 VERSION_ANIMATIONS = 3;
 constexpr Qo_Int32 VERSION_GROUPS = 5;
 constexpr Qo_Int32 VERSION_PROFILER_FONT = 6;
 
-bool IsUsableSide(Qo_UInt32 uiSide)
+bool IsUsableConfiguredSide(Qo_UInt32 uiSide)
 {
     return uiSide >= 1 && uiSide <= Configurator::MAX_LAYER_SIDE;
 }
@@ -136,8 +132,9 @@ LayerInfo_t Configurator::ReadLayer(CGUIStreamReader& reader, const Qo_String& f
     layer.uiBufferCount = reader.ReadUInt("BufferCount");
     reader.DeleteCommentTag("/Layer");
     // The player makes the layer's buffers in memory at these sizes.
-    if (!IsUsableSide(layer.uiWidth) || !IsUsableSide(layer.uiHeight) || !IsUsableSide(layer.uiLineWidth) ||
-        layer.uiLineWidth < layer.uiWidth || layer.uiBufferCount < 1 || layer.uiBufferCount > MAX_LAYER_BUFFERS)
+    if (!IsUsableConfiguredSide(layer.uiWidth) || !IsUsableConfiguredSide(layer.uiHeight) ||
+        !IsUsableConfiguredSide(layer.uiLineWidth) || layer.uiLineWidth < layer.uiWidth || layer.uiBufferCount < 1 ||
+        layer.uiBufferCount > MAX_LAYER_BUFFERS)
     {
         LogError(Qo_String("Configurator::LoadConfiguration: Layer ") + Qo_String(layer.uiLayerID) +
                  " cannot be made: width " + Qo_String(layer.uiWidth) + ", padded width " +

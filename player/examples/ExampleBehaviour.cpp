@@ -9,16 +9,16 @@
 
 namespace
 {
-const Qo_UInt32 CLASS_VERSION = 2;
-const Qo_UInt32 OLDEST_CLASS_VERSION = 1;
+const Qo_UInt32 EXAMPLE_BEHAVIOUR_VERSION = 2;
+const Qo_UInt32 EXAMPLE_BEHAVIOUR_OLDEST_VERSION = 1;
 
-CGUIBehaviourDecorator* Create()
+CGUIBehaviourDecorator* CreateExampleBehaviour()
 {
     return new (std::nothrow) ExampleBehaviour();
 }
 
-const bool s_bRegistered = CustomExtensionFactory::GetInstance()->AddBehaviourEntry(
-    CustomExtensionFactory::BehaviourEntry_t{ExampleBehaviour::CLASS_ID, "BEHAVIOUR_CUSTOM", &Create});
+const bool s_bExampleBehaviourRegistered = CustomExtensionFactory::GetInstance()->AddBehaviourEntry(
+    CustomExtensionFactory::BehaviourEntry_t{ExampleBehaviour::CLASS_ID, "BEHAVIOUR_CUSTOM", &CreateExampleBehaviour});
 } // namespace
 
 ExampleBehaviour::ExampleBehaviour() : CGUIBehaviourDecorator(nullptr), m_iDragAction(DRAG_MOVE)
@@ -30,13 +30,13 @@ ExampleBehaviour::~ExampleBehaviour() = default;
 
 void ExampleBehaviour::ReadFromStream()
 {
-    ReadAndCheckClassVersion(CLASS_VERSION, OLDEST_CLASS_VERSION);
+    ReadAndCheckClassVersion(EXAMPLE_BEHAVIOUR_VERSION, EXAMPLE_BEHAVIOUR_OLDEST_VERSION);
     m_iDragAction = CGUIStreamReader::GetInstance()->ReadInt("DragAction");
 }
 
 void ExampleBehaviour::WriteToStream(const bool& bWriteClassID)
 {
-    WriteClassHeader(bWriteClassID, "BehaviourClassID", CLASS_ID, CLASS_VERSION);
+    WriteClassHeader(bWriteClassID, "BehaviourClassID", CLASS_ID, EXAMPLE_BEHAVIOUR_VERSION);
     CGUIStreamWriter::GetInstance()->WriteInt(m_iDragAction, "DragAction");
     WriteClassFooter(bWriteClassID);
 }

@@ -10,15 +10,15 @@
 
 namespace
 {
-const Qo_UInt32 CLASS_VERSION = 1;
+const Qo_UInt32 EXAMPLE_COMMAND_VERSION = 1;
 
-CGUICommand* Create()
+CGUICommand* CreateExampleCommand()
 {
     return new (std::nothrow) ExampleCommand();
 }
 
-const bool s_bRegistered = CustomExtensionFactory::GetInstance()->AddCommandEntry(
-    CustomExtensionFactory::CommandEntry_t{ExampleCommand::CLASS_ID, "CMD_CUSTOM", &Create});
+const bool s_bExampleCommandRegistered = CustomExtensionFactory::GetInstance()->AddCommandEntry(
+    CustomExtensionFactory::CommandEntry_t{ExampleCommand::CLASS_ID, "CMD_CUSTOM", &CreateExampleCommand});
 } // namespace
 
 ExampleCommand::ExampleCommand() : CGUICommand(0, 0, true), m_TargetObjectID(0), m_fStepSize(0.0f)
@@ -30,7 +30,7 @@ ExampleCommand::~ExampleCommand() = default;
 
 void ExampleCommand::ReadFromStream()
 {
-    ReadAndCheckClassVersion(CLASS_VERSION, CLASS_VERSION);
+    ReadAndCheckClassVersion(EXAMPLE_COMMAND_VERSION, EXAMPLE_COMMAND_VERSION);
     CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
     const ObjectHandle_t targetID = pReader->ReadObjectID("TargetObjectID");
     const float fStepSize = pReader->ReadFloat("StepSize");
@@ -41,7 +41,7 @@ void ExampleCommand::ReadFromStream()
 
 void ExampleCommand::WriteToStream(const bool& bWriteClassID)
 {
-    WriteClassHeader(bWriteClassID, "CommandClassID", CLASS_ID, CLASS_VERSION);
+    WriteClassHeader(bWriteClassID, "CommandClassID", CLASS_ID, EXAMPLE_COMMAND_VERSION);
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteObjectID(m_TargetObjectID, "TargetObjectID");
     pWriter->WriteFloat(m_fStepSize, "StepSize");

@@ -10,8 +10,8 @@
 
 namespace
 {
-const Qo_UInt32 CLASS_VERSION = 3;
-const Qo_UInt32 OLDEST_CLASS_VERSION = 1;
+const Qo_UInt32 EXAMPLE_CONTROL_VERSION = 3;
+const Qo_UInt32 EXAMPLE_CONTROL_OLDEST_VERSION = 1;
 // Version 2 has the fixed colours of version 1 after the object part;
 // version 3 may bind them to properties.
 const Qo_UInt32 FIRST_VERSION_OBJECT_FIRST = 2;
@@ -20,13 +20,13 @@ const char* const GROUP_END_TAG = "/ExampleControl";
 const Qo_UInt32 DEFAULT_INNER_COLOR = 0xFFFF0000u;
 const Qo_UInt32 DEFAULT_BORDER_COLOR = 0xFF00FF00u;
 
-CGUIObject* Create()
+CGUIObject* CreateExampleControl()
 {
     return new (std::nothrow) ExampleControl();
 }
 
-const bool s_bRegistered = CustomExtensionFactory::GetInstance()->AddControlEntry(
-    CustomExtensionFactory::ControlEntry_t{ExampleControl::CLASS_ID, "ExampleControl", &Create});
+const bool s_bExampleControlRegistered = CustomExtensionFactory::GetInstance()->AddControlEntry(
+    CustomExtensionFactory::ControlEntry_t{ExampleControl::CLASS_ID, "ExampleControl", &CreateExampleControl});
 } // namespace
 
 ExampleControl::ExampleControl()
@@ -41,7 +41,7 @@ ExampleControl::~ExampleControl() = default;
 
 void ExampleControl::ReadFromStream()
 {
-    const Qo_UInt32 uiVersion = ReadAndCheckClassVersion(CLASS_VERSION, OLDEST_CLASS_VERSION);
+    const Qo_UInt32 uiVersion = ReadAndCheckClassVersion(EXAMPLE_CONTROL_VERSION, EXAMPLE_CONTROL_OLDEST_VERSION);
     CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
     ColorOrProperty_t inner;
     ColorOrProperty_t border;
@@ -77,7 +77,7 @@ void ExampleControl::ReadFromStream()
 
 void ExampleControl::WriteToStream(const bool& bWriteClassID)
 {
-    WriteClassHeader(bWriteClassID, "ControlClassID", CLASS_ID, CLASS_VERSION);
+    WriteClassHeader(bWriteClassID, "ControlClassID", CLASS_ID, EXAMPLE_CONTROL_VERSION);
     CGUIObject::WriteToStream(false);
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteCommentTag(GROUP_TAG);

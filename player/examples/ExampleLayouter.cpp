@@ -9,16 +9,16 @@
 
 namespace
 {
-const Qo_UInt32 CLASS_VERSION = 2;
-const Qo_UInt32 OLDEST_CLASS_VERSION = 1;
+const Qo_UInt32 EXAMPLE_LAYOUTER_VERSION = 2;
+const Qo_UInt32 EXAMPLE_LAYOUTER_OLDEST_VERSION = 1;
 
-CGUILayouter* Create()
+CGUILayouter* CreateExampleLayouter()
 {
     return new (std::nothrow) ExampleLayouter();
 }
 
-const bool s_bRegistered = CustomExtensionFactory::GetInstance()->AddLayouterEntry(
-    CustomExtensionFactory::LayouterEntry_t{ExampleLayouter::CLASS_ID, "LAYOUTER_CUSTOM", &Create});
+const bool s_bExampleLayouterRegistered = CustomExtensionFactory::GetInstance()->AddLayouterEntry(
+    CustomExtensionFactory::LayouterEntry_t{ExampleLayouter::CLASS_ID, "LAYOUTER_CUSTOM", &CreateExampleLayouter});
 } // namespace
 
 ExampleLayouter::ExampleLayouter() : CGUILayouter(nullptr), m_bCenterHorizontal(false), m_bCenterVertical(false)
@@ -30,7 +30,7 @@ ExampleLayouter::~ExampleLayouter() = default;
 
 void ExampleLayouter::ReadFromStream()
 {
-    ReadAndCheckClassVersion(CLASS_VERSION, OLDEST_CLASS_VERSION);
+    ReadAndCheckClassVersion(EXAMPLE_LAYOUTER_VERSION, EXAMPLE_LAYOUTER_OLDEST_VERSION);
     CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
     const bool bHorizontal = pReader->ReadBool("CenterHorizontal");
     const bool bVertical = pReader->ReadBool("CenterVertical");
@@ -40,7 +40,7 @@ void ExampleLayouter::ReadFromStream()
 
 void ExampleLayouter::WriteToStream(const bool& bWriteClassID)
 {
-    WriteClassHeader(bWriteClassID, "LayouterClassID", CLASS_ID, CLASS_VERSION);
+    WriteClassHeader(bWriteClassID, "LayouterClassID", CLASS_ID, EXAMPLE_LAYOUTER_VERSION);
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteBool(m_bCenterHorizontal, "CenterHorizontal");
     pWriter->WriteBool(m_bCenterVertical, "CenterVertical");

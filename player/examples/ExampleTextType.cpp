@@ -7,16 +7,16 @@
 
 namespace
 {
-const Qo_UInt32 CLASS_VERSION = 1;
+const Qo_UInt32 EXAMPLE_TEXT_TYPE_VERSION = 1;
 const Qo_UInt32 TEXT_COLOR = 0xFFFF0000u;
 
-CGUIText* Create()
+CGUIText* CreateExampleTextType()
 {
     return new (std::nothrow) ExampleTextType();
 }
 
-const bool s_bRegistered = CustomExtensionFactory::GetInstance()->AddTextEntry(
-    CustomExtensionFactory::TextEntry_t{ExampleTextType::CLASS_ID, "Custom Texttype", &Create});
+const bool s_bExampleTextTypeRegistered = CustomExtensionFactory::GetInstance()->AddTextEntry(
+    CustomExtensionFactory::TextEntry_t{ExampleTextType::CLASS_ID, "Custom Texttype", &CreateExampleTextType});
 } // namespace
 
 ExampleTextType::ExampleTextType() : CGUIText(nullptr, Qo_String("sample text"), 0.0f, 0.0f, true)
@@ -28,7 +28,7 @@ ExampleTextType::~ExampleTextType() = default;
 
 void ExampleTextType::ReadFromStream()
 {
-    ReadAndCheckClassVersion(CLASS_VERSION, CLASS_VERSION);
+    ReadAndCheckClassVersion(EXAMPLE_TEXT_TYPE_VERSION, EXAMPLE_TEXT_TYPE_VERSION);
     CGUIText::ReadFromStream();
     const CGUIObject* pOwner = GetOwner();
     if (pOwner != nullptr)
@@ -43,7 +43,7 @@ void ExampleTextType::ReadFromStream()
 
 void ExampleTextType::WriteToStream(const bool& bWriteClassID)
 {
-    WriteClassHeader(bWriteClassID, "TextTypeID", CLASS_ID, CLASS_VERSION);
+    WriteClassHeader(bWriteClassID, "TextTypeID", CLASS_ID, EXAMPLE_TEXT_TYPE_VERSION);
     CGUIText::WriteToStream(false);
     WriteClassFooter(bWriteClassID);
 }

@@ -3,6 +3,7 @@
 #include "CGUIObject.h"
 #include "CGfxWrapPexl.h"
 
+#include "Qo_Angles.h"
 #include "core/Pexl_AttributeSet.h"
 #include "core/Pexl_PixelType.h"
 #include "core/Pexl_Screen.h"
@@ -17,9 +18,8 @@
 namespace
 {
 // The camera of a plane and of the screen while a plane is drawn in 3-D.
-constexpr float CAMERA_NEAR = 1.0f;
-constexpr float CAMERA_FAR = 32000.0f;
-constexpr float DEGREES_TO_RADIANS = 0.017453292f;
+constexpr float PLANE_CAMERA_NEAR = 1.0f;
+constexpr float PLANE_CAMERA_FAR = 32000.0f;
 
 // A quad of four 3-D points.
 constexpr Qo_UInt32 QUAD_FORMAT = Pexl_Primitive::FormatPositions | Pexl_Primitive::Format3D;
@@ -281,7 +281,7 @@ bool CGUIBitmapPlane_Pexl::BeginRendering()
     m_GfxWrap.SetCurrentScreen(pLevel);
     const float fObjectHeight = ObjectHeight();
     if (fObjectHeight != 0.0f)
-        pLevel->SetCamera3D(ObjectWidth() / fObjectHeight, 1.0f, 1.0f, 0.0f, 0.0f, CAMERA_NEAR, CAMERA_FAR,
+        pLevel->SetCamera3D(ObjectWidth() / fObjectHeight, 1.0f, 1.0f, 0.0f, 0.0f, PLANE_CAMERA_NEAR, PLANE_CAMERA_FAR,
                             m_fFieldOfView);
     return true;
 }
@@ -346,12 +346,12 @@ void CGUIBitmapPlane_Pexl::Draw3D(Pexl_Bitmap& screen, float fScaleX, float fSca
     attributes.SetInt(Pexl_AttributeSet::TextureMapping, MAPPING_BY_AXES);
     attributes.SetInt(Pexl_AttributeSet::AlphaEnabled, 1);
     attributes.SetInt(Pexl_AttributeSet::Alpha, m_ubAlpha);
-    screen.SetCamera3D(fVirtualWidth / fVirtualHeight, fScaleX, fScaleY, fOffsetX, fOffsetY, CAMERA_NEAR, CAMERA_FAR,
-                       m_fFieldOfView);
+    screen.SetCamera3D(fVirtualWidth / fVirtualHeight, fScaleX, fScaleY, fOffsetX, fOffsetY, PLANE_CAMERA_NEAR,
+                       PLANE_CAMERA_FAR, m_fFieldOfView);
 
     float afRotation[9];
-    Pexl_RotationMatrix(afRotation, m_fRotationX * DEGREES_TO_RADIANS, m_fRotationY * DEGREES_TO_RADIANS,
-                        m_fRotationZ * DEGREES_TO_RADIANS);
+    Pexl_RotationMatrix(afRotation, m_fRotationX * QO_RADIANS_PER_DEGREE, m_fRotationY * QO_RADIANS_PER_DEGREE,
+                        m_fRotationZ * QO_RADIANS_PER_DEGREE);
     const float afTranslation[3] = {m_fX, m_fY, m_fDistance};
     float afOrigin[3];
     Rotate(afRotation, m_afOffset, afOrigin);

@@ -6,11 +6,13 @@
 #include "CGUIException.h"
 #include "CGUIImageData.h"
 #include "CGUIOpenResourceFile.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CGfxEnv.h"
 #include "CGfxEnvWin.h"
 #include "CPexlResourceFile.h"
 
+#include "Qo_Angles.h"
 #include "core/Pexl.h"
 #include "core/Pexl_AttributeSet.h"
 #include "core/Pexl_DrawFlags.h"
@@ -29,11 +31,6 @@
 
 namespace
 {
-void LogError(const Qo_String& message)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", message, "", "");
-}
-
 [[noreturn]] void Fail(const char* pMessage)
 {
     LogError(pMessage);
@@ -42,8 +39,8 @@ void LogError(const Qo_String& message)
 
 // The camera every screen starts with and gets again when the target's
 // size changes.
-constexpr float CAMERA_NEAR = 1.0f;
-constexpr float CAMERA_FAR = 1000.0f;
+constexpr float SCREEN_CAMERA_NEAR = 1.0f;
+constexpr float SCREEN_CAMERA_FAR = 1000.0f;
 constexpr float CAMERA_FIELD_OF_VIEW = 75.0f;
 
 // Segments of the shapes: the whole ellipse, and arcs and rings.
@@ -57,7 +54,6 @@ constexpr Qo_UInt32 DRAW_ELLIPSE_OUTLINE = 0x10003;
 constexpr Qo_UInt32 DRAW_ARC_FILL = 0x10004;
 constexpr Qo_UInt32 DRAW_ELLIPSE_FILL = 0x10005;
 
-constexpr float DEGREES_TO_RADIANS = 0.017453292f;
 
 bool HasOwnAlpha(Qo_UInt32 uiPixelType)
 {
@@ -266,7 +262,7 @@ void CGfxWrapPexl::CreateLayerScreen(Qo_UInt32 uiIndex, const LayerInfo_t& layer
 void CGfxWrapPexl::SetUpScreen(Pexl_Screen* pScreen)
 {
     const float fAspect = static_cast<float>(GetResolutionX()) / static_cast<float>(GetResolutionY());
-    pScreen->SetCamera3D(fAspect, 1.0f, 1.0f, 0.0f, 0.0f, CAMERA_NEAR, CAMERA_FAR, CAMERA_FIELD_OF_VIEW);
+    pScreen->SetCamera3D(fAspect, 1.0f, 1.0f, 0.0f, 0.0f, SCREEN_CAMERA_NEAR, SCREEN_CAMERA_FAR, CAMERA_FIELD_OF_VIEW);
     Pexl_AttributeSet& attributes = pScreen->GetAttributes();
     attributes.SetInt(Pexl_AttributeSet::Color, pScreen->ColorFromRGB(255, 255, 255));
     attributes.SetInt(Pexl_AttributeSet::DrawFlag, 1);
@@ -293,7 +289,7 @@ void CGfxWrapPexl::UpdateCameras()
     const float fAspect = static_cast<float>(GetVirtualScreenWidth()) / static_cast<float>(uiHeight);
     for (const LayerEntry_t& entry : m_Layers)
         if (entry.pScreen != nullptr)
-            entry.pScreen->SetCamera3D(fAspect, 1.0f, 1.0f, 0.0f, 0.0f, CAMERA_NEAR, CAMERA_FAR,
+            entry.pScreen->SetCamera3D(fAspect, 1.0f, 1.0f, 0.0f, 0.0f, SCREEN_CAMERA_NEAR, SCREEN_CAMERA_FAR,
                                        CAMERA_FIELD_OF_VIEW);
 }
 
@@ -821,7 +817,7 @@ void CGfxWrapPexl::BlitImgExtImpl(const ImageResource_t& id, const Qo_UInt32& ui
     {
         const float fX = fCentreX * fDstWidth + fDstX;
         const float fY = fCentreY * fDstHeight + fDstY;
-        const float fRadians = fAngle * DEGREES_TO_RADIANS;
+        const float fRadians = fAngle * QO_RADIANS_PER_DEGREE;
         const float fScaleX = fDstWidth / fSrcWidth;
         const float fScaleY = fDstHeight / fSrcHeight;
         if (bAlpha)

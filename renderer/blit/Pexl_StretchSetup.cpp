@@ -8,7 +8,7 @@ namespace {
 
 constexpr int64_t kOne = 65536;
 // Sizes and positions are kept below this many pixels, so every 16.16 value fits in 32 bits.
-constexpr int64_t kLimit = 32768;
+constexpr int64_t kStretchLimit = 32768;
 
 struct Axis {
     int32_t step;
@@ -43,7 +43,7 @@ Axis Filtered(int64_t s, int64_t d)
 
 bool InRange(int64_t position, int64_t size)
 {
-    return size < kLimit && position > -kLimit && position + size <= kLimit;
+    return size < kStretchLimit && position > -kStretchLimit && position + size <= kStretchLimit;
 }
 
 // The source advance over k cut destination pixels, in single precision.

@@ -13,7 +13,7 @@ constexpr float kFromFixed = 1.0f / 65536.0f;
 // The smallest scale drawn is 656/65536: below it the inverse steps grow beyond what a row can walk.
 constexpr int32_t kSmallestScale = 656;
 // Sizes are kept below this many pixels, so every 16.16 value fits in 32 bits.
-constexpr uint32_t kLimit = 32768;
+constexpr uint32_t kTransformLimit = 32768;
 
 // 32-bit integer arithmetic that wraps instead of overflowing, as the fixed-point values do.
 int32_t Add(int32_t a, int32_t b)
@@ -75,7 +75,7 @@ constexpr Orientation kOrientations[4] = {
 
 // Builds the record of the edge from p to q, advanced to the bottom of p's row and cut at the clip top;
 // false when the edge serves no row inside the clip rectangle.
-bool MakeEdge(const Corner& p, const Corner& q, int pIndex, int qIndex, const Slopes& slopes,
+bool MakeTransformEdge(const Corner& p, const Corner& q, int pIndex, int qIndex, const Slopes& slopes,
     const Pexl_ClipRectangle& clip, Pexl_LeftEdge& edge)
 {
     const int32_t rowP = p.y >> 16;
@@ -112,11 +112,12 @@ bool Pexl_PrepareTransformedBlit(const Pexl_Bitmap& destination, uint32_t srcWid
     setup.leftCount = 0;
     setup.rightCount = 0;
     // An empty rectangle has nothing to sample (and the filtered inverse scales would divide by 0).
-    if (srcWidth == 0 || srcHeight == 0 || srcWidth >= kLimit || srcHeight >= kLimit) {
+    if (srcWidth == 0 || srcHeight == 0 || srcWidth >= kTransformLimit || srcHeight >= kTransformLimit) {
         return false;
     }
-    if (srcX <= -static_cast<int32_t>(kLimit) || srcY <= -static_cast<int32_t>(kLimit) ||
-        srcX + static_cast<int64_t>(srcWidth) >= kLimit || srcY + static_cast<int64_t>(srcHeight) >= kLimit) {
+    if (srcX <= -static_cast<int32_t>(kTransformLimit) || srcY <= -static_cast<int32_t>(kTransformLimit) ||
+        srcX + static_cast<int64_t>(srcWidth) >= kTransformLimit ||
+        srcY + static_cast<int64_t>(srcHeight) >= kTransformLimit) {
         return false;
     }
     const int32_t scaleX16 = Pexl_Trunc(scaleX * kToFixed);
@@ -195,7 +196,7 @@ bool Pexl_PrepareTransformedBlit(const Pexl_Bitmap& destination, uint32_t srcWid
     int from = orientation.top;
     for (const int to : orientation.left) {
         Pexl_LeftEdge& edge = setup.left[setup.leftCount];
-        if (MakeEdge(corners[from], corners[to], from, to, slopes, clip, edge)) {
+        if (MakeTransformEdge(corners[from], corners[to], from, to, slopes, clip, edge)) {
             ++setup.leftCount;
         }
         from = to;
@@ -203,7 +204,7 @@ bool Pexl_PrepareTransformedBlit(const Pexl_Bitmap& destination, uint32_t srcWid
     from = orientation.top;
     for (const int to : orientation.right) {
         Pexl_LeftEdge edge;
-        if (MakeEdge(corners[from], corners[to], from, to, slopes, clip, edge)) {
+        if (MakeTransformEdge(corners[from], corners[to], from, to, slopes, clip, edge)) {
             setup.right[setup.rightCount++] = {edge.row, edge.xStep, edge.x};
         }
         from = to;

@@ -4,6 +4,7 @@
 #include "core/Pexl_AttributeSet.h"
 #include "core/Pexl_Memory.h"
 #include "core/Pexl_Screen.h"
+#include "geometry/Pexl_Point.h"
 #include "primitives/Pexl_Primitive.h"
 #include "primitives/Pexl_PrimitiveRasteriser.h"
 #include "tables/Pexl_BuiltinFont.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kMinimumNear = 2.0f;
 constexpr int32_t kTabWidth = 64;
 constexpr int32_t kSpaceAdvance = 4;
@@ -21,7 +21,7 @@ constexpr int32_t kSpaceAdvance = 4;
 // tan of half the field of view, the angle in degrees.
 float HalfAngleTan(float fieldOfView)
 {
-    const float radians = (fieldOfView / 2.0f) * kDegreesToRadians;
+    const float radians = (fieldOfView / 2.0f) * Pexl_DegreesToRadians;
     return static_cast<float>(std::tan(static_cast<double>(radians)));
 }
 

@@ -12,31 +12,27 @@
 #include <jerror.h>
 // clang-format on
 
-namespace {
-
-constexpr size_t kInputBufferBytes = 4096;
+constexpr size_t kRdecJpegInputBytes = 4096;
 
 // The library's errors end the operation at the recovery point; its messages are formatted and kept,
 // never printed: the renderer reports no errors of its own.
-struct ErrorManager {
+struct Rdec_JpegErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf recovery;
     char message[JMSG_LENGTH_MAX];
 };
 
-struct SourceManager {
+struct Rdec_JpegSourceManager {
     jpeg_source_mgr base;
     Pexl_File* file;
     bool startOfFile;
-    JOCTET buffer[kInputBufferBytes];
+    JOCTET buffer[kRdecJpegInputBytes];
 };
-
-} // namespace
 
 struct Rdec_Jpeg::State {
     jpeg_decompress_struct info = {};
-    ErrorManager error = {};
-    SourceManager source = {};
+    Rdec_JpegErrorManager error = {};
+    Rdec_JpegSourceManager source = {};
     bool created = false;
 };
 
@@ -44,7 +40,7 @@ namespace {
 
 void ExitToRecovery(j_common_ptr info)
 {
-    auto* error = reinterpret_cast<ErrorManager*>(info->err);
+    auto* error = reinterpret_cast<Rdec_JpegErrorManager*>(info->err);
     (*info->err->format_message)(info, error->message);
     std::longjmp(error->recovery, 1);
 }
@@ -53,9 +49,9 @@ void KeepQuiet(j_common_ptr)
 {
 }
 
-SourceManager& SourceOf(j_decompress_ptr info)
+Rdec_JpegSourceManager& SourceOf(j_decompress_ptr info)
 {
-    return *reinterpret_cast<SourceManager*>(info->src);
+    return *reinterpret_cast<Rdec_JpegSourceManager*>(info->src);
 }
 
 void StartSource(j_decompress_ptr info)
@@ -65,8 +61,8 @@ void StartSource(j_decompress_ptr info)
 
 boolean FillInput(j_decompress_ptr info)
 {
-    SourceManager& source = SourceOf(info);
-    size_t count = source.file->Read(source.buffer, kInputBufferBytes);
+    Rdec_JpegSourceManager& source = SourceOf(info);
+    size_t count = source.file->Read(source.buffer, kRdecJpegInputBytes);
     if (count == 0) {
         if (source.startOfFile) {
             ERREXIT(info, JERR_INPUT_EMPTY);
@@ -101,7 +97,7 @@ void EndSource(j_decompress_ptr)
 {
 }
 
-void Destroy(Rdec_Jpeg::State& state)
+void DestroyJpeg(Rdec_Jpeg::State& state)
 {
     if (state.created) {
         jpeg_destroy_decompress(&state.info);
@@ -117,7 +113,7 @@ bool ReadHeader(Rdec_Jpeg::State& state, Pexl_File* file)
     state.error.base.error_exit = ExitToRecovery;
     state.error.base.output_message = KeepQuiet;
     if (setjmp(state.error.recovery) != 0) {
-        Destroy(state);
+        DestroyJpeg(state);
         return false;
     }
     state.created = true;
@@ -133,7 +129,7 @@ bool ReadHeader(Rdec_Jpeg::State& state, Pexl_File* file)
     state.info.src = &state.source.base;
     jpeg_read_header(&state.info, TRUE);
     if (!Rdec_Limits::Accepts(state.info.image_width, state.info.image_height)) {
-        Destroy(state);
+        DestroyJpeg(state);
         return false;
     }
     return true;
@@ -142,7 +138,7 @@ bool ReadHeader(Rdec_Jpeg::State& state, Pexl_File* file)
 bool ReadLines(Rdec_Jpeg::State& state, const Rdec_PixelWriter& writer)
 {
     if (setjmp(state.error.recovery) != 0) {
-        Destroy(state);
+        DestroyJpeg(state);
         return false;
     }
     jpeg_decompress_struct& info = state.info;
@@ -180,18 +176,18 @@ Rdec_Jpeg::Rdec_Jpeg()
 
 Rdec_Jpeg::~Rdec_Jpeg()
 {
-    Destroy(*m_state);
+    DestroyJpeg(*m_state);
 }
 
 bool Rdec_Jpeg::Open(Pexl_File* file)
 {
-    Destroy(*m_state);
+    DestroyJpeg(*m_state);
     return file != nullptr && ReadHeader(*m_state, file);
 }
 
 void Rdec_Jpeg::Close()
 {
-    Destroy(*m_state);
+    DestroyJpeg(*m_state);
 }
 
 uint32_t Rdec_Jpeg::GetWidth() const

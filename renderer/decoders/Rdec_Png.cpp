@@ -58,7 +58,7 @@ void ReadFromFile(png_structp png, png_bytep buffer, png_size_t count)
     }
 }
 
-void Destroy(Rdec_Png::State& state)
+void DestroyPng(Rdec_Png::State& state)
 {
     if (state.png != nullptr) {
         png_destroy_read_struct(&state.png, state.info != nullptr ? &state.info : nullptr, nullptr);
@@ -115,11 +115,11 @@ bool ReadInfo(Rdec_Png::State& state, Pexl_File* file)
     }
     state.info = png_create_info_struct(state.png);
     if (state.info == nullptr) {
-        Destroy(state);
+        DestroyPng(state);
         return false;
     }
     if (setjmp(png_jmpbuf(state.png)) != 0) {
-        Destroy(state);
+        DestroyPng(state);
         return false;
     }
     png_set_read_fn(state.png, file, ReadFromFile);
@@ -133,7 +133,7 @@ bool ReadInfo(Rdec_Png::State& state, Pexl_File* file)
     // The transformations promise four bytes a pixel; a row of any other length would not fit.
     if (!Rdec_Limits::Accepts(width, height) ||
         png_get_rowbytes(state.png, state.info) != static_cast<size_t>(width) * kBytesPerPixel) {
-        Destroy(state);
+        DestroyPng(state);
         return false;
     }
     return true;
@@ -158,13 +158,13 @@ Rdec_Png::Rdec_Png()
 
 Rdec_Png::~Rdec_Png()
 {
-    Destroy(*m_state);
+    DestroyPng(*m_state);
 }
 
 bool Rdec_Png::Open(Pexl_File* file)
 {
     m_alpha = true;
-    Destroy(*m_state);
+    DestroyPng(*m_state);
     png_byte signature[kSignatureBytes] = {};
     if (file == nullptr || !file->ReadExactly(signature, kSignatureBytes) ||
         png_sig_cmp(signature, 0, kSignatureBytes) != 0 || !ReadInfo(*m_state, file)) {
@@ -181,7 +181,7 @@ bool Rdec_Png::Open(Pexl_File* file)
 
 void Rdec_Png::Close()
 {
-    Destroy(*m_state);
+    DestroyPng(*m_state);
 }
 
 uint32_t Rdec_Png::GetWidth() const

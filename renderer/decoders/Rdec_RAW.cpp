@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr size_t kWidthField = 4;
-constexpr size_t kHeightField = 8;
+constexpr size_t kRawWidthField = 4;
+constexpr size_t kRawHeightField = 8;
 constexpr size_t kColorFormatField = 12;
 constexpr size_t kAlphaFormatField = 16;
 
@@ -45,12 +45,12 @@ bool Rdec_RAW::Open(Pexl_File* file)
 
 uint32_t Rdec_RAW::GetWidth() const
 {
-    return Pexl_LittleEndian::Read32(m_header + kWidthField);
+    return Pexl_LittleEndian::Read32(m_header + kRawWidthField);
 }
 
 uint32_t Rdec_RAW::GetHeight() const
 {
-    return Pexl_LittleEndian::Read32(m_header + kHeightField);
+    return Pexl_LittleEndian::Read32(m_header + kRawHeightField);
 }
 
 uint32_t Rdec_RAW::GetBitsPerPixel() const

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr size_t kWidthField = 4;
-constexpr size_t kHeightField = 8;
+constexpr size_t kZbmWidthField = 4;
+constexpr size_t kZbmHeightField = 8;
 // Read as the offset of the alpha plane from the pixels.
 constexpr size_t kColorSizeField = 12;
 // Read as a flag: non-zero when an alpha plane follows.
@@ -28,12 +28,12 @@ bool Rdec_ZBM::Open(Pexl_File* file)
 
 uint32_t Rdec_ZBM::GetWidth() const
 {
-    return Pexl_LittleEndian::Read32(m_header + kWidthField);
+    return Pexl_LittleEndian::Read32(m_header + kZbmWidthField);
 }
 
 uint32_t Rdec_ZBM::GetHeight() const
 {
-    return Pexl_LittleEndian::Read32(m_header + kHeightField);
+    return Pexl_LittleEndian::Read32(m_header + kZbmHeightField);
 }
 
 uint32_t Rdec_ZBM::GetBitsPerPixel() const

@@ -12,3 +12,6 @@ struct Pexl_Point3 {
     float y;
     float z;
 };
+
+// The factor from the degrees of the drawing calls' angles to radians.
+inline constexpr float Pexl_DegreesToRadians = 0.017453292f;

@@ -51,7 +51,7 @@ int32_t Floor(float value)
     return Pexl_Trunc(std::floor(value));
 }
 
-void MakeEdge(Pexl_AAEdge& edge, Point top, Point bottom)
+void MakePolygonEdge(Pexl_AAEdge& edge, Point top, Point bottom)
 {
     const int32_t topRow = Floor(top.y);
     const int32_t bottomRow = Floor(bottom.y);
@@ -141,7 +141,7 @@ bool Pexl_BuildPolygonEdges(int32_t maxRow, int32_t maxColumn, Pexl_AAEdge* edge
         }
         Pexl_AAEdge& edge = edges[made++];
         const bool downwards = previous.y < current.y;
-        MakeEdge(edge, downwards ? previous : current, downwards ? current : previous);
+        MakePolygonEdge(edge, downwards ? previous : current, downwards ? current : previous);
         const int32_t row = Floor(std::min(previous.y, current.y));
         edge.next = rowBuckets[row];
         rowBuckets[row] = &edge;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float kLimit = 1.0e6f;
+constexpr float kCoordinateLimit = 1.0e6f;
 
 struct ShiftedPoint {
     float x;
@@ -34,7 +34,7 @@ uint32_t Pexl_PolygonScan::BuildEdges(const float* points, uint32_t count, uint3
     // (only a caller that clipped wrongly can bring one) gives no polygon rather than an endless walk.
     for (uint32_t i = 0; i < count; ++i) {
         const ShiftedPoint point = ReadShifted(points, i, stride);
-        if (!(std::fabs(point.x) < kLimit && std::fabs(point.y) < kLimit)) {
+        if (!(std::fabs(point.x) < kCoordinateLimit && std::fabs(point.y) < kCoordinateLimit)) {
             return 0;
         }
     }

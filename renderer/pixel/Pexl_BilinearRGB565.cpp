@@ -10,7 +10,7 @@ int32_t Mix(int32_t d, int32_t c, int32_t w)
     return d + (((c - d) * w) >> 8);
 }
 
-int32_t Channel(uint32_t rgb, uint32_t shift)
+int32_t RGB565Channel(uint32_t rgb, uint32_t shift)
 {
     return static_cast<int32_t>((rgb >> shift) & 0xFF);
 }
@@ -33,8 +33,8 @@ uint16_t Pexl_BilinearRGB565(uint16_t topLeft, uint16_t topRight, uint16_t botto
     uint32_t result = 0;
     for (int i = 0; i < 3; ++i) {
         const uint32_t s = kShifts[i];
-        const int32_t top = Mix(Channel(p00, s), Channel(p10, s), wx);
-        const int32_t bottom = Mix(Channel(p01, s), Channel(p11, s), wx);
+        const int32_t top = Mix(RGB565Channel(p00, s), RGB565Channel(p10, s), wx);
+        const int32_t bottom = Mix(RGB565Channel(p01, s), RGB565Channel(p11, s), wx);
         const auto value = static_cast<uint32_t>(Mix(top, bottom, wy));
         result |= (value >> kDrop[i]) << kPlace[i];
     }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
-
 // The ellipse around a rectangle, its sweep and its turn.
 struct Ellipse {
     float centreX;
@@ -36,14 +34,14 @@ struct Ellipse {
         step = sweep / static_cast<float>(segments);
         full = std::fmod(sweep, 360.0f) == 0.0f;
         rotated = rotation != 0.0f;
-        cosRotation = std::cos(rotation * kDegreesToRadians);
-        sinRotation = std::sin(rotation * kDegreesToRadians);
+        cosRotation = std::cos(rotation * Pexl_DegreesToRadians);
+        sinRotation = std::sin(rotation * Pexl_DegreesToRadians);
     }
 
     // Point k of the sweep on the ellipse with the given radii; y grows downwards.
     Pexl_Point2 At(uint32_t k, float rx, float ry) const
     {
-        const float angle = (firstAngle + static_cast<float>(k) * step) * kDegreesToRadians;
+        const float angle = (firstAngle + static_cast<float>(k) * step) * Pexl_DegreesToRadians;
         float u = std::cos(angle) * rx;
         float v = std::sin(angle) * ry;
         if (rotated) {

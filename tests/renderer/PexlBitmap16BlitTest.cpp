@@ -1,5 +1,6 @@
 #include "PexlBitmap16Fixture.h"
 #include "core/Pexl_PixelType.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,6 @@
 // Fills and one- and two-colour blits into the two 16-bit families, each case on the family it names.
 
 namespace {
-
-constexpr uint32_t kOpaqueFill = 0x200000;
 
 using Type = Pexl_PixelType;
 using Row = std::vector<uint16_t>;

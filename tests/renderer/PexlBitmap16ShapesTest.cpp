@@ -1,4 +1,5 @@
 #include "PexlBitmap16Fixture.h"
+#include "PexlTestConstants.h"
 #include "PexlTextureStateFixture.h"
 
 #include "core/Pexl_AttributeSet.h"
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace {
-
-constexpr uint32_t kAntialiased = Pexl_DrawFlags::Antialiased;
 
 // White over black at an 8-bit weight, by each family's blend: RGB565 raises an odd weight to the next
 // even one and mixes its widened channels (255) over 256; RGB555 mixes its channels as 31 << 3 = 248 over

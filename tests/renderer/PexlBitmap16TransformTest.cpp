@@ -4,6 +4,7 @@
 #include "families/rgb555/Pexl_RGB555Rules.h"
 #include "families/rgb565/Pexl_RGB565Rules.h"
 #include "pixel/Pexl_BilinearRGB565.h"
+#include "PexlTestConstants.h"
 
 #include <cstdint>
 #include <numbers>
@@ -13,16 +14,14 @@
 
 namespace {
 
-constexpr uint32_t kKeyed = 0x1;
-constexpr uint32_t kFiltered = 0x40000;
-constexpr uint16_t kUntouched = 0x5555;
+constexpr uint16_t kUntouched16 = 0x5555;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// Rotated blits into 40 x 40 bitmaps of the 16-bit families filled with kUntouched; sources are placed at
+// Rotated blits into 40 x 40 bitmaps of the 16-bit families filled with kUntouched16; sources are placed at
 // scales 1 with the pivot (0, 0).
 class PexlBitmap16TransformTest : public PexlBitmap16Fixture {
 protected:
-    Pexl_Bitmap* Dest(uint32_t type, uint16_t fill = kUntouched)
+    Pexl_Bitmap* Dest(uint32_t type, uint16_t fill = kUntouched16)
     {
         return MakeFilled<uint16_t>(type, 40, 40, fill);
     }
@@ -49,13 +48,13 @@ protected:
             key);
     }
 
-    // Every pixel that is not kUntouched, with its value.
+    // Every pixel that is not kUntouched16, with its value.
     static std::set<std::pair<std::pair<int32_t, int32_t>, uint16_t>> Changed(const Pexl_Bitmap* dest)
     {
         std::set<std::pair<std::pair<int32_t, int32_t>, uint16_t>> changed;
         for (int32_t y = 0; y < 40; ++y) {
             for (int32_t x = 0; x < 40; ++x) {
-                if (Pixel16(dest, x, y) != kUntouched) {
+                if (Pixel16(dest, x, y) != kUntouched16) {
                     changed.insert({{x, y}, Pixel16(dest, x, y)});
                 }
             }
@@ -158,7 +157,7 @@ TEST_F(PexlBitmap16TransformTest, KeyedSourcesSkipTheirKeyAndOnlyTheirs)
         Place(dest, Numbered(c.type, 4, 2), 10.0f, 20.0f, 0.0f, kKeyed, 255, c.key);
         EXPECT_EQ(Changed(dest).size(), c.changed) << c.name;
         if (c.changed == 7) {
-            EXPECT_EQ(Pixel16(dest, 11, 20), kUntouched) << c.name;
+            EXPECT_EQ(Pixel16(dest, 11, 20), kUntouched16) << c.name;
         }
     }
 }
@@ -191,14 +190,14 @@ TEST_F(PexlBitmap16TransformTest, SourcesBecomeTheFamilysPixels)
         {"565 from A5_2 0x7A", Pexl_PixelType::RGB565, Pexl_PixelType::A5_2, 0x7A, 255, (15 << 11) | (30 << 5) | 15},
         {"565 from A5_2 empty code", Pexl_PixelType::RGB565, Pexl_PixelType::A5_2, 0x7C, 255, 0x0000},
         {"565 from ARGB4444", Pexl_PixelType::RGB565, Pexl_PixelType::ARGB4444, 0xF8C4, 255, k4444},
-        {"565 at alpha 0 keeps", Pexl_PixelType::RGB565, Pexl_PixelType::RGB565, 0xFFFF, 0, kUntouched},
+        {"565 at alpha 0 keeps", Pexl_PixelType::RGB565, Pexl_PixelType::RGB565, 0xFFFF, 0, kUntouched16},
         {"555 from A5_2 0x7A", Pexl_PixelType::RGB555, Pexl_PixelType::A5_2, 0x7A, 255, 0x3DEF},
         {"555 from A5_2 full", Pexl_PixelType::RGB555, Pexl_PixelType::A5_2, 0xFE, 255, 0x7FFF},
         {"555 from A5_2 empty is black", Pexl_PixelType::RGB555, Pexl_PixelType::A5_2, 0x00, 255, 0x0000},
         {"555 from transparent red", Pexl_PixelType::RGB555, Pexl_PixelType::ARGB32, 0x00FF0000, 255, 0x7C00},
         {"555 keeps bit 15", Pexl_PixelType::RGB555, Pexl_PixelType::RGB555, 0xFC00, 255, 0xFC00},
         {"555 blended clears bit 15", Pexl_PixelType::RGB555, Pexl_PixelType::RGB555, 0xFC00, 254,
-            Pexl_RGB555Rules::Blend(kUntouched, 0xFC00, 254)},
+            Pexl_RGB555Rules::Blend(kUntouched16, 0xFC00, 254)},
     };
     for (const Case& c : cases) {
         Pexl_Bitmap* dest = Dest(c.destType);

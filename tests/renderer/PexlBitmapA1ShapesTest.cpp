@@ -1,4 +1,5 @@
 #include "PexlBitmapA1Fixture.h"
+#include "PexlTestConstants.h"
 #include "PexlTextureStateFixture.h"
 
 #include "core/Pexl_AttributeSet.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-constexpr uint32_t kAntialiased = Pexl_DrawFlags::Antialiased;
-constexpr uint32_t kSoft = Pexl_DrawFlags::Soft;
-constexpr uint32_t kPreclipped = Pexl_DrawFlags::Preclipped;
 constexpr uint32_t kCaps = Pexl_DrawFlags::ColorKey | Pexl_DrawFlags::RoundEnd;
 constexpr uint32_t kStateAlpha = Pexl_DrawFlags::ColorKey;
 

@@ -3,6 +3,7 @@
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
 #include "tables/Pexl_BuiltinFont.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace {
-
-constexpr uint32_t kKeyed = Pexl_DrawFlags::ColorKey;
-constexpr uint32_t kAntialiased = Pexl_DrawFlags::Antialiased;
-constexpr uint32_t kOpaqueFill = Pexl_DrawFlags::OpaqueFill;
 
 using PexlBitmapA1Test = PexlBitmapA1Fixture;
 

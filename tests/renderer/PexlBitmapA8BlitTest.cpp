@@ -1,5 +1,6 @@
 #include "PexlScreenFixture.h"
 #include "core/Pexl_PixelType.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,6 @@
 #include <vector>
 
 namespace {
-
-constexpr uint32_t kKeyed = 0x1;
-constexpr uint32_t kFiltered = 0x40000;
-constexpr uint32_t kPreclipped = 0x100000;
 
 class PexlBitmapA8BlitTest : public PexlScreenFixture {
 protected:

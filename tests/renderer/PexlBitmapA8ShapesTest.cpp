@@ -1,4 +1,5 @@
 #include "PexlBitmapA8Fixture.h"
+#include "PexlTestConstants.h"
 #include "PexlTextureStateFixture.h"
 
 #include "core/Pexl_AttributeSet.h"
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace {
-
-constexpr uint32_t kAntialiased = Pexl_DrawFlags::Antialiased;
 
 // Lines and polygons on cleared 40 x 24 A8 bitmaps.
 class PexlBitmapA8ShapesTest : public PexlBitmapA8Fixture {

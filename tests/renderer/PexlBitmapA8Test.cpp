@@ -3,6 +3,7 @@
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
 #include "tables/Pexl_BuiltinFont.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace {
-
-constexpr uint32_t kKeyed = 0x1;
-constexpr uint32_t kOpaqueFill = 0x200000;
 
 class PexlBitmapA8Test : public PexlBitmapA8Fixture {};
 

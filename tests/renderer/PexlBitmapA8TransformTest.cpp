@@ -1,6 +1,7 @@
 #include "PexlBitmapA8Fixture.h"
 
 #include "core/Pexl_PixelType.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace {
-
-constexpr uint32_t kKeyed = 0x1;
 
 // Rotated blits into 8 x 8 A8 canvases at angle 0, scale 1 and pivot (0, 0), placed at (2, 3), of 3 x 2
 // sources: each source pixel lands on one destination pixel.

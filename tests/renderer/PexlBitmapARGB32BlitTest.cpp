@@ -3,6 +3,7 @@
 #include "core/Pexl_PixelType.h"
 #include "families/rle/Pexl_BitmapRGB32RLE16.h"
 #include "families/rle/Pexl_BitmapRGB32RLE8.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,8 @@
 
 namespace {
 
-constexpr uint32_t kPreclipped = 0x100000;
-constexpr uint32_t kOpaqueFill = 0x200000;
-
 // One source pixel of a given type (32-bit word, byte or 16-bit word) drawn onto one destination pixel.
-struct PixelCase {
+struct ARGB32PixelCase {
     const char* name;
     uint32_t sourceType;
     uint32_t source;
@@ -103,7 +101,7 @@ TEST_F(PexlBitmapARGB32BlitTest, FillRectStoresOpaqueColoursAndBlendsTheOthersOv
 
 TEST_F(PexlBitmapARGB32BlitTest, BlitConvertsOrBlendsEverySourceType)
 {
-    const PixelCase cases[] = {
+    const ARGB32PixelCase cases[] = {
         {"ARGB32 at 255 is copied alpha included", Pexl_PixelType::ARGB32, 0x80FF0000, 0xFF000000, 255, 0x80FF0000},
         // ea = 127, r = 255, weight 63: 255 x 63 / 128 = 125.
         {"ARGB32 at 254", Pexl_PixelType::ARGB32, 0x80FF0000, 0xFF000000, 254, 0xFF7D0000},
@@ -127,7 +125,7 @@ TEST_F(PexlBitmapARGB32BlitTest, BlitConvertsOrBlendsEverySourceType)
         {"ARGB4444 draws nothing", Pexl_PixelType::ARGB4444, 0xFFFF, 0x11223344, 255, 0x11223344},
         {"A1 draws nothing", Pexl_PixelType::A1, 0xFF, 0x11223344, 255, 0x11223344},
     };
-    for (const PixelCase& c : cases) {
+    for (const ARGB32PixelCase& c : cases) {
         Pexl_Bitmap* dest = Dest(c.dest);
         dest->Blit(OnePixel(c.sourceType, c.source), 1, 1, 0, 0, 0, 0, 0, c.alpha, 0);
         EXPECT_EQ(Pixel32(dest, 0, 0), c.expected) << c.name;
@@ -220,7 +218,7 @@ TEST_F(PexlBitmapARGB32BlitTest, BlitMaskedWeighsByThePlaneInThreeWays)
 
 TEST_F(PexlBitmapARGB32BlitTest, OneAndTwoColourBlits)
 {
-    const PixelCase colored[] = {
+    const ARGB32PixelCase colored[] = {
         {"A8 0", Pexl_PixelType::A8, 0, 0x11223344, 255, 0x11223344},
         {"A8 255 stores the colour", Pexl_PixelType::A8, 255, 0x11223344, 255, 0x80FF0000},
         // Fill blend: red 127, alpha 128 + 127 = 255; the colour's own alpha unused.
@@ -230,7 +228,7 @@ TEST_F(PexlBitmapARGB32BlitTest, OneAndTwoColourBlits)
         {"A5_2 full at 128", Pexl_PixelType::A5_2, 0x06, 0xFF000000, 128, 0xFF7F0000},
         {"ARGB4444 draws nothing", Pexl_PixelType::ARGB4444, 0xF000, 0x11223344, 255, 0x11223344},
     };
-    for (const PixelCase& c : colored) {
+    for (const ARGB32PixelCase& c : colored) {
         Pexl_Bitmap* dest = Dest(c.dest);
         dest->BlitColored(OnePixel(c.sourceType, c.source), 1, 1, 0, 0, 0, 0, 0x80FF0000, 0, c.alpha);
         EXPECT_EQ(Pixel32(dest, 0, 0), c.expected) << c.name;
@@ -238,7 +236,7 @@ TEST_F(PexlBitmapARGB32BlitTest, OneAndTwoColourBlits)
 
     const uint32_t color1 = 0xFF0000FF;
     const uint32_t color2 = 0x8000FF00;
-    const PixelCase twoColor[] = {
+    const ARGB32PixelCase twoColor[] = {
         {"tag 11 stores colour 2", Pexl_PixelType::A5_2, 0x06, 0xFF000000, 255, color2},
         {"tag 00 leaves the pixel", Pexl_PixelType::A5_2, 0xF8, 0x11223344, 255, 0x11223344},
         // v = 255 at 128: weight 127, blue 255 x 127 / 256 = 126.
@@ -249,7 +247,7 @@ TEST_F(PexlBitmapARGB32BlitTest, OneAndTwoColourBlits)
         // Weight (255 x 128) >> 8 = 127 of colour 2: green 126, alpha 127 + 0.
         {"tag 11 at 128", Pexl_PixelType::A5_2, 0x06, 0x00000000, 128, 0x7F007E00},
     };
-    for (const PixelCase& c : twoColor) {
+    for (const ARGB32PixelCase& c : twoColor) {
         Pexl_Bitmap* dest = Dest(c.dest);
         dest->BlitTwoColor(OnePixel(c.sourceType, c.source), 1, 1, 0, 0, 0, 0, color1, color2, 0, c.alpha);
         EXPECT_EQ(Pixel32(dest, 0, 0), c.expected) << c.name;

@@ -3,6 +3,7 @@
 #include "core/Pexl_PixelType.h"
 #include "families/rle/Pexl_BitmapRGB32RLE16.h"
 #include "families/rle/Pexl_BitmapRGB32RLE8.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@
 
 namespace {
 
-constexpr uint32_t kFiltered = 0x40000;
-constexpr uint32_t kKeyed = 0x1;
-
-using Row = std::vector<uint32_t>;
+using Row32 = std::vector<uint32_t>;
 
 } // namespace
 
@@ -26,9 +24,9 @@ protected:
         return MakeFilled32(Pexl_PixelType::ARGB32, width, height, value);
     }
 
-    static Row RowOf(const Pexl_Bitmap* bitmap, int32_t y)
+    static Row32 RowOf(const Pexl_Bitmap* bitmap, int32_t y)
     {
-        Row row;
+        Row32 row;
         for (int32_t x = 0; x < static_cast<int32_t>(bitmap->GetWidth()); ++x) {
             row.push_back(Pixel32(bitmap, x, y));
         }
@@ -44,7 +42,7 @@ TEST_F(PexlBitmapARGB32StretchTest, FilteredEnlargementStepsShortOfTheRightPixel
     Pexl_Bitmap* dest = Dest(4, 4, 0xFF000000);
     dest->StretchBlit(source, 2, 2, 0, 0, 4, 4, 0, 0, kFiltered, 255, 0);
     for (int32_t y = 0; y < 4; ++y) {
-        EXPECT_EQ(RowOf(dest, y), (Row{0, 0x53535353, 0xA9A9A9A9, 0xFDFDFDFD})) << "row " << y;
+        EXPECT_EQ(RowOf(dest, y), (Row32{0, 0x53535353, 0xA9A9A9A9, 0xFDFDFDFD})) << "row " << y;
     }
 }
 
@@ -90,7 +88,7 @@ TEST_F(PexlBitmapARGB32StretchTest, NearestAndFilteredSamplesPerSourceType)
         }
         Pexl_Bitmap* dest = Dest(3, 3, c.dest);
         dest->StretchBlit(source, 2, 2, 0, 0, 3, 3, 0, 0, c.flags, c.alpha, 0x123456);
-        EXPECT_EQ(Pixels32(dest), Row(9, c.expected)) << c.name;
+        EXPECT_EQ(Pixels32(dest), Row32(9, c.expected)) << c.name;
     }
 }
 
@@ -100,8 +98,8 @@ TEST_F(PexlBitmapARGB32StretchTest, KeysNarrowSourcesAndClipping)
     Pexl_Bitmap* four = MakeSource<uint32_t>(Pexl_PixelType::ARGB32, 2, {1, 2, 3, 4});
     Pexl_Bitmap* dest = Dest(4, 4, 0);
     dest->StretchBlit(four, 2, 2, 0, 0, 4, 4, 0, 0, 0, 255, 0);
-    EXPECT_EQ(RowOf(dest, 1), (Row{1, 1, 2, 2}));
-    EXPECT_EQ(RowOf(dest, 2), (Row{3, 3, 4, 4}));
+    EXPECT_EQ(RowOf(dest, 1), (Row32{1, 1, 2, 2}));
+    EXPECT_EQ(RowOf(dest, 2), (Row32{3, 3, 4, 4}));
 
     // A one-pixel-wide source is never filtered.
     Pexl_Bitmap* column = MakeSource<uint32_t>(Pexl_PixelType::ARGB32, 1, {0xFF0000FF, 0xFFFF0000});
@@ -128,10 +126,10 @@ TEST_F(PexlBitmapARGB32StretchTest, KeysNarrowSourcesAndClipping)
     Pexl_Bitmap* line = MakeSource<uint32_t>(Pexl_PixelType::ARGB32, 4, {1, 2, 3, 4});
     Pexl_Bitmap* clipped = Dest(2, 1, 0);
     clipped->StretchBlit(line, 4, 1, 0, 0, 4, 1, -3, 0, 0, 255, 0);
-    EXPECT_EQ(RowOf(clipped, 0), (Row{4, 0}));
+    EXPECT_EQ(RowOf(clipped, 0), (Row32{4, 0}));
     // A source rectangle reaching beyond the source draws nothing.
     clipped->StretchBlit(line, 4, 1, 1, 0, 2, 1, 0, 0, 0, 255, 0);
-    EXPECT_EQ(RowOf(clipped, 0), (Row{4, 0}));
+    EXPECT_EQ(RowOf(clipped, 0), (Row32{4, 0}));
 }
 
 TEST_F(PexlBitmapARGB32StretchTest, PlanesColoursAndTwoColours)
@@ -156,7 +154,7 @@ TEST_F(PexlBitmapARGB32StretchTest, PlanesColoursAndTwoColours)
     for (const Case& c : planes) {
         Pexl_Bitmap* dest = Dest(2, 2, 0xFF000000);
         dest->StretchBlitMasked(c.source, c.plane, 1, 1, 0, 0, 2, 2, 0, 0, 0, c.alpha);
-        EXPECT_EQ(Pixels32(dest), Row(4, c.expected)) << c.name;
+        EXPECT_EQ(Pixels32(dest), Row32(4, c.expected)) << c.name;
     }
 
     // One colour of alpha 0x80: nearest ignores that alpha (weight 127), filtered halves the coverage.
@@ -165,14 +163,14 @@ TEST_F(PexlBitmapARGB32StretchTest, PlanesColoursAndTwoColours)
     Pexl_Bitmap* filtered = Dest(2, 2, 0xFF000000);
     nearest->StretchBlitColored(cover, 2, 2, 0, 0, 2, 2, 0, 0, 0x80FF0000, 0, 255);
     filtered->StretchBlitColored(cover, 2, 2, 0, 0, 2, 2, 0, 0, 0x80FF0000, kFiltered, 255);
-    EXPECT_EQ(Pixels32(nearest), Row(4, 0xFFFD0000));
-    EXPECT_EQ(Pixels32(filtered), Row(4, 0xFF7F0000));
+    EXPECT_EQ(Pixels32(nearest), Row32(4, 0xFFFD0000));
+    EXPECT_EQ(Pixels32(filtered), Row32(4, 0xFF7F0000));
 
     // Two colours: bytes 0 and 1 leave the pixel; tag 11 lays colour 2 at 127 (weight 63) below 255.
     Pexl_Bitmap* tags = MakeSource<uint8_t>(Pexl_PixelType::A5_2, 3, {0, 1, 0x06});
     Pexl_Bitmap* two = Dest(3, 1, 0xFF000000);
     two->StretchBlitTwoColor(tags, 3, 1, 0, 0, 3, 1, 0, 0, 0xFFFF0000, 0xFF00FF00, 0, 128);
-    EXPECT_EQ(RowOf(two, 0), (Row{0xFF000000, 0xFF000000, 0xFF007D00}));
+    EXPECT_EQ(RowOf(two, 0), (Row32{0xFF000000, 0xFF000000, 0xFF007D00}));
     two->StretchBlitTwoColor(tags, 3, 1, 0, 0, 3, 1, 0, 0, 0xFFFF0000, 0xFF00FF00, 0, 255);
     // At 255 weight 127: 125 + floor(130 x 127 / 128) = 253.
     EXPECT_EQ(Pixel32(two, 2, 0), 0xFF00FD00u);
@@ -191,17 +189,17 @@ TEST_F(PexlBitmapARGB32StretchTest, RunLengthImagesByWholeFactors)
         // 2.5 times the width: factor 2, the fifth pixel untouched.
         Pexl_Bitmap* dest = Dest(6, 1, 0);
         dest->StretchBlit(source, 2, 1, 0, 0, 5, 1, 0, 0, 0, 255, 0);
-        EXPECT_EQ(RowOf(dest, 0), (Row{0xFFFF0000, 0xFFFF0000, 0xFF00FF00, 0xFF00FF00, 0, 0})) << width;
+        EXPECT_EQ(RowOf(dest, 0), (Row32{0xFFFF0000, 0xFFFF0000, 0xFF00FF00, 0xFF00FF00, 0, 0})) << width;
 
         // Factor 3 with the clip's left edge 1 pixel into the first block: that block is 2 pixels wide.
         Pexl_Bitmap* cut = Dest(7, 1, 0);
         cut->SetClipRect(1, 0, 6, 0);
         cut->StretchBlit(source, 2, 1, 0, 0, 6, 1, 0, 0, 0, 255, 0);
-        EXPECT_EQ(RowOf(cut, 0), (Row{0, 0xFFFF0000, 0xFFFF0000, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0})) << width;
+        EXPECT_EQ(RowOf(cut, 0), (Row32{0, 0xFFFF0000, 0xFFFF0000, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0})) << width;
 
         // A rectangle one pixel beyond the image draws nothing.
         Pexl_Bitmap* beyond = Dest(4, 1, 0);
         beyond->StretchBlit(source, 2, 1, 1, 0, 4, 1, 0, 0, 0, 255, 0);
-        EXPECT_EQ(RowOf(beyond, 0), Row(4, 0)) << width;
+        EXPECT_EQ(RowOf(beyond, 0), Row32(4, 0)) << width;
     }
 }

@@ -1,5 +1,6 @@
 #include "PexlScreenFixture.h"
 #include "core/Pexl_PixelType.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,11 @@
 
 namespace {
 
-constexpr uint32_t kFiltered = 0x40000;
-constexpr uint32_t kKeyed = 0x1;
-constexpr uint32_t kUntouched = 0x11223344;
+constexpr uint32_t kUntouchedARGB32 = 0x11223344;
 
 } // namespace
 
-// Rotated blits into a 12 x 12 ARGB32 bitmap of the fixture's screen whose pixels start as kUntouched.
+// Rotated blits into a 12 x 12 ARGB32 bitmap of the fixture's screen whose pixels start as kUntouchedARGB32.
 class PexlBitmapARGB32TransformTest : public PexlScreenFixture {
 protected:
     void SetUp() override
@@ -23,7 +22,7 @@ protected:
         Reset();
     }
 
-    void Reset(uint32_t value = kUntouched) { dest = MakeFilled32(Pexl_PixelType::ARGB32, 12, 12, value); }
+    void Reset(uint32_t value = kUntouchedARGB32) { dest = MakeFilled32(Pexl_PixelType::ARGB32, 12, 12, value); }
 
     // The source's whole rectangle at (4, 3), unturned, unscaled, pivot at its top-left corner.
     void Place(Pexl_Bitmap* source, uint32_t flags = 0, uint8_t alpha = 255, uint32_t key = 0)
@@ -37,7 +36,7 @@ protected:
     {
         int changed = 0;
         for (uint32_t pixel : Pixels32(dest)) {
-            changed += pixel != kUntouched ? 1 : 0;
+            changed += pixel != kUntouchedARGB32 ? 1 : 0;
         }
         return changed;
     }
@@ -104,15 +103,15 @@ TEST_F(PexlBitmapARGB32TransformTest, SamplesKeepTheirOwnAlpha)
     Pexl_Bitmap* words = MakeSource<uint32_t>(Pexl_PixelType::RGB32, 2, {0xAA000000, 0xAA102030});
     Pexl_Bitmap* tags = MakeSource<uint8_t>(Pexl_PixelType::A5_2, 2, {0x82, 0x06});
     const Case cases[] = {
-        {"A8 level becomes the alpha", grey, 0, 255, 0, kUntouched, {0x40404040, 0xFFFFFFFF}},
+        {"A8 level becomes the alpha", grey, 0, 255, 0, kUntouchedARGB32, {0x40404040, 0xFFFFFFFF}},
         // Colour-alpha blend at 128: e = 32 and 128 over opaque black, weights 16 and 64.
         {"A8 at 128", grey, 0, 128, 0, 0xFF000000, {0xFF080808, 0xFF7F7F7F}},
-        {"RGB32 word copied with its top byte", words, 0, 255, 0, kUntouched, {0xAA000000, 0xAA102030}},
-        {"RGB32 keyed black", words, kKeyed, 255, 0x000000, kUntouched, {kUntouched, 0x00102030}},
-        {"RGB32 key above bit 23 never matches", words, kKeyed, 255, 0xFF000000, kUntouched,
+        {"RGB32 word copied with its top byte", words, 0, 255, 0, kUntouchedARGB32, {0xAA000000, 0xAA102030}},
+        {"RGB32 keyed black", words, kKeyed, 255, 0x000000, kUntouchedARGB32, {kUntouchedARGB32, 0x00102030}},
+        {"RGB32 key above bit 23 never matches", words, kKeyed, 255, 0xFF000000, kUntouchedARGB32,
             {0x00000000, 0x00102030}},
         // Tag 01: 0x86, tag 11: 255, as greys with that alpha.
-        {"A5_2 levels", tags, 0, 255, 0, kUntouched, {0x86868686, 0xFFFFFFFF}},
+        {"A5_2 levels", tags, 0, 255, 0, kUntouchedARGB32, {0x86868686, 0xFFFFFFFF}},
     };
     for (const Case& c : cases) {
         Reset(c.dest);

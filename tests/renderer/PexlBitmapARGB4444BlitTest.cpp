@@ -16,7 +16,7 @@ namespace {
 using Type = Pexl_PixelType;
 
 // One source pixel (in its own type) drawn onto one destination pixel.
-struct PixelCase {
+struct ARGB4444PixelCase {
     const char* name;
     uint32_t sourceType;
     uint32_t source;
@@ -31,7 +31,7 @@ using PexlBitmapARGB4444BlitTest = PexlARGB4444Fixture;
 
 TEST_F(PexlBitmapARGB4444BlitTest, BlitNarrowsEverySourceAndBlendsByTheColourAlphaRule)
 {
-    const PixelCase cases[] = {
+    const ARGB4444PixelCase cases[] = {
         {"ARGB32 at 255 is opaque, its alpha ignored", Type::ARGB32, 0x00FF8040, 0x1234, 255, 0xFF84},
         {"RGB32 at 255", Type::RGB32, 0x12345678, 0x0000, 255, 0xF357},
         {"ARGB4444 at 255 is copied with its alpha", Type::ARGB4444, 0x1234, 0xFFFF, 255, 0x1234},
@@ -53,7 +53,7 @@ TEST_F(PexlBitmapARGB4444BlitTest, BlitNarrowsEverySourceAndBlendsByTheColourAlp
         // Top byte 0: e = 0, o = 255, weight 0.
         {"RGB32 of alpha byte 0 at 128 leaves an opaque pixel", Type::RGB32, 0x00FF0000, 0xF000, 128, 0xF000},
     };
-    for (const PixelCase& c : cases) {
+    for (const ARGB4444PixelCase& c : cases) {
         Pexl_Bitmap* dest = Make4444(3, 1, c.dest);
         dest->Blit(Source(c.sourceType, 1, {c.source}), 1, 1, 0, 0, 1, 0, 0, c.alpha, 0);
         EXPECT_EQ(All(dest), (std::vector<uint16_t>{c.dest, c.expected, c.dest})) << c.name;
@@ -199,7 +199,7 @@ TEST_F(PexlBitmapARGB4444BlitTest, TwoColoursByTheTagsOfTheSourceBytes)
 {
     constexpr uint32_t kColor1 = 0xFFFF0000;
     constexpr uint32_t kColor2 = 0x800000FF;
-    const PixelCase cases[] = {
+    const ARGB4444PixelCase cases[] = {
         {"tag 11 stores colour 2 narrowed", Type::A5_2, 0x06, 0x1234, 255, 0x800F},
         {"tag 00 leaves", Type::A5_2, 0x00, 0x1234, 255, 0x1234},
         {"tag 10 of level 255 stores colour 1", Type::A5_2, 0xFC, 0x1234, 255, 0xFF00},
@@ -213,7 +213,7 @@ TEST_F(PexlBitmapARGB4444BlitTest, TwoColoursByTheTagsOfTheSourceBytes)
         {"tag 10 at 128", Type::A5_2, 0xFC, 0x0000, 128, 0x7700},
         {"an A8 source is read by its tags", Type::A8, 0x06, 0x1234, 255, 0x800F},
     };
-    for (const PixelCase& c : cases) {
+    for (const ARGB4444PixelCase& c : cases) {
         Pexl_Bitmap* dest = Make4444(1, 1, c.dest);
         dest->BlitTwoColor(Source(c.sourceType, 1, {c.source}), 1, 1, 0, 0, 0, 0, kColor1, kColor2, 0, c.alpha);
         EXPECT_EQ(Get(dest, 0, 0), c.expected) << c.name;

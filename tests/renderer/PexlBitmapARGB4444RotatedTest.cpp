@@ -1,6 +1,7 @@
 #include "PexlBitmap16Fixture.h"
 
 #include "core/Pexl_PixelType.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kFiltered = 0x40000;
-constexpr uint32_t kKeyed = 0x1;
-constexpr uint16_t kUntouched = 0x1234;
+constexpr uint16_t kUntouchedARGB4444 = 0x1234;
 
 // Rotated blits into a 12 x 12 ARGB4444 bitmap of the fixture's screen, unturned and unscaled at (4, 3) with
 // the pivot at the source's top-left corner: destination pixel (4 + i, 3 + j) samples source pixel (i, j).
@@ -23,7 +22,7 @@ protected:
         Reset();
     }
 
-    void Reset(uint16_t value = kUntouched)
+    void Reset(uint16_t value = kUntouchedARGB4444)
     {
         dest = MakeFilled<uint16_t>(Pexl_PixelType::ARGB4444, 12, 12, value);
         background = value;
@@ -76,7 +75,7 @@ protected:
     }
 
     Pexl_Bitmap* dest = nullptr;
-    uint16_t background = kUntouched;
+    uint16_t background = kUntouchedARGB4444;
 };
 
 } // namespace
@@ -94,7 +93,7 @@ TEST_F(PexlBitmapARGB4444RotatedTest, AnUnturnedARGB32SourceIsNarrowedPixelForPi
     }
     int changed = 0;
     for (const uint16_t pixel : Pixels16(dest)) {
-        changed += pixel != kUntouched ? 1 : 0;
+        changed += pixel != kUntouchedARGB4444 ? 1 : 0;
     }
     EXPECT_EQ(changed, 6) << "nothing outside the six covered pixels";
 }
@@ -116,21 +115,21 @@ TEST_F(PexlBitmapARGB4444RotatedTest, SamplesAreWrittenInARGB32FormAndNarrowedLa
     Pexl_Bitmap* dim = MakeSource<uint32_t>(Pexl_PixelType::ARGB32, 1, {0xFF1F1F1F});
     Pexl_Bitmap* pair = MakeSource<uint32_t>(Pexl_PixelType::ARGB32, 2, {0x00000000, 0xFEFEFEFE});
     const Case cases[] = {
-        {"A8 level L gives L >> 4 in all four nibbles", grey, 0, 255, 0, kUntouched, {0x4444, 0xFFFF, 0x9999}},
+        {"A8 level L gives L >> 4 in all four nibbles", grey, 0, 255, 0, kUntouchedARGB4444, {0x4444, 0xFFFF, 0x9999}},
         // Colour-alpha blend at 128 over opaque black: the pixel stays opaque and the weight is the level's
         // e = div255(L x 128) halved: 0x44 x 17 / 128 = 9 (nibble 0), 255 x 64 / 128 = 127, 0x99 x 38 / 128 = 45.
         {"A8 at global alpha 128", grey, 0, 128, 0, 0xF000, {0xF000, 0xF777, 0xF222}},
-        {"RGB32 word copied with its top byte as alpha", words, 0, 255, 0, kUntouched, {0xA000, 0xA123}},
-        {"RGB32 keyed black leaves the pixel, the rest alpha 0", words, kKeyed, 255, 0x000000, kUntouched,
-            {kUntouched, 0x0123}},
-        {"a key above bit 23 never matches", words, kKeyed, 255, 0xFF000000, kUntouched, {0x0000, 0x0123}},
+        {"RGB32 word copied with its top byte as alpha", words, 0, 255, 0, kUntouchedARGB4444, {0xA000, 0xA123}},
+        {"RGB32 keyed black leaves the pixel, the rest alpha 0", words, kKeyed, 255, 0x000000, kUntouchedARGB4444,
+            {kUntouchedARGB4444, 0x0123}},
+        {"a key above bit 23 never matches", words, kKeyed, 255, 0xFF000000, kUntouchedARGB4444, {0x0000, 0x0123}},
         // Tag 01: t = 0x86; tag 11: 255; greys whose alpha is their level.
-        {"A5_2 levels", tags, 0, 255, 0, kUntouched, {0x8888, 0xFFFF}},
+        {"A5_2 levels", tags, 0, 255, 0, kUntouchedARGB4444, {0x8888, 0xFFFF}},
         // 0x1F narrows to 1, widened to 17: 17 x 100 / 128 = 13 stays in nibble 0 (the unnarrowed 31 would
         // reach 24, nibble 1).
         {"a blended sample is narrowed before the blend", dim, 0, 200, 0, 0xF000, {0xF000}},
         // The second pixel samples half way: 0xFE x 64 / 128 = 0x7F in every channel.
-        {"filtered half step", pair, kFiltered, 255, 0, kUntouched, {0x0000, 0x7777}},
+        {"filtered half step", pair, kFiltered, 255, 0, kUntouchedARGB4444, {0x0000, 0x7777}},
     };
     for (const Case& c : cases) {
         Reset(c.dest);

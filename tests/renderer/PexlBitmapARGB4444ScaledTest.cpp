@@ -5,6 +5,7 @@
 #include "core/Pexl_PixelType.h"
 #include "families/rle/Pexl_BitmapRGB32RLE16.h"
 #include "families/rle/Pexl_BitmapRGB32RLE8.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,6 @@
 namespace {
 
 using Type = Pexl_PixelType;
-constexpr uint32_t kFiltered = Pexl_DrawFlags::Filtered;
-constexpr uint32_t kKeyed = Pexl_DrawFlags::ColorKey;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "core/Pexl_PixelType.h"
 #include "families/rle/Pexl_BitmapRGB32RLE16.h"
 #include "families/rle/Pexl_BitmapRGB32RLE8.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace {
-
-constexpr uint32_t kKeyed = 0x1;
-constexpr uint32_t kFiltered = 0x40000;
 
 // Scaled blits into RGB32 bitmaps of the fixture's screen.
 class PexlBitmapRGB32StretchTest : public PexlScreenFixture {

@@ -1,5 +1,6 @@
 #include "PexlScreenFixture.h"
 #include "core/Pexl_PixelType.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,15 @@
 
 namespace {
 
-constexpr uint32_t kKeyed = 0x1;
-constexpr uint32_t kFiltered = 0x40000;
-constexpr uint32_t kUntouched = 0xEEEEEEEE;
+constexpr uint32_t kUntouchedRGB32 = 0xEEEEEEEE;
 
-// Rotated blits into a 24 x 24 RGB32 bitmap of the fixture's screen filled with kUntouched.
+// Rotated blits into a 24 x 24 RGB32 bitmap of the fixture's screen filled with kUntouchedRGB32.
 class PexlBitmapRGB32TransformTest : public PexlScreenFixture {
 protected:
     void SetUp() override
     {
         PexlScreenFixture::SetUp();
-        dest = MakeRGB32(24, 24, kUntouched);
+        dest = MakeRGB32(24, 24, kUntouchedRGB32);
     }
 
     Pexl_Bitmap* MakeRGB32(uint32_t width, uint32_t height, uint32_t fill)
@@ -53,7 +52,7 @@ protected:
     {
         int32_t count = 0;
         for (int32_t x = 0; x < 24; ++x) {
-            count += Pixel32(dest, x, y) != kUntouched ? 1 : 0;
+            count += Pixel32(dest, x, y) != kUntouchedRGB32 ? 1 : 0;
         }
         return count;
     }
@@ -75,7 +74,7 @@ protected:
 TEST_F(PexlBitmapRGB32TransformTest, UnrotatedEqualsTheUnscaledBlit)
 {
     Pexl_Bitmap* source = Numbered(4, 4);
-    Pexl_Bitmap* expected = MakeRGB32(24, 24, kUntouched);
+    Pexl_Bitmap* expected = MakeRGB32(24, 24, kUntouchedRGB32);
     expected->Blit(source, 4, 4, 0, 0, 10, 10, 0, 255, 0);
     Place(source, 4, 4, 10.0f, 10.0f, 0.0f);
     EXPECT_EQ(Pixels32(dest), Pixels32(expected));
@@ -104,7 +103,7 @@ TEST_F(PexlBitmapRGB32TransformTest, QuarterAndHalfTurns)
             [](int32_t i, int32_t) { return static_cast<uint32_t>(1 - i); }},
     };
     for (const Case& c : cases) {
-        dest = MakeRGB32(24, 24, kUntouched);
+        dest = MakeRGB32(24, 24, kUntouchedRGB32);
         Place(source, 4, 2, 10.0f, 20.0f, c.angle);
         EXPECT_EQ(Changed(), 8) << c.name;
         for (int32_t j = 0; j < c.height; ++j) {
@@ -154,7 +153,7 @@ TEST_F(PexlBitmapRGB32TransformTest, SamplesOfARowAndItsClipping)
     EXPECT_EQ(Changed(), 8);
 
     // Cut at clip left 12: the columns keep their sources.
-    dest = MakeRGB32(24, 24, kUntouched);
+    dest = MakeRGB32(24, 24, kUntouchedRGB32);
     dest->SetClipRect(12, 0, 23, 23);
     Place(source, 4, 2, 10.0f, 20.0f, 0.0f);
     EXPECT_EQ(Changed(), 4);
@@ -184,7 +183,7 @@ TEST_F(PexlBitmapRGB32TransformTest, ScalesAtTheLimit)
     };
     const Case cases[] = {{"0.01 is 655 in 16.16", 0.01f, false}, {"0.0101", 0.0101f, true}};
     for (const Case& c : cases) {
-        dest = MakeRGB32(24, 24, kUntouched);
+        dest = MakeRGB32(24, 24, kUntouchedRGB32);
         dest->TransformedBlit(source, 4, 4, 0, 0, 10.5f, 10.0f, 0.0f, 0, c.scale, 10.0f, 0.0f, 0.0f, 255, 0);
         EXPECT_EQ(Changed() > 0, c.drawn) << c.name;
     }
@@ -209,10 +208,10 @@ TEST_F(PexlBitmapRGB32TransformTest, SourceFormatsAreDrawnOpaque)
         {"A5_2 tag 10 is black", a5_2, 0, 255, 0x00000000},
         {"A8 is grey", a8, 0, 255, 0x00808080},
         {"ARGB4444 keeps its alpha", argb4444, 0, 255, 0x88FF0000},
-        {"ARGB4444 keyed draws nothing", argb4444, kKeyed, 255, kUntouched},
+        {"ARGB4444 keyed draws nothing", argb4444, kKeyed, 255, kUntouchedRGB32},
     };
     for (const Case& c : cases) {
-        dest = MakeRGB32(24, 24, kUntouched);
+        dest = MakeRGB32(24, 24, kUntouchedRGB32);
         Place(c.source, 2, 2, 10.0f, 10.0f, 0.0f, c.flags, c.alpha);
         EXPECT_EQ(Pixel32(dest, 11, 11), c.expected) << c.name;
     }
@@ -227,18 +226,18 @@ TEST_F(PexlBitmapRGB32TransformTest, ColourKeys)
     Pexl_Bitmap* source = MakeSource<uint32_t>(Pexl_PixelType::RGB32, 4,
         {0xAA123456, 0xAAFFFFFF, 0xAAFFFFFF, 0xAAFFFFFF, 0xAAFFFFFF, 0xAAFFFFFF, 0xAAFFFFFF, 0xAAFFFFFF});
     Place(source, 4, 2, 10.0f, 20.0f, 0.0f, kKeyed, 255, 0xFF123456);
-    EXPECT_EQ(Pixel32(dest, 10, 20), kUntouched);
+    EXPECT_EQ(Pixel32(dest, 10, 20), kUntouchedRGB32);
     EXPECT_EQ(Pixel32(dest, 11, 20), 0x00FFFFFFu);
     // Filtered, the interpolated colour is compared: samples between key-coloured pixels are skipped, the
     // one mixed with the white last column is drawn, a fringe of mixed colour.
     Pexl_Bitmap* keyed = MakeSource<uint32_t>(
         Pexl_PixelType::RGB32, 4, {0x123456, 0x123456, 0x123456, 0xFFFFFF, 0x123456, 0x123456, 0x123456, 0xFFFFFF});
-    dest = MakeRGB32(24, 24, kUntouched);
+    dest = MakeRGB32(24, 24, kUntouchedRGB32);
     Place(keyed, 4, 2, 10.0f, 20.0f, 0.0f, kKeyed | kFiltered, 255, 0x123456);
     for (int32_t x = 10; x < 13; ++x) {
-        EXPECT_EQ(Pixel32(dest, x, 20), kUntouched) << x;
+        EXPECT_EQ(Pixel32(dest, x, 20), kUntouchedRGB32) << x;
     }
-    EXPECT_NE(Pixel32(dest, 13, 20), kUntouched);
+    EXPECT_NE(Pixel32(dest, 13, 20), kUntouchedRGB32);
     EXPECT_NE(Pixel32(dest, 13, 20), 0x00FFFFFFu);
 }
 
@@ -298,24 +297,24 @@ TEST_F(PexlBitmapRGB32TransformTest, ReadsStayInsideTheSourceAndTheMask)
     Pexl_Bitmap* source = Numbered(2, 2);
     Pexl_Bitmap* mask = MakeSource<uint8_t>(Pexl_PixelType::A8, 1, {255, 255});
     for (const uint32_t flags : {0u, kFiltered}) {
-        dest = MakeRGB32(24, 24, kUntouched);
+        dest = MakeRGB32(24, 24, kUntouchedRGB32);
         Place(source, 6, 6, 10.0f, 10.0f, 0.3f, flags);
         EXPECT_GT(Changed(), 0) << flags;
-        dest = MakeRGB32(24, 24, kUntouched);
+        dest = MakeRGB32(24, 24, kUntouchedRGB32);
         dest->TransformedBlitMasked(source, mask, 4, 4, 0, 0, 10.0f, 10.0f, 0.0f, flags, 1.0f, 1.0f, 0.0f, 0.0f, 255);
         EXPECT_EQ(Changed(), 16) << flags;
     }
-    dest = MakeRGB32(24, 24, kUntouched);
+    dest = MakeRGB32(24, 24, kUntouchedRGB32);
     Place(source, 4, 4, 10.0f, 10.0f, 0.0f);
     EXPECT_EQ(Pixel32(dest, 13, 13), Value(1, 1));
     // Filtered, a rectangle one pixel wide and high has its neighbourhood clamped onto that pixel.
     Pexl_Bitmap* single = MakeSource<uint32_t>(Pexl_PixelType::RGB32, 1, {0xAA405060});
-    dest = MakeRGB32(24, 24, kUntouched);
+    dest = MakeRGB32(24, 24, kUntouchedRGB32);
     dest->TransformedBlit(single, 1, 1, 0, 0, 10.0f, 10.0f, 0.0f, kFiltered, 4.0f, 4.0f, 0.0f, 0.0f, 255, 0);
     EXPECT_EQ(Changed(), 16);
     EXPECT_EQ(Pixel32(dest, 13, 13), 0x00405060u);
     // A source rectangle wholly outside its bitmap draws nothing.
-    dest = MakeRGB32(24, 24, kUntouched);
+    dest = MakeRGB32(24, 24, kUntouchedRGB32);
     dest->TransformedBlit(source, 2, 2, 5, 5, 10.0f, 10.0f, 0.0f, 0, 1.0f, 1.0f, 0.0f, 0.0f, 255, 0);
     EXPECT_EQ(Changed(), 0);
 }

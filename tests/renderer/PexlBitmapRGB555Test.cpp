@@ -5,16 +5,13 @@
 #include "families/rgb555/Pexl_RGB555Rules.h"
 #include "pixel/Pexl_BilinearRGB555.h"
 #include "tables/Pexl_BuiltinFont.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-constexpr uint32_t kKeyed = 0x1;
-constexpr uint32_t kFiltered = 0x40000;
-constexpr uint32_t kPreclipped = 0x100000;
 
 using Type = Pexl_PixelType;
 using Row = std::vector<uint16_t>;

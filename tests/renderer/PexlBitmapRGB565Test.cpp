@@ -7,17 +7,13 @@
 #include "families/rle/Pexl_BitmapRGB32RLE16.h"
 #include "families/rle/Pexl_BitmapRGB32RLE8.h"
 #include "tables/Pexl_LookupTables.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-constexpr uint32_t kKeyed = 0x1;
-constexpr uint32_t kAntialiased = 0x10000;
-constexpr uint32_t kSoft = 0x20000;
-constexpr uint32_t kFiltered = 0x40000;
 
 using Type = Pexl_PixelType;
 using Row = std::vector<uint16_t>;

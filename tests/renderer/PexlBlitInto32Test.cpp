@@ -1,6 +1,7 @@
 #include "PexlScreenFixture.h"
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,7 @@ namespace {
 using Type = Pexl_PixelType;
 
 constexpr uint32_t kKey = Pexl_DrawFlags::ColorKey;
-constexpr uint32_t kFiltered = Pexl_DrawFlags::Filtered;
-constexpr uint32_t kPreclipped = Pexl_DrawFlags::Preclipped;
 
-constexpr uint32_t kWhite = 0x00FFFFFF;
 
 class PexlBlitInto32Test : public PexlScreenFixture {
 protected:

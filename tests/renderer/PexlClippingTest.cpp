@@ -100,12 +100,12 @@ TEST(PexlClippingTest, WideLinesMarkPointsNearTheEdgeAndClipAgainstTheWidenedWin
 
 namespace {
 
-struct Point {
+struct ClipPoint {
     float x, y;
 };
 
 // The clipped outline, compared from the point nearest the first expected one on (the order is kept).
-void ExpectOutline(const Pexl_Point2* points, uint32_t count, const std::vector<Point>& expected,
+void ExpectOutline(const Pexl_Point2* points, uint32_t count, const std::vector<ClipPoint>& expected,
     const std::string& name)
 {
     ASSERT_NE(points, nullptr) << name;
@@ -132,8 +132,8 @@ TEST(PexlClippingTest, ClipPolygonCutsSideAfterSide)
 {
     struct Case {
         const char* name;
-        std::vector<Point> polygon;
-        std::vector<Point> expected;
+        std::vector<ClipPoint> polygon;
+        std::vector<ClipPoint> expected;
     };
     const Case cases[] = {
         {"inside", {{1, 1}, {5, 1}, {3, 4}}, {{1, 1}, {5, 1}, {3, 4}}},
@@ -158,7 +158,7 @@ TEST(PexlClippingTest, ClipPolygonGivesNothingForTooFewPoints)
 {
     struct Case {
         const char* name;
-        std::vector<Point> polygon;
+        std::vector<ClipPoint> polygon;
     };
     const Case cases[] = {
         {"outside", {{20, 20}, {30, 20}, {25, 30}}},

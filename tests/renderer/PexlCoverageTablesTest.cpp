@@ -9,7 +9,7 @@
 namespace {
 
 // The row of one slope class and slope step.
-uint32_t Row(uint32_t slopeClass, uint32_t slopeStep)
+uint32_t SlopeRow(uint32_t slopeClass, uint32_t slopeStep)
 {
     return (slopeClass * 16 + slopeStep) * 32;
 }
@@ -58,13 +58,13 @@ TEST(PexlCoverageTablesTest, CoverageRowsHoldTheQuotedValues)
     for (const Case& c : cases) {
         ASSERT_EQ(c.expected.size(), 32u) << c.name;
         for (uint32_t o = 0; o < 32; ++o) {
-            const uint32_t value = bytes[Row(c.slopeClass, c.slopeStep) + o];
+            const uint32_t value = bytes[SlopeRow(c.slopeClass, c.slopeStep) + o];
             EXPECT_LE(value, c.expected[o]) << c.name << ", step " << o;
             EXPECT_GE(value + c.tieTolerance, c.expected[o]) << c.name << ", step " << o;
         }
     }
     // The vertical edge through a pixel centre leaves 111 of 255 on either side.
-    EXPECT_EQ(bytes[Row(3, 0) + 16], 111);
+    EXPECT_EQ(bytes[SlopeRow(3, 0) + 16], 111);
 }
 
 // Samples that lie exactly on the edge line are counted as outside; the quoted rows count some of them
@@ -94,14 +94,14 @@ TEST(PexlCoverageTablesTest, MaskRowsMatchTheQuotedRowsUpToOneSampleOnTheEdge)
     for (const Case& c : cases) {
         uint32_t differing = 0;
         for (uint32_t o = 0; o < 32; ++o) {
-            const uint32_t difference = masks[Row(c.slopeClass, 0) + o] ^ c.expected[o];
+            const uint32_t difference = masks[SlopeRow(c.slopeClass, 0) + o] ^ c.expected[o];
             EXPECT_LE(std::popcount(difference), 1) << c.name << ", step " << o;
             differing += difference != 0 ? 1 : 0;
         }
         EXPECT_EQ(differing, c.differing) << c.name;
     }
     // The first row: full to step 6, 0x3FFFFFFE at step 7 (one sample on the edge), then the quoted masks.
-    const uint32_t* first = masks + Row(0, 0);
+    const uint32_t* first = masks + SlopeRow(0, 0);
     for (uint32_t o = 0; o <= 6; ++o) {
         EXPECT_EQ(first[o], 0x3FFFFFFFu) << o;
     }

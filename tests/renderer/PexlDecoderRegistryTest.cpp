@@ -37,7 +37,7 @@ protected:
 };
 
 // A bitmap that records the blits written into it, with a copy of each source's pixels.
-class RecordingBitmap : public Pexl_Bitmap {
+class DecoderRecordingBitmap : public Pexl_Bitmap {
 public:
     struct Call {
         bool stretched;
@@ -52,7 +52,7 @@ public:
         std::vector<uint32_t> pixels;
     };
 
-    RecordingBitmap(uint32_t type, uint32_t width, uint32_t height)
+    DecoderRecordingBitmap(uint32_t type, uint32_t width, uint32_t height)
         : Pexl_Bitmap(width, height, 1)
     {
         m_pixelType = type;
@@ -350,11 +350,11 @@ TEST_F(PexlDecoderRegistryTest, DecodeIntoCopiesEqualSizesAndScalesOthers)
     };
     for (const Case& c : cases) {
         Pexl_MemoryFile file(bytes.data(), bytes.size());
-        RecordingBitmap color(c.colorType, c.width, c.height);
-        RecordingBitmap alpha(Pexl_PixelType::A8, c.width, c.height);
+        DecoderRecordingBitmap color(c.colorType, c.width, c.height);
+        DecoderRecordingBitmap alpha(Pexl_PixelType::A8, c.width, c.height);
         ASSERT_TRUE(Pexl_DecodeInto(&file, screen, &color, c.withAlpha ? &alpha : nullptr, c.flags, nullptr)) << c.name;
         ASSERT_EQ(color.calls.size(), 1u) << c.name;
-        const RecordingBitmap::Call& call = color.calls[0];
+        const DecoderRecordingBitmap::Call& call = color.calls[0];
         EXPECT_EQ(call.stretched, c.stretched) << c.name;
         EXPECT_EQ(call.sourceType, Pexl_PixelType::ARGB32) << c.name;
         EXPECT_EQ(call.destWidth, static_cast<int32_t>(c.width)) << c.name;

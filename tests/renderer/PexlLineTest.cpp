@@ -7,6 +7,7 @@
 #include "pixel/Pexl_LineDrawer.h"
 #include "pixel/Pexl_ThinLine.h"
 #include "pixel/Pexl_WideLine.h"
+#include "PexlTestConstants.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,11 +20,9 @@ using Rules = Pexl_RGB32ShapeRules;
 using Thin = Pexl_ThinLine<Rules>;
 using Wide = Pexl_WideLine<Rules>;
 
-constexpr uint32_t kWhite = 0x00FFFFFF;
-constexpr int32_t kOne = 0x10000;
 
 // White mixed over black with a 7-bit weight, as a grey word.
-uint32_t Grey(uint32_t weight)
+uint32_t GreyOfWeight(uint32_t weight)
 {
     const uint32_t level = 255 * weight / 128;
     return level * 0x010101;
@@ -71,8 +70,8 @@ TEST_F(PexlLineTest, AntialiasedWalkSplitsTheMinorFraction)
     const Pexl_ThinLineArgs args = Unclipped(2 * kOne, static_cast<int32_t>(5.25 * kOne), 0, 3 * kOne);
     Thin::Walk<false>(*bitmap, args, kWhite, Pexl_DrawFlags::Antialiased);
     for (int32_t y = 2; y <= 5; ++y) {
-        EXPECT_EQ(Pixel32(bitmap, 5, y), Grey(95)) << y;
-        EXPECT_EQ(Pixel32(bitmap, 6, y), Grey(32)) << y;
+        EXPECT_EQ(Pixel32(bitmap, 5, y), GreyOfWeight(95)) << y;
+        EXPECT_EQ(Pixel32(bitmap, 6, y), GreyOfWeight(32)) << y;
     }
     EXPECT_EQ(CountTouched(), 8u);
 }
@@ -85,7 +84,7 @@ TEST_F(PexlLineTest, SoftWalkWritesTheFalloffCrossSection)
     Thin::Walk<true>(*bitmap, args, kWhite, Pexl_DrawFlags::Soft);
     const uint32_t weights[] = {44, 127, 49, 2};
     for (int32_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(Pixel32(bitmap, 5, 9 + i), Grey(weights[i])) << i;
+        EXPECT_EQ(Pixel32(bitmap, 5, 9 + i), GreyOfWeight(weights[i])) << i;
     }
     EXPECT_EQ(Pixel32(bitmap, 5, 8), 0u);
     EXPECT_EQ(Pixel32(bitmap, 5, 13), 0u);
@@ -126,9 +125,9 @@ TEST_F(PexlLineTest, BandSpanWeightsBothEndsOfTheBand)
     // beyond f.
     const Wide::Context context{bitmap, kWhite, nullptr, 0, 32, 0, 23};
     Wide::Span<true, Pexl_SpanEdge::Smooth, Pexl_SpanCut::Band>(context, 2, 4 * kOne, 7 * kOne, 0x8000, kOne, 0x30000);
-    EXPECT_EQ(Pixel32(bitmap, 4, 2), Grey(64));
-    EXPECT_EQ(Pixel32(bitmap, 5, 2), Grey(127));
-    EXPECT_EQ(Pixel32(bitmap, 6, 2), Grey(64));
+    EXPECT_EQ(Pixel32(bitmap, 4, 2), GreyOfWeight(64));
+    EXPECT_EQ(Pixel32(bitmap, 5, 2), GreyOfWeight(127));
+    EXPECT_EQ(Pixel32(bitmap, 6, 2), GreyOfWeight(64));
     EXPECT_EQ(Pixel32(bitmap, 7, 2), 0u);
     EXPECT_EQ(CountTouched(), 3u);
 }

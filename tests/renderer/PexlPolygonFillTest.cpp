@@ -3,6 +3,7 @@
 #include "core/Pexl_AttributeSet.h"
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
+#include "PexlTestConstants.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace {
-
-constexpr uint32_t kWhite = 0x00FFFFFF;
-constexpr uint32_t kAntialiased = Pexl_DrawFlags::Antialiased;
 
 // Polygons into the fixture's black RGB32 bitmap.
 class PexlPolygonFillTest : public PexlCanvasFixture {

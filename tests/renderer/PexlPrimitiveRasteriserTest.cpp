@@ -12,33 +12,33 @@
 
 namespace {
 
-struct Point {
+struct RasterPoint {
     float x, y;
 };
 
 struct LineCall {
-    Point start, end;
+    RasterPoint start, end;
     uint32_t color, flags;
     float width, endWidth;
     float patternLength; // attribute 33 while the line is drawn
 };
 
 struct PolygonCall {
-    std::vector<Point> points;
+    std::vector<RasterPoint> points;
     uint32_t stride, flags, color;
 };
 
 struct CircleCall {
-    Point centre;
+    RasterPoint centre;
     float radius;
     uint32_t color;
 };
 
 // A 100 x 100 surface of the fixture's screen that records what the rasteriser asks it to draw. Its camera
 // is the default one: m0 = m4 = 25, m8 = 0.5, centre (50, 50), near 2, far 5000.
-class RecordingBitmap : public Pexl_Bitmap {
+class RasterRecordingBitmap : public Pexl_Bitmap {
 public:
-    explicit RecordingBitmap(Pexl_Screen* owner)
+    explicit RasterRecordingBitmap(Pexl_Screen* owner)
         : Pexl_Bitmap(100, 100, 1)
     {
         m_owner = owner;
@@ -82,7 +82,7 @@ protected:
     void SetUp() override
     {
         PexlScreenFixture::SetUp();
-        target = std::make_unique<RecordingBitmap>(screen);
+        target = std::make_unique<RasterRecordingBitmap>(screen);
         Pexl_AttributeSet& a = screen->GetAttributes();
         a.SetInt(Pexl_AttributeSet::Color, kColor);
         a.SetFloat(Pexl_AttributeSet::LineWidth, 2.0f);
@@ -116,7 +116,7 @@ protected:
         primitive.SetListKind(listKind);
     }
 
-    static void ExpectPoint(const Point& actual, const Point& expected, const std::string& name)
+    static void ExpectPoint(const RasterPoint& actual, const RasterPoint& expected, const std::string& name)
     {
         EXPECT_NEAR(actual.x, expected.x, 1e-3) << name;
         EXPECT_NEAR(actual.y, expected.y, 1e-3) << name;
@@ -124,7 +124,7 @@ protected:
 
     Pexl_AttributeSet& Attributes() { return screen->GetAttributes(); }
 
-    std::unique_ptr<RecordingBitmap> target;
+    std::unique_ptr<RasterRecordingBitmap> target;
 };
 
 } // namespace
@@ -132,7 +132,7 @@ protected:
 TEST_F(PexlPrimitiveRasteriserTest, OutlinesOfAVertexListTakeTheirCapsFromTheFlags)
 {
     struct Expected {
-        Point start, end;
+        RasterPoint start, end;
         uint32_t flags;
     };
     struct Case {
@@ -200,7 +200,7 @@ TEST_F(PexlPrimitiveRasteriserTest, ProjectedOutlinesAreCutAtTheNearPlane)
     const float t = (nearZ - 1.0f) / 9.0f;
     const float cutX = 10.0f * t;
     const float projectedCut = cutX * 25.0f / (nearZ * 0.5f) + 50.0f;
-    const Point expected[3][2] = {
+    const RasterPoint expected[3][2] = {
         {{projectedCut, 50}, {100, 50}},
         {{100, 50}, {100, 100}},
         {{100, 100}, {projectedCut, projectedCut}},
@@ -292,7 +292,7 @@ TEST_F(PexlPrimitiveRasteriserTest, FilledFacesAreCutInDepthAndProjected)
     const float d = nearZ * 0.5f;
     const float cutY = 10.0f - 10.0f * (nearZ / 10.0f);
     const float cutX = 10.0f - 10.0f * ((nearZ - 10.0f) / -10.0f);
-    const std::vector<Point> expected = {
+    const std::vector<RasterPoint> expected = {
         {50, cutY * 25.0f / d + 50}, {50, 50}, {100, 50}, {cutX * 25.0f / d + 50, cutY * 25.0f / d + 50}};
     ASSERT_EQ(polygon.points.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -307,7 +307,7 @@ TEST_F(PexlPrimitiveRasteriserTest, A2DPrimitiveIsPlacedInSpaceByTheRotationAndT
     const float translation[3] = {0, 0, 10};
     target->FillPrimitive3D(primitive.get(), identity, translation, 0x4);
     ASSERT_EQ(target->polygons.size(), 1u);
-    const std::vector<Point> expected = {{50, 50}, {100, 50}, {50, 100}};
+    const std::vector<RasterPoint> expected = {{50, 50}, {100, 50}, {50, 100}};
     ASSERT_EQ(target->polygons[0].points.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         ExpectPoint(target->polygons[0].points[i], expected[i], "corner " + std::to_string(i));
@@ -372,7 +372,7 @@ TEST_F(PexlPrimitiveRasteriserTest, IndexListsDrawSegmentsAndTriangleEdgesInThei
         {"triangle strip", 0, {0, 1, 2, 3},
             {{0, 1, 0xA}, {1, 2, 0xA}, {2, 0, 0xA}, {1, 2, 0xB}, {2, 3, 0xB}, {3, 1, 0xB}}},
     };
-    const std::vector<Point> corners = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const std::vector<RasterPoint> corners = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     for (const Case& c : cases) {
         const auto primitive = Make(1, {0, 0, 10, 0, 10, 10, 0, 10});
         Index(*primitive, c.kind | Pexl_Primitive::HasElementColors, c.indices);
@@ -426,7 +426,7 @@ TEST_F(PexlPrimitiveRasteriserTest, NothingIsDrawnWithoutPositionsOrOwner)
     empty->SetVertexCount(4);
     target->DrawPrimitive(empty.get(), 0x2);
     const auto primitive = Make(1, {0, 0, 10, 0});
-    RecordingBitmap orphan(nullptr);
+    RasterRecordingBitmap orphan(nullptr);
     orphan.DrawPrimitive(primitive.get(), 0x2);
     target->DrawPrimitive(nullptr, 0x2);
     EXPECT_TRUE(target->lines.empty());

@@ -11,17 +11,17 @@
 
 namespace {
 
-struct Point {
+struct ShapePoint {
     float x, y;
 };
 
 class PexlShapesTest : public PexlScreenFixture {
 protected:
-    static std::vector<Point> PointsOf(const Pexl_Primitive& primitive)
+    static std::vector<ShapePoint> PointsOf(const Pexl_Primitive& primitive)
     {
         const auto* data = primitive.GetArray(Pexl_Primitive::Positions);
         const uint32_t size = primitive.GetElementSize(Pexl_Primitive::Positions);
-        std::vector<Point> points;
+        std::vector<ShapePoint> points;
         for (uint32_t i = 0; i < primitive.GetVertexCount(); ++i) {
             const auto* p = reinterpret_cast<const float*>(data + i * size);
             points.push_back({p[0], p[1]});
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-void ExpectNear(const Point& actual, const Point& expected, const char* name, size_t index)
+void ExpectNear(const ShapePoint& actual, const ShapePoint& expected, const char* name, size_t index)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-3) << name << " point " << index;
     EXPECT_NEAR(actual.y, expected.y, 1e-3) << name << " point " << index;
@@ -46,7 +46,7 @@ TEST_F(PexlShapesTest, ArcsPiesAndChords)
         float start, end, rotation;
         size_t count;
         // (index, point) pairs to check; a negative index counts from the end.
-        std::vector<std::pair<int, Point>> points;
+        std::vector<std::pair<int, ShapePoint>> points;
     };
     const float rectangle[4] = {0, 0, 100, 50};
     const Case cases[] = {
@@ -64,7 +64,7 @@ TEST_F(PexlShapesTest, ArcsPiesAndChords)
         ASSERT_NE(arc, nullptr) << c.name;
         EXPECT_EQ(arc->GetFormat(), 1u) << c.name;
         EXPECT_EQ(arc->GetState() & Pexl_Primitive::PositionsValid, Pexl_Primitive::PositionsValid) << c.name;
-        const std::vector<Point> points = PointsOf(*arc);
+        const std::vector<ShapePoint> points = PointsOf(*arc);
         ASSERT_EQ(points.size(), c.count) << c.name;
         for (const auto& [index, expected] : c.points) {
             const size_t i = index < 0 ? points.size() + index : static_cast<size_t>(index);
@@ -78,11 +78,11 @@ TEST_F(PexlShapesTest, RingsRunOutAlongTheOuterEllipseAndBackAlongTheInner)
     const float rectangle[4] = {0, 0, 100, 100};
     const std::unique_ptr<Pexl_Primitive> ring(Pexl_BuildRing(screen, rectangle, 4, 10, 0, 180, 0, nullptr));
     ASSERT_NE(ring, nullptr);
-    const std::vector<Point> points = PointsOf(*ring);
+    const std::vector<ShapePoint> points = PointsOf(*ring);
     ASSERT_EQ(points.size(), 11u);
     const float d = 50.0f * std::cos(0.7853982f);
     const float inner = 40.0f * std::cos(0.7853982f);
-    const Point expected[] = {{100, 50}, {50 + d, 50 - d}, {50, 0}, {50 - d, 50 - d}, {0, 50}, {10, 50},
+    const ShapePoint expected[] = {{100, 50}, {50 + d, 50 - d}, {50, 0}, {50 - d, 50 - d}, {0, 50}, {10, 50},
         {50 - inner, 50 - inner}, {50, 10}, {50 + inner, 50 - inner}, {90, 50}, {100, 50}};
     for (size_t i = 0; i < points.size(); ++i) {
         ExpectNear(points[i], expected[i], "ring", i);

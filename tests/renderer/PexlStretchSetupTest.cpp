@@ -1,12 +1,11 @@
 #include "PexlScreenFixture.h"
 #include "blit/Pexl_StretchSetup.h"
 #include "core/Pexl_PixelType.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr uint32_t kFiltered = 0x40000;
 
 // A 100 x 100 source and a destination whose clip rectangle is 0, 0, 239, 319.
 class PexlStretchSetupTest : public PexlScreenFixture {

@@ -1,6 +1,7 @@
 #include "PexlScreenFixture.h"
 #include "blit/Pexl_TransformSetup.h"
 #include "core/Pexl_PixelType.h"
+#include "PexlTestConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,6 @@
 #include <limits>
 
 namespace {
-
-constexpr uint32_t kFiltered = 0x40000;
-constexpr int32_t kOne = 65536;
 
 // A destination whose clip rectangle is 0, 0, 10000, 10000 (no pixels: only the clip rectangle is read)
 // and a source rectangle of 4 x 2 pixels at (0, 0) with pivot (0, 0) and scales 1 unless a case says

@@ -11,6 +11,7 @@
 #include "CGUIModelItem.h"
 #include "CGUIRepositionCompositeObject.h"
 #include "CGUIScrollBar.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIStreamingException.h"
@@ -34,17 +35,12 @@ constexpr Qo_UInt32 HIGHEST_SELECTION_MODE = 3;
 // The header cells sit side by side from the left edge, without gaps.
 constexpr Qo_Int32 HEADER_BASE_POINT = 2;
 
-CGfxWrap* Gfx()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
-
-Qo_String Number(Qo_UInt32 uiValue)
+Qo_String TableNumber(Qo_UInt32 uiValue)
 {
     return Qo_String(uiValue);
 }
 
-CGUIEventHandler* Events()
+CGUIEventHandler* TableEvents()
 {
     return CGUIComponentRegistry::GetInstance()->GetEventHandler();
 }
@@ -711,7 +707,7 @@ void CGUITableView::RegenerateViewItem(const CGUIViewIndex& index)
 {
     if (index.column >= GetColumnCount() || m_pModel == nullptr || index.row >= m_pModel->GetRowCount())
     {
-        LogTableError(Qo_String("CGUITableView::RegenerateViewItem: Column ") + Number(index.column) +
+        LogTableError(Qo_String("CGUITableView::RegenerateViewItem: Column ") + TableNumber(index.column) +
                       " is not part of View\n");
         return;
     }
@@ -747,7 +743,7 @@ void CGUITableView::RegenerateViewItems(Qo_UInt32 uiViewColumn)
     if (m_pModel == nullptr)
         return;
     if (uiViewColumn >= GetColumnCount())
-        LogTableError(Qo_String("CGUITableView::RegenerateViewItems: Column ") + Number(uiViewColumn) +
+        LogTableError(Qo_String("CGUITableView::RegenerateViewItems: Column ") + TableNumber(uiViewColumn) +
                       " is not part of View\n");
     else
         for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
@@ -837,7 +833,7 @@ CGUITableModelIndex CGUITableView::GetModelIndex(const CGUIViewIndex& index) con
         result.column = m_Columns[index.column].modelColumn;
     else
     {
-        LogTableError(Qo_String("CGUITableView::GetModelIndex: ViewColumn ") + Number(index.column) +
+        LogTableError(Qo_String("CGUITableView::GetModelIndex: ViewColumn ") + TableNumber(index.column) +
                       " is not part of View\n");
         result.column = 0;
     }
@@ -849,7 +845,7 @@ CGUIViewIndex CGUITableView::GetViewIndex(const CGUITableModelIndex& index) cons
     for (Qo_UInt32 c = 0; c < GetColumnCount(); ++c)
         if (m_Columns[c].modelColumn == index.column)
             return CGUIViewIndex(c, index.row);
-    LogTableError(Qo_String("CGUITableView::GetViewIndex: ModelColumn ") + Number(index.column) +
+    LogTableError(Qo_String("CGUITableView::GetViewIndex: ModelColumn ") + TableNumber(index.column) +
                   " is not part of View\n");
     return CGUIViewIndex();
 }
@@ -1454,8 +1450,8 @@ void CGUITableView::EndEditing(bool bGiveFocus)
 
 bool CGUITableView::DoClick(const float& fX, const float& fY)
 {
-    const CGUIEvent* pEvent = Events()->GetCurrentEvent();
-    const CGUIObject* pHighlighted = Events()->GetHighlightedObject();
+    const CGUIEvent* pEvent = TableEvents()->GetCurrentEvent();
+    const CGUIObject* pHighlighted = TableEvents()->GetHighlightedObject();
     if (pEvent == nullptr || pHighlighted == nullptr)
         return false;
     for (const CGUIScrollBar* pBar : {GetHorizontalScrollBar(), GetVerticalScrollBar()})
@@ -1466,26 +1462,26 @@ bool CGUITableView::DoClick(const float& fX, const float& fY)
 
 bool CGUITableView::DoLongClick(const float& fX, const float& fY)
 {
-    const CGUIEvent* pEvent = Events()->GetCurrentEvent();
+    const CGUIEvent* pEvent = TableEvents()->GetCurrentEvent();
     return pEvent != nullptr && HandleTrigger(fX, fY, TRIGGER_LONG_CLICK, pEvent->GetModifiers());
 }
 
 bool CGUITableView::DoDoubleClick(const float& fX, const float& fY)
 {
-    const CGUIEvent* pEvent = Events()->GetCurrentEvent();
+    const CGUIEvent* pEvent = TableEvents()->GetCurrentEvent();
     return pEvent != nullptr && HandleTrigger(fX, fY, TRIGGER_DOUBLE_CLICK, pEvent->GetModifiers());
 }
 
 bool CGUITableView::DoKeyDown(const int& iKey, const int& iModifiers)
 {
-    if (iKey != GK_ACTION || Events()->GetHighlightedObject() == nullptr)
+    if (iKey != GK_ACTION || TableEvents()->GetHighlightedObject() == nullptr)
         return false;
     return HandleTrigger(-1.0f, -1.0f, TRIGGER_ACTION_KEY, iModifiers);
 }
 
 bool CGUITableView::HandleTrigger(float fX, float fY, Qo_UInt32 uiTrigger, int iModifiers)
 {
-    CGUIObject* pHighlighted = Events()->GetHighlightedObject();
+    CGUIObject* pHighlighted = TableEvents()->GetHighlightedObject();
     if ((fX == -1.0f || fY == -1.0f) && pHighlighted != nullptr)
     {
         fX = pHighlighted->GetCurrentAbsXPos();

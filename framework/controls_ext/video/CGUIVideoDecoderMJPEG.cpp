@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIImageData.h"
 #include "CGUIJpegDecompressor.h"
+#include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "Qo_String.h"
 #include "Qo_File.h"
@@ -56,10 +57,10 @@ const Qo_UByte TABLES_IMAGE[] = {
 static_assert(sizeof(TABLES_IMAGE) == 631, "the tables image is 631 bytes");
 
 // The bytes of the file with reads that never leave them.
-class FileBytes
+class MjpegFileBytes
 {
 public:
-    FileBytes(const Qo_UByte* pBytes, Qo_UInt64 size) : m_pBytes(pBytes), m_uiSize(size) {}
+    MjpegFileBytes(const Qo_UByte* pBytes, Qo_UInt64 size) : m_pBytes(pBytes), m_uiSize(size) {}
 
     Qo_UInt64 GetSize() const { return m_uiSize; }
 
@@ -97,14 +98,9 @@ struct AviHeader_t
     Qo_UInt32 uiHeight = 0;
 };
 
-void LogError(const char* pMessage)
-{
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", pMessage, "", "");
-}
-
 // The fixed header part, checked in file order: false at the first field
 // that is missing or not what a motion-JPEG AVI holds.
-bool ReadAviHeader(const FileBytes& bytes, AviHeader_t& header)
+bool ReadAviHeader(const MjpegFileBytes& bytes, AviHeader_t& header)
 {
     Qo_UInt32 uiRiffSize = 0;
     if (!bytes.HasCode(0, "RIFF") || !bytes.ReadWord(4, uiRiffSize))
@@ -203,7 +199,7 @@ bool CGUIVideoDecoderMJPEG::SetData(VideoData_t& data, Qo_File& file)
     }
     data.SetData(pBytes, true);
 
-    const FileBytes bytes(pBytes, uiSize);
+    const MjpegFileBytes bytes(pBytes, uiSize);
     AviHeader_t header;
     if (!ReadAviHeader(bytes, header))
     {

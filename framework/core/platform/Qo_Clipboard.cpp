@@ -44,8 +44,8 @@ void AppendUtf16(std::u16string& out, char32_t c)
     out += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
 }
 
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool IsUtf16HighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsUtf16LowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 } // namespace
 
 Qo_Clipboard::Qo_Clipboard() : m_bOpen(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
@@ -65,12 +65,12 @@ std::string Qo_Clipboard::ToUtf8(const char16_t* pUnits, size_t count)
     for (size_t i = 0; i < count; ++i)
     {
         const char16_t u = pUnits[i];
-        if (IsHighSurrogate(u) && i + 1 < count && IsLowSurrogate(pUnits[i + 1]))
+        if (IsUtf16HighSurrogate(u) && i + 1 < count && IsUtf16LowSurrogate(pUnits[i + 1]))
         {
             AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (pUnits[i + 1] - 0xDC00));
             ++i;
         }
-        else if (IsHighSurrogate(u) || IsLowSurrogate(u))
+        else if (IsUtf16HighSurrogate(u) || IsUtf16LowSurrogate(u))
         {
             AppendUtf8(out, REPLACEMENT);
         }

@@ -60,7 +60,7 @@ private:
     bool m_bVideo;
 };
 
-CursorTable& Table()
+CursorTable& CursorTableInstance()
 {
     static CursorTable s_Table;
     return s_Table;
@@ -73,7 +73,7 @@ Qo_Cursor::Handle_t Qo_Cursor::Load(int iShape)
         return nullptr;
     if (Qo_TestCursors* pTest = Qo_TestCursors::GetInstalled())
         return pTest->GetHandle(iShape);
-    return Table().Load(iShape);
+    return CursorTableInstance().Load(iShape);
 }
 
 void Qo_Cursor::Show(Handle_t handle)
@@ -85,7 +85,7 @@ void Qo_Cursor::Show(Handle_t handle)
         pTest->RecordShow(handle);
         return;
     }
-    CursorTable& table = Table();
+    CursorTable& table = CursorTableInstance();
     if (table.IsLoaded(handle))
         SDL_SetCursor(static_cast<SDL_Cursor*>(const_cast<void*>(handle)));
 }

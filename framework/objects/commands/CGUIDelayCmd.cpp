@@ -7,17 +7,17 @@
 namespace
 {
 constexpr Qo_UInt32 DelayCmdVersion = 1;
-const char* const ClassName = "GUIDelayCmd";
+const char* const DelayClassName = "GUIDelayCmd";
 } // namespace
 
 CGUIDelayCmd::CGUIDelayCmd() : CGUICommand(0, 0, true), m_uiDuration(0)
 {
-    SetTagName(Qo_String(ClassName));
+    SetTagName(Qo_String(DelayClassName));
 }
 
 CGUIDelayCmd::CGUIDelayCmd(const Qo_UInt32& uiDuration) : CGUICommand(0, uiDuration, true), m_uiDuration(uiDuration)
 {
-    SetTagName(Qo_String(ClassName));
+    SetTagName(Qo_String(DelayClassName));
 }
 
 CGUIDelayCmd::~CGUIDelayCmd() = default;

@@ -12,12 +12,12 @@
 namespace
 {
 constexpr Qo_UInt32 LoadDialogCmdVersion = 1;
-const char* const ClassName = "GUILoadDialogCommand";
+const char* const LoadDialogClassName = "GUILoadDialogCommand";
 } // namespace
 
 CGUILoadDialogCmd::CGUILoadDialogCmd() : CGUICommand(0, 0, true), m_ParentObjectID(0), m_DeleteObjectID(0)
 {
-    SetTagName(Qo_String(ClassName));
+    SetTagName(Qo_String(LoadDialogClassName));
 }
 
 CGUILoadDialogCmd::CGUILoadDialogCmd(const Qo_String& dialogFileName, const ObjectHandle_t& parentObjectID,
@@ -25,7 +25,7 @@ CGUILoadDialogCmd::CGUILoadDialogCmd(const Qo_String& dialogFileName, const Obje
     : CGUICommand(0, 0, true), m_DialogFileName(dialogFileName), m_ParentObjectID(parentObjectID),
       m_DeleteObjectID(deleteObjectID)
 {
-    SetTagName(Qo_String(ClassName));
+    SetTagName(Qo_String(LoadDialogClassName));
 }
 
 CGUILoadDialogCmd::~CGUILoadDialogCmd() = default;

@@ -11,14 +11,14 @@
 namespace
 {
 constexpr Qo_UInt32 SetObjectStateCmdVersion = 2;
-const char* const ClassName = "GUISetObjectStateCmd";
+const char* const SetObjectStateClassName = "GUISetObjectStateCmd";
 } // namespace
 
 CGUISetObjectStateCmd::CGUISetObjectStateCmd()
     : CGUICommand(0, 0, true), m_TargetObjectID(0), m_bToggle(false), m_bFocussable(false), m_bInvisible(false),
       m_bGrayedOut(false), m_bDisabled(false)
 {
-    SetTagName(Qo_String(ClassName));
+    SetTagName(Qo_String(SetObjectStateClassName));
 }
 
 CGUISetObjectStateCmd::CGUISetObjectStateCmd(const ObjectHandle_t& targetObjectID, const bool& bToggle,
@@ -27,7 +27,7 @@ CGUISetObjectStateCmd::CGUISetObjectStateCmd(const ObjectHandle_t& targetObjectI
     : CGUICommand(0, 0, true), m_TargetObjectID(targetObjectID), m_bToggle(bToggle), m_bFocussable(bFocussable),
       m_bInvisible(bInvisible), m_bGrayedOut(bGrayedOut), m_bDisabled(bDisabled)
 {
-    SetTagName(Qo_String(ClassName));
+    SetTagName(Qo_String(SetObjectStateClassName));
 }
 
 CGUISetObjectStateCmd::~CGUISetObjectStateCmd() = default;

@@ -17,7 +17,7 @@ constexpr Qo_UInt32 SetObjectVisualsCmdVersion = 1;
 constexpr unsigned AnimationStepTime = 25;
 // The attribute code of the alpha value for attribute animations.
 constexpr int AlphaAttribute = 4;
-const char* const ClassName = "GUISetObjectVisualsCmd";
+const char* const SetObjectVisualsClassName = "GUISetObjectVisualsCmd";
 
 // Reads a group's fields from "Animate" on.
 void ReadTail(CGUIStreamReader* pReader, CGUISetObjectVisualsCmd::VisualGroup_t& group)
@@ -69,7 +69,7 @@ void StartOnce(CGUIAnimation* pAnimation)
 CGUISetObjectVisualsCmd::CGUISetObjectVisualsCmd()
     : CGUICommand(0, 0, true), m_TargetObjectID(0), m_ubTargetAlpha(0)
 {
-    SetTagName(Qo_String(ClassName));
+    SetTagName(Qo_String(SetObjectVisualsClassName));
 }
 
 CGUISetObjectVisualsCmd::CGUISetObjectVisualsCmd(
@@ -85,7 +85,7 @@ CGUISetObjectVisualsCmd::CGUISetObjectVisualsCmd(
       m_Alpha{bAlphaActive, 0.0f, 0.0f, bAlphaAnimate, uiAlphaDuration, iAlphaEasingType},
       m_ubTargetAlpha(ubTargetAlpha)
 {
-    SetTagName(Qo_String(ClassName));
+    SetTagName(Qo_String(SetObjectVisualsClassName));
 }
 
 CGUISetObjectVisualsCmd::~CGUISetObjectVisualsCmd() = default;

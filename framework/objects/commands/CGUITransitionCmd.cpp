@@ -20,14 +20,14 @@ constexpr Qo_UInt32 TransitionCmdVersion = 2;
 constexpr Qo_UInt32 TransitionCmdOldestVersion = 1;
 constexpr int DefaultEasingType = 1;
 constexpr int DefaultTransitionTime = 1000;
-const char* const ClassName = "GUITransitionCmd";
+const char* const TransitionClassName = "GUITransitionCmd";
 } // namespace
 
 CGUITransitionCmd::CGUITransitionCmd()
     : CGUICommand(0, 0, true), m_SourceObjectID(0), m_iTransitionType(0), m_iEasingType(DefaultEasingType),
       m_iTransitionTime(DefaultTransitionTime)
 {
-    SetTagName(Qo_String(ClassName));
+    SetTagName(Qo_String(TransitionClassName));
 }
 
 CGUITransitionCmd::CGUITransitionCmd(const int& iTransitionType, const ObjectHandle_t& sourceObjectID,
@@ -35,7 +35,7 @@ CGUITransitionCmd::CGUITransitionCmd(const int& iTransitionType, const ObjectHan
     : CGUICommand(0, 0, true), m_DestDialogFileName(destDialogFileName), m_SourceObjectID(sourceObjectID),
       m_iTransitionType(iTransitionType), m_iEasingType(DefaultEasingType), m_iTransitionTime(iTransitionTime)
 {
-    SetTagName(Qo_String(ClassName));
+    SetTagName(Qo_String(TransitionClassName));
 }
 
 CGUITransitionCmd::~CGUITransitionCmd() = default;

@@ -4,7 +4,7 @@
 
 namespace
 {
-std::u16string ToUnits(const Qo_String& text)
+std::u16string StreamToUnits(const Qo_String& text)
 {
     return std::u16string(text.GetBuffer(), text.GetLength());
 }
@@ -48,9 +48,9 @@ void ReplaceAllOccurrences(Qo_String& text, const Qo_String& search, const Qo_St
 {
     if (search.IsEmpty() || text.IsEmpty())
         return;
-    const std::u16string source = ToUnits(text);
-    const std::u16string sought = ToUnits(search);
-    const std::u16string inserted = ToUnits(replacement);
+    const std::u16string source = StreamToUnits(text);
+    const std::u16string sought = StreamToUnits(search);
+    const std::u16string inserted = StreamToUnits(replacement);
 
     std::u16string result;
     size_t start = 0;
@@ -71,10 +71,10 @@ void ReplaceRange(Qo_String& text, unsigned position, unsigned count, const Qo_S
     const unsigned length = text.GetLength();
     if (length == 0 || position >= length)
         return;
-    std::u16string units = ToUnits(text);
+    std::u16string units = StreamToUnits(text);
     // Compared without forming position + count, which could wrap.
     const unsigned replaced = count > length - position ? length - position : count;
-    units.replace(position, replaced, ToUnits(replacement));
+    units.replace(position, replaced, StreamToUnits(replacement));
     text = FromUnits(units);
 }
 
@@ -83,7 +83,7 @@ Qo_TListDoubleLinked<Qo_String> SplitStringToList(const Qo_String& text, char se
     // From the end: the piece behind the last separator goes to the head of
     // the list, until no separator is left; what remains is the first piece.
     const char16_t unit = static_cast<char16_t>(static_cast<unsigned char>(separator));
-    const std::u16string units = ToUnits(text);
+    const std::u16string units = StreamToUnits(text);
     Qo_TListDoubleLinked<Qo_String> pieces;
     size_t end = units.size();
     while (end > 0)

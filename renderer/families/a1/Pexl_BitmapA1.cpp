@@ -17,8 +17,8 @@ static_assert(Pexl_FillRules<Pexl_A1Rules>);
 
 namespace {
 
-using Rules = Pexl_A1Rules;
-using Cursor = Pexl_A1Cursor;
+using A1Rules = Pexl_A1Rules;
+using A1Cursor = Pexl_A1Cursor;
 
 // Whether a bitmap can be read as rows of bits: an A1 bitmap, or any type stored in rows of whole pixels
 // (its rows hold at least as many bytes as bits of its width). Run-length images hold codes, not rows.
@@ -48,26 +48,26 @@ void Pexl_BitmapA1::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int
     const bool keyed = (flags & Pexl_DrawFlags::ColorKey) != 0;
     switch (source->GetPixelType()) {
     case Pexl_PixelType::RGB32: {
-        using Walk = Pexl_BlitWalk<Rules, Pexl_RGB32Rules>;
+        using Walk = Pexl_BlitWalk<A1Rules, Pexl_RGB32Rules>;
         if (keyed) {
-            Walk::Pixels(*this, *source, rect, [key](const Cursor& d, uint32_t pixel) {
+            Walk::Pixels(*this, *source, rect, [key](const A1Cursor& d, uint32_t pixel) {
                 if ((pixel & Pexl_PixelMath::kRgb) != key) {
-                    d.Store(Rules::IsBright(pixel) ? 1 : 0);
+                    d.Store(A1Rules::IsBright(pixel) ? 1 : 0);
                 }
             });
         } else {
             Walk::Map(*this, *source, rect,
-                [](uint8_t, uint32_t pixel) -> uint8_t { return Rules::IsBright(pixel) ? 1 : 0; });
+                [](uint8_t, uint32_t pixel) -> uint8_t { return A1Rules::IsBright(pixel) ? 1 : 0; });
         }
         break;
     }
     case Pexl_PixelType::A1: {
-        using Walk = Pexl_BlitWalk<Rules, Rules>;
+        using Walk = Pexl_BlitWalk<A1Rules, A1Rules>;
         if (keyed) {
             // The key is a value of the source's own format: any non-zero key is a set bit, and source
             // bits equal to it are transparent.
-            const uint8_t transparent = Rules::FromNative(key);
-            Walk::Pixels(*this, *source, rect, [transparent](const Cursor& d, uint8_t bit) {
+            const uint8_t transparent = A1Rules::FromNative(key);
+            Walk::Pixels(*this, *source, rect, [transparent](const A1Cursor& d, uint8_t bit) {
                 if (bit != transparent) {
                     d.Store(bit);
                 }
@@ -94,7 +94,7 @@ void Pexl_BitmapA1::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t w
     if (!HoldsRows(*mask) || !rect.FitsInside(*mask)) {
         return;
     }
-    Pexl_BlitWalk<Rules, Rules>::Pixels(*this, *mask, rect, [](const Cursor& d, uint8_t bit) {
+    Pexl_BlitWalk<A1Rules, A1Rules>::Pixels(*this, *mask, rect, [](const A1Cursor& d, uint8_t bit) {
         if (bit != 0) {
             d.Store(1);
         }
@@ -110,16 +110,16 @@ void Pexl_BitmapA1::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t heig
     }
     // A set source bit is coverage 255, a clear one 0; the weight is the coverage times the alpha. The
     // two possible results are formed once.
-    const uint8_t onSet = Rules::BitBlend(color, Pexl_PixelMath::Product255(255, alpha));
-    const uint8_t onClear = Rules::BitBlend(color, Pexl_PixelMath::Product255(0, alpha));
-    Pexl_BlitWalk<Rules, Rules>::Map(*this, *source, rect,
+    const uint8_t onSet = A1Rules::BitBlend(color, Pexl_PixelMath::Product255(255, alpha));
+    const uint8_t onClear = A1Rules::BitBlend(color, Pexl_PixelMath::Product255(0, alpha));
+    Pexl_BlitWalk<A1Rules, A1Rules>::Map(*this, *source, rect,
         [onSet, onClear](uint8_t, uint8_t bit) { return bit != 0 ? onSet : onClear; });
 }
 
 void Pexl_BitmapA1::FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags)
 {
     if (m_pixels != nullptr) {
-        Pexl_CircleFiller<Rules>::Fill(*this, centreX, centreY, radius, color, flags);
+        Pexl_CircleFiller<A1Rules>::Fill(*this, centreX, centreY, radius, color, flags);
     }
 }
 
@@ -134,13 +134,13 @@ void Pexl_BitmapA1::Clear(uint32_t color)
 void Pexl_BitmapA1::FillRect(int32_t width, int32_t height, int32_t x, int32_t y, uint32_t color, uint32_t flags)
 {
     if (m_pixels != nullptr) {
-        Pexl_RowFiller<Rules>::FillRect(*this, width, height, x, y, color, flags);
+        Pexl_RowFiller<A1Rules>::FillRect(*this, width, height, x, y, color, flags);
     }
 }
 
 uint32_t Pexl_BitmapA1::ColorFromRGB(uint8_t red, uint8_t green, uint8_t blue) const
 {
-    return Rules::FromRGB(red, green, blue);
+    return A1Rules::FromRGB(red, green, blue);
 }
 
 bool Pexl_BitmapA1::ColorToRGB(uint32_t color, uint8_t& red, uint8_t& green, uint8_t& blue) const
@@ -151,5 +151,5 @@ bool Pexl_BitmapA1::ColorToRGB(uint32_t color, uint8_t& red, uint8_t& green, uin
 
 int32_t Pexl_BitmapA1::DrawGlyph(uint8_t character, int32_t x, int32_t y, uint32_t color)
 {
-    return Pexl_GlyphWriter<Rules>::Draw(*this, character, x, y, color);
+    return Pexl_GlyphWriter<A1Rules>::Draw(*this, character, x, y, color);
 }

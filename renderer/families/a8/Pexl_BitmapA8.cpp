@@ -29,31 +29,31 @@ static_assert(Pexl_FillRules<Pexl_A8Rules>);
 
 namespace {
 
-using Rules = Pexl_A8Rules;
+using A8Rules = Pexl_A8Rules;
 
 // A keyed filtered sample is blended even at global alpha 255.
 template <class TSource, class TFilter>
-using StretchInto = Pexl_StretchKernel<Rules, TSource, TFilter, true>;
+using StretchIntoA8 = Pexl_StretchKernel<A8Rules, TSource, TFilter, true>;
 
 // The sources of StretchBlit.
-using StretchSources = Pexl_SourceCases<
-    Pexl_SourceCase<StretchInto<Pexl_RGB32Rules, Pexl_FilterRGB32>, Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32>,
-    Pexl_SourceCase<StretchInto<Pexl_A8Rules, Pexl_FilterBytes>, Pexl_PixelType::A8>,
-    Pexl_SourceCase<StretchInto<Pexl_RGB565Rules, Pexl_FilterRGB565>, Pexl_PixelType::RGB565>>;
+using A8StretchSources = Pexl_SourceCases<
+    Pexl_SourceCase<StretchIntoA8<Pexl_RGB32Rules, Pexl_FilterRGB32>, Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32>,
+    Pexl_SourceCase<StretchIntoA8<Pexl_A8Rules, Pexl_FilterBytes>, Pexl_PixelType::A8>,
+    Pexl_SourceCase<StretchIntoA8<Pexl_RGB565Rules, Pexl_FilterRGB565>, Pexl_PixelType::RGB565>>;
 
 // Below global alpha 255 an A8 source takes the alpha in by the rounded product, the others by the
 // truncated one.
 template <class TSampler, class TMaskSampler, bool kRounded = false>
-using MaskedInto = Pexl_ScaledMaskedKernel<Rules, TSampler, TMaskSampler, kRounded>;
+using MaskedIntoA8 = Pexl_ScaledMaskedKernel<A8Rules, TSampler, TMaskSampler, kRounded>;
 
 // RGB565 sources through BlitMasked: the mask is not read. At alpha 255 the grey-snapped colour's level
 // is stored; above 1 the plain level is blended in by (alpha x 255) >> 8; alpha 0 and 1 draw nothing.
 void BlitMaskedRGB565(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_BlitRect& rect, uint8_t alpha)
 {
-    using Walk = Pexl_BlitWalk<Rules, Pexl_RGB565Rules>;
+    using Walk = Pexl_BlitWalk<A8Rules, Pexl_RGB565Rules>;
     if (alpha == 255) {
         Walk::Map(dest, source, rect, [](uint8_t, uint16_t pixel) {
-            return static_cast<uint8_t>(Rules::Luminance(Pexl_RGB565Rules::SnapGrey(Pexl_RGB565Rules::Widen(pixel))));
+            return static_cast<uint8_t>(A8Rules::Luminance(Pexl_RGB565Rules::SnapGrey(Pexl_RGB565Rules::Widen(pixel))));
         });
         return;
     }
@@ -62,15 +62,15 @@ void BlitMaskedRGB565(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_B
     }
     const uint32_t weight = (static_cast<uint32_t>(alpha) * 255) >> 8;
     Walk::Map(dest, source, rect, [weight](uint8_t pixel, uint16_t value) {
-        return Rules::Blend(pixel, Rules::Luminance(Pexl_RGB565Rules::Widen(value)), weight);
+        return A8Rules::Blend(pixel, A8Rules::Luminance(Pexl_RGB565Rules::Widen(value)), weight);
     });
 }
 
 // The sources of Blit. An A8 byte is compared with the key's low byte.
-using CopySources = Pexl_SourceCases<
-    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_RGB32Rules>, Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32>,
-    Pexl_SourceCase<Pexl_OwnFormatCopy<Rules, 0xFF>, Pexl_PixelType::A8>,
-    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_RGB565Rules>, Pexl_PixelType::RGB565>>;
+using A8CopySources = Pexl_SourceCases<
+    Pexl_SourceCase<Pexl_CopyKernel<A8Rules, Pexl_RGB32Rules>, Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32>,
+    Pexl_SourceCase<Pexl_OwnFormatCopy<A8Rules, 0xFF>, Pexl_PixelType::A8>,
+    Pexl_SourceCase<Pexl_CopyKernel<A8Rules, Pexl_RGB565Rules>, Pexl_PixelType::RGB565>>;
 
 } // namespace
 
@@ -85,14 +85,14 @@ Pexl_BitmapA8::~Pexl_BitmapA8() = default;
 void Pexl_BitmapA8::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
     int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha, uint32_t key)
 {
-    Pexl_BlitBySource<CopySources>(*this, source, width, height, sourceX, sourceY, destX, destY, flags, alpha, key);
+    Pexl_BlitBySource<A8CopySources>(*this, source, width, height, sourceX, sourceY, destX, destY, flags, alpha, key);
 }
 
 void Pexl_BitmapA8::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
     int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t flags,
     uint8_t alpha, uint32_t key)
 {
-    Pexl_StretchBlitBySource<StretchSources>(*this, source, sourceWidth, sourceHeight, sourceX, sourceY,
+    Pexl_StretchBlitBySource<A8StretchSources>(*this, source, sourceWidth, sourceHeight, sourceX, sourceY,
         destWidth, destHeight, destX, destY, flags, alpha, key);
 }
 
@@ -115,22 +115,22 @@ void Pexl_BitmapA8::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, in
     switch (source->GetPixelType()) {
     case Pexl_PixelType::RGB32:
         if (wordPlane) {
-            MaskedInto<Pexl_SamplerRGB32, Pexl_SamplerARGB32>::Run(*this, *source, *plane, setup, alpha);
+            MaskedIntoA8<Pexl_SamplerRGB32, Pexl_SamplerARGB32>::Run(*this, *source, *plane, setup, alpha);
         }
         break;
     case Pexl_PixelType::ARGB32:
         if (wordPlane) {
-            MaskedInto<Pexl_SamplerARGB32, Pexl_SamplerARGB32>::Run(*this, *source, *plane, setup, alpha);
+            MaskedIntoA8<Pexl_SamplerARGB32, Pexl_SamplerARGB32>::Run(*this, *source, *plane, setup, alpha);
         }
         break;
     case Pexl_PixelType::A8:
         if (Pexl_HoldsBytePixels(*plane)) {
-            MaskedInto<Pexl_SamplerA8, Pexl_SamplerA8, true>::Run(*this, *source, *plane, setup, alpha);
+            MaskedIntoA8<Pexl_SamplerA8, Pexl_SamplerA8, true>::Run(*this, *source, *plane, setup, alpha);
         }
         break;
     case Pexl_PixelType::RGB565:
         // The mask takes part in the size test only.
-        MaskedInto<Pexl_OpaqueSamplerRGB565, Pexl_OpaqueSamplerRGB565>::Run(*this, *source, *source, setup, alpha);
+        MaskedIntoA8<Pexl_OpaqueSamplerRGB565, Pexl_OpaqueSamplerRGB565>::Run(*this, *source, *source, setup, alpha);
         break;
     default:
         break;
@@ -148,7 +148,7 @@ void Pexl_BitmapA8::StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWidth,
             destHeight, destX, destY, flags, setup)) {
         return;
     }
-    Pexl_ScaledColoredKernel<Rules, Pexl_SamplerA8>::Run(*this, *source, setup, Rules::FromNative(color), alpha);
+    Pexl_ScaledColoredKernel<A8Rules, Pexl_SamplerA8>::Run(*this, *source, setup, A8Rules::FromNative(color), alpha);
 }
 
 void Pexl_BitmapA8::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
@@ -156,7 +156,7 @@ void Pexl_BitmapA8::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth
     uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
     // The bytes are read as ramp codes whatever the source's type.
-    Pexl_StretchBlitTwoColor<Rules, Pexl_FilterBytes>(*this, source, sourceWidth, sourceHeight, sourceX, sourceY,
+    Pexl_StretchBlitTwoColor<A8Rules, Pexl_FilterBytes>(*this, source, sourceWidth, sourceHeight, sourceX, sourceY,
         destWidth, destHeight, destX, destY, color1, color2, flags, alpha);
 }
 
@@ -182,12 +182,12 @@ void Pexl_BitmapA8::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t w
     case Pexl_PixelType::ARGB32:
         // The mask is read as 32-bit words and weighs by their alpha byte.
         if (Pexl_PixelType::BytesPerPixel(plane->GetPixelType()) == 4) {
-            Pexl_MaskedKernel<Rules, Pexl_RGB32Rules, Pexl_ARGB32Rules>::Copy(*this, *source, *plane, rect, alpha);
+            Pexl_MaskedKernel<A8Rules, Pexl_RGB32Rules, Pexl_ARGB32Rules>::Copy(*this, *source, *plane, rect, alpha);
         }
         break;
     case Pexl_PixelType::A8:
         if (Pexl_HoldsBytePixels(*plane)) {
-            Pexl_MaskedKernel<Rules, Rules, Rules>::Blend(*this, *source, *plane, rect, alpha);
+            Pexl_MaskedKernel<A8Rules, A8Rules, A8Rules>::Blend(*this, *source, *plane, rect, alpha);
         }
         break;
     default:
@@ -203,37 +203,37 @@ void Pexl_BitmapA8::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t heig
     if (!rect.Prepare(*this, source, flags) || !Pexl_HoldsBytePixels(*source)) {
         return;
     }
-    Pexl_ColoredKernel<Rules, Rules>::Run(*this, *source, rect, color, alpha);
+    Pexl_ColoredKernel<A8Rules, A8Rules>::Run(*this, *source, rect, color, alpha);
 }
 
 void Pexl_BitmapA8::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
     // The bytes are read as ramp codes whatever the source's type, so its rows must hold whole bytes.
-    Pexl_BlitTwoColor<Rules>(
+    Pexl_BlitTwoColor<A8Rules>(
         *this, source, width, height, sourceX, sourceY, destX, destY, color1, color2, flags, alpha);
 }
 
 void Pexl_BitmapA8::FillCircle(float centreX, float centreY, float radius, uint32_t color, uint32_t flags)
 {
     if (m_pixels != nullptr) {
-        Pexl_CircleFiller<Rules>::Fill(*this, centreX, centreY, radius, color, flags);
+        Pexl_CircleFiller<A8Rules>::Fill(*this, centreX, centreY, radius, color, flags);
     }
 }
 
 void Pexl_BitmapA8::Clear(uint32_t color)
 {
-    Pexl_RowFiller<Rules>::Clear(*this, color);
+    Pexl_RowFiller<A8Rules>::Clear(*this, color);
 }
 
 void Pexl_BitmapA8::FillRect(int32_t width, int32_t height, int32_t x, int32_t y, uint32_t color, uint32_t flags)
 {
-    Pexl_RowFiller<Rules>::FillRect(*this, width, height, x, y, color, flags);
+    Pexl_RowFiller<A8Rules>::FillRect(*this, width, height, x, y, color, flags);
 }
 
 uint32_t Pexl_BitmapA8::ColorFromRGB(uint8_t red, uint8_t green, uint8_t blue) const
 {
-    return Rules::FromRGB(red, green, blue);
+    return A8Rules::FromRGB(red, green, blue);
 }
 
 bool Pexl_BitmapA8::ColorToRGB(uint32_t color, uint8_t& red, uint8_t& green, uint8_t& blue) const
@@ -244,5 +244,5 @@ bool Pexl_BitmapA8::ColorToRGB(uint32_t color, uint8_t& red, uint8_t& green, uin
 
 int32_t Pexl_BitmapA8::DrawGlyph(uint8_t character, int32_t x, int32_t y, uint32_t color)
 {
-    return Pexl_GlyphWriter<Rules>::Draw(*this, character, x, y, color);
+    return Pexl_GlyphWriter<A8Rules>::Draw(*this, character, x, y, color);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Rotated = Pexl_Rotated16<Pexl_A8Rules, Pexl_FilterBytes>;
+using RotatedA8 = Pexl_Rotated16<Pexl_A8Rules, Pexl_FilterBytes>;
 
 } // namespace
 
@@ -23,9 +23,9 @@ void Pexl_BitmapA8::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth, in
     int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX,
     float scaleY, float pivotX, float pivotY, uint8_t alpha, uint32_t)
 {
-    Rotated::With(*this, source, nullptr,
+    RotatedA8::With(*this, source, nullptr,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
-        alpha, [&](const Rotated& rotated) {
+        alpha, [&](const RotatedA8& rotated) {
         // No source is keyed: a keyed RGB32 source draws nothing, an A8 source draws as unkeyed.
         rotated.PlainOf<Pexl_SamplerSwitch<>, Pexl_SamplerSwitch<Pexl_SamplerA8>,
             Pexl_SamplerSwitch<Pexl_SamplerRGB32>>(
@@ -49,9 +49,9 @@ void Pexl_BitmapA8::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask
     if ((wordSource && !wordPlane) || (type == Pexl_PixelType::A8 && !Pexl_HoldsBytePixels(*plane))) {
         return;
     }
-    Rotated::With(*this, source, plane,
+    RotatedA8::With(*this, source, plane,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
-        alpha, [&](const Rotated& rotated) {
+        alpha, [&](const RotatedA8& rotated) {
         Pexl_SamplerSwitch<Pexl_SamplerRGB32, Pexl_SamplerARGB32>::For(
             type, [&]<class TSampler>() { rotated.Masked<TSampler, Pexl_SamplerARGB32>(*plane); }) ||
             Pexl_SamplerSwitch<Pexl_SamplerA8, Pexl_OpaqueSamplerRGB565>::For(
@@ -67,9 +67,9 @@ void Pexl_BitmapA8::TransformedBlitColored(Pexl_Bitmap* source, int32_t sourceWi
     if (source == nullptr || !Pexl_HoldsBytePixels(*source)) {
         return;
     }
-    Rotated::With(*this, source, nullptr,
+    RotatedA8::With(*this, source, nullptr,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
-        alpha, [&](const Rotated& rotated) { rotated.Colored<Pexl_SamplerA8>(Pexl_A8Rules::FromNative(color)); });
+        alpha, [&](const RotatedA8& rotated) { rotated.Colored<Pexl_SamplerA8>(Pexl_A8Rules::FromNative(color)); });
 }
 
 void Pexl_BitmapA8::TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
@@ -80,9 +80,9 @@ void Pexl_BitmapA8::TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sourceW
     if (source == nullptr || !Pexl_HoldsBytePixels(*source)) {
         return;
     }
-    Rotated::With(*this, source, nullptr,
+    RotatedA8::With(*this, source, nullptr,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
-        alpha, [&](const Rotated& rotated) {
+        alpha, [&](const RotatedA8& rotated) {
         rotated.TwoColor(Pexl_A8Rules::FromNative(color1), Pexl_A8Rules::FromNative(color2));
     });
 }

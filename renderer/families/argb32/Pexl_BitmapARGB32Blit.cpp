@@ -12,9 +12,10 @@
 
 namespace {
 
-using BlitRules = Pexl_ARGB32BlitRules;
+using ARGB32BlitRules = Pexl_ARGB32BlitRules;
 // An ARGB32 source is read as words with its alpha; an RGB32 source's top byte is no alpha when copied.
-using CopyBlits = Pexl_CopyBlits<BlitRules, Pexl_RGB32Rules, Pexl_ARGB32FromRGB32Rules, Pexl_ARGB32RunLengthRules>;
+using ARGB32CopyBlits =
+    Pexl_CopyBlits<ARGB32BlitRules, Pexl_RGB32Rules, Pexl_ARGB32FromRGB32Rules, Pexl_ARGB32RunLengthRules>;
 
 } // namespace
 
@@ -26,7 +27,7 @@ void Pexl_BitmapARGB32::Blit(Pexl_Bitmap* source, int32_t width, int32_t height,
         return;
     }
     flags &= ~Pexl_DrawFlags::Preclipped;
-    CopyBlits::Draw(*this, *source, rect, flags, alpha, key);
+    ARGB32CopyBlits::Draw(*this, *source, rect, flags, alpha, key);
 }
 
 void Pexl_BitmapARGB32::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,
@@ -36,7 +37,7 @@ void Pexl_BitmapARGB32::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32
     if (!rect.Prepare(*this, source, flags)) {
         return;
     }
-    Pexl_MaskedBlits<BlitRules>::Draw(*this, *source, mask, rect, flags, alpha);
+    Pexl_MaskedBlits<ARGB32BlitRules>::Draw(*this, *source, mask, rect, flags, alpha);
 }
 
 void Pexl_BitmapARGB32::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
@@ -46,7 +47,7 @@ void Pexl_BitmapARGB32::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t 
     if (!rect.Prepare(*this, source, flags)) {
         return;
     }
-    Pexl_ColoredBlits<BlitRules, false>::Unscaled(*this, *source, rect, color, alpha);
+    Pexl_ColoredBlits<ARGB32BlitRules, false>::Unscaled(*this, *source, rect, color, alpha);
 }
 
 void Pexl_BitmapARGB32::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
@@ -56,5 +57,5 @@ void Pexl_BitmapARGB32::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t
     if (!rect.Prepare(*this, source, flags) || !Pexl_HoldsBytePixels(*source)) {
         return;
     }
-    Pexl_TwoColorKernel<BlitRules>::Run(*this, *source, rect, color1, color2, alpha);
+    Pexl_TwoColorKernel<ARGB32BlitRules>::Run(*this, *source, rect, color1, color2, alpha);
 }

@@ -45,7 +45,7 @@ struct ARGB32Family {
     }
 };
 
-using Blits = Pexl_StretchBlits<ARGB32Family>;
+using ARGB32Blits = Pexl_StretchBlits<ARGB32Family>;
 
 } // namespace
 
@@ -53,7 +53,7 @@ void Pexl_BitmapARGB32::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, in
     int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha,
     uint32_t key)
 {
-    Blits::Plain(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY,
+    ARGB32Blits::Plain(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY,
         flags, alpha, key);
 }
 
@@ -61,7 +61,7 @@ void Pexl_BitmapARGB32::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask
     int32_t sourceHeight, int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX,
     int32_t destY, uint32_t flags, uint8_t alpha)
 {
-    Blits::Masked(*this, source, mask, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
+    ARGB32Blits::Masked(*this, source, mask, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
         destY, flags, alpha);
 }
 
@@ -69,14 +69,14 @@ void Pexl_BitmapARGB32::StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWi
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color, uint32_t flags, uint8_t alpha)
 {
-    Blits::Colored(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY,
-        color, flags, alpha);
+    ARGB32Blits::Colored(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
+        destY, color, flags, alpha);
 }
 
 void Pexl_BitmapARGB32::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
-    Blits::TwoColor(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY,
-        color1, color2, flags, alpha);
+    ARGB32Blits::TwoColor(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
+        destY, color1, color2, flags, alpha);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Rotated = Pexl_RotatedARGB<Pexl_ARGB32Writes>;
+using RotatedARGB32 = Pexl_RotatedARGB<Pexl_ARGB32Writes>;
 
 } // namespace
 
@@ -17,7 +17,7 @@ void Pexl_BitmapARGB32::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth
     int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX,
     float scaleY, float pivotX, float pivotY, uint8_t alpha, uint32_t key)
 {
-    Rotated::Blit(*this, source,
+    RotatedARGB32::Blit(*this, source,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         alpha, key);
 }
@@ -26,7 +26,7 @@ void Pexl_BitmapARGB32::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* 
     int32_t sourceHeight, int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags,
     float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha)
 {
-    Rotated::BlitMasked(*this, source, mask,
+    RotatedARGB32::BlitMasked(*this, source, mask,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         alpha);
 }
@@ -35,7 +35,7 @@ void Pexl_BitmapARGB32::TransformedBlitColored(Pexl_Bitmap* source, int32_t sour
     int32_t sourceX, int32_t sourceY, float destX, float destY, uint32_t color, float angle, uint32_t flags,
     float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha)
 {
-    Rotated::BlitColored(*this, source,
+    RotatedARGB32::BlitColored(*this, source,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         color, alpha);
 }
@@ -44,7 +44,7 @@ void Pexl_BitmapARGB32::TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sou
     int32_t sourceX, int32_t sourceY, float destX, float destY, uint32_t color1, uint32_t color2, float angle,
     uint32_t flags, float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha)
 {
-    Rotated::BlitTwoColor(*this, source,
+    RotatedARGB32::BlitTwoColor(*this, source,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         color1, color2, alpha);
 }

@@ -10,7 +10,7 @@ constexpr uint32_t kShifts[4] = {12, 8, 4, 0};
 // Red and blue lose their low nibble between the two passes.
 constexpr bool kRenarrowed[4] = {false, true, false, true};
 
-uint32_t Channel(uint16_t pixel, uint32_t shift)
+uint32_t ARGB4444Channel(uint16_t pixel, uint32_t shift)
 {
     return Pexl_ARGB4444Rules::Widen((static_cast<uint32_t>(pixel) >> shift) & 0xF);
 }
@@ -25,8 +25,10 @@ uint16_t Pexl_BilinearARGB4444(uint16_t topLeft, uint16_t topRight, uint16_t bot
     uint32_t result = 0;
     for (int i = 0; i < 4; ++i) {
         const uint32_t shift = kShifts[i];
-        uint32_t top = Pexl_PixelMath::MixChannel<7>(Channel(topLeft, shift), Channel(topRight, shift), wx);
-        uint32_t bottom = Pexl_PixelMath::MixChannel<7>(Channel(bottomLeft, shift), Channel(bottomRight, shift), wx);
+        uint32_t top =
+            Pexl_PixelMath::MixChannel<7>(ARGB4444Channel(topLeft, shift), ARGB4444Channel(topRight, shift), wx);
+        uint32_t bottom =
+            Pexl_PixelMath::MixChannel<7>(ARGB4444Channel(bottomLeft, shift), ARGB4444Channel(bottomRight, shift), wx);
         if (kRenarrowed[i]) {
             top = Pexl_ARGB4444Rules::Widen(Pexl_ARGB4444Rules::Narrow(top));
             bottom = Pexl_ARGB4444Rules::Widen(Pexl_ARGB4444Rules::Narrow(bottom));

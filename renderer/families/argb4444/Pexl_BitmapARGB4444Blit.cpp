@@ -15,10 +15,11 @@
 
 namespace {
 
-using BlitRules = Pexl_ARGB4444BlitRules;
+using ARGB4444BlitRules = Pexl_ARGB4444BlitRules;
 // An ARGB4444 source is keyed by its 12 colour bits, so a key matches the colour whatever the pixel's
 // alpha; RGB32 and ARGB32 sources are stored by the same rules.
-using CopyBlits = Pexl_CopyBlits<BlitRules, Pexl_ARGB4444Rules, BlitRules, Pexl_ARGB4444RunLengthRules>;
+using ARGB4444CopyBlits =
+    Pexl_CopyBlits<ARGB4444BlitRules, Pexl_ARGB4444Rules, ARGB4444BlitRules, Pexl_ARGB4444RunLengthRules>;
 
 } // namespace
 
@@ -30,7 +31,7 @@ void Pexl_BitmapARGB4444::Blit(Pexl_Bitmap* source, int32_t width, int32_t heigh
         return;
     }
     flags &= ~Pexl_DrawFlags::Preclipped;
-    CopyBlits::Draw(*this, *source, rect, flags, alpha, key);
+    ARGB4444CopyBlits::Draw(*this, *source, rect, flags, alpha, key);
 }
 
 void Pexl_BitmapARGB4444::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,
@@ -40,7 +41,7 @@ void Pexl_BitmapARGB4444::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int
     if (!rect.Prepare(*this, source, flags)) {
         return;
     }
-    Pexl_MaskedBlits<BlitRules>::Draw(*this, *source, mask, rect, flags, alpha);
+    Pexl_MaskedBlits<ARGB4444BlitRules>::Draw(*this, *source, mask, rect, flags, alpha);
 }
 
 void Pexl_BitmapARGB4444::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
@@ -50,7 +51,7 @@ void Pexl_BitmapARGB4444::BlitColored(Pexl_Bitmap* source, int32_t width, int32_
     if (!rect.Prepare(*this, source, flags)) {
         return;
     }
-    Pexl_ColoredBlits<BlitRules, false>::Unscaled(*this, *source, rect, color, alpha);
+    Pexl_ColoredBlits<ARGB4444BlitRules, false>::Unscaled(*this, *source, rect, color, alpha);
 }
 
 void Pexl_BitmapARGB4444::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
@@ -60,5 +61,5 @@ void Pexl_BitmapARGB4444::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32
     if (!rect.Prepare(*this, source, flags) || !Pexl_HoldsBytePixels(*source)) {
         return;
     }
-    Pexl_TwoColorKernel<BlitRules>::Run(*this, *source, rect, color1, color2, alpha);
+    Pexl_TwoColorKernel<ARGB4444BlitRules>::Run(*this, *source, rect, color1, color2, alpha);
 }

@@ -15,18 +15,18 @@
 
 namespace {
 
-using BlitRules = Pexl_ARGB4444BlitRules;
-using Pixel = BlitRules::Pixel;
-using Cursor = BlitRules::Cursor;
+using ARGB4444BlitRules = Pexl_ARGB4444BlitRules;
+using Pixel = ARGB4444BlitRules::Pixel;
+using ARGB4444Cursor = ARGB4444BlitRules::Cursor;
 
 Pixel PlainBlend(Pixel pixel, Pixel color, uint32_t alpha)
 {
-    return BlitRules::CoverageBlend(pixel, color, alpha);
+    return ARGB4444BlitRules::CoverageBlend(pixel, color, alpha);
 }
 
 Pixel ColorAlphaBlend(Pixel pixel, Pixel color, uint32_t alpha)
 {
-    return BlitRules::ColorAlphaBlend(pixel, color, alpha);
+    return ARGB4444BlitRules::ColorAlphaBlend(pixel, color, alpha);
 }
 
 // ---- What each source format stores and how it blends ---------------------------------------------------
@@ -122,7 +122,7 @@ struct IntoOp {
     uint32_t alpha;
     uint32_t key;
 
-    void Nearest(const Cursor& d, SourcePixel pixel) const
+    void Nearest(const ARGB4444Cursor& d, SourcePixel pixel) const
     {
         if constexpr (kKeyed) {
             if (Sampler::Key(pixel) == key) {
@@ -132,7 +132,7 @@ struct IntoOp {
         Write<false, kOpaque>(d, TFrom::Nearest(pixel));
     }
 
-    void Filtered(const Cursor& d, const Quad& q) const
+    void Filtered(const ARGB4444Cursor& d, const Quad& q) const
     {
         if constexpr (kKeyed) {
             const uint32_t cut = key & TFrom::kFilterKeyMask;
@@ -147,12 +147,12 @@ struct IntoOp {
     }
 
     template <bool kFiltered, bool kStore>
-    void Write(const Cursor& d, uint32_t word) const
+    void Write(const ARGB4444Cursor& d, uint32_t word) const
     {
         if constexpr (kStore) {
-            d.Store(BlitRules::Pack(word));
+            d.Store(ARGB4444BlitRules::Pack(word));
         } else {
-            d.Store(TFrom::template Blend<kFiltered, kKeyed>(d.Load(), BlitRules::Pack(word), alpha));
+            d.Store(TFrom::template Blend<kFiltered, kKeyed>(d.Load(), ARGB4444BlitRules::Pack(word), alpha));
         }
     }
 };
@@ -169,14 +169,14 @@ struct ColoredOp {
     Pixel color;
     uint32_t alpha;
 
-    void Nearest(const Cursor& d, SourcePixel pixel) const { Paint<false>(d, TSampler::Alpha(pixel)); }
-    void Filtered(const Cursor& d, const Pexl_SampleQuad<SourcePixel>& q) const
+    void Nearest(const ARGB4444Cursor& d, SourcePixel pixel) const { Paint<false>(d, TSampler::Alpha(pixel)); }
+    void Filtered(const ARGB4444Cursor& d, const Pexl_SampleQuad<SourcePixel>& q) const
     {
         Paint<true>(d, TSampler::Alpha(q));
     }
 
     template <bool kFiltered>
-    void Paint(const Cursor& d, uint32_t coverage) const
+    void Paint(const ARGB4444Cursor& d, uint32_t coverage) const
     {
         if constexpr (kOpaque && kFiltered) {
             d.Store(ColorAlphaBlend(d.Load(), color, coverage));
@@ -190,7 +190,7 @@ struct ColoredOp {
 // ---- The family's part of the shared scaled blits ------------------------------------------------------------
 
 struct ARGB4444Family {
-    using Rules = BlitRules;
+    using Rules = ARGB4444BlitRules;
     using RunLengthRules = Pexl_ARGB4444RunLengthRules;
 
     using FromRGB32 = ::FromRGB32;
@@ -210,11 +210,12 @@ struct ARGB4444Family {
     static void Masked(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
         const Pexl_StretchSetup& setup, uint8_t alpha)
     {
-        Pexl_ScaledMaskedKernel<BlitRules, TSampler, TMaskSampler, kRounded>::Run(dest, source, mask, setup, alpha);
+        Pexl_ScaledMaskedKernel<ARGB4444BlitRules, TSampler, TMaskSampler, kRounded>::Run(
+            dest, source, mask, setup, alpha);
     }
 };
 
-using Blits = Pexl_StretchBlits<ARGB4444Family>;
+using ARGB4444Blits = Pexl_StretchBlits<ARGB4444Family>;
 
 } // namespace
 
@@ -222,30 +223,30 @@ void Pexl_BitmapARGB4444::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, 
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t flags, uint8_t alpha, uint32_t key)
 {
-    Blits::Plain(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY,
-        flags, alpha, key);
+    ARGB4444Blits::Plain(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
+        destY, flags, alpha, key);
 }
 
 void Pexl_BitmapARGB4444::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t sourceWidth,
     int32_t sourceHeight, int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX,
     int32_t destY, uint32_t flags, uint8_t alpha)
 {
-    Blits::Masked(*this, source, mask, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
-        destY, flags, alpha);
+    ARGB4444Blits::Masked(*this, source, mask, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight,
+        destX, destY, flags, alpha);
 }
 
 void Pexl_BitmapARGB4444::StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color, uint32_t flags, uint8_t alpha)
 {
-    Blits::Colored(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY,
-        color, flags, alpha);
+    ARGB4444Blits::Colored(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
+        destY, color, flags, alpha);
 }
 
 void Pexl_BitmapARGB4444::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight,
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
-    Blits::TwoColor(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY,
-        color1, color2, flags, alpha);
+    ARGB4444Blits::TwoColor(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX,
+        destY, color1, color2, flags, alpha);
 }

@@ -28,7 +28,7 @@ struct Into4444 {
     }
 };
 
-using Rotated = Pexl_RotatedARGB<Into4444>;
+using RotatedARGB4444 = Pexl_RotatedARGB<Into4444>;
 
 } // namespace
 
@@ -36,7 +36,7 @@ void Pexl_BitmapARGB4444::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWid
     int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX,
     float scaleY, float pivotX, float pivotY, uint8_t alpha, uint32_t key)
 {
-    Rotated::Blit(*this, source,
+    RotatedARGB4444::Blit(*this, source,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         alpha, key);
 }
@@ -45,7 +45,7 @@ void Pexl_BitmapARGB4444::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap
     int32_t sourceHeight, int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags,
     float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha)
 {
-    Rotated::BlitMasked(*this, source, mask,
+    RotatedARGB4444::BlitMasked(*this, source, mask,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         alpha);
 }
@@ -54,7 +54,7 @@ void Pexl_BitmapARGB4444::TransformedBlitColored(Pexl_Bitmap* source, int32_t so
     int32_t sourceX, int32_t sourceY, float destX, float destY, uint32_t color, float angle, uint32_t flags,
     float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha)
 {
-    Rotated::BlitColored(*this, source,
+    RotatedARGB4444::BlitColored(*this, source,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         color, alpha);
 }
@@ -63,7 +63,7 @@ void Pexl_BitmapARGB4444::TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t s
     int32_t sourceX, int32_t sourceY, float destX, float destY, uint32_t color1, uint32_t color2, float angle,
     uint32_t flags, float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha)
 {
-    Rotated::BlitTwoColor(*this, source,
+    RotatedARGB4444::BlitTwoColor(*this, source,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
         color1, color2, alpha);
 }

@@ -17,8 +17,8 @@
 
 namespace {
 
-using Rules = Pexl_RGB32Rules;
-using Walk = Pexl_StretchWalk<Rules>;
+using RGB32Rules = Pexl_RGB32Rules;
+using RGB32StretchWalk = Pexl_StretchWalk<RGB32Rules>;
 
 // The plain or keyed scaled blit of one source format.
 template <class TFrom>
@@ -29,9 +29,9 @@ void Into32(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_StretchSetu
     const bool keyed = (flags & Pexl_DrawFlags::ColorKey) != 0;
     Pexl_WithOpacity(alpha, [&]<bool kOpaque>() {
         if (keyed) {
-            Walk::Draw<Source>(dest, source, setup, Pexl_Into32Op<TFrom, kOpaque, true>{alpha, key});
+            RGB32StretchWalk::Draw<Source>(dest, source, setup, Pexl_Into32Op<TFrom, kOpaque, true>{alpha, key});
         } else {
-            Walk::Draw<Source>(dest, source, setup, Pexl_Into32Op<TFrom, kOpaque, false>{alpha, key});
+            RGB32StretchWalk::Draw<Source>(dest, source, setup, Pexl_Into32Op<TFrom, kOpaque, false>{alpha, key});
         }
     });
 }
@@ -41,7 +41,7 @@ void Masked(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mas
     uint8_t alpha)
 {
     Pexl_WithOpacity(alpha, [&]<bool kOpaque>() {
-        Walk::DrawMasked<typename TSource::Rules, typename TMask::Rules>(
+        RGB32StretchWalk::DrawMasked<typename TSource::Rules, typename TMask::Rules>(
             dest, source, mask, setup, Pexl_Masked32Op<TSource, TMask, TPaint, kOpaque>{alpha});
     });
 }
@@ -71,7 +71,7 @@ void Colored(
     Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup, uint32_t color, uint8_t alpha)
 {
     Pexl_WithOpacity(alpha, [&]<bool kOpaque>() {
-        Walk::Draw<typename TSource::Rules>(
+        RGB32StretchWalk::Draw<typename TSource::Rules>(
             dest, source, setup, Pexl_Colored32Op<TSource, TPaint, kOpaque>{color, alpha});
     });
 }
@@ -87,7 +87,7 @@ void Pexl_BitmapRGB32::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int
     }
     const uint32_t type = source->GetPixelType();
     if (Pexl_IsRunLengthType(type)) {
-        Pexl_ZoomRunLength<Rules, Rules, Pexl_RunLengthWeight::Opaque>(
+        Pexl_ZoomRunLength<RGB32Rules, RGB32Rules, Pexl_RunLengthWeight::Opaque>(
             *this, *source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY, alpha);
         return;
     }
@@ -131,7 +131,7 @@ void Pexl_BitmapRGB32::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask,
     const uint32_t type = source->GetPixelType();
     if (Pexl_IsRunLengthType(type)) {
         // The image's colour table carries its alpha; the mask is not read.
-        Pexl_ZoomRunLength<Rules, Rules, Pexl_RunLengthWeight::Direct>(
+        Pexl_ZoomRunLength<RGB32Rules, RGB32Rules, Pexl_RunLengthWeight::Direct>(
             *this, *source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth, destHeight, destX, destY, alpha);
         return;
     }
@@ -219,6 +219,7 @@ void Pexl_BitmapRGB32::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceWi
         return;
     }
     Pexl_WithOpacity(alpha, [&]<bool kOpaque>() {
-        Walk::Draw<Pexl_A5_2Rules>(*this, *source, setup, Pexl_TwoColor32Op<kOpaque>{color1, color2, alpha});
+        RGB32StretchWalk::Draw<Pexl_A5_2Rules>(
+            *this, *source, setup, Pexl_TwoColor32Op<kOpaque>{color1, color2, alpha});
     });
 }

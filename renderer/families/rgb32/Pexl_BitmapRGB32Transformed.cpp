@@ -17,15 +17,15 @@
 
 namespace {
 
-using Rules = Pexl_RGB32Rules;
-using Walk = Pexl_TransformWalk<Rules>;
+using RGB32Rules = Pexl_RGB32Rules;
+using RGB32TransformWalk = Pexl_TransformWalk<RGB32Rules>;
 
 using Placement = Pexl_TransformPlacement;
 
 // One call's set-up and its drawing with the pixel operation of each source format.
-class Rotated {
+class RotatedRGB32 {
 public:
-    Rotated(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap* mask, const Placement& placement,
+    RotatedRGB32(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap* mask, const Placement& placement,
         uint8_t alpha)
         : m_dest(dest)
         , m_source(source)
@@ -55,7 +55,7 @@ public:
     template <class TSource, class TMask, class TPaint> void Masked(const Pexl_Bitmap& mask) const
     {
         Pexl_WithOpacity(m_alpha, [this, &mask]<bool kOpaque>() {
-            Walk::DrawMasked<typename TSource::Rules, typename TMask::Rules>(
+            RGB32TransformWalk::DrawMasked<typename TSource::Rules, typename TMask::Rules>(
                 m_dest, m_source, mask, m_setup, m_bounds, Pexl_Masked32Op<TSource, TMask, TPaint, kOpaque>{m_alpha});
         });
     }
@@ -84,7 +84,7 @@ public:
 private:
     template <class TSource, class TOp> void Draw(const TOp& op) const
     {
-        Walk::Draw<TSource>(m_dest, m_source, m_setup, m_bounds, op);
+        RGB32TransformWalk::Draw<TSource>(m_dest, m_source, m_setup, m_bounds, op);
     }
 
     Pexl_Bitmap& m_dest;
@@ -106,7 +106,7 @@ void Pexl_BitmapRGB32::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth,
     if (source == nullptr) {
         return;
     }
-    const Rotated rotated(*this, *source, nullptr, placement, alpha);
+    const RotatedRGB32 rotated(*this, *source, nullptr, placement, alpha);
     if (!rotated.Ready()) {
         return;
     }
@@ -155,7 +155,7 @@ void Pexl_BitmapRGB32::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* m
     if (plane == nullptr) {
         return;
     }
-    const Rotated rotated(*this, *source, plane, placement, alpha);
+    const RotatedRGB32 rotated(*this, *source, plane, placement, alpha);
     if (!rotated.Ready()) {
         return;
     }
@@ -202,7 +202,7 @@ void Pexl_BitmapRGB32::TransformedBlitColored(Pexl_Bitmap* source, int32_t sourc
     if (source == nullptr) {
         return;
     }
-    const Rotated rotated(*this, *source, nullptr, placement, alpha);
+    const RotatedRGB32 rotated(*this, *source, nullptr, placement, alpha);
     if (!rotated.Ready()) {
         return;
     }
@@ -220,7 +220,7 @@ void Pexl_BitmapRGB32::TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sour
     if (source == nullptr || !Pexl_HoldsBytePixels(*source)) {
         return;
     }
-    const Rotated rotated(*this, *source, nullptr, placement, alpha);
+    const RotatedRGB32 rotated(*this, *source, nullptr, placement, alpha);
     if (rotated.Ready()) {
         rotated.TwoColor(color1, color2);
     }

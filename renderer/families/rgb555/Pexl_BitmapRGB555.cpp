@@ -22,23 +22,24 @@
 
 namespace {
 
-using Rules = Pexl_RGB555Rules;
+using RGB555Rules = Pexl_RGB555Rules;
 
 // Plain and keyed scaled blits; only a keyed filtered RGB555 sample is blended at global alpha 255.
 template <class TSource, class TFilter, bool kKeyedFilterBlends = false>
-using StretchInto = Pexl_StretchKernel<Rules, TSource, TFilter, kKeyedFilterBlends>;
+using StretchIntoRGB555 = Pexl_StretchKernel<RGB555Rules, TSource, TFilter, kKeyedFilterBlends>;
 
 // The sources of StretchBlit.
-using StretchSources = Pexl_SourceCases<
-    Pexl_SourceCase<StretchInto<Rules, Pexl_FilterRGB555, true>, Pexl_PixelType::RGB555>,
-    Pexl_SourceCase<StretchInto<Pexl_RGB32Rules, Pexl_FilterRGB32>, Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32>,
-    Pexl_SourceCase<StretchInto<Pexl_A8Rules, Pexl_FilterBytes>, Pexl_PixelType::A8>,
-    Pexl_SourceCase<StretchInto<Pexl_A5_2CoverageRules, Pexl_FilterBytes>, Pexl_PixelType::A5_2>>;
+using RGB555StretchSources = Pexl_SourceCases<
+    Pexl_SourceCase<StretchIntoRGB555<RGB555Rules, Pexl_FilterRGB555, true>, Pexl_PixelType::RGB555>,
+    Pexl_SourceCase<StretchIntoRGB555<Pexl_RGB32Rules, Pexl_FilterRGB32>, Pexl_PixelType::RGB32,
+        Pexl_PixelType::ARGB32>,
+    Pexl_SourceCase<StretchIntoRGB555<Pexl_A8Rules, Pexl_FilterBytes>, Pexl_PixelType::A8>,
+    Pexl_SourceCase<StretchIntoRGB555<Pexl_A5_2CoverageRules, Pexl_FilterBytes>, Pexl_PixelType::A5_2>>;
 
 // Through an A8 alpha plane: the RGB555 colour source takes the global alpha in by the rounded product,
 // the others by the truncated one.
 template <class TSampler, bool kRounded = false>
-using MaskedInto = Pexl_ScaledMaskedKernel<Rules, TSampler, Pexl_SamplerA8, kRounded>;
+using MaskedIntoRGB555 = Pexl_ScaledMaskedKernel<RGB555Rules, TSampler, Pexl_SamplerA8, kRounded>;
 
 // Only an A5_2 source has the one byte a pixel the ramp codes of the two-colour blits are read from.
 bool IsA5_2(const Pexl_Bitmap& source)
@@ -47,11 +48,11 @@ bool IsA5_2(const Pexl_Bitmap& source)
 }
 
 // The sources of Blit. The key is compared with an RGB555 source's whole word.
-using CopySources = Pexl_SourceCases<
-    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_RGB32Rules>, Pexl_PixelType::RGB32>,
-    Pexl_SourceCase<Pexl_CopyKernel<Rules, Pexl_A8Rules>, Pexl_PixelType::A8>,
-    Pexl_SourceCase<Pexl_OwnFormatCopy<Rules, 0xFFFF>, Pexl_PixelType::RGB555>,
-    Pexl_SourceCase<Pexl_EmptyKeyedCopy<Rules, Pexl_A5_2Rules>, Pexl_PixelType::A5_2>>;
+using RGB555CopySources = Pexl_SourceCases<
+    Pexl_SourceCase<Pexl_CopyKernel<RGB555Rules, Pexl_RGB32Rules>, Pexl_PixelType::RGB32>,
+    Pexl_SourceCase<Pexl_CopyKernel<RGB555Rules, Pexl_A8Rules>, Pexl_PixelType::A8>,
+    Pexl_SourceCase<Pexl_OwnFormatCopy<RGB555Rules, 0xFFFF>, Pexl_PixelType::RGB555>,
+    Pexl_SourceCase<Pexl_EmptyKeyedCopy<RGB555Rules, Pexl_A5_2Rules>, Pexl_PixelType::A5_2>>;
 
 } // namespace
 
@@ -66,7 +67,8 @@ Pexl_BitmapRGB555::~Pexl_BitmapRGB555() = default;
 void Pexl_BitmapRGB555::Blit(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
     int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha, uint32_t key)
 {
-    Pexl_BlitBySource<CopySources>(*this, source, width, height, sourceX, sourceY, destX, destY, flags, alpha, key);
+    Pexl_BlitBySource<RGB555CopySources>(
+        *this, source, width, height, sourceX, sourceY, destX, destY, flags, alpha, key);
 }
 
 void Pexl_BitmapRGB555::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height,
@@ -80,16 +82,16 @@ void Pexl_BitmapRGB555::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32
     }
     switch (source->GetPixelType()) {
     case Pexl_PixelType::RGB555:
-        Pexl_MaskedKernel<Rules, Rules, Pexl_A8Rules>::Blend(*this, *source, *mask, rect, alpha);
+        Pexl_MaskedKernel<RGB555Rules, RGB555Rules, Pexl_A8Rules>::Blend(*this, *source, *mask, rect, alpha);
         break;
     case Pexl_PixelType::RGB32:
-        Pexl_MaskedKernel<Rules, Pexl_RGB32Rules, Pexl_A8Rules>::Copy(*this, *source, *mask, rect, alpha);
+        Pexl_MaskedKernel<RGB555Rules, Pexl_RGB32Rules, Pexl_A8Rules>::Copy(*this, *source, *mask, rect, alpha);
         break;
     case Pexl_PixelType::A8:
-        Pexl_MaskedKernel<Rules, Pexl_A8Rules, Pexl_A8Rules>::Copy(*this, *source, *mask, rect, alpha);
+        Pexl_MaskedKernel<RGB555Rules, Pexl_A8Rules, Pexl_A8Rules>::Copy(*this, *source, *mask, rect, alpha);
         break;
     case Pexl_PixelType::A5_2:
-        Pexl_MaskedKernel<Rules, Pexl_A5_2Rules, Pexl_A8Rules>::Copy(*this, *source, *mask, rect, alpha);
+        Pexl_MaskedKernel<RGB555Rules, Pexl_A5_2Rules, Pexl_A8Rules>::Copy(*this, *source, *mask, rect, alpha);
         break;
     default:
         break;
@@ -99,14 +101,14 @@ void Pexl_BitmapRGB555::BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32
 void Pexl_BitmapRGB555::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha)
 {
-    Pexl_BlitColored<Rules, false>(
+    Pexl_BlitColored<RGB555Rules, false>(
         *this, source, width, height, sourceX, sourceY, destX, destY, color, flags, alpha);
 }
 
 void Pexl_BitmapRGB555::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
-    Pexl_BlitTwoColor<Rules>(*this, source, width, height, sourceX, sourceY, destX, destY, color1, color2, flags,
+    Pexl_BlitTwoColor<RGB555Rules>(*this, source, width, height, sourceX, sourceY, destX, destY, color1, color2, flags,
         alpha, IsA5_2);
 }
 
@@ -114,7 +116,7 @@ void Pexl_BitmapRGB555::StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, in
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t flags, uint8_t alpha, uint32_t key)
 {
-    Pexl_StretchBlitBySource<StretchSources>(*this, source, sourceWidth, sourceHeight, sourceX, sourceY,
+    Pexl_StretchBlitBySource<RGB555StretchSources>(*this, source, sourceWidth, sourceHeight, sourceX, sourceY,
         destWidth, destHeight, destX, destY, flags, alpha, key);
 }
 
@@ -130,17 +132,17 @@ void Pexl_BitmapRGB555::StretchBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask
     }
     switch (source->GetPixelType()) {
     case Pexl_PixelType::RGB555:
-        MaskedInto<Pexl_SamplerRGB555, true>::Run(*this, *source, *mask, setup, alpha);
+        MaskedIntoRGB555<Pexl_SamplerRGB555, true>::Run(*this, *source, *mask, setup, alpha);
         break;
     case Pexl_PixelType::RGB32:
     case Pexl_PixelType::ARGB32:
-        MaskedInto<Pexl_SamplerRGB32>::Run(*this, *source, *mask, setup, alpha);
+        MaskedIntoRGB555<Pexl_SamplerRGB32>::Run(*this, *source, *mask, setup, alpha);
         break;
     case Pexl_PixelType::A8:
-        MaskedInto<Pexl_SamplerA8>::Run(*this, *source, *mask, setup, alpha);
+        MaskedIntoRGB555<Pexl_SamplerA8>::Run(*this, *source, *mask, setup, alpha);
         break;
     case Pexl_PixelType::A5_2:
-        MaskedInto<Pexl_SamplerA5_2>::Run(*this, *source, *mask, setup, alpha);
+        MaskedIntoRGB555<Pexl_SamplerA5_2>::Run(*this, *source, *mask, setup, alpha);
         break;
     default:
         break;
@@ -151,7 +153,7 @@ void Pexl_BitmapRGB555::StretchBlitColored(Pexl_Bitmap* source, int32_t sourceWi
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color, uint32_t flags, uint8_t alpha)
 {
-    Pexl_StretchBlitColored<Rules, false>(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
+    Pexl_StretchBlitColored<RGB555Rules, false>(*this, source, sourceWidth, sourceHeight, sourceX, sourceY, destWidth,
         destHeight, destX, destY, color, flags, alpha);
 }
 
@@ -159,35 +161,35 @@ void Pexl_BitmapRGB555::StretchBlitTwoColor(Pexl_Bitmap* source, int32_t sourceW
     int32_t sourceX, int32_t sourceY, int32_t destWidth, int32_t destHeight, int32_t destX, int32_t destY,
     uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {
-    Pexl_StretchBlitTwoColor<Rules, Pexl_FilterRGB555>(*this, source, sourceWidth, sourceHeight, sourceX,
+    Pexl_StretchBlitTwoColor<RGB555Rules, Pexl_FilterRGB555>(*this, source, sourceWidth, sourceHeight, sourceX,
         sourceY, destWidth, destHeight, destX, destY, color1, color2, flags, alpha, IsA5_2);
 }
 
 void Pexl_BitmapRGB555::Clear(uint32_t color)
 {
-    Pexl_RowFiller<Rules>::Clear(*this, color);
+    Pexl_RowFiller<RGB555Rules>::Clear(*this, color);
 }
 
 void Pexl_BitmapRGB555::FillRect(int32_t width, int32_t height, int32_t x, int32_t y, uint32_t color,
     uint32_t flags)
 {
-    Pexl_RowFiller<Rules>::FillRect(*this, width, height, x, y, color, flags);
+    Pexl_RowFiller<RGB555Rules>::FillRect(*this, width, height, x, y, color, flags);
 }
 
 uint32_t Pexl_BitmapRGB555::ColorFromRGB(uint8_t red, uint8_t green, uint8_t blue) const
 {
-    return Rules::FromRGB(red, green, blue);
+    return RGB555Rules::FromRGB(red, green, blue);
 }
 
 bool Pexl_BitmapRGB555::ColorToRGB(uint32_t color, uint8_t& red, uint8_t& green, uint8_t& blue) const
 {
-    Rules::ToRGB(color, red, green, blue);
+    RGB555Rules::ToRGB(color, red, green, blue);
     return true;
 }
 
 int32_t Pexl_BitmapRGB555::DrawGlyph(uint8_t character, int32_t x, int32_t y, uint32_t color)
 {
-    return Pexl_GlyphWriter<Rules>::Draw(*this, character, x, y, color);
+    return Pexl_GlyphWriter<RGB555Rules>::Draw(*this, character, x, y, color);
 }
 
 void Pexl_BitmapRGB555::ExpandTwoColorQuad(uint8_t* weights, uint16_t* colors, uint8_t* bytes,
@@ -195,5 +197,5 @@ void Pexl_BitmapRGB555::ExpandTwoColorQuad(uint8_t* weights, uint16_t* colors, u
 {
     uint8_t read[4];
     Pexl_ReadRampBlock(block, source, read);
-    status = Pexl_DecodeRampBytes(read, color1, color2, Rules::CoverageBlend, weights, colors, bytes);
+    status = Pexl_DecodeRampBytes(read, color1, color2, RGB555Rules::CoverageBlend, weights, colors, bytes);
 }

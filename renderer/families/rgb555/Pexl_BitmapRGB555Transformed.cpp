@@ -15,7 +15,7 @@
 
 namespace {
 
-using Rotated = Pexl_Rotated16<Pexl_RGB555Rules, Pexl_FilterRGB555>;
+using RotatedRGB555 = Pexl_Rotated16<Pexl_RGB555Rules, Pexl_FilterRGB555>;
 
 } // namespace
 
@@ -23,9 +23,9 @@ void Pexl_BitmapRGB555::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth
     int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX,
     float scaleY, float pivotX, float pivotY, uint8_t alpha, uint32_t key)
 {
-    Rotated::With(*this, source, nullptr,
+    RotatedRGB555::With(*this, source, nullptr,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
-        alpha, [&](const Rotated& rotated) {
+        alpha, [&](const RotatedRGB555& rotated) {
         // Only an RGB555 source has a keyed form; a keyed RGB32 source draws nothing, the others ignore the
         // key.
         rotated.PlainOf<Pexl_SamplerSwitch<Pexl_SamplerRGB555>,
@@ -43,9 +43,9 @@ void Pexl_BitmapRGB555::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* 
     if (source == nullptr || mask == nullptr || !Pexl_HoldsBytePixels(*mask)) {
         return;
     }
-    Rotated::With(*this, source, mask,
+    RotatedRGB555::With(*this, source, mask,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
-        alpha, [&](const Rotated& rotated) {
+        alpha, [&](const RotatedRGB555& rotated) {
         Pexl_SamplerSwitch<Pexl_SamplerRGB555, Pexl_SamplerRGB32, Pexl_SamplerARGB32, Pexl_SamplerA8,
             Pexl_SamplerA5_2>::For(source->GetPixelType(),
             [&]<class TSampler>() { rotated.Masked<TSampler, Pexl_SamplerA8>(*mask); });
@@ -56,9 +56,9 @@ void Pexl_BitmapRGB555::TransformedBlitColored(Pexl_Bitmap* source, int32_t sour
     int32_t sourceX, int32_t sourceY, float destX, float destY, uint32_t color, float angle, uint32_t flags,
     float scaleX, float scaleY, float pivotX, float pivotY, uint8_t alpha)
 {
-    Rotated::With(*this, source, nullptr,
+    RotatedRGB555::With(*this, source, nullptr,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
-        alpha, [&](const Rotated& rotated) {
+        alpha, [&](const RotatedRGB555& rotated) {
         const uint16_t native = Pexl_RGB555Rules::FromNative(color);
         Pexl_SamplerSwitch<Pexl_SamplerARGB32, Pexl_SamplerA8, Pexl_SamplerA5_2>::For(
             source->GetPixelType(), [&]<class TSampler>() { rotated.Colored<TSampler>(native); });
@@ -73,9 +73,9 @@ void Pexl_BitmapRGB555::TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sou
     if (source == nullptr || !Pexl_HoldsBytePixels(*source)) {
         return;
     }
-    Rotated::With(*this, source, nullptr,
+    RotatedRGB555::With(*this, source, nullptr,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
-        alpha, [&](const Rotated& rotated) {
+        alpha, [&](const RotatedRGB555& rotated) {
         rotated.TwoColor(Pexl_RGB555Rules::FromNative(color1), Pexl_RGB555Rules::FromNative(color2));
     });
 }

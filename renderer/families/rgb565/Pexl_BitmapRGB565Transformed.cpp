@@ -14,7 +14,7 @@
 
 namespace {
 
-using Rotated = Pexl_Rotated16<Pexl_RGB565Rules, Pexl_FilterRGB565>;
+using RotatedRGB565 = Pexl_Rotated16<Pexl_RGB565Rules, Pexl_FilterRGB565>;
 
 bool IsAlphaSource(const Pexl_Bitmap& source)
 {
@@ -27,9 +27,9 @@ void Pexl_BitmapRGB565::TransformedBlit(Pexl_Bitmap* source, int32_t sourceWidth
     int32_t sourceX, int32_t sourceY, float destX, float destY, float angle, uint32_t flags, float scaleX,
     float scaleY, float pivotX, float pivotY, uint8_t alpha, uint32_t key)
 {
-    Rotated::With(*this, source, nullptr,
+    RotatedRGB565::With(*this, source, nullptr,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
-        alpha, [&](const Rotated& rotated) {
+        alpha, [&](const RotatedRGB565& rotated) {
         // Only an RGB565 source has a keyed form; the key does not apply to the grey of A8 and A5_2 sources
         // and leaves the other colour sources undrawn.
         rotated.PlainOf<Pexl_SamplerSwitch<Pexl_SamplerRGB565>,
@@ -55,9 +55,9 @@ void Pexl_BitmapRGB565::TransformedBlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* 
         (ownFormat ? !Pexl_HoldsPixelsOf(*plane, Pexl_PixelType::BytesPerPixel(type)) : !Pexl_HoldsBytePixels(*plane))) {
         return;
     }
-    Rotated::With(*this, source, plane,
+    RotatedRGB565::With(*this, source, plane,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
-        alpha, [&](const Rotated& rotated) {
+        alpha, [&](const RotatedRGB565& rotated) {
         Pexl_SamplerSwitch<Pexl_SamplerRGB565, Pexl_SamplerRGB32, Pexl_SamplerA8, Pexl_SamplerA5_2>::For(
             type, [&]<class TSampler>() { rotated.Masked<TSampler, Pexl_SamplerA8>(*plane); }) ||
             Pexl_SamplerSwitch<Pexl_SamplerARGB32, Pexl_SamplerARGB4444>::For(
@@ -72,9 +72,9 @@ void Pexl_BitmapRGB565::TransformedBlitColored(Pexl_Bitmap* source, int32_t sour
     if (source == nullptr || !IsAlphaSource(*source)) {
         return;
     }
-    Rotated::With(*this, source, nullptr,
+    RotatedRGB565::With(*this, source, nullptr,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
-        alpha, [&](const Rotated& rotated) {
+        alpha, [&](const RotatedRGB565& rotated) {
         const uint16_t native = Pexl_RGB565Rules::FromNative(color);
         Pexl_SamplerSwitch<Pexl_SamplerA8, Pexl_SamplerA5_2>::For(
             source->GetPixelType(), [&]<class TSampler>() { rotated.Colored<TSampler>(native); });
@@ -89,9 +89,9 @@ void Pexl_BitmapRGB565::TransformedBlitTwoColor(Pexl_Bitmap* source, int32_t sou
     if (source == nullptr || !IsAlphaSource(*source)) {
         return;
     }
-    Rotated::With(*this, source, nullptr,
+    RotatedRGB565::With(*this, source, nullptr,
         {sourceWidth, sourceHeight, sourceX, sourceY, destX, destY, angle, flags, scaleX, scaleY, pivotX, pivotY},
-        alpha, [&](const Rotated& rotated) {
+        alpha, [&](const RotatedRGB565& rotated) {
         rotated.TwoColor(Pexl_RGB565Rules::FromNative(color1), Pexl_RGB565Rules::FromNative(color2));
     });
 }

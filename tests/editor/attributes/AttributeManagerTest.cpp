@@ -26,21 +26,21 @@
 namespace
 {
 
-constexpr int INT = qev::ATTRIBUTE_INT;
-constexpr int GROUP = qev::ATTRIBUTE_COMMENT_TAG;
+constexpr int MANAGER_INT = qev::ATTRIBUTE_INT;
+constexpr int MANAGER_GROUP = qev::ATTRIBUTE_COMMENT_TAG;
 constexpr int STRING = qev::ATTRIBUTE_STRING;
 
 // A control with a hidden tag, nested groups and a block of children.
 std::vector<qev::AttributeRecord> ControlScript()
 {
-    return {Record("GUIObject", "", GROUP),       Record("ClassVersion", "3", INT),
-            Record("XPos", "10", INT),            Record("GUIButton", "", GROUP),
-            Record("Label", "OK", STRING),        Record("/GUIButton", "", GROUP),
-            Record("YPos", "20", INT),            Record("Children", "", GROUP),
-            Record("GUIObject", "", GROUP),       Record("XPos", "1", INT),
-            Record("/GUIObject", "", GROUP),      Record("/Children", "", GROUP),
-            Record("Width", "30", INT),           Record("/GUIObject", "", GROUP),
-            Record("Height", "40", INT)};
+    return {Record("GUIObject", "", MANAGER_GROUP),       Record("ClassVersion", "3", MANAGER_INT),
+            Record("XPos", "10", MANAGER_INT),            Record("GUIButton", "", MANAGER_GROUP),
+            Record("Label", "OK", STRING),        Record("/GUIButton", "", MANAGER_GROUP),
+            Record("YPos", "20", MANAGER_INT),            Record("Children", "", MANAGER_GROUP),
+            Record("GUIObject", "", MANAGER_GROUP),       Record("XPos", "1", MANAGER_INT),
+            Record("/GUIObject", "", MANAGER_GROUP),      Record("/Children", "", MANAGER_GROUP),
+            Record("Width", "30", MANAGER_INT),           Record("/GUIObject", "", MANAGER_GROUP),
+            Record("Height", "40", MANAGER_INT)};
 }
 
 class AttributeManagerTest : public AttributeTest
@@ -56,7 +56,7 @@ protected:
         const CGUIModelItem* pCell = ModelItem(m_Manager.GetModel(), row, 1);
         return pCell != nullptr ? ToUtf8(pCell->GetValue().ToString()) : "<none>";
     }
-    static qev::AttributeIndex Index(const char* tag, int type = INT)
+    static qev::AttributeIndex Index(const char* tag, int type = MANAGER_INT)
     {
         return qev::AttributeIndex{0, 0, Qo_String(tag), type};
     }
@@ -109,8 +109,8 @@ TEST_F(AttributeManagerTest, RowsFollowTheRecordsWithoutHiddenTagsClosingTagsAnd
         // Only group rows carry the collapsed state, expanded at first.
         const CGUIModelItem* pTree = ModelItem(m_Manager.GetModel(), row, 0);
         ASSERT_NE(pTree, nullptr);
-        EXPECT_EQ(pTree->GetValue().GetType() == CGUIValue::BOOL, records[i].type == GROUP);
-        if (records[i].type == GROUP)
+        EXPECT_EQ(pTree->GetValue().GetType() == CGUIValue::BOOL, records[i].type == MANAGER_GROUP);
+        if (records[i].type == MANAGER_GROUP)
         {
             EXPECT_FALSE(pTree->GetValue().ToBool());
         }
@@ -142,16 +142,16 @@ TEST_F(AttributeManagerTest, ValueCellsAreEditableAndTagCellsSelectable)
 TEST_F(AttributeManagerTest, SelectingTheShownObjectAgainReadsTheValuesOnly)
 {
     ScriptedObject control("GUIButton", ControlScript());
-    ScriptedObject other("GUIImage", {Record("XPos", "1", INT)});
+    ScriptedObject other("GUIImage", {Record("XPos", "1", MANAGER_INT)});
     qev::SelectionSubject subject;
     subject.AddSelectionObserver(&m_Manager);
     subject.SetSingleSelection(&control);
     ASSERT_EQ(m_Manager.GetObject(), &control);
 
-    control.m_Script[2] = Record("XPos", "99", INT);
+    control.m_Script[2] = Record("XPos", "99", MANAGER_INT);
     control.m_Script[4] = Record("Label", "Cancel", STRING);
     subject.NotifyObservers();
-    EXPECT_EQ(m_Manager.GetAttributes()[2], Record("XPos", "99", INT, 1));
+    EXPECT_EQ(m_Manager.GetAttributes()[2], Record("XPos", "99", MANAGER_INT, 1));
     EXPECT_EQ(ShownValue(1), "99");
     EXPECT_EQ(ShownValue(3), "Cancel");
     EXPECT_EQ(m_Manager.GetModel()->GetRowCount(), 7u);
@@ -174,13 +174,15 @@ TEST_F(AttributeManagerTest, AnUpdatePassThatDoesNotFitTheListIsRefused)
         bool bTypeMismatch;
     };
     const Case cases[] = {
-        {"another kind", {Record("A", "5", INT), Record("B", "x", STRING)}, true},
-        {"more values", {Record("A", "5", INT), Record("B", "6", INT), Record("C", "7", INT)}, false},
+        {"another kind", {Record("A", "5", MANAGER_INT), Record("B", "x", STRING)}, true},
+        {"more values",
+         {Record("A", "5", MANAGER_INT), Record("B", "6", MANAGER_INT), Record("C", "7", MANAGER_INT)},
+         false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ScriptedObject object("GUIImage", {Record("A", "1", INT), Record("B", "2", INT)});
+        ScriptedObject object("GUIImage", {Record("A", "1", MANAGER_INT), Record("B", "2", MANAGER_INT)});
         qev::SelectionSubject subject;
         subject.AddSelectionObserver(&m_Manager);
         subject.SetSingleSelection(&object);
@@ -203,15 +205,15 @@ TEST_F(AttributeManagerTest, APassEndedInsideTheChildrenLeavesTheNextPassWhole)
     subject.SetSingleSelection(&control);
     control.m_Script[9] = Record("XPos", "text", STRING);
     EXPECT_THROW(subject.NotifyObservers(), qev::InvalidTypeException);
-    control.m_Script[9] = Record("XPos", "1", INT);
-    control.m_Script[12] = Record("Width", "31", INT);
+    control.m_Script[9] = Record("XPos", "1", MANAGER_INT);
+    control.m_Script[12] = Record("Width", "31", MANAGER_INT);
     subject.NotifyObservers();
     EXPECT_EQ(ShownValue(5), "31");
 }
 
 TEST_F(AttributeManagerTest, ATypeMismatchNamesTheWrittenTag)
 {
-    ScriptedObject object("GUIImage", {Record("A", "1", INT)});
+    ScriptedObject object("GUIImage", {Record("A", "1", MANAGER_INT)});
     qev::SelectionSubject subject;
     subject.AddSelectionObserver(&m_Manager);
     subject.SetSingleSelection(&object);
@@ -223,7 +225,7 @@ TEST_F(AttributeManagerTest, ATypeMismatchNamesTheWrittenTag)
     }
     catch (const qev::InvalidTypeException& e)
     {
-        EXPECT_EQ(e.GetFoundType(), INT);
+        EXPECT_EQ(e.GetFoundType(), MANAGER_INT);
         EXPECT_EQ(e.GetExpectedType(), STRING);
         EXPECT_EQ(ToUtf8(e.GetInformation()), "expected XML tag = 'B'");
     }
@@ -231,26 +233,26 @@ TEST_F(AttributeManagerTest, ATypeMismatchNamesTheWrittenTag)
 
 TEST_F(AttributeManagerTest, AnotherTagIsLoggedAndLeavesTheCursor)
 {
-    ScriptedObject object("GUIImage", {Record("A", "1", INT), Record("B", "2", INT)});
+    ScriptedObject object("GUIImage", {Record("A", "1", MANAGER_INT), Record("B", "2", MANAGER_INT)});
     qev::SelectionSubject subject;
     subject.AddSelectionObserver(&m_Manager);
     subject.SetSingleSelection(&object);
     // "Z" is refused; the record of "A" then takes the next value.
-    object.m_Script = {Record("Z", "7", INT), Record("A", "8", INT), Record("B", "9", INT)};
+    object.m_Script = {Record("Z", "7", MANAGER_INT), Record("A", "8", MANAGER_INT), Record("B", "9", MANAGER_INT)};
     subject.NotifyObservers();
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{
                              "ERROR: AttributeManager::UpdateAttribute: XML tags do not match. Expected 'A', got 'Z'.\n"}));
-    EXPECT_EQ(m_Manager.GetAttributes()[0], Record("A", "8", INT, 0));
-    EXPECT_EQ(m_Manager.GetAttributes()[1], Record("B", "9", INT, 1));
+    EXPECT_EQ(m_Manager.GetAttributes()[0], Record("A", "8", MANAGER_INT, 0));
+    EXPECT_EQ(m_Manager.GetAttributes()[1], Record("B", "9", MANAGER_INT, 1));
 }
 
 TEST_F(AttributeManagerTest, WritesOutsideAPassAndUnbalancedGroupsAreLogged)
 {
-    m_Manager.SetAttribute(Qo_String("XPos"), Qo_String("1"), INT);
+    m_Manager.SetAttribute(Qo_String("XPos"), Qo_String("1"), MANAGER_INT);
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"ERROR: AttributeManager::SetAttribute: SetMode not initialized.\n"}));
     EXPECT_TRUE(m_Manager.GetAttributes().empty());
 
-    ScriptedObject object("GUIImage", {Record("/GUIObject", "", GROUP), Record("XPos", "1", INT)});
+    ScriptedObject object("GUIImage", {Record("/GUIObject", "", MANAGER_GROUP), Record("XPos", "1", MANAGER_INT)});
     m_Manager.SelectObject(&object);
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"ERROR: AttributeManager::AddAttribute: no active group\n"}));
     EXPECT_EQ(m_Manager.GetAttributes().size(), 2u);
@@ -258,9 +260,9 @@ TEST_F(AttributeManagerTest, WritesOutsideAPassAndUnbalancedGroupsAreLogged)
 
     // A group opened inside the children and never closed has no row to
     // hang the following rows under: they stay top-level.
-    ScriptedObject open("GUIImage", {Record("Children", "", GROUP), Record("Inner", "", GROUP),
-                                     Record("/Children", "", GROUP), Record("XPos", "1", INT),
-                                     Record("YPos", "2", INT)});
+    ScriptedObject open("GUIImage", {Record("Children", "", MANAGER_GROUP), Record("Inner", "", MANAGER_GROUP),
+                                     Record("/Children", "", MANAGER_GROUP), Record("XPos", "1", MANAGER_INT),
+                                     Record("YPos", "2", MANAGER_INT)});
     m_Manager.SelectObject(&open);
     ASSERT_EQ(m_Manager.GetModel()->GetRowCount(), 2u);
     EXPECT_EQ(m_Manager.GetModel()->GetLevel(0), 0u);
@@ -276,16 +278,16 @@ TEST_F(AttributeManagerTest, LookUpsByRowAndRecord)
         EXPECT_THROW(m_Manager.GetAttributeByIndex(row), qev::AttributeNotFound) << row;
     EXPECT_TRUE(TakeLog().empty());
 
-    const qev::AttributeIndex index = m_Manager.GetAttributeIndex(Record("YPos", "20", INT, 4));
+    const qev::AttributeIndex index = m_Manager.GetAttributeIndex(Record("YPos", "20", MANAGER_INT, 4));
     EXPECT_EQ(index.position, 6u);
     EXPECT_EQ(index.index, 4);
     EXPECT_EQ(ToUtf8(index.tag), "YPos");
-    EXPECT_THROW(m_Manager.GetAttributeIndex(Record("YPos", "21", INT, 4)), CGUIException);
+    EXPECT_THROW(m_Manager.GetAttributeIndex(Record("YPos", "21", MANAGER_INT, 4)), CGUIException);
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"ERROR: AttributeManager::GetAttributeIndex: Attribute not found.\n"}));
 
     qev::AttributeRecord found;
-    EXPECT_TRUE(m_Manager.FindAttributeOfType(INT, 2, found));
-    EXPECT_EQ(found, Record("YPos", "20", INT, 4));
+    EXPECT_TRUE(m_Manager.FindAttributeOfType(MANAGER_INT, 2, found));
+    EXPECT_EQ(found, Record("YPos", "20", MANAGER_INT, 4));
     EXPECT_FALSE(m_Manager.FindAttributeOfType(qev::ATTRIBUTE_IMAGE_ID, 0, found));
 }
 
@@ -295,7 +297,7 @@ TEST_F(AttributeManagerTest, GroupWalks)
     m_Manager.SelectObject(&control);
 
     // Next group after a position: the inner group, then nothing with a row.
-    qev::AttributeIndex index{0, 0, Qo_String("GUIObject"), GROUP};
+    qev::AttributeIndex index{0, 0, Qo_String("GUIObject"), MANAGER_GROUP};
     ASSERT_TRUE(m_Manager.GetNextGroup(index));
     EXPECT_EQ(index.position, 3u);
     EXPECT_FALSE(m_Manager.GetNextGroup(index));
@@ -330,8 +332,8 @@ TEST_F(AttributeManagerTest, GroupWalks)
 
 TEST_F(AttributeManagerTest, CheckAttributesNeedsARecordAfterTheTemplate)
 {
-    ScriptedObject object("GUIImage", {Record("Count", "0", INT), Record("Points", "", GROUP),
-                                       Record("X", "1", INT), Record("/Points", "", GROUP)});
+    ScriptedObject object("GUIImage", {Record("Count", "0", MANAGER_INT), Record("Points", "", MANAGER_GROUP),
+                                       Record("X", "1", MANAGER_INT), Record("/Points", "", MANAGER_GROUP)});
     m_Manager.SelectObject(&object);
     struct Case
     {
@@ -341,25 +343,29 @@ TEST_F(AttributeManagerTest, CheckAttributesNeedsARecordAfterTheTemplate)
         bool bMatch;
     };
     const Case cases[] = {
-        {"matching, more follows", 1, {Record("Other", "", GROUP), Record("X", "9", INT)}, true},
-        {"reaching the end", 1, {Record("Points", "", GROUP), Record("X", "1", INT), Record("/Points", "", GROUP)}, false},
-        {"running past the end", 3, {Record("/Points", "", GROUP), Record("Y", "1", INT)}, false},
-        {"another tag", 1, {Record("Points", "", GROUP), Record("Y", "1", INT)}, false},
+        {"matching, more follows", 1, {Record("Other", "", MANAGER_GROUP), Record("X", "9", MANAGER_INT)}, true},
+        {"reaching the end",
+         1,
+         {Record("Points", "", MANAGER_GROUP), Record("X", "1", MANAGER_INT), Record("/Points", "", MANAGER_GROUP)},
+         false},
+        {"running past the end", 3, {Record("/Points", "", MANAGER_GROUP), Record("Y", "1", MANAGER_INT)}, false},
+        {"another tag", 1, {Record("Points", "", MANAGER_GROUP), Record("Y", "1", MANAGER_INT)}, false},
         {"another type", 0, {Record("Count", "0", STRING)}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(m_Manager.CheckAttributes(c.position, c.templateRecords), c.bMatch) << c.name;
     EXPECT_TRUE(TakeLog().empty());
-    EXPECT_FALSE(m_Manager.CheckAttributes(4, {Record("X", "1", INT)}));
+    EXPECT_FALSE(m_Manager.CheckAttributes(4, {Record("X", "1", MANAGER_INT)}));
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"ERROR: AttributeManager::CheckAttributes: Index out of range.\n"}));
 }
 
 TEST_F(AttributeManagerTest, GroupStatesAreKeptByTagUpToTheChildren)
 {
-    ScriptedObject control("GUIButton", {Record("GUIObject", "", GROUP), Record("/GUIObject", "", GROUP),
-                                         Record("Children", "", GROUP), Record("GUIText", "", GROUP),
-                                         Record("/GUIText", "", GROUP), Record("/Children", "", GROUP)});
-    ScriptedObject image("GUIImage", {Record("XPos", "1", INT)});
+    ScriptedObject control("GUIButton",
+                           {Record("GUIObject", "", MANAGER_GROUP), Record("/GUIObject", "", MANAGER_GROUP),
+                            Record("Children", "", MANAGER_GROUP), Record("GUIText", "", MANAGER_GROUP),
+                            Record("/GUIText", "", MANAGER_GROUP), Record("/Children", "", MANAGER_GROUP)});
+    ScriptedObject image("GUIImage", {Record("XPos", "1", MANAGER_INT)});
     m_Manager.SelectObject(&control);
     EXPECT_TRUE(m_Manager.GetExpandStates().empty());
     m_Manager.SelectObject(&image);
@@ -414,7 +420,7 @@ TEST_F(AttributeManagerTest, HelpLinkFollowsTheShownClass)
                           {"GUIObject", "control_attributes"}};
     for (const Case& c : cases)
     {
-        ScriptedObject object(c.className, {Record("XPos", "1", INT)});
+        ScriptedObject object(c.className, {Record("XPos", "1", MANAGER_INT)});
         m_Manager.SelectObject(&object);
         EXPECT_EQ(ToUtf8(HelpLink()), c.link) << c.className;
         m_Manager.SelectObject(nullptr);
@@ -424,7 +430,7 @@ TEST_F(AttributeManagerTest, HelpLinkFollowsTheShownClass)
 
 TEST_F(AttributeManagerTest, IntegersShowTheirVocabularyNames)
 {
-    ScriptedObject button("GUIButton", {Record("XPos", "1", INT)});
+    ScriptedObject button("GUIButton", {Record("XPos", "1", MANAGER_INT)});
     m_Manager.SelectObject(&button);
     m_Manager.GetBehaviourAttributeManager()->AddBehaviour(-3, Qo_String("Toggle"), nullptr);
     qev::EnumValueManager& enums = *m_Manager.GetEnumValueManager();
@@ -432,7 +438,7 @@ TEST_F(AttributeManagerTest, IntegersShowTheirVocabularyNames)
     enums.AddMapping(Qo_String("Align"), 1, Qo_String("RIGHT"), 1);
     enums.AddMapping(Qo_String("Align"), 2, Qo_String("CENTER"), 1);
     enums.AddMapping(Qo_String("BehaviourType"), 4, Qo_String("BT_CLICK"), 1);
-    m_Manager.GetRepetitionManager()->Add(Qo_String("PointCount"), {}, {Record("X", "0", INT)}, true);
+    m_Manager.GetRepetitionManager()->Add(Qo_String("PointCount"), {}, {Record("X", "0", MANAGER_INT)}, true);
 
     struct Case
     {
@@ -456,9 +462,9 @@ TEST_F(AttributeManagerTest, IntegersShowTheirVocabularyNames)
         EXPECT_EQ(Display(c.value, qev::ATTRIBUTE_UBYTE, c.tag), c.expected) << c.tag << " " << c.value;
 
     // Another class sees only the enumeration of every class.
-    ScriptedObject image("GUIImage", {Record("XPos", "1", INT)});
+    ScriptedObject image("GUIImage", {Record("XPos", "1", MANAGER_INT)});
     m_Manager.SelectObject(&image);
-    EXPECT_EQ(Display("1", INT, "Align"), "RIGHT");
+    EXPECT_EQ(Display("1", MANAGER_INT, "Align"), "RIGHT");
 }
 
 TEST_F(AttributeManagerTest, OtherValuesShowAsTheyAre)
@@ -474,7 +480,7 @@ TEST_F(AttributeManagerTest, OtherValuesShowAsTheyAre)
                           {qev::ATTRIBUTE_FLOAT, "2.000000", "2.000000"},
                           {qev::ATTRIBUTE_STRING, "Hello", "Hello"},
                           {qev::ATTRIBUTE_HEX, "0x10", "0x10"},
-                          {GROUP, "", ""},
+                          {MANAGER_GROUP, "", ""},
                           // No project model to name IDs: an empty cell.
                           {qev::ATTRIBUTE_IMAGE_ID, "800", ""}};
     for (const Case& c : cases)
@@ -483,7 +489,7 @@ TEST_F(AttributeManagerTest, OtherValuesShowAsTheyAre)
 
 TEST_F(AttributeManagerTest, DisplayTextsConvertBack)
 {
-    ScriptedObject button("GUIButton", {Record("XPos", "1", INT)});
+    ScriptedObject button("GUIButton", {Record("XPos", "1", MANAGER_INT)});
     m_Manager.SelectObject(&button);
     m_Manager.GetBehaviourAttributeManager()->AddBehaviour(-3, Qo_String("Toggle"), nullptr);
     m_Manager.GetCommandAttributeManager()->AddCommand(-5, Qo_String("Quit"), NSmartPtr::SharedPtr<CGUICommand>());
@@ -499,14 +505,14 @@ TEST_F(AttributeManagerTest, DisplayTextsConvertBack)
         const char* expected;
     };
     const Case cases[] = {
-        {"BehaviourClassID", INT, "Toggle", "-3"},
-        {"NumberOfBehaviours", INT, "Toggle", "-3"},
-        {"AdditionalCmdCount", INT, "Quit", "-5"},
-        {"Align", INT, "BUTTON_RIGHT", "1"},
-        {"Align", INT, "LEFT", "LEFT"},
+        {"BehaviourClassID", MANAGER_INT, "Toggle", "-3"},
+        {"NumberOfBehaviours", MANAGER_INT, "Toggle", "-3"},
+        {"AdditionalCmdCount", MANAGER_INT, "Quit", "-5"},
+        {"Align", MANAGER_INT, "BUTTON_RIGHT", "1"},
+        {"Align", MANAGER_INT, "LEFT", "LEFT"},
         {"Mode", qev::ATTRIBUTE_UINT, "MODE_FAST", "3"},
-        {"Mode", INT, "MODE_SLOW", "MODE_SLOW"},
-        {"XPos", INT, "+12", "+12"},
+        {"Mode", MANAGER_INT, "MODE_SLOW", "MODE_SLOW"},
+        {"XPos", MANAGER_INT, "+12", "+12"},
         {"Color", qev::ATTRIBUTE_COLOR, "COL_RED", "COL_RED"},
         {"Speed", qev::ATTRIBUTE_FLOAT, "2", "2"},
     };

@@ -42,7 +42,7 @@ protected:
 // The three lines that do not depend on the label.
 const Calls SIDES = {"Line 14,26,14,114", "Line 206,26,206,114", "Line 14,114,206,114"};
 
-Calls Joined(std::initializer_list<Calls> parts)
+Calls JoinedCalls(std::initializer_list<Calls> parts)
 {
     Calls all;
     for (const Calls& part : parts)
@@ -62,9 +62,18 @@ TEST_F(GroupContainerTest, TheFrameIsDrawnInsetByTheMarginsAndTheLabelInterrupts
     // The label measures 10 pixels a character; the top line stops at the
     // label's x offset and goes on after its text.
     const Case cases[] = {
-        {"label at 0", "Group", 0, Joined({{"Color ff112233", "LineWidth 1"}, SIDES, {"Line 14,26,10,26", "Color ff0000ff", "Color ff112233", "Line 60,26,206,26"}})},
-        {"label at 30", "Group", 30, Joined({{"Color ff112233", "LineWidth 1"}, SIDES, {"Line 14,26,40,26", "Color ff0000ff", "Color ff112233", "Line 90,26,206,26"}})},
-        {"empty label", "", 30, Joined({{"Color ff112233", "LineWidth 1"}, SIDES, {"Line 14,26,40,26", "Color ff0000ff", "Color ff112233", "Line 40,26,206,26"}})},
+        {"label at 0", "Group", 0,
+         JoinedCalls({{"Color ff112233", "LineWidth 1"},
+                      SIDES,
+                      {"Line 14,26,10,26", "Color ff0000ff", "Color ff112233", "Line 60,26,206,26"}})},
+        {"label at 30", "Group", 30,
+         JoinedCalls({{"Color ff112233", "LineWidth 1"},
+                      SIDES,
+                      {"Line 14,26,40,26", "Color ff0000ff", "Color ff112233", "Line 90,26,206,26"}})},
+        {"empty label", "", 30,
+         JoinedCalls({{"Color ff112233", "LineWidth 1"},
+                      SIDES,
+                      {"Line 14,26,40,26", "Color ff0000ff", "Color ff112233", "Line 40,26,206,26"}})},
     };
     for (const Case& c : cases)
     {
@@ -87,7 +96,7 @@ TEST_F(GroupContainerTest, TheFrameIsDrawnInsetByTheMarginsAndTheLabelInterrupts
     ReadPart(*pFrame, block);
     ASSERT_EQ(pFrame->GetLabel(), nullptr);
     Draw(*pFrame);
-    EXPECT_EQ(m_Gfx.Drawing(), Joined({{"Color ff112233", "LineWidth 1"}, SIDES}));
+    EXPECT_EQ(m_Gfx.Drawing(), JoinedCalls({{"Color ff112233", "LineWidth 1"}, SIDES}));
 }
 
 TEST_F(GroupContainerTest, WithAutoSizeAChildBeyondTheFreeRoomGrowsTheContainer)

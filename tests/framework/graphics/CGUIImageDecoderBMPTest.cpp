@@ -8,12 +8,6 @@
 namespace
 {
 
-std::vector<std::uint8_t> ReadDataFile(const char* name)
-{
-    std::ifstream in(std::string(VELTRA_TEST_DATA_DIR) + "/graphics/" + name, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct BmpHeader
 {
     std::int32_t width;

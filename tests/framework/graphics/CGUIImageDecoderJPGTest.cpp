@@ -9,12 +9,6 @@ namespace
 {
 using Pixels_t = std::vector<std::uint8_t>;
 
-std::vector<std::uint8_t> ReadDataFile(const char* name)
-{
-    std::ifstream in(std::string(VELTRA_TEST_DATA_DIR) + "/graphics/" + name, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // What djpeg writes for the files (the colour ones are chroma-subsampled).
 const Pixels_t COLOR_3X2 = {83, 83, 19, 157, 157, 93, 39, 7, 118, 255, 255, 197, 7, 7, 0, 89, 57, 168};
 const Pixels_t GREY_3X2 = {77, 77, 77, 149, 149, 149, 29, 29, 29, 255, 255, 255, 0, 0, 0, 80, 80, 80};

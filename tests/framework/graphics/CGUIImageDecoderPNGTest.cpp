@@ -10,16 +10,10 @@ namespace
 {
 using Pixels_t = std::vector<std::uint8_t>;
 
-std::vector<std::uint8_t> ReadDataFile(const char* name)
-{
-    std::ifstream in(std::string(VELTRA_TEST_DATA_DIR) + "/graphics/" + name, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // colors3x2.ppm as RGB rows from the top, and its grey levels as ppmtopgm
 // wrote them into png_grey_3x2.png.
 const Pixels_t RGB_3X2 = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 64, 32};
-const Pixels_t GREY_3X2 = {77, 149, 29, 255, 0, 80};
+const Pixels_t PNG_GREY_3X2 = {77, 149, 29, 255, 0, 80};
 
 Pixels_t WithAlpha(const Pixels_t& rgb, const Pixels_t& alpha)
 {
@@ -34,7 +28,7 @@ Pixels_t WithAlpha(const Pixels_t& rgb, const Pixels_t& alpha)
 Pixels_t GreyAsRgba(std::uint8_t alpha)
 {
     Pixels_t result;
-    for (std::uint8_t g : GREY_3X2)
+    for (std::uint8_t g : PNG_GREY_3X2)
     {
         result.insert(result.end(), {g, g, g, alpha});
     }
@@ -59,7 +53,7 @@ TEST_F(ImageDecoderTest, PNGFilesGiveTheirPixelsInTheRequestedFormat)
          WithAlpha(RGB_3X2, {255, 255, 255, 255, 255, 255}), false},
         {"RGB as BGR", "png_rgb_3x2.png", 0x3000001, 0x3000001,
          {0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 0, 0, 0, 32, 64, 128}, false},
-        {"grey, own format", "png_grey_3x2.png", 0, 0x1000000, GREY_3X2, false},
+        {"grey, own format", "png_grey_3x2.png", 0, 0x1000000, PNG_GREY_3X2, false},
         {"grey as RGBA", "png_grey_3x2.png", 0x4000002, 0x4000002, GreyAsRgba(255), false},
         {"palette with transparency", "png_palette_trns_3x2.png", 0x4000002, 0x4000002,
          WithAlpha(RGB_3X2, {0, 255, 255, 255, 255, 255}), true},

@@ -27,8 +27,8 @@ ImageFileBuilder QuorHeader(bool paletted, std::uint32_t width, std::uint32_t he
     return file;
 }
 
-const std::vector<std::uint8_t> RED = {0xFF, 0, 0, 0xFF};
-const std::vector<std::uint8_t> BLUE = {0, 0, 0xFF, 0x80};
+const std::vector<std::uint8_t> RLE_RED = {0xFF, 0, 0, 0xFF};
+const std::vector<std::uint8_t> RLE_BLUE = {0, 0, 0xFF, 0x80};
 
 std::vector<std::uint8_t> Repeat(std::initializer_list<const std::vector<std::uint8_t>*> pixels)
 {
@@ -48,8 +48,8 @@ TEST_F(ImageDecoderTest, RLERunsAndPacketsFillTheImage)
         std::vector<std::uint8_t> file;
         std::vector<std::uint8_t> pixels;
     };
-    const std::vector<std::uint8_t>* r = &RED;
-    const std::vector<std::uint8_t>* b = &BLUE;
+    const std::vector<std::uint8_t>* r = &RLE_RED;
+    const std::vector<std::uint8_t>* b = &RLE_BLUE;
     const Case cases[] = {
         {"Pexl 8-bit runs", PexlHeader(8, 3, 2).U8({2, 0, 4, 1}).Bytes(), Repeat({r, r, b, b, b, b})},
         {"Pexl 16-bit runs", PexlHeader(16, 2, 2).U16({1, 1, 3, 0}).Bytes(), Repeat({b, r, r, r})},
@@ -170,7 +170,7 @@ TEST_F(ImageDecoderTest, RLECodesThatJustFillTheImageAreEnough)
         ASSERT_TRUE(Decode(decoder, bytes, 0x4000002, image)) << c.name;
         std::vector<std::uint8_t> expected;
         for (std::uint32_t i = 0; i < c.pixels; ++i)
-            expected.insert(expected.end(), BLUE.begin(), BLUE.end());
+            expected.insert(expected.end(), RLE_BLUE.begin(), RLE_BLUE.end());
         EXPECT_EQ(Pixels(image), expected) << c.name;
     }
     EXPECT_TRUE(m_Log.lines.empty());

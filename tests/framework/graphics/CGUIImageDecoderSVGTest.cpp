@@ -9,12 +9,6 @@ namespace
 {
 using Bytes_t = std::vector<std::uint8_t>;
 
-Bytes_t ReadDataFile(const char* name)
-{
-    std::ifstream in(std::string(VELTRA_TEST_DATA_DIR) + "/graphics/" + name, std::ios::binary);
-    return Bytes_t(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 Bytes_t Text(const std::string& text) { return Bytes_t(text.begin(), text.end()); }
 
 // Red on the left half, blue at opacity 0.5 on the right half.

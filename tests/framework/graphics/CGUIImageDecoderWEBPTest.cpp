@@ -10,14 +10,8 @@ namespace
 {
 using Pixels_t = std::vector<std::uint8_t>;
 
-Pixels_t ReadDataFile(const char* name)
-{
-    std::ifstream in(std::string(VELTRA_TEST_DATA_DIR) + "/graphics/" + name, std::ios::binary);
-    return Pixels_t(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // colors3x2.ppm, the source of the lossless files, as R, G, B from the top.
-const Pixels_t RGB_3X2 = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 64, 32};
+const Pixels_t WEBP_RGB_3X2 = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 64, 32};
 // webp_alpha_3x2.webp came from png_palette_trns_3x2.png: red transparent.
 const Pixels_t ALPHA_3X2 = {0, 255, 255, 255, 255, 255};
 
@@ -31,7 +25,7 @@ std::vector<Argb_t> Colors(const Pixels_t& alpha)
     std::vector<Argb_t> result;
     for (size_t i = 0; i < alpha.size(); ++i)
     {
-        result.push_back({alpha[i], RGB_3X2[i * 3], RGB_3X2[i * 3 + 1], RGB_3X2[i * 3 + 2]});
+        result.push_back({alpha[i], WEBP_RGB_3X2[i * 3], WEBP_RGB_3X2[i * 3 + 1], WEBP_RGB_3X2[i * 3 + 2]});
     }
     return result;
 }

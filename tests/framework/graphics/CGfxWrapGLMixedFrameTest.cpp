@@ -30,49 +30,49 @@ const int WIDTH = 224;
 const int HEIGHT = 128;
 const FontResource_t FONT = 1;
 
-struct Rgba
+struct FrameRgba
 {
     int r, g, b, a;
-    bool operator==(const Rgba& other) const = default;
+    bool operator==(const FrameRgba& other) const = default;
 };
 
-std::string Text(const Rgba& c)
+std::string Text(const FrameRgba& c)
 {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
            std::to_string(c.a) + ")";
 }
 
-const Rgba BLACK{0, 0, 0, 255};
-const Rgba RED{255, 0, 0, 255};
-const Rgba GREEN{0, 255, 0, 255};
-const Rgba BLUE{0, 0, 255, 255};
-const Rgba YELLOW{255, 255, 0, 255};
-const Rgba WHITE{255, 255, 255, 255};
+const FrameRgba FRAME_BLACK{0, 0, 0, 255};
+const FrameRgba FRAME_RED{255, 0, 0, 255};
+const FrameRgba FRAME_GREEN{0, 255, 0, 255};
+const FrameRgba FRAME_BLUE{0, 0, 255, 255};
+const FrameRgba YELLOW{255, 255, 0, 255};
+const FrameRgba WHITE{255, 255, 255, 255};
 // Blue at alpha 128 over red: red × 127 / 255 and blue × 128 / 255.
-const Rgba HALF_BLUE_OVER_RED{127, 0, 128, 255};
+const FrameRgba HALF_BLUE_OVER_RED{127, 0, 128, 255};
 
 // An image as rows from the top.
 struct Image
 {
     int width = 0;
     int height = 0;
-    std::vector<Rgba> pixels;
+    std::vector<FrameRgba> pixels;
 
-    Image(int w, int h, const std::function<Rgba(int, int)>& colour) : width(w), height(h)
+    Image(int w, int h, const std::function<FrameRgba(int, int)>& colour) : width(w), height(h)
     {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 pixels.push_back(colour(x, y));
     }
-    const Rgba& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    const FrameRgba& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
 // The screen, rows from the top.
-struct Frame
+struct MixedFrame
 {
-    std::vector<Rgba> pixels = std::vector<Rgba>(static_cast<size_t>(WIDTH) * HEIGHT);
-    Rgba& At(int x, int y) { return pixels[static_cast<size_t>(y) * WIDTH + x]; }
-    const Rgba& At(int x, int y) const { return pixels[static_cast<size_t>(y) * WIDTH + x]; }
+    std::vector<FrameRgba> pixels = std::vector<FrameRgba>(static_cast<size_t>(WIDTH) * HEIGHT);
+    FrameRgba& At(int x, int y) { return pixels[static_cast<size_t>(y) * WIDTH + x]; }
+    const FrameRgba& At(int x, int y) const { return pixels[static_cast<size_t>(y) * WIDTH + x]; }
 };
 
 struct Box
@@ -114,30 +114,30 @@ protected:
         ImageFileBuilder file;
         file.Text("RAW ").U32({static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height),
                                0x4000003, 1});
-        for (const Rgba& c : image.pixels)
+        for (const FrameRgba& c : image.pixels)
             file.U8({static_cast<unsigned>(c.b), static_cast<unsigned>(c.g), static_cast<unsigned>(c.r),
                      static_cast<unsigned>(c.a)});
         const std::string name = "image" + std::to_string(id) + ".raw";
         m_pFolder->Write(name, std::string(file.Bytes().begin(), file.Bytes().end()));
         ASSERT_TRUE(m_pGfx->LoadImgImpl(Qo_String(name.c_str()), id));
     }
-    void Clear(const Rgba& c)
+    void Clear(const FrameRgba& c)
     {
         glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         glClearColor(0, 0, 0, 0);
     }
-    void Colour(const Rgba& c)
+    void Colour(const FrameRgba& c)
     {
         m_pGfx->SetForegroundColorImpl(static_cast<Qo_UByte>(c.r), static_cast<Qo_UByte>(c.g),
                                        static_cast<Qo_UByte>(c.b), static_cast<Qo_UByte>(c.a));
     }
-    static Frame ReadScreen()
+    static MixedFrame ReadScreen()
     {
         std::vector<unsigned char> rgba(static_cast<size_t>(WIDTH) * HEIGHT * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        Frame frame;
+        MixedFrame frame;
         for (int y = 0; y < HEIGHT; ++y)
             for (int x = 0; x < WIDTH; ++x)
             {
@@ -148,7 +148,7 @@ protected:
     }
     // The pixels of the box that differ from the expectation, and the first
     // of them described.
-    static int Wrong(const Frame& actual, const Box& box, const std::function<Rgba(int, int)>& expected,
+    static int Wrong(const MixedFrame& actual, const Box& box, const std::function<FrameRgba(int, int)>& expected,
                      std::string& first)
     {
         int iWrong = 0;
@@ -166,15 +166,15 @@ protected:
 
 // Every pixel its own colour, so that any other texture shows.
 const Image PATTERN(16, 16, [](int x, int y) {
-    return Rgba{10 + 15 * x, 10 + 15 * y, 200 - 5 * x - 5 * y, 255};
+    return FrameRgba{10 + 15 * x, 10 + 15 * y, 200 - 5 * x - 5 * y, 255};
 });
 
 // The colour of a nine-patch pixel: red corners, green edges, blue centre,
 // by the column (0 to 2) and row (0 to 2) of its patch.
-Rgba PatchColour(int iColumn, int iRow)
+FrameRgba PatchColour(int iColumn, int iRow)
 {
     const int iMiddles = (iColumn == 1) + (iRow == 1);
-    return iMiddles == 2 ? BLUE : (iMiddles == 1 ? GREEN : RED);
+    return iMiddles == 2 ? FRAME_BLUE : (iMiddles == 1 ? FRAME_GREEN : FRAME_RED);
 }
 
 // The patch (0 to 2) that the position falls into, with the two borders.
@@ -198,27 +198,27 @@ TEST_F(GfxWrapGLMixedFrameTest, AnImageDrawnAfterTextShowsItsOwnPixelsAndATransl
     std::string first;
 
     // Alone, unscaled at whole pixels: the texels themselves.
-    Clear(BLACK);
+    Clear(FRAME_BLACK);
     m_pGfx->BlitImgExt(1, 120, 8);
     EXPECT_EQ(Wrong(ReadScreen(), image, pattern, first), 0) << "alone: " << first;
 
-    Clear(BLACK);
+    Clear(FRAME_BLACK);
     Colour(WHITE);
     m_pGfx->Text(8, 8, Qo_String("Veltra"));
     m_pGfx->BlitImgExt(1, 120, 8);
-    Colour(RED);
+    Colour(FRAME_RED);
     m_pGfx->FilledRect(CGUIRect(8, 64, 56, 112));
-    Colour(Rgba{0, 0, 255, 128});
+    Colour(FrameRgba{0, 0, 255, 128});
     m_pGfx->FilledRect(CGUIRect(24, 80, 72, 120));
-    const Frame frame = ReadScreen();
+    const MixedFrame frame = ReadScreen();
     EXPECT_EQ(Wrong(frame, image, pattern, first), 0) << "after text: " << first;
     struct Case
     {
         int x, y;
-        Rgba expected;
+        FrameRgba expected;
     };
-    const Case cases[] = {{30, 90, HALF_BLUE_OVER_RED}, {55, 111, HALF_BLUE_OVER_RED}, {10, 70, RED},
-                          {60, 90, Rgba{0, 0, 128, 255}}, {8, 118, BLACK}};
+    const Case cases[] = {{30, 90, HALF_BLUE_OVER_RED}, {55, 111, HALF_BLUE_OVER_RED}, {10, 70, FRAME_RED},
+                          {60, 90, FrameRgba{0, 0, 128, 255}}, {8, 118, FRAME_BLACK}};
     for (const Case& c : cases)
         EXPECT_EQ(frame.At(c.x, c.y), c.expected)
             << "(" << c.x << ", " << c.y << ") is " << Text(frame.At(c.x, c.y));
@@ -230,7 +230,7 @@ TEST_F(GfxWrapGLMixedFrameTest, AnyOrderOfTextImageNinePatchAndRectangleGivesThe
     LoadFile(2, NinePatchImage(6, 6, 2, 2, 2, 2));
     // The colour is set once per frame, as a control sets it for a text and
     // a fill of the same colour.
-    const Rgba colour{0, 0, 255, 128};
+    const FrameRgba colour{0, 0, 255, 128};
     struct Element
     {
         const char* name;
@@ -247,10 +247,10 @@ TEST_F(GfxWrapGLMixedFrameTest, AnyOrderOfTextImageNinePatchAndRectangleGivesThe
     const int COUNT = 4;
 
     // Each alone on the red background, in a frame of its own.
-    std::vector<Frame> alone;
+    std::vector<MixedFrame> alone;
     for (const Element& element : elements)
     {
-        Clear(RED);
+        Clear(FRAME_RED);
         Colour(colour);
         element.draw(*m_pGfx);
         alone.push_back(ReadScreen());
@@ -265,14 +265,14 @@ TEST_F(GfxWrapGLMixedFrameTest, AnyOrderOfTextImageNinePatchAndRectangleGivesThe
                     first),
               0)
         << "nine-patch alone: " << first;
-    EXPECT_GT(Wrong(alone[0], elements[0].box, [](int, int) { return RED; }, first), 20) << "the text shows";
+    EXPECT_GT(Wrong(alone[0], elements[0].box, [](int, int) { return FRAME_RED; }, first), 20) << "the text shows";
 
     // The same elements in every order, one frame after the other, so that
     // each order starts from the state the previous one left.
     int aiOrder[COUNT] = {0, 1, 2, 3};
     do
     {
-        Clear(RED);
+        Clear(FRAME_RED);
         Colour(colour);
         std::string order;
         for (int i : aiOrder)
@@ -280,14 +280,14 @@ TEST_F(GfxWrapGLMixedFrameTest, AnyOrderOfTextImageNinePatchAndRectangleGivesThe
             elements[i].draw(*m_pGfx);
             order += std::string(order.empty() ? "" : ", ") + elements[i].name;
         }
-        const Frame frame = ReadScreen();
+        const MixedFrame frame = ReadScreen();
         const Box screen{0, 0, WIDTH, HEIGHT};
         const int iWrong = Wrong(frame, screen,
                                  [&](int x, int y) {
                                      for (int i = 0; i < COUNT; ++i)
                                          if (elements[i].box.Contains(x, y))
                                              return alone[static_cast<size_t>(i)].At(x, y);
-                                     return RED;
+                                     return FRAME_RED;
                                  },
                                  first);
         EXPECT_EQ(iWrong, 0) << order << ": " << first;
@@ -304,7 +304,7 @@ TEST_F(GfxWrapGLMixedFrameTest, AScaledImageEndsInItsOwnEdgePixels)
         int width, height;
     };
     const Case cases[] = {{100, 50}, {64, 20}, {30, 64}};
-    const Rgba inner{40, 80, 120, 255}, lastColumn{200, 10, 10, 255}, lastRow{10, 200, 10, 255},
+    const FrameRgba inner{40, 80, 120, 255}, lastColumn{200, 10, 10, 255}, lastRow{10, 200, 10, 255},
         corner{10, 10, 200, 255};
     for (const Case& c : cases)
     {
@@ -314,15 +314,15 @@ TEST_F(GfxWrapGLMixedFrameTest, AScaledImageEndsInItsOwnEdgePixels)
             return bRight && bBottom ? corner : (bRight ? lastColumn : (bBottom ? lastRow : inner));
         });
         LoadFile(1, image);
-        Clear(BLACK);
+        Clear(FRAME_BLACK);
         const int dw = 2 * c.width, dh = 2 * c.height;
         m_pGfx->BlitImgExt(1, 0, 0, static_cast<float>(dw), static_cast<float>(dh), true, 255);
-        const Frame frame = ReadScreen();
+        const MixedFrame frame = ReadScreen();
         // Rows and columns whose samples stay off the last row or column.
         struct Point
         {
             int x, y;
-            Rgba expected;
+            FrameRgba expected;
         };
         const Point points[] = {{dw - 1, 0, lastColumn},       {dw - 1, c.height, lastColumn},
                                 {dw - 1, dh - 4, lastColumn},  {0, dh - 1, lastRow},
@@ -353,7 +353,7 @@ TEST_F(GfxWrapGLMixedFrameTest, NinePatchesShowOnlyTheColoursOfTheirOwnPatches)
     for (const Case& c : cases)
     {
         LoadFile(3, NinePatchImage(c.width, c.height, c.top, c.bottom, c.left, c.right));
-        Clear(BLACK);
+        Clear(FRAME_BLACK);
         const Box& d = c.destination;
         m_pGfx->BlitImgNinePatch(3, CGUIRect(d.x1, d.y1, d.x2, d.y2), c.top, c.bottom, c.left, c.right, 255);
         std::string first;
@@ -374,18 +374,18 @@ TEST_F(GfxWrapGLMixedFrameTest, AnOpaquePlaneShowsWhatWasDrawnIntoItAsIfDrawnDir
     const float fWidth = static_cast<float>(box.x2 - box.x1), fHeight = static_cast<float>(box.y2 - box.y1);
     // A translucent fill and opaque text, whose glyph edges are translucent.
     auto drawContent = [&](float fX, float fY) {
-        Colour(Rgba{0, 0, 255, 128});
+        Colour(FrameRgba{0, 0, 255, 128});
         m_pGfx->FilledRect(CGUIRect(fX + 8, fY + 8, fX + 56, fY + 40));
         Colour(WHITE);
         m_pGfx->Text(fX + 60, fY + 8, Qo_String("Ag"));
     };
 
-    Clear(BLACK);
-    Colour(RED);
+    Clear(FRAME_BLACK);
+    Colour(FRAME_RED);
     m_pGfx->FilledRect(CGUIRect(static_cast<float>(box.x1), static_cast<float>(box.y1), static_cast<float>(box.x2),
                                 static_cast<float>(box.y2)));
     drawContent(static_cast<float>(box.x1), static_cast<float>(box.y1));
-    const Frame direct = ReadScreen();
+    const MixedFrame direct = ReadScreen();
     EXPECT_EQ(direct.At(60, 50), HALF_BLUE_OVER_RED);
 
     CGUIObject object;
@@ -407,7 +407,7 @@ TEST_F(GfxWrapGLMixedFrameTest, AnOpaquePlaneShowsWhatWasDrawnIntoItAsIfDrawnDir
         iTranslucent += pPixels->pData[i] != 255;
     EXPECT_EQ(iTranslucent, 0) << "plane pixels with alpha below 255";
 
-    Clear(BLACK);
+    Clear(FRAME_BLACK);
     pPlane->DoDraw();
     std::string first;
     EXPECT_EQ(Wrong(ReadScreen(), box, [&](int x, int y) { return direct.At(x, y); }, first), 0) << first;

@@ -22,7 +22,7 @@
 // so that a back end made here draws grey.
 namespace
 {
-const int SIZE = 32;
+const int CONTEXT_SIZE = 32;
 const char* g_pHidden = nullptr;
 
 void* Hiding(const char* pName)
@@ -45,7 +45,10 @@ void* NoCompiler(const char* pName)
 class GfxWrapOGLCreationTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { s_pEnv = new CGfxEnvWin(0, 0x1000002, SIZE, SIZE, 1, false, "Veltra GL test"); }
+    static void SetUpTestSuite()
+    {
+        s_pEnv = new CGfxEnvWin(0, 0x1000002, CONTEXT_SIZE, CONTEXT_SIZE, 1, false, "Veltra GL test");
+    }
     static void TearDownTestSuite()
     {
         delete s_pEnv;
@@ -123,11 +126,11 @@ TEST_F(GfxWrapOGLCreationTest, WithoutFrameBuffersPlanesCopyFromTheBackBufferAnd
     EXPECT_FALSE(pGfx->HasFramebuffers());
     EXPECT_EQ(pGfx->GetScreenFramebuffer(), 0u);
 
-    pGfx->SetRefreshArea(0, 0, SIZE, SIZE);
-    pGfx->SetCliprect(CGUIRect(0, 0, SIZE, SIZE));
+    pGfx->SetRefreshArea(0, 0, CONTEXT_SIZE, CONTEXT_SIZE);
+    pGfx->SetCliprect(CGUIRect(0, 0, CONTEXT_SIZE, CONTEXT_SIZE));
     // Red on an 8-bit grey screen: 0.3 x 255.
     pGfx->SetForegroundColorImpl(255, 0, 0, 255);
-    pGfx->FilledRectImpl(0, 0, SIZE, SIZE);
+    pGfx->FilledRectImpl(0, 0, CONTEXT_SIZE, CONTEXT_SIZE);
     unsigned char aubPixel[4] = {};
     glReadPixels(5, 5, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, aubPixel);
     EXPECT_NEAR(aubPixel[0], 76, 1);

@@ -46,7 +46,7 @@ private:
     std::string m_Name;
 };
 
-class StubFntWrap : public CFntWrap
+class RefreshStubFntWrap : public CFntWrap
 {
 public:
     void Text(const float&, const float&, const Qo_String&) override {}
@@ -170,7 +170,7 @@ TEST_F(RefreshTest, ADoubleBufferedBackEndAlsoRepaintsThePreviousCyclesAreas)
 
 TEST_F(RefreshTest, ADrawThatThrowsStillClosesTheCycleLeavesThePlaneAndResetsTheTextRotation)
 {
-    StubFntWrap* pFnt = new StubFntWrap();
+    RefreshStubFntWrap* pFnt = new RefreshStubFntWrap();
     CGUIComponentRegistry::GetInstance()->SetFntWrap(pFnt);
     PaintProbe* pProbe = Probe("a", 0, 0, 10, 10);
     const Qo_UInt32 uiPlane = pGfx->CreateBitmapPlane(pProbe, 10.0f, 10.0f);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,13 @@
 #include "CGUITrace.h"
 #include "LogCapture.h"
 #include "Qo_MemoryFile.h"
+
+// The bytes of a file of the graphics test data; none when it is missing.
+inline std::vector<std::uint8_t> ReadDataFile(const char* name)
+{
+    std::ifstream in(std::string(VELTRA_TEST_DATA_DIR) + "/graphics/" + name, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // Catches the log lines of a test.
 class ImageDecoderTest : public ::testing::Test

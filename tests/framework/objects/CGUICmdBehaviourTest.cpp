@@ -22,6 +22,7 @@
 #include "LogCapture.h"
 #include "PartStreamTestSupport.h"
 #include "Qo_TestClock.h"
+#include "XmlElementText.h"
 
 namespace
 {
@@ -53,11 +54,6 @@ std::string CommandBlock(const char* name)
     writer.SetStreamingFile(output.Get());
     writer.WriteGUICommand(name != nullptr ? Api(name) : NSmartPtr::SharedPtr<CGUICommand>());
     return output.Text();
-}
-
-std::string Value(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">\n";
 }
 
 class CmdBehaviourTest : public ::testing::Test

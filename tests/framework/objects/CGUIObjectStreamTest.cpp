@@ -9,6 +9,7 @@
 #include "CGUIStreamReaderXML.h"
 #include "CGUIStreamWriterXML.h"
 #include "CGUIStreamingException.h"
+#include "XmlElementText.h"
 #include "streaming/StreamTestSupport.h"
 
 namespace
@@ -16,11 +17,6 @@ namespace
 
 const char* const ABSENT_PARTS = "<GUIBehaviour>\n<BehaviourClassID>0</BehaviourClassID>\n</GUIBehaviour>\n"
                                   "<GUILayouter>\n<LayouterClassID>0</LayouterClassID>\n</GUILayouter>\n";
-
-std::string Value(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">\n";
-}
 
 // The XML form has no UUID; this reader hands out a fixed one, as a format
 // that carries UUIDs would.

@@ -25,7 +25,7 @@
 namespace
 {
 
-constexpr int LINEAR = CGUIEasing::EASE_LINEAR;
+constexpr int ANIMATION_LINEAR = CGUIEasing::EASE_LINEAR;
 
 // An object of 100 x 50 at (20, 10) in a parent of 300 x 200.
 class StandardAnimationTest : public AnimationTestBase
@@ -127,7 +127,8 @@ TEST_F(StandardAnimationTest, TheStandardFactoryBuildsEveryKindByItsClassID)
 
 TEST_F(StandardAnimationTest, AMoveFollowsItsCurveOnEveryAxisThatHasOne)
 {
-    auto* pMove = Start(new CGUIAnimationMove(nullptr, LINEAR, 0, 0.0f, 5.0f, 100.0f, 80.0f, 1000, false, 20));
+    auto* pMove =
+        Start(new CGUIAnimationMove(nullptr, ANIMATION_LINEAR, 0, 0.0f, 5.0f, 100.0f, 80.0f, 1000, false, 20));
     // The move begins at its start values.
     EXPECT_EQ(m_pObject->GetXPos(), 0.0f);
     EXPECT_EQ(m_pObject->GetYPos(), 10.0f);
@@ -143,7 +144,8 @@ TEST_F(StandardAnimationTest, AMoveFollowsItsCurveOnEveryAxisThatHasOne)
 
 TEST_F(StandardAnimationTest, AMoveCanStartWhereItsObjectStands)
 {
-    auto* pMove = new CGUIAnimationMove(m_pObject, LINEAR, LINEAR, 0.0f, 0.0f, 220.0f, 110.0f, 100, true, 10);
+    auto* pMove =
+        new CGUIAnimationMove(m_pObject, ANIMATION_LINEAR, ANIMATION_LINEAR, 0.0f, 0.0f, 220.0f, 110.0f, 100, true, 10);
     EXPECT_EQ(pMove->GetAnimatedAttribute(0).GetStartValue(), 20.0f);
     EXPECT_EQ(pMove->GetAnimatedAttribute(1).GetStartValue(), 10.0f);
     Start(pMove, 50);
@@ -154,12 +156,12 @@ TEST_F(StandardAnimationTest, AMoveCanStartWhereItsObjectStands)
 TEST_F(StandardAnimationTest, AnyKindWithoutObjectRunsAndFinishes)
 {
     std::vector<CGUIAnimation*> animations = {
-        new CGUIAnimationMove(nullptr, LINEAR, LINEAR, 0, 0, 1, 1, 40, false, 20),
-        new CGUIAnimationSize(nullptr, LINEAR, LINEAR, 0, 0, 1, 1, true, 40, 20),
+        new CGUIAnimationMove(nullptr, ANIMATION_LINEAR, ANIMATION_LINEAR, 0, 0, 1, 1, 40, false, 20),
+        new CGUIAnimationSize(nullptr, ANIMATION_LINEAR, ANIMATION_LINEAR, 0, 0, 1, 1, true, 40, 20),
         new CGUIAnimationMoveInOut(),
         new CGUIAnimationBlinking(),
         new CGUIAnimationStdGUIObject(),
-        new CGUIAnimationAttribute(nullptr, 40, 4, LINEAR, 0, 1),
+        new CGUIAnimationAttribute(nullptr, 40, 4, ANIMATION_LINEAR, 0, 1),
         new CGUIAnimationTrigger(),
     };
     for (CGUIAnimation* pAnimation : animations)
@@ -177,7 +179,8 @@ TEST_F(StandardAnimationTest, AnyKindWithoutObjectRunsAndFinishes)
 
 TEST_F(StandardAnimationTest, ASizeWithKeepCentreKeepsTheCentreWhereItIs)
 {
-    auto* pSize = Start(new CGUIAnimationSize(nullptr, LINEAR, LINEAR, 100.0f, 50.0f, 200.0f, 150.0f, true, 1000, 50));
+    auto* pSize = Start(new CGUIAnimationSize(nullptr, ANIMATION_LINEAR, ANIMATION_LINEAR, 100.0f, 50.0f, 200.0f,
+                                              150.0f, true, 1000, 50));
     for (unsigned t = 50; t <= 1000; t += 50)
     {
         Run(50);
@@ -190,7 +193,7 @@ TEST_F(StandardAnimationTest, ASizeWithKeepCentreKeepsTheCentreWhereItIs)
 
 TEST_F(StandardAnimationTest, ASizeWithoutKeepCentreLeavesThePositionAndSkipsAxesWithoutCurve)
 {
-    Start(new CGUIAnimationSize(nullptr, 0, LINEAR, 0.0f, 0.0f, 500.0f, 150.0f, false, 100, 10), 50);
+    Start(new CGUIAnimationSize(nullptr, 0, ANIMATION_LINEAR, 0.0f, 0.0f, 500.0f, 150.0f, false, 100, 10), 50);
     EXPECT_EQ(m_pObject->GetWidth(), 100.0f);
     EXPECT_NEAR(m_pObject->GetHeight(), 75.0f, 1e-3f);
     EXPECT_EQ(m_pObject->GetXPos(), 20.0f);
@@ -222,7 +225,7 @@ TEST_F(StandardAnimationTest, MovingOutSlidesToTheEdgeAndHidesTheObjectAtTheEnd)
         m_pObject->SetInvisible(true);
         auto* pMove = new CGUIAnimationMoveInOut();
         pMove->SetDirection(c.iDirection);
-        pMove->SetEasingTypes(LINEAR, LINEAR);
+        pMove->SetEasingTypes(ANIMATION_LINEAR, ANIMATION_LINEAR);
         pMove->SetMoveOut(true);
         pMove->SetDuration(1000);
         pMove->SetStepTime(10);
@@ -242,7 +245,7 @@ TEST_F(StandardAnimationTest, MovingInSlidesFromTheEdgeAndStaysVisible)
 {
     auto* pMove = new CGUIAnimationMoveInOut();
     pMove->SetDirection(CGUIAnimationMoveInOut::MOVE_RIGHT);
-    pMove->SetEasingTypes(LINEAR, 0);
+    pMove->SetEasingTypes(ANIMATION_LINEAR, 0);
     pMove->SetDuration(1000);
     pMove->SetStepTime(10);
     Start(pMove, 10);
@@ -255,7 +258,7 @@ TEST_F(StandardAnimationTest, MovingInSlidesFromTheEdgeAndStaysVisible)
 TEST_F(StandardAnimationTest, AMoveOutStoppedByHandHidesTheObject)
 {
     auto* pMove = new CGUIAnimationMoveInOut();
-    pMove->SetEasingTypes(0, LINEAR);
+    pMove->SetEasingTypes(0, ANIMATION_LINEAR);
     pMove->SetMoveOut(true);
     pMove->SetDuration(1000);
     Start(pMove, 100);
@@ -270,7 +273,7 @@ TEST_F(StandardAnimationTest, WithoutParentTheBottomAndRightEdgesStay)
     {
         auto* pMove = new CGUIAnimationMoveInOut();
         pMove->SetDirection(iDirection);
-        pMove->SetEasingTypes(LINEAR, LINEAR);
+        pMove->SetEasingTypes(ANIMATION_LINEAR, ANIMATION_LINEAR);
         pMove->SetMoveOut(true);
         pMove->SetDuration(100);
         pMove->SetAnimatedObject(pLone.get());
@@ -397,7 +400,7 @@ TEST_F(StandardAnimationTest, AnAttributeAnimationDrivesTheChosenProperty)
         m_pObject->SetWidth(100.0f);
         m_pObject->SetHeight(50.0f);
         m_pObject->SetAlpha(255);
-        auto* pAnimation = new CGUIAnimationAttribute(nullptr, 100, c.iTarget, LINEAR, 0.0f, 100.0f);
+        auto* pAnimation = new CGUIAnimationAttribute(nullptr, 100, c.iTarget, ANIMATION_LINEAR, 0.0f, 100.0f);
         EXPECT_EQ(pAnimation->GetStepTime(), 10u);
         Start(pAnimation, 60);
         EXPECT_NEAR(m_pObject->GetXPos(), c.fX, 1e-3f) << c.iTarget;
@@ -411,7 +414,7 @@ TEST_F(StandardAnimationTest, AnAttributeAnimationDrivesTheChosenProperty)
 
 TEST_F(StandardAnimationTest, AnAttributeAnimationLeavesItsObjectVisible)
 {
-    auto* pAnimation = new CGUIAnimationAttribute(nullptr, 100, 4, LINEAR, 0.0f, 255.0f);
+    auto* pAnimation = new CGUIAnimationAttribute(nullptr, 100, 4, ANIMATION_LINEAR, 0.0f, 255.0f);
     Start(pAnimation, 20);
     m_pObject->SetInvisible(true);
     Run(80);
@@ -428,7 +431,7 @@ TEST_F(StandardAnimationTest, AlphaTakesTheLowByteOfTheTruncatedValue)
     const Case cases[] = {{300.0f, 44}, {-1.5f, 255}, {99.9f, 99}, {1e20f, 0}};
     for (const Case& c : cases)
     {
-        auto* pAnimation = new CGUIAnimationAttribute(nullptr, 10, 4, LINEAR, c.fValue, c.fValue);
+        auto* pAnimation = new CGUIAnimationAttribute(nullptr, 10, 4, ANIMATION_LINEAR, c.fValue, c.fValue);
         Start(pAnimation, 10);
         EXPECT_EQ(m_pObject->GetAlpha(), c.iAlpha) << c.fValue;
         delete pAnimation;

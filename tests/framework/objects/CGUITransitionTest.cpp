@@ -16,7 +16,7 @@
 namespace
 {
 
-constexpr int LINEAR = CGUIEasing::EASE_LINEAR;
+constexpr int TRANSITION_LINEAR = CGUIEasing::EASE_LINEAR;
 
 using TransitionTest = TransitionTestBase;
 
@@ -46,7 +46,7 @@ TEST_F(TransitionTest, EnterAndLeaveMoveTheirDialogOneSizeAcross)
         m_pSource = new CProbeComposite(m_Log, "source", m_pRoot.get(), 10, 20, 100, 50, 10);
         m_pDestination = new CProbeComposite(m_Log, "destination", m_pRoot.get(), 0, 0, 100, 50, 20);
 
-        auto* pTransition = new CGUITransitionEnterLeave(160, c.iSubtype, LINEAR, true);
+        auto* pTransition = new CGUITransitionEnterLeave(160, c.iSubtype, TRANSITION_LINEAR, true);
         pTransition->StartTransition(m_pSource, m_pDestination, true);
         EXPECT_EQ(m_pDestination->GetXPos(), c.fStartX);
         EXPECT_EQ(m_pDestination->GetYPos(), c.fStartY);
@@ -70,7 +70,8 @@ TEST_F(TransitionTest, EnterAndLeaveMoveTheirDialogOneSizeAcross)
 
 TEST_F(TransitionTest, WithoutSourceTheRootGivesTheSize)
 {
-    auto* pTransition = new CGUITransitionEnterLeave(160, CGUITransitionEnterLeave::ENTER_FROM_RIGHT, LINEAR, true);
+    auto* pTransition =
+        new CGUITransitionEnterLeave(160, CGUITransitionEnterLeave::ENTER_FROM_RIGHT, TRANSITION_LINEAR, true);
     pTransition->StartTransition(nullptr, m_pDestination, true);
     EXPECT_EQ(m_pDestination->GetXPos(), 320.0f);
     Run(160);
@@ -80,7 +81,8 @@ TEST_F(TransitionTest, WithoutSourceTheRootGivesTheSize)
 
 TEST_F(TransitionTest, WithDurationZeroTheFirstStepEndsItAtTheStartValues)
 {
-    auto* pTransition = new CGUITransitionEnterLeave(0, CGUITransitionEnterLeave::ENTER_FROM_TOP, LINEAR, true);
+    auto* pTransition =
+        new CGUITransitionEnterLeave(0, CGUITransitionEnterLeave::ENTER_FROM_TOP, TRANSITION_LINEAR, true);
     pTransition->StartTransition(m_pSource, m_pDestination, true);
     Run(15);
     EXPECT_TRUE(InputLocked());
@@ -93,7 +95,8 @@ TEST_F(TransitionTest, WithDurationZeroTheFirstStepEndsItAtTheStartValues)
 
 TEST_F(TransitionTest, ADialogTakesPartInOneTransitionAtATime)
 {
-    auto* pFirst = new CGUITransitionEnterLeave(160, CGUITransitionEnterLeave::ENTER_FROM_LEFT, LINEAR, true);
+    auto* pFirst =
+        new CGUITransitionEnterLeave(160, CGUITransitionEnterLeave::ENTER_FROM_LEFT, TRANSITION_LINEAR, true);
     pFirst->StartTransition(m_pSource, m_pDestination, false);
     CProbeComposite* pOther = new CProbeComposite(m_Log, "other", m_pRoot.get(), 0, 0, 100, 50, 30);
 
@@ -114,7 +117,7 @@ TEST_F(TransitionTest, ADialogTakesPartInOneTransitionAtATime)
     {
         SCOPED_TRACE(c.name);
         m_Trace.Clear();
-        CGUITransitionPush second(160, CGUITransitionPush::PUSH_FROM_LEFT, LINEAR, false);
+        CGUITransitionPush second(160, CGUITransitionPush::PUSH_FROM_LEFT, TRANSITION_LINEAR, false);
         second.StartTransition(c.pSource, c.pDestination, true);
         EXPECT_EQ(m_Trace.Lines(), std::vector<std::string>{c.message});
         EXPECT_FALSE(second.IsRunning());
@@ -126,7 +129,7 @@ TEST_F(TransitionTest, ADialogTakesPartInOneTransitionAtATime)
     Run(160);
     EXPECT_TRUE(m_pSource->IsInvisible());
     EXPECT_FALSE(WasDeleted("source"));
-    CGUITransitionPush next(160, CGUITransitionPush::PUSH_FROM_LEFT, LINEAR, false);
+    CGUITransitionPush next(160, CGUITransitionPush::PUSH_FROM_LEFT, TRANSITION_LINEAR, false);
     next.StartTransition(m_pSource, pOther, false);
     EXPECT_TRUE(next.IsRunning());
 }
@@ -147,7 +150,7 @@ TEST_F(TransitionTest, ADialogDeletedWhileItsTransitionRunsEndsItCleanly)
         m_pDestination = new CProbeComposite(m_Log, "destination", m_pRoot.get(), 0, 0, 100, 50, 20);
         CGUIObject* pKept = std::string(c.deleted) == "source" ? static_cast<CGUIObject*>(m_pDestination) : m_pSource;
 
-        CGUITransitionEnterLeave transition(160, CGUITransitionEnterLeave::ENTER_FROM_LEFT, LINEAR, false);
+        CGUITransitionEnterLeave transition(160, CGUITransitionEnterLeave::ENTER_FROM_LEFT, TRANSITION_LINEAR, false);
         transition.StartTransition(m_pSource, m_pDestination, true);
         Run(32);
         delete (pKept == m_pSource ? static_cast<CGUIObject*>(m_pDestination) : m_pSource);
@@ -166,8 +169,8 @@ TEST_F(TransitionTest, ADialogDeletedWhileItsTransitionRunsEndsItCleanly)
 
 TEST_F(TransitionTest, ATransitionDeletedWhileItRunsGivesTheInputAndItsDialogsBack)
 {
-    auto pTransition =
-        std::make_unique<CGUITransitionEnterLeave>(160, CGUITransitionEnterLeave::ENTER_FROM_LEFT, LINEAR, false);
+    auto pTransition = std::make_unique<CGUITransitionEnterLeave>(160, CGUITransitionEnterLeave::ENTER_FROM_LEFT,
+                                                                  TRANSITION_LINEAR, false);
     pTransition->StartTransition(m_pSource, m_pDestination, true);
     Run(32);
     pTransition.reset();
@@ -198,7 +201,7 @@ TEST_F(TransitionTest, PushMovesBothDialogsTogether)
         m_pDestination->SetXPos(0);
         m_pDestination->SetYPos(0);
 
-        CGUITransitionPush transition(160, c.iSubtype, LINEAR, false);
+        CGUITransitionPush transition(160, c.iSubtype, TRANSITION_LINEAR, false);
         transition.StartTransition(m_pSource, m_pDestination, false);
         EXPECT_TRUE(m_pDestination->IsInvisible());
         Run(80);
@@ -218,7 +221,7 @@ TEST_F(TransitionTest, PushMovesBothDialogsTogether)
 // 1000 ms in steps of 16 ms; half the time is 500 ms.
 TEST_F(TransitionTest, BlendFadeShowsTheDestinationOnlyInTheSecondHalf)
 {
-    CGUITransitionBlend transition(1000, CGUITransitionBlend::BLEND_FADE, LINEAR, false);
+    CGUITransitionBlend transition(1000, CGUITransitionBlend::BLEND_FADE, TRANSITION_LINEAR, false);
     transition.StartTransition(m_pSource, m_pDestination, true);
     EXPECT_EQ(PlaneFactor(m_pSource), 255);
     EXPECT_EQ(PlaneFactor(m_pDestination), 0);
@@ -239,7 +242,7 @@ TEST_F(TransitionTest, BlendFadeShowsTheDestinationOnlyInTheSecondHalf)
 
 TEST_F(TransitionTest, SimpleBlendsFadeTheObjectsAlphaWithoutPlanes)
 {
-    CGUITransitionBlend transition(160, CGUITransitionBlend::BLEND_ONLY_SIMPLE, LINEAR, false);
+    CGUITransitionBlend transition(160, CGUITransitionBlend::BLEND_ONLY_SIMPLE, TRANSITION_LINEAR, false);
     transition.StartTransition(m_pSource, m_pDestination, false);
     EXPECT_FALSE(transition.GetUsePlanes());
     EXPECT_FALSE(m_pSource->IsOwnPlaneUsed());
@@ -254,7 +257,7 @@ TEST_F(TransitionTest, SimpleBlendsFadeTheObjectsAlphaWithoutPlanes)
 
 TEST_F(TransitionTest, ShrinkKeepsCentresAndShowsTheDestinationOnlyAtTheEnd)
 {
-    CGUITransitionBlend transition(160, CGUITransitionBlend::BLEND_AND_SHRINK, LINEAR, false);
+    CGUITransitionBlend transition(160, CGUITransitionBlend::BLEND_AND_SHRINK, TRANSITION_LINEAR, false);
     transition.StartTransition(m_pSource, m_pDestination, false);
     Run(80);
     // Source 100 x 50 at (10, 20) at half size, centred; the destination
@@ -279,7 +282,7 @@ TEST_F(TransitionTest, ShrinkKeepsCentresAndShowsTheDestinationOnlyAtTheEnd)
 // 96 ms, where the destination is shown at 108 + 180.
 TEST_F(TransitionTest, RotationSwapsTheDialogsAtNinetyDegrees)
 {
-    CGUITransitionRotation transition(160, CGUITransitionRotation::ROTATE_Y_AXIS_CW, LINEAR, false);
+    CGUITransitionRotation transition(160, CGUITransitionRotation::ROTATE_Y_AXIS_CW, TRANSITION_LINEAR, false);
     transition.StartTransition(m_pSource, m_pDestination, false);
     EXPECT_TRUE(m_pDestination->IsInvisible());
     Run(32);
@@ -299,7 +302,7 @@ TEST_F(TransitionTest, RotationSwapsTheDialogsAtNinetyDegrees)
 
 TEST_F(TransitionTest, ARotationWithoutTimeStillShowsTheDestination)
 {
-    CGUITransitionRotation transition(0, CGUITransitionRotation::ROTATE_X_AXIS_CCW, LINEAR, false);
+    CGUITransitionRotation transition(0, CGUITransitionRotation::ROTATE_X_AXIS_CCW, TRANSITION_LINEAR, false);
     transition.StartTransition(m_pSource, m_pDestination, false);
     Run(16);
     EXPECT_FALSE(transition.IsRunning());

@@ -29,7 +29,7 @@ std::string Block(const char* type, const char* value)
            "</PropertyType>\n<PropertyValue>" + value + "</PropertyValue>\n";
 }
 
-void Read(CGUIValue& value, const std::string& text)
+void ReadValue(CGUIValue& value, const std::string& text)
 {
     ReadPart(value, text);
 }
@@ -96,7 +96,7 @@ TEST(CGUIValueStreamTest, EveryVersionIsReadWithItsTypeTag)
     for (const Case& c : cases)
     {
         CGUIValue value("old");
-        Read(value, c.text);
+        ReadValue(value, c.text);
         EXPECT_EQ(value.GetType(), c.type) << c.name;
         EXPECT_EQ(Utf8(value.ToString()), c.asText) << c.name;
     }
@@ -105,7 +105,7 @@ TEST(CGUIValueStreamTest, EveryVersionIsReadWithItsTypeTag)
 TEST(CGUIValueStreamTest, APointerFromAStreamIsNull)
 {
     CGUIValue value(static_cast<void*>(&value));
-    Read(value, Block("14", "4660"));
+    ReadValue(value, Block("14", "4660"));
     EXPECT_EQ(value.GetType(), CGUIValue::POINTER);
     EXPECT_EQ(value.ToPointer(), nullptr);
 }
@@ -113,7 +113,7 @@ TEST(CGUIValueStreamTest, APointerFromAStreamIsNull)
 TEST(CGUIValueStreamTest, AnUnknownKindIsReadAndWrittenLikeAnIntButMeansNothing)
 {
     CGUIValue value;
-    Read(value, Block("15", "7"));
+    ReadValue(value, Block("15", "7"));
     EXPECT_EQ(static_cast<int>(value.GetType()), 15);
     EXPECT_TRUE(value.ToString().IsEmpty());
     EXPECT_EQ(value.ToInt(), 0);
@@ -145,7 +145,7 @@ TEST(CGUIValueStreamTest, AFailedReadLeavesTheValueAsItWas)
     {
         CGUIValue value("keep");
         CLogCapture log;
-        EXPECT_THROW(Read(value, c.text), CGUIStreamingException) << c.name;
+        EXPECT_THROW(ReadValue(value, c.text), CGUIStreamingException) << c.name;
         const std::vector<std::string> expected =
             c.message != nullptr ? std::vector<std::string>{c.message} : std::vector<std::string>{};
         EXPECT_EQ(log.Lines(), expected) << c.name;

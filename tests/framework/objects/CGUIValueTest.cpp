@@ -10,7 +10,7 @@ namespace
 {
 
 // A value of a kind that has no constructor of its own.
-CGUIValue As(CGUIValue value, CGUIValue::ValueType_t eType)
+CGUIValue ConvertedTo(CGUIValue value, CGUIValue::ValueType_t eType)
 {
     EXPECT_TRUE(value.ConvertTo(eType));
     return value;
@@ -76,18 +76,18 @@ TEST(CGUIValueTest, EveryKindHasItsTextForm)
         {"false", CGUIValue(false), u"false"},
         {"byte", CGUIValue(static_cast<signed char>(-3)), u"-3"},
         {"ubyte", CGUIValue(static_cast<unsigned char>(200)), u"200"},
-        {"char", As(CGUIValue("A"), CGUIValue::CHAR), u"A"},
+        {"char", ConvertedTo(CGUIValue("A"), CGUIValue::CHAR), u"A"},
         // The byte is sign-extended into the one unit.
-        {"char above 127", As(Text(u"\u00e9"), CGUIValue::CHAR), u"\uffe9"},
+        {"char above 127", ConvertedTo(Text(u"\u00e9"), CGUIValue::CHAR), u"\uffe9"},
         {"wchar", CGUIValue(u'\u0416'), u"\u0416"},
         {"wchar zero", CGUIValue(u'\0'), u""},
         {"short", CGUIValue(static_cast<short>(-2)), u"-2"},
-        {"ushort", As(CGUIValue(65535), CGUIValue::USHORT), u"65535"},
+        {"ushort", ConvertedTo(CGUIValue(65535), CGUIValue::USHORT), u"65535"},
         {"uint", CGUIValue(4294967295u), u"4294967295"},
-        {"value", As(CGUIValue(2.25), CGUIValue::VALUE), u"2.250000"},
-        {"fixed 0x00018000", As(CGUIValue(1.5), CGUIValue::FIXED), u"1"},
+        {"value", ConvertedTo(CGUIValue(2.25), CGUIValue::VALUE), u"2.250000"},
+        {"fixed 0x00018000", ConvertedTo(CGUIValue(1.5), CGUIValue::FIXED), u"1"},
         // The integer part is the upper half, so it rounds down.
-        {"negative fixed", As(CGUIValue(-1.5), CGUIValue::FIXED), u"-2"},
+        {"negative fixed", ConvertedTo(CGUIValue(-1.5), CGUIValue::FIXED), u"-2"},
         {"null pointer", CGUIValue(static_cast<void*>(nullptr)), u"0x00000000"},
         {"pointer", CGUIValue(reinterpret_cast<void*>(0x1234)), u"0x1234"},
     };
@@ -129,7 +129,7 @@ TEST(CGUIValueTest, NumericConversionsFollowTheSourceKind)
         {"uint", CGUIValue(3u), 3, 3.0f, 196608, true},
         {"float is truncated", CGUIValue(-2.75), -2, -2.75f, -180224, true},
         {"float zero", CGUIValue(0.0), 0, 0.0f, 0, false},
-        {"value", As(CGUIValue(0.5), CGUIValue::VALUE), 0, 0.5f, 32768, true},
+        {"value", ConvertedTo(CGUIValue(0.5), CGUIValue::VALUE), 0, 0.5f, 32768, true},
         {"decimal string", CGUIValue("12"), 12, 12.0f, 786432, false},
         {"fraction string", CGUIValue("1.5"), 0, 1.5f, 98304, false},
         {"prefixed string", CGUIValue("0x10"), 0, 0.0f, 0, false},
@@ -137,11 +137,11 @@ TEST(CGUIValueTest, NumericConversionsFollowTheSourceKind)
         {"bool", CGUIValue(true), 1, 1.0f, 65536, true},
         {"byte", CGUIValue(static_cast<signed char>(-3)), -3, -3.0f, -196608, true},
         {"ubyte", CGUIValue(static_cast<unsigned char>(200)), 200, 200.0f, 13107200, true},
-        {"digit char", As(CGUIValue("7"), CGUIValue::CHAR), 7, 7.0f, 458752, true},
+        {"digit char", ConvertedTo(CGUIValue("7"), CGUIValue::CHAR), 7, 7.0f, 458752, true},
         {"letter wchar", CGUIValue(u'a'), 0, 0.0f, 0, true},
         {"short", CGUIValue(static_cast<short>(-2)), -2, -2.0f, -131072, true},
-        {"ushort", As(CGUIValue(65535), CGUIValue::USHORT), 65535, 65535.0f, -65536, true},
-        {"fixed", As(CGUIValue(1.5), CGUIValue::FIXED), 1, 1.5f, 98304, true},
+        {"ushort", ConvertedTo(CGUIValue(65535), CGUIValue::USHORT), 65535, 65535.0f, -65536, true},
+        {"fixed", ConvertedTo(CGUIValue(1.5), CGUIValue::FIXED), 1, 1.5f, 98304, true},
         {"pointer", CGUIValue(POINTER_A), 0, 0.0f, 0, false},
     };
     for (const Case& c : cases)
@@ -180,12 +180,12 @@ TEST(CGUIValueTest, NarrowConversionsKeepTheLowBitsOrTheFirstCharacter)
         {"float", CGUIValue(300.7), 44, 300, '3', u'3'},
         {"byte", CGUIValue(static_cast<signed char>(-1)), 255, -1, '-', u'-'},
         {"ubyte", CGUIValue(static_cast<unsigned char>(255)), 255, 255, '2', u'2'},
-        {"fixed", As(CGUIValue(-1.5), CGUIValue::FIXED), 254, -2, '-', u'-'},
+        {"fixed", ConvertedTo(CGUIValue(-1.5), CGUIValue::FIXED), 254, -2, '-', u'-'},
         {"bool", CGUIValue(true), 1, 1, 't', u't'},
         // Units above 255 have no 8-bit form.
         {"wide text", Text(u"\u0100b"), 0, 0, 'b', u'\u0100'},
         {"empty text", CGUIValue(""), 0, 0, '\0', u'\0'},
-        {"char", As(CGUIValue("x"), CGUIValue::CHAR), 0, 0, 'x', u'x'},
+        {"char", ConvertedTo(CGUIValue("x"), CGUIValue::CHAR), 0, 0, 'x', u'x'},
         {"wchar", CGUIValue(u'\u0416'), 0, 0, '\0', u'\u0416'},
     };
     for (const Case& c : cases)
@@ -230,7 +230,7 @@ TEST(CGUIValueTest, ConvertToReplacesTheValueByItsConversion)
         {"negative to ushort", CGUIValue(-1), CGUIValue::USHORT, u"65535"},
         {"negative to uint", CGUIValue(-1), CGUIValue::UINT, u"4294967295"},
         {"int to wchar", CGUIValue(42), CGUIValue::WCHAR, u"4"},
-        {"fixed to float", As(CGUIValue(-0.25), CGUIValue::FIXED), CGUIValue::FLOAT, u"-0.250000"},
+        {"fixed to float", ConvertedTo(CGUIValue(-0.25), CGUIValue::FIXED), CGUIValue::FLOAT, u"-0.250000"},
         {"string to string", CGUIValue("same"), CGUIValue::STRING, u"same"},
     };
     for (const Case& c : cases)
@@ -277,21 +277,21 @@ TEST(CGUIValueTest, ComparisonsConvertTheRightSideToTheLeftKind)
         {"hex is unsigned", Hex("ffffffff"), CGUIValue(1), false, false, true},
         {"hex equals its int", Hex("ffffffff"), CGUIValue(-1), true, false, false},
         {"uint is unsigned", CGUIValue(1u), CGUIValue(-1), false, true, false},
-        {"signed bytes", CGUIValue(static_cast<signed char>(-1)), CGUIValue(static_cast<signed char>(1)), false,
-         true, false},
-        {"unsigned bytes", CGUIValue(static_cast<unsigned char>(255)), CGUIValue(static_cast<unsigned char>(1)),
-         false, false, true},
+        {"signed bytes", CGUIValue(static_cast<signed char>(-1)), CGUIValue(static_cast<signed char>(1)), false, true,
+         false},
+        {"unsigned bytes", CGUIValue(static_cast<unsigned char>(255)), CGUIValue(static_cast<unsigned char>(1)), false,
+         false, true},
         {"byte and ubyte", CGUIValue(static_cast<signed char>(-1)), CGUIValue(static_cast<unsigned char>(255)), true,
          false, false},
         // Equal as truth values, ordered as the bytes 1 and 7.
         {"bool and int", CGUIValue(true), CGUIValue(7), true, true, false},
-        {"char and string", As(CGUIValue("a"), CGUIValue::CHAR), CGUIValue("a"), true, false, false},
+        {"char and string", ConvertedTo(CGUIValue("a"), CGUIValue::CHAR), CGUIValue("a"), true, false, false},
         {"wchars", CGUIValue(u'b'), CGUIValue(u'a'), false, false, true},
         {"short and wide int", CGUIValue(static_cast<short>(-2)), CGUIValue(65534), true, false, false},
-        {"ushort is unsigned", As(CGUIValue(65535), CGUIValue::USHORT), CGUIValue(static_cast<short>(1)), false,
-         false, true},
-        {"fixed and float", As(CGUIValue(1.5), CGUIValue::FIXED), CGUIValue(1.5), true, false, false},
-        {"fixed and int", As(CGUIValue(1.5), CGUIValue::FIXED), CGUIValue(1), false, false, true},
+        {"ushort is unsigned", ConvertedTo(CGUIValue(65535), CGUIValue::USHORT), CGUIValue(static_cast<short>(1)),
+         false, false, true},
+        {"fixed and float", ConvertedTo(CGUIValue(1.5), CGUIValue::FIXED), CGUIValue(1.5), true, false, false},
+        {"fixed and int", ConvertedTo(CGUIValue(1.5), CGUIValue::FIXED), CGUIValue(1), false, false, true},
         {"null pointer and int", CGUIValue(static_cast<void*>(nullptr)), CGUIValue(5), true, false, false},
         {"pointer and int", CGUIValue(POINTER_A), CGUIValue(0), false, false, true},
         {"same pointers", CGUIValue(POINTER_A), CGUIValue(POINTER_A), true, false, false},

@@ -9,6 +9,7 @@
 #include "CGUITimer.h"
 #include "ControlTestSupport.h"
 #include "ValueRecorder.h"
+#include "XmlElementText.h"
 
 #include <climits>
 #include <memory>
@@ -17,11 +18,6 @@
 
 namespace
 {
-
-std::string Value(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">\n";
-}
 
 // A control block: class tag, class ID, version, body.
 std::string Block(int iVersion, const std::string& body)

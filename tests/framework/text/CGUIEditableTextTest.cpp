@@ -5,6 +5,7 @@
 #include "CGUILocalisationHandler.h"
 #include "CGUIStreamingException.h"
 #include "ControlTestSupport.h"
+#include "XmlElementText.h"
 
 #include <memory>
 #include <string>
@@ -28,11 +29,6 @@ class KerningFntWrap : public FixedWidthFntWrap
             fWidth -= 3.0f;
     }
 };
-
-std::string Value(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">\n";
-}
 
 std::string CaretsOf(const CGUIEditableText& text)
 {

@@ -4,6 +4,7 @@
 #include "CGUIText.h"
 #include "CGUITextField.h"
 #include "ControlTestSupport.h"
+#include "XmlElementText.h"
 
 #include <memory>
 #include <string>
@@ -13,11 +14,6 @@ namespace
 {
 
 using Calls = std::vector<std::string>;
-
-std::string Value(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">\n";
-}
 
 class TextFieldTest : public ControlTest
 {

@@ -4,6 +4,7 @@
 #include "CGUIInputMedia.h"
 #include "CGUIMouseEvent.h"
 #include "CGUIResourceFileHandler.h"
+#include "CGUIServices.h"
 #include "CGfxEnv.h"
 #include "CRavelrunStartup.h"
 #include "ControlTestSupport.h"
@@ -26,11 +27,6 @@
 
 namespace
 {
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
 // The calibration screen on its own: a recording back end of 800 x 480, an
 // input media that the test fills with events, and the test clock.
 class CalibrationScreenTest : public ::testing::Test

@@ -2,6 +2,7 @@
 #include "CGUICompositeObject.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIResourceFileHandler.h"
+#include "CGUIServices.h"
 #include "CRavelrunStartup.h"
 #include "DecodedImage.h"
 #include "ExampleBehaviour.h"
@@ -24,11 +25,6 @@
 
 namespace
 {
-CGUIComponentRegistry* Registry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
-
 // Colours as the player's 5-6-5 screen keeps them.
 const Qo_UInt32 SCREEN_GREEN = 0xFF00FC00u;
 const Qo_UInt32 SCREEN_RED = 0xFFF80000u;
@@ -39,7 +35,7 @@ const Qo_UInt32 SCREEN_BLACK = 0xFF000000u;
 // dragged by the example behaviour, and a button at (0, 0), 30 x 20, whose
 // example command grows the control by 5 on every side and whose label is
 // an example text.
-std::string StartDialogText()
+std::string ExampleStartDialogText()
 {
     CGUICompositeObject dialog(nullptr, 0.0f, 0.0f, 200.0f, 150.0f, ObjectHandle_t(100));
     auto* pControl = new ExampleControl();
@@ -81,7 +77,7 @@ protected:
     // screenshot shows it.
     DecodedImage Play(const std::vector<std::pair<int, int>>& clicks)
     {
-        folder.Write("Start.xml", StartDialogText());
+        folder.Write("Start.xml", ExampleStartDialogText());
         PlayerConfig config = StartDialogOnlyConfig();
         config.backgroundColor = "0xFF000000";
         folder.Write("RavelrunConfig.xml", PlayerConfigText(config));

@@ -2,6 +2,7 @@
 #include "CGUIBitmapPlane_Pexl.h"
 #include "CGUIObject.h"
 #include "CGfxWrapPexl.h"
+#include "PexlFormatIDs.h"
 #include "PexlWrapFixture.h"
 
 #include "core/Pexl_AttributeSet.h"
@@ -17,8 +18,6 @@
 
 namespace
 {
-const Qo_UInt32 ARGB32 = 0x4000000u;
-const Qo_UInt32 RGB565 = 0x2000000u;
 const Qo_UInt32 GREY8 = 0x1000002u;
 const Qo_UInt32 RED = 0xFFFF0000u;
 const Qo_UInt32 GREEN = 0xFF00FF00u;

@@ -1,5 +1,6 @@
 #include "CGUIComponentRegistry.h"
 #include "CGfxWrapPexl.h"
+#include "PexlFormatIDs.h"
 #include "PexlWrapFixture.h"
 #include "TempResourceFolder.h"
 
@@ -12,8 +13,6 @@
 
 namespace
 {
-const Qo_UInt32 RGB32 = 0x4000004u;
-const Qo_UInt32 ARGB32 = 0x4000000u;
 
 void Put32(std::string& bytes, Qo_UInt32 value)
 {

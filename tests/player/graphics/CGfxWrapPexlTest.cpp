@@ -2,6 +2,7 @@
 #include "CGUIException.h"
 #include "CGUIImageData.h"
 #include "CGfxWrapPexl.h"
+#include "PexlFormatIDs.h"
 #include "PexlWrapFixture.h"
 
 #include "core/Pexl_AttributeSet.h"
@@ -18,9 +19,6 @@
 
 namespace
 {
-const Qo_UInt32 RGB565 = 0x2000000u;
-const Qo_UInt32 RGB32 = 0x4000004u;
-const Qo_UInt32 ARGB32 = 0x4000000u;
 
 Qo_UInt16 Pack565(Qo_UInt32 r, Qo_UInt32 g, Qo_UInt32 b)
 {

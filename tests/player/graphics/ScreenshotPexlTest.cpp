@@ -2,6 +2,7 @@
 #include "CMyGUI.h"
 #include "CScreenshotWriter.h"
 #include "DecodedImage.h"
+#include "PexlFormatIDs.h"
 #include "PexlWrapFixture.h"
 #include "Screenshot.h"
 #include "TempWorkingFolder.h"
@@ -14,8 +15,6 @@
 
 namespace
 {
-const Qo_UInt32 ARGB32 = 0x4000000u;
-const Qo_UInt32 RGB565 = 0x2000000u;
 } // namespace
 
 // The GUI root, white behind a red box, on the software back end: drawn

@@ -39,7 +39,7 @@
 namespace
 {
 
-constexpr int LINEAR = CGUIEasing::EASE_LINEAR;
+constexpr int COMMAND_LINEAR = CGUIEasing::EASE_LINEAR;
 // MainMenu is a composite with ID 100 of 320 x 240 at (0, 0).
 const std::string MAIN_MENU = std::string(VELTRA_TEST_DATA_DIR) + "/dialogs/MainMenu";
 
@@ -302,7 +302,8 @@ TEST_F(StandardCommandsTest, TheTransitionTypeChoosesTheTransitionAndItsVariant)
     for (const Case& c : cases)
     {
         SCOPED_TRACE("type " + std::to_string(c.iType));
-        std::unique_ptr<CGUITransitionBase> pTransition(CGUITransitionCmd::CreateTransition(c.iType, 100, LINEAR));
+        std::unique_ptr<CGUITransitionBase> pTransition(
+            CGUITransitionCmd::CreateTransition(c.iType, 100, COMMAND_LINEAR));
         std::string kind = "none";
         if (dynamic_cast<CGUITransitionBlend*>(pTransition.get()) != nullptr)
             kind = "blend";
@@ -317,7 +318,7 @@ TEST_F(StandardCommandsTest, TheTransitionTypeChoosesTheTransitionAndItsVariant)
         EXPECT_EQ(kind, c.kind);
     }
     // The simple blends fade without planes.
-    std::unique_ptr<CGUITransitionBase> pSimple(CGUITransitionCmd::CreateTransition(14, 100, LINEAR));
+    std::unique_ptr<CGUITransitionBase> pSimple(CGUITransitionCmd::CreateTransition(14, 100, COMMAND_LINEAR));
     pSimple->StartTransition(m_pSource, m_pDestination, false);
     EXPECT_FALSE(static_cast<CGUITransitionBlend*>(pSimple.get())->GetUsePlanes());
 }
@@ -410,8 +411,8 @@ TEST_F(StandardCommandsTest, SetObjectStateSetsAllFourOrTogglesTheChosenOnes)
 
 TEST_F(StandardCommandsTest, SetObjectVisualsSetsAtOnceOrAnimatesEachGroupOnItsOwn)
 {
-    CGUISetObjectVisualsCmd atOnce(50, true, 7, 8, false, 0, LINEAR, true, 30, 40, false, 0, LINEAR, true, 99, false,
-                                   0, LINEAR);
+    CGUISetObjectVisualsCmd atOnce(50, true, 7, 8, false, 0, COMMAND_LINEAR, true, 30, 40, false, 0, COMMAND_LINEAR,
+                                   true, 99, false, 0, COMMAND_LINEAR);
     atOnce.Do();
     EXPECT_EQ(m_pButton->GetXPos(), 7.0f);
     EXPECT_EQ(m_pButton->GetYPos(), 8.0f);
@@ -419,8 +420,8 @@ TEST_F(StandardCommandsTest, SetObjectVisualsSetsAtOnceOrAnimatesEachGroupOnItsO
     EXPECT_EQ(m_pButton->GetHeight(), 40.0f);
     EXPECT_EQ(m_pButton->GetAlpha(), 99);
 
-    CGUISetObjectVisualsCmd animated(50, true, 57, 8, true, 100, LINEAR, true, 130, 40, true, 200, LINEAR, true, 199,
-                                     true, 300, LINEAR);
+    CGUISetObjectVisualsCmd animated(50, true, 57, 8, true, 100, COMMAND_LINEAR, true, 130, 40, true, 200,
+                                     COMMAND_LINEAR, true, 199, true, 300, COMMAND_LINEAR);
     animated.Do();
     EXPECT_EQ(Registry()->GetAnimationHandler()->GetAnimationList().GetCount(), 3u);
     Run(50);
@@ -465,8 +466,8 @@ TEST_F(StandardCommandsTest, ADelayRunsItsAdditionalCommandsAfterItsDuration)
 TEST_F(StandardCommandsTest, LoadAnimationsDeletesTheRegisteredOnesFirstWhenAsked)
 {
     CGUIAnimationHandler* pHandler = Registry()->GetAnimationHandler();
-    CGUISetObjectVisualsCmd(50, true, 57, 8, true, 100, LINEAR, false, 0, 0, false, 0, LINEAR, false, 0, false, 0,
-                            LINEAR)
+    CGUISetObjectVisualsCmd(50, true, 57, 8, true, 100, COMMAND_LINEAR, false, 0, 0, false, 0, COMMAND_LINEAR, false, 0,
+                            false, 0, COMMAND_LINEAR)
         .Do();
     ASSERT_EQ(pHandler->GetAnimationList().GetCount(), 1u);
     CGUILoadAnimationsCmd command;
