@@ -30,6 +30,7 @@
 #include "CGUIDelayCmd.h"
 #include "CGUIEdit.h"
 #include "CGUIEditableText.h"
+#include "CGUIRichText.h"
 #include "CGUIExpandingComposite.h"
 #include "CGUIGauge.h"
 #include "CGUIGeometryObject.h"
@@ -313,6 +314,8 @@ CGUIText* CGUIStandardFactory::CreateText(const Qo_Int32& iClassID)
         return new CGUIEditableText(nullptr, Qo_String(), 0.0f, 0.0f, 0.0f, false);
     case TT_STANDARD_TEXT:
         return new CGUIText(nullptr, Qo_String(), 0.0f, 0.0f, true);
+    case TT_RICH_TEXT:
+        return new CGUIRichText(nullptr, Qo_String(), 0.0f, 0.0f, true);
     default:
         return nullptr;
     }
