@@ -18,7 +18,7 @@
 namespace
 {
 constexpr unsigned RICH_TEXT_CLASS_VERSION = 3;
-constexpr unsigned NOT_FOUND = 0xFFFFFFFFu;
+constexpr unsigned RICH_NOT_FOUND = 0xFFFFFFFFu;
 
 const char* const RICH_TEXT_TAG_NAMES[CGUIRichText::TAG_COUNT] = {
     "TagBold",          "TagItalic",   "TagUnderlined", "TagColor",   "TagNoBreak", "TagLineBreak",
@@ -57,18 +57,18 @@ float RichWidthOf(const Qo_String& text)
 
 // An empty tag string never matches, so that markup read from a stream
 // cannot make the parser stand still.
-unsigned FindTag(const Qo_String& text, const Qo_String& tag)
+unsigned RichFindTag(const Qo_String& text, const Qo_String& tag)
 {
-    return tag.IsEmpty() ? NOT_FOUND : text.Find(tag, 0, false);
+    return tag.IsEmpty() ? RICH_NOT_FOUND : text.Find(tag, 0, false);
 }
 
-bool EndsWithSpace(const Qo_String& text)
+bool RichEndsWithSpace(const Qo_String& text)
 {
     return !text.IsEmpty() && text.GetBuffer()[text.GetLength() - 1] == u' ';
 }
 
 // Takes the newest entry equal to name off the stack (newest at the back).
-bool TakeNewest(std::vector<Qo_String>& stack, const Qo_String& name)
+bool RichTakeNewest(std::vector<Qo_String>& stack, const Qo_String& name)
 {
     for (auto it = stack.rbegin(); it != stack.rend(); ++it)
     {
@@ -154,13 +154,9 @@ void CGUIRichText::ReleaseStyleFonts()
     if (!m_bStyleFontsRequested)
         return;
     m_bStyleFontsRequested = false;
-    // Also runs from the destructor, which must not create services.
-    CGUIComponentRegistry* pRegistry = RichRegistry();
-    if (!pRegistry->HasResourceManager() || !pRegistry->HasFntWrap())
-        return;
     for (FontResource_t id : {m_iBoldFontID, m_iItalicFontID, m_iBoldItalicFontID})
         if (id != 0)
-            pRegistry->GetResourceManager()->FreeFontResource(id);
+            FreeFontRequest(id);
 }
 
 void CGUIRichText::SetFonts(FontResource_t iRegular, FontResource_t iBold, FontResource_t iItalic,
@@ -258,22 +254,11 @@ void CGUIRichText::NormalizeWhitespace()
 void CGUIRichText::ApplyFragmentStyle(const CRichTextFragment& fragment)
 {
     CGfxWrap* pGfx = RichGfx();
-    // A font the back end has no slot for draws as the dummy font, as the
-    // regular font of every text does.
-    const Qo_Int64 slot = static_cast<Qo_Int64>(fragment.iFontID) + 2;
-    pGfx->SetFont(slot >= 0 && slot < static_cast<Qo_Int64>(pGfx->GetFontCount()) ? fragment.iFontID : DUMMY_FONT);
+    SelectFontID(fragment.iFontID);
     pGfx->SetFontSpacing(m_fFontSpacing);
     RichRegistry()->GetFntWrap()->m_iTextRotation = m_iRotation;
-    if (m_pOwner == nullptr)
-        return;
-    unsigned uiSlot = TEXT_COLOR_STANDARD;
-    if (m_pOwner->IsPressed())
-        uiSlot = TEXT_COLOR_PRESSED;
-    else if (m_pOwner->IsHighlighted() || m_pOwner->IsFocussed())
-        uiSlot = TEXT_COLOR_HIGHLIGHTED;
-    else if (m_pOwner->IsGrayedOut())
-        uiSlot = TEXT_COLOR_GRAYED_OUT;
-    pGfx->SetForegroundColorARGB(fragment.auiColors[uiSlot]);
+    if (m_pOwner != nullptr)
+        pGfx->SetForegroundColorARGB(fragment.auiColors[StateColorSlot()]);
 }
 
 void CGUIRichText::AddFragment(CRichTextFragment& fragment, Qo_String run, unsigned& uiOffset, bool bSoftHyphens,
@@ -318,7 +303,7 @@ void CGUIRichText::ParseTextToRich()
     unsigned uiOffset = 0;
     m_Fragments.clear();
     Qo_String rest = GetText();
-    const bool bSoftHyphens = rest.Find(Qo_String("\\-"), 0, false) != NOT_FOUND;
+    const bool bSoftHyphens = rest.Find(Qo_String("\\-"), 0, false) != RICH_NOT_FOUND;
     if (bSoftHyphens)
         m_SoftHyphenPositions.clear();
 
@@ -331,8 +316,8 @@ void CGUIRichText::ParseTextToRich()
         fragment.uiListItemNumber = uiItemCounter;
         fragment.uiListType = uiListType;
 
-        const unsigned uiOpening = FindTag(rest, opening);
-        if (uiOpening == NOT_FOUND)
+        const unsigned uiOpening = RichFindTag(rest, opening);
+        if (uiOpening == RICH_NOT_FOUND)
         {
             AddFragment(fragment, rest, uiOffset, bSoftHyphens, Qo_String());
             break;
@@ -343,12 +328,12 @@ void CGUIRichText::ParseTextToRich()
             rest = RichFrom(rest, uiOpening);
         }
 
-        while (!rest.IsEmpty() && FindTag(rest, opening) == 0)
+        while (!rest.IsEmpty() && RichFindTag(rest, opening) == 0)
         {
             rest = RichFrom(rest, 1);
             Qo_String name;
-            const unsigned uiClosing = FindTag(rest, closing);
-            if (uiClosing == NOT_FOUND)
+            const unsigned uiClosing = RichFindTag(rest, closing);
+            if (uiClosing == RICH_NOT_FOUND)
             {
                 name = rest;
             }
@@ -357,7 +342,7 @@ void CGUIRichText::ParseTextToRich()
                 name = RichLeft(rest, uiClosing);
                 rest = RichFrom(rest, uiClosing + 1);
             }
-            if (FindTag(name, finished) == NOT_FOUND)
+            if (RichFindTag(name, finished) == RICH_NOT_FOUND)
             {
                 stack.push_back(name);
                 if (name == m_Tags[TAG_UNORDERED_LIST])
@@ -374,7 +359,7 @@ void CGUIRichText::ParseTextToRich()
                 continue;
             }
             name = RichFrom(name, 1);
-            if (!TakeNewest(stack, name))
+            if (!RichTakeNewest(stack, name))
             {
                 RichRegistry()->GetTrace()->Log("ERROR: ",
                                                 Qo_String("CGUIRichText::ParseTextToRich: Closing tag /") + name +
@@ -411,7 +396,7 @@ void CGUIRichText::ParseTextToRich()
                 bItalic = true;
                 fragment.uiStyle |= CRichTextFragment::STYLE_ITALIC;
             }
-            if (FindTag(entry, m_Tags[TAG_COLOR]) != NOT_FOUND)
+            if (RichFindTag(entry, m_Tags[TAG_COLOR]) != RICH_NOT_FOUND)
             {
                 // The value follows the colour tag's own name, whatever its
                 // length.
@@ -436,11 +421,11 @@ void CGUIRichText::ParseTextToRich()
             bMarkerPending = true;
         fragment.uiListItemNumber = uiItemCounter;
 
-        const unsigned uiNext = FindTag(rest, opening);
-        const Qo_String run = uiNext == NOT_FOUND ? rest : RichLeft(rest, uiNext);
-        rest = uiNext == NOT_FOUND ? Qo_String() : RichFrom(rest, uiNext);
+        const unsigned uiNext = RichFindTag(rest, opening);
+        const Qo_String run = uiNext == RICH_NOT_FOUND ? rest : RichLeft(rest, uiNext);
+        rest = uiNext == RICH_NOT_FOUND ? Qo_String() : RichFrom(rest, uiNext);
         for (unsigned i = 0; i < uiBreaks; ++i)
-            TakeNewest(stack, lineBreak);
+            RichTakeNewest(stack, lineBreak);
         Qo_String marker;
         if (bMarkerPending)
         {
@@ -521,33 +506,33 @@ void CGUIRichText::SplitFragment(CRichTextFragment& fragment, CRichTextFragment&
     }
     std::sort(hyphens.begin(), hyphens.end());
 
-    unsigned uiBreak = NOT_FOUND;
+    unsigned uiBreak = RICH_NOT_FOUND;
     if (uiFit > 0)
     {
         const unsigned uiSpace = RichLeft(text, uiFit).Find(space, uiFit - 1, true);
-        if (uiSpace != NOT_FOUND)
+        if (uiSpace != RICH_NOT_FOUND)
             uiBreak = uiSpace + 1;
     }
-    if (uiBreak == NOT_FOUND && uiFit < uiLength && text.GetBuffer()[uiFit] == u' ')
+    if (uiBreak == RICH_NOT_FOUND && uiFit < uiLength && text.GetBuffer()[uiFit] == u' ')
         uiBreak = uiFit + 1;
-    if (uiBreak == NOT_FOUND)
-        for (auto it = hyphens.rbegin(); it != hyphens.rend() && uiBreak == NOT_FOUND; ++it)
+    if (uiBreak == RICH_NOT_FOUND)
+        for (auto it = hyphens.rbegin(); it != hyphens.rend() && uiBreak == RICH_NOT_FOUND; ++it)
             if (*it <= uiFit)
                 uiBreak = *it;
     // What fits into a line of its own moves there whole. On a line that
     // holds nothing yet that would not help, so it is broken there.
-    if (uiBreak == NOT_FOUND && fSpace < fEmptyLine)
+    if (uiBreak == RICH_NOT_FOUND && fSpace < fEmptyLine)
     {
         const unsigned uiWordEnd = text.Find(space, 0, false);
         const bool bWholeFits = fragment.fWidth <= fEmptyLine;
-        const bool bWordFits = RichWidthOf(RichLeft(text, uiWordEnd == NOT_FOUND ? uiLength : uiWordEnd)) <= fEmptyLine;
+        const bool bWordFits = RichWidthOf(RichLeft(text, uiWordEnd == RICH_NOT_FOUND ? uiLength : uiWordEnd)) <= fEmptyLine;
         const bool bHyphenPartFits = !hyphens.empty() && RichWidthOf(RichLeft(text, hyphens.front())) <= fEmptyLine;
         if (bWholeFits || bWordFits || bHyphenPartFits)
             uiBreak = 0;
     }
     // A character wider than a whole line stays alone on its line, so that
     // the layout always ends.
-    if (uiBreak == NOT_FOUND)
+    if (uiBreak == RICH_NOT_FOUND)
         uiBreak = uiFit == 0 && fSpace >= fEmptyLine ? 1 : uiFit;
 
     const float fOldWidth = fragment.fWidth;
@@ -684,7 +669,7 @@ void CGUIRichText::PrepareText()
             CRichTextFragment& placed = m_LineFragments[i];
             m_LineWidths[placed.uiLineIndex] += placed.fWidth;
             m_fMeasuredWidth = std::max(m_fMeasuredWidth, m_LineWidths[placed.uiLineIndex]);
-            bEndedWithSpace = EndsWithSpace(placed.text);
+            bEndedWithSpace = RichEndsWithSpace(placed.text);
             if (placed.uiLineIndex == uiLine && !placed.text.IsEmpty())
                 bLineEmpty = false;
         }

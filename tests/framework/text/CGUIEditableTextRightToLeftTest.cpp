@@ -31,7 +31,7 @@ class PresentationFormFntWrap : public FixedWidthFntWrap
     }
 };
 
-Qo_String Utf16(const std::u16string& units)
+Qo_String RtlUtf16(const std::u16string& units)
 {
     return Qo_String(units.c_str(), static_cast<unsigned>(units.size()));
 }
@@ -51,7 +51,7 @@ class RightToLeftTextTest : public ControlTest
 
     std::unique_ptr<CGUIEditableText> Text(const std::u16string& text)
     {
-        auto pText = std::make_unique<CGUIEditableText>(m_pOwner, Utf16(text), 0.0f, 0.0f, 0.0f, false);
+        auto pText = std::make_unique<CGUIEditableText>(m_pOwner, RtlUtf16(text), 0.0f, 0.0f, 0.0f, false);
         Refresh();
         return pText;
     }
@@ -79,7 +79,7 @@ TEST_F(RightToLeftTextTest, AShapedLineHasACaretPerTypedCharacterAtItsDistanceFr
     // An insertion keeps the cursor's caret index and measures the line
     // again.
     pText->SetCursor(1u);
-    pText->InsertText(Utf16(u"\u0628"));
+    pText->InsertText(RtlUtf16(u"\u0628"));
     EXPECT_EQ(Cursor(*pText), 1u);
     EXPECT_EQ(Carets(*pText), "0,8,16,24,32");
     EXPECT_FLOAT_EQ(pText->GetTextWidth(), 33.0f);
@@ -104,13 +104,13 @@ TEST_F(RightToLeftTextTest, UnshapedTextKeepsTheLeftToRightLayoutUntilALetterIsS
     std::unique_ptr<CGUIEditableText> pText = Text(u"ab");
     EXPECT_EQ(Carets(*pText), "0,10,20");
     pText->SetCursor(2u);
-    pText->InsertText(Utf16(u"c"));
+    pText->InsertText(RtlUtf16(u"c"));
     EXPECT_EQ(Cursor(*pText), 3u);
 
     // The first Arabic letter: the line is measured as right-to-left text.
     // Its paragraph starts left to right, so "abc" is one run whose carets
     // count down from the run's far end.
-    pText->InsertText(Utf16(u"\u0628"));
+    pText->InsertText(RtlUtf16(u"\u0628"));
     EXPECT_EQ(Cursor(*pText), 3u);
     EXPECT_EQ(Carets(*pText), "0,30,20,10,38");
 }

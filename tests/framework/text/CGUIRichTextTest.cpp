@@ -21,12 +21,12 @@ constexpr FontResource_t BOLD = 2;
 constexpr FontResource_t ITALIC = 3;
 constexpr FontResource_t BOLD_ITALIC = 4;
 
-using Strings = std::vector<std::string>;
+using TextList = std::vector<std::string>;
 
 // Each fragment as "text|font", "|style s" and "|breaks n" added when set.
-Strings Described(const std::vector<CGUIRichText::CRichTextFragment>& fragments)
+TextList DescribedFragments(const std::vector<CGUIRichText::CRichTextFragment>& fragments)
 {
-    Strings result;
+    TextList result;
     for (const CGUIRichText::CRichTextFragment& fragment : fragments)
     {
         std::string entry = ToUtf8(fragment.text) + "|" + std::to_string(fragment.iFontID);
@@ -40,13 +40,20 @@ Strings Described(const std::vector<CGUIRichText::CRichTextFragment>& fragments)
 }
 
 // The laid-out fragments as "line: text".
-Strings Lines(CGUIRichText& text)
+TextList LaidOutLines(CGUIRichText& text)
 {
-    Strings result;
+    TextList result;
     for (const CGUIRichText::CRichTextFragment& fragment : text.GetLineFragments())
         result.push_back(std::to_string(fragment.uiLineIndex) + ": " + ToUtf8(fragment.text));
     return result;
 }
+
+// A markup and what comes of it.
+struct RichTextCase
+{
+    const char* markup;
+    TextList expected;
+};
 
 class RichTextTest : public ControlTest
 {
@@ -79,12 +86,7 @@ const std::string STRAY_CLOSING_B =
 
 TEST_F(RichTextTest, TagsSplitTheTextIntoStyledFragments)
 {
-    struct Case
-    {
-        const char* markup;
-        Strings expected;
-    };
-    const Case cases[] = {
+    const RichTextCase cases[] = {
         {"Hello <b>bold</b> world", {"Hello |1", "bold|2|style 4", " world|1"}},
         {"<i><b>x</b></i>", {"x|4|style 5"}},
         {"<b><i>x</i></b>", {"x|4|style 5"}},
@@ -97,8 +99,8 @@ TEST_F(RichTextTest, TagsSplitTheTextIntoStyledFragments)
         {"a\n\n  b ", {"a b|1"}},
         {"", {}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Described(Text(c.markup)->GetFragments()), c.expected) << c.markup;
+    for (const RichTextCase& c : cases)
+        EXPECT_EQ(DescribedFragments(Text(c.markup)->GetFragments()), c.expected) << c.markup;
     EXPECT_TRUE(m_Log.lines.empty());
 }
 
@@ -106,8 +108,8 @@ TEST_F(RichTextTest, AClosingTagThatWasNotOpenedIsLoggedOnceAndTheTextGoesOn)
 {
     std::unique_ptr<CGUIRichText> pText = Text("</b>x");
     EXPECT_EQ(Count(STRAY_CLOSING_B), 1);
-    EXPECT_EQ(Described(pText->GetFragments()), Strings{"x|1"});
-    EXPECT_EQ(Lines(*pText), Strings{"0: x"});
+    EXPECT_EQ(DescribedFragments(pText->GetFragments()), TextList{"x|1"});
+    EXPECT_EQ(LaidOutLines(*pText), TextList{"0: x"});
 }
 
 TEST_F(RichTextTest, WithoutAnyFontTheTextIsNotParsed)
@@ -115,34 +117,29 @@ TEST_F(RichTextTest, WithoutAnyFontTheTextIsNotParsed)
     std::unique_ptr<CGUIRichText> pText = Text("a<b>b</b>");
     pText->SetFonts(0, 0, 0, 0);
     pText->SetText(Qo_String("</b>other"));
-    EXPECT_EQ(Described(pText->GetFragments()), (Strings{"a|1", "b|2|style 4"}));
+    EXPECT_EQ(DescribedFragments(pText->GetFragments()), (TextList{"a|1", "b|2|style 4"}));
     EXPECT_EQ(Count(STRAY_CLOSING_B), 0);
 }
 
 TEST_F(RichTextTest, ListItemsStartLinesWithTheirMarkers)
 {
-    struct Case
-    {
-        const char* markup;
-        Strings expected;
-    };
-    const Case cases[] = {
+    const RichTextCase cases[] = {
         {"<ul><li>one<li>two</ul>next", {"0: * one", "1: * two", "2: next"}},
         {"<ol><li>one<li>two</ol>next", {"0: 1. one", "1: 2. two", "2: next"}},
     };
-    for (const Case& c : cases)
+    for (const RichTextCase& c : cases)
     {
         std::unique_ptr<CGUIRichText> pText = Text(c.markup);
-        EXPECT_EQ(Lines(*pText), c.expected) << c.markup;
+        EXPECT_EQ(LaidOutLines(*pText), c.expected) << c.markup;
     }
 
     // An item's further lines are indented by the marker as well: "* one
     // two" does not fit 80 px after the 5 px indentation.
     std::unique_ptr<CGUIRichText> pText = Text("<ul><li>one two</ul>", 80.0f);
-    EXPECT_EQ(Lines(*pText), (Strings{"0: * one ", "1: two"}));
+    EXPECT_EQ(LaidOutLines(*pText), (TextList{"0: * one ", "1: two"}));
     pText->DoDraw();
     // 10 + 5, then 10 + 5 + the marker's 20.
-    EXPECT_EQ(m_Fonts.Drawn(), (Strings{"15,20 * one ", "35,40 two"}));
+    EXPECT_EQ(m_Fonts.Drawn(), (TextList{"15,20 * one ", "35,40 two"}));
 }
 
 TEST_F(RichTextTest, AColourTagColoursItsRunUntilItsOwnClosingTag)
@@ -177,13 +174,31 @@ TEST_F(RichTextTest, AColourTagColoursItsRunUntilItsOwnClosingTag)
     }
 }
 
+TEST_F(RichTextTest, NewTextColoursReachTheFragmentsOutsideColourTags)
+{
+    std::unique_ptr<CGUIRichText> pText = Text("a<colorFF00FF00>b</colorFF00FF00>");
+    pText->SetTextColors(0xFF000010u, 0xFF000020u, 0xFF000030u, 0xFF000040u);
+    ASSERT_EQ(pText->GetFragments().size(), 2u);
+    const Qo_UInt32* pPlain = pText->GetFragments()[0].auiColors;
+    EXPECT_EQ(RecordingGfxWrap::Join({float(pPlain[0] & 0xFF), float(pPlain[1] & 0xFF), float(pPlain[2] & 0xFF),
+                                      float(pPlain[3] & 0xFF)}),
+              "16,32,48,64");
+    EXPECT_EQ(pText->GetFragments()[1].auiColors[3], 0xFF00FF00u);
+
+    // A bound colour property that changes parses again.
+    pText->SetTextColorStandardProperty(GUI_PROP_DEFAULT_TEXT_COLOR);
+    Properties()->SetGlobalProperty(GUI_PROP_DEFAULT_TEXT_COLOR, CGUIValue(static_cast<int>(0xFF000077u)));
+    EXPECT_EQ(pText->GetFragments()[0].auiColors[0], 0xFF000077u);
+    EXPECT_EQ(pText->GetFragments()[1].auiColors[0], 0xFF00FF00u);
+}
+
 TEST_F(RichTextTest, LinesBreakAtBlanksInsideLongWordsAndBeforeUnbreakableRuns)
 {
     struct Case
     {
         const char* markup;
         float width;
-        Strings expected;
+        TextList expected;
     };
     const Case cases[] = {
         {"abcdefghij", 50, {"0: abcde", "1: fghij"}},
@@ -197,18 +212,18 @@ TEST_F(RichTextTest, LinesBreakAtBlanksInsideLongWordsAndBeforeUnbreakableRuns)
     for (const Case& c : cases)
     {
         std::unique_ptr<CGUIRichText> pText = Text(c.markup, c.width);
-        EXPECT_EQ(Lines(*pText), c.expected) << c.markup;
+        EXPECT_EQ(LaidOutLines(*pText), c.expected) << c.markup;
         EXPECT_FALSE(pText->IsCut()) << c.markup;
     }
 
     // Single-line: cut, with the ellipsis in the room.
     std::unique_ptr<CGUIRichText> pSingle = Text("abcdefghij", 50, true);
-    EXPECT_EQ(Lines(*pSingle), Strings{"0: ab..."});
+    EXPECT_EQ(LaidOutLines(*pSingle), TextList{"0: ab..."});
     EXPECT_TRUE(pSingle->IsCut());
     // Lines beyond the height are dropped.
     std::unique_ptr<CGUIRichText> pLow = Text("ab<br>cd<br>ef", 100);
     pLow->SetTextHeight(40);
-    EXPECT_EQ(Lines(*pLow), (Strings{"0: ab", "1: cd"}));
+    EXPECT_EQ(LaidOutLines(*pLow), (TextList{"0: ab", "1: cd"}));
     EXPECT_TRUE(pLow->IsCut());
 }
 
@@ -216,13 +231,13 @@ TEST_F(RichTextTest, SoftHyphensBreakFragmentsAfterTheFirst)
 {
     // The hyphen place stands after "abc" of the second fragment.
     std::unique_ptr<CGUIRichText> pText = Text("<b>x</b>abc\\-defgh", 60);
-    EXPECT_EQ(Lines(*pText), (Strings{"0: x", "0: abc", "1: defgh"}));
+    EXPECT_EQ(LaidOutLines(*pText), (TextList{"0: x", "0: abc", "1: defgh"}));
 }
 
 TEST_F(RichTextTest, AnEmptyFirstFragmentIsDroppedAndTheRestShown)
 {
     std::unique_ptr<CGUIRichText> pText = Text("<b> </b>x");
-    EXPECT_EQ(Lines(*pText), Strings{"0: x"});
+    EXPECT_EQ(LaidOutLines(*pText), TextList{"0: x"});
     float fWidth = 0.0f;
     float fHeight = 0.0f;
     pText->GetTextSize(fWidth, fHeight);
@@ -235,8 +250,8 @@ TEST_F(RichTextTest, FragmentsSitOnTheirLinesAndUnderlinedOnesGetALine)
     m_Fonts.drawn.clear();
     m_Gfx.calls.clear();
     pText->DoDraw();
-    EXPECT_EQ(m_Fonts.Drawn(), (Strings{"10,20 a", "20,20 bc", "10,40 d"}));
-    const Strings drawing = m_Gfx.Drawing();
+    EXPECT_EQ(m_Fonts.Drawn(), (TextList{"10,20 a", "20,20 bc", "10,40 d"}));
+    const TextList drawing = m_Gfx.Drawing();
     EXPECT_NE(std::find(drawing.begin(), drawing.end(), "Line 20,40,40,40"), drawing.end());
 }
 
@@ -246,7 +261,7 @@ TEST_F(RichTextTest, ACopyAndTheStreamKeepFontsTagsAndFragments)
     std::unique_ptr<CGUIText> pClone(pText->Clone());
     auto* pCopy = dynamic_cast<CGUIRichText*>(pClone.get());
     ASSERT_NE(pCopy, nullptr);
-    EXPECT_EQ(Described(pCopy->GetFragments()), Described(pText->GetFragments()));
+    EXPECT_EQ(DescribedFragments(pCopy->GetFragments()), DescribedFragments(pText->GetFragments()));
 
     const std::string xml = WritePart(*pText, true);
     EXPECT_EQ(xml.find("<GUIRichText>\n<TextTypeID>-4</TextTypeID>\n<ClassVersion>3</ClassVersion>\n"), 0u);
@@ -258,7 +273,7 @@ TEST_F(RichTextTest, ACopyAndTheStreamKeepFontsTagsAndFragments)
     auto* pReadText = dynamic_cast<CGUIRichText*>(pRead.get());
     ASSERT_NE(pReadText, nullptr);
     EXPECT_EQ(WritePart(*pReadText, true), xml);
-    EXPECT_EQ(Described(pReadText->GetFragments()), Described(pText->GetFragments()));
+    EXPECT_EQ(DescribedFragments(pReadText->GetFragments()), DescribedFragments(pText->GetFragments()));
     EXPECT_EQ(pReadText->GetBoldFont(), BOLD);
 
     std::unique_ptr<CGUIText> pMade(CGUIStandardFactory().CreateText(TT_RICH_TEXT));
@@ -281,7 +296,7 @@ TEST_F(RichTextTest, OlderBlocksAndOtherTagsAreRead)
     {
         const char* name;
         std::string body;
-        Strings expected;
+        TextList expected;
     };
     // With "[" as opening tag "<colour...>" is text; with the angle
     // brackets the longer colour name is read whole.
@@ -295,7 +310,7 @@ TEST_F(RichTextTest, OlderBlocksAndOtherTagsAreRead)
     {
         CGUIRichText text(m_pOwner, Qo_String(), 0, 0, false);
         ReadPart(text, c.body);
-        EXPECT_EQ(Described(text.GetFragments()), c.expected) << c.name;
+        EXPECT_EQ(DescribedFragments(text.GetFragments()), c.expected) << c.name;
         EXPECT_EQ(ToUtf8(text.GetTag(CGUIRichText::TAG_COLOR)), "colour") << c.name;
     }
 
