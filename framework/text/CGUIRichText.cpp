@@ -12,7 +12,6 @@
 #include "TextTypeID.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 namespace
@@ -400,11 +399,9 @@ void CGUIRichText::ParseTextToRich()
             {
                 // The value follows the colour tag's own name, whatever its
                 // length.
-                char* pValue = RichFrom(entry, m_Tags[TAG_COLOR].GetLength()).ToUTF8Copy();
+                const std::unique_ptr<char[]> value(RichFrom(entry, m_Tags[TAG_COLOR].GetLength()).ToUTF8Copy());
                 unsigned int uiColor = 0;
-                const bool bRead = pValue != nullptr && Qo_Sscanf(pValue, "%x", &uiColor) == 1;
-                std::free(pValue);
-                if (bRead)
+                if (value != nullptr && Qo_Sscanf(value.get(), "%x", &uiColor) == 1)
                     for (Qo_UInt32& color : fragment.auiColors)
                         color = uiColor;
             }
