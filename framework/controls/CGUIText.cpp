@@ -289,11 +289,16 @@ void CGUIText::ReleaseFont()
     if (!m_bFontRequested)
         return;
     m_bFontRequested = false;
-    // Also runs from the destructor, which must not create services or
-    // throw for a back end that is gone already.
+    FreeFontRequest(m_iFontID);
+}
+
+void CGUIText::FreeFontRequest(FontResource_t id)
+{
+    // Also runs from destructors, which must not create services or throw
+    // for a back end that is gone already.
     CGUIComponentRegistry* pRegistry = Registry();
     if (pRegistry->HasResourceManager() && pRegistry->HasFntWrap())
-        pRegistry->GetResourceManager()->FreeFontResource(m_iFontID);
+        pRegistry->GetResourceManager()->FreeFontResource(id);
 }
 
 void CGUIText::SetFont(FontResource_t id)
@@ -308,22 +313,27 @@ void CGUIText::SetFont(FontResource_t id)
 
 void CGUIText::SelectFont()
 {
+    SelectFontID(m_iFontID);
+}
+
+void CGUIText::SelectFontID(FontResource_t id)
+{
     CGfxWrap* pGfx = Gfx();
     // The font table grows as font lists are read, so the ID is kept and
     // only this selection falls back; the back end would throw on it at
     // every redraw.
-    const Qo_Int64 slot = static_cast<Qo_Int64>(m_iFontID) + 2;
+    const Qo_Int64 slot = static_cast<Qo_Int64>(id) + 2;
     if (slot >= 0 && slot < static_cast<Qo_Int64>(pGfx->GetFontCount()))
     {
-        pGfx->SetFont(m_iFontID);
+        pGfx->SetFont(id);
         return;
     }
-    if (!m_bFontIDLogged || m_iLoggedFontID != m_iFontID)
+    if (!m_bFontIDLogged || m_iLoggedFontID != id)
     {
-        LogError(Qo_String("CGUIText::PrepareText: The font ID ") + Qo_String(static_cast<int>(m_iFontID)) +
+        LogError(Qo_String("CGUIText::PrepareText: The font ID ") + Qo_String(static_cast<int>(id)) +
                  " is out of range. Using DUMMY_FONT instead.\n");
         m_bFontIDLogged = true;
-        m_iLoggedFontID = m_iFontID;
+        m_iLoggedFontID = id;
     }
     pGfx->SetFont(DUMMY_FONT);
 }
@@ -656,14 +666,20 @@ void CGUIText::SelectDrawingColor()
     if (m_pOwner == nullptr)
         return;
     ApplyFontSettings();
-    unsigned uiSlot = TEXT_COLOR_STANDARD;
+    Gfx()->SetForegroundColor(GetColor(StateColorSlot()));
+}
+
+unsigned CGUIText::StateColorSlot() const
+{
+    if (m_pOwner == nullptr)
+        return TEXT_COLOR_STANDARD;
     if (m_pOwner->IsPressed())
-        uiSlot = TEXT_COLOR_PRESSED;
-    else if (m_pOwner->IsHighlighted() || m_pOwner->IsFocussed())
-        uiSlot = TEXT_COLOR_HIGHLIGHTED;
-    else if (m_pOwner->IsGrayedOut())
-        uiSlot = TEXT_COLOR_GRAYED_OUT;
-    Gfx()->SetForegroundColor(GetColor(uiSlot));
+        return TEXT_COLOR_PRESSED;
+    if (m_pOwner->IsHighlighted() || m_pOwner->IsFocussed())
+        return TEXT_COLOR_HIGHLIGHTED;
+    if (m_pOwner->IsGrayedOut())
+        return TEXT_COLOR_GRAYED_OUT;
+    return TEXT_COLOR_STANDARD;
 }
 
 // --- layout ----------------------------------------------------------------------------

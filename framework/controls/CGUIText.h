@@ -251,12 +251,19 @@ protected:
     // The font, spacing and rotation of the text in the font back end, for
     // measuring and drawing.
     void ApplyFontSettings();
+    // Selects the font in the back end, or the dummy font for an ID the
+    // back end has no slot for (logged once per ID).
+    void SelectFontID(FontResource_t id);
+    // The colour slot of the owner's state: pressed, highlighted or
+    // focussed, grayed out, else standard (also without an owner).
+    unsigned StateColorSlot() const;
+    // Gives back one request of the font, unless the services are gone.
+    static void FreeFontRequest(FontResource_t id);
 
 private:
     // The fields every owner constructor starts with.
     void Init(CGUIObject* pOwner, float fX, float fY, bool bSingleLine);
-    // The text's font, or the dummy font for an ID the back end has no slot
-    // for (logged once per ID).
+    // The text's font, as SelectFontID.
     void SelectFont();
     // The font request the text holds: at most one, for its font ID.
     void RequestFont();

@@ -442,6 +442,11 @@ void CGfxWrap::SetForegroundColor(Qo_UInt32 uiColor)
                            ScaleAlpha(static_cast<Qo_UByte>(uiColor >> 24), m_fCurrentAlphaFactor));
 }
 
+void CGfxWrap::SetForegroundColorARGB(Qo_UInt32 uiColor)
+{
+    SetForegroundColor(uiColor);
+}
+
 void CGfxWrap::Text(const float& fX, const float& fY, const Qo_String& text)
 {
     FntWrap()->Text(fX + m_fOriginX, fY + m_fOriginY, text);

@@ -206,6 +206,9 @@ public:
     // multiplied by the current alpha factor like every drawing of the
     // object being painted.
     void SetForegroundColor(Qo_UInt32 uiColor);
+    // The same, under the name the rich texts and the frame-rate display
+    // call it by.
+    void SetForegroundColorARGB(Qo_UInt32 uiColor);
     // 0 for ID 0, for an unloaded image and (after a log line) for an
     // illegal ID.
     Qo_UInt32 GetImgWidth(const ImageResource_t& id);

@@ -35,6 +35,7 @@
 #include "CGUIDelayCmd.h"
 #include "CGUIEdit.h"
 #include "CGUIEditableText.h"
+#include "CGUIRichText.h"
 #include "CGUIExpandingComposite.h"
 #include "CGUIGauge.h"
 #include "CGUIGraph.h"
@@ -352,6 +353,8 @@ CGUIText* CGUIStandardFactory::CreateText(const Qo_Int32& iClassID)
         return new CGUIText(nullptr, Qo_String(), 0.0f, 0.0f, true);
     case TT_SCROLLING_TEXT:
         return new CGUIScrollingText(nullptr, Qo_String(), 0.0f, 0.0f, true);
+    case TT_RICH_TEXT:
+        return new CGUIRichText(nullptr, Qo_String(), 0.0f, 0.0f, true);
     default:
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "CGUIEditableText.h"
 
+#include "ArabicShaping.h"
+#include "BidiReorder.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIObject.h"
 #include "CGUIProperties.h"
@@ -58,7 +60,8 @@ CGUIEditableText::CGUIEditableText(CGUIObject* pOwner, int iTextID, float fX, fl
 }
 
 CGUIEditableText::CGUIEditableText(const CGUIEditableText& other)
-    : CGUIText(other), m_CaretPositions(other.m_CaretPositions), m_uiCursor(other.m_uiCursor),
+    : CGUIText(other), m_LeftToRightRuns(other.m_LeftToRightRuns), m_bCaretAtFarEnd(other.m_bCaretAtFarEnd),
+      m_CaretPositions(other.m_CaretPositions), m_uiCursor(other.m_uiCursor),
       m_uiSelectionStart(other.m_uiSelectionStart), m_uiSelectionEnd(other.m_uiSelectionEnd),
       m_fCursorWidth(other.m_fCursorWidth), m_bCursorVisible(other.m_bCursorVisible),
       m_bPasswordMode(other.m_bPasswordMode), m_RealText(other.m_RealText),
@@ -77,6 +80,7 @@ CGUIEditableText::CGUIEditableText(const CGUIEditableText& other)
 void CGUIEditableText::Setup(bool bMultiLine, float fWidth)
 {
     SetTagName("GUIEditableText");
+    m_bCaretAtFarEnd = false;
     m_uiCursor = 0;
     m_uiSelectionStart = 0;
     m_uiSelectionEnd = 0;
@@ -121,6 +125,11 @@ void CGUIEditableText::MeasureAll()
     m_uiSelectionEnd = 0;
     const Qo_String shown = GetText();
     ApplyFontSettings();
+    if (UsesRightToLeftLayout())
+    {
+        MeasureRightToLeft();
+        return;
+    }
     if (m_bSingleLine)
     {
         MeasureInserted(shown, 0, 0, shown.GetLength(), 0);
@@ -220,6 +229,130 @@ void CGUIEditableText::WrapFrom(unsigned uiLine)
     }
 }
 
+bool CGUIEditableText::UsesRightToLeftLayout() const
+{
+    return m_bSingleLine && m_bRightToLeft && GetRightToLeftMode();
+}
+
+Qo_String CGUIEditableText::LogicalText()
+{
+    const Qo_String& shown = GetText();
+    return m_bRightToLeft ? ArabicUnshapeText(shown, ARABIC_UNSHAPE_BASE_LETTERS) : shown;
+}
+
+void CGUIEditableText::MeasureRightToLeft()
+{
+    ApplyFontSettings();
+    // One presentation form per character, in logical order: the carets
+    // count the characters as they were typed, not the ligatures drawn.
+    const Qo_String form = ArabicUnshapeText(GetText(), ARABIC_UNSHAPE_PRESENTATION_FORMS);
+    const unsigned uiLength = form.GetLength();
+    // New carets stand behind the cursor until they are measured; carets
+    // of removed characters have been taken out by the caller.
+    const size_t uiWanted = static_cast<size_t>(uiLength) + 1;
+    const size_t uiAt = std::min<size_t>(m_uiCursor, m_CaretPositions.size() - 1) + 1;
+    if (m_CaretPositions.size() < uiWanted)
+        m_CaretPositions.insert(m_CaretPositions.begin() + static_cast<std::ptrdiff_t>(uiAt),
+                                uiWanted - m_CaretPositions.size(), 0.0f);
+    else if (m_CaretPositions.size() > uiWanted)
+        m_CaretPositions.resize(uiWanted);
+
+    int levels[BIDI_MAX_LENGTH];
+    BidiGetLevels(form, levels);
+    const auto rightToLeft = [&](unsigned uiChar) {
+        return uiChar < BIDI_MAX_LENGTH && BidiGetEmbeddingDirection(levels[uiChar]) == BIDI_R;
+    };
+    const auto prefixWidth = [&](unsigned uiCount) { return EditableWidthOf(EditableLeft(form, uiCount)); };
+    m_LeftToRightRuns.clear();
+    unsigned uiChar = 0;
+    while (uiChar < uiLength)
+    {
+        if (rightToLeft(uiChar))
+        {
+            // A character of no width keeps the caret where it was.
+            const float fWidth = prefixWidth(uiChar + 1);
+            if (fWidth != 0.0f)
+                m_CaretPositions[uiChar + 1] = fWidth;
+            ++uiChar;
+            continue;
+        }
+        // A left-to-right run is drawn the other way round: its first
+        // character stands furthest from the right end.
+        LeftToRightRun_t run;
+        run.uiStart = uiChar;
+        run.uiEnd = uiChar;
+        while (run.uiEnd < uiLength && !rightToLeft(run.uiEnd))
+            ++run.uiEnd;
+        for (unsigned k = 1; k <= run.uiEnd - run.uiStart; ++k)
+            m_CaretPositions[run.uiStart + k] = prefixWidth(run.uiEnd - k + 1);
+        m_LeftToRightRuns.push_back(run);
+        uiChar = run.uiEnd;
+    }
+    UpdateWidth();
+}
+
+const CGUIEditableText::LeftToRightRun_t* CGUIEditableText::RunHolding(unsigned uiCaret) const
+{
+    for (const LeftToRightRun_t& run : m_LeftToRightRuns)
+        if (run.uiStart < uiCaret && uiCaret <= run.uiEnd)
+            return &run;
+    return nullptr;
+}
+
+float CGUIEditableText::RightToLeftCaretX(unsigned uiCaret, bool bFarEnd)
+{
+    const float fRight = (m_pOwner != nullptr ? m_pOwner->GetCurrentAbsXPos() : 0.0f) + m_fXPos + m_fTextWidth;
+    const LeftToRightRun_t* pRun = RunHolding(uiCaret);
+    if (pRun == nullptr)
+        return fRight - (m_fCursorWidth + m_CaretPositions[uiCaret]);
+    // The far end of a run lies as far from the right end as its whole
+    // width, which the run's first caret holds.
+    if (bFarEnd && uiCaret == pRun->uiEnd)
+        return fRight - (m_fCursorWidth + m_CaretPositions[pRun->uiStart + 1]);
+    // Inside a run the carets are mirrored within it.
+    return fRight - m_CaretPositions[pRun->uiStart + 1] +
+           m_CaretPositions[pRun->uiStart + pRun->uiEnd - uiCaret + 1] -
+           (m_fCursorWidth + m_CaretPositions[pRun->uiStart]);
+}
+
+CGUIEditableText::TextPosition_t CGUIEditableText::RightToLeftPositionAt(float fX)
+{
+    // The point as its distance from the right end of the text.
+    float fFromRight = m_fTextWidth - fX;
+    if (m_fTextWidth > m_pOwner->GetWidth())
+        fFromRight = m_fTextWidth - (fX - m_fXPos);
+    std::vector<float> sorted = m_CaretPositions;
+    std::sort(sorted.begin(), sorted.end());
+    unsigned uiCaret = LastCaret();
+    for (unsigned i = 0; i + 1 < sorted.size(); ++i)
+    {
+        if (fFromRight <= sorted[i] + (sorted[i + 1] - sorted[i]) / 2.0f)
+        {
+            uiCaret = i;
+            break;
+        }
+    }
+    m_bCaretAtFarEnd = false;
+    // With several runs the first one that applies decides.
+    for (const LeftToRightRun_t& run : m_LeftToRightRuns)
+    {
+        if (uiCaret == run.uiEnd && fFromRight >= sorted[uiCaret])
+        {
+            m_bCaretAtFarEnd = true;
+            break;
+        }
+        if ((run.uiStart < uiCaret && uiCaret <= run.uiEnd) ||
+            (uiCaret == run.uiStart && fFromRight > sorted[uiCaret]))
+        {
+            uiCaret = run.uiStart + run.uiEnd - uiCaret;
+            break;
+        }
+    }
+    TextPosition_t position;
+    position.uiColumn = uiCaret;
+    return position;
+}
+
 void CGUIEditableText::JoinWithNext(unsigned uiLine)
 {
     if (uiLine + 1 >= m_Lines.size())
@@ -242,6 +375,15 @@ void CGUIEditableText::UpdateWidth()
     if (!m_bSingleLine)
         return;
     float fWidth = m_fCursorWidth + m_CaretPositions.back();
+    // A left-to-right run at the end of the line reaches furthest to the
+    // left with its first character.
+    if (UsesRightToLeftLayout())
+        for (const LeftToRightRun_t& run : m_LeftToRightRuns)
+            if (run.uiEnd == LastCaret())
+            {
+                fWidth = m_fCursorWidth + m_CaretPositions[run.uiStart + 1];
+                break;
+            }
     if (m_pOwner != nullptr && m_pOwner->GetWidth() > fWidth)
         fWidth = m_pOwner->GetWidth();
     CGUIText::SetTextWidth(fWidth);
@@ -261,7 +403,11 @@ float CGUIEditableText::LineDistance()
 
 void CGUIEditableText::KeepCaretsConsistent()
 {
-    if (!m_bSingleLine || m_CaretPositions.size() == static_cast<size_t>(GetText().GetLength()) + 1)
+    if (!m_bSingleLine)
+        return;
+    const Qo_String& shown = GetText();
+    const unsigned uiCharacters = UsesRightToLeftLayout() ? ArabicGetUnshapedLength(shown) : shown.GetLength();
+    if (m_CaretPositions.size() == static_cast<size_t>(uiCharacters) + 1)
         return;
     const unsigned uiCursor = m_uiCursor;
     MeasureAll();
@@ -493,10 +639,22 @@ void CGUIEditableText::InsertShown(const Qo_String& text)
         InsertIntoLines(text);
         return;
     }
-    const Qo_String shown = GetText();
+    // Shaped text is edited in its logical order.
+    const bool bWasRightToLeft = UsesRightToLeftLayout();
+    const Qo_String shown = bWasRightToLeft ? LogicalText() : GetText();
     const unsigned uiColumn = std::min(m_uiCursor, shown.GetLength());
     const Qo_String line = EditableLeft(shown, uiColumn) + text + EditableFrom(shown, uiColumn);
     CGUIText::SetText(line);
+    if (UsesRightToLeftLayout())
+    {
+        // The whole line is measured again, and the cursor keeps its caret.
+        const unsigned uiCursor = m_uiCursor;
+        if (!bWasRightToLeft)
+            m_CaretPositions.assign(1, 0.0f);
+        MeasureRightToLeft();
+        SetCursor(uiCursor);
+        return;
+    }
     MeasureInserted(line, 0, uiColumn, text.GetLength(), shown.GetLength());
     UpdateWidth();
     // Nothing is selected: the empty selection stands at the cursor.
@@ -544,6 +702,21 @@ void CGUIEditableText::DeleteRange(unsigned uiFrom, unsigned uiTo)
     if (!m_bSingleLine)
     {
         DeleteFromLines(uiFrom, uiTo);
+        return;
+    }
+    if (UsesRightToLeftLayout())
+    {
+        // The cut is made in the logical text; what remains is measured
+        // again, or laid out left to right when nothing of it is shaped.
+        const Qo_String logical = LogicalText();
+        CGUIText::SetText(EditableLeft(logical, uiFrom) + EditableFrom(logical, uiTo));
+        m_CaretPositions.erase(m_CaretPositions.begin() + uiFrom + 1, m_CaretPositions.begin() + uiTo + 1);
+        m_uiCursor = uiFrom;
+        if (UsesRightToLeftLayout())
+            MeasureRightToLeft();
+        else
+            MeasureAll();
+        SetCursor(uiFrom);
         return;
     }
     CGUIText::SetText(EditableLeft(shown, uiFrom) + EditableFrom(shown, uiTo));
@@ -608,7 +781,7 @@ void CGUIEditableText::DeleteSelection()
 
 Qo_String CGUIEditableText::GetSelectedText()
 {
-    const Qo_String& shown = GetText();
+    const Qo_String shown = UsesRightToLeftLayout() ? LogicalText() : GetText();
     if (!HasSelection())
         return Qo_String();
     const unsigned uiStart = TextIndexOfCaret(m_uiSelectionStart);
@@ -682,6 +855,8 @@ CGUIEditableText::TextPosition_t CGUIEditableText::GetPositionAt(float fX, float
     if (m_pOwner == nullptr || m_CaretPositions.empty())
         return position;
     PrepareText();
+    if (UsesRightToLeftLayout())
+        return RightToLeftPositionAt(fX);
     const float fOwnerX = m_pOwner->GetCurrentAbsXPos();
     const float fOwnerY = m_pOwner->GetCurrentAbsYPos();
     if (!m_bSingleLine)
@@ -718,6 +893,12 @@ CGUIRect CGUIEditableText::CaretSpan(unsigned uiLine, unsigned uiFrom, unsigned 
 CGUIRect CGUIEditableText::GetCursorRect()
 {
     PrepareText();
+    if (UsesRightToLeftLayout())
+    {
+        const float fX = RightToLeftCaretX(m_uiCursor, m_bCaretAtFarEnd);
+        const float fY = GetAbsYPos();
+        return CGUIRect(fX, fY, fX + m_fCursorWidth, fY + m_fLineDistance);
+    }
     CGUIRect rect = CaretSpan(PositionOfCaret(m_uiCursor).uiLine, m_uiCursor, m_uiCursor);
     return CGUIRect(rect.x1, rect.y1, rect.x1 + m_fCursorWidth, rect.y2);
 }
@@ -751,16 +932,31 @@ void CGUIEditableText::DoDraw()
     {
         PrepareText();
         pGfx->SetForegroundColor(GetColor(SELECTION_COLOR));
-        // One rectangle per line, over the carets of the selection on it.
-        const TextPosition_t first = PositionOfCaret(m_uiSelectionStart);
-        const TextPosition_t last = PositionOfCaret(m_uiSelectionEnd);
-        for (unsigned uiLine = first.uiLine; uiLine <= last.uiLine; ++uiLine)
+        if (UsesRightToLeftLayout())
         {
-            const unsigned uiStart = LineStart(uiLine);
-            const unsigned uiFrom = std::max(uiStart, m_uiSelectionStart);
-            const unsigned uiTo = std::min(uiStart + LineLength(uiLine), m_uiSelectionEnd);
-            if (uiFrom < uiTo)
-                pGfx->FilledRect(CaretSpan(uiLine, uiFrom, uiTo));
+            // One rectangle per character: in right-to-left text the
+            // selected characters need not stand side by side.
+            const float fY = GetAbsYPos();
+            for (unsigned uiChar = m_uiSelectionStart; uiChar < m_uiSelectionEnd; ++uiChar)
+            {
+                const float fA = RightToLeftCaretX(uiChar, false);
+                const float fB = RightToLeftCaretX(uiChar + 1, false);
+                pGfx->FilledRect(CGUIRect(std::min(fA, fB), fY, std::max(fA, fB), fY + m_fLineDistance));
+            }
+        }
+        else
+        {
+            // One rectangle per line, over the carets of the selection on it.
+            const TextPosition_t first = PositionOfCaret(m_uiSelectionStart);
+            const TextPosition_t last = PositionOfCaret(m_uiSelectionEnd);
+            for (unsigned uiLine = first.uiLine; uiLine <= last.uiLine; ++uiLine)
+            {
+                const unsigned uiStart = LineStart(uiLine);
+                const unsigned uiFrom = std::max(uiStart, m_uiSelectionStart);
+                const unsigned uiTo = std::min(uiStart + LineLength(uiLine), m_uiSelectionEnd);
+                if (uiFrom < uiTo)
+                    pGfx->FilledRect(CaretSpan(uiLine, uiFrom, uiTo));
+            }
         }
     }
     CGUIText::DoDraw();

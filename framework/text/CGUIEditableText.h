@@ -28,10 +28,13 @@ class CGUIObject;
 // its lines. A single-line text has one line, as wide as its characters.
 // In password mode the text shows one password character per typed
 // character and keeps what was typed apart; the streams get the typed text,
-// except a run-time export, which gets an empty one. Right-to-left carets
-// are not part of it yet (a single-line text whose display string comes out
-// of shaping with another length than was typed is measured anew from its
-// start).
+// except a run-time export, which gets an empty one.
+//
+// In right-to-left mode a shaped single-line text keeps one caret per
+// character of its logical text, and each caret holds its distance from the
+// line's right end; the left-to-right runs inside it are recorded, because
+// their carets run the other way. The multi-line text keeps the
+// left-to-right layout.
 class CGUIEditableText : public CGUIText
 {
   public:
@@ -150,7 +153,30 @@ class CGUIEditableText : public CGUIText
     const Qo_String& GetPasswordCharacter() const { return m_PasswordCharacter; }
 
   private:
+    // A left-to-right run inside right-to-left text: its characters stand
+    // from caret uiStart up to caret uiEnd.
+    struct LeftToRightRun_t
+    {
+        unsigned uiStart = 0;
+        unsigned uiEnd = 0;
+    };
+
     void Setup(bool bMultiLine, float fWidth);
+    // Carets measured from the right end: right-to-left mode is on and the
+    // single-line text came out of shaping.
+    bool UsesRightToLeftLayout() const;
+    // The text in logical order with its base letters, as it was typed.
+    Qo_String LogicalText();
+    // Every caret of the right-to-left line measured again, the runs
+    // recorded anew and the text width set.
+    void MeasureRightToLeft();
+    // The run whose characters hold the caret (start < caret <= end), null
+    // when none does.
+    const LeftToRightRun_t* RunHolding(unsigned uiCaret) const;
+    // The absolute x of a caret in right-to-left text, the cursor's width
+    // left of it.
+    float RightToLeftCaretX(unsigned uiCaret, bool bFarEnd);
+    TextPosition_t RightToLeftPositionAt(float fX);
     // No character, one caret, one empty line of a multi-line text.
     void Empty();
     // The characters as they are shown.
@@ -194,6 +220,9 @@ class CGUIEditableText : public CGUIText
     // The absolute rectangle of the carets from uiFrom to uiTo on a line.
     CGUIRect CaretSpan(unsigned uiLine, unsigned uiFrom, unsigned uiTo);
 
+    std::vector<LeftToRightRun_t> m_LeftToRightRuns;
+    // The hit test put the cursor at the far end of a left-to-right run.
+    bool m_bCaretAtFarEnd;
     std::vector<float> m_CaretPositions;
     unsigned m_uiCursor;
     unsigned m_uiSelectionStart;

@@ -284,7 +284,9 @@ TEST_F(InputFieldTest, AShapedRightToLeftTextIsHandedBackAsItWasTyped)
     ASSERT_TRUE(pText->IsRightToLeft());
     EXPECT_NE(Hex(Units(pText->GetText())), Hex(Units(Qo_String(typed))));
     EXPECT_EQ(Hex(Units(pField->GetText())), Hex(Units(Qo_String(typed))));
-    EXPECT_EQ(pText->GetCaretPositions().size(), pText->GetText().GetLength() + 1u);
+    // One caret per typed character and one more, though two of them are
+    // drawn as one ligature.
+    EXPECT_EQ(pText->GetCaretPositions().size(), 4u);
 }
 
 TEST_F(InputFieldTest, TheEditKeepsItsMarginsAndCanBeTakenAway)

@@ -27,6 +27,7 @@
 #include "CGUIRadioButton.h"
 #include "CGUIRadioButtonGroup.h"
 #include "CGUIRangeSlider.h"
+#include "CGUIRichText.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUIConditionalBehaviour.h"
 #include "CGUIExpandingComposite.h"
@@ -210,7 +211,7 @@ TEST_F(FactoryManagerTest, TheStandardFactoryBuildsEachBuiltClassByItsIDAndNothi
         {-22, object, none, none, none},
         {-21, typeid(CGUICompositeObject).name(), none, none, none},
         {-1, typeid(CGUIProgressBar).name(), typeid(CGUILayouterAnchor).name(), typeid(CGUIMultiCmdBehaviour).name(), typeid(CGUIQuitCmd).name(), typeid(CGUIEditableText).name()},
-        {-4, typeid(CGUIScrollBar).name(), typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), typeid(CGUITransitionCmd).name()},
+        {-4, typeid(CGUIScrollBar).name(), typeid(CGUILayouterList).name(), typeid(CGUICompositeBehaviour).name(), typeid(CGUITransitionCmd).name(), typeid(CGUIRichText).name()},
         {-3, typeid(CGUIRepositionCompositeObject).name(), typeid(CGUILayouterGrid).name(), typeid(CGUIHotkeysBehaviour).name(), typeid(CGUIPlaybackSoundCmd).name(), typeid(CGUIScrollingText).name()},
         {-5, typeid(CGUIKeyboard).name(), typeid(CGUILayouterAlignToParent).name(), typeid(CGUIObjectStateBehaviour).name(), typeid(CGUISetObjectStateCmd).name()},
         {-6, typeid(CGUICircularSlider).name(), typeid(CGUILayouterPercentage).name(), typeid(CGUIKeyboardBehaviour).name(), typeid(CGUILoadAnimationsCmd).name()},
