@@ -5,6 +5,7 @@
 #include "CGUIControlFrame.h"
 #include "CGUIEventHandler.h"
 #include "CGUILocalisationHandler.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIValue.h"
@@ -36,10 +37,6 @@ CGUILocalisationHandler* CalendarTexts()
     return CGUIComponentRegistry::GetInstance()->GetLocalisationHandler();
 }
 
-CGfxWrap* CalendarGfx()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
 
 // One group of names: per entry the text ID and, for ID -1, the text.
 void ReadCalendarTexts(const char* group, unsigned uiCount, int* piIDs, Qo_String* pTexts)
@@ -392,7 +389,7 @@ void CGUICalendar::UpdateLocalisedTexts()
 
 void CGUICalendar::DrawCentred(const Qo_String& text, float fX, float fY, float fWidth, float fHeight)
 {
-    CGfxWrap* pGfx = CalendarGfx();
+    CGfxWrap* pGfx = Gfx();
     float fTextWidth = 0.0f;
     float fTextHeight = 0.0f;
     pGfx->GetTextSize(text, fTextWidth, fTextHeight);
@@ -402,7 +399,7 @@ void CGUICalendar::DrawCentred(const Qo_String& text, float fX, float fY, float 
 void CGUICalendar::DrawDays(unsigned uiFrom, unsigned uiTo, bool bMarkSelected, Qo_UByte& ubWeekday, float& fX,
                             float& fY)
 {
-    CGfxWrap* pGfx = CalendarGfx();
+    CGfxWrap* pGfx = Gfx();
     const float fLeft = GetCurrentAbsXPos();
     for (unsigned uiDay = uiFrom; uiDay <= uiTo; ++uiDay)
     {
@@ -425,7 +422,7 @@ void CGUICalendar::DrawDays(unsigned uiFrom, unsigned uiTo, bool bMarkSelected, 
 
 bool CGUICalendar::DoDraw()
 {
-    CGfxWrap* pGfx = CalendarGfx();
+    CGfxWrap* pGfx = Gfx();
     const float fLeft = GetCurrentAbsXPos();
     const float fTop = GetCurrentAbsYPos();
     const float fWidth = GetCurrentWidth();

@@ -5,6 +5,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUILineWidthScope.h"
 #include "CGUISeriesColorList.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIValue.h"
@@ -28,10 +29,6 @@ constexpr unsigned CHART_COLORS_PER_KIND = 10;
 constexpr unsigned CHART_FIRST_SERIES_SLOT = 10;
 constexpr unsigned CHART_LAST_SERIES_SLOT = 39;
 
-CGfxWrap* ChartGfx()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
 
 // Rounded half up, kept as a float.
 float ChartRoundHalfUp(float fValue)
@@ -575,7 +572,7 @@ bool CGUIChart::DoDraw()
     if (m_bDataChanged)
         UpdateDataExtent();
     UpdatePlotArea();
-    CGfxWrap* pGfx = ChartGfx();
+    CGfxWrap* pGfx = Gfx();
     if (m_BackgroundImage.Get() != 0)
         pGfx->BlitImgExt(m_BackgroundImage.Get(), GetCurrentAbsRect(), true, 255);
     // Put back afterwards, so that later lines keep their own width.
@@ -593,7 +590,7 @@ bool CGUIChart::DoDraw()
 
 void CGUIChart::DrawXAxis()
 {
-    CGfxWrap* pGfx = ChartGfx();
+    CGfxWrap* pGfx = Gfx();
     const float fX1 = m_PlotArea.x1;
     const float fX2 = m_PlotArea.x2;
     const float fY2 = m_PlotArea.y2;
@@ -649,7 +646,7 @@ void CGUIChart::DrawXAxis()
 
 void CGUIChart::DrawYAxis()
 {
-    CGfxWrap* pGfx = ChartGfx();
+    CGfxWrap* pGfx = Gfx();
     const float fX1 = m_PlotArea.x1;
     const float fY2 = m_PlotArea.y2;
     if (m_iYAxisRepresentation != AXIS_HIDDEN)
@@ -735,7 +732,7 @@ void CGUIChart::DrawLines(unsigned uiSeries, int iFirst, int iEnd)
     const Series_t& series = m_Series[uiSeries];
     if (series.size() < 2)
         return;
-    CGfxWrap* pGfx = ChartGfx();
+    CGfxWrap* pGfx = Gfx();
     pGfx->SetLineWidth(m_fDrawLineWidth);
     pGfx->SetForegroundColor(GetColor(FIRST_LINE_COLOR + uiSeries));
     // Stacked bars too narrow for bars fall back to plain lines.
@@ -754,7 +751,7 @@ void CGUIChart::DrawLines(unsigned uiSeries, int iFirst, int iEnd)
 void CGUIChart::DrawPoints(unsigned uiSeries, int iFirst, int iEnd)
 {
     const Series_t& series = m_Series[uiSeries];
-    CGfxWrap* pGfx = ChartGfx();
+    CGfxWrap* pGfx = Gfx();
     // Kept as the back end holds it, alpha already applied.
     const Qo_UInt32 uiSaved = pGfx->GetForegroundColor();
     for (int k = iFirst; k < iEnd; ++k)
@@ -782,7 +779,7 @@ void CGUIChart::DrawBars(unsigned uiSeries, int iFirst, int iEnd)
         DrawLines(uiSeries, iFirst, iEnd);
         return;
     }
-    CGfxWrap* pGfx = ChartGfx();
+    CGfxWrap* pGfx = Gfx();
     for (int k = iFirst; k < iEnd; ++k)
     {
         const CGUIRect bar = BarRect(uiSeries, static_cast<unsigned>(k));
@@ -803,7 +800,7 @@ void CGUIChart::DrawStackedBars(unsigned uiSeries, int iFirst, int iEnd)
         DrawLines(uiSeries, iFirst, iEnd);
         return;
     }
-    CGfxWrap* pGfx = ChartGfx();
+    CGfxWrap* pGfx = Gfx();
     const Series_t& series = m_Series[uiSeries];
     for (int k = iFirst; k < iEnd; ++k)
     {
@@ -827,7 +824,7 @@ void CGUIChart::DrawSelectionLabel()
     label += ", ";
     label += Qo_String(element.fValue, 6);
     label += ")";
-    CGfxWrap* pGfx = ChartGfx();
+    CGfxWrap* pGfx = Gfx();
     pGfx->SetFont(m_TextFont.Get());
     float fWidth = 0.0f;
     float fHeight = 0.0f;

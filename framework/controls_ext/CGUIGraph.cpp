@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUILineWidthScope.h"
 #include "CGUISeriesColorList.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGfxWrap.h"
@@ -20,10 +21,6 @@ constexpr unsigned GRAPH_CLASS_VERSION = 1;
 constexpr unsigned GRAPH_OLDEST_VERSION = 0;
 constexpr Qo_UInt32 GRAPH_BLACK = 0xFF000000;
 
-CGfxWrap* GraphGfx()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
 
 // The pan offset in whole pixels modulo the spacing, both taken as signed
 // 32-bit integers and computed wide, so that no operand overflows.
@@ -194,7 +191,7 @@ float CGUIGraph::PixelHeight(float fY) const
 
 bool CGUIGraph::DoDraw()
 {
-    CGfxWrap* pGfx = GraphGfx();
+    CGfxWrap* pGfx = Gfx();
     const float fX = GetCurrentAbsXPos();
     const float fY = GetCurrentAbsYPos();
     const float fOriginX = fX + GetCurrentWidth() / 2 + m_fOffsetX;
@@ -224,7 +221,7 @@ void CGUIGraph::DrawTicks(Axis_t axis)
     // A spacing of 0 has no ticks to step through.
     if (settings.uiLabelSpacing == 0)
         return;
-    CGfxWrap* pGfx = GraphGfx();
+    CGfxWrap* pGfx = Gfx();
     const bool bX = axis == X_AXIS;
     const float fStart = bX ? GetCurrentAbsXPos() : GetCurrentAbsYPos();
     const float fSize = bX ? GetCurrentWidth() : GetCurrentHeight();
@@ -280,7 +277,7 @@ void CGUIGraph::DrawCurve(CurveProvider& provider)
     // A spacing of 0 would sample one column for ever.
     if (m_uiValueSpacing == 0)
         return;
-    CGfxWrap* pGfx = GraphGfx();
+    CGfxWrap* pGfx = Gfx();
     const float fLeft = GetCurrentAbsXPos();
     const float fRight = fLeft + GetCurrentWidth();
     const float fCentre = fLeft + GetCurrentWidth() / 2;

@@ -3,6 +3,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUILineWidthScope.h"
 #include "CGUISeriesColorList.h"
+#include "CGUIServices.h"
 #include "CGUIStreamLog.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
@@ -22,15 +23,7 @@ constexpr unsigned PLOT_CLASS_VERSION = 1;
 constexpr unsigned PLOT_OLDEST_VERSION = 0;
 constexpr float PLOT_TICK_HALF = 3.0f;
 
-CGfxWrap* PlotGfx()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
 
-CGUITimer* PlotTimer()
-{
-    return CGUIComponentRegistry::GetInstance()->GetTimer();
-}
 } // namespace
 
 // --- construction ----------------------------------------------------------------------
@@ -79,7 +72,7 @@ void CGUIPlot::InitPlot()
 
 CGUIPlot::~CGUIPlot()
 {
-    PlotTimer()->RemoveCallback(this);
+    Timer()->RemoveCallback(this);
     for (unsigned i = 0; i < MAX_SOURCES; ++i)
         ResetColorSlot(FIRST_LINE_COLOR + i);
 }
@@ -88,7 +81,7 @@ void CGUIPlot::StartRefresh()
 {
     // An interval of 0 would be due on every turn of the loop.
     if (m_bAutomaticRefresh && m_uiRefreshInterval != 0)
-        PlotTimer()->AddCallback(m_uiRefreshInterval, this);
+        Timer()->AddCallback(m_uiRefreshInterval, this);
 }
 
 // --- samples ---------------------------------------------------------------------------
@@ -230,7 +223,7 @@ bool CGUIPlot::DoDrag(const float&, const float& fDy, const float&, const float&
 
 bool CGUIPlot::DoDraw()
 {
-    CGfxWrap* pGfx = PlotGfx();
+    CGfxWrap* pGfx = Gfx();
     // Put back afterwards, so that later lines keep their own width.
     CGUILineWidthScope lineWidth(pGfx, m_fAxisLineWidth);
     DrawAxes();
@@ -241,7 +234,7 @@ bool CGUIPlot::DoDraw()
 
 void CGUIPlot::DrawAxes()
 {
-    CGfxWrap* pGfx = PlotGfx();
+    CGfxWrap* pGfx = Gfx();
     const float fX = GetCurrentAbsXPos();
     const float fY = GetCurrentAbsYPos();
     const float fRight = fX + GetCurrentWidth();
@@ -291,7 +284,7 @@ void CGUIPlot::DrawSamples(unsigned uiSource)
     const uint64_t uiSize = m_uiBufferSize;
     if (uiVisible == 0 || samples.size() < uiVisible || samples.size() < uiSize)
         return;
-    CGfxWrap* pGfx = PlotGfx();
+    CGfxWrap* pGfx = Gfx();
     pGfx->SetLineWidth(m_fDrawLineWidth);
     pGfx->SetForegroundColor(GetColor(FIRST_LINE_COLOR + uiSource));
     const float fAxisX = GetCurrentAbsXPos() + m_fPaddingX;
@@ -339,7 +332,7 @@ void CGUIPlot::WriteToStream(const bool& bWriteClassID)
 
 void CGUIPlot::ReadFromStream()
 {
-    PlotTimer()->RemoveCallback(this);
+    Timer()->RemoveCallback(this);
     m_Font.Release();
     for (unsigned i = 0; i < MAX_SOURCES; ++i)
         ResetColorSlot(FIRST_LINE_COLOR + i);

@@ -10,6 +10,7 @@
 #include "CGUIKeyboardBehaviour.h"
 #include "CGUIKeyboardLayoutLoader.h"
 #include "CGUIObjectLookup.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGfxWrap.h"
@@ -38,10 +39,6 @@ constexpr Qo_UInt32 KEYBOARD_BACKSPACE_CODE = 8;
 
 using OskLayout = CGUIOnscreenKeyboardLayout;
 
-CGfxWrap* KeyboardGfx()
-{
-    return CGUIComponentRegistry::GetInstance()->GetGfxWrap();
-}
 
 bool IsBackspaceKey(const OskLayout::Key_t& key)
 {
@@ -328,12 +325,12 @@ void CGUIOnscreenKeyboard::InvalidateSelectedKey()
 {
     const OskLayout::Key_t* pKey = GetSelectedKey();
     if (pKey != nullptr)
-        KeyboardGfx()->InvalidateRect(ToScreen(pKey->rect));
+        Gfx()->InvalidateRect(ToScreen(pKey->rect));
 }
 
 void CGUIOnscreenKeyboard::InvalidatePopup()
 {
-    KeyboardGfx()->InvalidateRect(m_PopupRect);
+    Gfx()->InvalidateRect(m_PopupRect);
 }
 
 bool CGUIOnscreenKeyboard::DoButtonDown(const float& fX, const float& fY)
@@ -504,7 +501,7 @@ void CGUIOnscreenKeyboard::SendSelectedKey()
 
 void CGUIOnscreenKeyboard::DrawCentredText(const Qo_String& text, const CGUIRect& area, float fTextHeight)
 {
-    CGfxWrap* pGfx = KeyboardGfx();
+    CGfxWrap* pGfx = Gfx();
     float fWidth = 0.0f;
     float fHeight = 0.0f;
     pGfx->GetTextSize(text, fWidth, fHeight);
@@ -515,14 +512,14 @@ void CGUIOnscreenKeyboard::DrawCentredText(const Qo_String& text, const CGUIRect
 void CGUIOnscreenKeyboard::DrawSelectedKeyBackground(const CGUIRect& area)
 {
     if (m_ButtonImageSelected.Get() != 0)
-        KeyboardGfx()->BlitImgNinePatch(m_ButtonImageSelected.Get(), area, m_NinePatch, KEYBOARD_OPAQUE);
+        Gfx()->BlitImgNinePatch(m_ButtonImageSelected.Get(), area, m_NinePatch, KEYBOARD_OPAQUE);
     else
         CGUIControlFrame::FillRect(area, GetColor(BACKGROUND_COLOR_SELECTED));
 }
 
 bool CGUIOnscreenKeyboard::DoDraw()
 {
-    CGfxWrap* pGfx = KeyboardGfx();
+    CGfxWrap* pGfx = Gfx();
     pGfx->SetFont(m_Font.Get());
     const CGUIRect object = GetCurrentAbsRect();
     if (!m_pLayout || m_pLayout->GetPageCount() == 0)
@@ -596,7 +593,7 @@ bool CGUIOnscreenKeyboard::DoDraw()
 
 void CGUIOnscreenKeyboard::DrawPopup(const OskLayout::Key_t& key, float fTextHeight)
 {
-    CGfxWrap* pGfx = KeyboardGfx();
+    CGfxWrap* pGfx = Gfx();
     const auto& subKeys = key.subKeys->keys;
     const Qo_UInt32 uiRows = key.subKeys->popupRows != 0 ? key.subKeys->popupRows : 1;
     const Qo_UInt32 uiCount = static_cast<Qo_UInt32>(subKeys.size());
@@ -651,10 +648,10 @@ void CGUIOnscreenKeyboard::DrawOverlay(const OskLayout::Key_t& key, const CGUIRe
     if (overlay.x2 > fRightLimit)
         overlay.Move(fRightLimit - overlay.x2, 0.0f);
     if (m_OverlayImage.Get() != 0)
-        KeyboardGfx()->BlitImgNinePatch(m_OverlayImage.Get(), overlay, m_NinePatch, KEYBOARD_OPAQUE);
+        Gfx()->BlitImgNinePatch(m_OverlayImage.Get(), overlay, m_NinePatch, KEYBOARD_OPAQUE);
     else
         CGUIControlFrame::FillRect(overlay, GetColor(BACKGROUND_COLOR_OVERLAY));
-    KeyboardGfx()->SetForegroundColor(GetColor(FONT_COLOR_SELECTED));
+    Gfx()->SetForegroundColor(GetColor(FONT_COLOR_SELECTED));
     DrawCentredText(key.text, CGUIRect(overlay.x1, overlay.y1, overlay.x2, overlay.y1 + fKeyHeight), fTextHeight);
 }
 

@@ -4,6 +4,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIObject.h"
 #include "CGUIResourceManager.h"
+#include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITrace.h"
@@ -25,15 +26,7 @@ const char* const RICH_TEXT_TAG_NAMES[CGUIRichText::TAG_COUNT] = {
 const char* const RICH_TEXT_TAG_DEFAULTS[CGUIRichText::TAG_COUNT] = {"b",  "i",  "u",  "color", "nobr", "br",
                                                                      "ol", "ul", "li", "<",     ">",    "/"};
 
-CGUIComponentRegistry* RichRegistry()
-{
-    return CGUIComponentRegistry::GetInstance();
-}
 
-CGfxWrap* RichGfx()
-{
-    return RichRegistry()->GetGfxWrap();
-}
 
 Qo_String RichLeft(const Qo_String& text, unsigned uiCount)
 {
@@ -50,7 +43,7 @@ float RichWidthOf(const Qo_String& text)
     float fWidth = 0.0f;
     float fHeight = 0.0f;
     if (!text.IsEmpty())
-        RichGfx()->GetTextSize(text, fWidth, fHeight);
+        Gfx()->GetTextSize(text, fWidth, fHeight);
     return fWidth;
 }
 
@@ -141,7 +134,7 @@ CGUIText* CGUIRichText::Clone() const
 
 void CGUIRichText::RequestStyleFonts()
 {
-    CGUIResourceManager* pResources = RichRegistry()->GetResourceManager();
+    CGUIResourceManager* pResources = Registry()->GetResourceManager();
     for (FontResource_t id : {m_iBoldFontID, m_iItalicFontID, m_iBoldItalicFontID})
         if (id != 0)
             pResources->RequestFontResource(id);
@@ -252,10 +245,10 @@ void CGUIRichText::NormalizeWhitespace()
 
 void CGUIRichText::ApplyFragmentStyle(const CRichTextFragment& fragment)
 {
-    CGfxWrap* pGfx = RichGfx();
+    CGfxWrap* pGfx = Gfx();
     SelectFontID(fragment.iFontID);
     pGfx->SetFontSpacing(m_fFontSpacing);
-    RichRegistry()->GetFntWrap()->m_iTextRotation = m_iRotation;
+    Registry()->GetFntWrap()->m_iTextRotation = m_iRotation;
     if (m_pOwner != nullptr)
         pGfx->SetForegroundColorARGB(fragment.auiColors[StateColorSlot()]);
 }
@@ -272,7 +265,7 @@ void CGUIRichText::AddFragment(CRichTextFragment& fragment, Qo_String run, unsig
     fragment.fWidth = 0.0f;
     fragment.fHeight = 0.0f;
     if (!fragment.text.IsEmpty())
-        RichGfx()->GetTextSize(fragment.text, fragment.fWidth, fragment.fHeight);
+        Gfx()->GetTextSize(fragment.text, fragment.fWidth, fragment.fHeight);
     m_Fragments.push_back(fragment);
 }
 
@@ -360,7 +353,7 @@ void CGUIRichText::ParseTextToRich()
             name = RichFrom(name, 1);
             if (!RichTakeNewest(stack, name))
             {
-                RichRegistry()->GetTrace()->Log("ERROR: ",
+                Registry()->GetTrace()->Log("ERROR: ",
                                                 Qo_String("CGUIRichText::ParseTextToRich: Closing tag /") + name +
                                                     " found. But it wasn't opened before!\n",
                                                 "", "");
@@ -476,9 +469,9 @@ void CGUIRichText::TruncateFragment(CRichTextFragment& fragment, float fSpace)
     ApplyFragmentStyle(fragment);
     const Qo_String& ellipsis = GetEllipsisString();
     unsigned uiIndex = 0;
-    RichGfx()->GetCharIndexAtX(fragment.text, fSpace - RichWidthOf(ellipsis), uiIndex, false);
+    Gfx()->GetCharIndexAtX(fragment.text, fSpace - RichWidthOf(ellipsis), uiIndex, false);
     fragment.text = RichLeft(fragment.text, uiIndex) + ellipsis;
-    RichGfx()->GetTextSize(fragment.text, fragment.fWidth, fragment.fHeight);
+    Gfx()->GetTextSize(fragment.text, fragment.fWidth, fragment.fHeight);
 }
 
 void CGUIRichText::SplitFragment(CRichTextFragment& fragment, CRichTextFragment& remainder, float fSpace)
@@ -489,7 +482,7 @@ void CGUIRichText::SplitFragment(CRichTextFragment& fragment, CRichTextFragment&
     const Qo_String text = fragment.text;
     const unsigned uiLength = text.GetLength();
     unsigned uiFit = 0;
-    RichGfx()->GetCharIndexAtX(text, fSpace, uiFit, false);
+    Gfx()->GetCharIndexAtX(text, fSpace, uiFit, false);
     const Qo_String space(" ");
     const bool bQuarter = m_iRotation == 1 || m_iRotation == 3;
     const float fEmptyLine = EmptyLineSpace(fragment, bQuarter ? m_fTextHeight : m_fTextWidth);
@@ -543,7 +536,7 @@ void CGUIRichText::SplitFragment(CRichTextFragment& fragment, CRichTextFragment&
     {
         ApplyFragmentStyle(fragment);
         float fHeight = 0.0f;
-        RichGfx()->GetTextSize(fragment.text, fragment.fWidth, fHeight);
+        Gfx()->GetTextSize(fragment.text, fragment.fWidth, fHeight);
     }
     remainder.fWidth = fOldWidth - fragment.fWidth;
 }
@@ -690,7 +683,7 @@ void CGUIRichText::DoDraw()
     PrepareText();
     if (m_LineFragments.empty())
         return;
-    CGfxWrap* pGfx = RichGfx();
+    CGfxWrap* pGfx = Gfx();
     CGUIRect previous;
     pGfx->GetCliprect(previous);
     if (!ApplyClipRect())
@@ -751,7 +744,7 @@ void CGUIRichText::DoDraw()
         }
         fAlong += fAlongSign * fragment.fWidth;
     }
-    RichRegistry()->GetFntWrap()->m_iTextRotation = 0;
+    Registry()->GetFntWrap()->m_iTextRotation = 0;
     pGfx->SetCliprect(previous);
 }
 
