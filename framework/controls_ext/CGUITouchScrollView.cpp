@@ -108,12 +108,8 @@ void CGUITouchScrollView::InitTouchScrollView()
     SetScrollingInertia(3.0f);
 }
 
-CGUITouchScrollView::~CGUITouchScrollView()
-{
-    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
-    if (pRegistry->HasTimer())
-        pRegistry->GetTimer()->RemoveCallback(this);
-}
+// The object's destructor removes the timer callback and clears the target.
+CGUITouchScrollView::~CGUITouchScrollView() = default;
 
 unsigned CGUITouchScrollView::TouchNow()
 {
@@ -285,8 +281,10 @@ bool CGUITouchScrollView::DoDrag(const float& fDx, const float& fDy, const float
     CGUIScrollBar* pHorizontal = GetHorizontalScrollBar();
     // A bar handles its own drag.
     const CGUIObject* pDragged = CGUIComponentRegistry::GetInstance()->GetEventHandler()->GetDragObject();
-    if (pDragged != nullptr && ((pVertical != nullptr && IsDescendantOf(pDragged, pVertical)) ||
-                                (pHorizontal != nullptr && IsDescendantOf(pDragged, pHorizontal))))
+    const auto isInside = [pDragged](const CGUIScrollBar* pBar) {
+        return pBar != nullptr && (pDragged == pBar || IsDescendantOf(pDragged, pBar));
+    };
+    if (pDragged != nullptr && (isInside(pVertical) || isInside(pHorizontal)))
         return false;
     const unsigned uiNow = TouchNow();
     m_uiAnimationStartTime = uiNow;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../controls/BarTestSupport.h"
+#include "CGUIBitmapPlane.h"
 #include "CGUIFragmentContainer.h"
 #include "CGUIStreamingException.h"
 #include "TempResourceFolder.h"
@@ -229,6 +230,64 @@ TEST_F(FragmentContainerTest, ReadingLoadsTheNamedFragmentInPlaceOfTheChildrenRe
 
     CGUIFragmentContainer bad;
     EXPECT_THROW(ReadPart(bad, WithClassVersion(WritePart(*pContainer, false), 2)), CGUIStreamingException);
+}
+
+// An application object that shows every fragment through a bitmap plane of
+// the dialog, as the editor does, and counts its loads.
+class CFragmentPlaneTestGUI : public CGUI
+{
+public:
+    using CGUI::CGUI;
+    CGUICompositeObject* LoadDialog(const Qo_String&, bool& bOutFlag, int& iOutValue) override
+    {
+        ++loads;
+        auto* pRoot = new CGUICompositeObject(nullptr, 0, 0, 60, 40, 900);
+        planeID = CGUIComponentRegistry::GetInstance()->GetGfxWrap()->CreateBitmapPlane(pRoot, 60, 40);
+        bOutFlag = true;
+        iOutValue = static_cast<int>(planeID);
+        return pRoot;
+    }
+    int loads = 0;
+    Qo_UInt32 planeID = 0;
+};
+
+class FragmentPlaneTest : public FragmentContainerTest
+{
+protected:
+    FragmentPlaneTest()
+    {
+        m_pApp.reset();
+        Registry()->DeleteAll();
+        Properties()->SetGlobalProperty(GUI_PROP_DEFAULT_FONT, CGUIValue(static_cast<int>(TEST_FONT)));
+        m_pApp = std::make_unique<CFragmentPlaneTestGUI>(0.0f, 0.0f, SCREEN_WIDTH, SCREEN_HEIGHT, ObjectHandle_t(1));
+        Registry()->GetFactoryManager()->AddFactory(new CGUIStandardFactory(), true);
+    }
+    CFragmentPlaneTestGUI& Gui() { return static_cast<CFragmentPlaneTestGUI&>(*m_pApp); }
+};
+
+TEST_F(FragmentPlaneTest, APlaneIsRenewedAtEveryDrawingAndDrawnWithTheNameOverIt)
+{
+    auto pContainer = NewContainer(Root(), "Plane");
+    Draw(*pContainer);
+    ASSERT_NE(pContainer->GetFragmentRoot(), nullptr);
+    EXPECT_TRUE(pContainer->IsShownThroughBitmapPlane());
+    // The root stays out of the children; the plane drew (the base plane
+    // only logs).
+    EXPECT_EQ(pContainer->GetChildCount(), 0u);
+    EXPECT_EQ(Gui().loads, 2);
+    EXPECT_EQ(CountLogged("ERROR: DoDraw of an CGUIBaseBitmap has been called! This may happen, if the used "
+                          "GfxWrapper does not support render2Bitmap\n"),
+              1);
+    CGUIBitmapPlane* pPlane = m_Gfx.GetBitmapPlane(Gui().planeID);
+    EXPECT_FLOAT_EQ(pPlane->GetWidth(), 60);
+    EXPECT_FLOAT_EQ(pPlane->GetHeight(), 40);
+    // "Plane" is 50 x 20 in the test font, centred in 100 x 50 at (20, 30),
+    // in a box 10 larger all round; both colours at a quarter alpha.
+    const std::vector<std::string> drawing = m_Gfx.Drawing();
+    const std::vector<std::string> box = {"Color 40ffffff", "FilledRect 35,35,105,75", "Color 40000000"};
+    EXPECT_NE(std::search(drawing.begin(), drawing.end(), box.begin(), box.end()), drawing.end());
+    Draw(*pContainer);
+    EXPECT_EQ(Gui().loads, 3);
 }
 
 } // namespace

@@ -22,9 +22,7 @@ class TouchScrollViewTest : public BarTest
 protected:
     TouchScrollViewTest()
     {
-        Properties()->SetGlobalProperty(GUI_PROP_SLIDER_KNOB_SIZE, CGUIValue(10));
-        for (ImageResource_t id = IMG_STDCTRL_BUTTON_LEFT; id <= IMG_STDCTRL_SCROLLBAR_SLD_V; ++id)
-            AddImage(id, 16, 16);
+        AddScrollBarImages();
         m_pView = new CGUITouchScrollView(Root(), 10, 10, 200, 100, 0);
     }
     CGUIObject* AddContent(float x, float y, float w, float h)
