@@ -984,19 +984,9 @@ void qev::MyGUI::ObjectDestroyed(CGUIObject* pObject)
 
 CGUICompositeObject* qev::MyGUI::LoadDialog(const Qo_String& name, bool& bOutFlag, int& iOutValue)
 {
-    if (std::find(m_LoadingDialogs.begin(), m_LoadingDialogs.end(), name) != m_LoadingDialogs.end())
-    {
-        LogLine("ERROR: ", "recursion detected.\n");
+    const NestedLoadGuard guard(*this, name);
+    if (guard.IsRefused())
         return nullptr;
-    }
-    // Each call takes out only its own name, however the load ends.
-    struct LoadingScope
-    {
-        std::vector<Qo_String>& rNames;
-        ~LoadingScope() { rNames.pop_back(); }
-    };
-    m_LoadingDialogs.push_back(name);
-    LoadingScope scope{m_LoadingDialogs};
     bOutFlag = true;
     iOutValue = 0;
     return LoadProjectDialog(name, iOutValue);

@@ -170,8 +170,6 @@ private:
     // Children of the application object once the main window exists.
     CGUICompositeObject* m_pMainScrollView;
     CGUICompositeObject* m_pDialogContainer;
-    // The names of the dialogs being loaded, innermost last.
-    std::vector<Qo_String> m_LoadingDialogs;
     CommandLineHandler* m_pCommandLineHandler;
     // A child once the main window adopts it; deleted by the shut-down while
     // it has no parent.

@@ -120,9 +120,33 @@ void CGUI::CallApplicationAPI(const Qo_String& /*apiName*/, const Qo_String& /*p
 {
 }
 
+CGUI::NestedLoadGuard::NestedLoadGuard(CGUI& app, const Qo_String& name)
+    : m_rNames(app.m_LoadingDialogs), m_bRefused(false)
+{
+    for (const Qo_String& loading : m_rNames)
+    {
+        if (loading == name)
+        {
+            m_bRefused = true;
+            CGUIComponentRegistry::GetInstance()->GetTrace()->Log("ERROR: ", "recursion detected.\n", "", "");
+            return;
+        }
+    }
+    m_rNames.push_back(name);
+}
+
+CGUI::NestedLoadGuard::~NestedLoadGuard()
+{
+    if (!m_bRefused)
+        m_rNames.pop_back();
+}
+
 CGUICompositeObject* CGUI::LoadDialog(const Qo_String& fileName, bool& bOutFlag, int& /*iOutValue*/)
 {
     bOutFlag = false;
+    const NestedLoadGuard guard(*this, fileName);
+    if (guard.IsRefused())
+        return nullptr;
     try
     {
         CGUIFactoryManager* pFactoryManager = CGUIComponentRegistry::GetInstance()->GetFactoryManager();

@@ -5,6 +5,8 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <vector>
+
 class CGUIPointerOverlay;
 
 // The application object: the root of the visible object tree, the owner of
@@ -28,6 +30,8 @@ public:
     virtual void CallApplicationAPI(const Qo_String& apiName, const Qo_String& parameter);
     // Loads a dialog file through the factory manager; null on failure. The
     // dialog is returned without a parent.
+    // A name that is being loaded at that moment is refused (logged, null),
+    // so that dialog files that embed each other end after one level.
     virtual CGUICompositeObject* LoadDialog(const Qo_String& fileName, bool& bOutFlag, int& iOutValue);
 
     static CGUI* GetInstance();
@@ -49,8 +53,28 @@ public:
     static Qo_UInt32 GetCurrentTimeout();
     static bool IsRunning();
 
+protected:
+    // Marks a dialog name as being loaded while it lives; a name that is
+    // already being loaded is refused with a log line and not marked again.
+    // Each guard takes out only its own name, however the load ends.
+    class NestedLoadGuard
+    {
+    public:
+        NestedLoadGuard(CGUI& app, const Qo_String& name);
+        ~NestedLoadGuard();
+        NestedLoadGuard(const NestedLoadGuard&) = delete;
+        NestedLoadGuard& operator=(const NestedLoadGuard&) = delete;
+        bool IsRefused() const { return m_bRefused; }
+
+    private:
+        std::vector<Qo_String>& m_rNames;
+        bool m_bRefused;
+    };
+
 private:
     CGUIPointerOverlay* m_pPointerOverlay = nullptr;
+    // The dialog names whose loads are running, outermost first.
+    std::vector<Qo_String> m_LoadingDialogs;
 };
 
 #endif

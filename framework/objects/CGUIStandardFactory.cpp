@@ -21,6 +21,10 @@
 #include "CGUICalendar.h"
 #include "CGUICarousel.h"
 #include "CGUIPageContainer.h"
+#include "CGUITouchScrollView.h"
+#include "CGUICenterFocusContainer.h"
+#include "CGUILayerContainer.h"
+#include "CGUIFragmentContainer.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
@@ -167,6 +171,14 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUICarousel();
     case GUI_PAGECONTAINER:
         return new CGUIPageContainer();
+    case GUI_TOUCHSCROLLVIEW:
+        return new CGUITouchScrollView();
+    case GUI_CENTERFOCUSCONTAINER:
+        return new CGUICenterFocusContainer();
+    case GUI_LAYERCONTAINER:
+        return new CGUILayerContainer();
+    case GUI_FRAGMENTCONTAINER:
+        return new CGUIFragmentContainer();
     case GUI_SEGMENTBAR:
         return new CGUISegmentBar();
     case GUI_KNOB:

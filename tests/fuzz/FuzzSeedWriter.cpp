@@ -3,6 +3,7 @@
 // and the framework's own image formats, sound and language files by their layouts, and copies of the
 // small image files of the decoder tests. Every seed is small, so that replaying a corpus takes no time.
 
+#include "CGUICenterFocusContainer.h"
 #include "CGUIChart.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
@@ -14,7 +15,9 @@
 #include "CGUILayouterReposition.h"
 #include "CGUILayoutUtils.h"
 #include "CGUILoadDialogCmd.h"
+#include "CGUIFragmentContainer.h"
 #include "CGUIGraph.h"
+#include "CGUILayerContainer.h"
 #include "CGUIObject.h"
 #include "CGUIOnscreenKeyboardLayout.h"
 #include "CGUIPlot.h"
@@ -27,6 +30,7 @@
 #include "CGUIStreamWriterXML.h"
 #include "CGUITabContainer.h"
 #include "CGUITabItem.h"
+#include "CGUITouchScrollView.h"
 #include "CGUIToggleBehaviour.h"
 #include "NSmartPtrSharedPtr.h"
 #include "NStartup.h"
@@ -189,6 +193,29 @@ std::unique_ptr<CGUICompositeObject> DataControlsDialog()
     auto* pPlot = new CGUIPlot(pDialog.get(), 0.0f, 120.0f, 320.0f, 120.0f, 4);
     pPlot->SetBufferSize(20);
     pPlot->SetScaling(5.0f, 0.1f);
+    return pDialog;
+}
+
+// A dialog of the containers: a snapping touch scroll view with two items, a
+// centre-focus container, a layer container and a fragment container.
+std::unique_ptr<CGUICompositeObject> ContainerControlsDialog()
+{
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+    auto* pView = new CGUITouchScrollView(pDialog.get(), 0.0f, 0.0f, 160.0f, 100.0f, 2);
+    pView->SetTargetDirection(CGUITouchScrollView::DIRECTION_HORIZONTAL);
+    pView->SetTargetPosition(80.0f);
+    pView->SetKineticScrolling(true, false);
+    pView->SetBounceBackFactor(0.5f);
+    for (ObjectHandle_t id : {21, 22})
+        pView->AddObject(new CGUIObject(nullptr, (id - 21) * 120.0f, 0.0f, 120.0f, 50.0f, id));
+    auto* pSheet = new CGUICenterFocusContainer(pDialog.get(), 160.0f, 0.0f, 300.0f, 100.0f, 80.0f, 50.0f, 3);
+    new CGUIObject(pSheet, 0.0f, 0.0f, 40.0f, 40.0f, 31);
+    auto* pLayer = new CGUILayerContainer(pDialog.get(), 0.0f, 120.0f, 100.0f, 100.0f, 4);
+    pLayer->SetUserContent(true);
+    pLayer->SetApplyClipping(true);
+    auto* pFragment = new CGUIFragmentContainer(pDialog.get(), 160.0f, 120.0f, 100.0f, 100.0f, 5);
+    pFragment->SetFragmentFileName(Qo_String("Fragment"));
+    pFragment->SetAutoSize(true);
     return pDialog;
 }
 
@@ -428,6 +455,10 @@ int main(int argc, char** argv)
     pDialog = DataControlsDialog();
     WriteFile(root / "CGUIStreamReaderXML" / "data_controls.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
     WriteFile(root / "CGUIStreamReaderBinary" / "data_controls.bin", DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
+    pDialog = ContainerControlsDialog();
+    WriteFile(root / "CGUIStreamReaderXML" / "container_controls.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
+    WriteFile(root / "CGUIStreamReaderBinary" / "container_controls.bin",
+              DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
     pDialog.reset();
 
     WriteResourceLists<CGUIStreamWriterXML>(root / "CGUIResourceManager", ".xml");

@@ -13,6 +13,8 @@
 #include "CGUITimer.h"
 #include "CGUIValue.h"
 #include "CDataPoolConnector.h"
+#include "GlobalPropertyID.h"
+#include "StandardImageID.h"
 
 // The values published to the subject it observes, with their senders.
 class CValueRecorder : public CGUIObserver
@@ -53,5 +55,13 @@ protected:
     {
         m_Clock.Advance(uiMilliseconds);
         Timer()->Process();
+    }
+    // The standard images of the scroll bars' buttons and sliders, with
+    // knobs of 10 pixels.
+    void AddScrollBarImages()
+    {
+        Properties()->SetGlobalProperty(GUI_PROP_SLIDER_KNOB_SIZE, CGUIValue(10));
+        for (ImageResource_t id = IMG_STDCTRL_BUTTON_LEFT; id <= IMG_STDCTRL_SCROLLBAR_SLD_V; ++id)
+            AddImage(id, 16, 16);
     }
 };

@@ -20,9 +20,7 @@ class ScrollViewTest : public BarTest
 protected:
     ScrollViewTest()
     {
-        Properties()->SetGlobalProperty(GUI_PROP_SLIDER_KNOB_SIZE, CGUIValue(10));
-        for (ImageResource_t id = IMG_STDCTRL_BUTTON_LEFT; id <= IMG_STDCTRL_SCROLLBAR_SLD_V; ++id)
-            AddImage(id, 16, 16);
+        AddScrollBarImages();
         m_pView = new CGUIScrollView(Root(), 10, 10, 200, 100, 0);
     }
     // Content put into the view (it lands in the scrolled container).
