@@ -98,6 +98,7 @@
 #include "CGUITextField.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUITransitionCmd.h"
+#include "CGUIWheel.h"
 #include "CommandClassID.h"
 #include "ControlClassID.h"
 #include "LayouterClassID.h"
@@ -244,6 +245,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIScrollingTextField();
     case GUI_KEYBOARD:
         return new CGUIKeyboard();
+    case GUI_WHEEL:
+        return new CGUIWheel();
     default:
         return nullptr;
     }
