@@ -28,6 +28,7 @@
 #include "CGUITabContainer.h"
 #include "CGUITabItem.h"
 #include "CGUIToggleBehaviour.h"
+#include "CGUIWheel.h"
 #include "NSmartPtrSharedPtr.h"
 #include "NStartup.h"
 #include "Qo_MemoryFile.h"
@@ -189,6 +190,23 @@ std::unique_ptr<CGUICompositeObject> DataControlsDialog()
     auto* pPlot = new CGUIPlot(pDialog.get(), 0.0f, 120.0f, 320.0f, 120.0f, 4);
     pPlot->SetBufferSize(20);
     pPlot->SetScaling(5.0f, 0.1f);
+    return pDialog;
+}
+
+// A dialog of two wheels: a formatted range with ends and a vertical cyclic one.
+std::unique_ptr<CGUICompositeObject> WheelDialog()
+{
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+    auto* pRange = new CGUIWheel(pDialog.get(), 0.0f, 0.0f, 300.0f, 40.0f, 2);
+    pRange->SetCyclic(false);
+    pRange->SetRange(0, 59, 1);
+    pRange->SetRangeFormat(2, Qo_String("0"), Qo_String("<"), Qo_String(">"));
+    pRange->SetStoredFocussedValue(Qo_String("<07>"));
+    pRange->SetNinePatchBorders(CGUINinePatch(1, 2, 3, 4));
+    pRange->UpdateWheel();
+    auto* pVertical = new CGUIWheel(pDialog.get(), 0.0f, 60.0f, 100.0f, 100.0f, 3);
+    pVertical->SetOrientation(CGUIWheel::VERTICAL);
+    pVertical->SetAnimatedUpdate(true);
     return pDialog;
 }
 
@@ -428,6 +446,9 @@ int main(int argc, char** argv)
     pDialog = DataControlsDialog();
     WriteFile(root / "CGUIStreamReaderXML" / "data_controls.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
     WriteFile(root / "CGUIStreamReaderBinary" / "data_controls.bin", DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
+    pDialog = WheelDialog();
+    WriteFile(root / "CGUIStreamReaderXML" / "wheels.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
+    WriteFile(root / "CGUIStreamReaderBinary" / "wheels.bin", DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
     pDialog.reset();
 
     WriteResourceLists<CGUIStreamWriterXML>(root / "CGUIResourceManager", ".xml");
