@@ -13,6 +13,7 @@
 #include "CGUIBaseButton.h"
 #include "CGUIBaseCheckBox.h"
 #include "CGUIBaseInputField.h"
+#include "CGUIBaseMessageBox.h"
 #include "CGUIBaseRadioButton.h"
 #include "CGUIBaseSlider.h"
 #include "CGUIBaseTextField.h"
@@ -99,6 +100,7 @@
 #include "CGUIToggleBehaviour.h"
 #include "CGUITransitionCmd.h"
 #include "CGUIWheel.h"
+#include "CGUIWheelContainer.h"
 #include "CommandClassID.h"
 #include "ControlClassID.h"
 #include "LayouterClassID.h"
@@ -247,6 +249,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIKeyboard();
     case GUI_WHEEL:
         return new CGUIWheel();
+    case GUI_WHEELCONTAINER:
+        return new CGUIWheelContainer();
+    case GUI_BASEMESSAGEBOX:
+        return new CGUIBaseMessageBox();
     default:
         return nullptr;
     }

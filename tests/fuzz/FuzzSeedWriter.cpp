@@ -3,6 +3,7 @@
 // and the framework's own image formats, sound and language files by their layouts, and copies of the
 // small image files of the decoder tests. Every seed is small, so that replaying a corpus takes no time.
 
+#include "CGUIBaseMessageBox.h"
 #include "CGUIChart.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
@@ -29,6 +30,7 @@
 #include "CGUITabItem.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUIWheel.h"
+#include "CGUIWheelContainer.h"
 #include "NSmartPtrSharedPtr.h"
 #include "NStartup.h"
 #include "Qo_MemoryFile.h"
@@ -193,7 +195,8 @@ std::unique_ptr<CGUICompositeObject> DataControlsDialog()
     return pDialog;
 }
 
-// A dialog of two wheels: a formatted range with ends and a vertical cyclic one.
+// A dialog of two wheels (a formatted range with ends and a vertical cyclic
+// one), a wheel container with children of two sizes and a message box.
 std::unique_ptr<CGUICompositeObject> WheelDialog()
 {
     auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
@@ -207,6 +210,11 @@ std::unique_ptr<CGUICompositeObject> WheelDialog()
     auto* pVertical = new CGUIWheel(pDialog.get(), 0.0f, 60.0f, 100.0f, 100.0f, 3);
     pVertical->SetOrientation(CGUIWheel::VERTICAL);
     pVertical->SetAnimatedUpdate(true);
+    auto* pContainer = new CGUIWheelContainer(pDialog.get(), 120.0f, 60.0f, 100.0f, 100.0f, 4);
+    new CGUIObject(pContainer, 0.0f, 0.0f, 50.0f, 40.0f, 41);
+    new CGUIObject(pContainer, 0.0f, 0.0f, 50.0f, 90.0f, 42);
+    pContainer->SetFocussedIndex(1);
+    pDialog->AddObject(new CGUIBaseMessageBox());
     return pDialog;
 }
 
