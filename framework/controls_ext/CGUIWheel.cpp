@@ -326,9 +326,7 @@ void CGUIWheel::RemoveAllEntries()
 CGUIWheel::NodeIterator CGUIWheel::IteratorAt(Qo_UInt32 uiIndex)
 {
     NodeIterator iterator(m_Entries);
-    iterator.IterateFromBegin();
-    for (Qo_UInt32 i = 0; i < uiIndex && iterator.GetNode() != nullptr; ++i)
-        iterator.Next();
+    iterator.IterateFrom(m_Entries.GetNodeAt(uiIndex));
     return iterator;
 }
 
@@ -356,28 +354,17 @@ int CGUIWheel::GetIndexOfValue(const Qo_String& text)
 
 Qo_UInt32 CGUIWheel::GetIndexOfNode(const NodeIterator& iterator) const
 {
-    Qo_UInt32 uiIndex = 0;
-    for (auto* pNode = m_Entries.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext, ++uiIndex)
-        if (pNode == iterator.GetNode())
-            return uiIndex;
-    return 0;
+    unsigned uiIndex = 0;
+    return m_Entries.GetIndexOfNode(iterator.GetNode(), uiIndex) ? uiIndex : 0;
 }
 
 void CGUIWheel::SetFocussedNode(const NodeIterator& iterator)
 {
     if (iterator.GetNode() == nullptr)
         return;
-    // The walk finds the node in this list; an iterator of any other list
-    // is not taken over.
-    NodeIterator walk(m_Entries);
-    walk.IterateFromBegin();
-    Qo_UInt32 uiIndex = 0;
-    while (walk.GetNode() != nullptr && walk.GetNode() != iterator.GetNode())
-    {
-        walk.Next();
-        ++uiIndex;
-    }
-    if (walk.GetNode() == nullptr)
+    // Only a node of this list is taken over.
+    unsigned uiIndex = 0;
+    if (!m_Entries.GetIndexOfNode(iterator.GetNode(), uiIndex))
     {
         m_uiCurrentIndex = 0;
         m_Focus.IterateFromBegin(m_Entries);
@@ -385,10 +372,11 @@ void CGUIWheel::SetFocussedNode(const NodeIterator& iterator)
     }
     // The list keeps the focus iterator's neighbours current, so the same
     // node at the same index is the same focus.
-    if (uiIndex == m_uiCurrentIndex && walk.GetNode() == m_Focus.GetNode())
+    if (uiIndex == m_uiCurrentIndex && iterator.GetNode() == m_Focus.GetNode())
         return;
     m_uiCurrentIndex = uiIndex;
-    m_Focus = walk;
+    m_Focus.SetList(&m_Entries);
+    m_Focus.IterateFrom(iterator.GetNode());
     if (m_pDataPoolConnector != nullptr)
         m_pDataPoolConnector->NotifyObservers(CGUIValue(m_Focus->text, CGUIValue::STRING), this, 0, 0);
 }
@@ -412,11 +400,8 @@ Qo_UInt32 CGUIWheel::GetFocussedIndex() const
 
 Qo_String CGUIWheel::GetFocussedValue() const
 {
-    Qo_UInt32 uiIndex = 0;
-    for (auto* pNode = m_Entries.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext, ++uiIndex)
-        if (uiIndex == m_uiCurrentIndex)
-            return pNode->m_Element.text;
-    return Qo_String();
+    const auto* pNode = m_Entries.GetNodeAt(m_uiCurrentIndex);
+    return pNode != nullptr ? pNode->m_Element.text : Qo_String();
 }
 
 CGUIWheel::NodeIterator CGUIWheel::GetFocussedIterator() const
@@ -426,20 +411,12 @@ CGUIWheel::NodeIterator CGUIWheel::GetFocussedIterator() const
 
 void CGUIWheel::GetNextNodeCyclic(NodeIterator& iterator)
 {
-    if (iterator.GetNode() == nullptr)
-        return;
-    iterator.Next();
-    if (iterator.GetNode() == nullptr)
-        iterator.IterateFromBegin(m_Entries);
+    iterator.NextCyclic();
 }
 
 void CGUIWheel::GetPreviousNodeCyclic(NodeIterator& iterator)
 {
-    if (iterator.GetNode() == nullptr)
-        return;
-    iterator.Previous();
-    if (iterator.GetNode() == nullptr)
-        iterator.IterateFromEnd(m_Entries);
+    iterator.PreviousCyclic();
 }
 
 void CGUIWheel::SetFocussedValue(const Qo_String& text)

@@ -166,9 +166,7 @@ CGUIWheelContainer::ChildIterator CGUIWheelContainer::IteratorOn(const CGUIObjec
 CGUIWheelContainer::ChildIterator CGUIWheelContainer::IteratorAt(Qo_UInt32 uiIndex)
 {
     ChildIterator iterator(Children());
-    iterator.IterateFromBegin();
-    for (Qo_UInt32 i = 0; i < uiIndex && iterator.GetNode() != nullptr; ++i)
-        iterator.Next();
+    iterator.IterateFrom(GetChildList().GetNodeAt(uiIndex));
     return iterator;
 }
 
@@ -199,11 +197,8 @@ bool CGUIWheelContainer::RemoveObject(CGUIObject* pObject)
 
 Qo_UInt32 CGUIWheelContainer::GetIndexOfNode(const ChildIterator& iterator) const
 {
-    Qo_UInt32 uiIndex = 0;
-    for (auto* pNode = GetChildList().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext, ++uiIndex)
-        if (pNode == iterator.GetNode())
-            return uiIndex;
-    return 0;
+    unsigned uiIndex = 0;
+    return GetChildList().GetIndexOfNode(iterator.GetNode(), uiIndex) ? uiIndex : 0;
 }
 
 void CGUIWheelContainer::Publish()
@@ -218,15 +213,9 @@ void CGUIWheelContainer::SetFocussedNode(const ChildIterator& iterator)
 {
     if (iterator.GetNode() == nullptr)
         return;
-    ChildIterator walk(Children());
-    walk.IterateFromBegin();
-    Qo_UInt32 uiIndex = 0;
-    while (walk.GetNode() != nullptr && walk.GetNode() != iterator.GetNode())
-    {
-        walk.Next();
-        ++uiIndex;
-    }
-    if (walk.GetNode() == nullptr)
+    // Only a node of the child list is taken over.
+    unsigned uiIndex = 0;
+    if (!GetChildList().GetIndexOfNode(iterator.GetNode(), uiIndex))
     {
         m_uiCurrentIndex = 0;
         m_Current.IterateFromBegin(Children());
@@ -234,10 +223,11 @@ void CGUIWheelContainer::SetFocussedNode(const ChildIterator& iterator)
     }
     // The list keeps the iterator's neighbours current, so the same child
     // at the same index is the same focus.
-    if (uiIndex == m_uiCurrentIndex && walk.GetNode() == m_Current.GetNode())
+    if (uiIndex == m_uiCurrentIndex && iterator.GetNode() == m_Current.GetNode())
         return;
     m_uiCurrentIndex = uiIndex;
-    m_Current = walk;
+    m_Current.SetList(&Children());
+    m_Current.IterateFrom(iterator.GetNode());
     if (IsAnimating())
         m_bIndexHeldBack = true;
     else
@@ -268,24 +258,12 @@ CGUIWheelContainer::ChildIterator CGUIWheelContainer::GetFocussedIterator() cons
 
 void CGUIWheelContainer::GetNextNodeCyclic(ChildIterator& iterator, bool& bWrapped)
 {
-    bWrapped = false;
-    if (iterator.GetNode() == nullptr)
-        return;
-    iterator.Next();
-    if (iterator.GetNode() == nullptr)
-    {
-        iterator.IterateFromBegin(Children());
-        bWrapped = true;
-    }
+    bWrapped = iterator.NextCyclic();
 }
 
 void CGUIWheelContainer::GetPreviousNodeCyclic(ChildIterator& iterator)
 {
-    if (iterator.GetNode() == nullptr)
-        return;
-    iterator.Previous();
-    if (iterator.GetNode() == nullptr)
-        iterator.IterateFromEnd(Children());
+    iterator.PreviousCyclic();
 }
 
 float CGUIWheelContainer::GetOffset() const
