@@ -163,6 +163,32 @@ public:
     Node* GetFirstNode() const { return m_pFirst; }
     Node* GetLastNode() const { return m_pLast; }
 
+    // The node at a position counted from the head; null at and beyond the
+    // count.
+    Node* GetNodeAt(unsigned index) const
+    {
+        Node* pNode = m_pFirst;
+        for (unsigned i = 0; i < index && pNode != nullptr; ++i)
+            pNode = pNode->m_pNext;
+        return pNode;
+    }
+
+    // The node's position counted from the head; false (index untouched)
+    // for null and for a node that is not one of this list's.
+    bool GetIndexOfNode(const Node* pNode, unsigned& index) const
+    {
+        unsigned position = 0;
+        for (const Node* pWalk = m_pFirst; pWalk != nullptr; pWalk = pWalk->m_pNext, ++position)
+        {
+            if (pWalk == pNode && pNode != nullptr)
+            {
+                index = position;
+                return true;
+            }
+        }
+        return false;
+    }
+
 private:
     friend class Qo_TSafeIterator<T>;
 

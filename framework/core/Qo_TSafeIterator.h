@@ -81,6 +81,32 @@ public:
     void Next() { MoveTo(m_pNext); }
     void Previous() { MoveTo(m_pPrevious); }
 
+    // Steps as a ring: from the last node to the first (or back); true when
+    // it wrapped. An iterator that stands on no node stays there.
+    bool NextCyclic()
+    {
+        if (this->m_pCurrent == nullptr)
+            return false;
+        Next();
+        if (this->m_pCurrent != nullptr)
+            return false;
+        IterateFromBegin();
+        return true;
+    }
+    bool PreviousCyclic()
+    {
+        if (this->m_pCurrent == nullptr)
+            return false;
+        Previous();
+        if (this->m_pCurrent != nullptr)
+            return false;
+        IterateFromEnd();
+        return true;
+    }
+
+    // Stands on the node, which must be one of the list's (null: on none).
+    void IterateFrom(Qo_TListNode<T>* pNode) { MoveTo(pNode); }
+
 private:
     friend class Qo_TListDoubleLinked<T>;
 

@@ -13,6 +13,7 @@
 #include "CGUIBaseButton.h"
 #include "CGUIBaseCheckBox.h"
 #include "CGUIBaseInputField.h"
+#include "CGUIBaseMessageBox.h"
 #include "CGUIBaseRadioButton.h"
 #include "CGUIBaseSlider.h"
 #include "CGUIBaseTextField.h"
@@ -103,6 +104,8 @@
 #include "CGUITextField.h"
 #include "CGUIToggleBehaviour.h"
 #include "CGUITransitionCmd.h"
+#include "CGUIWheel.h"
+#include "CGUIWheelContainer.h"
 #include "CommandClassID.h"
 #include "ControlClassID.h"
 #include "LayouterClassID.h"
@@ -257,6 +260,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIScrollingTextField();
     case GUI_KEYBOARD:
         return new CGUIKeyboard();
+    case GUI_WHEEL:
+        return new CGUIWheel();
+    case GUI_WHEELCONTAINER:
+        return new CGUIWheelContainer();
+    case GUI_BASEMESSAGEBOX:
+        return new CGUIBaseMessageBox();
     default:
         return nullptr;
     }

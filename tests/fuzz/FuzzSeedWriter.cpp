@@ -3,6 +3,7 @@
 // and the framework's own image formats, sound and language files by their layouts, and copies of the
 // small image files of the decoder tests. Every seed is small, so that replaying a corpus takes no time.
 
+#include "CGUIBaseMessageBox.h"
 #include "CGUICenterFocusContainer.h"
 #include "CGUIChart.h"
 #include "CGUIComponentRegistry.h"
@@ -32,6 +33,8 @@
 #include "CGUITabItem.h"
 #include "CGUITouchScrollView.h"
 #include "CGUIToggleBehaviour.h"
+#include "CGUIWheel.h"
+#include "CGUIWheelContainer.h"
 #include "NSmartPtrSharedPtr.h"
 #include "NStartup.h"
 #include "Qo_MemoryFile.h"
@@ -216,6 +219,29 @@ std::unique_ptr<CGUICompositeObject> ContainerControlsDialog()
     auto* pFragment = new CGUIFragmentContainer(pDialog.get(), 160.0f, 120.0f, 100.0f, 100.0f, 5);
     pFragment->SetFragmentFileName(Qo_String("Fragment"));
     pFragment->SetAutoSize(true);
+    return pDialog;
+}
+
+// A dialog of two wheels (a formatted range with ends and a vertical cyclic
+// one), a wheel container with children of two sizes and a message box.
+std::unique_ptr<CGUICompositeObject> WheelDialog()
+{
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+    auto* pRange = new CGUIWheel(pDialog.get(), 0.0f, 0.0f, 300.0f, 40.0f, 2);
+    pRange->SetCyclic(false);
+    pRange->SetRange(0, 59, 1);
+    pRange->SetRangeFormat(2, Qo_String("0"), Qo_String("<"), Qo_String(">"));
+    pRange->SetStoredFocussedValue(Qo_String("<07>"));
+    pRange->SetNinePatchBorders(CGUINinePatch(1, 2, 3, 4));
+    pRange->UpdateWheel();
+    auto* pVertical = new CGUIWheel(pDialog.get(), 0.0f, 60.0f, 100.0f, 100.0f, 3);
+    pVertical->SetOrientation(CGUIWheel::VERTICAL);
+    pVertical->SetAnimatedUpdate(true);
+    auto* pContainer = new CGUIWheelContainer(pDialog.get(), 120.0f, 60.0f, 100.0f, 100.0f, 4);
+    new CGUIObject(pContainer, 0.0f, 0.0f, 50.0f, 40.0f, 41);
+    new CGUIObject(pContainer, 0.0f, 0.0f, 50.0f, 90.0f, 42);
+    pContainer->SetFocussedIndex(1);
+    pDialog->AddObject(new CGUIBaseMessageBox());
     return pDialog;
 }
 
@@ -459,6 +485,9 @@ int main(int argc, char** argv)
     WriteFile(root / "CGUIStreamReaderXML" / "container_controls.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
     WriteFile(root / "CGUIStreamReaderBinary" / "container_controls.bin",
               DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
+    pDialog = WheelDialog();
+    WriteFile(root / "CGUIStreamReaderXML" / "wheels.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
+    WriteFile(root / "CGUIStreamReaderBinary" / "wheels.bin", DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
     pDialog.reset();
 
     WriteResourceLists<CGUIStreamWriterXML>(root / "CGUIResourceManager", ".xml");

@@ -484,3 +484,52 @@ TEST(Qo_TListDoubleLinked, SortEndsAWalkAndShortListsAreLeftAlone)
     single.Sort(true);
     EXPECT_TRUE(onSingle.IsValid());
 }
+
+TEST(Qo_TListDoubleLinked, PositionsAndNodesFindEachOther)
+{
+    IntList list = MakeList({10, 20, 30});
+    IntList other = MakeList({10});
+    for (unsigned i = 0; i < 3; ++i)
+    {
+        unsigned index = 99;
+        ASSERT_TRUE(list.GetIndexOfNode(list.GetNodeAt(i), index)) << i;
+        EXPECT_EQ(index, i);
+        EXPECT_EQ(list.GetNodeAt(i)->m_Element, static_cast<int>(10 * (i + 1)));
+    }
+    EXPECT_EQ(list.GetNodeAt(3), nullptr);
+    unsigned index = 99;
+    EXPECT_FALSE(list.GetIndexOfNode(nullptr, index));
+    EXPECT_FALSE(list.GetIndexOfNode(other.GetFirstNode(), index));
+    EXPECT_EQ(index, 99u);
+}
+
+TEST(Qo_TListDoubleLinked, CyclicStepsWrapAtBothEnds)
+{
+    struct Case
+    {
+        const char* name;
+        unsigned start;
+        bool forward;
+        int element;
+        bool wrapped;
+    };
+    const Case cases[] = {
+        {"forward inside", 0, true, 20, false},
+        {"forward from the last", 2, true, 10, true},
+        {"backward inside", 2, false, 20, false},
+        {"backward from the first", 0, false, 30, true},
+    };
+    IntList list = MakeList({10, 20, 30});
+    for (const Case& c : cases)
+    {
+        IntIterator it(list);
+        it.IterateFrom(list.GetNodeAt(c.start));
+        EXPECT_EQ(c.forward ? it.NextCyclic() : it.PreviousCyclic(), c.wrapped) << c.name;
+        EXPECT_EQ(*it, c.element) << c.name;
+    }
+    // An iterator on no node stays on none.
+    IntIterator none(list);
+    EXPECT_FALSE(none.NextCyclic());
+    EXPECT_FALSE(none.PreviousCyclic());
+    EXPECT_EQ(none.GetNode(), nullptr);
+}
