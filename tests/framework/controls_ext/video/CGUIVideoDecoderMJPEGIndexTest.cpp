@@ -200,7 +200,7 @@ TEST_F(VideoDecoderTest, FilesThatAreNotAMotionJpegAviAreRefused)
          INCORRECT_FILESIZE},
         {"RIFF size one too small", none, [](Bytes_t& f) { AviFileBuilder::Patch32(f, 4, f.size() - 9); },
          INCORRECT_FILESIZE},
-        {"file cut short", none, [](Bytes_t& f) { f.resize(f.size() - 100); }, INCORRECT_FILESIZE},
+        {"file cut short", none, [](Bytes_t& f) { f.erase(f.end() - 100, f.end()); }, INCORRECT_FILESIZE},
         {"RIFF size near 4 GiB", none, [](Bytes_t& f) { AviFileBuilder::Patch32(f, 4, 0xFFFFFFFF); },
          INCORRECT_FILESIZE},
         {"not RIFF", none, setCode(0, "RIFX"), nullptr},
