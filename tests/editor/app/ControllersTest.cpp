@@ -136,52 +136,37 @@ private:
     ControllersEvents& m_Events;
 };
 
-class ControllersRecordingDialogList : public qev::DialogListController
+// A sub-controller that notes its start (and whether it hangs below the top
+// controller by then), its shut-down and its deletion.
+template <typename TController>
+class ControllersRecordingController : public TController
 {
 public:
-    explicit ControllersRecordingDialogList(ControllersEvents& events) : m_Events(events) {}
-    ~ControllersRecordingDialogList() override { m_Events.Deleted("dialogs"); }
+    ControllersRecordingController(ControllersEvents& events, const char* pName) : m_Events(events), m_pName(pName) {}
+    ~ControllersRecordingController() override { m_Events.Deleted(m_pName); }
     void Init() override
     {
-        m_Events.lines.push_back(std::string("dialogs start") + (GetTopController() == m_Events.pTop ? " below top" : ""));
-        DialogListController::Init();
+        m_Events.lines.push_back(std::string(m_pName) + " start" +
+                                 (this->GetTopController() == m_Events.pTop ? " below top" : ""));
+        TController::Init();
     }
     void DeInit() override
     {
-        m_Events.lines.push_back("dialogs stop");
-        DialogListController::DeInit();
+        m_Events.lines.push_back(std::string(m_pName) + " stop");
+        TController::DeInit();
     }
 
 private:
     ControllersEvents& m_Events;
-};
-
-class ControllersRecordingWorkspace : public qev::WorkspaceController
-{
-public:
-    explicit ControllersRecordingWorkspace(ControllersEvents& events) : m_Events(events) {}
-    ~ControllersRecordingWorkspace() override { m_Events.Deleted("workspace"); }
-    void Init() override
-    {
-        m_Events.lines.push_back(std::string("workspace start") +
-                                 (GetTopController() == m_Events.pTop ? " below top" : ""));
-        WorkspaceController::Init();
-    }
-    void DeInit() override
-    {
-        m_Events.lines.push_back("workspace stop");
-        WorkspaceController::DeInit();
-    }
-
-private:
-    ControllersEvents& m_Events;
+    const char* m_pName;
 };
 
 std::unique_ptr<ControllersTestTop> ControllersRecordingTop(ControllersEvents& events)
 {
-    auto pTop = std::make_unique<ControllersTestTop>(std::make_unique<ControllersRecordingAttributes>(events),
-                                                     std::make_unique<ControllersRecordingDialogList>(events),
-                                                     std::make_unique<ControllersRecordingWorkspace>(events), true);
+    auto pTop = std::make_unique<ControllersTestTop>(
+        std::make_unique<ControllersRecordingAttributes>(events),
+        std::make_unique<ControllersRecordingController<qev::DialogListController>>(events, "dialogs"),
+        std::make_unique<ControllersRecordingController<qev::WorkspaceController>>(events, "workspace"), true);
     events.pTop = pTop.get();
     return pTop;
 }

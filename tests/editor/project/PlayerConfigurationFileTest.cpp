@@ -21,27 +21,25 @@ using qev::ExportConfiguration;
 class PlayerConfigurationFileTest : public OpenEditorTest
 {
 protected:
-    // What the configuration writes as the player's file, through a plain
-    // XML writer as the export uses.
-    static std::string PlayerFileOf(const ExportConfiguration& config)
+    // What a write of the configuration puts into a file, through a plain
+    // XML writer as the export and the list file use.
+    static std::string WrittenBy(const ExportConfiguration& config, void (ExportConfiguration::*pWrite)() const)
     {
-        qev::MemFile file(Qo_String("RavelrunConfig.xml"));
+        qev::MemFile file(Qo_String("written.xml"));
         CGUIStreamWriterXML writer;
         writer.SetStreamingFile(&file);
-        config.WritePlayerConfiguration();
+        (config.*pWrite)();
         writer.SetStreamingFile(nullptr);
         return BytesOf(file);
     }
-
-    // The configuration's block of the list file, as Write gives it.
+    static std::string PlayerFileOf(const ExportConfiguration& config)
+    {
+        return WrittenBy(config, &ExportConfiguration::WritePlayerConfiguration);
+    }
+    // The configuration's block of the list file.
     static std::string ListBlockOf(const ExportConfiguration& config)
     {
-        qev::MemFile file(Qo_String("ExportConfig.xml"));
-        CGUIStreamWriterXML writer;
-        writer.SetStreamingFile(&file);
-        config.Write();
-        writer.SetStreamingFile(nullptr);
-        return BytesOf(file);
+        return WrittenBy(config, &ExportConfiguration::Write);
     }
 
     static void ReadListBlock(ExportConfiguration& config, const std::string& block)
