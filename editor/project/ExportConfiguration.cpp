@@ -138,9 +138,47 @@ Qo_UInt32 FindExportSetRow(const CGUITableModel& model, const Qo_String& name)
     return model.GetRowCount();
 }
 
+// The file version of the player's configuration file; the player refuses
+// a higher one.
+constexpr Qo_Int32 PLAYER_CONFIGURATION_FILE_VERSION = 6;
+// The font ID manager's user start tag. The project's fonts lie above it;
+// the IDs below it (the standard fonts, which are negative, and the dummy 0)
+// are the player's own numbers.
+constexpr Qo_Int32 FONT_USER_START_TAG = 7;
+
+// The number under which the export writes a font: an ID below the user
+// start tag as it is, a project font densely numbered from 1 in ascending ID
+// order, as the export's stream writers number fonts.
+Qo_Int32 ExportedFontNumber(Qo_Int32 iFontID)
+{
+    if (iFontID < FONT_USER_START_TAG)
+        return iFontID;
+    return iFontID - FONT_USER_START_TAG -
+           Workspace::GetOpenWorkspace()->GetFontIDM()->GetNumberOfUnusedIDsBelow(iFontID);
+}
+
 CGUIStreamWriter* Writer()
 {
     return CGUIStreamWriter::GetInstance();
+}
+
+// The layer count and one group per layer, as both the list file and the
+// player's configuration file hold them.
+void WriteLayerRecords(const std::vector<LayerInfo_t>& layers)
+{
+    CGUIStreamWriter* pWriter = Writer();
+    pWriter->WriteUInt(static_cast<Qo_UInt32>(layers.size()), "LayerCount");
+    for (const LayerInfo_t& layer : layers)
+    {
+        pWriter->WriteCommentTag("Layer");
+        pWriter->WriteUInt(layer.uiLayerID, "ID");
+        pWriter->WriteUInt(layer.uiWidth, "Width");
+        pWriter->WriteUInt(layer.uiLineWidth, "PaddedWidth");
+        pWriter->WriteUInt(layer.uiHeight, "Height");
+        pWriter->WriteUInt(layer.uiColorFormat, "ColorFormat");
+        pWriter->WriteUInt(layer.uiBufferCount, "BufferCount");
+        pWriter->WriteCommentTag("/Layer");
+    }
 }
 
 CGUIStreamReader* Reader()
@@ -542,18 +580,7 @@ void ExportConfiguration::Write() const
     pWriter->WriteBool(m_bExportAllGlyphs, "ExportAllGlyphs");
     pWriter->WriteInt(m_iExportQuality, "ExportQuality");
     pWriter->WriteBool(m_bPreferROM, "PreferROM");
-    pWriter->WriteUInt(static_cast<Qo_UInt32>(m_Layers.size()), "LayerCount");
-    for (const LayerInfo_t& layer : m_Layers)
-    {
-        pWriter->WriteCommentTag("Layer");
-        pWriter->WriteUInt(layer.uiLayerID, "ID");
-        pWriter->WriteUInt(layer.uiWidth, "Width");
-        pWriter->WriteUInt(layer.uiLineWidth, "PaddedWidth");
-        pWriter->WriteUInt(layer.uiHeight, "Height");
-        pWriter->WriteUInt(layer.uiColorFormat, "ColorFormat");
-        pWriter->WriteUInt(layer.uiBufferCount, "BufferCount");
-        pWriter->WriteCommentTag("/Layer");
-    }
+    WriteLayerRecords(m_Layers);
     pWriter->WriteCommentTag("/Configuration");
 }
 
@@ -574,6 +601,46 @@ void ExportConfiguration::WriteExportedSets() const
         pWriter->WriteCommentTag(group.endTag);
     }
     pWriter->WriteCommentTag("/ExportedSets");
+}
+
+void ExportConfiguration::WritePlayerConfiguration() const
+{
+    CGUIStreamWriter* pWriter = Writer();
+    pWriter->WriteCommentTag("Configuration");
+    pWriter->WriteInt(PLAYER_CONFIGURATION_FILE_VERSION, "FileVersion");
+    pWriter->WriteCommentTag("Display");
+    pWriter->WriteInt(m_iScreenWidth, "ScreenWidth");
+    pWriter->WriteInt(m_iScreenHeight, "ScreenHeight");
+    pWriter->WriteBool(m_bResizable, "Resizable");
+    pWriter->WriteCommentTag("/Display");
+    pWriter->WriteCommentTag("Layers");
+    WriteLayerRecords(m_Layers);
+    pWriter->WriteCommentTag("/Layers");
+    pWriter->WriteString(m_ResourcePathPrefix, "ResourcePathPrefix");
+    pWriter->WriteCommentTag("Resources");
+    pWriter->WriteString(m_AnimationSet, "Animations");
+    for (const StartSetKey_t& key : START_SET_KEYS)
+        pWriter->WriteString(key.kind < 0 ? Qo_String(DATA_POOL_SET_NAME) : m_StartSets[key.kind], key.tag);
+    pWriter->WriteCommentTag("/Resources");
+    pWriter->WriteBool(m_bBackgroundEnabled, "BackgroundEnabled");
+    pWriter->WriteString(m_BackgroundColor, "BackgroundColor");
+    pWriter->WriteString(m_StartSets[EXPORT_SET_DIALOGS], "Dialog");
+    pWriter->WriteInt(m_iStreamingMode, "StreamingMode");
+    pWriter->WriteBool(m_bProfilingActive, "ProfilingActive");
+    if (m_bProfilingActive)
+    {
+        pWriter->WriteCommentTag("Profiling");
+        pWriter->WriteUInt(m_uiRAM, "MemoryAvailable");
+        pWriter->WriteUInt(m_uiMemoryUsageWarning, "MemoryUsageWarning");
+        pWriter->WriteUInt(m_uiMemoryUsageAlert, "MemoryUsageAlert");
+        pWriter->WriteInt(ExportedFontNumber(m_iProfilingFont), "Font");
+        pWriter->WriteCommentTag("/Profiling");
+    }
+    pWriter->WriteUInt(m_uiGfxWrap, "GfxWrap");
+    pWriter->WriteUInt(m_uiFntWrap, "FntWrap");
+    pWriter->WriteUInt(m_uiFTCacheSize, "FTCacheSize");
+    pWriter->WriteUInt(m_uiFTMaxFaces, "FTMaxFaces");
+    pWriter->WriteCommentTag("/Configuration");
 }
 
 // --- reading -----------------------------------------------------------------

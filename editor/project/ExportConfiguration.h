@@ -99,6 +99,12 @@ public:
     // Writes one configuration block to the current stream writer.
     void Write() const;
     void WriteExportedSets() const;
+    // Writes the player's configuration file, "RavelrunConfig.xml", to the
+    // current stream writer: display, layers, resource path and start sets,
+    // background, start dialog, streaming mode, profiling and back ends. A
+    // profiling font of the project is written with its export number, for
+    // which the open project's font IDs are asked.
+    void WritePlayerConfiguration() const;
     // Reads one block of that record version from the current stream reader.
     void Read(Qo_Int32 version);
     void ReadExportedSets();

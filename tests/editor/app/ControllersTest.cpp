@@ -6,6 +6,8 @@
 #include "ClipboardObserver.h"
 #include "DialogListController.h"
 #include "EditorAppTestSupport.h"
+#include "ExtensionManager.h"
+#include "LogCapture.h"
 #include "QEVBaseController.h"
 #include "QEVController.h"
 #include "Qo_TestClock.h"
@@ -13,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +63,161 @@ TEST(ControllersTest, TheWorkspaceControllerShowsEachObjectOnceAndForgetsDeleted
     delete pDialog;
     EXPECT_EQ(controller.GetCurrentDialog(), nullptr);
     EXPECT_FALSE(controller.SetCurrentDialog(nullptr, true));
+}
+
+// Records the trace's lines while it lives.
+class ControllersLogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CGUIComponentRegistry::GetInstance()->GetTrace()->AddObserver(&m_Log); }
+    void TearDown() override { CGUIComponentRegistry::GetInstance()->GetTrace()->RemoveObserver(&m_Log); }
+
+    LogCapture m_Log;
+};
+
+// A top controller over members that the test makes.
+class ControllersTestTop : public qev::QEVController
+{
+public:
+    ControllersTestTop(std::unique_ptr<qev::AttributeManager> pAttributes,
+                       std::unique_ptr<qev::DialogListController> pDialogList,
+                       std::unique_ptr<qev::WorkspaceController> pWorkspace, bool bWithExtensions)
+        : QEVController(std::move(pAttributes), std::move(pDialogList), std::move(pWorkspace),
+                        bWithExtensions ? std::make_unique<ExtensionManager>(nullptr) : nullptr)
+    {
+    }
+};
+
+// The members of the top controller that are still there, in the order of
+// the accessors; a missing one logs, which the snapshot takes as its answer.
+std::string ControllersPresentMembers(const qev::QEVController& top)
+{
+    const std::pair<const char*, std::function<void()>> accessors[] = {
+        {" extensions", [&top] { top.GetExtensionManager(); }},
+        {" attributes", [&top] { top.GetAttributeManager(); }},
+        {" dialogs", [&top] { top.GetDialogListController(); }},
+        {" workspace", [&top] { top.GetWorkspaceController(); }},
+    };
+    std::string present;
+    for (const auto& accessor : accessors)
+    {
+        try
+        {
+            accessor.second();
+            present += accessor.first;
+        }
+        catch (const CGUIException&)
+        {
+        }
+    }
+    return present;
+}
+
+// Each member notes its start, its shut-down and, as it is deleted, which
+// members of the top controller are left.
+struct ControllersEvents
+{
+    std::vector<std::string> lines;
+    const qev::QEVController* pTop = nullptr;
+
+    void Deleted(const char* pName)
+    {
+        lines.push_back(std::string(pName) + " deleted, left:" + (pTop ? ControllersPresentMembers(*pTop) : ""));
+    }
+};
+
+class ControllersRecordingAttributes : public qev::AttributeManager
+{
+public:
+    explicit ControllersRecordingAttributes(ControllersEvents& events) : m_Events(events) {}
+    ~ControllersRecordingAttributes() override { m_Events.Deleted("attributes"); }
+
+private:
+    ControllersEvents& m_Events;
+};
+
+// A sub-controller that notes its start (and whether it hangs below the top
+// controller by then), its shut-down and its deletion.
+template <typename TController>
+class ControllersRecordingController : public TController
+{
+public:
+    ControllersRecordingController(ControllersEvents& events, const char* pName) : m_Events(events), m_pName(pName) {}
+    ~ControllersRecordingController() override { m_Events.Deleted(m_pName); }
+    void Init() override
+    {
+        m_Events.lines.push_back(std::string(m_pName) + " start" +
+                                 (this->GetTopController() == m_Events.pTop ? " below top" : ""));
+        TController::Init();
+    }
+    void DeInit() override
+    {
+        m_Events.lines.push_back(std::string(m_pName) + " stop");
+        TController::DeInit();
+    }
+
+private:
+    ControllersEvents& m_Events;
+    const char* m_pName;
+};
+
+std::unique_ptr<ControllersTestTop> ControllersRecordingTop(ControllersEvents& events)
+{
+    auto pTop = std::make_unique<ControllersTestTop>(
+        std::make_unique<ControllersRecordingAttributes>(events),
+        std::make_unique<ControllersRecordingController<qev::DialogListController>>(events, "dialogs"),
+        std::make_unique<ControllersRecordingController<qev::WorkspaceController>>(events, "workspace"), true);
+    events.pTop = pTop.get();
+    return pTop;
+}
+
+TEST(ControllersTest, TheExtensionManagerIsBuiltOverTheTopControllersAttributeModel)
+{
+    qev::QEVController controller;
+    EXPECT_EQ(controller.GetExtensionManager()->GetAttributeManager(), controller.GetAttributeManager());
+}
+
+TEST_F(ControllersLogTest, AnAccessorOfAMissingMemberLogsItsOwnLineAndThrows)
+{
+    struct Case
+    {
+        const char* missing;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"extensions", "ERROR: QEVController::GetExtensionManager: NULL.\n"},
+        {"attributes", "ERROR: QEVController::GetAttributeManager: NULL.\n"},
+        {"dialogs", "ERROR: QEVController::GetDialogListController: NULL.\n"},
+        {"workspace", "ERROR: QEVController::GetWorkspaceController: NULL.\n"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string missing = c.missing;
+        ControllersTestTop top(missing == "attributes" ? nullptr : std::make_unique<qev::AttributeManager>(),
+                               missing == "dialogs" ? nullptr : std::make_unique<qev::DialogListController>(),
+                               missing == "workspace" ? nullptr : std::make_unique<qev::WorkspaceController>(),
+                               missing != "extensions");
+        m_Log.lines.clear();
+        const std::string present = ControllersPresentMembers(top);
+        EXPECT_EQ(m_Log.lines, std::vector<std::string>{c.message}) << c.missing;
+        EXPECT_EQ(present.find(c.missing), std::string::npos) << c.missing << ":" << present;
+        EXPECT_EQ(std::count(present.begin(), present.end(), ' '), 3) << c.missing << ":" << present;
+    }
+}
+
+TEST_F(ControllersLogTest, StartingParentsTheSubControllersAndStoppingReachesTheDialogListFirst)
+{
+    ControllersEvents events;
+    auto pTop = ControllersRecordingTop(events);
+    pTop->Init();
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"dialogs start below top", "workspace start below top"}));
+    events.lines.clear();
+    pTop->DeInit();
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"dialogs stop", "workspace stop"}));
+    events.lines.clear();
+    pTop.reset();
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"attributes deleted, left: dialogs workspace",
+                                                      "dialogs deleted, left: workspace", "workspace deleted, left:"}));
 }
 
 // Notes what it is told.

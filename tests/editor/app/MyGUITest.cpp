@@ -11,6 +11,7 @@
 #include "CGUIStandardFactory.h"
 #include "CGUIText.h"
 #include "CommandLineHandler.h"
+#include "CustomExtensionFactory.h"
 #include "ContextMenu.h"
 #include "DialogListController.h"
 #include "DockingManager.h"
@@ -47,15 +48,23 @@ TEST_F(MyGUITest, InitialisationSetsUpTheFrameworkForTheEditor)
     EXPECT_EQ(static_cast<Qo_UInt32>(Registry()->GetProperties()->GetGlobalPropertyInt(1)), 0xFF222222u);
     EXPECT_EQ(gui.GetScrollBarStep(), 30);
 
-    // The tracking factory is asked first, the standard factory after it.
+    // The top controller's extension manager adds the custom-extension
+    // factory when the application object is constructed; the
+    // initialisation then adds the tracking factory and the standard factory
+    // after it. The custom factory builds only the classes of plug-ins, so
+    // the tracking factory is asked first for every framework class.
     const auto& factories = Registry()->GetFactoryManager()->GetFactoryList();
-    ASSERT_EQ(factories.GetCount(), 2u);
-    EXPECT_NE(dynamic_cast<TrackingFactory*>(factories.GetFirstNode()->m_Element.pFactory), nullptr);
-    CGUIFactory* pSecond = factories.GetFirstNode()->m_pNext->m_Element.pFactory;
-    EXPECT_NE(dynamic_cast<CGUIStandardFactory*>(pSecond), nullptr);
-    EXPECT_EQ(dynamic_cast<TrackingFactory*>(pSecond), nullptr);
-    EXPECT_TRUE(factories.GetFirstNode()->m_Element.bDeleteWithManager);
-    EXPECT_TRUE(factories.GetFirstNode()->m_pNext->m_Element.bDeleteWithManager);
+    ASSERT_EQ(factories.GetCount(), 3u);
+    const auto* pNode = factories.GetFirstNode();
+    EXPECT_EQ(pNode->m_Element.pFactory, CustomExtensionFactory::GetInstance());
+    EXPECT_TRUE(pNode->m_Element.bDeleteWithManager);
+    pNode = pNode->m_pNext;
+    EXPECT_NE(dynamic_cast<TrackingFactory*>(pNode->m_Element.pFactory), nullptr);
+    EXPECT_TRUE(pNode->m_Element.bDeleteWithManager);
+    pNode = pNode->m_pNext;
+    EXPECT_NE(dynamic_cast<CGUIStandardFactory*>(pNode->m_Element.pFactory), nullptr);
+    EXPECT_EQ(dynamic_cast<TrackingFactory*>(pNode->m_Element.pFactory), nullptr);
+    EXPECT_TRUE(pNode->m_Element.bDeleteWithManager);
 
     // The menu-bar background is held for the life of the application.
     CGUIResourceManager* pResources = Registry()->GetResourceManager();
