@@ -7,6 +7,7 @@
 #include "CGUIStreamingException.h"
 #include "CGUITableModel.h"
 #include "CGUITableView.h"
+#include "CGUIViewItemGeneratorText.h"
 #include "ControlTestSupport.h"
 #include "FontIDManager.h"
 #include "HeadlessEditorTestSupport.h"
@@ -40,24 +41,6 @@ public:
     int count = 0;
 };
 
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
-
-std::vector<std::string> LinesOf(qev::MemFile& file)
-{
-    const char* pData = static_cast<const char*>(file.GetDataPtr());
-    std::istringstream in(std::string(pData, pData + file.GetFileSize()));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // A text file of the sets and of IDs that hold one text per set, in the
 // order given; with a cut, the file ends after that many IDs.
 std::string TextFile(const std::vector<std::string>& sets, const std::vector<std::string>& names,
@@ -79,7 +62,7 @@ std::string TextFile(const std::vector<std::string>& sets, const std::vector<std
     for (size_t i = 0; i < names.size(); ++i)
     {
         if (i == cutAfterIDs)
-            return Joined(lines);
+            return JoinedLines(lines);
         lines.push_back("<ID>" + names[i] + "</ID>");
         lines.push_back("<IDContent>");
         for (const std::string& set : sets)
@@ -88,7 +71,7 @@ std::string TextFile(const std::vector<std::string>& sets, const std::vector<std
     }
     lines.push_back("</IDnames>");
     lines.push_back("</TextProperties>");
-    return Joined(lines);
+    return JoinedLines(lines);
 }
 
 // One row of the translation table as text: per column the item's text and
@@ -115,6 +98,21 @@ std::vector<std::string> TableText(const CGUITableModel& model)
         rows.push_back(RowText(model, row));
     return rows;
 }
+
+// Makes text cells and notes how many rows the model had when each was made.
+class RowCountNotingGenerator : public CGUIViewItemGeneratorText
+{
+public:
+    explicit RowCountNotingGenerator(std::vector<Qo_UInt32>& rowCounts) : m_RowCounts(rowCounts) {}
+    CGUIViewItem* CreateViewItem(CGUITableView* pView, const CGUIViewIndex& index) override
+    {
+        m_RowCounts.push_back(pView->GetModel() != nullptr ? pView->GetModel()->GetRowCount() : 0);
+        return CGUIViewItemGeneratorText::CreateViewItem(pView, index);
+    }
+
+private:
+    std::vector<Qo_UInt32>& m_RowCounts;
+};
 
 // Every test starts with fresh framework services, so the localisation
 // table holds no dynamic texts; there is no open project.
@@ -295,7 +293,7 @@ TEST_F(TextIDManagerTest, TheFileHoldsOneTextPerLanguageInNameOrder)
     m_Texts.SetText(Qo_String("TXT_HELLO"), Qo_String("a & <b>"));
     qev::MemFile file(Qo_String("TextProperties.xml"));
     Write(file);
-    const std::vector<std::string> lines = LinesOf(file);
+    const std::vector<std::string> lines = FileLines(file);
     const std::vector<std::string> expected = {
         "<!-- QEV workspace file. Do not modify. -->",
         "<TextProperties>",
@@ -444,9 +442,15 @@ TEST_F(TextIDManagerTest, TheViewsAreAttachedAgainAfterARefillInTheirOrder)
     CGUITableModel& table = *m_Texts.GetTranslationTableModel();
     auto* pFirst = new CGUITableView(Root(), 0.0f, 0.0f, 200.0f, 100.0f, ObjectHandle_t(7));
     auto* pSecond = new CGUITableView(Root(), 0.0f, 100.0f, 200.0f, 100.0f, ObjectHandle_t(8));
+    std::vector<Qo_UInt32> rowCounts;
+    pFirst->AddColumn(0, 100.0f, 10.0f, CGUITableView::TRIGGER_CLICK, 0);
+    pFirst->SetColumnViewItemGenerator(0, new RowCountNotingGenerator(rowCounts));
     table.AttachView(pSecond);
     table.AttachView(pFirst);
+    rowCounts.clear();
     m_Texts.UpdateTranslationTable();
+    // Each view made its cells once, when the table was full.
+    EXPECT_EQ(rowCounts, (std::vector<Qo_UInt32>{3, 3, 3}));
     ASSERT_EQ(table.GetViewCount(), 2u);
     EXPECT_EQ(table.GetView(0), pSecond);
     EXPECT_EQ(table.GetView(1), pFirst);
