@@ -7,6 +7,7 @@
 #include "CGUIStreamingException.h"
 #include "CGUITableModel.h"
 #include "CGUITableView.h"
+#include "CGUIText.h"
 #include "CGUIViewItemGeneratorText.h"
 #include "ControlTestSupport.h"
 #include "FontIDManager.h"
@@ -221,6 +222,19 @@ TEST_F(TextIDManagerTest, SetTextChangesTheActiveLanguageAndItsSlot)
     EXPECT_TRUE(m_Journal.empty());
     EXPECT_EQ(m_HandlerNotifications.count, 1);
     m_Texts.RemoveObserver(&m_Observer);
+}
+
+TEST_F(TextIDManagerTest, AFrameworkTextOfATextIDShowsTheSelectedLanguage)
+{
+    const int id = static_cast<int>(m_Texts.AddText(Qo_String("Hello"), Qo_String("TXT_HELLO")));
+    m_Texts.AddSet(Qo_String("German"), Qo_String("Default"));
+    m_Texts.SelectSet(Qo_String("German"));
+    m_Texts.SetText(Qo_String("TXT_HELLO"), Qo_String("Hallo"));
+    auto* pOwner = new CGUIObject(Root(), 0.0f, 0.0f, 100.0f, 20.0f, ObjectHandle_t(9));
+    CGUIText text(pOwner, id, 0.0f, 0.0f, true);
+    EXPECT_EQ(ToUtf8(text.GetText()), "Hallo");
+    m_Texts.SelectSet(Qo_String("Default"));
+    EXPECT_EQ(ToUtf8(text.GetText()), "Hello");
 }
 
 TEST_F(TextIDManagerTest, RemoveTextTakesOnlyProjectTexts)
