@@ -367,7 +367,7 @@ void WorkspaceSettings::WriteSettingsBlock()
                                m_ActiveSoundSet,      m_ActiveGenResSet,       m_ActivePropertySet};
     if (m_pWorkspace != nullptr)
     {
-        const TextIDManager* pTexts = m_pWorkspace->GetTextIDM();
+        TextIDManager* pTexts = m_pWorkspace->GetTextIDM();
         activeSets[0] = m_pWorkspace->GetImageIDM()->GetActiveSetName();
         activeSets[1] = pTexts->GetActiveSetName();
         activeSets[2] = pTexts->GetReferenceLanguage();

@@ -1,45 +1,25 @@
-// The ID property files of a project: the input read as the object file and as the file of a kind
-// with resource sets, through the XML stream reader the workspace sets up around them.
+// The ID property files of a project: the input read as the object file and as the text file (a
+// kind with resource sets, whose texts take slots of the localisation table), through the XML
+// stream reader the workspace sets up around them.
 
 #include "FuzzTarget.h"
 
-#include "BaseResourceProperties.h"
 #include "CGUIException.h"
-#include "CGUIStreamReader.h"
 #include "CGUIStreamReaderXML.h"
-#include "IDSetManager.h"
 #include "IllegalResourceIDException.h"
 #include "MemFile.h"
 #include "ObjectIDManager.h"
 #include "Qo_String.h"
+#include "TextIDManager.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace
 {
 
 const Qo_String HEADER_COMMENT("!-- QEV workspace file. Do not modify. --");
-
-// A record of one text, as the text kind keeps them.
-struct FuzzRecord : qev::BaseResourceProperties
-{
-    void ReadFromStream(int /*version*/) override { text = CGUIStreamReader::GetInstance()->ReadString("Value"); }
-    Qo_String text;
-};
-
-class FuzzSetManager : public qev::IDSetManager<FuzzRecord>
-{
-public:
-    FuzzSetManager() : qev::IDSetManager<FuzzRecord>(-1, 926, qev::KIND_TEXT) {}
-    int GetPropertiesClassVersion() const override { return 1; }
-    void ActivateSet(PropertyMap_t& /*set*/, const bool& /*bRequest*/) override {}
-    int ReadClassData(int version) override
-    {
-        CGUIStreamReader::GetInstance()->ReadInt("TextResourcePropertiesClassVersion");
-        return qev::IDSetManager<FuzzRecord>::ReadClassData(version);
-    }
-};
 
 void ReadInto(qev::IDManager& manager, qev::MemFile& file, const char* rootTag)
 {
@@ -66,12 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     file.Write(data, static_cast<unsigned>(size));
     qev::ObjectIDManager objects;
     ReadInto(objects, file, "ObjectHandles");
-    FuzzSetManager texts;
+    qev::TextIDManager texts;
     ReadInto(texts, file, "TextProperties");
     // What was read must still answer; a file without the active set's name leaves nothing to select.
     if (texts.HasSet(texts.GetActiveSetName()))
+    {
         texts.SelectSet(texts.GetActiveSetName());
+        texts.UpdateTranslationTable();
+    }
     std::vector<Qo_String> names;
     texts.GetAllIDNames(names);
+    // Closing the project gives the texts' slots back, so no input leaves the table larger.
+    texts.Reset();
     return 0;
 }

@@ -350,6 +350,11 @@ void CGUITableModel::DetachView(CGUITableView* pView)
     pView->SetModel(nullptr);
 }
 
+CGUITableView* CGUITableModel::GetView(Qo_UInt32 uiIndex) const
+{
+    return uiIndex < m_Views.size() ? m_Views[uiIndex] : nullptr;
+}
+
 void CGUITableModel::SortByColumn(Qo_UInt32 uiColumn, bool bAscending)
 {
     if (uiColumn == NO_INDEX)

@@ -122,6 +122,8 @@ public:
     void AttachView(CGUITableView* pView);
     void DetachView(CGUITableView* pView);
     Qo_UInt32 GetViewCount() const { return static_cast<Qo_UInt32>(m_Views.size()); }
+    // In the order they were attached; null beyond the last.
+    CGUITableView* GetView(Qo_UInt32 uiIndex) const;
 
     // Quicksort, so rows that compare equal may change places; the views'
     // cells then take the values now at their positions.

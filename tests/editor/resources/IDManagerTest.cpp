@@ -23,7 +23,8 @@ namespace
 {
 
 // Each kind's number ranges: its kind number, the value the highest-ID query
-// gives while no ID is held, and the first ID that belongs to the project.
+// gives while the project holds no ID, and the first ID that belongs to the
+// project.
 TEST(IDManager, EachKindKnowsItsNumberRanges)
 {
     struct Case
@@ -40,7 +41,8 @@ TEST(IDManager, EachKindKnowsItsNumberRanges)
         {"object", std::make_unique<qev::ObjectIDManager>(), qev::KIND_OBJECT, -9, 905},
         {"sound", std::make_unique<qev::SoundIDManager>(), qev::KIND_SOUND, -1, 3},
         {"general resource", std::make_unique<qev::GeneralResourceIDManager>(), qev::KIND_GENERAL_RESOURCE, -5, 14},
-        {"text", std::make_unique<qev::TextIDManager>(), qev::KIND_TEXT, -1, 927},
+        // The text kind holds its standard IDs -1 and 0 from the start.
+        {"text", std::make_unique<qev::TextIDManager>(), qev::KIND_TEXT, 0, 927},
         {"property", std::make_unique<qev::PropertyIDManager>(), qev::KIND_PROPERTY, -19, 59},
         {"data pool", std::make_unique<qev::DataPoolIDManager>(), qev::KIND_DATAPOOL, -1, 2},
         {"colour", std::make_unique<qev::ColorIDManager>(), qev::KIND_COLOR, -1, 202},

@@ -7,10 +7,32 @@
 #include "IDManagerObserver.h"
 #include "IDSetManager.h"
 #include "LogCapture.h"
+#include "MemFile.h"
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+// The lines of an ID file written into a memory file, without their line feeds.
+inline std::vector<std::string> FileLines(qev::MemFile& file)
+{
+    const char* pData = static_cast<const char*>(file.GetDataPtr());
+    std::istringstream in(std::string(pData, pData + file.GetFileSize()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The lines of a file to read, each ended by a line feed.
+inline std::string JoinedLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
 
 // Writes what it hears, with its own name, into a journal that several
 // observers may share, so that the order of the calls shows.

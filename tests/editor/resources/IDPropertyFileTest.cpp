@@ -20,29 +20,11 @@ namespace
 using Heard = RecordingIDObserver::Heard_t;
 const Qo_String HEADER_COMMENT("!-- QEV workspace file. Do not modify. --");
 
-std::vector<std::string> LinesOf(qev::MemFile& file)
-{
-    const char* pData = static_cast<const char*>(file.GetDataPtr());
-    std::istringstream in(std::string(pData, pData + file.GetFileSize()));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 void Fill(qev::MemFile& file, const std::string& text)
 {
     file.Rewind();
     file.Write(text.data(), static_cast<unsigned>(text.size()));
     file.Rewind();
-}
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
 }
 
 // An object file with the given version and ID names, all user-defined.
@@ -61,7 +43,7 @@ std::string ObjectFile(int version, const std::vector<std::string>& names)
     }
     lines.push_back("</IDnames>");
     lines.push_back("</ObjectHandles>");
-    return Joined(lines);
+    return JoinedLines(lines);
 }
 
 // The stream writer and reader that the workspace sets up around its files.
@@ -87,7 +69,7 @@ TEST_F(IDPropertyFileTest, AnObjectFileHoldsTheProjectIDsInTheCommonFrame)
     objects.AddObjectID(Qo_String("AID_X"), true);
     qev::MemFile file(Qo_String("ObjectHandles.xml"));
     Write(objects, file, "ObjectHandles");
-    EXPECT_EQ(LinesOf(file),
+    EXPECT_EQ(FileLines(file),
               (std::vector<std::string>{"<!-- QEV workspace file. Do not modify. -->", "<ObjectHandles>",
                                         "<FileVersion>23</FileVersion>",
                                         "<ObjectIDManagerClassVersion>1</ObjectIDManagerClassVersion>",
@@ -100,7 +82,7 @@ TEST_F(IDPropertyFileTest, AnObjectFileHoldsTheProjectIDsInTheCommonFrame)
 
     qev::ObjectIDManager empty;
     Write(empty, file, "ObjectHandles");
-    const std::vector<std::string> lines = LinesOf(file);
+    const std::vector<std::string> lines = FileLines(file);
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[5], "<NumberOfIDs>0</NumberOfIDs>");
     EXPECT_EQ(lines[6], "<IDnames>");
@@ -281,7 +263,7 @@ TEST_F(IDPropertyFileTest, ASetKindStoresEverySetAndReadsThemInPlaceOfItsOwn)
     written.ChangeText(Qo_String("TXT_A"), record);
     qev::MemFile file(Qo_String("TextProperties.xml"));
     Write(written, file, "TextProperties");
-    EXPECT_EQ(LinesOf(file),
+    EXPECT_EQ(FileLines(file),
               (std::vector<std::string>{
                   "<!-- QEV workspace file. Do not modify. -->", "<TextProperties>", "<FileVersion>23</FileVersion>",
                   "<TestClassVersion>1</TestClassVersion>", "<NumberOfSets>2</NumberOfSets>", "<ResourcePropertySet>",
@@ -320,7 +302,7 @@ TEST_F(IDPropertyFileTest, ASetKindStoresEverySetAndReadsThemInPlaceOfItsOwn)
 
 TEST_F(IDPropertyFileTest, ASetKindFileWithoutSetsLeavesNoSetToSelect)
 {
-    const std::string text = Joined({"<!-- QEV workspace file. Do not modify. -->", "<TextProperties>",
+    const std::string text = JoinedLines({"<!-- QEV workspace file. Do not modify. -->", "<TextProperties>",
                                      "<FileVersion>23</FileVersion>", "<TestClassVersion>1</TestClassVersion>",
                                      "<NumberOfSets>0</NumberOfSets>", "<IDManagerClassVersion>1</IDManagerClassVersion>",
                                      "<NumberOfIDs>0</NumberOfIDs>", "<IDnames>", "</IDnames>", "</TextProperties>"});

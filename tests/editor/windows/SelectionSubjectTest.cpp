@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
-namespace
+namespace selection_subject_test
 {
 
 class CountingObserver : public qev::SelectionObserver
@@ -102,6 +104,57 @@ TEST_F(SelectionSubjectTest, EachChangeNotifiesOnceAndNoChangeNotifiesNobody)
     EXPECT_EQ(m_Observer.pLast, &m_Subject);
 }
 
+TEST_F(SelectionSubjectTest, SingleSelectionKeepsOnlyTheGivenObject)
+{
+    m_Subject.AddToSelection(&m_Other);
+    m_Subject.AddToSelection(m_pChild);
+    m_Observer.calls = 0;
+    m_Subject.SetSingleSelection(m_pChild);
+    EXPECT_EQ(Selected(m_Subject), (std::vector<CGUIObject*>{m_pChild}));
+    EXPECT_EQ(m_Observer.calls, 1);
+    // Removing one of two equal entries that a list brought leaves the other.
+    Qo_TListDoubleLinked<CGUIObject*> list;
+    list.AddAtEnd(&m_Other);
+    list.AddAtEnd(m_pChild);
+    list.AddAtEnd(&m_Other);
+    m_Subject.SetSelection(list);
+    EXPECT_TRUE(m_Subject.RemoveFromSelection(&m_Other));
+    EXPECT_EQ(Selected(m_Subject), (std::vector<CGUIObject*>{m_pChild, &m_Other}));
+}
+
+// Observers are told in registration order, each with the subject that
+// changed; one observer can follow several subjects.
+TEST_F(SelectionSubjectTest, EveryObserverHearsWhichSubjectChanged)
+{
+    std::vector<std::pair<std::string, qev::SelectionSubject*>> heard;
+    class NamedObserver : public qev::SelectionObserver
+    {
+    public:
+        NamedObserver(std::string name, std::vector<std::pair<std::string, qev::SelectionSubject*>>& heard)
+            : m_Name(std::move(name)), m_Heard(heard)
+        {
+        }
+        void SelectionChanged(qev::SelectionSubject* pSubject) override { m_Heard.emplace_back(m_Name, pSubject); }
+
+    private:
+        std::string m_Name;
+        std::vector<std::pair<std::string, qev::SelectionSubject*>>& m_Heard;
+    };
+    NamedObserver first("first", heard);
+    NamedObserver second("second", heard);
+    qev::SelectionSubject pane;
+    qev::SelectionSubject hierarchy;
+    pane.AddSelectionObserver(&second);
+    pane.AddSelectionObserver(&first);
+    hierarchy.AddSelectionObserver(&first);
+    EXPECT_TRUE(heard.empty());
+
+    pane.AddToSelection(&m_Other);
+    hierarchy.SetSingleSelection(&m_Other);
+    using Heard = std::pair<std::string, qev::SelectionSubject*>;
+    EXPECT_EQ(heard, (std::vector<Heard>{{"second", &pane}, {"first", &pane}, {"first", &hierarchy}}));
+}
+
 TEST_F(SelectionSubjectTest, NullSingleSelectionIsLoggedAndChangesNothing)
 {
     LogCapture log;
@@ -141,4 +194,26 @@ TEST_F(SelectionSubjectTest, OnlyDescendantsOfSelectedCompositesAreInside)
     EXPECT_TRUE(m_Subject.IsOutsideSelection(&m_Other));
 }
 
-} // namespace
+// An object that holds children but does not count as a composite.
+class NonCompositeHolder : public CGUICompositeObject
+{
+public:
+    using CGUICompositeObject::CGUICompositeObject;
+    bool IsComposite() const override { return false; }
+};
+
+TEST_F(SelectionSubjectTest, OnlyACompositeTakesItsDescendantsIntoTheSelection)
+{
+    NonCompositeHolder holder(nullptr, 0.0f, 0.0f, 50.0f, 50.0f, 4);
+    CGUIObject* pHeld = new CGUIObject(&holder, 0.0f, 0.0f, 10.0f, 10.0f, 5);
+    // The composite's grandchild is inside as well, through the holder.
+    m_Composite.AddObject(&holder);
+    m_Subject.SetSingleSelection(&holder);
+    EXPECT_TRUE(m_Subject.IsOutsideSelection(pHeld));
+    m_Subject.SetSingleSelection(&m_Composite);
+    EXPECT_FALSE(m_Subject.IsOutsideSelection(pHeld));
+    m_Subject.ClearSelection(false);
+    m_Composite.RemoveObject(&holder);
+}
+
+} // namespace selection_subject_test
