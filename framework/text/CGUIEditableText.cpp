@@ -762,7 +762,11 @@ Qo_String CGUIEditableText::GetLine(unsigned uiLine)
 {
     if (m_bSingleLine)
         return GetText();
-    return uiLine < m_Lines.size() ? m_Lines[uiLine].text : Qo_String();
+    if (uiLine >= m_Lines.size())
+        return Qo_String();
+    // Callers count columns in it: a shaped line is given as typed, with
+    // one character per caret step.
+    return UsesRightToLeftLayout() ? EditableLogicalLine(m_Lines[uiLine].text) : m_Lines[uiLine].text;
 }
 
 void CGUIEditableText::InsertText(const Qo_String& text)

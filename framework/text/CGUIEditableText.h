@@ -124,7 +124,8 @@ class CGUIEditableText : public CGUIText
     TextPosition_t GetLastPosition() const { return PositionOfCaret(LastCaret()); }
     Qo_String GetSelectedText();
     // A single-line text's whole string; a line of a multi-line text, empty
-    // beyond the last.
+    // beyond the last (a shaped line in logical order with its base letters,
+    // so that its length counts its columns; GetLines holds it as drawn).
     Qo_String GetLine(unsigned uiLine);
     unsigned GetLineCount() const;
     // For an index into the whole string: the line that holds that

@@ -210,8 +210,8 @@ class RightToLeftLinesTest : public RightToLeftTextTest
     static std::string LinesOf(CGUIEditableText& text)
     {
         std::string lines = "|";
-        for (unsigned i = 0; i < text.GetLineCount(); ++i)
-            lines += Hex(Units(text.GetLine(i))) + "|";
+        for (const CGUIText::ExtendedString_t& line : text.GetLines())
+            lines += Hex(Units(line.text)) + "|";
         return lines;
     }
     static std::string At(const CGUIEditableText::TextPosition_t& position)
@@ -276,6 +276,9 @@ TEST_F(RightToLeftLinesTest, AnInsertionKeepsTheCursorsCaretIndexAndWrapsTheLogi
     EXPECT_EQ(Carets(*pLigature), "0,8,16,24,34,0,8,16,24,32");
     EXPECT_EQ(At(pLigature->GetCursorPosition()), "1,1");
     EXPECT_EQ(At(pLigature->GetLastPosition()), "4,1");
+    // A line is handed out as typed: its length is its number of columns.
+    EXPECT_EQ(Hex(Units(pLigature->GetLine(1))), "0628 0628 0644 0627");
+    EXPECT_EQ(Hex(Units(pLigature->GetLine(0))), "0628 0644 0627 0020");
 }
 
 TEST_F(RightToLeftLinesTest, DeletingAcrossLinesCutsTheLogicalTextAndTextMovesBackUp)
