@@ -921,6 +921,8 @@ void qev::MyGUI::ExportBrowseContainer(int iModifiers)
             // The writer is current while it exists and is gone before the
             // file closes.
             CGUIStreamWriterJSON writer;
+            // A dump of what runs, not a design: typed passwords stay out.
+            writer.SetRunTimeExport(true);
             file.Write("{\n", 2);
             writer.SetStreamingFile(&file);
             pObject->WriteToStream(true);

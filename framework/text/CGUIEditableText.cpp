@@ -42,6 +42,60 @@ Qo_String EditableFrom(const Qo_String& text, unsigned uiIndex)
 {
     return uiIndex >= text.GetLength() ? Qo_String() : text.GetSubString(uiIndex, 0);
 }
+
+// Where a line that overflows at character uiOver breaks: behind the last
+// blank in front of it (the blank stays on the upper line), else in front of
+// that character. A line keeps at least one character, so a character wider
+// than the text stays alone on its line and wrapping always ends.
+unsigned EditableBreakPoint(const Qo_String& line, unsigned uiOver)
+{
+    const Qo_String blank(" ");
+    for (unsigned j = uiOver; j-- > 0;)
+        if (line.GetCharAt(j) == blank)
+            return j + 1;
+    return std::max(uiOver, 1u);
+}
+
+// Shaping finds an Arabic letter or ligature in the text (logical or drawn).
+bool EditableIsShaped(const Qo_String& text)
+{
+    bool bFound = false;
+    ArabicShapeText(text, bFound);
+    return bFound;
+}
+
+// A line of logical text as it is drawn: shaped and in display order, or
+// unchanged when it holds nothing to shape.
+Qo_String EditableShownLine(const Qo_String& logical)
+{
+    bool bFound = false;
+    return ArabicShapeText(logical, bFound);
+}
+
+// The forms below are only taken of shaped lines: unshaping reorders with
+// the framework's base level, and a line that shaping left in logical order
+// would come back changed (a trailing blank moved to its front).
+
+// A drawn line in logical order with its base letters, as it was typed.
+Qo_String EditableLogicalLine(const Qo_String& shown)
+{
+    return EditableIsShaped(shown) ? ArabicUnshapeText(shown, ARABIC_UNSHAPE_BASE_LETTERS) : shown;
+}
+
+// A drawn line in logical order with one presentation form per character:
+// what its carets are measured on.
+Qo_String EditablePerCharacterForm(const Qo_String& shown)
+{
+    return EditableIsShaped(shown) ? ArabicUnshapeText(shown, ARABIC_UNSHAPE_PRESENTATION_FORMS) : shown;
+}
+
+Qo_String EditableJoined(const std::vector<Qo_String>& lines)
+{
+    Qo_String whole;
+    for (const Qo_String& line : lines)
+        whole += line;
+    return whole;
+}
 } // namespace
 
 // --- construction ----------------------------------------------------------------------
@@ -125,25 +179,41 @@ void CGUIEditableText::MeasureAll()
     m_uiSelectionEnd = 0;
     const Qo_String shown = GetText();
     ApplyFontSettings();
-    if (UsesRightToLeftLayout())
-    {
-        MeasureRightToLeft();
-        return;
-    }
     if (m_bSingleLine)
     {
+        if (UsesRightToLeftLayout())
+        {
+            MeasureRightToLeft();
+            return;
+        }
         MeasureInserted(shown, 0, 0, shown.GetLength(), 0);
         UpdateWidth();
         return;
     }
-    // The whole paragraph on one line, each caret at the width of the
-    // characters before it, then wrapped as typing wraps it.
+    // The whole paragraph on one line, then wrapped as typing wraps it.
+    if (UsesRightToLeftLayout())
+    {
+        LayOutRightToLeftLines({ArabicUnshapeText(shown, ARABIC_UNSHAPE_BASE_LETTERS)}, 0);
+        return;
+    }
     m_Lines.assign(1, ExtendedString_t());
     m_Lines.front().text = shown;
-    for (unsigned i = 1; i <= shown.GetLength(); ++i)
-        m_CaretPositions.push_back(EditableWidthOf(EditableLeft(shown, i)));
+    MeasureLinesLeftToRight();
     WrapFrom(0);
     UpdateHeight();
+}
+
+void CGUIEditableText::MeasureLinesLeftToRight()
+{
+    // Each caret at the width of the line's characters before it.
+    m_CaretPositions.clear();
+    for (const ExtendedString_t& line : m_Lines)
+    {
+        m_CaretPositions.push_back(0.0f);
+        for (unsigned i = 1; i <= line.text.GetLength(); ++i)
+            m_CaretPositions.push_back(EditableWidthOf(EditableLeft(line.text, i)));
+    }
+    m_bLayoutDirty = true;
 }
 
 void CGUIEditableText::MeasureInserted(const Qo_String& line, unsigned uiLineStart, unsigned uiColumn,
@@ -183,23 +253,12 @@ void CGUIEditableText::WrapFrom(unsigned uiLine)
         const float fEnd = m_CaretPositions[uiStart + uiLength];
         if (uiLength <= 1 || fEnd <= fRoom)
             return;
-        // The first character that reaches beyond the room; the line
-        // breaks behind the last blank before it, else in front of it.
+        // The first character that reaches beyond the room.
         unsigned uiOver = 0;
         while (uiOver < uiLength && m_CaretPositions[uiStart + uiOver + 1] <= fRoom)
             ++uiOver;
         const Qo_String text = m_Lines[uiLine].text;
-        unsigned uiBreak = 0;
-        for (unsigned j = uiOver; j-- > 0;)
-        {
-            if (text.GetCharAt(j) == Qo_String(" ").GetCharAt(0))
-            {
-                uiBreak = j + 1;
-                break;
-            }
-        }
-        if (uiBreak == 0)
-            uiBreak = std::max(uiOver, 1u);
+        const unsigned uiBreak = EditableBreakPoint(text, uiOver);
 
         // The carets behind the break start the next line at 0; that
         // line's own carets move behind them.
@@ -231,13 +290,27 @@ void CGUIEditableText::WrapFrom(unsigned uiLine)
 
 bool CGUIEditableText::UsesRightToLeftLayout() const
 {
-    return m_bSingleLine && m_bRightToLeft && GetRightToLeftMode();
+    return m_bRightToLeft && GetRightToLeftMode();
 }
 
 Qo_String CGUIEditableText::LogicalText()
 {
+    if (!m_bSingleLine && UsesRightToLeftLayout())
+        return EditableJoined(LogicalLines());
     const Qo_String& shown = GetText();
     return m_bRightToLeft ? ArabicUnshapeText(shown, ARABIC_UNSHAPE_BASE_LETTERS) : shown;
+}
+
+std::vector<Qo_String> CGUIEditableText::LogicalLines() const
+{
+    const bool bShaped = UsesRightToLeftLayout();
+    std::vector<Qo_String> lines;
+    lines.reserve(m_Lines.size());
+    for (const ExtendedString_t& line : m_Lines)
+        lines.push_back(bShaped ? EditableLogicalLine(line.text) : line.text);
+    if (lines.empty())
+        lines.emplace_back();
+    return lines;
 }
 
 void CGUIEditableText::MeasureRightToLeft()
@@ -256,14 +329,21 @@ void CGUIEditableText::MeasureRightToLeft()
                                 uiWanted - m_CaretPositions.size(), 0.0f);
     else if (m_CaretPositions.size() > uiWanted)
         m_CaretPositions.resize(uiWanted);
+    m_LeftToRightRuns.clear();
+    MeasureRightToLeftLine(form, 0);
+    UpdateWidth();
+}
 
+void CGUIEditableText::MeasureRightToLeftLine(const Qo_String& form, unsigned uiLineStart)
+{
+    const unsigned uiLength = form.GetLength();
     int levels[BIDI_MAX_LENGTH];
     BidiGetLevels(form, levels);
     const auto rightToLeft = [&](unsigned uiChar) {
         return uiChar < BIDI_MAX_LENGTH && BidiGetEmbeddingDirection(levels[uiChar]) == BIDI_R;
     };
     const auto prefixWidth = [&](unsigned uiCount) { return EditableWidthOf(EditableLeft(form, uiCount)); };
-    m_LeftToRightRuns.clear();
+    float* pCarets = m_CaretPositions.data() + uiLineStart;
     unsigned uiChar = 0;
     while (uiChar < uiLength)
     {
@@ -272,23 +352,83 @@ void CGUIEditableText::MeasureRightToLeft()
             // A character of no width keeps the caret where it was.
             const float fWidth = prefixWidth(uiChar + 1);
             if (fWidth != 0.0f)
-                m_CaretPositions[uiChar + 1] = fWidth;
+                pCarets[uiChar + 1] = fWidth;
             ++uiChar;
             continue;
         }
         // A left-to-right run is drawn the other way round: its first
         // character stands furthest from the right end.
+        unsigned uiEnd = uiChar;
+        while (uiEnd < uiLength && !rightToLeft(uiEnd))
+            ++uiEnd;
+        for (unsigned k = 1; k <= uiEnd - uiChar; ++k)
+            pCarets[uiChar + k] = prefixWidth(uiEnd - k + 1);
         LeftToRightRun_t run;
-        run.uiStart = uiChar;
-        run.uiEnd = uiChar;
-        while (run.uiEnd < uiLength && !rightToLeft(run.uiEnd))
-            ++run.uiEnd;
-        for (unsigned k = 1; k <= run.uiEnd - run.uiStart; ++k)
-            m_CaretPositions[run.uiStart + k] = prefixWidth(run.uiEnd - k + 1);
+        run.uiStart = uiLineStart + uiChar;
+        run.uiEnd = uiLineStart + uiEnd;
         m_LeftToRightRuns.push_back(run);
-        uiChar = run.uiEnd;
+        uiChar = uiEnd;
     }
-    UpdateWidth();
+}
+
+void CGUIEditableText::MeasureRightToLeftLines()
+{
+    m_LeftToRightRuns.clear();
+    m_CaretPositions.clear();
+    for (const ExtendedString_t& line : m_Lines)
+    {
+        const Qo_String form = EditablePerCharacterForm(line.text);
+        const unsigned uiStart = static_cast<unsigned>(m_CaretPositions.size());
+        m_CaretPositions.resize(static_cast<size_t>(uiStart) + form.GetLength() + 1, 0.0f);
+        MeasureRightToLeftLine(form, uiStart);
+    }
+}
+
+void CGUIEditableText::WrapRightToLeftLines(std::vector<Qo_String>& lines, unsigned uiLine)
+{
+    const float fRoom = m_fTextWidth;
+    for (; uiLine < lines.size(); ++uiLine)
+    {
+        // The edges of the characters, measured from the line's logical
+        // start, grow with every character.
+        const Qo_String form = EditablePerCharacterForm(EditableShownLine(lines[uiLine]));
+        const unsigned uiLength = form.GetLength();
+        const auto edge = [&](unsigned uiChar) { return EditableWidthOf(EditableLeft(form, uiChar + 1)); };
+        if (uiLength <= 1 || edge(uiLength - 1) <= fRoom)
+            return;
+        // The first character that reaches beyond the room.
+        unsigned uiLow = 0;
+        unsigned uiHigh = uiLength - 1;
+        while (uiLow < uiHigh)
+        {
+            const unsigned uiMiddle = uiLow + (uiHigh - uiLow) / 2;
+            if (edge(uiMiddle) > fRoom)
+                uiHigh = uiMiddle;
+            else
+                uiLow = uiMiddle + 1;
+        }
+        const Qo_String text = lines[uiLine];
+        const unsigned uiBreak = EditableBreakPoint(text, uiLow);
+        if (uiBreak >= text.GetLength())
+            return;
+        lines[uiLine] = EditableLeft(text, uiBreak);
+        if (uiLine + 1 < lines.size())
+            lines[uiLine + 1] = EditableFrom(text, uiBreak) + lines[uiLine + 1];
+        else
+            lines.push_back(EditableFrom(text, uiBreak));
+    }
+}
+
+void CGUIEditableText::LayOutRightToLeftLines(std::vector<Qo_String> lines, unsigned uiWrapFrom)
+{
+    ApplyFontSettings();
+    WrapRightToLeftLines(lines, uiWrapFrom);
+    m_Lines.assign(lines.size(), ExtendedString_t());
+    for (size_t i = 0; i < lines.size(); ++i)
+        m_Lines[i].text = EditableShownLine(lines[i]);
+    m_bLayoutDirty = true;
+    MeasureRightToLeftLines();
+    UpdateHeight();
 }
 
 const CGUIEditableText::LeftToRightRun_t* CGUIEditableText::RunHolding(unsigned uiCaret) const
@@ -315,41 +455,46 @@ float CGUIEditableText::RightToLeftCaretX(unsigned uiCaret, bool bFarEnd)
            (m_fCursorWidth + m_CaretPositions[pRun->uiStart]);
 }
 
-CGUIEditableText::TextPosition_t CGUIEditableText::RightToLeftPositionAt(float fX)
+CGUIEditableText::TextPosition_t CGUIEditableText::RightToLeftPositionAt(float fX, unsigned uiLine)
 {
     // The point as its distance from the right end of the text.
     float fFromRight = m_fTextWidth - fX;
     if (m_fTextWidth > m_pOwner->GetWidth())
         fFromRight = m_fTextWidth - (fX - m_fXPos);
-    std::vector<float> sorted = m_CaretPositions;
+    const unsigned uiStart = LineStart(uiLine);
+    const unsigned uiLength = LineLength(uiLine);
+    std::vector<float> sorted(m_CaretPositions.begin() + uiStart, m_CaretPositions.begin() + uiStart + uiLength + 1);
     std::sort(sorted.begin(), sorted.end());
-    unsigned uiCaret = LastCaret();
-    for (unsigned i = 0; i + 1 < sorted.size(); ++i)
+    unsigned uiColumn = uiLength;
+    for (unsigned i = 0; i < uiLength; ++i)
     {
         if (fFromRight <= sorted[i] + (sorted[i + 1] - sorted[i]) / 2.0f)
         {
-            uiCaret = i;
+            uiColumn = i;
             break;
         }
     }
+    // The runs are recorded by caret index.
+    unsigned uiCaret = uiStart + uiColumn;
     m_bCaretAtFarEnd = false;
     // With several runs the first one that applies decides.
     for (const LeftToRightRun_t& run : m_LeftToRightRuns)
     {
-        if (uiCaret == run.uiEnd && fFromRight >= sorted[uiCaret])
+        if (uiCaret == run.uiEnd && fFromRight >= sorted[uiColumn])
         {
             m_bCaretAtFarEnd = true;
             break;
         }
         if ((run.uiStart < uiCaret && uiCaret <= run.uiEnd) ||
-            (uiCaret == run.uiStart && fFromRight > sorted[uiCaret]))
+            (uiCaret == run.uiStart && fFromRight > sorted[uiColumn]))
         {
             uiCaret = run.uiStart + run.uiEnd - uiCaret;
             break;
         }
     }
     TextPosition_t position;
-    position.uiColumn = uiCaret;
+    position.uiColumn = uiCaret - uiStart;
+    position.uiLine = uiLine;
     return position;
 }
 
@@ -419,11 +564,17 @@ unsigned CGUIEditableText::GetLineCount() const
     return m_bSingleLine ? 1u : static_cast<unsigned>(m_Lines.size());
 }
 
+unsigned CGUIEditableText::CharactersOf(const ExtendedString_t& line) const
+{
+    // A drawn ligature stands for two typed characters.
+    return UsesRightToLeftLayout() ? ArabicGetUnshapedLength(line.text) : line.text.GetLength();
+}
+
 unsigned CGUIEditableText::LineLength(unsigned uiLine) const
 {
     if (m_bSingleLine)
         return LastCaret();
-    return uiLine < m_Lines.size() ? m_Lines[uiLine].text.GetLength() : 0u;
+    return uiLine < m_Lines.size() ? CharactersOf(m_Lines[uiLine]) : 0u;
 }
 
 unsigned CGUIEditableText::LineStart(unsigned uiLine) const
@@ -432,7 +583,7 @@ unsigned CGUIEditableText::LineStart(unsigned uiLine) const
         return 0;
     unsigned uiStart = 0;
     for (unsigned i = 0; i < uiLine && i < m_Lines.size(); ++i)
-        uiStart += m_Lines[i].text.GetLength() + 1;
+        uiStart += CharactersOf(m_Lines[i]) + 1;
     return uiStart;
 }
 
@@ -449,7 +600,7 @@ CGUIEditableText::TextPosition_t CGUIEditableText::PositionOfCaret(unsigned uiCa
     unsigned uiStart = 0;
     for (unsigned i = 0; i < m_Lines.size(); ++i)
     {
-        const unsigned uiLength = m_Lines[i].text.GetLength();
+        const unsigned uiLength = CharactersOf(m_Lines[i]);
         if (uiCaret <= uiStart + uiLength)
         {
             position.uiColumn = uiCaret - uiStart;
@@ -477,7 +628,7 @@ unsigned CGUIEditableText::CaretOfTextIndex(unsigned uiIndex) const
     unsigned uiTextStart = 0;
     for (unsigned i = 0; i < m_Lines.size(); ++i)
     {
-        const unsigned uiLength = m_Lines[i].text.GetLength();
+        const unsigned uiLength = CharactersOf(m_Lines[i]);
         if (uiIndex <= uiTextStart + uiLength)
             return uiTextStart + i + (uiIndex - uiTextStart);
         uiTextStart += uiLength;
@@ -496,7 +647,7 @@ CGUIEditableText::TextPosition_t CGUIEditableText::GetColumnLineOfTextIndex(unsi
     unsigned uiTextStart = 0;
     for (unsigned i = 0; i < m_Lines.size(); ++i)
     {
-        const unsigned uiLength = m_Lines[i].text.GetLength();
+        const unsigned uiLength = CharactersOf(m_Lines[i]);
         position.uiLine = i;
         if (uiIndex < uiTextStart + uiLength || i + 1 == m_Lines.size())
         {
@@ -611,7 +762,11 @@ Qo_String CGUIEditableText::GetLine(unsigned uiLine)
 {
     if (m_bSingleLine)
         return GetText();
-    return uiLine < m_Lines.size() ? m_Lines[uiLine].text : Qo_String();
+    if (uiLine >= m_Lines.size())
+        return Qo_String();
+    // Callers count columns in it: a shaped line is given as typed, with
+    // one character per caret step.
+    return UsesRightToLeftLayout() ? EditableLogicalLine(m_Lines[uiLine].text) : m_Lines[uiLine].text;
 }
 
 void CGUIEditableText::InsertText(const Qo_String& text)
@@ -665,6 +820,20 @@ void CGUIEditableText::InsertShown(const Qo_String& text)
 void CGUIEditableText::InsertIntoLines(const Qo_String& text)
 {
     const TextPosition_t cursor = PositionOfCaret(m_uiCursor);
+    if (GetRightToLeftMode())
+    {
+        // Shaped text is edited in its logical order and laid out anew.
+        std::vector<Qo_String> lines = LogicalLines();
+        Qo_String& line = lines[std::min<size_t>(cursor.uiLine, lines.size() - 1)];
+        const unsigned uiColumn = std::min(cursor.uiColumn, line.GetLength());
+        line = EditableLeft(line, uiColumn) + text + EditableFrom(line, uiColumn);
+        const Qo_String whole = EditableJoined(lines);
+        if (EditableIsShaped(whole))
+        {
+            InsertIntoRightToLeftLines(lines, whole, cursor.uiLine, text);
+            return;
+        }
+    }
     const unsigned uiIndex = TextIndexOfCaret(m_uiCursor);
     const Qo_String whole = GetText();
     CGUIText::SetText(EditableLeft(whole, uiIndex) + text + EditableFrom(whole, uiIndex));
@@ -685,6 +854,70 @@ void CGUIEditableText::InsertIntoLines(const Qo_String& text)
     WrapFrom(uiWrapped);
     UpdateHeight();
     SetCursor(CaretOfTextIndex(uiIndex + text.GetLength()));
+}
+
+void CGUIEditableText::InsertIntoRightToLeftLines(std::vector<Qo_String>& lines, const Qo_String& whole,
+                                                  unsigned uiLine, const Qo_String& text)
+{
+    const unsigned uiCursor = m_uiCursor;
+    CGUIText::SetText(whole);
+    // A blank may let the first word of the line move back up.
+    unsigned uiWrapped = std::min<unsigned>(uiLine, static_cast<unsigned>(lines.size()) - 1);
+    if (uiWrapped > 0 && text.Find(Qo_String(" "), 0, false) != 0xFFFFFFFFu)
+    {
+        --uiWrapped;
+        lines[uiWrapped] += lines[uiWrapped + 1];
+        lines.erase(lines.begin() + uiWrapped + 1);
+    }
+    LayOutRightToLeftLines(lines, uiWrapped);
+    // The cursor keeps its caret index, as on a single line.
+    SetCursor(uiCursor);
+}
+
+void CGUIEditableText::DeleteFromRightToLeftLines(unsigned uiFrom, unsigned uiTo)
+{
+    const TextPosition_t from = PositionOfCaret(uiFrom);
+    const TextPosition_t to = PositionOfCaret(uiTo);
+    const unsigned uiFromIndex = uiFrom - from.uiLine;
+    // The cut is made in the logical lines: the part of the first line
+    // before from and the part of the last from to on become one line.
+    std::vector<Qo_String> lines = LogicalLines();
+    lines[from.uiLine] = EditableLeft(lines[from.uiLine], from.uiColumn) + EditableFrom(lines[to.uiLine], to.uiColumn);
+    lines.erase(lines.begin() + from.uiLine + 1, lines.begin() + to.uiLine + 1);
+    // Text moves back up as in left-to-right text: the merged line joins
+    // the line before it and, when it fits, takes the next one in.
+    unsigned uiMerged = from.uiLine;
+    if (uiMerged > 0)
+    {
+        --uiMerged;
+        lines[uiMerged] += lines[uiMerged + 1];
+        lines.erase(lines.begin() + uiMerged + 1);
+    }
+    ApplyFontSettings();
+    const Qo_String merged = EditablePerCharacterForm(EditableShownLine(lines[uiMerged]));
+    if (uiMerged + 1 < lines.size() && EditableWidthOf(merged) <= m_fTextWidth)
+    {
+        lines[uiMerged] += lines[uiMerged + 1];
+        lines.erase(lines.begin() + uiMerged + 1);
+    }
+    const Qo_String whole = EditableJoined(lines);
+    CGUIText::SetText(whole);
+    if (UsesRightToLeftLayout())
+    {
+        LayOutRightToLeftLines(lines, uiMerged);
+    }
+    else
+    {
+        // Nothing shaped is left: the lines are laid out left to right.
+        m_Lines.assign(lines.size(), ExtendedString_t());
+        for (size_t i = 0; i < lines.size(); ++i)
+            m_Lines[i].text = lines[i];
+        m_LeftToRightRuns.clear();
+        MeasureLinesLeftToRight();
+        WrapFrom(uiMerged);
+        UpdateHeight();
+    }
+    SetCursor(CaretOfTextIndex(uiFromIndex));
 }
 
 void CGUIEditableText::DeleteRange(unsigned uiFrom, unsigned uiTo)
@@ -731,6 +964,11 @@ void CGUIEditableText::DeleteRange(unsigned uiFrom, unsigned uiTo)
 
 void CGUIEditableText::DeleteFromLines(unsigned uiFrom, unsigned uiTo)
 {
+    if (UsesRightToLeftLayout())
+    {
+        DeleteFromRightToLeftLines(uiFrom, uiTo);
+        return;
+    }
     const TextPosition_t from = PositionOfCaret(uiFrom);
     const TextPosition_t to = PositionOfCaret(uiTo);
     const unsigned uiFromIndex = uiFrom - from.uiLine;
@@ -855,8 +1093,6 @@ CGUIEditableText::TextPosition_t CGUIEditableText::GetPositionAt(float fX, float
     if (m_pOwner == nullptr || m_CaretPositions.empty())
         return position;
     PrepareText();
-    if (UsesRightToLeftLayout())
-        return RightToLeftPositionAt(fX);
     const float fOwnerX = m_pOwner->GetCurrentAbsXPos();
     const float fOwnerY = m_pOwner->GetCurrentAbsYPos();
     if (!m_bSingleLine)
@@ -865,6 +1101,8 @@ CGUIEditableText::TextPosition_t CGUIEditableText::GetPositionAt(float fX, float
         if (fY >= fTop && m_fLineDistance > 0.0f)
             position.uiLine = std::min(static_cast<unsigned>((fY - fTop) / m_fLineDistance), GetLineCount() - 1);
     }
+    if (UsesRightToLeftLayout())
+        return RightToLeftPositionAt(fX, position.uiLine);
     const unsigned uiStart = LineStart(position.uiLine);
     const unsigned uiLength = LineLength(position.uiLine);
     const float fLineX = fX - (GetLineAbsXPos(position.uiLine) - fOwnerX);
@@ -883,10 +1121,15 @@ CGUIEditableText::TextPosition_t CGUIEditableText::GetPositionAt(float fX, float
     return position;
 }
 
+float CGUIEditableText::LineTop(unsigned uiLine)
+{
+    return GetAbsYPos() + (m_bSingleLine ? 0.0f : static_cast<float>(uiLine) * m_fLineDistance);
+}
+
 CGUIRect CGUIEditableText::CaretSpan(unsigned uiLine, unsigned uiFrom, unsigned uiTo)
 {
     const float fX = GetLineAbsXPos(m_bSingleLine ? 0u : uiLine);
-    const float fY = GetAbsYPos() + (m_bSingleLine ? 0.0f : static_cast<float>(uiLine) * m_fLineDistance);
+    const float fY = LineTop(uiLine);
     return CGUIRect(fX + m_CaretPositions[uiFrom], fY, fX + m_CaretPositions[uiTo], fY + m_fLineDistance);
 }
 
@@ -896,7 +1139,7 @@ CGUIRect CGUIEditableText::GetCursorRect()
     if (UsesRightToLeftLayout())
     {
         const float fX = RightToLeftCaretX(m_uiCursor, m_bCaretAtFarEnd);
-        const float fY = GetAbsYPos();
+        const float fY = LineTop(PositionOfCaret(m_uiCursor).uiLine);
         return CGUIRect(fX, fY, fX + m_fCursorWidth, fY + m_fLineDistance);
     }
     CGUIRect rect = CaretSpan(PositionOfCaret(m_uiCursor).uiLine, m_uiCursor, m_uiCursor);
@@ -935,10 +1178,14 @@ void CGUIEditableText::DoDraw()
         if (UsesRightToLeftLayout())
         {
             // One rectangle per character: in right-to-left text the
-            // selected characters need not stand side by side.
-            const float fY = GetAbsYPos();
+            // selected characters need not stand side by side. The caret
+            // at a line's end has no character behind it on that line.
             for (unsigned uiChar = m_uiSelectionStart; uiChar < m_uiSelectionEnd; ++uiChar)
             {
+                const TextPosition_t position = PositionOfCaret(uiChar);
+                if (position.uiColumn >= LineLength(position.uiLine))
+                    continue;
+                const float fY = LineTop(position.uiLine);
                 const float fA = RightToLeftCaretX(uiChar, false);
                 const float fB = RightToLeftCaretX(uiChar + 1, false);
                 pGfx->FilledRect(CGUIRect(std::min(fA, fB), fY, std::max(fA, fB), fY + m_fLineDistance));

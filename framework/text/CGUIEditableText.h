@@ -30,11 +30,12 @@ class CGUIObject;
 // character and keeps what was typed apart; the streams get the typed text,
 // except a run-time export, which gets an empty one.
 //
-// In right-to-left mode a shaped single-line text keeps one caret per
-// character of its logical text, and each caret holds its distance from the
-// line's right end; the left-to-right runs inside it are recorded, because
-// their carets run the other way. The multi-line text keeps the
-// left-to-right layout.
+// In right-to-left mode a shaped text keeps one caret per character of its
+// logical text, and each caret holds its distance from its line's right end;
+// the left-to-right runs inside the lines are recorded by caret index,
+// because their carets run the other way. A multi-line text then holds its
+// lines shaped and in display order, each shaped on its own, and is edited
+// and wrapped in their logical order.
 class CGUIEditableText : public CGUIText
 {
   public:
@@ -123,7 +124,8 @@ class CGUIEditableText : public CGUIText
     TextPosition_t GetLastPosition() const { return PositionOfCaret(LastCaret()); }
     Qo_String GetSelectedText();
     // A single-line text's whole string; a line of a multi-line text, empty
-    // beyond the last.
+    // beyond the last (a shaped line in logical order with its base letters,
+    // so that its length counts its columns; GetLines holds it as drawn).
     Qo_String GetLine(unsigned uiLine);
     unsigned GetLineCount() const;
     // For an index into the whole string: the line that holds that
@@ -163,20 +165,37 @@ class CGUIEditableText : public CGUIText
 
     void Setup(bool bMultiLine, float fWidth);
     // Carets measured from the right end: right-to-left mode is on and the
-    // single-line text came out of shaping.
+    // text came out of shaping.
     bool UsesRightToLeftLayout() const;
     // The text in logical order with its base letters, as it was typed.
     Qo_String LogicalText();
-    // Every caret of the right-to-left line measured again, the runs
+    // The lines in logical order with their base letters (at least one).
+    std::vector<Qo_String> LogicalLines() const;
+    // Every caret of the right-to-left single line measured again, the runs
     // recorded anew and the text width set.
     void MeasureRightToLeft();
+    // The carets of one line after the one at uiLineStart, from the line's
+    // per-character form; its left-to-right runs are added to the record.
+    void MeasureRightToLeftLine(const Qo_String& form, unsigned uiLineStart);
+    // All carets and runs of the shaped lines, from their drawn forms.
+    void MeasureRightToLeftLines();
+    // As WrapFrom, on logical lines measured in their per-character forms.
+    void WrapRightToLeftLines(std::vector<Qo_String>& lines, unsigned uiLine);
+    // The logical lines wrapped from uiWrapFrom on, shaped into the line
+    // list and measured.
+    void LayOutRightToLeftLines(std::vector<Qo_String> lines, unsigned uiWrapFrom);
+    // The logical lines with the text inserted at the cursor on uiLine; the
+    // whole is their concatenation.
+    void InsertIntoRightToLeftLines(std::vector<Qo_String>& lines, const Qo_String& whole, unsigned uiLine,
+                                    const Qo_String& text);
+    void DeleteFromRightToLeftLines(unsigned uiFrom, unsigned uiTo);
     // The run whose characters hold the caret (start < caret <= end), null
     // when none does.
     const LeftToRightRun_t* RunHolding(unsigned uiCaret) const;
     // The absolute x of a caret in right-to-left text, the cursor's width
     // left of it.
     float RightToLeftCaretX(unsigned uiCaret, bool bFarEnd);
-    TextPosition_t RightToLeftPositionAt(float fX);
+    TextPosition_t RightToLeftPositionAt(float fX, unsigned uiLine);
     // No character, one caret, one empty line of a multi-line text.
     void Empty();
     // The characters as they are shown.
@@ -184,6 +203,8 @@ class CGUIEditableText : public CGUIText
     // Every caret from the start of the text (a multi-line text wrapped
     // anew); cursor and selection go to the start.
     void MeasureAll();
+    // The carets of every line of left-to-right text.
+    void MeasureLinesLeftToRight();
     // The carets of the uiCount characters that stand at uiColumn of the
     // line that begins at caret uiLineStart and was uiOldLength characters
     // long, each measured with the character before it; the carets behind
@@ -208,7 +229,11 @@ class CGUIEditableText : public CGUIText
     // that was typed; then the carets are measured anew.
     void KeepCaretsConsistent();
     unsigned LastCaret() const { return static_cast<unsigned>(m_CaretPositions.size()) - 1; }
+    // The caret positions a line has after its start.
+    unsigned CharactersOf(const ExtendedString_t& line) const;
     unsigned LineLength(unsigned uiLine) const;
+    // Absolute.
+    float LineTop(unsigned uiLine);
     unsigned LineStart(unsigned uiLine) const;
     TextPosition_t PositionOfCaret(unsigned uiCaret) const;
     unsigned CaretOf(unsigned uiColumn, unsigned uiLine) const;

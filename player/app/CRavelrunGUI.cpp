@@ -52,6 +52,8 @@ void ExportTree(CGUIObject& root)
     if (pFile == nullptr || !pFile->IsOpen())
         return;
     CGUIStreamWriterXML writer;
+    // A dump of what runs, not a design: typed passwords stay out.
+    writer.SetRunTimeExport(true);
     writer.SetStreamingFile(pFile.get());
     root.WriteToStream(true);
 }

@@ -1,6 +1,8 @@
 #include "MyGUITestSupport.h"
 
 #include "CGUIBitmapPlane.h"
+#include "CGUIEdit.h"
+#include "CGUIEditableText.h"
 #include "CGUIKeyboardEvent.h"
 #include "ContextMenu.h"
 #include "RemoteConnection.h"
@@ -178,6 +180,25 @@ TEST_F(MyGUIEventsTest, BrowseContainerExportWritesTheContainerAndEndsTheRemoteC
         shots = Screenshots(folder).size();
         EXPECT_EQ(gui.GetRemoteConnection(), nullptr) << c.name;
     }
+}
+
+TEST_F(MyGUIEventsTest, BrowseContainerExportLeavesWhatWasTypedIntoAPasswordFieldOut)
+{
+    TempWorkingFolder folder;
+    qev::MyGUI& gui = Start({"remote"});
+    auto* pGroup = new CGUICompositeObject(&gui, 250, 40, 60, 60, 504);
+    auto* pEdit = new CGUIEdit(pGroup, 5, 5, 40, 20, Qo_String(""), CGUIEdit::AC_ALL, 505);
+    pEdit->GetEditableText()->SetPasswordMode(true);
+    pEdit->GetEditableText()->InsertText(Qo_String("hunter2"));
+
+    PointAt(256, 46);
+    CGUIKeyboardEvent key = KeyDown(GK_F9, CGUIEvent::MOD_CONTROL);
+    gui.DoUserEvent(key);
+    const std::string json = folder.Read("BrowseContainerExport.json");
+    EXPECT_NE(json.find("\"ObjectID\": 505"), std::string::npos) << json.substr(0, 400);
+    EXPECT_NE(json.find("PasswordMode"), std::string::npos);
+    EXPECT_EQ(json.find("hunter2"), std::string::npos);
+    EXPECT_EQ(ToUtf8(pEdit->GetEditableText()->GetEditText()), "hunter2");
 }
 
 TEST_F(MyGUIEventsTest, BrowseContainerExportWithNothingUnderThePointerStillEndsTheRemoteConnection)

@@ -194,4 +194,187 @@ TEST_F(RightToLeftTextTest, EachSelectedCharacterGetsItsOwnBackground)
               (std::vector<std::string>{"Color ff0000aa", "FilledRect 38,20,46,40", "FilledRect 28,20,38,40"}));
 }
 
+// The multi-line text: each line shaped and measured on its own. Beh, beh,
+// blank, beh, beh, c, d, beh in a width of 50 wraps behind the blank, and
+// the second line holds the left-to-right run of RUN_INSIDE.
+class RightToLeftLinesTest : public RightToLeftTextTest
+{
+  protected:
+    std::unique_ptr<CGUIEditableText> Lines(const std::u16string& text, float fWidth)
+    {
+        auto pText = std::make_unique<CGUIEditableText>(m_pOwner, RtlUtf16(text), 0.0f, 0.0f, fWidth, true);
+        Refresh();
+        return pText;
+    }
+    // The drawn lines in code units, between bars.
+    static std::string LinesOf(CGUIEditableText& text)
+    {
+        std::string lines = "|";
+        for (const CGUIText::ExtendedString_t& line : text.GetLines())
+            lines += Hex(Units(line.text)) + "|";
+        return lines;
+    }
+    static std::string At(const CGUIEditableText::TextPosition_t& position)
+    {
+        return std::to_string(position.uiColumn) + "," + std::to_string(position.uiLine);
+    }
+};
+
+const std::u16string TWO_LINES_WITH_RUN = u"\u0628\u0628 " + RUN_INSIDE;
+
+TEST_F(RightToLeftLinesTest, EachLineIsShapedOnItsOwnAndItsCaretsCountFromItsRightEnd)
+{
+    struct Case
+    {
+        const char* name;
+        std::u16string text;
+        float width;
+        const char* lines;
+        const char* carets;
+    };
+    const Case cases[] = {
+        // "bb " and "bb b": a trailing blank is drawn at the left end.
+        {"wrapped behind the last blank that fits", u"\u0628\u0628 \u0628\u0628 \u0628", 40,
+         "|0020 FE90 FE91|FE8F 0020 FE90 FE91|", "0,8,16,26,0,8,16,26,34"},
+        // The second line counts its run's carets from the run's far end.
+        {"a left-to-right run on the second line", TWO_LINES_WITH_RUN, 50, "|0020 FE90 FE91|FE8F 0063 0064 FE90 FE91|",
+         "0,8,16,26,0,8,16,36,26,44"},
+        // A drawn lam-alef ligature has a caret for each of its letters.
+        {"a ligature on each line", BEH_LAM_ALEF + u" " + BEH_LAM_ALEF, 40, "|0020 FEFC FE91|FEFC FE91|",
+         "0,8,16,24,34,0,8,16,24"},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<CGUIEditableText> pText = Lines(c.text, c.width);
+        EXPECT_EQ(LinesOf(*pText), c.lines) << c.name;
+        EXPECT_EQ(Carets(*pText), c.carets) << c.name;
+        EXPECT_FLOAT_EQ(pText->GetTextHeight(), 40.0f) << c.name;
+        EXPECT_FLOAT_EQ(pText->GetTextWidth(), c.width) << c.name;
+        // The typed text comes back in logical order with its base letters.
+        pText->SelectAll();
+        EXPECT_EQ(Hex(Units(pText->GetSelectedText())), Hex(Units(RtlUtf16(c.text)))) << c.name;
+    }
+}
+
+TEST_F(RightToLeftLinesTest, AnInsertionKeepsTheCursorsCaretIndexAndWrapsTheLogicalLine)
+{
+    std::unique_ptr<CGUIEditableText> pText = Lines(u"\u0628\u0628 \u0628\u0628 \u0628", 40);
+    pText->SetCursor(1u, 1u);
+    ASSERT_EQ(pText->GetCaretPositions().size(), 9u);
+    // "bb b" becomes "bbb b", 42 px: the word behind the blank moves down.
+    pText->InsertText(RtlUtf16(u"\u0628"));
+    EXPECT_EQ(LinesOf(*pText), "|0020 FE90 FE91|0020 FE90 FE92 FE91|FE8F|");
+    EXPECT_EQ(Carets(*pText), "0,8,16,26,0,8,16,24,34,0,8");
+    EXPECT_EQ(At(pText->GetCursorPosition()), "1,1");
+    EXPECT_FLOAT_EQ(pText->GetTextHeight(), 60.0f);
+
+    // Behind a ligature: the caret stays between the letters typed.
+    std::unique_ptr<CGUIEditableText> pLigature = Lines(BEH_LAM_ALEF + u" " + BEH_LAM_ALEF, 40);
+    pLigature->SetCursor(1u, 1u);
+    pLigature->InsertText(RtlUtf16(u"\u0628"));
+    EXPECT_EQ(LinesOf(*pLigature), "|0020 FEFC FE91|FEFC FE92 FE91|");
+    EXPECT_EQ(Carets(*pLigature), "0,8,16,24,34,0,8,16,24,32");
+    EXPECT_EQ(At(pLigature->GetCursorPosition()), "1,1");
+    EXPECT_EQ(At(pLigature->GetLastPosition()), "4,1");
+    // A line is handed out as typed: its length is its number of columns.
+    EXPECT_EQ(Hex(Units(pLigature->GetLine(1))), "0628 0628 0644 0627");
+    EXPECT_EQ(Hex(Units(pLigature->GetLine(0))), "0628 0644 0627 0020");
+}
+
+TEST_F(RightToLeftLinesTest, DeletingAcrossLinesCutsTheLogicalTextAndTextMovesBackUp)
+{
+    std::unique_ptr<CGUIEditableText> pText = Lines(u"\u0628\u0628 \u0628\u0628 \u0628", 40);
+    // The first three characters of the second line: "b" is left and joins
+    // the first line.
+    pText->DeleteText(0, 3, 1, 1);
+    EXPECT_EQ(LinesOf(*pText), "|FE8F 0020 FE90 FE91|");
+    EXPECT_EQ(Carets(*pText), "0,8,16,26,34");
+    EXPECT_EQ(At(pText->GetCursorPosition()), "3,0");
+    EXPECT_FALSE(pText->HasSelection());
+    EXPECT_FLOAT_EQ(pText->GetTextHeight(), 20.0f);
+
+    // Empty, reversed and out-of-range ranges change nothing.
+    struct Range
+    {
+        unsigned from, to;
+    };
+    for (const Range& r : {Range{2, 2}, Range{3, 1}, Range{0, 5}})
+    {
+        pText->DeleteRange(r.from, r.to);
+        EXPECT_EQ(Carets(*pText), "0,8,16,26,34") << r.from << "-" << r.to;
+    }
+}
+
+TEST_F(RightToLeftLinesTest, TheFirstShapedLetterTurnsTheLinesRightToLeftAndTheLastTurnsThemBack)
+{
+    // "ab " and "cd", laid out left to right.
+    std::unique_ptr<CGUIEditableText> pText = Lines(u"ab cd", 40);
+    ASSERT_EQ(Carets(*pText), "0,10,20,30,0,10,20");
+    pText->SetCursor(2u, 1u);
+    pText->InsertText(RtlUtf16(u"\u0628"));
+    // Both lines are measured from their right ends now; the unshaped first
+    // line is one left-to-right run.
+    EXPECT_EQ(LinesOf(*pText), "|0061 0062 0020|FE8F 0063 0064|");
+    EXPECT_EQ(Carets(*pText), "0,30,20,10,0,20,10,28");
+    EXPECT_EQ(At(pText->GetCursorPosition()), "2,1");
+
+    pText->DeleteRange(6, 7);
+    EXPECT_EQ(LinesOf(*pText), "|0061 0062 0020|0063 0064|");
+    EXPECT_EQ(Carets(*pText), "0,10,20,30,0,10,20");
+    EXPECT_EQ(At(pText->GetCursorPosition()), "2,1");
+}
+
+TEST_F(RightToLeftLinesTest, CursorHitTestAndSelectionStandOnTheirLines)
+{
+    std::unique_ptr<CGUIEditableText> pText = Lines(TWO_LINES_WITH_RUN, 50);
+    // The right end is 10 + 50 = 60; the run stands from caret 6 to 8.
+    struct Cursor
+    {
+        unsigned column, line;
+        const char* rect;
+    };
+    const Cursor cursors[] = {
+        {3, 0, "33,20,34,40"}, {0, 1, "59,40,60,60"}, {1, 1, "51,40,52,60"}, {2, 1, "43,40,44,60"},
+        {3, 1, "33,40,34,60"}, {4, 1, "43,40,44,60"}, {5, 1, "15,40,16,60"},
+    };
+    for (const Cursor& c : cursors)
+    {
+        pText->SetCursor(c.column, c.line);
+        EXPECT_EQ(RectOf(pText->GetCursorRect()), c.rect) << c.column << "," << c.line;
+    }
+
+    // On the second line (y 25) the distance from the right end is 50 - x.
+    struct Hit
+    {
+        float x;
+        const char* position;
+        const char* rect;
+    };
+    const Hit hits[] = {
+        {49, "0,1", "59,40,60,60"}, {40, "1,1", "51,40,52,60"}, {36, "2,1", "43,40,44,60"},
+        {32, "4,1", "43,40,44,60"}, {27, "3,1", "33,40,34,60"},
+        // At the run's far end: its last caret, drawn at that end.
+        {13, "4,1", "23,40,24,60"}, {5, "5,1", "15,40,16,60"},
+    };
+    for (const Hit& h : hits)
+    {
+        const CGUIEditableText::TextPosition_t position = pText->GetPositionAt(h.x, 25);
+        EXPECT_EQ(At(position), h.position) << "x " << h.x;
+        pText->SetCursor(position.uiColumn, position.uiLine);
+        EXPECT_EQ(RectOf(pText->GetCursorRect()), h.rect) << "x " << h.x;
+    }
+    EXPECT_EQ(At(pText->GetPositionAt(38, 5)), "1,0");
+
+    // From the blank of the first line to the second beh of the second: one
+    // rectangle per character, none for the line end between.
+    pText->SetSelection(2, 6);
+    m_Gfx.calls.clear();
+    pText->DoDraw();
+    const std::vector<std::string> drawing = m_Gfx.Drawing();
+    ASSERT_GE(drawing.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(drawing.begin(), drawing.begin() + 4),
+              (std::vector<std::string>{"Color ff0000aa", "FilledRect 33,20,43,40", "FilledRect 51,40,59,60",
+                                        "FilledRect 43,40,51,60"}));
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "CGUITextContainer.h"
 #include "CGUITimer.h"
 #include "ControlTestSupport.h"
+#include "ScopedRightToLeftMode.h"
 
 #include <memory>
 #include <string>
@@ -595,6 +596,23 @@ TEST_F(MultiLineEditTest, AnOlderBlockCarriesItsValuesBeforeTheScrollView)
     ReadPart(*pRead, "<ClassVersion>2</ClassVersion>\n" + own + base);
     EXPECT_EQ(ToUtf8(pRead->GetText()), "old\ntext");
     EXPECT_FALSE(pRead->IsWordWrapEnabled());
+}
+
+TEST_F(MultiLineEditTest, KeysCountTheColumnsOfAShapedLineAsTyped)
+{
+    ScopedRightToLeftMode mode(true);
+    // Beh, lam, alef: drawn as beh and one lam-alef ligature, three columns.
+    const char16_t typed[] = u"\u0628\u0644\u0627";
+    auto* pEdit = new CGUIMultiLineEdit(Root(), 10, 20, 200, 100, Qo_String(typed, 3), true, true, 0);
+    Refresh();
+    CGUIEditableText* pLine = pEdit->GetLine(0);
+    pLine->SetCursor(2u);
+    // Between lam and alef: one column is left to step over and delete.
+    Key(*pEdit, GK_RIGHT);
+    EXPECT_EQ(CursorOf(*pEdit), "0:3,0");
+    pLine->SetCursor(2u);
+    Key(*pEdit, GK_DELETE);
+    EXPECT_EQ(pLine->GetLine(0), Qo_String(typed, 2));
 }
 
 TEST_F(MultiLineEditTest, WithoutItsTextContainerTheEditDoesNothing)

@@ -2,6 +2,8 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
 #include "CGUIDataPool.h"
+#include "CGUIEdit.h"
+#include "CGUIEditableText.h"
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIGeometryObject.h"
@@ -14,6 +16,7 @@
 #include "CMyGUI.h"
 #include "Configurator.h"
 #include "ExportedFiles.h"
+#include "FixedWidthFntWrap.h"
 #include "LogCapture.h"
 #include "NSmartPtrSharedPtr.h"
 #include "PartStream.h"
@@ -338,6 +341,29 @@ TEST_F(CRavelrunGUITest, F5ExportsTheWholeTreeOverAnEarlierExport)
     EXPECT_EQ(exported, WritePart(*gui, true));
     EXPECT_EQ(exported.rfind("<GUICompositeObject>\n<ControlClassID>", 0), 0u) << exported.substr(0, 80);
     EXPECT_NE(exported.find("<ObjectID>101</ObjectID>"), std::string::npos);
+}
+
+TEST_F(CRavelrunGUITest, F5LeavesWhatWasTypedIntoAPasswordFieldOutOfTheExport)
+{
+    FixedWidthFntWrap fonts;
+    folder.Write("Start.xml", StartDialogText());
+    Build(DialogOnly("Start"));
+    auto* pEdit = new CGUIEdit(gui.get(), 10, 40, 100, 20, Qo_String(""), CGUIEdit::AC_ALL, 102);
+    pEdit->GetEditableText()->SetPasswordMode(true);
+    pEdit->GetEditableText()->InsertText(Qo_String("hunter2"));
+    // A design of the same tree holds the typed text.
+    ASSERT_NE(WritePart(*gui, true).find("hunter2"), std::string::npos);
+
+    TempWorkingFolder working;
+    EXPECT_FALSE(gui->DoKeyDown(GK_F5, 0));
+    const std::string exported = working.Read("export.xml");
+    EXPECT_EQ(exported.find("hunter2"), std::string::npos);
+    EXPECT_NE(exported.find("<ObjectID>102</ObjectID>"), std::string::npos);
+    EXPECT_NE(exported.find("<PasswordMode>"), std::string::npos);
+    // The field still holds the text after the export.
+    EXPECT_EQ(ToUtf8(pEdit->GetEditableText()->GetEditText()), "hunter2");
+    // The edit's text leaves while the fonts are there.
+    gui.reset();
 }
 
 TEST_F(CRavelrunGUITest, F1WritesEachScreenshotUnderTheNextFreeName)
