@@ -134,6 +134,18 @@ TMember* CheckedWorkspaceMember(const std::unique_ptr<TMember>& pMember, const c
     return pMember.get();
 }
 
+// The top controller of the editor's application object.
+QEVController* WorkspaceTopController()
+{
+    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    if (pApplication == nullptr)
+    {
+        LogError(Qo_String("MyGUI::GetQEVController: NULL.\n"));
+        throw CGUIException();
+    }
+    return pApplication->GetQEVController();
+}
+
 // The memory files of the project (the dialog list keeps its own), in the
 // order in which a move to another folder renames them.
 constexpr int PROJECT_MEM_FILE_KINDS[] = {WORKSPACE_OBJECT_HANDLES,
@@ -151,8 +163,8 @@ constexpr int PROJECT_MEM_FILE_KINDS[] = {WORKSPACE_OBJECT_HANDLES,
                                           WORKSPACE_ANIMATION_PROPERTIES};
 
 // Texts of the save's message boxes.
-constexpr int TEXT_NOT_WRITABLE = 774;
-constexpr int TEXT_NOT_SAVED = 790;
+constexpr int SAVE_TEXT_NOT_WRITABLE = 774;
+constexpr int SAVE_TEXT_NOT_SAVED = 790;
 
 // The ID files in the order in which their managers write them.
 struct SavedIDFile_t
@@ -186,25 +198,25 @@ void QueueSaveFailureBox(bool bOwnTextForNotWritable)
     catch (const FileNotWritableException& e)
     {
         if (bOwnTextForNotWritable)
-            MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, e.GetDescription(), Text(TEXT_NOT_WRITABLE));
+            MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, e.GetDescription(), Text(SAVE_TEXT_NOT_WRITABLE));
         else
             MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, e.GetDescription(),
-                                 e.GetFileName() + "\n \n" + Text(TEXT_NOT_SAVED));
+                                 e.GetFileName() + "\n \n" + Text(SAVE_TEXT_NOT_SAVED));
     }
     catch (const FileException& e)
     {
         MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, e.GetDescription(),
-                             e.GetFileName() + "\n \n" + Text(TEXT_NOT_SAVED));
+                             e.GetFileName() + "\n \n" + Text(SAVE_TEXT_NOT_SAVED));
     }
     catch (...)
     {
-        MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, Text(TEXT_GENERIC_TITLE), Text(TEXT_NOT_SAVED));
+        MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, Text(TEXT_GENERIC_TITLE), Text(SAVE_TEXT_NOT_SAVED));
     }
 }
 
 // The project folder as a directory object; a missing one is logged with
 // the operation's name and thrown.
-std::unique_ptr<CGUIDirectory> OpenProjectFolder(const Qo_String& folder, const char* operation)
+std::unique_ptr<CGUIDirectory> OpenWorkspaceProjectFolder(const Qo_String& folder, const char* operation)
 {
     // Without a project folder the directory object would stand for the
     // current directory, and files would land there.
@@ -220,8 +232,8 @@ std::unique_ptr<CGUIDirectory> OpenProjectFolder(const Qo_String& folder, const 
 // Creates the sub-folder of the project folder unless it is there; a
 // failure is logged with the operation's name and the shown name, and
 // thrown as a file error of the project folder.
-void EnsureProjectSubFolder(CGUIDirectory& project, const Qo_String& folder, const Qo_String& subFolder,
-                            const char* operation, const Qo_String& shownName)
+void EnsureWorkspaceSubFolder(CGUIDirectory& project, const Qo_String& folder, const Qo_String& subFolder,
+                              const char* operation, const Qo_String& shownName)
 {
     if (FileSysWrap()->IsDirectory(folder + subFolder) || project.CreateSubDir(subFolder))
         return;
@@ -394,7 +406,7 @@ IDManager* Workspace::GetIDManager(IDManagerKind_t kind) const
 void Workspace::FlushDialogsToMemFiles()
 {
     QEVDialogManager* pDialogs = GetDialogManager();
-    WorkspaceController* pCanvas = GetWorkspaceController();
+    WorkspaceController* pCanvas = WorkspaceTopController()->GetWorkspaceController();
     CGUIObject* pListed = pDialogs->GetDialog(GetDialogListController()->GetCurrentDialogName());
     CGUIObject* pShown = pCanvas->GetCurrentDialog();
     // The dialog is written whole: while the canvas shows a part of it on its
@@ -496,8 +508,9 @@ bool Workspace::CopyWorkspaceFile(const Qo_String& sourceFolder, const Qo_String
         LogError("Workspace::CopyWorkspaceFile: Source file '" + sourcePath + "' not found or not a valid file.\n");
         throw FileNotFoundException(fileName);
     }
-    const std::unique_ptr<CGUIDirectory> pProject = OpenProjectFolder(m_ProjectFolder, "Workspace::CopyWorkspaceFile");
-    EnsureProjectSubFolder(*pProject, m_ProjectFolder, subFolder, "Workspace::CopyWorkspaceFile", subFolder);
+    const std::unique_ptr<CGUIDirectory> pProject =
+        OpenWorkspaceProjectFolder(m_ProjectFolder, "Workspace::CopyWorkspaceFile");
+    EnsureWorkspaceSubFolder(*pProject, m_ProjectFolder, subFolder, "Workspace::CopyWorkspaceFile", subFolder);
     const Qo_String targetFolder = m_ProjectFolder + subFolder + Separator();
     if (!bOverwrite && FileSysWrap()->Exists(targetFolder + fileName))
     {
@@ -778,10 +791,10 @@ void Workspace::WriteProjectFiles(const Qo_String& baseFolder, const Qo_String& 
     }
     writeToDisk(WORKSPACE_DATA);
 
-    const std::unique_ptr<CGUIDirectory> pProject = OpenProjectFolder(m_ProjectFolder, "Workspace::Save");
+    const std::unique_ptr<CGUIDirectory> pProject = OpenWorkspaceProjectFolder(m_ProjectFolder, "Workspace::Save");
     Qo_String dialogsFolder;
-    EnsureProjectSubFolder(*pProject, m_ProjectFolder, FileName(WORKSPACE_DIALOGS_FOLDER), "Workspace::Save",
-                           GetPath(dialogsFolder, WORKSPACE_DIALOGS_FOLDER, true));
+    EnsureWorkspaceSubFolder(*pProject, m_ProjectFolder, FileName(WORKSPACE_DIALOGS_FOLDER), "Workspace::Save",
+                             GetPath(dialogsFolder, WORKSPACE_DIALOGS_FOLDER, true));
     GetDialogManager()->SaveDialogs();
 
     GetSettings()->SetOlderVersion(false);
@@ -801,24 +814,7 @@ ProgressDialog* Workspace::FindProgressDialog()
 
 DialogListController* Workspace::GetDialogListController()
 {
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
-    {
-        LogError(Qo_String("MyGUI::GetQEVController: NULL.\n"));
-        throw CGUIException();
-    }
-    return pApplication->GetQEVController()->GetDialogListController();
-}
-
-WorkspaceController* Workspace::GetWorkspaceController()
-{
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
-    {
-        LogError(Qo_String("MyGUI::GetQEVController: NULL.\n"));
-        throw CGUIException();
-    }
-    return pApplication->GetQEVController()->GetWorkspaceController();
+    return WorkspaceTopController()->GetDialogListController();
 }
 
 bool Workspace::Open(const Qo_String& folder, const Qo_String& name, bool bWriteBack)

@@ -36,7 +36,6 @@ class QEVDialogManager;
 class SoundIDManager;
 class TextIDManager;
 class UndoManager;
-class WorkspaceController;
 class WorkspaceSettings;
 
 // The open project of the editor. The one instance lives from start-up to
@@ -173,7 +172,7 @@ public:
 
     // Writes every loaded dialog into its memory file again: after an ID got
     // a new name the stored dialogs carry it. While the canvas shows
-    // something else than the dialog list's current dialog (a container of
+    // something other than the dialog list's current dialog (a container of
     // it on its own), the dialog goes onto the canvas for the write, and
     // what was shown comes back afterwards, also when the write fails.
     void FlushDialogsToMemFiles();
@@ -230,7 +229,6 @@ private:
     void EndOpen(ProgressDialog* pProgress);
     static ProgressDialog* FindProgressDialog();
     static DialogListController* GetDialogListController();
-    static WorkspaceController* GetWorkspaceController();
     // The path that the memory file of a kind has in the project folder:
     // the settings and the data file after the project's name.
     Qo_String MemFilePath(int kind) const;
