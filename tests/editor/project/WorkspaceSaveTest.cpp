@@ -7,6 +7,9 @@
 #include "DirectoryNotFoundException.h"
 #include "FileException.h"
 #include "FileNotWritableException.h"
+#include "MemFile.h"
+#include "ObjectIDManager.h"
+#include "FontIDManager.h"
 #include "ImageIDManager.h"
 #include "QEVController.h"
 #include "QEVDialogManager.h"
@@ -23,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +50,33 @@ public:
 
 private:
     std::function<void()> m_Probe;
+};
+
+// A font ID manager that runs a probe before it writes its file.
+class ProbedFontIDManager : public qev::FontIDManager
+{
+public:
+    void WriteIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& headerComment) override
+    {
+        if (probe)
+            probe();
+        qev::FontIDManager::WriteIDs(pFile, rootTag, headerComment);
+    }
+    std::function<void()> probe;
+};
+
+// A workspace of its own beside the application's, whose font file is
+// written by the probed manager.
+class WorkspaceWithProbedFonts : public qev::Workspace
+{
+public:
+    WorkspaceWithProbedFonts()
+    {
+        auto pFonts = std::make_unique<ProbedFontIDManager>();
+        fonts = pFonts.get();
+        m_pFontIDM = std::move(pFonts);
+    }
+    ProbedFontIDManager* fonts;
 };
 
 class WorkspaceSaveTest : public OpenEditorTest
@@ -318,6 +349,50 @@ TEST_F(WorkspaceSaveTest, AModelThatCannotStreamItselfStopsTheSaveBeforeAnyFile)
     EXPECT_EQ(Files("base/Demo").size(), ProjectFiles().size() + 1);
     EXPECT_FALSE(Workspace().GetSettings()->GetOlderVersion());
     EXPECT_EQ(notes, (std::vector<std::string>{"opened", "unmodified"}));
+}
+
+TEST_F(WorkspaceSaveTest, AFailingIDFileShowsItsBoxAndKeepsWhatWasWrittenBefore)
+{
+    MakeFolder("own");
+    WorkspaceWithProbedFonts workspace;
+    workspace.Create(TextOf("own"), Utf8Text("Probed"));
+    Boxes();
+    const std::string handles = "own/Probed/ObjectHandles.xml";
+    const std::string onDisk = ReadFile(handles);
+    qev::ObjectIDManager& objects = *workspace.GetObjectIDM();
+    objects.AddID(objects.GetFirstUserID(), Utf8Text("OBJ_WRITTEN_FIRST"), false);
+    const std::string fonts = PathOf("own/Probed/FontProperties.xml");
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> fail;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"a file error", [&] { throw FileException(Utf8Text(fonts), Utf8Text("Unreadable")); },
+         Box("Unreadable: " + fonts, fonts + "\n \nT790")},
+        {"a write-protected file", [&] { throw FileNotWritableException(Utf8Text(fonts)); },
+         Box("File is not writable.: " + fonts, fonts + "\n \nT790")},
+        {"any other failure", [] { throw CGUIException(); }, Box("T750", "T790")},
+    };
+    for (const Case& c : cases)
+    {
+        workspace.fonts->probe = c.fail;
+        EXPECT_NO_THROW(workspace.WriteToMemFiles()) << c.what;
+        EXPECT_EQ(Boxes(), std::vector<std::string>{c.box}) << c.what;
+        // The object file, written before the failure, holds its new IDs in
+        // memory only.
+        const std::string inMemory = BytesOf(*workspace.GetMemFile(qev::WORKSPACE_OBJECT_HANDLES));
+        EXPECT_NE(inMemory.find("OBJ_WRITTEN_FIRST"), std::string::npos) << c.what;
+        EXPECT_ANY_THROW(workspace.Save(Qo_String(), Qo_String())) << c.what;
+        EXPECT_EQ(Boxes(), std::vector<std::string>{c.box}) << c.what;
+        EXPECT_EQ(ReadFile(handles), onDisk) << c.what;
+    }
+    workspace.fonts->probe = nullptr;
+    workspace.Save(Qo_String(), Qo_String());
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    EXPECT_NE(ReadFile(handles).find("OBJ_WRITTEN_FIRST"), std::string::npos);
 }
 
 TEST_F(WorkspaceSaveTest, TheListedDialogStandsOnTheCanvasWhileTheDialogsAreWritten)
