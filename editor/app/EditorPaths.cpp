@@ -6,6 +6,19 @@ namespace
 {
 Qo_String s_BaseDirectory;
 Qo_String s_ResourcesDirectory;
+Qo_String s_SimulatorDirectory;
+
+// The folder of that name below the base directory, worked out once.
+const Qo_String& BelowBaseDirectory(Qo_String& cached, const char* name)
+{
+    if (cached.IsEmpty())
+    {
+        CGUIFileSysWrapWin* pFileSystem = CGUIFileSysWrapWin::GetInstance();
+        cached = pFileSystem->AddTrailingSeparator(
+            pFileSystem->MakePlatformPath(EditorPaths::GetBaseDirectory() + name));
+    }
+    return cached;
+}
 } // namespace
 
 const Qo_String& EditorPaths::GetBaseDirectory()
@@ -24,11 +37,10 @@ const Qo_String& EditorPaths::GetBaseDirectory()
 
 const Qo_String& EditorPaths::GetResourcesDirectory()
 {
-    if (s_ResourcesDirectory.IsEmpty())
-    {
-        CGUIFileSysWrapWin* pFileSystem = CGUIFileSysWrapWin::GetInstance();
-        s_ResourcesDirectory =
-            pFileSystem->AddTrailingSeparator(pFileSystem->MakePlatformPath(GetBaseDirectory() + "Resources"));
-    }
-    return s_ResourcesDirectory;
+    return BelowBaseDirectory(s_ResourcesDirectory, "Resources");
+}
+
+const Qo_String& EditorPaths::GetSimulatorDirectory()
+{
+    return BelowBaseDirectory(s_SimulatorDirectory, "Simulator");
 }

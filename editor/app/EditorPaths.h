@@ -3,9 +3,11 @@
 
 #include "Qo_String.h"
 
-// Where the editor finds its own installation: its base directory and the
+// Where the editor finds its own installation: its base directory, the
 // "Resources" directory below it (standard images, fonts, language files,
-// templates). Both are kept in platform form with a trailing separator.
+// templates) and the "Simulator" directory below it (the player program that
+// the export copies and starts). All three are kept in platform form with a
+// trailing separator.
 class EditorPaths
 {
 public:
@@ -17,6 +19,8 @@ public:
     static const Qo_String& GetBaseDirectory();
     // The base directory followed by "Resources", computed once.
     static const Qo_String& GetResourcesDirectory();
+    // The base directory followed by "Simulator", computed once.
+    static const Qo_String& GetSimulatorDirectory();
 };
 
 #endif

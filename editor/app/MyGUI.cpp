@@ -7,10 +7,12 @@
 #include "CGUIButton.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIDirectory.h"
 #include "CGUIEvent.h"
 #include "CGUIEventHandler.h"
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
+#include "CGUIFileSysWrapWin.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIImage.h"
 #include "CGUIKeyboardEvent.h"
@@ -710,10 +712,34 @@ void qev::MyGUI::RebuildRecentProjectsMenu(const std::vector<RecentProject_t>& /
 
 void qev::MyGUI::Test()
 {
-    // The test project is a workspace made and saved in the user's home
-    // folder; no project can be created.
-    LogLine("ERROR: ", "MyGUI::Test: no project: the test project cannot be created.\n");
-    throw CGUIException();
+    CGUIFileSysWrapWin* pFileSystem = CGUIFileSysWrapWin::GetInstance();
+    const Qo_String home = pFileSystem->GetHomeDirectory();
+    const std::unique_ptr<CGUIDirectory> pDirectory(pFileSystem->NewDirectory(home, Qo_String("")));
+    if (pDirectory == nullptr || !pDirectory->Exists())
+    {
+        LogLine("ERROR: ", "MyGUI::Test: User's home directory does not exist.\n");
+        throw CGUIException();
+    }
+    const Qo_String folderName("QEV_TestWorkspace");
+    if (pDirectory->FindEntry(folderName) == nullptr)
+        pDirectory->CreateSubDir(folderName);
+    // A file of that name is no folder to make the project in.
+    const Qo_String folder = pFileSystem->AddTrailingSeparator(home) + folderName;
+    if (!pDirectory->ChangeDir(folder) || !pFileSystem->IsDirectory(folder))
+    {
+        LogLine("ERROR: ", "MyGUI::Test: Could not change to test workspace directory.\n");
+        throw CGUIException();
+    }
+    Workspace* pWorkspace = GetWorkspace();
+    pWorkspace->Create(pDirectory->GetAbsolutePath(), Qo_String("TestGUI"));
+    AddTestResources();
+    pWorkspace->Save(Qo_String(), Qo_String());
+}
+
+void qev::MyGUI::AddTestResources()
+{
+    // The test content is not built yet: the self test saves the empty
+    // project.
 }
 
 qev::DialogManager* qev::MyGUI::GetDialogManager() const

@@ -116,9 +116,15 @@ public:
     // Rebuilds the recent-projects menu from the list; nothing while the
     // menu does not exist.
     void RebuildRecentProjectsMenu(const std::vector<RecentProject_t>& projects);
-    // The command-line self test: builds and saves a test project. Throws
-    // CGUIException on failure.
+    // The command-line self test: creates the project "TestGUI" in the
+    // folder "QEV_TestWorkspace" of the user's home directory (both reused
+    // when they exist), fills it and saves it. Throws CGUIException after a
+    // log line when the folder cannot be used; the failures of creating and
+    // saving the project pass on.
     void Test();
+    // Fills the freshly created self-test project with its test dialogs and
+    // resources.
+    void AddTestResources();
 
 protected:
     // Builds the named dialog of the open project; null when there is none

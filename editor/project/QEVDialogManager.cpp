@@ -499,11 +499,14 @@ void QEVDialogManager::SetFileNames(const Qo_String& folder, const Qo_String& li
 {
     if (m_List.pListMemFile != nullptr)
         m_List.pListMemFile->SetName(folder + listFileName);
-    for (const auto& pEntry : m_List.dialogs)
-    {
-        if (pEntry->pMemFile != nullptr)
-            pEntry->pMemFile->SetName(folder + pEntry->name + DIALOG_FILE_SUFFIX);
-    }
+    // The removed entries too: the files their save deletes are those of the
+    // folder the project is saved in, never those of a folder it left.
+    for (const auto* pEntries : {&m_List.dialogs, &m_List.removedDialogs})
+        for (const auto& pEntry : *pEntries)
+        {
+            if (pEntry->pMemFile != nullptr)
+                pEntry->pMemFile->SetName(folder + pEntry->name + DIALOG_FILE_SUFFIX);
+        }
 }
 
 void QEVDialogManager::SaveDialogs()

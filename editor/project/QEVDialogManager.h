@@ -133,7 +133,8 @@ public:
     // saved half-written.
     void UpdateDialogToMemFile(const Qo_String& name);
     void ForceUpdateDialogsToMemFile();
-    // The memory files take the names of their files in the folder.
+    // The memory files, the removed dialogs' too, take the names of their
+    // files in the folder.
     void SetFileNames(const Qo_String& folder, const Qo_String& listFileName);
     // Writes the list file and the dialog files that changed, then deletes
     // the files of the removed dialogs. A dialog whose file could not be

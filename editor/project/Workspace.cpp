@@ -26,6 +26,7 @@
 #include "FileAlreadyExistsException.h"
 #include "FileException.h"
 #include "FileNotFoundException.h"
+#include "FileNotWritableException.h"
 #include "FontIDManager.h"
 #include "GeneralResourceIDManager.h"
 #include "HierarchyManager.h"
@@ -48,6 +49,7 @@
 #include "TextIDManager.h"
 #include "UndoManager.h"
 #include "UserSettings.h"
+#include "WorkspaceController.h"
 #include "WorkspaceNotEmptyException.h"
 #include "WorkspaceNotInitializedException.h"
 #include "WorkspaceStreamReaderXML.h"
@@ -130,6 +132,113 @@ TMember* CheckedWorkspaceMember(const std::unique_ptr<TMember>& pMember, const c
         throw CGUIException();
     }
     return pMember.get();
+}
+
+// The top controller of the editor's application object.
+QEVController* WorkspaceTopController()
+{
+    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    if (pApplication == nullptr)
+    {
+        LogError(Qo_String("MyGUI::GetQEVController: NULL.\n"));
+        throw CGUIException();
+    }
+    return pApplication->GetQEVController();
+}
+
+// The memory files of the project (the dialog list keeps its own), in the
+// order in which a move to another folder renames them.
+constexpr int PROJECT_MEM_FILE_KINDS[] = {WORKSPACE_OBJECT_HANDLES,
+                                          WORKSPACE_IMAGE_PROPERTIES,
+                                          WORKSPACE_FONT_PROPERTIES,
+                                          WORKSPACE_SOUND_PROPERTIES,
+                                          WORKSPACE_TEXT_PROPERTIES,
+                                          WORKSPACE_PROPERTIES,
+                                          WORKSPACE_GENERAL_RESOURCE_PROPERTIES,
+                                          WORKSPACE_DATA_POOL_PROPERTIES,
+                                          WORKSPACE_SETTINGS,
+                                          WORKSPACE_DATA,
+                                          WORKSPACE_COLOR_PROPERTIES,
+                                          WORKSPACE_EXPORT_CONFIG,
+                                          WORKSPACE_ANIMATION_PROPERTIES};
+
+// Texts of the save's message boxes.
+constexpr int SAVE_TEXT_NOT_WRITABLE = 774;
+constexpr int SAVE_TEXT_NOT_SAVED = 790;
+
+// The ID files in the order in which their managers write them.
+struct SavedIDFile_t
+{
+    int kind;
+    const char* rootTag;
+};
+constexpr SavedIDFile_t SAVED_ID_FILES[] = {
+    {WORKSPACE_OBJECT_HANDLES, "ObjectHandles"},
+    {WORKSPACE_IMAGE_PROPERTIES, "ImageProperties"},
+    {WORKSPACE_FONT_PROPERTIES, "FontProperties"},
+    {WORKSPACE_PROPERTIES, "Properties"},
+    {WORKSPACE_SOUND_PROPERTIES, "SoundProperties"},
+    // Also when the project was read from the file's old name.
+    {WORKSPACE_GENERAL_RESOURCE_PROPERTIES, "GeneralResourceProperties"},
+    {WORKSPACE_DATA_POOL_PROPERTIES, "DataPoolProperties"},
+    {WORKSPACE_TEXT_PROPERTIES, "TextProperties"},
+    {WORKSPACE_COLOR_PROPERTIES, "ColorProperties"},
+    {WORKSPACE_ANIMATION_PROPERTIES, "AnimationProperties"},
+};
+
+// Called inside a handler: queues the one box of the failure that is being
+// handled. A write-protected file has a text of its own where the save
+// reports it; elsewhere it is a file error like any other.
+void QueueSaveFailureBox(bool bOwnTextForNotWritable)
+{
+    try
+    {
+        throw;
+    }
+    catch (const FileNotWritableException& e)
+    {
+        if (bOwnTextForNotWritable)
+            MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, e.GetDescription(), Text(SAVE_TEXT_NOT_WRITABLE));
+        else
+            MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, e.GetDescription(),
+                                 e.GetFileName() + "\n \n" + Text(SAVE_TEXT_NOT_SAVED));
+    }
+    catch (const FileException& e)
+    {
+        MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, e.GetDescription(),
+                             e.GetFileName() + "\n \n" + Text(SAVE_TEXT_NOT_SAVED));
+    }
+    catch (...)
+    {
+        MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, Text(TEXT_GENERIC_TITLE), Text(SAVE_TEXT_NOT_SAVED));
+    }
+}
+
+// The project folder as a directory object; a missing one is logged with
+// the operation's name and thrown.
+std::unique_ptr<CGUIDirectory> OpenWorkspaceProjectFolder(const Qo_String& folder, const char* operation)
+{
+    // Without a project folder the directory object would stand for the
+    // current directory, and files would land there.
+    std::unique_ptr<CGUIDirectory> pProject = folder.IsEmpty() ? nullptr : OpenWorkspaceDirectory(folder);
+    if (!IsExistingDirectory(pProject))
+    {
+        LogError(Qo_String(operation) + ": Workspace directory '" + folder + "' not found.\n");
+        throw DirectoryNotFoundException(folder);
+    }
+    return pProject;
+}
+
+// Creates the sub-folder of the project folder unless it is there; a
+// failure is logged with the operation's name and the shown name, and
+// thrown as a file error of the project folder.
+void EnsureWorkspaceSubFolder(CGUIDirectory& project, const Qo_String& folder, const Qo_String& subFolder,
+                              const char* operation, const Qo_String& shownName)
+{
+    if (FileSysWrap()->IsDirectory(folder + subFolder) || project.CreateSubDir(subFolder))
+        return;
+    LogError(Qo_String(operation) + ": Could not create workspace sub directory '" + shownName + "'.\n");
+    throw FileException(folder, Qo_String("Could not create workspace sub directory"));
 }
 } // namespace
 
@@ -296,7 +405,27 @@ IDManager* Workspace::GetIDManager(IDManagerKind_t kind) const
 
 void Workspace::FlushDialogsToMemFiles()
 {
-    GetDialogManager()->ForceUpdateDialogsToMemFile();
+    QEVDialogManager* pDialogs = GetDialogManager();
+    WorkspaceController* pCanvas = WorkspaceTopController()->GetWorkspaceController();
+    CGUIObject* pListed = pDialogs->GetDialog(GetDialogListController()->GetCurrentDialogName());
+    CGUIObject* pShown = pCanvas->GetCurrentDialog();
+    // The dialog is written whole: while the canvas shows a part of it on its
+    // own, the dialog itself stands there for the write.
+    const bool bSwapped = pListed != pShown;
+    if (bSwapped)
+        pCanvas->SetCurrentDialog(pListed, true);
+    try
+    {
+        pDialogs->ForceUpdateDialogsToMemFile();
+    }
+    catch (...)
+    {
+        if (bSwapped)
+            pCanvas->SetCurrentDialog(pShown, true);
+        throw;
+    }
+    if (bSwapped)
+        pCanvas->SetCurrentDialog(pShown, true);
 }
 
 Workspace* Workspace::GetOpenWorkspace()
@@ -379,20 +508,9 @@ bool Workspace::CopyWorkspaceFile(const Qo_String& sourceFolder, const Qo_String
         LogError("Workspace::CopyWorkspaceFile: Source file '" + sourcePath + "' not found or not a valid file.\n");
         throw FileNotFoundException(fileName);
     }
-    // Without a project folder the directory object would stand for the
-    // current directory, and the file would land there.
     const std::unique_ptr<CGUIDirectory> pProject =
-        HasProjectFolder() ? OpenWorkspaceDirectory(m_ProjectFolder) : nullptr;
-    if (!IsExistingDirectory(pProject))
-    {
-        LogError("Workspace::CopyWorkspaceFile: Workspace directory '" + m_ProjectFolder + "' not found.\n");
-        throw DirectoryNotFoundException(m_ProjectFolder);
-    }
-    if (!FileSysWrap()->IsDirectory(m_ProjectFolder + subFolder) && !pProject->CreateSubDir(subFolder))
-    {
-        LogError("Workspace::CopyWorkspaceFile: Could not create workspace sub directory '" + subFolder + "'.\n");
-        throw FileException(m_ProjectFolder, Qo_String("Could not create workspace sub directory"));
-    }
+        OpenWorkspaceProjectFolder(m_ProjectFolder, "Workspace::CopyWorkspaceFile");
+    EnsureWorkspaceSubFolder(*pProject, m_ProjectFolder, subFolder, "Workspace::CopyWorkspaceFile", subFolder);
     const Qo_String targetFolder = m_ProjectFolder + subFolder + Separator();
     if (!bOverwrite && FileSysWrap()->Exists(targetFolder + fileName))
     {
@@ -546,14 +664,8 @@ void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
     {
         ResetSettings();
         CreateFolders(baseFolder, name);
-        Qo_String path;
-        for (int kind = WORKSPACE_OBJECT_HANDLES; kind <= WORKSPACE_DATA_POOL_PROPERTIES; ++kind)
-            CreateMemFile(kind, GetPath(path, kind, true), false);
-        CreateMemFile(WORKSPACE_SETTINGS, m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_PROJECT_EXTENSION],
-                      false);
-        CreateMemFile(WORKSPACE_DATA, m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_DATA], false);
-        for (int kind : {WORKSPACE_COLOR_PROPERTIES, WORKSPACE_EXPORT_CONFIG, WORKSPACE_ANIMATION_PROPERTIES})
-            CreateMemFile(kind, GetPath(path, kind, true), false);
+        for (int kind : PROJECT_MEM_FILE_KINDS)
+            CreateMemFile(kind, MemFilePath(kind), false);
         GetDialogManager()->CreateListMemFile(m_ProjectFolder, name + WORKSPACE_FILE_NAMES[WORKSPACE_DIALOG_LIST]);
         GetSettings()->GetActiveExportConfiguration().SynchronizeSets(true, Qo_String(), Qo_String());
         Save(Qo_String(), Qo_String());
@@ -568,52 +680,126 @@ void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
     }
 }
 
-// --- save (first form) ---------------------------------------------------------
+// --- save ------------------------------------------------------------------
 
-void Workspace::Save(const Qo_String& /*folder*/, const Qo_String& /*name*/)
+Qo_String Workspace::MemFilePath(int kind) const
 {
-    struct IDFile_t
+    const Qo_String name = GetSettings()->GetWorkspaceName();
+    if (kind == WORKSPACE_SETTINGS)
+        return m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_PROJECT_EXTENSION];
+    if (kind == WORKSPACE_DATA)
+        return m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_DATA];
+    Qo_String path;
+    return GetPath(path, kind, true);
+}
+
+void Workspace::WriteToMemFiles()
+{
+    try
     {
-        int kind;
-        const char* rootTag;
+        WriteToMemFilesReported();
+    }
+    catch (const WorkspaceNotInitializedException&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        // Its box is queued; the memory files keep what was written.
+    }
+}
+
+void Workspace::WriteToMemFilesReported()
+{
+    if (IsUninitialized())
+        throw WorkspaceNotInitializedException();
+    // The current writer while it lives: references are written as names.
+    WorkspaceStreamWriterXML writer;
+    try
+    {
+        for (const SavedIDFile_t& idFile : SAVED_ID_FILES)
+            if (MemFile* pFile = GetMemFile(idFile.kind))
+                GetIDManager(ID_FILE_MANAGERS[idFile.kind])->WriteIDs(pFile, Qo_String(idFile.rootTag), Header());
+        if (MemFile* pFile = GetMemFile(WORKSPACE_DATA))
+            WriteDataFile(*pFile);
+        FlushDialogsToMemFiles();
+    }
+    catch (...)
+    {
+        QueueSaveFailureBox(false);
+        throw;
+    }
+}
+
+void Workspace::Save(const Qo_String& folder, const Qo_String& name)
+{
+    // A model that could not stream itself would leave a cut-off file: then
+    // nothing is written, and the project still needs its save.
+    WriteToMemFilesReported();
+    try
+    {
+        WriteProjectFiles(folder, name);
+    }
+    catch (...)
+    {
+        QueueSaveFailureBox(true);
+        throw;
+    }
+}
+
+void Workspace::MoveToFolder(const Qo_String& baseFolder, const Qo_String& name)
+{
+    CreateFolders(baseFolder, name);
+    // A general-resource file read from its old name takes the new one here.
+    for (int kind : PROJECT_MEM_FILE_KINDS)
+        if (MemFile* pFile = GetMemFile(kind))
+            pFile->SetName(MemFilePath(kind));
+    // The resource folders are not copied: whoever moves the project decides
+    // what comes along.
+    GetDialogManager()->SetFileNames(m_ProjectFolder, name + WORKSPACE_FILE_NAMES[WORKSPACE_DIALOG_LIST]);
+}
+
+void Workspace::WriteProjectFiles(const Qo_String& baseFolder, const Qo_String& name)
+{
+    if (!baseFolder.IsEmpty() && !name.IsEmpty())
+        MoveToFolder(baseFolder, name);
+    const auto writeToDisk = [this](int kind) {
+        if (MemFile* pFile = GetMemFile(kind))
+            CommonHelpers::WriteToDisk(*pFile, pFile->GetName());
     };
-    static constexpr IDFile_t ID_FILES[] = {
-        {WORKSPACE_OBJECT_HANDLES, "ObjectHandles"},
-        {WORKSPACE_IMAGE_PROPERTIES, "ImageProperties"},
-        {WORKSPACE_FONT_PROPERTIES, "FontProperties"},
-        {WORKSPACE_SOUND_PROPERTIES, "SoundProperties"},
-        {WORKSPACE_TEXT_PROPERTIES, "TextProperties"},
-        {WORKSPACE_PROPERTIES, "Properties"},
-        {WORKSPACE_GENERAL_RESOURCE_PROPERTIES, "GeneralResourceProperties"},
-        {WORKSPACE_DATA_POOL_PROPERTIES, "DataPoolProperties"},
-        {WORKSPACE_COLOR_PROPERTIES, "ColorProperties"},
-        {WORKSPACE_ANIMATION_PROPERTIES, "AnimationProperties"},
-    };
+    for (int kind = WORKSPACE_OBJECT_HANDLES; kind <= WORKSPACE_ANIMATION_PROPERTIES; ++kind)
+        writeToDisk(kind);
+
     CGUIStreamWriterXML writer;
-    for (size_t i = 0; i < std::size(ID_FILES); ++i)
-        if (MemFile* pFile = GetMemFile(ID_FILES[i].kind))
-            GetIDManager(ID_FILE_MANAGERS[ID_FILES[i].kind])->WriteIDs(pFile, Qo_String(ID_FILES[i].rootTag), Header());
+    if (MemFile* pFile = GetMemFile(WORKSPACE_EXPORT_CONFIG))
+    {
+        // A file that was never read has no path of its own yet.
+        if (!pFile->IsLoaded())
+            pFile->SetName(MemFilePath(WORKSPACE_EXPORT_CONFIG));
+        GetSettings()->WriteExportConfigurations(pFile);
+        writer.SetStreamingFile(nullptr);
+        writeToDisk(WORKSPACE_EXPORT_CONFIG);
+    }
     if (MemFile* pFile = GetMemFile(WORKSPACE_SETTINGS))
     {
         pFile->Rewind();
         writer.SetStreamingFile(pFile);
         writer.WriteCommentTag(Header());
         GetSettings()->WriteToStream(false);
+        writer.SetStreamingFile(nullptr);
+        writeToDisk(WORKSPACE_SETTINGS);
     }
-    if (MemFile* pFile = GetMemFile(WORKSPACE_EXPORT_CONFIG))
-        GetSettings()->WriteExportConfigurations(pFile);
-    if (MemFile* pFile = GetMemFile(WORKSPACE_DATA))
-    {
-        WorkspaceStreamWriterXML workspaceWriter;
-        WriteDataFile(*pFile);
-    }
-    FlushDialogsToMemFiles();
-    QEVDialogManager* pDialogs = GetDialogManager();
-    pDialogs->ForceUpdateDialogsToMemFile();
-    pDialogs->SetFileNames(m_ProjectFolder, GetSettings()->GetWorkspaceName() + WORKSPACE_FILE_NAMES[WORKSPACE_DIALOG_LIST]);
-    for (const auto& entry : m_MemFiles)
-        CommonHelpers::WriteToDisk(*entry.second, entry.second->GetName());
-    pDialogs->SaveDialogs();
+    writeToDisk(WORKSPACE_DATA);
+
+    const std::unique_ptr<CGUIDirectory> pProject = OpenWorkspaceProjectFolder(m_ProjectFolder, "Workspace::Save");
+    Qo_String dialogsFolder;
+    EnsureWorkspaceSubFolder(*pProject, m_ProjectFolder, FileName(WORKSPACE_DIALOGS_FOLDER), "Workspace::Save",
+                             GetPath(dialogsFolder, WORKSPACE_DIALOGS_FOLDER, true));
+    GetDialogManager()->SaveDialogs();
+
+    GetSettings()->SetOlderVersion(false);
+    NotifyProjectStateObservers();
+    GetUndoManager()->SetSavePoint();
 }
 
 // --- open --------------------------------------------------------------------
@@ -628,13 +814,7 @@ ProgressDialog* Workspace::FindProgressDialog()
 
 DialogListController* Workspace::GetDialogListController()
 {
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
-    {
-        LogError(Qo_String("MyGUI::GetQEVController: NULL.\n"));
-        throw CGUIException();
-    }
-    return pApplication->GetQEVController()->GetDialogListController();
+    return WorkspaceTopController()->GetDialogListController();
 }
 
 bool Workspace::Open(const Qo_String& folder, const Qo_String& name, bool bWriteBack)

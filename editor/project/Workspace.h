@@ -125,9 +125,22 @@ public:
     // Back to no project open; the shown dialog is written into its memory
     // file first when asked.
     void Close(bool bWriteBack);
-    // Writes every project file from its memory file. So far the ID files
-    // hold their header and root group and the settings file its header.
+    // Saves the project: every model streams itself into its memory file
+    // (WriteToMemFiles), then each memory file whose content differs from
+    // its file on disk replaces that file. With both a base folder and a
+    // name the project first moves to the folder of that name in the base
+    // folder (only its files are written there; the old folder stays as it
+    // was); with either one empty it is saved in place. Without a project
+    // it throws WorkspaceNotInitializedException and writes nothing. A
+    // failure of the streaming writes no file; a failure while writing stops
+    // at that file. Either queues one message box and is thrown on, and the
+    // project keeps counting as modified.
     void Save(const Qo_String& folder, const Qo_String& name);
+    // Brings every memory file of the project up to date without touching
+    // the disk. Throws WorkspaceNotInitializedException without a project;
+    // any other failure queues one message box and is not thrown, the memory
+    // files written before it keeping their new content.
+    void WriteToMemFiles();
     // The memory file of a project file kind (the settings, data and export
     // configuration files included); null while it does not exist.
     MemFile* GetMemFile(int kind) const;
@@ -157,8 +170,11 @@ public:
     // The settings are replaced by fresh ones.
     void ResetSettings();
 
-    // Writes every loaded dialog into its memory file again, the shown one
-    // staying shown: after an ID got a new name the stored dialogs carry it.
+    // Writes every loaded dialog into its memory file again: after an ID got
+    // a new name the stored dialogs carry it. While the canvas shows
+    // something other than the dialog list's current dialog (a container of
+    // it on its own), the dialog goes onto the canvas for the write, and
+    // what was shown comes back afterwards, also when the write fails.
     void FlushDialogsToMemFiles();
 
     // The export's scratch folder "temp_export" of the open project.
@@ -213,6 +229,16 @@ private:
     void EndOpen(ProgressDialog* pProgress);
     static ProgressDialog* FindProgressDialog();
     static DialogListController* GetDialogListController();
+    // The path that the memory file of a kind has in the project folder:
+    // the settings and the data file after the project's name.
+    Qo_String MemFilePath(int kind) const;
+    // WriteToMemFiles whose failure, after its box, is thrown on.
+    void WriteToMemFilesReported();
+    // The save's writing to disk, from the move to a new folder on.
+    void WriteProjectFiles(const Qo_String& baseFolder, const Qo_String& name);
+    // The project moves to the folder of that name in the base folder: the
+    // memory files take their paths there.
+    void MoveToFolder(const Qo_String& baseFolder, const Qo_String& name);
 
     std::map<int, std::unique_ptr<MemFile>> m_MemFiles;
     std::map<UUID_t, ObjectData_t, UUIDLess> m_ObjectData;

@@ -303,15 +303,6 @@ TEST_F(MyGUITest, RemoteModeOpensTheRemoteConnection)
     EXPECT_EQ(gui.GetRemoteConnection()->GetOutputLength(), 0u);
 }
 
-TEST_F(MyGUITest, TheSelfTestFailsWithoutAProjectAndLeavesNothing)
-{
-    EXPECT_THROW(Start({"selftest"}), CGUIException);
-    EXPECT_TRUE(Logged("ERROR: MyGUI::Test: no project: the test project cannot be created.\n"));
-    EXPECT_EQ(CGUI::GetInstance(), nullptr);
-    // A new application object can be made.
-    EXPECT_NO_THROW(Start());
-}
-
 TEST_F(MyGUITest, AFailingInitialisationIsLoggedAndThrown)
 {
     qev::UserSettings::DeleteInstance();

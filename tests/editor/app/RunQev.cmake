@@ -3,12 +3,16 @@
 # an argument or in the expected log stands for that folder.
 #   -DQEV=<program> -DFOLDER=<folder> -DARGUMENTS=<a|b|...>
 #   -DEXPECTED_EXIT=<code> [-DEXPECTED_LOG=<regular expression>]
-#   [-DFORBIDDEN_LOG=<regular expression>]
+#   [-DFORBIDDEN_LOG=<regular expression>] [-DHOME_FOLDER=<the user's home>]
 string(REPLACE "|" ";" ARGUMENTS "${ARGUMENTS}")
 string(REPLACE "@F@" "${FOLDER}" ARGUMENTS "${ARGUMENTS}")
 file(REMOVE_RECURSE "${FOLDER}")
 file(MAKE_DIRECTORY "${FOLDER}" "${FOLDER}/out")
 file(WRITE "${FOLDER}/demo.qvp" "<project/>\n")
+if(DEFINED HOME_FOLDER)
+  string(REPLACE "@F@" "${FOLDER}" HOME_FOLDER "${HOME_FOLDER}")
+  set(ENV{HOME} "${HOME_FOLDER}")
+endif()
 execute_process(COMMAND "${QEV}" ${ARGUMENTS}
   WORKING_DIRECTORY "${FOLDER}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_QUIET TIMEOUT 120)
 if(NOT result STREQUAL "${EXPECTED_EXIT}")

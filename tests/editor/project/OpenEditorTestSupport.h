@@ -5,6 +5,7 @@
 // project streams and the dialog list resolve names through, with a project
 // folder "demo" in the test's own folder.
 
+#include "CGUICommandHandler.h"
 #include "CGUILocalisationHandler.h"
 #include "CommandLineHandler.h"
 #include "EditorFolderTest.h"
@@ -13,8 +14,11 @@
 #include "MyGUI.h"
 #include "Workspace.h"
 
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 class OpenEditorTest : public EditorFolderTest
 {
@@ -47,6 +51,37 @@ protected:
         CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->LoadLanguageFile(TextOf("Numbered.lng"));
     }
     std::string ProjectPath(const std::string& name) const { return "demo/" + name; }
+
+    // Calls Open as the project-loading command does, once per turn, until
+    // it ends; the number of calls.
+    int OpenAll(const std::string& folder, const std::string& name)
+    {
+        int calls = 0;
+        while (Workspace().Open(Utf8Text(folder), Utf8Text(name), false))
+            ++calls;
+        return calls + 1;
+    }
+
+    // The boxes the calls queued, as their log lines.
+    std::vector<std::string> Boxes()
+    {
+        m_Log.lines.clear();
+        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
+        return m_Log.lines;
+    }
+    static std::string Box(const std::string& title, const std::string& message)
+    {
+        return "INFO: " + title + ": " + message + "\n";
+    }
+
+    // The names in a folder of the test's folder.
+    std::set<std::string> Files(const std::string& folder) const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_Dir / folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
 
     // A memory file holding the bytes, for a reader.
     static std::unique_ptr<qev::MemFile> FileOf(const std::string& bytes)
