@@ -18,7 +18,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <new>
 
 namespace
 {
