@@ -381,6 +381,11 @@ void CGUIResourceManager::Request(Kind_t kind, Qo_Int32 id)
                 LogError(Qo_String("CGUIResourceManager::") + traits.pRequest + ": " + traits.pNoPath + IDText(id) +
                          traits.pNoPathEnd);
         }
+        else if (kind == KIND_IMAGES && *entry.pPath == Qo_String(MEMORY_PATH))
+        {
+            // A memory image exists from its registration on; there is no
+            // file to load, and loading "MEMORY" would only fail.
+        }
         else if (!bLoaded)
         {
             const Qo_String path = *entry.pPath;

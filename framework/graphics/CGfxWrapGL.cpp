@@ -25,6 +25,49 @@ const float PIXEL_OFFSET = 0.375f;
 const Qo_UInt32 ARC_STEPS = 90;
 const float HALF_TEXEL = 0.5f;
 
+// Where red, green, blue and alpha of a texel come from in a pixel of a
+// 4-byte layout: the textures are R, G, B, A bytes, while images made from
+// caller memory (video frames) come in the screen's layout.
+struct GLTexelOrder_t
+{
+    Qo_UInt32 uiFormat;
+    unsigned aSource[4];
+};
+
+const GLTexelOrder_t GL_TEXEL_ORDERS[] = {
+    {COLOR_FORMAT_ARGB32, {1, 2, 3, 0}},
+    {COLOR_FORMAT_RGBA32_2, {1, 2, 3, 0}},
+    {COLOR_FORMAT_ABGR32, {3, 2, 1, 0}},
+    {COLOR_FORMAT_BGRA32, {2, 1, 0, 3}},
+};
+
+// Null for R, G, B, A itself and for every layout that is not 4 bytes.
+const GLTexelOrder_t* FindGLTexelOrder(Qo_UInt32 uiFormat)
+{
+    for (const GLTexelOrder_t& order : GL_TEXEL_ORDERS)
+    {
+        if (order.uiFormat == uiFormat)
+            return &order;
+    }
+    return nullptr;
+}
+
+// Copies one row of pixels into texture bytes in R, G, B, A order.
+void CopyGLTextureRow(Qo_UByte* pDestination, const Qo_UByte* pSource, Qo_UInt32 uiWidth, size_t uiRowBytes,
+                      const GLTexelOrder_t* pOrder)
+{
+    if (pOrder == nullptr)
+    {
+        std::memcpy(pDestination, pSource, uiRowBytes);
+        return;
+    }
+    for (Qo_UInt32 x = 0; x < uiWidth; ++x, pDestination += 4, pSource += 4)
+    {
+        for (unsigned i = 0; i < 4; ++i)
+            pDestination[i] = pSource[pOrder->aSource[i]];
+    }
+}
+
 const char* const VERTEX_SHADER = "#version 120\n"
                                   "attribute vec4 Vertex;\n"
                                   "attribute vec4 UV;\n"
@@ -722,6 +765,23 @@ void CGfxWrapGL::LoadImgFromMemoryImpl(void* pPixels, const Qo_UInt32& uiWidth, 
     GenerateTexture(id);
 }
 
+void CGfxWrapGL::UpdateImageData(const ImageResource_t& id, CGUIImageData& image)
+{
+    if (!ImageExists(id))
+        return;
+    CGUIImageData& stored = m_Textures[static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET)]->image;
+    // Only an image over caller memory can change; a file image lives as
+    // its texture alone.
+    if (stored.GetData() == nullptr || stored.GetDataNotOwned() == CGUIImageData::DATA_OWNED)
+        return;
+    // New memory of the same shape replaces the old; anything else would be
+    // read past the end of what the texture was made for.
+    if (image.GetData() != nullptr && image.GetWidth() == stored.GetWidth() &&
+        image.GetHeight() == stored.GetHeight() && image.GetFormat() == stored.GetFormat())
+        stored.SetData(image.GetData());
+    GenerateTexture(id);
+}
+
 void CGfxWrapGL::UnloadImg(const ImageResource_t& id)
 {
     const Qo_UInt32 uiIndex = static_cast<Qo_UInt32>(id + IMAGE_ID_OFFSET);
@@ -819,10 +879,11 @@ void CGfxWrapGL::GenerateTexture(const ImageResource_t& id)
     // filtering at the right and bottom edges of a scaled image reaches one
     // texel beyond the image and must find the image's own colour there.
     std::vector<Qo_UByte> buffer(uiTextureRowBytes * record.uiTextureHeight, 0);
+    const GLTexelOrder_t* pOrder = uiBytesPerPixel == 4 ? FindGLTexelOrder(image.GetFormat()) : nullptr;
     for (Qo_UInt32 y = 0; y < uiHeight; ++y)
     {
         Qo_UByte* pRow = buffer.data() + y * uiTextureRowBytes;
-        std::memcpy(pRow, image.GetData() + y * uiRowBytes, uiRowBytes);
+        CopyGLTextureRow(pRow, image.GetData() + y * uiRowBytes, uiWidth, uiRowBytes, pOrder);
         if (uiWidth != 0 && uiWidth < record.uiTextureWidth)
             std::memcpy(pRow + uiRowBytes, pRow + uiRowBytes - uiBytesPerPixel, uiBytesPerPixel);
     }

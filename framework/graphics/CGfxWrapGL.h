@@ -83,6 +83,9 @@ public:
     void LoadImgFromMemoryImpl(void* pPixels, const Qo_UInt32& uiWidth, const Qo_UInt32& uiHeight,
                                const Qo_UInt32& uiColorFormat, const ImageResource_t& id) override;
     bool LoadImgImpl(const Qo_String& path, const ImageResource_t& id) override;
+    // Uploads the changed pixels of an image made from caller memory at
+    // once, so that every way of drawing its texture shows them.
+    void UpdateImageData(const ImageResource_t& id, CGUIImageData& image) override;
     void UnloadImg(const ImageResource_t& id) override;
     Qo_UInt32 GetImageSize(const ImageResource_t& id) override;
     Qo_UInt32 GetImgWidthImpl(const ImageResource_t& id) override;

@@ -26,6 +26,7 @@
 #include "CGUICenterFocusContainer.h"
 #include "CGUILayerContainer.h"
 #include "CGUIFragmentContainer.h"
+#include "CGUIVideo.h"
 #include "CGUIButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICheckBox.h"
@@ -266,6 +267,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const Qo_Int32& iClassID)
         return new CGUIWheelContainer();
     case GUI_BASEMESSAGEBOX:
         return new CGUIBaseMessageBox();
+    case GUI_VIDEO:
+        return new CGUIVideo();
     default:
         return nullptr;
     }

@@ -33,6 +33,7 @@
 #include "CGUITabItem.h"
 #include "CGUITouchScrollView.h"
 #include "CGUIToggleBehaviour.h"
+#include "CGUIVideo.h"
 #include "CGUIWheel.h"
 #include "CGUIWheelContainer.h"
 #include "NSmartPtrSharedPtr.h"
@@ -242,6 +243,21 @@ std::unique_ptr<CGUICompositeObject> WheelDialog()
     new CGUIObject(pContainer, 0.0f, 0.0f, 50.0f, 90.0f, 42);
     pContainer->SetFocussedIndex(1);
     pDialog->AddObject(new CGUIBaseMessageBox());
+    return pDialog;
+}
+
+// A dialog of two videos: one without a video that would play in a loop
+// with its time bar, one naming a general resource that has no file.
+std::unique_ptr<CGUICompositeObject> VideoDialog()
+{
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+    auto* pLooping = new CGUIVideo(pDialog.get(), 0.0f, 0.0f, 160.0f, 120.0f);
+    pLooping->SetStartFrame(3);
+    pLooping->SetLoop(true);
+    pLooping->SetShowTimeBar(true);
+    pLooping->SetAutoStart(true);
+    auto* pNamed = new CGUIVideo(pDialog.get(), 160.0f, 0.0f, 160.0f, 120.0f);
+    pNamed->SetVideoID(5);
     return pDialog;
 }
 
@@ -488,6 +504,9 @@ int main(int argc, char** argv)
     pDialog = WheelDialog();
     WriteFile(root / "CGUIStreamReaderXML" / "wheels.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
     WriteFile(root / "CGUIStreamReaderBinary" / "wheels.bin", DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
+    pDialog = VideoDialog();
+    WriteFile(root / "CGUIStreamReaderXML" / "videos.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
+    WriteFile(root / "CGUIStreamReaderBinary" / "videos.bin", DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
     pDialog.reset();
 
     WriteResourceLists<CGUIStreamWriterXML>(root / "CGUIResourceManager", ".xml");

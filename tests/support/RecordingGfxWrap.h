@@ -88,11 +88,21 @@ public:
     void ActivateLayer(Qo_UInt32 uiLayerID) override { Note("ActivateLayer", {float(uiLayerID)}); }
     void BeginRefresh() override { Note("BeginRefresh", {}); }
     void EndRefresh() override { Note("EndRefresh", {}); }
-    void LoadImgFromMemoryImpl(void*, const Qo_UInt32& uiWidth, const Qo_UInt32& uiHeight, const Qo_UInt32&,
-                               const ImageResource_t& id) override
+    void LoadImgFromMemoryImpl(void* pPixels, const Qo_UInt32& uiWidth, const Qo_UInt32& uiHeight,
+                               const Qo_UInt32& uiColorFormat, const ImageResource_t& id) override
     {
         AddImage(id, uiWidth, uiHeight);
+        memoryImages[id] = {static_cast<const Qo_UByte*>(pPixels), uiColorFormat};
         Note("LoadFromMemory", {float(id)});
+    }
+    void UpdateImageData(const ImageResource_t& id, CGUIImageData&) override { Note("Update", {float(id)}); }
+    // The image table grows only for the tests that switch it on.
+    bool SetImageCount(Qo_UInt32 uiCount) override
+    {
+        if (!acceptImageCount || uiCount <= m_uiImageCount)
+            return false;
+        m_uiImageCount = uiCount;
+        return true;
     }
     bool LoadImgImpl(const Qo_String&, const ImageResource_t& id) override
     {
@@ -102,7 +112,11 @@ public:
         AddImage(id, 8, 8);
         return true;
     }
-    void UnloadImg(const ImageResource_t& id) override { images.erase(id); }
+    void UnloadImg(const ImageResource_t& id) override
+    {
+        images.erase(id);
+        memoryImages.erase(id);
+    }
     Qo_UInt32 GetImageSize(const ImageResource_t& id) override
     {
         return ImageExists(id) ? images[id].first * images[id].second * 4 : 0;
@@ -157,6 +171,14 @@ public:
 
     std::vector<std::string> calls;
     std::map<ImageResource_t, std::pair<Qo_UInt32, Qo_UInt32>> images;
+    // The caller's pixels and colour format of the images made from memory.
+    struct MemoryImage_t
+    {
+        const Qo_UByte* pPixels = nullptr;
+        Qo_UInt32 uiColorFormat = 0;
+    };
+    std::map<ImageResource_t, MemoryImage_t> memoryImages;
+    bool acceptImageCount = false;
     Qo_UInt32 virtualWidth = 0;
     Qo_UInt32 virtualHeight = 0;
     std::function<void(int)> onPresent;

@@ -1,6 +1,7 @@
 #include "ResourceManagerTestSupport.h"
 
 #include "CGUIException.h"
+#include "CGUIImageData.h"
 #include "CGUIGeneralResourceObserver.h"
 #include "TempResourceFolder.h"
 
@@ -249,6 +250,25 @@ TEST_F(ResourceManagerTest, MemoryImagesReuseFreeAndEarlierMemoryEntries)
     EXPECT_EQ(Manager()->RegisterDynamicImage(pixels, 2, 2, 0x4000002, false), id);
     Manager()->RequestImageResource(id);
     EXPECT_EQ(Manager()->RegisterDynamicImage(pixels, 2, 2, 0x4000002, false), id + 1);
+}
+
+TEST_F(ResourceManagerTest, AMemoryImageIsOnlyCountedByRequestsAndHearsOfNewPixels)
+{
+    Qo_UInt32 pixels[4] = {};
+    const ImageResource_t id = Manager()->RegisterDynamicImage(pixels, 2, 2, 0x4000002, false);
+    // Even when the back end holds no image for it, "MEMORY" is no file to
+    // load.
+    m_Gfx.UnloadImg(id);
+    m_Log.lines.clear();
+    Manager()->RequestImageResource(id);
+    EXPECT_EQ(Manager()->GetImageRequestCount(id), 1);
+    EXPECT_TRUE(ImageCalls("Load ").empty());
+    EXPECT_TRUE(m_Log.lines.empty());
+
+    CGUIImageData image;
+    for (const ImageResource_t target : {id, ImageResource_t(0), ImageResource_t(100000)})
+        Manager()->UpdateDynamicImage(target, image);
+    EXPECT_EQ(ImageCalls("Update"), std::vector<std::string>{"Update 766"});
 }
 
 TEST_F(ResourceManagerTest, DynamicColoursFillFreeSlotsAfterTheBuiltInOnes)
