@@ -32,6 +32,7 @@
 #include "DockableWindow.h"
 #include "DockingManager.h"
 #include "MyGUI.h"
+#include "QEVHotkeysBehaviour.h"
 #include "QEVMenu.h"
 #include "QEVMenuBarItem.h"
 #include "QEVMenuItem.h"
