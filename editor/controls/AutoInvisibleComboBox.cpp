@@ -17,11 +17,19 @@ AutoInvisibleComboBox::~AutoInvisibleComboBox() = default;
 
 void AutoInvisibleComboBox::LoseFocus()
 {
+    const CGUIObject* pFocussed = Registry()->GetEventHandler()->GetFocussedObject();
+    if (pFocussed == nullptr)
+    {
+        // No object takes the focus: the list closes as in the plain combo
+        // box, but only an object outside may send the box away.
+        if (GetListBox() != nullptr)
+            CGUIComboBox::UpdateHeaderString();
+        return;
+    }
     CGUIComboBox::LoseFocus();
     // The combo box itself counts as inside: the focus moving between its
     // parts must not hide it.
-    const CGUIObject* pFocussed = Registry()->GetEventHandler()->GetFocussedObject();
-    if (pFocussed != nullptr && pFocussed != this && !CGUIObject::IsDescendantOf(pFocussed, this))
+    if (pFocussed != this && !CGUIObject::IsDescendantOf(pFocussed, this))
         SetInvisible(true);
 }
 

@@ -20,7 +20,8 @@ public:
     ~AutoInvisibleComboBox() override;
 
     // After the combo box's own handling: hidden when the object that has
-    // the focus now lies outside it. No object with the focus hides nothing.
+    // the focus now lies outside it. When no object takes the focus the
+    // list closes and the box stays visible.
     void LoseFocus() override;
     // Closes the list as the combo box does, then hides it, also when the
     // list was not open.

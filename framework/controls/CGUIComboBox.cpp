@@ -636,10 +636,7 @@ bool CGUIComboBox::DoUserEvent(const CGUIEvent& event)
 
 void CGUIComboBox::LoseFocus()
 {
-    // Only an object outside that takes the focus closes the list: a focus
-    // that merely goes away (to no object) leaves it as it is.
-    const CGUIObject* pFocussed = ComboBoxEvents()->GetFocussedObject();
-    if (m_pList != nullptr && pFocussed != nullptr && !ComboBoxIsInside(pFocussed, this))
+    if (m_pList != nullptr && !ComboBoxIsInside(ComboBoxEvents()->GetFocussedObject(), this))
         UpdateHeaderString();
 }
 

@@ -60,7 +60,7 @@ public:
     // The button toggles the list, as does the header of a searching combo
     // box whose input field takes no focus; an item closes it selected.
     bool DoClick(const float& fX, const float& fY) override;
-    // The focus moving to an object outside the combo box closes the list.
+    // The focus leaving the combo box closes the list.
     void LoseFocus() override;
     bool DoKeyDown(const int& iKey, const int& iModifiers) override;
     // Searching: the header's text selects the best match and opens the

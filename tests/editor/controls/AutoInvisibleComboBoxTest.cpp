@@ -113,6 +113,13 @@ TEST_F(AutoInvisibleComboBoxTest, TheAutoHidingBoxHidesWhenItsListClosesOrTheFoc
              EventHandler()->ReleaseFocus();
          },
          true},
+        {"the focus lost from the open list with no object receiving it",
+         [this](CGUIComboBox& box) {
+             OpenList(box);
+             EventHandler()->ReleaseFocus();
+             EXPECT_FALSE(box.IsOpen());
+         },
+         true},
         {"a selection made by a program",
          [](CGUIComboBox& box) {
              box.SetSelection(2);
