@@ -25,6 +25,7 @@
 #include "CGUIScrollView.h"
 #include "CGUISlider.h"
 #include "CGUIText.h"
+#include "ComboBoxItemTexts.h"
 #include "ControlHelpers.h"
 #include "ControlTestSupport.h"
 #include "QEVMenu.h"
@@ -131,22 +132,10 @@ protected:
     void RunCommands() { Registry()->GetCommandHandler()->Process(); }
     void ClickAt(CGUIObject& object)
     {
-        m_Clock.Advance(2000);
-        Refresh();
-        const CGUIRect area = object.GetCurrentAbsRect();
-        const int x = static_cast<int>((area.x1 + area.x2) / 2);
-        const int y = static_cast<int>((area.y1 + area.y2) / 2);
-        Press(x, y);
-        Release(x, y);
+        ClickCentre(object);
         RunCommands();
     }
-    static std::string ItemTexts(CGUIComboBox& box)
-    {
-        std::string texts;
-        for (Qo_UInt32 i = 0; i < box.GetNumberOfItems(); ++i)
-            texts += (i == 0 ? "" : " ") + ToUtf8(box.GetItem(i)->GetLabel()->GetText());
-        return texts;
-    }
+    static std::string ItemTexts(CGUIComboBox& box) { return ComboBoxItemTexts(box); }
 };
 
 // --- buttons ---------------------------------------------------------------------------------

@@ -37,17 +37,7 @@ protected:
         Refresh();
         return pBox;
     }
-    void Click(const CGUIObject& object)
-    {
-        // Far apart in time: no double click.
-        m_Clock.Advance(2000);
-        Refresh();
-        const CGUIRect area = object.GetCurrentAbsRect();
-        const int x = static_cast<int>((area.x1 + area.x2) / 2);
-        const int y = static_cast<int>((area.y1 + area.y2) / 2);
-        Press(x, y);
-        Release(x, y);
-    }
+    void Click(const CGUIObject& object) { ClickCentre(object); }
     void OpenList(CGUIComboBox& box)
     {
         Click(*box.GetComboBoxHeader()->GetButton());

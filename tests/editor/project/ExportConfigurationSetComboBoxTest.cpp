@@ -4,6 +4,7 @@
 #include "CGUIListItem.h"
 #include "CGUIModelItem.h"
 #include "CGUITableModel.h"
+#include "ComboBoxItemTexts.h"
 #include "CGUIText.h"
 #include "ControlTestSupport.h"
 #include "ExportConfiguration.h"
@@ -29,14 +30,6 @@ void SetComboBoxRows(ExportConfiguration& config, int kind, const std::vector<st
                                                   CGUIValue::STRING),
                                         false, false));
     }
-}
-
-std::string SetComboBoxItems(CGUIComboBox& box)
-{
-    std::string texts;
-    for (Qo_UInt32 i = 0; i < box.GetNumberOfItems(); ++i)
-        texts += (i == 0 ? "" : " ") + ToUtf8(box.GetItem(i)->GetLabel()->GetText());
-    return texts;
 }
 
 class ExportConfigurationSetComboBoxTest : public ControlTest
@@ -87,7 +80,7 @@ TEST_F(ExportConfigurationSetComboBoxTest, TheKindsComboBoxShowsTheExportedSetsW
         // Invisible boxes are found too.
         pBox->SetInvisible(true);
         config.FillSetComboBox(pDialog, c.kind);
-        EXPECT_EQ(SetComboBoxItems(*pBox), c.items) << c.name;
+        EXPECT_EQ(ComboBoxItemTexts(*pBox), c.items) << c.name;
         EXPECT_EQ(ToUtf8(pBox->GetHeaderString()), c.header) << c.name;
         if (c.kind == qev::EXPORT_SET_DIALOGS)
         {
@@ -109,7 +102,7 @@ TEST_F(ExportConfigurationSetComboBoxTest, NoParentNoComboBoxOrAnUnknownKindChan
     config.FillSetComboBox(pDialog, qev::EXPORT_SET_IMAGES);
     config.FillSetComboBox(pDialog, -1);
     config.FillSetComboBox(pDialog, qev::EXPORT_SET_KIND_COUNT);
-    EXPECT_EQ(SetComboBoxItems(*pBox), "kept");
+    EXPECT_EQ(ComboBoxItemTexts(*pBox), "kept");
 }
 
 } // namespace
