@@ -38,6 +38,8 @@
 #include "QEVMenuItem.h"
 #include "Window.h"
 
+#include <utility>
+
 namespace
 {
 // Fonts of the skin.
@@ -199,8 +201,8 @@ constexpr KeyRun_t KEY_RUNS[] = {
     {GK_EXCLAIM, GK_NUMPAD9, '!' - GK_EXCLAIM},
 };
 
-// The four text states of the scroll-bar arrows: normal, pressed,
-// highlighted, grayed out (focused shows the normal image).
+// The images of a scroll-bar arrow button: normal, pressed, highlighted,
+// grayed out; the focused state shows the normal image.
 struct ArrowImages_t
 {
     ImageResource_t normal;
@@ -308,7 +310,7 @@ CGUIHotkeysBehaviour* ApplicationHotkeys()
 }
 
 // A combo-box item as wide as the list leaves beside its vertical scroll
-// bar; the caller has checked that the box has a list with that bar.
+// bar; nothing without the list or that bar.
 template <typename Label_t>
 void AddSkinnedComboBoxItem(CGUIComboBox* pComboBox, const Label_t& label)
 {
@@ -646,7 +648,6 @@ void ControlHelpers::CreateLabelledComboBox(CGUICompositeObject* pParent, const 
                                         LABELLED_ROW_WIDTH, comboID, true);
     if (CGUIListBox* pList = pBox->GetListBox())
         pList->SetSelectedColor(LIST_SELECTION_COLOR);
-    pBox->SetHeaderFocussable(false);
     if (iButtonTextID != 0)
         CreateButton(pParent, pBox->GetXPos() + pBox->GetWidth() + LABELLED_ROW_GAP, fY, LABELLED_ROW_WIDTH,
                      LABELLED_ROW_HEIGHT, iButtonTextID, buttonID, Qo_String(), pButtonCommand);
@@ -780,12 +781,10 @@ qev::QEVMenuBarItem* ControlHelpers::CreateMenuBarItem(Qo_Int32 iTextID, Command
     pItem->m_fLabelMargin = MENU_BAR_ITEM_MARGIN;
     if (CGUIText* pLabel = pItem->GetLabel())
     {
-        pLabel->SetFont(FONT_MENU_BAR);
+        SkinText(pLabel, FONT_MENU_BAR, COLORS_MENU_BAR);
         pLabel->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
         pLabel->SetTextXPos(0.0f);
         pLabel->SetTextYPos(MENU_BAR_ITEM_TEXT_Y);
-        pLabel->SetTextColorsProperty(COLORS_MENU_BAR, COLORS_MENU_BAR + 1, COLORS_MENU_BAR + 2,
-                                      COLORS_MENU_BAR + 3);
     }
     // The width follows the label in its final font and margins.
     pItem->FitWidthToLabel();
