@@ -1,21 +1,201 @@
 #ifndef CONTROLHELPERS_H
 #define CONTROLHELPERS_H
 
+#include "CGUICommand.h"
+#include "ImageResource_t.h"
+#include "NSmartPtrSharedPtr.h"
 #include "ObjectHandle_t.h"
 #include "Qo_String.h"
+#include "Qo_Types.h"
 
+#include <vector>
+
+class CGUIBaseTextField;
+class CGUIButton;
+class CGUICheckBox;
+class CGUIComboBox;
+class CGUICompositeObject;
+class CGUIGroupContainer;
+class CGUIIconButton;
+class CGUIInputField;
 class CGUIListItem;
+class CGUIScrollBar;
+class CGUIScrollView;
+class CGUISlider;
 
-// Makes the controls of the editor's own user interface. So far it makes the
-// rows of the editor's list boxes.
+namespace qev
+{
+class DockableWindow;
+class QEVMenu;
+class QEVMenuBarItem;
+class QEVMenuItem;
+class Window;
+} // namespace qev
+
+// Makes every control, menu entry and window of the editor's own user
+// interface in the editor's skin: its built-in images, nine-patch borders,
+// fonts 1 to 4 and text colours bound to global colour properties, so that
+// a later change of a property recolours every bound text. A created object
+// belongs to the parent it was given; the forms without a parent leave the
+// object to the caller, who inserts it somewhere. Image sizes are read by
+// requesting the image, measuring it and freeing it again. GUI thread only.
 class ControlHelpers
 {
 public:
+    using Command_t = NSmartPtr::SharedPtr<CGUICommand>;
+
+    // One button of a radio group.
+    struct RadioEntry_t
+    {
+        Qo_Int32 iTextID;
+        bool bSelected;
+        ObjectHandle_t objectID;
+    };
+
     ControlHelpers() = delete;
 
+    // --- buttons -------------------------------------------------------------
+
+    // The literal label, replaced by the text of the text ID when that is
+    // not 0. An empty label without text ID gives a button without label.
+    static CGUIButton* CreateButton(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                    const float& fWidth, const float& fHeight, Qo_Int32 iTextID,
+                                    ObjectHandle_t objectID, const Qo_String& label, Command_t pCommand);
+    static CGUIButton* CreateButton(const float& fX, const float& fY, const float& fWidth, const float& fHeight,
+                                    Qo_Int32 iTextID, ObjectHandle_t objectID, const Qo_String& label,
+                                    Command_t pCommand);
+    // 110 x 22, 10 pixels from the parent's right and bottom edges, and kept
+    // there when the parent is resized.
+    static CGUIButton* CreateAnchoredButton(CGUICompositeObject* pParent, ObjectHandle_t objectID,
+                                            Command_t pCommand, Qo_Int32 iTextID);
+    // The OK and Cancel bar at the parent's lower right corner, anchored
+    // there; the arrow keys move between the two buttons.
+    static void CreateDialogButtons(CGUICompositeObject* pParent, ObjectHandle_t okID, ObjectHandle_t cancelID,
+                                    Command_t pOkCommand, Command_t pCancelCommand, Qo_Int32 iOkTextID,
+                                    Qo_Int32 iCancelTextID);
+    // An icon button showing the delete icon centred in all its states.
+    static CGUIIconButton* CreateDeleteButton(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                              const float& fWidth, const float& fHeight, Qo_Int32 iTextID,
+                                              ObjectHandle_t objectID, const Qo_String& label, Qo_Int32 iUnused,
+                                              Command_t pCommand);
+    static CGUIIconButton* CreateDeleteButton(const float& fX, const float& fY, const float& fWidth,
+                                              const float& fHeight, Qo_Int32 iTextID, ObjectHandle_t objectID,
+                                              const Qo_String& label, Qo_Int32 iUnused, Command_t pCommand);
+
+    // --- check boxes, radio buttons, sliders ---------------------------------
+
+    // As high as the check-box image.
+    static CGUICheckBox* CreateCheckBox(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                        const float& fWidth, Qo_Int32 iTextID, ObjectHandle_t objectID,
+                                        bool bSelected);
+    static CGUICheckBox* CreateCheckBox(const float& fX, const float& fY, const float& fWidth, Qo_Int32 iTextID,
+                                        ObjectHandle_t objectID, bool bSelected);
+    // A container holding a radio button group whose buttons share its
+    // height (vertical) or width equally; the container alone for no entry.
+    static CGUICompositeObject* CreateRadioGroup(CGUICompositeObject* pParent,
+                                                 const std::vector<RadioEntry_t>& entries, const float& fX,
+                                                 const float& fY, const float& fWidth, const float& fHeight,
+                                                 bool bVertical, ObjectHandle_t groupID);
+    // Horizontal, from 0 to the maximum in steps of 1, at 0.
+    static CGUISlider* CreateSlider(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                    const float& fWidth, const float& fHeight, Qo_Int32 iMaximum,
+                                    ObjectHandle_t objectID);
+
+    // --- combo boxes -----------------------------------------------------------
+
+    // A plain combo box, or one that hides itself when its list closes or
+    // the focus leaves it; as high as the drop-down arrow image.
+    static CGUIComboBox* CreateComboBox(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                        const float& fWidth, ObjectHandle_t objectID, bool bPlain);
+    static CGUIComboBox* CreateComboBox(const float& fX, const float& fY, const float& fWidth,
+                                        ObjectHandle_t objectID, bool bPlain);
+    // A right-aligned label, a plain combo box beside it and, for a button
+    // text ID other than 0, a button after that.
+    static void CreateLabelledComboBox(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                       Qo_Int32 iLabelTextID, ObjectHandle_t comboID, Qo_Int32 iButtonTextID,
+                                       ObjectHandle_t buttonID, Command_t pButtonCommand);
+    // One skinned item at the end of the list; nothing for a null combo box
+    // or one without list or without the list's vertical scroll bar.
+    static void AddComboBoxItem(CGUIComboBox* pComboBox, const Qo_String& text);
+    // Replaces the items by the sequence and selects the last element equal
+    // to the selected one; no selection when none is.
+    static void FillComboBox(CGUIComboBox* pComboBox, const std::vector<Qo_String>& texts,
+                             const Qo_String& selected);
+    static void FillComboBox(CGUIComboBox* pComboBox, const std::vector<Qo_Int32>& textIDs, Qo_Int32 iSelectedID);
+    // The combo box found by ID in the parent's subtree; a missing one is
+    // logged and thrown as CGUIException.
+    static void FillComboBoxByID(CGUICompositeObject* pParent, ObjectHandle_t objectID,
+                                 const std::vector<Qo_String>& texts, const Qo_String& selected);
+
+    // --- input and text fields, group frames, list items -----------------------
+
+    // As high as the input-field image.
+    static CGUIInputField* CreateInputField(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                            const float& fWidth, ObjectHandle_t objectID, const Qo_String& text);
+    static CGUIInputField* CreateInputField(const float& fX, const float& fY, const float& fWidth,
+                                            ObjectHandle_t objectID, const Qo_String& text);
+    // Object ID 0, no background.
+    static CGUIBaseTextField* CreateTextField(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                              const float& fWidth, const float& fHeight, const Qo_String& text,
+                                              bool bMultiLine);
+    static CGUIBaseTextField* CreateTextField(const float& fX, const float& fY, const float& fWidth,
+                                              const float& fHeight, const Qo_String& text, bool bMultiLine);
+    static CGUIBaseTextField* CreateTextField(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                              const float& fWidth, const float& fHeight, Qo_Int32 iTextID,
+                                              bool bMultiLine);
+    static CGUIGroupContainer* CreateGroupBox(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                              const float& fWidth, const float& fHeight, Qo_Int32 iTextID);
     // A row at (0, y), 16 high, not selected, without icons and without list
     // box: the caller adds it to one.
     static CGUIListItem* CreateListItem(float fY, const Qo_String& text, ObjectHandle_t objectID, float fWidth);
+    static CGUIListItem* CreateListItem(float fY, Qo_Int32 iTextID, ObjectHandle_t objectID, float fWidth);
+
+    // --- menus -----------------------------------------------------------------
+
+    // As wide as its label with its margins.
+    static qev::QEVMenuBarItem* CreateMenuBarItem(Qo_Int32 iTextID, Command_t pCommand, ObjectHandle_t objectID);
+    static qev::QEVMenu* CreateMenu(const float& fWidth, ObjectHandle_t objectID);
+    // A main-menu entry; a key code other than 0 becomes a hot key of the
+    // application object that acts on the entry by its object ID. Without
+    // command and sub-menu icon the entry is grayed out.
+    static qev::QEVMenuItem* CreateMenuItem(ImageResource_t normalIcon, ImageResource_t pressedIcon,
+                                            ImageResource_t highlightedIcon, ImageResource_t grayedOutIcon,
+                                            ImageResource_t focusedIcon, ImageResource_t selectedIcon,
+                                            Qo_Int32 iTextID, Qo_Int32 iModifiers, Qo_Int32 iKeyCode,
+                                            Command_t pCommand, ObjectHandle_t objectID,
+                                            ImageResource_t subMenuIcon);
+    static qev::QEVMenuItem* CreateContextMenuItem(ImageResource_t icon, Qo_Int32 iTextID, Command_t pCommand,
+                                                   ObjectHandle_t objectID, ImageResource_t subMenuIcon);
+    // A grayed-out gap between menu entries.
+    static qev::QEVMenuItem* CreateMenuSpacer(const float& fHeight);
+    // The key's text in shortcut labels; empty for a key without one.
+    static Qo_String GetKeyName(Qo_Int32 iKeyCode);
+
+    // --- windows, scroll views, focus ------------------------------------------
+
+    // Invisible and a boundary of focus traversal.
+    static qev::Window* CreateWindow(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                     const float& fWidth, const float& fHeight, Qo_Int32 iTitleTextID,
+                                     ObjectHandle_t objectID, Qo_UInt32 uiFlags);
+    static qev::Window* CreateWindow(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                     const float& fWidth, const float& fHeight, const Qo_String& title,
+                                     ObjectHandle_t objectID, Qo_UInt32 uiFlags);
+    // Always in the application's docking manager, whatever parent is
+    // passed; invisible and a focus-traversal boundary.
+    static qev::DockableWindow* CreateDockableWindow(CGUICompositeObject* pIgnored, const float& fX,
+                                                     const float& fY, const float& fWidth, const float& fHeight,
+                                                     Qo_Int32 iTitleTextID, ObjectHandle_t objectID,
+                                                     Qo_UInt32 uiFlags);
+    // Both scroll bars skinned; nothing for null.
+    static void SkinScrollView(CGUIScrollView* pScrollView);
+    // Nothing for null.
+    static void SkinVerticalScrollBar(CGUIScrollBar* pScrollBar, float fBarWidth, float fKnobThickness,
+                                      float fButtonSize);
+    static void SkinHorizontalScrollBar(CGUIScrollBar* pScrollBar, float fBarWidth, float fKnobThickness,
+                                        float fButtonSize);
+    // The arrow keys move the focus down from the first object to the
+    // second and back up; nothing unless both are in the application object.
+    static void LinkFocus(ObjectHandle_t firstID, ObjectHandle_t secondID);
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "ExportConfiguration.h"
 
+#include "CGUIComboBox.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIModelItem.h"
@@ -8,6 +9,7 @@
 #include "CGUIStreamWriter.h"
 #include "CGUITableModel.h"
 #include "CGUITrace.h"
+#include "ControlHelpers.h"
 #include "FontIDManager.h"
 #include "GeneralResourceIDManager.h"
 #include "ImageIDManager.h"
@@ -797,6 +799,24 @@ void ExportConfiguration::ReadDialogs()
         SetSetExported(EXPORT_SET_DIALOGS, name, pReader->ReadBool("Exported"));
     }
     pReader->DeleteCommentTag("/Dialogs");
+}
+
+// The combo boxes of the export dialog that show each kind's start set.
+constexpr ObjectHandle_t SET_COMBO_BOX_IDS[EXPORT_SET_KIND_COUNT] = {435, 437, 439, 443, 445, 441, 447};
+
+void ExportConfiguration::FillSetComboBox(CGUICompositeObject* pParent, int kind) const
+{
+    if (pParent == nullptr || kind < 0 || kind >= EXPORT_SET_KIND_COUNT)
+        return;
+    auto* pComboBox = dynamic_cast<CGUIComboBox*>(pParent->GetObjectByID(SET_COMBO_BOX_IDS[kind], false));
+    if (pComboBox == nullptr || GetSetModel(kind) == nullptr)
+        return;
+    pComboBox->RemoveAllItems();
+    const std::vector<Qo_String> names = GetExportedSetNames(kind);
+    Qo_String selection = m_StartSets[kind];
+    if (!names.empty() && std::find(names.begin(), names.end(), selection) == names.end())
+        selection = names.front();
+    ControlHelpers::FillComboBox(pComboBox, names, selection);
 }
 
 } // namespace qev

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class CGUICompositeObject;
 class CGUITableModel;
 
 namespace qev
@@ -95,6 +96,12 @@ public:
     bool IsSetExported(int kind, const Qo_String& name) const;
     unsigned CountExportedSets(int kind) const;
     std::vector<Qo_String> GetExportedSetNames(int kind) const;
+    // Fills the kind's combo box below the parent (invisible ones included)
+    // with the names of the exported sets and selects the start set, or the
+    // first exported set when the start set is not exported. Nothing for a
+    // null parent, a missing combo box or an unknown kind; the configuration
+    // itself is not changed.
+    void FillSetComboBox(CGUICompositeObject* pParent, int kind) const;
 
     // Writes one configuration block to the current stream writer.
     void Write() const;

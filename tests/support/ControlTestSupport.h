@@ -167,6 +167,18 @@ protected:
     void Press(int x, int y) { Send(new CGUIMouseEvent(CGUIEvent::LBUTTON_DOWN, 0, x, y, true, false)); }
     void Release(int x, int y) { Send(new CGUIMouseEvent(CGUIEvent::LBUTTON_UP, 0, x, y, false, false)); }
     void MoveTo(int x, int y) { Send(new CGUIMouseEvent(CGUIEvent::MOUSE_MOVE, 0, x, y, false, false)); }
+    // A click at the centre of the object as it is on screen now, far apart
+    // in time from the last one, so that it is no double click.
+    void ClickCentre(const CGUIObject& object)
+    {
+        m_Clock.Advance(2000);
+        Refresh();
+        const CGUIRect area = object.GetCurrentAbsRect();
+        const int x = static_cast<int>((area.x1 + area.x2) / 2);
+        const int y = static_cast<int>((area.y1 + area.y2) / 2);
+        Press(x, y);
+        Release(x, y);
+    }
 
     // The states of an object that decide how controls draw it.
     enum InputState

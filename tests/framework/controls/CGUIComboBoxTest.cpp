@@ -13,6 +13,7 @@
 #include "CGUIListItem.h"
 #include "CGUIScrollBar.h"
 #include "CGUIStreamingException.h"
+#include "ComboBoxItemTexts.h"
 #include "CGUIText.h"
 #include "ControlClassID.h"
 #include "StandardImageID.h"
@@ -50,18 +51,7 @@ protected:
         Refresh();
         return pBox;
     }
-    // A click at the centre of the object as it is on screen now.
-    void Click(const CGUIObject& object)
-    {
-        // Far apart in time: no double click.
-        m_Clock.Advance(2000);
-        Refresh();
-        const CGUIRect area = object.GetCurrentAbsRect();
-        const int x = static_cast<int>((area.x1 + area.x2) / 2);
-        const int y = static_cast<int>((area.y1 + area.y2) / 2);
-        Press(x, y);
-        Release(x, y);
-    }
+    void Click(const CGUIObject& object) { ClickCentre(object); }
     void Key(int iKey)
     {
         Send(new CGUIKeyboardEvent(CGUIEvent::KEY_DOWN, 0, 0, iKey));
@@ -75,13 +65,7 @@ protected:
     static CGUIButton* ButtonOf(CGUIComboBox& box) { return box.GetComboBoxHeader()->GetButton(); }
     static CGUIInputField* FieldOf(CGUIComboBox& box) { return box.GetComboBoxHeader()->GetInputField(); }
     static std::string Header(CGUIComboBox& box) { return ToUtf8(box.GetHeaderString()); }
-    static std::string ItemTexts(CGUIComboBox& box)
-    {
-        std::string texts;
-        for (Qo_UInt32 i = 0; i < box.GetNumberOfItems(); ++i)
-            texts += (i == 0 ? "" : " ") + ToUtf8(box.GetItem(i)->GetLabel()->GetText());
-        return texts;
-    }
+    static std::string ItemTexts(CGUIComboBox& box) { return ComboBoxItemTexts(box); }
 };
 
 TEST_F(ComboBoxTest, TheHeaderHoldsFieldAndButtonAboveAHiddenListAndTheFactoryBuildsBoth)
