@@ -94,15 +94,26 @@ public:
         AddImage(id, uiWidth, uiHeight);
         Note("LoadFromMemory", {float(id)});
     }
-    bool LoadImgImpl(const Qo_String&, const ImageResource_t& id) override
+    bool LoadImgImpl(const Qo_String& path, const ImageResource_t& id) override
     {
         Note("Load", {float(id)});
         if (onLoad)
             onLoad(id);
+        if (acceptLoad && !acceptLoad(path))
+            return false;
         AddImage(id, 8, 8);
         return true;
     }
     void UnloadImg(const ImageResource_t& id) override { images.erase(id); }
+    // With growImageTable set the table takes every new size, so that
+    // dynamic images get IDs of their own; otherwise it never grows.
+    bool SetImageCount(Qo_UInt32 uiCount) override
+    {
+        if (!growImageTable)
+            return CGfxWrap::SetImageCount(uiCount);
+        m_uiImageCount = uiCount;
+        return true;
+    }
     Qo_UInt32 GetImageSize(const ImageResource_t& id) override
     {
         return ImageExists(id) ? images[id].first * images[id].second * 4 : 0;
@@ -161,6 +172,9 @@ public:
     Qo_UInt32 virtualHeight = 0;
     std::function<void(int)> onPresent;
     std::function<void(ImageResource_t)> onLoad;
+    // When set, a load of a path it refuses fails and makes no image.
+    std::function<bool(const Qo_String&)> acceptLoad;
+    bool growImageTable = false;
 
 private:
     void Note(const char* name, const std::vector<float>& values)
