@@ -2,6 +2,9 @@
 
 #include "CGUICommandHandler.h"
 #include "CGUICompositeObject.h"
+#include "CGUIException.h"
+#include "CGUIFactory.h"
+#include "CGUIFactoryManager.h"
 #include "CGUIImage.h"
 #include "CGUIResourceManager.h"
 #include "CGUIStreamReader.h"
@@ -14,6 +17,7 @@
 #include "ImageIDManager.h"
 #include "MyGUI.h"
 #include "DialogManager.h"
+#include "ExportConfiguration.h"
 #include "ObjectIDManager.h"
 #include "ProgressDialog.h"
 #include "PropertyIDManager.h"
@@ -22,10 +26,12 @@
 #include "TextIDManager.h"
 #include "WorkspaceNotInitializedException.h"
 #include "WorkspaceStreamReaderXML.h"
+#include "WorkspaceSettings.h"
 #include "WorkspaceTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -41,6 +47,30 @@ std::string OnePixelBmp(unsigned blue)
     bmp.Text("BM").U32({58, 0, 54, 40, 1, 1}).U16({1, 24}).U32({0, 4, 2835, 2835, 0, 0}).U8({blue, 0, 0, 0});
     return std::string(bmp.Bytes().begin(), bmp.Bytes().end());
 }
+
+// A dialog of a class that only one factory knows, and that factory fails
+// with a plain framework exception, which the dialog loading passes on.
+constexpr Qo_Int32 FAILING_DIALOG_CLASS_ID = 7771;
+class FailingClassDialog : public CGUICompositeObject
+{
+public:
+    FailingClassDialog() : CGUICompositeObject(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, 0) {}
+    void WriteToStream(const bool& bWriteClassID) override
+    {
+        WriteClassHeader(bWriteClassID, "ControlClassID", FAILING_DIALOG_CLASS_ID, 1);
+        WriteClassFooter(bWriteClassID);
+    }
+};
+class FailingFactory : public CGUIFactory
+{
+public:
+    CGUIObject* CreateControl(const Qo_Int32& iClassID) override
+    {
+        if (iClassID == FAILING_DIALOG_CLASS_ID)
+            throw CGUIException();
+        return nullptr;
+    }
+};
 
 class WorkspaceResourcesTest : public OpenEditorTest
 {
@@ -388,6 +418,28 @@ TEST_F(WorkspaceResourcesTest, ACountAddsEveryReferenceOfEveryDialog)
     EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 3);
 }
 
+TEST_F(WorkspaceResourcesTest, ACountEndedByAnExceptionReportsNoCounts)
+{
+    qev::Workspace& w = Workspace();
+    w.GetImageIDM()->AddID(800, Utf8Text("IMG_LOGO"), false);
+    AddDialogWithImages("A", {800});
+    Dialogs().AddDialog(new FailingClassDialog(), Utf8Text("B"));
+    AddDialogWithImages("C", {800});
+    Dialogs().ForceUpdateDialogsToMemFile();
+    CGUIComponentRegistry::GetInstance()->GetFactoryManager()->AddFactory(new FailingFactory(), true);
+    m_Log.lines.clear();
+
+    EXPECT_FALSE(w.CountResourceUsage(true));
+    const std::string line = "ERROR: Workspace::CountResourceUsage: The count ended early: ";
+    EXPECT_EQ(std::count_if(m_Log.lines.begin(), m_Log.lines.end(),
+                            [&](const std::string& logged) { return logged.rfind(line, 0) == 0; }),
+              1)
+        << ::testing::PrintToString(m_Log.lines);
+    // The count stopped at the failing dialog and the window went away.
+    EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 1);
+    EXPECT_TRUE(Progress().IsWindowInvisible());
+}
+
 TEST_F(WorkspaceResourcesTest, ACountSeesTheUnsavedChangesOfTheShownDialog)
 {
     qev::Workspace& w = Workspace();
@@ -435,6 +487,57 @@ TEST_F(WorkspaceResourcesTest, AStepwiseCountReadsOneDialogPerCall)
     EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 0);
     w.EndResourceUsageCount();
     EXPECT_EQ(CGUIStreamReader::GetInstance(), pBefore);
+}
+
+TEST_F(WorkspaceResourcesTest, AnExportOnlyCountReadsTheExportedDialogsUntilTheNextBegin)
+{
+    qev::Workspace& w = Workspace();
+    w.GetImageIDM()->AddID(800, Utf8Text("IMG_LOGO"), false);
+    w.GetImageIDM()->AddID(801, Utf8Text("IMG_ICON"), false);
+    AddDialogWithImages("Exported", {800});
+    AddDialogWithImages("Internal", {801, 801});
+    Dialogs().ForceUpdateDialogsToMemFile();
+    qev::ExportConfiguration& configuration = w.GetSettings()->GetActiveExportConfiguration();
+    configuration.SynchronizeSets(true, Qo_String(), Qo_String());
+    configuration.SetSetExported(qev::EXPORT_SET_DIALOGS, Utf8Text("Internal"), false);
+
+    struct Case
+    {
+        const char* description;
+        std::function<void()> count;
+        int expectedLogo;
+        int expectedIcon;
+    };
+    const Case cases[] = {
+        {"stepwise, export only",
+         [&]
+         {
+             w.BeginResourceUsageCount(true);
+             while (w.CollectResourcesFromDialogs())
+             {
+             }
+             w.EndResourceUsageCount();
+         },
+         1, 0},
+        {"one call after it", [&] { w.CountResourceUsage(false); }, 1, 0},
+        {"stepwise, all",
+         [&]
+         {
+             w.BeginResourceUsageCount(false);
+             while (w.CollectResourcesFromDialogs())
+             {
+             }
+             w.EndResourceUsageCount();
+         },
+         1, 2},
+        {"one call after that", [&] { w.CountResourceUsage(false); }, 1, 2},
+    };
+    for (const Case& c : cases)
+    {
+        c.count();
+        EXPECT_EQ(w.GetResourceUsageCount(0, 800u), c.expectedLogo) << c.description;
+        EXPECT_EQ(w.GetResourceUsageCount(0, 801u), c.expectedIcon) << c.description;
+    }
 }
 
 TEST_F(WorkspaceResourcesTest, TheResourceIDFilesAreReadAgainFromTheDisk)
