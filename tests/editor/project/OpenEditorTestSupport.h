@@ -5,6 +5,7 @@
 // project streams and the dialog list resolve names through, with a project
 // folder "demo" in the test's own folder.
 
+#include "CGUICommandHandler.h"
 #include "CGUILocalisationHandler.h"
 #include "CommandLineHandler.h"
 #include "EditorFolderTest.h"
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class OpenEditorTest : public EditorFolderTest
 {
@@ -47,6 +49,15 @@ protected:
         CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->LoadLanguageFile(TextOf("Numbered.lng"));
     }
     std::string ProjectPath(const std::string& name) const { return "demo/" + name; }
+
+    // Runs the queued commands; the message boxes among them, as their log
+    // lines ("INFO: <title>: <message>").
+    std::vector<std::string> ProcessedBoxes()
+    {
+        m_Log.lines.clear();
+        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
+        return m_Log.lines;
+    }
 
     // A memory file holding the bytes, for a reader.
     static std::unique_ptr<qev::MemFile> FileOf(const std::string& bytes)

@@ -87,13 +87,6 @@ protected:
         m_Log.lines.clear();
     }
 
-    // The boxes queued so far, as their log lines.
-    std::vector<std::string> Boxes()
-    {
-        m_Log.lines.clear();
-        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
-        return m_Log.lines;
-    }
 
     qev::ProgressDialog& Progress()
     {
@@ -327,7 +320,7 @@ TEST_F(WorkspaceResourcesTest, ResettingExportFormatsVisitsEverySetAndTellsTheCo
     images.SelectSet(Utf8Text("Night"));
     images.ChangeImage(Utf8Text("IMG_B"), Utf8Text("elsewhere.bmp"), false, false, 6, false);
     images.SelectSet(Utf8Text("Default"));
-    Boxes();
+    ProcessedBoxes();
 
     Workspace().ResetImageExportFormats(true);
     EXPECT_EQ(ToUtf8(images.GetActiveSetName()), "Default");
@@ -338,14 +331,14 @@ TEST_F(WorkspaceResourcesTest, ResettingExportFormatsVisitsEverySetAndTellsTheCo
     EXPECT_EQ(ToUtf8(images.GetPropertyMap(Utf8Text("Night")).at(Utf8Text("IMG_B")).GetFileName()), "elsewhere.bmp");
     EXPECT_EQ(ToUtf8(CGUIComponentRegistry::GetInstance()->GetResourceManager()->GetImagePath(767)),
               PathOf(ProjectPath("images/b.bmp")));
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"INFO: T602: T6033\n"});
+    EXPECT_EQ(ProcessedBoxes(), std::vector<std::string>{"INFO: T602: T6033\n"});
 
     // Nothing left to reset: the count is 0, and without the flag there is
     // no box.
     Workspace().ResetImageExportFormats(true);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"INFO: T602: T6030\n"});
+    EXPECT_EQ(ProcessedBoxes(), std::vector<std::string>{"INFO: T602: T6030\n"});
     Workspace().ResetImageExportFormats(false);
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(ProcessedBoxes().empty());
 }
 
 TEST_F(WorkspaceResourcesTest, ResettingFontFormatsKeepsSizeStyleAndFlags)
@@ -353,7 +346,7 @@ TEST_F(WorkspaceResourcesTest, ResettingFontFormatsKeepsSizeStyleAndFlags)
     qev::Workspace& w = Workspace();
     ASSERT_EQ(w.AddFontFromFile(Utf8Text("FNT_A"), TextOf("outside"), Utf8Text("a.bmp"), 14, 3, true, true, 2, false),
               8);
-    Boxes();
+    ProcessedBoxes();
     w.ResetFontExportFormats(true);
     qev::FontResourceProperties record;
     w.GetFontIDM()->GetFontProperties(8, record);
@@ -362,7 +355,7 @@ TEST_F(WorkspaceResourcesTest, ResettingFontFormatsKeepsSizeStyleAndFlags)
     EXPECT_EQ(record.GetStyle(), 3);
     EXPECT_TRUE(record.IsPermanent());
     EXPECT_TRUE(record.IsMarkedAsUsed());
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"INFO: T602: T6031\n"});
+    EXPECT_EQ(ProcessedBoxes(), std::vector<std::string>{"INFO: T602: T6031\n"});
 }
 
 TEST_F(WorkspaceResourcesTest, UsageCountsAreReadByKind)

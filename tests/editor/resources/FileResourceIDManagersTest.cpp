@@ -91,12 +91,6 @@ protected:
         manager.WriteIDs(&file, Qo_String(rootTag), FILE_RESOURCES_HEADER);
         return BytesOf(file);
     }
-    std::vector<std::string> Boxes()
-    {
-        m_Log.lines.clear();
-        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
-        return m_Log.lines;
-    }
 };
 
 TEST_F(FileResourceIDManagersTest, DefaultRecordsAreEmpty)
@@ -274,7 +268,7 @@ TEST_F(FileResourceIDManagersTest, AnImageTheFrameworkCannotTakeAddsNothing)
         EXPECT_EQ(images.AddImage(Utf8Text("IMG_GONE"), TextOf("missing.png"), false, false, 0), 0) << c.description;
         EXPECT_FALSE(images.HasName(Utf8Text("IMG_GONE"))) << c.description;
         EXPECT_EQ(Resources().GetImageRequestCount(766), c.expectedRequests) << c.description;
-        const std::vector<std::string> boxes = Boxes();
+        const std::vector<std::string> boxes = ProcessedBoxes();
         EXPECT_NE(std::find(boxes.begin(), boxes.end(), c.expectedBox), boxes.end()) << c.description;
     }
 }
