@@ -14,6 +14,7 @@
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
 #include "CommonHelpers.h"
+#include "ExportConfiguration.h"
 #include "InvalidDialogNameException.h"
 #include "MemFile.h"
 #include "MessageBoxCmd.h"
@@ -22,6 +23,7 @@
 #include "Workspace.h"
 #include "WorkspaceStreamReaderXML.h"
 #include "WorkspaceStreamWriterXML.h"
+#include "WorkspaceSettings.h"
 
 #include <algorithm>
 
@@ -587,9 +589,14 @@ CGUICompositeObject* QEVDialogManager::LoadDialogFromMemFile(const Qo_String& na
 
 bool QEVDialogManager::QualifiesForReadPass(const QEVDialog& entry) const
 {
-    // The export configurations, which would narrow an export-only pass to
-    // the exported dialogs, are not kept yet: every dialog qualifies.
-    return entry.pMemFile != nullptr && entry.pMemFile->GetFileSize() != 0;
+    if (entry.pMemFile == nullptr || entry.pMemFile->GetFileSize() == 0)
+        return false;
+    // An export-only pass reads the dialogs the active export configuration
+    // exports, and no others.
+    return !m_List.bExportOnly || Workspace::GetOpenWorkspace()
+                                      ->GetSettings()
+                                      ->GetActiveExportConfiguration()
+                                      .IsSetExported(EXPORT_SET_DIALOGS, entry.name);
 }
 
 void QEVDialogManager::ReadPassDialog(const QEVDialog& entry)

@@ -33,6 +33,7 @@ class ObjectIDManager;
 class ProjectStateObserver;
 class PropertyIDManager;
 class QEVDialogManager;
+class RefCountStreamReaderXML;
 class SoundIDManager;
 class TextIDManager;
 class UndoManager;
@@ -183,6 +184,71 @@ public:
     // An empty "temp" folder in the open project for the export and the
     // simulation.
     void PrepareTempFolder();
+
+    // --- resource files and usage counts (WorkspaceResources.cpp) ------------
+
+    // Copies the file of the source folder into the kind's folder of the
+    // project and registers the copy with the kind's ID manager: a name the
+    // manager holds gets the new file and properties in the active set, any
+    // other name a new ID. The ID, or 0 when the copy or the change did not
+    // succeed. With no project open WorkspaceNotInitializedException; the
+    // copy's exceptions (FileAlreadyExistsException without bOverwrite onto
+    // an existing file, ...) go on to the caller, and no ID is added then.
+    int AddImageFromFile(const Qo_String& name, const Qo_String& sourceFolder, const Qo_String& fileName,
+                         bool bPermanent, bool bMarkedAsUsed, int iExportFormat, const bool& bOverwrite);
+    int AddFontFromFile(const Qo_String& name, const Qo_String& sourceFolder, const Qo_String& fileName,
+                        unsigned uiSize, int iStyle, bool bPermanent, bool bMarkedAsUsed, int iExportFormat,
+                        const bool& bOverwrite);
+    int AddSoundFromFile(const Qo_String& name, const Qo_String& sourceFolder, const Qo_String& fileName,
+                         bool bPermanent, bool bMarkedAsUsed, const bool& bOverwrite);
+    int AddGeneralResourceFromFile(const Qo_String& name, const Qo_String& sourceFolder,
+                                   const Qo_String& fileName, bool bPermanent, bool bMarkedAsUsed,
+                                   const bool& bOverwrite);
+    // Makes sure the file lies in the project's sub-folder of its kind and
+    // puts the path to use into outPath: a file inside that folder (or below
+    // it) keeps its path; an outside file whose namesake there has the same
+    // digest is not copied again; otherwise it is copied. False, copying
+    // nothing, when a namesake differs and bOverwrite is not set. A copy
+    // that fails throws FileException ("Error copying file to workspace.").
+    bool TryImportWorkspaceResourceFile(const Qo_String& filePath, const Qo_String& subFolder, Qo_String& outPath,
+                                        const bool& bOverwrite);
+    // Reads the image, font, sound and general-resource ID files again from
+    // the disk, after the project's resource folders were copied.
+    void ReloadResourceIDFiles();
+    // Sets every font's (image's) own export format back to the export
+    // configuration's default, in every set; the active set stays active.
+    // With bShowResult a box tells how many records changed.
+    void ResetFontExportFormats(const bool& bShowResult);
+    void ResetImageExportFormats(const bool& bShowResult);
+    // Counts every ID's use by the dialogs in one call. False, after an
+    // "ERROR: " line, when an exception ended the count early: the counters
+    // are then no counts at all, not zero counts.
+    bool CountResourceUsage(const bool& bShowProgress);
+    // The same spread over main-loop turns: Begin, then Collect once per
+    // turn until it is false, then End. Between Begin and End the counting
+    // reader is the current stream reader. With bExportOnly only the dialogs
+    // of the active export configuration count, also in later one-call
+    // counts.
+    void BeginResourceUsageCount(const bool& bExportOnly);
+    bool CollectResourcesFromDialogs();
+    void EndResourceUsageCount();
+    // The usage counter of the ID by kind (0 images, 1 fonts, 2 sounds,
+    // 3 texts, 4 properties, 5 general resources): -1 for an ID the kind's
+    // manager does not hold, 0 for any other kind.
+    Qo_Int32 GetResourceUsageCount(const Qo_Int32& kind, const Qo_UInt32& id) const;
+
+private:
+    // Deleted where the reader's class is known.
+    struct CountingReaderDeleter
+    {
+        void operator()(RefCountStreamReaderXML* pReader) const;
+    };
+    // Brings the dialogs' memory files up to date and sets every counter
+    // of the counted kinds to 0.
+    void PrepareResourceUsageCount();
+
+    // Exists from BeginResourceUsageCount to EndResourceUsageCount.
+    std::unique_ptr<RefCountStreamReaderXML, CountingReaderDeleter> m_pCountingReader;
 
 protected:
     // Protected so that a derived workspace can take a member away: the

@@ -1,19 +1,42 @@
 #ifndef FONTIDMANAGER_H
 #define FONTIDMANAGER_H
 
-#include "IDManager.h"
+#include "FileResourceIDManager.h"
+#include "FontResourceProperties.h"
 
 namespace qev
 {
 
-// The project's font IDs; the first one the project may use is 8.
-class FontIDManager : public IDManager
+// The project's font IDs; the first one the project may use is 8. Each is a
+// dynamic font of the framework with the active set's file, size and style.
+class FontIDManager : public FileResourceIDManager<FontResourceProperties>
 {
 public:
+    // The framework keeps the paths of project fonts whose last request
+    // goes.
     FontIDManager();
     ~FontIDManager() override;
 
-    int GetPropertiesClassVersion() const override;
+    // A new project font of the file: registered, requested and added with
+    // the same record in every set. The framework's ID is not tested: one the
+    // manager holds already (0 for a refused file) makes the addition throw
+    // IllegalResourceIDException, after the request.
+    int AddFont(const Qo_String& name, const Qo_String& fileName, int iStyle, unsigned uiSize, bool bPermanent,
+                bool bMarkedAsUsed, int iExportFormat);
+    // The active set's record of the name; with bRegister the framework
+    // loads the new file at once where the font is requested.
+    bool ChangeFont(const Qo_String& name, const Qo_String& fileName, int iStyle, unsigned uiSize, bool bPermanent,
+                    bool bMarkedAsUsed, int iExportFormat, bool bRegister);
+    bool GetFontProperties(const Qo_String& name, FontResourceProperties& record) const
+    {
+        return GetProperties(name, record);
+    }
+    bool GetFontProperties(int id, FontResourceProperties& record) const { return GetProperties(id, record); }
+
+protected:
+    void RegisterRecord(const FontResourceProperties& record, int id) override;
+    void RequestResource(int id) override;
+    void ReserveEntries(int count) override;
 };
 
 } // namespace qev

@@ -1,19 +1,43 @@
 #ifndef IMAGEIDMANAGER_H
 #define IMAGEIDMANAGER_H
 
-#include "IDManager.h"
+#include "FileResourceIDManager.h"
+#include "ImageResourceProperties.h"
 
 namespace qev
 {
 
-// The project's image IDs; the first one the project may use is 766.
-class ImageIDManager : public IDManager
+// The project's image IDs; the first one the project may use is 766. Each
+// is a dynamic image of the framework with the active set's file.
+class ImageIDManager : public FileResourceIDManager<ImageResourceProperties>
 {
 public:
+    // The framework keeps the paths of project images whose last request
+    // goes.
     ImageIDManager();
     ~ImageIDManager() override;
 
-    int GetPropertiesClassVersion() const override;
+    // A new project image of the file: registered, requested and added with
+    // the same record in every set. A file the framework refuses, or one
+    // the graphics back end holds no image for after the request, queues a
+    // warning box and gives 0, adding nothing.
+    int AddImage(const Qo_String& name, const Qo_String& fileName, bool bPermanent, bool bMarkedAsUsed,
+                 int iExportFormat);
+    // The active set's record of the name; with bRegister the framework
+    // shows the new file at once. Callers that change only the export
+    // format pass false.
+    bool ChangeImage(const Qo_String& name, const Qo_String& fileName, bool bPermanent, bool bMarkedAsUsed,
+                     int iExportFormat, bool bRegister);
+    bool GetImageProperties(const Qo_String& name, ImageResourceProperties& record) const
+    {
+        return GetProperties(name, record);
+    }
+    bool GetImageProperties(int id, ImageResourceProperties& record) const { return GetProperties(id, record); }
+
+protected:
+    void RegisterRecord(const ImageResourceProperties& record, int id) override;
+    void RequestResource(int id) override;
+    void ReserveEntries(int count) override;
 };
 
 } // namespace qev

@@ -1,9 +1,15 @@
-// The ID property files of a project: the input read as the object file and as the text file (a
-// kind with resource sets, whose texts take slots of the localisation table), through the XML
-// stream reader the workspace sets up around them.
+// The ID property files of a project: the input read as the object file, as the text file (a kind
+// with resource sets, whose texts take slots of the localisation table) and as the files of the four
+// file resource kinds of the open workspace, through the XML stream reader the workspace sets up
+// around them.
 
 #include "FuzzTarget.h"
 
+#include "FuzzEditorProject.h"
+#include "GeneralResourceIDManager.h"
+#include "SoundIDManager.h"
+
+#include "BaseResourceProperties.h"
 #include "CGUIException.h"
 #include "CGUIStreamReaderXML.h"
 #include "IllegalResourceIDException.h"
@@ -58,5 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     texts.GetAllIDNames(names);
     // Closing the project gives the texts' slots back, so no input leaves the table larger.
     texts.Reset();
+    // The records of the file resources; their sets are not selected, which would load the files
+    // that the input names.
+    qev::Workspace& workspace = FuzzEditorWorkspace();
+    ReadInto(*workspace.GetImageIDM(), file, "ImageProperties");
+    ReadInto(*workspace.GetFontIDM(), file, "FontProperties");
+    ReadInto(*workspace.GetSoundIDM(), file, "SoundProperties");
+    ReadInto(*workspace.GetGenResIDM(), file, "GeneralResourceProperties");
+    workspace.GetImageIDM()->GetAllIDNames(names);
     return 0;
 }

@@ -96,19 +96,24 @@ public:
         Note("LoadFromMemory", {float(id)});
     }
     void UpdateImageData(const ImageResource_t& id, CGUIImageData&) override { Note("Update", {float(id)}); }
-    // The image table grows only for the tests that switch it on.
+    // The image table grows only for the tests that switch it on, so that dynamic images get IDs of
+    // their own there; elsewhere it keeps its size.
     bool SetImageCount(Qo_UInt32 uiCount) override
     {
-        if (!acceptImageCount || uiCount <= m_uiImageCount)
+        if (!growImageTable)
+            return CGfxWrap::SetImageCount(uiCount);
+        if (uiCount < m_uiImageCount)
             return false;
         m_uiImageCount = uiCount;
         return true;
     }
-    bool LoadImgImpl(const Qo_String&, const ImageResource_t& id) override
+    bool LoadImgImpl(const Qo_String& path, const ImageResource_t& id) override
     {
         Note("Load", {float(id)});
         if (onLoad)
             onLoad(id);
+        if (acceptLoad && !acceptLoad(path))
+            return false;
         AddImage(id, 8, 8);
         return true;
     }
@@ -178,11 +183,13 @@ public:
         Qo_UInt32 uiColorFormat = 0;
     };
     std::map<ImageResource_t, MemoryImage_t> memoryImages;
-    bool acceptImageCount = false;
     Qo_UInt32 virtualWidth = 0;
     Qo_UInt32 virtualHeight = 0;
     std::function<void(int)> onPresent;
     std::function<void(ImageResource_t)> onLoad;
+    // When set, a load of a path it refuses fails and makes no image.
+    std::function<bool(const Qo_String&)> acceptLoad;
+    bool growImageTable = false;
 
 private:
     void Note(const char* name, const std::vector<float>& values)

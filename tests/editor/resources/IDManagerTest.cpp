@@ -196,8 +196,9 @@ TEST_F(IDManagerTest, ARenameTakesANewFreeCIdentifier)
     std::vector<Heard> journal;
     RecordingIDObserver observer("o", journal);
     qev::FontIDManager fonts;
-    fonts.AddID(8, Qo_String("FNT_A"), false);
-    fonts.AddID(9, Qo_String("FNT_B"), false);
+    // Font IDs keep a record in every set, which a rename moves along.
+    fonts.AddID(8, Qo_String("FNT_A"), qev::FontResourceProperties());
+    fonts.AddID(9, Qo_String("FNT_B"), qev::FontResourceProperties());
     fonts.AddObserver(&observer);
     for (const Case& c : cases)
     {

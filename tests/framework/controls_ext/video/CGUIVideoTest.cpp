@@ -47,7 +47,7 @@ protected:
     {
         m_Gfx.SetGfxEnv(&m_Env);
         // Frame images are dynamic images beyond the built-in ones.
-        m_Gfx.acceptImageCount = true;
+        m_Gfx.growImageTable = true;
     }
     ~VideoControlTest() override { m_Gfx.SetGfxEnv(nullptr); }
 

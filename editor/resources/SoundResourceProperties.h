@@ -1,0 +1,26 @@
+#ifndef SOUNDRESOURCEPROPERTIES_H
+#define SOUNDRESOURCEPROPERTIES_H
+
+#include "FileResourceProperties.h"
+
+namespace qev
+{
+
+// A sound's record in one set: its file and flags, nothing else. The used
+// mark is stored from class version 2 on.
+class SoundResourceProperties : public FileResourceProperties
+{
+public:
+    SoundResourceProperties() = default;
+    SoundResourceProperties(const Qo_String& fileName, bool bPermanent, bool bMarkedAsUsed)
+        : FileResourceProperties(fileName, bPermanent, bMarkedAsUsed)
+    {
+    }
+
+    void ReadFromStream(int version) override;
+    void WriteToStream() override;
+};
+
+} // namespace qev
+
+#endif
