@@ -178,6 +178,10 @@ bool qev::DialogListController::RemoveDialog(const Qo_String& name)
         }
         if (name == m_StartDialogName)
             SetStartDialog(pDialogs->GetNumberOfDialogs() > 0 ? pDialogs->GetDialogName(0) : Qo_String());
+        // The configurations drop the dialog's row now, as an add brings
+        // them in step: a row of a dialog that is gone would be dropped by
+        // the next reading of the settings and so could not be restored.
+        pWorkspace->GetSettings()->SynchronizeAllExportConfigurations(Qo_String(), Qo_String());
     }
     catch (...)
     {

@@ -55,7 +55,8 @@ public:
     void CloseCurrentDialog();
     // Closes the shown dialog and removes the named one from the list (its
     // file goes at the next save); a removed start dialog hands its role to
-    // the first remaining dialog. False, logged, for an unknown name.
+    // the first remaining dialog, and the export configurations no longer
+    // list it. False, logged, for an unknown name.
     bool RemoveDialog(const Qo_String& name);
     // The dialog's list index afterwards; the old index when refused (an
     // unknown old name, a listed new name or a file of the new name in the
