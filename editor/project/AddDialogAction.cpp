@@ -39,8 +39,7 @@ bool AddDialogAction::Undo()
     if (!m_PreviousName.IsEmpty())
         pDialogs->ShowDialog(m_PreviousName);
     pUndoManager->StoreDialogState();
-    RestoreSettings(settings, m_SettingsDiffs, true);
-    MarkStartDialog();
+    RestoreSettingsAndStart(settings, m_SettingsDiffs, true);
     return true;
 }
 
@@ -56,8 +55,7 @@ bool AddDialogAction::Redo()
     if (CGUIObject* pDialog = pDialogs->GetCurrentDialog(); bAdded && pDialog != nullptr)
         pDialog->SetUUID(m_UUID);
     pUndoManager->StoreDialogState();
-    RestoreSettings(settings, m_SettingsDiffs, false);
-    MarkStartDialog();
+    RestoreSettingsAndStart(settings, m_SettingsDiffs, false);
     return bAdded;
 }
 

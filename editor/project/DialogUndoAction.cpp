@@ -71,8 +71,10 @@ bool DialogUndoAction::ShowAndStore(const Qo_String& name)
     return true;
 }
 
-void DialogUndoAction::MarkStartDialog()
+void DialogUndoAction::RestoreSettingsAndStart(const AttributeVector& settings, const AttributeDiffList& diffs,
+                                               bool bUndo)
 {
+    RestoreSettings(settings, diffs, bUndo);
     Workspace* pWorkspace = FindWorkspace();
     DialogListController* pDialogs = FindDialogList();
     if (pWorkspace == nullptr || pDialogs == nullptr)

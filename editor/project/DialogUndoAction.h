@@ -37,9 +37,11 @@ protected:
     // Closes the shown dialog, shows the named one in the workspace view and
     // stores its state; false when it cannot be shown.
     static bool ShowAndStore(const Qo_String& name);
-    // After the settings were restored: the dialog list marks the active
-    // export configuration's start dialog.
-    static void MarkStartDialog();
+    // The end of a step that changed the dialog list: the settings snapshot
+    // taken before the list's steps is brought to the other side of the
+    // differences and read back, and the dialog list marks the active export
+    // configuration's start dialog.
+    static void RestoreSettingsAndStart(const AttributeVector& settings, const AttributeDiffList& diffs, bool bUndo);
 
     Qo_String m_DialogName;
 };

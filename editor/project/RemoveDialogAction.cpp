@@ -47,8 +47,7 @@ bool RemoveDialogAction::Undo()
     ObjectDuplicator duplicator;
     duplicator.CreateObject(pCurrent, m_Records);
     pUndoManager->StoreDialogState();
-    RestoreSettings(settings, m_SettingsDiffs, true);
-    MarkStartDialog();
+    RestoreSettingsAndStart(settings, m_SettingsDiffs, true);
     return true;
 }
 
@@ -60,8 +59,7 @@ bool RemoveDialogAction::Redo()
     const AttributeVector settings = TakeSettingsSnapshot();
     pDialogs->RemoveDialog(m_DialogName);
     const bool bShown = m_NextName.IsEmpty() || ShowAndStore(m_NextName);
-    RestoreSettings(settings, m_SettingsDiffs, false);
-    MarkStartDialog();
+    RestoreSettingsAndStart(settings, m_SettingsDiffs, false);
     return bShown;
 }
 
