@@ -45,6 +45,7 @@
 #include "CustomExtensionDialog.h"
 #include "DeleteSelectedObjectsCmd.h"
 #include "DetailedExportStatisticsDialog.h"
+#include "DialogListController.h"
 #include "DialogListControllerCmd.h"
 #include "DialogListWindow.h"
 #include "DialogManager.h"
@@ -461,14 +462,17 @@ void qev::MyGUI::InitEditor()
     m_pController->GetAttributeManager()->AddAttributeObserver(m_pController->GetWorkspaceController());
     for (const IDManagerKind_t kind : ATTRIBUTE_ID_KINDS)
         m_pWorkspace->GetIDManager(kind)->AddObserver(m_pController->GetAttributeManager());
-    // The change state follows the project state of the workspace and of the
-    // undo history, and every ID change; the menu state follows both senders.
+    // The change state follows the project state of the workspace, of the
+    // undo history and of the dialog list, and every ID change; the menu
+    // state follows the same senders.
     ChangeStateManager* pStateManager = m_pWorkspace->GetStateManager();
     UndoManager* pUndoManager = m_pWorkspace->GetUndoManager();
     m_pWorkspace->AddProjectStateObserver(pStateManager);
     m_pWorkspace->AddProjectStateObserver(m_pWorkspace->GetMenuStateManager());
     pUndoManager->AddProjectStateObserver(pStateManager);
     pUndoManager->AddProjectStateObserver(m_pWorkspace->GetMenuStateManager());
+    m_pController->GetDialogListController()->AddObserver(pStateManager);
+    m_pController->GetDialogListController()->AddObserver(m_pWorkspace->GetMenuStateManager());
     for (const IDManagerKind_t kind : CHANGE_STATE_ID_KINDS)
         m_pWorkspace->GetIDManager(kind)->AddObserver(pStateManager);
 

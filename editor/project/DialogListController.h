@@ -1,18 +1,25 @@
 #ifndef DIALOGLISTCONTROLLER_H
 #define DIALOGLISTCONTROLLER_H
 
+#include "ObjectHandle_t.h"
 #include "QEVBaseController.h"
 #include "Qo_String.h"
 
+#include <vector>
+
+class CGUICompositeObject;
 class CGUIObject;
 
 namespace qev
 {
 
+class ProjectStateObserver;
+
 // The controller of the project's dialog list, a child of the top
-// controller. So far it loads the list and its dialogs into the open
-// project's dialog list and keeps the names of the shown and the start
-// dialog; it shows no dialog on the canvas yet.
+// controller. It loads the list and its dialogs into the open project's
+// dialog list, adds, removes, renames and shows dialogs (the workspace
+// controller is told which one is shown) and keeps the names of the shown
+// and the start dialog. There is no name list or thumbnail view yet.
 class DialogListController : public QEVBaseController
 {
 public:
@@ -31,13 +38,44 @@ public:
     // Loads the next listed dialog and gives its name; true once none is
     // left.
     bool LoadNextDialog(Qo_String& loadingName);
-    void ShowDialog(const Qo_String& name) { m_CurrentDialogName = name; }
-    void SetStartDialog(const Qo_String& name) { m_StartDialogName = name; }
-    void CloseCurrentDialog() { m_CurrentDialogName = Qo_String(); }
+
+    // Lists and shows the dialog: the given object (owned from then on), or
+    // without one an empty dialog of that size and object ID (0: a generated
+    // one). The first dialog of the list sets the active export
+    // configuration's screen size and becomes the start dialog; every
+    // configuration exports the new dialog. A listed name gives a message
+    // box, a dialog still shown a log line; both return false and change
+    // nothing.
+    bool AddDialog(const Qo_String& name, float fWidth, float fHeight, ObjectHandle_t objectID,
+                   CGUICompositeObject* pDialog = nullptr);
+    // Shows the listed dialog. A dialog still shown is logged and nothing
+    // happens; a name without a loaded dialog gives a message box.
+    void ShowDialog(const Qo_String& name);
+    // Shows no dialog.
+    void CloseCurrentDialog();
+    // Closes the shown dialog and removes the named one from the list (its
+    // file goes at the next save); a removed start dialog hands its role to
+    // the first remaining dialog, and the export configurations no longer
+    // list it. False, logged, for an unknown name.
+    bool RemoveDialog(const Qo_String& name);
+    // The dialog's list index afterwards; the old index when refused (an
+    // unknown old name, a listed new name or a file of the new name in the
+    // project folder). Export configurations starting with the old name
+    // start with the new one.
+    int RenameDialog(const Qo_String& oldName, const Qo_String& newName);
+    // Stores the name and makes it the active export configuration's start
+    // dialog; nothing for the same name again or an empty list.
+    void SetStartDialog(const Qo_String& name);
+
+    // Told of every change to the list; registered once, not owned.
+    void AddObserver(ProjectStateObserver* pObserver);
     // Empties the dialog list.
     void Reset();
 
 private:
+    void NotifyProjectModified();
+
+    std::vector<ProjectStateObserver*> m_Observers;
     Qo_String m_CurrentDialogName;
     Qo_String m_StartDialogName;
 };

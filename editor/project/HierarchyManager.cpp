@@ -1,5 +1,7 @@
 #include "HierarchyManager.h"
 
+#include "Workspace.h"
+
 namespace qev
 {
 
@@ -14,5 +16,10 @@ HierarchyManager::~HierarchyManager() = default;
 void HierarchyManager::RebuildHierarchy() {}
 
 void HierarchyManager::TriggerRebuild() {}
+
+void HierarchyManager::SetObjectLocked(const UUID_t& uuid, bool bLocked, bool /*bUpdateRow*/)
+{
+    Workspace::GetOpenWorkspace()->SetObjectLocked(uuid, bLocked);
+}
 
 } // namespace qev

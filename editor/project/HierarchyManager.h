@@ -1,6 +1,8 @@
 #ifndef HIERARCHYMANAGER_H
 #define HIERARCHYMANAGER_H
 
+#include "UUID_t.h"
+
 class CGUIObject;
 
 namespace qev
@@ -32,6 +34,9 @@ public:
     // Asks for one rebuild of the tree in the next main-loop turn; so far
     // there is no tree to rebuild.
     void TriggerRebuild();
+    // Records the object's lock in the open project; the rows that would
+    // show it do not exist yet, so the update flag changes nothing more.
+    void SetObjectLocked(const UUID_t& uuid, bool bLocked, bool bUpdateRow);
 
 private:
     ObjectIDManager* m_pObjectIDManager;

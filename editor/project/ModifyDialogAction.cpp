@@ -1,12 +1,11 @@
 #include "ModifyDialogAction.h"
 
-#include "CGUI.h"
+#include "CGUIObject.h"
+#include "CommonHelpers.h"
 #include "DialogListController.h"
-#include "MyGUI.h"
 #include "ObjectDuplicator.h"
-#include "QEVController.h"
 #include "UndoManager.h"
-#include "Workspace.h"
+#include "WorkspaceController.h"
 
 namespace qev
 {
@@ -14,17 +13,17 @@ namespace qev
 ModifyDialogAction::ModifyDialogAction()
 {
     m_bModifiesProject = true;
-    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    DialogListController* pDialogs = FindDialogList();
     UndoManager* pUndoManager = FindUndoManager();
-    if (pApplication == nullptr || pUndoManager == nullptr)
+    if (pDialogs == nullptr || pUndoManager == nullptr)
     {
         m_bHasEffect = false;
         return;
     }
-    m_DialogName = pApplication->GetQEVController()->GetDialogListController()->GetCurrentDialogName();
+    m_DialogName = pDialogs->GetCurrentDialogName();
     m_Description = Qo_String("Modify Dialog '") + m_DialogName + "'";
     const AttributeVector before = pUndoManager->GetDialogState();
-    pUndoManager->StoreDialogState();
+    RefreshView(false, true, false);
     const AttributeVector& after = pUndoManager->GetDialogState();
     bool bEqual = before.size() == after.size();
     for (size_t i = 0; bEqual && i < before.size(); ++i)
@@ -51,12 +50,24 @@ bool ModifyDialogAction::Redo()
 
 bool ModifyDialogAction::Restore(bool bUndo)
 {
-    CGUIObject* pDialog = FindCurrentDialog();
+    DialogListController* pDialogs = FindDialogList();
+    WorkspaceController* pView = FindWorkspaceView();
     UndoManager* pUndoManager = FindUndoManager();
-    if (pDialog == nullptr || pUndoManager == nullptr)
+    if (pDialogs == nullptr || pView == nullptr || pUndoManager == nullptr)
         return false;
+    if (pDialogs->GetCurrentDialog() == nullptr)
+        return false;
+    // The differences fit only the dialog they were taken of; applied to
+    // another one they would corrupt it.
+    if (pDialogs->GetCurrentDialogName() != m_DialogName && !ShowAndStore(m_DialogName))
+        return false;
+    CGUIObject* pDialog = pDialogs->GetCurrentDialog();
     if (m_Diffs.empty())
         return true;
+    const CGUIObject* pShown = pView->GetCurrentDialog();
+    const bool bZoomed = pShown != nullptr && pShown != pDialog;
+    const UUID_t shownUUID = bZoomed ? pShown->GetUUID() : UUID_t();
+    pView->SetCurrentDialog(pDialog, false);
     pUndoManager->StoreDialogState();
     AttributeVector records = pUndoManager->GetDialogState();
     if (bUndo)
@@ -66,21 +77,13 @@ bool ModifyDialogAction::Restore(bool bUndo)
     ObjectDuplicator duplicator;
     duplicator.CreateObject(pDialog, records);
     pUndoManager->StoreDialogState();
+    if (bZoomed)
+    {
+        CGUIObject* pAgain = CommonHelpers::FindObjectByUUID(shownUUID, pDialog);
+        if (pAgain != nullptr && pAgain->IsComposite())
+            pView->SetCurrentDialog(pAgain, false);
+    }
     return true;
-}
-
-UndoManager* ModifyDialogAction::FindUndoManager()
-{
-    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    Workspace* pWorkspace = pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
-    return pWorkspace != nullptr ? pWorkspace->GetUndoManager() : nullptr;
-}
-
-CGUIObject* ModifyDialogAction::FindCurrentDialog()
-{
-    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    return pApplication != nullptr ? pApplication->GetQEVController()->GetDialogListController()->GetCurrentDialog()
-                                   : nullptr;
 }
 
 } // namespace qev

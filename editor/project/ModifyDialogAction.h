@@ -1,15 +1,10 @@
 #ifndef MODIFYDIALOGACTION_H
 #define MODIFYDIALOGACTION_H
 
-#include "AttributeDiff.h"
 #include "DialogUndoAction.h"
-
-class CGUIObject;
 
 namespace qev
 {
-
-class UndoManager;
 
 // An edit of the shown dialog's objects, kept as the differences between the
 // undo manager's dialog state before the edit and the dialog's state after
@@ -21,9 +16,11 @@ public:
     ModifyDialogAction();
     ~ModifyDialogAction() override;
 
-    // Both bring the records of the current dialog to the other side of the
-    // differences and let the dialog read them back. False without a current
-    // dialog.
+    // Both show the dialog the edit was made on when another one is shown,
+    // bring its records to the other side of the differences and let it
+    // read them back; the workspace view keeps the container it showed.
+    // False without a shown dialog and when that dialog is not in the
+    // project.
     bool Undo() override;
     bool Redo() override;
 
@@ -31,8 +28,6 @@ public:
 
 private:
     bool Restore(bool bUndo);
-    static UndoManager* FindUndoManager();
-    static CGUIObject* FindCurrentDialog();
 
     AttributeDiffList m_Diffs;
 };

@@ -1,6 +1,7 @@
 #include "ObjectDuplicator.h"
 
 #include "AttributeProvider.h"
+#include "AttributeSelectionKeeper.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIObject.h"
@@ -92,6 +93,8 @@ void ObjectDuplicator::CreateObject(CGUIObject* pObject, const AttributeVector& 
     }
     if (pObject == nullptr)
         return;
+    // Reading deletes the children and makes them anew.
+    const AttributeSelectionKeeper keeper(pObject);
     try
     {
         AttributeProvider provider(records);

@@ -26,7 +26,8 @@ public:
     // failure is logged). The caller owns it and inserts it where it belongs.
     CGUIObject* Duplicate(CGUIObject* pObject);
     // The object reads its state from the records; a read that fails is
-    // logged and keeps what was read before.
+    // logged and keeps what was read before. The attribute manager never
+    // holds one of the children that the read replaces.
     void CreateObject(CGUIObject* pObject, const AttributeVector& records);
 
     const AttributeVector& GetRecords() const { return m_Records; }

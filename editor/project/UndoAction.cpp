@@ -1,8 +1,46 @@
 #include "UndoAction.h"
 
+#include "CGUI.h"
+#include "MyGUI.h"
+#include "Workspace.h"
+#include "WorkspaceSettings.h"
+
 namespace qev
 {
 
 UndoAction::~UndoAction() = default;
+
+MyGUI* UndoAction::FindApplication()
+{
+    return dynamic_cast<MyGUI*>(CGUI::GetInstance());
+}
+
+Workspace* UndoAction::FindWorkspace()
+{
+    MyGUI* pApplication = FindApplication();
+    return pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+}
+
+AttributeVector UndoAction::TakeSettingsSnapshot()
+{
+    Workspace* pWorkspace = FindWorkspace();
+    if (pWorkspace == nullptr)
+        return AttributeVector();
+    WorkspaceSettings* pSettings = pWorkspace->GetSettings();
+    pSettings->WriteAttributes();
+    return pSettings->GetAttributes();
+}
+
+void UndoAction::RestoreSettings(AttributeVector records, const AttributeDiffList& diffs, bool bUndo)
+{
+    Workspace* pWorkspace = FindWorkspace();
+    if (pWorkspace == nullptr)
+        return;
+    if (bUndo)
+        UnApplyAttributeDiffs(records, diffs);
+    else
+        ApplyAttributeDiffs(records, diffs);
+    pWorkspace->GetSettings()->ReadAttributes(records);
+}
 
 } // namespace qev

@@ -1,10 +1,15 @@
 #ifndef UNDOACTION_H
 #define UNDOACTION_H
 
+#include "AttributeDiff.h"
+#include "AttributeRecord.h"
 #include "Qo_String.h"
 
 namespace qev
 {
+
+class MyGUI;
+class Workspace;
 
 // One change of the project, recorded after it was made, with what it takes
 // to take it back and to make it again. The undo manager owns every action
@@ -29,8 +34,19 @@ public:
     // An action that changes nothing is not kept.
     bool HasEffect() const { return m_bHasEffect; }
 
+    // The attribute records of the open project's settings as they are now;
+    // empty without a project model.
+    static AttributeVector TakeSettingsSnapshot();
+
 protected:
     UndoAction() = default;
+
+    // The editor's application object and its workspace; null without.
+    static MyGUI* FindApplication();
+    static Workspace* FindWorkspace();
+    // Brings the records to the other side of the settings differences and
+    // lets the settings read them back.
+    static void RestoreSettings(AttributeVector records, const AttributeDiffList& diffs, bool bUndo);
 
     bool m_bModifiesProject = false;
     Qo_String m_Description;

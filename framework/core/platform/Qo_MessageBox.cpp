@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -24,4 +25,33 @@ bool Qo_ShowMessageBox(const char* pCaption, const char* pText)
                                           pText != nullptr ? pText : "", nullptr) == 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return bShown;
+}
+
+int Qo_ShowMessageBoxChoice(const char* pCaption, const char* pText, const char* const* pButtonTexts,
+                            int iButtonCount)
+{
+    if (iButtonCount <= 0 || pButtonTexts == nullptr || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return -1;
+    int iChosen = -1;
+    if (!IsHeadlessDriver(SDL_GetCurrentVideoDriver()))
+    {
+        std::vector<SDL_MessageBoxButtonData> buttons(static_cast<size_t>(iButtonCount));
+        for (int i = 0; i < iButtonCount; ++i)
+        {
+            buttons[static_cast<size_t>(i)].flags = 0;
+            buttons[static_cast<size_t>(i)].buttonid = i;
+            buttons[static_cast<size_t>(i)].text = pButtonTexts[i] != nullptr ? pButtonTexts[i] : "";
+        }
+        SDL_MessageBoxData data{};
+        data.flags = SDL_MESSAGEBOX_INFORMATION;
+        data.title = pCaption != nullptr ? pCaption : "";
+        data.message = pText != nullptr ? pText : "";
+        data.numbuttons = iButtonCount;
+        data.buttons = buttons.data();
+        int iPressed = -1;
+        if (SDL_ShowMessageBox(&data, &iPressed) == 0 && iPressed >= 0 && iPressed < iButtonCount)
+            iChosen = iPressed;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return iChosen;
 }

@@ -10,4 +10,10 @@
 // false when it could not be shown.
 bool Qo_ShowMessageBox(const char* pCaption, const char* pText);
 
+// The same with a row of buttons, given in their order; the index of the
+// button that closed the box, or -1 when it could not be shown or was closed
+// without one.
+int Qo_ShowMessageBoxChoice(const char* pCaption, const char* pText, const char* const* pButtonTexts,
+                            int iButtonCount);
+
 #endif

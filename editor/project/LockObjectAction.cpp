@@ -1,0 +1,35 @@
+#include "LockObjectAction.h"
+
+#include "HierarchyManager.h"
+#include "Workspace.h"
+
+namespace qev
+{
+
+LockObjectAction::LockObjectAction(const UUID_t& uuid, bool bLocked) : m_UUID(uuid), m_bLocked(bLocked)
+{
+    m_bModifiesProject = true;
+    m_Description = Qo_String("Lock Object");
+}
+
+LockObjectAction::~LockObjectAction() = default;
+
+bool LockObjectAction::Undo()
+{
+    Lock(!m_bLocked);
+    return true;
+}
+
+bool LockObjectAction::Redo()
+{
+    Lock(m_bLocked);
+    return true;
+}
+
+void LockObjectAction::Lock(bool bLocked) const
+{
+    if (Workspace* pWorkspace = FindWorkspace())
+        pWorkspace->GetHierarchyManager()->SetObjectLocked(m_UUID, bLocked, true);
+}
+
+} // namespace qev

@@ -1,0 +1,66 @@
+#include "RemoveDialogAction.h"
+
+#include "DialogListController.h"
+#include "ObjectDuplicator.h"
+#include "UndoManager.h"
+#include "WorkspaceController.h"
+
+namespace qev
+{
+
+RemoveDialogAction::RemoveDialogAction(const Qo_String& name, float fWidth, float fHeight, ObjectHandle_t objectID,
+                                       const Qo_String& nextName, const AttributeVector& settingsBefore)
+    : m_fWidth(fWidth),
+      m_fHeight(fHeight),
+      m_ObjectID(objectID),
+      m_NextName(nextName)
+{
+    m_DialogName = name;
+    m_bModifiesProject = true;
+    m_Description = Qo_String("Remove Dialog '") + name + "'";
+    m_SettingsDiffs = CreateAttributeDiffs(settingsBefore, TakeSettingsSnapshot());
+    RefreshView(true, false, false);
+    if (UndoManager* pUndoManager = FindUndoManager())
+    {
+        m_Records = pUndoManager->GetDialogState();
+        pUndoManager->StoreDialogState();
+    }
+}
+
+RemoveDialogAction::~RemoveDialogAction() = default;
+
+bool RemoveDialogAction::Undo()
+{
+    DialogListController* pDialogs = FindDialogList();
+    WorkspaceController* pView = FindWorkspaceView();
+    UndoManager* pUndoManager = FindUndoManager();
+    if (pDialogs == nullptr || pView == nullptr || pUndoManager == nullptr)
+        return false;
+    const AttributeVector settings = TakeSettingsSnapshot();
+    pDialogs->CloseCurrentDialog();
+    // The stored object ID: a new one would be registered at every undo.
+    pDialogs->AddDialog(m_DialogName, m_fWidth, m_fHeight, m_ObjectID);
+    CGUIObject* pCurrent = pDialogs->GetCurrentDialog();
+    if (pCurrent == nullptr)
+        return false;
+    pView->SetCurrentDialog(pCurrent, true);
+    ObjectDuplicator duplicator;
+    duplicator.CreateObject(pCurrent, m_Records);
+    pUndoManager->StoreDialogState();
+    RestoreSettingsAndStart(settings, m_SettingsDiffs, true);
+    return true;
+}
+
+bool RemoveDialogAction::Redo()
+{
+    DialogListController* pDialogs = FindDialogList();
+    if (pDialogs == nullptr)
+        return false;
+    const AttributeVector settings = TakeSettingsSnapshot();
+    pDialogs->RemoveDialog(m_DialogName);
+    const bool bShown = m_NextName.IsEmpty() || ShowAndStore(m_NextName);
+    RestoreSettingsAndStart(settings, m_SettingsDiffs, false);
+    return bShown;
+}
+
+} // namespace qev
