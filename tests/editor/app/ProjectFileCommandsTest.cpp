@@ -11,6 +11,7 @@
 #include "ConfirmSaveProjectCmd.h"
 #include "DialogManager.h"
 #include "FileDialogActionCmd.h"
+#include "FileException.h"
 #include "HeadlessEditorTestSupport.h"
 #include "LoadProjectCmd.h"
 #include "MessageBoxCmd.h"
