@@ -164,6 +164,9 @@ void qev::CommandLineHandler::ParseArguments(const Qo_String* pArguments, unsign
     else if (first == Qo_String("remote"))
     {
         m_iMode = MODE_REMOTE;
+        // The server listens on the loopback address unless the user names
+        // another one here.
+        m_RemoteAddress = uiCount >= 3 ? pArguments[2] : Qo_String();
     }
     else
     {

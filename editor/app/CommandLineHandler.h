@@ -59,6 +59,9 @@ public:
     bool IsForceHeader() const { return m_bForceHeader; }
     bool IsForceResourceFile() const { return m_bForceResourceFile; }
     const Qo_String& GetExportConfigurationName() const { return m_ExportConfigurationName; }
+    // The address the remote-control server listens on; empty for the
+    // loopback address.
+    const Qo_String& GetRemoteAddress() const { return m_RemoteAddress; }
 
 private:
     // The parse proper; may throw, Parse catches.
@@ -79,6 +82,7 @@ private:
     bool m_bForceHeader;
     bool m_bForceResourceFile;
     Qo_String m_ExportConfigurationName;
+    Qo_String m_RemoteAddress;
 };
 
 } // namespace qev

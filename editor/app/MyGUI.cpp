@@ -516,7 +516,8 @@ void qev::MyGUI::ActOnCommandLine()
         Test();
         break;
     case CommandLineHandler::MODE_REMOTE:
-        m_pRemoteConnection.reset(new RemoteConnection());
+        m_pRemoteConnection.reset(
+            new RemoteConnection(RemoteConnection::REMOTE_PORT, m_pCommandLineHandler->GetRemoteAddress()));
         break;
     default:
         break;

@@ -1,49 +1,222 @@
 #include "RemoteConnection.h"
 
+#include "CGUI.h"
 #include "CGUICommandHandler.h"
-#include "CGUIComponentRegistry.h"
 #include "CGUIConnectionHandler.h"
+#include "CGUIEvent.h"
+#include "CGUIException.h"
 #include "CGUIQuitCmd.h"
-#include "CGUITrace.h"
+#include "CGUIScriptedInput.h"
+#include "CGUIServices.h"
+#include "CGUIStreamWriterJSON.h"
+#include "Qo_File.h"
+#include "Qo_MemoryFile.h"
+#include "RemoteCommand.h"
 
+#include <cstdio>
 #include <cstring>
+#include <exception>
+#include <memory>
 
-namespace
+namespace remote_connection
 {
-const char QUIT_COMMAND[] = "quit";
-constexpr unsigned QUIT_LENGTH = sizeof(QUIT_COMMAND) - 1;
-} // namespace
 
-qev::RemoteConnection::RemoteConnection(unsigned short usPort) : ComDeviceNetwork(usPort), m_bRegistered(false)
+// The key identifier of every character of "string:".
+constexpr int STRING_KEY_IDENTIFIER = 1;
+
+void QueueKey(int iType, const qev::RemoteCommand& command)
 {
-    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    // The protocol gives the character first, then the key identifier.
+    CGUIScriptedInput::AddKeyboardEvent(iType, command.GetValue(0), command.GetValue(1), 0, false);
+}
+
+void QueueButton(int iType, const qev::RemoteCommand& command)
+{
+    CGUIScriptedInput::AddMouseEvent(iType, command.GetValue(0), command.GetValue(1), 0, false);
+}
+
+} // namespace remote_connection
+
+qev::RemoteConnection::RemoteConnection(unsigned short usPort, const Qo_String& address)
+    : ComDeviceNetwork(usPort, address), m_bRegistered(false)
+{
     if (!Open())
     {
-        pRegistry->GetTrace()->Log("ERROR: ", "RemoteConnection::RemoteConnection: Error in init.\n", "", "");
+        ::LogError("RemoteConnection::RemoteConnection: Error in init.\n");
         return;
     }
-    pRegistry->GetConnectionHandler()->AddConnection(this);
+    Registry()->GetConnectionHandler()->AddConnection(this);
     m_bRegistered = true;
+    CGUIScriptedInput::Install(0);
+    // Each event is played once: a later command's clear only drops what
+    // has not been played yet.
+    CGUIScriptedInput::SetRemovePlayedEvents(true);
 }
 
 qev::RemoteConnection::~RemoteConnection()
 {
-    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    if (!m_bRegistered)
+        return;
+    CGUIComponentRegistry* pRegistry = Registry();
     // The connection handler may be gone already at the end of a run.
-    if (m_bRegistered && pRegistry->HasConnectionHandler())
+    if (pRegistry->HasConnectionHandler())
         pRegistry->GetConnectionHandler()->RemoveConnection(this);
+    CGUIScriptedInput::ClearEvents();
+    CGUIScriptedInput::Uninstall();
 }
 
 bool qev::RemoteConnection::OnReceive(char* pData, unsigned& ruiLength)
 {
-    // A command is recognised at the start of the block; the rest of the
-    // block is ignored, and a block that matches nothing is dropped.
-    if (ruiLength >= QUIT_LENGTH && std::memcmp(pData, QUIT_COMMAND, QUIT_LENGTH) == 0)
+    try
     {
-        // The plain quit: a remote client ends the editor without the save
-        // question.
-        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(
-            NSmartPtr::SharedPtr<CGUICommand>(new CGUIQuitCmd()));
+        const RemoteCommand command = RemoteCommand::Parse(pData, ruiLength);
+        Execute(command);
+    }
+    catch (const CGUIException&)
+    {
+        ::LogError("RemoteConnection::OnReceive: the command failed; the block is dropped.\n");
+    }
+    catch (const std::exception& e)
+    {
+        ::LogError(Qo_String("RemoteConnection::OnReceive: the command failed (") + e.what() +
+                   "); the block is dropped.\n");
     }
     return true;
+}
+
+void qev::RemoteConnection::Execute(const RemoteCommand& command)
+{
+    switch (command.GetKind())
+    {
+    case RemoteCommand::KIND_NONE:
+        // The protocol answers nothing; the log says why nothing happened.
+        ::LogError("RemoteConnection::OnReceive: no command recognised; the block is ignored.\n");
+        return;
+    case RemoteCommand::KIND_MALFORMED:
+        ::LogError(Qo_String("RemoteConnection::OnReceive: malformed \"") + command.GetName() +
+                   "\" command (numbers missing or outside the 32-bit range); the block is ignored.\n");
+        return;
+    case RemoteCommand::KIND_JSON:
+        ReplyJSON(command.GetValue(0));
+        return;
+    case RemoteCommand::KIND_QUIT:
+        // The plain quit: a remote client ends the editor without the save
+        // question.
+        Registry()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new CGUIQuitCmd()));
+        return;
+    default:
+        break;
+    }
+
+    // Every event command replaces what earlier commands queued and has not
+    // been played yet.
+    CGUIScriptedInput::ClearEvents();
+    switch (command.GetKind())
+    {
+    case RemoteCommand::KIND_CLICK:
+        remote_connection::QueueButton(CGUIEvent::LBUTTON_DOWN, command);
+        remote_connection::QueueButton(CGUIEvent::LBUTTON_UP, command);
+        break;
+    case RemoteCommand::KIND_BUTTON_DOWN:
+        remote_connection::QueueButton(CGUIEvent::LBUTTON_DOWN, command);
+        break;
+    case RemoteCommand::KIND_BUTTON_UP:
+        remote_connection::QueueButton(CGUIEvent::LBUTTON_UP, command);
+        break;
+    case RemoteCommand::KIND_MOUSE_MOVE:
+        CGUIScriptedInput::AddMouseMoveSequence(command.GetValue(0), command.GetValue(1), command.GetValue(2),
+                                                command.GetValue(3), MOVE_DURATION, true, 0, false);
+        break;
+    case RemoteCommand::KIND_KEY:
+        remote_connection::QueueKey(CGUIEvent::KEY_DOWN, command);
+        remote_connection::QueueKey(CGUIEvent::KEY_UP, command);
+        break;
+    case RemoteCommand::KIND_KEY_DOWN:
+        remote_connection::QueueKey(CGUIEvent::KEY_DOWN, command);
+        break;
+    case RemoteCommand::KIND_KEY_UP:
+        remote_connection::QueueKey(CGUIEvent::KEY_UP, command);
+        break;
+    case RemoteCommand::KIND_CHARACTER:
+        remote_connection::QueueKey(CGUIEvent::CHARACTER, command);
+        break;
+    case RemoteCommand::KIND_STRING:
+        for (unsigned i = 0; i < command.GetTextLength(); ++i)
+        {
+            // Each byte is one character code 0 to 255.
+            const int iCharacter = static_cast<unsigned char>(command.GetText()[i]);
+            CGUIScriptedInput::AddKeyboardEvent(CGUIEvent::CHARACTER, iCharacter,
+                                                remote_connection::STRING_KEY_IDENTIFIER, 0, false);
+        }
+        break;
+    default:
+        // "clear" only clears.
+        break;
+    }
+}
+
+void qev::RemoteConnection::ReplyJSON(ObjectHandle_t objectID)
+{
+    if (objectID == 0)
+        return;
+    CGUIObject* pObject = CGUI::GetInstance()->GetObjectByID(objectID, false);
+    if (pObject == nullptr)
+    {
+        static const char NOT_FOUND[] = "dialog not found\r\n";
+        Send(NOT_FOUND, sizeof(NOT_FOUND) - 1);
+        return;
+    }
+
+    // Header and body go out as one reply or not at all: a header without
+    // its body, or a cut body, would leave the client reading a broken
+    // answer.
+    std::unique_ptr<char[]> pBuffer(new char[BUFFER_SIZE]);
+    bool bComplete = false;
+    bool bFileFull = false;
+    unsigned uiBodyLength = 0;
+    {
+        Qo_MemoryFile file(pBuffer.get(), JSON_BODY_LIMIT, Qo_File::MODE_WRITE);
+        // The writer is current while it exists and is gone before the file.
+        CGUIStreamWriterJSON writer;
+        // A dump of what runs, not a design: typed passwords stay out.
+        writer.SetRunTimeExport(true);
+        try
+        {
+            if (file.Write("{\n", 2) == 2)
+            {
+                writer.SetStreamingFile(&file);
+                pObject->WriteToStream(true);
+                bComplete = file.Write("\n}", 2) == 2;
+            }
+        }
+        catch (const CGUIException&)
+        {
+            // The writer refuses what no longer fits into the file, after
+            // its log line.
+        }
+        uiBodyLength = file.GetCurrentPos();
+        bFileFull = file.GetErrorCode() == Qo_File::ERROR_WRITE_OR_SEEK_FAILED ||
+                    file.GetErrorCode() == Qo_File::ERROR_END_OF_DATA;
+    }
+    if (!bComplete && !bFileFull)
+    {
+        ::LogError(Qo_String("RemoteConnection::OnReceive: object ") + Qo_String(static_cast<int>(objectID)) +
+                   " could not be written as JSON; nothing is sent.\n");
+        return;
+    }
+
+    char header[32];
+    const int iHeaderLength = std::snprintf(header, sizeof(header), "json:%u\n", uiBodyLength);
+    const unsigned uiHeaderLength = static_cast<unsigned>(iHeaderLength);
+    const unsigned uiReplyLength = uiHeaderLength + uiBodyLength;
+    // Send keeps at most BUFFER_SIZE - 1 bytes queued.
+    if (!bComplete || uiReplyLength >= BUFFER_SIZE - GetOutputLength())
+    {
+        ::LogError("too much data.\n");
+        return;
+    }
+    std::unique_ptr<char[]> pReply(new char[uiReplyLength]);
+    std::memcpy(pReply.get(), header, uiHeaderLength);
+    std::memcpy(pReply.get() + uiHeaderLength, pBuffer.get(), uiBodyLength);
+    Send(pReply.get(), uiReplyLength);
 }

@@ -9,6 +9,10 @@
 #include "CGUIMouseEvent.h"
 #include "CGUITimer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace
 {
 
@@ -46,6 +50,15 @@ CGUIEvent* MakeEvent(const Entry& entry)
     if (entry.type == CGUIEvent::MOUSE_WHEEL)
         return new CGUIMouseEvent(entry.type, entry.modifiers, entry.x, entry.y, false, false, entry.value);
     return new CGUIMouseEvent(entry.type, 0, entry.x, entry.y, false, false);
+}
+
+// start + trunc(offset), clamped to the 32-bit range. The offset is at
+// most the distance of two 32-bit values, which a double holds exactly
+// enough to truncate without undefined conversion.
+int ScriptedMovePoint(int iStart, float fOffset)
+{
+    const double dPoint = static_cast<double>(iStart) + std::trunc(static_cast<double>(fOffset));
+    return static_cast<int>(std::clamp(dPoint, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
 } // namespace
@@ -162,14 +175,19 @@ void CGUIScriptedInput::AddMouseMoveSequence(int iX1, int iY1, int iX2, int iY2,
     const int iStartY = bPlayNext ? iY2 : iY1;
     const int iEndX = bPlayNext ? iX1 : iX2;
     const int iEndY = bPlayNext ? iY1 : iY2;
-    const float fStepX = static_cast<float>(iEndX - iStartX) / static_cast<float>(uiSteps);
-    const float fStepY = static_cast<float>(iEndY - iStartY) / static_cast<float>(uiSteps);
+    // The ends may come from a remote client: the differences are taken in
+    // 64 bits and the points kept inside the 32-bit range, so no end point
+    // can overflow; within that range the points are the plain ones.
+    const float fStepX =
+        static_cast<float>(static_cast<int64_t>(iEndX) - iStartX) / static_cast<float>(uiSteps);
+    const float fStepY =
+        static_cast<float>(static_cast<int64_t>(iEndY) - iStartY) / static_cast<float>(uiSteps);
     for (unsigned i = 1; i <= uiSteps; ++i)
     {
         ScriptedInputEvent_t entry;
         entry.type = CGUIEvent::MOUSE_MOVE;
-        entry.x = iStartX + static_cast<int>(fStepX * static_cast<float>(i));
-        entry.y = iStartY + static_cast<int>(fStepY * static_cast<float>(i));
+        entry.x = ScriptedMovePoint(iStartX, fStepX * static_cast<float>(i));
+        entry.y = ScriptedMovePoint(iStartY, fStepY * static_cast<float>(i));
         entry.buttonFlags[0] = bButtonFlag ? 1 : 0;
         entry.pointer = true;
         entry.delay = i == uiSteps ? uiFinalDelay : 10;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -105,6 +106,14 @@ bool Qo_Socket::Connect(const char* pAddress, Qo_UInt16 port)
         return false;
     }
     if (connect(m_iHandle, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+    {
+        NoteError();
+        return false;
+    }
+    // A client of a text protocol without delimiters sends each command as
+    // a segment of its own: small writes must not wait to be merged.
+    const int iNoDelay = 1;
+    if (setsockopt(m_iHandle, IPPROTO_TCP, TCP_NODELAY, &iNoDelay, sizeof(iNoDelay)) != 0)
     {
         NoteError();
         return false;

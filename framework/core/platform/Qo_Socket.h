@@ -23,7 +23,8 @@ public:
     // Takes one pending connection as a non-blocking socket; false when none
     // waits (WouldBlock) or on an error. The peer is written as "a.b.c.d:port".
     bool Accept(Qo_Socket& rClient, char* pPeer, unsigned peerSize);
-    // A blocking connection to a server (tools and tests).
+    // A blocking connection to a server (tools and tests); each Send goes
+    // out at once, unmerged with the next.
     bool Connect(const char* pAddress, Qo_UInt16 port);
 
     // Bytes sent or received; -1 on an error or when the call would block;

@@ -244,4 +244,27 @@ TEST_F(CommandLineHandlerTest, ParsingAgainStartsFromNoMode)
     EXPECT_EQ(handler.GetMode(), 1);
 }
 
+TEST_F(CommandLineHandlerTest, TheArgumentAfterRemoteNamesTheAddressToListenOn)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::string address;
+    };
+    // Parsed one after the other with one handler: each parse sets it anew.
+    const Case cases[] = {
+        {{"remote"}, ""},
+        {{"remote", "0.0.0.0"}, "0.0.0.0"},
+        {{"remote"}, ""},
+        {{"remote", "192.168.1.5", "ignored"}, "192.168.1.5"},
+    };
+    qev::CommandLineHandler handler;
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(Parse(handler, c.arguments), "") << c.address;
+        EXPECT_EQ(handler.GetMode(), qev::CommandLineHandler::MODE_REMOTE) << c.address;
+        EXPECT_EQ(ToUtf8(handler.GetRemoteAddress()), c.address);
+    }
+}
+
 } // namespace
