@@ -320,7 +320,7 @@ TEST_F(WorkspaceResourcesTest, ResettingExportFormatsVisitsEverySetAndTellsTheCo
     images.SelectSet(Utf8Text("Night"));
     images.ChangeImage(Utf8Text("IMG_B"), Utf8Text("elsewhere.bmp"), false, false, 6, false);
     images.SelectSet(Utf8Text("Default"));
-    ProcessedBoxes();
+    Boxes();
 
     Workspace().ResetImageExportFormats(true);
     EXPECT_EQ(ToUtf8(images.GetActiveSetName()), "Default");
@@ -331,14 +331,14 @@ TEST_F(WorkspaceResourcesTest, ResettingExportFormatsVisitsEverySetAndTellsTheCo
     EXPECT_EQ(ToUtf8(images.GetPropertyMap(Utf8Text("Night")).at(Utf8Text("IMG_B")).GetFileName()), "elsewhere.bmp");
     EXPECT_EQ(ToUtf8(CGUIComponentRegistry::GetInstance()->GetResourceManager()->GetImagePath(767)),
               PathOf(ProjectPath("images/b.bmp")));
-    EXPECT_EQ(ProcessedBoxes(), std::vector<std::string>{"INFO: T602: T6033\n"});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"INFO: T602: T6033\n"});
 
     // Nothing left to reset: the count is 0, and without the flag there is
     // no box.
     Workspace().ResetImageExportFormats(true);
-    EXPECT_EQ(ProcessedBoxes(), std::vector<std::string>{"INFO: T602: T6030\n"});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"INFO: T602: T6030\n"});
     Workspace().ResetImageExportFormats(false);
-    EXPECT_TRUE(ProcessedBoxes().empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(WorkspaceResourcesTest, ResettingFontFormatsKeepsSizeStyleAndFlags)
@@ -346,7 +346,7 @@ TEST_F(WorkspaceResourcesTest, ResettingFontFormatsKeepsSizeStyleAndFlags)
     qev::Workspace& w = Workspace();
     ASSERT_EQ(w.AddFontFromFile(Utf8Text("FNT_A"), TextOf("outside"), Utf8Text("a.bmp"), 14, 3, true, true, 2, false),
               8);
-    ProcessedBoxes();
+    Boxes();
     w.ResetFontExportFormats(true);
     qev::FontResourceProperties record;
     w.GetFontIDM()->GetFontProperties(8, record);
@@ -355,7 +355,7 @@ TEST_F(WorkspaceResourcesTest, ResettingFontFormatsKeepsSizeStyleAndFlags)
     EXPECT_EQ(record.GetStyle(), 3);
     EXPECT_TRUE(record.IsPermanent());
     EXPECT_TRUE(record.IsMarkedAsUsed());
-    EXPECT_EQ(ProcessedBoxes(), std::vector<std::string>{"INFO: T602: T6031\n"});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"INFO: T602: T6031\n"});
 }
 
 TEST_F(WorkspaceResourcesTest, UsageCountsAreReadByKind)
