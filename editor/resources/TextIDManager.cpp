@@ -8,6 +8,7 @@
 #include "CGUIStreamWriter.h"
 #include "CGUITableModel.h"
 #include "CGUIValue.h"
+#include "DetachedTableViews.h"
 #include "FontIDManager.h"
 #include "IDNotFoundException.h"
 #include "IllegalResourceIDException.h"
@@ -37,31 +38,6 @@ CGUIModelItem* TranslationItem(const Qo_String& text, bool bEditable, bool bSele
 {
     return new CGUIModelItem(CGUIValue(text, CGUIValue::STRING), bEditable, bSelectable);
 }
-
-// Takes the views off the model for a refill and puts them back in their
-// former order however the refill ends.
-class DetachedTranslationViews
-{
-public:
-    explicit DetachedTranslationViews(CGUITableModel& model) : m_Model(model)
-    {
-        for (Qo_UInt32 i = 0; i < m_Model.GetViewCount(); ++i)
-            m_Views.push_back(m_Model.GetView(i));
-        for (CGUITableView* pView : m_Views)
-            m_Model.DetachView(pView);
-    }
-    ~DetachedTranslationViews()
-    {
-        for (CGUITableView* pView : m_Views)
-            m_Model.AttachView(pView);
-    }
-    DetachedTranslationViews(const DetachedTranslationViews&) = delete;
-    DetachedTranslationViews& operator=(const DetachedTranslationViews&) = delete;
-
-private:
-    CGUITableModel& m_Model;
-    std::vector<CGUITableView*> m_Views;
-};
 } // namespace
 
 TextIDManager::TextIDManager()
@@ -248,7 +224,7 @@ Qo_String TextIDManager::GetActiveFont(int type)
 void TextIDManager::UpdateTranslationTable()
 {
     CGUITableModel& table = *m_pTranslationTable;
-    const DetachedTranslationViews detached(table);
+    const DetachedTableViews detached(table);
     table.RemoveAllRows();
     for (const int standardID : {-1, 0})
         table.SetItem(table.AddRow(), 0, TranslationItem(GetIDName(standardID), false, true));
