@@ -48,17 +48,8 @@ void ColorIDManager::ReserveColorSlots(unsigned count)
 int ColorIDManager::ReadClassData(int version)
 {
     m_ReadClassVersion = CGUIStreamReader::GetInstance()->ReadInt(COLOR_CLASS_VERSION_TAG);
-    int count = 0;
-    try
-    {
-        count = IDSetManager<ColorResourceProperties>::ReadClassData(version);
-    }
-    catch (...)
-    {
-        ReserveColorSlots(GetNumberOfUserIDs());
-        throw;
-    }
-    ReserveColorSlots(static_cast<unsigned>(count));
+    // A reset leaves the colour table alone, so no slot is freed here.
+    const int count = ReadClassDataIntoSlots(version, [](int) {}, ReserveColorSlots);
     if (m_Sets.empty())
         return count;
     // The dialogs show the project's colours only once a set is selected.

@@ -62,15 +62,14 @@ int PropertyIDManager::GetPropertiesClassVersion() const
 
 void PropertyIDManager::FreePropertyEntries()
 {
+    FreeUserSlots(FreePropertyEntry);
+}
+
+void PropertyIDManager::FreePropertyEntry(int id)
+{
     CGUIProperties* pProperties = Properties();
-    std::vector<Qo_String> names;
-    GetIDNamesByID(names);
-    for (const Qo_String& name : names)
-    {
-        const int id = GetID(name, false);
-        if (id > GetUserStartTagID() && pProperties->IsValidID(id))
-            pProperties->RemoveDynamicProperty(id);
-    }
+    if (pProperties->IsValidID(id))
+        pProperties->RemoveDynamicProperty(id);
 }
 
 void PropertyIDManager::AllocatePropertyEntries(unsigned count)
@@ -95,21 +94,7 @@ void PropertyIDManager::WriteClassData()
 int PropertyIDManager::ReadClassData(int version)
 {
     m_ReadClassVersion = CGUIStreamReader::GetInstance()->ReadInt(PROPERTY_CLASS_VERSION_TAG);
-    // The file's IDs take the numbers of the IDs held now; their entries are
-    // given back so that the new ones can take them.
-    FreePropertyEntries();
-    int count = 0;
-    try
-    {
-        count = IDSetManager<PropertyResourceProperties>::ReadClassData(version);
-    }
-    catch (...)
-    {
-        AllocatePropertyEntries(GetNumberOfUserIDs());
-        throw;
-    }
-    AllocatePropertyEntries(static_cast<unsigned>(count));
-    return count;
+    return ReadClassDataIntoSlots(version, FreePropertyEntry, AllocatePropertyEntries);
 }
 
 void PropertyIDManager::ActivateSet(PropertyMap_t& set, const bool& /*bRequest*/)
@@ -163,26 +148,7 @@ bool PropertyIDManager::GetProperty(const Qo_String& name, PropertyResourcePrope
 
 bool PropertyIDManager::RemoveProperty(const Qo_String& name)
 {
-    try
-    {
-        const int id = RemoveID(name, true);
-        for (auto& set : m_Sets)
-            set.second.erase(name);
-        CGUIProperties* pProperties = Properties();
-        if (pProperties->IsValidID(id))
-            pProperties->RemoveDynamicProperty(id);
-    }
-    catch (IDNotFoundException&)
-    {
-        LogError(Qo_String("PropertyIDManager::RemoveProperty: Caught an exception. Wrong ID?\n"));
-        return false;
-    }
-    catch (IllegalResourceIDException&)
-    {
-        LogError(Qo_String("PropertyIDManager::RemoveProperty: Caught an exception. Wrong ID?\n"));
-        return false;
-    }
-    return true;
+    return RemoveUserIDWithSlot(name, "PropertyIDManager::RemoveProperty", FreePropertyEntry);
 }
 
 CGUIValue PropertyIDManager::CreateValue(const Qo_String& text, const Qo_String& typeName)

@@ -88,6 +88,8 @@ public:
 private:
     // Frees the entry of every project ID that is an entry of the table.
     void FreePropertyEntries();
+    // Frees the entry when the number is one of the table's.
+    static void FreePropertyEntry(int id);
     // Takes that many dynamic properties holding the placeholder.
     static void AllocatePropertyEntries(unsigned count);
     // The type's name, or "unknown" for a code without one; adds nothing.

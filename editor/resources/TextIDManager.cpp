@@ -61,15 +61,14 @@ int TextIDManager::GetPropertiesClassVersion() const
 
 void TextIDManager::FreeTextSlots()
 {
+    FreeUserSlots(FreeTextSlot);
+}
+
+void TextIDManager::FreeTextSlot(int id)
+{
     CGUILocalisationHandler* pTexts = TextSlots();
-    std::vector<Qo_String> names;
-    GetIDNamesByID(names);
-    for (const Qo_String& name : names)
-    {
-        const int id = GetID(name, false);
-        if (id > GetUserStartTagID() && pTexts->IsValidTextID(id))
-            pTexts->FreeDynamicText(id);
-    }
+    if (pTexts->IsValidTextID(id))
+        pTexts->FreeDynamicText(id);
 }
 
 void TextIDManager::AllocateTextSlots(unsigned count)
@@ -98,21 +97,7 @@ void TextIDManager::WriteClassData()
 int TextIDManager::ReadClassData(int version)
 {
     m_ReadClassVersion = CGUIStreamReader::GetInstance()->ReadInt(TEXT_CLASS_VERSION_TAG);
-    // The file's IDs take the numbers of the IDs held now; their slots are
-    // given back so that the new ones can take them.
-    FreeTextSlots();
-    int count = 0;
-    try
-    {
-        count = IDSetManager<TextResourceProperties>::ReadClassData(version);
-    }
-    catch (...)
-    {
-        AllocateTextSlots(GetNumberOfUserIDs());
-        throw;
-    }
-    AllocateTextSlots(static_cast<unsigned>(count));
-    return count;
+    return ReadClassDataIntoSlots(version, FreeTextSlot, AllocateTextSlots);
 }
 
 void TextIDManager::ActivateSet(PropertyMap_t& set, const bool& /*bRequest*/)
@@ -150,30 +135,7 @@ bool TextIDManager::SetText(const Qo_String& name, const Qo_String& text)
 
 bool TextIDManager::RemoveText(const Qo_String& name)
 {
-    try
-    {
-        const int id = RemoveID(name, true);
-        for (auto& set : m_Sets)
-            set.second.erase(name);
-        CGUILocalisationHandler* pTexts = TextSlots();
-        if (pTexts->IsValidTextID(id))
-            pTexts->FreeDynamicText(id);
-    }
-    catch (IDNotFoundException&)
-    {
-        return RefuseRemoval();
-    }
-    catch (IllegalResourceIDException&)
-    {
-        return RefuseRemoval();
-    }
-    return true;
-}
-
-bool TextIDManager::RefuseRemoval()
-{
-    LogError(Qo_String("TextIDManager::RemoveText: Caught an exception. Wrong ID?\n"));
-    return false;
+    return RemoveUserIDWithSlot(name, "TextIDManager::RemoveText", FreeTextSlot);
 }
 
 void TextIDManager::SetReferenceLanguage(const Qo_String& name)

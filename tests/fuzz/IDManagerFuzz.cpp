@@ -1,19 +1,27 @@
-// The ID property files of a project: the input read as the object file and as the text file (a
-// kind with resource sets, whose texts take slots of the localisation table), through the XML
-// stream reader the workspace sets up around them.
+// The ID property files of a project: the input read as the object file, as the text, property
+// and colour files (kinds with resource sets, whose IDs take slots of the localisation table, the
+// global properties and the colour table) and as the data-pool file (whole entries of the
+// framework's data pool), through the XML stream reader the workspace sets up around them.
 
 #include "FuzzTarget.h"
 
+#include "CGUIComponentRegistry.h"
+#include "CGUIDataPool.h"
 #include "CGUIException.h"
+#include "CGUIResourceManager.h"
+#include "ColorIDManager.h"
+#include "DataPoolIDManager.h"
 #include "CGUIStreamReaderXML.h"
 #include "IllegalResourceIDException.h"
 #include "MemFile.h"
 #include "ObjectIDManager.h"
+#include "PropertyIDManager.h"
 #include "Qo_String.h"
 #include "TextIDManager.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace
@@ -38,6 +46,14 @@ void ReadInto(qev::IDManager& manager, qev::MemFile& file, const char* rootTag)
     }
 }
 
+// Selects the active set when the file left one of that name.
+template <typename Manager>
+void SelectActiveSet(Manager& manager)
+{
+    if (manager.HasSet(manager.GetActiveSetName()))
+        manager.SelectSet(manager.GetActiveSetName());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -58,5 +74,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     texts.GetAllIDNames(names);
     // Closing the project gives the texts' slots back, so no input leaves the table larger.
     texts.Reset();
+
+    qev::PropertyIDManager properties;
+    ReadInto(properties, file, "Properties");
+    SelectActiveSet(properties);
+    if (properties.HasSet(properties.GetActiveSetName()))
+        properties.UpdatePropertyTable();
+    properties.Reset();
+
+    qev::ColorIDManager colors;
+    ReadInto(colors, file, "ColorProperties");
+    SelectActiveSet(colors);
+    // A reset leaves the colour table alone; the slots of the colours read are freed here, so
+    // that no input leaves the next one fewer free slots.
+    CGUIResourceManager* pColors = CGUIComponentRegistry::GetInstance()->GetResourceManager();
+    for (int id = colors.GetFirstUserID(); id <= colors.GetHighestID(); ++id)
+        pColors->SetColorValue(0, id);
+    colors.Reset();
+
+    static const bool s_bPoolReady = (CGUIDataPool::Init(), std::atexit(CGUIDataPool::Shutdown) == 0);
+    (void)s_bPoolReady;
+    qev::DataPoolIDManager dataPool;
+    dataPool.Reset();
+    ReadInto(dataPool, file, "DataPoolProperties");
+    names.clear();
+    dataPool.GetEntriesOfObject(5, names);
+    dataPool.Reset();
     return 0;
 }
