@@ -2,7 +2,6 @@
 
 #include "CGUIResourceManager.h"
 #include "CGUIServices.h"
-#include "IllegalResourceIDException.h"
 
 namespace qev
 {
@@ -67,13 +66,9 @@ void ColorIDManager::ActivateSet(PropertyMap_t& set, const bool& /*bRequest*/)
 
 void ColorIDManager::AddColor(const Qo_String& name, int id)
 {
-    if (id >= GetUserStartTagID())
-    {
-        LogError(Qo_String("ColorIDManager::AddColor(name, ID): This method must not be called for non-standard "
-                           "color IDs.\n"));
-        throw IllegalResourceIDException();
-    }
-    IDManager::AddID(id, name, true);
+    AddStandardID(id, name,
+                  "ColorIDManager::AddColor(name, ID): This method must not be called for non-standard color "
+                  "IDs.\n");
 }
 
 } // namespace qev

@@ -111,6 +111,15 @@ protected:
     // that each ID keeps a slot of its own.
     template <typename FreeSlot, typename TakeSlots>
     int ReadClassDataIntoSlots(int version, FreeSlot freeSlot, TakeSlots takeSlots);
+    // Adds a standard ID with notification; an ID at or above the user start
+    // tag logs the refusal and throws IllegalResourceIDException, adding
+    // nothing.
+    void AddStandardID(int id, const Qo_String& name, const char* refusal);
+    // Adds the project ID in the slot taken for it, with its record in every
+    // set; a refused name frees the slot with freeSlot(id) before the
+    // IllegalResourceIDException leaves.
+    template <typename FreeSlot>
+    void AddIDInSlot(int id, const Qo_String& name, const T& record, FreeSlot freeSlot);
     // Removes a project ID with its records in every set and hands its
     // number to freeSlot. A standard ID or an unknown name is logged, also
     // as "<operation>: Caught an exception. Wrong ID?", and false, changing
@@ -239,6 +248,32 @@ int IDSetManager<T>::ReadClassDataIntoSlots(int version, FreeSlot freeSlot, Take
     }
     takeSlots(static_cast<unsigned>(count));
     return count;
+}
+
+template <typename T>
+void IDSetManager<T>::AddStandardID(int id, const Qo_String& name, const char* refusal)
+{
+    if (id >= GetUserStartTagID())
+    {
+        LogError(Qo_String(refusal));
+        throw IllegalResourceIDException();
+    }
+    IDManager::AddID(id, name, true);
+}
+
+template <typename T>
+template <typename FreeSlot>
+void IDSetManager<T>::AddIDInSlot(int id, const Qo_String& name, const T& record, FreeSlot freeSlot)
+{
+    try
+    {
+        AddID(id, name, record);
+    }
+    catch (IllegalResourceIDException&)
+    {
+        freeSlot(id);
+        throw;
+    }
 }
 
 template <typename T>

@@ -5,8 +5,6 @@
 #include "CGUIServices.h"
 #include "CGUITableModel.h"
 #include "DetachedTableViews.h"
-#include "IDNotFoundException.h"
-#include "IllegalResourceIDException.h"
 
 #include <vector>
 
@@ -106,28 +104,15 @@ void PropertyIDManager::ActivateSet(PropertyMap_t& set, const bool& /*bRequest*/
 
 void PropertyIDManager::AddProperty(const Qo_String& name, int id)
 {
-    if (id >= GetUserStartTagID())
-    {
-        LogError(Qo_String("PropertyIDManager::AddProperty(name, ID): This method must not be called for "
-                           "non-standard property IDs. Use AddProperty(value, name) instead.\n"));
-        throw IllegalResourceIDException();
-    }
-    IDManager::AddID(id, name, true);
+    AddStandardID(id, name,
+                  "PropertyIDManager::AddProperty(name, ID): This method must not be called for non-standard "
+                  "property IDs. Use AddProperty(value, name) instead.\n");
 }
 
 unsigned PropertyIDManager::AddProperty(const CGUIValue& value, const Qo_String& name)
 {
-    CGUIProperties* pProperties = Properties();
-    const int id = pProperties->AddDynamicProperty(value);
-    try
-    {
-        AddID(id, name, PropertyResourceProperties(value));
-    }
-    catch (IllegalResourceIDException&)
-    {
-        pProperties->RemoveDynamicProperty(id);
-        throw;
-    }
+    const int id = Properties()->AddDynamicProperty(value);
+    AddIDInSlot(id, name, PropertyResourceProperties(value), FreePropertyEntry);
     return static_cast<unsigned>(id);
 }
 

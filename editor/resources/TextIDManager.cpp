@@ -110,17 +110,8 @@ void TextIDManager::ActivateSet(PropertyMap_t& set, const bool& /*bRequest*/)
 
 unsigned TextIDManager::AddText(const Qo_String& text, const Qo_String& name)
 {
-    CGUILocalisationHandler* pTexts = TextSlots();
-    const int id = pTexts->AddDynamicText(text);
-    try
-    {
-        AddID(id, name, TextResourceProperties(text));
-    }
-    catch (IllegalResourceIDException&)
-    {
-        pTexts->FreeDynamicText(id);
-        throw;
-    }
+    const int id = TextSlots()->AddDynamicText(text);
+    AddIDInSlot(id, name, TextResourceProperties(text), FreeTextSlot);
     return static_cast<unsigned>(id);
 }
 

@@ -21,38 +21,21 @@ namespace color_id_manager_test
 
 const Qo_String COLOR_HEADER_COMMENT("!-- QEV workspace file. Do not modify. --");
 
-struct ColorOfFile
+// Each colour's content: one value per set.
+std::string ColorFile(const std::vector<std::string>& sets, const std::vector<IDFileEntry>& colors)
 {
-    std::string name;
-    std::vector<std::string> values; // one per set
-};
-
-std::string ColorFile(const std::vector<std::string>& sets, const std::vector<ColorOfFile>& colors)
-{
-    std::vector<std::string> lines = {
-        "<!-- QEV workspace file. Do not modify. -->", "<ColorProperties>", "<FileVersion>23</FileVersion>",
-        "<ColorResourcePropertiesClassVersion>1</ColorResourcePropertiesClassVersion>",
-        "<NumberOfSets>" + std::to_string(sets.size()) + "</NumberOfSets>"};
-    for (const std::string& set : sets)
+    std::vector<std::string> lead = {"<ColorResourcePropertiesClassVersion>1</ColorResourcePropertiesClassVersion>"};
+    const std::vector<std::string> setLines = SetLines(sets);
+    lead.insert(lead.end(), setLines.begin(), setLines.end());
+    std::vector<IDFileEntry> entries;
+    for (const IDFileEntry& color : colors)
     {
-        lines.push_back("<ResourcePropertySet>");
-        lines.push_back("<SetName>" + set + "</SetName>");
-        lines.push_back("</ResourcePropertySet>");
+        IDFileEntry entry{color.name, {}};
+        for (const std::string& value : color.content)
+            entry.content.push_back("<Value>" + value + "</Value>");
+        entries.push_back(entry);
     }
-    lines.push_back("<IDManagerClassVersion>1</IDManagerClassVersion>");
-    lines.push_back("<NumberOfIDs>" + std::to_string(colors.size()) + "</NumberOfIDs>");
-    lines.push_back("<IDnames>");
-    for (const ColorOfFile& color : colors)
-    {
-        lines.push_back("<ID>" + color.name + "</ID>");
-        lines.push_back("<IDContent>");
-        for (const std::string& value : color.values)
-            lines.push_back("<Value>" + value + "</Value>");
-        lines.push_back("</IDContent>");
-    }
-    lines.push_back("</IDnames>");
-    lines.push_back("</ColorProperties>");
-    return JoinedLines(lines);
+    return IDFile("ColorProperties", 23, lead, entries);
 }
 
 // Fresh framework services in every test: the colour table has no project

@@ -34,28 +34,18 @@ std::vector<std::string> ValueBlock(int value)
             "<PropertyValue>" + std::to_string(value) + "</PropertyValue>"};
 }
 
-// The lines of one data-pool file: the frame of the given file version
-// around the entries' lines (each entry: its name, then its content).
+// A data-pool file of the given file version; the class version line leads
+// the ID list when given.
 std::string DataPoolFile(int fileVersion, const char* classVersionLine,
                          const std::vector<std::pair<std::string, std::vector<std::string>>>& entries)
 {
-    std::vector<std::string> lines = {"<!-- QEV workspace file. Do not modify. -->", "<DataPoolProperties>",
-                                      "<FileVersion>" + std::to_string(fileVersion) + "</FileVersion>"};
+    std::vector<std::string> lead;
     if (classVersionLine != nullptr)
-        lines.push_back(classVersionLine);
-    lines.push_back("<IDManagerClassVersion>1</IDManagerClassVersion>");
-    lines.push_back("<NumberOfIDs>" + std::to_string(entries.size()) + "</NumberOfIDs>");
-    lines.push_back("<IDnames>");
+        lead.push_back(classVersionLine);
+    std::vector<IDFileEntry> idEntries;
     for (const auto& entry : entries)
-    {
-        lines.push_back("<ID>" + entry.first + "</ID>");
-        lines.push_back("<IDContent>");
-        lines.insert(lines.end(), entry.second.begin(), entry.second.end());
-        lines.push_back("</IDContent>");
-    }
-    lines.push_back("</IDnames>");
-    lines.push_back("</DataPoolProperties>");
-    return JoinedLines(lines);
+        idEntries.push_back(IDFileEntry{entry.first, entry.second});
+    return IDFile("DataPoolProperties", fileVersion, lead, idEntries);
 }
 
 // The head of an entry's content: description and bound objects.

@@ -29,34 +29,24 @@ const Qo_String PROPERTY_HEADER_COMMENT("!-- QEV workspace file. Do not modify. 
 std::string PropertyFile(const std::vector<std::string>& sets, const std::vector<std::string>& names,
                          int lastRecordClassVersion = 2)
 {
-    std::vector<std::string> lines = {"<!-- QEV workspace file. Do not modify. -->", "<Properties>",
-                                      "<FileVersion>23</FileVersion>", "<PropertyClassVersion>1</PropertyClassVersion>",
-                                      "<NumberOfSets>" + std::to_string(sets.size()) + "</NumberOfSets>"};
-    for (const std::string& set : sets)
-    {
-        lines.push_back("<ResourcePropertySet>");
-        lines.push_back("<SetName>" + set + "</SetName>");
-        lines.push_back("</ResourcePropertySet>");
-    }
-    lines.push_back("<IDManagerClassVersion>1</IDManagerClassVersion>");
-    lines.push_back("<NumberOfIDs>" + std::to_string(names.size()) + "</NumberOfIDs>");
-    lines.push_back("<IDnames>");
+    std::vector<std::string> lead = {"<PropertyClassVersion>1</PropertyClassVersion>"};
+    const std::vector<std::string> setLines = SetLines(sets);
+    lead.insert(lead.end(), setLines.begin(), setLines.end());
+    std::vector<IDFileEntry> entries;
     for (size_t i = 0; i < names.size(); ++i)
     {
-        lines.push_back("<ID>" + names[i] + "</ID>");
-        lines.push_back("<IDContent>");
+        IDFileEntry entry{names[i], {}};
         for (size_t s = 0; s < sets.size(); ++s)
         {
             const bool bLast = i + 1 == names.size() && s == 0;
-            lines.push_back("<ClassVersion>" + std::to_string(bLast ? lastRecordClassVersion : 2) + "</ClassVersion>");
-            lines.push_back("<PropertyType>0</PropertyType>");
-            lines.push_back("<PropertyValue>" + std::to_string(10 * s + i) + "</PropertyValue>");
+            entry.content.push_back("<ClassVersion>" + std::to_string(bLast ? lastRecordClassVersion : 2) +
+                                    "</ClassVersion>");
+            entry.content.push_back("<PropertyType>0</PropertyType>");
+            entry.content.push_back("<PropertyValue>" + std::to_string(10 * s + i) + "</PropertyValue>");
         }
-        lines.push_back("</IDContent>");
+        entries.push_back(entry);
     }
-    lines.push_back("</IDnames>");
-    lines.push_back("</Properties>");
-    return JoinedLines(lines);
+    return IDFile("Properties", 23, lead, entries);
 }
 
 // One row of the property table: per column the text and its flags (e
