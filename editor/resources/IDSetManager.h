@@ -4,6 +4,8 @@
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "IDManager.h"
+#include "IDNotFoundException.h"
+#include "IllegalResourceIDException.h"
 #include "InvalidIDException.h"
 #include "InvalidSetNameException.h"
 #include "NotEnoughSetsException.h"
@@ -98,6 +100,32 @@ public:
 protected:
     // Leaves no set but an empty active "Default".
     void ResetSets();
+
+    // For kinds whose project IDs are dynamic slots of a framework table.
+    // Hands every project ID to freeSlot(id).
+    template <typename FreeSlot>
+    void FreeUserSlots(FreeSlot freeSlot);
+    // The class data of a file: the slots of the IDs held are freed first,
+    // so that the file's IDs can take their numbers; then takeSlots(count)
+    // takes one slot per ID read, also for those read before a failure, so
+    // that each ID keeps a slot of its own.
+    template <typename FreeSlot, typename TakeSlots>
+    int ReadClassDataIntoSlots(int version, FreeSlot freeSlot, TakeSlots takeSlots);
+    // Adds a standard ID with notification; an ID at or above the user start
+    // tag logs the refusal and throws IllegalResourceIDException, adding
+    // nothing.
+    void AddStandardID(int id, const Qo_String& name, const char* refusal);
+    // Adds the project ID in the slot taken for it, with its record in every
+    // set; a refused name frees the slot with freeSlot(id) before the
+    // IllegalResourceIDException leaves.
+    template <typename FreeSlot>
+    void AddIDInSlot(int id, const Qo_String& name, const T& record, FreeSlot freeSlot);
+    // Removes a project ID with its records in every set and hands its
+    // number to freeSlot. A standard ID or an unknown name is logged, also
+    // as "<operation>: Caught an exception. Wrong ID?", and false, changing
+    // nothing.
+    template <typename FreeSlot>
+    bool RemoveUserIDWithSlot(const Qo_String& name, const char* operation, FreeSlot freeSlot);
     // Logs "No set" + lead + the quoted name and throws
     // InvalidSetNameException.
     [[noreturn]] void ThrowUnknownSet(const char* operation, const Qo_String& name, const char* lead) const;
@@ -187,6 +215,89 @@ int IDSetManager<T>::ReadClassData(int version)
         pReader->DeleteCommentTag("/ResourcePropertySet");
     }
     return IDManager::ReadClassData(version);
+}
+
+template <typename T>
+template <typename FreeSlot>
+void IDSetManager<T>::FreeUserSlots(FreeSlot freeSlot)
+{
+    std::vector<Qo_String> names;
+    GetIDNamesByID(names);
+    for (const Qo_String& name : names)
+    {
+        const int id = GetID(name, false);
+        if (id > GetUserStartTagID())
+            freeSlot(id);
+    }
+}
+
+template <typename T>
+template <typename FreeSlot, typename TakeSlots>
+int IDSetManager<T>::ReadClassDataIntoSlots(int version, FreeSlot freeSlot, TakeSlots takeSlots)
+{
+    FreeUserSlots(freeSlot);
+    int count = 0;
+    try
+    {
+        count = IDSetManager<T>::ReadClassData(version);
+    }
+    catch (...)
+    {
+        takeSlots(GetNumberOfUserIDs());
+        throw;
+    }
+    takeSlots(static_cast<unsigned>(count));
+    return count;
+}
+
+template <typename T>
+void IDSetManager<T>::AddStandardID(int id, const Qo_String& name, const char* refusal)
+{
+    if (id >= GetUserStartTagID())
+    {
+        LogError(Qo_String(refusal));
+        throw IllegalResourceIDException();
+    }
+    IDManager::AddID(id, name, true);
+}
+
+template <typename T>
+template <typename FreeSlot>
+void IDSetManager<T>::AddIDInSlot(int id, const Qo_String& name, const T& record, FreeSlot freeSlot)
+{
+    try
+    {
+        AddID(id, name, record);
+    }
+    catch (IllegalResourceIDException&)
+    {
+        freeSlot(id);
+        throw;
+    }
+}
+
+template <typename T>
+template <typename FreeSlot>
+bool IDSetManager<T>::RemoveUserIDWithSlot(const Qo_String& name, const char* operation, FreeSlot freeSlot)
+{
+    try
+    {
+        const int id = RemoveID(name, true);
+        for (auto& set : m_Sets)
+            set.second.erase(name);
+        freeSlot(id);
+    }
+    catch (IDNotFoundException&)
+    {
+        LogError(Qo_String(operation) + ": Caught an exception. Wrong ID?\n");
+        return false;
+    }
+    catch (IllegalResourceIDException&)
+    {
+        LogError(Qo_String(operation) + ": Caught an exception. Wrong ID?\n");
+        return false;
+    }
+    return true;
 }
 
 template <typename T>

@@ -8,6 +8,7 @@
 #include "CGUIStreamWriter.h"
 #include "CGUITableModel.h"
 #include "CGUIValue.h"
+#include "DetachedTableViews.h"
 #include "FontIDManager.h"
 #include "IDNotFoundException.h"
 #include "IllegalResourceIDException.h"
@@ -37,31 +38,6 @@ CGUIModelItem* TranslationItem(const Qo_String& text, bool bEditable, bool bSele
 {
     return new CGUIModelItem(CGUIValue(text, CGUIValue::STRING), bEditable, bSelectable);
 }
-
-// Takes the views off the model for a refill and puts them back in their
-// former order however the refill ends.
-class DetachedTranslationViews
-{
-public:
-    explicit DetachedTranslationViews(CGUITableModel& model) : m_Model(model)
-    {
-        for (Qo_UInt32 i = 0; i < m_Model.GetViewCount(); ++i)
-            m_Views.push_back(m_Model.GetView(i));
-        for (CGUITableView* pView : m_Views)
-            m_Model.DetachView(pView);
-    }
-    ~DetachedTranslationViews()
-    {
-        for (CGUITableView* pView : m_Views)
-            m_Model.AttachView(pView);
-    }
-    DetachedTranslationViews(const DetachedTranslationViews&) = delete;
-    DetachedTranslationViews& operator=(const DetachedTranslationViews&) = delete;
-
-private:
-    CGUITableModel& m_Model;
-    std::vector<CGUITableView*> m_Views;
-};
 } // namespace
 
 TextIDManager::TextIDManager()
@@ -85,15 +61,14 @@ int TextIDManager::GetPropertiesClassVersion() const
 
 void TextIDManager::FreeTextSlots()
 {
+    FreeUserSlots(FreeTextSlot);
+}
+
+void TextIDManager::FreeTextSlot(int id)
+{
     CGUILocalisationHandler* pTexts = TextSlots();
-    std::vector<Qo_String> names;
-    GetIDNamesByID(names);
-    for (const Qo_String& name : names)
-    {
-        const int id = GetID(name, false);
-        if (id > GetUserStartTagID() && pTexts->IsValidTextID(id))
-            pTexts->FreeDynamicText(id);
-    }
+    if (pTexts->IsValidTextID(id))
+        pTexts->FreeDynamicText(id);
 }
 
 void TextIDManager::AllocateTextSlots(unsigned count)
@@ -122,21 +97,7 @@ void TextIDManager::WriteClassData()
 int TextIDManager::ReadClassData(int version)
 {
     m_ReadClassVersion = CGUIStreamReader::GetInstance()->ReadInt(TEXT_CLASS_VERSION_TAG);
-    // The file's IDs take the numbers of the IDs held now; their slots are
-    // given back so that the new ones can take them.
-    FreeTextSlots();
-    int count = 0;
-    try
-    {
-        count = IDSetManager<TextResourceProperties>::ReadClassData(version);
-    }
-    catch (...)
-    {
-        AllocateTextSlots(GetNumberOfUserIDs());
-        throw;
-    }
-    AllocateTextSlots(static_cast<unsigned>(count));
-    return count;
+    return ReadClassDataIntoSlots(version, FreeTextSlot, AllocateTextSlots);
 }
 
 void TextIDManager::ActivateSet(PropertyMap_t& set, const bool& /*bRequest*/)
@@ -149,17 +110,8 @@ void TextIDManager::ActivateSet(PropertyMap_t& set, const bool& /*bRequest*/)
 
 unsigned TextIDManager::AddText(const Qo_String& text, const Qo_String& name)
 {
-    CGUILocalisationHandler* pTexts = TextSlots();
-    const int id = pTexts->AddDynamicText(text);
-    try
-    {
-        AddID(id, name, TextResourceProperties(text));
-    }
-    catch (IllegalResourceIDException&)
-    {
-        pTexts->FreeDynamicText(id);
-        throw;
-    }
+    const int id = TextSlots()->AddDynamicText(text);
+    AddIDInSlot(id, name, TextResourceProperties(text), FreeTextSlot);
     return static_cast<unsigned>(id);
 }
 
@@ -174,30 +126,7 @@ bool TextIDManager::SetText(const Qo_String& name, const Qo_String& text)
 
 bool TextIDManager::RemoveText(const Qo_String& name)
 {
-    try
-    {
-        const int id = RemoveID(name, true);
-        for (auto& set : m_Sets)
-            set.second.erase(name);
-        CGUILocalisationHandler* pTexts = TextSlots();
-        if (pTexts->IsValidTextID(id))
-            pTexts->FreeDynamicText(id);
-    }
-    catch (IDNotFoundException&)
-    {
-        return RefuseRemoval();
-    }
-    catch (IllegalResourceIDException&)
-    {
-        return RefuseRemoval();
-    }
-    return true;
-}
-
-bool TextIDManager::RefuseRemoval()
-{
-    LogError(Qo_String("TextIDManager::RemoveText: Caught an exception. Wrong ID?\n"));
-    return false;
+    return RemoveUserIDWithSlot(name, "TextIDManager::RemoveText", FreeTextSlot);
 }
 
 void TextIDManager::SetReferenceLanguage(const Qo_String& name)
@@ -248,7 +177,7 @@ Qo_String TextIDManager::GetActiveFont(int type)
 void TextIDManager::UpdateTranslationTable()
 {
     CGUITableModel& table = *m_pTranslationTable;
-    const DetachedTranslationViews detached(table);
+    const DetachedTableViews detached(table);
     table.RemoveAllRows();
     for (const int standardID : {-1, 0})
         table.SetItem(table.AddRow(), 0, TranslationItem(GetIDName(standardID), false, true));

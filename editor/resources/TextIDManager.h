@@ -88,10 +88,10 @@ public:
 private:
     // Frees the slot of every project ID that is a slot of the handler.
     void FreeTextSlots();
+    // Frees the slot when the number is one of the handler's.
+    static void FreeTextSlot(int id);
     // Takes that many empty dynamic texts.
     static void AllocateTextSlots(unsigned count);
-    // Logs that a removal failed (the ID manager has said why); false.
-    static bool RefuseRemoval();
 
     std::unique_ptr<CGUITableModel> m_pTranslationTable;
     Qo_String m_ReferenceLanguage;

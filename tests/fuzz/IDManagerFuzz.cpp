@@ -1,7 +1,8 @@
-// The ID property files of a project: the input read as the object file, as the text file (a kind
-// with resource sets, whose texts take slots of the localisation table) and as the files of the four
-// file resource kinds of the open workspace, through the XML stream reader the workspace sets up
-// around them.
+// The ID property files of a project: the input read as the object file, as the text, property
+// and colour files (kinds with resource sets, whose IDs take slots of the localisation table, the
+// global properties and the colour table), as the data-pool file (whole entries of the framework's
+// data pool) and as the files of the four file resource kinds of the open workspace, through the
+// XML stream reader the workspace sets up around them.
 
 #include "FuzzTarget.h"
 
@@ -10,16 +11,23 @@
 #include "SoundIDManager.h"
 
 #include "BaseResourceProperties.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIDataPool.h"
 #include "CGUIException.h"
+#include "CGUIResourceManager.h"
+#include "ColorIDManager.h"
+#include "DataPoolIDManager.h"
 #include "CGUIStreamReaderXML.h"
 #include "IllegalResourceIDException.h"
 #include "MemFile.h"
 #include "ObjectIDManager.h"
+#include "PropertyIDManager.h"
 #include "Qo_String.h"
 #include "TextIDManager.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace
@@ -42,6 +50,14 @@ void ReadInto(qev::IDManager& manager, qev::MemFile& file, const char* rootTag)
     {
         // An ID name given twice.
     }
+}
+
+// Selects the active set when the file left one of that name.
+template <typename Manager>
+void SelectActiveSet(Manager& manager)
+{
+    if (manager.HasSet(manager.GetActiveSetName()))
+        manager.SelectSet(manager.GetActiveSetName());
 }
 
 } // namespace
@@ -72,5 +88,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReadInto(*workspace.GetSoundIDM(), file, "SoundProperties");
     ReadInto(*workspace.GetGenResIDM(), file, "GeneralResourceProperties");
     workspace.GetImageIDM()->GetAllIDNames(names);
+
+    qev::PropertyIDManager properties;
+    ReadInto(properties, file, "Properties");
+    SelectActiveSet(properties);
+    if (properties.HasSet(properties.GetActiveSetName()))
+        properties.UpdatePropertyTable();
+    properties.Reset();
+
+    qev::ColorIDManager colors;
+    ReadInto(colors, file, "ColorProperties");
+    SelectActiveSet(colors);
+    // A reset leaves the colour table alone; the slots of the colours read are freed here, so
+    // that no input leaves the next one fewer free slots.
+    CGUIResourceManager* pColors = CGUIComponentRegistry::GetInstance()->GetResourceManager();
+    for (int id = colors.GetFirstUserID(); id <= colors.GetHighestID(); ++id)
+        pColors->SetColorValue(0, id);
+    colors.Reset();
+
+    static const bool s_bPoolReady = (CGUIDataPool::Init(), std::atexit(CGUIDataPool::Shutdown) == 0);
+    (void)s_bPoolReady;
+    qev::DataPoolIDManager dataPool;
+    dataPool.Reset();
+    ReadInto(dataPool, file, "DataPoolProperties");
+    names.clear();
+    dataPool.GetEntriesOfObject(5, names);
+    dataPool.Reset();
     return 0;
 }

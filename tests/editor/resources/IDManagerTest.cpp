@@ -44,7 +44,8 @@ TEST(IDManager, EachKindKnowsItsNumberRanges)
         // The text kind holds its standard IDs -1 and 0 from the start.
         {"text", std::make_unique<qev::TextIDManager>(), qev::KIND_TEXT, 0, 927},
         {"property", std::make_unique<qev::PropertyIDManager>(), qev::KIND_PROPERTY, -19, 59},
-        {"data pool", std::make_unique<qev::DataPoolIDManager>(), qev::KIND_DATAPOOL, -1, 2},
+        // So does the data-pool kind with 0 and 1.
+        {"data pool", std::make_unique<qev::DataPoolIDManager>(), qev::KIND_DATAPOOL, 1, 2},
         {"colour", std::make_unique<qev::ColorIDManager>(), qev::KIND_COLOR, -1, 202},
         {"animation", std::make_unique<qev::AnimationIDManager>(), qev::KIND_ANIMATION, -1, 1},
     };

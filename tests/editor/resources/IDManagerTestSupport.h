@@ -34,6 +34,49 @@ inline std::string JoinedLines(const std::vector<std::string>& lines)
     return text;
 }
 
+// The "NumberOfSets" line and one block per set name.
+inline std::vector<std::string> SetLines(const std::vector<std::string>& sets)
+{
+    std::vector<std::string> lines = {"<NumberOfSets>" + std::to_string(sets.size()) + "</NumberOfSets>"};
+    for (const std::string& set : sets)
+    {
+        lines.push_back("<ResourcePropertySet>");
+        lines.push_back("<SetName>" + set + "</SetName>");
+        lines.push_back("</ResourcePropertySet>");
+    }
+    return lines;
+}
+
+// One ID of an ID file: its name and the lines of its "IDContent".
+struct IDFileEntry
+{
+    std::string name;
+    std::vector<std::string> content;
+};
+
+// An ID file to read: the frame of the root tag and file version around the
+// kind's leading lines (class version, sets) and the ID list.
+inline std::string IDFile(const std::string& root, int fileVersion, const std::vector<std::string>& lead,
+                          const std::vector<IDFileEntry>& entries)
+{
+    std::vector<std::string> lines = {"<!-- QEV workspace file. Do not modify. -->", "<" + root + ">",
+                                      "<FileVersion>" + std::to_string(fileVersion) + "</FileVersion>"};
+    lines.insert(lines.end(), lead.begin(), lead.end());
+    lines.push_back("<IDManagerClassVersion>1</IDManagerClassVersion>");
+    lines.push_back("<NumberOfIDs>" + std::to_string(entries.size()) + "</NumberOfIDs>");
+    lines.push_back("<IDnames>");
+    for (const IDFileEntry& entry : entries)
+    {
+        lines.push_back("<ID>" + entry.name + "</ID>");
+        lines.push_back("<IDContent>");
+        lines.insert(lines.end(), entry.content.begin(), entry.content.end());
+        lines.push_back("</IDContent>");
+    }
+    lines.push_back("</IDnames>");
+    lines.push_back("</" + root + ">");
+    return JoinedLines(lines);
+}
+
 // Writes what it hears, with its own name, into a journal that several
 // observers may share, so that the order of the calls shows.
 class RecordingIDObserver : public qev::IDManagerObserver
