@@ -10,6 +10,7 @@
 #include "CGUITimer.h"
 #include "FixedWidthFntWrap.h"
 #include "HeadlessEditorTestSupport.h"
+#include "LogCapture.h"
 #include "SelectionPane.h"
 #include "UserSettings.h"
 
@@ -21,13 +22,17 @@
 namespace
 {
 
+// The tool tip over an application object whose texts a fixed-width font
+// measures (10 pixels a character, 20 a line).
 class ToolTipTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_pEditor.reset(new HeadlessEditor());
-        m_pGui.reset(new CGUI(0.0f, 0.0f, 320.0f, 240.0f, 1));
+        m_pEditor = std::make_unique<HeadlessEditor>();
+        m_pNullFont = CGUIComponentRegistry::GetInstance()->GetFntWrap();
+        m_pFont = std::make_unique<FixedWidthFntWrap>();
+        m_pGui = std::make_unique<CGUI>(0.0f, 0.0f, 320.0f, 240.0f, 1);
         m_pObject = new CGUIObject(m_pGui.get(), 10, 10, 20, 20, 42);
         m_pOther = new CGUIObject(m_pGui.get(), 100, 10, 20, 20, 43);
         m_pToolTip = new qev::ToolTip(m_pGui.get(), 0, 0, 60, 22);
@@ -35,6 +40,8 @@ protected:
     void TearDown() override
     {
         m_pGui.reset();
+        m_pFont.reset();
+        CGUIComponentRegistry::GetInstance()->SetFntWrap(m_pNullFont);
         m_pEditor.reset();
     }
 
@@ -46,6 +53,8 @@ protected:
     }
 
     std::unique_ptr<HeadlessEditor> m_pEditor;
+    CFntWrap* m_pNullFont = nullptr;
+    std::unique_ptr<FixedWidthFntWrap> m_pFont;
     std::unique_ptr<CGUI> m_pGui;
     CGUIObject* m_pObject = nullptr;
     CGUIObject* m_pOther = nullptr;
@@ -94,24 +103,16 @@ TEST_F(ToolTipTest, FollowsTheHoveredObject)
     EXPECT_EQ(m_pToolTip->GetHoveredObjectID(), 42);
 }
 
-// The tool tip over an application object measured by a fixed-width font
-// (10 pixels a character, 20 a line), driven by the test clock.
-class ToolTipShowTest : public ::testing::Test
+// Registered texts for both objects; the test clock drives the delay.
+class ToolTipShowTest : public ToolTipTest
 {
 protected:
-
     void SetUp() override
     {
-        m_pEditor = std::make_unique<HeadlessEditor>();
-        m_pNullFont = CGUIComponentRegistry::GetInstance()->GetFntWrap();
-        m_pFont = std::make_unique<FixedWidthFntWrap>();
-        m_pGui = std::make_unique<CGUI>(0.0f, 0.0f, 320.0f, 240.0f, 1);
+        ToolTipTest::SetUp();
         // A turn before any timer client exists, so that its wait moves the
         // clock without consequence.
         m_pGui->RunOnce();
-        m_pObject = new CGUIObject(m_pGui.get(), 10, 10, 20, 20, 42);
-        m_pOther = new CGUIObject(m_pGui.get(), 100, 10, 20, 20, 43);
-        m_pToolTip = new qev::ToolTip(m_pGui.get(), 0, 0, 60, 22);
         CGUILocalisationHandler* pTexts = CGUIComponentRegistry::GetInstance()->GetLocalisationHandler();
         TEXT_A = pTexts->AddDynamicText(Qo_String("Forty-two"));
         TEXT_B = pTexts->AddDynamicText(Qo_String("Another one"));
@@ -125,10 +126,7 @@ protected:
         CGUILocalisationHandler* pTexts = CGUIComponentRegistry::GetInstance()->GetLocalisationHandler();
         pTexts->FreeDynamicText(TEXT_A);
         pTexts->FreeDynamicText(TEXT_B);
-        m_pGui.reset();
-        m_pFont.reset();
-        CGUIComponentRegistry::GetInstance()->SetFntWrap(m_pNullFont);
-        m_pEditor.reset();
+        ToolTipTest::TearDown();
     }
 
     // The pointer moves to the point and the application tells the tool tip.
@@ -148,23 +146,9 @@ protected:
     {
         return m_pToolTip->IsInvisible() ? std::string("<hidden>") : ToUtf8(m_pToolTip->GetShownText());
     }
-    static std::string ToUtf8(const Qo_String& text)
-    {
-        char* pUtf8 = text.ToUTF8Copy();
-        std::string result(pUtf8 != nullptr ? pUtf8 : "");
-        delete[] pUtf8;
-        return result;
-    }
 
     int TEXT_A = 0;
     int TEXT_B = 0;
-    std::unique_ptr<HeadlessEditor> m_pEditor;
-    CFntWrap* m_pNullFont = nullptr;
-    std::unique_ptr<FixedWidthFntWrap> m_pFont;
-    std::unique_ptr<CGUI> m_pGui;
-    CGUIObject* m_pObject = nullptr;
-    CGUIObject* m_pOther = nullptr;
-    qev::ToolTip* m_pToolTip = nullptr;
 };
 
 TEST_F(ToolTipShowTest, AppearsOnceThePointerHasRestedOnOneObjectForTheDelay)
