@@ -111,10 +111,8 @@ qev::ToolTip::ToolTip(CGUICompositeObject* pParent, const float& fX, const float
     m_pPreviewImage = new CGUIImage(this, 0.0f, 0.0f, 0, 0);
 }
 
-qev::ToolTip::~ToolTip()
-{
-    Timer()->RemoveCallback(this);
-}
+// The animatable base takes the tool tip off the timer.
+qev::ToolTip::~ToolTip() = default;
 
 void qev::ToolTip::RegisterToolTip(ObjectHandle_t objectID, Qo_Int32 iTextID)
 {
@@ -330,6 +328,8 @@ void qev::ToolTip::ShowToolTip()
     m_pFontPreviewField->InvalidateArea();
     if (m_iTextID != 0)
         text = Qo_String("Text: ") + Registry()->GetLocalisationHandler()->GetText(m_iTextID);
+    // A property keeps its name as the text until the property IDs can name
+    // their types.
     if (iGeneralResourceID != 0)
     {
         const Qo_String path = Registry()->GetResourceManager()->GetGeneralResourcePath(iGeneralResourceID);
