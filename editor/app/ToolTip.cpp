@@ -111,8 +111,18 @@ qev::ToolTip::ToolTip(CGUICompositeObject* pParent, const float& fX, const float
     m_pPreviewImage = new CGUIImage(this, 0.0f, 0.0f, 0, 0);
 }
 
-// The animatable base takes the tool tip off the timer.
-qev::ToolTip::~ToolTip() = default;
+// The children go while the tool tip is still whole: the application object
+// hears of each removed object and hands it to the tool tip to forget. The
+// animatable base takes the tool tip off the timer.
+qev::ToolTip::~ToolTip()
+{
+    m_pTextField = nullptr;
+    m_pFontPreviewField = nullptr;
+    m_pAlphaBackground = nullptr;
+    m_pPreviewImage = nullptr;
+    m_pBackground = nullptr;
+    DeleteChildren();
+}
 
 void qev::ToolTip::RegisterToolTip(ObjectHandle_t objectID, Qo_Int32 iTextID)
 {

@@ -43,14 +43,36 @@ protected:
 
     void Register(int group, ObjectHandle_t id, CGUICompositeObject* pContainer)
     {
-        using Fn = void (Msm::*)(ObjectHandle_t, CGUICompositeObject*);
-        static const Fn registers[Msm::GROUP_COUNT] = {
-            &Msm::RegisterProjectEntry,         &Msm::RegisterSaveEntry,
-            &Msm::RegisterDialogEntry,          &Msm::RegisterSingleSelectionEntry,
-            &Msm::RegisterMultiSelectionEntry,  &Msm::RegisterSelectionEntry,
-            &Msm::RegisterPasteEntry,           &Msm::RegisterUndoEntry,
-            &Msm::RegisterRedoEntry};
-        (m_Manager.*registers[group])(id, pContainer);
+        switch (group)
+        {
+        case Msm::PROJECT_OPEN:
+            m_Manager.RegisterProjectEntry(id, pContainer);
+            break;
+        case Msm::UNSAVED_CHANGES:
+            m_Manager.RegisterSaveEntry(id, pContainer);
+            break;
+        case Msm::DIALOG_SELECTED:
+            m_Manager.RegisterDialogEntry(id, pContainer);
+            break;
+        case Msm::SINGLE_SELECTION:
+            m_Manager.RegisterSingleSelectionEntry(id, pContainer);
+            break;
+        case Msm::MULTI_SELECTION:
+            m_Manager.RegisterMultiSelectionEntry(id, pContainer);
+            break;
+        case Msm::SELECTION:
+            m_Manager.RegisterSelectionEntry(id, pContainer);
+            break;
+        case Msm::CLIPBOARD:
+            m_Manager.RegisterPasteEntry(id, pContainer);
+            break;
+        case Msm::UNDO:
+            m_Manager.RegisterUndoEntry(id, pContainer);
+            break;
+        default:
+            m_Manager.RegisterRedoEntry(id, pContainer);
+            break;
+        }
     }
 
     // One letter a group in group order: 'g' grayed, 'e' enabled.
