@@ -473,6 +473,8 @@ void qev::MyGUI::InitEditor()
     pUndoManager->AddProjectStateObserver(m_pWorkspace->GetMenuStateManager());
     m_pController->GetDialogListController()->AddObserver(pStateManager);
     m_pController->GetDialogListController()->AddObserver(m_pWorkspace->GetMenuStateManager());
+    pUndoManager->AddUndoStackObserver(m_pWorkspace->GetMenuStateManager());
+    m_pController->GetWorkspaceController()->GetClipboard()->AddObserver(m_pWorkspace->GetMenuStateManager());
     for (const IDManagerKind_t kind : CHANGE_STATE_ID_KINDS)
         m_pWorkspace->GetIDManager(kind)->AddObserver(pStateManager);
 

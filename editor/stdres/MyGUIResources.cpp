@@ -19,6 +19,7 @@ struct BuiltInImage_t
 const BuiltInImage_t BUILT_IN_IMAGES[] = {
     {MyGUIResources::IMAGE_MENU_BAR_BACKGROUND, "Menu/MenuBarBackground.png"},
     {MyGUIResources::IMAGE_LOGO, "Common/veltra_logo.png"},
+    {MyGUIResources::IMAGE_BACKGROUND_ALPHA, "Common/BackgroundAlpha.png"},
 };
 
 constexpr unsigned WINDOW_BACKGROUND_COLOR = 0xFF222222u;

@@ -14,6 +14,8 @@ public:
     // The menu-bar background and the logo.
     static constexpr ImageResource_t IMAGE_MENU_BAR_BACKGROUND = 45;
     static constexpr ImageResource_t IMAGE_LOGO = 672;
+    // The transparency checkerboard behind previews of images.
+    static constexpr ImageResource_t IMAGE_BACKGROUND_ALPHA = 757;
     // The colour of the main window's background.
     static constexpr int PROPERTY_WINDOW_BACKGROUND = 1;
 

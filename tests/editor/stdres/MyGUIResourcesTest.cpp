@@ -30,6 +30,7 @@ TEST(MyGUIResourcesTest, RegistersTheWindowColourAndTheEditorImagesAsPermanent)
     const Case cases[] = {
         {45, "Images/Default/Menu/MenuBarBackground.png"},
         {672, "Images/Default/Common/veltra_logo.png"},
+        {757, "Images/Default/Common/BackgroundAlpha.png"},
     };
     CGUIResourceManager* pResources = pRegistry->GetResourceManager();
     const std::string resources = ToUtf8(EditorPaths::GetResourcesDirectory());
