@@ -66,8 +66,10 @@ protected:
     }
     void AddIDs(IDManagerKind_t kind, const std::vector<int>& ids)
     {
+        // Standard IDs some managers make themselves are kept under their own names.
         for (const int id : ids)
-            Manager(kind).AddID(id, NameOf(kind, id), false);
+            if (!Manager(kind).HasID(id))
+                Manager(kind).AddID(id, NameOf(kind, id), false);
     }
     static std::string BytesOf(qev::MemFile& file)
     {

@@ -541,7 +541,7 @@ TEST_F(WorkspaceResourcesTest, TheResourceIDFilesAreReadAgainFromTheDisk)
     qev::Workspace& w = Workspace();
     ASSERT_EQ(w.AddImageFromFile(Utf8Text("IMG_A"), TextOf("outside"), Utf8Text("a.bmp"), false, false, 4, false), 766);
     ASSERT_EQ(w.AddSoundFromFile(Utf8Text("SND_A"), TextOf("outside"), Utf8Text("a.bmp"), true, false, false), 3);
-    w.Save(TextOf("base/Proj"), Utf8Text("Proj"));
+    w.Save(Qo_String(), Qo_String());
     // Changes after the save are replaced by what the disk holds.
     w.GetImageIDM()->ChangeImage(Utf8Text("IMG_A"), Utf8Text("changed.bmp"), false, false, 0, false);
     w.GetSoundIDM()->RemoveID(Utf8Text("SND_A"), false);

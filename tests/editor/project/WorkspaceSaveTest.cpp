@@ -297,11 +297,11 @@ TEST_F(WorkspaceSaveTest, SavingUnderANewNameMovesTheProjectAndLeavesTheOldFolde
 TEST_F(WorkspaceSaveTest, TheOldGeneralResourceFileKeepsItsNameUntilTheProjectMoves)
 {
     // The old file is the general-resource file under its old name and root
-    // tag.
+    // tag (its inner tags are those of the general-resource records).
     std::string content = ReadFile("base/Demo/GeneralResourceProperties.xml");
-    for (auto at = content.find("GeneralResourceProperties"); at != std::string::npos;
-         at = content.find("GeneralResourceProperties", at))
-        content.replace(at, 25, "OtherResourceProperties");
+    for (auto at = content.find("GeneralResourceProperties>"); at != std::string::npos;
+         at = content.find("GeneralResourceProperties>", at))
+        content.replace(at, 26, "OtherResourceProperties>");
     Workspace().Close(false);
     std::filesystem::remove(m_Dir / "base/Demo/GeneralResourceProperties.xml");
     MakeFile("base/Demo/OtherResourceProperties.xml", content);
