@@ -1,7 +1,9 @@
 #ifndef TOOLTIP_H
 #define TOOLTIP_H
 
+#include "CFntWrap.h"
 #include "CGUICompositeObject.h"
+#include "ImageResource_t.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
 

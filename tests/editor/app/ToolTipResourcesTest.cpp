@@ -40,7 +40,7 @@ protected:
         m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 320.0f, 240.0f, 1, nullptr);
         m_pGui->GetWorkspace()->CreateFolders(FolderText(), Utf8Text("demo"));
         // The project's resources get the IDs the back ends' tables grow by.
-        m_pEditor->Gfx().acceptImageCount = true;
+        m_pEditor->Gfx().growImageTable = true;
         m_Project = ToUtf8(m_pGui->GetWorkspace()->GetWorkspaceDirectory());
     }
     void TearDown() override
