@@ -13,6 +13,7 @@
 #include "CGUITreeView.h"
 #include "CGUIValue.h"
 #include "DialogListController.h"
+#include "HierarchyView.h"
 #include "MyGUI.h"
 #include "NoActiveDialogException.h"
 #include "ObjectHierarchyWindow.h"
@@ -200,6 +201,13 @@ HierarchyManager::~HierarchyManager()
     ++m_iUpdatingView;
     if (m_pView != nullptr && m_pView->GetModel() == m_pModel.get())
         m_pView->SetModel(nullptr);
+    // The view and the window may outlive the project; they must not call a
+    // manager that is gone.
+    if (auto* pHierarchyView = dynamic_cast<HierarchyView*>(m_pView))
+        if (pHierarchyView->GetHierarchyManager() == this)
+            pHierarchyView->SetHierarchyManager(nullptr);
+    if (m_pWindow != nullptr)
+        m_pWindow->ForgetHierarchyManager();
 }
 
 // --- observers ------------------------------------------------------------------

@@ -25,6 +25,8 @@ public:
     void SelectionChanged() override;
 
     HierarchyManager* GetHierarchyManager() const { return m_pManager; }
+    // The manager calls it with null when it goes before the view.
+    void SetHierarchyManager(HierarchyManager* pManager) { m_pManager = pManager; }
     void SetDragLabel(CGUIObject* pLabel) { m_pDragLabel = pLabel; }
     CGUIObject* GetDragLabel() const { return m_pDragLabel; }
 

@@ -82,7 +82,7 @@ void qev::ClearFilterCmd::Do()
 qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pParent, const float& fX,
                                                   const float& fY, const float& fWidth, const float& fHeight,
                                                   const ObjectHandle_t& dialogID)
-    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID), m_pHierarchyView(nullptr)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID), m_pHierarchyView(nullptr), m_pManager(nullptr)
 {
     CreateMainObject(false);
     CGUICompositeObject* pContent = Content();
@@ -102,6 +102,7 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
                    NSmartPtr::SharedPtr<CGUICommand>(new ClearFilterCmd(pFilter)), CLEAR_FILTER_BUTTON_ID);
 
     HierarchyManager* pManager = HierarchyWindowManager();
+    m_pManager = pManager;
     m_pHierarchyView = new HierarchyView(pManager, pContent, HIERARCHY_WINDOW_MARGIN, fFilterBottom + 8.0f,
                                          fClientWidth - 2.0f * HIERARCHY_WINDOW_MARGIN,
                                          fClientHeight - (fFilterBottom + 38.0f), HIERARCHY_VIEW_ID);
@@ -132,9 +133,8 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
 
 qev::ObjectHierarchyWindow::~ObjectHierarchyWindow()
 {
-    if (HierarchyManager* pManager = HierarchyWindowManager())
-        if (pManager->GetHierarchyWindow() == this)
-            pManager->SetHierarchyWindow(nullptr);
+    if (m_pManager != nullptr && m_pManager->GetHierarchyWindow() == this)
+        m_pManager->SetHierarchyWindow(nullptr);
 }
 
 CGUICompositeObject* qev::ObjectHierarchyWindow::Content() const

@@ -12,6 +12,7 @@ class CGUIObject;
 
 namespace qev
 {
+class HierarchyManager;
 class HierarchyView;
 class ObjectHierarchyWindow;
 
@@ -64,12 +65,15 @@ public:
     void FilterChanged(const Qo_String& text);
 
     HierarchyView* GetHierarchyView() const { return m_pHierarchyView; }
+    // The manager calls it when it goes before the window.
+    void ForgetHierarchyManager() { m_pManager = nullptr; }
 
 private:
     CGUICompositeObject* Content() const;
     CGUIObject* FindInContent(ObjectHandle_t objectID, const char* pDescription) const;
 
     HierarchyView* m_pHierarchyView;
+    HierarchyManager* m_pManager;
     std::unique_ptr<HierarchyFilterObserver> m_pFilterObserver;
 };
 
