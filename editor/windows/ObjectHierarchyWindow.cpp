@@ -5,10 +5,9 @@
 #include "CGUIButton.h"
 #include "CGUICompositeObject.h"
 #include "CGUIInputField.h"
-#include "CGUITreeModel.h"
 #include "CGUIValue.h"
 #include "CommonHelpers.h"
-#include "ControlHelpers.h"
+#include "CGUIEdit.h"
 #include "HelpLinkMap.h"
 #include "HierarchyManager.h"
 #include "HierarchyView.h"
@@ -24,36 +23,39 @@ constexpr float HIERARCHY_WINDOW_CLEAR_SIZE = 22.0f;
 constexpr float HIERARCHY_WINDOW_TOOL_BAR_HEIGHT = 28.0f;
 const char* const HIERARCHY_WINDOW_HELP_LINK = "qev-manual/windows/object_hierarchy";
 
-// The buttons of the tool bar, left to right: ID, first of the four
-// images, gap before it. The focus, expand, collapse and details buttons get
-// their commands with the hierarchy commands.
+constexpr float HIERARCHY_WINDOW_TOOL_BUTTON_SIZE = 24.0f;
+
+// The buttons of the tool bar, left to right: ID, gap before it, command
+// code. The focus, expand, collapse and details buttons get their commands
+// with the hierarchy commands.
 struct HierarchyToolButton_t
 {
     ObjectHandle_t id;
-    ImageResource_t firstImage;
     float gap;
     Qo_Int32 command;
 };
 constexpr HierarchyToolButton_t HIERARCHY_TOOL_BUTTONS[] = {
-    {753, 558, 0.0f, qev::WorkspaceControllerCmd::RAISE},
-    {754, 562, 0.0f, qev::WorkspaceControllerCmd::LOWER},
-    {757, 570, 2.0f, -1},
-    {756, 566, 0.0f, -1},
-    {758, 578, 2.0f, -1},
-    {759, 574, 0.0f, -1},
+    {753, 0.0f, qev::WorkspaceControllerCmd::RAISE},
+    {754, 0.0f, qev::WorkspaceControllerCmd::LOWER},
+    {757, 2.0f, -1},
+    {756, 0.0f, -1},
+    {758, 2.0f, -1},
+    {759, 0.0f, -1},
 };
 constexpr ObjectHandle_t HIERARCHY_DETAILS_BUTTON_ID = 760;
-constexpr ImageResource_t HIERARCHY_DETAILS_FIRST_IMAGE = 582;
+constexpr float HIERARCHY_WINDOW_FILTER_HEIGHT = 22.0f;
 
-// Normal and focused show the first image, then highlighted, pressed and
-// grayed out.
-CGUIButton* HierarchyToolButton(CGUICompositeObject* pParent, float fX, ObjectHandle_t id, ImageResource_t first,
-                                Qo_Int32 iCommand)
+// A tool-bar button with its command. Its icons (normal and focused the
+// first image, then highlighted, pressed and grayed out) need the editor's
+// own images, which are not registered yet: until then it shows the
+// framework's standard button.
+CGUIButton* HierarchyToolButton(CGUICompositeObject* pParent, float fX, ObjectHandle_t id, Qo_Int32 iCommand)
 {
     NSmartPtr::SharedPtr<CGUICommand> pCommand;
     if (iCommand >= 0)
         pCommand = NSmartPtr::SharedPtr<CGUICommand>(new qev::WorkspaceControllerCmd(iCommand));
-    return new CGUIButton(pParent, fX, 0.0f, pCommand, first, first + 2, first + 1, first + 3, first, id);
+    return new CGUIButton(pParent, fX, 0.0f, HIERARCHY_WINDOW_TOOL_BUTTON_SIZE, HIERARCHY_WINDOW_TOOL_BUTTON_SIZE,
+                          Qo_String(), pCommand, id);
 }
 
 qev::HierarchyManager* HierarchyWindowManager()
@@ -82,7 +84,7 @@ void qev::ClearFilterCmd::Do()
 qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pParent, const float& fX,
                                                   const float& fY, const float& fWidth, const float& fHeight,
                                                   const ObjectHandle_t& dialogID)
-    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID), m_pHierarchyView(nullptr), m_pManager(nullptr)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID), m_pHierarchyView(nullptr), m_pManager(nullptr), m_fViewY(0.0f)
 {
     CreateMainObject(false);
     CGUICompositeObject* pContent = Content();
@@ -91,9 +93,10 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
     const float fClientWidth = pContent->GetWidth();
     const float fClientHeight = pContent->GetHeight();
 
-    CGUIInputField* pFilter =
-        ControlHelpers::CreateInputField(pContent, HIERARCHY_WINDOW_FILTER_X, HIERARCHY_WINDOW_MARGIN,
-                                         fClientWidth - 2.0f * HIERARCHY_WINDOW_FILTER_X, FILTER_FIELD_ID, Qo_String());
+    // The skinned field and the search icon come with the editor's images.
+    auto* pFilter = new CGUIInputField(pContent, HIERARCHY_WINDOW_FILTER_X, HIERARCHY_WINDOW_MARGIN,
+                                       fClientWidth - 2.0f * HIERARCHY_WINDOW_FILTER_X, HIERARCHY_WINDOW_FILTER_HEIGHT,
+                                       Qo_String(), CGUIEdit::AC_ALL, FILTER_FIELD_ID);
     pFilter->SetGrayedOut(true);
     const float fFilterRight = pFilter->GetXPos() + pFilter->GetWidth();
     const float fFilterBottom = pFilter->GetYPos() + pFilter->GetHeight();
@@ -101,34 +104,40 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
                    HIERARCHY_WINDOW_CLEAR_SIZE, Qo_String(),
                    NSmartPtr::SharedPtr<CGUICommand>(new ClearFilterCmd(pFilter)), CLEAR_FILTER_BUTTON_ID);
 
-    HierarchyManager* pManager = HierarchyWindowManager();
-    m_pManager = pManager;
-    m_pHierarchyView = new HierarchyView(pManager, pContent, HIERARCHY_WINDOW_MARGIN, fFilterBottom + 8.0f,
-                                         fClientWidth - 2.0f * HIERARCHY_WINDOW_MARGIN,
-                                         fClientHeight - (fFilterBottom + 38.0f), HIERARCHY_VIEW_ID);
-    ControlHelpers::SkinScrollView(m_pHierarchyView);
-
+    m_pManager = HierarchyWindowManager();
+    m_fViewY = fFilterBottom + 8.0f;
     auto* pToolBar = new CGUICompositeObject(pContent, 0.0f, fClientHeight - 30.0f, fClientWidth,
                                              HIERARCHY_WINDOW_TOOL_BAR_HEIGHT, 0);
     float fButtonX = 0.0f;
     for (const HierarchyToolButton_t& button : HIERARCHY_TOOL_BUTTONS)
     {
         CGUIButton* pButton =
-            HierarchyToolButton(pToolBar, fButtonX + button.gap, button.id, button.firstImage, button.command);
+            HierarchyToolButton(pToolBar, fButtonX + button.gap, button.id, button.command);
         fButtonX = pButton->GetXPos() + pButton->GetWidth();
     }
-    HierarchyToolButton(pToolBar, fClientWidth - HIERARCHY_WINDOW_TOOL_BAR_HEIGHT, HIERARCHY_DETAILS_BUTTON_ID,
-                        HIERARCHY_DETAILS_FIRST_IMAGE, -1);
+    HierarchyToolButton(pToolBar, fClientWidth - HIERARCHY_WINDOW_TOOL_BAR_HEIGHT, HIERARCHY_DETAILS_BUTTON_ID, -1);
 
     HelpLinkMap::SetLink(dialogID, Qo_String(HIERARCHY_WINDOW_HELP_LINK));
-    if (pManager != nullptr)
-    {
-        pManager->SetHierarchyWindow(this);
-        pManager->SetHierarchyView(m_pHierarchyView);
-        m_pHierarchyView->SetModel(pManager->GetModel());
-    }
+    if (m_pManager != nullptr)
+        m_pManager->SetHierarchyWindow(this);
     m_pFilterObserver = std::make_unique<HierarchyFilterObserver>(this);
     pFilter->AddEditObserver(m_pFilterObserver.get());
+}
+
+qev::HierarchyView* qev::ObjectHierarchyWindow::CreateHierarchyView()
+{
+    CGUICompositeObject* pContent = Content();
+    if (m_pHierarchyView != nullptr || pContent == nullptr)
+        return m_pHierarchyView;
+    const float fClientWidth = pContent->GetWidth();
+    const float fClientHeight = pContent->GetHeight();
+    m_pHierarchyView = new HierarchyView(m_pManager, pContent, HIERARCHY_WINDOW_MARGIN, m_fViewY,
+                                         fClientWidth - 2.0f * HIERARCHY_WINDOW_MARGIN,
+                                         fClientHeight - (m_fViewY + 30.0f), HIERARCHY_VIEW_ID);
+    // The view gets the model with the first tree the manager builds.
+    if (m_pManager != nullptr)
+        m_pManager->SetHierarchyView(m_pHierarchyView);
+    return m_pHierarchyView;
 }
 
 qev::ObjectHierarchyWindow::~ObjectHierarchyWindow()

@@ -64,6 +64,11 @@ public:
     // buttons are grayed while it is not empty.
     void FilterChanged(const Qo_String& text);
 
+    // Builds the hierarchy view below the filter field once and hands it to
+    // the manager. The view's scroll bars need the editor's scroll-view
+    // images, which are not registered yet, so the constructor does not
+    // build it; until then the window holds the filter and the tool bar.
+    HierarchyView* CreateHierarchyView();
     HierarchyView* GetHierarchyView() const { return m_pHierarchyView; }
     // The manager calls it when it goes before the window.
     void ForgetHierarchyManager() { m_pManager = nullptr; }
@@ -74,6 +79,7 @@ private:
 
     HierarchyView* m_pHierarchyView;
     HierarchyManager* m_pManager;
+    float m_fViewY;
     std::unique_ptr<HierarchyFilterObserver> m_pFilterObserver;
 };
 

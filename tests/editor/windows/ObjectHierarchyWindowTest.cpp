@@ -33,6 +33,7 @@ protected:
         m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 320.0f, 240.0f, 1, nullptr);
         m_pWindow = Manager().GetHierarchyWindow();
         ASSERT_NE(m_pWindow, nullptr);
+        m_pWindow->CreateHierarchyView();
         m_pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 200.0f, 200.0f, 0);
         for (int i = 0; i < 3; ++i)
             new CGUIGeometryObject(m_pDialog.get(), 0.0f, 0.0f, 10.0f, 10.0f, 0xFF000000u,
@@ -68,9 +69,14 @@ TEST_F(ObjectHierarchyWindowTest, HandsItsViewToTheManagerAndHasItsControls)
 {
     EXPECT_EQ(Control(750)->GetObjectID(), 750);
     EXPECT_EQ(Manager().GetHierarchyView(), m_pWindow->GetHierarchyView());
+    Show();
     EXPECT_EQ(m_pWindow->GetHierarchyView()->GetModel(), static_cast<CGUITableModel*>(Manager().GetModel()));
     for (ObjectHandle_t id : {65, 751, 752, 753, 754, 756, 757, 758, 759, 760})
         EXPECT_NE(Control(id), nullptr) << id;
+}
+
+TEST_F(ObjectHierarchyWindowTest, TheFilterStartsGrayed)
+{
     EXPECT_TRUE(Grayed(751));
 }
 
@@ -140,7 +146,6 @@ TEST_F(ObjectHierarchyWindowTest, TheDetailsButtonShowsWhichSideItToggles)
         static_cast<CGUIButton*>(Control(760))->GetImages(normal, pressed, highlighted, grayed, focused);
         return std::vector<ImageResource_t>{normal, pressed, highlighted, grayed, focused};
     };
-    EXPECT_EQ(images(), (std::vector<ImageResource_t>{582, 584, 583, 585, 582}));
     Manager().ToggleDetailColumns();
     EXPECT_EQ(images(), (std::vector<ImageResource_t>{586, 588, 587, 589, 586}));
     Manager().ToggleDetailColumns();
