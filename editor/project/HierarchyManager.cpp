@@ -869,26 +869,24 @@ void HierarchyManager::Rebuild()
 
 void HierarchyManager::CollapseSelected()
 {
-    CGUITreeView* pTree = TreeView();
-    if (pTree == nullptr)
-        return;
-    const std::vector<CGUIViewIndex> cells = pTree->GetSelection();
-    if (cells.empty())
-        pTree->CollapseBranch(0);
-    for (const CGUIViewIndex& cell : cells)
-        pTree->CollapseBranch(cell.row);
+    ForSelectedBranches(&CGUITreeView::CollapseBranch);
 }
 
 void HierarchyManager::ExpandSelected()
+{
+    ForSelectedBranches(&CGUITreeView::ExpandBranch);
+}
+
+void HierarchyManager::ForSelectedBranches(void (CGUITreeView::*pChange)(Qo_UInt32))
 {
     CGUITreeView* pTree = TreeView();
     if (pTree == nullptr)
         return;
     const std::vector<CGUIViewIndex> cells = pTree->GetSelection();
     if (cells.empty())
-        pTree->ExpandBranch(0);
+        (pTree->*pChange)(0);
     for (const CGUIViewIndex& cell : cells)
-        pTree->ExpandBranch(cell.row);
+        (pTree->*pChange)(cell.row);
 }
 
 void HierarchyManager::ToggleDetailColumns()

@@ -180,6 +180,9 @@ private:
     // The first selected composite, else its parent; null without selection.
     CGUICompositeObject* DefaultParent() const;
     void EnableWindowFilter(bool bEnable);
+    // Collapses or expands the branch of every selected view row, or of
+    // row 0 when none is selected.
+    void ForSelectedBranches(void (CGUITreeView::*pChange)(Qo_UInt32));
     // Runs a z-order move of the object's parent list and then moves the
     // object's rows with MoveRowsOf; false when the list refused.
     bool MoveInZOrder(CGUIObject* pObject, bool (*pMove)(CGUIObject*), int iRowMove);

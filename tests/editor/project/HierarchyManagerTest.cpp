@@ -541,3 +541,34 @@ TEST_F(HierarchyManagerTest, ClearEmptiesTreeAndSelection)
 }
 
 } // namespace hierarchy_manager_test
+
+namespace hierarchy_manager_test
+{
+
+TEST_F(HierarchyManagerTest, CollapsesAndExpandsTheSelectedBranchesOrTheWholeTree)
+{
+    CGUICompositeObject* pBox = Composite(m_pDialog.get(), "Box");
+    CGUIObject* pInBox = Leaf(Composite(pBox, "Inner"), "Deep");
+    CGUICompositeObject* pOther = Composite(m_pDialog.get(), "Other");
+    Leaf(pOther, "Leaf");
+    Show();
+    const Qo_UInt32 uiBox = Manager().FindRow(pBox);
+    const Qo_UInt32 uiOther = Manager().FindRow(pOther);
+
+    Manager().SelectObject(pBox);
+    Manager().CollapseSelected();
+    EXPECT_FALSE(m_pView->IsRowExpanded(uiBox));
+    EXPECT_FALSE(m_pView->IsRowExpanded(Manager().FindRow(pInBox->GetParent())));
+    EXPECT_TRUE(m_pView->IsRowExpanded(uiOther));
+
+    // Nothing selected: the whole tree from row 0.
+    Manager().SelectObject(nullptr);
+    Manager().CollapseSelected();
+    EXPECT_FALSE(m_pView->IsRowExpanded(0));
+    EXPECT_FALSE(m_pView->IsRowExpanded(uiOther));
+    Manager().ExpandSelected();
+    for (Qo_UInt32 r = 0; r < Model().GetRowCount(); ++r)
+        EXPECT_TRUE(m_pView->IsRowExpanded(r)) << r;
+}
+
+} // namespace hierarchy_manager_test
