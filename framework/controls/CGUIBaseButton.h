@@ -62,6 +62,8 @@ public:
     // An ID the localisation table does not hold is logged and used anyway.
     void SetLabel(int iTextID);
     void SetCommand(NSmartPtr::SharedPtr<CGUICommand> pCommand);
+    // Null when the button runs no command.
+    CGUICommand* GetCommand() const { return m_pCommand.Get(); }
 
 protected:
     // Draws the label, if any.

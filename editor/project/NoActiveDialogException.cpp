@@ -1,0 +1,8 @@
+#include "NoActiveDialogException.h"
+
+namespace qev
+{
+
+NoActiveDialogException::~NoActiveDialogException() = default;
+
+} // namespace qev

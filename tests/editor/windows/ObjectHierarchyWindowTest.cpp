@@ -1,0 +1,155 @@
+#include "CGUIButton.h"
+#include "CGUICompositeObject.h"
+#include "CGUIGeometryObject.h"
+#include "CGUITreeModel.h"
+#include "EditorFolderTest.h"
+#include "HeadlessEditorTestSupport.h"
+#include "HierarchyManager.h"
+#include "HierarchyView.h"
+#include "MyGUI.h"
+#include "ObjectHierarchyWindow.h"
+#include "QEVController.h"
+#include "Workspace.h"
+#include "WorkspaceController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace object_hierarchy_window_test
+{
+
+// The editor's application object, which builds the hierarchy window with
+// its main window, and a dialog of three leaves to show on the canvas.
+class ObjectHierarchyWindowTest : public EditorFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorFolderTest::SetUp();
+        m_pEditor = std::make_unique<HeadlessEditor>();
+        m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 320.0f, 240.0f, 1, nullptr);
+        m_pWindow = Manager().GetHierarchyWindow();
+        ASSERT_NE(m_pWindow, nullptr);
+        m_pWindow->CreateHierarchyView();
+        m_pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 200.0f, 200.0f, 0);
+        for (int i = 0; i < 3; ++i)
+            new CGUIGeometryObject(m_pDialog.get(), 0.0f, 0.0f, 10.0f, 10.0f, 0xFF000000u,
+                                   CGUIGeometryObject::RECTANGLE, 0.0f, true, 0);
+    }
+    void TearDown() override
+    {
+        Manager().ClearSelection(false);
+        Canvas().SetCurrentDialog(nullptr, false);
+        m_pDialog.reset();
+        m_pGui.reset();
+        m_pEditor.reset();
+        EditorFolderTest::TearDown();
+    }
+
+    qev::HierarchyManager& Manager() { return *m_pGui->GetWorkspace()->GetHierarchyManager(); }
+    qev::WorkspaceController& Canvas() { return *m_pGui->GetQEVController()->GetWorkspaceController(); }
+    CGUIObject* Control(ObjectHandle_t id) { return m_pGui->FindObjectByID(id, false); }
+    bool Grayed(ObjectHandle_t id) { return Control(id)->IsGrayedOut(); }
+    void Show()
+    {
+        Canvas().SetCurrentDialog(m_pDialog.get(), false);
+        Manager().SetDialog(m_pDialog.get());
+    }
+
+    std::unique_ptr<HeadlessEditor> m_pEditor;
+    std::unique_ptr<qev::MyGUI> m_pGui;
+    qev::ObjectHierarchyWindow* m_pWindow = nullptr;
+    std::unique_ptr<CGUICompositeObject> m_pDialog;
+};
+
+TEST_F(ObjectHierarchyWindowTest, HandsItsViewToTheManagerAndHasItsControls)
+{
+    EXPECT_EQ(Control(750)->GetObjectID(), 750);
+    EXPECT_EQ(Manager().GetHierarchyView(), m_pWindow->GetHierarchyView());
+    Show();
+    EXPECT_EQ(m_pWindow->GetHierarchyView()->GetModel(), static_cast<CGUITableModel*>(Manager().GetModel()));
+    for (ObjectHandle_t id : {65, 751, 752, 753, 754, 756, 757, 758, 759, 760})
+        EXPECT_NE(Control(id), nullptr) << id;
+}
+
+TEST_F(ObjectHierarchyWindowTest, TheFilterStartsGrayed)
+{
+    EXPECT_TRUE(Grayed(751));
+}
+
+TEST_F(ObjectHierarchyWindowTest, AFilterGraysTheRaiseAndLowerButtonsAndIsLowerCase)
+{
+    m_pWindow->FilterChanged(Qo_String("AbC"));
+    EXPECT_TRUE(m_pWindow->GetHierarchyView()->GetFilter() == Qo_String("abc"));
+    EXPECT_TRUE(Grayed(753));
+    EXPECT_TRUE(Grayed(754));
+    m_pWindow->FilterChanged(Qo_String());
+    EXPECT_FALSE(m_pWindow->GetHierarchyView()->IsFiltered());
+    EXPECT_FALSE(Grayed(753));
+    EXPECT_FALSE(Grayed(754));
+}
+
+TEST_F(ObjectHierarchyWindowTest, ShowingADialogEnablesTheFilterAndClearingGraysIt)
+{
+    Show();
+    EXPECT_FALSE(Grayed(751));
+    Manager().Clear();
+    EXPECT_TRUE(Grayed(751));
+}
+
+TEST_F(ObjectHierarchyWindowTest, MoveButtonsFollowTheSelectedRow)
+{
+    Show();
+    // The rows list the children last first: row 1 is child 2, row 3 child 0.
+    struct Case
+    {
+        const char* name;
+        std::vector<int> children;
+        bool upGrayed;
+        bool downGrayed;
+    } cases[] = {
+        {"the first row among its siblings", {2}, true, false},
+        {"a middle row", {1}, false, false},
+        {"the last row among its siblings", {0}, false, true},
+        {"two objects", {0, 1}, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        Qo_TListDoubleLinked<CGUIObject*> objects;
+        for (int child : c.children)
+            objects.AddAtEnd(m_pDialog->GetChild(static_cast<Qo_UInt32>(child)));
+        Manager().SetSelection(objects);
+        Manager().UpdateButtons();
+        EXPECT_EQ(Grayed(753), c.upGrayed) << c.name;
+        EXPECT_EQ(Grayed(754), c.downGrayed) << c.name;
+        // Nothing shows the whole dialog of the dialog list, so focusing in
+        // is off and focusing out is on.
+        EXPECT_TRUE(Grayed(757)) << c.name;
+        EXPECT_FALSE(Grayed(756)) << c.name;
+    }
+
+    // While a filter is set the buttons keep their states.
+    m_pWindow->GetHierarchyView()->SetFilter(Qo_String("x"));
+    Manager().SelectObject(m_pDialog->GetChild(1));
+    Manager().UpdateButtons();
+    EXPECT_TRUE(Grayed(753));
+    EXPECT_TRUE(Grayed(754));
+}
+
+TEST_F(ObjectHierarchyWindowTest, TheDetailsButtonShowsWhichSideItToggles)
+{
+    auto images = [this]() {
+        ImageResource_t normal = 0, pressed = 0, highlighted = 0, grayed = 0, focused = 0;
+        static_cast<CGUIButton*>(Control(760))->GetImages(normal, pressed, highlighted, grayed, focused);
+        return std::vector<ImageResource_t>{normal, pressed, highlighted, grayed, focused};
+    };
+    Manager().ToggleDetailColumns();
+    EXPECT_EQ(images(), (std::vector<ImageResource_t>{586, 588, 587, 589, 586}));
+    Manager().ToggleDetailColumns();
+    EXPECT_EQ(images(), (std::vector<ImageResource_t>{582, 584, 583, 585, 582}));
+}
+
+} // namespace object_hierarchy_window_test
