@@ -131,20 +131,27 @@ void qev::Window::Build(Qo_UInt32 uiFlags, const ObjectHandle_t& objectID)
     m_pInnerComposite = new NestedCompositeObject(m_pFrameComposite, 0.0f, 0.0f, 0.0f, 0.0f, 0);
     auto* pBody = new NestedCompositeObject(m_pInnerComposite, 0.0f, 0.0f, 0.0f, 0.0f, 0);
 
-    const float fBarHeight = WindowBar::BAR_HEIGHT;
+    // The bar's images need a graphics back end; without one (the settings'
+    // stand-in in a run that has none) making the bar fails and the window
+    // goes on without it.
+    const bool bCanDraw = Registry()->HasGfxWrap();
+    const float fBarHeight = bCanDraw ? WindowBar::BAR_HEIGHT : 0.0f;
     m_pClientArea = new ContentCompositeObject(pBody, 0.0f, fBarHeight, pBody->GetWidth(),
                                                pBody->GetHeight() - fBarHeight, 0);
     auto* pAnchor = new CGUILayouterAnchor(m_pClientArea);
     pAnchor->SetAnchors(true, true, true, true);
 
-    m_pWindowBar = new WindowBar(GetWidth(), fBarHeight, Qo_String(), uiFlags, 0);
-    m_pWindowBar->SetXPos(0.0f);
-    m_pWindowBar->SetYPos(0.0f);
-    m_pWindowBar->SetWidth(pBody->GetWidth());
-    pBody->AddObject(m_pWindowBar);
-    m_pWindowBar->SetOwner(this, objectID);
-    m_pWindowBar->AttachButtonBehaviours();
-    pBody->BringToFront(m_pWindowBar);
+    if (bCanDraw)
+    {
+        m_pWindowBar = new WindowBar(GetWidth(), fBarHeight, Qo_String(), uiFlags, 0);
+        m_pWindowBar->SetXPos(0.0f);
+        m_pWindowBar->SetYPos(0.0f);
+        m_pWindowBar->SetWidth(pBody->GetWidth());
+        pBody->AddObject(m_pWindowBar);
+        m_pWindowBar->SetOwner(this, objectID);
+        m_pWindowBar->AttachButtonBehaviours();
+        pBody->BringToFront(m_pWindowBar);
+    }
 
     ApplyFlags();
 }
@@ -169,7 +176,8 @@ void qev::Window::ApplyFlags()
     m_fBorderBottom = bResizable ? RESIZABLE_BORDER_BOTTOM : PLAIN_BORDER;
     m_FrameNinePatch = CGUINinePatch(static_cast<Qo_UInt32>(m_fBorderTop), static_cast<Qo_UInt32>(m_fBorderBottom),
                                      static_cast<Qo_UInt32>(m_fBorderLeft), static_cast<Qo_UInt32>(m_fBorderRight));
-    SetFrameImage(bResizable ? IMG_FRAME_SIZEABLE : IMG_FRAME);
+    if (Registry()->HasGfxWrap())
+        SetFrameImage(bResizable ? IMG_FRAME_SIZEABLE : IMG_FRAME);
 }
 
 float qev::Window::BarHeight() const

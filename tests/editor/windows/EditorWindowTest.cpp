@@ -130,6 +130,25 @@ TEST_F(EditorWindowTest, F1OverAControlOpensThePageOfItsWindow)
     }
 }
 
+TEST_F(EditorWindowTest, TheToolWindowsRegisterTheirManualPages)
+{
+    struct Case
+    {
+        ObjectHandle_t id;
+        const char* link;
+    };
+    const Case cases[] = {
+        {901, "qev-manual/windows/project_history"}, {371, "qev-manual/windows/dialoglist"},
+        {345, "qev-manual/windows/workspace"},       {764, "qev-manual/windows/animation"},
+    };
+    for (const Case& c : cases)
+    {
+        Qo_String link;
+        EXPECT_TRUE(HelpLinkMap::GetLink(c.id, link)) << c.id;
+        EXPECT_EQ(ToUtf8(link), c.link) << c.id;
+    }
+}
+
 TEST_F(EditorWindowTest, TheCursorShowsTheBorderZoneOfAResizableUnlockedWindow)
 {
     struct Case
