@@ -41,6 +41,7 @@
 #include "CommonHelpers.h"
 #include "ConsoleDialog.h"
 #include "ContextMenu.h"
+#include "ContextHelp.h"
 #include "ControlsWindow.h"
 #include "CustomExtensionDialog.h"
 #include "DeleteSelectedObjectsCmd.h"
@@ -104,7 +105,6 @@
 #include "SelectAllCmd.h"
 #include "SelectionPane.h"
 #include "SettingsDialog.h"
-#include "ShowContextHelp.h"
 #include "ShowModalDialogCmd.h"
 #include "ShowRunSimulationDialogCmd.h"
 #include "TextTruncationDialog.h"
@@ -127,8 +127,9 @@
 
 namespace
 {
-// The documentation server; the version and the editor's folder follow.
-const char* const DOCUMENTATION_ADDRESS = "https://docs.example.org/";
+// The manual site; the documentation path with the version and the editor's
+// folder follows.
+const char* const MANUAL_SITE_ADDRESS = "https://docs.example.org/";
 const char* const MANUAL_STEM = "qev_manual";
 const char* const BROWSE_CONTAINER_FILE = "BrowseContainerExport.json";
 
@@ -357,8 +358,9 @@ qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const f
     m_pDialogManager.reset(new DialogManager());
     m_pController.reset(new QEVController());
     m_pWorkspace.reset(new Workspace());
-    s_HelpBaseAddress = Qo_String(DOCUMENTATION_ADDRESS) + Qo_String(VERSION_MAJOR) + "." +
+    s_HelpBaseAddress = Qo_String(MANUAL_SITE_ADDRESS) + "docs/docs/" + Qo_String(VERSION_MAJOR) + "." +
                         Qo_String(VERSION_MINOR) + "/qev/";
+    ContextHelp::SetManualAddress(s_HelpBaseAddress, GetManualStem());
     Init();
 }
 
@@ -892,7 +894,7 @@ bool qev::MyGUI::DoUserEvent(const CGUIEvent& event)
         if (pKey == nullptr)
             break;
         if (event.GetType() == CGUIEvent::KEY_UP && pKey->GetKeyIdentifier() == GK_F1)
-            ShowContextHelp(pEvents->GetObjectUnderPointer());
+            OpenContextHelp(pEvents->GetObjectUnderPointer());
         else if (event.GetType() == CGUIEvent::KEY_DOWN && pKey->GetKeyIdentifier() == GK_F9 &&
                  (event.GetModifiers() & CGUIEvent::MOD_CONTROL) != 0)
             ExportBrowseContainer(event.GetModifiers());

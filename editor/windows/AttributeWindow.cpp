@@ -1,5 +1,7 @@
 #include "AttributeWindow.h"
 
+#include "HelpLinkMap.h"
+
 qev::AttributeWindow::AttributeWindow(AttributeManager* pAttributeManager, CGUICompositeObject* const& pParent,
                                       const float& fX, const float& fY, const float& fWidth, const float& fHeight,
                                       const ObjectHandle_t& dialogID)
@@ -7,6 +9,7 @@ qev::AttributeWindow::AttributeWindow(AttributeManager* pAttributeManager, CGUIC
       m_pAttributeManager(pAttributeManager)
 {
     CreateMainObject(false);
+    HelpLinkMap::SetLink(dialogID, Qo_String("qev-manual/windows/attribute"));
 }
 
 qev::AttributeWindow::~AttributeWindow() = default;

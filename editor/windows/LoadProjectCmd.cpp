@@ -1,8 +1,8 @@
 #include "LoadProjectCmd.h"
 
-#include "CGUIComponentRegistry.h"
-#include "CGUIFileSysWrapWin.h"
-#include "CGUITrace.h"
+#include "CGUIServices.h"
+#include "MyGUI.h"
+#include "Workspace.h"
 
 qev::LoadProjectCmd::LoadProjectCmd(const Qo_String& folder, const Qo_String& name)
     : CGUICommand(0, 0, true), m_Folder(folder), m_Name(name)
@@ -19,8 +19,11 @@ void qev::LoadProjectCmd::Do()
 
 bool qev::LoadProjectCmd::OpenProjectStep(const Qo_String& folder, const Qo_String& name)
 {
-    const Qo_String path = CGUIFileSysWrapWin::GetInstance()->AddTrailingSeparator(folder) + name + ".qvp";
-    CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
-        "ERROR: ", Qo_String("LoadProjectCmd: no project opened: ") + path + " is not read.\n", "", "");
-    return false;
+    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    if (pApplication == nullptr)
+    {
+        LogError(Qo_String("LoadProjectCmd::OpenProjectStep: NULL.\n"));
+        return false;
+    }
+    return pApplication->GetWorkspace()->Open(folder, name, false);
 }

@@ -19,9 +19,9 @@ public:
     // is wanted.
     void Do() override;
 
-    // One step of opening the project; true while steps remain. The editor
-    // reads no project files, so the first step reports that no project was
-    // opened and ends.
+    // One step of opening the project in the application's workspace; true
+    // while steps remain. The workspace reports its own failures. Without an
+    // editor application object it logs that and ends.
     static bool OpenProjectStep(const Qo_String& folder, const Qo_String& name);
 
     const Qo_String& GetFolder() const { return m_Folder; }

@@ -1,10 +1,13 @@
 #include "WorkspaceWindow.h"
 
+#include "HelpLinkMap.h"
+
 qev::WorkspaceWindow::WorkspaceWindow(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
                                       const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
 {
     CreateMainObject(false);
+    HelpLinkMap::SetLink(dialogID, Qo_String("qev-manual/windows/workspace"));
 }
 
 qev::WorkspaceWindow::~WorkspaceWindow() = default;

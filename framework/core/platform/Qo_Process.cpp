@@ -1,6 +1,7 @@
 #include "Qo_Process.h"
 
 #include <cerrno>
+#include <mutex>
 
 #include <spawn.h>
 #include <sys/types.h>
@@ -30,6 +31,34 @@ private:
     posix_spawn_file_actions_t m_Actions;
     bool m_bValid;
 };
+
+// The program followed by its arguments, ended by null, as exec wants it.
+std::vector<char*> ArgumentVector(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 2);
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Programs started without waiting that have not been reaped yet.
+std::mutex s_StartedMutex;
+std::vector<pid_t> s_Started;
+
+void ReapEndedPrograms()
+{
+    std::vector<pid_t> running;
+    for (const pid_t child : s_Started)
+    {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == 0)
+            running.push_back(child);
+    }
+    s_Started.swap(running);
+}
 } // namespace
 
 bool Qo_RunAndWait(const std::string& program, const std::string& workingDirectory,
@@ -46,13 +75,7 @@ bool Qo_RunAndWait(const std::string& program, const std::string& workingDirecto
         posix_spawn_file_actions_addchdir_np(actions.Get(), workingDirectory.c_str()) != 0)
         return false;
 
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 2);
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
+    std::vector<char*> argv = ArgumentVector(program, arguments);
     pid_t child = 0;
     if (posix_spawnp(&child, program.c_str(), actions.Get(), nullptr, argv.data(), environ) != 0)
         return false;
@@ -63,4 +86,23 @@ bool Qo_RunAndWait(const std::string& program, const std::string& workingDirecto
             break;
     }
     return true;
+}
+
+bool Qo_StartProgram(const std::string& program, const std::vector<std::string>& arguments)
+{
+    if (program.empty())
+        return false;
+    const std::lock_guard<std::mutex> lock(s_StartedMutex);
+    ReapEndedPrograms();
+    std::vector<char*> argv = ArgumentVector(program, arguments);
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    s_Started.push_back(child);
+    return true;
+}
+
+bool Qo_OpenWithDefaultProgram(const std::string& target)
+{
+    return Qo_StartProgram("xdg-open", {target});
 }

@@ -15,4 +15,14 @@
 bool Qo_RunAndWait(const std::string& program, const std::string& workingDirectory,
                    const std::vector<std::string>& arguments);
 
+// Starts the program with the arguments and returns at once; the program
+// runs on by itself. False when it could not be started. Programs started
+// earlier that have ended are reaped on the next call, so none lingers.
+bool Qo_StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// Opens the target (a file or an address) with the user's default program
+// for it: "xdg-open" with the target as its one argument. False when the
+// opener could not be started.
+bool Qo_OpenWithDefaultProgram(const std::string& target);
+
 #endif

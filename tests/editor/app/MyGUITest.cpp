@@ -166,7 +166,9 @@ TEST_F(MyGUITest, VersionAndHelpTexts)
     EXPECT_EQ(ToUtf8(qev::MyGUI::GetVersionString(true)), "2.6.7285");
     EXPECT_EQ(&qev::MyGUI::GetVersionString(true), &qev::MyGUI::GetVersionString(true));
     const std::string help = ToUtf8(qev::MyGUI::GetHelpBaseAddress());
-    EXPECT_EQ(help.substr(help.size() - std::string("2.6/qev/").size()), "2.6/qev/") << help;
+    const std::string path = "/docs/docs/2.6/qev/";
+    ASSERT_GT(help.size(), path.size()) << help;
+    EXPECT_EQ(help.substr(help.size() - path.size()), path) << help;
     EXPECT_EQ(ToUtf8(qev::MyGUI::GetManualStem()), "qev_manual");
 }
 
@@ -205,7 +207,8 @@ TEST_F(MyGUITest, CommandLineExportReportsTheFailureAndEndsAfterOneTurn)
 {
     qev::MyGUI& gui = Start({"export", "$F/demo.qvp"});
     const std::string folder = m_Dir.string();
-    EXPECT_TRUE(Logged("ERROR: LoadProjectCmd: no project opened: " + folder + "/demo.qvp is not read.\n"));
+    // The project file is no project: nothing is open for the export.
+    EXPECT_TRUE(gui.GetWorkspace()->IsUninitialized());
     EXPECT_TRUE(Logged("ERROR: demo was not exported to " + folder + "/temp\n"));
     EXPECT_FALSE(Logged("INFO: demo was exported successfully to " + folder + "/temp\n"));
     EXPECT_TRUE(gui.HasCommandLineExportFailed());
@@ -282,10 +285,12 @@ TEST_F(MyGUITest, OpenModeQueuesTheProjectOnlyWithDirectoryAndName)
     for (const Case& c : cases)
     {
         qev::MyGUI& gui = Start(c.arguments);
-        const std::string line = "ERROR: LoadProjectCmd: no project opened: /p/demo.qvp is not read.\n";
-        EXPECT_FALSE(Logged(line)) << c.name << ": the opening waits for the main loop";
+        // The opening waits for the main loop: a queued command is due at
+        // once, an empty queue reports the cap.
+        EXPECT_EQ(Registry()->GetCommandHandler()->GetNextDueTime() == 0, c.opened) << c.name;
         gui.RunOnce();
-        EXPECT_EQ(Logged(line), c.opened) << c.name;
+        // There is no project in "/p": nothing opens.
+        EXPECT_TRUE(gui.GetWorkspace()->IsUninitialized()) << c.name;
         EXPECT_FALSE(gui.HasCommandLineExportFailed()) << c.name;
         m_pGui.reset();
         m_Log.lines.clear();

@@ -31,18 +31,14 @@ protected:
     LogCapture m_Log;
 };
 
-TEST_F(ProjectCommandsTest, LoadingAProjectReportsThatNoProjectWasOpened)
+TEST_F(ProjectCommandsTest, WithoutTheEditorLoadingAProjectIsLoggedAndEnds)
 {
     struct Case
     {
         const char* folder;
         const char* name;
-        const char* line;
     };
-    const Case cases[] = {
-        {"/p", "demo", "ERROR: LoadProjectCmd: no project opened: /p/demo.qvp is not read.\n"},
-        {"/p/", "demo", "ERROR: LoadProjectCmd: no project opened: /p/demo.qvp is not read.\n"},
-    };
+    const Case cases[] = {{"/p", "demo"}, {"/p/", "demo"}};
     for (const Case& c : cases)
     {
         qev::LoadProjectCmd command{Qo_String(c.folder), Qo_String(c.name)};
@@ -52,7 +48,8 @@ TEST_F(ProjectCommandsTest, LoadingAProjectReportsThatNoProjectWasOpened)
         command.SetFinished(false);
         command.Do();
         EXPECT_TRUE(command.IsFinished()) << c.folder;
-        EXPECT_EQ(m_Log.lines, std::vector<std::string>{c.line}) << c.folder;
+        EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: LoadProjectCmd::OpenProjectStep: NULL.\n"})
+            << c.folder;
     }
 }
 
