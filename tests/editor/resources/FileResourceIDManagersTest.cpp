@@ -1,6 +1,7 @@
 #include "../project/OpenEditorTestSupport.h"
 
 #include "CGUICommandHandler.h"
+#include "CGUIGeneralResourceManager.h"
 #include "CGUIResourceManager.h"
 #include "CGUIStreamReaderXML.h"
 #include "CGUIStreamWriterXML.h"
@@ -459,7 +460,9 @@ TEST_F(FileResourceIDManagersTest, StandardNamesTakeOnlyStandardIDs)
         k.addStandard("STD_LAST", c.highestStandardID);
         EXPECT_EQ(k.pManager->GetID(Utf8Text("STD_LAST"), false), c.highestStandardID) << c.kind;
         if (before >= 0)
+        {
             EXPECT_EQ(k.requestCount(c.highestStandardID), before + 1) << c.kind;
+        }
         EXPECT_EQ(k.recordsOf("STD_LAST"), 0u) << c.kind;
 
         m_Log.lines.clear();
@@ -652,7 +655,9 @@ TEST_F(FileResourceIDManagersTest, EveryIDOfALargeFileGetsAFrameworkEntryOfItsOw
             const int id = firstIDs[i] + n;
             EXPECT_EQ(k.frameworkPath(id), k.folder + "file" + std::to_string(n) + ".bin") << k.name << " " << id;
             if (k.requestCount(id) >= 0)
+            {
                 EXPECT_EQ(k.requestCount(id), 1) << k.name << " " << id;
+            }
         }
         // A resource added afterwards gets an entry none of them holds.
         MakeFile("late.bin", "late");
