@@ -19,7 +19,11 @@ public:
     bool IsPermanent() const { return m_bPermanent; }
     bool IsMarkedAsUsed() const { return m_bMarkedAsUsed; }
     const Qo_String& GetStoredExportFileName() const { return m_ExportFileName; }
+    // The name of the file the export produced for the record.
     void SetExportFileName(const Qo_String& name) { m_ExportFileName = name; }
+    // The export path: the resource's path relative to the kind's folder,
+    // for fonts and images with the exported file's name.
+    virtual Qo_String GetExportFileName() const = 0;
 
 protected:
     FileResourceProperties();
@@ -33,12 +37,19 @@ protected:
     // application.
     static Qo_String ResourceFolder(int folderKind);
     // A name read from a project file, made the path in the kind's folder;
-    // an empty name stays empty.
+    // an empty name stays empty. A name that would lead out of the folder
+    // (absolute, with a drive, or with a ".." component) is logged and
+    // gives an empty name, so that a project file never makes the editor
+    // read or export files elsewhere.
     static Qo_String PathInFolder(int folderKind, const Qo_String& storedName);
     // The file name without the folder's length of leading characters: the
     // form the project files keep. bOnlyWhenLonger keeps a name that is not
     // longer than the folder whole, else it becomes empty.
     Qo_String StoredName(int folderKind, bool bOnlyWhenLonger) const;
+    // The file name without the folder's length of leading characters, the
+    // export file name's last component in place of its own: the export
+    // path of fonts and images.
+    Qo_String ExportPathWithExportName(int folderKind) const;
     // The "MarkedAsUsed" element from that record class version on, else
     // false.
     static bool ReadMarkedAsUsed(int version, int since);

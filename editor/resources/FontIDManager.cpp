@@ -19,7 +19,17 @@ FontIDManager::FontIDManager() : FileResourceIDManager(-3, 7, KIND_FONT, "FontRe
     FontResources()->SetKeepFontPaths(true);
 }
 
-FontIDManager::~FontIDManager() = default;
+FontIDManager::~FontIDManager()
+{
+    ReleaseEveryID();
+}
+
+void FontIDManager::AddFont(const Qo_String& name, int id)
+{
+    AddStandardResource(name, id,
+                        "FontIDManager::AddFont(name, ID): This method must not be called for non-standard font IDs. "
+                        "Use AddFont(file, size, style, name) instead.\n");
+}
 
 int FontIDManager::AddFont(const Qo_String& name, const Qo_String& fileName, int iStyle, unsigned uiSize,
                            bool bPermanent, bool bMarkedAsUsed, int iExportFormat)
@@ -27,7 +37,7 @@ int FontIDManager::AddFont(const Qo_String& name, const Qo_String& fileName, int
     const FontResource_t id =
         FontResources()->RegisterDynamicFont(fileName, static_cast<int>(uiSize), iStyle, bPermanent);
     return AddFileResource(id, name,
-                       FontResourceProperties(fileName, iStyle, uiSize, bPermanent, bMarkedAsUsed, iExportFormat));
+                           FontResourceProperties(fileName, iStyle, uiSize, bPermanent, bMarkedAsUsed, iExportFormat));
 }
 
 bool FontIDManager::ChangeFont(const Qo_String& name, const Qo_String& fileName, int iStyle, unsigned uiSize,
@@ -35,6 +45,11 @@ bool FontIDManager::ChangeFont(const Qo_String& name, const Qo_String& fileName,
 {
     return ChangeFileResource(
         name, FontResourceProperties(fileName, iStyle, uiSize, bPermanent, bMarkedAsUsed, iExportFormat), bRegister);
+}
+
+bool FontIDManager::RemoveFont(const Qo_String& name)
+{
+    return RemoveFileResource(name, "FontIDManager::RemoveFont: Caught an exception. Wrong ID?\n");
 }
 
 void FontIDManager::RegisterRecord(const FontResourceProperties& record, int id)
@@ -48,10 +63,32 @@ void FontIDManager::RequestResource(int id)
     FontResources()->RequestFontResource(id);
 }
 
-void FontIDManager::ReserveEntries(int count)
+void FontIDManager::FreeResource(int id)
 {
-    for (int i = 0; i < count; ++i)
-        FontResources()->RegisterDynamicFont(Qo_String(), 0, 0, true);
+    FontResources()->FreeFontResource(id);
+}
+
+int FontIDManager::GetRequestCount(int id)
+{
+    return FontResources()->GetFontRequestCount(id);
+}
+
+void FontIDManager::MakeReleasable(int id)
+{
+    CGUIResourceManager* pResources = FontResources();
+    if (pResources->IsFontPermanent(id))
+        pResources->RegisterFont(pResources->GetFontPath(id), id, pResources->GetFontSize(id),
+                                 pResources->GetFontStyle(id), false);
+}
+
+int FontIDManager::ReserveEntry(const Qo_String& placeholder)
+{
+    return FontResources()->RegisterDynamicFont(placeholder, 0, 0, true);
+}
+
+void FontIDManager::SetKeepPaths(bool bKeep)
+{
+    FontResources()->SetKeepFontPaths(bKeep);
 }
 
 } // namespace qev

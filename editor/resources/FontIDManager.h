@@ -15,8 +15,13 @@ public:
     // The framework keeps the paths of project fonts whose last request
     // goes.
     FontIDManager();
+    // One release of every font held, standard fonts included.
     ~FontIDManager() override;
 
+    // A standard font name (IDs up to 6): the framework font is requested
+    // once and the ID added without a record. A larger ID is refused with
+    // IllegalResourceIDException, requesting nothing.
+    void AddFont(const Qo_String& name, int id);
     // A new project font of the file: registered, requested and added with
     // the same record in every set. The framework's ID is not tested: one the
     // manager holds already (0 for a refused file) makes the addition throw
@@ -32,11 +37,19 @@ public:
         return GetProperties(name, record);
     }
     bool GetFontProperties(int id, FontResourceProperties& record) const { return GetProperties(id, record); }
+    // The font goes from every set and the framework loses the manager's
+    // request (a permanent font is made releasable first). An unknown name
+    // or a standard font is logged and false.
+    bool RemoveFont(const Qo_String& name);
 
 protected:
     void RegisterRecord(const FontResourceProperties& record, int id) override;
     void RequestResource(int id) override;
-    void ReserveEntries(int count) override;
+    void FreeResource(int id) override;
+    int GetRequestCount(int id) override;
+    void MakeReleasable(int id) override;
+    int ReserveEntry(const Qo_String& placeholder) override;
+    void SetKeepPaths(bool bKeep) override;
 };
 
 } // namespace qev

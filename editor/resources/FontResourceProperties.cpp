@@ -49,4 +49,9 @@ int FontResourceProperties::GetExportFormat()
     return Workspace::GetOpenWorkspace()->GetSettings()->GetActiveExportConfiguration().GetDefaultFontExportFormat();
 }
 
+Qo_String FontResourceProperties::GetExportFileName() const
+{
+    return ExportPathWithExportName(WORKSPACE_FONTS_FOLDER);
+}
+
 } // namespace qev

@@ -19,6 +19,9 @@ public:
     // From class version 2 on the export format, from 3 on the used mark.
     void ReadFromStream(int version) override;
     void WriteToStream() override;
+    // The path relative to the fonts folder, with the exported file's name
+    // once the export has given one.
+    Qo_String GetExportFileName() const override;
     // The record's own format, else the active export configuration's
     // default font format.
     int GetExportFormat() override;

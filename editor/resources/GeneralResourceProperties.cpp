@@ -15,4 +15,9 @@ void GeneralResourceProperties::WriteToStream()
     WriteFileFields(WORKSPACE_OTHER_RESOURCES_FOLDER);
 }
 
+Qo_String GeneralResourceProperties::GetExportFileName() const
+{
+    return StoredName(WORKSPACE_OTHER_RESOURCES_FOLDER, false);
+}
+
 } // namespace qev

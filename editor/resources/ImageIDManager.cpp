@@ -29,7 +29,17 @@ ImageIDManager::ImageIDManager()
     ImageResources()->SetKeepImagePaths(true);
 }
 
-ImageIDManager::~ImageIDManager() = default;
+ImageIDManager::~ImageIDManager()
+{
+    ReleaseEveryID();
+}
+
+void ImageIDManager::AddImage(const Qo_String& name, int id)
+{
+    AddStandardResource(name, id,
+                        "ImageIDManager::AddImage(name, ID): This method must not be called for non-standard image IDs. "
+                        "Use AddImage(file, permanent, name) instead.\n");
+}
 
 int ImageIDManager::AddImage(const Qo_String& name, const Qo_String& fileName, bool bPermanent, bool bMarkedAsUsed,
                              int iExportFormat)
@@ -49,7 +59,7 @@ int ImageIDManager::AddImage(const Qo_String& name, const Qo_String& fileName, b
                              MessageBoxCmd::Text(IMAGE_NOT_LOADED_MESSAGE));
         return 0;
     }
-    IDSetManager::AddID(id, name, ImageResourceProperties(fileName, bPermanent, bMarkedAsUsed, iExportFormat));
+    AddRequestedFileResource(id, name, ImageResourceProperties(fileName, bPermanent, bMarkedAsUsed, iExportFormat));
     return id;
 }
 
@@ -58,6 +68,11 @@ bool ImageIDManager::ChangeImage(const Qo_String& name, const Qo_String& fileNam
 {
     return ChangeFileResource(name, ImageResourceProperties(fileName, bPermanent, bMarkedAsUsed, iExportFormat),
                           bRegister);
+}
+
+bool ImageIDManager::RemoveImage(const Qo_String& name)
+{
+    return RemoveFileResource(name, "ImageIDManager::RemoveImage: Caught an exception. Wrong ID?\n");
 }
 
 void ImageIDManager::RegisterRecord(const ImageResourceProperties& record, int id)
@@ -70,10 +85,36 @@ void ImageIDManager::RequestResource(int id)
     ImageResources()->RequestImageResource(id);
 }
 
-void ImageIDManager::ReserveEntries(int count)
+void ImageIDManager::FreeResource(int id)
 {
-    for (int i = 0; i < count; ++i)
-        ImageResources()->RegisterDynamicImage(Qo_String(), false);
+    ImageResources()->FreeImageResource(id);
+}
+
+int ImageIDManager::GetRequestCount(int id)
+{
+    return ImageResources()->GetImageRequestCount(id);
+}
+
+void ImageIDManager::ReleaseRemoved(int id)
+{
+    FreeEveryRequest(id);
+}
+
+void ImageIDManager::MakeReleasable(int id)
+{
+    CGUIResourceManager* pResources = ImageResources();
+    if (pResources->IsImagePermanent(id))
+        pResources->RegisterImage(pResources->GetImagePath(id), id, false);
+}
+
+int ImageIDManager::ReserveEntry(const Qo_String& placeholder)
+{
+    return ImageResources()->RegisterDynamicImage(placeholder, false);
+}
+
+void ImageIDManager::SetKeepPaths(bool bKeep)
+{
+    ImageResources()->SetKeepImagePaths(bKeep);
 }
 
 } // namespace qev

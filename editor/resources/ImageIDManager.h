@@ -15,8 +15,13 @@ public:
     // The framework keeps the paths of project images whose last request
     // goes.
     ImageIDManager();
+    // One release of every ID held, standard IDs included.
     ~ImageIDManager() override;
 
+    // A standard image name (IDs up to 764): the framework image is
+    // requested once and the ID added without a record. A larger ID is
+    // refused with IllegalResourceIDException, requesting nothing.
+    void AddImage(const Qo_String& name, int id);
     // A new project image of the file: registered, requested and added with
     // the same record in every set. A file the framework refuses, or one
     // the graphics back end holds no image for after the request, queues a
@@ -33,11 +38,20 @@ public:
         return GetProperties(name, record);
     }
     bool GetImageProperties(int id, ImageResourceProperties& record) const { return GetProperties(id, record); }
+    // The image goes from every set and the framework loses every request
+    // it counts, so that the image is unloaded even where dialogs hold it.
+    // An unknown name or a standard image is logged and false.
+    bool RemoveImage(const Qo_String& name);
 
 protected:
     void RegisterRecord(const ImageResourceProperties& record, int id) override;
     void RequestResource(int id) override;
-    void ReserveEntries(int count) override;
+    void FreeResource(int id) override;
+    int GetRequestCount(int id) override;
+    void ReleaseRemoved(int id) override;
+    void MakeReleasable(int id) override;
+    int ReserveEntry(const Qo_String& placeholder) override;
+    void SetKeepPaths(bool bKeep) override;
 };
 
 } // namespace qev

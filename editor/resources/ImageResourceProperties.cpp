@@ -40,4 +40,9 @@ int ImageResourceProperties::GetExportFormat()
     return Workspace::GetOpenWorkspace()->GetSettings()->GetActiveExportConfiguration().GetDefaultImageExportFormat();
 }
 
+Qo_String ImageResourceProperties::GetExportFileName() const
+{
+    return ExportPathWithExportName(WORKSPACE_IMAGES_FOLDER);
+}
+
 } // namespace qev

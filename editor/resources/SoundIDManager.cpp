@@ -19,7 +19,17 @@ SoundIDManager::SoundIDManager() : FileResourceIDManager(-1, 2, KIND_SOUND, "Sou
     SoundResources()->SetKeepSoundPaths(true);
 }
 
-SoundIDManager::~SoundIDManager() = default;
+SoundIDManager::~SoundIDManager()
+{
+    ReleaseEveryID();
+}
+
+void SoundIDManager::AddSound(const Qo_String& name, int id)
+{
+    AddStandardResource(name, id,
+                        "SoundIDManager::AddSound(name, ID): This method must not be called for non-standard sound IDs. "
+                        "Use AddSound(file, name) instead.\n");
+}
 
 int SoundIDManager::AddSound(const Qo_String& name, const Qo_String& fileName, bool bPermanent, bool bMarkedAsUsed)
 {
@@ -32,6 +42,11 @@ bool SoundIDManager::ChangeSound(const Qo_String& name, const Qo_String& fileNam
     return ChangeFileResource(name, SoundResourceProperties(fileName, bPermanent, bMarkedAsUsed), true);
 }
 
+bool SoundIDManager::RemoveSound(const Qo_String& name)
+{
+    return RemoveFileResource(name, "SoundIDManager::RemoveSound: Caught an exception. Wrong ID?\n");
+}
+
 void SoundIDManager::RegisterRecord(const SoundResourceProperties& record, int id)
 {
     SoundResources()->RegisterSound(record.GetFileName(), id, record.IsPermanent());
@@ -42,10 +57,26 @@ void SoundIDManager::RequestResource(int id)
     SoundResources()->RequestSoundResource(id);
 }
 
-void SoundIDManager::ReserveEntries(int count)
+void SoundIDManager::FreeResource(int id)
 {
-    for (int i = 0; i < count; ++i)
-        SoundResources()->RegisterDynamicSound(Qo_String(), false);
+    SoundResources()->FreeSoundResource(id);
+}
+
+void SoundIDManager::MakeReleasable(int id)
+{
+    CGUIResourceManager* pResources = SoundResources();
+    if (pResources->IsSoundPermanent(id))
+        pResources->RegisterSound(pResources->GetSoundPath(id), id, false);
+}
+
+int SoundIDManager::ReserveEntry(const Qo_String& placeholder)
+{
+    return SoundResources()->RegisterDynamicSound(placeholder, false);
+}
+
+void SoundIDManager::SetKeepPaths(bool bKeep)
+{
+    SoundResources()->SetKeepSoundPaths(bKeep);
 }
 
 } // namespace qev

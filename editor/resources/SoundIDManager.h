@@ -15,8 +15,13 @@ public:
     // The framework keeps the paths of project sounds whose last request
     // goes.
     SoundIDManager();
+    // One release of every ID held, standard IDs included.
     ~SoundIDManager() override;
 
+    // A standard sound name (IDs up to 1): the framework sound is
+    // requested once and the ID added without a record. A larger ID is
+    // refused with IllegalResourceIDException, requesting nothing.
+    void AddSound(const Qo_String& name, int id);
     // A new project sound of the file: registered, requested and added
     // with the same record in every set. The framework's ID is not tested:
     // one the manager holds already (0 for a refused file) makes the
@@ -30,11 +35,17 @@ public:
         return GetProperties(name, record);
     }
     bool GetSoundProperties(int id, SoundResourceProperties& record) const { return GetProperties(id, record); }
+    // The sound goes from every set and the framework loses the manager's
+    // request. An unknown name or a standard sound is logged and false.
+    bool RemoveSound(const Qo_String& name);
 
 protected:
     void RegisterRecord(const SoundResourceProperties& record, int id) override;
     void RequestResource(int id) override;
-    void ReserveEntries(int count) override;
+    void FreeResource(int id) override;
+    void MakeReleasable(int id) override;
+    int ReserveEntry(const Qo_String& placeholder) override;
+    void SetKeepPaths(bool bKeep) override;
 };
 
 } // namespace qev

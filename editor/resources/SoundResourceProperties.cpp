@@ -15,4 +15,9 @@ void SoundResourceProperties::WriteToStream()
     WriteFileFields(WORKSPACE_SOUNDS_FOLDER);
 }
 
+Qo_String SoundResourceProperties::GetExportFileName() const
+{
+    return StoredName(WORKSPACE_SOUNDS_FOLDER, false);
+}
+
 } // namespace qev

@@ -19,6 +19,9 @@ public:
 
     void ReadFromStream(int version) override;
     void WriteToStream() override;
+    // The path relative to the kind's folder; the export copies the file
+    // under its own name.
+    Qo_String GetExportFileName() const override;
 };
 
 } // namespace qev

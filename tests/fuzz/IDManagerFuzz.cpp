@@ -7,7 +7,9 @@
 #include "FuzzTarget.h"
 
 #include "FuzzEditorProject.h"
+#include "FontIDManager.h"
 #include "GeneralResourceIDManager.h"
+#include "ImageIDManager.h"
 #include "SoundIDManager.h"
 
 #include "BaseResourceProperties.h"
@@ -88,6 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReadInto(*workspace.GetSoundIDM(), file, "SoundProperties");
     ReadInto(*workspace.GetGenResIDM(), file, "GeneralResourceProperties");
     workspace.GetImageIDM()->GetAllIDNames(names);
+    // Every ID read holds a framework entry until the project closes; closing it gives them back, so
+    // that no input leaves the tables larger for the next.
+    workspace.GetImageIDM()->Reset();
+    workspace.GetFontIDM()->Reset();
+    workspace.GetSoundIDM()->Reset();
+    workspace.GetGenResIDM()->Reset();
 
     qev::PropertyIDManager properties;
     ReadInto(properties, file, "Properties");
