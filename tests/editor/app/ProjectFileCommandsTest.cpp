@@ -10,6 +10,7 @@
 #include "ChangeStateManager.h"
 #include "ConfirmSaveProjectCmd.h"
 #include "DialogManager.h"
+#include "FileException.h"
 #include "FileDialogActionCmd.h"
 #include "HeadlessEditorTestSupport.h"
 #include "LoadProjectCmd.h"

@@ -52,7 +52,6 @@ protected:
     }
     std::string ProjectPath(const std::string& name) const { return "demo/" + name; }
 
-<<<<<<< HEAD
     // Calls Open as the project-loading command does, once per turn, until
     // it ends; the number of calls.
     int OpenAll(const std::string& folder, const std::string& name)
@@ -62,20 +61,16 @@ protected:
             ++calls;
         return calls + 1;
     }
-
     // The boxes the calls queued, as their log lines.
-    std::vector<std::string> Boxes()
-=======
+    std::vector<std::string> Boxes() { return ProcessedBoxes(); }
     // Runs the queued commands; the message boxes among them, as their log
     // lines ("INFO: <title>: <message>").
     std::vector<std::string> ProcessedBoxes()
->>>>>>> i100
     {
         m_Log.lines.clear();
         CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
         return m_Log.lines;
     }
-<<<<<<< HEAD
     static std::string Box(const std::string& title, const std::string& message)
     {
         return "INFO: " + title + ": " + message + "\n";
@@ -89,8 +84,6 @@ protected:
             names.insert(entry.path().filename().string());
         return names;
     }
-=======
->>>>>>> i100
 
     // A memory file holding the bytes, for a reader.
     static std::unique_ptr<qev::MemFile> FileOf(const std::string& bytes)
