@@ -111,6 +111,19 @@ int DialogListFieldNumber(const CGUIBaseInputField& field)
     return value;
 }
 
+// The size of the two fields; false, with the message box, unless both are
+// positive.
+bool DialogListReadSize(const CGUIBaseInputField& widthField, const CGUIBaseInputField& heightField, int& width,
+                        int& height)
+{
+    width = DialogListFieldNumber(widthField);
+    height = DialogListFieldNumber(heightField);
+    if (width > 0 && height > 0)
+        return true;
+    DialogListShowCheckMessage(INVALID_SIZE_TEXT);
+    return false;
+}
+
 Qo_String DialogListWithUnderscoresForBlanks(const Qo_String& text)
 {
     std::u16string units(text.GetBuffer() != nullptr ? text.GetBuffer() : u"", text.GetLength());
@@ -473,13 +486,10 @@ void qev::DialogListController::CreateDialogFromNewDialogWindow()
         DialogListShowCheckMessage(FILE_EXISTS_TEXT);
         return;
     }
-    const int width = DialogListFieldNumber(*pWidthField);
-    const int height = DialogListFieldNumber(*pHeightField);
-    if (width <= 0 || height <= 0)
-    {
-        DialogListShowCheckMessage(INVALID_SIZE_TEXT);
+    int width = 0;
+    int height = 0;
+    if (!DialogListReadSize(*pWidthField, *pHeightField, width, height))
         return;
-    }
     const Qo_String previousName = m_CurrentDialogName;
     CloseCurrentDialog();
     const AttributeVector settingsBefore = UndoAction::TakeSettingsSnapshot();
@@ -498,13 +508,10 @@ void qev::DialogListController::ResizeFromResizeWindow()
     CGUIBaseInputField* pHeightField = DialogListFindWindowField(RESIZE_HEIGHT_FIELD_ID);
     if (!DialogListHasWindow(RESIZE_WINDOW_ID) || pWidthField == nullptr || pHeightField == nullptr)
         return;
-    const int width = DialogListFieldNumber(*pWidthField);
-    const int height = DialogListFieldNumber(*pHeightField);
-    if (width <= 0 || height <= 0)
-    {
-        DialogListShowCheckMessage(INVALID_SIZE_TEXT);
+    int width = 0;
+    int height = 0;
+    if (!DialogListReadSize(*pWidthField, *pHeightField, width, height))
         return;
-    }
     ResizeCurrentDialog(static_cast<float>(width), static_cast<float>(height));
     DialogListHideModalWindow(RESIZE_WINDOW_ID);
 }

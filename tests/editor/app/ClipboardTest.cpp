@@ -54,9 +54,7 @@ protected:
     {
         for (CGUIObject* pObject : m_Taken)
             delete pObject;
-        Undo().SetRecording(false);
-        Undo().ClearUndoList(true);
-        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->RemoveAllCommands();
+        ForgetEditing();
         OpenEditorTest::TearDown();
     }
 

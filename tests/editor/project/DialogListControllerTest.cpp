@@ -50,9 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        Undo().SetRecording(false);
-        Undo().ClearUndoList(true);
-        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->RemoveAllCommands();
+        ForgetEditing();
         OpenEditorTest::TearDown();
     }
 
