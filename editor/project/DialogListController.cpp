@@ -365,7 +365,10 @@ Qo_String qev::DialogListController::GetDialogName(unsigned index) const
 
 void qev::DialogListController::DeInit()
 {
-    Workspace::GetOpenWorkspace()->GetDialogManager()->Clear();
+    // Controllers also stop outside the editor application, which then has
+    // no project model to empty.
+    if (dynamic_cast<MyGUI*>(CGUI::GetInstance()) != nullptr)
+        Workspace::GetOpenWorkspace()->GetDialogManager()->Clear();
 }
 
 void qev::DialogListController::SwitchToDialog(const Qo_String& name)

@@ -4,12 +4,11 @@
 #include "DialogListController.h"
 #include "DialogListControllerCmd.h"
 #include "ExportConfiguration.h"
-#include "NewDialogDialog.h"
+#include "ControlHelpers.h"
 #include "ObjectIDManager.h"
 #include "OpenEditorTestSupport.h"
 #include "QEVController.h"
 #include "QEVDialogManager.h"
-#include "ResizeDialog.h"
 #include "UndoManager.h"
 #include "WorkspaceSettings.h"
 
@@ -21,6 +20,27 @@
 
 namespace
 {
+
+// A stand-in for the new-dialog or the resize window: a composite of the
+// window's ID with its input fields, in the application's object tree.
+class FieldWindow
+{
+public:
+    FieldWindow(CGUICompositeObject* pApplication, Qo_Int32 windowID, const std::vector<Qo_Int32>& fieldIDs)
+        : m_pWindow(new CGUICompositeObject(pApplication, 0.0f, 0.0f, 400.0f, 200.0f, ObjectHandle_t(windowID)))
+    {
+        float fY = 0.0f;
+        for (const Qo_Int32 fieldID : fieldIDs)
+            ControlHelpers::CreateInputField(m_pWindow, 10.0f, fY += 30.0f, 100.0f, ObjectHandle_t(fieldID),
+                                             Qo_String());
+    }
+    ~FieldWindow() { delete m_pWindow; }
+    FieldWindow(const FieldWindow&) = delete;
+    FieldWindow& operator=(const FieldWindow&) = delete;
+
+private:
+    CGUICompositeObject* m_pWindow;
+};
 
 // A new project "List" with the dialogs A, B and C of 400 x 300 (list
 // order), none shown, each holding a panel with a button and a plain object.
@@ -119,7 +139,7 @@ TEST_F(DialogListControllerTest, ASwitchBetweenTwoDialogsIsUndoneToTheFirst)
 TEST_F(DialogListControllerTest, NewDialogWindowChecksNameAndSize)
 {
     LoadNumberedTexts();
-    const qev::NewDialogDialog window(m_pGui.get(), 0.0f, 0.0f, 400.0f, 200.0f, 210);
+    const FieldWindow window(m_pGui.get(), 210, {211, 214, 215});
     MakeFile("list/List/taken.xml", "");
     struct Case
     {
@@ -228,7 +248,7 @@ TEST_F(DialogListControllerTest, ResizingScalesTheChildrenOfADialogWithoutLayout
 TEST_F(DialogListControllerTest, ResizeWindowRefusesSizesThatAreNotPositive)
 {
     LoadNumberedTexts();
-    const qev::ResizeDialog window(m_pGui.get(), 0.0f, 0.0f, 400.0f, 100.0f, 220);
+    const FieldWindow window(m_pGui.get(), 220, {221, 222});
     Show("B");
     struct Case
     {
