@@ -7,19 +7,27 @@
 namespace qev
 {
 
-// One operation of the dialog list controller, chosen by its code. So far
-// only the resize dialog opens (code 5); showing the previous or the next
-// dialog (codes 7 and 8) needs an open project, and none can be open yet.
+// One operation of the dialog list controller, chosen by its code; other
+// codes do nothing. The operations on dialogs need an open project.
 class DialogListControllerCmd : public CGUICommand
 {
 public:
     enum Code_t
     {
+        CREATE_DIALOG = 0,
+        REMOVE_DIALOG = 1,
+        NEW_DIALOG = 2,
+        TOGGLE_VIEWS = 3,
+        SET_START_DIALOG = 4,
         RESIZE_DIALOG = 5,
+        APPLY_RESIZE = 6,
         PREVIOUS_DIALOG = 7,
         NEXT_DIALOG = 8
     };
-    // The resize dialog and its first input field.
+    // The new-dialog window and the resize window, each with its first input
+    // field.
+    static constexpr Qo_Int32 NEW_DIALOG_ID = 210;
+    static constexpr Qo_Int32 NEW_DIALOG_FOCUS_ID = 211;
     static constexpr Qo_Int32 RESIZE_DIALOG_ID = 220;
     static constexpr Qo_Int32 RESIZE_DIALOG_FOCUS_ID = 221;
 

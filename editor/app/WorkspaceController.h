@@ -31,6 +31,14 @@ public:
     // False, changing nothing, when the object is shown already.
     bool SetCurrentDialog(CGUIObject* pObject, bool bSelect);
 
+    // Adds copies of the clipboard's objects to the dialog list's current
+    // dialog, the last one first, so that the first copied ends on top. A
+    // pasted object whose ID the dialog holds already keeps it, gets a new
+    // automatic one or none, as the object ID manager's generation mode
+    // says; an object the dialog refuses is dropped with a message box.
+    // Recorded for undo; nothing without a current dialog or objects.
+    void Paste();
+
 private:
     std::unique_ptr<Clipboard> m_pClipboard;
     CSafeGUIObjectPtr m_CurrentDialog;

@@ -19,7 +19,9 @@ class ProjectStateObserver;
 // controller. It loads the list and its dialogs into the open project's
 // dialog list, adds, removes, renames and shows dialogs (the workspace
 // controller is told which one is shown) and keeps the names of the shown
-// and the start dialog. There is no name list or thumbnail view yet.
+// and the start dialog; it switches, resizes and removes the shown dialog
+// for the user and records those steps for undo. There is no name list or
+// thumbnail view yet.
 class DialogListController : public QEVBaseController
 {
 public:
@@ -31,6 +33,13 @@ public:
     CGUIObject* GetCurrentDialog() const;
     const Qo_String& GetCurrentDialogName() const { return m_CurrentDialogName; }
     const Qo_String& GetStartDialogName() const { return m_StartDialogName; }
+    Qo_String GetStartDialog() const { return m_StartDialogName; }
+    // Forward to the open project's dialog list, in list order.
+    unsigned GetNumberOfDialogs() const;
+    Qo_String GetDialogName(unsigned index) const;
+
+    // Empties the project's dialog list at shut-down.
+    void DeInit() override;
 
     // Reads the list file of the folder; the number of listed dialogs, 0
     // when the list could not be read (logged).
@@ -53,6 +62,16 @@ public:
     void ShowDialog(const Qo_String& name);
     // Shows no dialog.
     void CloseCurrentDialog();
+    // Stores the shown dialog's state for undo, closes it and shows the
+    // named one; a switch between two dialogs is recorded.
+    void SwitchToDialog(const Qo_String& name);
+    // The next or previous listed dialog, wrapping round; without a shown
+    // dialog next is the second (the only one of a single dialog) and
+    // previous the last. An empty list does nothing.
+    void ShowNextDialog();
+    void ShowPreviousDialog();
+    // Writes the shown dialog into its memory file; logged on failure.
+    void UpdateCurrentDialog();
     // Closes the shown dialog and removes the named one from the list (its
     // file goes at the next save); a removed start dialog hands its role to
     // the first remaining dialog, and the export configurations no longer
@@ -63,17 +82,34 @@ public:
     // project folder). Export configurations starting with the old name
     // start with the new one.
     int RenameDialog(const Qo_String& oldName, const Qo_String& newName);
+    // Removes the shown dialog, shows the first remaining one and records
+    // the removal.
+    void RemoveCurrentDialog();
+    // Gives the shown dialog the new size; a dialog without layouter scales
+    // its children with it. Recorded; the same size does nothing.
+    void ResizeCurrentDialog(float fWidth, float fHeight);
+
+    // The new-dialog window's and the resize window's confirmations: their
+    // fields are checked, refusals are message boxes that leave the window
+    // open; a window whose fields are missing does nothing.
+    void CreateDialogFromNewDialogWindow();
+    void ResizeFromResizeWindow();
     // Stores the name and makes it the active export configuration's start
     // dialog; nothing for the same name again or an empty list.
     void SetStartDialog(const Qo_String& name);
 
     // Told of every change to the list; registered once, not owned.
     void AddObserver(ProjectStateObserver* pObserver);
+    // The dialog list window's selection changed without a switch.
+    void NotifyDialogSelected();
+    void NotifyNoDialogSelected();
     // Empties the dialog list.
     void Reset();
 
 private:
     void NotifyProjectModified();
+    // The listed dialog at the offset from the shown one, wrapping round.
+    void ShowDialogAtOffset(bool bNext);
 
     std::vector<ProjectStateObserver*> m_Observers;
     Qo_String m_CurrentDialogName;

@@ -12,6 +12,7 @@
 #include "HeadlessEditorTestSupport.h"
 #include "MemFile.h"
 #include "MyGUI.h"
+#include "UndoManager.h"
 #include "Workspace.h"
 
 #include <filesystem>
@@ -39,6 +40,14 @@ protected:
     }
 
     qev::Workspace& Workspace() { return *m_pGui->GetWorkspace(); }
+    // Stops recording, forgets the history and drops the queued commands,
+    // so that nothing of a test reaches the next one.
+    void ForgetEditing()
+    {
+        Workspace().GetUndoManager()->SetRecording(false);
+        Workspace().GetUndoManager()->ClearUndoList(true);
+        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->RemoveAllCommands();
+    }
 
     // A language file whose text n is "T<n>", so that every text a message
     // names can be told apart.

@@ -1,0 +1,16 @@
+#include "HideModalDialogCmd.h"
+
+#include "DialogManager.h"
+#include "MyGUI.h"
+
+qev::HideModalDialogCmd::HideModalDialogCmd(const Qo_Int32& dialogID) : CGUICommand(0, 0, true), m_DialogID(dialogID)
+{
+}
+
+qev::HideModalDialogCmd::~HideModalDialogCmd() = default;
+
+void qev::HideModalDialogCmd::Do()
+{
+    if (MyGUI* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance()))
+        pGui->GetDialogManager()->HideDialog(m_DialogID);
+}
