@@ -165,7 +165,7 @@ TEST_F(DialogListControllerTest, NewDialogWindowChecksNameAndSize)
         SetField(214, c.width);
         SetField(215, c.height);
         qev::DialogListControllerCmd(qev::DialogListControllerCmd::CREATE_DIALOG).Do();
-        const std::vector<std::string> boxes = ProcessedBoxes();
+        const std::vector<std::string> boxes = Boxes();
         if (c.message[0] == '\0')
         {
             EXPECT_EQ(Shown(), c.listed) << c.name;
@@ -268,7 +268,7 @@ TEST_F(DialogListControllerTest, ResizeWindowRefusesSizesThatAreNotPositive)
         SetField(221, c.width);
         SetField(222, c.height);
         qev::DialogListControllerCmd(qev::DialogListControllerCmd::APPLY_RESIZE).Do();
-        const std::vector<std::string> boxes = ProcessedBoxes();
+        const std::vector<std::string> boxes = Boxes();
         EXPECT_EQ(Current()->GetWidth(), c.expectedWidth) << c.width << " x " << c.height;
         EXPECT_EQ(Current()->GetHeight(), c.expectedHeight) << c.width << " x " << c.height;
         EXPECT_EQ(boxes.size(), c.refused ? 1u : 0u) << c.width << " x " << c.height;

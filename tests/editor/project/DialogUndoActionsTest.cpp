@@ -11,6 +11,8 @@
 #include "ModifySettingsAction.h"
 #include "ObjectIDManager.h"
 #include "OpenEditorTestSupport.h"
+
+#include "FontIDManager.h"
 #include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "RemoveDialogAction.h"
@@ -46,6 +48,9 @@ protected:
         OpenEditorTest::SetUp();
         Workspace().Close(false);
         m_pGui->GetQEVController()->GetAttributeManager()->SelectObject(nullptr);
+        // The standard font that the language sets name, as the application
+        // adds it at start-up.
+        Workspace().GetFontIDM()->AddFont(Utf8Text("FNT_DEFAULT"), -1);
     }
     void TearDown() override
     {
