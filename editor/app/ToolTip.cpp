@@ -1,5 +1,6 @@
 #include "ToolTip.h"
 
+#include "CGfxWrap.h"
 #include "CGUI.h"
 #include "CGUIBaseButton.h"
 #include "CGUIBaseInputField.h"
@@ -9,17 +10,20 @@
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIImage.h"
+#include "CGUIProperties.h"
 #include "CGUILocalisationHandler.h"
 #include "CGUIResourceManager.h"
 #include "CGUIServices.h"
 #include "CGUIText.h"
 #include "CGUITimer.h"
-#include "CGfxWrap.h"
 #include "EditorPaths.h"
+#include "ExportConfiguration.h"
 #include "FontIDManager.h"
+#include "FontResourceProperties.h"
 #include "GeneralResourceIDManager.h"
 #include "IDManager.h"
 #include "ImageIDManager.h"
+#include "ImageResourceProperties.h"
 #include "MyGUI.h"
 #include "MyGUIResources.h"
 #include "ObjectIDManager.h"
@@ -51,6 +55,13 @@ const FontResource_t TOOL_TIP_TEXT_FONT = 4;
 
 // A single-line label in the editor's text-field style, coloured all over in
 // the tool tip's text colour.
+// The export and use flags of a project resource's record.
+Qo_String ToolTipRecordText(const Qo_String& format, bool bPermanent, bool bMarkedAsUsed)
+{
+    return Qo_String(" Export-Format: ") + format + "\nPermanent: " + (bPermanent ? "true" : "false") +
+           " Marked As Used: " + (bMarkedAsUsed ? "true" : "false");
+}
+
 CGUIBaseTextField* CreateToolTipTextField(CGUICompositeObject* pParent, float fWidth, float fHeight,
                                           const Qo_String& text, Qo_UInt32 uiColor)
 {
@@ -338,8 +349,12 @@ void qev::ToolTip::ShowToolTip()
     m_pFontPreviewField->InvalidateArea();
     if (m_iTextID != 0)
         text = Qo_String("Text: ") + Registry()->GetLocalisationHandler()->GetText(m_iTextID);
-    // A property keeps its name as the text until the property IDs can name
-    // their types.
+    if (iPropertyID != 0)
+    {
+        const CGUIValue& value = Properties()->GetGlobalProperty(iPropertyID);
+        text = Qo_String("Type: ") + pWorkspace->GetPropertyIDM()->GetTypeName(static_cast<int>(value.GetType())) +
+               " Value: " + value.ToString();
+    }
     if (iGeneralResourceID != 0)
     {
         const Qo_String path = Registry()->GetResourceManager()->GetGeneralResourcePath(iGeneralResourceID);
@@ -437,15 +452,24 @@ void qev::ToolTip::DescribeImage(Workspace* pWorkspace, Qo_String& text)
         pImage->SetHeight(fHeight);
         pImage->SetInvisible(false);
     }
-    // The resource records of images carry no export settings yet: every
-    // image reads as exported in the default format.
+    Qo_String format("default");
+    bool bPermanent = false;
+    bool bMarkedAsUsed = false;
+    ImageResourceProperties record;
+    if (m_ImageID > pWorkspace->GetImageIDM()->GetUserStartTagID() &&
+        pWorkspace->GetImageIDM()->GetImageProperties(static_cast<int>(m_ImageID), record))
+    {
+        format = ExportConfiguration::ImageExportFormatToString(record.GetOwnExportFormat());
+        bPermanent = record.IsPermanent();
+        bMarkedAsUsed = record.IsMarkedAsUsed();
+    }
     text += "\nFilename: ";
     text += path;
     text += "\nSize: ";
     text += Qo_String(uiWidth);
     text += "x";
     text += Qo_String(uiHeight);
-    text += " Export-Format: default\nPermanent: false Marked As Used: false";
+    text += ToolTipRecordText(format, bPermanent, bMarkedAsUsed);
 }
 
 void qev::ToolTip::DescribeFont(Workspace* pWorkspace, Qo_String& text)
@@ -455,8 +479,19 @@ void qev::ToolTip::DescribeFont(Workspace* pWorkspace, Qo_String& text)
     const int iSize = pResources->GetFontSize(m_FontID);
     const Qo_String path = m_FontID > pWorkspace->GetFontIDM()->GetUserStartTagID() ? ProjectPath(pWorkspace, fontPath)
                                                                                       : EditorResourcePath(fontPath);
+    Qo_String format("default");
+    bool bPermanent = false;
+    bool bMarkedAsUsed = false;
+    FontResourceProperties record;
+    if (m_FontID > pWorkspace->GetFontIDM()->GetUserStartTagID() &&
+        pWorkspace->GetFontIDM()->GetFontProperties(static_cast<int>(m_FontID), record))
+    {
+        format = ExportConfiguration::FontExportFormatToString(record.GetOwnExportFormat());
+        bPermanent = record.IsPermanent();
+        bMarkedAsUsed = record.IsMarkedAsUsed();
+    }
     text = Qo_String("Filename: ") + path + "\nSize: " + Qo_String(iSize) +
-           " Export-Format: default\nPermanent: false Marked As Used: false";
+           ToolTipRecordText(format, bPermanent, bMarkedAsUsed);
 }
 
 void qev::ToolTip::DescribeDialogPreview(Qo_String& text)

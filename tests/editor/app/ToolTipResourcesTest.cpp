@@ -7,6 +7,7 @@
 #include "CGUIResourceManager.h"
 #include "CGUIText.h"
 #include "CGUITimer.h"
+#include "CGUIValue.h"
 #include "EditorAppTestSupport.h"
 #include "FixedWidthFntWrap.h"
 #include "FontIDManager.h"
@@ -14,6 +15,7 @@
 #include "HeadlessEditorTestSupport.h"
 #include "ImageIDManager.h"
 #include "MyGUI.h"
+#include "PropertyIDManager.h"
 #include "TextIDManager.h"
 #include "ToolTip.h"
 #include "Workspace.h"
@@ -84,6 +86,8 @@ TEST_F(ToolTipResourcesTest, AProjectImageIsDescribedAndPreviewed)
         Utf8Text(m_Project + "images/photo.png"), false);
     ASSERT_GT(id, m_pGui->GetWorkspace()->GetImageIDM()->GetUserStartTagID());
     m_pGui->GetWorkspace()->GetImageIDM()->AddID(id, Qo_String("photo"), false);
+    ASSERT_TRUE(m_pGui->GetWorkspace()->GetImageIDM()->ChangeImage(
+        Qo_String("photo"), Utf8Text(m_Project + "images/photo.png"), false, false, 0, false));
     m_pEditor->Gfx().AddImage(id, 100, 50);
     RestOnLabel("photo");
     EXPECT_EQ(Shown(), "photo\nFilename: <PROJECTDIR>/images/photo.png\nSize: 100x50 Export-Format: default\n"
@@ -100,6 +104,25 @@ TEST_F(ToolTipResourcesTest, AProjectImageIsDescribedAndPreviewed)
     EXPECT_TRUE(pToolTip->GetFontPreviewField()->IsInvisible());
 }
 
+TEST_F(ToolTipResourcesTest, AProjectResourceShowsItsRecordAndAPropertyItsTypeAndValue)
+{
+    qev::Workspace* pWorkspace = m_pGui->GetWorkspace();
+    MakeFile("demo/images/photo.png", "png");
+    const ImageResource_t id = CGUIComponentRegistry::GetInstance()->GetResourceManager()->RegisterDynamicImage(
+        Utf8Text(m_Project + "images/photo.png"), false);
+    pWorkspace->GetImageIDM()->AddID(id, Qo_String("photo"), false);
+    ASSERT_TRUE(pWorkspace->GetImageIDM()->ChangeImage(Qo_String("photo"), Utf8Text(m_Project + "images/photo.png"),
+                                                       true, true, 4, false));
+    m_pEditor->Gfx().AddImage(id, 100, 50);
+    RestOnLabel("photo");
+    EXPECT_EQ(Shown(), "photo\nFilename: <PROJECTDIR>/images/photo.png\nSize: 100x50 Export-Format: ZBM\n"
+                       "Permanent: true Marked As Used: true");
+
+    pWorkspace->GetPropertyIDM()->AddProperty(CGUIValue(Qo_Int32(12)), Qo_String("limit"));
+    RestOnLabel("limit");
+    EXPECT_EQ(Shown(), "Type: INT Value: 12");
+}
+
 TEST_F(ToolTipResourcesTest, FontsTextsAndGeneralResourcesAreDescribed)
 {
     qev::Workspace* pWorkspace = m_pGui->GetWorkspace();
@@ -108,6 +131,8 @@ TEST_F(ToolTipResourcesTest, FontsTextsAndGeneralResourcesAreDescribed)
     MakeFile("demo/other_resources/manual.pdf", "pdf");
     const FontResource_t fontID = pResources->RegisterDynamicFont(Utf8Text(m_Project + "fonts/big.ttf"), 24, 0, false);
     pWorkspace->GetFontIDM()->AddID(fontID, Qo_String("bigfont"), false);
+    ASSERT_TRUE(pWorkspace->GetFontIDM()->ChangeFont(Qo_String("bigfont"), Utf8Text(m_Project + "fonts/big.ttf"), 0,
+                                                     24, false, false, 0, false));
     const int iTextID = CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->AddDynamicText(
         Qo_String("Hello there"));
     pWorkspace->GetTextIDM()->AddID(iTextID, Qo_String("greeting"), false);
