@@ -16,6 +16,7 @@
 #include "CGUIServices.h"
 #include "CGUIText.h"
 #include "CGUITimer.h"
+#include "DataPoolIDManager.h"
 #include "EditorPaths.h"
 #include "ExportConfiguration.h"
 #include "FontIDManager.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -213,6 +215,13 @@ Qo_String qev::ToolTip::DescribeCanvasObject(Workspace* pWorkspace) const
     text += Qo_String(m_pHoveredObject->GetWidth(), 6);
     text += " Height: ";
     text += Qo_String(m_pHoveredObject->GetHeight(), 6);
+    if (pWorkspace != nullptr)
+    {
+        std::vector<Qo_String> dataPools;
+        pWorkspace->GetDataPoolIDM()->GetEntriesOfObject(m_pHoveredObject->GetObjectID(), dataPools);
+        for (const Qo_String& name : dataPools)
+            text += Qo_String("\nConnected to DataPool: ") + name;
+    }
     return text;
 }
 

@@ -17,6 +17,10 @@
 #include "MyGUI.h"
 #include "PropertyIDManager.h"
 #include "TextIDManager.h"
+#include "CGUICompositeObject.h"
+#include "DataPoolIDManager.h"
+#include "ObjectIDManager.h"
+#include "SelectionPane.h"
 #include "ToolTip.h"
 #include "Workspace.h"
 
@@ -121,6 +125,27 @@ TEST_F(ToolTipResourcesTest, AProjectResourceShowsItsRecordAndAPropertyItsTypeAn
     pWorkspace->GetPropertyIDM()->AddProperty(CGUIValue(Qo_Int32(12)), Qo_String("limit"));
     RestOnLabel("limit");
     EXPECT_EQ(Shown(), "Type: INT Value: 12");
+}
+
+TEST_F(ToolTipResourcesTest, ACanvasControlNamesTheDataPoolsItIsConnectedTo)
+{
+    qev::Workspace* pWorkspace = m_pGui->GetWorkspace();
+    CGUICompositeObject* pDialogParent = new CGUICompositeObject(m_pGui.get(), 0, 100, 320, 140, 0);
+    CGUICompositeObject* pDialog = new CGUICompositeObject(pDialogParent, 0, 0, 320, 140, 0);
+    new qev::SelectionPane(m_pGui.get(), 0, 100, 320, 140, pDialogParent, qev::SelectionPane::OBJECT_ID);
+    pWorkspace->GetObjectIDM()->AddObjectID(Qo_String("OBJ_GAUGE"), 905, true);
+    CGUIObject* pGauge = new CGUIObject(pDialog, 10, 20, 30, 40, 905);
+    const int speed = pWorkspace->GetDataPoolIDM()->AddDataPoolEntry(Qo_String("DP_SPEED"), Qo_String("speed"));
+    pWorkspace->GetDataPoolIDM()->AddObserver(speed, 905);
+
+    CGUIMouseEvent move(CGUIEvent::MOUSE_MOVE, 0, 20, 130, false, false);
+    CGUIComponentRegistry::GetInstance()->GetEventHandler()->HandleEvent(&move);
+    m_pGui->GetToolTip()->SetHoveredObject(pGauge);
+    m_pEditor->Clock().Advance(1000);
+    CGUIComponentRegistry::GetInstance()->GetTimer()->Process();
+    EXPECT_EQ(Shown(), "ID: OBJ_GAUGE\nX: 10.000000 Y: 20.000000\nWidth: 30.000000 Height: 40.000000\n"
+                       "Connected to DataPool: DP_SPEED");
+    pWorkspace->GetDataPoolIDM()->RemoveObserver(speed, 905);
 }
 
 TEST_F(ToolTipResourcesTest, FontsTextsAndGeneralResourcesAreDescribed)
