@@ -1,5 +1,7 @@
 #include "RemoteCommand.h"
 
+#include "Qo_HexDigit.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -36,15 +38,12 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// A digit's value, or one above every base for any other character, so that
+// one comparison with the base tells whether the character is a digit of it.
 int DigitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
+    const int iValue = Qo_HexDigitValue(c);
+    return iValue < 0 ? 99 : iValue;
 }
 
 // Reads one number as scanf's "%i" does (white space first, an optional

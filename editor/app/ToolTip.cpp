@@ -57,11 +57,15 @@ const FontResource_t TOOL_TIP_TEXT_FONT = 4;
 
 // A single-line label in the editor's text-field style, coloured all over in
 // the tool tip's text colour.
-// The export and use flags of a project resource's record.
-Qo_String ToolTipRecordText(const Qo_String& format, bool bPermanent, bool bMarkedAsUsed)
+// The export format and use flags of a resource; a built-in resource has no
+// record and reads as exported in the default format.
+Qo_String ToolTipRecordText(const Qo_String& format, const qev::FileResourceProperties* pRecord)
 {
-    return Qo_String(" Export-Format: ") + format + "\nPermanent: " + (bPermanent ? "true" : "false") +
-           " Marked As Used: " + (bMarkedAsUsed ? "true" : "false");
+    const bool bPermanent = pRecord != nullptr && pRecord->IsPermanent();
+    const bool bMarkedAsUsed = pRecord != nullptr && pRecord->IsMarkedAsUsed();
+    return Qo_String(" Export-Format: ") + (pRecord != nullptr ? format : Qo_String("default")) +
+           "\nPermanent: " + (bPermanent ? "true" : "false") + " Marked As Used: " +
+           (bMarkedAsUsed ? "true" : "false");
 }
 
 CGUIBaseTextField* CreateToolTipTextField(CGUICompositeObject* pParent, float fWidth, float fHeight,
@@ -461,24 +465,17 @@ void qev::ToolTip::DescribeImage(Workspace* pWorkspace, Qo_String& text)
         pImage->SetHeight(fHeight);
         pImage->SetInvisible(false);
     }
-    Qo_String format("default");
-    bool bPermanent = false;
-    bool bMarkedAsUsed = false;
     ImageResourceProperties record;
-    if (m_ImageID > pWorkspace->GetImageIDM()->GetUserStartTagID() &&
-        pWorkspace->GetImageIDM()->GetImageProperties(static_cast<int>(m_ImageID), record))
-    {
-        format = ExportConfiguration::ImageExportFormatToString(record.GetOwnExportFormat());
-        bPermanent = record.IsPermanent();
-        bMarkedAsUsed = record.IsMarkedAsUsed();
-    }
+    const bool bRecord = m_ImageID > pWorkspace->GetImageIDM()->GetUserStartTagID() &&
+                         pWorkspace->GetImageIDM()->GetImageProperties(static_cast<int>(m_ImageID), record);
     text += "\nFilename: ";
     text += path;
     text += "\nSize: ";
     text += Qo_String(uiWidth);
     text += "x";
     text += Qo_String(uiHeight);
-    text += ToolTipRecordText(format, bPermanent, bMarkedAsUsed);
+    text += ToolTipRecordText(ExportConfiguration::ImageExportFormatToString(record.GetOwnExportFormat()),
+                              bRecord ? &record : nullptr);
 }
 
 void qev::ToolTip::DescribeFont(Workspace* pWorkspace, Qo_String& text)
@@ -488,19 +485,12 @@ void qev::ToolTip::DescribeFont(Workspace* pWorkspace, Qo_String& text)
     const int iSize = pResources->GetFontSize(m_FontID);
     const Qo_String path = m_FontID > pWorkspace->GetFontIDM()->GetUserStartTagID() ? ProjectPath(pWorkspace, fontPath)
                                                                                       : EditorResourcePath(fontPath);
-    Qo_String format("default");
-    bool bPermanent = false;
-    bool bMarkedAsUsed = false;
     FontResourceProperties record;
-    if (m_FontID > pWorkspace->GetFontIDM()->GetUserStartTagID() &&
-        pWorkspace->GetFontIDM()->GetFontProperties(static_cast<int>(m_FontID), record))
-    {
-        format = ExportConfiguration::FontExportFormatToString(record.GetOwnExportFormat());
-        bPermanent = record.IsPermanent();
-        bMarkedAsUsed = record.IsMarkedAsUsed();
-    }
+    const bool bRecord = m_FontID > pWorkspace->GetFontIDM()->GetUserStartTagID() &&
+                         pWorkspace->GetFontIDM()->GetFontProperties(static_cast<int>(m_FontID), record);
     text = Qo_String("Filename: ") + path + "\nSize: " + Qo_String(iSize) +
-           ToolTipRecordText(format, bPermanent, bMarkedAsUsed);
+           ToolTipRecordText(ExportConfiguration::FontExportFormatToString(record.GetOwnExportFormat()),
+                             bRecord ? &record : nullptr);
 }
 
 void qev::ToolTip::DescribeDialogPreview(Qo_String& text)

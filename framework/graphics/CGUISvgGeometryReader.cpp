@@ -2,6 +2,8 @@
 
 #ifndef VELTRA_PLAYER_BUILD
 
+#include "Qo_HexDigit.h"
+
 #include <tinyxml2.h>
 
 #include <algorithm>
@@ -236,23 +238,6 @@ const NamedColor_t NAMED_COLORS[] = {
     {"lightgrey", 0xD3D3D3}, {"darkred", 0x8B0000}, {"darkgreen", 0x006400}, {"darkblue", 0x00008B},
 };
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-    {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f')
-    {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F')
-    {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // "#rgb", "#rrggbb", "rgb(r, g, b)" with numbers or percentages, or a name;
 // false for anything else.
 bool ParseColor(const std::string& text, Qo_UInt32& rgb)
@@ -267,7 +252,7 @@ bool ParseColor(const std::string& text, Qo_UInt32& rgb)
         }
         for (size_t i = 0; i < digits.size(); ++i)
         {
-            d[i] = HexDigit(digits[i]);
+            d[i] = Qo_HexDigitValue(digits[i]);
             if (d[i] < 0)
             {
                 return false;
