@@ -675,6 +675,9 @@ void qev::MyGUI::CreateMainWindow()
     Register(dialogs, std::make_unique<ConsoleDialog>(pDock, fA, 4.0f * fB, 6.0f * fA, fB, CONSOLE_WINDOW_ID), false);
     Register(dialogs,
              std::make_unique<AnimationWindow>(pDock, 2.0f * fA, fB, 4.0f * fA, 2.0f * fB, ANIMATION_WINDOW_ID), false);
+    // The docked layout read by the first settings load, now that its
+    // windows exist.
+    m_pDockingManager->BuildDockLayout();
 
     CreateDialogs(m_pDialogContainer);
     CreateMenuBar();

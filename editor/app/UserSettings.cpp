@@ -331,12 +331,12 @@ void qev::UserSettings::ReadWindowSettings(Qo_Int32 iVersion)
             DockingManager* pDocking = pApplication != nullptr ? pApplication->GetDockingManager() : nullptr;
             if (pDocking != nullptr)
             {
-                pDocking->ReadLayout();
+                pDocking->ReadFromStream();
             }
             else
             {
                 DockingManager standIn(nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0);
-                standIn.ReadLayout();
+                standIn.ReadFromStream();
             }
         }
     }
@@ -522,12 +522,12 @@ void qev::UserSettings::WriteWindowSettings(Qo_Int32 iVersion)
     DockingManager* pDocking = pApplication != nullptr ? pApplication->GetDockingManager() : nullptr;
     if (pDocking != nullptr)
     {
-        pDocking->WriteLayout(false);
+        pDocking->WriteToStream(false);
     }
     else
     {
         DockingManager standIn(nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0);
-        standIn.WriteLayout(false);
+        standIn.WriteToStream(false);
     }
 }
 

@@ -4,7 +4,7 @@ qev::ConsoleDialog::ConsoleDialog(CGUICompositeObject* const& pParent, const flo
                                   const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
 {
-    CreateMainObject(false);
+    CreateDockableMainObject(false);
 }
 
 qev::ConsoleDialog::~ConsoleDialog() = default;

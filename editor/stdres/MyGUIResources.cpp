@@ -45,6 +45,11 @@ const BuiltInImage_t BUILT_IN_IMAGES[] = {
     {497, "Window/WindowBarBackground.png"},
     {MyGUIResources::IMAGE_LOGO, "Common/veltra_logo.png"},
     {MyGUIResources::IMAGE_BACKGROUND_ALPHA, "Common/BackgroundAlpha.png"},
+    {760, "Icons/Docking/ButtonUp.png"},
+    {761, "Icons/Docking/ButtonDown.png"},
+    {762, "Icons/Docking/ButtonLeft.png"},
+    {763, "Icons/Docking/ButtonRight.png"},
+    {764, "Icons/Docking/ButtonCenter.png"},
 };
 
 constexpr unsigned WINDOW_BACKGROUND_COLOR = 0xFF222222u;

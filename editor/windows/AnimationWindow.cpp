@@ -6,7 +6,7 @@ qev::AnimationWindow::AnimationWindow(CGUICompositeObject* const& pParent, const
                                       const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
 {
-    CreateMainObject(false);
+    CreateDockableMainObject(false);
     HelpLinkMap::SetLink(dialogID, Qo_String("qev-manual/windows/animation"));
 }
 

@@ -8,7 +8,7 @@ qev::AttributeWindow::AttributeWindow(AttributeManager* pAttributeManager, CGUIC
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID),
       m_pAttributeManager(pAttributeManager)
 {
-    CreateMainObject(false);
+    CreateDockableMainObject(false);
     HelpLinkMap::SetLink(dialogID, Qo_String("qev-manual/windows/attribute"));
 }
 

@@ -4,7 +4,7 @@ qev::ControlsWindow::ControlsWindow(CGUICompositeObject* const& pParent, const f
                                     const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
 {
-    CreateMainObject(false);
+    CreateDockableMainObject(false);
 }
 
 qev::ControlsWindow::~ControlsWindow() = default;

@@ -1,5 +1,7 @@
 #include "Dialog.h"
 
+#include "DockableWindow.h"
+#include "DockingManager.h"
 #include "Window.h"
 
 qev::Dialog::Dialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
@@ -43,5 +45,18 @@ void qev::Dialog::OnConfirm() {}
 void qev::Dialog::CreateMainObject(bool bInvisible)
 {
     m_pMainObject = new Window(m_pParent, m_fX, m_fY, m_fWidth, m_fHeight, Qo_String(), 0, m_DialogID);
+    m_pMainObject->SetInvisible(bInvisible);
+}
+
+void qev::Dialog::CreateDockableMainObject(bool bInvisible)
+{
+    auto* pManager = dynamic_cast<DockingManager*>(m_pParent);
+    if (pManager == nullptr)
+    {
+        CreateMainObject(bInvisible);
+        return;
+    }
+    m_pMainObject = new DockableWindow(pManager, m_fX, m_fY, m_fWidth, m_fHeight, 0, DockableWindow::FLOATING_FLAGS,
+                                       m_DialogID);
     m_pMainObject->SetInvisible(bInvisible);
 }

@@ -52,6 +52,10 @@ protected:
     // hides the dialog registered under that ID). Modal dialogs wait
     // invisible until they are shown; tool windows show at once.
     void CreateMainObject(bool bInvisible);
+    // The frame of a tool window: a qev::DockableWindow with the floating
+    // flags when the parent is the docking manager, else the plain frame
+    // above.
+    void CreateDockableMainObject(bool bInvisible);
 
     CGUIObject* m_pMainObject;
 

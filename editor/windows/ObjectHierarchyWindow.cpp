@@ -86,7 +86,7 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
                                                   const ObjectHandle_t& dialogID)
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID), m_pHierarchyView(nullptr), m_pManager(nullptr), m_fViewY(0.0f)
 {
-    CreateMainObject(false);
+    CreateDockableMainObject(false);
     CGUICompositeObject* pContent = Content();
     if (pContent == nullptr)
         return;

@@ -49,13 +49,6 @@ qev::MyGUI* EditorApplication()
     return dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
 }
 
-void SetEditorCursor(Qo_Int32 iCursor)
-{
-    qev::MyGUI* pEditor = EditorApplication();
-    if (pEditor != nullptr && pEditor->GetMouseCursorManager() != nullptr)
-        pEditor->GetMouseCursorManager()->SetCursor(iCursor);
-}
-
 // The edges that a zone moves: left, right, top, bottom.
 struct ZoneEdges_t
 {
@@ -391,6 +384,13 @@ Qo_Int32 qev::Window::GetZoneAt(const float& fX, const float& fY) const
     return ZONE_NONE;
 }
 
+void qev::Window::ShowEditorCursor(Qo_Int32 iCursor)
+{
+    MyGUI* pEditor = EditorApplication();
+    if (pEditor != nullptr && pEditor->GetMouseCursorManager() != nullptr)
+        pEditor->GetMouseCursorManager()->SetCursor(iCursor);
+}
+
 Qo_Int32 qev::Window::GetCursorOfZone(Qo_Int32 iZone)
 {
     switch (iZone)
@@ -416,7 +416,7 @@ Qo_Int32 qev::Window::GetCursorOfZone(Qo_Int32 iZone)
 
 void qev::Window::ShowZoneCursor(Qo_Int32 iZone) const
 {
-    SetEditorCursor(IsResizable() && !m_bLocked ? GetCursorOfZone(iZone) : QEVMouseCursorManager::CURSOR_ARROW);
+    ShowEditorCursor(IsResizable() && !m_bLocked ? GetCursorOfZone(iZone) : QEVMouseCursorManager::CURSOR_ARROW);
 }
 
 bool qev::Window::DoDrag(const float& fDx, const float& fDy, const float& fX, const float& fY)
@@ -521,7 +521,7 @@ bool qev::Window::DoDragEnd(const float& /*fX*/, const float& /*fY*/)
     if (m_iResizeMode != ZONE_NONE)
     {
         m_iResizeMode = ZONE_NONE;
-        SetEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
+        ShowEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
         bConsumed = true;
     }
     // The work area's scroll range follows the windows in it.
@@ -539,7 +539,7 @@ bool qev::Window::DoMouseLeave(const float& /*fX*/, const float& /*fY*/)
     if (Registry()->GetEventHandler()->GetDragObject() == nullptr)
     {
         m_iResizeMode = ZONE_NONE;
-        SetEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
+        ShowEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
     }
     return false;
 }

@@ -6,7 +6,7 @@ qev::WorkspaceWindow::WorkspaceWindow(CGUICompositeObject* const& pParent, const
                                       const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
 {
-    CreateMainObject(false);
+    CreateDockableMainObject(false);
     HelpLinkMap::SetLink(dialogID, Qo_String("qev-manual/windows/workspace"));
 }
 

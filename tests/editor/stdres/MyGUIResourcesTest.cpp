@@ -31,6 +31,8 @@ TEST(MyGUIResourcesTest, RegistersTheWindowColourAndTheEditorImagesAsPermanent)
         {45, "Images/Default/Menu/MenuBarBackground.png"},
         {672, "Images/Default/Common/veltra_logo.png"},
         {757, "Images/Default/Common/BackgroundAlpha.png"},
+        {760, "Images/Default/Icons/Docking/ButtonUp.png"},
+        {764, "Images/Default/Icons/Docking/ButtonCenter.png"},
     };
     CGUIResourceManager* pResources = pRegistry->GetResourceManager();
     const std::string resources = ToUtf8(EditorPaths::GetResourcesDirectory());
