@@ -4,6 +4,7 @@
 #include "CGUIStreamWriterXML.h"
 #include "Dialog.h"
 #include "DialogManager.h"
+#include "DockTreeText.h"
 #include "DockableWindow.h"
 #include "DockingManager.h"
 #include "EditorFolderTest.h"
@@ -126,21 +127,7 @@ protected:
         Manager()->ReadFromStream();
     }
 
-    // The tree as text: "V(first,second)" side by side, "H(...)" stacked, a
-    // window by its ID, an empty pane "_".
-    std::string Tree(const CGUIObject* pObject)
-    {
-        if (const auto* pContainer = dynamic_cast<const CGUISplitContainer*>(pObject))
-        {
-            std::string text = pContainer->GetOrientation() == CGUISplitContainer::VERTICAL ? "V(" : "H(";
-            for (Qo_UInt32 i = 0; i < pContainer->GetChildCount(); ++i)
-                text += (i > 0 ? "," : "") + Tree(pContainer->GetChild(i));
-            return text + ")";
-        }
-        if (dynamic_cast<const qev::DockableWindow*>(pObject) != nullptr)
-            return std::to_string(pObject->GetObjectID());
-        return Manager()->IsPlaceholder(pObject) ? "_" : "?";
-    }
+    std::string Tree(const CGUIObject* pObject) { return DockTreeText(*Manager(), pObject); }
     std::string Docked()
     {
         const CGUISplitContainer* pRoot = Manager()->GetRootContainer();

@@ -1,9 +1,12 @@
 #include "ControlTestSupport.h"
 
 #include "CGUISplitContainer.h"
+#include "CGUIStreamReaderXML.h"
 #include "DockSplitBehaviour.h"
+#include "DockTreeText.h"
 #include "DockableWindow.h"
 #include "DockingManager.h"
+#include "MemoryStreamFiles.h"
 #include "QEVMouseCursorManager.h"
 #include "WindowBar.h"
 
@@ -67,21 +70,7 @@ protected:
             {pObject->GetXPos(), pObject->GetYPos(), pObject->GetWidth(), pObject->GetHeight()});
     }
 
-    // The tree as text: a container "V(first,second)" (side by side) or
-    // "H(...)" (stacked), a window by its object ID, a placeholder "_".
-    std::string Tree(const CGUIObject* pObject) const
-    {
-        if (const auto* pContainer = dynamic_cast<const CGUISplitContainer*>(pObject))
-        {
-            std::string text = pContainer->GetOrientation() == CGUISplitContainer::VERTICAL ? "V(" : "H(";
-            for (Qo_UInt32 i = 0; i < pContainer->GetChildCount(); ++i)
-                text += (i > 0 ? "," : "") + Tree(pContainer->GetChild(i));
-            return text + ")";
-        }
-        if (dynamic_cast<const qev::DockableWindow*>(pObject) != nullptr)
-            return std::to_string(pObject->GetObjectID());
-        return m_pManager->IsPlaceholder(pObject) ? "_" : "?";
-    }
+    std::string Tree(const CGUIObject* pObject) const { return DockTreeText(*m_pManager, pObject); }
     // The docked part of the manager: the root container's tree, else the
     // docked windows and placeholders among its children; "" when empty.
     std::string Docked() const
@@ -632,6 +621,33 @@ TEST_F(DockingManagerTest, DockingSplittersShowTheResizeCursorOverTheirSplitter)
         EXPECT_FALSE(pBehaviour->DoMouseEnter(c.x, c.y)) << c.name;
         EXPECT_FALSE(pBehaviour->DoDrag(1, 1, c.x, c.y)) << c.name;
     }
+}
+
+TEST_F(DockingManagerTest, AStoredLayoutNeverReachesPastTheManager)
+{
+    // One floating window beside the root container: the manager has two
+    // children when the tree is complete, and the records after it still
+    // land in the manager. Without the editor's dialog registry every
+    // window record becomes an empty pane.
+    qev::DockableWindow* pFloating = NewWindow(761);
+    const std::string record = "<Type>1</Type>\n<Orientation>0</Orientation>\n<Position>0</Position>\n<Title></Title>\n";
+    CInputFile input("<DockingManager>\n<UndockedWindows>\n<Count>0</Count>\n</UndockedWindows>\n<DockedWindows>\n"
+                     "<ContainerCount>4</ContainerCount>\n<Type>0</Type>\n<Orientation>1</Orientation>\n"
+                     "<Position>60</Position>\n<Title></Title>\n" +
+                     record + "<Type>2</Type>\n<Orientation>0</Orientation>\n<Position>0</Position>\n"
+                              "<Title>Controls</Title>\n" +
+                     record + "</DockedWindows>\n</DockingManager>\n");
+    CGUIStreamReaderXML reader;
+    reader.SetStreamingFile(input.Get());
+    m_pManager->ReadFromStream();
+    m_pManager->BuildDockLayout();
+    EXPECT_EQ(Docked(), "V(_,_)");
+    EXPECT_EQ(m_pManager->GetRootContainer()->GetSplitterPosition(), 60.0f);
+    EXPECT_EQ(Root()->GetChildCount(), 1u);
+    EXPECT_EQ(m_pManager->GetChildCount(), 3u);
+    EXPECT_TRUE(m_pManager->IsPlaceholder(m_pManager->GetChild(2)));
+    EXPECT_EQ(pFloating->GetParent(), m_pManager);
+    EXPECT_EQ(Targets(), "_,_,_");
 }
 
 } // namespace
