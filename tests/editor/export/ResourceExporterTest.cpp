@@ -383,9 +383,10 @@ TEST_F(ResourceExporterTest, TheCommandLineExportLogsEveryStatusAndSucceedsOnlyA
     for (const std::string& line : m_Log.lines)
         if (line.rfind("INFO: Export Step: ", 0) == 0)
             steps.push_back(line);
-    const std::vector<std::string> statuses = {"T437", "",     "T435", "T437", "T441", "T440", "T442",
-                                               "T444", "T443", "T445", "T438", "T439", "T439", "T447",
-                                               "T448", "T449", "T450", "T450", "T450"};
+    // The status before each call: step 12 keeps its predecessor's.
+    const std::vector<std::string> statuses = {"T437", "",     "T435", "T437", "T441", "T440",
+                                               "T442", "T444", "T443", "T445", "T438", "T439",
+                                               "T439", "T447", "T448", "T449", "T450", "T450"};
     ASSERT_EQ(steps.size(), statuses.size());
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_EQ(steps[i], "INFO: Export Step: " + statuses[i] + " \n") << "line " << i;
@@ -393,6 +394,24 @@ TEST_F(ResourceExporterTest, TheCommandLineExportLogsEveryStatusAndSucceedsOnlyA
     m_Log.lines.clear();
     ResourceExporter failing;
     EXPECT_FALSE(failing.CommandLineExport(TextOf("absent"))) << "the failure step is no success";
+}
+
+// Without the editor's application object there is no progress window:
+// the export does nothing at all.
+class ResourceExporterWithoutEditorTest : public EditorFolderTest
+{
+protected:
+    HeadlessEditor m_Editor;
+};
+
+TEST_F(ResourceExporterWithoutEditorTest, ExportEndsAtOnceWithoutTheProgressWindow)
+{
+    ResourceExporter exporter;
+    Qo_String status("before");
+    EXPECT_FALSE(exporter.Export(status));
+    EXPECT_EQ(ToUtf8(status), "before");
+    EXPECT_EQ(exporter.GetStep(), 0);
+    EXPECT_FALSE(exporter.HasFinished());
 }
 
 } // namespace
