@@ -68,6 +68,36 @@ TEST_F(SampleProjectExportTest, TheEditorExportsTheSampleProjectForThePlayer)
     }
 }
 
+TEST_F(SampleProjectExportTest, TheCommandLineOptionsReachTheExport)
+{
+    const ScopedEnvironmentVariable config("XDG_CONFIG_HOME", PathOf("config").c_str());
+    ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> options;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        {"binary streams", {"BIN"}, {"Start.bin", "Second.bin"}, {"Start.xml", "Resources.h", "Resources.dat"}},
+        {"packed resources", {"XML", "--force_header", "--force_resfile"},
+         {"Start.xml", "Resources.h", "Resources.cpp", "Resources.dat"}, {"Start.bin"}},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove_all(m_Dir / "export");
+        MakeFolder("export");
+        std::vector<std::string> arguments = {"export", PathOf("Sample/Sample.qvp"), PathOf("export")};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(Run(QEV_PROGRAM, arguments), 0) << c.name;
+        for (const char* pName : c.present)
+            EXPECT_TRUE(std::filesystem::exists(m_Dir / "export" / pName)) << c.name << ": " << pName;
+        for (const char* pName : c.absent)
+            EXPECT_FALSE(std::filesystem::exists(m_Dir / "export" / pName)) << c.name << ": " << pName;
+    }
+}
+
 } // namespace
 
 #endif
