@@ -258,27 +258,20 @@ void ResourceExporter::RunStep(Qo_String& status)
         break;
     case 7:
         workspace.CreateTempExportFolder();
-        if (config.GetExportVeltraImages() != 0)
-            CopyImages();
-        m_ImageCopier.Copy(*this, Qo_String("images"));
+        CopyKind(config.GetExportVeltraImages(), &ResourceExporter::CopyImages, m_ImageCopier, "images");
         Next(8, status, TEXT_STEP_SOUNDS);
         break;
     case 8:
-        if (config.GetExportVeltraSounds() != 0)
-            PrepareStandardSounds();
-        m_SoundCopier.Copy(*this, Qo_String("sounds"));
+        CopyKind(config.GetExportVeltraSounds(), &ResourceExporter::PrepareStandardSounds, m_SoundCopier, "sounds");
         Next(9, status, TEXT_STEP_FONTS);
         break;
     case 9:
-        if (config.GetExportVeltraFonts() != 0)
-            ExportVeltraFonts();
-        m_FontCopier.Copy(*this, Qo_String("fonts"));
+        CopyKind(config.GetExportVeltraFonts(), &ResourceExporter::ExportVeltraFonts, m_FontCopier, "fonts");
         Next(10, status, TEXT_STEP_GENERAL_RESOURCES);
         break;
     case 10:
-        if (config.GetExportVeltraGeneralResources() != 0)
-            ExportVeltraGeneralResources();
-        m_GeneralResourceCopier.Copy(*this, Qo_String("other_resources"));
+        CopyKind(config.GetExportVeltraGeneralResources(), &ResourceExporter::ExportVeltraGeneralResources,
+                 m_GeneralResourceCopier, "other_resources");
         Next(11, status, TEXT_STEP_HEADERS);
         break;
     case 11:
@@ -322,6 +315,15 @@ void ResourceExporter::RunStep(Qo_String& status)
     default:
         break;
     }
+}
+
+void ResourceExporter::CopyKind(Qo_Int32 iStandardMode, void (ResourceExporter::*pStandardStep)(),
+                                ResourceCopier& copier, const char* pKindFolder)
+{
+    // 0 "None": the framework's own files of the kind stay out.
+    if (iStandardMode != 0)
+        (this->*pStandardStep)();
+    copier.Copy(*this, Qo_String(pKindFolder));
 }
 
 void ResourceExporter::RunFinalStep()

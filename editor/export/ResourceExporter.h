@@ -119,6 +119,10 @@ private:
     void WritePlayerConfiguration();
     // Step 8's own work before the sound copier.
     void PrepareStandardSounds();
+    // Steps 7 to 10: the kind's standard files unless the configuration's
+    // mode for them is 0, then the project's files of the kind.
+    void CopyKind(Qo_Int32 iStandardMode, void (ResourceExporter::*pStandardStep)(), ResourceCopier& copier,
+                  const char* pKindFolder);
     // Mode 0 the header pass, 1 the resource file; true when the mode has
     // finished. A failure of the compiler is logged, the compiler deleted and
     // the step becomes the failure step.

@@ -217,6 +217,26 @@ TEST_F(CommandLineHandlerTest, ExportTypeAndOptions)
     }
 }
 
+TEST_F(CommandLineHandlerTest, OnlyTheExtensionsOptionTrustsTheProjectFolder)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> arguments;
+        bool trusted;
+    };
+    const Case cases[] = {
+        {"without it", {"export", "$F/demo.qvp", "$F/out", "XML", "--force_header"}, false},
+        {"with it", {"export", "$F/demo.qvp", "$F/out", "XML", "--load_extensions"}, true},
+    };
+    for (const Case& c : cases)
+    {
+        qev::CommandLineHandler handler;
+        EXPECT_EQ(Parse(handler, c.arguments), "") << c.name;
+        EXPECT_EQ(handler.IsLoadExtensions(), c.trusted) << c.name;
+    }
+}
+
 TEST_F(CommandLineHandlerTest, AMissingExportDirectoryStaysEmptyAndTheTypeStillCounts)
 {
     qev::CommandLineHandler handler;

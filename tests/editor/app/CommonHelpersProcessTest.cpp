@@ -75,4 +75,29 @@ TEST_F(CommonHelpersProcess, AProgramThatCannotStartIsAFailure)
     EXPECT_FALSE(std::filesystem::exists(m_Dir / "out.txt"));
 }
 
+TEST_F(CommonHelpersProcess, ExecuteAndWaitPassesEachArgumentWholeAndTellsTheExitCode)
+{
+    MakeFile("exit3.sh", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(m_Dir / "exit3.sh", std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    EXPECT_TRUE(CommonHelpers::ExecuteAndWait(TextOf("report.sh"), TextOf("work"),
+                                              {Utf8Text("with blank"), Utf8Text("\"quoted\""), Qo_String(),
+                                               Utf8Text("$HOME;*")}));
+    EXPECT_EQ(ReadFile("out.txt"), PathOf("work") + "\n[with blank]\n[\"quoted\"]\n[]\n[$HOME;*]\n");
+
+    struct Case
+    {
+        const char* name;
+        Qo_String program;
+        Qo_String directory;
+    };
+    const Case cases[] = {
+        {"exit code 3", TextOf("exit3.sh"), TextOf("work")},
+        {"missing program", TextOf("absent.sh"), TextOf("work")},
+        {"missing folder", TextOf("report.sh"), TextOf("no_folder")},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(CommonHelpers::ExecuteAndWait(c.program, c.directory, {})) << c.name;
+}
+
 } // namespace

@@ -136,6 +136,48 @@ TEST_F(ResourceExporterTest, EveryStepShowsItsTextAndTheExportEndsAfterTheFinalS
     EXPECT_EQ(Boxes(), std::vector<std::string>{});
 }
 
+TEST_F(ResourceExporterTest, StepThreeCopiesThePlayerProgramWhenAskedAndGoesOnWithoutIt)
+{
+    MakeFile("my_player", "player program");
+    struct Case
+    {
+        const char* name;
+        std::string program;
+        bool copied;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"a program", "my_player", true, {}},
+        {"a missing program", "absent_player", false, {"ERROR: Could not copy simulator-application.\n"}},
+    };
+    for (const Case& c : cases)
+    {
+        qev::WorkspaceSettings& settings = *Workspace().GetSettings();
+        settings.SetCopySimulator(true);
+        settings.SetUseCustomizedSimulator(true);
+        settings.SetCustomizedSimulator(TextOf(c.program));
+        ResourceExporter exporter;
+        m_Log.lines.clear();
+        const std::vector<Call> calls = ExportInto(exporter, "out");
+        ASSERT_GE(calls.size(), 4u) << c.name;
+        EXPECT_EQ(calls[2].status, "T436") << c.name;
+        EXPECT_EQ(calls[3].stepBefore, 3) << c.name;
+        EXPECT_EQ(calls[3].status, "T437") << c.name;
+        EXPECT_TRUE(exporter.HasFinished()) << c.name;
+        EXPECT_EQ(Exists("out/" + c.program), c.copied) << c.name;
+        // The file system's own line comes first.
+        if (!c.log.empty())
+        {
+            ASSERT_FALSE(m_Log.lines.empty()) << c.name;
+            EXPECT_EQ(m_Log.lines.back(), c.log.back()) << c.name;
+        }
+        else
+        {
+            EXPECT_EQ(m_Log.lines, c.log) << c.name;
+        }
+    }
+}
+
 TEST_F(ResourceExporterTest, ExportDoesNothingWhileItMayNotRun)
 {
     struct Case
