@@ -30,6 +30,7 @@ const char* const USAGE_TEXT =
     "                --force_header:      export headerfile, even if it was not specified\n"
     "                --force_resfile:     export resource-file, even if it was not specified\n"
     "                --export_config=XXX: use XXX as export-configuration\n"
+    "                --load_extensions:   trust the project folder: run its export scripts\n"
     "\n";
 
 struct FormatName_t
@@ -222,4 +223,6 @@ void qev::CommandLineHandler::ParseExportOption(const Qo_String& argument)
         m_bForceResourceFile = true;
     if (FindOption(argument, "--export_config=", value))
         m_ExportConfigurationName = value;
+    if (FindOption(argument, "--load_extensions", value))
+        m_bLoadExtensions = true;
 }

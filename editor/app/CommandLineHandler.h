@@ -59,6 +59,9 @@ public:
     bool IsForceHeader() const { return m_bForceHeader; }
     bool IsForceResourceFile() const { return m_bForceResourceFile; }
     const Qo_String& GetExportConfigurationName() const { return m_ExportConfigurationName; }
+    // "--load_extensions": the user trusts the project folder with running
+    // the project's program code during the export.
+    bool IsLoadExtensions() const { return m_bLoadExtensions; }
     // The address the remote-control server listens on; empty for the
     // loopback address.
     const Qo_String& GetRemoteAddress() const { return m_RemoteAddress; }
@@ -82,6 +85,7 @@ private:
     bool m_bForceHeader;
     bool m_bForceResourceFile;
     Qo_String m_ExportConfigurationName;
+    bool m_bLoadExtensions = false;
     Qo_String m_RemoteAddress;
 };
 

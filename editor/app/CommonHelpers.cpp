@@ -66,6 +66,12 @@ bool IsDigit(Qo_UInt32 c)
     return c >= '0' && c <= '9';
 }
 
+// The working directory in platform form; empty stays empty (the current one).
+Qo_String PlatformDirectory(const Qo_String& directory)
+{
+    return directory.IsEmpty() ? directory : FileSysWrap()->MakePlatformPath(directory);
+}
+
 // The words of a parameter text: blanks separate them, and double quotes
 // group blanks into a word (the quotes themselves are dropped).
 std::vector<std::string> SplitParameters(const Qo_String& parameters)
@@ -576,8 +582,7 @@ bool CommonHelpers::RunProcessAndWait(const Qo_String& program, const Qo_String&
                                       const Qo_String& parameters)
 {
     const Qo_String programPath = FileSysWrap()->MakePlatformPath(program);
-    const Qo_String directory = workingDirectory.IsEmpty() ? workingDirectory
-                                                           : FileSysWrap()->MakePlatformPath(workingDirectory);
+    const Qo_String directory = PlatformDirectory(workingDirectory);
     if (!Qo_RunAndWait(Utf8(programPath), Utf8(directory), SplitParameters(parameters)))
     {
         LogError(Qo_String("CommonHelpers::RunProcessAndWait: Could not start '") + programPath + "' in '" +
@@ -585,4 +590,15 @@ bool CommonHelpers::RunProcessAndWait(const Qo_String& program, const Qo_String&
         return false;
     }
     return true;
+}
+
+bool CommonHelpers::ExecuteAndWait(const Qo_String& program, const Qo_String& workingDirectory,
+                                   const std::vector<Qo_String>& arguments)
+{
+    std::vector<std::string> words;
+    words.reserve(arguments.size());
+    for (const Qo_String& argument : arguments)
+        words.push_back(Utf8(argument));
+    return Qo_RunAndWaitForExitCode(Utf8(FileSysWrap()->MakePlatformPath(program)),
+                                    Utf8(PlatformDirectory(workingDirectory)), words) == 0;
 }

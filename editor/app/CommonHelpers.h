@@ -7,6 +7,7 @@
 #include "UUID_t.h"
 
 #include <memory>
+#include <vector>
 
 class CGUIObject;
 class Qo_File;
@@ -118,6 +119,11 @@ public:
     // until it ends. False, after a log line, when it could not be started.
     static bool RunProcessAndWait(const Qo_String& program, const Qo_String& workingDirectory,
                                   const Qo_String& parameters);
+    // Starts the program in the working directory (the current one when
+    // empty) with each argument as one word, as given, and waits until it
+    // ends. True only when it started and exited with code 0.
+    static bool ExecuteAndWait(const Qo_String& program, const Qo_String& workingDirectory,
+                               const std::vector<Qo_String>& arguments);
 
 private:
     // Marks the object (boxes relative to the origin) and, below it, every

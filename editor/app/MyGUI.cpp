@@ -51,6 +51,7 @@
 #include "DialogListWindow.h"
 #include "DialogManager.h"
 #include "DockingManager.h"
+#include "ExportConfiguration.h"
 #include "ExportDialog.h"
 #include "ExportLanguageDialog.h"
 #include "ExportSetSelectionDialog.h"
@@ -115,6 +116,7 @@
 #include "UserSettings.h"
 #include "Window.h"
 #include "Workspace.h"
+#include "WorkspaceSettings.h"
 #include "WorkspaceController.h"
 #include "WorkspaceControllerCmd.h"
 #include "WorkspaceWindow.h"
@@ -546,6 +548,9 @@ void qev::MyGUI::RunCommandLineExport()
     const Qo_String& directory = m_pCommandLineHandler->GetProjectDirectory();
     const Qo_String& name = m_pCommandLineHandler->GetProjectName();
     const Qo_String& exportDirectory = m_pCommandLineHandler->GetExportDirectory();
+    // Nobody can be asked in a run without a window: the command line says
+    // whether the project's own programs may run.
+    m_pWorkspace->SetProjectFolderTrusted(m_pCommandLineHandler->IsLoadExtensions());
     // Each call is one step of the opening.
     while (LoadProjectCmd::OpenProjectStep(directory, name))
     {
@@ -554,6 +559,7 @@ void qev::MyGUI::RunCommandLineExport()
     if (!configuration.IsEmpty() && !SelectExportConfiguration(configuration))
         LogLine("ERROR: ", Qo_String("Specified export-configuration '") + configuration +
                            "' does not exist. Using default\n");
+    ApplyCommandLineExportOptions();
     ResourceExporter exporter;
     if (exporter.CommandLineExport(exportDirectory))
     {
@@ -563,6 +569,30 @@ void qev::MyGUI::RunCommandLineExport()
     {
         LogLine("ERROR: ", name + " was not exported to " + exportDirectory + "\n");
         m_bCommandLineExportFailed = true;
+    }
+}
+
+void qev::MyGUI::ApplyCommandLineExportOptions()
+{
+    // Without a project there is nothing to apply them to; the export then
+    // fails on its own.
+    if (m_pWorkspace->IsUninitialized())
+        return;
+    ExportConfiguration& config = m_pWorkspace->GetSettings()->GetActiveExportConfiguration();
+    config.SetStreamingMode(m_pCommandLineHandler->GetExportType());
+    if (m_pCommandLineHandler->IsForceHeader())
+        config.SetExportHeader(true);
+    if (m_pCommandLineHandler->IsForceResourceFile())
+        config.SetExportFile(true);
+    if (m_pCommandLineHandler->IsImageFormatGiven())
+    {
+        m_pWorkspace->ResetImageExportFormats(false);
+        config.SetDefaultImageExportFormat(m_pCommandLineHandler->GetImageFormat());
+    }
+    if (m_pCommandLineHandler->IsFontFormatGiven())
+    {
+        m_pWorkspace->ResetFontExportFormats(false);
+        config.SetDefaultFontExportFormat(m_pCommandLineHandler->GetFontFormat());
     }
 }
 
@@ -1032,11 +1062,13 @@ CGUICompositeObject* qev::MyGUI::LoadDialog(const Qo_String& name, bool& bOutFla
     return LoadProjectDialog(name, iOutValue);
 }
 
-bool qev::MyGUI::SelectExportConfiguration(const Qo_String& /*name*/)
+bool qev::MyGUI::SelectExportConfiguration(const Qo_String& name)
 {
-    // The project's settings hold the export configurations; without a
-    // project there is none.
-    return false;
+    WorkspaceSettings* pSettings = m_pWorkspace->GetSettings();
+    if (m_pWorkspace->IsUninitialized() || !pSettings->HasExportConfiguration(name))
+        return false;
+    pSettings->SetActiveExportConfigurationName(name);
+    return true;
 }
 
 CGUICompositeObject* qev::MyGUI::LoadProjectDialog(const Qo_String& /*name*/, int& iOutPreview)

@@ -145,6 +145,9 @@ private:
     // one; false when the project has none of that name (without a project
     // there is none).
     bool SelectExportConfiguration(const Qo_String& name);
+    // The command line's stream type, header and resource-file switches and
+    // formats, on the active export configuration of the open project.
+    void ApplyCommandLineExportOptions();
     void Shutdown();
     void RegisterEditorResources();
     void RegisterStandardControlImages();

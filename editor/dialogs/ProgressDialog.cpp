@@ -16,6 +16,7 @@ void qev::ProgressDialog::Show(const Qo_String& title, const Qo_String& text, un
     m_Title = title;
     m_Text = text;
     m_StepText = Qo_String();
+    m_UpperText = Qo_String();
     m_uiSteps = uiSteps;
     m_uiStepsDone = 0;
     m_bCancellable = bCancellable;

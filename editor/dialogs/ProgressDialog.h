@@ -22,6 +22,9 @@ public:
     void Step() { ++m_uiStepsDone; }
     // The lower line.
     void SetStepText(const Qo_String& text) { m_StepText = text; }
+    // The upper line, which names the part of the work under way.
+    void SetUpperText(const Qo_String& text) { m_UpperText = text; }
+    const Qo_String& GetUpperText() const { return m_UpperText; }
     // Hides the window and clears the cancel flag.
     void Hide();
     void Cancel() { m_bCancelled = true; }
@@ -39,6 +42,7 @@ private:
     Qo_String m_Title;
     Qo_String m_Text;
     Qo_String m_StepText;
+    Qo_String m_UpperText;
     unsigned m_uiSteps = 0;
     unsigned m_uiStepsDone = 0;
     bool m_bCancellable = false;

@@ -1,8 +1,665 @@
 #include "ResourceExporter.h"
 
-ResourceExporter::~ResourceExporter() = default;
+#include "AnimationIDManager.h"
+#include "CGUICommandHandler.h"
+#include "CGUIException.h"
+#include "CGUIFileSysWrapWin.h"
+#include "CGUILocalisationHandler.h"
+#include "CGUIResourceCompiler.h"
+#include "CGUIResourceManager.h"
+#include "CGUIServices.h"
+#include "CGUIStreamWriterXML.h"
+#include "CGUITrace.h"
+#include "CGUI.h"
+#include "CommonHelpers.h"
+#include "DataPoolIDManager.h"
+#include "DetailedExportStatisticsDialog.h"
+#include "DialogManager.h"
+#include "EditorPaths.h"
+#include "ExportConfiguration.h"
+#include "ExportStreamWriterBinary.h"
+#include "ExportStreamWriterXML.h"
+#include "FontIDManager.h"
+#include "GeneralResourceIDManager.h"
+#include "ImageIDManager.h"
+#include "MessageBoxCmd.h"
+#include "MyGUI.h"
+#include "ObjectIDManager.h"
+#include "ProgressDialog.h"
+#include "PropertyIDManager.h"
+#include "QEVDialogManager.h"
+#include "ShowModalDialogCmd.h"
+#include "SoundIDManager.h"
+#include "TextIDManager.h"
+#include "Workspace.h"
+#include "WorkspaceSettings.h"
+#include "WorkspaceStreamReaderXML.h"
 
-bool ResourceExporter::CommandLineExport(const Qo_String& /*exportDirectory*/)
+#include <algorithm>
+#include <exception>
+
+namespace
 {
-    return false;
+// The editor's dialogs the export talks to.
+constexpr Qo_Int32 EXPORTER_PROGRESS_DIALOG_ID = 871;
+constexpr Qo_Int32 EXPORTER_STATISTICS_DIALOG_ID = 864;
+// Shown "pulled inside the visible area".
+constexpr Qo_Int32 EXPORTER_STATISTICS_POSITION_MODE = 4;
+
+// The texts of the editor's language file the steps show.
+enum ExporterText_t
+{
+    TEXT_STEP_PREPARE = 435,
+    TEXT_STEP_COPY_SIMULATOR = 436,
+    TEXT_STEP_START = 437,
+    TEXT_STEP_HEADERS = 438,
+    TEXT_STEP_RESOURCE_FILES = 439,
+    TEXT_STEP_LANGUAGES = 440,
+    TEXT_STEP_DIALOGS = 441,
+    TEXT_STEP_IMAGES = 442,
+    TEXT_STEP_FONTS = 443,
+    TEXT_STEP_SOUNDS = 444,
+    TEXT_STEP_GENERAL_RESOURCES = 445,
+    TEXT_STEP_RESOURCE_HEADER = 447,
+    TEXT_STEP_RESOURCE_FILE = 448,
+    TEXT_STEP_FLASHING = 449,
+    TEXT_STEP_FINISH = 450,
+    TEXT_FAILURE_TITLE = 453,
+    TEXT_FAILURE_MESSAGE = 454,
+    TEXT_MEMORY_WARNING = 458,
+    TEXT_MEMORY_WARNING_TITLE = 751
+};
+constexpr unsigned MEMORY_WARNING_FRAGMENTS = 2;
+
+const char* const EXPORTER_SIMULATOR_PROGRAM = "ravelrun";
+const char* const EXPORTER_CONFIGURATION_FILE = "RavelrunConfig.xml";
+const char* const EXPORTER_SIMULATOR_HEADER_FOLDER = "/Include/GUIConfig/";
+
+void LogExporter(const char* pPrefix, const Qo_String& message)
+{
+    Registry()->GetTrace()->Log(Qo_String(pPrefix), message, Qo_String(), Qo_String());
+}
+
+// The number of IDs in the first set (set-name order) of a kind.
+template <class TManager>
+unsigned IDsInFirstSet(TManager& manager)
+{
+    const std::vector<Qo_String> names = manager.GetSetNames();
+    if (names.empty())
+        return 0;
+    return static_cast<unsigned>(manager.GetPropertyMap(names.front()).size());
+}
+} // namespace
+
+ResourceExporter::ResourceExporter()
+    : m_ImageCopier(qev::EXPORT_SET_IMAGES, "image"),
+      m_SoundCopier(qev::EXPORT_SET_SOUNDS, "sound"),
+      m_FontCopier(qev::EXPORT_SET_FONTS, "font"),
+      m_GeneralResourceCopier(qev::EXPORT_SET_GENERAL_RESOURCES, "general resource")
+{
+    CGUILocalisationHandler* pTexts = Registry()->GetLocalisationHandler();
+    try
+    {
+        pTexts->RegisterTextFragments(TEXT_MEMORY_WARNING, MEMORY_WARNING_FRAGMENTS);
+        m_bFragmentsRegistered = true;
+        pTexts->SetTextFragment(TEXT_MEMORY_WARNING, 1, Qo_String(GetConfiguration().GetROM()), false);
+    }
+    catch (...)
+    {
+        // The table has logged the text it does not know; the warning then
+        // shows its text without the numbers.
+    }
+    if (qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance()))
+        m_pStatistics = dynamic_cast<qev::DetailedExportStatisticsDialog*>(
+            pApplication->GetDialogManager()->GetDialog(EXPORTER_STATISTICS_DIALOG_ID));
+}
+
+ResourceExporter::~ResourceExporter()
+{
+    m_pResourceCompiler.reset();
+    if (m_bFragmentsRegistered)
+    {
+        try
+        {
+            Registry()->GetLocalisationHandler()->UnregisterTextFragment(TEXT_MEMORY_WARNING);
+        }
+        catch (...)
+        {
+            // Nothing may leave a destructor; the table has logged it.
+        }
+    }
+}
+
+qev::Workspace& ResourceExporter::OpenWorkspace()
+{
+    return *qev::Workspace::GetOpenWorkspace();
+}
+
+qev::ExportConfiguration& ResourceExporter::GetConfiguration() const
+{
+    return OpenWorkspace().GetSettings()->GetActiveExportConfiguration();
+}
+
+qev::ProgressDialog* ResourceExporter::FindProgressDialog()
+{
+    qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+    if (pApplication == nullptr)
+        return nullptr;
+    return dynamic_cast<qev::ProgressDialog*>(pApplication->GetDialogManager()->GetDialog(EXPORTER_PROGRESS_DIALOG_ID));
+}
+
+Qo_String ResourceExporter::Text(int iTextID)
+{
+    return Registry()->GetLocalisationHandler()->GetText(iTextID);
+}
+
+Qo_String ResourceExporter::GetStreamSuffix() const
+{
+    return Qo_String(GetConfiguration().GetStreamingMode() == 1 ? ".bin" : ".xml");
+}
+
+Qo_Int32 ResourceExporter::Init(const Qo_String& exportDirectory, Qo_String& status)
+{
+    m_ExportDirectory = exportDirectory;
+    qev::Workspace& workspace = OpenWorkspace();
+    m_DialogNames = workspace.GetDialogManager()->GetDialogNames();
+    m_uiCurrentDialog = 0;
+    m_iStep = 0;
+    m_iCompilerState = 0;
+    status = Text(TEXT_STEP_START);
+    const qev::ExportConfiguration& config = GetConfiguration();
+    if (m_pStatistics != nullptr)
+    {
+        m_pStatistics->Reset();
+        m_pStatistics->SetROM(config.GetROM());
+    }
+    m_WrittenFiles.clear();
+    m_bInitialized = true;
+
+    Qo_Int32 iSteps = static_cast<Qo_Int32>(m_DialogNames.size());
+    iSteps += static_cast<Qo_Int32>(IDsInFirstSet(*workspace.GetImageIDM()) *
+                                    config.CountExportedSets(qev::EXPORT_SET_IMAGES));
+    iSteps += static_cast<Qo_Int32>(IDsInFirstSet(*workspace.GetFontIDM()) *
+                                    config.CountExportedSets(qev::EXPORT_SET_FONTS));
+    iSteps += static_cast<Qo_Int32>(IDsInFirstSet(*workspace.GetSoundIDM()) *
+                                    config.CountExportedSets(qev::EXPORT_SET_SOUNDS));
+    iSteps += static_cast<Qo_Int32>(IDsInFirstSet(*workspace.GetGenResIDM()) *
+                                    config.CountExportedSets(qev::EXPORT_SET_GENERAL_RESOURCES));
+    iSteps += 5;
+    for (const bool bSet : {config.GetExportHeader(), config.GetExportFile(), config.GetPreProcessingEnabled(),
+                            config.GetPostProcessingEnabled(), config.GetFlashingScriptEnabled()})
+        iSteps += bSet ? 1 : 0;
+    return iSteps;
+}
+
+bool ResourceExporter::Export(Qo_String& status)
+{
+    const qev::ProgressDialog* pProgress = FindProgressDialog();
+    if (pProgress == nullptr || !m_bInitialized || pProgress->IsCancelled())
+        return false;
+    if (m_iStep == FINAL_STEP)
+    {
+        RunFinalStep();
+        return false;
+    }
+    if (m_iStep >= FAILURE_STEP || m_iStep < 0)
+    {
+        RunFailureStep();
+        return false;
+    }
+    RunStep(status);
+    return true;
+}
+
+void ResourceExporter::Next(Qo_Int32 iStep, Qo_String& status, int iTextID)
+{
+    m_iStep = iStep;
+    status = Text(iTextID);
+}
+
+void ResourceExporter::RunStep(Qo_String& status)
+{
+    qev::Workspace& workspace = OpenWorkspace();
+    const qev::ExportConfiguration& config = GetConfiguration();
+    switch (m_iStep)
+    {
+    case 0:
+        m_iStep = 1;
+        status = Qo_String();
+        break;
+    case 1:
+        Next(2, status, TEXT_STEP_PREPARE);
+        break;
+    case 2:
+        workspace.PrepareTempFolder();
+        if (!OpenExportDirectory())
+            m_iStep = FAILURE_STEP;
+        else if (workspace.GetSettings()->GetCopySimulator())
+            Next(3, status, TEXT_STEP_COPY_SIMULATOR);
+        else
+            Next(4, status, TEXT_STEP_START);
+        break;
+    case 3:
+        CopySimulator();
+        Next(4, status, TEXT_STEP_START);
+        break;
+    case 4:
+        if (config.GetPreProcessingEnabled())
+            RunScript(config.GetPreProcessingScriptPath());
+        Next(5, status, TEXT_STEP_DIALOGS);
+        break;
+    case 5:
+        if (!WriteDialogs(status))
+            Next(6, status, TEXT_STEP_LANGUAGES);
+        break;
+    case 6:
+        WriteLanguageFiles();
+        Next(7, status, TEXT_STEP_IMAGES);
+        break;
+    case 7:
+        workspace.CreateTempExportFolder();
+        CopyKind(config.GetExportVeltraImages(), &ResourceExporter::CopyImages, m_ImageCopier, "images");
+        Next(8, status, TEXT_STEP_SOUNDS);
+        break;
+    case 8:
+        CopyKind(config.GetExportVeltraSounds(), &ResourceExporter::PrepareStandardSounds, m_SoundCopier, "sounds");
+        Next(9, status, TEXT_STEP_FONTS);
+        break;
+    case 9:
+        CopyKind(config.GetExportVeltraFonts(), &ResourceExporter::ExportVeltraFonts, m_FontCopier, "fonts");
+        Next(10, status, TEXT_STEP_GENERAL_RESOURCES);
+        break;
+    case 10:
+        CopyKind(config.GetExportVeltraGeneralResources(), &ResourceExporter::ExportVeltraGeneralResources,
+                 m_GeneralResourceCopier, "other_resources");
+        Next(11, status, TEXT_STEP_HEADERS);
+        break;
+    case 11:
+        WriteHeaders();
+        Next(12, status, TEXT_STEP_RESOURCE_FILES);
+        break;
+    case 12:
+        WriteResourceFiles();
+        m_iStep = 13;
+        break;
+    case 13:
+        if (config.GetPostProcessingEnabled())
+            RunScript(config.GetPostProcessingScriptPath());
+        Next(14, status, TEXT_STEP_RESOURCE_HEADER);
+        break;
+    case 14:
+        if (!config.GetExportHeader() || RunResourceCompiler(0))
+        {
+            if (m_iStep == 14)
+                Next(15, status, TEXT_STEP_RESOURCE_FILE);
+        }
+        else
+        {
+            status = Text(TEXT_STEP_RESOURCE_HEADER) + " " + Qo_String(m_uiCompilerCurrentItem) + "/" +
+                     Qo_String(m_uiCompilerItemCount);
+        }
+        break;
+    case 15:
+        if ((!config.GetExportFile() || RunResourceCompiler(1)) && m_iStep == 15)
+            Next(16, status, TEXT_STEP_FLASHING);
+        break;
+    case 16:
+        if (config.GetFlashingScriptEnabled())
+            RunScript(config.GetFlashingScriptPath());
+        Next(17, status, TEXT_STEP_FINISH);
+        break;
+    case 17:
+        workspace.RemoveTempExportFolder();
+        Next(FINAL_STEP, status, TEXT_STEP_FINISH);
+        break;
+    default:
+        break;
+    }
+}
+
+void ResourceExporter::CopyKind(Qo_Int32 iStandardMode, void (ResourceExporter::*pStandardStep)(),
+                                ResourceCopier& copier, const char* pKindFolder)
+{
+    // 0 "None": the framework's own files of the kind stay out.
+    if (iStandardMode != 0)
+        (this->*pStandardStep)();
+    copier.Copy(*this, Qo_String(pKindFolder));
+}
+
+void ResourceExporter::RunFinalStep()
+{
+    m_bFinalStepReached = true;
+    qev::Workspace& workspace = OpenWorkspace();
+    if (workspace.GetSettings()->GetShowExportStatistics())
+    {
+        Registry()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new qev::ShowModalDialogCmd(
+            EXPORTER_STATISTICS_DIALOG_ID, 0, EXPORTER_STATISTICS_POSITION_MODE)));
+        return;
+    }
+    const Qo_UInt32 uiROM = GetConfiguration().GetROM();
+    if (uiROM != 0 && uiROM < m_uiTotalSize)
+    {
+        if (m_bFragmentsRegistered)
+            Registry()->GetLocalisationHandler()->SetTextFragment(TEXT_MEMORY_WARNING, 0, Qo_String(m_uiTotalSize),
+                                                                  false);
+        qev::MessageBoxCmd::Queue(qev::MessageBoxCmd::WARNING_ICON, Text(TEXT_MEMORY_WARNING_TITLE),
+                                  Text(TEXT_MEMORY_WARNING));
+    }
+}
+
+void ResourceExporter::RunFailureStep()
+{
+    qev::MessageBoxCmd::Queue(qev::MessageBoxCmd::WARNING_ICON, Text(TEXT_FAILURE_TITLE), Text(TEXT_FAILURE_MESSAGE));
+}
+
+void ResourceExporter::Finish()
+{
+    m_iStep = FINAL_STEP;
+    Qo_String scratch;
+    Export(scratch);
+    m_bInitialized = false;
+}
+
+bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
+{
+    try
+    {
+        qev::Workspace& workspace = OpenWorkspace();
+        workspace.WriteToMemFiles();
+        Qo_String status;
+        Init(exportDirectory, status);
+        workspace.BeginResourceUsageCount(true);
+        try
+        {
+            while (workspace.CollectResourcesFromDialogs())
+            {
+            }
+        }
+        catch (...)
+        {
+            workspace.EndResourceUsageCount();
+            throw;
+        }
+        workspace.EndResourceUsageCount();
+
+        bool bMore = true;
+        while (bMore)
+        {
+            LogExporter("INFO: ", Qo_String("Export Step: ") + status + " \n");
+            bMore = Export(status);
+        }
+        // Neither the failure step nor an export that stopped at once (no
+        // progress window) is a success.
+        return m_bFinalStepReached;
+    }
+    catch (...)
+    {
+        LogExporter("ERROR: ", "ResourceExporter::CommandLineExport(): Exception caught during Export. \n");
+        return false;
+    }
+}
+
+NSmartPtr::CGUIRefCntPtr<CGUIStreamWriter> ResourceExporter::CreateStreamWriter(const Qo_String& name) const
+{
+    const qev::ExportConfiguration& config = GetConfiguration();
+    switch (config.GetStreamingMode())
+    {
+    case 0:
+        return NSmartPtr::CGUIRefCntPtr<CGUIStreamWriter>(new qev::ExportStreamWriterXML(name));
+    case 1:
+    {
+        qev::ExportStreamWriterBinary* pWriter = new qev::ExportStreamWriterBinary(name);
+        NSmartPtr::CGUIRefCntPtr<CGUIStreamWriter> holder(pWriter);
+        pWriter->SetEndianness(config.GetFileEndianess());
+        pWriter->SetAlignment(config.GetFileAlignment());
+        return holder;
+    }
+    default:
+        return NSmartPtr::CGUIRefCntPtr<CGUIStreamWriter>();
+    }
+}
+
+void ResourceExporter::AddWrittenFile(const Qo_String& name, FileCategory_t category)
+{
+    if (std::find(m_WrittenFiles.begin(), m_WrittenFiles.end(), name) != m_WrittenFiles.end())
+        return;
+    m_WrittenFiles.push_back(name);
+    if (m_pStatistics != nullptr)
+        m_pStatistics->AddFile(category, name, FileSysWrap()->GetFileSize(m_ExportDirectory + name));
+}
+
+bool ResourceExporter::OpenExportDirectory()
+{
+    CGUIFileSysWrapWin* pFiles = FileSysWrap();
+    Qo_String absolute;
+    if (m_ExportDirectory.IsEmpty() || !pFiles->IsDirectory(m_ExportDirectory) ||
+        !pFiles->MakeAbsolutePath(m_ExportDirectory, absolute))
+    {
+        LogExporter("ERROR: ", "ResourceExporter::Export: Directory " + m_ExportDirectory + " was not found.\n");
+        return false;
+    }
+    m_ExportDirectory = pFiles->AddTrailingSeparator(absolute);
+    return true;
+}
+
+void ResourceExporter::CopySimulator()
+{
+    const qev::WorkspaceSettings& settings = *OpenWorkspace().GetSettings();
+    const Qo_String source = settings.GetUseCustomizedSimulator()
+                                 ? settings.GetCustomizedSimulator()
+                                 : EditorPaths::GetSimulatorDirectory() + EXPORTER_SIMULATOR_PROGRAM;
+    if (!FileSysWrap()->CpFile(source, m_ExportDirectory, true, true))
+        LogExporter("ERROR: ", "Could not copy simulator-application.\n");
+}
+
+bool ResourceExporter::IsDialogExported(const Qo_String& name) const
+{
+    return GetConfiguration().IsSetExported(qev::EXPORT_SET_DIALOGS, name);
+}
+
+bool ResourceExporter::WriteDialogs(Qo_String& status)
+{
+    if (m_uiCurrentDialog >= m_DialogNames.size())
+        return false;
+    const Qo_String& name = m_DialogNames[m_uiCurrentDialog];
+    if (IsDialogExported(name))
+    {
+        try
+        {
+            const Qo_String fileName = name + GetStreamSuffix();
+            NSmartPtr::CGUIRefCntPtr<CGUIStreamWriter> writer = CreateStreamWriter(name);
+            std::unique_ptr<CGUICompositeObject> pDialog;
+            {
+                qev::WorkspaceStreamReaderXML reader;
+                pDialog.reset(OpenWorkspace().GetDialogManager()->LoadDialogFromMemFile(name));
+            }
+            // A dialog without a stream or without a writer is no dialog
+            // file: reported like any other failure of the write.
+            if (!writer || pDialog == nullptr ||
+                !Registry()->GetResourceManager()->WriteDialogToFile(m_ExportDirectory + fileName, pDialog.get()))
+                throw CGUIException();
+            AddWrittenFile(fileName, CATEGORY_DIALOG);
+        }
+        catch (...)
+        {
+            LogExporter("ERROR: ", "ResourceExporter::WriteDialogs: Caught an exception while exporting dialog '" +
+                                       name + "'.\n");
+        }
+    }
+    ++m_uiCurrentDialog;
+    if (m_uiCurrentDialog >= m_DialogNames.size())
+        return false;
+    status = Text(TEXT_STEP_DIALOGS) + " " + m_DialogNames[m_uiCurrentDialog] + "...";
+    return true;
+}
+
+void ResourceExporter::WriteLanguageFiles()
+{
+    qev::TextIDManager* pTexts = OpenWorkspace().GetTextIDM();
+    for (const Qo_String& setName : pTexts->GetSetNames())
+    {
+        if (GetConfiguration().IsSetExported(qev::EXPORT_SET_LANGUAGES, setName))
+            WriteLanguageFile(setName);
+    }
+}
+
+void ResourceExporter::PrepareStandardSounds()
+{
+    // The framework has no standard sounds: the folder stays empty.
+    if (!CommonHelpers::CreateSubdir(m_ExportDirectory, Qo_String("sounds")) ||
+        !CommonHelpers::CreateSubdir(m_ExportDirectory + "sounds" + FileSysWrap()->GetPathSeparator(),
+                                     Qo_String("Standard")))
+        LogExporter("ERROR: ", "ResourceExporter::Export: Could not access standard sound directory.\n");
+    m_StandardSoundFiles.clear();
+}
+
+void ResourceExporter::WriteHeaders()
+{
+    qev::Workspace& workspace = OpenWorkspace();
+    const qev::WorkspaceSettings& settings = *workspace.GetSettings();
+    Qo_String folder = m_ExportDirectory;
+    if (settings.GetOverwriteRavelrun() && !settings.GetSimulatorSourcePath().IsEmpty())
+        folder = settings.GetSimulatorSourcePath() + EXPORTER_SIMULATOR_HEADER_FOLDER;
+    const struct
+    {
+        qev::IDManager* pManager;
+        const char* pFileName;
+    } headers[] = {
+        {workspace.GetPropertyIDM(), "UserPropertyResource.h"},
+        {workspace.GetObjectIDM(), "UserObjectResource.h"},
+        {workspace.GetImageIDM(), "UserImageResource.h"},
+        {workspace.GetFontIDM(), "UserFontResource.h"},
+        {workspace.GetTextIDM(), "UserTextResource.h"},
+        {workspace.GetSoundIDM(), "UserSoundResource.h"},
+        {workspace.GetGenResIDM(), "UserGeneralResource.h"},
+        {workspace.GetDataPoolIDM(), "UserDataPoolResource.h"},
+        {workspace.GetAnimationIDM(), "UserAnimationResource.h"},
+    };
+    for (const auto& header : headers)
+        header.pManager->WriteHeaderFile(folder + header.pFileName);
+}
+
+void ResourceExporter::WriteResourceFiles()
+{
+    WritePropertyXMLs();
+    WriteImageXMLs();
+    WriteFontXMLs();
+    WriteSoundXMLs();
+    WriteAnimations();
+    WriteGeneralResourceXMLs();
+    WritePlayerConfiguration();
+    WriteDataPoolResourcesXML();
+}
+
+void ResourceExporter::WritePlayerConfiguration()
+{
+    const Qo_String name(EXPORTER_CONFIGURATION_FILE);
+    {
+        std::unique_ptr<Qo_File> pFile = CommonHelpers::CreatePlatformFile(m_ExportDirectory + name, Qo_String());
+        // Always XML, whatever the streams are.
+        CGUIStreamWriterXML writer;
+        writer.SetStreamingFile(pFile.get());
+        GetConfiguration().WritePlayerConfiguration();
+        writer.SetStreamingFile(nullptr);
+    }
+    AddWrittenFile(name, CATEGORY_LIST);
+}
+
+bool ResourceExporter::RunResourceCompiler(int iMode)
+{
+    try
+    {
+        switch (m_iCompilerState)
+        {
+        case 0:
+        {
+            if (m_pResourceCompiler == nullptr)
+                m_pResourceCompiler = std::make_unique<CGUIResourceCompiler>();
+            const qev::ExportConfiguration& config = GetConfiguration();
+            m_pResourceCompiler->ClearResources();
+            m_pResourceCompiler->SetBasePath(m_ExportDirectory);
+            m_pResourceCompiler->AddResources(m_WrittenFiles);
+            m_pResourceCompiler->SetAlignment(config.GetFileAlignment());
+            m_pResourceCompiler->SetMaxSegmentSize(config.GetSegmentSize());
+            if (iMode == 0)
+            {
+                m_pResourceCompiler->StartHeader(m_ExportDirectory);
+                m_uiCompilerItemCount = m_pResourceCompiler->GetPageCount();
+                m_uiCompilerCurrentItem = m_pResourceCompiler->GetCurrentPage();
+            }
+            else
+            {
+                m_pResourceCompiler->StartResourceFile(m_ExportDirectory);
+            }
+            m_uiTotalSize = static_cast<Qo_UInt32>(
+                std::min<Qo_UInt64>(m_pResourceCompiler->GetTotalSize(), 0xFFFFFFFFu));
+            m_iCompilerState = 1;
+            return false;
+        }
+        case 1:
+            if (iMode == 0)
+            {
+                if (m_pResourceCompiler->WriteHeaderPage())
+                    m_uiCompilerCurrentItem = m_pResourceCompiler->GetCurrentPage();
+                else
+                    m_iCompilerState = 2;
+            }
+            else
+            {
+                m_pResourceCompiler->WriteResourceFile();
+                m_iCompilerState = 2;
+            }
+            return false;
+        default:
+            if (iMode == 0)
+                m_pResourceCompiler->EndHeader();
+            else
+                m_pResourceCompiler->EndResourceFile();
+            m_pResourceCompiler.reset();
+            m_iCompilerState = 0;
+            return true;
+        }
+    }
+    catch (const std::exception& failure)
+    {
+        LogExporter("ERROR: ", "ResourceExporter::RunResourceCompiler: " +
+                                   Qo_String(failure.what(), 0, Qo_String::ENCODING_UTF8) + "\n");
+    }
+    catch (...)
+    {
+        LogExporter("ERROR: ", "ResourceExporter::RunResourceCompiler: The resource compiler failed.\n");
+    }
+    m_pResourceCompiler.reset();
+    m_iCompilerState = 0;
+    m_iStep = FAILURE_STEP;
+    return true;
+}
+
+void ResourceExporter::RunScript(const Qo_String& scriptPath)
+{
+    qev::Workspace& workspace = OpenWorkspace();
+    if (!workspace.IsProjectFolderTrusted())
+    {
+        LogExporter("ERROR: ", "ResourceExporter::RunScript: Project not trusted, script '" + scriptPath +
+                                   "' skipped.\n");
+        return;
+    }
+    CGUIFileSysWrapWin* pFiles = FileSysWrap();
+    Qo_String base = EditorPaths::GetBaseDirectory();
+    if (base.Find(Qo_String(".") + pFiles->GetPathSeparator(), 0, false) == 0)
+    {
+        Qo_String absolute;
+        Qo_String normalised;
+        if (!pFiles->MakeAbsolutePath(base, absolute) || !pFiles->NormalizePath(absolute, normalised))
+            return;
+        base = pFiles->AddTrailingSeparator(normalised);
+    }
+    const qev::WorkspaceSettings& settings = *workspace.GetSettings();
+    // Five words, each as it is: no shell and no quoting stand between the
+    // project's texts and the script.
+    const std::vector<Qo_String> arguments = {settings.GetExportPath(), base, workspace.GetWorkspaceDirectory(),
+                                              settings.GetWorkspaceName() + ".qvp",
+                                              settings.GetSimulatorSourcePath()};
+    if (!CommonHelpers::ExecuteAndWait(scriptPath, settings.GetExportPath(), arguments))
+        LogExporter("ERROR: ", "ResourceExporter::RunScript: Script '" + scriptPath + "' failed.\n");
 }

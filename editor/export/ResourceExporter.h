@@ -1,20 +1,175 @@
 #ifndef RESOURCEEXPORTER_H
 #define RESOURCEEXPORTER_H
 
+#include "NSmartPtrCGUIRefCntPtr.h"
 #include "Qo_String.h"
+#include "Qo_Types.h"
+#include "ResourceCopier.h"
 
-// Runs the export of the open project. So far there is no project to export.
+#include <map>
+#include <memory>
+#include <vector>
+
+class CGUIResourceCompiler;
+class CGUIStreamWriter;
+
+namespace qev
+{
+class DetailedExportStatisticsDialog;
+class ExportConfiguration;
+class ProgressDialog;
+class Workspace;
+} // namespace qev
+
+// Turns the open project into the files the player runs, with the active
+// export configuration, into one export directory. It is a step machine:
+// Export performs one step per call and returns whether more follow, so that
+// the export command can keep the editor alive and show progress between the
+// steps, while the command-line export calls it in a loop and logs every
+// status text. The configuration and the project settings are read when the
+// exporter is made, so an exporter serves one export and is deleted after it.
+// GUI thread only.
 class ResourceExporter
 {
 public:
-    ResourceExporter() = default;
+    // The steps that Export performs; every step at or above FAILURE_STEP
+    // ends the export with the failure box.
+    static constexpr Qo_Int32 FINAL_STEP = 18;
+    static constexpr Qo_Int32 FAILURE_STEP = 19;
+
+    // The categories of the statistics dialog's rows.
+    enum FileCategory_t
+    {
+        CATEGORY_DIALOG = 0,
+        CATEGORY_LIST = 1,
+        CATEGORY_IMAGE = 2,
+        CATEGORY_FONT = 3,
+        CATEGORY_SOUND = 4,
+        CATEGORY_GENERAL_RESOURCE = 5,
+        CATEGORY_LANGUAGE = 6
+    };
+
+    ResourceExporter();
     ResourceExporter(const ResourceExporter&) = delete;
     ResourceExporter& operator=(const ResourceExporter&) = delete;
     ~ResourceExporter();
 
-    // Every export step into the directory without asking the user; true on
-    // success. False while no project is open.
+    // Starts an export into the directory: step 0, status text 437, the
+    // statistics reset. Returns the number of progress steps the export
+    // takes.
+    Qo_Int32 Init(const Qo_String& exportDirectory, Qo_String& status);
+    // Performs the current step; true while more steps follow, with the next
+    // status text in status (or status as it was where a step keeps it).
+    // False at once, doing nothing, without the progress window, before
+    // Init, after Finish or while the progress window is cancelled.
+    bool Export(Qo_String& status);
+    // Ends an export that stops early: the final step runs (unless the
+    // progress window is cancelled) and the exporter is no longer initialised.
+    void Finish();
+    // The whole export without the export command, every status logged; true
+    // only when the final step was reached.
     bool CommandLineExport(const Qo_String& exportDirectory);
+
+    // A new export stream writer for the configuration's streaming mode (0
+    // XML, 1 binary with the configuration's byte order and alignment); it is
+    // the current writer while the holder lives. Empty for any other mode.
+    NSmartPtr::CGUIRefCntPtr<CGUIStreamWriter> CreateStreamWriter(const Qo_String& name) const;
+
+    // Enters a file (relative to the export directory) in the written-file
+    // list, which the resource compiler packs; a name entered for the first
+    // time is also reported to the statistics dialog with its size.
+    void AddWrittenFile(const Qo_String& name, FileCategory_t category);
+    const std::vector<Qo_String>& GetWrittenFiles() const { return m_WrittenFiles; }
+    // From step 2 on an absolute path with a trailing separator.
+    const Qo_String& GetExportDirectory() const { return m_ExportDirectory; }
+    Qo_Int32 GetStep() const { return m_iStep; }
+    // Whether the final step ran: the export succeeded.
+    bool HasFinished() const { return m_bFinalStepReached; }
+    // ".xml" or ".bin" by the configuration's streaming mode.
+    Qo_String GetStreamSuffix() const;
+    qev::ExportConfiguration& GetConfiguration() const;
+
+    // The file names (without folder) under which standard resources of the
+    // framework went out in this export, by their IDs; filled by the
+    // standard-resource steps, read by the list writers.
+    std::map<Qo_Int32, Qo_String>& GetStandardImageFiles() { return m_StandardImageFiles; }
+    std::map<Qo_Int32, Qo_String>& GetStandardFontFiles() { return m_StandardFontFiles; }
+    std::map<Qo_Int32, Qo_String>& GetStandardSoundFiles() { return m_StandardSoundFiles; }
+    std::map<Qo_Int32, Qo_String>& GetStandardGeneralResourceFiles() { return m_StandardGeneralResourceFiles; }
+
+private:
+    // One step; may throw, like the writers it calls.
+    void RunStep(Qo_String& status);
+    void RunFinalStep();
+    void RunFailureStep();
+    // "next n, text t".
+    void Next(Qo_Int32 iStep, Qo_String& status, int iTextID);
+    static Qo_String Text(int iTextID);
+
+    // Step 2: the export directory, made absolute; false when it is missing.
+    bool OpenExportDirectory();
+    // Step 3.
+    void CopySimulator();
+    // Step 5: one dialog per call; true while dialogs remain.
+    bool WriteDialogs(Qo_String& status);
+    bool IsDialogExported(const Qo_String& name) const;
+    void WriteLanguageFiles();
+    void WriteHeaders();
+    void WriteResourceFiles();
+    void WritePlayerConfiguration();
+    // Step 8's own work before the sound copier.
+    void PrepareStandardSounds();
+    // Steps 7 to 10: the kind's standard files unless the configuration's
+    // mode for them is 0, then the project's files of the kind.
+    void CopyKind(Qo_Int32 iStandardMode, void (ResourceExporter::*pStandardStep)(), ResourceCopier& copier,
+                  const char* pKindFolder);
+    // Mode 0 the header pass, 1 the resource file; true when the mode has
+    // finished. A failure of the compiler is logged, the compiler deleted and
+    // the step becomes the failure step.
+    bool RunResourceCompiler(int iMode);
+    void RunScript(const Qo_String& scriptPath);
+
+    // --- the standard resources (the framework's own files) ------------------
+    void CopyImages();
+    void ExportVeltraFonts();
+    void ExportVeltraGeneralResources();
+
+    // --- the resource lists and language files (ResourceExporterLists.cpp) ---
+    void WriteLanguageFile(const Qo_String& setName);
+    void WritePropertyXMLs();
+    void WriteImageXMLs();
+    void WriteFontXMLs();
+    void WriteSoundXMLs();
+    void WriteAnimations();
+    void WriteGeneralResourceXMLs();
+    void WriteDataPoolResourcesXML();
+
+    static qev::Workspace& OpenWorkspace();
+    static qev::ProgressDialog* FindProgressDialog();
+
+    Qo_String m_ExportDirectory;
+    bool m_bInitialized = false;
+    std::vector<Qo_String> m_WrittenFiles;
+    Qo_Int32 m_iStep = 0;
+    Qo_Int32 m_iCompilerState = 0;
+    std::vector<Qo_String> m_DialogNames;
+    std::size_t m_uiCurrentDialog = 0;
+    ResourceCopier m_ImageCopier;
+    ResourceCopier m_SoundCopier;
+    ResourceCopier m_FontCopier;
+    ResourceCopier m_GeneralResourceCopier;
+    std::map<Qo_Int32, Qo_String> m_StandardImageFiles;
+    std::map<Qo_Int32, Qo_String> m_StandardFontFiles;
+    std::map<Qo_Int32, Qo_String> m_StandardSoundFiles;
+    std::map<Qo_Int32, Qo_String> m_StandardGeneralResourceFiles;
+    std::unique_ptr<CGUIResourceCompiler> m_pResourceCompiler;
+    Qo_UInt32 m_uiCompilerItemCount = 0;
+    Qo_UInt32 m_uiCompilerCurrentItem = 0;
+    Qo_UInt32 m_uiTotalSize = 0;
+    qev::DetailedExportStatisticsDialog* m_pStatistics = nullptr;
+    bool m_bFinalStepReached = false;
+    // Whether the fragments of the memory warning's text are registered.
+    bool m_bFragmentsRegistered = false;
 };
 
 #endif

@@ -185,6 +185,12 @@ public:
     // simulation.
     void PrepareTempFolder();
 
+    // Whether the user trusts the project folder with running program code
+    // of the project (the export's scripts). Nobody asks the user yet: only
+    // the command-line export's "--load_extensions" sets it.
+    bool IsProjectFolderTrusted() const { return m_bProjectFolderTrusted; }
+    void SetProjectFolderTrusted(bool bTrusted) { m_bProjectFolderTrusted = bTrusted; }
+
     // --- resource files and usage counts (WorkspaceResources.cpp) ------------
 
     // Copies the file of the source folder into the kind's folder of the
@@ -315,6 +321,7 @@ private:
     Qo_String m_ProjectFolder;
     Qo_String m_TempExportPath;
     std::vector<ProjectStateObserver*> m_ProjectStateObservers;
+    bool m_bProjectFolderTrusted = false;
 };
 
 } // namespace qev

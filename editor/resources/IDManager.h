@@ -56,6 +56,9 @@ public:
     // leaves with the file's name; the reader is unbound in every case, and
     // the IDs read before a failure stay.
     virtual void ReadIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& headerComment);
+    // Creates or replaces the C header of the kind's IDs at the path. So far
+    // every kind writes the generator's comment only.
+    virtual void WriteHeaderFile(const Qo_String& path);
     // The per-ID data of one project ID inside its "IDContent" group.
     virtual void WriteSubclassSpecificData(const IDTableEntry_t& entry);
     // The class data: the ID list; kinds put their own blocks around it.

@@ -59,10 +59,10 @@ void ReapEndedPrograms()
     }
     s_Started.swap(running);
 }
-} // namespace
-
-bool Qo_RunAndWait(const std::string& program, const std::string& workingDirectory,
-                   const std::vector<std::string>& arguments)
+// Starts the program and waits for it; false when it could not be started,
+// else the wait status.
+bool SpawnAndWait(const std::string& program, const std::string& workingDirectory,
+                const std::vector<std::string>& arguments, int& status)
 {
     if (program.empty())
         return false;
@@ -79,13 +79,33 @@ bool Qo_RunAndWait(const std::string& program, const std::string& workingDirecto
     pid_t child = 0;
     if (posix_spawnp(&child, program.c_str(), actions.Get(), nullptr, argv.data(), environ) != 0)
         return false;
-    int status = 0;
+    status = 0;
     while (waitpid(child, &status, 0) < 0)
     {
         if (errno != EINTR)
+        {
+            status = -1;
             break;
+        }
     }
     return true;
+}
+} // namespace
+
+bool Qo_RunAndWait(const std::string& program, const std::string& workingDirectory,
+                   const std::vector<std::string>& arguments)
+{
+    int status = 0;
+    return SpawnAndWait(program, workingDirectory, arguments, status);
+}
+
+int Qo_RunAndWaitForExitCode(const std::string& program, const std::string& workingDirectory,
+                             const std::vector<std::string>& arguments)
+{
+    int status = 0;
+    if (!SpawnAndWait(program, workingDirectory, arguments, status) || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 bool Qo_StartProgram(const std::string& program, const std::vector<std::string>& arguments)

@@ -14,6 +14,10 @@
 // then nothing ran. The program's own exit status does not count.
 bool Qo_RunAndWait(const std::string& program, const std::string& workingDirectory,
                    const std::vector<std::string>& arguments);
+// The same, and the program's exit code: -1 when it could not be started or
+// did not end by itself (a signal ended it).
+int Qo_RunAndWaitForExitCode(const std::string& program, const std::string& workingDirectory,
+                             const std::vector<std::string>& arguments);
 
 // Starts the program with the arguments and returns at once; the program
 // runs on by itself. False when it could not be started. Programs started

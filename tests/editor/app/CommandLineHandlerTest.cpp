@@ -27,6 +27,7 @@ const std::string USAGE_TEXT =
     "                --force_header:      export headerfile, even if it was not specified\n"
     "                --force_resfile:     export resource-file, even if it was not specified\n"
     "                --export_config=XXX: use XXX as export-configuration\n"
+    "                --load_extensions:   trust the project folder: run its export scripts\n"
     "\n";
 
 // A folder with the project file "demo.qvp" and the directory "out". In the
@@ -213,6 +214,26 @@ TEST_F(CommandLineHandlerTest, ExportTypeAndOptions)
         EXPECT_EQ(handler.IsForceResourceFile(), c.resourceFile) << c.name;
         EXPECT_EQ(ToUtf8(handler.GetExportConfigurationName()), c.configuration) << c.name;
         EXPECT_EQ(m_Log.lines, c.log) << c.name;
+    }
+}
+
+TEST_F(CommandLineHandlerTest, OnlyTheExtensionsOptionTrustsTheProjectFolder)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> arguments;
+        bool trusted;
+    };
+    const Case cases[] = {
+        {"without it", {"export", "$F/demo.qvp", "$F/out", "XML", "--force_header"}, false},
+        {"with it", {"export", "$F/demo.qvp", "$F/out", "XML", "--load_extensions"}, true},
+    };
+    for (const Case& c : cases)
+    {
+        qev::CommandLineHandler handler;
+        EXPECT_EQ(Parse(handler, c.arguments), "") << c.name;
+        EXPECT_EQ(handler.IsLoadExtensions(), c.trusted) << c.name;
     }
 }
 

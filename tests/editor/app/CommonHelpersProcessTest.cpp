@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -22,6 +23,19 @@ protected:
                               "for a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"$(dirname \"$0\")/out.txt\"; done\n");
         std::filesystem::permissions(m_Dir / "report.sh", std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add);
+    }
+
+    struct ProgramCase
+    {
+        const char* name;
+        Qo_String program;
+        Qo_String directory;
+    };
+    // Programs that cannot start.
+    std::vector<ProgramCase> CannotStart() const
+    {
+        return {{"missing program", TextOf("absent.sh"), TextOf("work")},
+                {"missing folder", TextOf("report.sh"), TextOf("no_folder")}};
     }
 };
 
@@ -53,17 +67,8 @@ TEST_F(CommonHelpersProcess, TheProgramRunsWithItsWordsInItsFolderAndIsWaitedFor
 
 TEST_F(CommonHelpersProcess, AProgramThatCannotStartIsAFailure)
 {
-    struct Case
-    {
-        const char* name;
-        Qo_String program;
-        Qo_String directory;
-    };
-    const Case cases[] = {
-        {"missing program", TextOf("absent.sh"), TextOf("work")},
-        {"missing folder", TextOf("report.sh"), TextOf("no_folder")},
-    };
-    for (const Case& c : cases)
+    const std::vector<ProgramCase> cases = CannotStart();
+    for (const ProgramCase& c : cases)
     {
         m_Log.lines.clear();
         EXPECT_FALSE(CommonHelpers::RunProcessAndWait(c.program, c.directory, Qo_String(""))) << c.name;
@@ -73,6 +78,22 @@ TEST_F(CommonHelpersProcess, AProgramThatCannotStartIsAFailure)
             << c.name;
     }
     EXPECT_FALSE(std::filesystem::exists(m_Dir / "out.txt"));
+}
+
+TEST_F(CommonHelpersProcess, ExecuteAndWaitPassesEachArgumentWholeAndTellsTheExitCode)
+{
+    MakeFile("exit3.sh", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(m_Dir / "exit3.sh", std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    EXPECT_TRUE(CommonHelpers::ExecuteAndWait(TextOf("report.sh"), TextOf("work"),
+                                              {Utf8Text("with blank"), Utf8Text("\"quoted\""), Qo_String(),
+                                               Utf8Text("$HOME;*")}));
+    EXPECT_EQ(ReadFile("out.txt"), PathOf("work") + "\n[with blank]\n[\"quoted\"]\n[]\n[$HOME;*]\n");
+
+    std::vector<ProgramCase> cases = CannotStart();
+    cases.push_back({"exit code 3", TextOf("exit3.sh"), TextOf("work")});
+    for (const ProgramCase& c : cases)
+        EXPECT_FALSE(CommonHelpers::ExecuteAndWait(c.program, c.directory, {})) << c.name;
 }
 
 } // namespace
