@@ -900,17 +900,6 @@ bool qev::AttributeManager::SetNeighboursOverridden(bool bOn)
     return true;
 }
 
-void qev::AttributeManager::ChangeExtensionAttributes(const AttributeIndex& /*index*/, const Qo_String& /*value*/,
-                                                      ExtensionAttributeManager* /*pManager*/)
-{
-}
-
-void qev::AttributeManager::AddAdditionalCommand(const AttributeIndex& /*index*/, const Qo_String& /*value*/) {}
-
-void qev::AttributeManager::AddAdditionalBehaviour(const AttributeIndex& /*index*/, const Qo_String& /*value*/) {}
-
-void qev::AttributeManager::ChangeTextID(const AttributeIndex& /*index*/, const Qo_String& /*value*/) {}
-
 // --- repeated groups ---------------------------------------------------------
 
 bool qev::AttributeManager::GetRepetitionEnd(unsigned& position) const
