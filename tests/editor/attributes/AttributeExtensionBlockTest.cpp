@@ -235,7 +235,8 @@ TEST_F(AttributeExtensionBlockTest, ALayouterFromNoneGetsThePrototypeAndBackToNo
     const unsigned classID = Find("LayouterClassID");
     ASSERT_LT(classID, before.size());
 
-    Manager().ChangeExtensionAttributes(IndexAt(classID), Qo_String("-3"), Manager().GetLayouterAttributeManager());
+    // As the attribute window changes it.
+    Manager().ChangeAttribute(IndexAt(classID), Qo_String("-3"));
     qev::AttributeRecord changed = before[classID];
     changed.value = Qo_String("-3");
     const qev::AttributeVector expected =
@@ -456,7 +457,7 @@ TEST_F(AttributeExtensionBlockTest, ATextSwitchesBetweenATextIDAndALiteral)
     const unsigned textID = Find("TextID");
     ASSERT_EQ(ToUtf8(List()[textID].value), "12");
 
-    Manager().ChangeTextID(IndexAt(textID), Qo_String("-1"));
+    Manager().ChangeAttribute(IndexAt(textID), Qo_String("-1"));
     qev::AttributeRecord changed = withID[textID];
     changed.value = Qo_String("-1");
     EXPECT_EQ(List(), Concat({qev::AttributeVector(withID.begin(), withID.begin() + textID), {changed},
