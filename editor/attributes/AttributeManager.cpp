@@ -862,6 +862,13 @@ void qev::AttributeManager::UpdateObject(bool bRecordUndo)
         pObserver->OnAttributeChanged(m_pObject);
 }
 
+void qev::AttributeManager::ApplyStructuralChange()
+{
+    StoreExpandStates();
+    UpdateObject(true);
+    m_bRefreshNeeded = true;
+}
+
 void qev::AttributeManager::RecordUndoStep()
 {
     auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
@@ -1051,9 +1058,7 @@ void qev::AttributeManager::AddRepeatedAttribute(const AttributeIndex& index)
             return;
     m_Records[index.position].value = Qo_String(n + 1);
     m_Records.insert(m_Records.begin() + position, entry.begin(), entry.end());
-    StoreExpandStates();
-    UpdateObject(true);
-    m_bRefreshNeeded = true;
+    ApplyStructuralChange();
 }
 
 bool qev::AttributeManager::FindEntry(const char* pOperation, const AttributeIndex& index, unsigned& countPosition,
@@ -1126,7 +1131,5 @@ void qev::AttributeManager::RemoveRepetitionEntry(const AttributeIndex& index)
     count.value.ToInt(n);
     count.value = Qo_String(n - 1);
     m_Records.erase(m_Records.begin() + index.position, m_Records.begin() + index.position + m);
-    StoreExpandStates();
-    UpdateObject(true);
-    m_bRefreshNeeded = true;
+    ApplyStructuralChange();
 }

@@ -246,6 +246,15 @@ private:
     // position to the class puts behind it; the block ends at the end.
     AttributeVector NewExtensionBlock(unsigned classIDPosition, unsigned end, int classID,
                                       ExtensionAttributeManager& manager) const;
+    // The end of every change of the list's structure: the groups' states
+    // kept, the object updated, the rows rebuilt at the next click.
+    void ApplyStructuralChange();
+    // True when the index is on the count; else logged with the operation.
+    bool IsCountRecord(const AttributeIndex& index, const char* pOperation, const char* pCountTag) const;
+    // Counts one more entry and inserts it at the end: its heading records,
+    // the part's prototype and the closing tag.
+    void InsertCountedEntry(unsigned countPosition, unsigned end, AttributeVector entry,
+                            const AttributeVector& prototype, const char* pClosingTag);
     bool IsHiddenTag(const Qo_String& tag) const { return m_HiddenTags.count(tag) != 0; }
     static bool IsGroup(const AttributeRecord& record) { return record.type == ATTRIBUTE_COMMENT_TAG; }
     static bool IsClosingTag(const Qo_String& tag);

@@ -378,52 +378,52 @@ void qev::AttributeManager::ChangeExtensionAttributes(const AttributeIndex& inde
     m_Records.insert(m_Records.begin() + index.position + 1, block.begin(), block.end());
     if (bKeepText)
         RestoreTextAttributes(index, savedText);
-    StoreExpandStates();
-    UpdateObject(true);
-    m_bRefreshNeeded = true;
+    ApplyStructuralChange();
+}
+
+bool qev::AttributeManager::IsCountRecord(const AttributeIndex& index, const char* pOperation,
+                                          const char* pCountTag) const
+{
+    if (index.position < m_Records.size() && m_Records[index.position].tag == Qo_String(pCountTag))
+        return true;
+    LogError(Qo_String("AttributeManager::") + pOperation + ": Expected tag " + pCountTag + ", found tag " +
+             (index.position < m_Records.size() ? m_Records[index.position].tag : index.tag) + ".\n");
+    return false;
+}
+
+void qev::AttributeManager::InsertCountedEntry(unsigned countPosition, unsigned end, AttributeVector entry,
+                                               const AttributeVector& prototype, const char* pClosingTag)
+{
+    // The part's records stand between the entry's heading and its closing
+    // tag.
+    entry.insert(entry.end(), prototype.begin(), prototype.end());
+    entry.push_back(ame::Fresh(pClosingTag, Qo_String(), ATTRIBUTE_COMMENT_TAG));
+    AttributeRecord& count = m_Records[countPosition];
+    count.value = ame::Decimal(ame::Count(count) + 1);
+    m_Records.insert(m_Records.begin() + end, entry.begin(), entry.end());
+    ApplyStructuralChange();
 }
 
 void qev::AttributeManager::AddAdditionalCommand(const AttributeIndex& index, const Qo_String& value)
 {
     const int classID = CommonHelpers::StringToInt(value);
-    if (classID == 0)
+    if (classID == 0 || !IsCountRecord(index, "AddAdditionalCommand", ame::COMMAND_COUNT_TAG))
         return;
-    if (index.position >= m_Records.size() || m_Records[index.position].tag != Qo_String(ame::COMMAND_COUNT_TAG))
-    {
-        LogError(Qo_String("AttributeManager::AddAdditionalCommand: Expected tag ") + ame::COMMAND_COUNT_TAG +
-                 ", found tag " + (index.position < m_Records.size() ? m_Records[index.position].tag : index.tag) +
-                 ".\n");
-        return;
-    }
     unsigned end = index.position;
     if (!JumpToEndOfCmdAttributes(end))
         return;
-    const AttributeVector prototype = GetCommandAttributeManager()->GetAttributeVector(classID);
-    AttributeVector entry{ame::Fresh("RemoveAfterExecution", Qo_String("false"), ATTRIBUTE_BOOL),
-                          ame::Fresh("Command", Qo_String(), ATTRIBUTE_COMMENT_TAG),
-                          ame::Fresh("CommandClassID", ame::Decimal(classID), ATTRIBUTE_INT)};
-    entry.insert(entry.end(), prototype.begin(), prototype.end());
-    entry.push_back(ame::Fresh("/Command", Qo_String(), ATTRIBUTE_COMMENT_TAG));
-    AttributeRecord& count = m_Records[index.position];
-    count.value = ame::Decimal(ame::Count(count) + 1);
-    m_Records.insert(m_Records.begin() + end, entry.begin(), entry.end());
-    StoreExpandStates();
-    UpdateObject(true);
-    m_bRefreshNeeded = true;
+    InsertCountedEntry(index.position, end,
+                       {ame::Fresh("RemoveAfterExecution", Qo_String("false"), ATTRIBUTE_BOOL),
+                        ame::Fresh("Command", Qo_String(), ATTRIBUTE_COMMENT_TAG),
+                        ame::Fresh("CommandClassID", ame::Decimal(classID), ATTRIBUTE_INT)},
+                       GetCommandAttributeManager()->GetAttributeVector(classID), "/Command");
 }
 
 void qev::AttributeManager::AddAdditionalBehaviour(const AttributeIndex& index, const Qo_String& value)
 {
     const int classID = CommonHelpers::StringToInt(value);
-    if (classID == 0)
+    if (classID == 0 || !IsCountRecord(index, "AddAdditionalBehaviour", ame::BEHAVIOUR_COUNT_TAG))
         return;
-    if (index.position >= m_Records.size() || m_Records[index.position].tag != Qo_String(ame::BEHAVIOUR_COUNT_TAG))
-    {
-        LogError(Qo_String("AttributeManager::AddAdditionalBehaviour: Expected tag ") + ame::BEHAVIOUR_COUNT_TAG +
-                 ", found tag " + (index.position < m_Records.size() ? m_Records[index.position].tag : index.tag) +
-                 ".\n");
-        return;
-    }
     // The multiple behaviour's class ID stands before its class version.
     if (index.position < 2)
     {
@@ -433,17 +433,10 @@ void qev::AttributeManager::AddAdditionalBehaviour(const AttributeIndex& index, 
     unsigned end = index.position - 2;
     if (!GetExtensionEnd(end))
         return;
-    const AttributeVector prototype = GetBehaviourAttributeManager()->GetAttributeVector(classID);
-    AttributeVector entry{ame::Fresh("Behaviour", Qo_String(), ATTRIBUTE_COMMENT_TAG),
-                          ame::Fresh("BehaviourClassID", ame::Decimal(classID), ATTRIBUTE_INT)};
-    entry.insert(entry.end(), prototype.begin(), prototype.end());
-    entry.push_back(ame::Fresh("/Behaviour", Qo_String(), ATTRIBUTE_COMMENT_TAG));
-    AttributeRecord& count = m_Records[index.position];
-    count.value = ame::Decimal(ame::Count(count) + 1);
-    m_Records.insert(m_Records.begin() + end, entry.begin(), entry.end());
-    StoreExpandStates();
-    UpdateObject(true);
-    m_bRefreshNeeded = true;
+    InsertCountedEntry(index.position, end,
+                       {ame::Fresh("Behaviour", Qo_String(), ATTRIBUTE_COMMENT_TAG),
+                        ame::Fresh("BehaviourClassID", ame::Decimal(classID), ATTRIBUTE_INT)},
+                       GetBehaviourAttributeManager()->GetAttributeVector(classID), "/Behaviour");
 }
 
 void qev::AttributeManager::ChangeTextID(const AttributeIndex& index, const Qo_String& value)
@@ -488,9 +481,7 @@ void qev::AttributeManager::ChangeTextID(const AttributeIndex& index, const Qo_S
         m_Records.erase(m_Records.begin() + next);
     else if (oldID != -1 && newID == -1)
         m_Records.insert(m_Records.begin() + next, ame::Fresh(ame::LITERAL_TEXT_TAG, Qo_String(), ATTRIBUTE_STRING));
-    StoreExpandStates();
-    UpdateObject(true);
-    m_bRefreshNeeded = true;
+    ApplyStructuralChange();
 }
 
 // --- common text attributes --------------------------------------------------
