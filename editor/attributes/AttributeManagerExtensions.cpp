@@ -116,8 +116,8 @@ bool qev::AttributeManager::GetExtensionEnd(unsigned& position) const
     const AttributeRecord& classRecord = m_Records[position];
     if (classRecord.type != ATTRIBUTE_INT)
     {
-        LogError(Qo_String("AttributeManager::GetExtensionEnd: Illegal attribute type ") + ame::Decimal(classRecord.type) +
-                 ".\n");
+        LogError(Qo_String("AttributeManager::GetExtensionEnd: Illegal attribute type ") +
+                 ame::Decimal(classRecord.type) + ".\n");
         return false;
     }
     const int classID = CommonHelpers::StringToInt(classRecord.value);
@@ -129,7 +129,8 @@ bool qev::AttributeManager::GetExtensionEnd(unsigned& position) const
     const ExtensionAttributeManager* pManager = FindClassManager(classRecord.tag);
     if (pManager == nullptr)
     {
-        LogError(Qo_String("AttributeManager::GetExtensionEnd: Expected an extension class ID XML tag but found tag '") +
+        LogError(Qo_String("AttributeManager::GetExtensionEnd: Expected an extension class ID XML tag but found "
+                           "tag '") +
                  classRecord.tag + "'.\n");
         return false;
     }
@@ -170,7 +171,8 @@ bool qev::AttributeManager::WalkExtensionBlock(unsigned& position, const Attribu
                 continue;
             }
             // A text with a text ID has no literal; the prototype has one.
-            if (m_Records[p].tag == Qo_String(ame::TEXT_ID_TAG) && m_Records[p].value != Qo_String(ame::LITERAL_TEXT_ID))
+            if (m_Records[p].tag == Qo_String(ame::TEXT_ID_TAG) &&
+                m_Records[p].value != Qo_String(ame::LITERAL_TEXT_ID))
             {
                 p += 1;
                 q += 2;

@@ -378,7 +378,8 @@ TEST_F(AttributeExtensionBlockTest, BrokenCommandListsAreReported)
          {Record("PointCount", "1", INT), Record("Tail", "0", INT)},
          {jump + "Expected XML tag 'AdditionalCmdCount but found 'PointCount'.\n"}},
         {"fewer commands than counted",
-         {Record("AdditionalCmdCount", "2", INT), Record("RemoveAfterExecution", "0", INT), Record("Command", "", GROUP),
+         {Record("AdditionalCmdCount", "2", INT), Record("RemoveAfterExecution", "0", INT),
+          Record("Command", "", GROUP),
           Record("CommandClassID", "-1", INT), Record("ClassVersion", "1", INT), Record("AdditionalCmdCount", "0", INT),
           Record("/Command", "", GROUP)},
          {jump + "Unexpectedly reached end of attribute list.\n"}},
@@ -402,9 +403,10 @@ TEST_F(AttributeExtensionBlockTest, BrokenCommandListsAreReported)
     RecordsObject other({Record("Head", "0", INT), Record("Tail", "0", INT)});
     Manager().SelectObject(&other);
     Manager().AddAdditionalCommand(IndexAt(0), Qo_String("-1"));
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{
-                             "ERROR: AttributeManager::AddAdditionalCommand: Expected tag AdditionalCmdCount, found tag "
-                             "Head.\n"}));
+    EXPECT_EQ(TakeLog(),
+              (std::vector<std::string>{
+                  "ERROR: AttributeManager::AddAdditionalCommand: Expected tag AdditionalCmdCount, found tag "
+                  "Head.\n"}));
 }
 
 TEST_F(AttributeExtensionBlockTest, ABehaviourJoinsTheEndOfTheMultipleBehaviour)
