@@ -862,6 +862,13 @@ void qev::AttributeManager::UpdateObject(bool bRecordUndo)
         pObserver->OnAttributeChanged(m_pObject);
 }
 
+void qev::AttributeManager::ApplyStructuralChange()
+{
+    StoreExpandStates();
+    UpdateObject(true);
+    m_bRefreshNeeded = true;
+}
+
 void qev::AttributeManager::RecordUndoStep()
 {
     auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
@@ -899,17 +906,6 @@ bool qev::AttributeManager::SetNeighboursOverridden(bool bOn)
     m_bRefreshNeeded = true;
     return true;
 }
-
-void qev::AttributeManager::ChangeExtensionAttributes(const AttributeIndex& /*index*/, const Qo_String& /*value*/,
-                                                      ExtensionAttributeManager* /*pManager*/)
-{
-}
-
-void qev::AttributeManager::AddAdditionalCommand(const AttributeIndex& /*index*/, const Qo_String& /*value*/) {}
-
-void qev::AttributeManager::AddAdditionalBehaviour(const AttributeIndex& /*index*/, const Qo_String& /*value*/) {}
-
-void qev::AttributeManager::ChangeTextID(const AttributeIndex& /*index*/, const Qo_String& /*value*/) {}
 
 // --- repeated groups ---------------------------------------------------------
 
@@ -1062,9 +1058,7 @@ void qev::AttributeManager::AddRepeatedAttribute(const AttributeIndex& index)
             return;
     m_Records[index.position].value = Qo_String(n + 1);
     m_Records.insert(m_Records.begin() + position, entry.begin(), entry.end());
-    StoreExpandStates();
-    UpdateObject(true);
-    m_bRefreshNeeded = true;
+    ApplyStructuralChange();
 }
 
 bool qev::AttributeManager::FindEntry(const char* pOperation, const AttributeIndex& index, unsigned& countPosition,
@@ -1137,7 +1131,5 @@ void qev::AttributeManager::RemoveRepetitionEntry(const AttributeIndex& index)
     count.value.ToInt(n);
     count.value = Qo_String(n - 1);
     m_Records.erase(m_Records.begin() + index.position, m_Records.begin() + index.position + m);
-    StoreExpandStates();
-    UpdateObject(true);
-    m_bRefreshNeeded = true;
+    ApplyStructuralChange();
 }

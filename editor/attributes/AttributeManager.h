@@ -119,13 +119,43 @@ public:
     // Switches the shown object's own focus neighbours; false when nothing
     // changed.
     bool SetNeighboursOverridden(bool bOn);
-    // Switching a part to another class, adding a command or a behaviour and
-    // changing a text ID rebuild parts of the list; for now they keep it.
+    // The structural changes of a pluggable part's block (the class-ID
+    // record and the records after it). Each ends, when it changed the list,
+    // with one object update and refresh needed; a refusal is logged and
+    // leaves list and object as they were. The new records come from the
+    // prototypes of the kind's extension attribute manager.
+    //
+    // The part of the class-ID record at the index gets the class of the
+    // value: the old block is replaced by the new class's records. A text
+    // keeps its common values, an animation its common animation block.
     void ChangeExtensionAttributes(const AttributeIndex& index, const Qo_String& value,
                                    ExtensionAttributeManager* pManager);
+    // Appends a command of the value's class to the additional commands of
+    // the "AdditionalCmdCount" record at the index; class 0 adds nothing.
     void AddAdditionalCommand(const AttributeIndex& index, const Qo_String& value);
+    // Appends a behaviour of the value's class to the multiple behaviour of
+    // the "NumberOfBehaviours" record at the index; class 0 adds nothing.
     void AddAdditionalBehaviour(const AttributeIndex& index, const Qo_String& value);
+    // The "TextID" record at the index takes the value; a switch to or from
+    // -1 (a literal text) adds or removes the literal "Text" record after it.
     void ChangeTextID(const AttributeIndex& index, const Qo_String& value);
+
+    // From a class-ID record to the first record after its block, walked
+    // against the class's prototype; false (logged), with the position
+    // anywhere, when the records are not such a block.
+    bool GetExtensionEnd(unsigned& position) const;
+    // From an "AdditionalCmdCount" record to the first record after its
+    // commands; false (logged) when they do not end inside the list.
+    bool JumpToEndOfCmdAttributes(unsigned& position) const;
+    // The common text attributes of the text block at or after the index:
+    // its fifteen records (and its literal text when its text ID is -1),
+    // else the defaults for the shown object's size. Nothing without a list
+    // or object.
+    void SaveTextAttributes(const AttributeIndex& index, AttributeVector& saved) const;
+    // Copies saved common text attributes over the matching records at or
+    // after the index; a literal text record that the saved text ID rules
+    // out goes. Nothing when the records do not match.
+    void RestoreTextAttributes(const AttributeIndex& index, const AttributeVector& saved);
 
     // From a count record to the first record after its group; false, with
     // the position anywhere inside, when the records do not form the group.
@@ -209,6 +239,22 @@ private:
     // in the group; false (logged by the operation) when there is none.
     bool FindEntry(const char* pOperation, const AttributeIndex& index, unsigned& countPosition,
                    unsigned& entry) const;
+    // The walk of GetExtensionEnd behind the class-ID record: the block's
+    // records against the class's prototype.
+    bool WalkExtensionBlock(unsigned& position, const AttributeVector& prototype, bool bTextWalk) const;
+    // The records that a change of the part at the class-ID record's
+    // position to the class puts behind it; the block ends at the end.
+    AttributeVector NewExtensionBlock(unsigned classIDPosition, unsigned end, int classID,
+                                      ExtensionAttributeManager& manager) const;
+    // The end of every change of the list's structure: the groups' states
+    // kept, the object updated, the rows rebuilt at the next click.
+    void ApplyStructuralChange();
+    // True when the index is on the count; else logged with the operation.
+    bool IsCountRecord(const AttributeIndex& index, const char* pOperation, const char* pCountTag) const;
+    // Counts one more entry and inserts it at the end: its heading records,
+    // the part's prototype and the closing tag.
+    void InsertCountedEntry(unsigned countPosition, unsigned end, AttributeVector entry,
+                            const AttributeVector& prototype, const char* pClosingTag);
     bool IsHiddenTag(const Qo_String& tag) const { return m_HiddenTags.count(tag) != 0; }
     static bool IsGroup(const AttributeRecord& record) { return record.type == ATTRIBUTE_COMMENT_TAG; }
     static bool IsClosingTag(const Qo_String& tag);

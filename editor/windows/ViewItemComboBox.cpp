@@ -1,0 +1,78 @@
+#include "ViewItemComboBox.h"
+
+#include "CGUIComboBox.h"
+#include "CGUIListItem.h"
+#include "CGUITableView.h"
+#include "ControlHelpers.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace view_item_combo_box
+{
+constexpr Qo_UInt32 SELECTED_ITEM_COLOR = 0xFF363636u;
+constexpr Qo_Int32 INPUT_ACTION_SEARCH = 1;
+} // namespace view_item_combo_box
+
+qev::ViewItemComboBox::ViewItemComboBox(const CGUIViewIndex& index, CGUITableView* pTableView,
+                                        Qo_Int32 iInputAction)
+    : CGUIViewItemComboBox(index, pTableView), m_iInputAction(iInputAction)
+{
+}
+
+qev::ViewItemComboBox::~ViewItemComboBox() = default;
+
+CGUIObject* qev::ViewItemComboBox::CreateObject()
+{
+    if (m_pControl != nullptr || m_pTableView == nullptr)
+        return m_pControl;
+    CGUIComboBox* pBox = ControlHelpers::CreateComboBox(m_pTableView, 0.0f, 0.0f,
+                                                        m_pTableView->GetColumnWidth(m_ViewIndex.column), 0, true);
+    pBox->SetHeaderFocussable(true);
+    pBox->SetInputActionType(m_iInputAction == view_item_combo_box::INPUT_ACTION_SEARCH ? CGUIComboBox::INPUT_SEARCHED
+                                                                                        : CGUIComboBox::INPUT_INSERTED);
+    m_pControl = pBox;
+    InitObject();
+    return m_pControl;
+}
+
+void qev::ViewItemComboBox::InitObject()
+{
+    CGUIViewItemComboBox::InitObject();
+    UpdateFromModel();
+}
+
+bool qev::ViewItemComboBox::AddItem(const Qo_String& text, bool bRearrange)
+{
+    if ((m_pControl == nullptr && CreateObject() == nullptr) || m_pTableView == nullptr)
+        return false;
+    std::unique_ptr<CGUIListItem> pItem(
+        ControlHelpers::CreateListItem(0.0f, text, 0, m_pTableView->GetColumnWidth(m_ViewIndex.column)));
+    pItem->SetSelectedColor(view_item_combo_box::SELECTED_ITEM_COLOR);
+    // The combo box takes the item over only when it accepts it.
+    if (!static_cast<CGUIComboBox*>(m_pControl)->AddItem(pItem.get(), bRearrange))
+        return false;
+    pItem.release();
+    return true;
+}
+
+void qev::ViewItemComboBox::SetItems(const std::vector<Qo_String>& names, const Qo_String& firstName)
+{
+    std::vector<Qo_String> ordered = names;
+    if (ordered.size() >= 2)
+    {
+        const auto first = firstName.IsEmpty() ? ordered.end() : std::find(ordered.begin(), ordered.end(), firstName);
+        if (first != ordered.end())
+        {
+            std::rotate(ordered.begin(), first, first + 1);
+            std::sort(ordered.begin() + 1, ordered.end());
+        }
+        else
+        {
+            std::sort(ordered.begin(), ordered.end());
+        }
+    }
+    for (const Qo_String& name : ordered)
+        AddItem(name, false);
+    UpdateControlHeight();
+}
