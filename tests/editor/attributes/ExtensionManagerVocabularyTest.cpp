@@ -11,10 +11,12 @@
 #include "BehaviourAttributeManager.h"
 #include "BehaviourType_t.h"
 #include "CGUIEasing.h"
+#include "CGUIEditableText.h"
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIKeyboardEvent.h"
 #include "CGUILoadAnimationsCmd.h"
+#include "CGUIObserver.h"
 #include "CGUIProperties.h"
 #include "CGUIServices.h"
 #include "CGUISingleCmdBehaviour.h"
@@ -33,7 +35,6 @@
 #include "PluginManager.h"
 #include "QEVController.h"
 #include "TextAttributeManager.h"
-#include "ValueRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,19 @@
 
 namespace
 {
+
+// Notes the standard-images switch at each change of it.
+class StandardImagesSwitchRecorder : public CGUIObserver
+{
+public:
+    void OnNotification() override
+    {
+        states.push_back(Properties()->GetGlobalPropertyBool(GUI_PROP_USE_STANDARD_IMAGES));
+    }
+    using CGUIObserver::OnNotification;
+
+    std::vector<bool> states;
+};
 
 // The editor without window, so that its controls window is registered, and
 // a vocabulary of the test's own that Init fills.
@@ -128,13 +142,11 @@ TEST_F(ExtensionManagerVocabularyTest, StandardImagesAreOnOnlyWhileTheTemplatesA
         qev::AttributeManager attributes;
         ExtensionManager extensions(&attributes);
         Properties()->SetGlobalProperty(GUI_PROP_USE_STANDARD_IMAGES, bBefore);
-        ValueRecorder changes;
+        StandardImagesSwitchRecorder changes;
         Properties()->AddObserver(GUI_PROP_USE_STANDARD_IMAGES, &changes);
         extensions.Init();
         Properties()->RemoveObserver(GUI_PROP_USE_STANDARD_IMAGES, &changes);
-        const std::vector<std::string> expected{ToUtf8(CGUIValue(true).ToString()),
-                                                ToUtf8(CGUIValue(false).ToString())};
-        EXPECT_EQ(changes.Texts(), expected) << "before " << bBefore;
+        EXPECT_EQ(changes.states, (std::vector<bool>{true, false})) << "before " << bBefore;
         EXPECT_FALSE(Properties()->GetGlobalPropertyBool(GUI_PROP_USE_STANDARD_IMAGES)) << "before " << bBefore;
     }
 }
@@ -255,10 +267,9 @@ TEST_F(ExtensionManagerVocabularyTest, TextPrototypesTakeTheEditorsGrayedOutColo
         }
         else
         {
-            // A single-line editable text is as wide as a float can say and
-            // one line high.
-            EXPECT_GT(dWidth, 1e38) << c.classID;
-            EXPECT_NE(dHeight, 50.0) << c.classID;
+            const CGUIEditableText fresh(nullptr, Qo_String(), 0.0f, 0.0f, 0.0f, false);
+            EXPECT_NEAR(dWidth, fresh.GetTextWidth(), 1e-6) << c.classID;
+            EXPECT_NEAR(dHeight, fresh.GetTextHeight(), 1e-6) << c.classID;
             EXPECT_EQ(Value(records, "SingleLine"), "true") << c.classID;
         }
     }
