@@ -235,7 +235,7 @@ const ValueRange_t OBJECT_RANGES[] = {
     {"Alpha", "Global Alpha-Value of Object", 0, 255},
 };
 
-// One repeated record: tag, default value and type code.
+// One repeated record: tag, default value, type code and row index.
 struct RepeatedRecord_t
 {
     const char* tag;
