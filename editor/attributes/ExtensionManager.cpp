@@ -385,10 +385,8 @@ ExtensionManager::ExtensionManager(qev::AttributeManager* pAttributeManager)
         pFactories->AddFactory(pFactory, true);
 }
 
-ExtensionManager::~ExtensionManager()
-{
-    m_pPluginManager.reset();
-}
+// The plug-in manager goes with its member, releasing the loaded plug-ins.
+ExtensionManager::~ExtensionManager() = default;
 
 void ExtensionManager::Init()
 {
