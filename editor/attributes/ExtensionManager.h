@@ -1,10 +1,15 @@
 #ifndef EXTENSIONMANAGER_H
 #define EXTENSIONMANAGER_H
 
+#include <memory>
+
+class PluginManager;
+
 namespace qev
 {
 class AttributeManager;
-}
+class ControlsWindow;
+} // namespace qev
 
 // Fills the attribute vocabulary that the attribute manager holds and makes
 // the classes of a project's plug-ins loadable. The top controller creates
@@ -19,16 +24,37 @@ public:
     explicit ExtensionManager(qev::AttributeManager* pAttributeManager);
     ExtensionManager(const ExtensionManager&) = delete;
     ExtensionManager& operator=(const ExtensionManager&) = delete;
+    // Deletes the plug-in manager, which releases the loaded plug-ins.
     ~ExtensionManager();
 
     // Runs once, when the top controller starts after the main window and
-    // its tool windows exist.
+    // its tool windows exist: makes an empty plug-in manager, lets the
+    // controls window (registered under dialog ID 2) build its templates
+    // with the framework's standard images switched on and then its
+    // catalogue, and registers the built-in vocabulary, which stays for the
+    // whole run. Catches nothing. Without a controls window it logs and
+    // throws CGUIException.
     void Init();
 
+    // The built-in classes of each pluggable kind, each with a prototype
+    // whose streaming gives the class's default attributes.
+    void RegisterStandardExtensions();
+    // The descriptions and ranges of the base attributes of every object.
+    void RegisterAttributeValueMappings();
+    // The names of the framework's enumerations, by attribute tag.
+    void RegisterEnumMappings();
+    // The attribute groups that repeat behind a count attribute.
+    void RegisterRepetitions();
+
     qev::AttributeManager* GetAttributeManager() const { return m_pAttributeManager; }
+    // Null before Init.
+    qev::ControlsWindow* GetControlsWindow() const { return m_pControlsWindow; }
+    PluginManager* GetPluginManager() const { return m_pPluginManager.get(); }
 
 private:
     qev::AttributeManager* m_pAttributeManager;
+    qev::ControlsWindow* m_pControlsWindow;
+    std::unique_ptr<PluginManager> m_pPluginManager;
 };
 
 #endif

@@ -8,3 +8,13 @@ qev::ControlsWindow::ControlsWindow(CGUICompositeObject* const& pParent, const f
 }
 
 qev::ControlsWindow::~ControlsWindow() = default;
+
+// The catalogue comes with the window's own contents; until then there are no
+// templates to build and nothing to show.
+void qev::ControlsWindow::CreateStandardTemplates()
+{
+}
+
+void qev::ControlsWindow::CreateControlList()
+{
+}

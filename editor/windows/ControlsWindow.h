@@ -14,6 +14,13 @@ public:
     ControlsWindow(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
                    const float& fHeight, const ObjectHandle_t& dialogID);
     ~ControlsWindow() override;
+
+    // Called once each, in this order, by the attribute vocabulary's set-up
+    // at start-up: the first builds the control templates (while the
+    // framework's standard images are switched on), the second the visible
+    // catalogue from them.
+    void CreateStandardTemplates();
+    void CreateControlList();
 };
 
 } // namespace qev

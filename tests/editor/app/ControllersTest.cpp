@@ -2,6 +2,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIClipboard.h"
 #include "CGUICompositeObject.h"
+#include "CGUIException.h"
 #include "Clipboard.h"
 #include "ClipboardObserver.h"
 #include "DialogListController.h"
@@ -43,7 +44,9 @@ TEST(ControllersTest, TheTopControllerParentsItsSubControllersWhenItStarts)
     qev::DialogListController* pDialogList = controller.GetDialogListController();
     qev::WorkspaceController* pWorkspace = controller.GetWorkspaceController();
     EXPECT_EQ(pDialogList->GetTopController(), pDialogList) << "no parent before the start";
-    controller.Init();
+    // The extension manager starts last and, without the editor's windows,
+    // finds no controls window.
+    EXPECT_THROW(controller.Init(), CGUIException);
     EXPECT_EQ(pDialogList->GetParentController(), &controller);
     EXPECT_EQ(pWorkspace->GetParentController(), &controller);
     EXPECT_EQ(pWorkspace->GetTopController(), &controller);
@@ -209,7 +212,9 @@ TEST_F(ControllersLogTest, StartingParentsTheSubControllersAndStoppingReachesThe
 {
     ControllersEvents events;
     auto pTop = ControllersRecordingTop(events);
-    pTop->Init();
+    // The extension manager starts after the sub-controllers and, without
+    // the editor's windows, finds no controls window.
+    EXPECT_THROW(pTop->Init(), CGUIException);
     EXPECT_EQ(events.lines, (std::vector<std::string>{"dialogs start below top", "workspace start below top"}));
     events.lines.clear();
     pTop->DeInit();
