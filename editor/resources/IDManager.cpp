@@ -15,6 +15,7 @@
 #include "MemFile.h"
 #include "MyGUI.h"
 #include "Workspace.h"
+#include "WorkspaceSettings.h"
 
 #include <algorithm>
 
@@ -94,6 +95,12 @@ Workspace* IDManager::FindOpenWorkspace()
 {
     MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
     return pApplication != nullptr ? pApplication->GetWorkspace() : nullptr;
+}
+
+bool IDManager::ReplacesDuplicateFiles()
+{
+    const Workspace* pWorkspace = FindOpenWorkspace();
+    return pWorkspace != nullptr && pWorkspace->GetSettings()->GetReplaceDuplicates();
 }
 
 void IDManager::CheckCount(int count, const char* tag)
@@ -179,6 +186,38 @@ void IDManager::ReadIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_Strin
         exception.SetFileName(FileNameOf(pFile));
         throw;
     }
+}
+
+void IDManager::WriteHeader(const Qo_String& path, const char* guardMacro, const char* tableMacro,
+                            IDHeaderWriter::Layout_t layout,
+                            const std::function<Qo_String(const IDTableEntry_t&)>& arguments) const
+{
+    IDHeaderWriter writer(guardMacro, tableMacro, layout);
+    // The exported numbers follow the entry order, so no entry may be left
+    // out: a name that the target code could not tell from another stops the
+    // header instead.
+    std::map<Qo_String, Qo_String> namesByIdentifier;
+    for (auto entry = m_IDs.upper_bound(m_UserStartTagID); entry != m_IDs.end(); ++entry)
+    {
+        const Qo_String& name = entry->second.name;
+        const Qo_String identifier = IDHeaderWriter::ToIdentifier(name);
+        const auto taken = namesByIdentifier.emplace(identifier, name);
+        if (!taken.second)
+        {
+            LogError(Qo_String("IDManager::WriteHeaderFile: The IDs '") + taken.first->second + "' and '" + name +
+                     "' both become '" + identifier + "'.\n");
+            throw IllegalResourceIDException();
+        }
+        const Qo_String more = arguments(*entry);
+        writer.AddEntry(more.IsEmpty() ? identifier : identifier + ", " + more);
+    }
+    writer.Write(path);
+}
+
+void IDManager::WriteHeader(const Qo_String& path, const char* guardMacro, const char* tableMacro) const
+{
+    WriteHeader(path, guardMacro, tableMacro, IDHeaderWriter::LAYOUT_LIST,
+                [](const IDTableEntry_t&) { return Qo_String(); });
 }
 
 void IDManager::WriteSubclassSpecificData(const IDTableEntry_t& /*entry*/) {}
