@@ -169,8 +169,7 @@ void AnimationIDManager::ReadSubclassSpecificData(int id, int /*version*/)
         pChainModifier->AddModifier(pModifier.release());
     }
     ChangeText(name, AnimationChainResourceProperties(pChainModifier.get()));
-    // Owned by the record until the list takes it (AdoptUnlistedChains
-    // makes sure it does).
+    // The list takes it over when the read ends, whichever way it ends.
     pChainModifier.release();
 }
 
@@ -188,8 +187,19 @@ void AnimationIDManager::AdoptUnlistedChains()
             continue;
         AnimationChainModifier* pChain = record->second.GetChainModifier();
         if (pChain != nullptr && !IsListed(pChain))
+        {
+            FindFrameworkParts(pChain);
             m_SortedChains.push_back(pChain);
+        }
     }
+}
+
+void AnimationIDManager::FindFrameworkParts(AnimationChainModifier* pChainModifier)
+{
+    if (pChainModifier->GetAnimationChain() == nullptr)
+        pChainModifier->SetAnimationChain(AnimationHandler()->GetAnimationChain(pChainModifier->GetChainID()));
+    for (AnimationModifier* pModifier : pChainModifier->GetModifiers())
+        pModifier->SetAnimationID(pModifier->GetAnimationID());
 }
 
 int AnimationIDManager::ReadClassData(int version)
@@ -229,11 +239,7 @@ int AnimationIDManager::ReadClassData(int version)
             else
             {
                 // The chains and animations exist only now.
-                if (pChainModifier->GetAnimationChain() == nullptr)
-                    pChainModifier->SetAnimationChain(
-                        AnimationHandler()->GetAnimationChain(pChainModifier->GetChainID()));
-                for (AnimationModifier* pModifier : pChainModifier->GetModifiers())
-                    pModifier->SetAnimationID(pModifier->GetAnimationID());
+                FindFrameworkParts(pChainModifier);
             }
             m_SortedChains.push_back(pChainModifier);
         }

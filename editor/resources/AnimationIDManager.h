@@ -82,8 +82,12 @@ private:
     bool IsListed(const AnimationChainModifier* pChainModifier) const;
     void DeleteSortedChains();
     // Appends, in ID order, every chain of the active set's records that
-    // the list does not hold.
+    // the list does not hold, each with its framework parts.
     void AdoptUnlistedChains();
+    // A chain without its framework chain takes the handler's chain of its
+    // own chain ID, and its animation modifiers bind again to their
+    // animations.
+    static void FindFrameworkParts(AnimationChainModifier* pChainModifier);
 
     int m_ClassVersion;
     // Owning.

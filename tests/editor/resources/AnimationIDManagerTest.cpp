@@ -399,14 +399,16 @@ TEST_F(AnimationIDManagerTest, BadFilesAreRefusedAndEveryChainReadStaysOwned)
         const char* name;
         std::string text;
         int expectedListed;
+        // The framework chain of the last chain in the list; 0: none.
+        int lastFrameworkChain;
     };
     const std::string truncated = whole.substr(0, whole.find("<StartTime>"));
     const Case cases[] = {
         // A chain the list misses follows the listed ones.
-        {"unlisted chain", whole, 2},
-        {"name listed twice", AnimationFile({{"ANI_1", 1, {}}}, {"ANI_1", "ANI_1"}, {1}), 1},
-        {"cut in a modifier", truncated, 0},
-        {"unknown listed name", AnimationFile({{"ANI_1", 1, {}}}, {"ANI_7"}, {1}), 1},
+        {"unlisted chain", whole, 2, 2},
+        {"name listed twice", AnimationFile({{"ANI_1", 1, {}}}, {"ANI_1", "ANI_1"}, {1}), 1, 1},
+        {"cut in a modifier", truncated, 0, 0},
+        {"unknown listed name", AnimationFile({{"ANI_1", 1, {}}}, {"ANI_7"}, {1}), 1, 1},
     };
     for (const Case& c : cases)
     {
@@ -424,7 +426,12 @@ TEST_F(AnimationIDManagerTest, BadFilesAreRefusedAndEveryChainReadStaysOwned)
         {
             // The unknown name, after its log line.
         }
-        EXPECT_EQ(Animations().GetNumberOfChains(), static_cast<unsigned>(c.expectedListed)) << c.name;
+        ASSERT_EQ(Animations().GetNumberOfChains(), static_cast<unsigned>(c.expectedListed)) << c.name;
+        if (c.expectedListed > 0)
+        {
+            const CGUIAnimationChain* pChain = Animations().GetSortedChains().back()->GetAnimationChain();
+            EXPECT_EQ(pChain != nullptr ? pChain->GetChainID() : 0, c.lastFrameworkChain) << c.name;
+        }
     }
 }
 

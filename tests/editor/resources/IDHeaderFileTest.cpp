@@ -37,9 +37,7 @@ protected:
     void SetUp() override
     {
         OpenEditorTest::SetUp();
-        LoadNumberedTexts();
-        m_pEditor->Gfx().growImageTable = true;
-        m_pEditor->Gfx().acceptLoad = [](const Qo_String& path) { return std::filesystem::exists(ToUtf8(path)); };
+        LoadProjectResources();
         MakeFolder("include");
         for (const char* folder : {"images", "fonts", "sounds", "other_resources"})
             MakeFolder(ProjectPath(folder));
