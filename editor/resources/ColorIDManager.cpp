@@ -26,6 +26,13 @@ ColorIDManager::ColorIDManager() : IDSetManager<ColorResourceProperties>(-1, 201
 
 ColorIDManager::~ColorIDManager() = default;
 
+void ColorIDManager::WriteHeaderFile(const Qo_String& path)
+{
+    WriteHeader(path, "USER_COLOR_RESOURCE_H", "USER_COLOR_TABLE", IDHeaderWriter::LAYOUT_LIST,
+                [this](const IDTableEntry_t& entry)
+                { return Qo_String(static_cast<unsigned>(GetIDProperties(entry.second.name).GetValue())); });
+}
+
 int ColorIDManager::GetPropertiesClassVersion() const
 {
     return COLOR_CLASS_VERSION;

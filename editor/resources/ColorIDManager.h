@@ -29,6 +29,9 @@ public:
     // whole read the active set is selected (its name, else the first set
     // in name order), so that the slots hold the project's colours.
     int ReadClassData(int version) override;
+    // The names with the active set's colour values in decimal (the export
+    // writes no colour header).
+    void WriteHeaderFile(const Qo_String& path) override;
     int GetPropertiesClassVersion() const override;
     // Stores each value of the set into the framework's slot of its ID. A
     // record whose name has no ID is logged and throws IDNotFoundException.

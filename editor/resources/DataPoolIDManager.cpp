@@ -38,6 +38,11 @@ DataPoolIDManager::DataPoolIDManager() : IDManager(-1, 1, KIND_DATAPOOL), m_Clas
 
 DataPoolIDManager::~DataPoolIDManager() = default;
 
+void DataPoolIDManager::WriteHeaderFile(const Qo_String& path)
+{
+    WriteHeader(path, "USER_DATAPOOL_RESOURCE_H", "USER_DATAPOOL_TABLE");
+}
+
 int DataPoolIDManager::GetPropertiesClassVersion() const
 {
     return 1;

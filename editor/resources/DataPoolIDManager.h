@@ -42,6 +42,8 @@ public:
     // pool should hold only its standard entries then, so that the numbers
     // agree. Object names resolve through the open project's object IDs.
     int ReadClassData(int version) override;
+    // The names of the project IDs.
+    void WriteHeaderFile(const Qo_String& path) override;
     int GetPropertiesClassVersion() const override;
 
     // A new framework entry under the name, 1 x 1, with the description; its

@@ -3,9 +3,12 @@
 
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
+#include "CommonHelpers.h"
+#include "IDHeaderWriter.h"
 #include "IDSetManager.h"
 #include "IllegalResourceIDException.h"
 
+#include <map>
 #include <vector>
 
 namespace qev
@@ -110,6 +113,37 @@ public:
     bool GetProperties(int id, T& record) const { return GetProperties(this->GetIDName(id), record); }
 
 protected:
+    // The kind's header: each entry holds the name, the export path of the
+    // active set's record (with "/" for "\\") as a C string, the kind's
+    // fields and the permanent flag. With bMayShareFiles and the workspace's
+    // "ReplaceDuplicates" on, a record whose file has the same contents as an
+    // earlier ID's takes that ID's file name for its path (an unreadable file
+    // throws FileNotFoundException). A user ID without a record in the
+    // active set throws InvalidIDException.
+    void WriteFileHeader(const Qo_String& path, const char* guardMacro, const char* tableMacro,
+                         IDHeaderWriter::Layout_t layout, bool bMayShareFiles)
+    {
+        const bool bShareFiles = bMayShareFiles && IDManager::ReplacesDuplicateFiles();
+        std::map<Qo_String, Qo_String> fileByDigest;
+        this->WriteHeader(path, guardMacro, tableMacro, layout,
+                          [&](const IDManager::IDTableEntry_t& entry)
+                          {
+                              T record = this->GetIDProperties(entry.second.name);
+                              if (bShareFiles)
+                              {
+                                  const Qo_String digest = CommonHelpers::GetFileMD5(record.GetFileName());
+                                  const auto first = fileByDigest.emplace(digest, record.GetFileName());
+                                  if (!first.second)
+                                      record.SetFileName(first.first->second);
+                              }
+                              return IDHeaderWriter::QuotedPath(record.GetExportFileName()) + HeaderFields(record) +
+                                     (record.IsPermanent() ? ", true" : ", false");
+                          });
+    }
+    // What a header entry holds between the path and the permanent flag,
+    // each field led by ", "; nothing unless the kind says so.
+    virtual Qo_String HeaderFields(const T& /*record*/) const { return Qo_String(); }
+
     // The framework's registration of the record's file under the ID, one
     // request of the ID and one release.
     virtual void RegisterRecord(const T& record, int id) = 0;

@@ -16,6 +16,8 @@ class FileResourceProperties : public BaseResourceProperties
 {
 public:
     const Qo_String& GetFileName() const { return m_FileName; }
+    // Only the file changes; the flags and the export file name stay.
+    void SetFileName(const Qo_String& fileName) { m_FileName = fileName; }
     bool IsPermanent() const { return m_bPermanent; }
     bool IsMarkedAsUsed() const { return m_bMarkedAsUsed; }
     const Qo_String& GetStoredExportFileName() const { return m_ExportFileName; }

@@ -91,4 +91,14 @@ void FontIDManager::SetKeepPaths(bool bKeep)
     FontResources()->SetKeepFontPaths(bKeep);
 }
 
+void FontIDManager::WriteHeaderFile(const Qo_String& path)
+{
+    WriteFileHeader(path, "USER_FONT_RESOURCE_H", "USER_FONT_TABLE", IDHeaderWriter::LAYOUT_FONT, true);
+}
+
+Qo_String FontIDManager::HeaderFields(const FontResourceProperties& record) const
+{
+    return Qo_String(", ") + Qo_String(record.GetSize()) + ", " + Qo_String(record.GetStyle());
+}
+
 } // namespace qev

@@ -42,7 +42,13 @@ public:
     // or a standard font is logged and false.
     bool RemoveFont(const Qo_String& name);
 
+    // Every project ID with its path, size, style and permanent flag; fonts
+    // of equal contents may share one file.
+    void WriteHeaderFile(const Qo_String& path) override;
+
 protected:
+    // The size and the style code.
+    Qo_String HeaderFields(const FontResourceProperties& record) const override;
     void RegisterRecord(const FontResourceProperties& record, int id) override;
     void RequestResource(int id) override;
     void FreeResource(int id) override;

@@ -93,4 +93,9 @@ void GeneralResourceIDManager::SetKeepPaths(bool bKeep)
     GeneralResources()->SetKeepGeneralResourcePaths(bKeep);
 }
 
+void GeneralResourceIDManager::WriteHeaderFile(const Qo_String& path)
+{
+    WriteFileHeader(path, "USER_GENERAL_RESOURCE_H", "USER_GENERAL_RESOURCES_TABLE", IDHeaderWriter::LAYOUT_LIST, false);
+}
+
 } // namespace qev

@@ -40,6 +40,9 @@ public:
     // and false.
     bool RemoveResource(const Qo_String& name);
 
+    // Every project ID with its path and permanent flag.
+    void WriteHeaderFile(const Qo_String& path) override;
+
 protected:
     void RegisterRecord(const GeneralResourceProperties& record, int id) override;
     void RequestResource(int id) override;

@@ -1,11 +1,13 @@
 #ifndef IDMANAGER_H
 #define IDMANAGER_H
 
+#include "IDHeaderWriter.h"
 #include "IDManagerChange_t.h"
 #include "IDManagerKind_t.h"
 #include "Qo_String.h"
 #include "Qo_TListDoubleLinked.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -56,9 +58,10 @@ public:
     // leaves with the file's name; the reader is unbound in every case, and
     // the IDs read before a failure stay.
     virtual void ReadIDs(Qo_File* pFile, const Qo_String& rootTag, const Qo_String& headerComment);
-    // Creates or replaces the C header of the kind's IDs at the path. So far
-    // every kind writes the generator's comment only.
-    virtual void WriteHeaderFile(const Qo_String& path);
+    // Writes the kind's C header for the target code at the path: one entry
+    // per project ID, in ascending ID order. Failures reach the caller as
+    // exceptions after their log lines; the path then keeps what it held.
+    virtual void WriteHeaderFile(const Qo_String& path) = 0;
     // The per-ID data of one project ID inside its "IDContent" group.
     virtual void WriteSubclassSpecificData(const IDTableEntry_t& entry);
     // The class data: the ID list; kinds put their own blocks around it.
@@ -141,6 +144,21 @@ protected:
     // The checks of a rename, with their information lines; true when the
     // rename may go ahead.
     bool CheckRename(int id, const Qo_String& newName) const;
+
+    // The header of the project IDs: each entry is the ID's name made a C
+    // identifier, followed by ", " and what arguments gives for the entry
+    // unless that is empty. Two names that become one identifier are logged
+    // and throw IllegalResourceIDException before any file is touched, as
+    // are the exceptions of arguments.
+    void WriteHeader(const Qo_String& path, const char* guardMacro, const char* tableMacro,
+                     IDHeaderWriter::Layout_t layout,
+                     const std::function<Qo_String(const IDTableEntry_t&)>& arguments) const;
+    // The header of the kinds whose entries hold the names alone.
+    void WriteHeader(const Qo_String& path, const char* guardMacro, const char* tableMacro) const;
+
+    // The workspace setting that lets resources whose files have the same
+    // contents share one file; off without an open workspace.
+    static bool ReplacesDuplicateFiles();
 
     // The editor's workspace, or null while there is no application object
     // (the managers then stand alone, as in their own tests).

@@ -117,4 +117,9 @@ void ImageIDManager::SetKeepPaths(bool bKeep)
     ImageResources()->SetKeepImagePaths(bKeep);
 }
 
+void ImageIDManager::WriteHeaderFile(const Qo_String& path)
+{
+    WriteFileHeader(path, "USER_IMAGE_RESOURCE_H", "USER_IMAGE_TABLE", IDHeaderWriter::LAYOUT_LIST, true);
+}
+
 } // namespace qev

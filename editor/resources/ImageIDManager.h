@@ -43,6 +43,10 @@ public:
     // An unknown name or a standard image is logged and false.
     bool RemoveImage(const Qo_String& name);
 
+    // Every project ID with its path and permanent flag; files of equal
+    // contents may share one path.
+    void WriteHeaderFile(const Qo_String& path) override;
+
 protected:
     void RegisterRecord(const ImageResourceProperties& record, int id) override;
     void RequestResource(int id) override;

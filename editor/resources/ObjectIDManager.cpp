@@ -47,6 +47,11 @@ ObjectIDManager::ObjectIDManager()
 
 ObjectIDManager::~ObjectIDManager() = default;
 
+void ObjectIDManager::WriteHeaderFile(const Qo_String& path)
+{
+    WriteHeader(path, "USER_OBJECT_RESOURCE_H", "USER_OBJECTID_TABLE");
+}
+
 int ObjectIDManager::GetPropertiesClassVersion() const
 {
     return 1;

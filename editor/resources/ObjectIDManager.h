@@ -31,6 +31,8 @@ public:
     void ReadSubclassSpecificData(int id, int version) override;
     // The numbering goes on after the IDs read.
     int ReadClassData(int version) override;
+    // The names of the project IDs.
+    void WriteHeaderFile(const Qo_String& path) override;
     int GetPropertiesClassVersion() const override;
 
     // Hands out the next number under the name; a name in use throws

@@ -53,6 +53,17 @@ PropertyIDManager::PropertyIDManager()
 
 PropertyIDManager::~PropertyIDManager() = default;
 
+void PropertyIDManager::WriteHeaderFile(const Qo_String& path)
+{
+    WriteHeader(path, "USER_PROPERTY_RESOURCE_H", "USER_PROPERTY_TABLE", IDHeaderWriter::LAYOUT_LIST,
+                [this](const IDTableEntry_t& entry)
+                {
+                    const CGUIValue value = GetIDProperties(entry.second.name).GetValue();
+                    return IDHeaderWriter::Quoted(value.ToString()) + ", " +
+                           Qo_String(static_cast<int>(value.GetType()));
+                });
+}
+
 int PropertyIDManager::GetPropertiesClassVersion() const
 {
     return PROPERTY_CLASS_VERSION;

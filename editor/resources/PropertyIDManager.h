@@ -42,6 +42,8 @@ public:
     // dynamic properties the entries are the IDs. The values reach them when
     // the active set is selected.
     int ReadClassData(int version) override;
+    // The names with the active set's values as C strings and their type codes.
+    void WriteHeaderFile(const Qo_String& path) override;
     int GetPropertiesClassVersion() const override;
     // Stores each value of the set into the framework's entry of its ID,
     // which tells that property's observers. A record whose name has no ID

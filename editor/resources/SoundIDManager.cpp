@@ -79,4 +79,9 @@ void SoundIDManager::SetKeepPaths(bool bKeep)
     SoundResources()->SetKeepSoundPaths(bKeep);
 }
 
+void SoundIDManager::WriteHeaderFile(const Qo_String& path)
+{
+    WriteFileHeader(path, "USER_SOUND_RESOURCE_H", "USER_SOUND_TABLE", IDHeaderWriter::LAYOUT_LIST, true);
+}
+
 } // namespace qev

@@ -39,6 +39,10 @@ public:
     // request. An unknown name or a standard sound is logged and false.
     bool RemoveSound(const Qo_String& name);
 
+    // Every project ID with its path and permanent flag; files of equal
+    // contents may share one path.
+    void WriteHeaderFile(const Qo_String& path) override;
+
 protected:
     void RegisterRecord(const SoundResourceProperties& record, int id) override;
     void RequestResource(int id) override;

@@ -54,6 +54,11 @@ TextIDManager::TextIDManager()
 
 TextIDManager::~TextIDManager() = default;
 
+void TextIDManager::WriteHeaderFile(const Qo_String& path)
+{
+    WriteHeader(path, "USER_TEXT_RESOURCE_H", "USER_TEXT_TABLE");
+}
+
 int TextIDManager::GetPropertiesClassVersion() const
 {
     return TEXT_CLASS_VERSION;

@@ -44,6 +44,8 @@ public:
     // its own slot; on a table without dynamic texts the slots are the IDs.
     // The texts reach their slots when the active language is selected.
     int ReadClassData(int version) override;
+    // The names of the project IDs.
+    void WriteHeaderFile(const Qo_String& path) override;
     int GetPropertiesClassVersion() const override;
     // Pushes the language's texts into their slots and then tells the
     // localisation handler's observers once.

@@ -1,8 +1,9 @@
 // The ID property files of a project: the input read as the object file, as the text, property
 // and colour files (kinds with resource sets, whose IDs take slots of the localisation table, the
 // global properties and the colour table), as the data-pool file (whole entries of the framework's
-// data pool) and as the files of the four file resource kinds of the open workspace, through the
-// XML stream reader the workspace sets up around them.
+// data pool), as the files of the four file resource kinds of the open workspace and as the animation
+// file (chains and their animations, with the framework's animations and chains), through the XML
+// stream reader the workspace sets up around them.
 
 #include "FuzzTarget.h"
 
@@ -12,7 +13,9 @@
 #include "ImageIDManager.h"
 #include "SoundIDManager.h"
 
+#include "AnimationIDManager.h"
 #include "BaseResourceProperties.h"
+#include "CGUIAnimationHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIDataPool.h"
 #include "CGUIException.h"
@@ -20,7 +23,11 @@
 #include "ColorIDManager.h"
 #include "DataPoolIDManager.h"
 #include "CGUIStreamReaderXML.h"
+#include "CGUIStreamWriterXML.h"
+#include "IDNotFoundException.h"
 #include "IllegalResourceIDException.h"
+#include "InvalidIDException.h"
+#include "InvalidSetNameException.h"
 #include "MemFile.h"
 #include "ObjectIDManager.h"
 #include "PropertyIDManager.h"
@@ -51,6 +58,36 @@ void ReadInto(qev::IDManager& manager, qev::MemFile& file, const char* rootTag)
     catch (qev::IllegalResourceIDException&)
     {
         // An ID name given twice.
+    }
+    catch (qev::InvalidIDException&)
+    {
+        // A listed chain name without an ID.
+    }
+    catch (qev::IDNotFoundException&)
+    {
+        // The same in an older animation file.
+    }
+    catch (qev::InvalidSetNameException&)
+    {
+        // No set of the active set's name for the chains read.
+    }
+}
+
+// What was read is written again, as the next save does; the refusals of a manager whose sets the
+// file left without the active one, after their log lines.
+void WriteBack(qev::IDManager& manager, const char* rootTag)
+{
+    qev::MemFile written(Qo_String("written.xml"));
+    CGUIStreamWriterXML writer;
+    try
+    {
+        manager.WriteIDs(&written, Qo_String(rootTag), HEADER_COMMENT);
+    }
+    catch (qev::InvalidIDException&)
+    {
+    }
+    catch (qev::InvalidSetNameException&)
+    {
     }
 }
 
@@ -116,6 +153,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     static const bool s_bPoolReady = (CGUIDataPool::Init(), std::atexit(CGUIDataPool::Shutdown) == 0);
     (void)s_bPoolReady;
+    {
+        qev::AnimationIDManager animations;
+        ReadInto(animations, file, "AnimationProperties");
+        WriteBack(animations, "AnimationProperties");
+        animations.Reset();
+    }
+    // The chains are gone; so go the framework's animations and chains the input brought, so that no
+    // input leaves the handler fuller for the next.
+    CGUIComponentRegistry::GetInstance()->GetAnimationHandler()->DeleteAll();
+
     qev::DataPoolIDManager dataPool;
     dataPool.Reset();
     ReadInto(dataPool, file, "DataPoolProperties");

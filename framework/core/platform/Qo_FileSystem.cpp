@@ -413,6 +413,18 @@ bool Qo_MoveFile(const char* source, const char* destination)
     return ::rename(source, destination) == 0;
 }
 
+bool Qo_RenameFileOver(const char* source, const char* destination)
+{
+    if (source == nullptr || destination == nullptr)
+        return false;
+    struct stat entry;
+    if (::lstat(source, &entry) != 0 || S_ISDIR(entry.st_mode))
+        return false;
+    if (::stat(destination, &entry) == 0 && S_ISDIR(entry.st_mode))
+        return false;
+    return ::rename(source, destination) == 0;
+}
+
 bool Qo_IsExecutableFile(const char* path)
 {
     struct stat entry;

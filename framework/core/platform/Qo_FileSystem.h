@@ -112,6 +112,11 @@ bool Qo_RemoveDirectory(const char* path);
 // Moves a file or folder; an existing destination is refused and stays.
 bool Qo_MoveFile(const char* source, const char* destination);
 
+// Renames a file onto the destination in one step: a file there is replaced,
+// and at every moment the destination is either the old or the whole new
+// file. A folder on either side is refused and nothing changes.
+bool Qo_RenameFileOver(const char* source, const char* destination);
+
 // A regular file (or a link to one) that this process may run.
 bool Qo_IsExecutableFile(const char* path);
 

@@ -60,6 +60,14 @@ protected:
         CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->LoadLanguageFile(TextOf("Numbered.lng"));
     }
     std::string ProjectPath(const std::string& name) const { return "demo/" + name; }
+    // Numbered texts, and project images get IDs of their own; only
+    // existing files load.
+    void LoadProjectResources()
+    {
+        LoadNumberedTexts();
+        m_pEditor->Gfx().growImageTable = true;
+        m_pEditor->Gfx().acceptLoad = [](const Qo_String& path) { return std::filesystem::exists(ToUtf8(path)); };
+    }
 
     // Calls Open as the project-loading command does, once per turn, until
     // it ends; the number of calls.

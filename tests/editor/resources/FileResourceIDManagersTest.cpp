@@ -70,10 +70,7 @@ protected:
     void SetUp() override
     {
         OpenEditorTest::SetUp();
-        LoadNumberedTexts();
-        // Project images get IDs of their own, and only existing files load.
-        m_pEditor->Gfx().growImageTable = true;
-        m_pEditor->Gfx().acceptLoad = [](const Qo_String& path) { return std::filesystem::exists(ToUtf8(path)); };
+        LoadProjectResources();
         m_Log.lines.clear();
     }
 

@@ -47,7 +47,8 @@ TEST(IDManager, EachKindKnowsItsNumberRanges)
         // So does the data-pool kind with 0 and 1.
         {"data pool", std::make_unique<qev::DataPoolIDManager>(), qev::KIND_DATAPOOL, 1, 2},
         {"colour", std::make_unique<qev::ColorIDManager>(), qev::KIND_COLOR, -1, 202},
-        {"animation", std::make_unique<qev::AnimationIDManager>(), qev::KIND_ANIMATION, -1, 1},
+        // And the animation kind with its dummy ID 0.
+        {"animation", std::make_unique<qev::AnimationIDManager>(), qev::KIND_ANIMATION, 0, 1},
     };
     for (const Case& c : cases)
     {

@@ -133,6 +133,7 @@ public:
 
     TestSetManager() : qev::IDSetManager<TestRecord>(-1, 10, qev::KIND_TEXT) {}
     int GetPropertiesClassVersion() const override { return 1; }
+    void WriteHeaderFile(const Qo_String& path) override { WriteHeader(path, "TEST_RESOURCE_H", "TEST_TABLE"); }
     void ActivateSet(PropertyMap_t& set, const bool& bRequest) override
     {
         Activation_t activation{{}, bRequest};

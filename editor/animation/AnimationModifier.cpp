@@ -1,0 +1,110 @@
+#include "AnimationModifier.h"
+
+#include "AnimationModifierObserver.h"
+#include "CGUIAnimation.h"
+#include "CGUIAnimationHandler.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
+
+#include <algorithm>
+
+namespace qev
+{
+
+AnimationModifier::AnimationModifier(CGUICompositeObject* pParent)
+    : CGUIObject(pParent, 0.0f, 0.0f, 0.0f, 0.0f, 0), m_uiStartTime(0), m_uiFinishTime(0),
+      m_Name("New Animation"), m_iAnimationID(0), m_pAnimation(nullptr)
+{
+}
+
+AnimationModifier::~AnimationModifier() = default;
+
+bool AnimationModifier::SetStartAndFinishTime(const unsigned& uiStart, const unsigned& uiFinish)
+{
+    if (uiStart > uiFinish)
+        return false;
+    m_uiStartTime = uiStart;
+    m_uiFinishTime = uiFinish;
+    if (m_pAnimation != nullptr)
+        m_pAnimation->SetDuration(uiFinish - uiStart);
+    return true;
+}
+
+const unsigned& AnimationModifier::GetStartTime() const
+{
+    return m_uiStartTime;
+}
+
+const unsigned& AnimationModifier::GetFinishTime() const
+{
+    return m_uiFinishTime;
+}
+
+void AnimationModifier::Bind(CGUIAnimation* pAnimation)
+{
+    m_pAnimation = pAnimation;
+    if (m_pAnimation != nullptr && !m_pAnimation->HasObserver(this))
+        m_pAnimation->AddObserver(this);
+}
+
+void AnimationModifier::SetAnimationID(int iAnimationID)
+{
+    m_iAnimationID = iAnimationID;
+    // The animation bound so far is neither deleted nor changed.
+    m_pAnimation = nullptr;
+    Bind(CGUIComponentRegistry::GetInstance()->GetAnimationHandler()->GetAnimation(iAnimationID));
+}
+
+void AnimationModifier::ResolveAnimation()
+{
+    if (m_pAnimation == nullptr)
+        Bind(CGUIComponentRegistry::GetInstance()->GetAnimationHandler()->GetAnimation(m_iAnimationID));
+    if (m_pAnimation != nullptr)
+        m_pAnimation->ResolveAnimatedObject();
+}
+
+void AnimationModifier::AddObserver(AnimationModifierObserver* pObserver)
+{
+    m_Observers.push_back(pObserver);
+}
+
+void AnimationModifier::RemoveObserver(AnimationModifierObserver* pObserver)
+{
+    const auto found = std::find(m_Observers.begin(), m_Observers.end(), pObserver);
+    if (found != m_Observers.end())
+        m_Observers.erase(found);
+}
+
+void AnimationModifier::WriteModifierBlock()
+{
+    ResolveAnimation();
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->WriteCommentTag("AnimationModifier");
+    pWriter->WriteString(m_Name, "Name");
+    const int iID = m_pAnimation != nullptr ? m_pAnimation->GetAnimationID() : m_iAnimationID;
+    pWriter->WriteUInt(static_cast<unsigned>(iID), "AnimationID");
+    pWriter->WriteUInt(m_uiStartTime, "StartTime");
+    pWriter->WriteUInt(m_uiFinishTime, "FinishTime");
+    pWriter->WriteCommentTag("/AnimationModifier");
+}
+
+void AnimationModifier::ReadModifierBlock()
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    pReader->DeleteCommentTag("AnimationModifier");
+    m_Name = pReader->ReadString("Name");
+    SetAnimationID(static_cast<int>(pReader->ReadUInt("AnimationID")));
+    const unsigned uiStart = pReader->ReadUInt("StartTime");
+    const unsigned uiFinish = pReader->ReadUInt("FinishTime");
+    SetStartAndFinishTime(uiStart, uiFinish);
+    pReader->DeleteCommentTag("/AnimationModifier");
+}
+
+void AnimationModifier::OnAnimationStatusChanged(const AnimationStatus_t& status, CGUIAnimation* pAnimation)
+{
+    if (status == ANIMATION_DELETED && pAnimation == m_pAnimation)
+        m_pAnimation = nullptr;
+}
+
+} // namespace qev

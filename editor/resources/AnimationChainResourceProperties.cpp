@@ -1,0 +1,10 @@
+#include "AnimationChainResourceProperties.h"
+
+namespace qev
+{
+
+void AnimationChainResourceProperties::ReadFromStream(int /*version*/) {}
+
+void AnimationChainResourceProperties::WriteToStream() {}
+
+} // namespace qev
