@@ -9,10 +9,12 @@
 #include "QEVFileDialogNameFieldActionCmd.h"
 #include "QEVFileDialogNewFolderActionCmd.h"
 #include "QEVNewFolderDialog.h"
+#include "WindowBar.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace file_dialog_test
@@ -395,6 +397,108 @@ TEST_F(FileDialogTest, CommandsWithoutTheirDialogLogAndDoNothing)
         c.run();
         EXPECT_EQ(m_Log.lines, std::vector<std::string>{c.line});
     }
+}
+
+} // namespace file_dialog_test
+
+namespace file_dialog_test
+{
+
+TEST_F(FileDialogTest, TheLayoutPlacesItsControlsByTheClientAreaAndNamesTheMode)
+{
+    struct Case
+    {
+        int mode;
+        const char* title;
+        const char* location;
+        const char* confirm;
+    };
+    const Case cases[] = {{Mode::MODE_OPEN_FILE, "T807", "T808", "T809"},
+                          {Mode::MODE_SAVE_FILE, "T810", "T811", "T812"},
+                          {Mode::MODE_CHOOSE_DIRECTORY, "T813", "T814", "T815"}};
+    for (const Case& c : cases)
+    {
+        qev::QEVFileDialog& dialog = Open(c.mode);
+        const float w = dialog.GetClientWidth();
+        const float h = dialog.GetClientHeight();
+        qev::QEVFileDialogLayout& layout = Layout();
+        EXPECT_EQ(ToUtf8(dialog.GetTitle()), c.title);
+        EXPECT_EQ(ToUtf8(layout.GetLocationCaption()->GetLabel()->GetText()), c.location);
+        EXPECT_EQ(ToUtf8(layout.GetConfirmButton()->GetLabel()->GetText()), c.confirm);
+        EXPECT_EQ(ToUtf8(layout.GetCancelButton()->GetLabel()->GetText()), "T821");
+        EXPECT_FLOAT_EQ(dialog.GetMinWidth(), 650.0f);
+        // The smallest height is the client area's; the bar comes on top.
+        EXPECT_FLOAT_EQ(dialog.GetMinHeight(), 350.0f + dialog.GetWindowBar()->GetHeight());
+        const auto at = [](const CGUIObject* pObject) {
+            return RecordingGfxWrap::Join({pObject->GetXPos(), pObject->GetYPos(), pObject->GetWidth()});
+        };
+        using J = RecordingGfxWrap;
+        EXPECT_EQ(GeometryOf(&layout), J::Join({0.0f, 0.0f, w, h}));
+        EXPECT_EQ(GeometryOf(layout.GetTopBand()), J::Join({0.0f, 0.0f, w, 38.0f}));
+        EXPECT_EQ(GeometryOf(layout.GetLocationCaption()), J::Join({0.0f, 8.0f, 90.0f, 22.0f}));
+        EXPECT_EQ(at(layout.GetRecentDirsComboBox()), J::Join({100.0f, 8.0f, w - 330.0f}));
+        EXPECT_EQ(at(layout.GetToolBar()).substr(0, J::Join({w - 168.0f, 4.0f}).size()),
+                  J::Join({w - 168.0f, 4.0f}));
+        EXPECT_EQ(J::Join({layout.GetPlacesColumn()->GetXPos(), layout.GetPlacesColumn()->GetYPos()}),
+                  J::Join({5.0f, 43.0f}));
+        EXPECT_EQ(GeometryOf(layout.GetEntryList()), J::Join({110.0f, 38.0f, w - 110.0f, h - 108.0f}));
+        EXPECT_EQ(GeometryOf(layout.GetFileNameCaption()), J::Join({110.0f, h - 60.0f, 95.0f, 22.0f}));
+        EXPECT_EQ(at(layout.GetFileNameField()), J::Join({210.0f, h - 60.0f, w - 329.0f}));
+        EXPECT_EQ(GeometryOf(layout.GetFileTypeCaption()), J::Join({110.0f, h - 30.0f, 95.0f, 22.0f}));
+        EXPECT_EQ(at(layout.GetFileTypeComboBox()), J::Join({210.0f, h - 30.0f, w - 329.0f}));
+        EXPECT_EQ(GeometryOf(layout.GetConfirmButton()), J::Join({w - 100.0f, h - 60.0f, 95.0f, 22.0f}));
+        EXPECT_EQ(GeometryOf(layout.GetCancelButton()), J::Join({w - 100.0f, h - 30.0f, 95.0f, 22.0f}));
+        EXPECT_EQ(GeometryOf(layout.GetNewFolderDialog()),
+                  J::Join({std::floor((w - 360.0f) / 2.0f), std::floor((h - 100.0f) / 2.0f), 360.0f, 100.0f}));
+        EXPECT_TRUE(layout.GetNewFolderDialog()->IsInvisible());
+        EXPECT_TRUE(layout.GetBackButton()->IsGrayedOut());
+        EXPECT_TRUE(layout.GetDeleteButton()->IsGrayedOut());
+        delete Dialog();
+    }
+}
+
+TEST_F(FileDialogTest, ChoosingAnotherFileTypeInTheComboBoxFiltersTheEntries)
+{
+    MakeTree();
+    Open(Mode::MODE_OPEN_FILE, "", {Type("Text", {"*.txt"}), Type("XML", {"*.xml"})});
+    Run();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"alpha", "beta", "all.txt", "notes.txt"}));
+    Layout().GetFileTypeComboBox()->SetSelection(1);
+    Run();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"alpha", "beta", "data.xml"}));
+    EXPECT_EQ(ToUtf8(Layout().GetFileTypeComboBox()->GetHeaderString()), "XML (*.xml)");
+}
+
+TEST_F(FileDialogTest, CommittingTheNameFieldEntersATypedSubDirectory)
+{
+    MakeTree();
+    Open(Mode::MODE_SAVE_FILE);
+    CGUIInputField& field = *Layout().GetFileNameField();
+    field.RequestFocus();
+    ASSERT_TRUE(CGUIObject::IsDescendantOf(EventHandler()->GetFocussedObject(), &field));
+    field.SetText(Qo_String("beta"));
+    // Editing ends while the focus stays in the field.
+    EventHandler()->SetFocus(&field);
+    EXPECT_EQ(Current(), PathOf("beta"));
+    EXPECT_EQ(ToUtf8(Dialog()->GetHistory().back()), PathOf(""));
+}
+
+TEST_F(FileDialogTest, TheNewFolderPanelDrawsItsFrameAndBody)
+{
+    Open(Mode::MODE_OPEN_FILE);
+    qev::QEVNewFolderDialog& panel = *Layout().GetNewFolderDialog();
+    panel.SetInvisible(false);
+    Refresh();
+    const CGUIRect area = panel.GetCurrentAbsRect();
+    m_Gfx.calls.clear();
+    panel.DoDraw();
+    const std::vector<std::string> drawn = m_Gfx.Drawing();
+    ASSERT_GE(drawn.size(), 4u);
+    EXPECT_EQ(drawn[0], "Color ff006699");
+    EXPECT_EQ(drawn[1], "FilledRect " + RecordingGfxWrap::Join({area.x1, area.y1, area.x2, area.y2}));
+    EXPECT_EQ(drawn[2], "Color ff535353");
+    EXPECT_EQ(drawn[3], "FilledRect " + RecordingGfxWrap::Join({area.x1 + 2.0f, area.y1 + 17.0f, area.x2 - 2.0f,
+                                                                 area.y2 - 2.0f}));
 }
 
 } // namespace file_dialog_test
