@@ -4,25 +4,16 @@
 #include "QEVFileDialog.h"
 
 qev::QEVFileDialogNameFieldActionCmd::QEVFileDialogNameFieldActionCmd(QEVFileDialog* pDialog)
-    : CGUICommand(0, 0, true), m_pDialog(pDialog)
+    : QEVFileDialogCmd(pDialog, "QEVFileDialogNameFieldActionCmd")
 {
-    SetTagName(Qo_String("QEVFileDialogNameFieldActionCmd"));
 }
 
 qev::QEVFileDialogNameFieldActionCmd::~QEVFileDialogNameFieldActionCmd() = default;
 
-qev::QEVFileDialog* qev::QEVFileDialogNameFieldActionCmd::Dialog() const
-{
-    return dynamic_cast<QEVFileDialog*>(m_pDialog.Get());
-}
-
 void qev::QEVFileDialogNameFieldActionCmd::Do()
 {
-    if (Dialog() == nullptr)
-    {
-        LogError(Qo_String("QEVFileDialogNameFieldActionCmd::Do: The given file dialog pointer is NULL.\n"));
+    if (!HasTargets("QEVFileDialogNameFieldActionCmd::Do: The given file dialog pointer is NULL.\n"))
         return;
-    }
     if (Dialog()->ApplyTypedFilter())
         return;
     if (!Dialog()->DoClick())

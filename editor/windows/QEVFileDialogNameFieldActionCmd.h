@@ -1,17 +1,14 @@
 #ifndef QEVFILEDIALOGNAMEFIELDACTIONCMD_H
 #define QEVFILEDIALOGNAMEFIELDACTIONCMD_H
 
-#include "CGUICommand.h"
-#include "CSafeGUIObjectPtr.h"
+#include "QEVFileDialogCmd.h"
 
 namespace qev
 {
 
-class QEVFileDialog;
-
 // Enter in the file-name field: a pattern filters the entries, anything
 // else confirms the dialog.
-class QEVFileDialogNameFieldActionCmd : public CGUICommand
+class QEVFileDialogNameFieldActionCmd : public QEVFileDialogCmd
 {
 public:
     explicit QEVFileDialogNameFieldActionCmd(QEVFileDialog* pDialog);
@@ -19,10 +16,6 @@ public:
 
     void Do() override;
 
-private:
-    QEVFileDialog* Dialog() const;
-    // Null once the dialog is gone: a queued command may outlive it.
-    CSafeGUIObjectPtr m_pDialog;
 };
 
 } // namespace qev
