@@ -372,3 +372,32 @@ TEST_F(FileDialogInputTest, ThePanelIsDraggedByItsTitleStripAndStaysInsideTheLay
 }
 
 } // namespace file_dialog_test
+
+namespace file_dialog_test
+{
+
+TEST_F(FileDialogInputTest, ARecentDirectoryChosenInTheDropDownListIsEntered)
+{
+    MakeTree();
+    qev::QEVFileDialog::AddRecentDirectory(Text(PathOf("beta")));
+    Open(Mode::MODE_OPEN_FILE, "alpha");
+    CGUIComboBox& recent = *Layout().GetRecentDirsComboBox();
+    ASSERT_EQ(recent.GetNumberOfItems(), 2u);
+    TypeName("typed");
+    // Its button has the size of an image the test does not load.
+    recent.Open();
+    ASSERT_TRUE(recent.IsOpen());
+    // The item is as wide as its path; the list shows its left part.
+    Refresh();
+    m_Clock.Advance(2000);
+    const CGUIRect item = recent.GetItem(1)->GetCurrentAbsRect();
+    const int y = static_cast<int>((item.y1 + item.y2) / 2);
+    Press(static_cast<int>(item.x1) + 10, y);
+    Release(static_cast<int>(item.x1) + 10, y);
+    Run();
+    EXPECT_EQ(Current(), PathOf("beta"));
+    EXPECT_EQ(NameField(), "");
+    EXPECT_FALSE(recent.IsOpen());
+}
+
+} // namespace file_dialog_test
