@@ -534,10 +534,9 @@ void ControlHelpers::CreateDialogButtons(CGUICompositeObject* pParent, ObjectHan
     AnchorBottomRight(pBar);
 }
 
-CGUIIconButton* ControlHelpers::CreateDeleteButton(CGUICompositeObject* pParent, const float& fX, const float& fY,
-                                                   const float& fWidth, const float& fHeight, Qo_Int32 iTextID,
-                                                   ObjectHandle_t objectID, const Qo_String& label,
-                                                   Qo_Int32 /*iUnused*/, Command_t pCommand)
+CGUIIconButton* ControlHelpers::CreateIconButton(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                                 const float& fWidth, const float& fHeight, Qo_Int32 iTextID,
+                                                 ObjectHandle_t objectID, const Qo_String& label, Command_t pCommand)
 {
     auto* pButton = new CGUIIconButton(pParent, fX, fY, fWidth, fHeight, 0.0f, 0.0f, label, pCommand, objectID);
     if (iTextID != 0)
@@ -552,6 +551,14 @@ CGUIIconButton* ControlHelpers::CreateDeleteButton(CGUICompositeObject* pParent,
         pLabel->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
     }
     return pButton;
+}
+
+CGUIIconButton* ControlHelpers::CreateDeleteButton(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                                   const float& fWidth, const float& fHeight, Qo_Int32 iTextID,
+                                                   ObjectHandle_t objectID, const Qo_String& label,
+                                                   Qo_Int32 /*iUnused*/, Command_t pCommand)
+{
+    return CreateIconButton(pParent, fX, fY, fWidth, fHeight, iTextID, objectID, label, pCommand);
 }
 
 CGUIIconButton* ControlHelpers::CreateDeleteButton(const float& fX, const float& fY, const float& fWidth,

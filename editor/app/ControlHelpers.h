@@ -73,6 +73,11 @@ public:
     static void CreateDialogButtons(CGUICompositeObject* pParent, ObjectHandle_t okID, ObjectHandle_t cancelID,
                                     Command_t pOkCommand, Command_t pCancelCommand, Qo_Int32 iOkTextID,
                                     Qo_Int32 iCancelTextID);
+    // An icon button with its label centred and the delete icon centred in
+    // all its states; callers give it icons of their own.
+    static CGUIIconButton* CreateIconButton(CGUICompositeObject* pParent, const float& fX, const float& fY,
+                                            const float& fWidth, const float& fHeight, Qo_Int32 iTextID,
+                                            ObjectHandle_t objectID, const Qo_String& label, Command_t pCommand);
     // An icon button showing the delete icon centred in all its states.
     static CGUIIconButton* CreateDeleteButton(CGUICompositeObject* pParent, const float& fX, const float& fY,
                                               const float& fWidth, const float& fHeight, Qo_Int32 iTextID,

@@ -34,6 +34,6 @@ void qev::ShowChooseFileDlgCmd::Do()
     }
     QEVFileDialog* pDialog = FileDialogCmdSupport::OpenDialog(QEVFileDialog::MODE_OPEN_FILE, Qo_String(), m_FileTypes,
                                                               start, true, m_pActionCmd);
-    if (m_SetMultiSelection != 0)
+    if (m_SetMultiSelection != 0 && pDialog->GetFileList() != nullptr)
         pDialog->GetFileList()->SetMultiSelection(m_MultiSelection != 0);
 }

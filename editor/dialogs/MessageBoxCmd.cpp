@@ -55,10 +55,16 @@ qev::MessageBoxCmd::MessageBoxCmd(Qo_Int32 iIconImageID, const Qo_String& title,
 
 qev::MessageBoxCmd::MessageBoxCmd(Qo_Int32 iIconImageID, Qo_Int32 iTitleTextID, Qo_Int32 iMessageTextID,
                                   const std::vector<Button_t>& buttons)
+    : MessageBoxCmd(iIconImageID, iTitleTextID, Text(iMessageTextID), buttons)
+{
+}
+
+qev::MessageBoxCmd::MessageBoxCmd(Qo_Int32 iIconImageID, Qo_Int32 iTitleTextID, const Qo_String& message,
+                                  const std::vector<Button_t>& buttons)
     : CGUICommand(0, 0, true),
       m_iIconImageID(iIconImageID),
       m_Title(Text(iTitleTextID)),
-      m_Message(Text(iMessageTextID)),
+      m_Message(message),
       m_ButtonText(buttons.empty() ? Qo_String() : Text(buttons.front().iTextID)),
       m_pButtonCommand(),
       m_Buttons(buttons)

@@ -51,6 +51,9 @@ public:
     // message are text IDs of the editor's language file.
     MessageBoxCmd(Qo_Int32 iIconImageID, Qo_Int32 iTitleTextID, Qo_Int32 iMessageTextID,
                   const std::vector<Button_t>& buttons);
+    // The same with a message made at run time.
+    MessageBoxCmd(Qo_Int32 iIconImageID, Qo_Int32 iTitleTextID, const Qo_String& message,
+                  const std::vector<Button_t>& buttons);
     ~MessageBoxCmd() override;
 
     // Shows the box; the command of the button that closed it runs. A box
