@@ -13,6 +13,7 @@
 #include "CGUIIconButton.h"
 #include "CGUIInputField.h"
 #include "CGUILayouterAnchor.h"
+#include "CGUILocalisationHandler.h"
 #include "CGUIListBox.h"
 #include "CGUIListItem.h"
 #include "CGUIRepositionCompositeObject.h"
