@@ -49,13 +49,6 @@ qev::MyGUI* EditorApplication()
     return dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
 }
 
-void SetEditorCursor(Qo_Int32 iCursor)
-{
-    qev::MyGUI* pEditor = EditorApplication();
-    if (pEditor != nullptr && pEditor->GetMouseCursorManager() != nullptr)
-        pEditor->GetMouseCursorManager()->SetCursor(iCursor);
-}
-
 // The edges that a zone moves: left, right, top, bottom.
 struct ZoneEdges_t
 {
@@ -416,7 +409,8 @@ Qo_Int32 qev::Window::GetCursorOfZone(Qo_Int32 iZone)
 
 void qev::Window::ShowZoneCursor(Qo_Int32 iZone) const
 {
-    SetEditorCursor(IsResizable() && !m_bLocked ? GetCursorOfZone(iZone) : QEVMouseCursorManager::CURSOR_ARROW);
+    QEVMouseCursorManager::SetEditorCursor(IsResizable() && !m_bLocked ? GetCursorOfZone(iZone)
+                                                                       : QEVMouseCursorManager::CURSOR_ARROW);
 }
 
 bool qev::Window::DoDrag(const float& fDx, const float& fDy, const float& fX, const float& fY)
@@ -521,7 +515,7 @@ bool qev::Window::DoDragEnd(const float& /*fX*/, const float& /*fY*/)
     if (m_iResizeMode != ZONE_NONE)
     {
         m_iResizeMode = ZONE_NONE;
-        SetEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
+        QEVMouseCursorManager::SetEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
         bConsumed = true;
     }
     // The work area's scroll range follows the windows in it.
@@ -539,7 +533,7 @@ bool qev::Window::DoMouseLeave(const float& /*fX*/, const float& /*fY*/)
     if (Registry()->GetEventHandler()->GetDragObject() == nullptr)
     {
         m_iResizeMode = ZONE_NONE;
-        SetEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
+        QEVMouseCursorManager::SetEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
     }
     return false;
 }
