@@ -176,7 +176,7 @@ TEST_F(PaneMoveTest, HeldArrowKeysSpeedUpAndMakeOneUndoStep)
         EXPECT_EQ(m_pPane->GetKeyStep(), 1.0f) << c.name;
         EXPECT_EQ(m_pPane->GetState(), qev::SelectionPane::STATE_SELECTED) << c.name;
         // The frame follows the object.
-        EXPECT_EQ(RectText(m_pPane->GetFrames().front()->GetRect()), RectText(m_pA->GetRect())) << c.name;
+        EXPECT_EQ(PaneRectText(m_pPane->GetFrames().front()->GetRect()), PaneRectText(m_pA->GetRect())) << c.name;
     }
     // Ctrl+arrow without the grid is not the pane's.
     Settings().SetShowGrid(false);
@@ -197,7 +197,7 @@ TEST_F(PaneMoveTest, ADropOnAPlainObjectInAContainerJoinsTheContainer)
     EXPECT_EQ(m_pP->GetChildIndex(m_pA), 1u);
     EXPECT_TRUE(Workspace().GetHierarchyManager()->IsRebuildPending());
     EXPECT_EQ(FramedObjects(), std::vector<CGUIObject*>{m_pA});
-    EXPECT_EQ(RectText(m_pPane->GetFrames().front()->GetRect()), "160,68,200,98");
+    EXPECT_EQ(PaneRectText(m_pPane->GetFrames().front()->GetRect()), "160,68,200,98");
     EXPECT_TRUE(m_pPane->GetDropFrame()->IsInvisible());
     EXPECT_EQ(Undo().GetStackSize(), 1u);
     EXPECT_EQ(Cursor(), qev::QEVMouseCursorManager::CURSOR_ARROW);
@@ -223,7 +223,7 @@ TEST_F(PaneMoveTest, WhileMovingTheObjectsRideOnThePaneWithoutTheirLayouters)
     EXPECT_EQ(Cursor(), qev::QEVMouseCursorManager::CURSOR_SIZE_ALL);
     MoveTo(AtX(31), AtY(25));
     // Same place on screen, in pane coordinates.
-    EXPECT_EQ(RectText(m_pA->GetAbsRect()), RectText(CGUIRect(AtX(20), AtY(15), AtX(60), AtY(45))));
+    EXPECT_EQ(PaneRectText(m_pA->GetAbsRect()), PaneRectText(CGUIRect(AtX(20), AtY(15), AtX(60), AtY(45))));
     // The pointer over B makes the dialog the drop target.
     MoveTo(AtX(70), AtY(150));
     EXPECT_EQ(m_pPane->GetDropFrame()->GetObject(), Dialog());
@@ -241,7 +241,7 @@ TEST_F(PaneMoveTest, AContainerThatRefusesTheObjectLeavesItWhereItWas)
     DragBy(AtX(20), AtY(20), 140.0f, 150.0f);
     EXPECT_EQ(m_pA->GetParent(), Dialog());
     EXPECT_EQ(Dialog()->GetChildIndex(m_pA), 0u);
-    EXPECT_EQ(RectText(m_pA->GetRect()), "10,10,50,40");
+    EXPECT_EQ(PaneRectText(m_pA->GetRect()), "10,10,50,40");
     EXPECT_EQ(m_pPane->GetState(), qev::SelectionPane::STATE_SELECTED);
 }
 
@@ -251,11 +251,11 @@ TEST_F(PaneMoveTest, ALockedObjectIsSelectedButNeitherMovedNorResized)
     Workspace().SetObjectLocked(m_pA->GetUUID(), true);
     DragBy(AtX(20), AtY(20), 50.0f, 30.0f);
     EXPECT_EQ(Selection(), std::vector<CGUIObject*>{m_pA});
-    EXPECT_EQ(RectText(m_pA->GetRect()), "10,10,50,40");
+    EXPECT_EQ(PaneRectText(m_pA->GetRect()), "10,10,50,40");
     // Again, now pressing on the selection, and on the bottom-right handle.
     DragBy(AtX(20), AtY(20), 50.0f, 30.0f);
     DragBy(AtX(46), AtY(36), 10.0f, 10.0f);
-    EXPECT_EQ(RectText(m_pA->GetRect()), "10,10,50,40");
+    EXPECT_EQ(PaneRectText(m_pA->GetRect()), "10,10,50,40");
     EXPECT_EQ(m_pA->GetParent(), Dialog());
     EXPECT_EQ(Undo().GetStackSize(), 0u);
 }
@@ -282,6 +282,8 @@ TEST_F(PaneMoveTest, AHandleDragResizesAndEndsInOneUndoStep)
         {"top edge", 30, 11, 0, -6, 0, "10,4,50,40", qev::QEVMouseCursorManager::CURSOR_SIZE_NS},
         {"right edge with Shift squares", 47, 25, 5, 0, CGUIEvent::MOD_SHIFT, "10,10,40,40",
          qev::QEVMouseCursorManager::CURSOR_SIZE_WE},
+        {"Shift with Ctrl does not square", 47, 25, 5, 0, CGUIEvent::MOD_SHIFT | CGUIEvent::MOD_CONTROL,
+         "10,10,55,40", qev::QEVMouseCursorManager::CURSOR_SIZE_WE},
         {"a width below zero is refused", 12, 25, 60, 0, 0, "10,10,50,40", qev::QEVMouseCursorManager::CURSOR_SIZE_WE},
     };
     Qo_UInt32 uiSteps = 0;
@@ -297,11 +299,11 @@ TEST_F(PaneMoveTest, AHandleDragResizesAndEndsInOneUndoStep)
         EXPECT_EQ(m_pPane->GetState(), qev::SelectionPane::STATE_RESIZING) << c.name;
         EXPECT_EQ(Cursor(), c.cursor) << c.name;
         MoveTo(AtX(c.x) + 1.0f + c.dx, AtY(c.y) + c.dy, c.modifiers);
-        EXPECT_EQ(RectText(m_pA->GetRect()), c.expected) << c.name;
+        EXPECT_EQ(PaneRectText(m_pA->GetRect()), c.expected) << c.name;
         Release(AtX(c.x) + 1.0f + c.dx, AtY(c.y) + c.dy, c.modifiers);
         EXPECT_EQ(m_pPane->GetState(), qev::SelectionPane::STATE_SELECTED) << c.name;
         EXPECT_EQ(Cursor(), qev::QEVMouseCursorManager::CURSOR_ARROW) << c.name;
-        EXPECT_EQ(RectText(m_pPane->GetFrames().front()->GetRect()), c.expected) << c.name;
+        EXPECT_EQ(PaneRectText(m_pPane->GetFrames().front()->GetRect()), c.expected) << c.name;
         if (std::string(c.expected) != "10,10,50,40")
             ++uiSteps;
         EXPECT_EQ(Undo().GetStackSize(), uiSteps) << c.name;
@@ -316,7 +318,7 @@ TEST_F(PaneMoveTest, AResizeOfSeveralSelectedObjectsKeepsOnlyTheHandlesFrame)
     ASSERT_EQ(Selection(), (std::vector<CGUIObject*>{m_pB, m_pA}));
     DragBy(AtX(46), AtY(36), 10.0f, 5.0f);
     EXPECT_EQ(Selection(), std::vector<CGUIObject*>{m_pA});
-    EXPECT_EQ(RectText(m_pA->GetRect()), "10,10,60,45");
+    EXPECT_EQ(PaneRectText(m_pA->GetRect()), "10,10,60,45");
 }
 
 } // namespace

@@ -94,9 +94,9 @@ TEST_F(PaneSelectTest, APressOnACompositeThatCoversTheSelectionTakesTheSelection
     Release(AtX(41), AtY(20));
     EXPECT_EQ(Selection(), std::vector<CGUIObject*>{m_pA});
     // A moved, not Q; dropped on Q it joins it where it was let go.
-    EXPECT_EQ(RectText(pCover->GetRect()), "5,5,65,50");
+    EXPECT_EQ(PaneRectText(pCover->GetRect()), "5,5,65,50");
     EXPECT_EQ(m_pA->GetParent(), pCover);
-    EXPECT_EQ(RectText(m_pA->GetAbsRect()), RectText(CGUIRect(AtX(30), AtY(10), AtX(70), AtY(40))));
+    EXPECT_EQ(PaneRectText(m_pA->GetAbsRect()), PaneRectText(CGUIRect(AtX(30), AtY(10), AtX(70), AtY(40))));
 
     // Beside the selected object the covering composite is selected.
     Click(AtX(60), AtY(45));
@@ -133,7 +133,7 @@ TEST_F(PaneSelectTest, ShiftDragSelectsWhatLiesInTheBand)
         MoveTo(AtX(60), AtY(30), c.modifiers);
         MoveTo(AtX(110), AtY(60), c.modifiers);
         EXPECT_TRUE(m_pPane->IsRubberBandActive()) << c.name;
-        EXPECT_EQ(RectText(m_pPane->GetRubberBandFrame()->GetRect()), "10,10,110,60") << c.name;
+        EXPECT_EQ(PaneRectText(m_pPane->GetRubberBandFrame()->GetRect()), "10,10,110,60") << c.name;
         Release(AtX(110), AtY(60), c.modifiers);
         EXPECT_FALSE(m_pPane->IsRubberBandActive()) << c.name;
         EXPECT_TRUE(m_pPane->GetRubberBandFrame()->IsInvisible()) << c.name;
@@ -148,7 +148,7 @@ TEST_F(PaneSelectTest, ABandDrawnBackwardsIsTheSameBand)
     AddStandardObjects();
     Press(AtX(110), AtY(60), CGUIEvent::MOD_SHIFT);
     MoveTo(AtX(10), AtY(10), CGUIEvent::MOD_SHIFT);
-    EXPECT_EQ(RectText(m_pPane->GetRubberBandFrame()->GetRect()), "10,10,110,60");
+    EXPECT_EQ(PaneRectText(m_pPane->GetRubberBandFrame()->GetRect()), "10,10,110,60");
     Release(AtX(10), AtY(10), CGUIEvent::MOD_SHIFT);
     EXPECT_EQ(Selection(), std::vector<CGUIObject*>{m_pA});
 }

@@ -22,6 +22,7 @@
 #include "SelectionPane.h"
 #include "UndoManager.h"
 #include "UserSettings.h"
+#include "RecordingGfxWrap.h"
 #include "WorkspaceController.h"
 
 #include "../project/OpenEditorTestSupport.h"
@@ -30,6 +31,11 @@
 
 #include <string>
 #include <vector>
+
+inline std::string PaneRectText(const CGUIRect& rect)
+{
+    return RecordingGfxWrap::Join({rect.x1, rect.y1, rect.x2, rect.y2});
+}
 
 // Counts the pane's notifications.
 class PaneNotificationCounter : public qev::SelectionObserver
