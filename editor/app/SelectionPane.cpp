@@ -152,7 +152,6 @@ qev::SelectionPane::SelectionPane(CGUICompositeObject* pParent, const float& fX,
       m_pRubberBandFrame(nullptr), m_uiGuideColor(PANE_GUIDE_COLOR_UNREAD), m_iState(STATE_IDLE),
       m_iMode(MODE_NORMAL), m_fKeyStep(PANE_KEY_STEP_START), m_bPassThrough(false)
 {
-    m_fKeyStep = PANE_KEY_STEP_START;
     SetDisabled(false);
     const auto plainFrame = [this]() {
         auto* pFrame = new SelectionFrame(this, 0.0f, 0.0f, 0.0f, 0.0f, false, nullptr, 0);
@@ -697,9 +696,7 @@ bool qev::SelectionPane::DoButtonUp(const float& fX, const float& fY)
     switch (m_iState)
     {
     case STATE_MOVING:
-        EndDrag(true);
-        RecordUndoStep();
-        m_iState = STATE_SELECTED;
+        FinishMove();
         break;
     case STATE_PRESSED_ON_SELECTION:
         if ((CurrentModifiers() & CGUIEvent::MOD_CONTROL) != 0)
@@ -712,14 +709,7 @@ bool qev::SelectionPane::DoButtonUp(const float& fX, const float& fY)
         m_iState = STATE_SELECTED;
         break;
     case STATE_RESIZING:
-        if (m_Frames.size() == 1)
-        {
-            m_Frames.front()->EndResize();
-            NotifyObservers();
-            RecordUndoStep();
-            m_iState = STATE_SELECTED;
-        }
-        else
+        if (!FinishResize())
         {
             RemoveAllFrames();
             m_iState = STATE_IDLE;
@@ -737,6 +727,24 @@ bool qev::SelectionPane::DoButtonUp(const float& fX, const float& fY)
     return false;
 }
 
+void qev::SelectionPane::FinishMove()
+{
+    EndDrag(true);
+    RecordUndoStep();
+    m_iState = STATE_SELECTED;
+}
+
+bool qev::SelectionPane::FinishResize()
+{
+    if (m_Frames.size() != 1)
+        return false;
+    m_Frames.front()->EndResize();
+    NotifyObservers();
+    RecordUndoStep();
+    m_iState = STATE_SELECTED;
+    return true;
+}
+
 bool qev::SelectionPane::DoDragEnd(const float& /*fX*/, const float& /*fY*/)
 {
     if (IsRightButtonHeld())
@@ -749,22 +757,11 @@ bool qev::SelectionPane::DoDragEnd(const float& /*fX*/, const float& /*fY*/)
     switch (m_iState)
     {
     case STATE_MOVING:
-        EndDrag(true);
-        RecordUndoStep();
-        m_iState = STATE_SELECTED;
+        FinishMove();
         break;
     case STATE_RESIZING:
-        if (m_Frames.size() == 1)
-        {
-            m_Frames.front()->EndResize();
-            NotifyObservers();
-            RecordUndoStep();
-            m_iState = STATE_SELECTED;
-        }
-        else
-        {
+        if (!FinishResize())
             Reset();
-        }
         break;
     case STATE_IDLE:
     case STATE_SELECTED:
@@ -843,9 +840,10 @@ bool qev::SelectionPane::DoKeyDown(const int& iKey, const int& iModifiers)
     float fDy = 0.0f;
     if (bShowGrid != bAltOnly)
     {
-        Workspace* pWorkspace = PaneWorkspace();
-        const float fGridX = pWorkspace != nullptr ? static_cast<float>(pWorkspace->GetSettings()->GetGridXSize()) : 0.0f;
-        const float fGridY = pWorkspace != nullptr ? static_cast<float>(pWorkspace->GetSettings()->GetGridYSize()) : 0.0f;
+        const Workspace* pWorkspace = PaneWorkspace();
+        const WorkspaceSettings* pProject = pWorkspace != nullptr ? pWorkspace->GetSettings() : nullptr;
+        const float fGridX = pProject != nullptr ? static_cast<float>(pProject->GetGridXSize()) : 0.0f;
+        const float fGridY = pProject != nullptr ? static_cast<float>(pProject->GetGridYSize()) : 0.0f;
         switch (iKey)
         {
         case GK_DOWN:

@@ -28,7 +28,10 @@ class SelectionFrame;
 // refits a frame after an attribute edit. Each completed move, resize or
 // key move is one undo step. The dialog parent, the rulers, the status text
 // and the mode border are borrowed; the frames are children. GUI thread only.
-class SelectionPane : public CGUICompositeObject, public AttributeObserver, public SelectionSubject, public SelectionObserver
+class SelectionPane : public CGUICompositeObject,
+                      public AttributeObserver,
+                      public SelectionSubject,
+                      public SelectionObserver
 {
 public:
     static constexpr ObjectHandle_t OBJECT_ID = 77;
@@ -199,6 +202,11 @@ private:
     void CollectGuides(CGUICompositeObject* pComposite, SelectionFrame* pReference, const CGUIRect& bounds);
     void MatchGuides(CGUIObject* pObject, float fOffsetX, float fOffsetY);
     void FinishRubberBand();
+    // The end of a move: the drop, an undo step, the selection idle.
+    void FinishMove();
+    // The end of a resize with its undo step; false, doing nothing, unless
+    // exactly one frame resized.
+    bool FinishResize();
     // Appends the objects of the subtree inside the band, children first.
     void CollectInBand(CGUIObject* pObject, const CGUIRect& band, const CGUIRect& dialogArea,
                        std::vector<CGUIObject*>& found) const;
