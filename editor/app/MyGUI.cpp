@@ -104,6 +104,7 @@
 #include "SearchDialog.h"
 #include "SearchObjectDialog.h"
 #include "SelectAllCmd.h"
+#include "SelectionFrame.h"
 #include "SelectionPane.h"
 #include "SettingsDialog.h"
 #include "ShowModalDialogCmd.h"
@@ -837,10 +838,11 @@ bool qev::MyGUI::ShowContextMenu(CGUIObject* pObject)
 
     if (pObject->GetObjectID() == SelectionPane::OBJECT_ID)
     {
-        // The canvas: the edit entries on an edited object, the view options
-        // and the dialog-wide commands beside it.
+        // The canvas: the edit entries on a selected object, the view options
+        // and the dialog-wide commands beside the selection.
         const auto* pPane = dynamic_cast<const SelectionPane*>(pObject);
-        const CGUIObject* pEdited = pPane != nullptr ? pPane->GetEditedObjectAt(fX, fY) : nullptr;
+        const SelectionFrame* pFrame = pPane != nullptr ? pPane->FrameAt(fX, fY) : nullptr;
+        const CGUIObject* pEdited = pFrame != nullptr ? pFrame->GetObject() : nullptr;
         m_pContextMenu->Clear();
         if (pEdited != nullptr)
         {

@@ -1,5 +1,7 @@
 #include "QEVMouseCursorManager.h"
 
+#include "MyGUI.h"
+
 namespace
 {
 Qo_Cursor::Handle_t s_Cursors[qev::QEVMouseCursorManager::CURSOR_COUNT] = {};
@@ -38,4 +40,11 @@ void qev::QEVMouseCursorManager::ResetCursor()
 Qo_Cursor::Handle_t qev::QEVMouseCursorManager::GetCursorHandle(Qo_Int32 iIndex)
 {
     return IsIndex(iIndex) ? s_Cursors[iIndex] : nullptr;
+}
+
+void qev::QEVMouseCursorManager::SetEditorCursor(Qo_Int32 iIndex)
+{
+    auto* pEditor = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    if (pEditor != nullptr && pEditor->GetMouseCursorManager() != nullptr)
+        pEditor->GetMouseCursorManager()->SetCursor(iIndex);
 }

@@ -46,6 +46,8 @@ public:
     Qo_Int32 GetCurrentCursor() const { return m_iCurrentCursor; }
     // The table entry of the index; null when not loaded or out of range.
     static Qo_Cursor::Handle_t GetCursorHandle(Qo_Int32 iIndex);
+    // SetCursor on the editor application's manager; nothing without one.
+    static void SetEditorCursor(Qo_Int32 iIndex);
 
 private:
     Qo_Int32 m_iCurrentCursor;

@@ -2,7 +2,6 @@
 
 #include "CGUISplitContainer.h"
 #include "QEVMouseCursorManager.h"
-#include "Window.h"
 
 qev::DockSplitBehaviour::DockSplitBehaviour(CGUISplitContainer* pContainer) : CGUIBehaviourDecorator(pContainer)
 {
@@ -28,7 +27,7 @@ Qo_Int32 qev::DockSplitBehaviour::GetCursorAt(const float& fX, const float& fY) 
 
 bool qev::DockSplitBehaviour::ShowCursorAt(const float& fX, const float& fY) const
 {
-    Window::ShowEditorCursor(GetCursorAt(fX, fY));
+    QEVMouseCursorManager::SetEditorCursor(GetCursorAt(fX, fY));
     return false;
 }
 

@@ -384,13 +384,6 @@ Qo_Int32 qev::Window::GetZoneAt(const float& fX, const float& fY) const
     return ZONE_NONE;
 }
 
-void qev::Window::ShowEditorCursor(Qo_Int32 iCursor)
-{
-    MyGUI* pEditor = EditorApplication();
-    if (pEditor != nullptr && pEditor->GetMouseCursorManager() != nullptr)
-        pEditor->GetMouseCursorManager()->SetCursor(iCursor);
-}
-
 Qo_Int32 qev::Window::GetCursorOfZone(Qo_Int32 iZone)
 {
     switch (iZone)
@@ -416,7 +409,8 @@ Qo_Int32 qev::Window::GetCursorOfZone(Qo_Int32 iZone)
 
 void qev::Window::ShowZoneCursor(Qo_Int32 iZone) const
 {
-    ShowEditorCursor(IsResizable() && !m_bLocked ? GetCursorOfZone(iZone) : QEVMouseCursorManager::CURSOR_ARROW);
+    QEVMouseCursorManager::SetEditorCursor(IsResizable() && !m_bLocked ? GetCursorOfZone(iZone)
+                                                                       : QEVMouseCursorManager::CURSOR_ARROW);
 }
 
 bool qev::Window::DoDrag(const float& fDx, const float& fDy, const float& fX, const float& fY)
@@ -521,7 +515,7 @@ bool qev::Window::DoDragEnd(const float& /*fX*/, const float& /*fY*/)
     if (m_iResizeMode != ZONE_NONE)
     {
         m_iResizeMode = ZONE_NONE;
-        ShowEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
+        QEVMouseCursorManager::SetEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
         bConsumed = true;
     }
     // The work area's scroll range follows the windows in it.
@@ -539,7 +533,7 @@ bool qev::Window::DoMouseLeave(const float& /*fX*/, const float& /*fY*/)
     if (Registry()->GetEventHandler()->GetDragObject() == nullptr)
     {
         m_iResizeMode = ZONE_NONE;
-        ShowEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
+        QEVMouseCursorManager::SetEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
     }
     return false;
 }

@@ -137,9 +137,6 @@ public:
     Qo_Int32 GetZoneAt(const float& fX, const float& fY) const;
     // The cursor index that shows a zone (QEVMouseCursorManager's table).
     static Qo_Int32 GetCursorOfZone(Qo_Int32 iZone);
-    // Shows the cursor of that index through the editor's cursor manager;
-    // nothing outside the editor.
-    static void ShowEditorCursor(Qo_Int32 iCursor);
 
 private:
     void Build(Qo_UInt32 uiFlags, const ObjectHandle_t& objectID);

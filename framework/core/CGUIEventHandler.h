@@ -77,6 +77,8 @@ public:
     CGUIObject* GetObjectUnderPointer() const { return m_pObjectUnderPointer; }
     // The event being dispatched; null outside the dispatch.
     CGUIEvent* GetCurrentEvent() const { return m_pCurrentEvent; }
+    // From the right button's press to its release.
+    bool IsRightButtonHeld() const { return m_bRightButtonHeld; }
     void GetLastMousePosition(int& iX, int& iY) const;
     bool LastInputWasPointer() const { return m_bLastInputWasPointer; }
 

@@ -345,8 +345,14 @@ TEST_F(MyGUIMainWindowTest, ARightClickOnAnEditedObjectOffersEditArrangeAndAlign
     new CGUIObject(pDialogParent, 10, 10, 50, 50, 900);
     auto* pPane = new qev::SelectionPane(&gui, 300, 200, 400, 300, pDialogParent, 77);
     PointAt(320, 220);
-    EXPECT_EQ(pPane->GetEditedObjectAt(320, 220)->GetObjectID(), 900);
+    CGUIObject* pEdited = pPane->GetEditedObjectAt(320, 220);
+    ASSERT_NE(pEdited, nullptr);
+    EXPECT_EQ(pEdited->GetObjectID(), 900);
+    // Not selected yet: the canvas menu.
+    ASSERT_TRUE(gui.ShowContextMenu(pPane));
+    EXPECT_EQ(gui.GetContextMenu()->GetItems().size(), 4u);
 
+    pPane->SelectSingle(pEdited);
     ASSERT_TRUE(gui.ShowContextMenu(pPane));
     const auto& items = gui.GetContextMenu()->GetItems();
     ASSERT_EQ(items.size(), 7u);
