@@ -2,6 +2,7 @@
 #define SELECTIONPANE_H
 
 #include "CGUICompositeObject.h"
+#include "SelectionSubject.h"
 
 namespace qev
 {
@@ -9,7 +10,7 @@ namespace qev
 // The transparent overlay of the canvas (object ID 77) that lies over the
 // edited dialog and tells which of its objects is under the pointer. So far
 // it handles no input and draws nothing.
-class SelectionPane : public CGUICompositeObject
+class SelectionPane : public CGUICompositeObject, public SelectionSubject
 {
 public:
     static constexpr ObjectHandle_t OBJECT_ID = 77;
@@ -29,6 +30,22 @@ public:
 
 private:
     CGUICompositeObject* m_pDialogParent;
+
+    // --- what the workspace controller asks of the pane --------------------
+public:
+    // The object becomes the only selected one, or none for null; the
+    // observers are told, nothing happens when it is the only one already.
+    void SelectSingle(CGUIObject* pObject);
+    // Every selection frame fits itself to its object again.
+    void RefreshFrames();
+    // Deselects every framed object, telling the observers.
+    void RemoveAllFrames();
+    // While on, clicks reach the dialog's own controls.
+    bool IsPassThrough() const { return m_bPassThrough; }
+    void SetPassThrough(bool bPassThrough) { m_bPassThrough = bPassThrough; }
+
+private:
+    bool m_bPassThrough = false;
 };
 
 } // namespace qev
