@@ -168,7 +168,15 @@ void qev::WorkspaceController::DeInit()
         CGUIObject* pNamed = nullptr;
         if (auto* pTop = dynamic_cast<QEVController*>(GetTopController()))
             pNamed = pDialogs->GetDialog(pTop->GetDialogListController()->GetCurrentDialogName());
-        SetCurrentDialog(pNamed, true);
+        try
+        {
+            SetCurrentDialog(pNamed, true);
+        }
+        catch (CGUIException&)
+        {
+            // A part of the view is missing; the lookup has logged it, and
+            // the shut-down that runs this goes on.
+        }
     }
     if (CGUICompositeObject* pHolder = GetHolder())
         if (pHolder->GetChildCount() > 0)
@@ -790,28 +798,32 @@ void qev::WorkspaceController::UngroupObjects()
     RecordUndoStep();
 }
 
-void qev::WorkspaceController::FlipObject(int iCode)
+CGUICompositeObject* qev::WorkspaceController::LayoutCommandTarget(int iCode, int iFirstCode, bool& bRuns) const
 {
     CGUIObject* pObject = AttributeObject();
-    if (m_pSelectionPane == nullptr || pObject == nullptr ||
-        (iCode != WorkspaceControllerCmd::FLIP_TOP_BOTTOM && iCode != WorkspaceControllerCmd::FLIP_LEFT_RIGHT))
+    bRuns = m_pSelectionPane != nullptr && pObject != nullptr && (iCode == iFirstCode || iCode == iFirstCode + 1);
+    // A plain object does not change, yet the command still ends as an edit.
+    return bRuns && pObject->IsComposite() ? static_cast<CGUICompositeObject*>(pObject) : nullptr;
+}
+
+void qev::WorkspaceController::FlipObject(int iCode)
+{
+    bool bRuns = false;
+    CGUICompositeObject* pComposite = LayoutCommandTarget(iCode, WorkspaceControllerCmd::FLIP_TOP_BOTTOM, bRuns);
+    if (!bRuns)
         return;
-    if (pObject->IsComposite())
-        CGUILayoutUtils::MirrorChildren(static_cast<CGUICompositeObject*>(pObject),
-                                        iCode - WorkspaceControllerCmd::FLIP_TOP_BOTTOM);
+    CGUILayoutUtils::MirrorChildren(pComposite, iCode - WorkspaceControllerCmd::FLIP_TOP_BOTTOM);
     m_pSelectionPane->RefreshFrames();
     RecordUndoStep();
 }
 
 void qev::WorkspaceController::RotateObject(int iCode)
 {
-    CGUIObject* pObject = AttributeObject();
-    if (m_pSelectionPane == nullptr || pObject == nullptr ||
-        (iCode != WorkspaceControllerCmd::ROTATE_RIGHT && iCode != WorkspaceControllerCmd::ROTATE_LEFT))
+    bool bRuns = false;
+    CGUICompositeObject* pComposite = LayoutCommandTarget(iCode, WorkspaceControllerCmd::ROTATE_RIGHT, bRuns);
+    if (!bRuns)
         return;
-    if (pObject->IsComposite())
-        CGUILayoutUtils::RotateChildren(static_cast<CGUICompositeObject*>(pObject),
-                                        iCode - WorkspaceControllerCmd::ROTATE_RIGHT);
+    CGUILayoutUtils::RotateChildren(pComposite, iCode - WorkspaceControllerCmd::ROTATE_RIGHT);
     LayoutView();
     RecordUndoStep();
 }

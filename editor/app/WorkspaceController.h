@@ -153,6 +153,10 @@ private:
     const Qo_TListDoubleLinked<CGUIObject*>& Selection() const;
     // The object the attribute model shows; null without one.
     CGUIObject* AttributeObject() const;
+    // For a code of the pair that begins with the first code: whether the
+    // command runs (a pane and an attribute object exist), and the attribute
+    // object when it is a composite, which alone changes.
+    CGUICompositeObject* LayoutCommandTarget(int iCode, int iFirstCode, bool& bRuns) const;
     // Lets the current dialog's preview show its new state.
     void UpdatePreview() const;
     // One undo step for the change just made to the current dialog.

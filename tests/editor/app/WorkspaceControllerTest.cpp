@@ -14,6 +14,7 @@
 #include "MenuStateManager.h"
 #include "ObjectIDManager.h"
 #include "QEVController.h"
+#include "QEVDialogManager.h"
 #include "Qo_TIterator.h"
 #include "Qo_TestClock.h"
 #include "SelectionObserver.h"
@@ -38,15 +39,17 @@ namespace
 
 using Cmd = qev::WorkspaceControllerCmd;
 
-// The pane mirrors the hierarchy's selection without telling anyone, as
-// the selection pane does; it stands in for that part of the pane here.
+// The pane follows the hierarchy's selection and tells its own observers,
+// as the selection pane does; this stands in for that part of the pane.
 class WorkspaceControllerTestMirror : public qev::SelectionObserver
 {
 public:
     void SelectionChanged(qev::SelectionSubject* pSubject) override
     {
-        if (pPane != nullptr && pSubject != pPane)
-            pPane->SetSelection(pSubject->GetSelection());
+        if (pPane == nullptr || pSubject == pPane)
+            return;
+        pPane->SetSelection(pSubject->GetSelection());
+        pPane->NotifyObservers();
     }
     qev::SelectionPane* pPane = nullptr;
 };
@@ -59,8 +62,8 @@ using WorkspaceControllerTestPlace = std::tuple<std::string, std::string, float,
 // view built as the workspace window builds it: the window 345 with its
 // title bar 343, the background 348, the scroll view 72 with the dialog
 // parent 71 and the selection pane 77, the overlay image 349 and its switch
-// 350. The dialog holds a "button" (10, 20, 30 x 40), a composite "panel"
-// (50, 10, 100 x 40) with an "inner" object (10, 5, 20 x 10), and a "label"
+// 350. The dialog holds a "BUTTON" (10, 20, 30 x 40), a composite "PANEL"
+// (50, 10, 100 x 40) with an "INNER" object (10, 5, 20 x 10), and a "LABEL"
 // (150, 60, 40 x 20).
 class WorkspaceControllerTest : public OpenEditorTest
 {
@@ -73,10 +76,10 @@ protected:
         Workspace().Create(TextOf("canvas"), Utf8Text("Canvas"));
         BuildView();
         ASSERT_TRUE(Dialogs().AddDialog(Utf8Text("Main"), 200.0f, 100.0f, 0));
-        m_pButton = new CGUIObject(Dialog(), 10.0f, 20.0f, 30.0f, 40.0f, NewID("button"));
-        m_pPanel = new CGUICompositeObject(Dialog(), 50.0f, 10.0f, 100.0f, 40.0f, NewID("panel"));
-        m_pInner = new CGUIObject(m_pPanel, 10.0f, 5.0f, 20.0f, 10.0f, NewID("inner"));
-        m_pLabel = new CGUIObject(Dialog(), 150.0f, 60.0f, 40.0f, 20.0f, NewID("label"));
+        m_pButton = new CGUIObject(Dialog(), 10.0f, 20.0f, 30.0f, 40.0f, NewID("BUTTON"));
+        m_pPanel = new CGUICompositeObject(Dialog(), 50.0f, 10.0f, 100.0f, 40.0f, NewID("PANEL"));
+        m_pInner = new CGUIObject(m_pPanel, 10.0f, 5.0f, 20.0f, 10.0f, NewID("INNER"));
+        m_pLabel = new CGUIObject(Dialog(), 150.0f, 60.0f, 40.0f, 20.0f, NewID("LABEL"));
         Hierarchy().SetDialog(Dialog());
         Undo().ClearUndoList(true);
         Undo().SetRecording(true);
@@ -255,7 +258,7 @@ TEST_F(WorkspaceControllerTest, ACompositeIsShownAloneAndGoesBackToItsPlace)
     EXPECT_EQ(m_pDialogParent->GetHeight(), 40.0f);
     // The rest of the dialog waits in the holder.
     EXPECT_EQ(Dialog()->GetParent(), View().GetHolder());
-    EXPECT_EQ(Title(), "Main / panel");
+    EXPECT_EQ(Title(), "Main / PANEL");
     EXPECT_EQ(Hierarchy().GetRootObject(), m_pPanel);
 
     ASSERT_TRUE(View().SetCurrentDialog(Dialog(), true));
@@ -271,7 +274,7 @@ TEST_F(WorkspaceControllerTest, ACompositeIsShownAloneAndGoesBackToItsPlace)
 
 TEST_F(WorkspaceControllerTest, OnlyTheCurrentDialogAndWhatLiesInsideItCanBeShown)
 {
-    auto* pForeign = new CGUICompositeObject(nullptr, 5.0f, 6.0f, 7.0f, 8.0f, NewID("foreign"));
+    auto* pForeign = new CGUICompositeObject(nullptr, 5.0f, 6.0f, 7.0f, 8.0f, NewID("FOREIGN"));
     m_Owned.push_back(pForeign);
     const auto before = Places();
     EXPECT_FALSE(View().SetCurrentDialog(pForeign, true));
@@ -338,7 +341,7 @@ TEST_F(WorkspaceControllerTest, ACompositeShownAloneStaysShownAcrossUndo)
     ASSERT_TRUE(pShown->IsComposite());
     EXPECT_EQ(static_cast<CGUICompositeObject*>(pShown)->GetChild(0)->GetXPos(), 10.0f);
     View().SetCurrentDialog(Dialog(), false);
-    EXPECT_EQ(Find("panel")->GetXPos(), 50.0f);
+    EXPECT_EQ(Find("PANEL")->GetXPos(), 50.0f);
 }
 
 TEST_F(WorkspaceControllerTest, TheViewIsSizedToTheShownObjectAndTheOrigin)
@@ -587,17 +590,17 @@ TEST_F(WorkspaceControllerTest, DistributingSpacesTheCentresInSelectionOrder)
         Select({m_pLabel, m_pPanel, m_pButton});
         Run(c.code);
         std::vector<float> positions;
-        for (const CGUIObject* pObject : {m_pLabel, static_cast<const CGUIObject*>(m_pPanel), m_pButton})
+        for (const CGUIObject* pObject : std::vector<const CGUIObject*>{m_pLabel, m_pPanel, m_pButton})
             positions.push_back(bHorizontal ? pObject->GetXPos() : pObject->GetYPos());
         EXPECT_EQ(positions, c.positions) << c.code;
         Select({});
         Undo().Undo(true);
         ASSERT_EQ(Places(), before) << c.code;
         Undo().ClearUndoList(true);
-        m_pButton = Find("button");
-        m_pPanel = static_cast<CGUICompositeObject*>(Find("panel"));
-        m_pInner = Find("inner");
-        m_pLabel = Find("label");
+        m_pButton = Find("BUTTON");
+        m_pPanel = static_cast<CGUICompositeObject*>(Find("PANEL"));
+        m_pInner = Find("INNER");
+        m_pLabel = Find("LABEL");
     }
 }
 
@@ -611,10 +614,10 @@ TEST_F(WorkspaceControllerTest, ZOrderCommandsMoveTheObjectTheAttributesShow)
     };
     // The dialog's children start as button, panel, label.
     const Case cases[] = {
-        {Cmd::TO_FOREGROUND, "button", {"panel", "label", "button"}},
-        {Cmd::TO_BACKGROUND, "label", {"label", "button", "panel"}},
-        {Cmd::RAISE, "button", {"panel", "button", "label"}},
-        {Cmd::LOWER, "label", {"button", "label", "panel"}},
+        {Cmd::TO_FOREGROUND, "BUTTON", {"PANEL", "LABEL", "BUTTON"}},
+        {Cmd::TO_BACKGROUND, "LABEL", {"LABEL", "BUTTON", "PANEL"}},
+        {Cmd::RAISE, "BUTTON", {"PANEL", "BUTTON", "LABEL"}},
+        {Cmd::LOWER, "LABEL", {"BUTTON", "LABEL", "PANEL"}},
     };
     for (const Case& c : cases)
     {
@@ -636,7 +639,7 @@ TEST_F(WorkspaceControllerTest, ZOrderCommandsMoveTheObjectTheAttributesShow)
 TEST_F(WorkspaceControllerTest, ResizeToOriginalSizeTakesTheImageOfTheFirstImageAttribute)
 {
     m_pEditor->Gfx().images[ImageResource_t(7)] = {64, 32};
-    auto* pImage = new CGUIImage(Dialog(), 5.0f, 5.0f, 10.0f, 10.0f, ImageResource_t(7), true, NewID("picture"));
+    auto* pImage = new CGUIImage(Dialog(), 5.0f, 5.0f, 10.0f, 10.0f, ImageResource_t(7), true, NewID("PICTURE"));
     Select({pImage, m_pButton});
     Run(Cmd::ORIGINAL_SIZE);
     EXPECT_EQ(pImage->GetWidth(), 10.0f) << "two objects";
@@ -711,7 +714,7 @@ TEST_F(WorkspaceControllerTest, GroupingAndUngroupingNeedTwoObjectsOfOneParent)
 
 TEST_F(WorkspaceControllerTest, AnEmptiedGroupWithAnObjectIDStays)
 {
-    auto* pSecond = new CGUIObject(m_pPanel, 60.0f, 20.0f, 5.0f, 5.0f, NewID("second"));
+    auto* pSecond = new CGUIObject(m_pPanel, 60.0f, 20.0f, 5.0f, 5.0f, NewID("SECOND"));
     Hierarchy().SetDialog(Dialog());
     Undo().StoreDialogState();
     Select({m_pInner, pSecond});
@@ -812,15 +815,15 @@ TEST_F(WorkspaceControllerTest, EveryCanvasEditIsOneUndoStepThatUndoReverts)
         std::vector<std::string> selection;
     };
     const Case cases[] = {
-        {Cmd::CUT, {"button"}},
-        {Cmd::DUPLICATE, {"label"}},
-        {Cmd::ALIGN_BOTTOM, {"label", "button"}},
-        {Cmd::UNIFY_SIZE, {"panel", "label"}},
-        {Cmd::DISTRIBUTE_HORIZONTALLY, {"label", "panel", "button"}},
-        {Cmd::TO_FOREGROUND, {"button"}},
-        {Cmd::GROUP, {"button", "label"}},
-        {Cmd::FLIP_TOP_BOTTOM, {"panel"}},
-        {Cmd::ROTATE_LEFT, {"panel"}},
+        {Cmd::CUT, {"BUTTON"}},
+        {Cmd::DUPLICATE, {"LABEL"}},
+        {Cmd::ALIGN_BOTTOM, {"LABEL", "BUTTON"}},
+        {Cmd::UNIFY_SIZE, {"PANEL", "LABEL"}},
+        {Cmd::DISTRIBUTE_HORIZONTALLY, {"LABEL", "PANEL", "BUTTON"}},
+        {Cmd::TO_FOREGROUND, {"BUTTON"}},
+        {Cmd::GROUP, {"BUTTON", "LABEL"}},
+        {Cmd::FLIP_TOP_BOTTOM, {"PANEL"}},
+        {Cmd::ROTATE_LEFT, {"PANEL"}},
     };
     const auto before = Places();
     for (const Case& c : cases)
