@@ -257,6 +257,10 @@ bool qev::WorkspaceController::SetCurrentDialog(CGUIObject* pObject, bool bSelec
     }
 
     CGUIObject* pDialog = ListedDialog();
+    // Refused before anything moves: parking the dialog first would leave
+    // the view empty while it still counts as shown.
+    if (pDialog == nullptr || (pObject != pDialog && !CGUIObject::IsDescendantOf(pObject, pDialog)))
+        return false;
     if (pPrevious != nullptr && pPrevious == pDialog)
     {
         if (HasView() && GetHolder() != nullptr)
@@ -269,8 +273,6 @@ bool qev::WorkspaceController::SetCurrentDialog(CGUIObject* pObject, bool bSelec
         m_FormerParent = nullptr;
         m_uiFormerIndex = 0;
     }
-    if (pDialog == nullptr || (pObject != pDialog && !CGUIObject::IsDescendantOf(pObject, pDialog)))
-        return false;
 
     m_fSavedX = pObject->GetXPos();
     m_fSavedY = pObject->GetYPos();
@@ -755,6 +757,10 @@ void qev::WorkspaceController::GroupObjects()
         return;
     }
     pHierarchy->GroupObjects(grouped, pParent, pGroup);
+    // A parent outside the hierarchy's tree is refused there; the group and
+    // what it holds must still stay in the dialog.
+    if (pGroup->GetParent() == nullptr)
+        pParent->AddObject(pGroup);
     m_pSelectionPane->RefreshFrames();
     RecordUndoStep();
 }

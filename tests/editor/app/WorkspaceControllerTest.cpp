@@ -281,6 +281,13 @@ TEST_F(WorkspaceControllerTest, OnlyTheCurrentDialogAndWhatLiesInsideItCanBeShow
     EXPECT_EQ(pForeign->GetParent(), nullptr);
     EXPECT_EQ(pForeign->GetXPos(), 5.0f);
     EXPECT_EQ(Places(), before);
+    EXPECT_EQ(View().GetCurrentDialog(), Dialog());
+    EXPECT_EQ(Dialog()->GetParent(), m_pDialogParent);
+    // The same from a composite shown alone: it stays shown where it is.
+    View().SetCurrentDialog(m_pPanel, true);
+    EXPECT_FALSE(View().SetCurrentDialog(pForeign, true));
+    EXPECT_EQ(View().GetCurrentDialog(), m_pPanel);
+    EXPECT_EQ(m_pPanel->GetParent(), m_pDialogParent);
 }
 
 TEST_F(WorkspaceControllerTest, AShownObjectWithoutObjectIDLeavesTheDialogNameAlone)
