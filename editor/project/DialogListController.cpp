@@ -237,6 +237,17 @@ void qev::DialogListController::ShowDialog(const Qo_String& name)
 
 void qev::DialogListController::CloseCurrentDialog()
 {
+    qev::WorkspaceController* pView = FindControllerWorkspaceView();
+    if (pView != nullptr)
+    {
+        // A composite shown on its own goes back into its dialog first.
+        pView->ReleaseShownObject();
+        // The dialog leaves the view for the holder, which keeps it while it
+        // is not shown.
+        CGUIObject* pDialog = GetCurrentDialog();
+        if (pView->GetDialogParent() != nullptr && pDialog != nullptr && pView->GetHolder() != nullptr)
+            pDialog->SetParent(pView->GetHolder());
+    }
     m_CurrentDialogName = Qo_String();
     ShowInWorkspaceView(nullptr);
 }

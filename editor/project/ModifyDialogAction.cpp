@@ -1,7 +1,6 @@
 #include "ModifyDialogAction.h"
 
 #include "CGUIObject.h"
-#include "CommonHelpers.h"
 #include "DialogListController.h"
 #include "ObjectDuplicator.h"
 #include "UndoManager.h"
@@ -64,9 +63,8 @@ bool ModifyDialogAction::Restore(bool bUndo)
     CGUIObject* pDialog = pDialogs->GetCurrentDialog();
     if (m_Diffs.empty())
         return true;
-    const CGUIObject* pShown = pView->GetCurrentDialog();
-    const bool bZoomed = pShown != nullptr && pShown != pDialog;
-    const UUID_t shownUUID = bZoomed ? pShown->GetUUID() : UUID_t();
+    // A composite shown on its own is shown again once the dialog is rebuilt.
+    pView->RememberShownObject();
     pView->SetCurrentDialog(pDialog, false);
     pUndoManager->StoreDialogState();
     AttributeVector records = pUndoManager->GetDialogState();
@@ -77,12 +75,8 @@ bool ModifyDialogAction::Restore(bool bUndo)
     ObjectDuplicator duplicator;
     duplicator.CreateObject(pDialog, records);
     pUndoManager->StoreDialogState();
-    if (bZoomed)
-    {
-        CGUIObject* pAgain = CommonHelpers::FindObjectByUUID(shownUUID, pDialog);
-        if (pAgain != nullptr && pAgain->IsComposite())
-            pView->SetCurrentDialog(pAgain, false);
-    }
+    pView->RestoreShownObject();
+    pView->LayoutView();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "DialogListController.h"
 #include "ObjectIDManager.h"
 #include "QEVController.h"
+#include "SelectionPane.h"
 #include "Qo_TestClock.h"
 #include "UndoManager.h"
 #include "WorkspaceController.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,9 @@ protected:
         Undo().StoreDialogState();
         SystemClipboard().SetText(Qo_String());
         CGUIComponentRegistry::GetInstance()->GetCommandHandler()->RemoveAllCommands();
+        // The canvas commands act only where a selection pane exists.
+        m_pPane = std::make_unique<qev::SelectionPane>(nullptr, 0.0f, 0.0f, 0.0f, 0.0f, nullptr, ObjectHandle_t(0));
+        View().SetSelectionPane(m_pPane.get());
         m_Log.lines.clear();
     }
     void TearDown() override
@@ -55,6 +60,8 @@ protected:
         for (CGUIObject* pObject : m_Taken)
             delete pObject;
         ForgetEditing();
+        View().SetSelectionPane(nullptr);
+        m_pPane.reset();
         OpenEditorTest::TearDown();
     }
 
@@ -89,6 +96,7 @@ protected:
     CGUIObject* m_pFirst = nullptr;
     CGUICompositeObject* m_pSecond = nullptr;
     std::vector<CGUIObject*> m_Taken;
+    std::unique_ptr<qev::SelectionPane> m_pPane;
 };
 
 TEST_F(ClipboardTest, CopyPutsAnObjectStreamOnTheSystemClipboard)

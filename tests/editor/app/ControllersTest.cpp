@@ -55,16 +55,16 @@ TEST(ControllersTest, TheTopControllerParentsItsSubControllersWhenItStarts)
     controller.DeInit();
 }
 
-TEST(ControllersTest, TheWorkspaceControllerShowsEachObjectOnceAndForgetsDeletedOnes)
+TEST(ControllersTest, AWorkspaceControllerWithoutDialogListShowsNothing)
 {
+    // Only the current dialog of the dialog list, or what lies inside it,
+    // can be shown; a controller outside the controller tree has none.
     qev::WorkspaceController controller;
     EXPECT_EQ(controller.GetCurrentDialog(), nullptr);
-    auto* pDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, ObjectHandle_t(0));
-    EXPECT_TRUE(controller.SetCurrentDialog(pDialog, true));
-    EXPECT_FALSE(controller.SetCurrentDialog(pDialog, false));
-    EXPECT_EQ(controller.GetCurrentDialog(), pDialog);
-    delete pDialog;
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, ObjectHandle_t(0));
+    EXPECT_FALSE(controller.SetCurrentDialog(pDialog.get(), true));
     EXPECT_EQ(controller.GetCurrentDialog(), nullptr);
+    EXPECT_EQ(pDialog->GetParent(), nullptr);
     EXPECT_FALSE(controller.SetCurrentDialog(nullptr, true));
 }
 

@@ -14,6 +14,7 @@
 #include "DialogManager.h"
 #include "DockingManager.h"
 #include "HandleMainWindowIconsCmd.h"
+#include "QEVController.h"
 #include "QEVMenuBar.h"
 #include "QEVMouseCursorManager.h"
 #include "Qo_TestCursors.h"
@@ -21,6 +22,7 @@
 #include "SelectionPane.h"
 #include "ShowModalDialogCmd.h"
 #include "ShowRunSimulationDialogCmd.h"
+#include "WorkspaceController.h"
 #include "WorkspaceControllerCmd.h"
 
 #include <gtest/gtest.h>
@@ -268,7 +270,9 @@ TEST_F(MyGUIMainWindowTest, ResizingKeepsTheFrameOnTheWindowEdges)
     for (Qo_UInt32 i = 0; i < gui.GetChildCount(); ++i)
     {
         auto* pChild = gui.GetChild(i);
-        if (typeid(*pChild) == typeid(CGUICompositeObject) && pChild != gui.GetMainScrollView())
+        // The workspace controller's holder is a plain composite too.
+        if (typeid(*pChild) == typeid(CGUICompositeObject) && pChild != gui.GetMainScrollView() &&
+            pChild != gui.GetQEVController()->GetWorkspaceController()->GetHolder())
             pToolBarArea = static_cast<CGUICompositeObject*>(pChild);
     }
     ASSERT_NE(pToolBarArea, nullptr);

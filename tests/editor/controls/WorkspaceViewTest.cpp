@@ -7,6 +7,7 @@
 #include "ControlTestSupport.h"
 #include "EditorFolderTest.h"
 #include "HeadlessEditorTestSupport.h"
+#include "ListedDialogTestSupport.h"
 #include "MyGUI.h"
 #include "QEVController.h"
 #include "WorkspaceController.h"
@@ -44,27 +45,23 @@ protected:
     }
     void TearDown() override
     {
-        m_pDialog.reset();
         m_pGui.reset();
         m_pEditor.reset();
         EditorFolderTest::TearDown();
     }
 
-    qev::WorkspaceController& Controller()
-    {
-        return *m_pGui->GetQEVController()->GetWorkspaceController();
-    }
-
     CGUICompositeObject& ShowDialog(const CGUIRect& rect)
     {
-        m_pDialog = std::make_unique<CGUICompositeObject>(nullptr, rect, ObjectHandle_t(0));
-        Controller().SetCurrentDialog(m_pDialog.get(), true);
+        m_pDialog = new CGUICompositeObject(nullptr, rect, ObjectHandle_t(0));
+        ShowAsListedDialog(*m_pGui, ("Dialog" + std::to_string(++m_iShown)).c_str(), m_pDialog);
         return *m_pDialog;
     }
 
     std::unique_ptr<HeadlessEditor> m_pEditor;
     std::unique_ptr<qev::MyGUI> m_pGui;
-    std::unique_ptr<CGUICompositeObject> m_pDialog;
+    // Owned by the dialog list.
+    CGUICompositeObject* m_pDialog = nullptr;
+    int m_iShown = 0;
     qev::WorkspaceView* m_pView = nullptr;
     CGUICompositeObject* m_pContainer = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "CGUITreeModel.h"
 #include "HierarchyManager.h"
 #include "HierarchyView.h"
+#include "ListedDialogTestSupport.h"
 #include "NoActiveDialogException.h"
 #include "ObjectIDManager.h"
 #include "OpenEditorTestSupport.h"
@@ -50,16 +51,18 @@ protected:
         m_pView = std::make_unique<qev::HierarchyView>(&Manager(), nullptr, 0.0f, 0.0f, 300.0f, 400.0f, 65);
         Manager().SetHierarchyView(m_pView.get());
         m_pView->SetModel(Manager().GetModel());
-        m_pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 200.0f, 200.0f, 0);
+        m_pDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 200.0f, 200.0f, 0);
         m_pDialog->SetTagName(Qo_String("Dialog"));
+        // Listed, so that the canvas may show it; shown only by Show.
+        ShowAsListedDialog(*m_pGui, "Dialog", m_pDialog);
+        m_pGui->GetQEVController()->GetDialogListController()->CloseCurrentDialog();
     }
     void TearDown() override
     {
         Manager().ClearSelection(false);
         Manager().SetHierarchyView(nullptr);
         m_pView.reset();
-        Canvas().SetCurrentDialog(nullptr, false);
-        m_pDialog.reset();
+        m_pGui->GetQEVController()->GetDialogListController()->CloseCurrentDialog();
         OpenEditorTest::TearDown();
     }
 
@@ -83,8 +86,10 @@ protected:
     }
     void Show()
     {
-        Canvas().SetCurrentDialog(m_pDialog.get(), false);
-        Manager().SetDialog(m_pDialog.get());
+        ShowAsListedDialog(*m_pGui, "Dialog", m_pDialog);
+        // Showing selects the dialog; the tests start from no selection.
+        Manager().ClearSelection(false);
+        Manager().SetDialog(m_pDialog);
     }
     void RunTurn() { CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process(); }
 
@@ -137,7 +142,8 @@ protected:
     // the fixture keeps them until the editor is gone.
     CountingObserver m_Observer;
     std::unique_ptr<qev::HierarchyView> m_pView;
-    std::unique_ptr<CGUICompositeObject> m_pDialog;
+    // Owned by the dialog list.
+    CGUICompositeObject* m_pDialog = nullptr;
 };
 
 TEST_F(HierarchyManagerTest, ListsChildrenLastFirstWithTheirDisplayNames)
@@ -145,13 +151,13 @@ TEST_F(HierarchyManagerTest, ListsChildrenLastFirstWithTheirDisplayNames)
     qev::ObjectIDManager* pIDs = Workspace().GetObjectIDM();
     const int id = pIDs->GetFirstUserID();
     pIDs->AddID(id, Qo_String("ID_ALPHA"), false);
-    CGUIObject* pA = Leaf(m_pDialog.get(), "Ignored");
+    CGUIObject* pA = Leaf(m_pDialog, "Ignored");
     pA->SetObjectID(id);
-    Leaf(m_pDialog.get(), "Bee");
-    auto* pC = new NamelessComposite(m_pDialog.get());
+    Leaf(m_pDialog, "Bee");
+    auto* pC = new NamelessComposite(m_pDialog);
     Leaf(pC, "C1");
     Leaf(pC, "C2");
-    CGUIObject* pUnknown = Leaf(m_pDialog.get(), "Unknown");
+    CGUIObject* pUnknown = Leaf(m_pDialog, "Unknown");
     pUnknown->SetObjectID(id + 1);
 
     Show();
@@ -160,14 +166,14 @@ TEST_F(HierarchyManagerTest, ListsChildrenLastFirstWithTheirDisplayNames)
         "0:Dialog (4)", "1:",    "1:hierarchy_manager_test::NamelessComposite (2)", "2:C2", "2:C1",
         "1:Bee",        "1:ID_ALPHA"};
     EXPECT_EQ(Rows(), expected);
-    EXPECT_EQ(Manager().GetRootObject(), m_pDialog.get());
+    EXPECT_EQ(Manager().GetRootObject(), m_pDialog);
 }
 
 TEST_F(HierarchyManagerTest, FillsTheFlagColumnsAndTheObjectColumn)
 {
-    CGUIObject* pHidden = Leaf(m_pDialog.get(), "Hidden");
+    CGUIObject* pHidden = Leaf(m_pDialog, "Hidden");
     pHidden->SetInvisible(true);
-    CGUIObject* pLocked = Leaf(m_pDialog.get(), "Locked");
+    CGUIObject* pLocked = Leaf(m_pDialog, "Locked");
     pLocked->SetUUID(Uuid(7));
     Workspace().SetObjectLocked(Uuid(7), true);
     Show();
@@ -197,9 +203,9 @@ TEST_F(HierarchyManagerTest, FillsTheFlagColumnsAndTheObjectColumn)
 
 TEST_F(HierarchyManagerTest, AddObjectPutsTheRowFirstUnderTheDefaultParent)
 {
-    CGUICompositeObject* pGroup = Composite(m_pDialog.get(), "Group");
+    CGUICompositeObject* pGroup = Composite(m_pDialog, "Group");
     CGUIObject* pInGroup = Leaf(pGroup, "InGroup");
-    CGUIObject* pTop = Leaf(m_pDialog.get(), "Top");
+    CGUIObject* pTop = Leaf(m_pDialog, "Top");
     Show();
 
     struct Case
@@ -208,10 +214,10 @@ TEST_F(HierarchyManagerTest, AddObjectPutsTheRowFirstUnderTheDefaultParent)
         std::vector<CGUIObject*> selected;
         CGUIObject* expectedParent;
     } cases[] = {
-        {"nothing selected", {}, m_pDialog.get()},
+        {"nothing selected", {}, m_pDialog},
         {"a leaf in a group", {pInGroup}, pGroup},
         {"a group", {pGroup}, pGroup},
-        {"a top-level leaf", {pTop}, m_pDialog.get()},
+        {"a top-level leaf", {pTop}, m_pDialog},
         {"two objects, the first in a group", {pInGroup, pTop}, pGroup},
     };
     for (const Case& c : cases)
@@ -257,7 +263,7 @@ TEST_F(HierarchyManagerTest, InsertObjectRefusesAParentOutsideTheDialog)
 TEST_F(HierarchyManagerTest, TriggersInOneTurnRebuildOnce)
 {
     Show();
-    Leaf(m_pDialog.get(), "Behind");
+    Leaf(m_pDialog, "Behind");
     Manager().TriggerRebuild();
     Manager().TriggerRebuild();
     EXPECT_TRUE(Manager().IsRebuildPending());
@@ -268,7 +274,7 @@ TEST_F(HierarchyManagerTest, TriggersInOneTurnRebuildOnce)
     // A command that finds nothing pending leaves the rows as they are, even
     // when the tree changed since.
     const CGUITableModel::CGUIModelRow* pRow = Model().GetRow(0);
-    Leaf(m_pDialog.get(), "Later");
+    Leaf(m_pDialog, "Later");
     qev::HierarchyManager::RebuildHierarchyCmd(&Manager()).Do();
     EXPECT_EQ(Model().GetRow(0), pRow);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"0:Dialog (1)", "1:Behind"}));
@@ -277,10 +283,10 @@ TEST_F(HierarchyManagerTest, TriggersInOneTurnRebuildOnce)
 TEST_F(HierarchyManagerTest, RebuildRestoresExpandedRowsAndSelectionByUuid)
 {
     auto build = [this]() {
-        CGUICompositeObject* pOpen = Composite(m_pDialog.get(), "Open");
+        CGUICompositeObject* pOpen = Composite(m_pDialog, "Open");
         pOpen->SetUUID(Uuid(1));
         Leaf(pOpen, "x")->SetUUID(Uuid(2));
-        CGUICompositeObject* pShut = Composite(m_pDialog.get(), "Shut");
+        CGUICompositeObject* pShut = Composite(m_pDialog, "Shut");
         pShut->SetUUID(Uuid(3));
         Leaf(pShut, "y")->SetUUID(Uuid(4));
     };
@@ -320,7 +326,7 @@ TEST_F(HierarchyManagerTest, RebuildRestoresExpandedRowsAndSelectionByUuid)
 
 TEST_F(HierarchyManagerTest, RebuildPutsTheFilterBack)
 {
-    Composite(m_pDialog.get(), "Open");
+    Composite(m_pDialog, "Open");
     Show();
     m_pView->SetFilter(Qo_String("op"));
     Manager().RebuildHierarchy();
@@ -362,10 +368,10 @@ TEST_F(HierarchyManagerTest, ZOrderMovesReorderChildrenAndRows)
     {
         Manager().ClearSelection(false);
         m_pDialog->DeleteChildren();
-        Leaf(m_pDialog.get(), "A");
-        Leaf(Composite(m_pDialog.get(), "B"), "b");
-        Leaf(m_pDialog.get(), "C");
-        Leaf(m_pDialog.get(), "D");
+        Leaf(m_pDialog, "A");
+        Leaf(Composite(m_pDialog, "B"), "b");
+        Leaf(m_pDialog, "C");
+        Leaf(m_pDialog, "D");
         Show();
         CGUIObject* pMoved = m_pDialog->GetChild(c.moved);
         Manager().AddSelectionObserver(&m_Observer);
@@ -385,14 +391,14 @@ TEST_F(HierarchyManagerTest, ZOrderMovesReorderChildrenAndRows)
         else
             EXPECT_EQ(m_Observer.calls, 0) << c.name;
     }
-    EXPECT_FALSE(Manager().BringToFront(m_pDialog.get()));
+    EXPECT_FALSE(Manager().BringToFront(m_pDialog));
 }
 
 TEST_F(HierarchyManagerTest, DeletingAContainerWithItsChildDeletesItOnceAndNeverTheDialog)
 {
-    CGUICompositeObject* pBox = Composite(m_pDialog.get(), "Box");
+    CGUICompositeObject* pBox = Composite(m_pDialog, "Box");
     CGUIObject* pInBox = Leaf(pBox, "InBox");
-    Leaf(m_pDialog.get(), "Stays");
+    Leaf(m_pDialog, "Stays");
     Show();
     Qo_TListDoubleLinked<CGUIObject*> chosen;
     chosen.AddAtEnd(pInBox);
@@ -406,14 +412,14 @@ TEST_F(HierarchyManagerTest, DeletingAContainerWithItsChildDeletesItOnceAndNever
     RunTurn();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"0:Dialog (1)", "1:Stays"}));
     // Only the dialog is selected: there is nothing to delete.
-    Manager().SelectObject(m_pDialog.get());
+    Manager().SelectObject(m_pDialog);
     EXPECT_FALSE(Manager().DeleteSelectedObjects());
     EXPECT_EQ(m_pDialog->GetChildCount(), 1u);
 }
 
 TEST_F(HierarchyManagerTest, FollowsAnotherSubjectWithoutNotifyingItsObservers)
 {
-    CGUICompositeObject* pBox = Composite(m_pDialog.get(), "Box");
+    CGUICompositeObject* pBox = Composite(m_pDialog, "Box");
     CGUIObject* pInBox = Leaf(pBox, "InBox");
     Show();
     m_pView->CollapseBranch(0);
@@ -431,14 +437,14 @@ TEST_F(HierarchyManagerTest, FollowsAnotherSubjectWithoutNotifyingItsObservers)
 
     // Choosing rows in the view selects their objects and tells the observers.
     m_pView->SelectItems({CGUIViewIndex(0, Manager().FindRow(pBox)), CGUIViewIndex(0, 0)});
-    EXPECT_EQ(Selection(), (std::vector<CGUIObject*>{pInBox, pBox, m_pDialog.get()}));
+    EXPECT_EQ(Selection(), (std::vector<CGUIObject*>{pInBox, pBox, m_pDialog}));
     EXPECT_EQ(m_Observer.calls, 1);
 }
 
 TEST_F(HierarchyManagerTest, AttributeChangesRewriteTheRowOrRebuildAComposite)
 {
-    CGUICompositeObject* pBox = Composite(m_pDialog.get(), "Box");
-    CGUIObject* pLeaf = Leaf(m_pDialog.get(), "Leaf");
+    CGUICompositeObject* pBox = Composite(m_pDialog, "Box");
+    CGUIObject* pLeaf = Leaf(m_pDialog, "Leaf");
     Show();
 
     Manager().SelectObject(pLeaf);
@@ -459,7 +465,7 @@ TEST_F(HierarchyManagerTest, AttributeChangesRewriteTheRowOrRebuildAComposite)
 
 TEST_F(HierarchyManagerTest, SetObjectLockedRecordsTheLockAndUpdatesTheRowOnRequest)
 {
-    CGUIObject* pLeaf = Leaf(m_pDialog.get(), "Leaf");
+    CGUIObject* pLeaf = Leaf(m_pDialog, "Leaf");
     pLeaf->SetUUID(Uuid(9));
     Show();
 
@@ -477,8 +483,8 @@ TEST_F(HierarchyManagerTest, SetObjectLockedRecordsTheLockAndUpdatesTheRowOnRequ
 
 TEST_F(HierarchyManagerTest, GroupAndUngroupMoveTheRows)
 {
-    CGUIObject* pA = Leaf(m_pDialog.get(), "A");
-    CGUIObject* pB = Leaf(m_pDialog.get(), "B");
+    CGUIObject* pA = Leaf(m_pDialog, "A");
+    CGUIObject* pB = Leaf(m_pDialog, "B");
     Show();
     auto* pGroup = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, 0);
     pGroup->SetTagName(Qo_String("Group"));
@@ -490,20 +496,20 @@ TEST_F(HierarchyManagerTest, GroupAndUngroupMoveTheRows)
 
     // The names of the rows are those of the moment each row was made; the
     // structure is what grouping changes.
-    Manager().GroupObjects(objects, m_pDialog.get(), pGroup);
+    Manager().GroupObjects(objects, m_pDialog, pGroup);
     EXPECT_EQ(pA->GetParent(), pGroup);
-    EXPECT_EQ(pGroup->GetParent(), m_pDialog.get());
+    EXPECT_EQ(pGroup->GetParent(), m_pDialog);
     EXPECT_EQ(m_pView->GetModel(), Manager().GetModel());
     EXPECT_EQ(Structure(), (std::vector<std::pair<Qo_UInt32, CGUIObject*>>{
-                               {0, m_pDialog.get()}, {1, pGroup}, {2, pB}, {2, pA}}));
+                               {0, m_pDialog}, {1, pGroup}, {2, pB}, {2, pA}}));
 
     pGroup->RemoveObject(pA);
     pGroup->RemoveObject(pB);
     Manager().UngroupObjects(objects, pGroup);
-    EXPECT_EQ(pA->GetParent(), m_pDialog.get());
+    EXPECT_EQ(pA->GetParent(), m_pDialog);
     // The emptied container without object ID lost its row.
     EXPECT_EQ(Structure(),
-              (std::vector<std::pair<Qo_UInt32, CGUIObject*>>{{0, m_pDialog.get()}, {1, pB}, {1, pA}}));
+              (std::vector<std::pair<Qo_UInt32, CGUIObject*>>{{0, m_pDialog}, {1, pB}, {1, pA}}));
     m_pDialog->RemoveObject(pGroup);
     delete pGroup;
 }
@@ -525,7 +531,7 @@ TEST_F(HierarchyManagerTest, DetailColumnsToggleTheirWidths)
 
 TEST_F(HierarchyManagerTest, ClearEmptiesTreeAndSelection)
 {
-    CGUIObject* pLeaf = Leaf(m_pDialog.get(), "Leaf");
+    CGUIObject* pLeaf = Leaf(m_pDialog, "Leaf");
     Show();
     Manager().SelectObject(pLeaf);
     Manager().Clear();
@@ -547,9 +553,9 @@ namespace hierarchy_manager_test
 
 TEST_F(HierarchyManagerTest, CollapsesAndExpandsTheSelectedBranchesOrTheWholeTree)
 {
-    CGUICompositeObject* pBox = Composite(m_pDialog.get(), "Box");
+    CGUICompositeObject* pBox = Composite(m_pDialog, "Box");
     CGUIObject* pInBox = Leaf(Composite(pBox, "Inner"), "Deep");
-    CGUICompositeObject* pOther = Composite(m_pDialog.get(), "Other");
+    CGUICompositeObject* pOther = Composite(m_pDialog, "Other");
     Leaf(pOther, "Leaf");
     Show();
     const Qo_UInt32 uiBox = Manager().FindRow(pBox);

@@ -6,6 +6,7 @@
 #include "HeadlessEditorTestSupport.h"
 #include "HierarchyManager.h"
 #include "HierarchyView.h"
+#include "ListedDialogTestSupport.h"
 #include "MyGUI.h"
 #include "ObjectHierarchyWindow.h"
 #include "QEVController.h"
@@ -34,16 +35,18 @@ protected:
         m_pWindow = Manager().GetHierarchyWindow();
         ASSERT_NE(m_pWindow, nullptr);
         m_pWindow->CreateHierarchyView();
-        m_pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 200.0f, 200.0f, 0);
+        m_pDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 200.0f, 200.0f, 0);
         for (int i = 0; i < 3; ++i)
-            new CGUIGeometryObject(m_pDialog.get(), 0.0f, 0.0f, 10.0f, 10.0f, 0xFF000000u,
+            new CGUIGeometryObject(m_pDialog, 0.0f, 0.0f, 10.0f, 10.0f, 0xFF000000u,
                                    CGUIGeometryObject::RECTANGLE, 0.0f, true, 0);
+        // Listed, so that the canvas may show it; shown only by Show.
+        ShowAsListedDialog(*m_pGui, "Dialog", m_pDialog);
+        m_pGui->GetQEVController()->GetDialogListController()->CloseCurrentDialog();
     }
     void TearDown() override
     {
         Manager().ClearSelection(false);
-        Canvas().SetCurrentDialog(nullptr, false);
-        m_pDialog.reset();
+        m_pGui->GetQEVController()->GetDialogListController()->CloseCurrentDialog();
         m_pGui.reset();
         m_pEditor.reset();
         EditorFolderTest::TearDown();
@@ -55,14 +58,17 @@ protected:
     bool Grayed(ObjectHandle_t id) { return Control(id)->IsGrayedOut(); }
     void Show()
     {
-        Canvas().SetCurrentDialog(m_pDialog.get(), false);
-        Manager().SetDialog(m_pDialog.get());
+        ShowAsListedDialog(*m_pGui, "Dialog", m_pDialog);
+        // Showing selects the dialog; the tests start from no selection.
+        Manager().ClearSelection(false);
+        Manager().SetDialog(m_pDialog);
     }
 
     std::unique_ptr<HeadlessEditor> m_pEditor;
     std::unique_ptr<qev::MyGUI> m_pGui;
     qev::ObjectHierarchyWindow* m_pWindow = nullptr;
-    std::unique_ptr<CGUICompositeObject> m_pDialog;
+    // Owned by the dialog list.
+    CGUICompositeObject* m_pDialog = nullptr;
 };
 
 TEST_F(ObjectHierarchyWindowTest, HandsItsViewToTheManagerAndHasItsControls)
@@ -125,10 +131,10 @@ TEST_F(ObjectHierarchyWindowTest, MoveButtonsFollowTheSelectedRow)
         Manager().UpdateButtons();
         EXPECT_EQ(Grayed(753), c.upGrayed) << c.name;
         EXPECT_EQ(Grayed(754), c.downGrayed) << c.name;
-        // Nothing shows the whole dialog of the dialog list, so focusing in
-        // is off and focusing out is on.
+        // The view shows the whole current dialog, so there is nothing to
+        // focus out to, and a leaf gives nothing to focus in on.
         EXPECT_TRUE(Grayed(757)) << c.name;
-        EXPECT_FALSE(Grayed(756)) << c.name;
+        EXPECT_TRUE(Grayed(756)) << c.name;
     }
 
     // While a filter is set the buttons keep their states.
@@ -137,6 +143,13 @@ TEST_F(ObjectHierarchyWindowTest, MoveButtonsFollowTheSelectedRow)
     Manager().UpdateButtons();
     EXPECT_TRUE(Grayed(753));
     EXPECT_TRUE(Grayed(754));
+
+    // Shown alone, a composite of the dialog can be left for the whole dialog.
+    m_pWindow->GetHierarchyView()->SetFilter(Qo_String());
+    auto* pBox = new CGUICompositeObject(m_pDialog, 0.0f, 0.0f, 50.0f, 50.0f, 0);
+    ASSERT_TRUE(Canvas().SetCurrentDialog(pBox, false));
+    Manager().UpdateButtons();
+    EXPECT_FALSE(Grayed(756));
 }
 
 TEST_F(ObjectHierarchyWindowTest, TheDetailsButtonShowsWhichSideItToggles)
