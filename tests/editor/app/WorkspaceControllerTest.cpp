@@ -4,6 +4,7 @@
 #include "CGUIClipboard.h"
 #include "CGUICommandHandler.h"
 #include "CGUICompositeObject.h"
+#include "CGUIException.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIImage.h"
 #include "CGUIScrollView.h"
