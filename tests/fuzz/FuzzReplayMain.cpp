@@ -1,8 +1,8 @@
-// The main of a fuzz target built without libFuzzer: runs every file named on the command line, and
-// every file in every folder named there, through the target once. CTest replays the committed corpora
-// this way in the sanitizer build, so a mended finding stays mended.
+// The main of the fuzz targets built without libFuzzer: the first argument names the target, and
+// every file named after it, and every file in every folder named there, runs through that target
+// once. CTest replays the committed corpora this way in both builds, so a mended finding stays mended.
 
-#include "FuzzTarget.h"
+#include "FuzzReplayEntries.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,13 +34,24 @@ std::vector<std::filesystem::path> InputsOf(const std::filesystem::path& path)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
+    if (argc < 3)
     {
-        std::fprintf(stderr, "usage: %s FILE_OR_FOLDER...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TARGET FILE_OR_FOLDER...\n", argv[0]);
+        return 2;
+    }
+    const FuzzReplayEntry_t* pEntry = FUZZ_REPLAY_ENTRIES;
+    while (pEntry->pName != nullptr && std::string(pEntry->pName) != argv[1])
+        ++pEntry;
+    if (pEntry->pName == nullptr)
+    {
+        std::fprintf(stderr, "unknown target '%s'; this program replays:", argv[1]);
+        for (const FuzzReplayEntry_t* pKnown = FUZZ_REPLAY_ENTRIES; pKnown->pName != nullptr; ++pKnown)
+            std::fprintf(stderr, " %s", pKnown->pName);
+        std::fprintf(stderr, "\n");
         return 2;
     }
     size_t count = 0;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 2; i < argc; ++i)
     {
         for (const std::filesystem::path& file : InputsOf(argv[i]))
         {
@@ -56,7 +67,7 @@ int main(int argc, char** argv)
             std::unique_ptr<uint8_t[]> data(new uint8_t[bytes.size()]);
             std::copy(bytes.begin(), bytes.end(), data.get());
             std::fprintf(stderr, "replaying %s\n", file.c_str());
-            LLVMFuzzerTestOneInput(data.get(), bytes.size());
+            pEntry->pRun(data.get(), bytes.size());
             ++count;
         }
     }
