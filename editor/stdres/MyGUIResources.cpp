@@ -1,5 +1,6 @@
 #include "MyGUIResources.h"
 
+#include "CFntWrap.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIProperties.h"
 #include "CGUIResourceManager.h"
@@ -52,6 +53,28 @@ const BuiltInImage_t BUILT_IN_IMAGES[] = {
     {764, "Icons/Docking/ButtonCenter.png"},
 };
 
+struct BuiltInFont_t
+{
+    FontResource_t id;
+    const char* pFile; // below "Fonts/Default/"; empty for the blank entry
+    int iSize;
+    int iStyle;
+};
+
+// The bold flag of the framework's font styles.
+constexpr int BOLD_STYLE = 4;
+
+// In registration order: the framework's two standard fonts first, then the
+// editor's own; the last entry lies one beyond what the ID managers accept
+// and names only the folder.
+const BuiltInFont_t BUILT_IN_FONTS[] = {
+    {-1, "OpenSans-Regular.ttf", 12, 0}, {-2, "DejaVuSans.ttf", 18, 0},
+    {1, "OpenSans-Bold.ttf", 16, BOLD_STYLE}, {2, "OpenSans-Regular.ttf", 14, 0},
+    {3, "OpenSans-Regular.ttf", 11, 0}, {4, "OpenSans-Regular.ttf", 12, 0},
+    {5, "OpenSans-Bold.ttf", 12, BOLD_STYLE}, {6, "OpenSans-Bold.ttf", 12, BOLD_STYLE},
+    {7, "", 10, 0},
+};
+
 constexpr unsigned WINDOW_BACKGROUND_COLOR = 0xFF222222u;
 } // namespace
 
@@ -66,4 +89,7 @@ void MyGUIResources::RegisterBuiltInResources()
     const Qo_String imageFolder = EditorPaths::GetResourcesDirectory() + "Images/Default/";
     for (const BuiltInImage_t& image : BUILT_IN_IMAGES)
         pResources->RegisterImage(imageFolder + image.pPath, image.id, true);
+    const Qo_String fontFolder = EditorPaths::GetResourcesDirectory() + "Fonts/Default/";
+    for (const BuiltInFont_t& font : BUILT_IN_FONTS)
+        pResources->RegisterFont(fontFolder + font.pFile, font.id, font.iSize, font.iStyle, true);
 }

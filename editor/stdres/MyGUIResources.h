@@ -21,9 +21,10 @@ public:
 
     MyGUIResources() = delete;
 
-    // Registers the built-in resources with the resource manager (as
-    // permanent resources) and the global properties. No file is checked:
-    // the resource manager reports a missing one when it loads it.
+    // Registers the built-in resources with the resource manager as permanent
+    // resources (the editor's images, the framework's two standard fonts and
+    // the editor's fonts 1 to 7) and the global properties. No file is
+    // checked: the resource manager reports a missing one when it loads it.
     static void RegisterBuiltInResources();
     // Registers the standard control images from the controls pack's folder
     // (the standard images for the empty name). So far the standard

@@ -4,6 +4,7 @@
 #include "CGUIProperties.h"
 #include "CGUIResourceManager.h"
 #include "EditorPaths.h"
+#include "FixedWidthFntWrap.h"
 #include "LogCapture.h"
 #include "RecordingGfxWrap.h"
 
@@ -19,6 +20,8 @@ TEST(MyGUIResourcesTest, RegistersTheWindowColourAndTheEditorImagesAsPermanent)
     CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
     // The resource manager sizes its tables by the graphics back end.
     new RecordingGfxWrap(); // registers itself
+    // The fonts' table is the font back end's.
+    const FixedWidthFntWrap fonts;
     MyGUIResources::RegisterBuiltInResources();
     EXPECT_EQ(static_cast<unsigned>(pRegistry->GetProperties()->GetGlobalPropertyInt(1)), 0xFF222222u);
 
@@ -41,6 +44,43 @@ TEST(MyGUIResourcesTest, RegistersTheWindowColourAndTheEditorImagesAsPermanent)
         EXPECT_EQ(ToUtf8(pResources->GetImagePath(c.id)), resources + c.path) << c.id;
         EXPECT_TRUE(pResources->IsImagePermanent(c.id)) << c.id;
         EXPECT_EQ(pResources->GetImageRequestCount(c.id), 0) << c.id;
+    }
+    pRegistry->DeleteResourceManager();
+    pRegistry->DeleteProperties();
+    CGfxWrap::DeleteInstance();
+}
+
+TEST(MyGUIResourcesTest, RegistersTheStandardFontsAndTheEditorFontsAsPermanent)
+{
+    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    new RecordingGfxWrap(); // registers itself
+    // The fonts' table is the font back end's.
+    const FixedWidthFntWrap fonts;
+    MyGUIResources::RegisterBuiltInResources();
+
+    struct Case
+    {
+        FontResource_t id;
+        const char* path; // below the Resources directory
+        int size;
+        int style;
+    };
+    const Case cases[] = {
+        {-1, "Fonts/Default/OpenSans-Regular.ttf", 12, 0}, {-2, "Fonts/Default/DejaVuSans.ttf", 18, 0},
+        {1, "Fonts/Default/OpenSans-Bold.ttf", 16, 4},     {2, "Fonts/Default/OpenSans-Regular.ttf", 14, 0},
+        {3, "Fonts/Default/OpenSans-Regular.ttf", 11, 0},  {4, "Fonts/Default/OpenSans-Regular.ttf", 12, 0},
+        {5, "Fonts/Default/OpenSans-Bold.ttf", 12, 4},     {6, "Fonts/Default/OpenSans-Bold.ttf", 12, 4},
+        // One beyond the IDs the ID managers accept: the folder alone.
+        {7, "Fonts/Default/", 10, 0},
+    };
+    CGUIResourceManager* pResources = pRegistry->GetResourceManager();
+    const std::string resources = ToUtf8(EditorPaths::GetResourcesDirectory());
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(ToUtf8(pResources->GetFontPath(c.id)), resources + c.path) << c.id;
+        EXPECT_EQ(pResources->GetFontSize(c.id), c.size) << c.id;
+        EXPECT_EQ(pResources->GetFontStyle(c.id), c.style) << c.id;
+        EXPECT_TRUE(pResources->IsFontPermanent(c.id)) << c.id;
     }
     pRegistry->DeleteResourceManager();
     pRegistry->DeleteProperties();
