@@ -33,7 +33,6 @@ protected:
         m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 320.0f, 240.0f, 1, nullptr);
         m_pWindow = Manager().GetHierarchyWindow();
         ASSERT_NE(m_pWindow, nullptr);
-        m_pWindow->CreateHierarchyView();
         m_pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 200.0f, 200.0f, 0);
         for (int i = 0; i < 3; ++i)
             new CGUIGeometryObject(m_pDialog.get(), 0.0f, 0.0f, 10.0f, 10.0f, 0xFF000000u,
