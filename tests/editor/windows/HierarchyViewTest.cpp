@@ -31,6 +31,28 @@
 namespace hierarchy_view_test
 {
 
+// A panel that takes every object out of its old parent but refuses the one
+// with the given object ID.
+class RefusingPanel : public CGUICompositeObject
+{
+public:
+    RefusingPanel(CGUICompositeObject* pParent, ObjectHandle_t refused, ObjectHandle_t objectID)
+        : CGUICompositeObject(pParent, 300.0f, 150.0f, 50.0f, 50.0f, objectID), m_Refused(refused)
+    {
+    }
+    bool AddObject(CGUIObject* pObject) override
+    {
+        if (pObject == nullptr || pObject->GetObjectID() != m_Refused)
+            return CGUICompositeObject::AddObject(pObject);
+        if (pObject->GetParent() != nullptr)
+            pObject->GetParent()->RemoveObject(pObject);
+        return false;
+    }
+
+private:
+    ObjectHandle_t m_Refused;
+};
+
 // A project "Demo" whose shown dialog "A" holds, in this order, the panel P
 // with the panel Q inside, the leaf L and the empty panel R, with the object
 // IDs "P_BOX" and so on. The editor runs on a screen large enough for the hierarchy
@@ -304,6 +326,22 @@ TEST_F(HierarchyViewTest, DraggedRowsMoveIntoTheCompositeTheyAreDroppedOn)
         if (c.recorded)
             EXPECT_EQ(LastAction(), "Modify Dialog 'A'") << c.name;
     }
+}
+
+TEST_F(HierarchyViewTest, ARefusedObjectGoesBackToItsPlaceAndTheOthersStillMove)
+{
+    new RefusingPanel(Dialog(), Object("L")->GetObjectID(), NewID("X"));
+    Manager().SetDialog(Dialog());
+    View().ExpandBranch(0);
+    Undo().StoreDialogState();
+    CGUIObject* pLeaf = Object("L");
+    const Qo_UInt32 uiIndex = Dialog()->GetChildIndex(pLeaf);
+    Select({"L", "R"});
+    DragRow(Cell("L", 0), Cell("X", 0));
+    ASSERT_EQ(pLeaf->GetParent(), Dialog());
+    EXPECT_EQ(Dialog()->GetChildIndex(pLeaf), uiIndex);
+    EXPECT_EQ(Object("R")->GetParent(), Object("X"));
+    EXPECT_EQ(LastAction(), "Modify Dialog 'A'");
 }
 
 } // namespace hierarchy_view_test
