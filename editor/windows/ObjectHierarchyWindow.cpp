@@ -10,10 +10,12 @@
 #include "CGUIInputField.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUIProperties.h"
+#include "CGUIResourceManager.h"
 #include "CGUIServices.h"
 #include "CGUIText.h"
 #include "CGUIValue.h"
 #include "CommonHelpers.h"
+#include "CGUIEdit.h"
 #include "ControlHelpers.h"
 #include "HelpLinkMap.h"
 #include "HierarchyManager.h"
@@ -75,6 +77,14 @@ constexpr HierarchyToolButton_t HIERARCHY_TOOL_BUTTONS[] = {
 constexpr HierarchyToolButton_t HIERARCHY_DETAILS_BUTTON = {
     760, 0.0f, HIERARCHY_TOOL_HIERARCHY, qev::ManageHierarchyCmd::TOGGLE_DETAILS, 582, 224, false};
 
+// The window's icons are images of the editor's standard resources. Until
+// an image is registered it is left out (0), since requesting an image
+// without a path is an error.
+ImageResource_t HierarchyWindowImage(ImageResource_t image)
+{
+    return Registry()->GetResourceManager()->GetImagePath(image).IsEmpty() ? 0 : image;
+}
+
 void HierarchyWindowAnchor(CGUIObject* pObject, bool bTop, bool bBottom, bool bLeft, bool bRight)
 {
     auto* pLayouter = new CGUILayouterAnchor(pObject);
@@ -91,10 +101,11 @@ CGUIButton* HierarchyToolButton(CGUICompositeObject* pParent, float fX, const Hi
         pCommand = NSmartPtr::SharedPtr<CGUICommand>(new qev::WorkspaceControllerCmd(button.command));
     else
         pCommand = NSmartPtr::SharedPtr<CGUICommand>(new qev::ManageHierarchyCmd(button.command));
-    const ImageResource_t b = button.firstImage;
+    const ImageResource_t b = HierarchyWindowImage(button.firstImage);
     auto* pButton = new CGUIButton(pParent, fX, 0.0f, HIERARCHY_WINDOW_TOOL_BAR_HEIGHT,
                                    HIERARCHY_WINDOW_TOOL_BAR_HEIGHT, Qo_String(), pCommand, button.id);
-    pButton->SetImages(b, b + 2, b + 1, b + 3, b);
+    if (b != 0)
+        pButton->SetImages(b, b + 2, b + 1, b + 3, b);
     pButton->SetGrayedOut(button.grayed);
     qev::ToolTip::RegisterToolTip(button.id, button.toolTip);
     return pButton;
@@ -126,7 +137,8 @@ void qev::ClearFilterCmd::Do()
 qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pParent, const float& fX,
                                                   const float& fY, const float& fWidth, const float& fHeight,
                                                   const ObjectHandle_t& dialogID)
-    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID), m_pHierarchyView(nullptr), m_pManager(nullptr)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID), m_pHierarchyView(nullptr), m_pManager(nullptr),
+      m_pDragLabel(nullptr), m_fViewY(0.0f)
 {
     CreateDockableMainObject(false);
     m_pManager = HierarchyWindowManager();
@@ -152,12 +164,14 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
 
     auto* pSearch = new CGUIImage(pContent, HIERARCHY_WINDOW_MARGIN, HIERARCHY_WINDOW_MARGIN,
                                   HIERARCHY_WINDOW_ICON_SIZE, HIERARCHY_WINDOW_ICON_SIZE,
-                                  HIERARCHY_WINDOW_SEARCH_IMAGE, true, 0);
+                                  HierarchyWindowImage(HIERARCHY_WINDOW_SEARCH_IMAGE), true, 0);
     HierarchyWindowAnchor(pSearch, false, false, true, false);
 
-    CGUIInputField* pFilter =
-        ControlHelpers::CreateInputField(pContent, HIERARCHY_WINDOW_FILTER_X, HIERARCHY_WINDOW_MARGIN,
-                                         fClientWidth - 2.0f * HIERARCHY_WINDOW_FILTER_X, FILTER_FIELD_ID, Qo_String());
+    // The skinned field (ControlHelpers::CreateInputField) needs the editor's
+    // input-field images, which are not registered yet.
+    auto* pFilter = new CGUIInputField(pContent, HIERARCHY_WINDOW_FILTER_X, HIERARCHY_WINDOW_MARGIN,
+                                       fClientWidth - 2.0f * HIERARCHY_WINDOW_FILTER_X, HIERARCHY_WINDOW_ICON_SIZE,
+                                       Qo_String(), CGUIEdit::AC_ALL, FILTER_FIELD_ID);
     pFilter->SetGrayedOut(true);
     HierarchyWindowAnchor(pFilter, false, false, true, true);
     const float fFilterRight = pFilter->GetXPos() + pFilter->GetWidth();
@@ -166,21 +180,13 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
         new CGUIButton(pContent, fFilterRight, HIERARCHY_WINDOW_MARGIN, HIERARCHY_WINDOW_ICON_SIZE,
                        HIERARCHY_WINDOW_ICON_SIZE, Qo_String(),
                        NSmartPtr::SharedPtr<CGUICommand>(new ClearFilterCmd(pFilter)), CLEAR_FILTER_BUTTON_ID);
-    pClear->SetImages(751, 755, 753, 752, 754);
+    pClear->SetImages(HierarchyWindowImage(751), HierarchyWindowImage(755), HierarchyWindowImage(753),
+                      HierarchyWindowImage(752), HierarchyWindowImage(754));
     ToolTip::RegisterToolTip(CLEAR_FILTER_BUTTON_ID, HIERARCHY_WINDOW_CLEAR_TIP);
     HierarchyWindowAnchor(pClear, false, false, false, true);
 
-    m_pHierarchyView = new HierarchyView(m_pManager, pContent, HIERARCHY_WINDOW_MARGIN,
-                                         fFilterBottom + HIERARCHY_WINDOW_VIEW_GAP,
-                                         fClientWidth - 2.0f * HIERARCHY_WINDOW_MARGIN,
-                                         fClientHeight - (fFilterBottom + HIERARCHY_WINDOW_VIEW_SPARE),
-                                         HIERARCHY_VIEW_ID);
-    ControlHelpers::SkinScrollView(m_pHierarchyView);
-    m_pHierarchyView->SetDragLabel(pDragLabel);
-    HierarchyWindowAnchor(m_pHierarchyView, true, true, true, true);
-    // The view gets the model with the first tree the manager builds.
-    if (m_pManager != nullptr)
-        m_pManager->SetHierarchyView(m_pHierarchyView);
+    m_pDragLabel = pDragLabel;
+    m_fViewY = fFilterBottom + HIERARCHY_WINDOW_VIEW_GAP;
 
     auto* pToolBar = new CGUICompositeObject(pContent, 0.0f, fClientHeight - HIERARCHY_WINDOW_TOOL_BAR_SPACE,
                                              fClientWidth, HIERARCHY_WINDOW_TOOL_BAR_HEIGHT, 0);
@@ -203,6 +209,26 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
 
     m_pFilterObserver = std::make_unique<HierarchyFilterObserver>(this);
     pFilter->AddEditObserver(m_pFilterObserver.get());
+}
+
+qev::HierarchyView* qev::ObjectHierarchyWindow::CreateHierarchyView()
+{
+    CGUICompositeObject* pContent = Content();
+    if (m_pHierarchyView != nullptr || pContent == nullptr)
+        return m_pHierarchyView;
+    const float fClientWidth = pContent->GetWidth();
+    const float fClientHeight = pContent->GetHeight();
+    m_pHierarchyView = new HierarchyView(m_pManager, pContent, HIERARCHY_WINDOW_MARGIN, m_fViewY,
+                                         fClientWidth - 2.0f * HIERARCHY_WINDOW_MARGIN,
+                                         fClientHeight - (m_fViewY + HIERARCHY_WINDOW_VIEW_SPARE - HIERARCHY_WINDOW_VIEW_GAP),
+                                         HIERARCHY_VIEW_ID);
+    ControlHelpers::SkinScrollView(m_pHierarchyView);
+    m_pHierarchyView->SetDragLabel(m_pDragLabel);
+    HierarchyWindowAnchor(m_pHierarchyView, true, true, true, true);
+    // The view gets the model with the first tree the manager builds.
+    if (m_pManager != nullptr)
+        m_pManager->SetHierarchyView(m_pHierarchyView);
+    return m_pHierarchyView;
 }
 
 qev::ObjectHierarchyWindow::~ObjectHierarchyWindow()

@@ -65,6 +65,11 @@ public:
     // buttons are grayed while it is not empty.
     void FilterChanged(const Qo_String& text);
 
+    // Builds the hierarchy view below the filter field once, with the drag
+    // label, and hands it to the manager. The view's scroll bars need the
+    // editor's scroll-view images, which are not registered yet, so the
+    // constructor does not build it.
+    HierarchyView* CreateHierarchyView();
     HierarchyView* GetHierarchyView() const { return m_pHierarchyView; }
     // The manager calls it when it goes before the window.
     void ForgetHierarchyManager() { m_pManager = nullptr; }
@@ -75,6 +80,8 @@ private:
 
     HierarchyView* m_pHierarchyView;
     HierarchyManager* m_pManager;
+    CGUIObject* m_pDragLabel;
+    float m_fViewY;
     std::unique_ptr<HierarchyFilterObserver> m_pFilterObserver;
 };
 

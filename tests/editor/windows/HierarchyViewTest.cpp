@@ -76,6 +76,7 @@ protected:
         new CGUICompositeObject(pP, 5.0f, 5.0f, 40.0f, 40.0f, NewID("Q"));
         new CGUIObject(pDialog, 120.0f, 10.0f, 30.0f, 30.0f, NewID("L"));
         new CGUICompositeObject(pDialog, 200.0f, 10.0f, 100.0f, 100.0f, NewID("R"));
+        Manager().GetHierarchyWindow()->CreateHierarchyView();
         Canvas().SetCurrentDialog(pDialog, false);
         Manager().SetDialog(pDialog);
         Manager().ClearSelection(false);
@@ -266,7 +267,9 @@ TEST_F(HierarchyViewTest, ADoubleClickZoomsIntoACompositeAndOutOfTheShownOne)
         EXPECT_EQ(Canvas().GetCurrentDialog(), pExpected) << c.name;
         EXPECT_EQ(Undo().GetStackSize(), uiBefore + (c.recorded ? 1u : 0u)) << c.name;
         if (c.recorded)
+        {
             EXPECT_EQ(LastAction(), "Zoom Dialog 'A'") << c.name;
+        }
     }
 }
 
@@ -324,7 +327,9 @@ TEST_F(HierarchyViewTest, DraggedRowsMoveIntoTheCompositeTheyAreDroppedOn)
         EXPECT_TRUE(View().GetDragLabel()->IsInvisible()) << c.name;
         EXPECT_FALSE(View().IsDragMoved()) << c.name;
         if (c.recorded)
+        {
             EXPECT_EQ(LastAction(), "Modify Dialog 'A'") << c.name;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "CGUIBaseInputField.h"
 #include "CGUIButton.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIResourceManager.h"
 #include "CGUICompositeObject.h"
 #include "CGUIGeometryObject.h"
 #include "CGUITreeModel.h"
@@ -36,6 +38,7 @@ protected:
         m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 320.0f, 240.0f, 1, nullptr);
         m_pWindow = Manager().GetHierarchyWindow();
         ASSERT_NE(m_pWindow, nullptr);
+        m_pWindow->CreateHierarchyView();
         m_pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 200.0f, 200.0f, 0);
         for (int i = 0; i < 3; ++i)
             new CGUIGeometryObject(m_pDialog.get(), 0.0f, 0.0f, 10.0f, 10.0f, 0xFF000000u,
@@ -182,6 +185,14 @@ TEST_F(ObjectHierarchyWindowTest, ANewTreeEmptiesTheFilter)
 
 TEST_F(ObjectHierarchyWindowTest, TheButtonsShowTheirImagesAndTips)
 {
+    // A window built once the editor's icons are registered.
+    m_pGui.reset();
+    CGUIResourceManager* pResources = CGUIComponentRegistry::GetInstance()->GetResourceManager();
+    for (ImageResource_t image = 558; image <= 589; ++image)
+        pResources->RegisterImage(Qo_String("icon.png"), image, false);
+    for (ImageResource_t image = 751; image <= 755; ++image)
+        pResources->RegisterImage(Qo_String("icon.png"), image, false);
+    m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 320.0f, 240.0f, 1, nullptr);
     struct Case
     {
         ObjectHandle_t id;
