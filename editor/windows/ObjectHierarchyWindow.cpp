@@ -2,16 +2,27 @@
 
 #include "CGUI.h"
 #include "CGUIBaseInputField.h"
+#include "CGUIBaseTextField.h"
 #include "CGUIButton.h"
 #include "CGUICompositeObject.h"
+#include "CGUIGeometryObject.h"
+#include "CGUIImage.h"
 #include "CGUIInputField.h"
+#include "CGUILayouterAnchor.h"
+#include "CGUIProperties.h"
+#include "CGUIResourceManager.h"
+#include "CGUIServices.h"
+#include "CGUIText.h"
 #include "CGUIValue.h"
 #include "CommonHelpers.h"
 #include "CGUIEdit.h"
+#include "ControlHelpers.h"
 #include "HelpLinkMap.h"
 #include "HierarchyManager.h"
 #include "HierarchyView.h"
+#include "ManageHierarchyCmd.h"
 #include "MyGUI.h"
+#include "ToolTip.h"
 #include "Workspace.h"
 #include "WorkspaceControllerCmd.h"
 
@@ -19,43 +30,85 @@ namespace
 {
 constexpr float HIERARCHY_WINDOW_FILTER_X = 24.0f;
 constexpr float HIERARCHY_WINDOW_MARGIN = 2.0f;
-constexpr float HIERARCHY_WINDOW_CLEAR_SIZE = 22.0f;
+constexpr float HIERARCHY_WINDOW_ICON_SIZE = 22.0f;
 constexpr float HIERARCHY_WINDOW_TOOL_BAR_HEIGHT = 28.0f;
+constexpr float HIERARCHY_WINDOW_TOOL_BAR_SPACE = 30.0f;
+constexpr float HIERARCHY_WINDOW_VIEW_GAP = 8.0f;
+// Below the filter: the gap above the view and the tool bar's place.
+constexpr float HIERARCHY_WINDOW_VIEW_SPARE = 38.0f;
 const char* const HIERARCHY_WINDOW_HELP_LINK = "qev-manual/windows/object_hierarchy";
 
-constexpr float HIERARCHY_WINDOW_TOOL_BUTTON_SIZE = 24.0f;
+constexpr int HIERARCHY_WINDOW_DRAG_TEXT = 219;
+constexpr Qo_UInt32 HIERARCHY_WINDOW_DRAG_TEXT_COLOR = 0xAAFFFFFFu;
+constexpr float HIERARCHY_WINDOW_DRAG_WIDTH = 80.0f;
+constexpr float HIERARCHY_WINDOW_DRAG_HEIGHT = 20.0f;
+constexpr ImageResource_t HIERARCHY_WINDOW_SEARCH_IMAGE = 95;
+constexpr Qo_Int32 HIERARCHY_WINDOW_CLEAR_TIP = 216;
+constexpr int HIERARCHY_WINDOW_TOOL_BAR_COLOR_PROPERTY = 1;
 
-// The buttons of the tool bar, left to right: ID, gap before it, command
-// code. The focus, expand, collapse and details buttons get their commands
-// with the hierarchy commands.
+// The buttons of the tool bar: ID, gap before it, command (a workspace
+// controller code or a hierarchy command type), first of its four images,
+// tool tip and whether it starts grayed.
+enum HierarchyToolCommand_t
+{
+    HIERARCHY_TOOL_CANVAS,
+    HIERARCHY_TOOL_HIERARCHY
+};
 struct HierarchyToolButton_t
 {
     ObjectHandle_t id;
     float gap;
+    HierarchyToolCommand_t kind;
     Qo_Int32 command;
+    ImageResource_t firstImage;
+    Qo_Int32 toolTip;
+    bool grayed;
 };
+// Left to right.
 constexpr HierarchyToolButton_t HIERARCHY_TOOL_BUTTONS[] = {
-    {753, 0.0f, qev::WorkspaceControllerCmd::RAISE},
-    {754, 0.0f, qev::WorkspaceControllerCmd::LOWER},
-    {757, 2.0f, -1},
-    {756, 0.0f, -1},
-    {758, 2.0f, -1},
-    {759, 0.0f, -1},
+    {753, 0.0f, HIERARCHY_TOOL_CANVAS, qev::WorkspaceControllerCmd::RAISE, 558, 64, false},
+    {754, 0.0f, HIERARCHY_TOOL_CANVAS, qev::WorkspaceControllerCmd::LOWER, 562, 65, false},
+    {757, 2.0f, HIERARCHY_TOOL_HIERARCHY, qev::ManageHierarchyCmd::SHOW_NAVIGATED, 570, 221, true},
+    {756, 0.0f, HIERARCHY_TOOL_HIERARCHY, qev::ManageHierarchyCmd::SHOW_DIALOG, 566, 220, true},
+    {758, 2.0f, HIERARCHY_TOOL_HIERARCHY, qev::ManageHierarchyCmd::EXPAND, 578, 222, false},
+    {759, 0.0f, HIERARCHY_TOOL_HIERARCHY, qev::ManageHierarchyCmd::COLLAPSE, 574, 223, false},
 };
-constexpr ObjectHandle_t HIERARCHY_DETAILS_BUTTON_ID = 760;
-constexpr float HIERARCHY_WINDOW_FILTER_HEIGHT = 22.0f;
+// At the right end of the bar.
+constexpr HierarchyToolButton_t HIERARCHY_DETAILS_BUTTON = {
+    760, 0.0f, HIERARCHY_TOOL_HIERARCHY, qev::ManageHierarchyCmd::TOGGLE_DETAILS, 582, 224, false};
 
-// A tool-bar button with its command. Its icons (normal and focused the
-// first image, then highlighted, pressed and grayed out) need the editor's
-// own images, which are not registered yet: until then it shows the
-// framework's standard button.
-CGUIButton* HierarchyToolButton(CGUICompositeObject* pParent, float fX, ObjectHandle_t id, Qo_Int32 iCommand)
+// The window's icons are images of the editor's standard resources. Until
+// an image is registered it is left out (0), since requesting an image
+// without a path is an error.
+ImageResource_t HierarchyWindowImage(ImageResource_t image)
+{
+    return Registry()->GetResourceManager()->GetImagePath(image).IsEmpty() ? 0 : image;
+}
+
+void HierarchyWindowAnchor(CGUIObject* pObject, bool bTop, bool bBottom, bool bLeft, bool bRight)
+{
+    auto* pLayouter = new CGUILayouterAnchor(pObject);
+    pObject->SetLayouter(pLayouter);
+    pLayouter->SetAnchors(bTop, bBottom, bLeft, bRight);
+}
+
+// A tool-bar button with its command and its images: the first one when
+// normal and focused, then highlighted, pressed and grayed out.
+CGUIButton* HierarchyToolButton(CGUICompositeObject* pParent, float fX, const HierarchyToolButton_t& button)
 {
     NSmartPtr::SharedPtr<CGUICommand> pCommand;
-    if (iCommand >= 0)
-        pCommand = NSmartPtr::SharedPtr<CGUICommand>(new qev::WorkspaceControllerCmd(iCommand));
-    return new CGUIButton(pParent, fX, 0.0f, HIERARCHY_WINDOW_TOOL_BUTTON_SIZE, HIERARCHY_WINDOW_TOOL_BUTTON_SIZE,
-                          Qo_String(), pCommand, id);
+    if (button.kind == HIERARCHY_TOOL_CANVAS)
+        pCommand = NSmartPtr::SharedPtr<CGUICommand>(new qev::WorkspaceControllerCmd(button.command));
+    else
+        pCommand = NSmartPtr::SharedPtr<CGUICommand>(new qev::ManageHierarchyCmd(button.command));
+    const ImageResource_t b = HierarchyWindowImage(button.firstImage);
+    auto* pButton = new CGUIButton(pParent, fX, 0.0f, HIERARCHY_WINDOW_TOOL_BAR_HEIGHT,
+                                   HIERARCHY_WINDOW_TOOL_BAR_HEIGHT, Qo_String(), pCommand, button.id);
+    if (b != 0)
+        pButton->SetImages(b, b + 2, b + 1, b + 3, b);
+    pButton->SetGrayedOut(button.grayed);
+    qev::ToolTip::RegisterToolTip(button.id, button.toolTip);
+    return pButton;
 }
 
 qev::HierarchyManager* HierarchyWindowManager()
@@ -84,42 +137,76 @@ void qev::ClearFilterCmd::Do()
 qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pParent, const float& fX,
                                                   const float& fY, const float& fWidth, const float& fHeight,
                                                   const ObjectHandle_t& dialogID)
-    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID), m_pHierarchyView(nullptr), m_pManager(nullptr), m_fViewY(0.0f)
+    : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID), m_pHierarchyView(nullptr), m_pManager(nullptr),
+      m_pDragLabel(nullptr), m_fViewY(0.0f)
 {
     CreateDockableMainObject(false);
+    m_pManager = HierarchyWindowManager();
+    HelpLinkMap::SetLink(dialogID, Qo_String(HIERARCHY_WINDOW_HELP_LINK));
+    if (m_pManager != nullptr)
+        m_pManager->SetHierarchyWindow(this);
     CGUICompositeObject* pContent = Content();
     if (pContent == nullptr)
         return;
     const float fClientWidth = pContent->GetWidth();
     const float fClientHeight = pContent->GetHeight();
 
-    // The skinned field and the search icon come with the editor's images.
+    // Shown by the view while rows are dragged.
+    auto* pDragLabel = new CGUIBaseTextField(pContent, 0.0f, 0.0f, HIERARCHY_WINDOW_DRAG_WIDTH,
+                                             HIERARCHY_WINDOW_DRAG_HEIGHT, HIERARCHY_WINDOW_DRAG_TEXT, false, 0, 0);
+    if (CGUIText* pText = pDragLabel->GetLabel())
+    {
+        pText->SetTextColors(HIERARCHY_WINDOW_DRAG_TEXT_COLOR, HIERARCHY_WINDOW_DRAG_TEXT_COLOR,
+                             HIERARCHY_WINDOW_DRAG_TEXT_COLOR, HIERARCHY_WINDOW_DRAG_TEXT_COLOR);
+        pText->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
+    }
+    pDragLabel->SetInvisible(true);
+
+    auto* pSearch = new CGUIImage(pContent, HIERARCHY_WINDOW_MARGIN, HIERARCHY_WINDOW_MARGIN,
+                                  HIERARCHY_WINDOW_ICON_SIZE, HIERARCHY_WINDOW_ICON_SIZE,
+                                  HierarchyWindowImage(HIERARCHY_WINDOW_SEARCH_IMAGE), true, 0);
+    HierarchyWindowAnchor(pSearch, false, false, true, false);
+
+    // The skinned field (ControlHelpers::CreateInputField) needs the editor's
+    // input-field images, which are not registered yet.
     auto* pFilter = new CGUIInputField(pContent, HIERARCHY_WINDOW_FILTER_X, HIERARCHY_WINDOW_MARGIN,
-                                       fClientWidth - 2.0f * HIERARCHY_WINDOW_FILTER_X, HIERARCHY_WINDOW_FILTER_HEIGHT,
+                                       fClientWidth - 2.0f * HIERARCHY_WINDOW_FILTER_X, HIERARCHY_WINDOW_ICON_SIZE,
                                        Qo_String(), CGUIEdit::AC_ALL, FILTER_FIELD_ID);
     pFilter->SetGrayedOut(true);
+    HierarchyWindowAnchor(pFilter, false, false, true, true);
     const float fFilterRight = pFilter->GetXPos() + pFilter->GetWidth();
     const float fFilterBottom = pFilter->GetYPos() + pFilter->GetHeight();
-    new CGUIButton(pContent, fFilterRight, HIERARCHY_WINDOW_MARGIN, HIERARCHY_WINDOW_CLEAR_SIZE,
-                   HIERARCHY_WINDOW_CLEAR_SIZE, Qo_String(),
-                   NSmartPtr::SharedPtr<CGUICommand>(new ClearFilterCmd(pFilter)), CLEAR_FILTER_BUTTON_ID);
+    auto* pClear =
+        new CGUIButton(pContent, fFilterRight, HIERARCHY_WINDOW_MARGIN, HIERARCHY_WINDOW_ICON_SIZE,
+                       HIERARCHY_WINDOW_ICON_SIZE, Qo_String(),
+                       NSmartPtr::SharedPtr<CGUICommand>(new ClearFilterCmd(pFilter)), CLEAR_FILTER_BUTTON_ID);
+    pClear->SetImages(HierarchyWindowImage(751), HierarchyWindowImage(755), HierarchyWindowImage(753),
+                      HierarchyWindowImage(752), HierarchyWindowImage(754));
+    ToolTip::RegisterToolTip(CLEAR_FILTER_BUTTON_ID, HIERARCHY_WINDOW_CLEAR_TIP);
+    HierarchyWindowAnchor(pClear, false, false, false, true);
 
-    m_pManager = HierarchyWindowManager();
-    m_fViewY = fFilterBottom + 8.0f;
-    auto* pToolBar = new CGUICompositeObject(pContent, 0.0f, fClientHeight - 30.0f, fClientWidth,
-                                             HIERARCHY_WINDOW_TOOL_BAR_HEIGHT, 0);
+    m_pDragLabel = pDragLabel;
+    m_fViewY = fFilterBottom + HIERARCHY_WINDOW_VIEW_GAP;
+
+    auto* pToolBar = new CGUICompositeObject(pContent, 0.0f, fClientHeight - HIERARCHY_WINDOW_TOOL_BAR_SPACE,
+                                             fClientWidth, HIERARCHY_WINDOW_TOOL_BAR_HEIGHT, 0);
+    HierarchyWindowAnchor(pToolBar, false, true, true, true);
+    const int iBarColor = Properties()->GetGlobalPropertyInt(HIERARCHY_WINDOW_TOOL_BAR_COLOR_PROPERTY);
+    auto* pBackground =
+        new CGUIGeometryObject(pToolBar, 0.0f, 0.0f, fClientWidth, HIERARCHY_WINDOW_TOOL_BAR_HEIGHT, 0xFF000000u,
+                               CGUIGeometryObject::RECTANGLE, 0.0f, true, 0);
+    pBackground->SetFillColor(static_cast<Qo_UInt32>(iBarColor));
+    HierarchyWindowAnchor(pBackground, false, true, true, true);
     float fButtonX = 0.0f;
     for (const HierarchyToolButton_t& button : HIERARCHY_TOOL_BUTTONS)
     {
-        CGUIButton* pButton =
-            HierarchyToolButton(pToolBar, fButtonX + button.gap, button.id, button.command);
+        CGUIButton* pButton = HierarchyToolButton(pToolBar, fButtonX + button.gap, button);
         fButtonX = pButton->GetXPos() + pButton->GetWidth();
     }
-    HierarchyToolButton(pToolBar, fClientWidth - HIERARCHY_WINDOW_TOOL_BAR_HEIGHT, HIERARCHY_DETAILS_BUTTON_ID, -1);
+    CGUIButton* pDetails =
+        HierarchyToolButton(pToolBar, fClientWidth - HIERARCHY_WINDOW_TOOL_BAR_HEIGHT, HIERARCHY_DETAILS_BUTTON);
+    HierarchyWindowAnchor(pDetails, false, false, false, true);
 
-    HelpLinkMap::SetLink(dialogID, Qo_String(HIERARCHY_WINDOW_HELP_LINK));
-    if (m_pManager != nullptr)
-        m_pManager->SetHierarchyWindow(this);
     m_pFilterObserver = std::make_unique<HierarchyFilterObserver>(this);
     pFilter->AddEditObserver(m_pFilterObserver.get());
 }
@@ -133,7 +220,11 @@ qev::HierarchyView* qev::ObjectHierarchyWindow::CreateHierarchyView()
     const float fClientHeight = pContent->GetHeight();
     m_pHierarchyView = new HierarchyView(m_pManager, pContent, HIERARCHY_WINDOW_MARGIN, m_fViewY,
                                          fClientWidth - 2.0f * HIERARCHY_WINDOW_MARGIN,
-                                         fClientHeight - (m_fViewY + 30.0f), HIERARCHY_VIEW_ID);
+                                         fClientHeight - (m_fViewY + HIERARCHY_WINDOW_VIEW_SPARE - HIERARCHY_WINDOW_VIEW_GAP),
+                                         HIERARCHY_VIEW_ID);
+    ControlHelpers::SkinScrollView(m_pHierarchyView);
+    m_pHierarchyView->SetDragLabel(m_pDragLabel);
+    HierarchyWindowAnchor(m_pHierarchyView, true, true, true, true);
     // The view gets the model with the first tree the manager builds.
     if (m_pManager != nullptr)
         m_pManager->SetHierarchyView(m_pHierarchyView);

@@ -40,7 +40,8 @@ private:
 
 // The tool window that shows the object tree of the edited dialog: a filter
 // field above the hierarchy view and a tool bar of z-order, focus, expand
-// and detail buttons below it. The hierarchy manager of the open project
+// and detail buttons below it, with the label the view shows while rows
+// are dragged. The hierarchy manager of the open project
 // drives the view; this window builds the controls and grays the z-order
 // buttons while a filter is typed.
 class ObjectHierarchyWindow : public Dialog
@@ -64,10 +65,10 @@ public:
     // buttons are grayed while it is not empty.
     void FilterChanged(const Qo_String& text);
 
-    // Builds the hierarchy view below the filter field once and hands it to
-    // the manager. The view's scroll bars need the editor's scroll-view
-    // images, which are not registered yet, so the constructor does not
-    // build it; until then the window holds the filter and the tool bar.
+    // Builds the hierarchy view below the filter field once, with the drag
+    // label, and hands it to the manager. The view's scroll bars need the
+    // editor's scroll-view images, which are not registered yet, so the
+    // constructor does not build it.
     HierarchyView* CreateHierarchyView();
     HierarchyView* GetHierarchyView() const { return m_pHierarchyView; }
     // The manager calls it when it goes before the window.
@@ -79,6 +80,7 @@ private:
 
     HierarchyView* m_pHierarchyView;
     HierarchyManager* m_pManager;
+    CGUIObject* m_pDragLabel;
     float m_fViewY;
     std::unique_ptr<HierarchyFilterObserver> m_pFilterObserver;
 };

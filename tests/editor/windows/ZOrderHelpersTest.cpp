@@ -1,4 +1,5 @@
 #include "CGUICompositeObject.h"
+#include "Qo_TIterator.h"
 #include "ZOrderHelpers.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,15 @@ struct Family
             order += static_cast<char>(parent.GetChild(i)->GetTagName().GetBuffer()[0]);
         return order;
     }
+    // The painting order, back first.
+    std::string ZOrder() const
+    {
+        std::string order;
+        Qo_TIterator<CGUIObject*> it;
+        for (it.IterateFromBegin(parent.GetZOrderList()); it.IsValid(); it.Next())
+            order += static_cast<char>(it.GetElement()->GetTagName().GetBuffer()[0]);
+        return order;
+    }
 
     CGUICompositeObject parent{nullptr, 0.0f, 0.0f, 100.0f, 100.0f, 0};
 };
@@ -69,6 +79,9 @@ TEST(ZOrderHelpersTest, MovesAChildWithinItsParentsList)
         Family family(c.children);
         EXPECT_EQ(c.move(family.Child(c.moved)), c.result) << c.name;
         EXPECT_EQ(family.Order(), c.expected) << c.name;
+        // Re-added children go to the end of the painting order too, so
+        // both lists keep one order.
+        EXPECT_EQ(family.ZOrder(), c.expected) << c.name;
     }
 }
 

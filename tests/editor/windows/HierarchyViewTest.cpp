@@ -1,0 +1,352 @@
+#include "AttributeManager.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUICommandHandler.h"
+#include "CGUICompositeObject.h"
+#include "CGUIEventHandler.h"
+#include "CGUIMouseEvent.h"
+#include "CGUITreeModel.h"
+#include "CGUIValue.h"
+#include "DialogListController.h"
+#include "EditorFolderTest.h"
+#include "FontIDManager.h"
+#include "HeadlessEditorTestSupport.h"
+#include "HierarchyManager.h"
+#include "HierarchyView.h"
+#include "LogCapture.h"
+#include "MyGUI.h"
+#include "ObjectHierarchyWindow.h"
+#include "ObjectIDManager.h"
+#include "QEVController.h"
+#include "UndoAction.h"
+#include "UndoManager.h"
+#include "Workspace.h"
+#include "WorkspaceController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hierarchy_view_test
+{
+
+// A panel that takes every object out of its old parent but refuses the one
+// with the given object ID.
+class RefusingPanel : public CGUICompositeObject
+{
+public:
+    RefusingPanel(CGUICompositeObject* pParent, ObjectHandle_t refused, ObjectHandle_t objectID)
+        : CGUICompositeObject(pParent, 300.0f, 150.0f, 50.0f, 50.0f, objectID), m_Refused(refused)
+    {
+    }
+    bool AddObject(CGUIObject* pObject) override
+    {
+        if (pObject == nullptr || pObject->GetObjectID() != m_Refused)
+            return CGUICompositeObject::AddObject(pObject);
+        if (pObject->GetParent() != nullptr)
+            pObject->GetParent()->RemoveObject(pObject);
+        return false;
+    }
+
+private:
+    ObjectHandle_t m_Refused;
+};
+
+// A project "Demo" whose shown dialog "A" holds, in this order, the panel P
+// with the panel Q inside, the leaf L and the empty panel R, with the object
+// IDs "P_BOX" and so on. The editor runs on a screen large enough for the hierarchy
+// window to show its name cells.
+class HierarchyViewTest : public EditorFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorFolderTest::SetUp();
+        m_pEditor = std::make_unique<HeadlessEditor>(new RecordingGfxWrap(1600, 1200));
+        m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 1600.0f, 1200.0f, 1, nullptr);
+        Workspace().Close(false);
+        Attributes().SelectObject(nullptr);
+        Workspace().GetFontIDM()->AddFont(Utf8Text("FNT_DEFAULT"), -1);
+        MakeFolder("p");
+        Workspace().Create(TextOf("p"), Utf8Text("Demo"));
+        ASSERT_TRUE(Dialogs().AddDialog(Utf8Text("A"), 400.0f, 300.0f, 0));
+        auto* pDialog = Dialog();
+        auto* pP = new CGUICompositeObject(pDialog, 10.0f, 10.0f, 100.0f, 100.0f, NewID("P"));
+        new CGUICompositeObject(pP, 5.0f, 5.0f, 40.0f, 40.0f, NewID("Q"));
+        new CGUIObject(pDialog, 120.0f, 10.0f, 30.0f, 30.0f, NewID("L"));
+        new CGUICompositeObject(pDialog, 200.0f, 10.0f, 100.0f, 100.0f, NewID("R"));
+        Manager().GetHierarchyWindow()->CreateHierarchyView();
+        Canvas().SetCurrentDialog(pDialog, false);
+        Manager().SetDialog(pDialog);
+        Manager().ClearSelection(false);
+        View().ExpandBranch(0);
+        Undo().SetRecording(true);
+        Undo().ClearUndoList(true);
+        Undo().StoreDialogState();
+        m_pGui->UpdateGeometryRecursive();
+    }
+    void TearDown() override
+    {
+        Attributes().SelectObject(nullptr);
+        Manager().ClearSelection(false);
+        Undo().SetRecording(false);
+        Undo().ClearUndoList(true);
+        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->RemoveAllCommands();
+        m_pGui.reset();
+        m_pEditor.reset();
+        EditorFolderTest::TearDown();
+    }
+
+    qev::Workspace& Workspace() { return *m_pGui->GetWorkspace(); }
+    qev::UndoManager& Undo() { return *Workspace().GetUndoManager(); }
+    qev::HierarchyManager& Manager() { return *Workspace().GetHierarchyManager(); }
+    qev::DialogListController& Dialogs() { return *m_pGui->GetQEVController()->GetDialogListController(); }
+    qev::WorkspaceController& Canvas() { return *m_pGui->GetQEVController()->GetWorkspaceController(); }
+    qev::AttributeManager& Attributes() { return *m_pGui->GetQEVController()->GetAttributeManager(); }
+    qev::HierarchyView& View() { return *Manager().GetHierarchyWindow()->GetHierarchyView(); }
+    CGUICompositeObject* Dialog() { return static_cast<CGUICompositeObject*>(Dialogs().GetCurrentDialog()); }
+
+    ObjectHandle_t NewID(const std::string& name)
+    {
+        return Workspace().GetObjectIDM()->GenerateObjectID(Utf8Text(name + "_box"), false, false, false);
+    }
+    CGUIObject* Object(const std::string& name)
+    {
+        const ObjectHandle_t id = Workspace().GetObjectIDM()->GetID(Utf8Text(name + "_BOX"), true);
+        return Dialog()->GetObjectByID(id, false);
+    }
+    CGUICompositeObject* Composite(const std::string& name)
+    {
+        return static_cast<CGUICompositeObject*>(Object(name));
+    }
+    // The name of the object's parent as the object ID manager knows it,
+    // "A" for the dialog.
+    std::string ParentOf(const std::string& name)
+    {
+        CGUICompositeObject* pParent = Object(name)->GetParent();
+        if (pParent == Dialog())
+            return "A";
+        for (const char* other : {"P", "Q", "R"})
+            if (pParent == Object(other))
+                return other;
+        return "?";
+    }
+    CGUIViewIndex Cell(const std::string& name, Qo_UInt32 uiColumn)
+    {
+        CGUIObject* pObject = name == "A" ? Dialog() : Object(name);
+        return CGUIViewIndex(uiColumn, Manager().FindRow(pObject));
+    }
+    // The absolute centre of the cell's control as it is on screen now.
+    void CentreOf(const CGUIViewIndex& cell, int& iX, int& iY)
+    {
+        m_pGui->UpdateGeometryRecursive();
+        const CGUIRect rect = View().GetCellRect(cell);
+        iX = static_cast<int>(View().GetBody()->GetAbsXPos() + (rect.x1 + rect.x2) / 2.0f) + 10;
+        iY = static_cast<int>(View().GetBody()->GetAbsYPos() + (rect.y1 + rect.y2) / 2.0f);
+    }
+    void Select(const std::vector<std::string>& names)
+    {
+        Qo_TListDoubleLinked<CGUIObject*> objects;
+        for (const std::string& name : names)
+            objects.AddAtEnd(name == "A" ? Dialog() : Object(name));
+        Manager().SetSelection(objects);
+        Manager().SyncViewSelection();
+    }
+    // The box of the cell stores its new value, then the view takes the
+    // click.
+    void Tick(const CGUIViewIndex& cell, bool bValue)
+    {
+        View().ItemEdited(cell, CGUIValue(bValue));
+        int iX = 0, iY = 0;
+        CentreOf(cell, iX, iY);
+        View().DoClick(static_cast<float>(iX), static_cast<float>(iY));
+    }
+    std::string LastAction()
+    {
+        const Qo_UInt32 uiSize = Undo().GetStackSize();
+        if (uiSize == 0)
+            return "";
+        return ToUtf8(Undo().GetAction(uiSize - 1)->GetDescription());
+    }
+
+    // Pointer input through the event handler: a press on one cell, a move
+    // to another one and a release there.
+    void Send(CGUIEvent* pEvent)
+    {
+        std::unique_ptr<CGUIEvent> owner(pEvent);
+        CGUIComponentRegistry::GetInstance()->GetEventHandler()->HandleEvent(pEvent);
+    }
+    void DragRow(const CGUIViewIndex& from, const CGUIViewIndex& to)
+    {
+        int iFromX = 0, iFromY = 0, iToX = 0, iToY = 0;
+        CentreOf(from, iFromX, iFromY);
+        CentreOf(to, iToX, iToY);
+        Send(new CGUIMouseEvent(CGUIEvent::LBUTTON_DOWN, 0, iFromX, iFromY, true, false));
+        // Away first, so that a drop on the start row is a drag as well.
+        Send(new CGUIMouseEvent(CGUIEvent::MOUSE_MOVE, 0, iFromX, iFromY + 40, false, false));
+        Send(new CGUIMouseEvent(CGUIEvent::MOUSE_MOVE, 0, iToX, iToY, false, false));
+        m_bLabelShownWhileDragging = !View().GetDragLabel()->IsInvisible();
+        Send(new CGUIMouseEvent(CGUIEvent::LBUTTON_UP, 0, iToX, iToY, false, false));
+    }
+
+    std::unique_ptr<HeadlessEditor> m_pEditor;
+    std::unique_ptr<qev::MyGUI> m_pGui;
+    bool m_bLabelShownWhileDragging = false;
+};
+
+TEST_F(HierarchyViewTest, TheVisibleBoxShowsAndHidesItsObjectAsOneUndoStep)
+{
+    struct Case
+    {
+        const char* name;
+        const char* filter;
+        bool selected;
+    } cases[] = {
+        {"a selected object", "", true},
+        {"an object that is not selected", "", false},
+        {"while a filter is set", "l_box", true},
+    };
+    for (const Case& c : cases)
+    {
+        Select(c.selected ? std::vector<std::string>{"L"} : std::vector<std::string>{"R"});
+        View().SetFilter(Utf8Text(c.filter));
+        const Qo_UInt32 uiBefore = Undo().GetStackSize();
+        Tick(Cell("L", 1), false);
+        EXPECT_TRUE(Object("L")->IsInvisible()) << c.name;
+        EXPECT_EQ(Undo().GetStackSize(), uiBefore + 1) << c.name;
+        EXPECT_EQ(LastAction(), "Modify Dialog 'A'") << c.name;
+        Tick(Cell("L", 1), true);
+        EXPECT_FALSE(Object("L")->IsInvisible()) << c.name;
+        EXPECT_EQ(Undo().GetStackSize(), uiBefore + 2) << c.name;
+        View().SetFilter(Qo_String());
+    }
+}
+
+TEST_F(HierarchyViewTest, TheLockBoxLocksTheObjectInTheProjectAsOneUndoStep)
+{
+    Tick(Cell("R", 2), true);
+    EXPECT_TRUE(Workspace().IsObjectLocked(Object("R"), false));
+    EXPECT_EQ(LastAction(), "Lock Object");
+    Tick(Cell("R", 2), false);
+    EXPECT_FALSE(Workspace().IsObjectLocked(Object("R"), false));
+    EXPECT_EQ(Undo().GetStackSize(), 2u);
+    // The box of a column that only shows a value changes nothing.
+    Tick(Cell("R", 3), true);
+    EXPECT_EQ(Undo().GetStackSize(), 2u);
+}
+
+TEST_F(HierarchyViewTest, ADoubleClickZoomsIntoACompositeAndOutOfTheShownOne)
+{
+    struct Case
+    {
+        const char* name;
+        const char* shown;
+        const char* clicked;
+        const char* expected;
+        bool recorded;
+    } cases[] = {
+        {"a composite of the dialog", "A", "P", "P", true},
+        {"the shown composite", "P", "P", "A", true},
+        {"the shown dialog", "A", "A", "A", true},
+        {"a leaf", "A", "L", "A", false},
+    };
+    for (const Case& c : cases)
+    {
+        CGUIObject* pShown = std::string(c.shown) == "A" ? Dialog() : Object(c.shown);
+        Canvas().SetCurrentDialog(pShown, false);
+        Select({c.clicked});
+        const Qo_UInt32 uiBefore = Undo().GetStackSize();
+        int iX = 0, iY = 0;
+        CentreOf(Cell(c.clicked, 0), iX, iY);
+        // Only the name cell is selected.
+        View().ClearSelection(false);
+        View().SelectItem(Cell(c.clicked, 0));
+        View().DoDoubleClick(static_cast<float>(iX), static_cast<float>(iY));
+        CGUIObject* pExpected = std::string(c.expected) == "A" ? Dialog() : Object(c.expected);
+        EXPECT_EQ(Canvas().GetCurrentDialog(), pExpected) << c.name;
+        EXPECT_EQ(Undo().GetStackSize(), uiBefore + (c.recorded ? 1u : 0u)) << c.name;
+        if (c.recorded)
+        {
+            EXPECT_EQ(LastAction(), "Zoom Dialog 'A'") << c.name;
+        }
+    }
+}
+
+TEST_F(HierarchyViewTest, ADoubleClickWithSeveralSelectedCellsDoesNothing)
+{
+    Select({"P", "R"});
+    int iX = 0, iY = 0;
+    CentreOf(Cell("P", 0), iX, iY);
+    View().DoDoubleClick(static_cast<float>(iX), static_cast<float>(iY));
+    EXPECT_EQ(Canvas().GetCurrentDialog(), Dialog());
+    EXPECT_EQ(Undo().GetStackSize(), 0u);
+}
+
+TEST_F(HierarchyViewTest, DraggedRowsMoveIntoTheCompositeTheyAreDroppedOn)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> selected;
+        const char* from;
+        const char* onto;
+        const char* filter;
+        // The parents of P, Q, L and R afterwards.
+        std::vector<std::string> parents;
+        bool recorded;
+    } cases[] = {
+        {"a leaf onto a composite", {"L"}, "L", "R", "", {"A", "P", "R", "A"}, true},
+        {"a composite onto a composite", {"R"}, "R", "Q", "", {"A", "P", "A", "Q"}, true},
+        {"onto a leaf", {"R"}, "R", "L", "", {"A", "P", "A", "A"}, false},
+        {"onto the same row", {"R"}, "R", "R", "", {"A", "P", "A", "A"}, false},
+        // P contains Q and stays; L still moves.
+        {"a composite onto its own descendant", {"P", "L"}, "L", "Q", "", {"A", "P", "Q", "A"}, true},
+        // Q is in P already, which the framework refuses; L still moves.
+        {"a refused object among others", {"Q", "L"}, "L", "P", "", {"A", "P", "P", "A"}, true},
+        {"while a filter is set", {"L"}, "L", "R", "box", {"A", "P", "A", "A"}, false},
+    };
+    const std::vector<std::string> names = {"P", "Q", "L", "R"};
+    for (const Case& c : cases)
+    {
+        // Each case starts from the fresh project.
+        if (&c != cases)
+        {
+            TearDown();
+            SetUp();
+        }
+        Select(c.selected);
+        View().SetFilter(Utf8Text(c.filter));
+        DragRow(Cell(c.from, 0), Cell(c.onto, 0));
+        std::vector<std::string> parents;
+        for (const std::string& name : names)
+            parents.push_back(ParentOf(name));
+        EXPECT_EQ(parents, c.parents) << c.name;
+        EXPECT_EQ(Undo().GetStackSize(), c.recorded ? 1u : 0u) << c.name;
+        EXPECT_EQ(m_bLabelShownWhileDragging, std::string(c.filter).empty()) << c.name;
+        EXPECT_TRUE(View().GetDragLabel()->IsInvisible()) << c.name;
+        EXPECT_FALSE(View().IsDragMoved()) << c.name;
+        if (c.recorded)
+        {
+            EXPECT_EQ(LastAction(), "Modify Dialog 'A'") << c.name;
+        }
+    }
+}
+
+TEST_F(HierarchyViewTest, ARefusedObjectGoesBackToItsPlaceAndTheOthersStillMove)
+{
+    new RefusingPanel(Dialog(), Object("L")->GetObjectID(), NewID("X"));
+    Manager().SetDialog(Dialog());
+    View().ExpandBranch(0);
+    Undo().StoreDialogState();
+    CGUIObject* pLeaf = Object("L");
+    const Qo_UInt32 uiIndex = Dialog()->GetChildIndex(pLeaf);
+    Select({"L", "R"});
+    DragRow(Cell("L", 0), Cell("X", 0));
+    ASSERT_EQ(pLeaf->GetParent(), Dialog());
+    EXPECT_EQ(Dialog()->GetChildIndex(pLeaf), uiIndex);
+    EXPECT_EQ(Object("R")->GetParent(), Object("X"));
+    EXPECT_EQ(LastAction(), "Modify Dialog 'A'");
+}
+
+} // namespace hierarchy_view_test
