@@ -26,6 +26,7 @@
 #include "Qo_TListDoubleLinked.h"
 #include "ToolTip.h"
 #include "UndoManager.h"
+#include "ViewItemGeneratorCheckBox.h"
 #include "Workspace.h"
 #include "WorkspaceController.h"
 #include "ZoomDialogAction.h"
@@ -48,26 +49,6 @@ constexpr FontResource_t HIERARCHY_VIEW_FONT = 5;
 constexpr int HIERARCHY_VIEW_TEXT_COLOR_PROPERTY = 27;
 constexpr int HIERARCHY_VIEW_HIGHLIGHT_COLOR_PROPERTY = 28;
 constexpr int HIERARCHY_VIEW_SELECTED_COLOR_PROPERTY = 26;
-
-// Check-box cells of the flag columns; the boxes of the detail columns only
-// show their value.
-class HierarchyViewCheckBoxGenerator : public CGUIViewItemGenerator
-{
-public:
-    explicit HierarchyViewCheckBoxGenerator(bool bDisabled) : m_bDisabled(bDisabled) {}
-    CGUIViewItem* CreateViewItem(CGUITableView* pTableView, const CGUIViewIndex& index) override
-    {
-        auto* pItem = new CGUIViewItemCheckBox(index, pTableView);
-        if (m_bDisabled)
-            if (CGUIObject* pBox = pItem->CreateObject())
-                pBox->SetGrayedOut(true);
-        return pItem;
-    }
-    CGUIObject* CreateEditor(CGUIViewItem* /*pItem*/) override { return nullptr; }
-
-private:
-    bool m_bDisabled;
-};
 
 qev::MyGUI* HierarchyViewApplication()
 {
@@ -126,7 +107,7 @@ qev::HierarchyView::HierarchyView(HierarchyManager* pManager, CGUICompositeObjec
         // until the details are shown.
         const bool bFlag = c <= HierarchyManager::COLUMN_LOCKED;
         const float fColumnWidth = bFlag ? HIERARCHY_VIEW_FLAG_WIDTH : 0.0f;
-        SetColumnViewItemGenerator(c, new HierarchyViewCheckBoxGenerator(!bFlag));
+        SetColumnViewItemGenerator(c, new ViewItemGeneratorCheckBox(!bFlag));
         AddColumn(c, fColumnWidth, fColumnWidth, 0, TRIGGER_CLICK);
         const ObjectHandle_t headerID = HIERARCHY_VIEW_FIRST_HEADER_ID + static_cast<ObjectHandle_t>(c) - 1;
         if (CGUIHeaderItem* pHeader = GetHeaderItem(c))

@@ -191,7 +191,7 @@ TEST_F(ObjectHierarchyWindowTest, ANewTreeEmptiesTheFilter)
 {
     Show();
     Control(751)->SetValue(CGUIValue(Qo_String("x"), CGUIValue::STRING));
-    Manager().SetDialog(m_pDialog.get());
+    Manager().SetDialog(m_pDialog);
     EXPECT_TRUE(Field().GetText().IsEmpty());
     EXPECT_FALSE(m_pWindow->GetHierarchyView()->IsFiltered());
 }
@@ -238,10 +238,10 @@ TEST_F(ObjectHierarchyWindowTest, TheHierarchyCommandsNavigateExpandAndShowDetai
 {
     Show();
     auto run = [this](ObjectHandle_t id) { static_cast<CGUIButton*>(Control(id))->GetCommand()->Do(); };
-    auto* pPanel = new CGUICompositeObject(m_pDialog.get(), 0.0f, 0.0f, 50.0f, 50.0f, 0);
+    auto* pPanel = new CGUICompositeObject(m_pDialog, 0.0f, 0.0f, 50.0f, 50.0f, 0);
     new CGUIGeometryObject(pPanel, 0.0f, 0.0f, 10.0f, 10.0f, 0xFF000000u, CGUIGeometryObject::RECTANGLE, 0.0f,
                            true, 0);
-    Manager().SetDialog(m_pDialog.get());
+    Manager().SetDialog(m_pDialog);
     qev::HierarchyView& view = *m_pWindow->GetHierarchyView();
     const Qo_UInt32 uiPanelRow = Manager().FindRow(pPanel);
 
