@@ -54,6 +54,7 @@
 #include "CGUITransitionCmd.h"
 #include "CommandAttributeManager.h"
 #include "CommandClassID.h"
+#include "ControlAttributeManager.h"
 #include "ControlsWindow.h"
 #include "CustomExtensionFactory.h"
 #include "DialogManager.h"
@@ -63,6 +64,7 @@
 #include "LayouterClassID.h"
 #include "MyGUI.h"
 #include "PluginManager.h"
+#include "Qo_TArray.h"
 #include "TextAttributeManager.h"
 #include "TextTypeID.h"
 
@@ -72,6 +74,19 @@ namespace
 {
 namespace ExtensionManagerVocabulary
 {
+// Removes every entry of one of the factory's tables by its class ID,
+// going through a copy because each removal moves the table's last entry.
+template <typename TEntry>
+void RemoveFactoryEntries(CustomExtensionFactory& factory,
+                          void (CustomExtensionFactory::*pList)(Qo_TArray<TEntry>&) const,
+                          unsigned (CustomExtensionFactory::*pRemove)(const TEntry&))
+{
+    Qo_TArray<TEntry> entries;
+    (factory.*pList)(entries);
+    for (unsigned i = 0; i < entries.GetSize(); ++i)
+        (factory.*pRemove)(entries[i]);
+}
+
 // The editor's own property that holds the grayed-out text colour of its
 // controls; the text prototypes take it so that a new text looks like the
 // editor's standard controls.
@@ -466,4 +481,39 @@ void ExtensionManager::RegisterRepetitions()
             records.push_back({Qo_String(record.tag), Qo_String(record.value), record.type, record.index});
         pRepetitions->Add(Qo_String(repetition.countTag), noPreamble, records, true);
     }
+}
+
+void ExtensionManager::UnloadCustomExtensions()
+{
+    UnregisterCustomExtensions();
+    // Before start-up there is no plug-in manager and so nothing loaded.
+    if (m_pPluginManager != nullptr)
+        m_pPluginManager->ReleasePlugins();
+}
+
+void ExtensionManager::UnregisterCustomExtensions()
+{
+    m_pAttributeManager->GetAnimationAttributeManager()->RemoveCustomExtensions();
+    m_pAttributeManager->GetBehaviourAttributeManager()->RemoveCustomExtensions();
+    m_pAttributeManager->GetControlAttributeManager()->RemoveCustomExtensions();
+    m_pAttributeManager->GetCommandAttributeManager()->RemoveCustomExtensions();
+    m_pAttributeManager->GetLayouterAttributeManager()->RemoveCustomExtensions();
+    m_pAttributeManager->GetTextAttributeManager()->RemoveCustomExtensions();
+
+    using ExtensionManagerVocabulary::RemoveFactoryEntries;
+    CustomExtensionFactory& factory = *CustomExtensionFactory::GetInstance();
+    RemoveFactoryEntries(factory, &CustomExtensionFactory::GetAnimationEntries,
+                         &CustomExtensionFactory::RemoveAnimationEntry);
+    RemoveFactoryEntries(factory, &CustomExtensionFactory::GetBehaviourEntries,
+                         &CustomExtensionFactory::RemoveBehaviourEntry);
+    RemoveFactoryEntries(factory, &CustomExtensionFactory::GetCommandEntries,
+                         &CustomExtensionFactory::RemoveCommandEntry);
+    RemoveFactoryEntries(factory, &CustomExtensionFactory::GetControlEntries,
+                         &CustomExtensionFactory::RemoveControlEntry);
+    RemoveFactoryEntries(factory, &CustomExtensionFactory::GetLayouterEntries,
+                         &CustomExtensionFactory::RemoveLayouterEntry);
+    RemoveFactoryEntries(factory, &CustomExtensionFactory::GetTextEntries, &CustomExtensionFactory::RemoveTextEntry);
+
+    m_pAttributeManager->GetEnumValueManager()->RemoveCustomMappings();
+    m_pAttributeManager->GetRepetitionManager()->RemoveCustomGroups();
 }

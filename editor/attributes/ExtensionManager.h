@@ -46,6 +46,16 @@ public:
     // The attribute groups that repeat behind a count attribute.
     void RegisterRepetitions();
 
+    // Closing a project: takes its custom extensions out of the vocabulary
+    // and the custom-extension factory, then releases its plug-ins. The
+    // built-in vocabulary stays as it was.
+    void UnloadCustomExtensions();
+    // The attribute managers forget every class with an ID above 0, the
+    // factory's six tables lose every entry, and the enum maps and repeated
+    // groups without the built-in flag go; values that custom mappings added
+    // to built-in maps stay.
+    void UnregisterCustomExtensions();
+
     qev::AttributeManager* GetAttributeManager() const { return m_pAttributeManager; }
     // Null before Init.
     qev::ControlsWindow* GetControlsWindow() const { return m_pControlsWindow; }

@@ -1,6 +1,7 @@
 #include "Workspace.h"
 
 #include "AnimationIDManager.h"
+#include "CGUIAnimationHandler.h"
 #include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIServices.h"
@@ -22,6 +23,7 @@
 #include "DialogListController.h"
 #include "DialogManager.h"
 #include "ExportConfiguration.h"
+#include "ExtensionManager.h"
 #include "DirectoryNotFoundException.h"
 #include "FileAlreadyExistsException.h"
 #include "FileException.h"
@@ -49,6 +51,7 @@
 #include "TextIDManager.h"
 #include "UndoManager.h"
 #include "UserSettings.h"
+#include "UserSettingsWin.h"
 #include "WorkspaceController.h"
 #include "WorkspaceNotEmptyException.h"
 #include "WorkspaceNotInitializedException.h"
@@ -1096,7 +1099,14 @@ void Workspace::Close(bool bWriteBack)
     ResetSettings();
     m_MemFiles.clear();
     NotifyProjectStateObservers();
+    UserSettingsWin::UpdateWindowTitle();
+    // The project's animations point into its dialogs, which are gone.
+    if (Registry()->HasAnimationHandler())
+        Registry()->GetAnimationHandler()->DeleteAll();
     m_OpenStep = 0;
+    QEVController* pTop = WorkspaceTopController();
+    pTop->GetExtensionManager()->UnloadCustomExtensions();
+    pTop->GetWorkspaceController()->DeInit();
 }
 
 // --- settings and data file --------------------------------------------------
