@@ -517,8 +517,10 @@ void qev::WorkspaceController::Copy()
 void qev::WorkspaceController::Cut()
 {
     HierarchyManager* pHierarchy = WscHierarchy();
-    if (m_pSelectionPane == nullptr || pHierarchy == nullptr)
+    if (pHierarchy == nullptr)
         return;
+    // The hierarchy keeps its selection without a pane, so the objects still
+    // go; only the copy needs the pane's selection.
     Copy();
     pHierarchy->DeleteSelectedObjects();
     RecordUndoStep();
