@@ -46,17 +46,15 @@ namespace
 
 using Cmd = qev::WorkspaceControllerCmd;
 
-// The pane follows the hierarchy's selection and tells its own observers,
-// as the selection pane does; this stands in for that part of the pane.
+// Hands the hierarchy's selection changes to the pane, which follows them
+// with its frames and tells its own observers; the test can cut the link.
 class WorkspaceControllerTestMirror : public qev::SelectionObserver
 {
 public:
     void SelectionChanged(qev::SelectionSubject* pSubject) override
     {
-        if (pPane == nullptr || pSubject == pPane)
-            return;
-        pPane->SetSelection(pSubject->GetSelection());
-        pPane->NotifyObservers();
+        if (pPane != nullptr)
+            pPane->SelectionChanged(pSubject);
     }
     qev::SelectionPane* pPane = nullptr;
 };
