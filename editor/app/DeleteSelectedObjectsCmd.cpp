@@ -1,5 +1,12 @@
 #include "DeleteSelectedObjectsCmd.h"
 
+#include "CGUI.h"
+#include "HierarchyManager.h"
+#include "ModifyDialogAction.h"
+#include "MyGUI.h"
+#include "UndoManager.h"
+#include "Workspace.h"
+
 qev::DeleteSelectedObjectsCmd::DeleteSelectedObjectsCmd(HierarchyManager* pHierarchyManager)
     : CGUICommand(0, 0, true),
       m_pHierarchyManager(pHierarchyManager)
@@ -10,5 +17,10 @@ qev::DeleteSelectedObjectsCmd::~DeleteSelectedObjectsCmd() = default;
 
 void qev::DeleteSelectedObjectsCmd::Do()
 {
-    // The hierarchy keeps no selection yet, so there is nothing to delete.
+    if (m_pHierarchyManager == nullptr)
+        return;
+    m_pHierarchyManager->DeleteSelectedObjects();
+    // The undo manager drops the step when nothing was deleted.
+    if (auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance()))
+        pApplication->GetWorkspace()->GetUndoManager()->AddUndoAction(new ModifyDialogAction());
 }

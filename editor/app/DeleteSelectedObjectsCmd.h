@@ -9,7 +9,9 @@ class HierarchyManager;
 
 // Deletes the selected objects of the edited dialog through the project's
 // hierarchy (not owned; null while no project is open, and then the command
-// does nothing). So far the hierarchy holds no selection.
+// does nothing) and records the change as one undo step. The shown dialog
+// itself is never deleted, and an object inside another selected composite
+// goes with that composite.
 class DeleteSelectedObjectsCmd : public CGUICommand
 {
 public:

@@ -6,14 +6,20 @@
 namespace qev
 {
 
-// Selects every object of the edited dialog. The dialog belongs to an open
-// project; so far none can be open, so the command selects nothing.
+// Selects every direct child of the current dialog (not the dialog itself
+// nor what lies inside its children) through the project's hierarchy, which
+// the selection pane mirrors. Nothing happens while a text input has the
+// keyboard focus, so that the key goes to the text, nor without a selection
+// pane or a current dialog.
 class SelectAllCmd : public CGUICommand
 {
 public:
     SelectAllCmd();
     ~SelectAllCmd() override;
 
+    // The dialog's children are selected last first: the first selected
+    // object, the reference of the align commands, is the dialog's last
+    // child.
     void Do() override;
 };
 

@@ -517,8 +517,10 @@ void qev::WorkspaceController::Copy()
 void qev::WorkspaceController::Cut()
 {
     HierarchyManager* pHierarchy = WscHierarchy();
-    if (m_pSelectionPane == nullptr || pHierarchy == nullptr)
+    if (pHierarchy == nullptr)
         return;
+    // The hierarchy keeps its selection without a pane, so the objects still
+    // go; only the copy needs the pane's selection.
     Copy();
     pHierarchy->DeleteSelectedObjects();
     RecordUndoStep();
@@ -526,8 +528,8 @@ void qev::WorkspaceController::Cut()
 
 void qev::WorkspaceController::Paste()
 {
-    if (m_pSelectionPane == nullptr)
-        return;
+    // The target and the new selection are the hierarchy's, so the paste
+    // needs no pane.
     auto* pTop = dynamic_cast<QEVController*>(GetTopController());
     Workspace* pWorkspace = WscWorkspace();
     if (pTop == nullptr || pWorkspace == nullptr)

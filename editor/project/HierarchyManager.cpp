@@ -511,12 +511,15 @@ void HierarchyManager::ForgetSelectedInside(CGUIObject* pObject)
 
 bool HierarchyManager::DeleteSelectedObjects()
 {
+    // The shown dialog is never deleted, so a selected dialog does not take
+    // the objects inside it along: selecting the dialog with some of its
+    // objects deletes those objects.
+    CGUIObject* pDialog = HierarchyShownDialog();
     std::vector<CGUIObject*> outermost;
     Qo_TIterator<CGUIObject*> it;
     for (it.IterateFromBegin(GetSelection()); it.IsValid(); it.Next())
-        if (IsOutsideSelection(it.GetElement()))
+        if (IsOutsideSelection(it.GetElement(), pDialog))
             outermost.push_back(it.GetElement());
-    CGUIObject* pDialog = HierarchyShownDialog();
     bool bDeleted = false;
     for (auto itObject = outermost.rbegin(); itObject != outermost.rend(); ++itObject)
     {

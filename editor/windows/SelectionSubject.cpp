@@ -76,13 +76,13 @@ void qev::SelectionSubject::SetSelection(const Qo_TListDoubleLinked<CGUIObject*>
         m_Selection.AddAtEnd(it.GetElement());
 }
 
-bool qev::SelectionSubject::IsOutsideSelection(const CGUIObject* pObject) const
+bool qev::SelectionSubject::IsOutsideSelection(const CGUIObject* pObject, const CGUIObject* pIgnored) const
 {
     if (pObject == nullptr)
         return true;
     Qo_TIterator<CGUIObject*> it;
     for (it.IterateFromBegin(m_Selection); it.IsValid(); it.Next())
-        if (CGUIObject::IsDescendantOf(pObject, it.GetElement()))
+        if (it.GetElement() != pIgnored && CGUIObject::IsDescendantOf(pObject, it.GetElement()))
             return false;
     return true;
 }

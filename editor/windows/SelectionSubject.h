@@ -35,7 +35,8 @@ public:
     void SetSelection(const Qo_TListDoubleLinked<CGUIObject*>& selection);
     // True unless a selected composite is an ancestor of the object; a
     // selected composite is outside its own selection. True for null.
-    bool IsOutsideSelection(const CGUIObject* pObject) const;
+    // A selected pIgnored counts as not selected here.
+    bool IsOutsideSelection(const CGUIObject* pObject, const CGUIObject* pIgnored = nullptr) const;
     // Tells every observer in registration order.
     void NotifyObservers();
 

@@ -1,232 +1,7 @@
-#include "AttributeManager.h"
-#include "CGUIBaseTextField.h"
-#include "CGUICheckBox.h"
-#include "CGUIClipboard.h"
-#include "CGUICommandHandler.h"
-#include "CGUICompositeObject.h"
-#include "CGUIException.h"
-#include "CGUIGeometryObject.h"
-#include "CGUIImage.h"
-#include "CGUIScrollView.h"
-#include "CGUIText.h"
-#include "Clipboard.h"
-#include "DialogListController.h"
-#include "HierarchyManager.h"
-#include "MenuStateManager.h"
-#include "ObjectIDManager.h"
-#include "QEVController.h"
-#include "QEVDialogManager.h"
-#include "Qo_TIterator.h"
-#include "Qo_TestClock.h"
-#include "SelectionObserver.h"
-#include "SelectionPane.h"
-#include "UndoManager.h"
-#include "Window.h"
-#include "WindowBar.h"
-#include "WorkspaceController.h"
-#include "WorkspaceControllerCmd.h"
-#include "WorkspaceView.h"
-
-#include "../project/OpenEditorTestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <tuple>
-#include <vector>
+#include "WorkspaceControllerTestSupport.h"
 
 namespace
 {
-
-using Cmd = qev::WorkspaceControllerCmd;
-
-// The pane follows the hierarchy's selection and tells its own observers,
-// as the selection pane does; this stands in for that part of the pane.
-class WorkspaceControllerTestMirror : public qev::SelectionObserver
-{
-public:
-    void SelectionChanged(qev::SelectionSubject* pSubject) override
-    {
-        if (pPane == nullptr || pSubject == pPane)
-            return;
-        pPane->SetSelection(pSubject->GetSelection());
-        pPane->NotifyObservers();
-    }
-    qev::SelectionPane* pPane = nullptr;
-};
-
-// One object's place: its ID name, its parent's ID name, x, y, width and
-// height.
-using WorkspaceControllerTestPlace = std::tuple<std::string, std::string, float, float, float, float>;
-
-// A project "Canvas" whose dialog "Main" (200 x 100) is shown in a workspace
-// view built as the workspace window builds it: the window 345 with its
-// title bar 343, the background 348, the scroll view 72 with the dialog
-// parent 71 and the selection pane 77, the overlay image 349 and its switch
-// 350. The dialog holds a "BUTTON" (10, 20, 30 x 40), a composite "PANEL"
-// (50, 10, 100 x 40) with an "INNER" object (10, 5, 20 x 10), and a "LABEL"
-// (150, 60, 40 x 20).
-class WorkspaceControllerTest : public OpenEditorTest
-{
-protected:
-    void SetUp() override
-    {
-        OpenEditorTest::SetUp();
-        Workspace().Close(false);
-        MakeFolder("canvas");
-        Workspace().Create(TextOf("canvas"), Utf8Text("Canvas"));
-        BuildView();
-        ASSERT_TRUE(Dialogs().AddDialog(Utf8Text("Main"), 200.0f, 100.0f, 0));
-        m_pButton = new CGUIObject(Dialog(), 10.0f, 20.0f, 30.0f, 40.0f, NewID("BUTTON"));
-        m_pPanel = new CGUICompositeObject(Dialog(), 50.0f, 10.0f, 100.0f, 40.0f, NewID("PANEL"));
-        m_pInner = new CGUIObject(m_pPanel, 10.0f, 5.0f, 20.0f, 10.0f, NewID("INNER"));
-        m_pLabel = new CGUIObject(Dialog(), 150.0f, 60.0f, 40.0f, 20.0f, NewID("LABEL"));
-        Hierarchy().SetDialog(Dialog());
-        Undo().ClearUndoList(true);
-        Undo().SetRecording(true);
-        Undo().StoreDialogState();
-        SystemClipboard().SetText(Qo_String());
-        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->RemoveAllCommands();
-        m_Log.lines.clear();
-    }
-    void TearDown() override
-    {
-        m_Mirror.pPane = nullptr;
-        for (CGUIObject* pObject : m_Owned)
-            delete pObject;
-        ForgetEditing();
-        OpenEditorTest::TearDown();
-    }
-
-    void BuildView()
-    {
-        auto* pWindow = dynamic_cast<qev::Window*>(m_pGui->GetObjectByID(qev::WorkspaceController::DIALOG_WINDOW_ID, false));
-        ASSERT_NE(pWindow, nullptr);
-        pWindow->GetWindowBar()->SetObjectID(qev::WorkspaceController::TITLE_BAR_ID);
-        CGUICompositeObject* pClient = pWindow->GetClientArea();
-        m_pBackground = new CGUIGeometryObject(pClient, 24.0f, 24.0f, 0.0f, 0.0f, 0xFFFFFFFF,
-                                               CGUIGeometryObject::RECTANGLE, 0.0f, true,
-                                               qev::WorkspaceController::BACKGROUND_ID);
-        m_pScrollView = new qev::WorkspaceView(pClient, 24.0f, 24.0f, 400.0f, 300.0f,
-                                               qev::WorkspaceController::SCROLL_VIEW_ID);
-        m_pDialogParent = new CGUICompositeObject(m_pScrollView, 0.0f, 0.0f, 0.0f, 0.0f,
-                                                  qev::WorkspaceController::DIALOG_PARENT_ID);
-        m_pPane = new qev::SelectionPane(m_pScrollView, 0.0f, 0.0f, 0.0f, 0.0f, m_pDialogParent,
-                                         qev::WorkspaceController::SELECTION_PANE_ID);
-        m_pOverlay = new CGUIImage(pClient, 24.0f, 24.0f, 0.0f, 0.0f, 0, true,
-                                   qev::WorkspaceController::OVERLAY_IMAGE_ID);
-        m_pSwitch = new CGUICheckBox(pClient, 0.0f, 0.0f, 20.0f, 20.0f, true,
-                                     qev::WorkspaceController::OVERLAY_SWITCH_ID);
-        m_pPane->AddSelectionObserver(Top().GetAttributeManager());
-        m_pPane->AddSelectionObserver(&Hierarchy());
-        m_pPane->AddSelectionObserver(Workspace().GetMenuStateManager());
-        m_pPane->AddSelectionObserver(&View());
-        View().SetDialogParent(m_pDialogParent);
-        View().SetSelectionPane(m_pPane);
-        m_Mirror.pPane = m_pPane;
-        Hierarchy().AddSelectionObserver(&m_Mirror);
-    }
-
-    qev::QEVController& Top() { return *m_pGui->GetQEVController(); }
-    qev::UndoManager& Undo() { return *Workspace().GetUndoManager(); }
-    qev::HierarchyManager& Hierarchy() { return *Workspace().GetHierarchyManager(); }
-    qev::DialogListController& Dialogs() { return *Top().GetDialogListController(); }
-    qev::WorkspaceController& View() { return *Top().GetWorkspaceController(); }
-    static CGUIClipboard& SystemClipboard() { return *CGUIComponentRegistry::GetInstance()->GetClipboard(); }
-    CGUICompositeObject* Dialog() { return static_cast<CGUICompositeObject*>(Dialogs().GetCurrentDialog()); }
-    ObjectHandle_t NewID(const std::string& name)
-    {
-        return Workspace().GetObjectIDM()->GenerateObjectID(Utf8Text(name), false, false, false);
-    }
-    std::string NameOf(const CGUIObject* pObject)
-    {
-        if (pObject == nullptr)
-            return "-";
-        if (pObject->GetObjectID() == ObjectHandle_t(0))
-            return "0";
-        return ToUtf8(Workspace().GetObjectIDM()->GetIDName(static_cast<int>(pObject->GetObjectID())));
-    }
-    // The object of the current dialog with the ID of the name.
-    CGUIObject* Find(const std::string& name)
-    {
-        const int id = Workspace().GetObjectIDM()->GetID(Utf8Text(name), true);
-        return Dialog()->GetObjectByID(ObjectHandle_t(id), false);
-    }
-
-    // Selects the objects in order, as clicks on the canvas do.
-    void Select(const std::vector<CGUIObject*>& objects)
-    {
-        m_pPane->SelectSingle(nullptr);
-        for (CGUIObject* pObject : objects)
-            m_pPane->AddToSelection(pObject);
-    }
-    std::vector<CGUIObject*> PaneSelection() const { return ListOf(m_pPane->GetSelection()); }
-    static std::vector<CGUIObject*> ListOf(const Qo_TListDoubleLinked<CGUIObject*>& list)
-    {
-        std::vector<CGUIObject*> objects;
-        Qo_TIterator<CGUIObject*> it;
-        for (it.IterateFromBegin(list); it.IsValid(); it.Next())
-            objects.push_back(it.GetElement());
-        return objects;
-    }
-    static std::vector<CGUIObject*> ChildrenOf(const CGUICompositeObject* pComposite)
-    {
-        return ListOf(pComposite->GetChildList());
-    }
-    static void Run(int iCode) { Cmd(iCode).Do(); }
-
-    // The place of every object below the current dialog, depth first.
-    std::vector<WorkspaceControllerTestPlace> Places()
-    {
-        std::vector<WorkspaceControllerTestPlace> places;
-        CollectPlaces(Dialog(), places);
-        return places;
-    }
-    void CollectPlaces(const CGUICompositeObject* pParent, std::vector<WorkspaceControllerTestPlace>& places)
-    {
-        for (CGUIObject* pChild : ChildrenOf(pParent))
-        {
-            places.emplace_back(NameOf(pChild), NameOf(pParent), pChild->GetXPos(), pChild->GetYPos(),
-                                pChild->GetWidth(), pChild->GetHeight());
-            if (pChild->IsComposite())
-                CollectPlaces(static_cast<CGUICompositeObject*>(pChild), places);
-        }
-    }
-    static float AbsX(const CGUIObject* pObject)
-    {
-        float fX = 0.0f;
-        for (; pObject != nullptr; pObject = pObject->GetParent())
-            fX += pObject->GetXPos();
-        return fX;
-    }
-    static float AbsY(const CGUIObject* pObject)
-    {
-        float fY = 0.0f;
-        for (; pObject != nullptr; pObject = pObject->GetParent())
-            fY += pObject->GetYPos();
-        return fY;
-    }
-    std::string Title() const
-    {
-        auto* pBar = dynamic_cast<qev::WindowBar*>(m_pGui->GetObjectByID(qev::WorkspaceController::TITLE_BAR_ID, false));
-        return pBar != nullptr ? ToUtf8(pBar->GetTitleField()->GetLabel()->GetText()) : "no bar";
-    }
-
-    // The wait after each change of the system clipboard runs on it.
-    Qo_TestClock m_Clock;
-    WorkspaceControllerTestMirror m_Mirror;
-    std::vector<CGUIObject*> m_Owned;
-    CGUIGeometryObject* m_pBackground = nullptr;
-    qev::WorkspaceView* m_pScrollView = nullptr;
-    CGUICompositeObject* m_pDialogParent = nullptr;
-    qev::SelectionPane* m_pPane = nullptr;
-    CGUIImage* m_pOverlay = nullptr;
-    CGUICheckBox* m_pSwitch = nullptr;
-    CGUIObject* m_pButton = nullptr;
-    CGUICompositeObject* m_pPanel = nullptr;
-    CGUIObject* m_pInner = nullptr;
-    CGUIObject* m_pLabel = nullptr;
-};
 
 // --- showing --------------------------------------------------------------------------
 
@@ -420,7 +195,7 @@ TEST_F(WorkspaceControllerTest, TheHolderIsMadeOnceAndEmptiedAtShutDown)
 
 // --- the canvas commands ------------------------------------------------------------------
 
-TEST_F(WorkspaceControllerTest, WithoutASelectionPaneNoCommandDoesAnything)
+TEST_F(WorkspaceControllerTest, WithoutASelectionPaneOnlyCutAndPasteAct)
 {
     Select({m_pButton, m_pLabel});
     View().GetClipboard()->Copy({m_pButton});
@@ -429,12 +204,30 @@ TEST_F(WorkspaceControllerTest, WithoutASelectionPaneNoCommandDoesAnything)
     const auto before = Places();
     for (int iCode = 0; iCode <= 25; ++iCode)
     {
+        if (iCode == Cmd::CUT || iCode == Cmd::PASTE)
+            continue;
         Run(iCode);
         EXPECT_EQ(Places(), before) << iCode;
         EXPECT_EQ(Undo().GetStackSize(), 0u) << iCode;
     }
     EXPECT_EQ(SystemClipboard().GetText(), clipboardText);
     EXPECT_FALSE(m_pPane->IsPassThrough());
+
+    // Cut still deletes the hierarchy's selection as one step, copying
+    // nothing. Without a pane in the view nothing follows the hierarchy.
+    m_Mirror.pPane = nullptr;
+    Run(Cmd::CUT);
+    EXPECT_EQ(ChildrenOf(Dialog()), std::vector<CGUIObject*>{m_pPanel});
+    EXPECT_EQ(Undo().GetStackSize(), 1u);
+    EXPECT_EQ(SystemClipboard().GetText(), clipboardText);
+    EXPECT_EQ(View().GetClipboard()->GetChildCount(), 1u);
+    // Paste puts the button's copy back into the dialog and selects it.
+    Run(Cmd::PASTE);
+    const std::vector<CGUIObject*> children = ChildrenOf(Dialog());
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[1]->GetWidth(), 30.0f);
+    EXPECT_EQ(ListOf(Hierarchy().GetSelection()), std::vector<CGUIObject*>{children[1]});
+    EXPECT_EQ(Undo().GetStackSize(), 2u);
 }
 
 TEST_F(WorkspaceControllerTest, CopyTakesTheSelectedObjectsOutsideOtherSelectedComposites)

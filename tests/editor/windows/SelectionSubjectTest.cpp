@@ -194,6 +194,14 @@ TEST_F(SelectionSubjectTest, OnlyDescendantsOfSelectedCompositesAreInside)
     EXPECT_TRUE(m_Subject.IsOutsideSelection(&m_Other));
 }
 
+TEST_F(SelectionSubjectTest, AnIgnoredSelectedCompositeTakesNothingInside)
+{
+    m_Subject.AddToSelection(&m_Composite);
+    EXPECT_TRUE(m_Subject.IsOutsideSelection(m_pChild, &m_Composite));
+    // Only the named composite is ignored.
+    EXPECT_FALSE(m_Subject.IsOutsideSelection(m_pChild, &m_Other));
+}
+
 // An object that holds children but does not count as a composite.
 class NonCompositeHolder : public CGUICompositeObject
 {
