@@ -528,8 +528,8 @@ void qev::WorkspaceController::Cut()
 
 void qev::WorkspaceController::Paste()
 {
-    // The target and the new selection are the hierarchy's, so the paste
-    // needs no pane.
+    if (m_pSelectionPane == nullptr)
+        return;
     auto* pTop = dynamic_cast<QEVController*>(GetTopController());
     Workspace* pWorkspace = WscWorkspace();
     if (pTop == nullptr || pWorkspace == nullptr)

@@ -106,8 +106,8 @@ public:
     void RefreshSelectionPane();
 
     // The canvas commands. Each does nothing without a selection pane, but
-    // for Paste and the deletion of Cut, which work on the hierarchy's
-    // selection, and each that changes the dialog records one undo step.
+    // for the deletion of Cut, and each that changes the dialog records one
+    // undo step.
     void Copy();
     void Cut();
     // Adds the clipboard's objects to the current dialog, or to the

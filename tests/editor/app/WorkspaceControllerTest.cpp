@@ -195,7 +195,7 @@ TEST_F(WorkspaceControllerTest, TheHolderIsMadeOnceAndEmptiedAtShutDown)
 
 // --- the canvas commands ------------------------------------------------------------------
 
-TEST_F(WorkspaceControllerTest, WithoutASelectionPaneOnlyCutAndPasteAct)
+TEST_F(WorkspaceControllerTest, WithoutASelectionPaneNoCommandButCutDoesAnything)
 {
     Select({m_pButton, m_pLabel});
     View().GetClipboard()->Copy({m_pButton});
@@ -204,7 +204,7 @@ TEST_F(WorkspaceControllerTest, WithoutASelectionPaneOnlyCutAndPasteAct)
     const auto before = Places();
     for (int iCode = 0; iCode <= 25; ++iCode)
     {
-        if (iCode == Cmd::CUT || iCode == Cmd::PASTE)
+        if (iCode == Cmd::CUT)
             continue;
         Run(iCode);
         EXPECT_EQ(Places(), before) << iCode;
@@ -213,21 +213,12 @@ TEST_F(WorkspaceControllerTest, WithoutASelectionPaneOnlyCutAndPasteAct)
     EXPECT_EQ(SystemClipboard().GetText(), clipboardText);
     EXPECT_FALSE(m_pPane->IsPassThrough());
 
-    // Cut still deletes the hierarchy's selection as one step, copying
-    // nothing. Without a pane in the view nothing follows the hierarchy.
-    m_Mirror.pPane = nullptr;
+    // Cut still deletes the hierarchy's selection as one step, copying nothing.
     Run(Cmd::CUT);
     EXPECT_EQ(ChildrenOf(Dialog()), std::vector<CGUIObject*>{m_pPanel});
     EXPECT_EQ(Undo().GetStackSize(), 1u);
     EXPECT_EQ(SystemClipboard().GetText(), clipboardText);
     EXPECT_EQ(View().GetClipboard()->GetChildCount(), 1u);
-    // Paste puts the button's copy back into the dialog and selects it.
-    Run(Cmd::PASTE);
-    const std::vector<CGUIObject*> children = ChildrenOf(Dialog());
-    ASSERT_EQ(children.size(), 2u);
-    EXPECT_EQ(children[1]->GetWidth(), 30.0f);
-    EXPECT_EQ(ListOf(Hierarchy().GetSelection()), std::vector<CGUIObject*>{children[1]});
-    EXPECT_EQ(Undo().GetStackSize(), 2u);
 }
 
 TEST_F(WorkspaceControllerTest, CopyTakesTheSelectedObjectsOutsideOtherSelectedComposites)
