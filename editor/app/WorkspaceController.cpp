@@ -517,10 +517,8 @@ void qev::WorkspaceController::Copy()
 void qev::WorkspaceController::Cut()
 {
     HierarchyManager* pHierarchy = WscHierarchy();
-    if (pHierarchy == nullptr)
+    if (m_pSelectionPane == nullptr || pHierarchy == nullptr)
         return;
-    // The hierarchy keeps its selection without a pane, so the objects still
-    // go; only the copy needs the pane's selection.
     Copy();
     pHierarchy->DeleteSelectedObjects();
     RecordUndoStep();

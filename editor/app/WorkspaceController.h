@@ -105,9 +105,8 @@ public:
     // The pane's frames refit to their objects; nothing without a pane.
     void RefreshSelectionPane();
 
-    // The canvas commands. Each does nothing without a selection pane, but
-    // for the deletion of Cut, and each that changes the dialog records one
-    // undo step.
+    // The canvas commands. Each does nothing without a selection pane, and
+    // each that changes the dialog records one undo step.
     void Copy();
     void Cut();
     // Adds the clipboard's objects to the current dialog, or to the

@@ -195,7 +195,7 @@ TEST_F(WorkspaceControllerTest, TheHolderIsMadeOnceAndEmptiedAtShutDown)
 
 // --- the canvas commands ------------------------------------------------------------------
 
-TEST_F(WorkspaceControllerTest, WithoutASelectionPaneNoCommandButCutDoesAnything)
+TEST_F(WorkspaceControllerTest, WithoutASelectionPaneNoCommandDoesAnything)
 {
     Select({m_pButton, m_pLabel});
     View().GetClipboard()->Copy({m_pButton});
@@ -204,21 +204,12 @@ TEST_F(WorkspaceControllerTest, WithoutASelectionPaneNoCommandButCutDoesAnything
     const auto before = Places();
     for (int iCode = 0; iCode <= 25; ++iCode)
     {
-        if (iCode == Cmd::CUT)
-            continue;
         Run(iCode);
         EXPECT_EQ(Places(), before) << iCode;
         EXPECT_EQ(Undo().GetStackSize(), 0u) << iCode;
     }
     EXPECT_EQ(SystemClipboard().GetText(), clipboardText);
     EXPECT_FALSE(m_pPane->IsPassThrough());
-
-    // Cut still deletes the hierarchy's selection as one step, copying nothing.
-    Run(Cmd::CUT);
-    EXPECT_EQ(ChildrenOf(Dialog()), std::vector<CGUIObject*>{m_pPanel});
-    EXPECT_EQ(Undo().GetStackSize(), 1u);
-    EXPECT_EQ(SystemClipboard().GetText(), clipboardText);
-    EXPECT_EQ(View().GetClipboard()->GetChildCount(), 1u);
 }
 
 TEST_F(WorkspaceControllerTest, CopyTakesTheSelectedObjectsOutsideOtherSelectedComposites)
