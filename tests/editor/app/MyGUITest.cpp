@@ -87,7 +87,9 @@ TEST_F(MyGUITest, InitialisationSetsUpTheFrameworkForTheEditor)
     for (const std::string& line : m_Log.lines)
     {
         if (!IsUnregisteredStandardImageLine(line))
+        {
             EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+        }
     }
 }
 
