@@ -941,3 +941,10 @@ void ControlHelpers::LinkFocus(ObjectHandle_t firstID, ObjectHandle_t secondID)
     pFirst->SetNeighborBottom(secondID);
     pSecond->SetNeighborTop(firstID);
 }
+
+void ControlHelpers::GetImageSize(ImageResource_t id, float& fWidth, float& fHeight)
+{
+    const ImageSize_t size = MeasureImage(id);
+    fWidth = size.fWidth;
+    fHeight = size.fHeight;
+}

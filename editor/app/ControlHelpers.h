@@ -191,6 +191,9 @@ public:
                                                      const float& fY, const float& fWidth, const float& fHeight,
                                                      Qo_Int32 iTitleTextID, ObjectHandle_t objectID,
                                                      Qo_UInt32 uiFlags);
+    // The image's size, requested only for as long as it takes to read it;
+    // 0 by 0 for image 0.
+    static void GetImageSize(ImageResource_t id, float& fWidth, float& fHeight);
     // Both scroll bars skinned; nothing for null.
     static void SkinScrollView(CGUIScrollView* pScrollView);
     // Nothing for null.

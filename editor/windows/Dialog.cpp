@@ -42,21 +42,25 @@ void qev::Dialog::OnCancel() {}
 
 void qev::Dialog::OnConfirm() {}
 
-void qev::Dialog::CreateMainObject(bool bInvisible)
+void qev::Dialog::CreateMainObject(bool bInvisible, Qo_Int32 iTitleTextID)
 {
-    m_pMainObject = new Window(m_pParent, m_fX, m_fY, m_fWidth, m_fHeight, Qo_String(), 0, m_DialogID);
+    if (iTitleTextID != 0)
+        m_pMainObject = new Window(m_pParent, m_fX, m_fY, m_fWidth, m_fHeight, iTitleTextID, 0, m_DialogID);
+    else
+        m_pMainObject = new Window(m_pParent, m_fX, m_fY, m_fWidth, m_fHeight, Qo_String(), 0, m_DialogID);
     m_pMainObject->SetInvisible(bInvisible);
 }
 
-void qev::Dialog::CreateDockableMainObject(bool bInvisible)
+void qev::Dialog::CreateDockableMainObject(bool bInvisible, Qo_Int32 iTitleTextID)
 {
     auto* pManager = dynamic_cast<DockingManager*>(m_pParent);
     if (pManager == nullptr)
     {
-        CreateMainObject(bInvisible);
+        CreateMainObject(bInvisible, iTitleTextID);
         return;
     }
-    m_pMainObject = new DockableWindow(pManager, m_fX, m_fY, m_fWidth, m_fHeight, 0, DockableWindow::FLOATING_FLAGS,
+    m_pMainObject = new DockableWindow(pManager, m_fX, m_fY, m_fWidth, m_fHeight, iTitleTextID,
+                                       DockableWindow::FLOATING_FLAGS,
                                        m_DialogID);
     m_pMainObject->SetInvisible(bInvisible);
 }

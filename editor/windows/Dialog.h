@@ -2,6 +2,7 @@
 #define QEV_DIALOG_H
 
 #include "ObjectHandle_t.h"
+#include "Qo_Types.h"
 
 class CGUICompositeObject;
 class CGUIObject;
@@ -51,11 +52,12 @@ protected:
     // geometry, carrying the DialogID as its object ID (its close action
     // hides the dialog registered under that ID). Modal dialogs wait
     // invisible until they are shown; tool windows show at once.
-    void CreateMainObject(bool bInvisible);
+    // A title text ID of 0 leaves the title empty.
+    void CreateMainObject(bool bInvisible, Qo_Int32 iTitleTextID = 0);
     // The frame of a tool window: a qev::DockableWindow with the floating
     // flags when the parent is the docking manager, else the plain frame
     // above.
-    void CreateDockableMainObject(bool bInvisible);
+    void CreateDockableMainObject(bool bInvisible, Qo_Int32 iTitleTextID = 0);
 
     CGUIObject* m_pMainObject;
 

@@ -51,6 +51,8 @@ public:
     void ToggleExpansion();
     bool IsExpanded() const { return m_bExpanded; }
     void SetAnimationDurations(const Qo_UInt32& uiCollapse, const Qo_UInt32& uiExpand);
+    // Whether collapsing and expanding run as animations.
+    void SetAnimated(bool bAnimated) { m_bAnimated = bAnimated; }
     // The headline's font; its height sets the button's.
     void SetFont(const FontResource_t& fontID);
     // The button shows the expanded image while selected (expanded).

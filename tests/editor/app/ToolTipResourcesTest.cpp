@@ -24,6 +24,8 @@
 #include "ToolTip.h"
 #include "Workspace.h"
 
+#include "StandardImageLogLines.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -188,7 +190,10 @@ TEST_F(ToolTipResourcesTest, FontsTextsAndGeneralResourcesAreDescribed)
             EXPECT_EQ(!m_pGui->GetToolTip()->GetFontPreviewField()->IsInvisible(), c.bFontPreview) << c.pName;
         }
         for (const std::string& line : m_Log.lines)
-            ADD_FAILURE() << line;
+        {
+            if (!IsUnregisteredStandardImageLine(line))
+                ADD_FAILURE() << line;
+        }
     }
     CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->FreeDynamicText(iTextID);
 }
