@@ -4,6 +4,9 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <map>
+#include <utility>
+
 class ResourceExporter;
 
 // Brings the resources of one file-based kind (images, sounds, fonts,
@@ -28,9 +31,19 @@ public:
     Qo_Int32 GetKind() const { return m_iKind; }
     const Qo_String& GetName() const { return m_Name; }
 
+    // The path, relative to the export directory, under which a resource of
+    // a set was copied; a duplicate records the path of the first copy of its
+    // content. The lists name exactly these paths, so they never name a file
+    // the export does not hold.
+    void RecordCopiedPath(const Qo_String& setName, Qo_Int32 iID, const Qo_String& exportPath);
+    // Null when the resource was not copied.
+    const Qo_String* FindCopiedPath(const Qo_String& setName, Qo_Int32 iID) const;
+    void ClearCopiedPaths() { m_CopiedPaths.clear(); }
+
 private:
     Qo_Int32 m_iKind;
     Qo_String m_Name;
+    std::map<std::pair<Qo_String, Qo_Int32>, Qo_String> m_CopiedPaths;
 };
 
 #endif
