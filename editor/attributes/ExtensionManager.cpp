@@ -7,6 +7,7 @@
 #include "AttributeValueManager.h"
 #include "BehaviourAttributeManager.h"
 #include "BehaviourClassID.h"
+#include "CGUIAnimation.h"
 #include "CGUIAnimationAttribute.h"
 #include "CGUIAnimationBlinking.h"
 #include "CGUIAnimationMove.h"
@@ -15,7 +16,9 @@
 #include "CGUIAnimationStdGUIObject.h"
 #include "CGUIAnimationTrigger.h"
 #include "CGUIAutoRepeatBehaviour.h"
+#include "CGUIBehaviourDecorator.h"
 #include "CGUICallAPICmd.h"
+#include "CGUICommand.h"
 #include "CGUICompositeBehaviour.h"
 #include "CGUIConditionalBehaviour.h"
 #include "CGUIDelayCmd.h"
@@ -24,6 +27,7 @@
 #include "CGUIFactoryManager.h"
 #include "CGUIHotkeysBehaviour.h"
 #include "CGUIKeyboardBehaviour.h"
+#include "CGUILayouter.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUILayouterGrid.h"
@@ -33,6 +37,7 @@
 #include "CGUILoadDialogCmd.h"
 #include "CGUIMultiCmdBehaviour.h"
 #include "CGUIMultitouchBehaviour.h"
+#include "CGUIObject.h"
 #include "CGUIObjectStateBehaviour.h"
 #include "CGUIObjectVisualsBehaviour.h"
 #include "CGUIPlaybackSoundCmd.h"
@@ -68,6 +73,7 @@
 #include "TextAttributeManager.h"
 #include "TextTypeID.h"
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -86,6 +92,31 @@ void RemoveFactoryEntries(CustomExtensionFactory& factory,
     for (unsigned i = 0; i < entries.GetSize(); ++i)
         (factory.*pRemove)(entries[i]);
 }
+
+// Hands each entry of one of the factory's tables, in table order, to the
+// registration with its name and a new object of its class (null when the
+// create function gives none). Through a copy: a create function may reach
+// the factory.
+template <typename TEntry, typename TRegister>
+void RegisterFactoryEntries(const CustomExtensionFactory& factory,
+                            void (CustomExtensionFactory::*pList)(Qo_TArray<TEntry>&) const, TRegister registerEntry)
+{
+    Qo_TArray<TEntry> entries;
+    (factory.*pList)(entries);
+    for (unsigned i = 0; i < entries.GetSize(); ++i)
+    {
+        const TEntry& entry = entries[i];
+        // A plug-in's table may hold an entry without create function; it
+        // stands for a class of which no object can be made.
+        auto* pCreated = entry.pCreate != nullptr ? entry.pCreate() : nullptr;
+        registerEntry(entry.iClassID, Qo_String(entry.pcClassName), pCreated);
+    }
+}
+
+// The controls window's group of the custom controls and the size their
+// prototypes get.
+constexpr const char* CUSTOM_EXTENSIONS_GROUP = "Custom Extensions";
+constexpr float CUSTOM_CONTROL_SIZE = 100.0f;
 
 // The editor's own property that holds the grayed-out text colour of its
 // controls; the text prototypes take it so that a new text looks like the
@@ -405,7 +436,7 @@ ExtensionManager::~ExtensionManager() = default;
 
 void ExtensionManager::Init()
 {
-    m_pPluginManager = std::make_unique<PluginManager>();
+    m_pPluginManager = std::make_unique<PluginManager>(this);
 
     auto* pEditor = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
     qev::Dialog* pDialog = pEditor != nullptr
@@ -483,12 +514,172 @@ void ExtensionManager::RegisterRepetitions()
     }
 }
 
+void ExtensionManager::LoadCustomExtensions(const Qo_String& directory)
+{
+    if (m_pPluginManager == nullptr)
+        return;
+    m_pPluginManager->SetPluginFolder(directory);
+    m_pPluginManager->LoadPlugins();
+}
+
+void ExtensionManager::RegisterCustomExtensions()
+{
+    RegisterCustomAnimations();
+    RegisterCustomBehaviours();
+    RegisterCustomCommands();
+    RegisterCustomControls();
+    RegisterCustomLayouters();
+    RegisterCustomTexts();
+    RegisterCustomEnumMappings();
+}
+
+void ExtensionManager::RegisterCustomAnimations()
+{
+    qev::AnimationAttributeManager* pAnimations = m_pAttributeManager->GetAnimationAttributeManager();
+    ExtensionManagerVocabulary::RegisterFactoryEntries(
+        *CustomExtensionFactory::GetInstance(), &CustomExtensionFactory::GetAnimationEntries,
+        [pAnimations](int classID, const Qo_String& name, CGUIAnimation* pCreated) {
+            // The animation manager leaves the prototype to its caller.
+            const std::unique_ptr<CGUIAnimation> pPrototype(pCreated);
+            pAnimations->AddAnimation(classID, name, pPrototype.get());
+        });
+}
+
+void ExtensionManager::RegisterCustomBehaviours()
+{
+    qev::BehaviourAttributeManager* pBehaviours = m_pAttributeManager->GetBehaviourAttributeManager();
+    ExtensionManagerVocabulary::RegisterFactoryEntries(
+        *CustomExtensionFactory::GetInstance(), &CustomExtensionFactory::GetBehaviourEntries,
+        [pBehaviours](int classID, const Qo_String& name, CGUIBehaviourDecorator* pCreated) {
+            pBehaviours->AddBehaviour(classID, name, pCreated);
+        });
+}
+
+void ExtensionManager::RegisterCustomCommands()
+{
+    qev::CommandAttributeManager* pCommands = m_pAttributeManager->GetCommandAttributeManager();
+    ExtensionManagerVocabulary::RegisterFactoryEntries(
+        *CustomExtensionFactory::GetInstance(), &CustomExtensionFactory::GetCommandEntries,
+        [pCommands](int classID, const Qo_String& name, CGUICommand* pCreated) {
+            pCommands->AddCommand(classID, name, ExtensionManagerVocabulary::CommandPtr(pCreated));
+        });
+}
+
+void ExtensionManager::RegisterCustomControls()
+{
+    qev::ControlsWindow* pControls = m_pControlsWindow;
+    const Qo_String group(ExtensionManagerVocabulary::CUSTOM_EXTENSIONS_GROUP);
+    ExtensionManagerVocabulary::RegisterFactoryEntries(
+        *CustomExtensionFactory::GetInstance(), &CustomExtensionFactory::GetControlEntries,
+        [pControls, &group](int classID, const Qo_String& name, CGUIObject* pCreated) {
+            // The template keeps a streamed copy; the prototype stays here.
+            const std::unique_ptr<CGUIObject> pPrototype(pCreated);
+            if (pPrototype == nullptr || pControls == nullptr)
+                return;
+            pPrototype->SetWidth(ExtensionManagerVocabulary::CUSTOM_CONTROL_SIZE);
+            pPrototype->SetHeight(ExtensionManagerVocabulary::CUSTOM_CONTROL_SIZE);
+            pControls->AddTemplate(group, name, pPrototype.get(), qev::ControlsWindow::CUSTOM_EXTENSION_ICON, classID,
+                                   true);
+        });
+    if (pControls != nullptr)
+        pControls->RefreshTemplateGroup(group);
+}
+
+void ExtensionManager::RegisterCustomLayouters()
+{
+    qev::LayouterAttributeManager* pLayouters = m_pAttributeManager->GetLayouterAttributeManager();
+    ExtensionManagerVocabulary::RegisterFactoryEntries(
+        *CustomExtensionFactory::GetInstance(), &CustomExtensionFactory::GetLayouterEntries,
+        [pLayouters](int classID, const Qo_String& name, CGUILayouter* pCreated) {
+            pLayouters->AddLayouter(classID, name, pCreated);
+        });
+}
+
+void ExtensionManager::RegisterCustomTexts()
+{
+    qev::TextAttributeManager* pTexts = m_pAttributeManager->GetTextAttributeManager();
+    ExtensionManagerVocabulary::RegisterFactoryEntries(
+        *CustomExtensionFactory::GetInstance(), &CustomExtensionFactory::GetTextEntries,
+        [pTexts](int classID, const Qo_String& name, CGUIText* pCreated) {
+            if (pCreated == nullptr)
+                return;
+            std::unique_ptr<CGUIText> pPrototype(pCreated);
+            pPrototype->SetTextWidth(ExtensionManagerVocabulary::TEXT_WIDTH);
+            pPrototype->SetTextHeight(ExtensionManagerVocabulary::TEXT_HEIGHT);
+            pTexts->AddText(classID, name, pPrototype.release());
+        });
+}
+
+void ExtensionManager::RegisterCustomEnumMappings()
+{
+    if (m_pPluginManager == nullptr)
+        return;
+    std::vector<CustomEnumMapping_t> mappings;
+    std::vector<CustomRepetition_t> repetitions;
+    m_pPluginManager->GetCustomEnumMappingsAndRepetitions(mappings, repetitions);
+    RegisterCustomEnumMappings(mappings, repetitions);
+}
+
+void ExtensionManager::RegisterCustomEnumMappings(const std::vector<CustomEnumMapping_t>& mappings,
+                                                  const std::vector<CustomRepetition_t>& repetitions)
+{
+    qev::EnumValueManager* pEnums = m_pAttributeManager->GetEnumValueManager();
+    // Custom: closing the project removes the maps of new type tags.
+    constexpr Qo_UByte custom = 0;
+    for (const CustomEnumMapping_t& mapping : mappings)
+    {
+        // The enumerations key their names by the value's decimal text.
+        if (pEnums->HasMapping(mapping.typeTag, Qo_String(static_cast<int>(mapping.value))))
+        {
+            LogError("MyGUI::RegisterCustomEnumMappings: Enum mapping for type tag '" + mapping.typeTag +
+                     "' (value '" + mapping.valueName + "') already exists.\n");
+            continue;
+        }
+        pEnums->AddMapping(mapping.typeTag, static_cast<unsigned>(mapping.value), mapping.valueName, custom);
+    }
+    RegisterCustomRepetitions(repetitions);
+}
+
+void ExtensionManager::RegisterCustomRepetitions(const std::vector<CustomRepetition_t>& repetitions)
+{
+    qev::AttributeRepetitionManager* pRepetitions = m_pAttributeManager->GetRepetitionManager();
+    // Custom groups have no records between the count and the first entry.
+    const qev::AttributeVector noPreamble;
+    Qo_String current;
+    qev::AttributeVector records;
+    const auto flush = [&]() {
+        if (pRepetitions->Contains(current))
+        {
+            LogError("MyGUI::RegisterCustomRepetitions: Repetition mapping for title tag '" + current +
+                     "' already exists. The complete group will be ignored\n");
+            return;
+        }
+        // An empty title tag or record list adds nothing.
+        pRepetitions->Add(current, noPreamble, records, false);
+    };
+    for (const CustomRepetition_t& repetition : repetitions)
+    {
+        if (current.IsEmpty())
+            current = repetition.titleTag;
+        if (repetition.titleTag != current)
+        {
+            flush();
+            current = repetition.titleTag;
+            records.clear();
+        }
+        if (!repetition.titleTag.IsEmpty())
+            records.push_back({repetition.attributeTag, repetition.valueText, repetition.typeCode, -1});
+    }
+    if (!records.empty())
+        flush();
+}
+
 void ExtensionManager::UnloadCustomExtensions()
 {
     UnregisterCustomExtensions();
     // Before start-up there is no plug-in manager and so nothing loaded.
     if (m_pPluginManager != nullptr)
-        m_pPluginManager->ReleasePlugins();
+        m_pPluginManager->UnloadPlugins();
 }
 
 void ExtensionManager::UnregisterCustomExtensions()
@@ -510,6 +701,8 @@ void ExtensionManager::UnregisterCustomExtensions()
                          &CustomExtensionFactory::RemoveCommandEntry);
     RemoveFactoryEntries(factory, &CustomExtensionFactory::GetControlEntries,
                          &CustomExtensionFactory::RemoveControlEntry);
+    if (m_pControlsWindow != nullptr)
+        m_pControlsWindow->ClearTemplateGroup(Qo_String(ExtensionManagerVocabulary::CUSTOM_EXTENSIONS_GROUP));
     RemoveFactoryEntries(factory, &CustomExtensionFactory::GetLayouterEntries,
                          &CustomExtensionFactory::RemoveLayouterEntry);
     RemoveFactoryEntries(factory, &CustomExtensionFactory::GetTextEntries, &CustomExtensionFactory::RemoveTextEntry);

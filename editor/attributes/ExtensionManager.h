@@ -1,9 +1,14 @@
 #ifndef EXTENSIONMANAGER_H
 #define EXTENSIONMANAGER_H
 
+#include "Qo_String.h"
+
 #include <memory>
+#include <vector>
 
 class PluginManager;
+struct CustomEnumMapping_t;
+struct CustomRepetition_t;
 
 namespace qev
 {
@@ -46,14 +51,50 @@ public:
     // The attribute groups that repeat behind a count attribute.
     void RegisterRepetitions();
 
+    // Opening a project: the plug-in manager lists the directory (the
+    // project's folder with a trailing separator), empties the
+    // custom-extension factory, loads the plug-ins and lets this manager
+    // register what they brought. Nothing without a plug-in manager (before
+    // Init). Exceptions of a create function or a kind manager pass to the
+    // caller.
+    void LoadCustomExtensions(const Qo_String& directory);
+    // Enters what the custom-extension factory and the loaded plug-ins hold
+    // into the vocabulary: the classes of each kind, then the enum mappings
+    // and the repeated groups.
+    void RegisterCustomExtensions();
+    // Each kind's entries of the factory, in table order, with the default
+    // records of an object that the entry's create function makes. Custom
+    // controls and texts whose create function gives null are skipped; the
+    // other kinds register the class without default records.
+    void RegisterCustomAnimations();
+    void RegisterCustomBehaviours();
+    void RegisterCustomCommands();
+    // Also shows the "Custom Extensions" group of the controls window anew,
+    // with or without custom controls.
+    void RegisterCustomControls();
+    void RegisterCustomLayouters();
+    void RegisterCustomTexts();
+    // The enum mappings and repetition records of the loaded plug-ins; only
+    // with a plug-in manager.
+    void RegisterCustomEnumMappings();
+    // Adds each mapping unless its value is mapped already (logged, the
+    // existing name stays), then registers the repetition records.
+    void RegisterCustomEnumMappings(const std::vector<CustomEnumMapping_t>& mappings,
+                                    const std::vector<CustomRepetition_t>& repetitions);
+    // Consecutive records with one title tag form a group; a record with an
+    // empty title tag ends the group before it and belongs to none. A group
+    // whose title tag has a group already is logged and ignored whole.
+    void RegisterCustomRepetitions(const std::vector<CustomRepetition_t>& repetitions);
+
     // Closing a project: takes its custom extensions out of the vocabulary
     // and the custom-extension factory, then releases its plug-ins. The
     // built-in vocabulary stays as it was.
     void UnloadCustomExtensions();
     // The attribute managers forget every class with an ID above 0, the
-    // factory's six tables lose every entry, and the enum maps and repeated
-    // groups without the built-in flag go; values that custom mappings added
-    // to built-in maps stay.
+    // factory's six tables lose every entry, the controls window's custom
+    // templates go, and the enum maps and repeated groups without the
+    // built-in flag go; values that custom mappings added to built-in maps
+    // stay.
     void UnregisterCustomExtensions();
 
     qev::AttributeManager* GetAttributeManager() const { return m_pAttributeManager; }

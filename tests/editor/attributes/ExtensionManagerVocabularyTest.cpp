@@ -142,7 +142,7 @@ TEST_F(ExtensionManagerVocabularyTest, InitFindsTheControlsWindowAndMakesAnEmpty
               m_pGui->GetDialogManager()->GetDialog(2));
     const PluginManager* pPlugins = m_pExtensions->GetPluginManager();
     ASSERT_NE(pPlugins, nullptr);
-    EXPECT_TRUE(pPlugins->GetPluginDirectory().IsEmpty());
+    EXPECT_TRUE(pPlugins->GetPluginFolder().IsEmpty());
     EXPECT_EQ(pPlugins->GetLibraryPaths().GetCount(), 0u);
     EXPECT_EQ(pPlugins->GetPluginCount(), 0u);
     EXPECT_TRUE(WithoutStandardImageRequests(TakeLog()).empty());
