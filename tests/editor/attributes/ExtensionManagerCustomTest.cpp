@@ -124,17 +124,6 @@ CustomRepetition_t Repetition(const char* titleTag, const char* attributeTag, co
 {
     return CustomRepetition_t{Qo_String(titleTag), Qo_String(attributeTag), Qo_String(value), type};
 }
-
-std::vector<std::string> WithoutStandardImageLines(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> kept;
-    for (const std::string& line : lines)
-    {
-        if (!IsUnregisteredStandardImageLine(line))
-            kept.push_back(line);
-    }
-    return kept;
-}
 } // namespace ExtensionManagerCustomTestParts
 
 using namespace ExtensionManagerCustomTestParts;

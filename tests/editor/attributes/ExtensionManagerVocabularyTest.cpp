@@ -61,17 +61,6 @@ public:
     std::vector<bool> states;
 };
 
-std::vector<std::string> WithoutStandardImageRequests(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> kept;
-    for (const std::string& line : lines)
-    {
-        if (!IsUnregisteredStandardImageLine(line))
-            kept.push_back(line);
-    }
-    return kept;
-}
-
 // The editor without window, so that its controls window is registered, and
 // a vocabulary of the test's own that Init fills.
 class ExtensionManagerVocabularyTest : public AttributeTest
@@ -145,7 +134,7 @@ TEST_F(ExtensionManagerVocabularyTest, InitFindsTheControlsWindowAndMakesAnEmpty
     EXPECT_TRUE(pPlugins->GetPluginFolder().IsEmpty());
     EXPECT_EQ(pPlugins->GetLibraryPaths().GetCount(), 0u);
     EXPECT_EQ(pPlugins->GetPluginCount(), 0u);
-    EXPECT_TRUE(WithoutStandardImageRequests(TakeLog()).empty());
+    EXPECT_TRUE(WithoutStandardImageLines(TakeLog()).empty());
 }
 
 TEST_F(ExtensionManagerVocabularyTest, StandardImagesAreOnOnlyWhileTheTemplatesAreBuilt)
@@ -236,7 +225,7 @@ TEST_F(ExtensionManagerVocabularyTest, EveryKindHasItsClassesInTableOrderWithANo
             EXPECT_EQ(c.pManager->GetAttributeVector(classID).empty(), classID == 0) << c.kind << " " << classID;
         }
     }
-    EXPECT_TRUE(WithoutStandardImageRequests(TakeLog()).empty());
+    EXPECT_TRUE(WithoutStandardImageLines(TakeLog()).empty());
 }
 
 TEST_F(ExtensionManagerVocabularyTest, TheLoadAnimationsCommandIsNotOfferedButItsDialogsStillLoad)

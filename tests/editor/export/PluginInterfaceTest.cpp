@@ -8,7 +8,7 @@
 #include "CGUITrace.h"
 #include "CustomExtensionFactory.h"
 #include "LogCapture.h"
-#include "PluginFolder.h"
+#include "PluginTestSupport.h"
 #include "Qo_TArray.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +24,6 @@ namespace
 {
 namespace PluginInterfaceTestParts
 {
-// The class IDs of the controls the factory holds, in table order.
-std::vector<int> FactoryControlIDs()
-{
-    Qo_TArray<CustomExtensionFactory::ControlEntry_t> entries;
-    CustomExtensionFactory::GetInstance()->GetControlEntries(entries);
-    std::vector<int> ids;
-    for (unsigned i = 0; i < entries.GetSize(); ++i)
-        ids.push_back(entries[i].iClassID);
-    return ids;
-}
-
 std::string EnumText(const std::vector<CustomEnumMapping_t>& mappings)
 {
     std::string text;
@@ -55,30 +44,7 @@ std::string RepetitionText(const std::vector<CustomRepetition_t>& repetitions)
 
 using namespace PluginInterfaceTestParts;
 
-class PluginInterfaceTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        CustomExtensionFactory::GetInstance()->Clear();
-        CGUIComponentRegistry::GetInstance()->GetTrace()->AddObserver(&m_Log);
-    }
-    void TearDown() override
-    {
-        CGUIComponentRegistry::GetInstance()->GetTrace()->RemoveObserver(&m_Log);
-        CustomExtensionFactory::GetInstance()->Clear();
-    }
-
-    std::vector<std::string> TakeLog()
-    {
-        std::vector<std::string> lines;
-        lines.swap(m_Log.lines);
-        return lines;
-    }
-
-    PluginFolder m_Folder;
-    LogCapture m_Log;
-};
+using PluginInterfaceTest = PluginLoaderTest;
 
 TEST_F(PluginInterfaceTest, TheRecordsLieInMemoryAsPluginsHandThemOver)
 {

@@ -16,7 +16,7 @@
 #include "HeadlessEditorTestSupport.h"
 #include "LogCapture.h"
 #include "MyGUI.h"
-#include "PluginFolder.h"
+#include "PluginTestSupport.h"
 #include "QEVController.h"
 #include "Qo_TArray.h"
 #include "StandardImageLogLines.h"
@@ -31,16 +31,6 @@ namespace
 {
 namespace PluginManagerTestParts
 {
-std::vector<int> ControlIDsInFactory()
-{
-    Qo_TArray<CustomExtensionFactory::ControlEntry_t> entries;
-    CustomExtensionFactory::GetInstance()->GetControlEntries(entries);
-    std::vector<int> ids;
-    for (unsigned i = 0; i < entries.GetSize(); ++i)
-        ids.push_back(entries[i].iClassID);
-    return ids;
-}
-
 std::vector<std::string> FileNames(const Qo_TListDoubleLinked<Qo_String>& paths)
 {
     std::vector<std::string> names;
@@ -55,33 +45,7 @@ std::vector<std::string> FileNames(const Qo_TListDoubleLinked<Qo_String>& paths)
 
 using namespace PluginManagerTestParts;
 
-class PluginManagerTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        CustomExtensionFactory::GetInstance()->Clear();
-        CGUIComponentRegistry::GetInstance()->GetTrace()->AddObserver(&m_Log);
-    }
-    void TearDown() override
-    {
-        CGUIComponentRegistry::GetInstance()->GetTrace()->RemoveObserver(&m_Log);
-        CustomExtensionFactory::GetInstance()->Clear();
-    }
-
-    std::vector<std::string> TakeLog()
-    {
-        std::vector<std::string> lines;
-        for (const std::string& line : m_Log.lines)
-            if (!IsUnregisteredStandardImageLine(line))
-                lines.push_back(line);
-        m_Log.lines.clear();
-        return lines;
-    }
-
-    PluginFolder m_Folder;
-    LogCapture m_Log;
-};
+using PluginManagerTest = PluginLoaderTest;
 
 TEST_F(PluginManagerTest, EveryLibraryOfTheFolderIsTriedInNameOrderAndRefusedOnesGo)
 {
@@ -103,13 +67,13 @@ TEST_F(PluginManagerTest, EveryLibraryOfTheFolderIsTriedInNameOrderAndRefusedOne
                              "ERROR: PluginInterface::Load: Could not load plugin 'x.so' (invalid library format).\n",
                          }));
     EXPECT_EQ(plugins.GetPluginCount(), 2u);
-    EXPECT_EQ(ControlIDsInFactory(), (std::vector<int>{21, 22}));
+    EXPECT_EQ(FactoryControlIDs(), (std::vector<int>{21, 22}));
 
     // Unloading empties the factory too: no create function of a library
     // that is gone stays callable. The paths of the scan stay.
     plugins.UnloadPlugins();
     EXPECT_EQ(plugins.GetPluginCount(), 0u);
-    EXPECT_TRUE(ControlIDsInFactory().empty());
+    EXPECT_TRUE(FactoryControlIDs().empty());
     EXPECT_EQ(plugins.GetLibraryPaths().GetCount(), 4u);
 }
 
@@ -178,7 +142,7 @@ TEST_F(PluginManagerTest, AFolderWithoutLibrariesLeavesTheFactoryEmpty)
         plugins.LoadPlugins();
         EXPECT_EQ(plugins.GetPluginCount(), 0u) << ToUtf8(folder);
         EXPECT_EQ(plugins.GetLibraryPaths().GetCount(), 0u) << ToUtf8(folder);
-        EXPECT_TRUE(ControlIDsInFactory().empty()) << ToUtf8(folder);
+        EXPECT_TRUE(FactoryControlIDs().empty()) << ToUtf8(folder);
     }
     EXPECT_TRUE(TakeLog().empty());
 }
@@ -228,7 +192,7 @@ TEST_F(PluginManagerTest, OpeningRegistersWhatThePluginsBringAndClosingTakesItOu
 
         pExtensions->UnloadCustomExtensions();
         EXPECT_EQ(pExtensions->GetPluginManager()->GetPluginCount(), 0u);
-        EXPECT_TRUE(ControlIDsInFactory().empty());
+        EXPECT_TRUE(FactoryControlIDs().empty());
         EXPECT_FALSE(pAttributes->GetControlAttributeManager()->FindName(Qo_String("21"), name));
         EXPECT_EQ(customTemplates(), 0u);
         EXPECT_FALSE(pEnums->Contains(Qo_String("Mode")));

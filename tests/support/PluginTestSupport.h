@@ -1,14 +1,21 @@
-#ifndef PLUGINFOLDER_H
-#define PLUGINFOLDER_H
+#ifndef PLUGINTESTSUPPORT_H
+#define PLUGINTESTSUPPORT_H
 
+#include "CGUIComponentRegistry.h"
+#include "CGUITrace.h"
+#include "CustomExtensionFactory.h"
 #include "FreshTempPath.h"
+#include "LogCapture.h"
 #include "Qo_String.h"
+#include "Qo_TArray.h"
+#include "StandardImageLogLines.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 // A fresh project folder for the tests of the plug-in loader, into which
 // they copy the test plug-ins that CMake built (by their names without
@@ -48,6 +55,46 @@ public:
 
 private:
     std::filesystem::path m_Path;
+};
+
+// The fixture of the plug-in loader's tests: a plug-in folder, the lines the
+// trace writes, and the custom-extension factory empty before and after.
+class PluginLoaderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CustomExtensionFactory::GetInstance()->Clear();
+        CGUIComponentRegistry::GetInstance()->GetTrace()->AddObserver(&m_Log);
+    }
+    void TearDown() override
+    {
+        CGUIComponentRegistry::GetInstance()->GetTrace()->RemoveObserver(&m_Log);
+        CustomExtensionFactory::GetInstance()->Clear();
+    }
+
+    // The lines logged since the last call (but the editor's requests of
+    // unregistered standard images), which then forgets them.
+    std::vector<std::string> TakeLog()
+    {
+        std::vector<std::string> lines;
+        lines.swap(m_Log.lines);
+        return WithoutStandardImageLines(lines);
+    }
+
+    // The class IDs of the controls the factory holds, in table order.
+    static std::vector<int> FactoryControlIDs()
+    {
+        Qo_TArray<CustomExtensionFactory::ControlEntry_t> entries;
+        CustomExtensionFactory::GetInstance()->GetControlEntries(entries);
+        std::vector<int> ids;
+        for (unsigned i = 0; i < entries.GetSize(); ++i)
+            ids.push_back(entries[i].iClassID);
+        return ids;
+    }
+
+    PluginFolder m_Folder;
+    LogCapture m_Log;
 };
 
 #endif
