@@ -51,12 +51,12 @@ public:
     // The attribute groups that repeat behind a count attribute.
     void RegisterRepetitions();
 
-    // Opening a project: the plug-in manager lists the directory (the
-    // project's folder with a trailing separator), empties the
-    // custom-extension factory, loads the plug-ins and lets this manager
-    // register what they brought. Nothing without a plug-in manager (before
-    // Init). Exceptions of a create function or a kind manager pass to the
-    // caller.
+    // Opening a project whose code the workspace lets run: the plug-in
+    // manager lists the directory (the project's folder with a trailing
+    // separator), empties the custom-extension factory, loads the plug-ins
+    // and lets this manager register what they brought. Nothing without a
+    // plug-in manager (before Init). Exceptions of a create function or a
+    // kind manager pass to the caller.
     void LoadCustomExtensions(const Qo_String& directory);
     // Enters what the custom-extension factory and the loaded plug-ins hold
     // into the vocabulary: the classes of each kind, then the enum mappings
