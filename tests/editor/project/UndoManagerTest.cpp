@@ -68,6 +68,11 @@ protected:
     void SetUp() override
     {
         OpenEditorTest::SetUp();
+        // The test's own list stands in for the project history window's,
+        // which is renumbered so that the undo manager finds this one and no
+        // window reacts to its selection.
+        if (CGUIObject* pWindowList = m_pGui->GetObjectByID(qev::UndoManager::UNDO_LIST_BOX_ID, false))
+            pWindowList->SetObjectID(0);
         m_pListBox = new CGUIListBox(m_pGui.get(), 0.0f, 0.0f, 340.0f, 200.0f, CGUIListBox::VER_EXT, false,
                                      qev::UndoManager::UNDO_LIST_BOX_ID);
         Undo().SetRecording(true);
