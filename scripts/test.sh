@@ -17,8 +17,9 @@ export ASAN_OPTIONS="fast_unwind_on_malloc=0:detect_leaks=1:abort_on_error=1"
 # llvmpipe registers the unwind tables of its JIT code while holding the
 # unwinder's lock and allocates there; the sanitizer's full unwinding on that
 # allocation takes the same lock and the test hangs. softpipe has no JIT. The
-# full unwinding stays: leaks inside the unloaded GL driver need it to match
-# their suppressions.
+# full unwinding stays for the tests that load the GL driver: leaks inside it,
+# unloaded before the leak check, need it to match their suppressions (the test
+# folders that never load it choose the fast unwinder themselves).
 export GALLIUM_DRIVER=softpipe
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp"
