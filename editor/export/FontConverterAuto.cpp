@@ -21,21 +21,9 @@ FontConverterAuto::~FontConverterAuto() = default;
 Qo_String FontConverterAuto::Convert(Qo_String& result, const Qo_String& inputPath)
 {
     result = inputPath;
-    const auto found = m_Converters.find(ChooseFormat());
-    if (found != m_Converters.end())
-        result = found->second->Convert(result, inputPath);
+    if (ResourceConverter* pChosen = FindConverter(ChooseFormat()))
+        result = pChosen->Convert(result, inputPath);
     return result;
-}
-
-void FontConverterAuto::SetParameter(Qo_UInt32 uiCode, const CGUIValue& value)
-{
-    for (const auto& entry : m_Converters)
-        entry.second->SetParameter(uiCode, value);
-}
-
-void FontConverterAuto::RegisterConverter(Qo_UInt32 uiFormat, ResourceConverter* pConverter)
-{
-    m_Converters.emplace(uiFormat, pConverter);
 }
 
 Qo_UInt32 FontConverterAuto::ChooseFormat() const

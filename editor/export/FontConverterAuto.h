@@ -1,9 +1,7 @@
 #ifndef FONTCONVERTERAUTO_H
 #define FONTCONVERTERAUTO_H
 
-#include "ResourceConverter.h"
-
-#include <map>
+#include "SelectingResourceConverter.h"
 
 namespace qev
 {
@@ -11,7 +9,7 @@ namespace qev
 // Picks the font format for the font target: for the RuneSet target the
 // quality chooses A4 (low, mid) or A8 (high); for FreeType the font file is
 // exported as it is.
-class FontConverterAuto : public ResourceConverter
+class FontConverterAuto : public SelectingResourceConverter
 {
 public:
     // The export configuration's "FntWrap" values.
@@ -34,12 +32,6 @@ public:
     ~FontConverterAuto() override;
 
     Qo_String Convert(Qo_String& result, const Qo_String& inputPath) override;
-    // Handed on to every registered converter.
-    void SetParameter(Qo_UInt32 uiCode, const CGUIValue& value) override;
-
-    // The converter for a format code, not owned; the first one given for a
-    // code stays.
-    void RegisterConverter(Qo_UInt32 uiFormat, ResourceConverter* pConverter);
     // FORMAT_NONE when the font stays as it is.
     Qo_UInt32 ChooseFormat() const;
     bool GetPreferROM() const { return m_bPreferROM; }
@@ -48,7 +40,6 @@ private:
     int m_iFontTarget;
     int m_iQuality;
     bool m_bPreferROM;
-    std::map<Qo_UInt32, ResourceConverter*> m_Converters;
 };
 
 } // namespace qev

@@ -34,45 +34,6 @@ struct RuneSetFaceDeleter
     void operator()(FT_FaceRec_* pFace) const { FT_Done_Face(pFace); }
 };
 
-// The rendered bitmap's coverage, top row first, one byte per pixel. Rows
-// are found by the bitmap's pitch, which may hold padding, and which is
-// negative for a bitmap stored bottom row first.
-std::vector<Qo_UByte> RuneSetCoverage(const FT_Bitmap& bitmap)
-{
-    const Qo_UInt32 uiWidth = bitmap.width;
-    const Qo_UInt32 uiRows = bitmap.rows;
-    std::vector<Qo_UByte> pixels(static_cast<std::size_t>(uiWidth) * uiRows, 0);
-    if (bitmap.buffer == nullptr)
-        return pixels;
-    const long lPitch = bitmap.pitch;
-    for (Qo_UInt32 y = 0; y < uiRows; ++y)
-    {
-        const long lRow = lPitch >= 0 ? static_cast<long>(y) * lPitch : static_cast<long>(uiRows - 1 - y) * -lPitch;
-        const unsigned char* pRow = bitmap.buffer + lRow;
-        Qo_UByte* pOut = pixels.data() + static_cast<std::size_t>(y) * uiWidth;
-        for (Qo_UInt32 x = 0; x < uiWidth; ++x)
-        {
-            switch (bitmap.pixel_mode)
-            {
-            case FT_PIXEL_MODE_GRAY:
-                pOut[x] = pRow[x];
-                break;
-            case FT_PIXEL_MODE_GRAY4:
-            {
-                // Two pixels a byte, the first in the high nibble.
-                const Qo_UByte ubPair = pRow[x / 2];
-                pOut[x] = static_cast<Qo_UByte>(((x % 2 == 0) ? (ubPair >> 4) : (ubPair & 0x0F)) * RUNESET_GREY4_TO_GREY8);
-                break;
-            }
-            default:
-                // Not produced with the load flags used: the glyph stays blank.
-                break;
-            }
-        }
-    }
-    return pixels;
-}
-
 // The number of significant bits: 0 for 0, 1 for 1, 2 for 2 and 3, ...
 Qo_UInt32 RuneSetBitWidth(Qo_UInt32 uiValue)
 {
@@ -223,6 +184,44 @@ ResourceConverterRuneSet::~ResourceConverterRuneSet()
         FT_Done_FreeType(m_pLibrary);
 }
 
+std::vector<Qo_UByte> ResourceConverterRuneSet::CopyCoverage(const FT_Bitmap& bitmap)
+{
+    // Rows are found by the bitmap's pitch, which may hold padding, and which
+    // is negative for a bitmap stored bottom row first.
+    const Qo_UInt32 uiWidth = bitmap.width;
+    const Qo_UInt32 uiRows = bitmap.rows;
+    std::vector<Qo_UByte> pixels(static_cast<std::size_t>(uiWidth) * uiRows, 0);
+    if (bitmap.buffer == nullptr)
+        return pixels;
+    const long lPitch = bitmap.pitch;
+    for (Qo_UInt32 y = 0; y < uiRows; ++y)
+    {
+        const long lRow = lPitch >= 0 ? static_cast<long>(y) * lPitch : static_cast<long>(uiRows - 1 - y) * -lPitch;
+        const unsigned char* pRow = bitmap.buffer + lRow;
+        Qo_UByte* pOut = pixels.data() + static_cast<std::size_t>(y) * uiWidth;
+        for (Qo_UInt32 x = 0; x < uiWidth; ++x)
+        {
+            switch (bitmap.pixel_mode)
+            {
+            case FT_PIXEL_MODE_GRAY:
+                pOut[x] = pRow[x];
+                break;
+            case FT_PIXEL_MODE_GRAY4:
+            {
+                // Two pixels a byte, the first in the high nibble.
+                const Qo_UByte ubPair = pRow[x / 2];
+                pOut[x] = static_cast<Qo_UByte>(((x % 2 == 0) ? (ubPair >> 4) : (ubPair & 0x0F)) * RUNESET_GREY4_TO_GREY8);
+                break;
+            }
+            default:
+                // Not produced with the load flags used: the glyph stays blank.
+                break;
+            }
+        }
+    }
+    return pixels;
+}
+
 void ResourceConverterRuneSet::SetCharacterLimit(Qo_UInt32 uiLimit)
 {
     m_uiCharacterLimit = std::min(uiLimit, MAX_CHARACTER_LIMIT);
@@ -263,7 +262,7 @@ Qo_String ResourceConverterRuneSet::ConvertFonts(Qo_String& result, const Qo_Str
         const FT_GlyphSlot pSlot = pFace->glyph;
         m_Glyphs.Append(RuneSetGlyph(static_cast<Qo_UInt32>(ulCode), pSlot->bitmap.width, pSlot->bitmap.rows,
                                      pSlot->bitmap_left, pSlot->bitmap_top, static_cast<Qo_Int32>(pSlot->advance.x),
-                                     RuneSetCoverage(pSlot->bitmap)));
+                                     CopyCoverage(pSlot->bitmap)));
     }
 
     const Qo_String outputPath =

@@ -6,7 +6,9 @@
 #include "RuneSetGlyphList.h"
 
 #include <string>
+#include <vector>
 
+struct FT_Bitmap_;
 struct FT_LibraryRec_;
 
 // The font metrics a RuneSet file's header carries: the 26.6 values of
@@ -50,6 +52,11 @@ public:
     // converters' output folder as "<font name>_<size>.bm4" (A4) or ".bm8";
     // returns that path, also in result.
     Qo_String ConvertFonts(Qo_String& result, const Qo_String& fontPath, Qo_UInt32 uiSize, bool bA4);
+
+    // A rendered bitmap's coverage, top row first, width x rows bytes of 0 to
+    // 255: 8-bit grey as it is, 4-bit grey v as v x 17; other pixel modes
+    // (not rendered with the flags used) stay blank.
+    static std::vector<Qo_UByte> CopyCoverage(const FT_Bitmap_& bitmap);
 
     // The glyphs of the last conversion.
     RuneSetGlyphList& GetGlyphList() { return m_Glyphs; }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -479,6 +482,40 @@ TEST(FontConverterAutoTest, ParametersReachEveryConverterAndTheFirstRegistration
     EXPECT_EQ(first.parameters, std::vector<std::string>{"1=12"});
     EXPECT_EQ(a8.parameters, std::vector<std::string>{"1=12"});
     EXPECT_EQ(second.parameters, std::vector<std::string>{});
+}
+
+TEST(RuneSetCoverageTest, RowsAreTakenByThePitchOfTheRenderedBitmap)
+{
+    // Three pixels wide, two rows, each row padded to four bytes.
+    std::vector<unsigned char> grey = {10, 20, 30, 99, 40, 50, 60, 99};
+    // Two pixels a byte, high nibble first, each row padded to four bytes.
+    std::vector<unsigned char> grey4 = {0x12, 0x30, 0xF0, 0x00, 0xAB, 0xC0, 0x00, 0x00};
+    struct Case
+    {
+        const char* name;
+        unsigned char* buffer;
+        int pitch;
+        unsigned char mode;
+        std::vector<Qo_UByte> expected;
+    };
+    const Case cases[] = {
+        {"padded rows", grey.data(), 4, FT_PIXEL_MODE_GRAY, {10, 20, 30, 40, 50, 60}},
+        // A negative pitch: the memory holds the bottom row first.
+        {"bottom-up rows", grey.data(), -4, FT_PIXEL_MODE_GRAY, {40, 50, 60, 10, 20, 30}},
+        {"4-bit grey", grey4.data(), 4, FT_PIXEL_MODE_GRAY4, {17, 34, 51, 170, 187, 204}},
+        {"no buffer", nullptr, 4, FT_PIXEL_MODE_GRAY, {0, 0, 0, 0, 0, 0}},
+        {"one-bit pixels stay blank", grey.data(), 4, FT_PIXEL_MODE_MONO, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        FT_Bitmap bitmap = {};
+        bitmap.width = 3;
+        bitmap.rows = 2;
+        bitmap.pitch = c.pitch;
+        bitmap.buffer = c.buffer;
+        bitmap.pixel_mode = c.mode;
+        EXPECT_EQ(ResourceConverterRuneSet::CopyCoverage(bitmap), c.expected) << c.name;
+    }
 }
 
 } // namespace
