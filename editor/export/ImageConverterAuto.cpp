@@ -22,27 +22,13 @@ Qo_String ImageConverterAuto::Convert(Qo_String& result, const Qo_String& inputP
     CGUIImageData image;
     LoadImage(AUTO_LOG_NAME, image, COLOR_FORMAT_RGBA32, inputPath);
     result = inputPath;
-    const auto found = m_Converters.find(ChooseFormat(image.GetHasAlpha()));
-    if (found != m_Converters.end())
+    if (ResourceConverter* pChosen = FindConverter(ChooseFormat(image.GetHasAlpha())))
     {
         // The chosen converter loads the file again in its own format.
         image.FreeData();
-        result = found->second->Convert(result, inputPath);
+        result = pChosen->Convert(result, inputPath);
     }
     return result;
-}
-
-void ImageConverterAuto::SetParameter(Qo_UInt32 uiCode, const CGUIValue& value)
-{
-    for (const auto& entry : m_Converters)
-    {
-        entry.second->SetParameter(uiCode, value);
-    }
-}
-
-void ImageConverterAuto::RegisterConverter(Qo_UInt32 uiFormat, ResourceConverter* pConverter)
-{
-    m_Converters.emplace(uiFormat, pConverter);
 }
 
 Qo_UInt32 ImageConverterAuto::ChooseFormat(bool bHasAlpha) const

@@ -1,9 +1,7 @@
 #ifndef IMAGECONVERTERAUTO_H
 #define IMAGECONVERTERAUTO_H
 
-#include "ResourceConverter.h"
-
-#include <map>
+#include "SelectingResourceConverter.h"
 
 namespace qev
 {
@@ -12,7 +10,7 @@ namespace qev
 // stored in the target's own format (by quality for images with alpha,
 // RAW565 for opaque ones); without it the image is exported as it is. The
 // input is always loaded first, so an unreadable file fails either way.
-class ImageConverterAuto : public ResourceConverter
+class ImageConverterAuto : public SelectingResourceConverter
 {
 public:
     // The export configuration's "GfxWrap" values.
@@ -47,12 +45,6 @@ public:
     ~ImageConverterAuto() override;
 
     Qo_String Convert(Qo_String& result, const Qo_String& inputPath) override;
-    // Handed on to every registered converter.
-    void SetParameter(Qo_UInt32 uiCode, const CGUIValue& value) override;
-
-    // The converter for a format code, not owned; the first one given for a
-    // code stays.
-    void RegisterConverter(Qo_UInt32 uiFormat, ResourceConverter* pConverter);
     // The format code chosen for an image with or without alpha; FORMAT_NONE
     // when the image stays as it is.
     Qo_UInt32 ChooseFormat(bool bHasAlpha) const;
@@ -61,7 +53,6 @@ private:
     int m_iGraphicsTarget;
     int m_iQuality;
     bool m_bPreferROM;
-    std::map<Qo_UInt32, ResourceConverter*> m_Converters;
 };
 
 } // namespace qev

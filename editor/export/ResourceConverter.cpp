@@ -44,11 +44,11 @@ const Qo_String& ResourceConverter::GetOutputFolder()
     return OutputFolder();
 }
 
-Qo_String ResourceConverter::MakeOutputPath(const Qo_String& inputPath, const char* pExtension)
+Qo_String ResourceConverter::MakeOutputPath(const Qo_String& inputPath, const Qo_String& extension)
 {
     const CGUIFileSysWrapWin* pFileSys = CGUIFileSysWrapWin::GetInstance();
     return OutputFolder() + pFileSys->GetPathSeparator() + pFileSys->GetFileNameWithoutExtension(inputPath) +
-           pExtension;
+           extension;
 }
 
 void ResourceConverter::LoadImage(const char* pLogName, CGUIImageData& image, Qo_UInt32 uiFormat,

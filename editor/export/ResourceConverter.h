@@ -25,6 +25,10 @@ public:
     // Parameter codes of SetParameter.
     enum Parameter_t : Qo_UInt32
     {
+        // The font converters' size in points, 4-bit flag and character limit.
+        PARAMETER_FONT_SIZE = 1,
+        PARAMETER_A4 = 2,
+        PARAMETER_CHARACTER_LIMIT = 3,
         // The RAW family's refine flag: dithered 16-bit pixels, weighted grey.
         PARAMETER_REFINE = 4
     };
@@ -56,10 +60,11 @@ public:
     // The ARGB word of four channel bytes.
     static Qo_UInt32 ArgbWord(Qo_UByte ubAlpha, Qo_UByte ubRed, Qo_UByte ubGreen, Qo_UByte ubBlue);
 
-protected:
     // The output folder, the path separator, the input's file name without
     // its extension and the extension (given with its ".").
-    static Qo_String MakeOutputPath(const Qo_String& inputPath, const char* pExtension);
+    static Qo_String MakeOutputPath(const Qo_String& inputPath, const Qo_String& extension);
+
+protected:
     // The output file opened for writing, native byte order, or the log line
     // and the throw.
     static std::unique_ptr<Qo_File> OpenOutput(const char* pLogName, const Qo_String& inputPath,

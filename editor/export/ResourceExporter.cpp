@@ -97,6 +97,17 @@ ResourceExporter::ResourceExporter()
       m_FontCopier(qev::EXPORT_SET_FONTS, "font"),
       m_GeneralResourceCopier(qev::EXPORT_SET_GENERAL_RESOURCES, "general resource")
 {
+    try
+    {
+        const qev::ExportConfiguration& config = GetConfiguration();
+        m_ImageCopier.CreateConverters(config);
+        m_FontCopier.CreateConverters(config);
+    }
+    catch (...)
+    {
+        // Without an open project (logged by the look-up) nothing is
+        // exported, so the copiers need no converters.
+    }
     CGUILocalisationHandler* pTexts = Registry()->GetLocalisationHandler();
     try
     {

@@ -88,6 +88,9 @@ public:
     // ".xml" or ".bin" by the configuration's streaming mode.
     Qo_String GetStreamSuffix() const;
     qev::ExportConfiguration& GetConfiguration() const;
+    // The editor's progress window, which the export's steps and copiers
+    // need; null without it.
+    static qev::ProgressDialog* FindProgressDialog();
 
     // The file names (without folder) under which standard resources of the
     // framework went out in this export, by their IDs; filled by the
@@ -145,7 +148,6 @@ private:
     void WriteDataPoolResourcesXML();
 
     static qev::Workspace& OpenWorkspace();
-    static qev::ProgressDialog* FindProgressDialog();
 
     Qo_String m_ExportDirectory;
     bool m_bInitialized = false;

@@ -1,7 +1,7 @@
 // The editor's sample project: builds a small project with the editor's own
 // project model, without a window, and saves it with the editor's project
-// writers: two dialogs, two images, a font, texts in two languages. Export
-// it with "qev export <folder>/Sample/Sample.qvp <export folder> XML".
+// writers: two dialogs, two images (exported converted), a font, texts in two
+// languages. Export it with "qev export <folder>/Sample/Sample.qvp <export folder> XML".
 //   qev_sample <folder>
 // The project goes into the folder "Sample" of the given folder, which must
 // exist; a project there already is replaced. The images are drawn here and
@@ -43,6 +43,9 @@ const char* const FONT_FOLDER = "/usr/share/fonts/truetype/dejavu/";
 const char* const FONT_FILE = "DejaVuSans.ttf";
 constexpr float SCREEN_WIDTH = 480.0f;
 constexpr float SCREEN_HEIGHT = 320.0f;
+// The export configuration's image formats the sample uses.
+constexpr int SAMPLE_FORMAT_RLE = 3;
+constexpr int SAMPLE_FORMAT_AUTO = 255;
 
 Qo_String Text(const char* pText)
 {
@@ -122,7 +125,11 @@ void BuildProject(qev::MyGUI& gui, const Qo_String& folder)
     const Qo_String sources = pFiles->AddTrailingSeparator(folder + SOURCE_FOLDER);
     WriteDiagonalImage(sources + "logo.bmp", 64, 0xD04030u, 0xF0C020u);
     WriteDiagonalImage(sources + "badge.bmp", 32, 0x30A040u, 0x204080u);
-    const int iLogo = workspace.AddImageFromFile(Text("IMG_LOGO"), sources, Text("logo.bmp"), false, true, 0, true);
+    // The logo goes out run-length coded for the player's renderer, the badge
+    // in the format the export picks for it (32-bit RAW: the BMP has an alpha
+    // channel, and the quality is high).
+    const int iLogo = workspace.AddImageFromFile(Text("IMG_LOGO"), sources, Text("logo.bmp"), false, true,
+                                                 SAMPLE_FORMAT_RLE, true);
     const int iBadge = workspace.AddImageFromFile(Text("IMG_BADGE"), sources, Text("badge.bmp"), false, true, 0, true);
     const int iFont = workspace.AddFontFromFile(Text("FNT_TEXT"), Text(FONT_FOLDER), Text(FONT_FILE), 18, 0, false,
                                                 true, 0, true);
@@ -149,6 +156,7 @@ void BuildProject(qev::MyGUI& gui, const Qo_String& folder)
     config.SetScreenHeight(static_cast<Qo_Int32>(SCREEN_HEIGHT));
     config.SetStartDialog(Text("Start"));
     config.SetBackgroundEnabled(true);
+    config.SetDefaultImageExportFormat(SAMPLE_FORMAT_AUTO);
     workspace.Save(Qo_String(), Qo_String());
 }
 } // namespace

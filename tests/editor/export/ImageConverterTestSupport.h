@@ -32,6 +32,30 @@ constexpr std::uint32_t Argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, 
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// A PNG file of the ARGB pixels, row by row; with alpha an RGBA file, else
+// an RGB file (the alpha bytes dropped).
+inline void WritePngFile(const std::string& path, std::uint32_t width, std::uint32_t height,
+                         const std::vector<std::uint32_t>& pixels, bool bAlpha)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const std::uint32_t pixel : pixels)
+    {
+        bytes.push_back(static_cast<std::uint8_t>(pixel >> 16));
+        bytes.push_back(static_cast<std::uint8_t>(pixel >> 8));
+        bytes.push_back(static_cast<std::uint8_t>(pixel));
+        if (bAlpha)
+        {
+            bytes.push_back(static_cast<std::uint8_t>(pixel >> 24));
+        }
+    }
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = bAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    EXPECT_NE(png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr), 0) << path;
+}
+
 // Little-endian fields of a converted file, read from an offset on.
 class FileFields
 {
@@ -118,23 +142,7 @@ protected:
                        const std::vector<std::uint32_t>& pixels, bool bAlpha) const
     {
         const std::string path = (m_Dir / "sources" / name).string();
-        std::vector<std::uint8_t> bytes;
-        for (const std::uint32_t pixel : pixels)
-        {
-            bytes.push_back(static_cast<std::uint8_t>(pixel >> 16));
-            bytes.push_back(static_cast<std::uint8_t>(pixel >> 8));
-            bytes.push_back(static_cast<std::uint8_t>(pixel));
-            if (bAlpha)
-            {
-                bytes.push_back(static_cast<std::uint8_t>(pixel >> 24));
-            }
-        }
-        png_image image = {};
-        image.version = PNG_IMAGE_VERSION;
-        image.width = width;
-        image.height = height;
-        image.format = bAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-        EXPECT_NE(png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr), 0) << name;
+        WritePngFile(path, width, height, pixels, bAlpha);
         return Text(path);
     }
 

@@ -5,10 +5,22 @@
 #include "CGUIStreamReaderXML.h"
 #include "Qo_Process.h"
 #include "ScopedEnvironmentVariable.h"
+#include "core/Pexl.h"
+#include "core/Pexl_Bitmap.h"
+#include "core/Pexl_PixelType.h"
+#include "core/Pexl_Screen.h"
+#include "decoders/Pexl_DecoderRegistry.h"
+#include "decoders/Pexl_ImageLoader.h"
+#include "decoders/Pexl_ImageRecord.h"
+#include "decoders/Pexl_MemoryFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +108,103 @@ TEST_F(SampleProjectExportTest, TheCommandLineOptionsReachTheExport)
         for (const char* pName : c.absent)
             EXPECT_FALSE(std::filesystem::exists(m_Dir / "export" / pName)) << c.name << ": " << pName;
     }
+}
+
+// The colours the sample draws its square images in, seen from the top: its
+// rows go into the BMP bottom-up, so the upper colour lies right of the
+// diagonal from the bottom-left corner.
+std::uint32_t SampleColourAt(std::uint32_t x, std::uint32_t y, std::uint32_t size, std::uint32_t upper,
+                             std::uint32_t lower)
+{
+    return x > size - 1 - y ? upper : lower;
+}
+
+// A bitmap's pixels as values of its pixel size, row by row.
+std::vector<std::uint32_t> SamplePixelsOf(const Pexl_Bitmap& bitmap)
+{
+    const std::uint32_t size = Pexl_PixelType::BytesPerPixel(bitmap.GetPixelType());
+    std::vector<std::uint32_t> pixels;
+    for (std::uint32_t y = 0; y < bitmap.GetHeight(); ++y)
+        for (std::uint32_t x = 0; x < bitmap.GetWidth(); ++x)
+        {
+            std::uint32_t value = 0;
+            std::memcpy(&value, bitmap.GetPixels() + y * bitmap.GetStride() + x * size, size);
+            pixels.push_back(value);
+        }
+    return pixels;
+}
+
+TEST_F(SampleProjectExportTest, TheSampleImagesGoOutConvertedAndThePlayersDecodersReadThem)
+{
+    const ScopedEnvironmentVariable config("XDG_CONFIG_HOME", PathOf("config").c_str());
+    ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
+    MakeFolder("export");
+    ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
+        << ReadFile("QEV.log");
+    EXPECT_EQ(Files("export/images"), (std::set<std::string>{"badge.raw", "logo.rle"}));
+    // The framework's standard fonts beside them, as they are.
+    EXPECT_EQ(Files("export/fonts/Standard"), (std::set<std::string>{"DejaVuSans.ttf", "OpenSans-Regular.ttf"}));
+
+    Pexl* pLibrary = Pexl_Acquire();
+    Pexl_Screen* pScreen = pLibrary->CreateScreen(0, Pexl_PixelType::RGB32, 64, 64, 1, 0);
+    ASSERT_NE(pScreen, nullptr);
+    Pexl_CreateDecoders();
+    struct Case
+    {
+        const char* file;
+        std::uint32_t size;
+        std::uint32_t upper;
+        std::uint32_t lower;
+        std::uint32_t type;
+    };
+    // The logo's run-length file and the badge's 32-bit file (the format the
+    // export picks for an image with an alpha channel at high quality) keep
+    // every colour.
+    const Case cases[] = {
+        {"export/images/logo.rle", 64, 0xD04030u, 0xF0C020u, Pexl_PixelType::RGB32RLE8},
+        {"export/images/badge.raw", 32, 0x30A040u, 0x204080u, Pexl_PixelType::ARGB32},
+    };
+    for (const Case& c : cases)
+    {
+        std::ifstream in(PathOf(c.file), std::ios::binary);
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        Pexl_MemoryFile file(bytes.data(), bytes.size());
+        Pexl_ImageRecord record;
+        ASSERT_TRUE(Pexl_LoadImage(&file, pScreen, &record, Pexl_PixelType::RGB32, Pexl_PixelType::A8, 0, 0, 0))
+            << c.file;
+        ASSERT_NE(record.colorBitmap, nullptr) << c.file;
+        EXPECT_EQ(record.alphaBitmap, nullptr) << c.file;
+        EXPECT_EQ(record.colorBitmap->GetPixelType(), c.type) << c.file;
+        std::vector<std::uint32_t> expected;
+        for (std::uint32_t y = 0; y < c.size; ++y)
+            for (std::uint32_t x = 0; x < c.size; ++x)
+                expected.push_back(SampleColourAt(x, y, c.size, c.upper, c.lower));
+        std::vector<std::uint32_t> decoded;
+        if (c.type == Pexl_PixelType::ARGB32)
+        {
+            for (const std::uint32_t pixel : SamplePixelsOf(*record.colorBitmap))
+                decoded.push_back(pixel);
+            for (std::uint32_t& value : expected)
+                value |= 0xFF000000u;
+        }
+        else
+        {
+            // Run-length bitmaps are drawn, not read.
+            Pexl_Bitmap* pTarget = pScreen->CreateBitmap(Pexl_PixelType::RGB32, c.size, c.size, 0, nullptr);
+            ASSERT_NE(pTarget, nullptr) << c.file;
+            pTarget->Clear(0);
+            pTarget->Blit(record.colorBitmap, static_cast<int32_t>(c.size), static_cast<int32_t>(c.size), 0, 0, 0,
+                          0, 0, 255, 0);
+            for (const std::uint32_t pixel : SamplePixelsOf(*pTarget))
+                decoded.push_back(pixel & 0xFFFFFF);
+            pTarget->Release();
+        }
+        EXPECT_EQ(decoded, expected) << c.file;
+        record.colorBitmap->Release();
+    }
+    Pexl_DestroyDecoders();
+    pScreen->Release();
+    Pexl_Release();
 }
 
 } // namespace
