@@ -125,7 +125,7 @@ protected:
     qev::ProgressDialog& Progress() { return *dynamic_cast<qev::ProgressDialog*>(Dialogs().GetDialog(871)); }
     CGUICheckBox& Box(ObjectHandle_t id) { return *dynamic_cast<CGUICheckBox*>(m_pWindow->GetObjectByID(id, false)); }
     static std::string Label(const CGUIBaseTextField* pField) { return ToUtf8(pField->GetLabel()->GetText()); }
-    static std::string Label(const CGUIBaseButton* pButton) { return ToUtf8(pButton->GetLabel()); }
+    static std::string Label(const CGUIBaseButton* pButton) { return ToUtf8(pButton->GetLabel()->GetText()); }
     static std::string Text(int iTextID) { return ToUtf8(qev::MessageBoxCmd::Text(iTextID)); }
     static ShownBox Warning(int iTitle, const std::string& message) { return {521, Text(iTitle), message}; }
 
@@ -369,7 +369,7 @@ TEST_F(ExportCommandsTest, OkExportsOneStepPerTurnBehindTheProgressWindow)
     std::vector<int> states;
     std::vector<unsigned> stepsDone;
     bool bShownWhileExporting = false;
-    for (int guard = 0; guard < 500 && !pCommand->IsFinished(); ++guard)
+    for (int guard = 0; guard < 500 && (states.empty() || !pCommand->IsFinished()); ++guard)
     {
         Handler()->Process();
         states.push_back(pExport->GetState());
@@ -378,11 +378,12 @@ TEST_F(ExportCommandsTest, OkExportsOneStepPerTurnBehindTheProgressWindow)
             bShownWhileExporting = bShownWhileExporting || !Progress().IsWindowInvisible();
     }
     ASSERT_TRUE(pCommand->IsFinished());
-    // Prepared, counted (no dialogs: one turn), started, then one exporter
-    // step per turn: each turn but the last advances the window once.
-    ASSERT_GE(states.size(), 4u);
-    EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 3), (std::vector<int>{1, 3, 4}));
-    for (std::size_t i = 3; i < states.size(); ++i)
+    // Prepared, the count begun, counted (no dialogs), started, then one
+    // exporter step per turn: each turn but the last advances the window
+    // once.
+    ASSERT_GE(states.size(), 5u);
+    EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 4), (std::vector<int>{1, 2, 3, 4}));
+    for (std::size_t i = 4; i < states.size(); ++i)
     {
         EXPECT_EQ(states[i], qev::ExportResourcesCmd::STATE_EXPORT) << "turn " << i;
         if (i + 1 < states.size())
@@ -440,8 +441,8 @@ TEST_F(ExportCommandsTest, CancellingEndsTheExportWithItsBoxAndWithoutStatistics
     EXPECT_EQ(pExport->GetState(), qev::ExportResourcesCmd::STATE_PREPARE);
     m_Boxes.clear();
     const std::vector<int> states = RunTurns(pCommand);
-    ASSERT_GE(states.size(), 3u);
-    EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 3), (std::vector<int>{1, 3, 4}));
+    ASSERT_GE(states.size(), 4u);
+    EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 4), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(pExport->GetExporter()->HasFinished());
     EXPECT_TRUE(std::filesystem::exists(m_Dir / "out" / "RavelrunConfig.xml"));
 }
@@ -472,7 +473,7 @@ TEST_F(ExportCommandsTest, WithoutTheProgressWindowTheExportEndsInsteadOfRetryin
     const NSmartPtr::SharedPtr<CGUICommand> pCommand(new ExportWithoutProgressCmd(502));
     auto* pExport = dynamic_cast<qev::ExportResourcesCmd*>(pCommand.Get());
     const std::vector<int> states = RunTurns(pCommand);
-    EXPECT_EQ(states, (std::vector<int>{1, 3, 4, 0}));
+    EXPECT_EQ(states, (std::vector<int>{1, 2, 3, 4, 0}));
     EXPECT_TRUE(pCommand->IsFinished());
     EXPECT_TRUE(Logged("ERROR: ExportResourcesCmd::Do: Progress window missing.\n"));
     EXPECT_FALSE(pExport->GetExporter()->IsInitialized());
