@@ -17,6 +17,31 @@ namespace
 // The export dialog is always this one.
 constexpr Qo_Int32 RUNSIMULATION_EXPORT_DIALOG_ID = 502;
 
+// The export dialog's controls that the simulation flavour turns.
+enum RunSimulationControl_t
+{
+    RUNSIMULATION_FILE_BOX = 454,
+    RUNSIMULATION_HEADER_BOX = 455,
+    RUNSIMULATION_HEADER_TEXT = 457,
+    RUNSIMULATION_FILE_TEXT = 458,
+    RUNSIMULATION_PATH_TEXT = 503,
+    RUNSIMULATION_DIRECTORY_FIELD = 504,
+    RUNSIMULATION_OK_BUTTON = 505,
+    RUNSIMULATION_CANCEL_BUTTON = 506,
+    RUNSIMULATION_CHOOSE_DIRECTORY_BUTTON = 507
+};
+
+// The texts of the editor's language file it shows.
+enum RunSimulationText_t
+{
+    RUNSIMULATION_TEXT_CANCEL = 7,
+    RUNSIMULATION_TEXT_TITLE = 37,
+    RUNSIMULATION_TEXT_HEADER = 385,
+    RUNSIMULATION_TEXT_FILE = 386,
+    RUNSIMULATION_TEXT_OK = 653,
+    RUNSIMULATION_TEXT_PATH = 654
+};
+
 template <class T>
 T& RunSimulationControl(Qo_Int32 objectID, const char* pName)
 {
@@ -34,21 +59,29 @@ void qev::ShowRunSimulationDialogCmd::Do()
 {
     ShowExportDialogCmd::Do();
 
-    CGUIBaseButton& ok = RunSimulationControl<CGUIBaseButton>(505, "ok button");
-    ok.SetLabel(653);
+    CGUIBaseButton& ok = RunSimulationControl<CGUIBaseButton>(RUNSIMULATION_OK_BUTTON, "ok button");
+    ok.SetLabel(RUNSIMULATION_TEXT_OK);
     ok.SetCommand(NSmartPtr::SharedPtr<CGUICommand>(new StartSimulationCmd(RUNSIMULATION_EXPORT_DIALOG_ID)));
     ok.RequestFocus();
-    CGUIBaseButton& cancel = RunSimulationControl<CGUIBaseButton>(506, "cancel button");
-    cancel.SetLabel(7);
+    CGUIBaseButton& cancel = RunSimulationControl<CGUIBaseButton>(RUNSIMULATION_CANCEL_BUTTON, "cancel button");
+    cancel.SetLabel(RUNSIMULATION_TEXT_CANCEL);
     cancel.SetCommand(NSmartPtr::SharedPtr<CGUICommand>(new HideModalDialogCmd(GetDialogID())));
-    RunSimulationControl<CGUIBaseTextField>(503, "path text").SetLabel(654);
+    RunSimulationControl<CGUIBaseTextField>(RUNSIMULATION_PATH_TEXT, "path text").SetLabel(RUNSIMULATION_TEXT_PATH);
 
+    // The resource-file options follow the configuration each time, not
+    // what the boxes showed last.
     const ExportConfiguration& config = Workspace::GetOpenWorkspace()->GetSettings()->GetActiveExportConfiguration();
-    RunSimulationControl<CGUIBaseCheckBox>(455, "Res file header check box").SetSelected(config.GetExportHeader());
-    RunSimulationControl<CGUIBaseTextField>(457, "Res file header text2").SetLabel(385);
-    RunSimulationControl<CGUIBaseCheckBox>(454, "Res file check box").SetSelected(config.GetExportFile());
-    RunSimulationControl<CGUIBaseTextField>(458, "Res file text2").SetLabel(386);
-    RunSimulationControl<CGUIObject>(504, "export dir").SetInvisible(true);
-    RunSimulationControl<CGUIObject>(507, "choosedir button").SetInvisible(true);
-    RunSimulationControl<Window>(GetDialogID(), "export dialog").SetTitle(MessageBoxCmd::Text(37));
+    RunSimulationControl<CGUIBaseCheckBox>(RUNSIMULATION_HEADER_BOX, "Res file header check box")
+        .SetSelected(config.GetExportHeader());
+    RunSimulationControl<CGUIBaseTextField>(RUNSIMULATION_HEADER_TEXT, "Res file header text2")
+        .SetLabel(RUNSIMULATION_TEXT_HEADER);
+    RunSimulationControl<CGUIBaseCheckBox>(RUNSIMULATION_FILE_BOX, "Res file check box")
+        .SetSelected(config.GetExportFile());
+    RunSimulationControl<CGUIBaseTextField>(RUNSIMULATION_FILE_TEXT, "Res file text2")
+        .SetLabel(RUNSIMULATION_TEXT_FILE);
+    // The simulation always exports into the project's "temp" folder.
+    RunSimulationControl<CGUIObject>(RUNSIMULATION_DIRECTORY_FIELD, "export dir").SetInvisible(true);
+    RunSimulationControl<CGUIObject>(RUNSIMULATION_CHOOSE_DIRECTORY_BUTTON, "choosedir button").SetInvisible(true);
+    RunSimulationControl<Window>(GetDialogID(), "export dialog")
+        .SetTitle(MessageBoxCmd::Text(RUNSIMULATION_TEXT_TITLE));
 }

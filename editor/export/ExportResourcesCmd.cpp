@@ -302,8 +302,8 @@ void qev::ExportResourcesCmd::Start()
     if (iSteps == -1)
         return;
     if (ProgressDialog* pProgress = FindProgressDialog())
-        pProgress->Show(MessageBoxCmd::Text(EXPORTCMD_TEXT_PROGRESS_TITLE), MessageBoxCmd::Text(EXPORTCMD_TEXT_PROGRESS_TEXT),
-                        static_cast<unsigned>(iSteps), true);
+        pProgress->Show(MessageBoxCmd::Text(EXPORTCMD_TEXT_PROGRESS_TITLE),
+                        MessageBoxCmd::Text(EXPORTCMD_TEXT_PROGRESS_TEXT), static_cast<unsigned>(iSteps), true);
 }
 
 void qev::ExportResourcesCmd::ExportStep()

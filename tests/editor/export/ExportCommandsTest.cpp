@@ -467,6 +467,21 @@ TEST_F(ExportCommandsTest, AFailureDuringTheExportEndsItWithTheFinalStepAndItsBo
     EXPECT_FALSE(Dialogs().GetDialogWindow(864)->IsInvisible());
 }
 
+TEST_F(ExportCommandsTest, AControlMissingWhenTheExportStartsEndsItInsteadOfRetryingForEver)
+{
+    // The checks read only check box 512; the start reads 513 to 515.
+    delete &Box(513);
+    TypePath(PathOf("out"));
+    const NSmartPtr::SharedPtr<CGUICommand> pCommand = ExportCommand();
+    auto* pExport = dynamic_cast<qev::ExportResourcesCmd*>(pCommand.Get());
+    const std::vector<int> states = RunTurns(pCommand);
+    EXPECT_EQ(states, (std::vector<int>{1, 2, 3, 5, 0}));
+    EXPECT_EQ(m_Boxes, std::vector<ShownBox>{Warning(453, "T717")});
+    EXPECT_FALSE(pExport->GetExporter()->IsInitialized());
+    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Files("out").empty());
+}
+
 TEST_F(ExportCommandsTest, WithoutTheProgressWindowTheExportEndsInsteadOfRetryingForEver)
 {
     TypePath(PathOf("out"));
