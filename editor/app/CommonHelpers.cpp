@@ -592,6 +592,13 @@ bool CommonHelpers::RunProcessAndWait(const Qo_String& program, const Qo_String&
     return true;
 }
 
+bool CommonHelpers::StartProcess(const Qo_String& program, const Qo_String& workingDirectory,
+                                 const Qo_String& parameters)
+{
+    return Qo_StartProgramIn(Utf8(FileSysWrap()->MakePlatformPath(program)), Utf8(PlatformDirectory(workingDirectory)),
+                             SplitParameters(parameters));
+}
+
 bool CommonHelpers::ExecuteAndWait(const Qo_String& program, const Qo_String& workingDirectory,
                                    const std::vector<Qo_String>& arguments)
 {

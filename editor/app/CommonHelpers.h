@@ -119,6 +119,12 @@ public:
     // until it ends. False, after a log line, when it could not be started.
     static bool RunProcessAndWait(const Qo_String& program, const Qo_String& workingDirectory,
                                   const Qo_String& parameters);
+    // Starts the program at that path in the working directory with the
+    // parameters split as RunProcessAndWait splits them, and returns at once;
+    // the program is reaped when it ends. False when it could not be
+    // started; the caller reports that.
+    static bool StartProcess(const Qo_String& program, const Qo_String& workingDirectory,
+                             const Qo_String& parameters);
     // Starts the program in the working directory (the current one when
     // empty) with each argument as one word, as given, and waits until it
     // ends. True only when it started and exited with code 0.

@@ -5,7 +5,9 @@
 #include "CGUIEventHandler.h"
 #include "CGUITrace.h"
 #include "Dialog.h"
+#include "DockableWindow.h"
 #include "MyGUI.h"
+#include "Window.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -80,6 +82,13 @@ void qev::DialogManager::ShowDialog(const Qo_Int32& dialogID, const int& iPositi
         return;
 
     CGUIObject* pWindow = pDialog->GetMainObject();
+    // The docking layout shows a docked tool window; it takes no place of
+    // its own.
+    if (const auto* pDockable = dynamic_cast<const DockableWindow*>(pWindow))
+    {
+        if (pDockable->IsDocked())
+            return;
+    }
     if (pWindow != nullptr)
     {
         float fAreaWidth = 0.0f;
@@ -157,6 +166,49 @@ void qev::DialogManager::HideDialog(const Qo_Int32& dialogID)
     }
     pDialog->OnHide();
     m_ShowModes.erase(dialogID);
+}
+
+void qev::DialogManager::CancelDialog(const Qo_Int32& dialogID)
+{
+    Dialog* pDialog = GetDialog(dialogID);
+    if (pDialog == nullptr)
+        return;
+    pDialog->OnCancel();
+    HideDialog(dialogID);
+}
+
+void qev::DialogManager::ConfirmDialog(const Qo_Int32& dialogID)
+{
+    Dialog* pDialog = GetDialog(dialogID);
+    if (pDialog == nullptr)
+        return;
+    pDialog->OnConfirm();
+    HideDialog(dialogID);
+}
+
+void qev::DialogManager::SetDialogParameter(const Qo_Int32& dialogID, const Qo_String& name,
+                                            const DialogValue_t& value)
+{
+    if (Dialog* pDialog = GetDialog(dialogID))
+        pDialog->SetParameter(name, value);
+}
+
+void qev::DialogManager::GetDialogResult(const Qo_Int32& dialogID, const Qo_String& name, DialogValue_t& value)
+{
+    if (Dialog* pDialog = GetDialog(dialogID))
+        pDialog->GetResult(name, value);
+}
+
+void qev::DialogManager::MaximizeDialog(const Qo_Int32& dialogID)
+{
+    if (auto* pWindow = dynamic_cast<Window*>(GetDialogWindow(dialogID)))
+        pWindow->Maximize();
+}
+
+void qev::DialogManager::MinimizeDialog(const Qo_Int32& dialogID)
+{
+    if (auto* pWindow = dynamic_cast<Window*>(GetDialogWindow(dialogID)))
+        pWindow->Minimize();
 }
 
 qev::Dialog* qev::DialogManager::GetDialog(const Qo_Int32& dialogID) const

@@ -6,10 +6,12 @@
 #include <map>
 
 class CGUIObject;
+class Qo_String;
 
 namespace qev
 {
 class Dialog;
+struct DialogValue_t;
 
 // The registry of the editor's own windows and dialogs by DialogID, owned by
 // the application object. Every window is built once at start-up and
@@ -46,9 +48,21 @@ public:
     // Shows a registered window (nothing for an unknown DialogID), modal
     // when the flag is 1, with the focus on the object of that ID inside it
     // (0: the window's first focus candidate), and tells a remote-control
-    // client "diagid:<id>".
+    // client "diagid:<id>". The record's show hook runs first; with the
+    // hook-only mode, and for a docked tool window, nothing else happens.
     void ShowDialog(const Qo_Int32& dialogID, const int& iPositionMode, const int& iModal, const int& iFocusObjectID);
     void HideDialog(const Qo_Int32& dialogID);
+    // The record's cancel or confirm hook, then HideDialog.
+    void CancelDialog(const Qo_Int32& dialogID);
+    void ConfirmDialog(const Qo_Int32& dialogID);
+    // Hand a value to the record's SetParameter, or let its GetResult fill
+    // one; for an unknown DialogID the value stays as it is.
+    void SetDialogParameter(const Qo_Int32& dialogID, const Qo_String& name, const DialogValue_t& value);
+    void GetDialogResult(const Qo_Int32& dialogID, const Qo_String& name, DialogValue_t& value);
+    // The maximise (and restore) or minimise toggle of the record's window,
+    // when that is an editor window.
+    void MaximizeDialog(const Qo_Int32& dialogID);
+    void MinimizeDialog(const Qo_Int32& dialogID);
 
     // Null when not registered.
     Dialog* GetDialog(const Qo_Int32& dialogID) const;

@@ -1,19 +1,24 @@
 #ifndef SHOWRUNSIMULATIONDIALOGCMD_H
 #define SHOWRUNSIMULATIONDIALOGCMD_H
 
-#include "ShowModalDialogCmd.h"
+#include "ShowExportDialogCmd.h"
 
 namespace qev
 {
 
-// Shows the export dialog as the dialog that exports the project and starts
-// the player, placed into view and without a focus object. So far the
-// export dialog has no controls to turn, so it shows as it is.
-class ShowRunSimulationDialogCmd : public ShowModalDialogCmd
+// Shows the export dialog as the dialog that exports the project into its
+// "temp" folder and starts the player: the export flavour filled and shown,
+// then relabelled, with a StartSimulationCmd on its OK button and the export
+// directory hidden. The export flavour sets all of it back.
+class ShowRunSimulationDialogCmd : public ShowExportDialogCmd
 {
 public:
     explicit ShowRunSimulationDialogCmd(const Qo_Int32& dialogID);
     ~ShowRunSimulationDialogCmd() override;
+
+    // A missing control is logged and thrown as CGUIException; the dialog
+    // is then already shown in its export flavour.
+    void Do() override;
 };
 
 } // namespace qev

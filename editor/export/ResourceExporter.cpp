@@ -185,6 +185,7 @@ Qo_Int32 ResourceExporter::Init(const Qo_String& exportDirectory, Qo_String& sta
         m_pStatistics->SetROM(config.GetROM());
     }
     m_WrittenFiles.clear();
+    m_bFinalStepReached = false;
     m_bInitialized = true;
 
     Qo_Int32 iSteps = static_cast<Qo_Int32>(m_DialogNames.size());

@@ -83,6 +83,8 @@ public:
     // From step 2 on an absolute path with a trailing separator.
     const Qo_String& GetExportDirectory() const { return m_ExportDirectory; }
     Qo_Int32 GetStep() const { return m_iStep; }
+    // Between Init and Finish (or the end of the export).
+    bool IsInitialized() const { return m_bInitialized; }
     // Whether the final step ran: the export succeeded.
     bool HasFinished() const { return m_bFinalStepReached; }
     // ".xml" or ".bin" by the configuration's streaming mode.

@@ -42,6 +42,10 @@ void qev::Dialog::OnCancel() {}
 
 void qev::Dialog::OnConfirm() {}
 
+void qev::Dialog::SetParameter(const Qo_String& /*name*/, const DialogValue_t& /*value*/) {}
+
+void qev::Dialog::GetResult(const Qo_String& /*name*/, DialogValue_t& /*value*/) {}
+
 void qev::Dialog::CreateMainObject(bool bInvisible, Qo_Int32 iTitleTextID)
 {
     if (iTitleTextID != 0)

@@ -1,7 +1,9 @@
 #ifndef QEV_DIALOG_H
 #define QEV_DIALOG_H
 
+#include "AttributeIndex.h"
 #include "ObjectHandle_t.h"
+#include "Qo_String.h"
 #include "Qo_Types.h"
 
 class CGUICompositeObject;
@@ -9,6 +11,33 @@ class CGUIObject;
 
 namespace qev
 {
+
+// The tagged value a command and a dialog exchange through the dialog
+// registry: a number (kind 1) or a reference to one attribute of the
+// selected object (kind 2). The dialog decides by the name what it takes.
+struct DialogValue_t
+{
+    enum Kind_t
+    {
+        KIND_VALUE = 1,
+        KIND_ATTRIBUTE = 2
+    };
+    // The attribute type that an unused reference carries.
+    static constexpr Qo_Int32 UNUSED_ATTRIBUTE_TYPE = 8;
+
+    DialogValue_t() : DialogValue_t(0) {}
+    explicit DialogValue_t(Qo_Int32 iNumber)
+        : kind(KIND_VALUE),
+          value(iNumber),
+          attribute{0, 0, Qo_String(), UNUSED_ATTRIBUTE_TYPE}
+    {
+    }
+
+    Qo_Int32 kind;
+    Qo_Int32 value;
+    Qo_String text;
+    AttributeIndex attribute;
+};
 
 // The record of one of the editor's own windows (a modal dialog or a tool
 // window): where and under which DialogID it was requested, and the window
@@ -37,6 +66,12 @@ public:
     // Before a cancelled or a confirmed window is hidden.
     virtual void OnCancel();
     virtual void OnConfirm();
+    // A value a command hands over before it shows the window; a name the
+    // dialog does not know is ignored.
+    virtual void SetParameter(const Qo_String& name, const DialogValue_t& value);
+    // A value the dialog gives back after it was confirmed; for a name it
+    // does not know the value stays as the caller prepared it.
+    virtual void GetResult(const Qo_String& name, DialogValue_t& value);
 
     // The window; null until the subclass built it.
     CGUIObject* GetMainObject() const { return m_pMainObject; }

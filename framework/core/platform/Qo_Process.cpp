@@ -1,7 +1,10 @@
 #include "Qo_Process.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 #include <spawn.h>
 #include <sys/types.h>
@@ -59,10 +62,24 @@ void ReapEndedPrograms()
     }
     s_Started.swap(running);
 }
-// Starts the program and waits for it; false when it could not be started,
-// else the wait status.
-bool SpawnAndWait(const std::string& program, const std::string& workingDirectory,
-                const std::vector<std::string>& arguments, int& status)
+// Waits for the child without a time limit; its wait status, -1 when it
+// cannot be waited for.
+int WaitForChild(pid_t child)
+{
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+    {
+        if (errno != EINTR)
+            return -1;
+    }
+    return status;
+}
+
+// Starts the program in the working directory (unless empty); with bSearch
+// a name without '/' is looked up in PATH. False when it could not be
+// started.
+bool Spawn(const std::string& program, const std::string& workingDirectory, const std::vector<std::string>& arguments,
+           bool bSearch, pid_t& child)
 {
     if (program.empty())
         return false;
@@ -76,19 +93,47 @@ bool SpawnAndWait(const std::string& program, const std::string& workingDirector
         return false;
 
     std::vector<char*> argv = ArgumentVector(program, arguments);
+    const int iResult = bSearch ? posix_spawnp(&child, program.c_str(), actions.Get(), nullptr, argv.data(), environ)
+                                : posix_spawn(&child, program.c_str(), actions.Get(), nullptr, argv.data(), environ);
+    return iResult == 0;
+}
+
+// Starts the program and waits for it; false when it could not be started,
+// else the wait status.
+bool SpawnAndWait(const std::string& program, const std::string& workingDirectory,
+                const std::vector<std::string>& arguments, int& status)
+{
     pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), actions.Get(), nullptr, argv.data(), environ) != 0)
+    if (!Spawn(program, workingDirectory, arguments, true, child))
         return false;
-    status = 0;
-    while (waitpid(child, &status, 0) < 0)
-    {
-        if (errno != EINTR)
-        {
-            status = -1;
-            break;
-        }
-    }
+    status = WaitForChild(child);
     return true;
+}
+
+// The programs of Qo_StartProgramIn that have not ended yet. Each has a
+// watcher thread of its own that waits for it, so it is reaped as soon as
+// it ends. Never destroyed: a watcher may still run while the process
+// ends.
+struct WatchedPrograms
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    unsigned uiRunning = 0;
+};
+
+WatchedPrograms& Watched()
+{
+    static WatchedPrograms* s_pWatched = new WatchedPrograms;
+    return *s_pWatched;
+}
+
+void WatchUntilEnded(pid_t child)
+{
+    WaitForChild(child);
+    WatchedPrograms& watched = Watched();
+    const std::lock_guard<std::mutex> lock(watched.mutex);
+    --watched.uiRunning;
+    watched.ended.notify_all();
 }
 } // namespace
 
@@ -114,12 +159,48 @@ bool Qo_StartProgram(const std::string& program, const std::vector<std::string>&
         return false;
     const std::lock_guard<std::mutex> lock(s_StartedMutex);
     ReapEndedPrograms();
-    std::vector<char*> argv = ArgumentVector(program, arguments);
     pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    if (!Spawn(program, std::string(), arguments, true, child))
         return false;
     s_Started.push_back(child);
     return true;
+}
+
+bool Qo_StartProgramIn(const std::string& program, const std::string& workingDirectory,
+                       const std::vector<std::string>& arguments)
+{
+    pid_t child = 0;
+    if (!Spawn(program, workingDirectory, arguments, false, child))
+        return false;
+    WatchedPrograms& watched = Watched();
+    {
+        const std::lock_guard<std::mutex> lock(watched.mutex);
+        ++watched.uiRunning;
+    }
+    try
+    {
+        std::thread(WatchUntilEnded, child).detach();
+    }
+    catch (const std::system_error&)
+    {
+        // No thread to spare: the program is reaped with those of
+        // Qo_StartProgram instead, on the next start.
+        {
+            const std::lock_guard<std::mutex> lock(watched.mutex);
+            --watched.uiRunning;
+            watched.ended.notify_all();
+        }
+        const std::lock_guard<std::mutex> lock(s_StartedMutex);
+        s_Started.push_back(child);
+    }
+    return true;
+}
+
+void Qo_WaitForStartedPrograms()
+{
+    WatchedPrograms& watched = Watched();
+    std::unique_lock<std::mutex> lock(watched.mutex);
+    watched.ended.wait(lock, [&watched] { return watched.uiRunning == 0; });
 }
 
 bool Qo_OpenWithDefaultProgram(const std::string& target)

@@ -24,6 +24,18 @@ int Qo_RunAndWaitForExitCode(const std::string& program, const std::string& work
 // earlier that have ended are reaped on the next call, so none lingers.
 bool Qo_StartProgram(const std::string& program, const std::vector<std::string>& arguments);
 
+// Starts the program at that path (not looked up in PATH) with the
+// arguments, in the working directory unless that is empty, and returns at
+// once: the program runs on by itself, and a watcher reaps it the moment it
+// ends, so it never lingers as a zombie. False when it could not be started
+// (no such program, not executable, no such working directory); then
+// nothing runs.
+bool Qo_StartProgramIn(const std::string& program, const std::string& workingDirectory,
+                       const std::vector<std::string>& arguments);
+// Waits without a time limit until every program that Qo_StartProgramIn
+// started has ended and was reaped.
+void Qo_WaitForStartedPrograms();
+
 // Opens the target (a file or an address) with the user's default program
 // for it: "xdg-open" with the target as its one argument. False when the
 // opener could not be started.

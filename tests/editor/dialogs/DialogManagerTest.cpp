@@ -3,6 +3,9 @@
 #include "CGUICompositeObject.h"
 #include "Dialog.h"
 #include "DialogManager.h"
+#include "DockableWindow.h"
+#include "DockingManager.h"
+#include "Window.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +32,48 @@ public:
     }
     ~NotingDialog() override { Note("delete"); }
 
+    // The record takes over a window made elsewhere.
+    void Adopt(CGUIObject* pWindow) { m_pMainObject = pWindow; }
+
     void OnAdd() override { Note("OnAdd"); }
     void OnShow() override { Note("OnShow"); }
     void OnHide() override { Note("OnHide"); }
+    void OnCancel() override { Note("OnCancel"); }
+    void OnConfirm() override { Note("OnConfirm"); }
+    // Takes "ObjectID" and answers "ObjectID" and "Color" (twice the kept
+    // value); other names are the base's.
+    void SetParameter(const Qo_String& name, const qev::DialogValue_t& value) override
+    {
+        if (name == Qo_String("ObjectID"))
+            m_iKept = value.value;
+        else
+            Dialog::SetParameter(name, value);
+    }
+    void GetResult(const Qo_String& name, qev::DialogValue_t& value) override
+    {
+        if (name == Qo_String("ObjectID"))
+            value.value = m_iKept;
+        else if (name == Qo_String("Color"))
+            value.value = 2 * m_iKept;
+        else
+            Dialog::GetResult(name, value);
+    }
 
 private:
     void Note(const char* pHook) { m_Notes.push_back(std::string(pHook) + " " + std::to_string(GetDialogID())); }
 
     std::vector<std::string>& m_Notes;
+    Qo_Int32 m_iKept = 0;
+};
+
+// A record that overrides no hook.
+class PlainDialog : public qev::Dialog
+{
+public:
+    PlainDialog(CGUICompositeObject* pParent, ObjectHandle_t dialogID) : Dialog(pParent, 0, 0, 200, 100, dialogID)
+    {
+        CreateMainObject(true);
+    }
 };
 
 // The work area (object 866) is 1000 x 600; the windows live in its
@@ -270,6 +307,127 @@ TEST_F(DialogManagerTest, UnknownIDsAreIgnoredAndTheRecordsGoInAscendingOrder)
     EXPECT_EQ(m_Notes, (std::vector<std::string>{"delete 2", "delete 371", "delete 664"}));
     // Each record took its window with it.
     EXPECT_EQ(m_pContainer->GetChildCount(), uiChildren - 3);
+}
+
+TEST_F(DialogManagerTest, CancelAndConfirmRunTheirHookThenHideTheWindow)
+{
+    struct Case
+    {
+        const char* name;
+        void (qev::DialogManager::*pRequest)(const Qo_Int32&);
+        const char* hook;
+    };
+    const Case cases[] = {
+        {"cancel", &qev::DialogManager::CancelDialog, "OnCancel"},
+        {"confirm", &qev::DialogManager::ConfirmDialog, "OnConfirm"},
+    };
+    NotingDialog* pColours = Add(891, 200, 200);
+    for (const Case& c : cases)
+    {
+        m_pDialogs->ShowDialog(891, qev::DialogManager::POSITION_CENTRE, 1, 0);
+        m_Notes.clear();
+        (m_pDialogs.get()->*c.pRequest)(891);
+        EXPECT_EQ(m_Notes, (std::vector<std::string>{std::string(c.hook) + " 891", "OnHide 891"})) << c.name;
+        EXPECT_TRUE(pColours->GetMainObject()->IsInvisible()) << c.name;
+        EXPECT_FALSE(m_pDialogs->IsModal(891)) << c.name;
+        EXPECT_EQ(EventHandler()->GetTopModalDialog(), nullptr) << c.name;
+
+        // An unknown DialogID is ignored.
+        m_Notes.clear();
+        (m_pDialogs.get()->*c.pRequest)(999);
+        EXPECT_TRUE(m_Notes.empty()) << c.name;
+    }
+}
+
+TEST_F(DialogManagerTest, ParametersReachTheRecordAndUnknownNamesLeaveTheCallersValue)
+{
+    Add(891, 200, 200);
+    m_pDialogs->AddDialog(237, new PlainDialog(m_pContainer, 237), true);
+    m_pDialogs->SetDialogParameter(891, Qo_String("ObjectID"), qev::DialogValue_t(42));
+    // Names the record does not take, and records that take none, change
+    // nothing.
+    m_pDialogs->SetDialogParameter(891, Qo_String("Index"), qev::DialogValue_t(7));
+    m_pDialogs->SetDialogParameter(237, Qo_String("ObjectID"), qev::DialogValue_t(7));
+    m_pDialogs->SetDialogParameter(999, Qo_String("ObjectID"), qev::DialogValue_t(7));
+
+    struct Case
+    {
+        const char* name;
+        Qo_Int32 dialogID;
+        const char* result;
+        Qo_Int32 expected;
+    };
+    const Case cases[] = {
+        {"a known name", 891, "ObjectID", 42},
+        {"another known name", 891, "Color", 84},
+        {"an unknown name", 891, "Index", -5},
+        {"a record without results", 237, "ObjectID", -5},
+        {"an unknown DialogID", 999, "ObjectID", -5},
+    };
+    for (const Case& c : cases)
+    {
+        qev::DialogValue_t value(-5);
+        value.text = Qo_String("prepared");
+        value.attribute.tag = Qo_String("tag");
+        m_pDialogs->GetDialogResult(c.dialogID, Qo_String(c.result), value);
+        EXPECT_EQ(value.value, c.expected) << c.name;
+        EXPECT_EQ(value.kind, qev::DialogValue_t::KIND_VALUE) << c.name;
+        EXPECT_TRUE(value.text == Qo_String("prepared")) << c.name;
+        EXPECT_TRUE(value.attribute.tag == Qo_String("tag")) << c.name;
+    }
+}
+
+TEST_F(DialogManagerTest, MaximiseAndMinimiseToggleTheWindow)
+{
+    NotingDialog* pDialog = Add(379, 400, 300);
+    auto* pWindow = dynamic_cast<qev::Window*>(pDialog->GetMainObject());
+    ASSERT_NE(pWindow, nullptr);
+    struct Case
+    {
+        const char* name;
+        void (qev::DialogManager::*pRequest)(const Qo_Int32&);
+        Qo_Int32 sizeState;
+    };
+    const Case cases[] = {
+        {"maximise", &qev::DialogManager::MaximizeDialog, 2},
+        {"restore", &qev::DialogManager::MaximizeDialog, 0},
+        {"minimise", &qev::DialogManager::MinimizeDialog, 1},
+        {"back", &qev::DialogManager::MinimizeDialog, 0},
+        {"unknown DialogID", &qev::DialogManager::MinimizeDialog, 0},
+    };
+    for (const Case& c : cases)
+    {
+        (m_pDialogs.get()->*c.pRequest)(std::string(c.name) == "unknown DialogID" ? 999 : 379);
+        EXPECT_EQ(pWindow->GetSizeState(), c.sizeState) << c.name;
+    }
+}
+
+TEST_F(DialogManagerTest, ADockedToolWindowOnlyHearsTheShowHook)
+{
+    auto* pDocking = new qev::DockingManager(Root(), 0, 0, 800, 600, 0);
+    auto* pRecord = new NotingDialog(m_Notes, pDocking, 30, 30, 100, 80, 371, false);
+    auto* pWindow =
+        new qev::DockableWindow(pDocking, 30, 30, 100, 80, 0, qev::DockableWindow::FLOATING_FLAGS, 371);
+    pRecord->Adopt(pWindow);
+    m_pDialogs->AddDialog(371, pRecord, false);
+    pWindow->SetDocked(true);
+    pWindow->SetInvisible(true);
+    pWindow->SetXPos(30.0f);
+    m_Notes.clear();
+    m_pDialogs->ShowDialog(371, qev::DialogManager::POSITION_TOP_LEFT, 1, 0);
+    EXPECT_EQ(m_Notes, std::vector<std::string>{"OnShow 371"});
+    EXPECT_TRUE(pWindow->IsInvisible());
+    EXPECT_EQ(pWindow->GetXPos(), 30.0f);
+    EXPECT_FALSE(m_pDialogs->IsModal(371));
+    EXPECT_EQ(EventHandler()->GetTopModalDialog(), nullptr);
+
+    // Floating, it is shown like any window.
+    pWindow->SetDocked(false);
+    m_pDialogs->ShowDialog(371, qev::DialogManager::POSITION_TOP_LEFT, 0, 0);
+    EXPECT_FALSE(pWindow->IsInvisible());
+    EXPECT_EQ(pWindow->GetXPos(), 0.0f);
+    m_pDialogs.reset();
+    delete pDocking;
 }
 
 } // namespace
