@@ -958,3 +958,12 @@ ImageResource_t ControlHelpers::RegisteredImage(ImageResource_t id)
 {
     return Registry()->GetResourceManager()->GetImagePath(id).IsEmpty() ? 0 : id;
 }
+
+bool ControlHelpers::HasControlSkins()
+{
+    for (const ImageResource_t id : {IMG_CHECK_BOX_FOCUSED, IMG_SLIDER_BACKGROUND, VERTICAL_SCROLL_BAR.background,
+                                     HORIZONTAL_SCROLL_BAR.background})
+        if (RegisteredImage(id) == 0)
+            return false;
+    return true;
+}

@@ -211,6 +211,10 @@ public:
     // The image, or 0 while the editor's resources have not registered it:
     // requesting an image without a path is an error.
     static ImageResource_t RegisteredImage(ImageResource_t id);
+    // Whether the editor's resources have registered the images of the
+    // skinned check boxes, sliders and scroll bars; until then windows built
+    // at start-up use the controls unskinned.
+    static bool HasControlSkins();
 };
 
 #endif

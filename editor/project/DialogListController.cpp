@@ -695,7 +695,8 @@ void qev::DialogListController::RelabelThumbnails()
             pThumbnail->SetDialogName(name);
             pThumbnail->SetLabel(name);
         }
-    ControlHelpers::SkinScrollView(GetThumbView());
+    if (ControlHelpers::HasControlSkins())
+        ControlHelpers::SkinScrollView(GetThumbView());
     ArrangeThumbnails();
 }
 

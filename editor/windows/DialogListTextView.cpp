@@ -60,7 +60,8 @@ qev::DialogListTextView::DialogListTextView(CGUICompositeObject* pParent, const 
     SetGridLines(false, false);
     SetHeaderHeight(0.0f);
     SetSelectionMode(SELECTION_SINGLE);
-    ControlHelpers::SkinScrollView(this);
+    if (ControlHelpers::HasControlSkins())
+        ControlHelpers::SkinScrollView(this);
     if (DialogListController* pController = DialogListController::Find())
         pController->SetTextView(this);
 }

@@ -15,7 +15,8 @@ qev::DialogListThumbView::DialogListThumbView(CGUICompositeObject* pParent, cons
                                               const ObjectHandle_t& objectID)
     : CGUIScrollView(pParent, fX, fY, fWidth, fHeight, objectID), m_pGroup(nullptr)
 {
-    ControlHelpers::SkinScrollView(this);
+    if (ControlHelpers::HasControlSkins())
+        ControlHelpers::SkinScrollView(this);
     SetHorizontalScrollbarPolicy(2);
     // The group takes the place of the plain scrolled container, so that the
     // bars scroll it.

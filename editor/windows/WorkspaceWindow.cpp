@@ -9,6 +9,7 @@
 #include "CGUIGeometryObject.h"
 #include "CGUIImage.h"
 #include "CGUIProperties.h"
+#include "CGUIRange.h"
 #include "CGUIServices.h"
 #include "CGUISlider.h"
 #include "CGUIValue.h"
@@ -87,7 +88,8 @@ qev::WorkspaceWindow::WorkspaceWindow(CGUICompositeObject* const& pParent, const
 
     m_pWorkspaceView = new WorkspaceView(pClient, RULER_THICKNESS, RULER_THICKNESS, fViewWidth, fViewHeight,
                                          WorkspaceController::SCROLL_VIEW_ID);
-    ControlHelpers::SkinScrollView(m_pWorkspaceView);
+    if (ControlHelpers::HasControlSkins())
+        ControlHelpers::SkinScrollView(m_pWorkspaceView);
     m_pWorkspaceView->SetScrollingInertia(WORKSPACE_WINDOW_SCROLLING_INERTIA);
     ControlHelpers::AnchorObject(m_pWorkspaceView, true, true, true, true);
     CGUICompositeObject* pScrolled = m_pWorkspaceView->GetScrolledContainer();
@@ -149,13 +151,22 @@ qev::WorkspaceWindow::WorkspaceWindow(CGUICompositeObject* const& pParent, const
     ControlHelpers::AnchorObject(pImageControls, true, true, false, true);
     ControlHelpers::CreateTextField(pImageControls, 0.0f, 0.0f, WORKSPACE_WINDOW_IMAGE_LABEL_WIDTH, STATUS_HEIGHT,
                                     WORKSPACE_WINDOW_IMAGE_LABEL_TEXT, false);
+    const bool bSkinned = ControlHelpers::HasControlSkins();
     CGUICheckBox* pShowImage =
-        ControlHelpers::CreateCheckBox(pImageControls, WORKSPACE_WINDOW_IMAGE_LABEL_WIDTH, WORKSPACE_WINDOW_IMAGE_BOX_Y,
-                                       WORKSPACE_WINDOW_IMAGE_BOX_WIDTH, 0, WorkspaceController::OVERLAY_SWITCH_ID, true);
+        bSkinned ? ControlHelpers::CreateCheckBox(pImageControls, WORKSPACE_WINDOW_IMAGE_LABEL_WIDTH,
+                                                  WORKSPACE_WINDOW_IMAGE_BOX_Y, WORKSPACE_WINDOW_IMAGE_BOX_WIDTH, 0,
+                                                  WorkspaceController::OVERLAY_SWITCH_ID, true)
+                 : new CGUICheckBox(pImageControls, WORKSPACE_WINDOW_IMAGE_LABEL_WIDTH, WORKSPACE_WINDOW_IMAGE_BOX_Y,
+                                    WORKSPACE_WINDOW_IMAGE_BOX_WIDTH, STATUS_HEIGHT - 2.0f * WORKSPACE_WINDOW_IMAGE_BOX_Y,
+                                    true, WorkspaceController::OVERLAY_SWITCH_ID);
     pShowImage->AddSelectionObserver(this);
-    CGUISlider* pOpacity = ControlHelpers::CreateSlider(
-        pImageControls, pShowImage->GetXPos() + pShowImage->GetWidth(), 0.0f, WORKSPACE_WINDOW_IMAGE_SLIDER_WIDTH,
-        STATUS_HEIGHT, WORKSPACE_WINDOW_IMAGE_MAXIMUM, IMAGE_OPACITY_SLIDER_ID);
+    const float fSliderX = pShowImage->GetXPos() + pShowImage->GetWidth();
+    CGUISlider* pOpacity =
+        bSkinned ? ControlHelpers::CreateSlider(pImageControls, fSliderX, 0.0f, WORKSPACE_WINDOW_IMAGE_SLIDER_WIDTH,
+                                                STATUS_HEIGHT, WORKSPACE_WINDOW_IMAGE_MAXIMUM, IMAGE_OPACITY_SLIDER_ID)
+                 : new CGUISlider(pImageControls, fSliderX, 0.0f, WORKSPACE_WINDOW_IMAGE_SLIDER_WIDTH, STATUS_HEIGHT, 0,
+                                  0, WORKSPACE_WINDOW_IMAGE_MAXIMUM, 1, CGUIRange::BASE_AT_MINIMUM,
+                                  CGUIBaseSlider::HORIZONTAL, IMAGE_OPACITY_SLIDER_ID);
     pOpacity->SetValue(CGUIValue(static_cast<int>(REFERENCE_IMAGE_ALPHA)));
     pOpacity->GetDataPoolConnector()->AddObserver(this);
 
