@@ -51,9 +51,15 @@ qev::NewDialogDialog::NewDialogDialog(CGUICompositeObject* const& pParent, const
 {
     CreateMainObject(true, NEW_DIALOG_TITLE_TEXT);
     HelpLinkMap::SetLink(dialogID, Qo_String("qev-manual/menu/file#new-dialog"));
+}
+
+qev::NewDialogDialog::~NewDialogDialog() = default;
+
+void qev::NewDialogDialog::BuildControls()
+{
     auto* pWindow = dynamic_cast<Window*>(GetMainObject());
     CGUICompositeObject* pClient = pWindow != nullptr ? pWindow->GetClientArea() : nullptr;
-    if (pClient == nullptr)
+    if (pClient == nullptr || pClient->GetObjectByID(NAME_FIELD_ID, false) != nullptr)
         return;
     ControlHelpers::CreateTextField(pClient, NEW_DIALOG_LEFT, NEW_DIALOG_FIRST_ROW, NEW_DIALOG_LABEL_WIDTH,
                                     NEW_DIALOG_ROW_HEIGHT, NEW_DIALOG_NAME_TEXT, false);
@@ -77,7 +83,7 @@ qev::NewDialogDialog::NewDialogDialog(CGUICompositeObject* const& pParent, const
     ControlHelpers::CreateDialogButtons(
         pClient, OK_BUTTON_ID, CANCEL_BUTTON_ID,
         ControlHelpers::Command_t(new DialogListControllerCmd(DialogListControllerCmd::CREATE_DIALOG)),
-        ControlHelpers::Command_t(new HideModalDialogCmd(dialogID)), NEW_DIALOG_OK_TEXT, NEW_DIALOG_CANCEL_TEXT);
+        ControlHelpers::Command_t(new HideModalDialogCmd(GetDialogID())), NEW_DIALOG_OK_TEXT, NEW_DIALOG_CANCEL_TEXT);
     ControlHelpers::LinkFocus(NAME_FIELD_ID, WIDTH_FIELD_ID);
     ControlHelpers::LinkFocus(WIDTH_FIELD_ID, HEIGHT_FIELD_ID);
     ControlHelpers::LinkFocus(HEIGHT_FIELD_ID, OK_BUTTON_ID);
@@ -86,8 +92,6 @@ qev::NewDialogDialog::NewDialogDialog(CGUICompositeObject* const& pParent, const
     if (pTemplates != nullptr)
         pTemplates->AddSelectionObserver(this);
 }
-
-qev::NewDialogDialog::~NewDialogDialog() = default;
 
 void qev::NewDialogDialog::FillTemplates(CGUICompositeObject& window, const Qo_String& selected)
 {
@@ -103,6 +107,7 @@ void qev::NewDialogDialog::FillTemplates(CGUICompositeObject& window, const Qo_S
 
 void qev::NewDialogDialog::OnShow()
 {
+    BuildControls();
     auto* pWindow = dynamic_cast<CGUICompositeObject*>(GetMainObject());
     auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
     Workspace* pWorkspace = pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;

@@ -26,9 +26,13 @@ public:
                     const float& fHeight, const ObjectHandle_t& dialogID);
     ~NewDialogDialog() override;
 
-    // Proposes the first free name "Dialog_<n>" and the size of the dialog
-    // shown in the workspace, when one is.
+    // Builds the controls at the first show; then proposes the first free
+    // name "Dialog_<n>" and the size of the dialog shown in the workspace,
+    // when one is.
     void OnShow() override;
+    // The skinned controls request the editor's images, so they are made
+    // when the window is first needed, not at start-up.
+    void BuildControls();
 
     // A template chosen in the list fills the size fields.
     using CGUIObserver::OnNotification;

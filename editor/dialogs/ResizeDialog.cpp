@@ -20,23 +20,28 @@ qev::ResizeDialog::ResizeDialog(CGUICompositeObject* const& pParent, const float
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
 {
     CreateMainObject(true, RESIZE_DIALOG_TITLE_TEXT);
+}
+
+qev::ResizeDialog::~ResizeDialog() = default;
+
+void qev::ResizeDialog::BuildControls()
+{
     auto* pWindow = dynamic_cast<Window*>(GetMainObject());
     CGUICompositeObject* pClient = pWindow != nullptr ? pWindow->GetClientArea() : nullptr;
-    if (pClient == nullptr)
+    if (pClient == nullptr || pClient->GetObjectByID(WIDTH_FIELD_ID, false) != nullptr)
         return;
     DialogSizeFields::Create(pClient, RESIZE_DIALOG_ROW, WIDTH_FIELD_ID, HEIGHT_FIELD_ID, Qo_String("240"),
                              Qo_String("320"));
     ControlHelpers::CreateDialogButtons(
         pClient, OK_BUTTON_ID, CANCEL_BUTTON_ID,
         ControlHelpers::Command_t(new DialogListControllerCmd(DialogListControllerCmd::APPLY_RESIZE)),
-        ControlHelpers::Command_t(new HideModalDialogCmd(dialogID)), RESIZE_DIALOG_OK_TEXT,
+        ControlHelpers::Command_t(new HideModalDialogCmd(GetDialogID())), RESIZE_DIALOG_OK_TEXT,
         RESIZE_DIALOG_CANCEL_TEXT);
 }
 
-qev::ResizeDialog::~ResizeDialog() = default;
-
 void qev::ResizeDialog::OnShow()
 {
+    BuildControls();
     DialogSizeFields::ShowCurrentDialogSize(dynamic_cast<CGUICompositeObject*>(GetMainObject()), WIDTH_FIELD_ID,
                                             HEIGHT_FIELD_ID);
 }

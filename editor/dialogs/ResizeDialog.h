@@ -21,9 +21,11 @@ public:
                  const float& fHeight, const ObjectHandle_t& dialogID);
     ~ResizeDialog() override;
 
-    // The fields show the size of the dialog shown in the workspace, when
-    // one is.
+    // Builds the controls at the first show; then the fields show the size
+    // of the dialog shown in the workspace, when one is.
     void OnShow() override;
+    // Made when the window is first needed, as the new-dialog window's.
+    void BuildControls();
 };
 
 } // namespace qev

@@ -780,7 +780,9 @@ void qev::DialogListController::MarkStartRow()
     const int start = m_StartDialogName.IsEmpty()
                           ? 0
                           : Workspace::GetOpenWorkspace()->GetDialogManager()->GetDialogIndex(m_StartDialogName);
+    // The cell requests the image it shows: an unregistered one would only
+    // log errors.
+    const int marker = static_cast<int>(ControlHelpers::RegisteredImage(START_MARKER_IMAGE));
     for (Qo_UInt32 row = 0; row < m_pTableModel->GetRowCount(); ++row)
-        m_pTableModel->SetValue(row, START_COLUMN,
-                                CGUIValue(static_cast<int>(row) == start ? static_cast<int>(START_MARKER_IMAGE) : 0));
+        m_pTableModel->SetValue(row, START_COLUMN, CGUIValue(static_cast<int>(row) == start ? marker : 0));
 }

@@ -31,7 +31,12 @@ protected:
             qev::UserSettings::GetInstance()->RemoveDialogSize(Utf8Text(size));
         for (const char* size : {"240x320", "320x240", "480x272"})
             qev::UserSettings::GetInstance()->AddDialogSize(Utf8Text(size));
-        qev::NewDialogDialog::FillTemplates(Window(210), Qo_String());
+    }
+    // What the first show of each window does first.
+    void Build()
+    {
+        static_cast<qev::NewDialogDialog&>(Record(210)).BuildControls();
+        static_cast<qev::ResizeDialog&>(Record(220)).BuildControls();
     }
 
     qev::Dialog& Record(Qo_Int32 id) { return *m_pGui->GetDialogManager()->GetDialog(id); }
@@ -69,8 +74,12 @@ protected:
     }
 };
 
-TEST_F(NewDialogDialogTest, TheWindowsHoldTheirFields)
+TEST_F(NewDialogDialogTest, TheWindowsHoldTheirFieldsFromTheFirstShow)
 {
+    // Nothing skinned is made at start-up.
+    EXPECT_EQ(Window(210).GetObjectByID(211, false), nullptr);
+    EXPECT_EQ(Window(220).GetObjectByID(221, false), nullptr);
+    Build();
     struct Case
     {
         Qo_Int32 window;
@@ -90,12 +99,14 @@ TEST_F(NewDialogDialogTest, ShowingProposesTheFirstFreeNameAndTheShownSize)
 {
     AddDialogs({"Dialog_1", "Dialog_3"}, 800.0f, 480.0f);
     Record(210).OnShow();
+    Record(220).OnShow();
     EXPECT_EQ(Field(210, 211), "Dialog_2");
     // No dialog shown: the size fields keep their texts.
     EXPECT_EQ(Field(210, 214), "240");
     Dialogs().ShowDialog(Utf8Text("Dialog_3"));
     Record(210).OnShow();
     Record(220).OnShow();
+    EXPECT_EQ(Field(210, 211), "Dialog_2");
     EXPECT_EQ(Field(210, 214), "800");
     EXPECT_EQ(Field(210, 215), "480");
     EXPECT_EQ(Field(220, 221), "800");
@@ -104,6 +115,7 @@ TEST_F(NewDialogDialogTest, ShowingProposesTheFirstFreeNameAndTheShownSize)
 
 TEST_F(NewDialogDialogTest, AChosenTemplateFillsTheSizeFields)
 {
+    Build();
     Templates().SetSelection(2);
     EXPECT_EQ(Field(210, 214), "480");
     EXPECT_EQ(Field(210, 215), "272");
@@ -111,6 +123,7 @@ TEST_F(NewDialogDialogTest, AChosenTemplateFillsTheSizeFields)
 
 TEST_F(NewDialogDialogTest, TemplatesAreAddedOnceAndRemovedBySelection)
 {
+    Build();
     qev::ManageDialogSizeTemplateCmd add(qev::ManageDialogSizeTemplateCmd::ADD);
     qev::ManageDialogSizeTemplateCmd remove(qev::ManageDialogSizeTemplateCmd::REMOVE);
     // An existing size changes nothing and is selected.
@@ -142,6 +155,7 @@ TEST_F(NewDialogDialogTest, TemplatesAreAddedOnceAndRemovedBySelection)
 
 TEST_F(NewDialogDialogTest, TheOkButtonsCreateAndResizeTheDialog)
 {
+    Build();
     SetField(210, 211, "two words");
     SetField(210, 214, "240");
     SetField(210, 215, "320");

@@ -1,5 +1,6 @@
 #include "BitmapPlaneView.h"
 #include "CGUIButton.h"
+#include "CGUIResourceManager.h"
 #include "CGUIRadioButtonGroup.h"
 #include "CGUITableModel.h"
 #include "CGUIModelItem.h"
@@ -42,6 +43,8 @@ protected:
     {
         NewProjectEditorTest::SetUp();
         StartEditor();
+        // The start marker's image, so that the table shows it.
+        CGUIComponentRegistry::GetInstance()->GetResourceManager()->RegisterImage(Utf8Text("start.png"), 540, false);
         AddDialogs({"A", "B", "C"});
         Undo().ClearUndoList(true);
         Undo().SetRecording(true);
