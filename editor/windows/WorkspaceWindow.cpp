@@ -200,10 +200,10 @@ qev::WorkspaceWindow::~WorkspaceWindow()
         return;
     if (auto* pView = dynamic_cast<AnimationView*>(pApplication->GetObjectByID(AnimationView::VIEW_ID, false)))
         pView->RemoveSelectionObserver(pPane);
-    if (Workspace* pWorkspace = pApplication->FindWorkspace())
-        pWorkspace->GetHierarchyManager()->RemoveSelectionObserver(pPane);
     try
     {
+        if (Workspace* pWorkspace = pApplication->FindWorkspace())
+            pWorkspace->GetHierarchyManager()->RemoveSelectionObserver(pPane);
         QEVController* pTop = pApplication->GetQEVController();
         pTop->GetAttributeManager()->RemoveAttributeObserver(pPane);
         WorkspaceController* pCanvasController = pTop->GetWorkspaceController();
@@ -215,7 +215,7 @@ qev::WorkspaceWindow::~WorkspaceWindow()
     }
     catch (...)
     {
-        // Without a controller nothing holds the pane.
+        // Without a controller or a hierarchy nothing holds the pane.
     }
 }
 
