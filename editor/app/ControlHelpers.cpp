@@ -959,6 +959,17 @@ ImageResource_t ControlHelpers::RegisteredImage(ImageResource_t id)
     return Registry()->GetResourceManager()->GetImagePath(id).IsEmpty() ? 0 : id;
 }
 
+CGUICompositeObject* ControlHelpers::SizedClientArea(CGUIObject* pWindow, float fMinWidth, float fMinHeight)
+{
+    auto* pFrame = dynamic_cast<qev::Window*>(pWindow);
+    CGUICompositeObject* pClient = pFrame != nullptr ? pFrame->GetClientArea() : nullptr;
+    if (pClient == nullptr)
+        return nullptr;
+    pFrame->SetMinWidth(fMinWidth);
+    pFrame->SetMinHeight(fMinHeight);
+    return pClient;
+}
+
 bool ControlHelpers::HasControlSkins()
 {
     for (const ImageResource_t id : {IMG_CHECK_BOX_FOCUSED, IMG_SLIDER_BACKGROUND, VERTICAL_SCROLL_BAR.background,

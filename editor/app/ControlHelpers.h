@@ -215,6 +215,9 @@ public:
     // skinned check boxes, sliders and scroll bars; until then windows built
     // at start-up use the controls unskinned.
     static bool HasControlSkins();
+    // The client area of an editor window, which first gets its minimum
+    // size; null when the object is no window or has no client area.
+    static CGUICompositeObject* SizedClientArea(CGUIObject* pWindow, float fMinWidth, float fMinHeight);
 };
 
 #endif

@@ -8,7 +8,6 @@
 #include "MyGUI.h"
 #include "QEVController.h"
 #include "SelectionPane.h"
-#include "Window.h"
 #include "Workspace.h"
 
 qev::AnimationWindow::AnimationWindow(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
@@ -17,12 +16,9 @@ qev::AnimationWindow::AnimationWindow(CGUICompositeObject* const& pParent, const
 {
     CreateDockableMainObject(true, TITLE_TEXT);
     HelpLinkMap::SetLink(dialogID, Qo_String("qev-manual/windows/animation"));
-    auto* pWindow = dynamic_cast<Window*>(GetMainObject());
-    CGUICompositeObject* pClient = pWindow != nullptr ? pWindow->GetClientArea() : nullptr;
+    CGUICompositeObject* pClient = ControlHelpers::SizedClientArea(GetMainObject(), MIN_WIDTH, MIN_HEIGHT);
     if (pClient == nullptr)
         return;
-    pWindow->SetMinWidth(MIN_WIDTH);
-    pWindow->SetMinHeight(MIN_HEIGHT);
     m_pView = new AnimationView(pClient, 0.0f, 0.0f, pClient->GetWidth(), pClient->GetHeight() - VIEW_BOTTOM_SPACE,
                                 AnimationView::VIEW_ID);
     ControlHelpers::AnchorObject(m_pView, true, true, true, true);

@@ -15,7 +15,6 @@
 #include "MessageBoxCmd.h"
 #include "MyGUI.h"
 #include "ToolTip.h"
-#include "Window.h"
 #include "Workspace.h"
 
 namespace
@@ -105,12 +104,9 @@ qev::DialogListWindow::DialogListWindow(CGUICompositeObject* const& pParent, con
 {
     CreateDockableMainObject(false, TITLE_TEXT);
     HelpLinkMap::SetLink(dialogID, Qo_String("qev-manual/windows/dialoglist"));
-    auto* pWindow = dynamic_cast<Window*>(GetMainObject());
-    CGUICompositeObject* pClient = pWindow != nullptr ? pWindow->GetClientArea() : nullptr;
+    CGUICompositeObject* pClient = ControlHelpers::SizedClientArea(GetMainObject(), MIN_WIDTH, MIN_HEIGHT);
     if (pClient == nullptr)
         return;
-    pWindow->SetMinWidth(MIN_WIDTH);
-    pWindow->SetMinHeight(MIN_HEIGHT);
     const float fClientWidth = pClient->GetWidth();
     const float fClientHeight = pClient->GetHeight();
 

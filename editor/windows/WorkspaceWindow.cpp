@@ -69,13 +69,10 @@ qev::WorkspaceWindow::WorkspaceWindow(CGUICompositeObject* const& pParent, const
 {
     CreateDockableMainObject(false);
     HelpLinkMap::SetLink(dialogID, Qo_String("qev-manual/windows/workspace"));
-    auto* pWindow = dynamic_cast<Window*>(GetMainObject());
-    CGUICompositeObject* pClient = pWindow != nullptr ? pWindow->GetClientArea() : nullptr;
+    CGUICompositeObject* pClient = ControlHelpers::SizedClientArea(GetMainObject(), MIN_SIZE, MIN_SIZE);
     if (pClient == nullptr)
         return;
-    pWindow->SetMinWidth(MIN_SIZE);
-    pWindow->SetMinHeight(MIN_SIZE);
-    if (WindowBar* pBar = pWindow->GetWindowBar())
+    if (WindowBar* pBar = static_cast<Window*>(GetMainObject())->GetWindowBar())
         pBar->SetObjectID(TITLE_BAR_ID);
     const float fClientWidth = pClient->GetWidth();
     const float fViewWidth = fClientWidth - RULER_THICKNESS;
