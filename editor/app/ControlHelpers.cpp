@@ -283,9 +283,7 @@ void SkinListItemText(CGUIListItem* pItem)
 
 void AnchorBottomRight(CGUIObject* pObject)
 {
-    auto* pLayouter = new CGUILayouterAnchor(pObject);
-    pObject->SetLayouter(pLayouter);
-    pLayouter->SetAnchors(false, true, false, true);
+    ControlHelpers::AnchorObject(pObject, false, true, false, true);
 }
 
 qev::MyGUI* EditorApplication()
@@ -947,4 +945,36 @@ void ControlHelpers::GetImageSize(ImageResource_t id, float& fWidth, float& fHei
     const ImageSize_t size = MeasureImage(id);
     fWidth = size.fWidth;
     fHeight = size.fHeight;
+}
+
+void ControlHelpers::AnchorObject(CGUIObject* pObject, bool bTop, bool bBottom, bool bLeft, bool bRight)
+{
+    auto* pLayouter = new CGUILayouterAnchor(pObject);
+    pObject->SetLayouter(pLayouter);
+    pLayouter->SetAnchors(bTop, bBottom, bLeft, bRight);
+}
+
+ImageResource_t ControlHelpers::RegisteredImage(ImageResource_t id)
+{
+    return Registry()->GetResourceManager()->GetImagePath(id).IsEmpty() ? 0 : id;
+}
+
+CGUICompositeObject* ControlHelpers::SizedClientArea(CGUIObject* pWindow, float fMinWidth, float fMinHeight)
+{
+    auto* pFrame = dynamic_cast<qev::Window*>(pWindow);
+    CGUICompositeObject* pClient = pFrame != nullptr ? pFrame->GetClientArea() : nullptr;
+    if (pClient == nullptr)
+        return nullptr;
+    pFrame->SetMinWidth(fMinWidth);
+    pFrame->SetMinHeight(fMinHeight);
+    return pClient;
+}
+
+bool ControlHelpers::HasControlSkins()
+{
+    for (const ImageResource_t id : {IMG_CHECK_BOX_FOCUSED, IMG_SLIDER_BACKGROUND, VERTICAL_SCROLL_BAR.background,
+                                     HORIZONTAL_SCROLL_BAR.background})
+        if (RegisteredImage(id) == 0)
+            return false;
+    return true;
 }

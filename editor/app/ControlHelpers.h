@@ -15,6 +15,7 @@ class CGUIButton;
 class CGUICheckBox;
 class CGUIComboBox;
 class CGUICompositeObject;
+class CGUIObject;
 class CGUIGroupContainer;
 class CGUIIconButton;
 class CGUIInputField;
@@ -204,6 +205,19 @@ public:
     // The arrow keys move the focus down from the first object to the
     // second and back up; nothing unless both are in the application object.
     static void LinkFocus(ObjectHandle_t firstID, ObjectHandle_t secondID);
+    // An anchor layouter on the object that keeps the flagged edges at their
+    // distances to the parent's edges.
+    static void AnchorObject(CGUIObject* pObject, bool bTop, bool bBottom, bool bLeft, bool bRight);
+    // The image, or 0 while the editor's resources have not registered it:
+    // requesting an image without a path is an error.
+    static ImageResource_t RegisteredImage(ImageResource_t id);
+    // Whether the editor's resources have registered the images of the
+    // skinned check boxes, sliders and scroll bars; until then windows built
+    // at start-up use the controls unskinned.
+    static bool HasControlSkins();
+    // The client area of an editor window, which first gets its minimum
+    // size; null when the object is no window or has no client area.
+    static CGUICompositeObject* SizedClientArea(CGUIObject* pWindow, float fMinWidth, float fMinHeight);
 };
 
 #endif

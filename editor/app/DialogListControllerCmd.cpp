@@ -36,7 +36,7 @@ void qev::DialogListControllerCmd::Do()
         ShowModalDialogCmd(NEW_DIALOG_ID, NEW_DIALOG_FOCUS_ID, DIALOG_LIST_WINDOW_POSITION).Do();
         break;
     case TOGGLE_VIEWS:
-        // The dialog list window has no name list or thumbnail view yet.
+        pDialogs->ToggleViews();
         break;
     case SET_START_DIALOG:
         pDialogs->SetStartDialog(pDialogs->GetCurrentDialogName());

@@ -218,6 +218,11 @@ void qev::AttributeManager::AddAttributeObserver(AttributeObserver* pObserver)
     m_Observers.push_back(pObserver);
 }
 
+void qev::AttributeManager::RemoveAttributeObserver(AttributeObserver* pObserver)
+{
+    m_Observers.erase(std::remove(m_Observers.begin(), m_Observers.end(), pObserver), m_Observers.end());
+}
+
 // --- accessors ---------------------------------------------------------------
 
 qev::AnimationAttributeManager* qev::AttributeManager::GetAnimationAttributeManager() const

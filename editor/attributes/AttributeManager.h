@@ -65,6 +65,8 @@ public:
 
     // Appends the observer unless it is null or listed already.
     void AddAttributeObserver(AttributeObserver* pObserver);
+    // For an observer that goes before the manager; never while notifying.
+    void RemoveAttributeObserver(AttributeObserver* pObserver);
     // In registration order; not owned.
     const std::vector<AttributeObserver*>& GetAttributeObservers() const { return m_Observers; }
 

@@ -26,6 +26,19 @@
 #include "Workspace.h"
 #include "WorkspaceController.h"
 #include "WorkspaceSettings.h"
+#include "BitmapPlaneView.h"
+#include "CGUIButton.h"
+#include "CGUILayouter.h"
+#include "CGUIModelItem.h"
+#include "CGUIRadioButtonGroup.h"
+#include "CGUIScrollView.h"
+#include "CGUITableModel.h"
+#include "CGUITableView.h"
+#include "CGUIText.h"
+#include "CGUIValue.h"
+#include "ControlHelpers.h"
+#include "SelectionPane.h"
+#include "ToolTip.h"
 
 #include <algorithm>
 #include <string>
@@ -132,6 +145,20 @@ Qo_String DialogListWithUnderscoresForBlanks(const Qo_String& text)
 }
 } // namespace
 
+qev::DialogListController::DialogListController() : m_pTableModel(new CGUITableModel())
+{
+    m_pTableModel->AddColumn(Qo_String("Start"));
+    m_pTableModel->AddColumn(Qo_String("Name"));
+}
+
+qev::DialogListController* qev::DialogListController::Find()
+{
+    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    QEVController* pTop = pApplication != nullptr ? pApplication->GetQEVController() : nullptr;
+    return pTop != nullptr ? pTop->GetDialogListController() : nullptr;
+}
+
+// The model detaches the view that still shows it.
 qev::DialogListController::~DialogListController() = default;
 
 CGUIObject* qev::DialogListController::GetCurrentDialog() const
@@ -156,7 +183,16 @@ unsigned qev::DialogListController::LoadDialogs(const Qo_String& folder, const Q
 
 bool qev::DialogListController::LoadNextDialog(Qo_String& loadingName)
 {
-    return Workspace::GetOpenWorkspace()->GetDialogManager()->LoadNextDialog(loadingName);
+    QEVDialogManager* pDialogs = Workspace::GetOpenWorkspace()->GetDialogManager();
+    if (!pDialogs->LoadNextDialog(loadingName))
+        return false;
+    for (unsigned i = 0; i < pDialogs->GetNumberOfDialogs(); ++i)
+    {
+        const Qo_String name = pDialogs->GetDialogName(i);
+        InsertNameRow(m_pTableModel->GetRowCount(), name);
+        AddThumbnail(name);
+    }
+    return true;
 }
 
 bool qev::DialogListController::AddDialog(const Qo_String& name, float fWidth, float fHeight, ObjectHandle_t objectID,
@@ -189,6 +225,11 @@ bool qev::DialogListController::AddDialog(const Qo_String& name, float fWidth, f
         }
         m_CurrentDialogName = name;
         ShowInWorkspaceView(pAdded);
+        const int index = pDialogs->GetDialogIndex(name);
+        InsertNameRow(static_cast<unsigned>(index), name);
+        SelectNameRow(index);
+        AddThumbnail(name);
+        SelectThumbnail(name);
         WorkspaceSettings* pSettings = pWorkspace->GetSettings();
         if (pDialogs->GetNumberOfDialogs() == 1 && pAdded != nullptr)
         {
@@ -228,6 +269,14 @@ void qev::DialogListController::ShowDialog(const Qo_String& name)
         }
         m_CurrentDialogName = name;
         ShowInWorkspaceView(pDialog);
+        SelectNameRow(Workspace::GetOpenWorkspace()->GetDialogManager()->GetDialogIndex(name));
+        SelectThumbnail(name);
+        if (qev::WorkspaceController* pView = FindControllerWorkspaceView())
+            if (SelectionPane* pPane = pView->GetSelectionPane())
+                pPane->HideHoverFrame();
+        if (CGUI* pApplication = CGUI::GetInstance())
+            if (auto* pTip = dynamic_cast<ToolTip*>(pApplication->GetObjectByID(ToolTip::OBJECT_ID, false)))
+                pTip->SetHoveredObject(nullptr);
     }
     catch (...)
     {
@@ -238,6 +287,8 @@ void qev::DialogListController::ShowDialog(const Qo_String& name)
 void qev::DialogListController::CloseCurrentDialog()
 {
     qev::WorkspaceController* pView = FindControllerWorkspaceView();
+    if (CGUITableView* pTextView = GetTextView(); pTextView != nullptr && GetCurrentDialog() != nullptr)
+        pTextView->ClearSelection(true);
     if (pView != nullptr)
     {
         // A composite shown on its own goes back into its dialog first.
@@ -265,11 +316,15 @@ bool qev::DialogListController::RemoveDialog(const Qo_String& name)
             return false;
         }
         CloseCurrentDialog();
+        const int index = pDialogs->GetDialogIndex(name);
         {
             // The dialog's objects go with it.
             const AttributeSelectionKeeper keeper(pDialogs->GetDialog(name));
             pDialogs->RemoveDialog(name);
         }
+        m_pTableModel->RemoveRows(static_cast<Qo_UInt32>(index), static_cast<Qo_UInt32>(index) + 1);
+        DeleteFirstThumbnail();
+        RelabelThumbnails();
         if (name == m_StartDialogName)
             SetStartDialog(pDialogs->GetNumberOfDialogs() > 0 ? pDialogs->GetDialogName(0) : Qo_String());
         // The configurations drop the dialog's row now, as an add brings
@@ -318,7 +373,15 @@ int qev::DialogListController::RenameDialog(const Qo_String& oldName, const Qo_S
             m_CurrentDialogName = newName;
         if (oldName == m_StartDialogName)
             m_StartDialogName = newName;
+        RelabelThumbnails();
+        for (Qo_UInt32 row = 0; row < m_pTableModel->GetRowCount() && row < pDialogs->GetNumberOfDialogs(); ++row)
+            m_pTableModel->SetValue(row, NAME_COLUMN,
+                                    CGUIValue(pDialogs->GetDialogName(row), CGUIValue::STRING));
+        // The marker follows the start dialog to its new row.
+        MarkStartRow();
         index = pDialogs->GetDialogIndex(newName);
+        if (qev::WorkspaceController* pView = FindControllerWorkspaceView())
+            pView->UpdateTitle();
         WorkspaceSettings* pSettings = pWorkspace->GetSettings();
         for (const Qo_String& configuration : pSettings->GetExportConfigurationNames())
         {
@@ -342,6 +405,7 @@ void qev::DialogListController::SetStartDialog(const Qo_String& name)
     if (name == m_StartDialogName || pWorkspace->GetDialogManager()->GetNumberOfDialogs() == 0)
         return;
     m_StartDialogName = name;
+    MarkStartRow();
     pWorkspace->GetSettings()->GetActiveExportConfiguration().SetStartDialog(name);
 }
 
@@ -362,6 +426,8 @@ void qev::DialogListController::Reset()
     CloseCurrentDialog();
     m_StartDialogName = Qo_String();
     Workspace::GetOpenWorkspace()->GetDialogManager()->Clear();
+    m_pTableModel->RemoveAllRows();
+    DeleteAllThumbnails();
 }
 
 unsigned qev::DialogListController::GetNumberOfDialogs() const
@@ -540,4 +606,183 @@ void qev::DialogListController::NotifyNoDialogSelected()
 {
     for (ProjectStateObserver* pObserver : m_Observers)
         pObserver->OnNoDialogSelected();
+}
+
+// --- the dialog list window's views ---------------------------------------------------
+
+void qev::DialogListController::SetTextView(CGUITableView* pView)
+{
+    m_TextView = pView;
+    if (pView != nullptr)
+        pView->SetModel(m_pTableModel.get());
+}
+
+CGUITableView* qev::DialogListController::GetTextView() const
+{
+    return static_cast<CGUITableView*>(m_TextView.Get());
+}
+
+void qev::DialogListController::SetThumbView(CGUIScrollView* pView)
+{
+    m_ThumbView = pView;
+    CGUICompositeObject* pContainer = ThumbnailContainer();
+    if (pContainer == nullptr || pContainer->GetChildCount() > 0)
+        return;
+    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    Workspace* pWorkspace = pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    if (pWorkspace == nullptr)
+        return;
+    const QEVDialogManager* pDialogs = pWorkspace->GetDialogManager();
+    for (unsigned i = 0; i < pDialogs->GetNumberOfDialogs(); ++i)
+        AddThumbnail(pDialogs->GetDialogName(i));
+}
+
+CGUIScrollView* qev::DialogListController::GetThumbView() const
+{
+    return static_cast<CGUIScrollView*>(m_ThumbView.Get());
+}
+
+CGUICompositeObject* qev::DialogListController::ThumbnailContainer() const
+{
+    CGUIScrollView* pView = GetThumbView();
+    return pView != nullptr ? pView->GetScrolledContainer() : nullptr;
+}
+
+void qev::DialogListController::ArrangeThumbnails() const
+{
+    CGUICompositeObject* pContainer = ThumbnailContainer();
+    if (pContainer == nullptr)
+        return;
+    if (CGUILayouter* pLayouter = pContainer->GetLayouter())
+        pLayouter->DoLayout(0);
+    pContainer->InvalidateArea();
+}
+
+void qev::DialogListController::AddThumbnail(const Qo_String& name)
+{
+    auto* pGroup = dynamic_cast<CGUIRadioButtonGroup*>(ThumbnailContainer());
+    if (pGroup == nullptr)
+        return;
+    auto* pThumbnail = new BitmapPlaneView(pGroup, 0.0f, 0.0f, THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, 0);
+    pThumbnail->SetCheckBoxLayout(CGUIBaseCheckBox::MANUAL_LAYOUT);
+    pThumbnail->SetDialogName(name);
+    pThumbnail->SetLabel(name);
+    if (CGUIText* pLabel = pThumbnail->GetLabel())
+    {
+        pLabel->SetTextXPos(10.0f);
+        pLabel->SetTextYPos(88.0f);
+        pLabel->SetTextWidth(80.0f);
+        pLabel->SetTextHeight(22.0f);
+        pLabel->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
+        pLabel->SetTextColorsProperty(35, 36, 37, 38);
+    }
+    RelabelThumbnails();
+}
+
+void qev::DialogListController::RelabelThumbnails()
+{
+    CGUICompositeObject* pContainer = ThumbnailContainer();
+    if (pContainer == nullptr)
+        return;
+    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    Workspace* pWorkspace = pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    const QEVDialogManager* pDialogs = pWorkspace != nullptr ? pWorkspace->GetDialogManager() : nullptr;
+    for (Qo_UInt32 i = 0; pDialogs != nullptr && i < pContainer->GetChildCount() && i < pDialogs->GetNumberOfDialogs();
+         ++i)
+        if (auto* pThumbnail = dynamic_cast<BitmapPlaneView*>(pContainer->GetChild(i)))
+        {
+            const Qo_String name = pDialogs->GetDialogName(i);
+            pThumbnail->SetDialogName(name);
+            pThumbnail->SetLabel(name);
+        }
+    if (ControlHelpers::HasControlSkins())
+        ControlHelpers::SkinScrollView(GetThumbView());
+    ArrangeThumbnails();
+}
+
+void qev::DialogListController::SelectThumbnail(const Qo_String& name)
+{
+    auto* pGroup = dynamic_cast<CGUIRadioButtonGroup*>(ThumbnailContainer());
+    if (pGroup == nullptr)
+        return;
+    const int index = Workspace::GetOpenWorkspace()->GetDialogManager()->GetDialogIndex(name);
+    if (index < 0)
+        return;
+    if (auto* pThumbnail = dynamic_cast<CGUIBaseRadioButton*>(pGroup->GetChild(static_cast<Qo_UInt32>(index))))
+        pGroup->SelectRadioButton(pThumbnail);
+    ArrangeThumbnails();
+}
+
+void qev::DialogListController::DeleteFirstThumbnail()
+{
+    CGUICompositeObject* pContainer = ThumbnailContainer();
+    if (pContainer != nullptr && pContainer->GetChildCount() > 0)
+        delete pContainer->GetChild(0);
+}
+
+void qev::DialogListController::DeleteAllThumbnails()
+{
+    CGUICompositeObject* pContainer = ThumbnailContainer();
+    if (pContainer != nullptr && pContainer->GetChildCount() > 0)
+    {
+        pContainer->DeleteChildren();
+        ArrangeThumbnails();
+    }
+}
+
+void qev::DialogListController::ToggleViews()
+{
+    CGUITableView* pNames = GetTextView();
+    CGUIScrollView* pThumbnails = GetThumbView();
+    if (pNames == nullptr || pThumbnails == nullptr)
+        return;
+    const bool bShowNames = pNames->IsInvisible();
+    CGUI* pApplication = CGUI::GetInstance();
+    auto* pToggle = pApplication != nullptr
+                        ? dynamic_cast<CGUIButton*>(pApplication->GetObjectByID(TOGGLE_BUTTON_ID, false))
+                        : nullptr;
+    if (pToggle != nullptr)
+    {
+        // Normal and focused, pressed, highlighted, grayed out.
+        const ImageResource_t first = ControlHelpers::RegisteredImage(bShowNames ? SHOW_THUMBNAILS_IMAGES
+                                                                                 : SHOW_NAMES_IMAGES);
+        if (first != 0)
+            pToggle->SetImages(first, first + 2, first + 1, first + 4, first + 3);
+    }
+    pNames->SetInvisible(!bShowNames);
+    pThumbnails->SetInvisible(bShowNames);
+}
+
+void qev::DialogListController::InsertNameRow(unsigned index, const Qo_String& name)
+{
+    const Qo_UInt32 row = m_pTableModel->InsertRow(index);
+    m_pTableModel->SetValue(row, START_COLUMN, CGUIValue(0));
+    m_pTableModel->SetItem(row, NAME_COLUMN, new CGUIModelItem(CGUIValue(name, CGUIValue::STRING), true, true));
+    if (name == m_StartDialogName)
+        MarkStartRow();
+}
+
+void qev::DialogListController::SelectNameRow(int index)
+{
+    CGUITableView* pView = GetTextView();
+    if (pView == nullptr || index < 0 || static_cast<Qo_UInt32>(index) >= pView->GetRowCount())
+        return;
+    CGUIViewIndex cell;
+    cell.column = NAME_COLUMN;
+    cell.row = static_cast<Qo_UInt32>(index);
+    pView->ClearSelection(false);
+    pView->SelectItem(cell);
+    pView->ScrollToLastSelected();
+}
+
+void qev::DialogListController::MarkStartRow()
+{
+    const int start = m_StartDialogName.IsEmpty()
+                          ? 0
+                          : Workspace::GetOpenWorkspace()->GetDialogManager()->GetDialogIndex(m_StartDialogName);
+    // The cell requests the image it shows: an unregistered one would only
+    // log errors.
+    const int marker = static_cast<int>(ControlHelpers::RegisteredImage(START_MARKER_IMAGE));
+    for (Qo_UInt32 row = 0; row < m_pTableModel->GetRowCount(); ++row)
+        m_pTableModel->SetValue(row, START_COLUMN, CGUIValue(static_cast<int>(row) == start ? marker : 0));
 }

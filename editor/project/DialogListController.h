@@ -1,14 +1,20 @@
 #ifndef DIALOGLISTCONTROLLER_H
 #define DIALOGLISTCONTROLLER_H
 
+#include "CSafeGUIObjectPtr.h"
+#include "ImageResource_t.h"
 #include "ObjectHandle_t.h"
 #include "QEVBaseController.h"
 #include "Qo_String.h"
 
+#include <memory>
 #include <vector>
 
 class CGUICompositeObject;
 class CGUIObject;
+class CGUIScrollView;
+class CGUITableModel;
+class CGUITableView;
 
 namespace qev
 {
@@ -20,13 +26,33 @@ class ProjectStateObserver;
 // dialog list, adds, removes, renames and shows dialogs (the workspace
 // controller is told which one is shown) and keeps the names of the shown
 // and the start dialog; it switches, resizes and removes the shown dialog
-// for the user and records those steps for undo. There is no name list or
-// thumbnail view yet.
+// for the user and records those steps for undo. It keeps the dialog list
+// window's table of names (a model with one row per dialog in list order:
+// the start marker and the name) and its thumbnails (one entry per dialog
+// in the thumbnail view's radio group) in step with the list.
 class DialogListController : public QEVBaseController
 {
 public:
-    DialogListController() = default;
+    // The model's columns.
+    static constexpr unsigned START_COLUMN = 0;
+    static constexpr unsigned NAME_COLUMN = 1;
+    // The start dialog's marker in the start column.
+    static constexpr ImageResource_t START_MARKER_IMAGE = 540;
+    // The toggle button of the dialog list window and the first of its
+    // images while the names or the thumbnails are shown.
+    static constexpr ObjectHandle_t TOGGLE_BUTTON_ID = 376;
+    static constexpr ImageResource_t SHOW_THUMBNAILS_IMAGES = 544;
+    static constexpr ImageResource_t SHOW_NAMES_IMAGES = 549;
+    // A thumbnail's size.
+    static constexpr float THUMBNAIL_WIDTH = 90.0f;
+    static constexpr float THUMBNAIL_HEIGHT = 110.0f;
+
+    // Makes the table model with its columns "Start" and "Name".
+    DialogListController();
     ~DialogListController() override;
+
+    // The editor application's controller; null outside the editor.
+    static DialogListController* Find();
 
     // The loaded dialog of the open project's list that is shown; null when
     // none is shown.
@@ -103,14 +129,50 @@ public:
     // The dialog list window's selection changed without a switch.
     void NotifyDialogSelected();
     void NotifyNoDialogSelected();
-    // Empties the dialog list.
+    // Empties the dialog list, the table and the thumbnails.
     void Reset();
 
+    // --- the dialog list window's views -----------------------------------
+
+    // The view shows the table model from now on; not owned.
+    void SetTextView(CGUITableView* pView);
+    CGUITableView* GetTextView() const;
+    // The view's scrolled container holds the thumbnails; not owned. One
+    // entry per listed dialog is made when it holds none.
+    void SetThumbView(CGUIScrollView* pView);
+    CGUIScrollView* GetThumbView() const;
+    CGUITableModel* GetTableModel() const { return m_pTableModel.get(); }
+    // Appends a thumbnail and relabels them all.
+    void AddThumbnail(const Qo_String& name);
+    // The thumbnail at each index names the dialog at that index.
+    void RelabelThumbnails();
+    // Selects the thumbnail at the dialog's list index.
+    void SelectThumbnail(const Qo_String& name);
+    // Shows the names or the thumbnails, whichever is hidden, and gives the
+    // toggle button the images of the other choice.
+    void ToggleViews();
+
 private:
+    // The thumbnails' container; null without a thumbnail view.
+    CGUICompositeObject* ThumbnailContainer() const;
+    // Re-arranges the thumbnails and repaints them.
+    void ArrangeThumbnails() const;
+    // Inserts the row of the dialog at the index.
+    void InsertNameRow(unsigned index, const Qo_String& name);
+    // The name cell of the row becomes the only selected cell.
+    void SelectNameRow(int index);
+    // The first thumbnail, or all of them, go.
+    void DeleteFirstThumbnail();
+    void DeleteAllThumbnails();
+    // The start column marks the start dialog's row.
+    void MarkStartRow();
     void NotifyProjectModified();
     // The listed dialog at the offset from the shown one, wrapping round.
     void ShowDialogAtOffset(bool bNext);
 
+    std::unique_ptr<CGUITableModel> m_pTableModel;
+    CSafeGUIObjectPtr m_TextView;
+    CSafeGUIObjectPtr m_ThumbView;
     std::vector<ProjectStateObserver*> m_Observers;
     Qo_String m_CurrentDialogName;
     Qo_String m_StartDialogName;

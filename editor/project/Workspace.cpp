@@ -568,6 +568,13 @@ void Workspace::AddProjectStateObserver(ProjectStateObserver* pObserver)
         m_ProjectStateObservers.push_back(pObserver);
 }
 
+void Workspace::RemoveProjectStateObserver(ProjectStateObserver* pObserver)
+{
+    m_ProjectStateObservers.erase(
+        std::remove(m_ProjectStateObservers.begin(), m_ProjectStateObservers.end(), pObserver),
+        m_ProjectStateObservers.end());
+}
+
 void Workspace::NotifyProjectStateObservers()
 {
     const bool bClosed = IsUninitialized();

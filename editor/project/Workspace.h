@@ -164,6 +164,8 @@ public:
 
     // Registered once each, told in the order of registration; not owned.
     void AddProjectStateObserver(ProjectStateObserver* pObserver);
+    // For an observer that goes before the workspace; never while notifying.
+    void RemoveProjectStateObserver(ProjectStateObserver* pObserver);
     // Tells every observer whether a project is open and whether it needs
     // saving.
     void NotifyProjectStateObservers();

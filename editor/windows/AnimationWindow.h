@@ -6,14 +6,29 @@
 namespace qev
 {
 
-// The tool window that edits the animations on their timeline. So far it is its window frame,
-// shown at once; the controls come with the window's own contents.
+class AnimationView;
+
+// The tool window that hosts the animation editor's view. It is made hidden
+// (the stored settings or a command show it) and ties the view's selection
+// to the attribute model and, both ways, to the canvas's selection pane.
 class AnimationWindow : public Dialog
 {
 public:
+    static constexpr Qo_Int32 TITLE_TEXT = 239;
+    static constexpr float MIN_WIDTH = 850.0f;
+    static constexpr float MIN_HEIGHT = 350.0f;
+    // The view leaves this much of the client area's height free.
+    static constexpr float VIEW_BOTTOM_SPACE = 2.0f;
+
     AnimationWindow(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
                     const float& fHeight, const ObjectHandle_t& dialogID);
     ~AnimationWindow() override;
+
+    // Owned by the object tree; null when the window has no client area.
+    AnimationView* GetAnimationView() const { return m_pView; }
+
+private:
+    AnimationView* m_pView;
 };
 
 } // namespace qev

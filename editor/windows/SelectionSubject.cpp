@@ -25,6 +25,11 @@ void qev::SelectionSubject::AddSelectionObserver(SelectionObserver* pObserver)
         m_Observers.AddAtEnd(pObserver);
 }
 
+void qev::SelectionSubject::RemoveSelectionObserver(SelectionObserver* pObserver)
+{
+    m_Observers.Remove(pObserver);
+}
+
 void qev::SelectionSubject::SetSingleSelection(CGUIObject* pObject)
 {
     if (pObject == nullptr)

@@ -22,6 +22,8 @@ public:
 
     // Appends the observer unless it is null or registered already; silent.
     void AddSelectionObserver(SelectionObserver* pObserver);
+    // For an observer that goes before the subject; never while notifying.
+    void RemoveSelectionObserver(SelectionObserver* pObserver);
     // Makes the object the only selected one and notifies once; nothing when
     // it is the only one already. Null is logged and changes nothing.
     void SetSingleSelection(CGUIObject* pObject);

@@ -196,7 +196,9 @@ TEST_F(MyGUIMainWindowTest, ToolWindowsFormAnEightByFiveGridOfTheScrollView)
         EXPECT_EQ(pWindow->GetObjectID(), c.dialogID);
         EXPECT_EQ(pWindow->GetParent(), gui.GetDockingManager()) << c.dialogID;
         EXPECT_EQ(Geometry(pWindow), c.geometry) << c.dialogID;
-        EXPECT_FALSE(pWindow->IsInvisible()) << c.dialogID;
+        // The animation window waits hidden until the settings or a command
+        // show it.
+        EXPECT_EQ(pWindow->IsInvisible(), c.dialogID == 764) << c.dialogID;
     }
 }
 

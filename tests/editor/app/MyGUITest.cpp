@@ -1,5 +1,6 @@
 #include "MyGUITestSupport.h"
 
+#include "AnimationView.h"
 #include "AttributeManager.h"
 #include "CGUICommandHandler.h"
 #include "CGUIException.h"
@@ -22,6 +23,7 @@
 #include "QEVController.h"
 #include "QEVHotkeysBehaviour.h"
 #include "RemoteConnection.h"
+#include "SelectionPane.h"
 #include "ToolTip.h"
 #include "TrackingFactory.h"
 #include "Workspace.h"
@@ -145,13 +147,17 @@ TEST_F(MyGUITest, ChildrenHotKeysAndControllers)
         pNode = pNode->m_pNext;
     }
 
-    // The controllers hang below the top controller, and the workspace
-    // controller follows the attribute model.
+    // The controllers hang below the top controller; the workspace
+    // controller, then the canvas's selection pane and the animation view
+    // follow the attribute model.
     qev::QEVController* pController = gui.GetQEVController();
     EXPECT_EQ(pController->GetDialogListController()->GetTopController(), pController);
     EXPECT_EQ(pController->GetWorkspaceController()->GetTopController(), pController);
     EXPECT_EQ(pController->GetAttributeManager()->GetAttributeObservers(),
-              std::vector<qev::AttributeObserver*>{pController->GetWorkspaceController()});
+              (std::vector<qev::AttributeObserver*>{
+                  pController->GetWorkspaceController(),
+                  dynamic_cast<qev::SelectionPane*>(gui.GetObjectByID(qev::SelectionPane::OBJECT_ID, false)),
+                  dynamic_cast<qev::AnimationView*>(gui.GetObjectByID(qev::AnimationView::VIEW_ID, false))}));
     EXPECT_NO_THROW(gui.GetDialogManager());
 }
 

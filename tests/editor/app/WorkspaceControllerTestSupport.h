@@ -46,19 +46,6 @@ namespace
 
 using Cmd = qev::WorkspaceControllerCmd;
 
-// Hands the hierarchy's selection changes to the pane, which follows them
-// with its frames and tells its own observers; the test can cut the link.
-class WorkspaceControllerTestMirror : public qev::SelectionObserver
-{
-public:
-    void SelectionChanged(qev::SelectionSubject* pSubject) override
-    {
-        if (pPane != nullptr)
-            pPane->SelectionChanged(pSubject);
-    }
-    qev::SelectionPane* pPane = nullptr;
-};
-
 // One object's place: its ID name, its parent's ID name, x, y, width and
 // height.
 using WorkspaceControllerTestPlace = std::tuple<std::string, std::string, float, float, float, float>;
@@ -95,40 +82,35 @@ protected:
     }
     void TearDown() override
     {
-        m_Mirror.pPane = nullptr;
         for (CGUIObject* pObject : m_Owned)
             delete pObject;
         ForgetEditing();
         OpenEditorTest::TearDown();
     }
 
+    // The parts the workspace window built, as the controller finds them.
     void BuildView()
     {
         auto* pWindow = dynamic_cast<qev::Window*>(m_pGui->GetObjectByID(qev::WorkspaceController::DIALOG_WINDOW_ID, false));
         ASSERT_NE(pWindow, nullptr);
-        pWindow->GetWindowBar()->SetObjectID(qev::WorkspaceController::TITLE_BAR_ID);
         CGUICompositeObject* pClient = pWindow->GetClientArea();
-        m_pBackground = new CGUIGeometryObject(pClient, 24.0f, 24.0f, 0.0f, 0.0f, 0xFFFFFFFF,
-                                               CGUIGeometryObject::RECTANGLE, 0.0f, true,
-                                               qev::WorkspaceController::BACKGROUND_ID);
-        m_pScrollView = new qev::WorkspaceView(pClient, 24.0f, 24.0f, 400.0f, 300.0f,
-                                               qev::WorkspaceController::SCROLL_VIEW_ID);
-        m_pDialogParent = new CGUICompositeObject(m_pScrollView, 0.0f, 0.0f, 0.0f, 0.0f,
-                                                  qev::WorkspaceController::DIALOG_PARENT_ID);
-        m_pPane = new qev::SelectionPane(m_pScrollView, 0.0f, 0.0f, 0.0f, 0.0f, m_pDialogParent,
-                                         qev::WorkspaceController::SELECTION_PANE_ID);
-        m_pOverlay = new CGUIImage(pClient, 24.0f, 24.0f, 0.0f, 0.0f, 0, true,
-                                   qev::WorkspaceController::OVERLAY_IMAGE_ID);
-        m_pSwitch = new CGUICheckBox(pClient, 0.0f, 0.0f, 20.0f, 20.0f, true,
-                                     qev::WorkspaceController::OVERLAY_SWITCH_ID);
-        m_pPane->AddSelectionObserver(Top().GetAttributeManager());
-        m_pPane->AddSelectionObserver(&Hierarchy());
-        m_pPane->AddSelectionObserver(Workspace().GetMenuStateManager());
-        m_pPane->AddSelectionObserver(&View());
-        View().SetDialogParent(m_pDialogParent);
-        View().SetSelectionPane(m_pPane);
-        m_Mirror.pPane = m_pPane;
-        Hierarchy().AddSelectionObserver(&m_Mirror);
+        ASSERT_NE(pClient, nullptr);
+        m_pBackground = dynamic_cast<CGUIGeometryObject*>(
+            pClient->GetObjectByID(qev::WorkspaceController::BACKGROUND_ID, false));
+        m_pScrollView =
+            dynamic_cast<qev::WorkspaceView*>(pClient->GetObjectByID(qev::WorkspaceController::SCROLL_VIEW_ID, false));
+        m_pDialogParent = dynamic_cast<CGUICompositeObject*>(
+            pClient->GetObjectByID(qev::WorkspaceController::DIALOG_PARENT_ID, false));
+        m_pPane =
+            dynamic_cast<qev::SelectionPane*>(pClient->GetObjectByID(qev::WorkspaceController::SELECTION_PANE_ID, false));
+        m_pOverlay = dynamic_cast<CGUIImage*>(pClient->GetObjectByID(qev::WorkspaceController::OVERLAY_IMAGE_ID, false));
+        m_pSwitch =
+            dynamic_cast<CGUICheckBox*>(pClient->GetObjectByID(qev::WorkspaceController::OVERLAY_SWITCH_ID, false));
+        for (const CGUIObject* pPart : std::initializer_list<const CGUIObject*>{
+                 m_pBackground, m_pScrollView, m_pDialogParent, m_pPane, m_pOverlay, m_pSwitch})
+            ASSERT_NE(pPart, nullptr);
+        ASSERT_EQ(View().GetDialogParent(), m_pDialogParent);
+        ASSERT_EQ(View().GetSelectionPane(), m_pPane);
     }
 
     qev::QEVController& Top() { return *m_pGui->GetQEVController(); }
@@ -218,7 +200,6 @@ protected:
 
     // The wait after each change of the system clipboard runs on it.
     Qo_TestClock m_Clock;
-    WorkspaceControllerTestMirror m_Mirror;
     std::vector<CGUIObject*> m_Owned;
     CGUIGeometryObject* m_pBackground = nullptr;
     qev::WorkspaceView* m_pScrollView = nullptr;

@@ -204,8 +204,10 @@ TEST_F(DialogUndoActionsTest, UndoAndRedoGiveBackTheFilesByteForByte)
         {"zoom",
          [this]() -> qev::UndoAction* {
              const UUID_t from = Current()->GetUUID();
-             View().SetCurrentDialog(Panel(), true);
-             return new qev::ZoomDialogAction(from, Panel()->GetUUID());
+             // Shown on its own, the panel is lent out of its dialog.
+             CGUICompositeObject* pPanel = Panel();
+             View().SetCurrentDialog(pPanel, true);
+             return new qev::ZoomDialogAction(from, pPanel->GetUUID());
          },
          {},
          false},

@@ -114,7 +114,12 @@ protected:
     CGUIObject* Object(const std::string& name)
     {
         const ObjectHandle_t id = Workspace().GetObjectIDM()->GetID(Utf8Text(name + "_BOX"), true);
-        return Dialog()->GetObjectByID(id, false);
+        if (CGUIObject* pFound = Dialog()->GetObjectByID(id, false))
+            return pFound;
+        // A composite shown on its own is lent out of its dialog to the
+        // canvas.
+        CGUICompositeObject* pCanvas = Canvas().GetDialogParent();
+        return pCanvas != nullptr ? pCanvas->GetObjectByID(id, false) : nullptr;
     }
     CGUICompositeObject* Composite(const std::string& name)
     {

@@ -1,0 +1,172 @@
+#include "CGUIBaseInputField.h"
+#include "CGUIComboBox.h"
+#include "CGUIValue.h"
+#include "DialogListControllerCmd.h"
+#include "DialogManager.h"
+#include "ManageDialogSizeTemplateCmd.h"
+#include "NewDialogDialog.h"
+#include "NewProjectEditorTest.h"
+#include "Qo_TIterator.h"
+#include "ResizeDialog.h"
+#include "UserSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace new_dialog_dialog_test
+{
+
+// The editor with its new-dialog window 210 and resize window 220.
+class NewDialogDialogTest : public NewProjectEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        NewProjectEditorTest::SetUp();
+        StartEditor();
+        // Three templates, whatever the settings held.
+        for (const std::string& size : Listed())
+            qev::UserSettings::GetInstance()->RemoveDialogSize(Utf8Text(size));
+        for (const char* size : {"240x320", "320x240", "480x272"})
+            qev::UserSettings::GetInstance()->AddDialogSize(Utf8Text(size));
+    }
+    // What the first show of each window does first.
+    void Build()
+    {
+        static_cast<qev::NewDialogDialog&>(Record(210)).BuildControls();
+        static_cast<qev::ResizeDialog&>(Record(220)).BuildControls();
+    }
+
+    qev::Dialog& Record(Qo_Int32 id) { return *m_pGui->GetDialogManager()->GetDialog(id); }
+    CGUICompositeObject& Window(Qo_Int32 id)
+    {
+        return *static_cast<CGUICompositeObject*>(m_pGui->GetDialogManager()->GetDialogWindow(id));
+    }
+    std::string Field(Qo_Int32 window, ObjectHandle_t id)
+    {
+        auto* pField = dynamic_cast<CGUIBaseInputField*>(Window(window).GetObjectByID(id, false));
+        return pField != nullptr ? ToUtf8(pField->GetText()) : "<missing>";
+    }
+    void SetField(Qo_Int32 window, ObjectHandle_t id, const std::string& text)
+    {
+        static_cast<CGUIBaseInputField*>(Window(window).GetObjectByID(id, false))->SetText(Utf8Text(text));
+    }
+    CGUIComboBox& Templates() { return *static_cast<CGUIComboBox*>(Window(210).GetObjectByID(213, false)); }
+    std::vector<std::string> Listed()
+    {
+        std::vector<std::string> sizes;
+        Qo_TIterator<Qo_String> it;
+        for (it.IterateFromBegin(qev::UserSettings::GetInstance()->GetDialogSizes()); it.IsValid(); it.Next())
+            sizes.push_back(ToUtf8(it.GetElement()));
+        return sizes;
+    }
+    std::vector<std::string> Items()
+    {
+        std::vector<std::string> items;
+        for (Qo_UInt32 i = 0; i < Templates().GetNumberOfItems(); ++i)
+        {
+            Templates().SetSelection(static_cast<int>(i));
+            items.push_back(ToUtf8(Templates().GetSelectedItemString()));
+        }
+        return items;
+    }
+};
+
+TEST_F(NewDialogDialogTest, TheWindowsHoldTheirFieldsFromTheFirstShow)
+{
+    // Nothing skinned is made at start-up.
+    EXPECT_EQ(Window(210).GetObjectByID(211, false), nullptr);
+    EXPECT_EQ(Window(220).GetObjectByID(221, false), nullptr);
+    Build();
+    struct Case
+    {
+        Qo_Int32 window;
+        ObjectHandle_t id;
+        const char* text;
+    };
+    const Case cases[] = {{210, 211, ""}, {210, 214, "240"}, {210, 215, "320"}, {220, 221, "240"}, {220, 222, "320"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Field(c.window, c.id), c.text) << c.window << "/" << c.id;
+    for (ObjectHandle_t id : {218, 219})
+        EXPECT_NE(Window(210).GetObjectByID(id, false), nullptr) << id;
+    for (ObjectHandle_t id : {223, 224})
+        EXPECT_NE(Window(220).GetObjectByID(id, false), nullptr) << id;
+}
+
+TEST_F(NewDialogDialogTest, ShowingProposesTheFirstFreeNameAndTheShownSize)
+{
+    AddDialogs({"Dialog_1", "Dialog_3"}, 800.0f, 480.0f);
+    Record(210).OnShow();
+    Record(220).OnShow();
+    EXPECT_EQ(Field(210, 211), "Dialog_2");
+    // No dialog shown: the size fields keep their texts.
+    EXPECT_EQ(Field(210, 214), "240");
+    Dialogs().ShowDialog(Utf8Text("Dialog_3"));
+    Record(210).OnShow();
+    Record(220).OnShow();
+    EXPECT_EQ(Field(210, 211), "Dialog_2");
+    EXPECT_EQ(Field(210, 214), "800");
+    EXPECT_EQ(Field(210, 215), "480");
+    EXPECT_EQ(Field(220, 221), "800");
+    EXPECT_EQ(Field(220, 222), "480");
+}
+
+TEST_F(NewDialogDialogTest, AChosenTemplateFillsTheSizeFields)
+{
+    Build();
+    Templates().SetSelection(2);
+    EXPECT_EQ(Field(210, 214), "480");
+    EXPECT_EQ(Field(210, 215), "272");
+}
+
+TEST_F(NewDialogDialogTest, TemplatesAreAddedOnceAndRemovedBySelection)
+{
+    Build();
+    qev::ManageDialogSizeTemplateCmd add(qev::ManageDialogSizeTemplateCmd::ADD);
+    qev::ManageDialogSizeTemplateCmd remove(qev::ManageDialogSizeTemplateCmd::REMOVE);
+    // An existing size changes nothing and is selected.
+    SetField(210, 214, "320");
+    SetField(210, 215, "240");
+    add.Do();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"240x320", "320x240", "480x272"}));
+    EXPECT_EQ(ToUtf8(Templates().GetSelectedItemString()), "320x240");
+    SetField(210, 214, "100");
+    SetField(210, 215, "50");
+    add.Do();
+    EXPECT_EQ(Listed().size(), 4u);
+    EXPECT_EQ(ToUtf8(Templates().GetSelectedItemString()), "100x50");
+
+    remove.Do();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"240x320", "320x240", "480x272"}));
+    EXPECT_EQ(Items(), Listed());
+    for (int i = 0; i < 3; ++i)
+    {
+        Templates().SetSelection(0);
+        remove.Do();
+    }
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(Templates().GetNumberOfItems(), 0u);
+    // Nothing selected: nothing happens.
+    remove.Do();
+    EXPECT_TRUE(Listed().empty());
+}
+
+TEST_F(NewDialogDialogTest, TheOkButtonsCreateAndResizeTheDialog)
+{
+    Build();
+    SetField(210, 211, "two words");
+    SetField(210, 214, "240");
+    SetField(210, 215, "320");
+    qev::DialogListControllerCmd(qev::DialogListControllerCmd::CREATE_DIALOG).Do();
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"two_words"});
+    ASSERT_EQ(Shown(), "two_words");
+    SetField(220, 221, "480");
+    SetField(220, 222, "640");
+    qev::DialogListControllerCmd(qev::DialogListControllerCmd::APPLY_RESIZE).Do();
+    EXPECT_EQ(Dialogs().GetCurrentDialog()->GetWidth(), 480.0f);
+    EXPECT_EQ(Dialogs().GetCurrentDialog()->GetHeight(), 640.0f);
+}
+
+} // namespace new_dialog_dialog_test
