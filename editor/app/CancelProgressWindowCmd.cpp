@@ -1,0 +1,13 @@
+#include "CancelProgressWindowCmd.h"
+
+#include "DialogManager.h"
+#include "MyGUI.h"
+#include "ProgressDialog.h"
+
+qev::CancelProgressWindowCmd::CancelProgressWindowCmd() : CGUICommand(0, 0, true) {}
+
+qev::CancelProgressWindowCmd::~CancelProgressWindowCmd() = default;
+
+void qev::CancelProgressWindowCmd::Do()
+{
+}

@@ -1,0 +1,18 @@
+#include "SelectTableViewItemCmd.h"
+
+#include "CGUITableView.h"
+
+qev::SelectTableViewItemCmd::SelectTableViewItemCmd(CGUITableView* pView, const Qo_UInt32& uiRow,
+                                                    const Qo_Int32& iScroll)
+    : CGUICommand(0, 0, true),
+      m_pView(pView),
+      m_uiRow(uiRow),
+      m_iScroll(iScroll)
+{
+}
+
+qev::SelectTableViewItemCmd::~SelectTableViewItemCmd() = default;
+
+void qev::SelectTableViewItemCmd::Do()
+{
+}

@@ -1,0 +1,14 @@
+#include "ShowColorSelectionForAttributeCmd.h"
+
+qev::ShowColorSelectionForAttributeCmd::ShowColorSelectionForAttributeCmd(const AttributeIndex& attribute,
+                                                                          const Qo_Int32& dialogID)
+    : ShowColorSelectionCmd(dialogID, 0, 4),
+      m_Attribute(attribute)
+{
+}
+
+qev::ShowColorSelectionForAttributeCmd::~ShowColorSelectionForAttributeCmd() = default;
+
+void qev::ShowColorSelectionForAttributeCmd::Do()
+{
+}
