@@ -1,6 +1,7 @@
 #include "SelectTableViewItemCmd.h"
 
 #include "CGUITableView.h"
+#include "CGUIViewItem.h"
 
 qev::SelectTableViewItemCmd::SelectTableViewItemCmd(CGUITableView* pView, const Qo_UInt32& uiRow,
                                                     const Qo_Int32& iScroll)
@@ -15,4 +16,11 @@ qev::SelectTableViewItemCmd::~SelectTableViewItemCmd() = default;
 
 void qev::SelectTableViewItemCmd::Do()
 {
+    if (m_pView == nullptr || !m_pView->SelectRow(m_uiRow))
+        return;
+    if (m_iScroll != 1 || m_pView->GetSelection().empty())
+        return;
+    CGUIViewItem* pFirst = m_pView->GetViewItem(m_pView->GetSelection().front());
+    if (pFirst != nullptr && pFirst->GetObject() != nullptr)
+        m_pView->ScrollToObject(pFirst->GetObject());
 }
