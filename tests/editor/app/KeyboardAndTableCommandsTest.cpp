@@ -4,9 +4,12 @@
 #include "MyGUITestSupport.h"
 
 #include "CGUIModelItem.h"
+#include "CGUIRange.h"
+#include "CGUIScrollBar.h"
 #include "CGUITableModel.h"
 #include "CGUITableView.h"
 #include "CGUIValue.h"
+#include "ControlHelpers.h"
 #include "KeyboardEditorCmd.h"
 #include "KeyboardEditorDialog.h"
 #include "SelectTableViewItemCmd.h"
@@ -140,11 +143,14 @@ TEST_F(KeyboardAndTableCommandsTest, TheScrollFlagBringsTheSelectedRowIntoView)
     for (const Case& c : cases)
     {
         CGUITableView& view = MakeTable(40);
+        // Skinned bars and no inertia: the view jumps.
+        ControlHelpers::SkinScrollView(&view);
+        view.SetScrollingInertia(1.0f);
         m_pGui->RunOnce();
-        const float fBefore = view.GetScrolledContainer()->GetYPos();
+        const int iBefore = view.GetVerticalScrollBar()->GetRange().GetValue();
         qev::SelectTableViewItemCmd(&view, 35, c.scroll).Do();
         EXPECT_EQ(Selection(view).size(), 2u) << c.scroll;
-        EXPECT_EQ(view.GetScrolledContainer()->GetYPos() < fBefore, c.bScrolled) << c.scroll;
+        EXPECT_EQ(view.GetVerticalScrollBar()->GetRange().GetValue() > iBefore, c.bScrolled) << c.scroll;
         delete &view;
     }
 }

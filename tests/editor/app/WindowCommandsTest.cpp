@@ -57,6 +57,28 @@ protected:
             places[dialogID] = Place(dialogID);
         return places;
     }
+    // Docks the tool window into the empty dock area, as the end of a dock
+    // drag over its centre does.
+    bool DockInTheMiddle(Qo_Int32 dialogID)
+    {
+        qev::DockingManager* pManager = m_pGui->GetDockingManager();
+        const float fX = pManager->GetAbsXPos() + pManager->GetWidth() / 2.0f;
+        const float fY = pManager->GetAbsYPos() + pManager->GetHeight() / 2.0f;
+        pManager->UpdateDropHint(true, fX, fY);
+        m_pGui->UpdateGeometryRecursive();
+        RecordingGfxWrap& gfx = m_pEditor->Gfx();
+        gfx.SetRefreshArea(0.0f, 0.0f, 320.0f, 240.0f);
+        gfx.SetCliprect(CGUIRect(0.0f, 0.0f, 320.0f, 240.0f));
+        pManager->Paint(pManager->GetAbsRect());
+        pManager->UpdateDropHint(true, fX, fY);
+        pManager->UpdateDropHint(false, fX, fY);
+        auto* pWindow = dynamic_cast<qev::DockableWindow*>(WindowOf(dialogID));
+        if (pWindow == nullptr || !pManager->Dock(pWindow))
+            return false;
+        pWindow->SetDocked(true);
+        m_pGui->UpdateGeometryRecursive();
+        return true;
+    }
     bool AnyDocked()
     {
         for (Qo_Int32 dialogID : WINDOW_COMMANDS_TOOL_WINDOWS)
@@ -113,6 +135,7 @@ TEST_F(WindowCommandsTest, EachArrangementPlacesItsWindowsOnAnEightByFiveGrid)
     for (const Case& c : cases)
     {
         Start();
+        ASSERT_TRUE(DockInTheMiddle(761));
         SetAreaSize(c.fWidth, c.fHeight);
         qev::ArrangeWindowsCmd(c.mode).Do();
         EXPECT_EQ(Places(), c.expected) << "mode " << c.mode << " on " << c.fWidth << " x " << c.fHeight;
@@ -124,17 +147,23 @@ TEST_F(WindowCommandsTest, EachArrangementPlacesItsWindowsOnAnEightByFiveGrid)
 
 TEST_F(WindowCommandsTest, TheUndockOnlyArrangementLeavesTheWindowsWhereTheyAre)
 {
-    Start();
-    SetAreaSize(1000, 500);
-    ASSERT_TRUE(AnyDocked());
-    qev::DockingManager* pDocking = m_pGui->GetDockingManager();
-    pDocking->UndockAll();
-    const std::map<Qo_Int32, std::string> before = Places();
-    Start();
-    SetAreaSize(1000, 500);
-    qev::ArrangeWindowsCmd(qev::ArrangeWindowsCmd::MODE_UNDOCK_ONLY).Do();
-    EXPECT_FALSE(AnyDocked());
-    EXPECT_EQ(Places(), before);
+    // The same docked start twice: once undocked by hand, once by the
+    // command.
+    std::map<Qo_Int32, std::string> undocked;
+    for (bool bByCommand : {false, true})
+    {
+        Start();
+        ASSERT_TRUE(DockInTheMiddle(761));
+        ASSERT_TRUE(AnyDocked());
+        if (bByCommand)
+            qev::ArrangeWindowsCmd(qev::ArrangeWindowsCmd::MODE_UNDOCK_ONLY).Do();
+        else
+            m_pGui->GetDockingManager()->UndockAll();
+        EXPECT_FALSE(AnyDocked()) << bByCommand;
+        if (!bByCommand)
+            undocked = Places();
+    }
+    EXPECT_EQ(Places(), undocked);
 }
 
 TEST_F(WindowCommandsTest, ShowWindowShowsAToolWindowNotModal)
