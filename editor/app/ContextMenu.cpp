@@ -41,6 +41,10 @@ qev::ContextMenu::ContextMenu(CGUICompositeObject* pParent, const float& fX, con
     m_pDropDown = ControlHelpers::CreateMenu(CONTEXT_MENU_WIDTH, 0);
     CGUIMenuBar::AddItem(m_pRootItem, m_pDropDown);
     Clear();
+    // Arranging the entry fitted the bar to it; it keeps the size it was
+    // made with until it opens.
+    SetWidth(fWidth);
+    SetHeight(fHeight);
 }
 
 qev::ContextMenu::~ContextMenu() = default;

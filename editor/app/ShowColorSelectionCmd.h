@@ -5,6 +5,7 @@
 
 namespace qev
 {
+class ColorSelectionDialog;
 
 // The common base of the commands that open the colour picker for a target:
 // a modal show of the picker's window. Its subclasses tell the picker what it
@@ -17,6 +18,13 @@ public:
 
     ShowColorSelectionCmd(const Qo_Int32& dialogID, const Qo_Int32& focusObjectID, const Qo_Int32& iPositionMode);
     ~ShowColorSelectionCmd() override;
+
+protected:
+    // The picker registered under the command's DialogID; null when there
+    // is none.
+    ColorSelectionDialog* FindPicker() const;
+    // Modal and centred, whatever position the command was made with.
+    void ShowPicker() const;
 };
 
 } // namespace qev

@@ -6,6 +6,7 @@
 #include "ArrangeWindowsCmd.h"
 #include "CancelProgressWindowCmd.h"
 #include "DialogManager.h"
+#include "DockDropTestSupport.h"
 #include "DockableWindow.h"
 #include "DockingManager.h"
 #include "HandleMainWindowIconsCmd.h"
@@ -21,6 +22,11 @@
 
 namespace
 {
+
+// Mode 0 on a usable area of 1000 x 500: columns of 125, rows of 100.
+const std::map<Qo_Int32, std::string> WINDOW_COMMANDS_STANDARD_PLACES = {
+    {371, "0,0-125,200"},   {345, "125,0-625,400"},   {761, "625,0-875,400"}, {2, "875,0-1000,500"},
+    {750, "0,200-125,500"}, {868, "125,400-875,500"}, {764, "hidden"}};
 
 // The tool windows by DialogID.
 const Qo_Int32 WINDOW_COMMANDS_TOOL_WINDOWS[] = {2, 345, 371, 750, 761, 764, 868};
@@ -62,22 +68,9 @@ protected:
     bool DockInTheMiddle(Qo_Int32 dialogID)
     {
         qev::DockingManager* pManager = m_pGui->GetDockingManager();
-        const float fX = pManager->GetAbsXPos() + pManager->GetWidth() / 2.0f;
-        const float fY = pManager->GetAbsYPos() + pManager->GetHeight() / 2.0f;
-        pManager->UpdateDropHint(true, fX, fY);
-        m_pGui->UpdateGeometryRecursive();
-        RecordingGfxWrap& gfx = m_pEditor->Gfx();
-        gfx.SetRefreshArea(0.0f, 0.0f, 320.0f, 240.0f);
-        gfx.SetCliprect(CGUIRect(0.0f, 0.0f, 320.0f, 240.0f));
-        pManager->Paint(pManager->GetAbsRect());
-        pManager->UpdateDropHint(true, fX, fY);
-        pManager->UpdateDropHint(false, fX, fY);
-        auto* pWindow = dynamic_cast<qev::DockableWindow*>(WindowOf(dialogID));
-        if (pWindow == nullptr || !pManager->Dock(pWindow))
-            return false;
-        pWindow->SetDocked(true);
-        m_pGui->UpdateGeometryRecursive();
-        return true;
+        return DockToolWindowAtPoint(*m_pGui, m_pEditor->Gfx(), dynamic_cast<qev::DockableWindow*>(WindowOf(dialogID)),
+                                     pManager->GetAbsXPos() + pManager->GetWidth() / 2.0f,
+                                     pManager->GetAbsYPos() + pManager->GetHeight() / 2.0f);
     }
     bool AnyDocked()
     {
@@ -98,23 +91,9 @@ TEST_F(WindowCommandsTest, EachArrangementPlacesItsWindowsOnAnEightByFiveGrid)
         std::map<Qo_Int32, std::string> expected;
     };
     const Case cases[] = {
-        {0, 1000, 500,
-         {{371, "0,0-125,200"},
-          {345, "125,0-625,400"},
-          {761, "625,0-875,400"},
-          {2, "875,0-1000,500"},
-          {750, "0,200-125,500"},
-          {868, "125,400-875,500"},
-          {764, "hidden"}}},
+        {0, 1000, 500, WINDOW_COMMANDS_STANDARD_PLACES},
         // The remainder of 7 and 4 stays free at the right and the bottom.
-        {0, 1007, 504,
-         {{371, "0,0-125,200"},
-          {345, "125,0-625,400"},
-          {761, "625,0-875,400"},
-          {2, "875,0-1000,500"},
-          {750, "0,200-125,500"},
-          {868, "125,400-875,500"},
-          {764, "hidden"}}},
+        {0, 1007, 504, WINDOW_COMMANDS_STANDARD_PLACES},
         {1, 1000, 500,
          {{371, "hidden"},
           {2, "hidden"},
