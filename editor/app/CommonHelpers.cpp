@@ -395,7 +395,7 @@ Qo_String CommonHelpers::ToLower(const Qo_String& text)
 ColorOrProperty_t CommonHelpers::ParseColorText(const Qo_String& text)
 {
     ColorOrProperty_t result;
-    if (text.Find(Qo_String("0x")) != HELPERS_NOT_FOUND || text.Find(Qo_String("0X")) != HELPERS_NOT_FOUND)
+    if (HoldsHexNumber(text))
     {
         // The scan reads hexadecimal whatever the conversion letter.
         int value = 0;
@@ -410,6 +410,11 @@ ColorOrProperty_t CommonHelpers::ParseColorText(const Qo_String& text)
         result.value = static_cast<Qo_UInt32>(number);
     }
     return result;
+}
+
+bool CommonHelpers::HoldsHexNumber(const Qo_String& text)
+{
+    return text.Find(Qo_String("0x")) != HELPERS_NOT_FOUND || text.Find(Qo_String("0X")) != HELPERS_NOT_FOUND;
 }
 
 UUID_t CommonHelpers::StringToUUID(const Qo_String& text)

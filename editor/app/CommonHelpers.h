@@ -85,6 +85,9 @@ public:
     // A text with "0x" or "0X" is a fixed colour (kind 0), a decimal integer
     // a global property number (kind 1); anything else is kind 0, value 0.
     static ColorOrProperty_t ParseColorText(const Qo_String& text);
+    // True when the text contains "0x" or "0X" anywhere: it is meant as a
+    // hexadecimal number.
+    static bool HoldsHexNumber(const Qo_String& text);
     // The form "%08X-%04X-%04X-%04X-%02X%02X%02X%02X%02X%02X"; fields that
     // do not parse stay zero.
     static UUID_t StringToUUID(const Qo_String& text);

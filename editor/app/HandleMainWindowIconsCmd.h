@@ -7,10 +7,11 @@
 namespace qev
 {
 
-// One of the four view toggles of the canvas (guide lines, grid,
-// coordinates, snapping to guide lines), chosen by its code. So far the user
-// settings keep no view options, so the command only brings the menu
-// entries and tool-bar toggles in line.
+// Flips one of the four view toggles of the canvas (guide lines, grid,
+// coordinates, snapping to guide lines) in the user settings, chosen by its
+// code, and brings the menu entries and tool-bar toggles in line; another
+// code flips nothing. The whole application is redrawn, since every view
+// shows the options.
 class HandleMainWindowIconsCmd : public CGUICommand
 {
 public:

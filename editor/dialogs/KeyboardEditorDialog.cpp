@@ -9,3 +9,17 @@ qev::KeyboardEditorDialog::KeyboardEditorDialog(CGUICompositeObject* const& pPar
 }
 
 qev::KeyboardEditorDialog::~KeyboardEditorDialog() = default;
+
+void qev::KeyboardEditorDialog::HandleFileAction(FileAction_t /*action*/) {}
+
+void qev::KeyboardEditorDialog::NewLayout() {}
+
+void qev::KeyboardEditorDialog::LoadLayout() {}
+
+void qev::KeyboardEditorDialog::SaveLayout() {}
+
+void qev::KeyboardEditorDialog::AddElement() {}
+
+void qev::KeyboardEditorDialog::DeleteElement() {}
+
+void qev::KeyboardEditorDialog::ApplyAttributes() {}

@@ -241,7 +241,9 @@ TEST_F(MyGUIEventsTest, ButtonsOpenAndCloseTheContextMenu)
     // The menu is opened before each case.
     const Case cases[] = {
         {"right click inside the menu is consumed", CGUIEvent::RBUTTON_UP, 215, 115, true, true},
-        {"right click on the menu itself is consumed", CGUIEvent::RBUTTON_UP, 250, 180, true, true},
+        // The bar lets clicks through where it has no entry: there the
+        // click reaches what lies below it.
+        {"right click through the menu's bar acts below it", CGUIEvent::RBUTTON_UP, 250, 180, false, false},
         {"right click elsewhere shows no menu and closes it", CGUIEvent::RBUTTON_UP, 15, 15, false, false},
         {"left press inside the menu keeps it", CGUIEvent::LBUTTON_DOWN, 215, 115, false, true},
         {"left press on another object closes it", CGUIEvent::LBUTTON_DOWN, 15, 15, false, false},

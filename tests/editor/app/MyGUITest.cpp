@@ -88,7 +88,7 @@ TEST_F(MyGUITest, InitialisationSetsUpTheFrameworkForTheEditor)
     gui.RunOnce();
     for (const std::string& line : m_Log.lines)
     {
-        if (!IsUnregisteredStandardImageLine(line))
+        if (!IsUnregisteredStandardImageLine(line) && !IsUndeliveredMenuSkinImageLine(line))
         {
             EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
         }

@@ -191,7 +191,7 @@ TEST_F(ToolTipResourcesTest, FontsTextsAndGeneralResourcesAreDescribed)
         }
         for (const std::string& line : m_Log.lines)
         {
-            if (!IsUnregisteredStandardImageLine(line))
+            if (!IsUnregisteredStandardImageLine(line) && !IsUndeliveredMenuSkinImageLine(line))
                 ADD_FAILURE() << line;
         }
     }

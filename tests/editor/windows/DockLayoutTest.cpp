@@ -12,6 +12,8 @@
 #include "MemoryStreamFiles.h"
 #include "MyGUI.h"
 
+#include "DockDropTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,21 +94,7 @@ protected:
     // (cx + dx, cy + dy), as the end of a dock drag does it.
     bool DropBeside(ObjectHandle_t dialogID, float fX, float fY)
     {
-        qev::DockingManager* pManager = Manager();
-        pManager->UpdateDropHint(true, fX, fY);
-        m_pGui->UpdateGeometryRecursive();
-        RecordingGfxWrap& gfx = m_pEditor->Gfx();
-        gfx.SetRefreshArea(0.0f, 0.0f, 320.0f, 240.0f);
-        gfx.SetCliprect(CGUIRect(0.0f, 0.0f, 320.0f, 240.0f));
-        pManager->Paint(pManager->GetAbsRect());
-        pManager->UpdateDropHint(true, fX, fY);
-        pManager->UpdateDropHint(false, fX, fY);
-        qev::DockableWindow* pWindow = ToolWindow(dialogID);
-        const bool bDocked = pManager->Dock(pWindow);
-        if (bDocked)
-            pWindow->SetDocked(true);
-        m_pGui->UpdateGeometryRecursive();
-        return bDocked;
+        return DockToolWindowAtPoint(*m_pGui, m_pEditor->Gfx(), ToolWindow(dialogID), fX, fY);
     }
     float CentreX() { return Manager()->GetAbsXPos() + Manager()->GetWidth() / 2.0f; }
     float CentreY() { return Manager()->GetAbsYPos() + Manager()->GetHeight() / 2.0f; }
