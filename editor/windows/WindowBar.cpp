@@ -6,6 +6,7 @@
 #include "CGUILayouterAnchor.h"
 #include "CGUIServices.h"
 #include "CGUIText.h"
+#include "CGfxWrap.h"
 #include "Window.h"
 
 #include <cmath>
