@@ -13,9 +13,11 @@
 #include "CGUIScrollingText.h"
 #include "CGUIText.h"
 #include "ConfirmSaveProjectCmd.h"
+#include "ControlHelpers.h"
 #include "CustomExtensionEventHdlCmd.h"
 #include "DeleteSelectedObjectsCmd.h"
 #include "DialogListControllerCmd.h"
+#include "FormatSearchWindowCmd.h"
 #include "HandleMainWindowIconsCmd.h"
 #include "HelpLinkMap.h"
 #include "ManageDataPoolCmd.h"
@@ -94,6 +96,8 @@ std::string BarCommandText(const CGUICommand* pCommand)
         text = "select all";
     else if (dynamic_cast<const qev::QEVQuitCmd*>(pCommand) != nullptr)
         text = "quit";
+    else if (dynamic_cast<const qev::FormatSearchWindowCmd*>(pCommand) != nullptr)
+        text = "format search";
     else
         text = "other";
     for (auto* pNode = pCommand->GetAdditionalCmds().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
@@ -467,6 +471,54 @@ TEST_F(MyGUIBarsTest, EachMenuHoldsItsEntriesInOrder)
     {
         ASSERT_NE(c.pMenu, nullptr) << c.name;
         EXPECT_EQ(MenuText(c.pMenu), c.entries) << c.name;
+    }
+}
+
+TEST_F(MyGUIBarsTest, FindIsOfferedOnlyWhenTheSearchWindowHasAllItsControls)
+{
+    auto* pSearch = dynamic_cast<CGUICompositeObject*>(m_pGui->GetObjectByID(225, false));
+    ASSERT_NE(pSearch, nullptr);
+    const std::string find = "161 48 [" + Modifiers("C") + "F] format search, then show 225,0,4";
+    struct Case
+    {
+        const char* name;
+        ObjectHandle_t missing;
+        bool bFind;
+    };
+    const Case cases[] = {
+        {"value combo box missing", 228, false},
+        {"second field missing", 230, false},
+        {"all there", 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        CGUICompositeObject* pControls = new CGUICompositeObject(pSearch, 0.0f, 0.0f, 200.0f, 200.0f, 0);
+        const auto made = [&c](ObjectHandle_t id) { return c.missing == id ? 0 : id; };
+        ControlHelpers::CreateComboBox(pControls, 0.0f, 0.0f, 100.0f, made(226), true);
+        ControlHelpers::CreateInputField(pControls, 0.0f, 0.0f, 100.0f, made(227), Qo_String());
+        ControlHelpers::CreateComboBox(pControls, 0.0f, 0.0f, 100.0f, made(228), false);
+        ControlHelpers::CreateCheckBox(pControls, 0.0f, 0.0f, 100.0f, 0, made(229), false);
+        ControlHelpers::CreateInputField(pControls, 0.0f, 0.0f, 100.0f, made(230), Qo_String());
+        auto* pParent = new CGUICompositeObject(m_pGui.get(), 0.0f, 0.0f, 1200.0f, 800.0f, 0);
+        m_pGui->CreateMenuBar(pParent);
+        auto* pBar = dynamic_cast<qev::QEVMenuBar*>(pParent->GetObjectByID(131, false));
+        ASSERT_NE(pBar, nullptr) << c.name;
+        CGUIMenu* pEdit = pBar->GetEntries().GetFirstNode()->m_pNext->m_Element.pSubMenu;
+        std::vector<std::string> entries = MenuText(pEdit);
+        ASSERT_EQ(entries.size(), c.bFind ? 10u : 9u) << c.name;
+        EXPECT_EQ(entries[7].rfind("160 ", 0), 0u) << c.name;
+        EXPECT_EQ(entries.back().rfind("162 ", 0), 0u) << c.name;
+        if (c.bFind)
+        {
+            EXPECT_EQ(entries[8], find);
+            // Grayed with the other entries up to Find until a project opens.
+            EXPECT_TRUE(Items(pEdit)[8]->IsGrayedOut());
+        }
+        // The bar stays: the menu state now looks for its entries in it. The
+        // controls go; the format command only borrows them.
+        pParent->SetInvisible(true);
+        pSearch->RemoveObject(pControls);
+        delete pControls;
     }
 }
 
