@@ -92,9 +92,9 @@
 #include "ProgressDialog.h"
 #include "QEVController.h"
 #include "QEVHotkeysBehaviour.h"
-#include "QEVMenuBar.h"
 #include "QEVMouseCursorManager.h"
 #include "QEVQuitCmd.h"
+#include "QEVTrace.h"
 #include "Qo_PlatformFile.h"
 #include "RemoteConnection.h"
 #include "RenameObjectIDDialog.h"
@@ -170,7 +170,6 @@ constexpr Qo_Int32 DROP_HIGHLIGHT_ID = 74;
 constexpr Qo_UByte DROP_HIGHLIGHT_ALPHA = 127;
 // The user setting's default; loading the settings recolours it.
 constexpr Qo_UInt32 DROP_HIGHLIGHT_COLOR = 0xFF0596F4;
-constexpr Qo_Int32 MENU_BAR_ID = 131;
 
 // The tool windows' DialogIDs.
 constexpr Qo_Int32 DIALOG_LIST_WINDOW_ID = 371;
@@ -485,6 +484,8 @@ void qev::MyGUI::InitEditor()
 
     CreateMainWindow();
     m_pController->Init();
+    // Without a project every entry and button that needs one is grayed.
+    m_pWorkspace->NotifyProjectStateObservers();
 
     m_pToolTip = new ToolTip(this, 0.0f, 0.0f, TOOL_TIP_WIDTH, TOOL_TIP_HEIGHT);
     m_pToolTip->SetDelay(ToolTip::DEFAULT_DELAY);
@@ -599,6 +600,8 @@ void qev::MyGUI::ApplyCommandLineExportOptions()
 
 void qev::MyGUI::Shutdown()
 {
+    // The console goes with the children; no line may look for it then.
+    m_pTrace.reset();
     CPSDImporter::DeleteInstance();
     CGUIComponentRegistry* pRegistry = Registry();
     if (m_bMenuBarImageRequested && pRegistry->HasResourceManager())
@@ -704,6 +707,7 @@ void qev::MyGUI::CreateMainWindow()
              std::make_unique<ObjectHierarchyWindow>(pDock, 0.0f, 2.0f * fB, fA, 3.0f * fB, OBJECT_HIERARCHY_WINDOW_ID),
              false);
     Register(dialogs, std::make_unique<ConsoleDialog>(pDock, fA, 4.0f * fB, 6.0f * fA, fB, CONSOLE_WINDOW_ID), false);
+    m_pTrace = std::make_unique<QEVTrace>(*this);
     Register(dialogs,
              std::make_unique<AnimationWindow>(pDock, 2.0f * fA, fB, 4.0f * fA, 2.0f * fB, ANIMATION_WINDOW_ID), false);
     // The docked layout read by the first settings load, now that its
@@ -711,7 +715,7 @@ void qev::MyGUI::CreateMainWindow()
     m_pDockingManager->BuildDockLayout();
 
     CreateDialogs(m_pDialogContainer);
-    CreateMenuBar();
+    CreateMenuBar(this);
 
     m_pDropHighlight = new CGUIGeometryObject(this, 0.0f, 0.0f, 0.0f, 0.0f, DROP_HIGHLIGHT_COLOR,
                                               CGUIGeometryObject::RECTANGLE, 0.0f, true, DROP_HIGHLIGHT_ID);
@@ -726,31 +730,6 @@ void qev::MyGUI::CreateDialogs(CGUICompositeObject* pParent)
     DialogManager& dialogs = *GetDialogManager();
     for (const DialogRow_t& row : MODAL_DIALOGS)
         Register(dialogs, std::unique_ptr<Dialog>(row.pMake(pParent, row.fWidth, row.fHeight, row.dialogID)), true);
-}
-
-void qev::MyGUI::CreateToolBar(CGUICompositeObject* /*pToolBarArea*/)
-{
-    // The tool-bar buttons come with their commands; the area stays empty.
-}
-
-void qev::MyGUI::CreateMenuBar()
-{
-    // The menus and their entries come with their commands; the bar stands
-    // empty.
-    new QEVMenuBar(this, LOGO_CELL_WIDTH, 0.0f, GetWidth(), MENU_BAR_HEIGHT, MENU_BAR_ID);
-}
-
-void qev::MyGUI::UpdateViewOptionMenuItems()
-{
-}
-
-void qev::MyGUI::UpdateToolBarToggleButtons()
-{
-}
-
-void qev::MyGUI::RebuildRecentProjectsMenu(const std::vector<RecentProject_t>& /*projects*/)
-{
-    // The menu bar, which holds the recent-projects menu, is not built yet.
 }
 
 void qev::MyGUI::Test()

@@ -20,6 +20,8 @@ class DockingManager;
 class QEVController;
 class QEVMouseCursorManager;
 class QEVHotkeysBehaviour;
+class QEVMenu;
+class QEVTrace;
 struct RecentProject_t;
 class RemoteConnection;
 class ToolTip;
@@ -109,12 +111,20 @@ public:
     // it centred; nothing for a null parent. A DialogID that is taken throws
     // std::runtime_error.
     void CreateDialogs(CGUICompositeObject* pParent);
-    // Bring the view-option menu entries and tool-bar toggles in line with
-    // the user settings.
+    // The main tool bar: a window over the parent with the command buttons
+    // in two columns. The workspace and its menu state manager must exist.
+    void CreateToolBar(CGUICompositeObject* pParent);
+    // The main menu bar across the top of the parent, with its menus, hot
+    // keys and help links. The workspace and its menu state manager must
+    // exist.
+    void CreateMenuBar(CGUICompositeObject* pParent);
+    // Bring the View menu's entries and the tool bar's view toggles in line
+    // with the user settings; a missing entry or button is skipped.
     void UpdateViewOptionMenuItems();
     void UpdateToolBarToggleButtons();
-    // Rebuilds the recent-projects menu from the list; nothing while the
-    // menu does not exist.
+    // Rebuilds the recent-projects menu from the list, with an entry for
+    // each project that still exists, and grays its opening entry while the
+    // menu has none; nothing while the menu does not exist.
     void RebuildRecentProjectsMenu(const std::vector<RecentProject_t>& projects);
     // The command-line self test: creates the project "TestGUI" in the
     // folder "QEV_TestWorkspace" of the user's home directory (both reused
@@ -155,10 +165,11 @@ private:
     // annotated screenshot and a JSON file, then ends a remote connection.
     void ExportBrowseContainer(int iModifiers);
     bool IsInContextMenu(const CGUIObject* pObject) const;
-    // The tool-bar buttons in the tool-bar area and the menu bar across the
-    // top of the window.
-    void CreateToolBar(CGUICompositeObject* pToolBarArea);
-    void CreateMenuBar();
+    // The Edit menu's Find entry, when the search window with its controls
+    // exists.
+    void AddFindEntry(QEVMenu* pEdit);
+    // The Windows menu with its arrangement sub-menu.
+    QEVMenu* CreateWindowsMenu();
     // The copy, cut, paste, delete and select-all entries of the context
     // menu.
     void AddEditEntries();
@@ -169,6 +180,8 @@ private:
     std::unique_ptr<QEVController> m_pController;
     // Owned as the application object's behaviour.
     QEVHotkeysBehaviour* m_pHotkeysBehaviour;
+    // The console's log sink, made with the console window.
+    std::unique_ptr<QEVTrace> m_pTrace;
     Qo_Int32 m_iScrollBarStep;
     // Children of the application object.
     ToolTip* m_pToolTip;

@@ -20,6 +20,7 @@
 #include "EditorPaths.h"
 #include "GlobalPropertyID.h"
 #include "HeadlessEditorTestSupport.h"
+#include "MessageBoxCmd.h"
 #include "QEVController.h"
 #include "QEVHotkeysBehaviour.h"
 #include "RemoteConnection.h"
@@ -131,8 +132,9 @@ TEST_F(MyGUITest, ChildrenHotKeysAndControllers)
         ObjectHandle_t object;
     };
     const Mapping expected[] = {{GK_TAB, 2, 76}, {GK_TAB, 3, 75}};
+    // First, before the menu entries add theirs.
     const auto& mappings = gui.GetHotkeysBehaviour()->GetKeyMappings();
-    ASSERT_EQ(mappings.GetCount(), 2u);
+    ASSERT_GE(mappings.GetCount(), 2u);
     auto* pNode = mappings.GetFirstNode();
     for (const Mapping& m : expected)
     {
@@ -209,10 +211,16 @@ TEST_F(MyGUITest, DrawsTheBackgroundAndTheMenuBarStrip)
 TEST_F(MyGUITest, QuitQueuesTheEditorsQuitWhichEndsTheLoop)
 {
     qev::MyGUI& gui = Start();
+    // The question is answered with its quit button.
+    qev::MessageBoxCmd::SetPresenter([](const qev::MessageBoxCmd&) { return 1; });
     EXPECT_TRUE(gui.RunOnce());
     gui.Quit();
     EXPECT_TRUE(CGUI::IsRunning()) << "the quit is a queued command";
-    EXPECT_FALSE(gui.RunOnce());
+    bool bEnded = false;
+    for (int turn = 0; turn < 4 && !bEnded; ++turn)
+        bEnded = !gui.RunOnce();
+    qev::MessageBoxCmd::ResetPresenter();
+    EXPECT_TRUE(bEnded);
     EXPECT_FALSE(CGUI::IsRunning());
 }
 
