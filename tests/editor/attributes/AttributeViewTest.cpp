@@ -8,6 +8,9 @@
 #include "AttributeManager.h"
 #include "AttributeRepetitionManager.h"
 #include "AttributeTestSupport.h"
+#include "CommandAttributeManager.h"
+#include "EnumValueManager.h"
+#include "GeneralResourceIDManager.h"
 #include "CGUIButton.h"
 #include "CGUIComboBox.h"
 #include "CGUICommandHandler.h"
@@ -35,6 +38,9 @@
 #include "ShowPropertySelectorCmd.h"
 #include "ShowSoundSelectorCmd.h"
 #include "ShowTextSelectorCmd.h"
+#include "ToolTip.h"
+#include "AttributeValueManager.h"
+#include "CGUIMouseEvent.h"
 #include "TextIDManager.h"
 #include "ViewItemButton.h"
 #include "ViewItemCheckBox.h"
@@ -294,6 +300,95 @@ TEST_F(AttributeViewTest, EveryTypeCodeGetsItsValueCell)
     ASSERT_NE(pMask, nullptr);
     EXPECT_EQ(ToUtf8(pMask->GetText()), ModelText(2, 1));
     EXPECT_FALSE(ModelText(2, 1).empty());
+}
+
+TEST_F(AttributeViewTest, ClassAndEnumerationChoicesListTheVocabularysNames)
+{
+    qev::CommandAttributeManager& commands = *Manager().GetCommandAttributeManager();
+    commands.AddExtension(0, Qo_String("ZZZ_NO_COMMAND"), nullptr, false);
+    commands.AddExtension(901, Qo_String("BetaCmd"), nullptr, false);
+    commands.AddExtension(902, Qo_String("AlphaCmd"), nullptr, false);
+    Qo_String none;
+    ASSERT_TRUE(commands.FindName(Qo_String("0"), none));
+    std::vector<Qo_String> names;
+    commands.GetNames(names);
+    std::vector<std::string> others;
+    for (const Qo_String& name : names)
+        if (name != none)
+            others.push_back(ToUtf8(name));
+    std::sort(others.begin(), others.end());
+    std::vector<std::string> classChoice{ToUtf8(none)};
+    classChoice.insert(classChoice.end(), others.begin(), others.end());
+
+    qev::EnumValueManager& enums = *Manager().GetEnumValueManager();
+    enums.AddMapping(Qo_String("GUIButton::Spin"), 0, Qo_String("Left"), 0);
+    enums.AddMapping(Qo_String("GUIButton::Spin"), 1, Qo_String("Right"), 0);
+    enums.AddMapping(Qo_String("Spin"), 0, Qo_String("Off"), 0);
+    enums.AddMapping(Qo_String("Spin"), 1, Qo_String("On"), 0);
+
+    struct Case
+    {
+        const char* className;
+        const char* tag;
+        std::vector<std::string> items;
+        std::string header;
+    };
+    const Case cases[] = {{"GUIButton", "CommandClassID", classChoice, ""},
+                          {"GUIButton", "AdditionalCmdCount", classChoice, Text(233)},
+                          {"GUIButton", "Spin", {"Left", "Right"}, ""},
+                          {"GUIImage", "Spin", {"Off", "On"}, ""}};
+    for (const Case& c : cases)
+    {
+        ScriptedObject object(c.className, {Record(c.tag, "0", ATTRIBUTE_INT)});
+        Show(object);
+        EXPECT_EQ(ComboItems(2, 0), c.items) << c.className << " " << c.tag;
+        auto* pBox = dynamic_cast<CGUIComboBox*>(Cell(2, 0)->GetObject());
+        ASSERT_NE(pBox, nullptr);
+        if (!c.header.empty())
+        {
+            EXPECT_EQ(ToUtf8(pBox->GetHeaderString()), c.header) << c.tag;
+        }
+        Manager().SelectObject(nullptr);
+    }
+}
+
+TEST_F(AttributeViewTest, AGeneralResourceChoiceOpensItsSelectorAndKeepsTheName)
+{
+    qev::IDManager& resources = *Workspace().GetGenResIDM();
+    resources.AddID(resources.GetFirstUserID(), Qo_String("RES_DATA"), false);
+    const std::string value = std::to_string(resources.GetFirstUserID());
+    ScriptedObject object("GUIButton", {Record("ResourceID", value.c_str(), qev::ATTRIBUTE_GENERAL_RESOURCE_ID)});
+    Show(object);
+    const std::vector<std::string> items = ComboItems(2, 0);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front(), Text(83));
+    EXPECT_NE(std::find(items.begin(), items.end(), "RES_DATA"), items.end());
+    ASSERT_EQ(ModelText(2, 0), "RES_DATA");
+
+    View().ItemEdited(CGUIViewIndex(2, 0), TextValue(Text(83)));
+    EXPECT_EQ(ModelText(2, 0), "RES_DATA");
+    EXPECT_EQ(ToUtf8(Manager().GetAttributes()[0].value), value);
+    EXPECT_EQ(object.m_uiReads, 0u);
+    qev::DialogManager& dialogs = *m_pGui->GetDialogManager();
+    EXPECT_FALSE(dialogs.IsModal(634));
+    ProcessCommands();
+    EXPECT_TRUE(dialogs.IsModal(634));
+}
+
+TEST_F(AttributeViewTest, AChangedIDManagerRemakesTheCellsThatListItsNames)
+{
+    qev::ObjectIDManager& ids = *Workspace().GetObjectIDM();
+    ScriptedObject object("GUIButton", {Record("Target", "0", qev::ATTRIBUTE_OBJECT_ID)});
+    Show(object);
+    const auto listed = [this]() {
+        const std::vector<std::string> items = ComboItems(2, 0);
+        return std::find(items.begin(), items.end(), "NEW_BOX") != items.end();
+    };
+    EXPECT_FALSE(listed());
+    ids.AddID(ids.GetFirstUserID(), Qo_String("NEW_BOX"), false);
+    EXPECT_FALSE(listed());
+    Manager().OnIDManagerChanged(qev::KIND_OBJECT, qev::IDManagerChange_t{});
+    EXPECT_TRUE(listed());
 }
 
 TEST_F(AttributeViewTest, AResourceSetNameListsTheSetsOfTheKindInTheRowAbove)
@@ -563,6 +658,40 @@ TEST_F(AttributeViewTest, TheButtonsOfAnEntryCarryItsAttributeAndDirections)
     EXPECT_EQ(pMiddle->GetDownButton()->GetCommand(), pDown);
     EXPECT_EQ(pMiddle->GetUpButton()->GetCommand(), pUp);
     EXPECT_EQ(pMiddle->GetRemoveButton()->GetCommand(), pRemove);
+}
+
+TEST_F(AttributeViewTest, TheToolTipOfAnAttributeNameExplainsTheAttributeOfItsGroup)
+{
+    Manager().GetAttributeValueManager()->AddMapping(Qo_String("Outer"), Qo_String("alpha"),
+                                                     Qo_String("How far alpha reaches"), 0, 9);
+    // Rows: 0 Head, 1 Outer, 2 alpha, 3 beta.
+    ScriptedObject object("GUIButton", {Record("Head", "0", ATTRIBUTE_INT), Record("Outer", "", ATTRIBUTE_COMMENT_TAG),
+                                        Record("alpha", "1", ATTRIBUTE_INT), Record("beta", "2", ATTRIBUTE_INT),
+                                        Record("/Outer", "", ATTRIBUTE_COMMENT_TAG), Record("Tail", "3", ATTRIBUTE_INT)});
+    Show(object);
+    auto* pToolTip = dynamic_cast<qev::ToolTip*>(m_pGui->GetObjectByID(qev::ToolTip::OBJECT_ID, false));
+    ASSERT_NE(pToolTip, nullptr);
+    struct Case
+    {
+        Qo_UInt32 column;
+        Qo_UInt32 row;
+        bool described;
+    };
+    // Beta has no description; the value column shows none either.
+    const Case cases[] = {{1, 2, true}, {1, 3, false}, {2, 2, false}};
+    for (const Case& c : cases)
+    {
+        const CGUIRect cell = View().GetCellRect(CGUIViewIndex(c.column, c.row));
+        CGUICompositeObject* pBody = View().GetBody();
+        const int iX = static_cast<int>(pBody->GetCurrentAbsXPos() + cell.x1 + 5.0f);
+        const int iY = static_cast<int>(pBody->GetCurrentAbsYPos() + cell.y1 + 5.0f);
+        CGUIMouseEvent move(CGUIEvent::MOUSE_MOVE, 0, iX, iY, false, false);
+        Registry()->GetEventHandler()->HandleEvent(&move);
+        pToolTip->Hide();
+        pToolTip->ShowToolTip();
+        const bool bShown = !pToolTip->IsInvisible() && ToUtf8(pToolTip->GetShownText()) == "How far alpha reaches";
+        EXPECT_EQ(bShown, c.described) << c.column << " " << c.row;
+    }
 }
 
 } // namespace attribute_view_test
