@@ -3,7 +3,6 @@
 #include "AttributeManager.h"
 #include "AttributeView.h"
 #include "CGUICompositeObject.h"
-#include "ControlHelpers.h"
 #include "HelpLinkMap.h"
 
 namespace attribute_window
@@ -28,7 +27,9 @@ qev::AttributeWindow::AttributeWindow(AttributeManager* pAttributeManager, CGUIC
     m_pAttributeView = new AttributeView(pAttributeManager, pContent, VIEW_MARGIN, VIEW_MARGIN,
                                          pContent->GetWidth() - 2.0f * VIEW_MARGIN,
                                          pContent->GetHeight() - 2.0f * VIEW_MARGIN, VIEW_ID);
-    ControlHelpers::SkinScrollView(m_pAttributeView);
+    // The view keeps the framework's scroll bars: the editor's scroll-bar
+    // images are not among its resources yet, and asking for them at
+    // start-up only logs their absence.
     if (pAttributeManager != nullptr)
         pAttributeManager->SetAttributeView(m_pAttributeView);
 }
