@@ -34,9 +34,14 @@ public:
     // A hexadecimal colour's button stays without label: the model's values
     // reach every cell, and that button only opens the picker.
     void OnModelItemChanged(const CGUIViewIndex& index, const CGUIValue& value) override;
-    // A cell's new value: see the source. A row without a record throws
-    // AttributeNotFound, an ID name its manager does not know
-    // IDNotFoundException.
+    // A cell's new value. An entry that opens a dialog (new, renamed or
+    // searched object ID, a resource kind's selector) opens it and the cell
+    // keeps its value; an expander shows or hides its group's rows; the
+    // overridden neighbours switch through the manager; any other value
+    // becomes the record's value, which the object reads back as one undo
+    // step. While the manager builds or re-reads its rows only the model
+    // takes the value. A row without a record throws AttributeNotFound, an
+    // ID name its manager does not know IDNotFoundException.
     void ItemEdited(const CGUIViewIndex& index, const CGUIValue& value) override;
 
     // Every top-level group's collapsed state applied to its rows; false

@@ -3,16 +3,13 @@
 #include "AttributeManager.h"
 
 qev::AddRepeatedAttributeCmd::AddRepeatedAttributeCmd(AttributeManager* pManager, const AttributeIndex& attribute)
-    : CGUICommand(0, 0, true), m_pManager(pManager), m_Attribute(attribute)
+    : RepeatedAttributeCmd(pManager, attribute)
 {
 }
 
 qev::AddRepeatedAttributeCmd::~AddRepeatedAttributeCmd() = default;
 
-void qev::AddRepeatedAttributeCmd::Do()
+void qev::AddRepeatedAttributeCmd::ChangeGroup(AttributeManager& manager)
 {
-    if (m_pManager == nullptr)
-        return;
-    m_pManager->AddRepeatedAttribute(m_Attribute);
-    m_pManager->RefreshAttributes();
+    manager.AddRepeatedAttribute(GetAttribute());
 }

@@ -1,30 +1,19 @@
 #ifndef ADDREPEATEDATTRIBUTECMD_H
 #define ADDREPEATEDATTRIBUTECMD_H
 
-#include "AttributeIndex.h"
-#include "CGUICommand.h"
+#include "RepeatedAttributeCmd.h"
 
 namespace qev
 {
-class AttributeManager;
-
-// Appends a default entry to the repeated group of the count attribute, then
-// lets the attribute manager rebuild its rows. The manager is not owned; the
-// attribute is a copy taken when the cell was made.
-class AddRepeatedAttributeCmd : public CGUICommand
+// Appends a default entry to the repeated group of the count attribute.
+class AddRepeatedAttributeCmd : public RepeatedAttributeCmd
 {
 public:
     AddRepeatedAttributeCmd(AttributeManager* pManager, const AttributeIndex& attribute);
     ~AddRepeatedAttributeCmd() override;
 
-    void Do() override;
-
-    AttributeManager* GetAttributeManager() const { return m_pManager; }
-    const AttributeIndex& GetAttribute() const { return m_Attribute; }
-
-private:
-    AttributeManager* m_pManager;
-    AttributeIndex m_Attribute;
+protected:
+    void ChangeGroup(AttributeManager& manager) override;
 };
 } // namespace qev
 

@@ -138,7 +138,7 @@ constexpr int RESOURCE_TYPE_KINDS[] = {qev::ATTRIBUTE_IMAGE_ID, qev::ATTRIBUTE_F
 } // namespace view_item_generator_attribute_value
 
 qev::ViewItemGeneratorAttributeValue::ViewItemGeneratorAttributeValue(AttributeManager* pManager)
-    : m_pManager(pManager)
+    : ViewItemGeneratorAttributeCell(pManager)
 {
 }
 

@@ -1,11 +1,10 @@
 #ifndef VIEWITEMGENERATORATTRIBUTEVALUE_H
 #define VIEWITEMGENERATORATTRIBUTEVALUE_H
 
-#include "CGUIViewItemGenerator.h"
+#include "ViewItemGeneratorAttributeCell.h"
 
 namespace qev
 {
-class AttributeManager;
 struct AttributeIndex;
 struct AttributeRecord;
 
@@ -13,9 +12,8 @@ struct AttributeRecord;
 // control from the type code and the tag of the row's attribute record, so
 // that a value is edited as text, as a check box, as a choice among the
 // names the project or the vocabulary has for it, or through a button that
-// opens the dialog that picks it. Group rows get no cell. The manager is not
-// owned.
-class ViewItemGeneratorAttributeValue : public CGUIViewItemGenerator
+// opens the dialog that picks it. Group rows get no cell.
+class ViewItemGeneratorAttributeValue : public ViewItemGeneratorAttributeCell
 {
 public:
     explicit ViewItemGeneratorAttributeValue(AttributeManager* pManager);
@@ -29,8 +27,6 @@ public:
     // so it is not asked for.
     CGUIObject* CreateEditor(CGUIViewItem* pItem) override;
 
-    AttributeManager* GetAttributeManager() const { return m_pManager; }
-
 private:
     // The cells of the integer kinds, chosen by tag.
     CGUIViewItem* CreateIntegerItem(CGUITableView* pTableView, const CGUIViewIndex& index,
@@ -39,8 +35,6 @@ private:
     // text.
     CGUIViewItem* CreateStringItem(CGUITableView* pTableView, const CGUIViewIndex& index,
                                    const AttributeRecord& record) const;
-
-    AttributeManager* m_pManager;
 };
 } // namespace qev
 

@@ -9,7 +9,7 @@
 #include "ViewItemRepetitionControlContainer.h"
 
 qev::ViewItemGeneratorRepetitionControl::ViewItemGeneratorRepetitionControl(AttributeManager* pManager)
-    : m_pManager(pManager)
+    : ViewItemGeneratorAttributeCell(pManager)
 {
 }
 
@@ -51,9 +51,4 @@ CGUIViewItem* qev::ViewItemGeneratorRepetitionControl::CreateViewItem(CGUITableV
     const Command_t up =
         (uiFlags & Container::BUTTON_UP) != 0 ? move(MoveRepeatedAttributeCmd::DIRECTION_UP) : Command_t();
     return new Container(index, pTableView, uiFlags, remove, down, up);
-}
-
-CGUIObject* qev::ViewItemGeneratorRepetitionControl::CreateEditor(CGUIViewItem* /*pItem*/)
-{
-    return nullptr;
 }

@@ -3,7 +3,8 @@
 #include "AttributeManager.h"
 #include "ViewItemTreeControl.h"
 
-qev::ViewItemGeneratorTreeControl::ViewItemGeneratorTreeControl(AttributeManager* pManager) : m_pManager(pManager)
+qev::ViewItemGeneratorTreeControl::ViewItemGeneratorTreeControl(AttributeManager* pManager)
+    : ViewItemGeneratorAttributeCell(pManager)
 {
 }
 
@@ -16,9 +17,4 @@ CGUIViewItem* qev::ViewItemGeneratorTreeControl::CreateViewItem(CGUITableView* p
         m_pManager->GetAttributeByIndex(static_cast<int>(index.row)).type != ATTRIBUTE_COMMENT_TAG)
         return nullptr;
     return new ViewItemTreeControl(index, pTableView);
-}
-
-CGUIObject* qev::ViewItemGeneratorTreeControl::CreateEditor(CGUIViewItem* /*pItem*/)
-{
-    return nullptr;
 }

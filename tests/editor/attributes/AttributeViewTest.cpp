@@ -443,29 +443,41 @@ TEST_F(AttributeViewTest, AnObjectIDChoiceOffersTheDialogsThenOneStandardNameAnd
     }
 }
 
-TEST_F(AttributeViewTest, ChoosingNewObjectIDOpensItsDialogAndKeepsTheName)
+TEST_F(AttributeViewTest, TheObjectIDEntriesOpenTheirDialogsAndKeepTheName)
 {
     qev::ObjectIDManager& ids = *Workspace().GetObjectIDM();
     ids.AddID(ids.GetFirstUserID(), Qo_String("ZED_BOX"), false);
     const std::string value = std::to_string(ids.GetFirstUserID());
-    ScriptedObject object("GUIButton", {Record("Target", value.c_str(), qev::ATTRIBUTE_OBJECT_ID)});
-    Show(object);
-    ASSERT_EQ(ModelText(2, 0), "ZED_BOX");
-
-    View().ItemEdited(CGUIViewIndex(2, 0), TextValue(Text(553)));
-    EXPECT_EQ(ModelText(2, 0), "ZED_BOX");
-    EXPECT_EQ(ToUtf8(Manager().GetAttributes()[0].value), value);
-    EXPECT_EQ(object.m_uiReads, 0u);
-    auto* pBox = dynamic_cast<CGUIComboBox*>(Cell(2, 0)->GetObject());
-    ASSERT_NE(pBox, nullptr);
-    EXPECT_EQ(ToUtf8(pBox->GetHeaderString()), "ZED_BOX");
-
-    // The command opens the window through a command of its own.
+    struct Case
+    {
+        int textID;
+        Qo_Int32 dialogID;
+        // The new-ID and rename windows open through a command of their own.
+        int turns;
+    };
+    const Case cases[] = {{553, 656, 2}, {554, 745, 2}, {555, 237, 1}};
     qev::DialogManager& dialogs = *m_pGui->GetDialogManager();
-    EXPECT_FALSE(dialogs.IsModal(656));
-    ProcessCommands();
-    ProcessCommands();
-    EXPECT_TRUE(dialogs.IsModal(656));
+    for (const Case& c : cases)
+    {
+        ScriptedObject object("GUIButton", {Record("Target", value.c_str(), qev::ATTRIBUTE_OBJECT_ID)});
+        Show(object);
+        ASSERT_EQ(ModelText(2, 0), "ZED_BOX");
+
+        View().ItemEdited(CGUIViewIndex(2, 0), TextValue(Text(c.textID)));
+        EXPECT_EQ(ModelText(2, 0), "ZED_BOX") << c.textID;
+        EXPECT_EQ(ToUtf8(Manager().GetAttributes()[0].value), value) << c.textID;
+        EXPECT_EQ(object.m_uiReads, 0u) << c.textID;
+        auto* pBox = dynamic_cast<CGUIComboBox*>(Cell(2, 0)->GetObject());
+        ASSERT_NE(pBox, nullptr);
+        EXPECT_EQ(ToUtf8(pBox->GetHeaderString()), "ZED_BOX") << c.textID;
+
+        EXPECT_FALSE(dialogs.IsModal(c.dialogID)) << c.textID;
+        for (int turn = 0; turn < c.turns; ++turn)
+            ProcessCommands();
+        EXPECT_TRUE(dialogs.IsModal(c.dialogID)) << c.textID;
+        dialogs.HideDialog(c.dialogID);
+        Manager().SelectObject(nullptr);
+    }
 }
 
 TEST_F(AttributeViewTest, AnEditInIdleModeChangesTheObjectAndInTheOtherModesOnlyTheModel)
