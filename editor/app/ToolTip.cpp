@@ -2,6 +2,9 @@
 
 #include "CGfxWrap.h"
 #include "CGUI.h"
+#include "AttributeManager.h"
+#include "AttributeValueManager.h"
+#include "AttributeView.h"
 #include "CGUIBaseButton.h"
 #include "CGUIBaseInputField.h"
 #include "CGUIBaseTextField.h"
@@ -29,6 +32,7 @@
 #include "MyGUIResources.h"
 #include "ObjectIDManager.h"
 #include "PropertyIDManager.h"
+#include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "SelectionPane.h"
 #include "TextIDManager.h"
@@ -268,6 +272,10 @@ Qo_String qev::ToolTip::OwnTextOf(CGUIObject* pObject, bool bCanvas, bool& bOutW
         }
     }
 
+    // The name of an attribute in the attribute view explains the attribute.
+    if (pField != nullptr && !bOutWorthShowing)
+        DescribeAttribute(pField, text, bOutWorthShowing);
+
     // A label of the dialog list names a dialog: its preview is worth a tool
     // tip even when the name fits.
     if (pField != nullptr && !bOutWorthShowing)
@@ -284,6 +292,36 @@ Qo_String qev::ToolTip::OwnTextOf(CGUIObject* pObject, bool bCanvas, bool& bOutW
         }
     }
     return text;
+}
+
+void qev::ToolTip::DescribeAttribute(const CGUIObject* pField, Qo_String& text, bool& bOutWorthShowing) const
+{
+    MyGUI* pEditor = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    QEVController* pController = pEditor != nullptr ? pEditor->GetQEVController() : nullptr;
+    AttributeManager* pManager = pController != nullptr ? pController->GetAttributeManager() : nullptr;
+    AttributeView* pView = pManager != nullptr ? pManager->GetAttributeView() : nullptr;
+    if (pView == nullptr || !CGUIObject::IsDescendantOf(pField, pView))
+        return;
+    int iX = 0;
+    int iY = 0;
+    Registry()->GetEventHandler()->GetLastMousePosition(iX, iY);
+    const CGUIViewIndex cell = pView->GetViewIndexAtPosition(static_cast<float>(iX), static_cast<float>(iY));
+    if (cell.column != ATTRIBUTE_NAME_COLUMN || cell.row == CGUIViewIndex::INVALID)
+        return;
+    const AttributeRecord* pRecord = nullptr;
+    for (const AttributeRecord& record : pManager->GetAttributes())
+        if (record.index == static_cast<Qo_Int32>(cell.row))
+            pRecord = &record;
+    if (pRecord == nullptr)
+        return;
+    const AttributeIndex attribute = pManager->GetAttributeIndex(*pRecord);
+    Qo_String description;
+    if (pManager->GetAttributeValueManager()->GetDescription(pManager->GetEnclosingGroup(attribute.position),
+                                                              pRecord->tag, description))
+    {
+        text = description;
+        bOutWorthShowing = true;
+    }
 }
 
 void qev::ToolTip::ShowToolTip()

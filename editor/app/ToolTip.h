@@ -28,6 +28,8 @@ public:
     static constexpr Qo_UInt32 DEFAULT_DELAY = 1000;
     // The object ID of the dialog list window, whose labels name dialogs.
     static constexpr ObjectHandle_t DIALOG_LIST_WINDOW_ID = 371;
+    // The attribute view's column of the attribute names.
+    static constexpr Qo_UInt32 ATTRIBUTE_NAME_COLUMN = 1;
 
     ToolTip(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
             const float& fHeight);
@@ -92,6 +94,9 @@ private:
     void DescribeImage(Workspace* pWorkspace, Qo_String& text);
     void DescribeFont(Workspace* pWorkspace, Qo_String& text);
     void DescribeDialogPreview(Qo_String& text);
+    // The help text of the attribute whose name the text field shows in the
+    // attribute view, where the pointer rests; nothing elsewhere.
+    void DescribeAttribute(const CGUIObject* pField, Qo_String& text, bool& bOutWorthShowing) const;
     void PlaceNearPointer();
     // The path with the project folder or the editor's resource folder
     // replaced by a marker.

@@ -5,6 +5,7 @@
 #include "AttributeObserver.h"
 #include "AttributeProvider.h"
 #include "AttributeRepetitionManager.h"
+#include "AttributeView.h"
 #include "AttributeValueManager.h"
 #include "BehaviourAttributeManager.h"
 #include "CGUI.h"
@@ -209,6 +210,25 @@ qev::AttributeManager::AttributeManager()
 qev::AttributeManager::~AttributeManager()
 {
     m_Observers.clear();
+    // The view outlives the model it shows only without it.
+    if (AttributeView* pView = GetAttributeView())
+    {
+        pView->SetAttributeManager(nullptr);
+        pView->SetModel(nullptr);
+    }
+}
+
+void qev::AttributeManager::SetAttributeView(AttributeView* pView)
+{
+    if (pView == nullptr)
+        return;
+    m_View = pView;
+    pView->SetModel(m_pModel.get());
+}
+
+qev::AttributeView* qev::AttributeManager::GetAttributeView() const
+{
+    return static_cast<AttributeView*>(m_View.Get());
 }
 
 void qev::AttributeManager::AddAttributeObserver(AttributeObserver* pObserver)
@@ -307,14 +327,23 @@ void qev::AttributeManager::SelectObject(CGUIObject* pObject)
     StreamObject(SET_MODE_ADD);
     MarkRepetitions();
     RestoreExpandStates();
-    // The view's group sub-trees are refreshed once the view exists.
+    if (AttributeView* pView = GetAttributeView())
+        pView->RefreshAllSubTrees();
     m_bRefreshNeeded = false;
 }
 
 void qev::AttributeManager::RefreshAttributes()
 {
-    // The rows are rebuilt around the view's scroll positions and sub-trees;
-    // without the view there is nothing to rebuild for.
+    AttributeView* pView = GetAttributeView();
+    CGUIObject* pObject = m_pObject;
+    if (pObject == nullptr || pView == nullptr)
+        return;
+    pView->SaveScrollPositions();
+    SelectObject(nullptr);
+    SelectObject(pObject);
+    RestoreExpandStates();
+    pView->RefreshAllSubTrees();
+    pView->RestoreScrollPositions();
 }
 
 void qev::AttributeManager::StreamObject(int mode)
@@ -570,18 +599,31 @@ qev::IDManager& qev::AttributeManager::GetIDManager(int type)
 
 void qev::AttributeManager::OnIDManagerChanged(IDManagerKind_t kind, IDManagerChange_t /*change*/)
 {
-    // Only the managers whose IDs the rows show are of interest; the view
-    // makes the cells of those rows again once it exists.
+    // The type code of the values that show the kind's IDs, in kind order;
+    // the other kinds show in no cell that lists names.
+    static constexpr int TYPE_OF_KIND[] = {ATTRIBUTE_FONT_ID,   ATTRIBUTE_IMAGE_ID,
+                                           ATTRIBUTE_OBJECT_ID, ATTRIBUTE_SOUND_ID,
+                                           ATTRIBUTE_GENERAL_RESOURCE_ID,
+                                           ATTRIBUTE_TEXT_ID,   ATTRIBUTE_PROPERTY_ID,
+                                           ATTRIBUTE_DATAPOOL_ID};
     if (kind < KIND_FONT || kind > KIND_DATAPOOL)
         return;
     if (kind == KIND_GENERAL_RESOURCE)
         RefreshAttributes();
+    AttributeView* pView = GetAttributeView();
+    if (pView == nullptr)
+        return;
+    const int type = TYPE_OF_KIND[kind];
+    for (const AttributeRecord& record : m_Records)
+        if (record.type == type && record.index >= 0)
+            pView->RegenerateViewItem(CGUIViewIndex(COLUMN_VALUE, static_cast<Qo_UInt32>(record.index)));
 }
 
 // --- group states ------------------------------------------------------------
 
 void qev::AttributeManager::StoreExpandStates()
 {
+    const AttributeView* pView = GetAttributeView();
     for (const AttributeRecord& record : m_Records)
     {
         if (m_SkippedBlocks.count(record.tag) != 0 || m_SkippedBlocks.count(Qo_String("/") + record.tag) != 0)
@@ -589,7 +631,8 @@ void qev::AttributeManager::StoreExpandStates()
         // Without the attribute view no row is hidden, so every group counts
         // as expanded.
         if (IsGroup(record) && !IsClosingTag(record.tag))
-            m_ExpandStates[record.tag] = false;
+            m_ExpandStates[record.tag] =
+                pView != nullptr && record.index >= 0 && pView->IsGroupCollapsed(static_cast<Qo_UInt32>(record.index));
     }
 }
 
@@ -1003,6 +1046,9 @@ void qev::AttributeManager::MarkRepetitions()
                         CGUIValue(Qo_String(pMarker), CGUIValue::STRING), true, true);
             entryStart += static_cast<unsigned>(entry.size());
         }
+        // The buttons follow the markers.
+        if (AttributeView* pView = GetAttributeView())
+            pView->RegenerateViewItems(COLUMN_REPETITION);
         position = entryStart;
     }
 }

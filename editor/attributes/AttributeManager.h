@@ -4,6 +4,7 @@
 #include "AttributeIndex.h"
 #include "AttributeReceiver.h"
 #include "AttributeRecord.h"
+#include "CSafeGUIObjectPtr.h"
 #include "IDManagerObserver.h"
 #include "SelectionObserver.h"
 
@@ -21,6 +22,7 @@ namespace qev
 class AnimationAttributeManager;
 class AttributeObserver;
 class AttributeRepetitionManager;
+class AttributeView;
 class AttributeValueManager;
 class BehaviourAttributeManager;
 class CommandAttributeManager;
@@ -63,6 +65,13 @@ public:
     // The observers are not deleted.
     ~AttributeManager() override;
 
+    // The view that shows the rows from now on; it shows the model at once.
+    // Null is ignored. The view is not owned: once it is deleted the manager
+    // works without one.
+    void SetAttributeView(AttributeView* pView);
+    // Null without view.
+    AttributeView* GetAttributeView() const;
+
     // Appends the observer unless it is null or listed already.
     void AddAttributeObserver(AttributeObserver* pObserver);
     // For an observer that goes before the manager; never while notifying.
@@ -89,7 +98,8 @@ public:
     // Builds the list and the rows of the object (null: empty), sets the
     // attribute window's title and help link.
     void SelectObject(CGUIObject* pObject);
-    // Rebuilds the rows of the shown object; needs the attribute view.
+    // Rebuilds the rows of the shown object around the view's scroll
+    // positions and group states; nothing without view or object.
     void RefreshAttributes();
 
     // The receiver of the editor stream writer: adds in set mode 1, updates
@@ -170,8 +180,9 @@ public:
     void MoveRepetitionEntries(const AttributeIndex& index, int direction);
     void RemoveRepetitionEntry(const AttributeIndex& index);
 
-    // The ID manager of the kind changed: the rows showing its IDs are shown
-    // again by the attribute view. Every change alike.
+    // The ID manager of the kind changed: the view makes the value cells of
+    // the rows that show its IDs again (after a rebuild of the rows for
+    // general resources, whose names the cells list). Every change alike.
     void OnIDManagerChanged(IDManagerKind_t kind, IDManagerChange_t change) override;
 
     // The collapsed states of the groups, kept by tag across objects.
@@ -211,6 +222,9 @@ public:
     // The name that the object's streaming carries; without one the name of
     // its run-time type.
     static Qo_String GetClassName(const CGUIObject* pObject);
+    // The ID manager of an ID kind of value, null when there is no project
+    // model to ask.
+    static IDManager* FindIDManager(int type);
 
 private:
     // Writes the shown object through an editor stream writer in the mode;
@@ -260,9 +274,6 @@ private:
     bool IsHiddenTag(const Qo_String& tag) const { return m_HiddenTags.count(tag) != 0; }
     static bool IsGroup(const AttributeRecord& record) { return record.type == ATTRIBUTE_COMMENT_TAG; }
     static bool IsClosingTag(const Qo_String& tag);
-    // The ID manager of an ID kind of value, null when there is no project
-    // model to ask.
-    static IDManager* FindIDManager(int type);
     static IDManager& GetIDManager(int type);
 
     AttributeVector m_Records;
@@ -274,6 +285,7 @@ private:
     std::set<Qo_String> m_SkippedBlocks;
     int m_SkipDepth = 0;
     std::vector<AttributeObserver*> m_Observers;
+    CSafeGUIObjectPtr m_View;
     std::map<Qo_String, bool> m_ExpandStates;
     bool m_bRefreshNeeded = false;
     std::vector<int> m_OpenGroups;

@@ -79,6 +79,8 @@ public:
     virtual Qo_String GetActiveSetName() const { return Qo_String(); }
 
     IDManagerKind_t GetKind() const { return m_Kind; }
+    // The bottom of the kind's range: its standard IDs start above it.
+    int GetLowestID() const { return m_LowestID; }
     // The last ID that is a standard ID; the project's IDs lie above it.
     int GetUserStartTagID() const { return m_UserStartTagID; }
     // The first ID that belongs to the project.

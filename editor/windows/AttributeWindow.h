@@ -6,9 +6,11 @@
 namespace qev
 {
 class AttributeManager;
+class AttributeView;
 
-// The tool window that shows the attributes of the selected object. So far it is its window frame,
-// shown at once; the controls come with the window's own contents.
+// The tool window that shows the attributes of the selected object: its
+// frame, shown at once, and the attribute view inside, which it hands to the
+// attribute manager.
 class AttributeWindow : public Dialog
 {
 public:
@@ -18,9 +20,12 @@ public:
 
     // The model whose attributes the window shows; not owned.
     AttributeManager* GetAttributeManager() const { return m_pAttributeManager; }
+    // Null when the window has no frame to hold it.
+    AttributeView* GetAttributeView() const { return m_pAttributeView; }
 
 private:
     AttributeManager* m_pAttributeManager;
+    AttributeView* m_pAttributeView;
 };
 
 } // namespace qev

@@ -13,8 +13,8 @@
 
 // An object whose streaming is its script of records, under the class name
 // it is given: it writes them in order, and reading takes the values back
-// into the script by the same tags and kinds. Integers of every width, floats,
-// colours, texts and group tags.
+// into the script by the same tags and kinds: every kind of the editor
+// streams but UUIDs and binary data.
 class ScriptedObject : public CGUIObject
 {
 public:
@@ -57,6 +57,23 @@ public:
                 pWriter->WriteColor(color, tag.c_str());
                 break;
             }
+            case qev::ATTRIBUTE_HEX:
+                pWriter->WriteHex(static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 0)), tag.c_str());
+                break;
+            case qev::ATTRIBUTE_BOOL: pWriter->WriteBool(value == "true", tag.c_str()); break;
+            case qev::ATTRIBUTE_OBJECT_ID: pWriter->WriteObjectID(std::atoi(value.c_str()), tag.c_str()); break;
+            case qev::ATTRIBUTE_IMAGE_ID: pWriter->WriteImageID(std::atoi(value.c_str()), tag.c_str()); break;
+            case qev::ATTRIBUTE_TEXT_ID: pWriter->WriteTextID(std::atoi(value.c_str()), tag.c_str()); break;
+            case qev::ATTRIBUTE_FONT_ID: pWriter->WriteFontID(std::atoi(value.c_str()), tag.c_str()); break;
+            case qev::ATTRIBUTE_SOUND_ID: pWriter->WriteSoundID(std::atoi(value.c_str()), tag.c_str()); break;
+            case qev::ATTRIBUTE_GENERAL_RESOURCE_ID:
+                pWriter->WriteGeneralResourceID(std::atoi(value.c_str()), tag.c_str());
+                break;
+            case qev::ATTRIBUTE_DATAPOOL_ID: pWriter->WriteDatapoolID(std::atoi(value.c_str()), tag.c_str()); break;
+            case qev::ATTRIBUTE_PROPERTY_ID: pWriter->WritePropertyID(std::atoi(value.c_str()), tag.c_str()); break;
+            case qev::ATTRIBUTE_ANIMATION_CHAIN_ID:
+                pWriter->WriteAnimationChainID(std::atoi(value.c_str()), tag.c_str());
+                break;
             default: pWriter->WriteInt(std::atoi(value.c_str()), tag.c_str()); break;
             }
         }
@@ -82,6 +99,21 @@ public:
             case qev::ATTRIBUTE_UINT: record.value = Qo_String(static_cast<unsigned>(pReader->ReadUInt(tag.c_str()))); break;
             case qev::ATTRIBUTE_FLOAT: record.value = Qo_String(pReader->ReadFloat(tag.c_str()), 6); break;
             case qev::ATTRIBUTE_COLOR: record.value = Qo_String(pReader->ReadColor(tag.c_str()).value); break;
+            case qev::ATTRIBUTE_HEX: record.value = Qo_String(static_cast<unsigned>(pReader->ReadHex(tag.c_str()))); break;
+            case qev::ATTRIBUTE_BOOL: record.value = Qo_String(pReader->ReadBool(tag.c_str()) ? "true" : "false"); break;
+            case qev::ATTRIBUTE_OBJECT_ID: record.value = Qo_String(pReader->ReadObjectID(tag.c_str())); break;
+            case qev::ATTRIBUTE_IMAGE_ID: record.value = Qo_String(pReader->ReadImageID(tag.c_str())); break;
+            case qev::ATTRIBUTE_TEXT_ID: record.value = Qo_String(pReader->ReadTextID(tag.c_str())); break;
+            case qev::ATTRIBUTE_FONT_ID: record.value = Qo_String(pReader->ReadFontID(tag.c_str())); break;
+            case qev::ATTRIBUTE_SOUND_ID: record.value = Qo_String(pReader->ReadSoundID(tag.c_str())); break;
+            case qev::ATTRIBUTE_GENERAL_RESOURCE_ID:
+                record.value = Qo_String(pReader->ReadGeneralResourceID(tag.c_str()));
+                break;
+            case qev::ATTRIBUTE_DATAPOOL_ID: record.value = Qo_String(pReader->ReadDatapoolID(tag.c_str())); break;
+            case qev::ATTRIBUTE_PROPERTY_ID: record.value = Qo_String(pReader->ReadPropertyID(tag.c_str())); break;
+            case qev::ATTRIBUTE_ANIMATION_CHAIN_ID:
+                record.value = Qo_String(pReader->ReadAnimationChainID(tag.c_str()));
+                break;
             default: record.value = Qo_String(static_cast<int>(pReader->ReadInt(tag.c_str()))); break;
             }
         }
