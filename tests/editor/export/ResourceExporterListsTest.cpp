@@ -2,8 +2,10 @@
 
 #include "CGUIDataPool.h"
 #include "CGUILocalisationTable.h"
+#include "CGUIStreamReaderBinary.h"
 #include "CGUIValue.h"
 #include "DataPoolIDManager.h"
+#include "ExportedListText.h"
 #include "DetailedExportStatisticsDialog.h"
 #include "DialogManager.h"
 #include "ExportConfiguration.h"
@@ -13,12 +15,12 @@
 #include "ObjectIDManager.h"
 #include "PropertyIDManager.h"
 #include "ResourceExporter.h"
+#include "SavedResourceEntries.h"
 #include "SoundIDManager.h"
 #include "TextIDManager.h"
 #include "WorkspaceSettings.h"
 
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,68 +30,6 @@
 
 namespace
 {
-
-// What one list holds, read with an XML parser of its own: the lists must
-// be well-formed XML in streaming mode 0.
-struct ListEntryText
-{
-    std::vector<std::pair<std::string, std::string>> fields;
-    std::string Field(const std::string& tag) const
-    {
-        for (const auto& field : fields)
-            if (field.first == tag)
-                return field.second;
-        return "<none>";
-    }
-};
-struct ListText
-{
-    bool wellFormed = false;
-    std::string root;
-    std::vector<std::pair<std::string, std::string>> head;
-    std::vector<ListEntryText> entries;
-    std::string Head(const std::string& tag) const
-    {
-        for (const auto& field : head)
-            if (field.first == tag)
-                return field.second;
-        return "<none>";
-    }
-};
-
-ListText ParseList(const std::string& path)
-{
-    ListText list;
-    tinyxml2::XMLDocument document;
-    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || document.RootElement() == nullptr)
-        return list;
-    list.wellFormed = true;
-    list.root = document.RootElement()->Name();
-    for (const tinyxml2::XMLElement* pChild = document.RootElement()->FirstChildElement(); pChild != nullptr;
-         pChild = pChild->NextSiblingElement())
-    {
-        if (pChild->FirstChildElement() == nullptr)
-        {
-            list.head.emplace_back(pChild->Name(), pChild->GetText() != nullptr ? pChild->GetText() : "");
-            continue;
-        }
-        ListEntryText entry;
-        entry.fields.emplace_back("", pChild->Name());
-        for (const tinyxml2::XMLElement* pField = pChild->FirstChildElement(); pField != nullptr;
-             pField = pField->NextSiblingElement())
-        {
-            // Nested blocks (a data-pool entry's observers) count their
-            // elements.
-            std::string text = pField->GetText() != nullptr ? pField->GetText() : "";
-            for (const tinyxml2::XMLElement* pInner = pField->FirstChildElement(); pInner != nullptr;
-                 pInner = pInner->NextSiblingElement())
-                text += std::string(text.empty() ? "" : ",") + (pInner->GetText() != nullptr ? pInner->GetText() : "");
-            entry.fields.emplace_back(pField->Name(), text);
-        }
-        list.entries.push_back(entry);
-    }
-    return list;
-}
 
 class ResourceExporterListsTest : public OpenEditorTest
 {
@@ -516,6 +456,35 @@ TEST_F(ResourceExporterListsTest, AnIDWithoutARecordOrTextKeepsItsPlaceWithAnEmp
         "empty.\n"};
     for (const std::string& line : expected)
         EXPECT_EQ(std::count(m_Log.lines.begin(), m_Log.lines.end(), line), 1) << line;
+}
+
+TEST_F(ResourceExporterListsTest, InBinaryModeTheListsAreBinFilesThatTheFrameworkReads)
+{
+    Config().SetStreamingMode(1);
+    Config().SetExportVeltraImages(1);
+    ASSERT_EQ(AddImage("IMG_A", "a.bmp", true), 766);
+    ExportAll(
+        [](ResourceExporter& exporter)
+        {
+            exporter.GetStandardImageFiles()[-3] = Qo_String("three.png");
+            exporter.GetCopier(qev::EXPORT_SET_IMAGES)
+                .RecordCopiedPath(Qo_String("Default"), 766, Qo_String("images/a.bmp"));
+        });
+    for (const char* pName : {"images_Default.bin", "fonts_Default.bin", "sounds_Default.bin",
+                              "other_resources_Default.bin", "properties_Default.bin", "DataPool.bin"})
+        EXPECT_TRUE(Written(pName)) << pName;
+    EXPECT_FALSE(std::filesystem::exists(m_Dir / "out/images_Default.xml"));
+
+    const SavedResourceEntries saved;
+    CGUIResourceManager* pResources = SavedResourceEntries::Resources();
+    {
+        CGUIStreamReaderBinary reader;
+        ASSERT_TRUE(pResources->RegisterImageResourcesFromFile(TextOf("out/images_Default.bin")));
+    }
+    EXPECT_EQ(ToUtf8(pResources->GetImagePath(-3)), "images/Standard/three.png");
+    EXPECT_EQ(ToUtf8(pResources->GetImagePath(-2)), "");
+    EXPECT_EQ(ToUtf8(pResources->GetImagePath(1)), "images/a.bmp");
+    EXPECT_TRUE(pResources->IsImagePermanent(1));
 }
 
 TEST_F(ResourceExporterListsTest, AListThatCannotBeCreatedEndsTheStepWithTheCreationError)
