@@ -1,5 +1,7 @@
 #include "../project/OpenEditorTestSupport.h"
 
+#include "CGUIAnimationChain.h"
+#include "CGUIAnimationHandler.h"
 #include "CGUIDataPool.h"
 #include "CGUILocalisationTable.h"
 #include "CGUIStreamReaderBinary.h"
@@ -456,6 +458,30 @@ TEST_F(ResourceExporterListsTest, AnIDWithoutARecordOrTextKeepsItsPlaceWithAnEmp
         "empty.\n"};
     for (const std::string& line : expected)
         EXPECT_EQ(std::count(m_Log.lines.begin(), m_Log.lines.end(), line), 1) << line;
+}
+
+TEST_F(ResourceExporterListsTest, TheAnimationFileIsWrittenOnlyWithAnimationsAndThePlayerIsToldSo)
+{
+    struct Case
+    {
+        const char* name;
+        bool chain;
+        bool file;
+        const char* configured;
+    };
+    const Case cases[] = {{"no animations", false, false, "<Animations></Animations>"},
+                          {"a chain", true, true, "<Animations>Default</Animations>"}};
+    CGUIAnimationHandler& handler = *CGUIComponentRegistry::GetInstance()->GetAnimationHandler();
+    for (const Case& c : cases)
+    {
+        if (c.chain)
+            handler.AddAnimationChain(new CGUIAnimationChain(CGUIAnimationChain::TIMELINE_ANIMATION, false));
+        ExportAll();
+        EXPECT_EQ(std::filesystem::exists(m_Dir / "out/animations_Default.xml"), c.file) << c.name;
+        EXPECT_EQ(Written("animations_Default.xml"), c.file) << c.name;
+        EXPECT_NE(ReadFile("out/RavelrunConfig.xml").find(c.configured), std::string::npos) << c.name;
+    }
+    handler.DeleteAllAnimationChains();
 }
 
 TEST_F(ResourceExporterListsTest, InBinaryModeTheListsAreBinFilesThatTheFrameworkReads)
