@@ -28,6 +28,16 @@ public:
     static void WriteLanguage(const Qo_String& path, TextIDManager& texts, const Qo_String& setName,
                               const char* pOperation);
 
+    // The language table of all languages: EF BB BF; the header, the ID
+    // column's title and for every set (set-name order) the separator and
+    // the set's name; then one row per text ID held: its ID name and for
+    // every set the separator and the text in double quotes, every double
+    // quote doubled. Lines end in CR LF. A text ID without a text in a set
+    // gets an empty cell (logged). Throws FileException when the file cannot
+    // be created.
+    static void WriteTable(const Qo_String& path, TextIDManager& texts, const Qo_String& separator,
+                           const Qo_String& idColumnTitle, const char* pOperation);
+
     // A text as one line of the file: every CR LF, LF and CR becomes "\n".
     static Qo_String ToSingleLine(const Qo_String& text);
 };

@@ -452,8 +452,8 @@ TEST_F(ResourceExporterListsTest, AnIDWithoutARecordOrTextKeepsItsPlaceWithAnEmp
     EXPECT_FALSE(Written("images/a.bmp"));
     EXPECT_EQ(ReadFile("out/Default.lng"), "\xEF\xBB\xBF\r\nsecond\r\n");
     const std::vector<std::string> expected = {
-        "ERROR: ResourceExporter::WriteLanguageFile: Text ID 'TXT_A' has no text in the language 'Default'; its "
-        "line stays empty.\n",
+        "ERROR: ResourceExporter::WriteLanguageFile: Text ID 'TXT_A' has no text in the language 'Default'; an "
+        "empty text is written.\n",
         "ERROR: ResourceExporter::WriteImageEntries: ID 'IMG_A' has no record in the set 'Default'; its entry stays "
         "empty.\n"};
     for (const std::string& line : expected)
