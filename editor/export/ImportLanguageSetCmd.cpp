@@ -47,11 +47,6 @@ Qo_String ImportText(int iTextID)
     return MessageBoxCmd::Text(iTextID);
 }
 
-void ImportLog(const Qo_String& message)
-{
-    Registry()->GetTrace()->Log(Qo_String("ERROR: "), message, Qo_String(), Qo_String());
-}
-
 void ImportBox(Qo_Int32 iIcon, const Qo_String& title, const Qo_String& message)
 {
     MessageBoxCmd::Queue(iIcon, title, message);
@@ -70,7 +65,7 @@ void ImportLanguageSetCmd::CheckFile()
     const CGUIOpenResourceFile file(m_FilePath, IMPORT_LANGUAGE_READ_MODE);
     if (file.Get() == nullptr)
     {
-        ImportLog("ImportLanguageSetCmd::CheckFile: Could not open language file: '" + m_FilePath + "'.\n");
+        LogError("ImportLanguageSetCmd::CheckFile: Could not open language file: '" + m_FilePath + "'.\n");
         throw CGUIException();
     }
     const unsigned uiSize = file.Get()->GetFileSize();
@@ -174,7 +169,7 @@ bool ImportLanguageSetCmd::ReadLanguageFile(TextIDManager& texts, const Qo_Strin
         const Qo_String name = texts.GetIDName(id);
         if (name.IsEmpty())
         {
-            ImportLog("ImportLanguageSetCmd::Do: Text ID " + Qo_String(id) + " is not in use; lines from " +
+            LogError("ImportLanguageSetCmd::Do: Text ID " + Qo_String(id) + " is not in use; lines from " +
                       Qo_String(k) + " on were not imported.\n");
             break;
         }
@@ -229,7 +224,7 @@ Qo_String ImportLanguageSetCmd::ReadTable(TextIDManager& texts)
                 bSet = false;
             }
             if (!bSet)
-                ImportLog(Qo_String("It is not possible add the new item.\n"));
+                LogError(Qo_String("It is not possible add the new item.\n"));
         }
     }
     return table.languages.front();

@@ -50,10 +50,8 @@ const Qo_String* FindLanguageFileText(const IDSetManager<TextResourceProperties>
     const auto record = records.find(name);
     if (record != records.end())
         return &record->second.GetText();
-    Registry()->GetTrace()->Log(Qo_String("ERROR: "),
-                                Qo_String(pOperation) + ": Text ID '" + name + "' has no text in the language '" +
-                                    setName + "'; an empty text is written.\n",
-                                Qo_String(), Qo_String());
+    LogError(Qo_String(pOperation) + ": Text ID '" + name + "' has no text in the language '" + setName +
+             "'; an empty text is written.\n");
     return nullptr;
 }
 } // namespace

@@ -13,11 +13,6 @@ namespace
 {
 using LanguageTableUnits_t = std::u16string;
 
-void LogLanguageTableError(const Qo_String& message)
-{
-    Registry()->GetTrace()->Log(Qo_String("ERROR: "), message, Qo_String(), Qo_String());
-}
-
 Qo_String LanguageTableText(const LanguageTableUnits_t& units)
 {
     return units.empty() ? Qo_String() : Qo_String(units.data(), static_cast<unsigned>(units.size()));
@@ -112,7 +107,7 @@ bool LanguageTableParser::Parse(const char* pData, unsigned uiSize, const Qo_Str
     // A header whose one separator ends it names no language either.
     if (header.size() < 2 || (header.size() == 2 && header[1].empty()))
     {
-        LogLanguageTableError(Qo_String("There are no languages.\n"));
+        LogError(Qo_String("There are no languages.\n"));
         return false;
     }
 
@@ -124,7 +119,7 @@ bool LanguageTableParser::Parse(const char* pData, unsigned uiSize, const Qo_Str
         const Qo_String name = Unquote(LanguageTableText(header[j + 1]));
         if (!CommonHelpers::IsPathComponent(name))
         {
-            LogLanguageTableError("LanguageTableParser::Parse: The language '" + name +
+            LogError("LanguageTableParser::Parse: The language '" + name +
                                   "' is not a valid file name; its column is skipped.\n");
             continue;
         }
@@ -133,7 +128,7 @@ bool LanguageTableParser::Parse(const char* pData, unsigned uiSize, const Qo_Str
     }
     if (table.languages.empty())
     {
-        LogLanguageTableError(Qo_String("There are no languages.\n"));
+        LogError(Qo_String("There are no languages.\n"));
         return false;
     }
     table.texts.resize(table.languages.size());
@@ -148,7 +143,7 @@ bool LanguageTableParser::Parse(const char* pData, unsigned uiSize, const Qo_Str
         const Qo_String idName = Unquote(LanguageTableText(line.substr(0, idEnd)));
         if (!CommonHelpers::IsValidCIdentifier(idName))
         {
-            LogLanguageTableError("LanguageTableParser::Parse: '" + idName +
+            LogError("LanguageTableParser::Parse: '" + idName +
                                   "' is not a valid ID name; its row is skipped.\n");
             continue;
         }
@@ -188,9 +183,9 @@ bool LanguageTableParser::Parse(const char* pData, unsigned uiSize, const Qo_Str
         if (cellStart < line.size())
             takeCell(cellStart, line.size());
         if (k < columns)
-            LogLanguageTableError(Qo_String("There are less items read than languages exist.\n"));
+            LogError(Qo_String("There are less items read than languages exist.\n"));
         if (bTooMany)
-            LogLanguageTableError(Qo_String("There are more items read than languages exist.\n"));
+            LogError(Qo_String("There are more items read than languages exist.\n"));
 
         table.idNames.push_back(idName);
         for (std::size_t j = 0; j < columns; ++j)

@@ -58,11 +58,6 @@ struct ResourceExporter::ListFormat_t
 
 namespace
 {
-void LogListError(const Qo_String& message)
-{
-    Registry()->GetTrace()->Log(Qo_String("ERROR: "), message, Qo_String(), Qo_String());
-}
-
 // The record of the ID's name in the set, or null (then logged: the entry
 // still goes out, so that the entries after it keep their IDs).
 template <class TMap>
@@ -72,7 +67,7 @@ const typename TMap::mapped_type* FindListRecord(const TMap& records, const Qo_S
     const auto found = records.find(idName);
     if (found != records.end())
         return &found->second;
-    LogListError(Qo_String("ResourceExporter::") + pOperation + ": ID '" + idName + "' has no record in the set '" +
+    LogError(Qo_String("ResourceExporter::") + pOperation + ": ID '" + idName + "' has no record in the set '" +
                  setName + "'; its entry stays empty.\n");
     return nullptr;
 }
@@ -94,7 +89,7 @@ bool ResourceExporter::CheckFileName(const Qo_String& name)
 {
     if (CommonHelpers::IsPathComponent(name))
         return true;
-    LogListError("ResourceExporter::CheckFileName: '" + name + "' is not a valid file name.\n");
+    LogError("ResourceExporter::CheckFileName: '" + name + "' is not a valid file name.\n");
     return false;
 }
 
@@ -104,7 +99,7 @@ void ResourceExporter::WriteList(const ListFormat_t& format, const Qo_String& fi
     NSmartPtr::CGUIRefCntPtr<CGUIStreamWriter> writer = CreateStreamWriter(Qo_String(format.pWriterName));
     if (!writer)
     {
-        LogListError("ResourceExporter::WriteList: No stream writer for streaming mode " +
+        LogError("ResourceExporter::WriteList: No stream writer for streaming mode " +
                      Qo_String(GetConfiguration().GetStreamingMode()) + "; '" + fileName + "' is not written.\n");
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "CGUIBaseCheckBox.h"
 #include "CGUICheckBox.h"
+#include "CGUIButton.h"
 #include "CGUIComboBox.h"
 #include "CGUICompositeObject.h"
 #include "CGUIException.h"
@@ -12,6 +13,10 @@
 #include "FileException.h"
 #include "ImportLanguageSetCmd.h"
 #include "LanguageTableParser.h"
+#include "SelectUserLanguageCmd.h"
+#include "ShowChooseFileDlgCmd.h"
+#include "ShowExportLanguageDialogCmd.h"
+#include "ShowImportLanguageDialogCmd.h"
 #include "TextIDManager.h"
 #include "WorkspaceSettings.h"
 
@@ -438,6 +443,91 @@ TEST_F(LanguageSetCmdTest, AnImportThatCannotStartAsksAndKeepsTheDialogOpen)
         EXPECT_EQ(boxes.back(), c.box) << c.name;
         EXPECT_EQ(Texts().HasSet(Utf8Text("French")), c.frenchAfter) << c.name;
         EXPECT_EQ(TextOfLanguage("German", "TXT_HELLO"), "Hallo") << c.name;
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LanguageSetCmdTest, TheLanguageDialogsOpenWithTheProjectsLanguagesAndTheActiveOneChosen)
+{
+    m_pExportLanguages->RemoveAllItems();
+    Texts().SelectSet(Utf8Text("German"));
+    qev::ShowExportLanguageDialogCmd showExport;
+    showExport.Do();
+    EXPECT_TRUE(Dialogs().IsModal(297));
+    EXPECT_EQ(m_pExportLanguages->GetNumberOfItems(), 2u);
+    EXPECT_EQ(ToUtf8(m_pExportLanguages->GetSelectedItemString()), "German");
+    Dialogs().HideDialog(297);
+
+    // The import's chooser looks for language files or for tables, as its
+    // radio button says, and starts in the project's import folder.
+    CGUICompositeObject* pWindow = Window(288);
+    CGUIBaseCheckBox* pOne = ControlHelpers::CreateCheckBox(pWindow, 0.0f, 80.0f, 50.0f, 0, 289, true);
+    CGUIButton* pEllipsis =
+        ControlHelpers::CreateButton(pWindow, 0.0f, 100.0f, 20.0f, 20.0f, 0, 293, Utf8Text("..."), {});
+    Workspace().GetSettings()->SetImportPath(TextOf("imports"));
+    struct Case
+    {
+        bool one;
+        std::vector<std::string> patterns;
+    };
+    const Case cases[] = {{true, {"*.lng", "*.txt"}}, {false, {"*.csv"}}};
+    for (const Case& c : cases)
+    {
+        pOne->SetSelected(c.one);
+        qev::ShowImportLanguageDialogCmd showImport;
+        showImport.Do();
+        EXPECT_TRUE(Dialogs().IsModal(288)) << c.one;
+        EXPECT_EQ(ToUtf8(m_pImportLanguages->GetSelectedItemString()), "German") << c.one;
+        const auto* pChooser = dynamic_cast<qev::ShowChooseFileDlgCmd*>(pEllipsis->GetCommand());
+        ASSERT_NE(pChooser, nullptr) << c.one;
+        EXPECT_EQ(ToUtf8(pChooser->GetStartDirectory()), PathOf("imports")) << c.one;
+        ASSERT_EQ(pChooser->GetFileTypes().size(), 2u) << c.one;
+        EXPECT_EQ(ToUtf8(pChooser->GetFileTypes()[0].description), "T162") << c.one;
+        std::vector<std::string> patterns;
+        for (const Qo_String& pattern : pChooser->GetFileTypes()[0].patterns)
+            patterns.push_back(ToUtf8(pattern));
+        EXPECT_EQ(patterns, c.patterns) << c.one;
+        EXPECT_EQ(ToUtf8(pChooser->GetFileTypes()[1].description), "T794") << c.one;
+        EXPECT_EQ(pChooser->GetActionCmd()->GetTargetFieldID(), 292) << c.one;
+        Dialogs().HideDialog(288);
+    }
+}
+
+TEST_F(LanguageSetCmdTest, TheTextDialogsComboBoxesChooseTheActiveAndTheReferenceLanguage)
+{
+    CGUICompositeObject* pWindow = Window(592);
+    ASSERT_NE(pWindow, nullptr);
+    ControlHelpers::CreateComboBox(pWindow, 0.0f, 0.0f, 80.0f, 593, true);
+    ControlHelpers::CreateComboBox(pWindow, 0.0f, 20.0f, 80.0f, 597, true);
+    struct Case
+    {
+        int kind;
+        Qo_Int32 comboBox;
+        std::string choice;
+        std::string active, reference;
+        std::vector<std::string> log;
+    };
+    const std::string first = ToUtf8(m_First);
+    const Case cases[] = {
+        {0, 593, "German", "German", first, {}},
+        {1, 597, "German", "German", "German", {}},
+        {0, 593, "Klingon", "German", "German",
+         {"ERROR: SelectUserLanguageCmd::Do: Selected language not present in text ID manager.\n"}},
+    };
+    for (const Case& c : cases)
+    {
+        ControlHelpers::FillComboBoxByID(m_pGui.get(), c.comboBox, {Utf8Text(first), Utf8Text(c.choice)},
+                                         Utf8Text(c.choice));
+        m_Log.lines.clear();
+        qev::SelectUserLanguageCmd command(c.kind, &Texts());
+        command.Do();
+        EXPECT_EQ(ToUtf8(Texts().GetActiveSetName()), c.active) << c.choice;
+        EXPECT_EQ(ToUtf8(Texts().GetReferenceLanguage()), c.reference) << c.choice;
+        EXPECT_EQ(m_Log.lines, c.log) << c.choice;
     }
 }
 
