@@ -349,6 +349,29 @@ bool CommonHelpers::IsValidCIdentifier(const Qo_String& text)
     return true;
 }
 
+bool CommonHelpers::IsPathComponent(const Qo_String& text)
+{
+    if (text.IsEmpty() || text == Qo_String(".") || text == Qo_String(".."))
+        return false;
+    const char16_t* pUnits = text.GetBuffer();
+    for (unsigned i = 0; i < text.GetLength(); ++i)
+    {
+        const char16_t c = pUnits[i];
+        if (c == u'/' || c == u'\\' || c == u'\0')
+            return false;
+    }
+    return true;
+}
+
+Qo_String CommonHelpers::ToForwardSlashes(const Qo_String& path)
+{
+    Qo_String slashed;
+    const char16_t* pUnits = path.GetBuffer();
+    for (unsigned i = 0; i < path.GetLength(); ++i)
+        slashed += pUnits[i] == u'\\' ? u'/' : pUnits[i];
+    return slashed;
+}
+
 bool CommonHelpers::IsValidFileName(const Qo_String& text)
 {
     if (text.IsEmpty())

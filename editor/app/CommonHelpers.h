@@ -76,6 +76,13 @@ public:
     static bool IsValidCIdentifier(const Qo_String& text);
     // Not empty and none of \ / : ? < > |.
     static bool IsValidFileName(const Qo_String& text);
+    // One component of a path: not empty, not "." or "..", and without
+    // "/", "\" or a 0 unit, so that it names an entry of the folder it is
+    // put in and nothing elsewhere.
+    static bool IsPathComponent(const Qo_String& text);
+    // The path with "/" for every "\" (paths of projects written on
+    // Windows).
+    static Qo_String ToForwardSlashes(const Qo_String& path);
     // "%d" of the framework's scan, which reads "0x" as hexadecimal; 0 when the
     // text holds no number.
     static Qo_Int32 StringToInt(const Qo_String& text);

@@ -1,5 +1,6 @@
 #include "CGUIResourceCompiler.h"
 
+#include "CommonHelpers.h"
 #include "GUIResourceCompilerFile.h"
 #include "Qo_FileSystem.h"
 #include "Qo_MemoryFile.h"
@@ -41,16 +42,6 @@ bool ResourceCompilerEndsWithSeparator(const Qo_String& text)
     return !text.IsEmpty() && ResourceCompilerIsSeparator(text.GetBuffer()[text.GetLength() - 1]);
 }
 
-// Names from a project written on Windows carry "\".
-Qo_String ResourceCompilerSlashed(const Qo_String& name)
-{
-    Qo_String slashed;
-    const char16_t* pUnits = name.GetBuffer();
-    for (unsigned i = 0; i < name.GetLength(); ++i)
-        slashed += pUnits[i] == u'\\' ? u'/' : pUnits[i];
-    return slashed;
-}
-
 std::string ResourceCompilerFormat(const char* format, unsigned value)
 {
     char text[32];
@@ -79,7 +70,7 @@ void CGUIResourceCompiler::ClearResources()
 
 void CGUIResourceCompiler::SetBasePath(const Qo_String& path)
 {
-    m_BasePath = ResourceCompilerSlashed(path);
+    m_BasePath = CommonHelpers::ToForwardSlashes(path);
     if (!ResourceCompilerEndsWithSeparator(m_BasePath))
         m_BasePath += "/";
 }
@@ -135,7 +126,7 @@ bool CGUIResourceCompiler::CollectFolder(const Qo_String& folder, std::vector<Qo
 
 bool CGUIResourceCompiler::AddResource(const Qo_String& name)
 {
-    const Qo_String fullPath = m_BasePath + ResourceCompilerSlashed(name);
+    const Qo_String fullPath = m_BasePath + CommonHelpers::ToForwardSlashes(name);
     std::vector<Qo_String> paths;
     bool bAllFound = true;
     if (ResourceCompilerEndsWithSeparator(fullPath))

@@ -6,6 +6,7 @@
 #include "Qo_Types.h"
 #include "ResourceCopier.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -17,6 +18,8 @@ namespace qev
 {
 class DetailedExportStatisticsDialog;
 class ExportConfiguration;
+class FileResourceProperties;
+class IDManager;
 class ProgressDialog;
 class Workspace;
 } // namespace qev
@@ -101,6 +104,9 @@ public:
     std::map<Qo_Int32, Qo_String>& GetStandardFontFiles() { return m_StandardFontFiles; }
     std::map<Qo_Int32, Qo_String>& GetStandardSoundFiles() { return m_StandardSoundFiles; }
     std::map<Qo_Int32, Qo_String>& GetStandardGeneralResourceFiles() { return m_StandardGeneralResourceFiles; }
+    // The copier of kind 0 (images), 1 (fonts), 2 (sounds) or 5 (general
+    // resources); any other kind is the general-resource copier's.
+    ResourceCopier& GetCopier(Qo_Int32 iKind);
 
 private:
     // One step; may throw, like the writers it calls.
@@ -140,6 +146,53 @@ private:
     void ExportVeltraGeneralResources();
 
     // --- the resource lists and language files (ResourceExporterLists.cpp) ---
+    // The tags, numbers and file-name prefix of one kind of list.
+    struct ListFormat_t;
+    // The list format of a kind of the export's set lists (0, 1, 2, 4, 5), or
+    // of the data-pool file.
+    static const ListFormat_t& ListFormatOf(Qo_Int32 iKind);
+    static const ListFormat_t& DataPoolListFormat();
+    // A set name becomes a file name: it must be one path component, else
+    // it is logged and false, and the set's file is not written.
+    static bool CheckFileName(const Qo_String& name);
+    // One list file (prefix + set name + suffix, or the file name as it is
+    // for an empty prefix): the root tag, the file header, the first ID, the
+    // count, what writeEntries writes through the current writer and the
+    // closing tag; then the file enters the written-file list.
+    void WriteList(const ListFormat_t& format, const Qo_String& fileName, Qo_Int32 iFirstID, Qo_UInt32 uiCount,
+                   const std::function<void()>& writeEntries);
+    // One entry of a file list; a non-empty path enters the written-file
+    // list with the kind's category. Fonts add their size and style.
+    void WriteFileEntry(const ListFormat_t& format, const Qo_String& path, bool bPermanent, const Qo_String& comment,
+                        Qo_Int32 iFontSize, Qo_Int32 iFontStyle);
+    // One list per exported set of the kind whose set name is a file name;
+    // standard entries unless bStandardEntries is false, then the project
+    // entries of the set.
+    void WriteSetLists(const ListFormat_t& format, const qev::IDManager& manager, bool bStandardEntries,
+                       void (ResourceExporter::*pStandardEntries)(),
+                       void (ResourceExporter::*pProjectEntries)(const Qo_String&));
+    // The project entries of a file kind in one set: the path the copier
+    // recorded for each ID in the set (empty when it was not copied) and the
+    // set's record, which findRecord gives (null when the set has none).
+    void WriteFileEntries(const ListFormat_t& format, const qev::IDManager& manager, const Qo_String& setName,
+                          const ResourceCopier& copier,
+                          const std::function<const qev::FileResourceProperties*(const Qo_String&)>& findRecord);
+    // The standard entries: the format's first ID up to 0, each with the
+    // file the standard-resource step exported for it, if any.
+    void WriteStandardEntries(const ListFormat_t& format, const std::map<Qo_Int32, Qo_String>& files);
+    void WriteStandardImageEntries();
+    void WriteStandardFontEntries();
+    void WriteStandardSoundEntries();
+    void WriteStandardGeneralResourceEntries();
+    // The framework's global properties -18 to 0 with their current values.
+    void WriteStandardPropertyEntries();
+    // The project entries of one set, every ID held in ascending order.
+    void WriteImageEntries(const Qo_String& setName);
+    void WriteFontEntries(const Qo_String& setName);
+    void WriteSoundEntries(const Qo_String& setName);
+    void WriteGeneralResourceEntries(const Qo_String& setName);
+    void WritePropertyEntries(const Qo_String& setName);
+    void WriteDataPoolEntries();
     void WriteLanguageFile(const Qo_String& setName);
     void WritePropertyXMLs();
     void WriteImageXMLs();

@@ -108,16 +108,7 @@ QEVDialogManager::~QEVDialogManager()
 
 bool QEVDialogManager::IsValidDialogName(const Qo_String& name)
 {
-    if (name.IsEmpty() || name == Qo_String(".") || name == Qo_String(".."))
-        return false;
-    const char16_t* pUnits = name.GetBuffer();
-    for (unsigned i = 0; i < name.GetLength(); ++i)
-    {
-        const char16_t c = pUnits[i];
-        if (c == u'/' || c == u'\\' || c == u'\0')
-            return false;
-    }
-    return true;
+    return CommonHelpers::IsPathComponent(name);
 }
 
 void QEVDialogManager::CheckName(const char* operation, const Qo_String& name)

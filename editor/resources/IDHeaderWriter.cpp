@@ -177,11 +177,7 @@ Qo_String IDHeaderWriter::Quoted(const Qo_String& text)
 
 Qo_String IDHeaderWriter::QuotedPath(const Qo_String& path)
 {
-    Qo_String slashed;
-    const char16_t* pUnits = path.GetBuffer();
-    for (unsigned i = 0; i < path.GetLength(); ++i)
-        slashed += pUnits[i] == u'\\' ? u'/' : pUnits[i];
-    return Quoted(slashed);
+    return Quoted(CommonHelpers::ToForwardSlashes(path));
 }
 
 } // namespace qev

@@ -129,8 +129,10 @@ TEST_F(ResourceExporterTest, EveryStepShowsItsTextAndTheExportEndsAfterTheFinalS
                               "UserSoundResource.h", "UserGeneralResource.h", "UserDataPoolResource.h",
                               "UserAnimationResource.h"})
         EXPECT_TRUE(Exists(std::string("out/") + pName)) << pName;
-    // The configuration is entered once; the headers are not.
-    EXPECT_EQ(exporter.GetWrittenFiles(), std::vector<Qo_String>{Qo_String("RavelrunConfig.xml")});
+    // The configuration is entered once; the headers are not. Without
+    // exported sets the data pool is the only list.
+    EXPECT_EQ(exporter.GetWrittenFiles(),
+              (std::vector<Qo_String>{Qo_String("RavelrunConfig.xml"), Qo_String("DataPool.xml")}));
     EXPECT_FALSE(Exists("demo/temp_export")) << "step 17 removes the converters' folder";
     // Nothing to show: no statistics asked for, no ROM size.
     EXPECT_EQ(Boxes(), std::vector<std::string>{});
@@ -240,12 +242,13 @@ TEST_F(ResourceExporterTest, ExportedDialogsAreWrittenOnePerCallAndLoadBack)
         if (call.stepBefore == 5)
             dialogStatuses.push_back(call.status);
     EXPECT_EQ(dialogStatuses, (std::vector<std::string>{"T441 Beta...", "T441 Gamma...", "T440"}));
-    EXPECT_EQ(exporter.GetWrittenFiles(), (std::vector<Qo_String>{Qo_String("Alpha.xml"), Qo_String("Gamma.xml"),
-                                                                  Qo_String("RavelrunConfig.xml")}));
+    EXPECT_EQ(exporter.GetWrittenFiles(),
+              (std::vector<Qo_String>{Qo_String("Alpha.xml"), Qo_String("Gamma.xml"), Qo_String("RavelrunConfig.xml"),
+                                      Qo_String("DataPool.xml")}));
     EXPECT_FALSE(Exists("out/Beta.xml"));
 
     const std::vector<qev::DetailedExportStatisticsDialog::File_t>& rows = Statistics().GetFiles();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].iCategory, ResourceExporter::CATEGORY_DIALOG);
     EXPECT_EQ(rows[0].uiSize, std::filesystem::file_size(m_Dir / "out/Alpha.xml"));
     EXPECT_EQ(rows[2].iCategory, ResourceExporter::CATEGORY_LIST);
@@ -275,7 +278,8 @@ TEST_F(ResourceExporterTest, ADialogThatCannotBeWrittenIsLoggedAndTheNextOneStil
     EXPECT_EQ(m_Log.lines.back(),
               "ERROR: ResourceExporter::WriteDialogs: Caught an exception while exporting dialog 'Broken'.\n");
     EXPECT_EQ(exporter.GetWrittenFiles(),
-              (std::vector<Qo_String>{Qo_String("Fine.xml"), Qo_String("RavelrunConfig.xml")}));
+              (std::vector<Qo_String>{Qo_String("Fine.xml"), Qo_String("RavelrunConfig.xml"),
+                                      Qo_String("DataPool.xml")}));
 }
 
 TEST_F(ResourceExporterTest, TheHeaderPassRepeatsItsStepPerPageAndTheFilePassPacksTheWrittenFiles)

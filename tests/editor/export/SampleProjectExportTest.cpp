@@ -2,7 +2,12 @@
 
 #include "CGUICompositeObject.h"
 #include "CGUIFactoryManager.h"
+#include "CGUILocalisationTable.h"
+#include "CGUIProperties.h"
+#include "CGUIResourceManager.h"
 #include "CGUIStreamReaderXML.h"
+#include "ExportedListText.h"
+#include "SavedResourceEntries.h"
 #include "Qo_Process.h"
 #include "ScopedEnvironmentVariable.h"
 #include "core/Pexl.h"
@@ -20,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -77,6 +83,91 @@ TEST_F(SampleProjectExportTest, TheEditorExportsTheSampleProjectForThePlayer)
         auto* pComposite = dynamic_cast<CGUICompositeObject*>(pLoaded.get());
         ASSERT_NE(pComposite, nullptr) << dialog.pFile;
         EXPECT_EQ(pComposite->GetChildCount(), dialog.children) << dialog.pFile;
+    }
+}
+
+TEST_F(SampleProjectExportTest, TheExportedListsAndLanguagesReadBackThroughTheFrameworksReaders)
+{
+    const ScopedEnvironmentVariable config("XDG_CONFIG_HOME", PathOf("config").c_str());
+    ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
+    MakeFolder("export");
+    ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
+        << ReadFile("QEV.log");
+
+    // The project's two images and its font follow the standard entries,
+    // numbered from 1; every path a list names is a file of the export.
+    struct Case
+    {
+        const char* file;
+        const char* firstTag;
+        const char* pathTag;
+        std::function<bool(const Qo_String&)> read;
+        std::function<Qo_String(Qo_Int32)> registeredPath;
+        std::vector<std::pair<Qo_Int32, std::string>> projectEntries;
+    };
+    CGUIResourceManager* pResources = SavedResourceEntries::Resources();
+    const Case cases[] = {
+        {"images_Default.xml", "IDofFirstImage", "ImagePath",
+         [&](const Qo_String& path) { return pResources->RegisterImageResourcesFromFile(path); },
+         [&](Qo_Int32 id) { return pResources->GetImagePath(id); },
+         {{1, "IMG_LOGO 1"}, {2, "IMG_BADGE 2"}}},
+        {"fonts_Default.xml", "IDofFirstFont", "FontPath",
+         [&](const Qo_String& path) { return pResources->RegisterFontResourcesFromFile(path); },
+         [&](Qo_Int32 id) { return pResources->GetFontPath(id); },
+         {{1, "FNT_TEXT 1"}}},
+    };
+    const SavedResourceEntries saved;
+    for (const Case& c : cases)
+    {
+        const ListText list = ParseList(PathOf(std::string("export/") + c.file));
+        ASSERT_TRUE(list.wellFormed) << c.file;
+        const int first = std::stoi(list.Head(c.firstTag));
+        ASSERT_EQ(list.entries.size(), static_cast<std::size_t>(1 - first) + c.projectEntries.size()) << c.file;
+        {
+            CGUIStreamReaderXML reader;
+            ASSERT_TRUE(c.read(TextOf(std::string("export/") + c.file))) << c.file;
+        }
+        for (std::size_t i = 0; i < list.entries.size(); ++i)
+        {
+            const Qo_Int32 id = first + static_cast<Qo_Int32>(i);
+            const std::string path = list.entries[i].Field(c.pathTag);
+            EXPECT_EQ(ToUtf8(c.registeredPath(id)), path) << c.file << " ID " << id;
+            if (!path.empty())
+            {
+                EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "export" / path)) << c.file << " " << path;
+            }
+        }
+        for (const auto& entry : c.projectEntries)
+            EXPECT_EQ(list.entries[static_cast<std::size_t>(entry.first - first)].Field("Comment"), entry.second)
+                << c.file;
+    }
+
+    // The sound and general-resource lists hold their standard entries
+    // alone; the global properties read as they were written.
+    {
+        CGUIStreamReaderXML reader;
+        EXPECT_TRUE(pResources->RegisterSoundResourcesFromFile(TextOf("export/sounds_Default.xml")));
+        EXPECT_TRUE(pResources->RegisterGeneralResourcesFromFile(TextOf("export/other_resources_Default.xml")));
+        m_Log.lines.clear();
+        CGUIComponentRegistry::GetInstance()->GetProperties()->ReadGlobalPropertiesFromFile(
+            TextOf("export/properties_Default.xml"));
+        EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
+    }
+
+    struct Language
+    {
+        const char* file;
+        std::vector<std::string> texts;
+    };
+    const Language languages[] = {{"export/Default.lng", {"Hello from QEV", "Second dialog"}},
+                                  {"export/Deutsch.lng", {"Hallo von QEV", "Zweiter Dialog"}}};
+    for (const Language& language : languages)
+    {
+        CGUILocalisationTable table;
+        table.LoadLocalisationFile(TextOf(language.file));
+        ASSERT_EQ(table.GetLoadedTextCount(), language.texts.size()) << language.file;
+        for (std::size_t i = 0; i < language.texts.size(); ++i)
+            EXPECT_EQ(ToUtf8(*table.GetText(static_cast<unsigned>(i + 1))), language.texts[i]) << language.file;
     }
 }
 

@@ -1,0 +1,28 @@
+#ifndef QEV_SHOWMANAGEEXPORTCONFIGURATIONSCMD_H
+#define QEV_SHOWMANAGEEXPORTCONFIGURATIONSCMD_H
+
+#include "ShowModalDialogCmd.h"
+
+namespace qev
+{
+
+// Shows the dialog that manages the project's export configurations (271)
+// modally, pulled inside the visible area, and remembers which dialog asked
+// for it.
+class ShowManageExportConfigurationsCmd : public ShowModalDialogCmd
+{
+public:
+    static constexpr Qo_Int32 DIALOG_ID = 271;
+
+    explicit ShowManageExportConfigurationsCmd(Qo_Int32 askingDialogID);
+    ~ShowManageExportConfigurationsCmd() override;
+
+    Qo_Int32 GetAskingDialogID() const { return m_AskingDialogID; }
+
+private:
+    Qo_Int32 m_AskingDialogID;
+};
+
+} // namespace qev
+
+#endif
