@@ -3,6 +3,7 @@
 
 #include "CGUIViewItem.h"
 #include "NSmartPtrSharedPtr.h"
+#include "ObjectHandle_t.h"
 
 class CGUIBaseInputField;
 class CGUICommand;
