@@ -50,4 +50,18 @@ inline bool IsUndeliveredMenuSkinImageLine(const std::string& line)
     return end != std::string::npos && ids.count(line.substr(start, end - start)) == 1;
 }
 
+// Every request of an image without a file: for tests of code that builds
+// editor cells and windows whose skin images none of the editor's tables
+// register yet, where only the other lines tell a fault.
+inline std::vector<std::string> WithoutUnregisteredImageLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+    {
+        if (line.find("RequestImageResource: No path is set for image ID ") == std::string::npos)
+            kept.push_back(line);
+    }
+    return kept;
+}
+
 #endif

@@ -23,9 +23,10 @@
 namespace
 {
 
-// Mode 0 on a usable area of 1000 x 500: columns of 125, rows of 100.
+// Mode 0 on a usable area of 1000 x 500: columns of 125, rows of 100. The
+// dialog list keeps its minimum width of 200.
 const std::map<Qo_Int32, std::string> WINDOW_COMMANDS_STANDARD_PLACES = {
-    {371, "0,0-125,200"},   {345, "125,0-625,400"},   {761, "625,0-875,400"}, {2, "875,0-1000,500"},
+    {371, "0,0-200,200"},   {345, "125,0-625,400"},   {761, "625,0-875,400"}, {2, "875,0-1000,500"},
     {750, "0,200-125,500"}, {868, "125,400-875,500"}, {764, "hidden"}};
 
 // The tool windows by DialogID.
@@ -100,7 +101,8 @@ TEST_F(WindowCommandsTest, EachArrangementPlacesItsWindowsOnAnEightByFiveGrid)
           {868, "hidden"},
           {345, "0,0-750,300"},
           {761, "750,0-1000,300"},
-          {764, "0,300-750,500"},
+          // The animation window keeps its minimum size.
+          {764, "0,300-850,675"},
           {750, "750,300-1000,500"}}},
         {3, 1000, 500,
          {{764, "hidden"},
