@@ -75,8 +75,15 @@ Qo_Int32 qev::SelectionFrame::CursorOfHandle(Qo_Int32 iHandle)
 
 void qev::SelectionFrame::Refresh()
 {
-    if (m_pObject == nullptr || m_pPane == nullptr)
+    if (m_pPane == nullptr)
         return;
+    if (m_pObject == nullptr)
+    {
+        // Its object is gone: the frame outlines nothing.
+        InvalidateArea();
+        SetInvisible(true);
+        return;
+    }
     InvalidateArea();
     float fX = m_pObject->GetXPos();
     float fY = m_pObject->GetYPos();

@@ -1,6 +1,7 @@
 #ifndef SELECTIONFRAME_H
 #define SELECTIONFRAME_H
 
+#include "CSafeGUIObjectPtr.h"
 #include "CGUIObject.h"
 #include "CGUIRequestedImage.h"
 #include "Qo_Types.h"
@@ -97,7 +98,9 @@ private:
     bool m_bWithHandles;
     Qo_Int32 m_iDashLength;
     Qo_Int32 m_iDashPhase;
-    CGUIObject* m_pObject;
+    // Cleared when the object is deleted (an undo step rebuilds the dialog
+    // from its records while frames still show the old objects).
+    CSafeGUIObjectPtr m_pObject;
     float m_fLineWidth;
     Qo_UInt32 m_uiColorA;
     Qo_UInt32 m_uiColorB;

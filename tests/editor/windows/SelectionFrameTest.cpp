@@ -204,6 +204,13 @@ TEST_F(SelectionFrameTest, SetObjectFollowsAnObjectOrHides)
     frame.SetObject(nullptr);
     EXPECT_TRUE(frame.IsInvisible());
     EXPECT_EQ(frame.GetObject(), nullptr);
+
+    // A deleted object leaves the frame with nothing to outline.
+    frame.SetObject(pBox);
+    delete pBox;
+    EXPECT_EQ(frame.GetObject(), nullptr);
+    frame.Refresh();
+    EXPECT_TRUE(frame.IsInvisible());
 }
 
 } // namespace
