@@ -94,7 +94,12 @@ void AddDialogs(qev::MyGUI& gui, qev::Workspace& workspace, int iLogo, int iBadg
     auto* pGreeting = new CGUITextField(pStart, 120.0f, 50.0f, 320.0f, 40.0f, iGreeting, 0,
                                         ObjectID(workspace, "AID_START_GREETING"));
     if (pGreeting->GetLabel() != nullptr)
+    {
         pGreeting->GetLabel()->SetFont(iFont);
+        // Dark grey on the panel's light grey; a new text's colours are
+        // fully transparent.
+        pGreeting->GetLabel()->SetTextColors(0xFF202020u, 0xFF202020u, 0xFF808080u, 0xFF202020u);
+    }
     new CGUIGeometryObject(pStart, 40.0f, 220.0f, 400.0f, 50.0f, 0xFF3070C0u, CGUIGeometryObject::RECTANGLE, 0.0f,
                            true, ObjectID(workspace, "AID_START_BAR"));
     pDialogs->CloseCurrentDialog();
