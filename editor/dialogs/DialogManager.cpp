@@ -6,6 +6,7 @@
 #include "CGUITrace.h"
 #include "Dialog.h"
 #include "MyGUI.h"
+#include "Window.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -163,6 +164,18 @@ qev::Dialog* qev::DialogManager::GetDialog(const Qo_Int32& dialogID) const
 {
     const auto found = m_Dialogs.find(dialogID);
     return found != m_Dialogs.end() ? found->second : nullptr;
+}
+
+void qev::DialogManager::MaximizeDialog(const Qo_Int32& dialogID)
+{
+    if (auto* pWindow = dynamic_cast<Window*>(GetDialogWindow(dialogID)))
+        pWindow->Maximize();
+}
+
+void qev::DialogManager::MinimizeDialog(const Qo_Int32& dialogID)
+{
+    if (auto* pWindow = dynamic_cast<Window*>(GetDialogWindow(dialogID)))
+        pWindow->Minimize();
 }
 
 CGUIObject* qev::DialogManager::GetDialogWindow(const Qo_Int32& dialogID) const

@@ -49,6 +49,10 @@ public:
     // client "diagid:<id>".
     void ShowDialog(const Qo_Int32& dialogID, const int& iPositionMode, const int& iModal, const int& iFocusObjectID);
     void HideDialog(const Qo_Int32& dialogID);
+    // The maximise/restore and the minimise toggles of a registered editor
+    // window; nothing for an unknown DialogID or another kind of window.
+    void MaximizeDialog(const Qo_Int32& dialogID);
+    void MinimizeDialog(const Qo_Int32& dialogID);
 
     // Null when not registered.
     Dialog* GetDialog(const Qo_Int32& dialogID) const;
