@@ -28,6 +28,8 @@ protected:
         EditorFolderTest::SetUp();
         m_pEditor = std::make_unique<HeadlessEditor>();
         m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 320.0f, 240.0f, 1, nullptr);
+        // The start-up's font back end comes back at the end.
+        m_pStartupFont = CGUIComponentRegistry::GetInstance()->GetFntWrap();
         m_pFont = std::make_unique<FixedWidthFntWrap>(10.0f, 10.0f);
         m_pFont->SetFontCount(8);
         // The numbers' font; the dummy font would measure nothing.
@@ -41,6 +43,7 @@ protected:
     {
         m_pGui.reset();
         m_pFont.reset();
+        CGUIComponentRegistry::GetInstance()->SetFntWrap(m_pStartupFont);
         m_pEditor.reset();
         EditorFolderTest::TearDown();
     }
@@ -78,6 +81,7 @@ protected:
     std::unique_ptr<HeadlessEditor> m_pEditor;
     std::unique_ptr<qev::MyGUI> m_pGui;
     std::unique_ptr<FixedWidthFntWrap> m_pFont;
+    CFntWrap* m_pStartupFont = nullptr;
     CGUIScrollView* m_pCanvas = nullptr;
 };
 
