@@ -8,6 +8,10 @@
 #include "CGUIText.h"
 #include "CGfxWrap.h"
 #include "Window.h"
+#include "WindowCloseBHVR.h"
+#include "WindowLockBHVR.h"
+#include "WindowMaximizeBHVR.h"
+#include "WindowMinimizeBHVR.h"
 
 #include <cmath>
 
@@ -61,6 +65,22 @@ ImageResource_t NormalImage(const CGUIButton* pButton)
     return normal;
 }
 
+// Pulling back leaves this many pixels of a window inside its parent.
+constexpr float PULL_BACK_DISTANCE = 30.0f;
+
+// The title takes no pointer event: presses, drags and double clicks on it
+// reach the bar.
+class WindowBarTitleField : public CGUIBaseTextField
+{
+public:
+    WindowBarTitleField(CGUICompositeObject* pBar)
+        : CGUIBaseTextField(pBar, 0.0f, 0.0f, pBar->GetWidth(), pBar->GetHeight(), Qo_String(), false, 0x00000000u,
+                            0)
+    {
+        m_bClickThrough = true;
+    }
+};
+
 template <typename T>
 void DeleteChild(T*& pChild)
 {
@@ -95,6 +115,13 @@ qev::WindowBar::WindowBar(const float& fWidth, const float& fHeight, Qo_Int32 iT
 
 qev::WindowBar::~WindowBar() = default;
 
+bool qev::WindowBar::DoDoubleClick(const float& /*fX*/, const float& /*fY*/)
+{
+    if (m_pMaximizeButton == nullptr || m_pMaximizeButton->GetBehaviour() == nullptr)
+        return false;
+    return m_pMaximizeButton->GetBehaviour()->DoClick(-1.0f, -1.0f);
+}
+
 bool qev::WindowBar::DoButtonDown(const float& /*fX*/, const float& /*fY*/)
 {
     return false;
@@ -108,6 +135,34 @@ bool qev::WindowBar::DoDrag(const float& fDx, const float& fDy, const float& fX,
         return false;
     m_pWindow->MoveBy(fDx, fDy, fX, fY);
     return true;
+}
+
+bool qev::WindowBar::DoDragEnd(const float& /*fX*/, const float& /*fY*/)
+{
+    if (m_pWindow == nullptr || GetParent() == nullptr || m_pWindow->IsLocked() ||
+        (m_pWindow->GetFlags() & FLAG_MOVABLE) == 0)
+        return false;
+    CGUICompositeObject* pParent = m_pWindow->GetParent();
+    const CGUIObject* pFrame = m_pWindow->GetChild(0);
+    if (pParent == nullptr || pFrame == nullptr)
+        return false;
+    const CGUIRect parent = pParent->GetAbsRect();
+    const CGUIRect frame = pFrame->GetAbsRect();
+    float fX = m_pWindow->GetXPos();
+    float fY = m_pWindow->GetYPos();
+    if (parent.x1 + PULL_BACK_DISTANCE >= frame.x2 - m_pWindow->GetBorderLeft())
+        fX = PULL_BACK_DISTANCE - m_pWindow->GetWidth();
+    else if (frame.x1 >= parent.x2 - PULL_BACK_DISTANCE)
+        fX = pParent->GetWidth() - PULL_BACK_DISTANCE;
+    if (frame.y1 <= PULL_BACK_DISTANCE)
+        fY = 0.0f;
+    else if (frame.y1 >= parent.y2 - PULL_BACK_DISTANCE)
+        fY = pParent->GetHeight() - PULL_BACK_DISTANCE;
+    m_pWindow->InvalidateArea();
+    m_pWindow->SetXPos(fX);
+    m_pWindow->SetYPos(fY);
+    m_pWindow->InvalidateArea();
+    return false;
 }
 
 float qev::WindowBar::GetMinimumWidth() const
@@ -129,6 +184,15 @@ void qev::WindowBar::GrayOutCloseButton()
 
 void qev::WindowBar::AttachButtonBehaviours()
 {
+    // Each new behaviour replaces, and so deletes, the button's old one.
+    if (m_pLockBox != nullptr)
+        new WindowLockBHVR(m_pLockBox, m_DialogID, m_pWindow);
+    if (m_pCloseButton != nullptr)
+        new WindowCloseBHVR(m_pCloseButton, m_DialogID, m_pWindow);
+    if (m_pMaximizeButton != nullptr)
+        new WindowMaximizeBHVR(m_pMaximizeButton, m_DialogID, m_pWindow);
+    if (m_pMinimizeButton != nullptr)
+        new WindowMinimizeBHVR(m_pMinimizeButton, m_DialogID, m_pWindow);
     if (m_pLockBox != nullptr && m_pWindow != nullptr)
         m_pLockBox->SetSelected(m_pWindow->IsLocked());
     auto* pAnchor = new CGUILayouterAnchor(this);
@@ -183,12 +247,9 @@ void qev::WindowBar::Rebuild(Qo_UInt32 uiFlags)
         m_pMinimizeButton = MakeBarButton(this, MINIMIZE_IMAGES);
     AttachButtonBehaviours();
 
-    // The title field takes no pointer event: the bar's drag and press pass
-    // through it to the bar and the window.
     if (m_pTitleField == nullptr)
     {
-        m_pTitleField = new CGUIBaseTextField(this, 0.0f, 0.0f, GetWidth(), GetHeight(), Qo_String(), false,
-                                              0x00000000u, 0);
+        m_pTitleField = new WindowBarTitleField(this);
         auto* pAnchor = new CGUILayouterAnchor(m_pTitleField);
         pAnchor->SetAnchors(true, false, true, true);
     }

@@ -37,10 +37,15 @@ public:
               const ObjectHandle_t& objectID);
     ~WindowBar() override;
 
+    // Clicks the maximise button when there is one.
+    bool DoDoubleClick(const float& fX, const float& fY) override;
     // A press goes on to the window, which comes to the front.
     bool DoButtonDown(const float& fX, const float& fY) override;
     // Moves a movable window that is not maximised by the pointer's motion.
     bool DoDrag(const float& fDx, const float& fDy, const float& fX, const float& fY) override;
+    // Pulls a movable, unlocked window that was left almost outside its
+    // parent back in, so that 30 pixels of it stay reachable.
+    bool DoDragEnd(const float& fX, const float& fY) override;
 
     // --- new virtual operations, in their fixed order -------------------------
 
@@ -48,7 +53,8 @@ public:
     // edge: the narrowest the bar can be.
     virtual float GetMinimumWidth() const;
     virtual void GrayOutCloseButton();
-    // Shows the window's locked state in the lock box; keeps the bar
+    // Gives each button a new behaviour for the bar's window and dialog
+    // ID, shows the window's locked state in the lock box and keeps the bar
     // anchored to the top, left and right of its parent.
     virtual void AttachButtonBehaviours();
 

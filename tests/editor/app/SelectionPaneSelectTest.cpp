@@ -1,5 +1,6 @@
 #include "CGUIBaseTextField.h"
 #include "CGUIGeometryObject.h"
+#include "CGUIScrollView.h"
 #include "Ruler.h"
 #include "SelectionSubject.h"
 
@@ -283,6 +284,9 @@ TEST_F(PaneSelectTest, TheRulersAndTheStatusFollowThePointer)
 {
     AddStandardObjects();
     LoadNumberedTexts();
+    // The rulers cover the canvas scroll view's content; hidden, it takes
+    // no pointer from the pane.
+    (new CGUIScrollView(m_pGui.get(), 44, 34, 200, 150, qev::Ruler::CANVAS_SCROLL_VIEW_ID))->SetInvisible(true);
     auto* pHorizontal = new qev::Ruler(m_pGui.get(), 44, 0, 200, 24, true, 10, 346);
     auto* pVertical = new qev::Ruler(m_pGui.get(), 0, 34, 24, 150, false, 10, 347);
     auto* pStatus = new CGUIBaseTextField(m_pGui.get(), 0, 220, 200, 20, Qo_String(), false, 0, 0);

@@ -484,13 +484,15 @@ TEST_F(DockingManagerTest, ABarDragBeyondTenPixelsUndocksTheWindowAtThePointer)
     // The docked window's bar spans (21, 11) to (156, 36); the press is at
     // (80, 20). Undocked at the pointer, the window is 100 x 80 and centred
     // on it by its bar, then moves with the pointer: x = floor(80 + dx - 20
-    // - 50) + dx, y = floor(20 + dy - 10 - 12.5) + dy.
+    // - 50) + dx, y = floor(20 + dy - 10 - 12.5) + dy. The bar's release
+    // then pulls a window whose top lies within 30 pixels of the screen's
+    // top to y 0 (-3, 19 and -25 all do).
     const Case cases[] = {
         {"ten pixels both ways", 10, 10, false, "0,0,137,200"},
         {"ten pixels back and up", -10, -10, false, "0,0,137,200"},
-        {"eleven pixels right", 11, 0, true, "32,-3,100,80"},
-        {"eleven pixels down", 0, 11, true, "10,19,100,80"},
-        {"eleven pixels up", 0, -11, true, "10,-25,100,80"},
+        {"eleven pixels right", 11, 0, true, "32,0,100,80"},
+        {"eleven pixels down", 0, 11, true, "10,0,100,80"},
+        {"eleven pixels up", 0, -11, true, "10,0,100,80"},
     };
     for (const Case& c : cases)
     {

@@ -14,6 +14,9 @@
 #include "Qo_TestCursors.h"
 #include "UserSettings.h"
 #include "Window.h"
+#include "WindowCloseBHVR.h"
+#include "WindowMaximizeBHVR.h"
+#include "WindowMinimizeBHVR.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
 
@@ -202,6 +205,34 @@ TEST_F(EditorWindowTest, CloseHidesTheRegisteredWindowEvenWhenLocked)
     pWindow->SetLocked(true);
     pWindow->Close();
     EXPECT_TRUE(pWindow->IsInvisible());
+}
+
+TEST_F(EditorWindowTest, TheBarButtonsOfARegisteredWindowGoThroughTheDialogRegistry)
+{
+    qev::DialogManager* pDialogs = m_pGui->GetDialogManager();
+    auto* pWindow = dynamic_cast<qev::Window*>(pDialogs->GetDialogWindow(761));
+    ASSERT_NE(pWindow, nullptr);
+    pDialogs->ShowDialog(761, 0, 0, 0);
+    // The behaviours know the dialog ID only: the registry finds the window.
+    qev::WindowMaximizeBHVR maximize(nullptr, 761, nullptr);
+    qev::WindowMinimizeBHVR minimize(nullptr, 761, nullptr);
+    qev::WindowCloseBHVR close(nullptr, 761, pWindow);
+    EXPECT_TRUE(maximize.DoClick(-1, -1));
+    EXPECT_EQ(pWindow->GetSizeState(), qev::Window::SIZE_MAXIMIZED);
+    EXPECT_TRUE(maximize.DoDoubleClick(-1, -1));
+    EXPECT_EQ(pWindow->GetSizeState(), qev::Window::SIZE_NORMAL);
+    EXPECT_TRUE(minimize.DoClick(-1, -1));
+    EXPECT_EQ(pWindow->GetSizeState(), qev::Window::SIZE_MINIMIZED);
+    EXPECT_TRUE(minimize.DoClick(-1, -1));
+    EXPECT_EQ(pWindow->GetSizeState(), qev::Window::SIZE_NORMAL);
+    // Closing a registered window hides it and deletes nothing.
+    EXPECT_TRUE(close.DoClick(-1, -1));
+    EXPECT_TRUE(pWindow->IsInvisible());
+    Commands()->Process();
+    EXPECT_EQ(pDialogs->GetDialogWindow(761), pWindow);
+    // An unknown dialog ID changes nothing.
+    pDialogs->MaximizeDialog(12345);
+    pDialogs->MinimizeDialog(12345);
 }
 
 TEST_F(EditorWindowTest, LoadingAProjectOpensItOverSeveralTurns)

@@ -3,8 +3,11 @@
 #include "CGUIBaseTextField.h"
 #include "CGUIButton.h"
 #include "CGUICheckBox.h"
+#include "CGUICommandHandler.h"
+#include "CSafeGUIObjectPtr.h"
 #include "Window.h"
 #include "WindowBar.h"
+#include "WindowButtonBHVR.h"
 
 #include <gtest/gtest.h>
 
@@ -120,19 +123,23 @@ TEST_F(WindowBarTest, DraggingTheBarMovesAMovableWindowThatIsNotMaximised)
         const char* name;
         Qo_UInt32 flags;
         bool maximised;
+        bool locked;
         bool consumed;
         const char* position;
     };
     const Case cases[] = {
-        {"movable", 0x200, false, true, "15,17"},
-        {"not movable", 0x0, false, false, "10,20"},
-        {"maximised", 0x200, true, false, "-2,-2"},
+        {"movable", 0x200, false, false, true, "15,17"},
+        {"not movable", 0x0, false, false, false, "10,20"},
+        {"maximised", 0x200, true, false, false, "-2,-2"},
+        // The window refuses the move; the bar still takes the drag.
+        {"locked", 0x200, false, true, true, "10,20"},
     };
     for (const Case& c : cases)
     {
         qev::Window* pWindow = new qev::Window(Root(), 10, 20, 300, 200, Qo_String(), c.flags, 0);
         if (c.maximised)
             pWindow->Maximize();
+        pWindow->SetLocked(c.locked);
         EXPECT_EQ(pWindow->GetWindowBar()->DoDrag(5.5f, -2.5f, 100, 30), c.consumed) << c.name;
         EXPECT_EQ(RecordingGfxWrap::Join({pWindow->GetXPos(), pWindow->GetYPos()}), c.position) << c.name;
         delete pWindow;
@@ -141,6 +148,133 @@ TEST_F(WindowBarTest, DraggingTheBarMovesAMovableWindowThatIsNotMaximised)
     qev::WindowBar bar(200, 25, Qo_String(), 0x200, 0);
     EXPECT_FALSE(bar.DoDrag(5, 5, 10, 10));
     EXPECT_FALSE(bar.DoButtonDown(10, 10));
+}
+
+TEST_F(WindowBarTest, ReleasingADragPullsAWindowLeftAlmostOutsideBackIn)
+{
+    struct Case
+    {
+        const char* name;
+        Qo_UInt32 flags;
+        bool locked;
+        float x;
+        float y;
+        const char* expected;
+    };
+    // A 100 x 80 window in the 320 x 240 root: 30 pixels of it stay inside.
+    const Case cases[] = {
+        {"wholly left of the parent", 0x200, false, -200, 100, "-70,100"},
+        {"right edge", 0x200, false, 300, 100, "290,100"},
+        {"close to the top", 0x200, false, 100, 10, "100,0"},
+        {"near the bottom", 0x200, false, 100, 230, "100,210"},
+        {"left and bottom at once", 0x200, false, -200, 230, "-70,210"},
+        {"well inside", 0x200, false, 100, 100, "100,100"},
+        {"locked", 0x200, true, -200, 100, "-200,100"},
+        {"not movable", 0x0, false, -200, 100, "-200,100"},
+    };
+    for (const Case& c : cases)
+    {
+        qev::Window* pWindow = new qev::Window(Root(), c.x, c.y, 100, 80, Qo_String(), c.flags, 0);
+        pWindow->SetLocked(c.locked);
+        EXPECT_FALSE(pWindow->GetWindowBar()->DoDragEnd(0, 0)) << c.name;
+        EXPECT_EQ(RecordingGfxWrap::Join({pWindow->GetXPos(), pWindow->GetYPos()}), c.expected) << c.name;
+        delete pWindow;
+    }
+    // A bar of no window has nothing to pull.
+    qev::WindowBar bar(200, 25, Qo_String(), 0x200, 0);
+    EXPECT_FALSE(bar.DoDragEnd(0, 0));
+}
+
+TEST_F(WindowBarTest, TheButtonsActOnTheirWindow)
+{
+    struct Case
+    {
+        const char* name;
+        CGUIObject* (*control)(qev::WindowBar&);
+        Qo_Int32 sizeState;
+        bool locked;
+        bool consumed;
+    };
+    const Case cases[] = {
+        {"minimise", [](qev::WindowBar& b) -> CGUIObject* { return b.GetMinimizeButton(); }, 1, false, true},
+        {"maximise", [](qev::WindowBar& b) -> CGUIObject* { return b.GetMaximizeButton(); }, 2, false, true},
+        // The lock lets the box go on with the click.
+        {"lock", [](qev::WindowBar& b) -> CGUIObject* { return b.GetLockBox(); }, 0, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        for (bool bDouble : {false, true})
+        {
+            qev::Window* pWindow = new qev::Window(Root(), 10, 20, 300, 200, Qo_String(), 0xF0, 0);
+            CGUIObject* pControl = c.control(*pWindow->GetWindowBar());
+            ASSERT_NE(pControl, nullptr) << c.name;
+            auto* pBehaviour = dynamic_cast<qev::WindowButtonBHVR*>(pControl->GetBehaviour());
+            ASSERT_NE(pBehaviour, nullptr) << c.name;
+            EXPECT_EQ(pBehaviour->GetWindow(), pWindow) << c.name;
+            // Dragging on a button never moves the window.
+            EXPECT_TRUE(pBehaviour->DoDrag(5, 5, 10, 10)) << c.name;
+            EXPECT_TRUE(pBehaviour->DoDragEnd(10, 10)) << c.name;
+            const bool bConsumed = bDouble ? pBehaviour->DoDoubleClick(-1, -1) : pBehaviour->DoClick(-1, -1);
+            EXPECT_EQ(bConsumed, c.consumed) << c.name << (bDouble ? " (double)" : "");
+            EXPECT_EQ(pWindow->GetSizeState(), c.sizeState) << c.name << (bDouble ? " (double)" : "");
+            EXPECT_EQ(pWindow->IsLocked(), c.locked) << c.name << (bDouble ? " (double)" : "");
+            delete pWindow;
+        }
+    }
+}
+
+TEST_F(WindowBarTest, AClickOnTheLockBoxLocksAndTheRebuiltBoxShowsIt)
+{
+    qev::Window* pWindow = new qev::Window(Root(), 10, 20, 300, 200, Qo_String(), 0x80, 0);
+    ClickCentre(*pWindow->GetWindowBar()->GetLockBox());
+    EXPECT_TRUE(pWindow->IsLocked());
+    ASSERT_NE(pWindow->GetWindowBar()->GetLockBox(), nullptr);
+    EXPECT_TRUE(pWindow->GetWindowBar()->GetLockBox()->IsSelected());
+    ClickCentre(*pWindow->GetWindowBar()->GetLockBox());
+    EXPECT_FALSE(pWindow->IsLocked());
+    EXPECT_FALSE(pWindow->GetWindowBar()->GetLockBox()->IsSelected());
+}
+
+TEST_F(WindowBarTest, TheCloseButtonOfAnUnregisteredWindowDeletesItAfterTheClick)
+{
+    qev::Window* pWindow = new qev::Window(Root(), 10, 20, 300, 200, Qo_String(), 0x10, 0);
+    CSafeGUIObjectPtr window(pWindow);
+    ClickCentre(*pWindow->GetWindowBar()->GetCloseButton());
+    // Still there while the click's callbacks run; gone in the same turn's
+    // command processing.
+    ASSERT_NE(window.Get(), nullptr);
+    Registry()->GetCommandHandler()->Process();
+    EXPECT_EQ(window.Get(), nullptr);
+}
+
+TEST_F(WindowBarTest, ADoubleClickOnTheBarTogglesMaximise)
+{
+    struct Case
+    {
+        const char* name;
+        Qo_UInt32 flags;
+        bool consumed;
+        Qo_Int32 sizeState;
+    };
+    const Case cases[] = {
+        {"with maximise button", 0x40, true, 2},
+        {"without", 0x30, false, 0},
+        {"no buttons at all", 0x0, false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        qev::Window* pWindow = new qev::Window(Root(), 10, 20, 300, 200, Qo_String(), c.flags, 0);
+        EXPECT_EQ(pWindow->GetWindowBar()->DoDoubleClick(50, 30), c.consumed) << c.name;
+        EXPECT_EQ(pWindow->GetSizeState(), c.sizeState) << c.name;
+        delete pWindow;
+    }
+}
+
+TEST_F(WindowBarTest, TheTitleLetsPointerEventsThroughToTheBar)
+{
+    qev::WindowBar bar(200, 25, Qo_String("Title"), 0x0, 0);
+    ASSERT_NE(bar.GetTitleField(), nullptr);
+    EXPECT_TRUE(bar.GetTitleField()->IsClickThrough());
 }
 
 } // namespace
