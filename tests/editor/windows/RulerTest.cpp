@@ -1,5 +1,6 @@
 #include "CGUICompositeObject.h"
 #include "CGUIException.h"
+#include "CGUIProperties.h"
 #include "CGUIScrollView.h"
 #include "CGUIText.h"
 #include "CGUIValue.h"
