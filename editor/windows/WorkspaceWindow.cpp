@@ -14,6 +14,7 @@
 #include "CGUISlider.h"
 #include "CGUIValue.h"
 #include "CDataPoolConnector.h"
+#include "CGUIScrollBar.h"
 #include "ControlHelpers.h"
 #include "HelpLinkMap.h"
 #include "HierarchyManager.h"
@@ -30,6 +31,7 @@
 #include "WorkspaceView.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -99,6 +101,11 @@ qev::WorkspaceWindow::WorkspaceWindow(CGUICompositeObject* const& pParent, const
     auto* pVertical = new Ruler(pClient, 0.0f, RULER_THICKNESS, RULER_THICKNESS, fViewHeight, false,
                                 WORKSPACE_WINDOW_RULER_TICKS, VERTICAL_RULER_ID);
     ControlHelpers::AnchorObject(pVertical, true, true, true, false);
+    // The scales follow the canvas's scroll positions.
+    for (const auto& [pBar, pRuler] : {std::pair<CGUIScrollBar*, Ruler*>(m_pWorkspaceView->GetHorizontalScrollBar(), pHorizontal),
+                                       std::pair<CGUIScrollBar*, Ruler*>(m_pWorkspaceView->GetVerticalScrollBar(), pVertical)})
+        if (pBar != nullptr && pBar->GetSlider() != nullptr)
+            pBar->GetSlider()->GetDataPoolConnector()->AddObserver(pRuler);
 
     auto* pPane = new SelectionPane(pScrolled, 0.0f, 0.0f, pScrolled->GetWidth(), pScrolled->GetHeight(), pCanvas,
                                     WorkspaceController::SELECTION_PANE_ID);

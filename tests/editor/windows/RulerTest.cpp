@@ -36,7 +36,10 @@ protected:
         // The numbers' font; the dummy font would measure nothing.
         CGUIComponentRegistry::GetInstance()->GetProperties()->SetGlobalProperty(GUI_PROP_DEFAULT_FONT,
                                                                                  CGUIValue(RULER_TEST_FONT));
-        // The canvas scroll view whose scrolled content the scales cover.
+        // The canvas scroll view whose scrolled content the scales cover; the
+        // workspace window's own is renumbered so that the rulers find this.
+        if (CGUIObject* pWindowCanvas = m_pGui->GetObjectByID(qev::Ruler::CANVAS_SCROLL_VIEW_ID, false))
+            pWindowCanvas->SetObjectID(0);
         m_pCanvas = new CGUIScrollView(m_pGui.get(), 24, 24, 200, 150, qev::Ruler::CANVAS_SCROLL_VIEW_ID);
         SetContent(1000, 1000);
     }

@@ -8,6 +8,8 @@
 #include "CGUISlider.h"
 #include "CGUIValue.h"
 #include "NewProjectEditorTest.h"
+#include "CGUIScrollBar.h"
+#include "CGUIScrollView.h"
 #include "Ruler.h"
 #include "SelectionPane.h"
 #include "Window.h"
@@ -124,6 +126,26 @@ TEST_F(WorkspaceWindowTest, CheckBoxAndSliderShowHideAndFadeTheReferenceImage)
         EXPECT_EQ(!ReferenceImage().IsInvisible(), c.bVisible) << c.bTicked << " " << c.iSlider;
         EXPECT_EQ(ReferenceImage().GetAlpha(), c.iAlpha) << c.bTicked << " " << c.iSlider;
     }
+}
+
+TEST_F(WorkspaceWindowTest, TheRulersFollowTheScrollBarsOfTheCanvas)
+{
+    auto* pView = dynamic_cast<CGUIScrollView*>(Find(72));
+    ASSERT_NE(pView, nullptr);
+    auto* pHorizontal = static_cast<qev::Ruler*>(Find(346));
+    auto* pVertical = static_cast<qev::Ruler*>(Find(347));
+    ASSERT_NE(pView->GetHorizontalScrollBar(), nullptr);
+    ASSERT_NE(pView->GetVerticalScrollBar(), nullptr);
+    // Content larger than the view, so that both bars have room to move.
+    pView->GetScrolledContainer()->SetWidth(3000.0f);
+    pView->GetScrolledContainer()->SetHeight(3000.0f);
+    pView->AdjustScrollBars();
+    pView->GetHorizontalScrollBar()->GetSlider()->SetValue(CGUIValue(25));
+    EXPECT_FLOAT_EQ(pHorizontal->GetOffset(), 25.0f);
+    EXPECT_FLOAT_EQ(pVertical->GetOffset(), 0.0f);
+    pView->GetVerticalScrollBar()->GetSlider()->SetValue(CGUIValue(40));
+    EXPECT_FLOAT_EQ(pVertical->GetOffset(), 40.0f);
+    EXPECT_FLOAT_EQ(pHorizontal->GetOffset(), 25.0f);
 }
 
 TEST_F(WorkspaceWindowTest, RulersAndViewFollowAResizeTheBackgroundDoesNot)
