@@ -1,6 +1,9 @@
 #include "ProgressDialog.h"
 
+#include "CGUI.h"
 #include "CGUIObject.h"
+#include "DialogManager.h"
+#include "MyGUI.h"
 
 qev::ProgressDialog::ProgressDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
                                     const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
@@ -10,6 +13,14 @@ qev::ProgressDialog::ProgressDialog(CGUICompositeObject* const& pParent, const f
 }
 
 qev::ProgressDialog::~ProgressDialog() = default;
+
+qev::ProgressDialog* qev::ProgressDialog::Find()
+{
+    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    if (pApplication == nullptr || pApplication->GetDialogManager() == nullptr)
+        return nullptr;
+    return dynamic_cast<ProgressDialog*>(pApplication->GetDialogManager()->GetDialog(DIALOG_ID));
+}
 
 void qev::ProgressDialog::Show(const Qo_String& title, const Qo_String& text, unsigned uiSteps, bool bCancellable)
 {

@@ -13,6 +13,13 @@ namespace qev
 class ProgressDialog : public Dialog
 {
 public:
+    // The DialogID under which the application registers its one progress
+    // window.
+    static constexpr Qo_Int32 DIALOG_ID = 871;
+    // The application's progress window; null without the editor or when
+    // none is registered.
+    static ProgressDialog* Find();
+
     ProgressDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
                    const float& fHeight, const ObjectHandle_t& dialogID);
     ~ProgressDialog() override;

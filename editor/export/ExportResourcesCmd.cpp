@@ -19,7 +19,6 @@
 
 namespace
 {
-constexpr Qo_Int32 EXPORTCMD_PROGRESS_DIALOG_ID = 871;
 
 // The export window's controls the command reads.
 constexpr Qo_Int32 EXPORTCMD_DIRECTORY_FIELD_ID = 504;
@@ -178,10 +177,7 @@ void qev::ExportResourcesCmd::EndFailed(Qo_Int32 iFailedState)
 
 qev::ProgressDialog* qev::ExportResourcesCmd::FindProgressDialog() const
 {
-    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
-        return nullptr;
-    return dynamic_cast<ProgressDialog*>(pApplication->GetDialogManager()->GetDialog(EXPORTCMD_PROGRESS_DIALOG_ID));
+    return ProgressDialog::Find();
 }
 
 CGUICompositeObject& qev::ExportResourcesCmd::Application()

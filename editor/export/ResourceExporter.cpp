@@ -41,7 +41,6 @@
 namespace
 {
 // The editor's dialogs the export talks to.
-constexpr Qo_Int32 EXPORTER_PROGRESS_DIALOG_ID = 871;
 constexpr Qo_Int32 EXPORTER_STATISTICS_DIALOG_ID = 864;
 // Shown "pulled inside the visible area".
 constexpr Qo_Int32 EXPORTER_STATISTICS_POSITION_MODE = 4;
@@ -153,10 +152,7 @@ qev::ExportConfiguration& ResourceExporter::GetConfiguration() const
 
 qev::ProgressDialog* ResourceExporter::FindProgressDialog()
 {
-    qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
-        return nullptr;
-    return dynamic_cast<qev::ProgressDialog*>(pApplication->GetDialogManager()->GetDialog(EXPORTER_PROGRESS_DIALOG_ID));
+    return qev::ProgressDialog::Find();
 }
 
 Qo_String ResourceExporter::Text(int iTextID)

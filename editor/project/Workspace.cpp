@@ -86,8 +86,6 @@ bool IsExistingDirectory(const std::unique_ptr<CGUIDirectory>& pDirectory)
     return pDirectory != nullptr && pDirectory->Exists() && FileSysWrap()->IsDirectory(pDirectory->GetPath());
 }
 
-// The progress window of the editor.
-constexpr Qo_Int32 PROGRESS_DIALOG_ID = 871;
 // Texts of the editor's language file.
 constexpr int TEXT_OPEN_TITLE = 844;
 constexpr int TEXT_OPEN_TEXT = 845;
@@ -816,10 +814,7 @@ void Workspace::WriteProjectFiles(const Qo_String& baseFolder, const Qo_String& 
 
 ProgressDialog* Workspace::FindProgressDialog()
 {
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
-        return nullptr;
-    return dynamic_cast<ProgressDialog*>(pApplication->GetDialogManager()->GetDialog(PROGRESS_DIALOG_ID));
+    return ProgressDialog::Find();
 }
 
 DialogListController* Workspace::GetDialogListController()

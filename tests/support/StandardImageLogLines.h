@@ -22,16 +22,23 @@ inline bool IsUnregisteredStandardImageLine(const std::string& line)
     return false;
 }
 
-// The lines without those requests.
-inline std::vector<std::string> WithoutStandardImageLines(const std::vector<std::string>& lines)
+// The lines for which the test holds false.
+template <typename Test_t>
+std::vector<std::string> LogLinesWithout(const std::vector<std::string>& lines, Test_t isPassedOver)
 {
     std::vector<std::string> kept;
     for (const std::string& line : lines)
     {
-        if (!IsUnregisteredStandardImageLine(line))
+        if (!isPassedOver(line))
             kept.push_back(line);
     }
     return kept;
+}
+
+// The lines without those requests.
+inline std::vector<std::string> WithoutStandardImageLines(const std::vector<std::string>& lines)
+{
+    return LogLinesWithout(lines, IsUnregisteredStandardImageLine);
 }
 
 // The menus' skin images (the sub-menu arrow and its selected marker, the
@@ -55,13 +62,9 @@ inline bool IsUndeliveredMenuSkinImageLine(const std::string& line)
 // register yet, where only the other lines tell a fault.
 inline std::vector<std::string> WithoutUnregisteredImageLines(const std::vector<std::string>& lines)
 {
-    std::vector<std::string> kept;
-    for (const std::string& line : lines)
-    {
-        if (line.find("RequestImageResource: No path is set for image ID ") == std::string::npos)
-            kept.push_back(line);
-    }
-    return kept;
+    return LogLinesWithout(lines, [](const std::string& line) {
+        return line.find("RequestImageResource: No path is set for image ID ") != std::string::npos;
+    });
 }
 
 #endif
