@@ -1,0 +1,539 @@
+// Loading, writing back and deleting dialogs of 100 to 50,000 objects in the XML and the binary form, beside
+// tinyxml2's parse of the same XML bytes. The dialogs nest composites four levels deep, carry every standard
+// layouter and behaviour and one list of rows (2,500 at 50,000 objects); every 50th object is bound to the data
+// pool. They are written with the framework's writers (CGUIResourceManager::WriteDialogToFile) and loaded as
+// CGUI::LoadDialog loads them (a reader of the streaming mode, CGUIFactoryManager::LoadDialogFromFile by name).
+// A second family loads lists of 100 to 50,000 rows alone.
+//
+// After the runs a summary prints, per operation, the growth exponent from 1,000 to 50,000 objects (the slope
+// of a least-squares line through log time over log size) and the ratios XML load / tinyxml2 parse and
+// XML load / binary load. Each figure is the fastest of the repetitions, which on a shared machine is the one
+// least disturbed by others: run pinned to one core, for example
+//   taskset -c 7 build/bench/bench_veltra_dialog_stream --benchmark_repetitions=5
+#include <benchmark/benchmark.h>
+#include <tinyxml2.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BehaviourClassID.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUICompositeObject.h"
+#include "CGUIDataPool.h"
+#include "CGUIFactoryManager.h"
+#include "CGUILayouterAlignToParent.h"
+#include "CGUILayouterAnchor.h"
+#include "CGUILayouterGrid.h"
+#include "CGUILayouterList.h"
+#include "CGUILayouterPercentage.h"
+#include "CGUILayouterReposition.h"
+#include "CGUILayoutUtils.h"
+#include "CGUIObject.h"
+#include "CGUIResourceFileHandler.h"
+#include "CGUIResourceManager.h"
+#include "CGUIStandardFactory.h"
+#include "CGUIStreamReaderBinary.h"
+#include "CGUIStreamReaderXML.h"
+#include "CGUIStreamWriterBinary.h"
+#include "CGUIStreamWriterXML.h"
+#include "NStartup.h"
+#include "Qo_String.h"
+
+namespace
+{
+
+const int kSizes[] = {100, 1000, 5000, 10000, 50000};
+// The exponents are fitted over this range of sizes.
+constexpr int kFitFrom = 1000;
+constexpr int kFitTo = 50000;
+// One object in this many is bound to a data-pool entry.
+constexpr int kBoundEvery = 50;
+// The list of a dialog holds one row per this many objects.
+constexpr int kObjectsPerListRow = 20;
+
+enum Format_t
+{
+    FORMAT_XML = 0,
+    FORMAT_BINARY = 1
+};
+
+const char* FormatName(int format)
+{
+    return format == FORMAT_XML ? "XML" : "Binary";
+}
+
+// --- building the dialogs ------------------------------------------------------------------------------------
+
+// Gives out object IDs and counts the objects made.
+struct Builder
+{
+    int target = 0;
+    int made = 0;
+    CGUIStandardFactory factory;
+
+    bool Full() const { return made >= target; }
+
+    ObjectHandle_t NextID() { return static_cast<ObjectHandle_t>(++made); }
+
+    // Every standard behaviour in turn, and every 13th object none.
+    void AddBehaviour(CGUIObject* pObject)
+    {
+        static const Qo_Int32 Behaviours[] = {BEHAVIOUR_MULTI_CMD,    BEHAVIOUR_SINGLE_CMD,   BEHAVIOUR_HOTKEY,
+                                              BEHAVIOUR_COMPOSITE,    BEHAVIOUR_OBJECT_STATE, BEHAVIOUR_KEYBOARD,
+                                              BEHAVIOUR_AUTOREPEAT,   BEHAVIOUR_TABSWITCH,    BEHAVIOUR_OBJECT_VISUALS,
+                                              BEHAVIOUR_CONDITIONAL,  BEHAVIOUR_TOGGLE,       BEHAVIOUR_MULTITOUCH};
+        const int slot = made % 13;
+        if (slot < 12)
+            pObject->SetBehaviour(factory.CreateBehaviour(Behaviours[slot]));
+    }
+
+    // The layouters that place an object in its parent, in turn, and none.
+    void AddPlacingLayouter(CGUIObject* pObject)
+    {
+        switch (made % 5)
+        {
+        case 0: {
+            auto* pAnchor = new CGUILayouterAnchor(pObject);
+            pAnchor->SetAnchors(true, made % 2 == 0, true, made % 3 == 0);
+            break;
+        }
+        case 1: {
+            auto* pAlign = new CGUILayouterAlignToParent(pObject);
+            pAlign->SetHorizontalAlignment(made % 3 + 1);
+            pAlign->SetVerticalAlignment(made % 4 + 1);
+            pAlign->DoLayout(CGUILayouter::REASON_ALL);
+            break;
+        }
+        case 2:
+            new CGUILayouterPercentage(pObject, 0.125f, -1.0f, 0.25f, -1.0f);
+            pObject->GetLayouter()->DoLayout(CGUILayouter::REASON_ALL);
+            break;
+        case 3: {
+            // An anchor without anchors keeps the object's centre in place.
+            new CGUILayouterAnchor(pObject);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // The group layouters, in turn, and none.
+    void AddGroupLayouter(CGUICompositeObject* pComposite)
+    {
+        switch (made % 4)
+        {
+        case 0: {
+            auto* pGrid = new CGUILayouterGrid();
+            pGrid->SetRow(2);
+            pGrid->SetColumn(4);
+            pGrid->SetMakeSameSize(made % 8 == 0);
+            pGrid->SetAssociatedObject(pComposite);
+            break;
+        }
+        case 1: {
+            auto* pList = new CGUILayouterList();
+            pList->SetListBasePoint(CGUILayoutUtils::LIST_ALIGN_VERTICAL);
+            pList->SetAssociatedObject(pComposite);
+            break;
+        }
+        case 2: {
+            auto* pReposition = new CGUILayouterReposition(nullptr, 4, 0.0f, false);
+            pReposition->SetBasePoint(made % 8 == 2 ? CGUILayoutUtils::REPOSITION_ALIGN_LEFT
+                                                    : CGUILayoutUtils::REPOSITION_ALIGN_TOP);
+            pReposition->SetGapBetweenChildren(2.0f);
+            pReposition->SetBorderSpace(3.0f);
+            pReposition->SetResizeObject(made % 8 == 6);
+            pReposition->SetAssociatedObject(pComposite);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    CGUIObject* Leaf(CGUICompositeObject* pParent, float x, float y)
+    {
+        auto* pObject = new CGUIObject(pParent, x, y, 24.0f, 16.0f, NextID());
+        AddBehaviour(pObject);
+        AddPlacingLayouter(pObject);
+        return pObject;
+    }
+
+    // A composite of the level below the dialog (1 to 3) and what it holds; level 3 holds leaves.
+    void Group(CGUICompositeObject* pParent, int level, float x, float y)
+    {
+        static const float Sizes[] = {0.0f, 400.0f, 200.0f, 100.0f};
+        static const int Children[] = {0, 6, 6, 8};
+        auto* pGroup = new CGUICompositeObject(pParent, x, y, Sizes[level], Sizes[level] * 0.75f, NextID());
+        AddBehaviour(pGroup);
+        for (int i = 0; i < Children[level] && !Full(); ++i)
+        {
+            const float fx = static_cast<float>(i % 4) * Sizes[level] * 0.25f;
+            const float fy = static_cast<float>(i / 4) * Sizes[level] * 0.25f;
+            if (level == 3)
+                Leaf(pGroup, fx, fy);
+            else
+                Group(pGroup, level + 1, fx, fy);
+        }
+        // Laid out once it is filled, as the editor leaves a dialog.
+        AddGroupLayouter(pGroup);
+    }
+
+    void List(CGUICompositeObject* pParent, int rows)
+    {
+        auto* pList = new CGUICompositeObject(pParent, 560.0f, 40.0f, 220.0f, 400.0f, NextID());
+        for (int i = 0; i < rows; ++i)
+        {
+            auto* pRow = new CGUIObject(pList, 0.0f, 0.0f, 200.0f, 20.0f, NextID());
+            AddBehaviour(pRow);
+        }
+        auto* pLayouter = new CGUILayouterList();
+        pLayouter->SetListBasePoint(CGUILayoutUtils::LIST_ALIGN_VERTICAL);
+        pLayouter->SetAssociatedObject(pList);
+    }
+};
+
+std::unique_ptr<CGUICompositeObject> MakeDialog(int objects)
+{
+    Builder builder;
+    builder.target = objects;
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 800.0f, 480.0f, builder.NextID());
+    builder.List(pDialog.get(), objects / kObjectsPerListRow);
+    for (int i = 0; !builder.Full(); ++i)
+        builder.Group(pDialog.get(), 1, static_cast<float>(i % 2) * 400.0f, static_cast<float>(i / 2 % 2) * 240.0f);
+    return pDialog;
+}
+
+std::unique_ptr<CGUICompositeObject> MakeList(int rows)
+{
+    Builder builder;
+    builder.target = rows + 1;
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 800.0f, 480.0f, builder.NextID());
+    builder.List(pDialog.get(), rows);
+    return pDialog;
+}
+
+// --- the environment -----------------------------------------------------------------------------------------
+
+std::filesystem::path Folder()
+{
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("veltra_dialog_stream_" + std::to_string(std::random_device()()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+// The window-less back ends, the standard factory and the data pool, as the editor's command-line export has
+// them, without an application object.
+void SetUp()
+{
+    NStartup::InitConsole();
+    CGUIDataPool::Init();
+    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    pRegistry->GetFactoryManager()->AddFactory(new CGUIStandardFactory(), true);
+    pRegistry->GetResourceFileHandler()->SetResourcePath(Qo_String(Folder().string().c_str()));
+}
+
+// Every 50th object ID of the largest dialog bound to an entry of its own.
+void BindDataPool()
+{
+    const int bound = kSizes[std::size(kSizes) - 1] / kBoundEvery;
+    CGUIDataPool::Resize(static_cast<unsigned>(2 + bound));
+    for (int i = 0; i < bound; ++i)
+        CGUIDataPool::Register(static_cast<DataPoolResource_t>(2 + i),
+                               static_cast<ObjectHandle_t>((i + 1) * kBoundEvery));
+}
+
+struct DialogFile
+{
+    std::string name;
+    std::string bytes;
+    int objects = 0;
+};
+
+std::string FileName(const char* family, int format, int size)
+{
+    return std::string(family) + "_" + std::to_string(size) + (format == FORMAT_XML ? ".xml" : ".bin");
+}
+
+std::string Slurp(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The writer of the format, made current for its lifetime.
+std::unique_ptr<CGUIStreamWriter> MakeWriter(int format)
+{
+    if (format == FORMAT_XML)
+        return std::make_unique<CGUIStreamWriterXML>();
+    return std::make_unique<CGUIStreamWriterBinary>();
+}
+
+bool Write(int format, const std::string& name, CGUIObject* pDialog)
+{
+    const std::unique_ptr<CGUIStreamWriter> pWriter = MakeWriter(format);
+    const std::string path = (Folder() / name).string();
+    return CGUIComponentRegistry::GetInstance()->GetResourceManager()->WriteDialogToFile(
+        Qo_String(path.c_str(), 0, Qo_String::ENCODING_UTF8), pDialog);
+}
+
+// As CGUI::LoadDialog: a reader of the streaming mode, then the load by name.
+CGUIObject* Load(int format, const std::string& name)
+{
+    CGUIFactoryManager* pManager = CGUIComponentRegistry::GetInstance()->GetFactoryManager();
+    pManager->SetStreamingMode(format);
+    std::unique_ptr<CGUIStreamReader> pReader;
+    if (pManager->GetStreamingMode() == 0)
+        pReader = std::make_unique<CGUIStreamReaderXML>();
+    else
+        pReader = std::make_unique<CGUIStreamReaderBinary>();
+    return pManager->LoadDialogFromFile(Qo_String(name.c_str(), 0, Qo_String::ENCODING_UTF8));
+}
+
+// Each file is built and written once, on first use, in the form of a dialog that was saved and opened again:
+// loaded and written until the bytes stay the same (a stack that resizes its composite to children that follow
+// its size moves them on at every load, and settles after a few).
+const DialogFile& File(const char* family, int format, int size)
+{
+    static std::map<std::string, DialogFile> s_Files;
+    const std::string name = FileName(family, format, size);
+    auto found = s_Files.find(name);
+    if (found != s_Files.end())
+        return found->second;
+    std::unique_ptr<CGUIObject> pDialog(std::string(family) == "Dialog" ? MakeDialog(size) : MakeList(size));
+    std::string bytes;
+    for (int round = 0; round < 8 && pDialog != nullptr; ++round)
+    {
+        if (!Write(format, name, pDialog.get()))
+            std::fprintf(stderr, "could not write %s\n", name.c_str());
+        std::string written = Slurp(Folder() / name);
+        if (written == bytes)
+            break;
+        bytes = std::move(written);
+        pDialog.reset(Load(format, name));
+    }
+    DialogFile file;
+    file.name = name;
+    file.bytes = bytes;
+    file.objects = size;
+    return s_Files.emplace(name, std::move(file)).first->second;
+}
+
+void Count(benchmark::State& state, const DialogFile& file)
+{
+    state.counters["objects"] = file.objects;
+    state.counters["bytes"] = static_cast<double>(file.bytes.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.bytes.size()));
+}
+
+// --- the benchmarks ------------------------------------------------------------------------------------------
+
+void BM_Load(benchmark::State& state, const char* family, int format)
+{
+    const DialogFile& file = File(family, format, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        std::unique_ptr<CGUIObject> pDialog(Load(format, file.name));
+        if (pDialog == nullptr)
+        {
+            state.SkipWithError("the dialog did not load");
+            break;
+        }
+        benchmark::DoNotOptimize(pDialog.get());
+        state.PauseTiming();
+        pDialog.reset();
+        state.ResumeTiming();
+    }
+    Count(state, file);
+}
+
+void BM_Write(benchmark::State& state, const char* family, int format)
+{
+    const DialogFile& file = File(family, format, static_cast<int>(state.range(0)));
+    std::unique_ptr<CGUIObject> pDialog(Load(format, file.name));
+    const std::string name = "Back_" + file.name;
+    for (auto _ : state)
+    {
+        if (!Write(format, name, pDialog.get()))
+        {
+            state.SkipWithError("the dialog was not written");
+            break;
+        }
+    }
+    if (Slurp(Folder() / name) != file.bytes)
+        state.SkipWithError("the dialog was written back differently");
+    Count(state, file);
+}
+
+void BM_Delete(benchmark::State& state, const char* family, int format)
+{
+    const DialogFile& file = File(family, format, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        CGUIObject* pDialog = Load(format, file.name);
+        state.ResumeTiming();
+        delete pDialog;
+    }
+    Count(state, file);
+}
+
+void BM_TinyXml(benchmark::State& state, const char* family)
+{
+    const DialogFile& file = File(family, FORMAT_XML, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        tinyxml2::XMLDocument document;
+        if (document.Parse(file.bytes.data(), file.bytes.size()) != tinyxml2::XML_SUCCESS)
+        {
+            state.SkipWithError("tinyxml2 refused the bytes");
+            break;
+        }
+        benchmark::DoNotOptimize(document.RootElement());
+    }
+    Count(state, file);
+}
+
+void Register()
+{
+    for (const char* family : {"Dialog", "List"})
+    {
+        for (int format : {FORMAT_XML, FORMAT_BINARY})
+        {
+            const std::string suffix = std::string(family) + "/" + FormatName(format);
+            auto* pLoad = benchmark::RegisterBenchmark(("Load" + suffix).c_str(), BM_Load, family, format);
+            auto* pWrite = benchmark::RegisterBenchmark(("Write" + suffix).c_str(), BM_Write, family, format);
+            auto* pDelete = benchmark::RegisterBenchmark(("Delete" + suffix).c_str(), BM_Delete, family, format);
+            for (auto* pBenchmark : {pLoad, pWrite, pDelete})
+            {
+                for (int size : kSizes)
+                    pBenchmark->Arg(size);
+                pBenchmark->Unit(benchmark::kMillisecond);
+            }
+        }
+        auto* pTiny =
+            benchmark::RegisterBenchmark(("TinyXml" + std::string(family) + "/XML").c_str(), BM_TinyXml, family);
+        for (int size : kSizes)
+            pTiny->Arg(size);
+        pTiny->Unit(benchmark::kMillisecond);
+    }
+}
+
+// --- the summary ---------------------------------------------------------------------------------------------
+
+// Keeps the fastest real time of every run name ("LoadDialog/XML/1000") beside the usual console output.
+class SummaryReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+        {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+                continue;
+            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            const std::string name = run.run_name.str();
+            auto found = m_Fastest.find(name);
+            if (found == m_Fastest.end() || seconds < found->second)
+                m_Fastest[name] = seconds;
+        }
+    }
+
+    void PrintSummary() const
+    {
+        std::printf("\nGrowth exponents from %d to %d objects (least-squares slope of log time over log size):\n",
+                    kFitFrom, kFitTo);
+        for (const char* family : {"Dialog", "List"})
+        {
+            for (const char* operation : {"Load", "Write", "Delete"})
+            {
+                for (int format : {FORMAT_XML, FORMAT_BINARY})
+                {
+                    const std::string base = std::string(operation) + family + "/" + FormatName(format);
+                    PrintExponent(base);
+                }
+            }
+            PrintExponent(std::string("TinyXml") + family + "/XML");
+        }
+        std::printf("\nRatios per size (fastest repetition):\n");
+        std::printf("%-8s %8s  %18s  %18s\n", "family", "objects", "XML load/tinyxml2", "XML load/binary");
+        for (const char* family : {"Dialog", "List"})
+        {
+            for (int size : kSizes)
+            {
+                const double xml = Time(std::string("Load") + family + "/XML", size);
+                const double binary = Time(std::string("Load") + family + "/Binary", size);
+                const double tiny = Time(std::string("TinyXml") + family + "/XML", size);
+                if (xml <= 0.0)
+                    continue;
+                std::printf("%-8s %8d  %18.2f  %18.2f\n", family, size, tiny > 0.0 ? xml / tiny : 0.0,
+                            binary > 0.0 ? xml / binary : 0.0);
+            }
+        }
+    }
+
+private:
+    double Time(const std::string& base, int size) const
+    {
+        auto found = m_Fastest.find(base + "/" + std::to_string(size));
+        return found == m_Fastest.end() ? 0.0 : found->second;
+    }
+
+    void PrintExponent(const std::string& base) const
+    {
+        double sumX = 0.0, sumY = 0.0, sumXX = 0.0, sumXY = 0.0;
+        int points = 0;
+        for (int size : kSizes)
+        {
+            const double seconds = Time(base, size);
+            if (size < kFitFrom || size > kFitTo || seconds <= 0.0)
+                continue;
+            const double x = std::log(static_cast<double>(size));
+            const double y = std::log(seconds);
+            sumX += x;
+            sumY += y;
+            sumXX += x * x;
+            sumXY += x * y;
+            ++points;
+        }
+        if (points < 2)
+            return;
+        const double slope = (points * sumXY - sumX * sumY) / (points * sumXX - sumX * sumX);
+        std::printf("  %-22s %5.2f\n", base.c_str(), slope);
+    }
+
+    std::map<std::string, double> m_Fastest;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    SetUp();
+    BindDataPool();
+    Register();
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintSummary();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder(), ignored);
+    return 0;
+}
