@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "BehaviourClassID.h"
+#include "CGUICompositeObject.h"
+#include "CGUIFactoryManagerTestSupport.h"
+#include "CGUILayoutUtils.h"
+#include "CGUILayouterAlignToParent.h"
+#include "CGUILayouterAnchor.h"
+#include "CGUILayouterGrid.h"
+#include "CGUILayouterList.h"
+#include "CGUILayouterPercentage.h"
+#include "CGUILayouterReposition.h"
+#include "CGUIStandardFactory.h"
+#include "CGUIStreamReaderBinary.h"
+#include "CGUIStreamReaderXML.h"
+#include "CGUIStreamWriterBinary.h"
+#include "CGUIStreamWriterXML.h"
+#include "LayouterClassID.h"
+
+namespace
+{
+
+// Dialogs built in code the way the editor leaves them (every object in its parent, then its parts), written
+// as dialog files by the project's writers, loaded through the factory manager with the standard factory and
+// written again: the bytes must not change, in the binary and in the XML form. A composite lays its children
+// out once after reading the last of them; the dialogs put every layouter of the standard factory below
+// composites of every kind of layout, so that a layout that came out differently would show in the bytes.
+class DialogRoundTripTest : public FactoryManagerTestBase
+{
+protected:
+    DialogRoundTripTest() { m_pManager->AddFactory(new CGUIStandardFactory(), true); }
+
+    template <class TWriter>
+    static std::string Write(CGUIObject& dialog)
+    {
+        COutputFile output(1 << 20);
+        TWriter writer;
+        writer.SetStreamingFile(output.Get());
+        writer.WriteCommentTag("Dialog");
+        writer.WriteStreamingFileHeader(1);
+        dialog.WriteToStream(true);
+        writer.WriteCommentTag("/Dialog");
+        return output.Text();
+    }
+
+    template <class TReader>
+    std::unique_ptr<CGUIObject> Read(const std::string& bytes)
+    {
+        CInputFile input(bytes);
+        TReader reader;
+        return std::unique_ptr<CGUIObject>(m_pManager->LoadDialogFromFile(input.Get()));
+    }
+
+    // The dialog in the saved form of a format: written and loaded once.
+    template <class TWriter, class TReader>
+    std::unique_ptr<CGUIObject> Saved(CGUIObject& dialog)
+    {
+        return Read<TReader>(Write<TWriter>(dialog));
+    }
+
+    // A loaded dialog written, loaded and written again gives the same bytes, in both forms.
+    template <class TWriter, class TReader>
+    void ExpectRoundTripIn(CGUIObject& dialog, const std::string& what)
+    {
+        std::unique_ptr<CGUIObject> pSaved = Saved<TWriter, TReader>(dialog);
+        ASSERT_NE(pSaved, nullptr) << what;
+        const std::string bytes = Write<TWriter>(*pSaved);
+        std::unique_ptr<CGUIObject> pLoaded = Read<TReader>(bytes);
+        ASSERT_NE(pLoaded, nullptr) << what;
+        EXPECT_EQ(Write<TWriter>(*pLoaded), bytes) << what;
+    }
+
+    void ExpectRoundTrip(CGUIObject& dialog, const std::string& name)
+    {
+        ExpectRoundTripIn<CGUIStreamWriterBinary, CGUIStreamReaderBinary>(dialog, name + ", binary");
+        ExpectRoundTripIn<CGUIStreamWriterXML, CGUIStreamReaderXML>(dialog, name + ", XML");
+        EXPECT_TRUE(m_Trace.Lines().empty()) << name;
+    }
+};
+
+// --- layouters ------------------------------------------------------------------------------------------------
+
+// A layouter of the standard factory with its settings; the factory builds it and the case sets it up, except
+// the percentage layouter, which takes its factors at construction only.
+struct LayouterCase
+{
+    const char* name;
+    Qo_Int32 classID;
+    std::function<void(CGUILayouter&)> configure;
+    std::function<CGUILayouter*()> make;
+};
+
+void Anchors(CGUILayouter& layouter, bool top, bool bottom, bool left, bool right)
+{
+    static_cast<CGUILayouterAnchor&>(layouter).SetAnchors(top, bottom, left, right);
+}
+
+void Align(CGUILayouter& layouter, int horizontal, int vertical)
+{
+    auto& align = static_cast<CGUILayouterAlignToParent&>(layouter);
+    align.SetHorizontalAlignment(horizontal);
+    align.SetVerticalAlignment(vertical);
+}
+
+void Grid(CGUILayouter& layouter, int rows, int columns, bool sameSize)
+{
+    auto& grid = static_cast<CGUILayouterGrid&>(layouter);
+    grid.SetRow(rows);
+    grid.SetColumn(columns);
+    grid.SetMakeSameSize(sameSize);
+}
+
+void List(CGUILayouter& layouter, int basePoint, bool takeOver)
+{
+    auto& list = static_cast<CGUILayouterList&>(layouter);
+    list.SetListBasePoint(basePoint);
+    list.SetTakeOverParentLayout(takeOver);
+}
+
+void Reposition(CGUILayouter& layouter, int basePoint, bool resize, bool takeOver)
+{
+    auto& reposition = static_cast<CGUILayouterReposition&>(layouter);
+    reposition.SetBasePoint(basePoint);
+    reposition.SetGapBetweenChildren(2.0f);
+    reposition.SetBorderSpace(3.0f);
+    reposition.SetResizeObject(resize);
+    reposition.SetTakeOverParentLayout(takeOver);
+}
+
+const LayouterCase PLACING_LAYOUTERS[] = {
+    {"anchor on every side", LAYOUTER_ANCHOR, [](CGUILayouter& l) { Anchors(l, true, true, true, true); }, nullptr},
+    {"anchor bottom right", LAYOUTER_ANCHOR, [](CGUILayouter& l) { Anchors(l, false, true, false, true); }, nullptr},
+    {"anchor left and right", LAYOUTER_ANCHOR, [](CGUILayouter& l) { Anchors(l, false, false, true, true); }, nullptr},
+    {"anchor top left", LAYOUTER_ANCHOR, [](CGUILayouter& l) { Anchors(l, true, false, true, false); }, nullptr},
+    {"anchor without anchors", LAYOUTER_ANCHOR, [](CGUILayouter&) {}, nullptr},
+    {"align centre bottom", LAYOUTER_ALIGN_TO_PARENT,
+     [](CGUILayouter& l) {
+         Align(l, CGUILayouterAlignToParent::ALIGN_H_CENTER, CGUILayouterAlignToParent::ALIGN_V_BOTTOM);
+     },
+     nullptr},
+    {"align left top", LAYOUTER_ALIGN_TO_PARENT,
+     [](CGUILayouter& l) { Align(l, CGUILayouterAlignToParent::ALIGN_H_LEFT, CGUILayouterAlignToParent::ALIGN_V_TOP); }, nullptr},
+    {"align right only", LAYOUTER_ALIGN_TO_PARENT,
+     [](CGUILayouter& l) { Align(l, CGUILayouterAlignToParent::ALIGN_H_RIGHT, CGUILayouterAlignToParent::ALIGN_V_NONE); }, nullptr},
+    {"percentage of x and width", LAYOUTER_PERCENTAGE, nullptr,
+     [] { return new CGUILayouterPercentage(nullptr, 0.5f, -1.0f, 0.25f, -1.0f); }},
+    {"percentage of y and height", LAYOUTER_PERCENTAGE, nullptr,
+     [] { return new CGUILayouterPercentage(nullptr, -1.0f, 0.125f, -1.0f, 0.5f); }},
+};
+
+const LayouterCase GROUP_LAYOUTERS[] = {
+    {"grid 2 x 3", LAYOUTER_GRID, [](CGUILayouter& l) { Grid(l, 2, 3, false); }, nullptr},
+    {"grid 3 x 2 of one size", LAYOUTER_GRID, [](CGUILayouter& l) { Grid(l, 3, 2, true); }, nullptr},
+    {"grid of one column", LAYOUTER_GRID, [](CGUILayouter& l) { Grid(l, 3, 0, false); }, nullptr},
+    {"vertical list", LAYOUTER_LIST, [](CGUILayouter& l) { List(l, CGUILayoutUtils::LIST_ALIGN_VERTICAL, false); }, nullptr},
+    {"horizontal list", LAYOUTER_LIST,
+     [](CGUILayouter& l) { List(l, CGUILayoutUtils::LIST_ALIGN_HORIZONTAL, false); }, nullptr},
+    {"list over the parent", LAYOUTER_LIST,
+     [](CGUILayouter& l) { List(l, CGUILayoutUtils::LIST_ALIGN_VERTICAL, true); }, nullptr},
+    {"stack from the top", LAYOUTER_REPOSITION,
+     [](CGUILayouter& l) { Reposition(l, CGUILayoutUtils::REPOSITION_ALIGN_TOP, false, false); }, nullptr},
+    {"stack from the right", LAYOUTER_REPOSITION,
+     [](CGUILayouter& l) { Reposition(l, CGUILayoutUtils::REPOSITION_ALIGN_RIGHT, false, false); }, nullptr},
+    {"resized stack from the left", LAYOUTER_REPOSITION,
+     [](CGUILayouter& l) { Reposition(l, CGUILayoutUtils::REPOSITION_ALIGN_LEFT, true, false); }, nullptr},
+    {"resized stack from the bottom", LAYOUTER_REPOSITION,
+     [](CGUILayouter& l) { Reposition(l, CGUILayoutUtils::REPOSITION_ALIGN_BOTTOM, true, false); }, nullptr},
+    {"stack over the parent", LAYOUTER_REPOSITION,
+     [](CGUILayouter& l) { Reposition(l, CGUILayoutUtils::REPOSITION_ALIGN_TOP, false, true); }, nullptr},
+};
+
+// Builds the case's layouter and attaches it.
+void Attach(CGUIObject* pObject, const LayouterCase& c)
+{
+    CGUILayouter* pLayouter = c.make ? c.make() : CGUIStandardFactory().CreateLayouter(c.classID);
+    ASSERT_NE(pLayouter, nullptr) << c.name;
+    if (c.configure)
+        c.configure(*pLayouter);
+    pLayouter->SetAssociatedObject(pObject);
+}
+
+// A composite that the case's group layouter arranges (none when null), laid out once it is filled.
+CGUICompositeObject* Host(CGUICompositeObject* pParent, const LayouterCase* pGroup, float x, float y,
+                          const std::function<void(CGUICompositeObject*)>& fill)
+{
+    auto* pHost = new CGUICompositeObject(pParent, x, y, 120.0f, 90.0f, 0);
+    fill(pHost);
+    if (pGroup != nullptr)
+    {
+        Attach(pHost, *pGroup);
+        pHost->GetLayouter()->DoLayout(CGUILayouter::REASON_ALL);
+    }
+    return pHost;
+}
+
+TEST_F(DialogRoundTripTest, EveryPlacingLayouterLoadsBackUnderEveryKindOfGroupLayout)
+{
+    for (const LayouterCase& placing : PLACING_LAYOUTERS)
+    {
+        CGUICompositeObject dialog(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+        float x = 0.0f;
+        const LayouterCase* hosts[std::size(GROUP_LAYOUTERS) + 1] = {nullptr};
+        for (size_t i = 0; i < std::size(GROUP_LAYOUTERS); ++i)
+            hosts[i + 1] = &GROUP_LAYOUTERS[i];
+        for (const LayouterCase* pGroup : hosts)
+        {
+            Host(&dialog, pGroup, x, x * 0.5f, [&placing](CGUICompositeObject* pHost) {
+                new CGUIObject(pHost, 4.0f, 6.0f, 30.0f, 20.0f, 0);
+                Attach(new CGUIObject(pHost, 10.0f, 12.0f, 40.0f, 16.0f, 0), placing);
+                // A composite placed by the layouter, with children of its own.
+                auto* pInner = new CGUICompositeObject(pHost, 20.0f, 30.0f, 60.0f, 40.0f, 0);
+                new CGUIObject(pInner, 2.0f, 3.0f, 8.0f, 8.0f, 0);
+                Attach(new CGUIObject(pInner, 5.0f, 6.0f, 10.0f, 12.0f, 0), placing);
+                Attach(pInner, placing);
+                new CGUIObject(pHost, 50.0f, 60.0f, 24.0f, 24.0f, 0);
+            });
+            x += 16.0f;
+        }
+        ExpectRoundTrip(dialog, placing.name);
+    }
+}
+
+TEST_F(DialogRoundTripTest, EveryGroupLayouterLoadsBackWithChildrenPlacedEveryWay)
+{
+    for (const LayouterCase& group : GROUP_LAYOUTERS)
+    {
+        CGUICompositeObject dialog(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+        Host(&dialog, &group, 40.0f, 30.0f, [&group](CGUICompositeObject* pHost) {
+            new CGUIObject(pHost, 0.0f, 0.0f, 30.0f, 20.0f, 0);
+            for (const LayouterCase& placing : PLACING_LAYOUTERS)
+                Attach(new CGUIObject(pHost, 10.0f, 12.0f, 26.0f, 14.0f, 0), placing);
+            // Nested groups of the same kind, four levels below the dialog.
+            Host(pHost, &group, 8.0f, 8.0f, [&group](CGUICompositeObject* pInner) {
+                new CGUIObject(pInner, 1.0f, 2.0f, 12.0f, 10.0f, 0);
+                Host(pInner, &group, 2.0f, 2.0f, [](CGUICompositeObject* pLeaves) {
+                    new CGUIObject(pLeaves, 1.0f, 1.0f, 6.0f, 4.0f, 0);
+                    new CGUIObject(pLeaves, 3.0f, 2.0f, 4.0f, 6.0f, 0);
+                });
+            });
+            auto* pHidden = new CGUIObject(pHost, 14.0f, 16.0f, 18.0f, 10.0f, 0);
+            pHidden->SetInvisible(true);
+        });
+        ExpectRoundTrip(dialog, group.name);
+    }
+}
+
+// --- behaviours -----------------------------------------------------------------------------------------------
+
+struct BehaviourCase
+{
+    const char* name;
+    Qo_Int32 classID;
+};
+
+const BehaviourCase BEHAVIOURS[] = {
+    {"multi-command", BEHAVIOUR_MULTI_CMD},   {"single command", BEHAVIOUR_SINGLE_CMD},
+    {"hotkeys", BEHAVIOUR_HOTKEY},            {"composite", BEHAVIOUR_COMPOSITE},
+    {"object state", BEHAVIOUR_OBJECT_STATE}, {"keyboard", BEHAVIOUR_KEYBOARD},
+    {"auto-repeat", BEHAVIOUR_AUTOREPEAT},    {"tab switch", BEHAVIOUR_TABSWITCH},
+    {"object visuals", BEHAVIOUR_OBJECT_VISUALS}, {"conditional", BEHAVIOUR_CONDITIONAL},
+    {"toggle", BEHAVIOUR_TOGGLE},             {"multitouch", BEHAVIOUR_MULTITOUCH},
+};
+
+TEST_F(DialogRoundTripTest, EveryBehaviourLoadsBackOnObjectsAndComposites)
+{
+    for (const BehaviourCase& c : BEHAVIOURS)
+    {
+        CGUIStandardFactory factory;
+        CGUICompositeObject dialog(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+        auto* pGroup = new CGUICompositeObject(&dialog, 10.0f, 10.0f, 200.0f, 100.0f, 2);
+        pGroup->SetBehaviour(factory.CreateBehaviour(c.classID));
+        auto* pObject = new CGUIObject(pGroup, 5.0f, 5.0f, 40.0f, 20.0f, 3);
+        pObject->SetBehaviour(factory.CreateBehaviour(c.classID));
+        ASSERT_NE(pObject->GetBehaviour(), nullptr) << c.name;
+        new CGUIObject(pGroup, 50.0f, 5.0f, 40.0f, 20.0f, 4);
+        ExpectRoundTrip(dialog, c.name);
+    }
+}
+
+} // namespace
