@@ -6,12 +6,20 @@
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
 #include "CGUILayouter.h"
+#include "CGUILayouterAlignToParent.h"
+#include "CGUILayouterAnchor.h"
+#include "CGUILayouterGrid.h"
+#include "CGUILayouterList.h"
+#include "CGUILayouterPercentage.h"
+#include "CGUILayouterReposition.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIStreamingControlException.h"
 #include "CGUITrace.h"
 #include "Qo_String.h"
 #include "Qo_TSafeIterator.h"
+
+#include <typeinfo>
 
 namespace
 {
@@ -30,21 +38,21 @@ CGUICompositeObject* AsComposite(CGUIObject* pObject)
 
 // --- construction --------------------------------------------------------------
 
-CGUICompositeObject::CGUICompositeObject() : CGUIObject(), m_bFocusWrap(false)
+CGUICompositeObject::CGUICompositeObject() : CGUIObject(), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false)
 {
     InitComposite();
 }
 
 CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const float& fX, const float& fY,
                                          const float& fWidth, const float& fHeight, const ObjectHandle_t& objectID)
-    : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID), m_bFocusWrap(false)
+    : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false)
 {
     InitComposite();
 }
 
 CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const CGUIRect& rect,
                                          const ObjectHandle_t& objectID)
-    : CGUIObject(pParent, rect, objectID), m_bFocusWrap(false)
+    : CGUIObject(pParent, rect, objectID), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false)
 {
     InitComposite();
 }
@@ -78,8 +86,17 @@ bool CGUICompositeObject::AddObject(CGUIObject* pObject)
         pObject->ChangeParent(this);
         pObject->ApplyLayout(LAYOUT_ALL);
         bAdopted = true;
+        // A child whose layouter would not lay out alike once ends the
+        // waiting: from here on each child is laid out as it comes, the
+        // layout below catching up with those before it.
+        if (m_bDeferLayout &&
+            !(LaysOutAlikeOnceAndRepeated(this) && SubtreeLaysOutAlikeOnceAndRepeated(pObject)))
+            EndDeferredLayout(false);
     }
-    ApplyLayout(LAYOUT_ALL);
+    if (m_bDeferLayout)
+        m_bLayoutDue = true;
+    else
+        ApplyLayout(LAYOUT_ALL);
     return bAdopted;
 }
 
@@ -88,7 +105,7 @@ bool CGUICompositeObject::RemoveObject(CGUIObject* pObject)
     if (pObject == nullptr || !m_Children.Remove(pObject))
         return false;
     m_ZOrder.Remove(pObject);
-    pObject->ChangeParent(nullptr);
+    pObject->ChangeParent(nullptr, true);
     return true;
 }
 
@@ -668,6 +685,14 @@ void CGUICompositeObject::ReadFromStream()
     CGUIStreamReader::GetInstance()->DeleteCommentTag("Children");
     const int32_t iChildCount = CGUIStreamReader::GetInstance()->ReadInt("ChildCount");
     CGUIFactoryManager* pFactoryManager = CGUIComponentRegistry::GetInstance()->GetFactoryManager();
+    // The flag must not outlive the read, whichever way it ends.
+    struct DeferredLayoutScope
+    {
+        CGUICompositeObject& composite;
+        ~DeferredLayoutScope() { composite.EndDeferredLayout(false); }
+    } deferredLayout{*this};
+    m_bDeferLayout = CanDeferLayout();
+    m_bLayoutDue = false;
     for (int32_t i = 0; i < iChildCount; ++i)
     {
         CGUIObject* pChild = nullptr;
@@ -702,6 +727,8 @@ void CGUICompositeObject::ReadFromStream()
             }
             if (pPart != nullptr && pPart->m_pParent != this)
                 delete pPart;
+            // The tree read so far is laid out as if the read had ended here.
+            EndDeferredLayout(true);
             e.SetStreamedObject(this);
             throw;
         }
@@ -714,9 +741,64 @@ void CGUICompositeObject::ReadFromStream()
                 delete pChild;
         }
     }
+    EndDeferredLayout(true);
     if (m_pLayouter != nullptr && !m_pLayouter->IsDrivenByParent())
         ApplyLayout(LAYOUT_ALL);
 
     CGUIStreamReader::GetInstance()->DeleteCommentTag("/Children");
     ConnectToDataPool();
+}
+
+bool CGUICompositeObject::LaysOutAlikeOnceAndRepeated(const CGUIObject* pObject)
+{
+    const CGUILayouter* pLayouter = pObject->m_pLayouter;
+    if (pLayouter == nullptr)
+        return true;
+    const std::type_info& type = typeid(*pLayouter);
+    if (type == typeid(CGUILayouterReposition))
+        return !static_cast<const CGUILayouterReposition*>(pLayouter)->GetResizeObject();
+    if (type == typeid(CGUILayouterList))
+    {
+        // Behind a hidden first child, a first shown child too large for the
+        // list starts a line at its own edge, wherever the last layout left
+        // it, and moves on with every layout.
+        if (!pObject->IsComposite())
+            return true;
+        const auto* pList = static_cast<const CGUICompositeObject*>(pObject);
+        return pList->GetChildCount() == 0 || !pList->m_Children.GetFirst()->m_bInvisible;
+    }
+    return type == typeid(CGUILayouterAnchor) || type == typeid(CGUILayouterAlignToParent) ||
+           type == typeid(CGUILayouterPercentage) || type == typeid(CGUILayouterGrid);
+}
+
+bool CGUICompositeObject::SubtreeLaysOutAlikeOnceAndRepeated(const CGUIObject* pObject)
+{
+    // A layout of the composite can change the size of a child, which lays
+    // out the child's subtree in turn.
+    if (!LaysOutAlikeOnceAndRepeated(pObject))
+        return false;
+    if (!pObject->IsComposite())
+        return true;
+    const auto* pComposite = static_cast<const CGUICompositeObject*>(pObject);
+    for (auto* pNode = pComposite->m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        if (!SubtreeLaysOutAlikeOnceAndRepeated(pNode->m_Element))
+            return false;
+    }
+    return true;
+}
+
+bool CGUICompositeObject::CanDeferLayout() const
+{
+    // The children are checked as they come (AddObject).
+    return typeid(*this) == typeid(CGUICompositeObject) && LaysOutAlikeOnceAndRepeated(this);
+}
+
+void CGUICompositeObject::EndDeferredLayout(bool bLayOut)
+{
+    const bool bDue = m_bLayoutDue;
+    m_bDeferLayout = false;
+    m_bLayoutDue = false;
+    if (bLayOut && bDue)
+        ApplyLayout(LAYOUT_ALL);
 }

@@ -5,6 +5,7 @@
 #include "Qo_TListDoubleLinked.h"
 #include "Qo_Types.h"
 
+class CGUILayouter;
 class Qo_String;
 
 // An object that owns child objects. It keeps the same children in two
@@ -70,7 +71,8 @@ public:
     // Adopts a child (taking it from its previous parent) at the end of both
     // lists; false for null, the composite itself, an object that already is
     // its child and any of its ancestors. Lays the composite out in any case
-    // but the first two.
+    // but the first two; while the composite reads its children from a stream
+    // that layout may wait for the last child (see ReadFromStream).
     virtual bool AddObject(CGUIObject* pObject);
     // Gives up a child without deleting it; false when it is not a child.
     virtual bool RemoveObject(CGUIObject* pObject);
@@ -180,9 +182,31 @@ private:
     static void RotateInParent(CGUIObject* pObject, float fParentWidth, float fParentHeight, int iAngle,
                                bool bKeepOwnPosition);
 
+    // A composite that reads its children from a stream lays them out once
+    // after the last one instead of after each, where that gives the same
+    // geometry: its own class is this one (a derived container may look at
+    // its children between two of them), and its layouter and those in the
+    // children's subtrees are standard ones whose layout, run again, changes
+    // nothing. Two standard layouts do not settle and move on with every
+    // run: a stack that resizes its composite to children that follow the
+    // composite's size, and a list whose first child is hidden (see
+    // LaysOutAlikeOnceAndRepeated). Where one of them or another layouter
+    // takes part, the children are laid out after each one as they come.
+    bool CanDeferLayout() const;
+    // Whether the object's layouter, run again with the parent's size
+    // unchanged, changes nothing; the second form for a whole subtree.
+    static bool LaysOutAlikeOnceAndRepeated(const CGUIObject* pObject);
+    static bool SubtreeLaysOutAlikeOnceAndRepeated(const CGUIObject* pObject);
+    // Ends the waiting; the layout runs when a child was adopted meanwhile.
+    void EndDeferredLayout(bool bLayOut);
+
     Qo_TListDoubleLinked<CGUIObject*> m_Children;
     Qo_TListDoubleLinked<CGUIObject*> m_ZOrder;
     bool m_bFocusWrap;
+    // While set, AddObject leaves its layout to the end of the read and
+    // notes that one is due.
+    bool m_bDeferLayout;
+    bool m_bLayoutDue;
 };
 
 #endif // CGUICOMPOSITEOBJECT_H
