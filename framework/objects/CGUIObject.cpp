@@ -777,14 +777,15 @@ void CGUIObject::SetParent(CGUICompositeObject* pParent)
     pParent->AddObject(this);
 }
 
-void CGUIObject::ChangeParent(CGUICompositeObject* pParent)
+void CGUIObject::ChangeParent(CGUICompositeObject* pParent, bool bReleased)
 {
     InvalidateArea();
     if (m_pParent != nullptr)
     {
         CGUICompositeObject* pOld = m_pParent;
         m_pParent = nullptr;
-        pOld->RemoveObject(this);
+        if (!bReleased)
+            pOld->RemoveObject(this);
     }
     m_pParent = pParent;
     if (m_pLayouter != nullptr)

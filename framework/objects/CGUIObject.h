@@ -278,8 +278,11 @@ protected:
     static void SetPaintClip(const CGUIRect& area);
 
     // Moves the object into another parent (or none) and lays it out again;
-    // the composite's AddObject and RemoveObject use it.
-    void ChangeParent(CGUICompositeObject* pParent);
+    // the composite's AddObject and RemoveObject use it. The old parent lets
+    // the object go unless it already has (bReleased: its RemoveObject is the
+    // caller), so that it is not searched a second time for a child it no
+    // longer holds.
+    void ChangeParent(CGUICompositeObject* pParent, bool bReleased = false);
 
     // The cycle check of a focus walk step: the first object of a walk
     // becomes its start, meeting the start again ends the walk (false).
