@@ -13,6 +13,8 @@
 #include "Qo_Semaphore.h"
 #include "Qo_TArray.h"
 
+#include <unordered_map>
+
 #ifdef VELTRA_PLAYER_BUILD
 #include "CGUIOpenResourceFile.h"
 #include "CGUIResourceManager.h"
@@ -31,12 +33,51 @@ Qo_TArray<CDataPoolEntry*>& EntryTable()
     return s_Table;
 }
 
+using RegistryNode = Qo_TListNode<CGUIDataPool::DataRegistryElement>;
+
 // Changed under the table lock by Register, Reset and Shutdown; read on the
-// GUI thread, to which it belongs.
+// GUI thread, to which it belongs. Only the functions below change it, so
+// that the index stays in step.
 Qo_TListDoubleLinked<CGUIDataPool::DataRegistryElement>& Registrations()
 {
     static Qo_TListDoubleLinked<CGUIDataPool::DataRegistryElement> s_Registry;
     return s_Registry;
+}
+
+// The registry element of every object ID that has one: every object that is
+// read or made with an ID looks its element up, and a walk of the registry
+// would make loading a dialog cost its size times the bindings.
+std::unordered_map<ObjectHandle_t, RegistryNode*>& RegistryIndex()
+{
+    static std::unordered_map<ObjectHandle_t, RegistryNode*> s_Index;
+    return s_Index;
+}
+
+RegistryNode* AddRegistration(const ObjectHandle_t& objectID)
+{
+    RegistryNode* pNode = Registrations().AddAtEnd(CGUIDataPool::DataRegistryElement{objectID, {}});
+    try
+    {
+        RegistryIndex()[objectID] = pNode;
+    }
+    catch (...)
+    {
+        Registrations().RemoveNode(pNode);
+        throw;
+    }
+    return pNode;
+}
+
+void RemoveRegistration(RegistryNode* pNode)
+{
+    RegistryIndex().erase(pNode->m_Element.objectID);
+    Registrations().RemoveNode(pNode);
+}
+
+void ClearRegistrations()
+{
+    RegistryIndex().clear();
+    Registrations().RemoveAll();
 }
 
 // The change queue and the delivery state, under the notification lock.
@@ -165,7 +206,7 @@ void CGUIDataPool::Init()
 
 void CGUIDataPool::EmptyRegistryAndQueue()
 {
-    Registrations().RemoveAll();
+    ClearRegistrations();
     CScopedLock lock(NotificationSemaphore());
     while (Queue().GetCount() > 0)
     {
@@ -190,7 +231,7 @@ void CGUIDataPool::Shutdown()
     CScopedLock lock(TableSemaphore());
     if (!lock.IsHeld())
         return;
-    Registrations().RemoveAll();
+    ClearRegistrations();
     Qo_TArray<CDataPoolEntry*>& table = EntryTable();
     for (unsigned i = 0; i < table.GetSize(); ++i)
         delete table[i];
@@ -311,12 +352,8 @@ void CGUIDataPool::SetCallback(const DataPoolResource_t& id, CDataPoolEntry::Cal
 
 Qo_TListNode<CGUIDataPool::DataRegistryElement>* CGUIDataPool::FindRegistryNode(const ObjectHandle_t& objectID)
 {
-    for (auto* pNode = Registrations().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
-    {
-        if (pNode->m_Element.objectID == objectID)
-            return pNode;
-    }
-    return nullptr;
+    const auto found = RegistryIndex().find(objectID);
+    return found != RegistryIndex().end() ? found->second : nullptr;
 }
 
 void CGUIDataPool::Register(const DataPoolResource_t& id, const ObjectHandle_t& objectID)
@@ -327,7 +364,7 @@ void CGUIDataPool::Register(const DataPoolResource_t& id, const ObjectHandle_t& 
             return;
         Qo_TListNode<DataRegistryElement>* pNode = FindRegistryNode(objectID);
         if (pNode == nullptr)
-            pNode = Registrations().AddAtEnd(DataRegistryElement{objectID, {}});
+            pNode = AddRegistration(objectID);
         if (!PoolListContains(pNode->m_Element.dataPoolIDs, id))
             pNode->m_Element.dataPoolIDs.AddAtEnd(id);
     }
@@ -356,7 +393,7 @@ void CGUIDataPool::Unregister(const DataPoolResource_t& id, const ObjectHandle_t
         }
     }
     if (pNode->m_Element.dataPoolIDs.GetCount() == 0)
-        Registrations().RemoveNode(pNode);
+        RemoveRegistration(pNode);
 }
 
 Qo_TListDoubleLinked<ObjectHandle_t> CGUIDataPool::GetRegisteredObjects(const DataPoolResource_t& id)
@@ -550,7 +587,7 @@ void CGUIDataPool::ClearBindings()
     CScopedLock lock(TableSemaphore());
     if (!lock.IsHeld())
         return;
-    Registrations().RemoveAll();
+    ClearRegistrations();
     Qo_TArray<CDataPoolEntry*>& table = EntryTable();
     for (unsigned i = 0; i < table.GetSize(); ++i)
     {
