@@ -1,6 +1,7 @@
 #include "CGfxWrap.h"
 
 #include "CGUI.h"
+#include "CGUIAreaIndex.h"
 #include "CGUIBitmapPlane.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIImageData.h"
@@ -478,10 +479,77 @@ float CGfxWrap::GetAlignmentOffsetY(unsigned uiAlignment) { return FntWrap()->Ge
 
 // --- invalidation and the redraw cycle -------------------------------------------------
 
+namespace
+{
+// Below this many listed areas the plain walk is cheaper than the index.
+constexpr unsigned INDEXED_AREA_COUNT = 16;
+} // namespace
+
+bool CGfxWrap::InvalidateIndexed(const CGUIRect& area)
+{
+    if (m_InvalidatedAreas.GetCount() < INDEXED_AREA_COUNT || !CGUIAreaIndex::CanHold(area))
+    {
+        if (m_pAreaIndex != nullptr)
+            m_pAreaIndex->Clear();
+        return false;
+    }
+    if (m_pAreaIndex == nullptr)
+        m_pAreaIndex = std::make_unique<CGUIAreaIndex>();
+    if (m_pAreaIndex->GetCount() != m_InvalidatedAreas.GetCount())
+    {
+        m_pAreaIndex->Clear();
+        for (auto* pNode = m_InvalidatedAreas.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        {
+            if (!CGUIAreaIndex::CanHold(pNode->m_Element))
+            {
+                m_pAreaIndex->Clear();
+                return false;
+            }
+            m_pAreaIndex->Add(pNode);
+        }
+    }
+    // The areas that overlap the growing area are taken in until none is
+    // left: which of them comes first does not change what is taken, since
+    // an area that overlaps a smaller union overlaps every larger one.
+    CGUIRect grown(area);
+    std::vector<CGUIAreaIndex::Node*> candidates;
+    bool bSearch = true;
+    while (bSearch)
+    {
+        m_pAreaIndex->FindCandidates(grown, candidates);
+        unsigned uiTaken = 0;
+        CGUIRect lastTaken;
+        for (CGUIAreaIndex::Node* pNode : candidates)
+        {
+            if (!pNode->m_Element.Overlaps(grown))
+                continue;
+            lastTaken = pNode->m_Element;
+            grown.Union(lastTaken);
+            m_pAreaIndex->Remove(pNode);
+            m_InvalidatedAreas.RemoveNode(pNode);
+            ++uiTaken;
+        }
+        // Listed areas never overlap one another: when the union is the one
+        // area taken (the new area lay inside it), no other can overlap it.
+        // Otherwise the larger union is searched again.
+        const bool bUnionIsTaken = uiTaken == 1 && grown.x1 == lastTaken.x1 && grown.y1 == lastTaken.y1 &&
+                                   grown.x2 == lastTaken.x2 && grown.y2 == lastTaken.y2;
+        bSearch = uiTaken > 0 && !bUnionIsTaken;
+    }
+    m_pAreaIndex->Add(m_InvalidatedAreas.AddAtEnd(grown));
+    return true;
+}
+
 void CGfxWrap::InvalidateRect(const CGUIRect& area)
 {
     if (!area.valid || m_bInvalidationLocked)
         return;
+    if (InvalidateIndexed(area))
+        return;
+    // The list changes here without the index, which is built anew from the
+    // list when it is next needed.
+    if (m_pAreaIndex != nullptr)
+        m_pAreaIndex->Clear();
     CGUIRect grown(area);
     bool bMerged = true;
     while (bMerged)
@@ -598,6 +666,8 @@ void CGfxWrap::FinishRefresh()
 {
     EndRefresh();
     m_InvalidatedAreas.RemoveAll();
+    if (m_pAreaIndex != nullptr)
+        m_pAreaIndex->Clear();
     m_RefreshArea = CGUIRect();
     m_bInvalidationLocked = false;
 }
@@ -625,6 +695,8 @@ void CGfxWrap::RecoverFromFailedDraw()
     {
     }
     m_InvalidatedAreas.RemoveAll();
+    if (m_pAreaIndex != nullptr)
+        m_pAreaIndex->Clear();
     m_RefreshArea = CGUIRect();
     m_bInvalidationLocked = false;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CGfxEnv;
+class CGUIAreaIndex;
 class CGUIBitmapPlane;
 class CGUIImageData;
 class CGUINinePatch;
@@ -239,7 +240,7 @@ public:
 
     // Adds an absolute area to the next refresh, merged with every listed
     // area it overlaps; ignored when not valid or while invalidation is
-    // locked.
+    // locked. A long list is searched through an index of its areas.
     void InvalidateRect(const CGUIRect& area);
     const Qo_TListDoubleLinked<CGUIRect>& GetInvalidatedAreas() const { return m_InvalidatedAreas; }
     bool IsInvalidationLocked() const { return m_bInvalidationLocked; }
@@ -314,6 +315,10 @@ protected:
     Qo_UInt32 m_uiPhysicalHeight;
     Qo_TListDoubleLinked<CGUIRect> m_InvalidatedAreas;
     Qo_TListDoubleLinked<CGUIRect> m_PreviousAreas;
+    // The index of the invalidated areas while the list is long. It follows
+    // the changes InvalidateRect makes; when the list changed otherwise (it
+    // is emptied after each refresh), the count tells and it is built anew.
+    std::unique_ptr<CGUIAreaIndex> m_pAreaIndex;
     // Set by back ends whose screen buffers are exchanged rather than copied.
     bool m_bDoubleBuffered;
     CGUIRect m_RefreshArea;
@@ -334,6 +339,11 @@ protected:
     bool m_bInvalidationLocked;
 
 private:
+    // InvalidateRect through the index; false (nothing done) where the index
+    // cannot serve: a short list, or an area without finite corners here or
+    // in the list.
+    bool InvalidateIndexed(const CGUIRect& area);
+
     // The steps of Refresh.
     void PaintInvalidatedAreas();
     void FinishRefresh();

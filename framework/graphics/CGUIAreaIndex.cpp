@@ -1,0 +1,148 @@
+#include "CGUIAreaIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The grid's cell edge in pixels: about the size of a control, so that most areas touch a few cells.
+constexpr double CELL_SIZE = 64.0;
+// An area that touches more cells is kept aside rather than filed in each: the areas never overlap one
+// another, so few large ones fit on a screen, and a large area that grows at every merge would otherwise be
+// filed anew in all its cells each time.
+constexpr uint64_t MAX_FILED_CELLS = 16;
+// Cell numbers stay far inside 32 bits however far an area lies from the origin.
+constexpr double CELL_LIMIT = 1073741824.0;
+
+int32_t CellOf(float fCoordinate)
+{
+    const double cell = std::floor(static_cast<double>(fCoordinate) / CELL_SIZE);
+    return static_cast<int32_t>(std::clamp(cell, -CELL_LIMIT, CELL_LIMIT));
+}
+} // namespace
+
+bool CGUIAreaIndex::CanHold(const CGUIRect& area)
+{
+    return std::isfinite(area.x1) && std::isfinite(area.y1) && std::isfinite(area.x2) && std::isfinite(area.y2);
+}
+
+uint64_t CGUIAreaIndex::CellRange_t::CellCount() const
+{
+    return static_cast<uint64_t>(static_cast<int64_t>(x2) - x1 + 1) *
+           static_cast<uint64_t>(static_cast<int64_t>(y2) - y1 + 1);
+}
+
+CGUIAreaIndex::CellRange_t CGUIAreaIndex::CellsOf(const CGUIRect& area)
+{
+    // Both edges count: an area covers the cells from its first to its last interior point, and the cells
+    // of its edges contain those points or border them, so areas that share interior share a cell.
+    return CellRange_t{CellOf(area.x1), CellOf(area.y1), CellOf(area.x2), CellOf(area.y2)};
+}
+
+uint64_t CGUIAreaIndex::CellKey(int32_t x, int32_t y)
+{
+    // Column first, each number moved into the unsigned range so that the order of the keys is the order of
+    // the cells.
+    constexpr int64_t Bias = int64_t{1} << 31;
+    return (static_cast<uint64_t>(x + Bias) << 32) | static_cast<uint64_t>(y + Bias);
+}
+
+void CGUIAreaIndex::Clear()
+{
+    m_Entries.clear();
+    m_Cells.clear();
+    m_Aside.clear();
+}
+
+void CGUIAreaIndex::Add(Node* pNode)
+{
+    const CellRange_t cells = CellsOf(pNode->m_Element);
+    const bool bAside = cells.CellCount() > MAX_FILED_CELLS;
+    Entry_t& entry = m_Entries[pNode];
+    entry = Entry_t{pNode, cells, bAside, 0};
+    if (bAside)
+    {
+        m_Aside.push_back(&entry);
+        return;
+    }
+    for (int32_t y = cells.y1; y <= cells.y2; ++y)
+    {
+        for (int32_t x = cells.x1; x <= cells.x2; ++x)
+            m_Cells[CellKey(x, y)].push_back(&entry);
+    }
+}
+
+void CGUIAreaIndex::Unfile(std::vector<Entry_t*>& entries, Entry_t* pEntry)
+{
+    const auto found = std::find(entries.begin(), entries.end(), pEntry);
+    if (found == entries.end())
+        return;
+    *found = entries.back();
+    entries.pop_back();
+}
+
+void CGUIAreaIndex::Remove(Node* pNode)
+{
+    const auto found = m_Entries.find(pNode);
+    if (found == m_Entries.end())
+        return;
+    Entry_t* pEntry = &found->second;
+    if (pEntry->bAside)
+    {
+        Unfile(m_Aside, pEntry);
+    }
+    else
+    {
+        for (int32_t y = pEntry->cells.y1; y <= pEntry->cells.y2; ++y)
+        {
+            for (int32_t x = pEntry->cells.x1; x <= pEntry->cells.x2; ++x)
+            {
+                // An emptied cell stays: areas come back to the same places.
+                const auto cell = m_Cells.find(CellKey(x, y));
+                if (cell != m_Cells.end())
+                    Unfile(cell->second, pEntry);
+            }
+        }
+    }
+    m_Entries.erase(found);
+}
+
+void CGUIAreaIndex::Offer(Entry_t& entry, std::vector<Node*>& candidates) const
+{
+    if (entry.uiSearch == m_uiSearch)
+        return;
+    entry.uiSearch = m_uiSearch;
+    candidates.push_back(entry.pNode);
+}
+
+void CGUIAreaIndex::FindCandidates(const CGUIRect& area, std::vector<Node*>& candidates)
+{
+    candidates.clear();
+    if (++m_uiSearch == 0)
+    {
+        // After four billion searches the marks start again.
+        for (auto& filed : m_Entries)
+            filed.second.uiSearch = 0;
+        m_uiSearch = 1;
+    }
+    for (Entry_t* pEntry : m_Aside)
+        Offer(*pEntry, candidates);
+    const CellRange_t cells = CellsOf(area);
+    if (static_cast<uint64_t>(static_cast<int64_t>(cells.x2) - cells.x1) >= m_Entries.size())
+    {
+        // A rectangle wider in columns than there are areas: every area is offered.
+        for (auto& filed : m_Entries)
+            Offer(filed.second, candidates);
+        return;
+    }
+    for (int32_t x = cells.x1; x <= cells.x2; ++x)
+    {
+        const uint64_t last = CellKey(x, cells.y2);
+        for (auto cell = m_Cells.lower_bound(CellKey(x, cells.y1)); cell != m_Cells.end() && cell->first <= last;
+             ++cell)
+        {
+            for (Entry_t* pEntry : cell->second)
+                Offer(*pEntry, candidates);
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "CGUIRect.h"
+#include "Qo_TListNode.h"
+
+// A grid over the plane that finds, for a rectangle, the areas of an area list that may overlap it without
+// walking the whole list. The list stays the owner of its nodes and their order; the index only refers to
+// them, and its user adds and removes each node here as it links and unlinks it there. Every area is filed
+// in each grid cell it touches, so two areas that share interior share a cell; an area that touches many
+// cells is kept aside and offered for every rectangle. The cells are ordered by column, so a large
+// rectangle visits only the filed cells in its columns. Only areas with finite corners can be filed.
+class CGUIAreaIndex
+{
+public:
+    using Node = Qo_TListNode<CGUIRect>;
+
+    // Whether an area can be filed: all four corners finite.
+    static bool CanHold(const CGUIRect& area);
+
+    void Clear();
+    // The number of areas filed.
+    size_t GetCount() const { return m_Entries.size(); }
+
+    // The node's area must be one that CanHold accepts.
+    void Add(Node* pNode);
+    void Remove(Node* pNode);
+
+    // The filed areas that may overlap the rectangle, each once, in no particular order; the caller tests
+    // them. The rectangle must be one that CanHold accepts.
+    void FindCandidates(const CGUIRect& area, std::vector<Node*>& candidates);
+
+private:
+    struct CellRange_t
+    {
+        int32_t x1;
+        int32_t y1;
+        int32_t x2;
+        int32_t y2;
+        uint64_t CellCount() const;
+    };
+    struct Entry_t
+    {
+        Node* pNode;
+        CellRange_t cells;
+        bool bAside;
+        // The search that offered the area last, so that a search offers it once.
+        uint32_t uiSearch;
+    };
+
+    static CellRange_t CellsOf(const CGUIRect& area);
+    static uint64_t CellKey(int32_t x, int32_t y);
+    static void Unfile(std::vector<Entry_t*>& entries, Entry_t* pEntry);
+    void Offer(Entry_t& entry, std::vector<Node*>& candidates) const;
+
+    // The entries of a node-based map keep their addresses, which the cells hold.
+    std::unordered_map<Node*, Entry_t> m_Entries;
+    std::map<uint64_t, std::vector<Entry_t*>> m_Cells;
+    std::vector<Entry_t*> m_Aside;
+    uint32_t m_uiSearch = 0;
+};
