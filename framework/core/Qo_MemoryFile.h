@@ -22,6 +22,11 @@ public:
     unsigned GetFileSize() override;
     unsigned GetCurrentPos() override;
 
+    // The contents, for a reader that takes the bytes in place from the
+    // current position and then seeks past what it used; null when the file
+    // is not open for reading.
+    const Qo_UByte* GetReadableContents() const;
+
 protected:
     const Qo_UByte* GetBuffer() const { return m_pBuffer; }
 

@@ -87,6 +87,7 @@ CGUIStreamReader* CGUIStreamReader::GetInstance()
 void CGUIStreamReader::SetStreamingFile(Qo_File* pFile)
 {
     m_pStreamingFile = pFile;
+    ++m_uiFileChanges;
     if (pFile != nullptr)
         pFile->SetByteOrder(Qo_File::MODE_SWAP);
     m_LineNumber = 1;
@@ -95,6 +96,7 @@ void CGUIStreamReader::SetStreamingFile(Qo_File* pFile)
 void CGUIStreamReader::ClearStreamingFile()
 {
     m_pStreamingFile = nullptr;
+    ++m_uiFileChanges;
     m_LineNumber = 1;
 }
 
@@ -116,4 +118,29 @@ void CGUIStreamReader::AppendToValueBuffer(char byte)
     if (m_ValueBuffer.size() == m_ValueBuffer.capacity())
         m_ValueBuffer.reserve(m_ValueBuffer.capacity() * 2);
     m_ValueBuffer.push_back(byte);
+}
+
+void CGUIStreamReader::AppendToValueBuffer(const char* pBytes, size_t count)
+{
+    size_t capacity = m_ValueBuffer.capacity() > 0 ? m_ValueBuffer.capacity() : InitialValueBufferSize;
+    while (capacity - m_ValueBuffer.size() < count)
+        capacity *= 2;
+    m_ValueBuffer.reserve(capacity);
+    m_ValueBuffer.insert(m_ValueBuffer.end(), pBytes, pBytes + count);
+}
+
+const Qo_String& CGUIStreamReader::GetLastTag() const
+{
+    if (m_bLastTagPending)
+    {
+        m_LastTag = Qo_String(m_LastTagBytes.c_str(), 0, Qo_String::ENCODING_UTF8);
+        m_bLastTagPending = false;
+    }
+    return m_LastTag;
+}
+
+void CGUIStreamReader::SetLastTagBytes(const char* pBytes)
+{
+    m_LastTagBytes.assign(pBytes);
+    m_bLastTagPending = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ColorOrProperty_t.h"
@@ -78,7 +79,8 @@ public:
     void ClearStreamingFile();
 
     uint32_t GetLineNumber() const { return m_LineNumber; }
-    const Qo_String& GetLastTag() const { return m_LastTag; }
+    // The last group or value tag the reader consumed.
+    const Qo_String& GetLastTag() const;
 
 protected:
     // The value buffer holds the bytes of one tag, value or string while it
@@ -86,14 +88,28 @@ protected:
     // so its size never exceeds twice what the file really held.
     void ResetValueBuffer();
     void AppendToValueBuffer(char byte);
+    void AppendToValueBuffer(const char* pBytes, size_t count);
     const char* GetValueBufferData() const { return m_ValueBuffer.data(); }
     uint32_t GetValueBufferLength() const { return static_cast<uint32_t>(m_ValueBuffer.size()); }
 
+    // The last tag as the UTF-8 bytes of the file (zero-terminated); they
+    // become text only when someone asks for it, since most tags are only
+    // compared with the tag the caller expects.
+    void SetLastTagBytes(const char* pBytes);
+
     Qo_File* m_pStreamingFile = nullptr;
+    // Counts the changes of the file, so that a reader that keeps facts
+    // about it learns that it is another one now (a new file can lie at the
+    // address of a freed one).
+    uint32_t m_uiFileChanges = 0;
     std::vector<char> m_ValueBuffer;
     uint32_t m_LineNumber = 1;
     int m_FileType;
     int m_Endianness;
     int m_Alignment;
-    Qo_String m_LastTag;
+
+private:
+    mutable Qo_String m_LastTag;
+    mutable std::string m_LastTagBytes;
+    mutable bool m_bLastTagPending = false;
 };

@@ -1,5 +1,6 @@
 #include "CGUIStreamReaderXML.h"
 
+#include <cstring>
 #include <memory>
 
 #include "CGUIBase64.h"
@@ -8,6 +9,7 @@
 #include "CGUIStreamingException.h"
 #include "Qo_File.h"
 #include "Qo_Format.h"
+#include "Qo_MemoryFile.h"
 
 namespace
 {
@@ -21,6 +23,16 @@ bool ScannerTakesInput(const char* text, bool isFloat)
     if (c == '\0' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '-' || (c >= '0' && c <= '9'))
         return true;
     return isFloat && (c == '.' || c == 'e' || c == 'E');
+}
+
+bool IsAscii(const char* text)
+{
+    for (; *text != '\0'; ++text)
+    {
+        if ((static_cast<unsigned char>(*text) & 0x80) != 0)
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -67,6 +79,7 @@ uint32_t CGUIStreamReaderXML::ReadHex(const char* tag)
 
 ColorOrProperty_t CGUIStreamReaderXML::ReadColor(const char* tag)
 {
+    const OperationScope operation(*this);
     ReadValueText(tag);
     const char* text = GetValueBufferData();
     ColorOrProperty_t color;
@@ -78,6 +91,7 @@ ColorOrProperty_t CGUIStreamReaderXML::ReadColor(const char* tag)
 
 float CGUIStreamReaderXML::ReadFloat(const char* tag)
 {
+    const OperationScope operation(*this);
     ReadValueText(tag);
     if (!ScannerTakesInput(GetValueBufferData(), true))
         FailConversion("Float");
@@ -88,6 +102,7 @@ float CGUIStreamReaderXML::ReadFloat(const char* tag)
 
 Qo_String CGUIStreamReaderXML::ReadString(const char* tag)
 {
+    const OperationScope operation(*this);
     ReadValueText(tag);
     Qo_String value(GetValueBufferData(), 0, Qo_String::ENCODING_UTF8);
     UnescapeFromXML(value);
@@ -106,12 +121,15 @@ int16_t CGUIStreamReaderXML::ReadShort(const char* tag)
 
 bool CGUIStreamReaderXML::ReadBool(const char* tag)
 {
+    const OperationScope operation(*this);
     ReadValueText(tag);
-    return Qo_String(GetValueBufferData()) == Qo_String("true");
+    // As 8-bit texts the two are equal exactly when their bytes are.
+    return std::strcmp(GetValueBufferData(), "true") == 0;
 }
 
 void CGUIStreamReaderXML::ReadBinary(Qo_TArray<Qo_UByte>& data, const char* tag)
 {
+    const OperationScope operation(*this);
     ReadValueText(tag);
     // The value buffer ends in the terminator that ReadValueText added.
     if (!Base64Decode(GetValueBufferData(), GetValueBufferLength() - 1, data))
@@ -127,25 +145,31 @@ void CGUIStreamReaderXML::DeleteCommentTag(const Qo_String& tag)
 
 void CGUIStreamReaderXML::DeleteCommentTag(const char* tag)
 {
+    const OperationScope operation(*this);
     ResetValueBuffer();
     if (m_pStreamingFile == nullptr)
     {
         LogStreamError(Qo_String("CGUIStreamReaderXML::DeleteCommentTag: No streaming file.\n"));
         ThrowStreamingException(Qo_String(""), Qo_String(""));
     }
-    while (ReadNextByte() != '<')
-    {
-    }
-    for (char c = ReadNextByte(); c != '>'; c = ReadNextByte())
-        AppendToValueBuffer(c);
+    ConsumeThrough('<', false);
+    ConsumeThrough('>', true);
     AppendToValueBuffer('\0');
-    m_LastTag = Qo_String(GetValueBufferData(), 0, Qo_String::ENCODING_UTF8);
+    SetLastTagBytes(GetValueBufferData());
 
     if (tag != nullptr && tag[0] != '\0')
     {
+        // The tag read is UTF-8 and the expected one 8-bit text; where both
+        // are ASCII, the texts are equal exactly when the bytes are.
+        if (IsAscii(GetValueBufferData()) && IsAscii(tag))
+        {
+            if (std::strcmp(GetValueBufferData(), tag) != 0)
+                ThrowStreamingException(Qo_String(tag), GetLastTag());
+            return;
+        }
         const Qo_String expected(tag);
-        if (m_LastTag != expected)
-            ThrowStreamingException(expected, m_LastTag);
+        if (GetLastTag() != expected)
+            ThrowStreamingException(expected, GetLastTag());
     }
 }
 
@@ -154,8 +178,19 @@ int32_t CGUIStreamReaderXML::ReadStreamingFileHeader()
     return ReadInt("FileVersion");
 }
 
-char CGUIStreamReaderXML::ReadNextByte()
+inline char CGUIStreamReaderXML::ReadNextByte()
 {
+    const char c = m_uiWindowPos < m_uiWindowEnd ? m_pWindow[m_uiWindowPos++] : ReadByteFromFile();
+    if (c == '\n')
+        ++m_LineNumber;
+    return c;
+}
+
+char CGUIStreamReaderXML::ReadByteFromFile()
+{
+    // Past the window's end the file itself reads on, from where the window
+    // stands, and reports the end of the data as a read byte by byte would.
+    CloseWindow();
     char c = 0;
     if (m_pStreamingFile->Read(&c, 1) != 1)
     {
@@ -163,27 +198,131 @@ char CGUIStreamReaderXML::ReadNextByte()
                        Qo_String(static_cast<unsigned>(m_pStreamingFile->GetErrorCode())) + "\n");
         ThrowStreamingException(Qo_String(""), Qo_String(""));
     }
-    if (c == '\n')
-        ++m_LineNumber;
     return c;
+}
+
+void CGUIStreamReaderXML::ConsumeThrough(char stop, bool collect)
+{
+    if (m_uiWindowPos < m_uiWindowEnd)
+    {
+        // Tags and values are short: one pass finds the stop and counts the
+        // lines on the way.
+        const char* pFrom = m_pWindow + m_uiWindowPos;
+        const char* pEnd = m_pWindow + m_uiWindowEnd;
+        const char* pTo = pFrom;
+        uint32_t uiLines = 0;
+        for (; pTo != pEnd && *pTo != stop; ++pTo)
+            uiLines += *pTo == '\n' ? 1 : 0;
+        m_LineNumber += uiLines;
+        if (collect)
+            AppendToValueBuffer(pFrom, static_cast<size_t>(pTo - pFrom));
+        m_uiWindowPos += static_cast<unsigned>(pTo - pFrom);
+        if (pTo != pEnd)
+        {
+            ++m_uiWindowPos;
+            return;
+        }
+    }
+    for (char c = ReadNextByte(); c != stop; c = ReadNextByte())
+    {
+        if (collect)
+            AppendToValueBuffer(c);
+    }
+}
+
+const char* CGUIStreamReaderXML::InPlaceContents()
+{
+    if (m_FileKind == FILE_UNKNOWN || m_uiKindOfFileChange != m_uiFileChanges)
+    {
+        m_uiKindOfFileChange = m_uiFileChanges;
+        if (dynamic_cast<Qo_MemoryFile*>(m_pStreamingFile) != nullptr)
+            m_FileKind = FILE_MEMORY;
+        else if (m_pStreamingFile->GetDataPtr() != nullptr)
+            m_FileKind = FILE_DATA_IN_PLACE;
+        else
+            m_FileKind = FILE_BYTE_BY_BYTE;
+    }
+    switch (m_FileKind)
+    {
+    case FILE_MEMORY:
+        return reinterpret_cast<const char*>(static_cast<Qo_MemoryFile*>(m_pStreamingFile)->GetReadableContents());
+    case FILE_DATA_IN_PLACE:
+        return static_cast<const char*>(m_pStreamingFile->GetDataPtr());
+    default:
+        return nullptr;
+    }
+}
+
+void CGUIStreamReaderXML::OpenWindow()
+{
+    m_pWindow = nullptr;
+    m_uiWindowStart = m_uiWindowPos = m_uiWindowEnd = 0;
+    // A file in an error state keeps it while bytes are read from it; moving
+    // it at the end would clear it.
+    if (m_pStreamingFile == nullptr || m_pStreamingFile->GetErrorCode() != Qo_File::ERROR_NONE)
+        return;
+    const char* pContents = InPlaceContents();
+    if (pContents == nullptr)
+        return;
+    const unsigned uiSize = m_pStreamingFile->GetFileSize();
+    const unsigned uiPosition = m_pStreamingFile->GetCurrentPos();
+    if (uiPosition >= uiSize)
+        return;
+    m_pWindow = pContents;
+    m_uiWindowStart = m_uiWindowPos = uiPosition;
+    m_uiWindowEnd = uiSize;
+}
+
+void CGUIStreamReaderXML::CloseWindow()
+{
+    if (m_pWindow == nullptr)
+        return;
+    const unsigned uiPosition = m_uiWindowPos;
+    const bool bMoved = uiPosition != m_uiWindowStart;
+    const bool bAtEnd = uiPosition == m_uiWindowEnd;
+    m_pWindow = nullptr;
+    m_uiWindowStart = m_uiWindowPos = m_uiWindowEnd = 0;
+    if (!bMoved)
+        return;
+    if (!bAtEnd)
+    {
+        m_pStreamingFile->Seek(uiPosition, Qo_File::SEEK_FROM_BEGIN);
+        return;
+    }
+    // Reading the last byte leaves a file at the end of its data in that
+    // state; the last byte is read again to get there the same way.
+    char last = 0;
+    m_pStreamingFile->Seek(uiPosition - 1, Qo_File::SEEK_FROM_BEGIN);
+    m_pStreamingFile->Read(&last, 1);
+}
+
+CGUIStreamReaderXML::OperationScope::OperationScope(CGUIStreamReaderXML& reader) : m_Reader(reader)
+{
+    if (m_Reader.m_uiOperationDepth++ == 0)
+        m_Reader.OpenWindow();
+}
+
+CGUIStreamReaderXML::OperationScope::~OperationScope()
+{
+    if (--m_Reader.m_uiOperationDepth == 0)
+        m_Reader.CloseWindow();
 }
 
 void CGUIStreamReaderXML::ReadValueText(const char* tag)
 {
+    const OperationScope operation(*this);
     ResetValueBuffer();
     // Through the virtual slot, so that subclasses see every opening tag.
     DeleteCommentTag(tag);
     ResetValueBuffer();
-    for (char c = ReadNextByte(); c != '<'; c = ReadNextByte())
-        AppendToValueBuffer(c);
+    ConsumeThrough('<', true);
     AppendToValueBuffer('\0');
-    while (ReadNextByte() != '>')
-    {
-    }
+    ConsumeThrough('>', false);
 }
 
 int CGUIStreamReaderXML::ReadInteger(const char* tag, const char* format, const char* kind)
 {
+    const OperationScope operation(*this);
     ReadValueText(tag);
     return ScanInteger(format, kind);
 }

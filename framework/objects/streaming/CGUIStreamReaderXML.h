@@ -37,9 +37,37 @@ public:
     int32_t ReadStreamingFileHeader() override;
 
 private:
+    // Every public operation reads inside one. A file that holds its bytes
+    // in memory is read in place, and when the outermost operation ends the
+    // file is moved past the bytes used, so that between two operations the
+    // file stands, with the same error state, where a read byte by byte would
+    // leave it; other files are read byte by byte.
+    class OperationScope
+    {
+    public:
+        explicit OperationScope(CGUIStreamReaderXML& reader);
+        ~OperationScope();
+        OperationScope(const OperationScope&) = delete;
+        OperationScope& operator=(const OperationScope&) = delete;
+
+    private:
+        CGUIStreamReaderXML& m_Reader;
+    };
+
+    // The bytes of the file in place, or null.
+    const char* InPlaceContents();
+    void OpenWindow();
+    // Moves the file to where the bytes taken in place end.
+    void CloseWindow();
+
     // One byte of the file; a newline adds to the line count. The end of the
     // data or a file error is logged and thrown.
     char ReadNextByte();
+    // The next byte once the window is used up (or there is none).
+    char ReadByteFromFile();
+    // Consumes the bytes up to and including the next stop byte, adding
+    // those before it to the value buffer when collect is set.
+    void ConsumeThrough(char stop, bool collect);
     // Consumes the opening tag, collects the value text into the value
     // buffer (zero-terminated, nothing trimmed) and skips the closing tag.
     void ReadValueText(const char* tag);
@@ -50,4 +78,23 @@ private:
     int ScanInteger(const char* format, const char* kind);
     [[noreturn]] void FailConversion(const char* kind);
     [[noreturn]] void ThrowStreamingException(const Qo_String& expectedTag, const Qo_String& readTag);
+
+    unsigned m_uiOperationDepth = 0;
+    // The bytes of the file taken in place during the outermost operation:
+    // the file's contents with the positions where the window starts, where
+    // the next byte lies and where the contents end.
+    const char* m_pWindow = nullptr;
+    unsigned m_uiWindowStart = 0;
+    unsigned m_uiWindowPos = 0;
+    unsigned m_uiWindowEnd = 0;
+    // How the current file offers its bytes, found once per file.
+    enum FileKind_t
+    {
+        FILE_UNKNOWN,
+        FILE_BYTE_BY_BYTE,
+        FILE_MEMORY,
+        FILE_DATA_IN_PLACE
+    };
+    FileKind_t m_FileKind = FILE_UNKNOWN;
+    uint32_t m_uiKindOfFileChange = 0;
 };
