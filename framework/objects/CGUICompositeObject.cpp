@@ -19,6 +19,7 @@
 #include "Qo_String.h"
 #include "Qo_TSafeIterator.h"
 
+#include <cmath>
 #include <typeinfo>
 
 namespace
@@ -81,17 +82,18 @@ bool CGUICompositeObject::AddObject(CGUIObject* pObject)
     // the nearest such case.
     if (pObject->m_pParent != this && !IsDescendantOf(this, pObject))
     {
+        // A child with which the layout would not settle ends the waiting
+        // before it joins: the layout catches up with the children before
+        // it, so that the child finds the composite as a layout after each
+        // child leaves it, and from here on each child is laid out as it
+        // comes.
+        if (m_bDeferLayout && !(SettlesWithChild(this, pObject, GetChildCount() == 0) && SubtreeSettles(pObject)))
+            EndDeferredLayout(true);
         m_Children.AddAtEnd(pObject);
         m_ZOrder.AddAtEnd(pObject);
         pObject->ChangeParent(this);
         pObject->ApplyLayout(LAYOUT_ALL);
         bAdopted = true;
-        // A child whose layouter would not lay out alike once ends the
-        // waiting: from here on each child is laid out as it comes, the
-        // layout below catching up with those before it.
-        if (m_bDeferLayout &&
-            !(LaysOutAlikeOnceAndRepeated(this) && SubtreeLaysOutAlikeOnceAndRepeated(pObject)))
-            EndDeferredLayout(false);
     }
     if (m_bDeferLayout)
         m_bLayoutDue = true;
@@ -749,40 +751,57 @@ void CGUICompositeObject::ReadFromStream()
     ConnectToDataPool();
 }
 
-bool CGUICompositeObject::LaysOutAlikeOnceAndRepeated(const CGUIObject* pObject)
+bool CGUICompositeObject::IsSettlingLayouter(const CGUILayouter* pLayouter)
+{
+    if (pLayouter == nullptr)
+        return true;
+    const std::type_info& type = typeid(*pLayouter);
+    return type == typeid(CGUILayouterAnchor) || type == typeid(CGUILayouterAlignToParent) ||
+           type == typeid(CGUILayouterPercentage) || type == typeid(CGUILayouterGrid) ||
+           type == typeid(CGUILayouterList) || type == typeid(CGUILayouterReposition);
+}
+
+bool CGUICompositeObject::SettlesWithChild(const CGUIObject* pObject, const CGUIObject* pChild, bool bFirst)
 {
     const CGUILayouter* pLayouter = pObject->m_pLayouter;
     if (pLayouter == nullptr)
         return true;
     const std::type_info& type = typeid(*pLayouter);
+    // A stack that resizes its composite to the children moves them on at
+    // every layout when a child follows the composite's size; a child
+    // without a layouter does not. The sizes the stack sums up must stay
+    // finite, too: a sum that is not keeps the size of the layout before.
     if (type == typeid(CGUILayouterReposition))
-        return !static_cast<const CGUILayouterReposition*>(pLayouter)->GetResizeObject();
-    if (type == typeid(CGUILayouterList))
     {
-        // Behind a hidden first child, a first shown child too large for the
-        // list starts a line at its own edge, wherever the last layout left
-        // it, and moves on with every layout.
-        if (!pObject->IsComposite())
+        const auto* pStack = static_cast<const CGUILayouterReposition*>(pLayouter);
+        if (!pStack->GetResizeObject())
             return true;
-        const auto* pList = static_cast<const CGUICompositeObject*>(pObject);
-        return pList->GetChildCount() == 0 || !pList->m_Children.GetFirst()->m_bInvisible;
+        constexpr float SafeSize = 1e20f;
+        return pChild->m_pLayouter == nullptr && std::isfinite(pStack->GetGapBetweenChildren()) &&
+               std::isfinite(pStack->GetBorderSpace()) && std::fabs(pChild->m_fWidth) <= SafeSize &&
+               std::fabs(pChild->m_fHeight) <= SafeSize;
     }
-    return type == typeid(CGUILayouterAnchor) || type == typeid(CGUILayouterAlignToParent) ||
-           type == typeid(CGUILayouterPercentage) || type == typeid(CGUILayouterGrid);
+    // Behind a hidden first child, a first shown child too large for the
+    // list starts a line at its own edge, wherever the last layout left it,
+    // and moves on with every layout.
+    if (type == typeid(CGUILayouterList))
+        return !bFirst || !pChild->m_bInvisible;
+    return true;
 }
 
-bool CGUICompositeObject::SubtreeLaysOutAlikeOnceAndRepeated(const CGUIObject* pObject)
+bool CGUICompositeObject::SubtreeSettles(const CGUIObject* pObject)
 {
     // A layout of the composite can change the size of a child, which lays
     // out the child's subtree in turn.
-    if (!LaysOutAlikeOnceAndRepeated(pObject))
+    if (!IsSettlingLayouter(pObject->m_pLayouter))
         return false;
     if (!pObject->IsComposite())
         return true;
     const auto* pComposite = static_cast<const CGUICompositeObject*>(pObject);
     for (auto* pNode = pComposite->m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
-        if (!SubtreeLaysOutAlikeOnceAndRepeated(pNode->m_Element))
+        const CGUIObject* pChild = pNode->m_Element;
+        if (!SettlesWithChild(pObject, pChild, pNode->m_pPrevious == nullptr) || !SubtreeSettles(pChild))
             return false;
     }
     return true;
@@ -791,7 +810,7 @@ bool CGUICompositeObject::SubtreeLaysOutAlikeOnceAndRepeated(const CGUIObject* p
 bool CGUICompositeObject::CanDeferLayout() const
 {
     // The children are checked as they come (AddObject).
-    return typeid(*this) == typeid(CGUICompositeObject) && LaysOutAlikeOnceAndRepeated(this);
+    return typeid(*this) == typeid(CGUICompositeObject) && IsSettlingLayouter(m_pLayouter);
 }
 
 void CGUICompositeObject::EndDeferredLayout(bool bLayOut)

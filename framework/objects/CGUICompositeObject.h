@@ -185,18 +185,21 @@ private:
     // A composite that reads its children from a stream lays them out once
     // after the last one instead of after each, where that gives the same
     // geometry: its own class is this one (a derived container may look at
-    // its children between two of them), and its layouter and those in the
-    // children's subtrees are standard ones whose layout, run again, changes
-    // nothing. Two standard layouts do not settle and move on with every
-    // run: a stack that resizes its composite to children that follow the
-    // composite's size, and a list whose first child is hidden (see
-    // LaysOutAlikeOnceAndRepeated). Where one of them or another layouter
-    // takes part, the children are laid out after each one as they come.
+    // its children between two of them), and the layouts that take part
+    // settle, that is, run again they change nothing. Those of the standard
+    // layouters do, with two exceptions that move their children on with
+    // every run: a stack that resizes its composite to children that follow
+    // the composite's size, and a list whose first child is hidden. Where one
+    // of them or another layouter takes part, in the composite or below it,
+    // the children are laid out after each one as they come.
     bool CanDeferLayout() const;
-    // Whether the object's layouter, run again with the parent's size
-    // unchanged, changes nothing; the second form for a whole subtree.
-    static bool LaysOutAlikeOnceAndRepeated(const CGUIObject* pObject);
-    static bool SubtreeLaysOutAlikeOnceAndRepeated(const CGUIObject* pObject);
+    // Whether the layouter is null or a standard one.
+    static bool IsSettlingLayouter(const CGUILayouter* pLayouter);
+    // Whether the object's layout still settles with the child among its
+    // children (bFirst: as the first of them).
+    static bool SettlesWithChild(const CGUIObject* pObject, const CGUIObject* pChild, bool bFirst);
+    // Whether every layout in the object's subtree settles.
+    static bool SubtreeSettles(const CGUIObject* pObject);
     // Ends the waiting; the layout runs when a child was adopted meanwhile.
     void EndDeferredLayout(bool bLayOut);
 
