@@ -544,6 +544,17 @@ void CGfxWrap::InvalidateRect(const CGUIRect& area)
 {
     if (!area.valid || m_bInvalidationLocked)
         return;
+    // An area inside the last listed one changes nothing: that one alone
+    // overlaps it, since listed areas never overlap one another, and the
+    // merge would put the same area back at the end, where it is. An object
+    // that invalidates itself again before anything else does ends here.
+    if (m_InvalidatedAreas.GetCount() > 0)
+    {
+        const CGUIRect& last = m_InvalidatedAreas.GetLast();
+        if (last.x1 <= area.x1 && last.y1 <= area.y1 && area.x2 <= last.x2 && area.y2 <= last.y2 &&
+            area.Overlaps(last))
+            return;
+    }
     if (InvalidateIndexed(area))
         return;
     // The list changes here without the index, which is built anew from the
