@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 
 #include "CGUIBase64.h"
 #include "CGUIStreamLog.h"
@@ -10,6 +11,7 @@
 #include "Qo_File.h"
 #include "Qo_Format.h"
 #include "Qo_MemoryFile.h"
+#include "Qo_ROMFile.h"
 
 namespace
 {
@@ -235,7 +237,10 @@ const char* CGUIStreamReaderXML::InPlaceContents()
     if (m_FileKind == FILE_UNKNOWN || m_uiKindOfFileChange != m_uiFileChanges)
     {
         m_uiKindOfFileChange = m_uiFileChanges;
-        if (dynamic_cast<Qo_MemoryFile*>(m_pStreamingFile) != nullptr)
+        // Only the memory file types themselves: a type derived from them may
+        // read otherwise than its contents say.
+        const std::type_info& type = typeid(*m_pStreamingFile);
+        if (type == typeid(Qo_MemoryFile) || type == typeid(Qo_ROMFile))
             m_FileKind = FILE_MEMORY;
         else if (m_pStreamingFile->GetDataPtr() != nullptr)
             m_FileKind = FILE_DATA_IN_PLACE;

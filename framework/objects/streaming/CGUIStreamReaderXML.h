@@ -38,10 +38,11 @@ public:
 
 private:
     // Every public operation reads inside one. A file that holds its bytes
-    // in memory is read in place, and when the outermost operation ends the
-    // file is moved past the bytes used, so that between two operations the
-    // file stands, with the same error state, where a read byte by byte would
-    // leave it; other files are read byte by byte.
+    // in memory (a memory file, or one that gives its contents in place) is
+    // read in place, and when the outermost operation ends the file is moved
+    // past the bytes used, so that between two operations the file stands,
+    // with the same error state, where a read byte by byte would leave it;
+    // other files are read byte by byte.
     class OperationScope
     {
     public:
