@@ -5,6 +5,7 @@
 #include "CGUIEventHandler.h"
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
+#include "CGUIGroupLayouter.h"
 #include "CGUILayouter.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
@@ -39,21 +40,21 @@ CGUICompositeObject* AsComposite(CGUIObject* pObject)
 
 // --- construction --------------------------------------------------------------
 
-CGUICompositeObject::CGUICompositeObject() : CGUIObject(), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false)
+CGUICompositeObject::CGUICompositeObject() : CGUIObject(), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false), m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr)
 {
     InitComposite();
 }
 
 CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const float& fX, const float& fY,
                                          const float& fWidth, const float& fHeight, const ObjectHandle_t& objectID)
-    : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false)
+    : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false), m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr)
 {
     InitComposite();
 }
 
 CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const CGUIRect& rect,
                                          const ObjectHandle_t& objectID)
-    : CGUIObject(pParent, rect, objectID), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false)
+    : CGUIObject(pParent, rect, objectID), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false), m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr)
 {
     InitComposite();
 }
@@ -87,7 +88,8 @@ bool CGUICompositeObject::AddObject(CGUIObject* pObject)
         // it, so that the child finds the composite as a layout after each
         // child leaves it, and from here on each child is laid out as it
         // comes.
-        if (m_bDeferLayout && !(SettlesWithChild(this, pObject, GetChildCount() == 0) && SubtreeSettles(pObject)))
+        if (m_bDeferLayout && pObject != m_pCheckedChild &&
+            !(SettlesWithChild(this, pObject, GetChildCount() == 0) && SubtreeSettles(pObject)))
             EndDeferredLayout(true);
         m_Children.AddAtEnd(pObject);
         m_ZOrder.AddAtEnd(pObject);
@@ -687,14 +689,20 @@ void CGUICompositeObject::ReadFromStream()
     CGUIStreamReader::GetInstance()->DeleteCommentTag("Children");
     const int32_t iChildCount = CGUIStreamReader::GetInstance()->ReadInt("ChildCount");
     CGUIFactoryManager* pFactoryManager = CGUIComponentRegistry::GetInstance()->GetFactoryManager();
-    // The flag must not outlive the read, whichever way it ends.
+    // The flags must not outlive the read, whichever way it ends.
     struct DeferredLayoutScope
     {
         CGUICompositeObject& composite;
-        ~DeferredLayoutScope() { composite.EndDeferredLayout(false); }
+        ~DeferredLayoutScope()
+        {
+            composite.m_pCheckedChild = nullptr;
+            composite.EndDeferredLayout(false);
+        }
     } deferredLayout{*this};
+    m_bReadSubtreeSettles = false;
     m_bDeferLayout = CanDeferLayout();
     m_bLayoutDue = false;
+    bool bChildrenSettle = true;
     for (int32_t i = 0; i < iChildCount; ++i)
     {
         CGUIObject* pChild = nullptr;
@@ -703,7 +711,17 @@ void CGUICompositeObject::ReadFromStream()
             pChild = pFactoryManager->LoadDialogFromStream();
             if (pChild == nullptr)
                 continue;
-            if (!AddObject(pChild) && pChild->m_pParent == nullptr)
+            // The child is checked here, with what its own read found, so
+            // that AddObject need not walk its subtree.
+            const bool bChildSettles =
+                SettlesWithChild(this, pChild, GetChildCount() == 0) && ReadChildSettles(pChild);
+            bChildrenSettle = bChildrenSettle && bChildSettles;
+            if (m_bDeferLayout && !bChildSettles)
+                EndDeferredLayout(true);
+            m_pCheckedChild = pChild;
+            const bool bAdopted = AddObject(pChild);
+            m_pCheckedChild = nullptr;
+            if (!bAdopted && pChild->m_pParent == nullptr)
             {
                 // Refused without an exception (a container that holds only
                 // so many children): it belongs to nobody and is freed.
@@ -718,6 +736,7 @@ void CGUICompositeObject::ReadFromStream()
         {
             // The tree read so far travels up with the exception: each
             // enclosing composite adopts the part below it.
+            m_pCheckedChild = nullptr;
             CGUIObject* pPart = e.GetStreamedObject();
             try
             {
@@ -739,11 +758,13 @@ void CGUICompositeObject::ReadFromStream()
             // The failed child is skipped. One that was read but refused
             // (a container that takes only certain children) belongs to
             // nobody and is freed.
+            m_pCheckedChild = nullptr;
             if (pChild != nullptr && pChild->m_pParent != this)
                 delete pChild;
         }
     }
     EndDeferredLayout(true);
+    m_bReadSubtreeSettles = bChildrenSettle && IsSettlingLayouter(m_pLayouter);
     if (m_pLayouter != nullptr && !m_pLayouter->IsDrivenByParent())
         ApplyLayout(LAYOUT_ALL);
 
@@ -769,15 +790,16 @@ bool CGUICompositeObject::SettlesWithChild(const CGUIObject* pObject, const CGUI
     const std::type_info& type = typeid(*pLayouter);
     // A stack that resizes its composite to the children moves them on at
     // every layout when a child follows the composite's size; a child
-    // without a layouter does not. The sizes the stack sums up must stay
-    // finite, too: a sum that is not keeps the size of the layout before.
+    // without a layouter, or with one that arranges its own children within
+    // its own size, does not. The sizes the stack sums up must stay finite,
+    // too: a sum that is not keeps the size of the layout before.
     if (type == typeid(CGUILayouterReposition))
     {
         const auto* pStack = static_cast<const CGUILayouterReposition*>(pLayouter);
         if (!pStack->GetResizeObject())
             return true;
         constexpr float SafeSize = 1e20f;
-        return pChild->m_pLayouter == nullptr && std::isfinite(pStack->GetGapBetweenChildren()) &&
+        return !FollowsParentSize(pChild->m_pLayouter) && std::isfinite(pStack->GetGapBetweenChildren()) &&
                std::isfinite(pStack->GetBorderSpace()) && std::fabs(pChild->m_fWidth) <= SafeSize &&
                std::fabs(pChild->m_fHeight) <= SafeSize;
     }
@@ -786,6 +808,16 @@ bool CGUICompositeObject::SettlesWithChild(const CGUIObject* pObject, const CGUI
     // and moves on with every layout.
     if (type == typeid(CGUILayouterList))
         return !bFirst || !pChild->m_bInvisible;
+    return true;
+}
+
+bool CGUICompositeObject::FollowsParentSize(const CGUILayouter* pLayouter)
+{
+    if (pLayouter == nullptr)
+        return false;
+    const std::type_info& type = typeid(*pLayouter);
+    if (type == typeid(CGUILayouterGrid) || type == typeid(CGUILayouterList) || type == typeid(CGUILayouterReposition))
+        return static_cast<const CGUIGroupLayouter*>(pLayouter)->GetTakeOverParentLayout();
     return true;
 }
 
@@ -805,6 +837,16 @@ bool CGUICompositeObject::SubtreeSettles(const CGUIObject* pObject)
             return false;
     }
     return true;
+}
+
+bool CGUICompositeObject::ReadChildSettles(const CGUIObject* pChild)
+{
+    // A composite of this class found it while it read its children; any
+    // other class may have changed its subtree after that, or read it in
+    // its own way.
+    if (typeid(*pChild) == typeid(CGUICompositeObject))
+        return static_cast<const CGUICompositeObject*>(pChild)->m_bReadSubtreeSettles;
+    return SubtreeSettles(pChild);
 }
 
 bool CGUICompositeObject::CanDeferLayout() const

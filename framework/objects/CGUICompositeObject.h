@@ -200,6 +200,11 @@ private:
     static bool SettlesWithChild(const CGUIObject* pObject, const CGUIObject* pChild, bool bFirst);
     // Whether every layout in the object's subtree settles.
     static bool SubtreeSettles(const CGUIObject* pObject);
+    // The same for a child just read from the stream.
+    static bool ReadChildSettles(const CGUIObject* pChild);
+    // Whether the layouter places its object by the parent's size: every one
+    // but a group layouter that keeps to its own composite's size.
+    static bool FollowsParentSize(const CGUILayouter* pLayouter);
     // Ends the waiting; the layout runs when a child was adopted meanwhile.
     void EndDeferredLayout(bool bLayOut);
 
@@ -210,6 +215,10 @@ private:
     // notes that one is due.
     bool m_bDeferLayout;
     bool m_bLayoutDue;
+    // Whether every layout in the subtree settled when its read ended.
+    bool m_bReadSubtreeSettles;
+    // The child the read is adopting, which it has checked itself.
+    const CGUIObject* m_pCheckedChild;
 };
 
 #endif // CGUICOMPOSITEOBJECT_H
