@@ -49,26 +49,39 @@ uint64_t CGUIAreaIndex::CellKey(int32_t x, int32_t y)
 
 void CGUIAreaIndex::Clear()
 {
-    m_Entries.clear();
+    m_Pool.clear();
+    m_Free.clear();
+    m_uiCount = 0;
     m_Cells.clear();
     m_Aside.clear();
+    m_Candidates.clear();
 }
 
 void CGUIAreaIndex::Add(Node* pNode)
 {
     const CellRange_t cells = CellsOf(pNode->m_Element);
     const bool bAside = cells.CellCount() > MAX_FILED_CELLS;
-    Entry_t& entry = m_Entries[pNode];
-    entry = Entry_t{pNode, cells, bAside, 0};
+    Entry_t* pEntry = nullptr;
+    if (m_Free.empty())
+    {
+        pEntry = &m_Pool.emplace_back();
+    }
+    else
+    {
+        pEntry = m_Free.back();
+        m_Free.pop_back();
+    }
+    *pEntry = Entry_t{pNode, cells, bAside, 0};
+    ++m_uiCount;
     if (bAside)
     {
-        m_Aside.push_back(&entry);
+        m_Aside.push_back(pEntry);
         return;
     }
-    for (int32_t y = cells.y1; y <= cells.y2; ++y)
+    for (int32_t x = cells.x1; x <= cells.x2; ++x)
     {
-        for (int32_t x = cells.x1; x <= cells.x2; ++x)
-            m_Cells[CellKey(x, y)].push_back(&entry);
+        for (int32_t y = cells.y1; y <= cells.y2; ++y)
+            m_Cells[CellKey(x, y)].push_back(pEntry);
     }
 }
 
@@ -81,59 +94,64 @@ void CGUIAreaIndex::Unfile(std::vector<Entry_t*>& entries, Entry_t* pEntry)
     entries.pop_back();
 }
 
-void CGUIAreaIndex::Remove(Node* pNode)
+void CGUIAreaIndex::Remove(Entry_t* pEntry)
 {
-    const auto found = m_Entries.find(pNode);
-    if (found == m_Entries.end())
-        return;
-    Entry_t* pEntry = &found->second;
     if (pEntry->bAside)
     {
         Unfile(m_Aside, pEntry);
     }
     else
     {
-        for (int32_t y = pEntry->cells.y1; y <= pEntry->cells.y2; ++y)
+        for (int32_t x = pEntry->cells.x1; x <= pEntry->cells.x2; ++x)
         {
-            for (int32_t x = pEntry->cells.x1; x <= pEntry->cells.x2; ++x)
+            // The cells of one column follow one another; an emptied cell stays, as areas come back to the
+            // same places.
+            auto cell = m_Cells.lower_bound(CellKey(x, pEntry->cells.y1));
+            for (int32_t y = pEntry->cells.y1; y <= pEntry->cells.y2 && cell != m_Cells.end(); ++y, ++cell)
             {
-                // An emptied cell stays: areas come back to the same places.
-                const auto cell = m_Cells.find(CellKey(x, y));
-                if (cell != m_Cells.end())
-                    Unfile(cell->second, pEntry);
+                if (cell->first != CellKey(x, y))
+                    cell = m_Cells.find(CellKey(x, y));
+                if (cell == m_Cells.end())
+                    break;
+                Unfile(cell->second, pEntry);
             }
         }
     }
-    m_Entries.erase(found);
+    pEntry->pNode = nullptr;
+    m_Free.push_back(pEntry);
+    --m_uiCount;
 }
 
-void CGUIAreaIndex::Offer(Entry_t& entry, std::vector<Node*>& candidates) const
+void CGUIAreaIndex::Offer(Entry_t& entry)
 {
     if (entry.uiSearch == m_uiSearch)
         return;
     entry.uiSearch = m_uiSearch;
-    candidates.push_back(entry.pNode);
+    m_Candidates.push_back(&entry);
 }
 
-void CGUIAreaIndex::FindCandidates(const CGUIRect& area, std::vector<Node*>& candidates)
+const std::vector<CGUIAreaIndex::Entry_t*>& CGUIAreaIndex::FindCandidates(const CGUIRect& area)
 {
-    candidates.clear();
+    m_Candidates.clear();
     if (++m_uiSearch == 0)
     {
         // After four billion searches the marks start again.
-        for (auto& filed : m_Entries)
-            filed.second.uiSearch = 0;
+        for (Entry_t& entry : m_Pool)
+            entry.uiSearch = 0;
         m_uiSearch = 1;
     }
     for (Entry_t* pEntry : m_Aside)
-        Offer(*pEntry, candidates);
+        Offer(*pEntry);
     const CellRange_t cells = CellsOf(area);
-    if (static_cast<uint64_t>(static_cast<int64_t>(cells.x2) - cells.x1) >= m_Entries.size())
+    if (static_cast<uint64_t>(static_cast<int64_t>(cells.x2) - cells.x1) >= m_uiCount)
     {
         // A rectangle wider in columns than there are areas: every area is offered.
-        for (auto& filed : m_Entries)
-            Offer(filed.second, candidates);
-        return;
+        for (Entry_t& entry : m_Pool)
+        {
+            if (entry.pNode != nullptr)
+                Offer(entry);
+        }
+        return m_Candidates;
     }
     for (int32_t x = cells.x1; x <= cells.x2; ++x)
     {
@@ -142,7 +160,8 @@ void CGUIAreaIndex::FindCandidates(const CGUIRect& area, std::vector<Node*>& can
              ++cell)
         {
             for (Entry_t* pEntry : cell->second)
-                Offer(*pEntry, candidates);
+                Offer(*pEntry);
         }
     }
+    return m_Candidates;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "CGUIRect.h"
@@ -10,31 +10,16 @@
 
 // A grid over the plane that finds, for a rectangle, the areas of an area list that may overlap it without
 // walking the whole list. The list stays the owner of its nodes and their order; the index only refers to
-// them, and its user adds and removes each node here as it links and unlinks it there. Every area is filed
-// in each grid cell it touches, so two areas that share interior share a cell; an area that touches many
-// cells is kept aside and offered for every rectangle. The cells are ordered by column, so a large
-// rectangle visits only the filed cells in its columns. Only areas with finite corners can be filed.
+// them, and its user files each node here as it links it there and takes the entry out as it unlinks the
+// node. Every area is filed in each grid cell it touches, so two areas that share interior share a cell; an
+// area that touches many cells is kept aside and offered for every rectangle. The cells are ordered by
+// column, so a large rectangle visits only the filed cells in its columns. Only areas with finite corners
+// can be filed.
 class CGUIAreaIndex
 {
 public:
     using Node = Qo_TListNode<CGUIRect>;
 
-    // Whether an area can be filed: all four corners finite.
-    static bool CanHold(const CGUIRect& area);
-
-    void Clear();
-    // The number of areas filed.
-    size_t GetCount() const { return m_Entries.size(); }
-
-    // The node's area must be one that CanHold accepts.
-    void Add(Node* pNode);
-    void Remove(Node* pNode);
-
-    // The filed areas that may overlap the rectangle, each once, in no particular order; the caller tests
-    // them. The rectangle must be one that CanHold accepts.
-    void FindCandidates(const CGUIRect& area, std::vector<Node*>& candidates);
-
-private:
     struct CellRange_t
     {
         int32_t x1;
@@ -43,6 +28,7 @@ private:
         int32_t y2;
         uint64_t CellCount() const;
     };
+    // One filed area.
     struct Entry_t
     {
         Node* pNode;
@@ -52,14 +38,35 @@ private:
         uint32_t uiSearch;
     };
 
+    // Whether an area can be filed: all four corners finite.
+    static bool CanHold(const CGUIRect& area);
+
+    void Clear();
+    // The number of areas filed.
+    size_t GetCount() const { return m_uiCount; }
+
+    // The node's area must be one that CanHold accepts.
+    void Add(Node* pNode);
+    // The entry is one that FindCandidates gave since the last change.
+    void Remove(Entry_t* pEntry);
+
+    // The filed areas that may overlap the rectangle, each once, in no particular order, valid until the
+    // next change; the caller tests them. The rectangle must be one that CanHold accepts.
+    const std::vector<Entry_t*>& FindCandidates(const CGUIRect& area);
+
+private:
     static CellRange_t CellsOf(const CGUIRect& area);
     static uint64_t CellKey(int32_t x, int32_t y);
     static void Unfile(std::vector<Entry_t*>& entries, Entry_t* pEntry);
-    void Offer(Entry_t& entry, std::vector<Node*>& candidates) const;
+    void Offer(Entry_t& entry);
 
-    // The entries of a node-based map keep their addresses, which the cells hold.
-    std::unordered_map<Node*, Entry_t> m_Entries;
+    // The entries keep their addresses in the pool, which the cells hold; taken out, an entry waits in the
+    // free list for the next area.
+    std::deque<Entry_t> m_Pool;
+    std::vector<Entry_t*> m_Free;
+    size_t m_uiCount = 0;
     std::map<uint64_t, std::vector<Entry_t*>> m_Cells;
     std::vector<Entry_t*> m_Aside;
+    std::vector<Entry_t*> m_Candidates;
     uint32_t m_uiSearch = 0;
 };

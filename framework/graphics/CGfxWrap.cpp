@@ -512,20 +512,21 @@ bool CGfxWrap::InvalidateIndexed(const CGUIRect& area)
     // left: which of them comes first does not change what is taken, since
     // an area that overlaps a smaller union overlaps every larger one.
     CGUIRect grown(area);
-    std::vector<CGUIAreaIndex::Node*> candidates;
     bool bSearch = true;
     while (bSearch)
     {
-        m_pAreaIndex->FindCandidates(grown, candidates);
+        // Taking an entry out leaves the candidates of this search as they are.
+        const std::vector<CGUIAreaIndex::Entry_t*>& candidates = m_pAreaIndex->FindCandidates(grown);
         unsigned uiTaken = 0;
         CGUIRect lastTaken;
-        for (CGUIAreaIndex::Node* pNode : candidates)
+        for (CGUIAreaIndex::Entry_t* pEntry : candidates)
         {
+            CGUIAreaIndex::Node* pNode = pEntry->pNode;
             if (!pNode->m_Element.Overlaps(grown))
                 continue;
             lastTaken = pNode->m_Element;
             grown.Union(lastTaken);
-            m_pAreaIndex->Remove(pNode);
+            m_pAreaIndex->Remove(pEntry);
             m_InvalidatedAreas.RemoveNode(pNode);
             ++uiTaken;
         }
