@@ -78,6 +78,9 @@ public:
 
     bool IsOpen() const { return m_uiMode != 0; }
     unsigned GetErrorCode() const { return m_uiErrorCode; }
+    // Whether 16- and 32-bit values are byte-swapped as they are read and
+    // written (MODE_SWAP).
+    bool IsByteSwapping() const { return m_bSwap; }
 
 protected:
     Qo_File();

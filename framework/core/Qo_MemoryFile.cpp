@@ -122,8 +122,3 @@ unsigned Qo_MemoryFile::GetCurrentPos()
 {
     return CheckOpen() ? m_uiPosition : 0;
 }
-
-const Qo_UByte* Qo_MemoryFile::GetReadableContents() const
-{
-    return (m_uiMode & MODE_READ) != 0 ? m_pBuffer : nullptr;
-}

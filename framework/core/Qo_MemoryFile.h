@@ -22,10 +22,27 @@ public:
     unsigned GetFileSize() override;
     unsigned GetCurrentPos() override;
 
-    // The contents, for a reader that takes the bytes in place from the
-    // current position and then seeks past what it used; null when the file
-    // is not open for reading.
-    const Qo_UByte* GetReadableContents() const;
+    // For the stream readers, which take bytes in place: the bytes from the
+    // position on and how many they are (null and 0 when the file is not open
+    // for reading or at its end). SkipInPlace then moves the position over
+    // fewer bytes than were offered; the last byte is left to Read, which
+    // marks the end of the data as a read that reaches it does. Neither
+    // touches the error state, as a read short of the end does not.
+    const Qo_UByte* PeekInPlace(unsigned& available) const
+    {
+        if ((m_uiMode & MODE_READ) == 0 || m_uiPosition >= m_uiSize)
+        {
+            available = 0;
+            return nullptr;
+        }
+        available = m_uiSize - m_uiPosition;
+        return m_pBuffer + m_uiPosition;
+    }
+    void SkipInPlace(unsigned count)
+    {
+        if (m_uiPosition < m_uiSize && count < m_uiSize - m_uiPosition)
+            m_uiPosition += count;
+    }
 
 protected:
     const Qo_UByte* GetBuffer() const { return m_pBuffer; }

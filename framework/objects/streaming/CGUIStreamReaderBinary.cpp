@@ -1,6 +1,7 @@
 #include "CGUIStreamReaderBinary.h"
 
 #include <cstring>
+#include <typeinfo>
 #include <vector>
 
 #include "CGUIException.h"
@@ -8,6 +9,8 @@
 #include "CGUIStreamLog.h"
 #include "CGUIStreamingException.h"
 #include "Qo_File.h"
+#include "Qo_MemoryFile.h"
+#include "Qo_ROMFile.h"
 
 namespace
 {
@@ -24,14 +27,61 @@ unsigned ReadOne(Qo_File& file, Qo_UInt32& value)
 {
     return file.Read32(&value, 1);
 }
+
+// A value in the other byte order.
+Qo_UByte Swapped(Qo_UByte value)
+{
+    return value;
+}
+Qo_UInt16 Swapped(Qo_UInt16 value)
+{
+    return static_cast<Qo_UInt16>((value >> 8) | (value << 8));
+}
+Qo_UInt32 Swapped(Qo_UInt32 value)
+{
+    return (value >> 24) | ((value >> 8) & 0x0000FF00u) | ((value << 8) & 0x00FF0000u) | (value << 24);
+}
 } // namespace
+
+inline bool CGUIStreamReaderBinary::IsMemoryFile()
+{
+    if (m_uiKindOfFileChange != m_uiFileChanges || m_uiKindOfFileChange == 0)
+    {
+        m_uiKindOfFileChange = m_uiFileChanges;
+        // Only the memory file types themselves: a type derived from them may
+        // read otherwise than its contents say.
+        const std::type_info& type = typeid(*m_pStreamingFile);
+        m_bMemoryFile = type == typeid(Qo_MemoryFile) || type == typeid(Qo_ROMFile);
+    }
+    return m_bMemoryFile;
+}
+
+template <typename T>
+inline bool CGUIStreamReaderBinary::ReadPaddedInPlace(T& value)
+{
+    if (!IsMemoryFile())
+        return false;
+    auto* pFile = static_cast<Qo_MemoryFile*>(m_pStreamingFile);
+    unsigned uiAvailable = 0;
+    const Qo_UByte* pBytes = pFile->PeekInPlace(uiAvailable);
+    const unsigned uiUsed = (m_Alignment == 0 ? 0 : GetBinaryStreamPadding(m_Alignment, sizeof(T))) + sizeof(T);
+    if (pBytes == nullptr || uiAvailable <= uiUsed)
+        return false;
+    T raw;
+    std::memcpy(&raw, pBytes + uiUsed - sizeof(T), sizeof(T));
+    value = pFile->IsByteSwapping() ? Swapped(raw) : raw;
+    pFile->SkipInPlace(uiUsed);
+    return true;
+}
 
 template <typename T>
 T CGUIStreamReaderBinary::ReadPadded(const char* operation)
 {
     RequireFile(operation);
-    SkipPadding(sizeof(T), operation);
     T value = 0;
+    if (ReadPaddedInPlace(value))
+        return value;
+    SkipPadding(sizeof(T), operation);
     if (ReadOne(*m_pStreamingFile, value) != sizeof(T))
         FailEndOfData(operation);
     return value;

@@ -63,7 +63,18 @@ private:
     // padding, in the stream's byte order; requires a file first.
     template <typename T>
     T ReadPadded(const char* operation);
+    // The same for a memory file, taken from its contents in place and the
+    // file moved past it as its own reads would move it; false (nothing
+    // done) for other files, a file in an error state, and a value that
+    // reaches the end of the data, which the file's own reads mark.
+    template <typename T>
+    bool ReadPaddedInPlace(T& value);
+    bool IsMemoryFile();
     // "Unexpected end of the data" for the operation, logged and thrown.
     [[noreturn]] void FailEndOfData(const char* operation);
     [[noreturn]] void FailMalformed(const Qo_String& message);
+
+    // Whether the current file is a memory file, found once per file.
+    bool m_bMemoryFile = false;
+    uint32_t m_uiKindOfFileChange = 0;
 };

@@ -232,7 +232,7 @@ void CGUIStreamReaderXML::ConsumeThrough(char stop, bool collect)
     }
 }
 
-const char* CGUIStreamReaderXML::InPlaceContents()
+CGUIStreamReaderXML::FileKind_t CGUIStreamReaderXML::KindOfFile()
 {
     if (m_FileKind == FILE_UNKNOWN || m_uiKindOfFileChange != m_uiFileChanges)
     {
@@ -247,58 +247,68 @@ const char* CGUIStreamReaderXML::InPlaceContents()
         else
             m_FileKind = FILE_BYTE_BY_BYTE;
     }
-    switch (m_FileKind)
-    {
-    case FILE_MEMORY:
-        return reinterpret_cast<const char*>(static_cast<Qo_MemoryFile*>(m_pStreamingFile)->GetReadableContents());
-    case FILE_DATA_IN_PLACE:
-        return static_cast<const char*>(m_pStreamingFile->GetDataPtr());
-    default:
-        return nullptr;
-    }
+    return m_FileKind;
 }
 
 void CGUIStreamReaderXML::OpenWindow()
 {
     m_pWindow = nullptr;
     m_uiWindowStart = m_uiWindowPos = m_uiWindowEnd = 0;
-    // A file in an error state keeps it while bytes are read from it; moving
-    // it at the end would clear it.
-    if (m_pStreamingFile == nullptr || m_pStreamingFile->GetErrorCode() != Qo_File::ERROR_NONE)
+    if (m_pStreamingFile == nullptr)
         return;
-    const char* pContents = InPlaceContents();
-    if (pContents == nullptr)
-        return;
-    const unsigned uiSize = m_pStreamingFile->GetFileSize();
-    const unsigned uiPosition = m_pStreamingFile->GetCurrentPos();
-    if (uiPosition >= uiSize)
-        return;
-    m_pWindow = pContents;
-    m_uiWindowStart = m_uiWindowPos = uiPosition;
-    m_uiWindowEnd = uiSize;
+    switch (KindOfFile())
+    {
+    case FILE_MEMORY:
+    {
+        unsigned uiAvailable = 0;
+        m_pWindow = reinterpret_cast<const char*>(
+            static_cast<Qo_MemoryFile*>(m_pStreamingFile)->PeekInPlace(uiAvailable));
+        m_uiWindowEnd = m_pWindow != nullptr ? uiAvailable : 0;
+        break;
+    }
+    case FILE_DATA_IN_PLACE:
+    {
+        // This file is moved by a seek at the end, which would clear an
+        // error state that reading bytes from it keeps.
+        if (m_pStreamingFile->GetErrorCode() != Qo_File::ERROR_NONE)
+            return;
+        const unsigned uiSize = m_pStreamingFile->GetFileSize();
+        const unsigned uiPosition = m_pStreamingFile->GetCurrentPos();
+        if (uiPosition >= uiSize)
+            return;
+        m_pWindow = static_cast<const char*>(m_pStreamingFile->GetDataPtr());
+        m_uiWindowStart = m_uiWindowPos = uiPosition;
+        m_uiWindowEnd = uiSize;
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void CGUIStreamReaderXML::CloseWindow()
 {
     if (m_pWindow == nullptr)
         return;
+    const unsigned uiUsed = m_uiWindowPos - m_uiWindowStart;
+    const bool bAtEnd = m_uiWindowPos == m_uiWindowEnd;
     const unsigned uiPosition = m_uiWindowPos;
-    const bool bMoved = uiPosition != m_uiWindowStart;
-    const bool bAtEnd = uiPosition == m_uiWindowEnd;
     m_pWindow = nullptr;
     m_uiWindowStart = m_uiWindowPos = m_uiWindowEnd = 0;
-    if (!bMoved)
+    if (uiUsed == 0)
         return;
-    if (!bAtEnd)
-    {
-        m_pStreamingFile->Seek(uiPosition, Qo_File::SEEK_FROM_BEGIN);
-        return;
-    }
     // Reading the last byte leaves a file at the end of its data in that
-    // state; the last byte is read again to get there the same way.
-    char last = 0;
-    m_pStreamingFile->Seek(uiPosition - 1, Qo_File::SEEK_FROM_BEGIN);
-    m_pStreamingFile->Read(&last, 1);
+    // state; the last byte is read by the file to get there the same way.
+    const unsigned uiBeforeLast = bAtEnd ? uiUsed - 1 : uiUsed;
+    if (m_FileKind == FILE_MEMORY)
+        static_cast<Qo_MemoryFile*>(m_pStreamingFile)->SkipInPlace(uiBeforeLast);
+    else
+        m_pStreamingFile->Seek(bAtEnd ? uiPosition - 1 : uiPosition, Qo_File::SEEK_FROM_BEGIN);
+    if (bAtEnd)
+    {
+        char last = 0;
+        m_pStreamingFile->Read(&last, 1);
+    }
 }
 
 CGUIStreamReaderXML::OperationScope::OperationScope(CGUIStreamReaderXML& reader) : m_Reader(reader)

@@ -55,8 +55,6 @@ private:
         CGUIStreamReaderXML& m_Reader;
     };
 
-    // The bytes of the file in place, or null.
-    const char* InPlaceContents();
     void OpenWindow();
     // Moves the file to where the bytes taken in place end.
     void CloseWindow();
@@ -81,9 +79,10 @@ private:
     [[noreturn]] void ThrowStreamingException(const Qo_String& expectedTag, const Qo_String& readTag);
 
     unsigned m_uiOperationDepth = 0;
-    // The bytes of the file taken in place during the outermost operation:
-    // the file's contents with the positions where the window starts, where
-    // the next byte lies and where the contents end.
+    // The bytes of the file taken in place during the outermost operation,
+    // with the positions where the window starts, where the next byte lies
+    // and where the bytes end (from the file's position on for a memory
+    // file, in the whole contents for a file that gives them in place).
     const char* m_pWindow = nullptr;
     unsigned m_uiWindowStart = 0;
     unsigned m_uiWindowPos = 0;
@@ -98,4 +97,6 @@ private:
     };
     FileKind_t m_FileKind = FILE_UNKNOWN;
     uint32_t m_uiKindOfFileChange = 0;
+    // The kind of the current file, found when the file changed.
+    FileKind_t KindOfFile();
 };
