@@ -126,16 +126,19 @@ struct Builder
         }
     }
 
-    // The group layouters, in turn, and none.
-    void AddGroupLayouter(CGUICompositeObject* pComposite)
+    // The group layouters, in turn, and none; the kind is chosen by the number of objects made when the group
+    // was begun.
+    static bool IsResizingStack(int kind) { return kind % 4 == 2 && kind % 8 == 6; }
+
+    void AddGroupLayouter(CGUICompositeObject* pComposite, int kind)
     {
-        switch (made % 4)
+        switch (kind % 4)
         {
         case 0: {
             auto* pGrid = new CGUILayouterGrid();
             pGrid->SetRow(2);
             pGrid->SetColumn(4);
-            pGrid->SetMakeSameSize(made % 8 == 0);
+            pGrid->SetMakeSameSize(kind % 8 == 0);
             pGrid->SetAssociatedObject(pComposite);
             break;
         }
@@ -147,11 +150,11 @@ struct Builder
         }
         case 2: {
             auto* pReposition = new CGUILayouterReposition(nullptr, 4, 0.0f, false);
-            pReposition->SetBasePoint(made % 8 == 2 ? CGUILayoutUtils::REPOSITION_ALIGN_LEFT
+            pReposition->SetBasePoint(kind % 8 == 2 ? CGUILayoutUtils::REPOSITION_ALIGN_LEFT
                                                     : CGUILayoutUtils::REPOSITION_ALIGN_TOP);
             pReposition->SetGapBetweenChildren(2.0f);
             pReposition->SetBorderSpace(3.0f);
-            pReposition->SetResizeObject(made % 8 == 6);
+            pReposition->SetResizeObject(IsResizingStack(kind));
             pReposition->SetAssociatedObject(pComposite);
             break;
         }
@@ -160,11 +163,14 @@ struct Builder
         }
     }
 
-    CGUIObject* Leaf(CGUICompositeObject* pParent, float x, float y)
+    // The leaves of a stack that resizes its composite follow no size: children that follow the size of a
+    // composite that takes its size from them would move on at every load, which a saved dialog does not.
+    CGUIObject* Leaf(CGUICompositeObject* pParent, float x, float y, bool bPlaced)
     {
         auto* pObject = new CGUIObject(pParent, x, y, 24.0f, 16.0f, NextID());
         AddBehaviour(pObject);
-        AddPlacingLayouter(pObject);
+        if (bPlaced)
+            AddPlacingLayouter(pObject);
         return pObject;
     }
 
@@ -175,17 +181,18 @@ struct Builder
         static const int Children[] = {0, 6, 6, 8};
         auto* pGroup = new CGUICompositeObject(pParent, x, y, Sizes[level], Sizes[level] * 0.75f, NextID());
         AddBehaviour(pGroup);
+        const int kind = made;
         for (int i = 0; i < Children[level] && !Full(); ++i)
         {
             const float fx = static_cast<float>(i % 4) * Sizes[level] * 0.25f;
             const float fy = static_cast<float>(i / 4) * Sizes[level] * 0.25f;
             if (level == 3)
-                Leaf(pGroup, fx, fy);
+                Leaf(pGroup, fx, fy, !IsResizingStack(kind));
             else
                 Group(pGroup, level + 1, fx, fy);
         }
         // Laid out once it is filled, as the editor leaves a dialog.
-        AddGroupLayouter(pGroup);
+        AddGroupLayouter(pGroup, kind);
     }
 
     void List(CGUICompositeObject* pParent, int rows)
