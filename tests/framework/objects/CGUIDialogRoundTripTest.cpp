@@ -15,11 +15,13 @@
 #include "CGUILayouterList.h"
 #include "CGUILayouterPercentage.h"
 #include "CGUILayouterReposition.h"
+#include "CGUIFactory.h"
 #include "CGUIStandardFactory.h"
 #include "CGUIStreamReaderBinary.h"
 #include "CGUIStreamReaderXML.h"
 #include "CGUIStreamWriterBinary.h"
 #include "CGUIStreamWriterXML.h"
+#include "ControlClassID.h"
 #include "LayouterClassID.h"
 
 namespace
@@ -198,54 +200,159 @@ CGUICompositeObject* Host(CGUICompositeObject* pParent, const LayouterCase* pGro
     return pHost;
 }
 
+// Hosts of every kind of group layout (and none), each holding plain children, children placed by the case's
+// layouter and a composite placed by it with children of its own.
+std::unique_ptr<CGUICompositeObject> PlacingDialog(const LayouterCase& placing)
+{
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+    float x = 0.0f;
+    const LayouterCase* hosts[std::size(GROUP_LAYOUTERS) + 1] = {nullptr};
+    for (size_t i = 0; i < std::size(GROUP_LAYOUTERS); ++i)
+        hosts[i + 1] = &GROUP_LAYOUTERS[i];
+    for (const LayouterCase* pGroup : hosts)
+    {
+        Host(pDialog.get(), pGroup, x, x * 0.5f, [&placing](CGUICompositeObject* pHost) {
+            new CGUIObject(pHost, 4.0f, 6.0f, 30.0f, 20.0f, 0);
+            Attach(new CGUIObject(pHost, 10.0f, 12.0f, 40.0f, 16.0f, 0), placing);
+            auto* pInner = new CGUICompositeObject(pHost, 20.0f, 30.0f, 60.0f, 40.0f, 0);
+            new CGUIObject(pInner, 2.0f, 3.0f, 8.0f, 8.0f, 0);
+            Attach(new CGUIObject(pInner, 5.0f, 6.0f, 10.0f, 12.0f, 0), placing);
+            Attach(pInner, placing);
+            new CGUIObject(pHost, 50.0f, 60.0f, 24.0f, 24.0f, 0);
+        });
+        x += 16.0f;
+    }
+    return pDialog;
+}
+
+enum FirstChild_t
+{
+    FIRST_SHOWN,
+    FIRST_HIDDEN,
+    // The first child hidden and the first one shown larger than the host: a flow list then starts that one's
+    // line at its own edge, wherever the last layout left it, so the dialog moves on at every load.
+    FIRST_HIDDEN_BEFORE_A_LARGE_ONE
+};
+
+// A host of the case's group layout holding children placed every way, a hidden child and nested groups of
+// the same kind four levels below the dialog.
+std::unique_ptr<CGUICompositeObject> GroupDialog(const LayouterCase& group, FirstChild_t first)
+{
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+    Host(pDialog.get(), &group, 40.0f, 30.0f, [&group, first](CGUICompositeObject* pHost) {
+        new CGUIObject(pHost, 0.0f, 0.0f, 30.0f, 20.0f, 0);
+        pHost->GetChild(0)->SetInvisible(first != FIRST_SHOWN);
+        if (first == FIRST_HIDDEN_BEFORE_A_LARGE_ONE)
+            new CGUIObject(pHost, 5.0f, 5.0f, 150.0f, 100.0f, 0);
+        for (const LayouterCase& placing : PLACING_LAYOUTERS)
+            Attach(new CGUIObject(pHost, 10.0f, 12.0f, 26.0f, 14.0f, 0), placing);
+        Host(pHost, &group, 8.0f, 8.0f, [&group](CGUICompositeObject* pInner) {
+            new CGUIObject(pInner, 1.0f, 2.0f, 12.0f, 10.0f, 0);
+            Host(pInner, &group, 2.0f, 2.0f, [](CGUICompositeObject* pLeaves) {
+                new CGUIObject(pLeaves, 1.0f, 1.0f, 6.0f, 4.0f, 0);
+                new CGUIObject(pLeaves, 3.0f, 2.0f, 4.0f, 6.0f, 0);
+            });
+        });
+        new CGUIObject(pHost, 14.0f, 16.0f, 18.0f, 10.0f, 0);
+        pHost->GetChild(pHost->GetChildCount() - 1)->SetInvisible(true);
+    });
+    return pDialog;
+}
+
 TEST_F(DialogRoundTripTest, EveryPlacingLayouterLoadsBackUnderEveryKindOfGroupLayout)
 {
     for (const LayouterCase& placing : PLACING_LAYOUTERS)
-    {
-        CGUICompositeObject dialog(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
-        float x = 0.0f;
-        const LayouterCase* hosts[std::size(GROUP_LAYOUTERS) + 1] = {nullptr};
-        for (size_t i = 0; i < std::size(GROUP_LAYOUTERS); ++i)
-            hosts[i + 1] = &GROUP_LAYOUTERS[i];
-        for (const LayouterCase* pGroup : hosts)
-        {
-            Host(&dialog, pGroup, x, x * 0.5f, [&placing](CGUICompositeObject* pHost) {
-                new CGUIObject(pHost, 4.0f, 6.0f, 30.0f, 20.0f, 0);
-                Attach(new CGUIObject(pHost, 10.0f, 12.0f, 40.0f, 16.0f, 0), placing);
-                // A composite placed by the layouter, with children of its own.
-                auto* pInner = new CGUICompositeObject(pHost, 20.0f, 30.0f, 60.0f, 40.0f, 0);
-                new CGUIObject(pInner, 2.0f, 3.0f, 8.0f, 8.0f, 0);
-                Attach(new CGUIObject(pInner, 5.0f, 6.0f, 10.0f, 12.0f, 0), placing);
-                Attach(pInner, placing);
-                new CGUIObject(pHost, 50.0f, 60.0f, 24.0f, 24.0f, 0);
-            });
-            x += 16.0f;
-        }
-        ExpectRoundTrip(dialog, placing.name);
-    }
+        ExpectRoundTrip(*PlacingDialog(placing), placing.name);
 }
 
 TEST_F(DialogRoundTripTest, EveryGroupLayouterLoadsBackWithChildrenPlacedEveryWay)
 {
     for (const LayouterCase& group : GROUP_LAYOUTERS)
     {
-        CGUICompositeObject dialog(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
-        Host(&dialog, &group, 40.0f, 30.0f, [&group](CGUICompositeObject* pHost) {
-            new CGUIObject(pHost, 0.0f, 0.0f, 30.0f, 20.0f, 0);
-            for (const LayouterCase& placing : PLACING_LAYOUTERS)
-                Attach(new CGUIObject(pHost, 10.0f, 12.0f, 26.0f, 14.0f, 0), placing);
-            // Nested groups of the same kind, four levels below the dialog.
-            Host(pHost, &group, 8.0f, 8.0f, [&group](CGUICompositeObject* pInner) {
-                new CGUIObject(pInner, 1.0f, 2.0f, 12.0f, 10.0f, 0);
-                Host(pInner, &group, 2.0f, 2.0f, [](CGUICompositeObject* pLeaves) {
-                    new CGUIObject(pLeaves, 1.0f, 1.0f, 6.0f, 4.0f, 0);
-                    new CGUIObject(pLeaves, 3.0f, 2.0f, 4.0f, 6.0f, 0);
-                });
-            });
-            auto* pHidden = new CGUIObject(pHost, 14.0f, 16.0f, 18.0f, 10.0f, 0);
-            pHidden->SetInvisible(true);
-        });
-        ExpectRoundTrip(dialog, group.name);
+        ExpectRoundTrip(*GroupDialog(group, FIRST_SHOWN), group.name);
+        ExpectRoundTrip(*GroupDialog(group, FIRST_HIDDEN), std::string(group.name) + ", first child hidden");
+    }
+}
+
+// --- one layout after the last child -------------------------------------------------------------------------
+
+// A class of its own that the reference loads build for every composite: a composite of any class but the
+// standard one is laid out after each child it reads, as the composite's reading is given, and it writes
+// itself as the standard composite does.
+class CLaidOutAfterEachChild : public CGUICompositeObject
+{
+};
+
+class CReferenceFactory : public CGUIFactory
+{
+public:
+    CGUIObject* CreateControl(const Qo_Int32& iClassID) override
+    {
+        return iClassID == GUI_COMPOSITEOBJECT ? new CLaidOutAfterEachChild() : nullptr;
+    }
+};
+
+// A composite reads its children and lays them out once after the last one; the dialogs must come out as a
+// layout after each child leaves them, which the reference loads give.
+class OneLayoutTest : public DialogRoundTripTest
+{
+protected:
+    OneLayoutTest()
+    {
+        m_Reference.AddFactory(new CReferenceFactory(), true);
+        m_Reference.AddFactory(new CGUIStandardFactory(), true);
+    }
+
+    template <class TWriter, class TReader>
+    void ExpectAsAfterEachChildIn(CGUIObject& dialog, const std::string& what)
+    {
+        const std::string bytes = Write<TWriter>(dialog);
+        std::unique_ptr<CGUIObject> pOnce = Read<TReader>(bytes);
+        ASSERT_NE(pOnce, nullptr) << what;
+        const std::string once = Write<TWriter>(*pOnce);
+
+        // The composites read their children through the registry's manager.
+        CGUIFactoryManager* pStandard = m_pManager;
+        CGUIComponentRegistry::GetInstance()->SetFactoryManager(&m_Reference);
+        std::unique_ptr<CGUIObject> pEach;
+        {
+            CInputFile input(bytes);
+            TReader reader;
+            pEach.reset(m_Reference.LoadDialogFromFile(input.Get()));
+        }
+        CGUIComponentRegistry::GetInstance()->SetFactoryManager(pStandard);
+        ASSERT_NE(pEach, nullptr) << what;
+        ASSERT_NE(dynamic_cast<CLaidOutAfterEachChild*>(pEach.get()), nullptr) << what;
+        EXPECT_EQ(Write<TWriter>(*pEach), once) << what;
+    }
+
+    void ExpectAsAfterEachChild(CGUIObject& dialog, const std::string& name)
+    {
+        ExpectAsAfterEachChildIn<CGUIStreamWriterBinary, CGUIStreamReaderBinary>(dialog, name + ", binary");
+        ExpectAsAfterEachChildIn<CGUIStreamWriterXML, CGUIStreamReaderXML>(dialog, name + ", XML");
+        EXPECT_TRUE(m_Trace.Lines().empty()) << name;
+    }
+
+    CGUIFactoryManager m_Reference;
+};
+
+TEST_F(OneLayoutTest, EveryLayouterGivesTheGeometryOfALayoutAfterEachChild)
+{
+    for (const LayouterCase& placing : PLACING_LAYOUTERS)
+        ExpectAsAfterEachChild(*PlacingDialog(placing), placing.name);
+    // Also the dialogs that never settle, which must move on just as far.
+    struct Case
+    {
+        FirstChild_t first;
+        const char* suffix;
+    };
+    const Case cases[] = {{FIRST_SHOWN, ""},
+                          {FIRST_HIDDEN, ", first child hidden"},
+                          {FIRST_HIDDEN_BEFORE_A_LARGE_ONE, ", first child hidden before a large one"}};
+    for (const LayouterCase& group : GROUP_LAYOUTERS)
+    {
+        for (const Case& c : cases)
+            ExpectAsAfterEachChild(*GroupDialog(group, c.first), std::string(group.name) + c.suffix);
     }
 }
 
