@@ -40,21 +40,25 @@ CGUICompositeObject* AsComposite(CGUIObject* pObject)
 
 // --- construction --------------------------------------------------------------
 
-CGUICompositeObject::CGUICompositeObject() : CGUIObject(), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false), m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr)
+CGUICompositeObject::CGUICompositeObject()
+    : CGUIObject(), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false), m_bReadSubtreeSettles(false),
+      m_pCheckedChild(nullptr)
 {
     InitComposite();
 }
 
 CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const float& fX, const float& fY,
                                          const float& fWidth, const float& fHeight, const ObjectHandle_t& objectID)
-    : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false), m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr)
+    : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID), m_bFocusWrap(false), m_bDeferLayout(false),
+      m_bLayoutDue(false), m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr)
 {
     InitComposite();
 }
 
 CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const CGUIRect& rect,
                                          const ObjectHandle_t& objectID)
-    : CGUIObject(pParent, rect, objectID), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false), m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr)
+    : CGUIObject(pParent, rect, objectID), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false),
+      m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr)
 {
     InitComposite();
 }

@@ -171,6 +171,46 @@ std::unique_ptr<CGUICompositeObject> SampleDialog()
     return pDialog;
 }
 
+// A dialog whose composites lay out their children in both ways as they read them: once after the last one
+// (plain children of a resizing stack, a list of anchored rows), and after each one (a list behind a hidden
+// first child that a larger child follows, a resizing stack whose children follow its size).
+std::unique_ptr<CGUICompositeObject> LayoutsDialog()
+{
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+
+    auto* pRows = new CGUICompositeObject(pDialog.get(), 0.0f, 0.0f, 100.0f, 60.0f, 2);
+    for (ObjectHandle_t id : {21, 22, 23})
+    {
+        auto* pRow = new CGUIObject(pRows, 0.0f, 0.0f, 80.0f, 20.0f, id);
+        (new CGUILayouterAnchor(pRow))->SetAnchors(true, false, true, true);
+    }
+    new CGUILayouterList(pRows, CGUILayoutUtils::LIST_ALIGN_VERTICAL, false);
+
+    auto* pHidden = new CGUICompositeObject(pDialog.get(), 100.0f, 0.0f, 60.0f, 40.0f, 3);
+    new CGUIObject(pHidden, 0.0f, 0.0f, 10.0f, 10.0f, 31);
+    pHidden->GetChild(0)->SetInvisible(true);
+    new CGUIObject(pHidden, 0.0f, 0.0f, 80.0f, 50.0f, 32);
+    new CGUIObject(pHidden, 0.0f, 0.0f, 20.0f, 10.0f, 33);
+    new CGUILayouterList(pHidden, CGUILayoutUtils::LIST_ALIGN_VERTICAL, false);
+
+    for (bool bFollowing : {false, true})
+    {
+        auto* pStack = new CGUICompositeObject(pDialog.get(), bFollowing ? 200.0f : 0.0f, 100.0f, 100.0f, 40.0f,
+                                               bFollowing ? 5 : 4);
+        for (ObjectHandle_t id : {1, 2, 3})
+        {
+            auto* pChild = new CGUIObject(pStack, 0.0f, 0.0f, 20.0f, 15.0f, (bFollowing ? 50 : 40) + id);
+            if (bFollowing)
+                (new CGUILayouterAnchor(pChild))->SetAnchors(true, true, false, false);
+        }
+        auto* pReposition = new CGUILayouterReposition(nullptr, CGUILayoutUtils::REPOSITION_ALIGN_TOP, 2.0f, false);
+        pReposition->SetBorderSpace(3.0f);
+        pReposition->SetAssociatedObject(pStack);
+        pReposition->DoLayout(CGUILayouter::REASON_ALL);
+    }
+    return pDialog;
+}
+
 // A dialog of extended controls: an activity bar and a tab container with two pages.
 std::unique_ptr<CGUICompositeObject> ExtendedControlsDialog()
 {
@@ -507,6 +547,14 @@ int main(int argc, char** argv)
     pDialog = VideoDialog();
     WriteFile(root / "CGUIStreamReaderXML" / "videos.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
     WriteFile(root / "CGUIStreamReaderBinary" / "videos.bin", DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
+    pDialog = LayoutsDialog();
+    WriteFile(root / "CGUIStreamReaderXML" / "layouts.xml", DialogFile<CGUIStreamWriterXML>(pDialog.get()));
+    WriteFile(root / "CGUIStreamReaderBinary" / "layouts.bin", DialogFile<CGUIStreamWriterBinary>(pDialog.get()));
+    // The last tag ends the data: the reader meets the end of the file with its last byte.
+    Bytes unterminated = DialogFile<CGUIStreamWriterXML>(pDialog.get());
+    while (!unterminated.empty() && unterminated.back() == '\n')
+        unterminated.pop_back();
+    WriteFile(root / "CGUIStreamReaderXML" / "layouts_without_final_newline.xml", unterminated);
     pDialog.reset();
 
     WriteResourceLists<CGUIStreamWriterXML>(root / "CGUIResourceManager", ".xml");

@@ -87,102 +87,119 @@ protected:
 
 // --- layouters ------------------------------------------------------------------------------------------------
 
-// A layouter of the standard factory with its settings; the factory builds it and the case sets it up, except
-// the percentage layouter, which takes its factors at construction only.
+// A layouter of the standard factory with its settings: the factory builds it and the case sets it up.
 struct LayouterCase
 {
     const char* name;
-    Qo_Int32 classID;
-    std::function<void(CGUILayouter&)> configure;
     std::function<CGUILayouter*()> make;
 };
 
-void Anchors(CGUILayouter& layouter, bool top, bool bottom, bool left, bool right)
+template <class TLayouter>
+TLayouter* Made(Qo_Int32 iClassID)
 {
-    static_cast<CGUILayouterAnchor&>(layouter).SetAnchors(top, bottom, left, right);
+    auto* pLayouter = dynamic_cast<TLayouter*>(CGUIStandardFactory().CreateLayouter(iClassID));
+    EXPECT_NE(pLayouter, nullptr) << iClassID;
+    return pLayouter;
 }
 
-void Align(CGUILayouter& layouter, int horizontal, int vertical)
+std::function<CGUILayouter*()> Anchor(bool top, bool bottom, bool left, bool right)
 {
-    auto& align = static_cast<CGUILayouterAlignToParent&>(layouter);
-    align.SetHorizontalAlignment(horizontal);
-    align.SetVerticalAlignment(vertical);
+    return [=] {
+        auto* pAnchor = Made<CGUILayouterAnchor>(LAYOUTER_ANCHOR);
+        pAnchor->SetAnchors(top, bottom, left, right);
+        return pAnchor;
+    };
 }
 
-void Grid(CGUILayouter& layouter, int rows, int columns, bool sameSize)
+std::function<CGUILayouter*()> Align(int horizontal, int vertical)
 {
-    auto& grid = static_cast<CGUILayouterGrid&>(layouter);
-    grid.SetRow(rows);
-    grid.SetColumn(columns);
-    grid.SetMakeSameSize(sameSize);
+    return [=] {
+        auto* pAlign = Made<CGUILayouterAlignToParent>(LAYOUTER_ALIGN_TO_PARENT);
+        pAlign->SetHorizontalAlignment(horizontal);
+        pAlign->SetVerticalAlignment(vertical);
+        return pAlign;
+    };
 }
 
-void List(CGUILayouter& layouter, int basePoint, bool takeOver)
+// The factory's percentage layouter has no factors, which only its constructor sets: the case builds its
+// own, after checking that the factory's is of the same class.
+std::function<CGUILayouter*()> Percentage(float x, float y, float width, float height)
 {
-    auto& list = static_cast<CGUILayouterList&>(layouter);
-    list.SetListBasePoint(basePoint);
-    list.SetTakeOverParentLayout(takeOver);
+    return [=] {
+        delete Made<CGUILayouterPercentage>(LAYOUTER_PERCENTAGE);
+        return new CGUILayouterPercentage(nullptr, x, y, width, height);
+    };
 }
 
-void Reposition(CGUILayouter& layouter, int basePoint, bool resize, bool takeOver)
+std::function<CGUILayouter*()> Grid(int rows, int columns, bool sameSize)
 {
-    auto& reposition = static_cast<CGUILayouterReposition&>(layouter);
-    reposition.SetBasePoint(basePoint);
-    reposition.SetGapBetweenChildren(2.0f);
-    reposition.SetBorderSpace(3.0f);
-    reposition.SetResizeObject(resize);
-    reposition.SetTakeOverParentLayout(takeOver);
+    return [=] {
+        auto* pGrid = Made<CGUILayouterGrid>(LAYOUTER_GRID);
+        pGrid->SetRow(rows);
+        pGrid->SetColumn(columns);
+        pGrid->SetMakeSameSize(sameSize);
+        return pGrid;
+    };
 }
+
+std::function<CGUILayouter*()> List(int basePoint, bool takeOver)
+{
+    return [=] {
+        auto* pList = Made<CGUILayouterList>(LAYOUTER_LIST);
+        pList->SetListBasePoint(basePoint);
+        pList->SetTakeOverParentLayout(takeOver);
+        return pList;
+    };
+}
+
+std::function<CGUILayouter*()> Stack(int basePoint, bool resize, bool takeOver)
+{
+    return [=] {
+        auto* pStack = Made<CGUILayouterReposition>(LAYOUTER_REPOSITION);
+        pStack->SetBasePoint(basePoint);
+        pStack->SetGapBetweenChildren(2.0f);
+        pStack->SetBorderSpace(3.0f);
+        pStack->SetResizeObject(resize);
+        pStack->SetTakeOverParentLayout(takeOver);
+        return pStack;
+    };
+}
+
+using Align_t = CGUILayouterAlignToParent;
+using Utils_t = CGUILayoutUtils;
 
 const LayouterCase PLACING_LAYOUTERS[] = {
-    {"anchor on every side", LAYOUTER_ANCHOR, [](CGUILayouter& l) { Anchors(l, true, true, true, true); }, nullptr},
-    {"anchor bottom right", LAYOUTER_ANCHOR, [](CGUILayouter& l) { Anchors(l, false, true, false, true); }, nullptr},
-    {"anchor left and right", LAYOUTER_ANCHOR, [](CGUILayouter& l) { Anchors(l, false, false, true, true); }, nullptr},
-    {"anchor top left", LAYOUTER_ANCHOR, [](CGUILayouter& l) { Anchors(l, true, false, true, false); }, nullptr},
-    {"anchor without anchors", LAYOUTER_ANCHOR, [](CGUILayouter&) {}, nullptr},
-    {"align centre bottom", LAYOUTER_ALIGN_TO_PARENT,
-     [](CGUILayouter& l) {
-         Align(l, CGUILayouterAlignToParent::ALIGN_H_CENTER, CGUILayouterAlignToParent::ALIGN_V_BOTTOM);
-     },
-     nullptr},
-    {"align left top", LAYOUTER_ALIGN_TO_PARENT,
-     [](CGUILayouter& l) { Align(l, CGUILayouterAlignToParent::ALIGN_H_LEFT, CGUILayouterAlignToParent::ALIGN_V_TOP); }, nullptr},
-    {"align right only", LAYOUTER_ALIGN_TO_PARENT,
-     [](CGUILayouter& l) { Align(l, CGUILayouterAlignToParent::ALIGN_H_RIGHT, CGUILayouterAlignToParent::ALIGN_V_NONE); }, nullptr},
-    {"percentage of x and width", LAYOUTER_PERCENTAGE, nullptr,
-     [] { return new CGUILayouterPercentage(nullptr, 0.5f, -1.0f, 0.25f, -1.0f); }},
-    {"percentage of y and height", LAYOUTER_PERCENTAGE, nullptr,
-     [] { return new CGUILayouterPercentage(nullptr, -1.0f, 0.125f, -1.0f, 0.5f); }},
+    {"anchor on every side", Anchor(true, true, true, true)},
+    {"anchor bottom right", Anchor(false, true, false, true)},
+    {"anchor left and right", Anchor(false, false, true, true)},
+    {"anchor top left", Anchor(true, false, true, false)},
+    {"anchor without anchors", Anchor(false, false, false, false)},
+    {"align centre bottom", Align(Align_t::ALIGN_H_CENTER, Align_t::ALIGN_V_BOTTOM)},
+    {"align left top", Align(Align_t::ALIGN_H_LEFT, Align_t::ALIGN_V_TOP)},
+    {"align right only", Align(Align_t::ALIGN_H_RIGHT, Align_t::ALIGN_V_NONE)},
+    {"percentage of x and width", Percentage(0.5f, -1.0f, 0.25f, -1.0f)},
+    {"percentage of y and height", Percentage(-1.0f, 0.125f, -1.0f, 0.5f)},
 };
 
 const LayouterCase GROUP_LAYOUTERS[] = {
-    {"grid 2 x 3", LAYOUTER_GRID, [](CGUILayouter& l) { Grid(l, 2, 3, false); }, nullptr},
-    {"grid 3 x 2 of one size", LAYOUTER_GRID, [](CGUILayouter& l) { Grid(l, 3, 2, true); }, nullptr},
-    {"grid of one column", LAYOUTER_GRID, [](CGUILayouter& l) { Grid(l, 3, 0, false); }, nullptr},
-    {"vertical list", LAYOUTER_LIST, [](CGUILayouter& l) { List(l, CGUILayoutUtils::LIST_ALIGN_VERTICAL, false); }, nullptr},
-    {"horizontal list", LAYOUTER_LIST,
-     [](CGUILayouter& l) { List(l, CGUILayoutUtils::LIST_ALIGN_HORIZONTAL, false); }, nullptr},
-    {"list over the parent", LAYOUTER_LIST,
-     [](CGUILayouter& l) { List(l, CGUILayoutUtils::LIST_ALIGN_VERTICAL, true); }, nullptr},
-    {"stack from the top", LAYOUTER_REPOSITION,
-     [](CGUILayouter& l) { Reposition(l, CGUILayoutUtils::REPOSITION_ALIGN_TOP, false, false); }, nullptr},
-    {"stack from the right", LAYOUTER_REPOSITION,
-     [](CGUILayouter& l) { Reposition(l, CGUILayoutUtils::REPOSITION_ALIGN_RIGHT, false, false); }, nullptr},
-    {"resized stack from the left", LAYOUTER_REPOSITION,
-     [](CGUILayouter& l) { Reposition(l, CGUILayoutUtils::REPOSITION_ALIGN_LEFT, true, false); }, nullptr},
-    {"resized stack from the bottom", LAYOUTER_REPOSITION,
-     [](CGUILayouter& l) { Reposition(l, CGUILayoutUtils::REPOSITION_ALIGN_BOTTOM, true, false); }, nullptr},
-    {"stack over the parent", LAYOUTER_REPOSITION,
-     [](CGUILayouter& l) { Reposition(l, CGUILayoutUtils::REPOSITION_ALIGN_TOP, false, true); }, nullptr},
+    {"grid 2 x 3", Grid(2, 3, false)},
+    {"grid 3 x 2 of one size", Grid(3, 2, true)},
+    {"grid of one column", Grid(3, 0, false)},
+    {"vertical list", List(Utils_t::LIST_ALIGN_VERTICAL, false)},
+    {"horizontal list", List(Utils_t::LIST_ALIGN_HORIZONTAL, false)},
+    {"list over the parent", List(Utils_t::LIST_ALIGN_VERTICAL, true)},
+    {"stack from the top", Stack(Utils_t::REPOSITION_ALIGN_TOP, false, false)},
+    {"stack from the right", Stack(Utils_t::REPOSITION_ALIGN_RIGHT, false, false)},
+    {"resized stack from the left", Stack(Utils_t::REPOSITION_ALIGN_LEFT, true, false)},
+    {"resized stack from the bottom", Stack(Utils_t::REPOSITION_ALIGN_BOTTOM, true, false)},
+    {"stack over the parent", Stack(Utils_t::REPOSITION_ALIGN_TOP, false, true)},
 };
 
 // Builds the case's layouter and attaches it.
 void Attach(CGUIObject* pObject, const LayouterCase& c)
 {
-    CGUILayouter* pLayouter = c.make ? c.make() : CGUIStandardFactory().CreateLayouter(c.classID);
+    CGUILayouter* pLayouter = c.make();
     ASSERT_NE(pLayouter, nullptr) << c.name;
-    if (c.configure)
-        c.configure(*pLayouter);
     pLayouter->SetAssociatedObject(pObject);
 }
 
