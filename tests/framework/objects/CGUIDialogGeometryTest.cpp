@@ -66,22 +66,13 @@ protected:
     template <class TWriter>
     static std::string Write(CGUIObject& dialog)
     {
-        COutputFile output;
-        TWriter writer;
-        writer.SetStreamingFile(output.Get());
-        writer.WriteCommentTag("Dialog");
-        writer.WriteStreamingFileHeader(1);
-        dialog.WriteToStream(true);
-        writer.WriteCommentTag("/Dialog");
-        return output.Text();
+        return WriteDialogFile<TWriter>(dialog);
     }
 
     template <class TReader>
     std::unique_ptr<CGUIObject> Read(const std::string& bytes)
     {
-        CInputFile input(bytes);
-        TReader reader;
-        return std::unique_ptr<CGUIObject>(m_pManager->LoadDialogFromFile(input.Get()));
+        return ReadDialogFile<TReader>(*m_pManager, bytes);
     }
 
     // A marker value of a dialog and what replaces it: the float in the

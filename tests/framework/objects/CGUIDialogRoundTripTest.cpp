@@ -40,22 +40,13 @@ protected:
     template <class TWriter>
     static std::string Write(CGUIObject& dialog)
     {
-        COutputFile output(1 << 20);
-        TWriter writer;
-        writer.SetStreamingFile(output.Get());
-        writer.WriteCommentTag("Dialog");
-        writer.WriteStreamingFileHeader(1);
-        dialog.WriteToStream(true);
-        writer.WriteCommentTag("/Dialog");
-        return output.Text();
+        return WriteDialogFile<TWriter>(dialog, 1 << 20);
     }
 
     template <class TReader>
     std::unique_ptr<CGUIObject> Read(const std::string& bytes)
     {
-        CInputFile input(bytes);
-        TReader reader;
-        return std::unique_ptr<CGUIObject>(m_pManager->LoadDialogFromFile(input.Get()));
+        return ReadDialogFile<TReader>(*m_pManager, bytes);
     }
 
     // The dialog in the saved form of a format: written and loaded once.
@@ -331,12 +322,7 @@ protected:
         // The composites read their children through the registry's manager.
         CGUIFactoryManager* pStandard = m_pManager;
         CGUIComponentRegistry::GetInstance()->SetFactoryManager(&m_Reference);
-        std::unique_ptr<CGUIObject> pEach;
-        {
-            CInputFile input(bytes);
-            TReader reader;
-            pEach.reset(m_Reference.LoadDialogFromFile(input.Get()));
-        }
+        std::unique_ptr<CGUIObject> pEach = ReadDialogFile<TReader>(m_Reference, bytes);
         CGUIComponentRegistry::GetInstance()->SetFactoryManager(pStandard);
         ASSERT_NE(pEach, nullptr) << what;
         ASSERT_NE(dynamic_cast<CLaidOutAfterEachChild*>(pEach.get()), nullptr) << what;

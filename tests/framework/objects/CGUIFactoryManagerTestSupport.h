@@ -2,8 +2,9 @@
 
 // Probes for the factory manager's tests: parts and controls that read one
 // value and can fail on request, a factory that builds them and records what
-// it is asked for, builders of XML class blocks, and a fixture that gives
-// every test a fresh, empty factory manager.
+// it is asked for, builders of XML class blocks, dialog files written and
+// read back in either form, and a fixture that gives every test a fresh,
+// empty factory manager.
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,30 @@ inline unsigned LineOf(const std::string& text, const std::string& needle)
     for (size_t i = 0; i < position; ++i)
         line += text[i] == '\n' ? 1 : 0;
     return line;
+}
+
+// A dialog file as the project's writers give it: the "Dialog" group tag, file version 1 and the dialog's
+// block, in a memory file of the given size.
+template <class TWriter>
+std::string WriteDialogFile(CGUIObject& dialog, unsigned size = 1 << 16)
+{
+    COutputFile output(size);
+    TWriter writer;
+    writer.SetStreamingFile(output.Get());
+    writer.WriteCommentTag("Dialog");
+    writer.WriteStreamingFileHeader(1);
+    dialog.WriteToStream(true);
+    writer.WriteCommentTag("/Dialog");
+    return output.Text();
+}
+
+// The dialog of the bytes, read by the manager with a reader of the class.
+template <class TReader>
+std::unique_ptr<CGUIObject> ReadDialogFile(CGUIFactoryManager& manager, const std::string& bytes)
+{
+    CInputFile input(bytes);
+    TReader reader;
+    return std::unique_ptr<CGUIObject>(manager.LoadDialogFromFile(input.Get()));
 }
 
 // The object IDs of a composite's children in child-list order, blank-separated.
