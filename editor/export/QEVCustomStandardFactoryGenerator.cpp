@@ -29,14 +29,14 @@ const char* const FACTORYGEN_SOURCE = "CustomStandardFactory.cpp";
 
 // The name of a framework class ID and the class that the player's factory
 // builds for it.
-struct StandardClass_t
+struct FactoryGenClass_t
 {
     const char* pIDName;
     const char* pClassName;
 };
 
 // Each table holds the kind's standard class IDs -1, -2, ... in this order.
-const StandardClass_t STANDARD_CONTROLS[] = {
+const FactoryGenClass_t FACTORYGEN_CONTROLS[] = {
     {"GUI_PROGRESSBAR", "CGUIProgressBar"}, {"GUI_ICONBUTTON", "CGUIIconButton"},
     {"GUI_REPOSITION_COMPOSITE_OBJECT", "CGUIRepositionCompositeObject"}, {"GUI_SCROLLBAR", "CGUIScrollBar"},
     {"GUI_KEYBOARD", "CGUIKeyboard"}, {"GUI_CIRCULARSLIDER", "CGUICircularSlider"},
@@ -73,7 +73,7 @@ const StandardClass_t STANDARD_CONTROLS[] = {
     {"GUI_UNUSED13", "CGUIObject"}, {"GUI_UNUSED14", "CGUIObject"}, {"GUI_UNUSED15", "CGUIObject"},
     {"GUI_UNUSED16", "CGUIObject"},
 };
-const StandardClass_t STANDARD_COMMANDS[] = {
+const FactoryGenClass_t FACTORYGEN_COMMANDS[] = {
     {"CMD_QUIT", "CGUIQuitCmd"}, {"CMD_LOAD_DIALOG", "CGUILoadDialogCmd"},
     {"CMD_PLAYBACK_SOUND", "CGUIPlaybackSoundCmd"}, {"CMD_DIALOG_TRANSITION", "CGUITransitionCmd"},
     {"CMD_SETOBJECTSTATE", "CGUISetObjectStateCmd"}, {"CMD_LOAD_ANIMATIONS", "CGUILoadAnimationsCmd"},
@@ -82,7 +82,7 @@ const StandardClass_t STANDARD_COMMANDS[] = {
     {"CMD_DELAY", "CGUIDelayCmd"}, {"CMD_CALLAPI", "CGUICallAPICmd"},
     {"CMD_STOP_ANIMATIONCHAIN", "CGUIStopAnimationChainCmd"}, {"CMD_SETDATAPOOL", "CGUISetDataPoolCmd"},
 };
-const StandardClass_t STANDARD_BEHAVIOURS[] = {
+const FactoryGenClass_t FACTORYGEN_BEHAVIOURS[] = {
     {"BEHAVIOUR_MULTI_CMD", "CGUIMultiCmdBehaviour"}, {"BEHAVIOUR_SINGLE_CMD", "CGUISingleCmdBehaviour"},
     {"BEHAVIOUR_HOTKEY", "CGUIHotkeysBehaviour"}, {"BEHAVIOUR_COMPOSITE", "CGUICompositeBehaviour"},
     {"BEHAVIOUR_OBJECT_STATE", "CGUIObjectStateBehaviour"}, {"BEHAVIOUR_KEYBOARD", "CGUIKeyboardBehaviour"},
@@ -90,43 +90,43 @@ const StandardClass_t STANDARD_BEHAVIOURS[] = {
     {"BEHAVIOUR_OBJECT_VISUALS", "CGUIObjectVisualsBehaviour"}, {"BEHAVIOUR_CONDITIONAL", "CGUIConditionalBehaviour"},
     {"BEHAVIOUR_TOGGLE", "CGUIToggleBehaviour"}, {"BEHAVIOUR_MULTITOUCH", "CGUIMultitouchBehaviour"},
 };
-const StandardClass_t STANDARD_LAYOUTERS[] = {
+const FactoryGenClass_t FACTORYGEN_LAYOUTERS[] = {
     {"LAYOUTER_ANCHOR", "CGUILayouterAnchor"}, {"LAYOUTER_REPOSITION", "CGUILayouterReposition"},
     {"LAYOUTER_GRID", "CGUILayouterGrid"}, {"LAYOUTER_LIST", "CGUILayouterList"},
     {"LAYOUTER_ALIGN_TO_PARENT", "CGUILayouterAlignToParent"}, {"LAYOUTER_PERCENTAGE", "CGUILayouterPercentage"},
 };
-const StandardClass_t STANDARD_TEXT_TYPES[] = {
+const FactoryGenClass_t FACTORYGEN_TEXT_TYPES[] = {
     {"TT_EDITABLE_TEXT", "CGUIEditableText"}, {"TT_STANDARD_TEXT", "CGUIText"},
     {"TT_SCROLLING_TEXT", "CGUIScrollingText"}, {"TT_RICH_TEXT", "CGUIRichText"},
 };
 
 // One kind: its recorded IDs, its define and its standard classes.
-struct FactoryTable_t
+struct FactoryGenTable_t
 {
     const TrackingFactory::IDList& (*recordedIDs)();
     const char* pDefine;
-    const StandardClass_t* pClasses;
+    const FactoryGenClass_t* pClasses;
     Qo_Int32 iCount;
 };
 
 template <size_t N>
-constexpr Qo_Int32 FactoryTableCount(const StandardClass_t (&)[N])
+constexpr Qo_Int32 FactoryGenTableCount(const FactoryGenClass_t (&)[N])
 {
     return static_cast<Qo_Int32>(N);
 }
 
 // In the order of the header.
-const FactoryTable_t FACTORY_TABLES[] = {
-    {&TrackingFactory::GetControlClassIDs, "STRIPPED_CONTROL_TABLE", STANDARD_CONTROLS,
-     FactoryTableCount(STANDARD_CONTROLS)},
-    {&TrackingFactory::GetCommandClassIDs, "STRIPPED_COMMAND_TABLE", STANDARD_COMMANDS,
-     FactoryTableCount(STANDARD_COMMANDS)},
-    {&TrackingFactory::GetBehaviourClassIDs, "STRIPPED_BEHAVIOUR_TABLE", STANDARD_BEHAVIOURS,
-     FactoryTableCount(STANDARD_BEHAVIOURS)},
-    {&TrackingFactory::GetLayouterClassIDs, "STRIPPED_LAYOUTER_TABLE", STANDARD_LAYOUTERS,
-     FactoryTableCount(STANDARD_LAYOUTERS)},
-    {&TrackingFactory::GetTextTypeIDs, "STRIPPED_TEXTTYPE_TABLE", STANDARD_TEXT_TYPES,
-     FactoryTableCount(STANDARD_TEXT_TYPES)},
+const FactoryGenTable_t FACTORYGEN_TABLES[] = {
+    {&TrackingFactory::GetControlClassIDs, "STRIPPED_CONTROL_TABLE", FACTORYGEN_CONTROLS,
+     FactoryGenTableCount(FACTORYGEN_CONTROLS)},
+    {&TrackingFactory::GetCommandClassIDs, "STRIPPED_COMMAND_TABLE", FACTORYGEN_COMMANDS,
+     FactoryGenTableCount(FACTORYGEN_COMMANDS)},
+    {&TrackingFactory::GetBehaviourClassIDs, "STRIPPED_BEHAVIOUR_TABLE", FACTORYGEN_BEHAVIOURS,
+     FactoryGenTableCount(FACTORYGEN_BEHAVIOURS)},
+    {&TrackingFactory::GetLayouterClassIDs, "STRIPPED_LAYOUTER_TABLE", FACTORYGEN_LAYOUTERS,
+     FactoryGenTableCount(FACTORYGEN_LAYOUTERS)},
+    {&TrackingFactory::GetTextTypeIDs, "STRIPPED_TEXTTYPE_TABLE", FACTORYGEN_TEXT_TYPES,
+     FactoryGenTableCount(FACTORYGEN_TEXT_TYPES)},
 };
 
 // Tracking is on for the life of the scope, also when the reading throws, so
@@ -176,7 +176,7 @@ Qo_String qev::QEVCustomStandardFactoryGenerator::GetPlaceholderValue(const Qo_S
 Qo_String qev::QEVCustomStandardFactoryGenerator::GetTableDefinitions()
 {
     Qo_String text;
-    for (const FactoryTable_t& table : FACTORY_TABLES)
+    for (const FactoryGenTable_t& table : FACTORYGEN_TABLES)
     {
         text += Qo_String("\n#define ") + table.pDefine + " ";
         const TrackingFactory::IDList& ids = table.recordedIDs();
@@ -186,7 +186,7 @@ Qo_String qev::QEVCustomStandardFactoryGenerator::GetTableDefinitions()
             const Qo_Int32 iID = pNode->m_Element;
             if (iID >= 0 || iID < -table.iCount)
                 continue;
-            const StandardClass_t& standard = table.pClasses[-iID - 1];
+            const FactoryGenClass_t& standard = table.pClasses[-iID - 1];
             text += Qo_String("\\\n ENTRY(") + standard.pIDName + ", " + standard.pClassName + ")";
         }
         text += "\n";
