@@ -70,11 +70,12 @@ TEST_F(MessageBoxCmdTest, AQuestionNotesTheButtonThatClosedItAndRunsOnlyThatOnes
     {
         std::vector<std::string> notes;
         qev::MessageBoxCmd::SetPresenter([&c](const qev::MessageBoxCmd&) { return c.chosen; });
-        qev::MessageBoxCmd box(
-            qev::MessageBoxCmd::WARNING_ICON, 1, Qo_String("Sure?"),
-            {qev::MessageBoxCmd::Button_t{3, NSmartPtr::SharedPtr<CGUICommand>(new MessageBoxNotingCmd(notes, "first"))},
-             qev::MessageBoxCmd::Button_t{6,
-                                          NSmartPtr::SharedPtr<CGUICommand>(new MessageBoxNotingCmd(notes, "second"))}});
+        const auto button = [&notes](Qo_Int32 iTextID, const char* pName) {
+            return qev::MessageBoxCmd::Button_t{iTextID,
+                                                NSmartPtr::SharedPtr<CGUICommand>(new MessageBoxNotingCmd(notes, pName))};
+        };
+        qev::MessageBoxCmd box(qev::MessageBoxCmd::WARNING_ICON, 1, Qo_String("Sure?"),
+                               {button(3, "first"), button(6, "second")});
         EXPECT_FALSE(box.WasShown()) << c.what;
         EXPECT_EQ(box.GetChosenButton(), -1) << c.what;
         box.Do();

@@ -80,7 +80,10 @@ protected:
         pCommands->Process();
     }
 
-    unsigned LoadedPlugins() { return m_pGui->GetQEVController()->GetExtensionManager()->GetPluginManager()->GetPluginCount(); }
+    unsigned LoadedPlugins()
+    {
+        return m_pGui->GetQEVController()->GetExtensionManager()->GetPluginManager()->GetPluginCount();
+    }
     unsigned StepsDone()
     {
         return dynamic_cast<qev::ProgressDialog*>(m_pGui->GetDialogManager()->GetDialog(871))->GetStepsDone();
