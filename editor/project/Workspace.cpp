@@ -1115,12 +1115,13 @@ bool Workspace::SettleProjectFolderTrust()
         return true;
     }
     bool bTrusted = false;
+    const Qo_String folder = ProjectFolderTrustKey();
     // A question nobody can see would keep the open waiting for ever.
-    if (m_bTrustFromCommandLine || pUser->FindProjectFolderTrust(ProjectFolderTrustKey(), bTrusted) ||
-        !MessageBoxCmd::CanAsk())
+    if (m_bTrustFromCommandLine || pUser->FindProjectFolderTrust(folder, bTrusted) || !MessageBoxCmd::CanAsk())
         return true;
+    // The folder as the answer is kept: the user sees which one it is for.
     m_pTrustQuestion.Reset(new MessageBoxCmd(
-        MessageBoxCmd::WARNING_ICON, TEXT_TRUST_TITLE, Text(TEXT_TRUST_MESSAGE) + "\n \n" + m_ProjectFolder,
+        MessageBoxCmd::WARNING_ICON, TEXT_TRUST_TITLE, Text(TEXT_TRUST_MESSAGE) + "\n \n" + folder,
         {MessageBoxCmd::Button_t{TEXT_TRUST_BUTTON, NSmartPtr::SharedPtr<CGUICommand>()},
          MessageBoxCmd::Button_t{TEXT_DISTRUST_BUTTON, NSmartPtr::SharedPtr<CGUICommand>()}}));
     CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(m_pTrustQuestion);
