@@ -35,6 +35,7 @@ qev::UserSettings* s_pSettingsInstance = nullptr;
 
 const char* const COMMENT_LINE = "!-- QEV user settings. Do not insert or delete any lines. --";
 const char* const ROOT_TAG = "QEVUserSettings";
+const char* const TRUST_TAG = "ProjectFolderTrust";
 const char* const DEFAULT_LANGUAGE_FILE = "English.lng";
 const char* const LANGUAGE_FOLDER = "LanguageFiles/";
 const char* const LANGUAGE_ERROR_TITLE = "Error while loading language file";
@@ -245,6 +246,7 @@ void qev::UserSettings::Load()
                     ReadWindowSettings(iVersion);
                     ReadRecentProjects();
                     ReadGeneralSettings(iVersion);
+                    ReadProjectFolderTrust();
                 }
             }
             catch (CGUIStreamingException& exception)
@@ -417,6 +419,40 @@ void qev::UserSettings::ReadGeneralSettings(Qo_Int32 iVersion)
     }
 }
 
+void qev::UserSettings::ReadProjectFolderTrust()
+{
+    // The answers are all there or none is: a half-read block must not
+    // trust a folder that a later entry would have refused.
+    m_ProjectFolderTrust.clear();
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    try
+    {
+        pReader->DeleteCommentTag(TRUST_TAG);
+    }
+    catch (...)
+    {
+        // A file written before the answers were kept.
+        return;
+    }
+    try
+    {
+        std::map<Qo_String, bool> answers;
+        const Qo_UInt32 uiCount = pReader->ReadUInt("FolderCount");
+        CheckCount(uiCount, s_pLoadingFile, pReader);
+        for (Qo_UInt32 i = 0; i < uiCount; ++i)
+        {
+            const Qo_String folder = pReader->ReadString("Folder");
+            answers[folder] = pReader->ReadBool("Trusted");
+        }
+        pReader->DeleteCommentTag(Qo_String("/") + TRUST_TAG);
+        m_ProjectFolderTrust = std::move(answers);
+    }
+    catch (...)
+    {
+        LogError(Qo_String("UserSettings::ReadProjectFolderTrust: Caught an exception while reading settings.\n"));
+    }
+}
+
 Qo_Int32 qev::UserSettings::ReadVersionOnDisk(const Qo_String& fileName) const
 {
     try
@@ -476,6 +512,7 @@ void qev::UserSettings::Save()
             WriteWindowSettings(FILE_VERSION);
             WriteRecentProjects();
             WriteGeneralSettings();
+            WriteProjectFolderTrust();
             writer.WriteCommentTag(Qo_String("/") + ROOT_TAG);
         }
         m_bSaved = true;
@@ -593,6 +630,19 @@ void qev::UserSettings::WriteGeneralSettings()
     }
 }
 
+void qev::UserSettings::WriteProjectFolderTrust()
+{
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->WriteCommentTag(TRUST_TAG);
+    pWriter->WriteUInt(static_cast<Qo_UInt32>(m_ProjectFolderTrust.size()), "FolderCount");
+    for (const auto& answer : m_ProjectFolderTrust)
+    {
+        pWriter->WriteString(answer.first, "Folder");
+        pWriter->WriteBool(answer.second, "Trusted");
+    }
+    pWriter->WriteCommentTag(Qo_String("/") + TRUST_TAG);
+}
+
 // --- language file ---------------------------------------------------------
 
 bool qev::UserSettings::LoadLanguageFile(const Qo_String& fileName)
@@ -701,6 +751,21 @@ void qev::UserSettings::RemoveDialogSize(const Qo_String& size)
 bool qev::UserSettings::IsControlGroupExpanded(unsigned uiIndex) const
 {
     return uiIndex >= m_ControlGroups.size() || m_ControlGroups[uiIndex];
+}
+
+bool qev::UserSettings::FindProjectFolderTrust(const Qo_String& folder, bool& bTrusted) const
+{
+    const auto it = m_ProjectFolderTrust.find(folder);
+    if (it == m_ProjectFolderTrust.end())
+        return false;
+    bTrusted = it->second;
+    return true;
+}
+
+void qev::UserSettings::SetProjectFolderTrust(const Qo_String& folder, bool bTrusted)
+{
+    m_ProjectFolderTrust[folder] = bTrusted;
+    m_bSaved = false;
 }
 
 // --- setters with effects ----------------------------------------------------
