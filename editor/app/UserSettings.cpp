@@ -472,6 +472,30 @@ Qo_Int32 qev::UserSettings::ReadVersionOnDisk(const Qo_String& fileName) const
 
 // --- saving ----------------------------------------------------------------
 
+void qev::UserSettings::CreatePlatformSettingsDirectory(const Qo_String& directory)
+{
+    // The folder that holds the users' program settings exists on every
+    // account where Windows keeps them; its counterpart here (~/.config)
+    // is missing on a fresh account until some program makes it.
+    CGUIFileSysWrapWin* pFileSystem = CGUIFileSysWrapWin::GetInstance();
+    if (directory.IsEmpty() || pFileSystem->IsDirectory(directory))
+        return;
+    // Its parent is there (the home folder): one level is made, as the
+    // settings folder below it is.
+    const char16_t separator = pFileSystem->GetPathSeparator().GetBuffer()[0];
+    const char16_t* pUnits = directory.GetBuffer();
+    unsigned end = directory.GetLength();
+    while (end > 1 && pUnits[end - 1] == separator)
+        --end;
+    unsigned last = end;
+    while (last > 0 && pUnits[last - 1] != separator)
+        --last;
+    if (last == 0 || last == end)
+        return;
+    const Qo_String parent = last == 1 ? directory.GetSubString(0, 1) : directory.GetSubString(0, last - 1);
+    CommonHelpers::CreateSubdir(parent, directory.GetSubString(last, end - last));
+}
+
 void qev::UserSettings::Save()
 {
     if (m_bSaved || !HasMainWindow())
@@ -480,6 +504,7 @@ void qev::UserSettings::Save()
     {
         const Qo_String platformDirectory = GetPlatformSettingsDirectory();
         const Qo_String folderName = GetSettingsFolderName();
+        CreatePlatformSettingsDirectory(platformDirectory);
         if (!CommonHelpers::CreateSubdir(platformDirectory, folderName))
             LogError(Qo_String("UserSettings::Save: Could not create settings directory '") + folderName + "' in '" +
                      platformDirectory + "'.\n");

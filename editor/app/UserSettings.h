@@ -184,6 +184,8 @@ private:
     // The version in the header of the settings file on disk; -1 when it
     // cannot be read.
     Qo_Int32 ReadVersionOnDisk(const Qo_String& fileName) const;
+    // Makes the folder that holds the settings folder when it is missing.
+    static void CreatePlatformSettingsDirectory(const Qo_String& directory);
 
     bool m_bSaved;
     std::vector<WindowSettingsEntry_t> m_ToolWindows;

@@ -255,6 +255,52 @@ TEST_F(UserSettingsTest, FirstRunGivesTheDefaultDialogSizesAndWritesVersion32)
     EXPECT_FALSE(std::filesystem::exists(PathOf(SettingsFile())));
 }
 
+TEST_F(UserSettingsTest, AFreshAccountGetsTheFolderThatHoldsTheSettings)
+{
+    // A new account has no ~/.config until some program makes it; the
+    // first save makes it, or the settings of the first session are lost.
+    struct Case
+    {
+        const char* name;
+        bool bThroughHome;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {"HOME without .config", true, ""},
+        {"a configuration home that is missing", false, "config"},
+        {"a configuration home with a trailing separator", false, "conf/"},
+    };
+    const char* pOldHome = std::getenv("HOME");
+    const std::string oldHome = pOldHome != nullptr ? pOldHome : "";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path account = m_Dir / (std::string("account_") + (c.bThroughHome ? "h" : "x"));
+        std::filesystem::create_directories(account);
+        std::filesystem::path settings;
+        if (c.bThroughHome)
+        {
+            setenv("HOME", account.string().c_str(), 1);
+            unsetenv("XDG_CONFIG_HOME");
+            settings = account / ".config/QEV/UserSettings_2.6.xml";
+        }
+        else
+        {
+            setenv("XDG_CONFIG_HOME", (account.string() + "/" + c.suffix).c_str(), 1);
+            settings = account / c.suffix / "QEV/UserSettings_2.6.xml";
+        }
+        qev::UserSettings* pSettings = CreateWindowed();
+        pSettings->Load();
+        pSettings->Save();
+        EXPECT_TRUE(std::filesystem::is_regular_file(settings)) << settings;
+        EXPECT_TRUE(m_Log.lines.empty()) << m_Log.lines.front();
+        qev::UserSettings::DeleteInstance();
+        CGUIComponentRegistry::GetInstance()->DeleteGfxEnv();
+        std::filesystem::remove_all(account);
+    }
+    setenv("HOME", oldHome.c_str(), 1);
+}
+
 TEST_F(UserSettingsTest, EverySettingComesBackFromTheFile)
 {
     qev::UserSettings* pSettings = CreateWindowed();
