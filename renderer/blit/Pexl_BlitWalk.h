@@ -49,6 +49,23 @@ public:
         Transform(dest, rect, transform, Reader<TSource>(source, rect), Reader<TMask>(mask, rect));
     }
 
+    // rows(destination cursor, source cursor, alpha-plane cursor) at the first pixel of every row, for the
+    // kernels that draw a row at a time.
+    template <class TMask, class TRows>
+    static void MaskedRows(
+        Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask, const Pexl_BlitRect& rect, TRows rows)
+    {
+        DestCursor destRow = DestCursor::At(dest, rect.destX, rect.destY);
+        Reader<TSource> sourceRow(source, rect);
+        Reader<TMask> maskRow(mask, rect);
+        for (int32_t j = 0; j < rect.height; ++j) {
+            rows(destRow, sourceRow.row, maskRow.row);
+            destRow = destRow.Down(dest.GetStride());
+            sourceRow.Down();
+            maskRow.Down();
+        }
+    }
+
     // Copies the rows as bytes: for a source whose pixels the destination stores unchanged.
     static void CopyRows(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_BlitRect& rect)
     {

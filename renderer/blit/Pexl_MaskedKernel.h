@@ -5,6 +5,8 @@
 #include "blit/Pexl_BlitWalk.h"
 #include "core/Pexl_Bitmap.h"
 #include "pixel/Pexl_PixelMath.h"
+#include "vector/Pexl_SpanMasked.h"
+#include "vector/Pexl_VectorPaths.h"
 
 #include <cstdint>
 
@@ -23,6 +25,7 @@ public:
     using DestCursor = typename TDest::Cursor;
     using SourcePixel = typename TSource::Pixel;
     using MaskPixel = typename TMask::Pixel;
+    using Spans = Pexl_MaskedSpans<TDest, TSource, TMask>;
 
     // Blends every pixel: the plane's coverage (times the global alpha by the product rule below 255)
     // weighs the source colour into the destination, also where it is 0 or 255.
@@ -35,14 +38,13 @@ public:
             return TDest::CoverageBlend(destPixel, TDest::FromARGB32(color), coverage);
         };
         if (alpha == 255) {
-            Walk::template MaskedMap<TMask>(dest, source, mask, rect,
-                [blend](DestPixel destPixel, SourcePixel pixel, MaskPixel plane) {
-                    return blend(destPixel, pixel, TMask::Coverage(plane));
-                });
+            Blending(dest, source, mask, rect, alpha, [blend](DestPixel destPixel, SourcePixel pixel, MaskPixel plane) {
+                return blend(destPixel, pixel, TMask::Coverage(plane));
+            });
             return;
         }
         const uint32_t global = alpha;
-        Walk::template MaskedMap<TMask>(dest, source, mask, rect,
+        Blending(dest, source, mask, rect, alpha,
             [blend, global](DestPixel destPixel, SourcePixel pixel, MaskPixel plane) {
                 return blend(destPixel, pixel, Pexl_PixelMath::Product255(TMask::Coverage(plane), global));
             });
@@ -57,8 +59,7 @@ public:
         const Pexl_BlitRect& rect, uint8_t alpha)
     {
         if (alpha == 255) {
-            Walk::template MaskedPixels<TMask>(dest, source, mask, rect,
-                [](const DestCursor& d, SourcePixel pixel, MaskPixel plane) {
+            Copying(dest, source, mask, rect, alpha, [](const DestCursor& d, SourcePixel pixel, MaskPixel plane) {
                     const uint32_t coverage = TMask::Coverage(plane);
                     if (coverage == 0) {
                         return;
@@ -76,8 +77,7 @@ public:
             return;
         }
         const uint32_t global = alpha;
-        Walk::template MaskedPixels<TMask>(dest, source, mask, rect,
-            [global](const DestCursor& d, SourcePixel pixel, MaskPixel plane) {
+        Copying(dest, source, mask, rect, alpha, [global](const DestCursor& d, SourcePixel pixel, MaskPixel plane) {
                 const uint32_t product = TMask::Coverage(plane) * global;
                 if (product < 256) {
                     return;
@@ -85,5 +85,52 @@ public:
                 const uint32_t color = Pexl_SampleColor(TSource::Sample(pixel));
                 d.Store(TDest::CoverageBlend(d.Load(), TDest::FromARGB32(color), product >> 8));
             });
+    }
+
+private:
+    using SourceCursor = typename TSource::Cursor;
+    using MaskCursor = typename TMask::Cursor;
+
+    // Every pixel becomes transform(destination pixel, source pixel, plane pixel); where the triple has
+    // vector rows they draw each row's leading pixels and the transform the rest.
+    template <class TTransform>
+    static void Blending(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
+        const Pexl_BlitRect& rect, uint8_t alpha, TTransform transform)
+    {
+        if constexpr (Spans::kBlend) {
+            if (Pexl_VectorPaths::Enabled()) {
+                Walk::template MaskedRows<TMask>(dest, source, mask, rect,
+                    [&](const DestCursor& d, const SourceCursor& s, const MaskCursor& m) {
+                        int32_t i = Spans::Blend(d.Address(), s.Address(), m.Address(), rect.width, alpha);
+                        for (; i < rect.width; ++i) {
+                            const DestCursor at = d.Right(i);
+                            at.Store(transform(at.Load(), s.Right(i).Load(), m.Right(i).Load()));
+                        }
+                    });
+                return;
+            }
+        }
+        Walk::template MaskedMap<TMask>(dest, source, mask, rect, transform);
+    }
+
+    // visit(destination cursor, source pixel, plane pixel) for every pixel; where the triple has vector
+    // rows they draw each row's leading pixels and the visit the rest.
+    template <class TVisit>
+    static void Copying(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
+        const Pexl_BlitRect& rect, uint8_t alpha, TVisit visit)
+    {
+        if constexpr (Spans::kCopy) {
+            if (Pexl_VectorPaths::Enabled()) {
+                Walk::template MaskedRows<TMask>(dest, source, mask, rect,
+                    [&](const DestCursor& d, const SourceCursor& s, const MaskCursor& m) {
+                        int32_t i = Spans::Copy(d.Address(), s.Address(), m.Address(), rect.width, alpha);
+                        for (; i < rect.width; ++i) {
+                            visit(d.Right(i), s.Right(i).Load(), m.Right(i).Load());
+                        }
+                    });
+                return;
+            }
+        }
+        Walk::template MaskedPixels<TMask>(dest, source, mask, rect, visit);
     }
 };

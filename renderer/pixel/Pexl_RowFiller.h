@@ -2,6 +2,8 @@
 
 #include "core/Pexl_Bitmap.h"
 #include "core/Pexl_DrawFlags.h"
+#include "vector/Pexl_SpanFill.h"
+#include "vector/Pexl_VectorPaths.h"
 
 #include <cstdint>
 
@@ -43,9 +45,17 @@ public:
             return;
         }
         const auto blend = [color, alpha](Pixel pixel) { return TRules::FillBlend(pixel, color, alpha); };
+        const bool vector = Pexl_FillSpans<TRules>::kBlend && Pexl_VectorPaths::Enabled();
         Cursor row = Cursor::At(bitmap, x, y);
         for (int32_t j = 0; j < height; ++j) {
-            row.Apply(width, blend);
+            // The vector row draws its leading pixels, the blend the rest.
+            int32_t done = 0;
+            if constexpr (Pexl_FillSpans<TRules>::kBlend) {
+                if (vector) {
+                    done = Pexl_FillSpans<TRules>::Blend(row.Address(), width, color, alpha);
+                }
+            }
+            row.Right(done).Apply(width - done, blend);
             row = row.Down(bitmap.GetStride());
         }
     }

@@ -24,6 +24,8 @@ public:
     }
 
     TPixel Load() const { return *m_pixel; }
+    // The pixel's address, for the vector kernels that draw whole rows from it.
+    TPixel* Address() const { return m_pixel; }
     void Store(TPixel value) const { *m_pixel = value; }
     void Next() { ++m_pixel; }
     // The pixel `count` places to the right.

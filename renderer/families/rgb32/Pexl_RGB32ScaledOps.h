@@ -8,6 +8,7 @@
 #include "pixel/Pexl_Blend32.h"
 #include "pixel/Pexl_PixelMath.h"
 #include "pixel/Pexl_WordCursor.h"
+#include "vector/Pexl_SpanBilinear.h"
 
 #include <cstdint>
 
@@ -49,6 +50,8 @@ struct Pexl_Into32Over {
 struct Pexl_Into32FromRGB32 : Pexl_Into32ByMixing {
     using Sampler = Pexl_SamplerRGB32;
     static constexpr bool kKeyedFilterBlends = true;
+    // A filtered sample is the bilinear word of its neighbourhood cut to these bits.
+    static constexpr uint32_t kFilteredWordBits = Pexl_PixelMath::kRgb;
     static uint32_t Nearest(uint32_t pixel) { return pixel; }
     static uint32_t Filtered(const Sampler::Quad& q) { return Sampler::Color(q); }
 };
@@ -57,6 +60,7 @@ struct Pexl_Into32FromRGB32 : Pexl_Into32ByMixing {
 struct Pexl_Into32FromARGB32 : Pexl_Into32ByMixing {
     using Sampler = Pexl_SamplerARGB32;
     static constexpr bool kKeyedFilterBlends = false;
+    static constexpr uint32_t kFilteredWordBits = Pexl_PixelMath::kRgb;
     static uint32_t Nearest(uint32_t pixel) { return pixel & Pexl_PixelMath::kRgb; }
     static uint32_t Filtered(const Sampler::Quad& q) { return Sampler::Color(q) & Pexl_PixelMath::kRgb; }
 };
@@ -156,6 +160,16 @@ struct Pexl_Into32Op {
         } else {
             Write<true, kOpaque>(d, TFrom::Filtered(q));
         }
+    }
+
+    // Unkeyed at global alpha 255, a source whose filtered samples are bilinear words stores them a span
+    // at a time (Pexl_FilteredSpanOp).
+    int32_t FilteredSpan(const Pexl_Cursor32& d, const Pexl_Bitmap& source, int32_t u, int32_t v, int32_t du,
+        int32_t dv, int32_t count) const
+        requires(kOpaque && !kKeyed && requires { TFrom::kFilteredWordBits; })
+    {
+        return Pexl_SpanBilinear::Word32(
+            d.Address(), source.GetPixels(), source.GetStride(), u, v, du, dv, count, TFrom::kFilteredWordBits);
     }
 
     template <bool kFiltered, bool kStore>
