@@ -76,28 +76,36 @@ private:
         Cursor m_row;
     };
 
-    // With `vector`, an operation that draws filtered spans (Pexl_FilteredSpanOp) draws the leading pixels
-    // of every row.
+    // With `vector`, an operation that draws filtered rectangles (Pexl_FilteredRectOp) draws the leading
+    // columns of every row, else one that draws filtered spans (Pexl_FilteredSpanOp) those of each row.
     template <bool kFiltered, class TOp, class... TReaders>
     static void Walk(
         Pexl_Bitmap& dest, const Pexl_StretchSetup& setup, const TOp& op, bool vector, TReaders... readers)
     {
         DestCursor destRow = DestCursor::At(dest, setup.dstStartX >> 16, setup.dstStartY >> 16);
+        int32_t drawn = 0;
+        if constexpr (kFiltered && sizeof...(TReaders) == 1 &&
+            Pexl_FilteredRectOp<TOp, DestCursor, Pexl_StretchSetup>) {
+            if (vector) {
+                drawn = op.FilteredRect(destRow, dest.GetStride(), readers.Bitmap()..., setup);
+            }
+        }
         // Wide positions: the step after the last pixel may pass the 32-bit range.
         int64_t y = setup.srcStartY;
         for (int32_t j = 0; j < setup.rows; ++j) {
             (readers.SetRow(static_cast<int32_t>(y >> 16)), ...);
             const auto fy = static_cast<uint32_t>((y >> 8) & 0xFF);
-            int64_t x = setup.srcStartX;
-            DestCursor d = destRow;
-            int32_t i = 0;
+            int64_t x = setup.srcStartX + static_cast<int64_t>(drawn) * setup.stepX;
+            DestCursor d = destRow.Right(drawn);
+            int32_t i = drawn;
             if constexpr (kFiltered && sizeof...(TReaders) == 1 && Pexl_FilteredSpanOp<TOp, DestCursor>) {
                 // Every sample of a row lies inside the source, so its 16.16 position fits 32 bits.
                 if (vector) {
-                    i = op.FilteredSpan(d, readers.Bitmap()..., static_cast<int32_t>(x), static_cast<int32_t>(y),
-                        setup.stepX, 0, setup.columns);
-                    d = d.Right(i);
-                    x += static_cast<int64_t>(i) * setup.stepX;
+                    const int32_t spanned = op.FilteredSpan(d, readers.Bitmap()..., static_cast<int32_t>(x),
+                        static_cast<int32_t>(y), setup.stepX, 0, setup.columns - i);
+                    i += spanned;
+                    d = d.Right(spanned);
+                    x += static_cast<int64_t>(spanned) * setup.stepX;
                 }
             }
             for (; i < setup.columns; ++i) {

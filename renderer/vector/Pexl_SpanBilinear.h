@@ -17,6 +17,13 @@ public:
     static int32_t Word32(uint32_t* out, const uint8_t* pixels, uint32_t stride, int32_t u, int32_t v, int32_t du,
         int32_t dv, int32_t count, uint32_t keep);
 
+    // A scaled rectangle of a 32-bit source, as the scaled blits walk it: row j of the destination (rows
+    // `outStride` bytes apart from `out` on) takes the samples at (u + i du, v + j dv), each Word32's
+    // sample. It draws the leading columns of every row that fill whole registers and returns how many
+    // that is. Each source row is mixed across once for all the destination rows that sample it.
+    static int32_t Word32Rect(uint32_t* out, uint32_t outStride, const uint8_t* pixels, uint32_t stride, int32_t u,
+        int32_t du, int32_t columns, int32_t v, int32_t dv, int32_t rows, uint32_t keep);
+
     // RGB565 sources: Pexl_BilinearRGB565 of each neighbourhood.
     static int32_t RGB565(uint16_t* out, const uint8_t* pixels, uint32_t stride, int32_t u, int32_t v, int32_t du,
         int32_t dv, int32_t count);
@@ -30,3 +37,11 @@ template <class TOp, class TCursor>
 concept Pexl_FilteredSpanOp = requires(const TOp& op, const TCursor& d, const Pexl_Bitmap& source, int32_t n) {
     { op.FilteredSpan(d, source, n, n, n, n, n) } -> std::same_as<int32_t>;
 };
+
+// One that also draws the whole rectangle of a scaled blit, as FilteredRect(cursor of its first pixel,
+// destination stride, source, set-up): it draws the leading columns of every row and returns how many.
+template <class TOp, class TCursor, class TSetup>
+concept Pexl_FilteredRectOp =
+    requires(const TOp& op, const TCursor& d, const Pexl_Bitmap& source, const TSetup& setup, uint32_t stride) {
+        { op.FilteredRect(d, stride, source, setup) } -> std::same_as<int32_t>;
+    };

@@ -9,13 +9,13 @@ namespace {
 
 using Lanes = Pexl_Lanes16;
 
-__m128i Load(const void* p)
+[[gnu::always_inline]] inline __m128i Load(const void* p)
 {
     return _mm_loadu_si128(static_cast<const __m128i*>(p));
 }
 
 // One byte of each of eight 32-bit words (two registers), at the shift, as eight 16-bit lanes.
-__m128i ByteOf(__m128i first, __m128i second, int shift)
+[[gnu::always_inline]] inline __m128i ByteOf(__m128i first, __m128i second, int shift)
 {
     const __m128i low = _mm_set1_epi32(0xFF);
     const __m128i count = _mm_cvtsi32_si128(shift);

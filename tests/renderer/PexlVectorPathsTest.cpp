@@ -30,7 +30,7 @@ class PexlVectorPathsTest : public PexlScreenFixture {
 protected:
     void TearDown() override
     {
-        Pexl_VectorPaths::SetEnabled(true);
+        Pexl_VectorPaths::Limit(Pexl_VectorPaths::Available());
         PexlScreenFixture::TearDown();
     }
 
@@ -99,22 +99,29 @@ protected:
     // one of them, so it starts off the destination wherever low is 0.
     int32_t Across(int32_t low, int32_t high, int32_t size) { return Between(low - size / 2 - 2, high - size / 2); }
 
-    // Draws onto the destination's current pixels with the per-pixel code and with the vector kernels
-    // and expects the same bytes; the destination is left as the vector kernels drew it.
+    // Draws onto the destination's current pixels with the per-pixel code and with the kernels of every
+    // vector unit this processor has, and expects the same bytes from each; the destination is left as
+    // the widest unit drew it.
     template <class TDraw>
     void ExpectSameBytes(Pexl_Bitmap* dest, const std::string& what, TDraw draw)
     {
+        using Unit = Pexl_VectorPaths::Unit;
         uint8_t* pixels = dest->GetPixels();
         const size_t bytes = static_cast<size_t>(dest->GetStride()) * dest->GetHeight();
         const std::vector<uint8_t> before(pixels, pixels + bytes);
-        Pexl_VectorPaths::SetEnabled(false);
+        Pexl_VectorPaths::Limit(Unit::None);
         draw();
         const std::vector<uint8_t> reference(pixels, pixels + bytes);
-        std::memcpy(pixels, before.data(), bytes);
-        Pexl_VectorPaths::SetEnabled(true);
-        draw();
-        const std::vector<uint8_t> vector(pixels, pixels + bytes);
-        EXPECT_EQ(vector, reference) << what;
+        for (const Unit unit : {Unit::SSE2, Unit::AVX2}) {
+            if (unit > Pexl_VectorPaths::Available()) {
+                break;
+            }
+            std::memcpy(pixels, before.data(), bytes);
+            Pexl_VectorPaths::Limit(unit);
+            draw();
+            const std::vector<uint8_t> vector(pixels, pixels + bytes);
+            EXPECT_EQ(vector, reference) << what << " unit " << static_cast<int>(unit);
+        }
         ++compared;
         changed += reference != before ? 1 : 0;
     }

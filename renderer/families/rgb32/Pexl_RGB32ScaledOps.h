@@ -2,6 +2,7 @@
 
 #include "blit/Pexl_SampleQuad.h"
 #include "blit/Pexl_SourceSamplers.h"
+#include "blit/Pexl_StretchSetup.h"
 #include "families/a5_2/Pexl_A5_2Rules.h"
 #include "pixel/Pexl_BilinearA8.h"
 #include "pixel/Pexl_BilinearRGB32.h"
@@ -170,6 +171,16 @@ struct Pexl_Into32Op {
     {
         return Pexl_SpanBilinear::Word32(
             d.Address(), source.GetPixels(), source.GetStride(), u, v, du, dv, count, TFrom::kFilteredWordBits);
+    }
+
+    // And the whole rectangle of a scaled blit (Pexl_FilteredRectOp).
+    int32_t FilteredRect(
+        const Pexl_Cursor32& d, uint32_t destStride, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup) const
+        requires(kOpaque && !kKeyed && requires { TFrom::kFilteredWordBits; })
+    {
+        return Pexl_SpanBilinear::Word32Rect(d.Address(), destStride, source.GetPixels(), source.GetStride(),
+            setup.srcStartX, setup.stepX, setup.columns, setup.srcStartY, setup.stepY, setup.rows,
+            TFrom::kFilteredWordBits);
     }
 
     template <bool kFiltered, bool kStore>
