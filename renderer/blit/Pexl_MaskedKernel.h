@@ -5,7 +5,7 @@
 #include "blit/Pexl_BlitWalk.h"
 #include "core/Pexl_Bitmap.h"
 #include "pixel/Pexl_PixelMath.h"
-#include "vector/Pexl_SpanMasked.h"
+#include "vector/Pexl_SpanBlit.h"
 #include "vector/Pexl_VectorPaths.h"
 
 #include <cstdint>
@@ -88,9 +88,6 @@ public:
     }
 
 private:
-    using SourceCursor = typename TSource::Cursor;
-    using MaskCursor = typename TMask::Cursor;
-
     // Every pixel becomes transform(destination pixel, source pixel, plane pixel); where the triple has
     // vector rows they draw each row's leading pixels and the transform the rest.
     template <class TTransform>
@@ -99,14 +96,11 @@ private:
     {
         if constexpr (Spans::kBlend) {
             if (Pexl_VectorPaths::Enabled()) {
-                Walk::template MaskedRows<TMask>(dest, source, mask, rect,
-                    [&](const DestCursor& d, const SourceCursor& s, const MaskCursor& m) {
-                        int32_t i = Spans::Blend(d.Address(), s.Address(), m.Address(), rect.width, alpha);
-                        for (; i < rect.width; ++i) {
-                            const DestCursor at = d.Right(i);
-                            at.Store(transform(at.Load(), s.Right(i).Load(), m.Right(i).Load()));
-                        }
-                    });
+                Walk::template MaskedMapByRows<TMask>(dest, source, mask, rect,
+                    [alpha](auto* d, const auto* s, const auto* m, int32_t width) {
+                        return Spans::Blend(d, s, m, width, alpha);
+                    },
+                    transform);
                 return;
             }
         }
@@ -121,13 +115,11 @@ private:
     {
         if constexpr (Spans::kCopy) {
             if (Pexl_VectorPaths::Enabled()) {
-                Walk::template MaskedRows<TMask>(dest, source, mask, rect,
-                    [&](const DestCursor& d, const SourceCursor& s, const MaskCursor& m) {
-                        int32_t i = Spans::Copy(d.Address(), s.Address(), m.Address(), rect.width, alpha);
-                        for (; i < rect.width; ++i) {
-                            visit(d.Right(i), s.Right(i).Load(), m.Right(i).Load());
-                        }
-                    });
+                Walk::template MaskedPixelsByRows<TMask>(dest, source, mask, rect,
+                    [alpha](auto* d, const auto* s, const auto* m, int32_t width) {
+                        return Spans::Copy(d, s, m, width, alpha);
+                    },
+                    visit);
                 return;
             }
         }

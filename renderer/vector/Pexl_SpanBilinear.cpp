@@ -2,9 +2,11 @@
 
 #include "geometry/Pexl_Scratch.h"
 #include "vector/Pexl_Lanes16.h"
+#include "vector/Pexl_Lanes16Wide.h"
 #include "vector/Pexl_VectorPaths.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -68,19 +70,23 @@ bool RowPixels(uint32_t stride, uint32_t bytesPerPixel, size_t& width)
     return _mm_or_si128(weight, _mm_slli_epi32(weight, 16));
 }
 
-// Two pixels of 2 x 2 neighbourhoods whose top left pixels lie at a and b: the pairs of each row mixed
-// across by the weights (lanes 0 to 3 the first pixel's, 4 to 7 the second's), then the two rows down.
+// The pixels at a and b mixed across with their right neighbours by the weights (lanes 0 to 3 the first
+// pixel's, 4 to 7 the second's).
+[[gnu::always_inline]] inline __m128i AcrossTwo(const uint32_t* a, const uint32_t* b, __m128i weights)
+{
+    const __m128i zero = _mm_setzero_si128();
+    // Left pixels of both, then right pixels of both.
+    const __m128i pairs = _mm_unpacklo_epi32(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+    return Lanes::Mix7(_mm_unpacklo_epi8(pairs, zero), _mm_unpackhi_epi8(pairs, zero), weights);
+}
+
+// Two pixels of 2 x 2 neighbourhoods whose top left pixels lie at a and b: each row mixed across, then
+// the two rows down.
 [[gnu::always_inline]] inline __m128i TwoPixels(
     const uint32_t* a, const uint32_t* b, size_t stride, __m128i across, __m128i down)
 {
-    const __m128i zero = _mm_setzero_si128();
-    const auto row = [&](const uint32_t* first, const uint32_t* second) {
-        // Left pixels of both, then right pixels of both.
-        const __m128i pairs = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)),
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second)));
-        return Lanes::Mix7(_mm_unpacklo_epi8(pairs, zero), _mm_unpackhi_epi8(pairs, zero), across);
-    };
-    return Lanes::Mix7(row(a, b), row(a + stride, b + stride), down);
+    return Lanes::Mix7(AcrossTwo(a, b, across), AcrossTwo(a + stride, b + stride, across), down);
 }
 
 // ---- RGB565 words: one pixel a 16-bit lane, the channels in three registers ----
@@ -158,11 +164,8 @@ int32_t Word32Sse2(uint32_t* out, const uint32_t* words, size_t width, int32_t u
 // k / 2 of `mixed`, by their weights.
 void MixAcross(const uint32_t* row, const int32_t* columns, const __m128i* weights, int32_t count, __m128i* mixed)
 {
-    const __m128i zero = _mm_setzero_si128();
     for (int32_t k = 0; k + 2 <= count; k += 2) {
-        const __m128i pairs = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + columns[k])),
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + columns[k + 1])));
-        mixed[k / 2] = Lanes::Mix7(_mm_unpacklo_epi8(pairs, zero), _mm_unpackhi_epi8(pairs, zero), weights[k / 2]);
+        mixed[k / 2] = AcrossTwo(row + columns[k], row + columns[k + 1], weights[k / 2]);
     }
 }
 
@@ -205,35 +208,28 @@ int32_t RGB565Sse2(uint16_t* out, const uint16_t* words, size_t width, int32_t u
 
 #if defined(PEXL_AVX2_KERNELS)
 
-// ---- AVX2: the same arithmetic on 256-bit registers, the neighbourhoods fetched by gathers ----
+// ---- AVX2: the same arithmetic on 256-bit registers ----
 // Each 128-bit half of a register works as the SSE2 kernels' registers do; the results are put back in
 // order before they are stored.
 
-#define PEXL_AVX2 [[gnu::target("avx2")]]
+using Wide = Pexl_Lanes16Wide;
 
-PEXL_AVX2 [[gnu::always_inline]] inline __m256i Splat256(int32_t value)
+// The AVX2 kernels find their pixels by one multiply-add of 16-bit halves (Offsets), which takes rows
+// narrower than this many pixels.
+constexpr size_t kWideRowLimit = 32768;
+
+// The positions of eight pixels of a span, pixel n at position + n x step (wrapping in 32 bits).
+PEXL_AVX2 [[gnu::always_inline]] inline __m256i Positions8(int32_t position, int32_t step, __m256i pixels)
 {
-    return _mm256_set1_epi16(static_cast<int16_t>(value));
+    return _mm256_add_epi32(_mm256_set1_epi32(position), _mm256_mullo_epi32(pixels, _mm256_set1_epi32(step)));
 }
 
-PEXL_AVX2 [[gnu::always_inline]] inline __m256i Mix7(__m256i a, __m256i b, __m256i w)
+// Eight pixel numbers from `first` on, those past `last` replaced by it: lanes past a span's end repeat its
+// last pixel, so every neighbourhood they read lies inside the source.
+PEXL_AVX2 [[gnu::always_inline]] inline __m256i Pixels8(int32_t first, int32_t last)
 {
-    return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(b, a), w), Splat256(512)));
-}
-
-PEXL_AVX2 [[gnu::always_inline]] inline __m256i Mix8(__m256i a, __m256i b, __m256i w64)
-{
-    return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(b, a), 2), w64));
-}
-
-// Eight consecutive positions from the first pixel on, and their advance by eight pixels.
-PEXL_AVX2 [[gnu::always_inline]] inline __m256i Positions8(int32_t position, int32_t step, uint32_t skip)
-{
-    const uint32_t s = static_cast<uint32_t>(step);
-    const uint32_t p = static_cast<uint32_t>(position) + skip * s;
-    return _mm256_setr_epi32(static_cast<int32_t>(p), static_cast<int32_t>(p + s), static_cast<int32_t>(p + 2 * s),
-        static_cast<int32_t>(p + 3 * s), static_cast<int32_t>(p + 4 * s), static_cast<int32_t>(p + 5 * s),
-        static_cast<int32_t>(p + 6 * s), static_cast<int32_t>(p + 7 * s));
+    return _mm256_min_epi32(
+        _mm256_add_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(first)), _mm256_set1_epi32(last));
 }
 
 // The offsets, in pixels from the first of the source, of the top left pixels at eight positions: y times
@@ -250,9 +246,16 @@ PEXL_AVX2 [[gnu::always_inline]] inline __m256i Offsets(__m256i u, __m256i v, __
 PEXL_AVX2 [[gnu::always_inline]] inline __m256i FourPixels(__m256i top, __m256i bottom, __m256i across, __m256i down)
 {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i upper = Mix7(_mm256_unpacklo_epi8(top, zero), _mm256_unpackhi_epi8(top, zero), across);
-    const __m256i lower = Mix7(_mm256_unpacklo_epi8(bottom, zero), _mm256_unpackhi_epi8(bottom, zero), across);
-    return Mix7(upper, lower, down);
+    const __m256i upper = Wide::Mix7(_mm256_unpacklo_epi8(top, zero), _mm256_unpackhi_epi8(top, zero), across);
+    const __m256i lower = Wide::Mix7(_mm256_unpacklo_epi8(bottom, zero), _mm256_unpackhi_epi8(bottom, zero), across);
+    return Wide::Mix7(upper, lower, down);
+}
+
+// Offset n of four, which is never negative: read unsigned, it indexes without a sign extension.
+template <int kLane>
+PEXL_AVX2 [[gnu::always_inline]] inline uint32_t Offset(__m128i offsets)
+{
+    return static_cast<uint32_t>(_mm_extract_epi32(offsets, kLane));
 }
 
 // A pixel and its right neighbour.
@@ -265,51 +268,65 @@ PEXL_AVX2 [[gnu::always_inline]] inline __m128i LoadPair(const uint32_t* p)
 // reads them.
 PEXL_AVX2 [[gnu::always_inline]] inline __m256i Pairs4(const uint32_t* first, __m128i offsets)
 {
-    const __m128i ab = _mm_unpacklo_epi32(LoadPair(first + _mm_cvtsi128_si32(offsets)),
-        LoadPair(first + _mm_extract_epi32(offsets, 1)));
-    const __m128i cd = _mm_unpacklo_epi32(LoadPair(first + _mm_extract_epi32(offsets, 2)),
-        LoadPair(first + _mm_extract_epi32(offsets, 3)));
+    const __m128i ab = _mm_unpacklo_epi32(
+        LoadPair(first + Offset<0>(offsets)), LoadPair(first + Offset<1>(offsets)));
+    const __m128i cd = _mm_unpacklo_epi32(
+        LoadPair(first + Offset<2>(offsets)), LoadPair(first + Offset<3>(offsets)));
     return _mm256_inserti128_si256(_mm256_castsi128_si256(ab), cd, 1);
 }
 
 // The 7-bit weights of eight positions in both halves of their words.
 PEXL_AVX2 [[gnu::always_inline]] inline __m256i Weights7x8(__m256i positions)
 {
-    const __m256i weight = _mm256_and_si256(_mm256_mulhi_epu16(positions, Splat256(128)), _mm256_set1_epi32(0x7F));
+    const __m256i weight = _mm256_and_si256(_mm256_mulhi_epu16(positions, Wide::Splat(128)), _mm256_set1_epi32(0x7F));
     return _mm256_or_si256(weight, _mm256_slli_epi32(weight, 16));
 }
 
+// Eight 32-bit pixels at the positions, packed in order and cut to the kept bits.
+PEXL_AVX2 [[gnu::always_inline]] inline __m256i EightPixels(
+    const uint32_t* words, size_t width, __m256i x, __m256i y, __m256i kept)
+{
+    const __m256i firstHalf = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
+    const __m256i secondHalf = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7);
+    const __m256i offsets = Offsets(x, y, _mm256_set1_epi32(static_cast<int32_t>((width << 16) | 1)));
+    const __m128i low = _mm256_castsi256_si128(offsets);
+    const __m128i high = _mm256_extracti128_si256(offsets, 1);
+    const __m256i wx = Weights7x8(x);
+    const __m256i wy = Weights7x8(y);
+    const uint32_t* bottom = words + width;
+    const __m256i first = FourPixels(Pairs4(words, low), Pairs4(bottom, low),
+        _mm256_permutevar8x32_epi32(wx, firstHalf), _mm256_permutevar8x32_epi32(wy, firstHalf));
+    const __m256i second = FourPixels(Pairs4(words, high), Pairs4(bottom, high),
+        _mm256_permutevar8x32_epi32(wx, secondHalf), _mm256_permutevar8x32_epi32(wy, secondHalf));
+    // Pixels 0 1 4 5 | 2 3 6 7 after packing, by 64-bit groups.
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), _MM_SHUFFLE(3, 1, 2, 0));
+    return _mm256_and_si256(packed, kept);
+}
+
+// The whole span (rows narrower than kWideRowLimit), the pixels after the last eight through a register
+// whose lanes past the end repeat the last position.
 PEXL_AVX2 int32_t Word32Avx2(uint32_t* out, const uint32_t* words, size_t width, int32_t u, int32_t v, int32_t du,
     int32_t dv, int32_t count, uint32_t keep)
 {
-    if (width >= 32768) {
-        return 0;
-    }
-    const uint32_t* bottom = words + width;
-    const __m256i rowWidth = _mm256_set1_epi32(static_cast<int32_t>((width << 16) | 1));
     const __m256i kept = _mm256_set1_epi32(static_cast<int32_t>(keep));
-    const __m256i firstHalf = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
-    const __m256i secondHalf = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7);
-    __m256i x = Positions8(u, du, 0);
-    __m256i y = Positions8(v, dv, 0);
+    constexpr int32_t kNoEnd = INT32_MAX;
+    __m256i x = Positions8(u, du, Pixels8(0, kNoEnd));
+    __m256i y = Positions8(v, dv, Pixels8(0, kNoEnd));
     const __m256i xAdvance = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(du) * 8));
     const __m256i yAdvance = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(dv) * 8));
     int32_t i = 0;
     for (; i + 8 <= count; i += 8) {
-        const __m256i offsets = Offsets(x, y, rowWidth);
-        const __m128i low = _mm256_castsi256_si128(offsets);
-        const __m128i high = _mm256_extracti128_si256(offsets, 1);
-        const __m256i wx = Weights7x8(x);
-        const __m256i wy = Weights7x8(y);
-        const __m256i first = FourPixels(Pairs4(words, low), Pairs4(bottom, low),
-            _mm256_permutevar8x32_epi32(wx, firstHalf), _mm256_permutevar8x32_epi32(wy, firstHalf));
-        const __m256i second = FourPixels(Pairs4(words, high), Pairs4(bottom, high),
-            _mm256_permutevar8x32_epi32(wx, secondHalf), _mm256_permutevar8x32_epi32(wy, secondHalf));
-        // Pixels 0 1 4 5 | 2 3 6 7 after packing, by 64-bit groups.
-        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), _MM_SHUFFLE(3, 1, 2, 0));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_and_si256(packed, kept));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), EightPixels(words, width, x, y, kept));
         x = _mm256_add_epi32(x, xAdvance);
         y = _mm256_add_epi32(y, yAdvance);
+    }
+    if (i < count) {
+        alignas(32) uint32_t rest[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rest),
+            EightPixels(words, width, Positions8(u, du, Pixels8(i, count - 1)), Positions8(v, dv, Pixels8(i, count - 1)),
+                kept));
+        std::memcpy(out + i, rest, static_cast<size_t>(count - i) * sizeof(uint32_t));
+        i = count;
     }
     return i;
 }
@@ -320,8 +337,8 @@ PEXL_AVX2 [[gnu::always_inline]] inline __m256i Weights8x16(__m256i first, __m25
 {
     const __m256i byte = _mm256_set1_epi32(0xFF);
     const __m256i one = _mm256_set1_epi32(1);
-    const __m256i a = _mm256_and_si256(_mm256_mulhi_epu16(first, Splat256(256)), byte);
-    const __m256i b = _mm256_and_si256(_mm256_mulhi_epu16(second, Splat256(256)), byte);
+    const __m256i a = _mm256_and_si256(_mm256_mulhi_epu16(first, Wide::Splat(256)), byte);
+    const __m256i b = _mm256_and_si256(_mm256_mulhi_epu16(second, Wide::Splat(256)), byte);
     const __m256i even = _mm256_packus_epi32(
         _mm256_add_epi32(a, _mm256_and_si256(a, one)), _mm256_add_epi32(b, _mm256_and_si256(b, one)));
     return _mm256_slli_epi16(even, 6);
@@ -333,21 +350,19 @@ struct Channels256 {
     __m256i blue;
 };
 
-// RGB565 words widened as Pexl_Lanes16::Widen565 widens them.
 PEXL_AVX2 [[gnu::always_inline]] inline Channels256 Widen(__m256i words)
 {
-    const __m256i five = Splat256(264);
-    return {_mm256_mulhi_epu16(_mm256_and_si256(words, Splat256(0xF800)), five),
-        _mm256_mulhi_epu16(_mm256_and_si256(words, Splat256(0x07E0)), Splat256(8320)),
-        _mm256_mulhi_epu16(_mm256_slli_epi16(words, 11), five)};
+    Channels256 channels;
+    Wide::Widen565(words, channels.red, channels.green, channels.blue);
+    return channels;
 }
 
 PEXL_AVX2 [[gnu::always_inline]] inline Channels256 Mix(const Channels256& a, const Channels256& b, __m256i w64)
 {
-    return {Mix8(a.red, b.red, w64), Mix8(a.green, b.green, w64), Mix8(a.blue, b.blue, w64)};
+    return {Wide::Mix8(a.red, b.red, w64), Wide::Mix8(a.green, b.green, w64), Wide::Mix8(a.blue, b.blue, w64)};
 }
 
-// One row of sixteen neighbourhoods from their gathered pairs (left pixel in the low half of each word):
+// One row of sixteen neighbourhoods from their pairs (left pixel in the low half of each word):
 // the left and the right pixels packed apart, widened and mixed across.
 PEXL_AVX2 [[gnu::always_inline]] inline Channels256 Across16(__m256i first, __m256i second, __m256i w64)
 {
@@ -368,10 +383,10 @@ PEXL_AVX2 [[gnu::always_inline]] inline int32_t LoadPair(const uint16_t* p)
 // The pairs of one row of four neighbourhoods at the offsets (pixels from `first`), in order.
 PEXL_AVX2 [[gnu::always_inline]] inline __m128i Pairs4(const uint16_t* first, __m128i at)
 {
-    __m128i pairs = _mm_cvtsi32_si128(LoadPair(first + _mm_cvtsi128_si32(at)));
-    pairs = _mm_insert_epi32(pairs, LoadPair(first + _mm_extract_epi32(at, 1)), 1);
-    pairs = _mm_insert_epi32(pairs, LoadPair(first + _mm_extract_epi32(at, 2)), 2);
-    return _mm_insert_epi32(pairs, LoadPair(first + _mm_extract_epi32(at, 3)), 3);
+    __m128i pairs = _mm_cvtsi32_si128(LoadPair(first + Offset<0>(at)));
+    pairs = _mm_insert_epi32(pairs, LoadPair(first + Offset<1>(at)), 1);
+    pairs = _mm_insert_epi32(pairs, LoadPair(first + Offset<2>(at)), 2);
+    return _mm_insert_epi32(pairs, LoadPair(first + Offset<3>(at)), 3);
 }
 
 // And of eight.
@@ -381,46 +396,53 @@ PEXL_AVX2 [[gnu::always_inline]] inline __m256i Pairs8(const uint16_t* first, __
         Pairs4(first, _mm256_extracti128_si256(offsets, 1)), 1);
 }
 
+// Sixteen RGB565 pixels at the positions (pixels 0 to 7 and 8 to 15), in order.
+PEXL_AVX2 [[gnu::always_inline]] inline __m256i SixteenPixels(
+    const uint16_t* words, size_t width, __m256i x0, __m256i x1, __m256i y0, __m256i y1)
+{
+    const __m256i rowWidth = _mm256_set1_epi32(static_cast<int32_t>((width << 16) | 1));
+    const __m256i offsets0 = Offsets(x0, y0, rowWidth);
+    const __m256i offsets1 = Offsets(x1, y1, rowWidth);
+    const __m256i wx = Weights8x16(x0, x1);
+    const __m256i wy = Weights8x16(y0, y1);
+    const uint16_t* bottom = words + width;
+    const Channels256 upper = Across16(Pairs8(words, offsets0), Pairs8(words, offsets1), wx);
+    const Channels256 lower = Across16(Pairs8(bottom, offsets0), Pairs8(bottom, offsets1), wx);
+    const Channels256 mixed = Mix(upper, lower, wy);
+    // Pixels 0-3 8-11 | 4-7 12-15 after packing, by 64-bit groups.
+    return _mm256_permute4x64_epi64(Wide::Narrow565(mixed.red, mixed.green, mixed.blue), _MM_SHUFFLE(3, 1, 2, 0));
+}
+
+// The whole span, as Word32Avx2 draws it.
 PEXL_AVX2 int32_t RGB565Avx2(uint16_t* out, const uint16_t* words, size_t width, int32_t u, int32_t v, int32_t du,
     int32_t dv, int32_t count)
 {
-    if (width >= 32768) {
-        return 0;
-    }
-    const uint16_t* bottom = words + width;
-    const __m256i rowWidth = _mm256_set1_epi32(static_cast<int32_t>((width << 16) | 1));
-    __m256i x0 = Positions8(u, du, 0);
-    __m256i x1 = Positions8(u, du, 8);
-    __m256i y0 = Positions8(v, dv, 0);
-    __m256i y1 = Positions8(v, dv, 8);
+    constexpr int32_t kNoEnd = INT32_MAX;
+    __m256i x0 = Positions8(u, du, Pixels8(0, kNoEnd));
+    __m256i x1 = Positions8(u, du, Pixels8(8, kNoEnd));
+    __m256i y0 = Positions8(v, dv, Pixels8(0, kNoEnd));
+    __m256i y1 = Positions8(v, dv, Pixels8(8, kNoEnd));
     const __m256i xAdvance = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(du) * 16));
     const __m256i yAdvance = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(dv) * 16));
     int32_t i = 0;
     for (; i + 16 <= count; i += 16) {
-        const __m256i offsets0 = Offsets(x0, y0, rowWidth);
-        const __m256i offsets1 = Offsets(x1, y1, rowWidth);
-        const __m256i wx = Weights8x16(x0, x1);
-        const __m256i wy = Weights8x16(y0, y1);
-        const Channels256 upper =
-            Across16(Pairs8(words, offsets0), Pairs8(words, offsets1), wx);
-        const Channels256 lower =
-            Across16(Pairs8(bottom, offsets0), Pairs8(bottom, offsets1), wx);
-        const Channels256 mixed = Mix(upper, lower, wy);
-        const __m256i r = _mm256_slli_epi16(_mm256_and_si256(mixed.red, Splat256(0xF8)), 8);
-        const __m256i g = _mm256_slli_epi16(_mm256_and_si256(mixed.green, Splat256(0xFC)), 3);
-        const __m256i words565 = _mm256_or_si256(_mm256_or_si256(r, g), _mm256_srli_epi16(mixed.blue, 3));
-        // Pixels 0-3 8-11 | 4-7 12-15 after packing, by 64-bit groups.
-        _mm256_storeu_si256(
-            reinterpret_cast<__m256i*>(out + i), _mm256_permute4x64_epi64(words565, _MM_SHUFFLE(3, 1, 2, 0)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), SixteenPixels(words, width, x0, x1, y0, y1));
         x0 = _mm256_add_epi32(x0, xAdvance);
         x1 = _mm256_add_epi32(x1, xAdvance);
         y0 = _mm256_add_epi32(y0, yAdvance);
         y1 = _mm256_add_epi32(y1, yAdvance);
     }
+    if (i < count) {
+        alignas(32) uint16_t rest[16];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rest),
+            SixteenPixels(words, width, Positions8(u, du, Pixels8(i, count - 1)),
+                Positions8(u, du, Pixels8(i + 8, count - 1)), Positions8(v, dv, Pixels8(i, count - 1)),
+                Positions8(v, dv, Pixels8(i + 8, count - 1))));
+        std::memcpy(out + i, rest, static_cast<size_t>(count - i) * sizeof(uint16_t));
+        i = count;
+    }
     return i;
 }
-
-#undef PEXL_AVX2
 
 #endif
 
@@ -433,7 +455,6 @@ int32_t Pexl_SpanBilinear::Word32([[maybe_unused]] uint32_t* out, [[maybe_unused
     [[maybe_unused]] int32_t du, [[maybe_unused]] int32_t dv, [[maybe_unused]] int32_t count,
     [[maybe_unused]] uint32_t keep)
 {
-    int32_t done = 0;
 #if defined(__SSE2__)
     size_t width = 0;
     if (!RowPixels(stride, 4, width)) {
@@ -441,16 +462,14 @@ int32_t Pexl_SpanBilinear::Word32([[maybe_unused]] uint32_t* out, [[maybe_unused
     }
     const auto* words = reinterpret_cast<const uint32_t*>(pixels);
 #if defined(PEXL_AVX2_KERNELS)
-    if (Pexl_VectorPaths::Widest() >= Pexl_VectorPaths::Unit::AVX2) {
-        done = Word32Avx2(out, words, width, u, v, du, dv, count, keep);
+    if (Pexl_VectorPaths::Uses(Pexl_VectorPaths::Unit::AVX2) && width < kWideRowLimit) {
+        return Word32Avx2(out, words, width, u, v, du, dv, count, keep);
     }
 #endif
-    // The rest in registers of four, from the first pixel not drawn.
-    const auto moved = static_cast<uint32_t>(done);
-    done += Word32Sse2(out + done, words, width, static_cast<int32_t>(static_cast<uint32_t>(u) + moved * static_cast<uint32_t>(du)),
-        static_cast<int32_t>(static_cast<uint32_t>(v) + moved * static_cast<uint32_t>(dv)), du, dv, count - done, keep);
+    return Word32Sse2(out, words, width, u, v, du, dv, count, keep);
+#else
+    return 0;
 #endif
-    return done;
 }
 
 int32_t Pexl_SpanBilinear::Word32Rect([[maybe_unused]] uint32_t* out, [[maybe_unused]] uint32_t outStride,
@@ -519,7 +538,6 @@ int32_t Pexl_SpanBilinear::RGB565([[maybe_unused]] uint16_t* out, [[maybe_unused
     [[maybe_unused]] uint32_t stride, [[maybe_unused]] int32_t u, [[maybe_unused]] int32_t v,
     [[maybe_unused]] int32_t du, [[maybe_unused]] int32_t dv, [[maybe_unused]] int32_t count)
 {
-    int32_t done = 0;
 #if defined(__SSE2__)
     size_t width = 0;
     if (!RowPixels(stride, 2, width)) {
@@ -527,13 +545,12 @@ int32_t Pexl_SpanBilinear::RGB565([[maybe_unused]] uint16_t* out, [[maybe_unused
     }
     const auto* words = reinterpret_cast<const uint16_t*>(pixels);
 #if defined(PEXL_AVX2_KERNELS)
-    if (Pexl_VectorPaths::Widest() >= Pexl_VectorPaths::Unit::AVX2) {
-        done = RGB565Avx2(out, words, width, u, v, du, dv, count);
+    if (Pexl_VectorPaths::Uses(Pexl_VectorPaths::Unit::AVX2) && width < kWideRowLimit) {
+        return RGB565Avx2(out, words, width, u, v, du, dv, count);
     }
 #endif
-    const auto moved = static_cast<uint32_t>(done);
-    done += RGB565Sse2(out + done, words, width, static_cast<int32_t>(static_cast<uint32_t>(u) + moved * static_cast<uint32_t>(du)),
-        static_cast<int32_t>(static_cast<uint32_t>(v) + moved * static_cast<uint32_t>(dv)), du, dv, count - done);
+    return RGB565Sse2(out, words, width, u, v, du, dv, count);
+#else
+    return 0;
 #endif
-    return done;
 }

@@ -8,9 +8,9 @@ class Pexl_Bitmap;
 // Rows of filtered samples along a straight line through a source, several pixels at once: pixel i of the
 // span interpolates the 2 x 2 neighbourhood at the 16.16 position (u + i du, v + i dv), whose integer parts
 // give its top left pixel and whose bits 8 to 15 its weights, exactly as the per-pixel sampler does. Every
-// neighbourhood must lie inside the source (its right and lower pixels included). They draw the leading
-// pixels that fill whole registers and return how many that is; the caller's per-pixel code draws the rest
-// (all of the span where no vector unit is built for).
+// neighbourhood must lie inside the source (its right and lower pixels included). They draw the whole span
+// or its leading pixels that fill whole registers and return how many they drew; the caller's per-pixel
+// code draws the rest (all of the span where no vector unit is built for).
 class Pexl_SpanBilinear {
 public:
     // 32-bit sources: Pexl_BilinearARGB32 of each neighbourhood, cut to the bits of `keep`.

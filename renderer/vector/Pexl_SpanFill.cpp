@@ -2,23 +2,29 @@
 
 #include "families/rgb32/Pexl_RGB32Rules.h"
 #include "vector/Pexl_Lanes16.h"
+#include "vector/Pexl_Lanes16Wide.h"
+#include "vector/Pexl_VectorPaths.h"
 
 #include <cstring>
 
 namespace {
 
+// Runs of at least this many bytes are stored by the string store, whose start costs more than a short
+// run takes with vector stores.
+constexpr size_t kStringStoreBytes = 2048;
+
 // Stores the value into count words from p on: single words up to a 16-byte boundary, then four aligned
 // registers at a time, so every store of the body is aligned whatever the row's address.
 template <class TWord>
-void StoreWords(TWord* p, int32_t count, TWord value)
+void StoreWords(TWord* p, size_t count, TWord value)
 {
-    int32_t i = 0;
+    size_t i = 0;
 #if defined(__SSE2__)
     while (i < count && (reinterpret_cast<uintptr_t>(p + i) & 15) != 0) {
         p[i++] = value;
     }
     if ((reinterpret_cast<uintptr_t>(p + i) & 15) == 0) {
-        constexpr int32_t kPerRegister = static_cast<int32_t>(16 / sizeof(TWord));
+        constexpr size_t kPerRegister = 16 / sizeof(TWord);
         TWord lanes[kPerRegister];
         for (TWord& lane : lanes) {
             lane = value;
@@ -42,15 +48,71 @@ void StoreWords(TWord* p, int32_t count, TWord value)
     }
 }
 
-} // namespace
-
-void Pexl_SpanFill::Store32(uint32_t* pixels, int32_t count, uint32_t value)
+// Stores count copies of the 32-bit word from p on with the string store, where the build has one.
+bool StringStore(uint32_t* p, size_t count, uint32_t word)
 {
-    StoreWords(pixels, count, value);
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    if (count * 4 < kStringStoreBytes) {
+        return false;
+    }
+    asm volatile("rep stosl" : "+D"(p), "+c"(count) : "a"(word) : "memory");
+    return true;
+#else
+    static_cast<void>(p);
+    static_cast<void>(count);
+    static_cast<void>(word);
+    return false;
+#endif
 }
 
-void Pexl_SpanFill::Store16(uint16_t* pixels, int32_t count, uint16_t value)
+#if defined(PEXL_AVX2_KERNELS)
+
+// The blend of BlendRGB32 on eight pixels a register, each 128-bit half as the SSE2 form.
+PEXL_AVX2 int32_t BlendRGB32Avx2(uint32_t* pixels, int32_t count, uint32_t color, uint32_t alpha, uint32_t top)
 {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i keep = Pexl_Lanes16Wide::Splat(256 - static_cast<int32_t>(alpha));
+    const __m256i share = _mm256_mullo_epi16(
+        _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int32_t>(color & Pexl_PixelMath::kRgb)), zero),
+        Pexl_Lanes16Wide::Splat(static_cast<int32_t>(alpha)));
+    const __m256i rgb = _mm256_set1_epi32(static_cast<int32_t>(Pexl_PixelMath::kRgb));
+    const __m256i topByte = _mm256_set1_epi32(static_cast<int32_t>(top << 24));
+    int32_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        auto* block = reinterpret_cast<__m256i*>(pixels + i);
+        const __m256i d = _mm256_loadu_si256(block);
+        const __m256i low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep), share), 8);
+        const __m256i high = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep), share), 8);
+        _mm256_storeu_si256(block, _mm256_or_si256(_mm256_and_si256(_mm256_packus_epi16(low, high), rgb), topByte));
+    }
+    return i;
+}
+
+#endif
+
+} // namespace
+
+void Pexl_SpanFill::Store32(uint32_t* pixels, size_t count, uint32_t value)
+{
+    if (!StringStore(pixels, count, value)) {
+        StoreWords(pixels, count, value);
+    }
+}
+
+void Pexl_SpanFill::Store16(uint16_t* pixels, size_t count, uint16_t value)
+{
+    // Pairs of pixels as 32-bit words from a 4-byte boundary on.
+    if (count > 0 && (reinterpret_cast<uintptr_t>(pixels) & 2) != 0) {
+        *pixels++ = value;
+        --count;
+    }
+    const uint32_t pair = value | (static_cast<uint32_t>(value) << 16);
+    if (StringStore(reinterpret_cast<uint32_t*>(pixels), count / 2, pair)) {
+        if ((count & 1) != 0) {
+            pixels[count - 1] = value;
+        }
+        return;
+    }
     StoreWords(pixels, count, value);
 }
 
@@ -61,6 +123,11 @@ int32_t Pexl_SpanFill::BlendRGB32([[maybe_unused]] uint32_t* pixels, [[maybe_unu
 #if defined(__SSE2__)
     // The top byte the blend gives does not depend on the pixel.
     const uint32_t top = Pexl_RGB32Rules::FillBlend(0, color, alpha) >> 24;
+#if defined(PEXL_AVX2_KERNELS)
+    if (Pexl_VectorPaths::Uses(Pexl_VectorPaths::Unit::AVX2)) {
+        i = BlendRGB32Avx2(pixels, count, color, alpha, top);
+    }
+#endif
     // d + floor((c - d) a / 256) is floor((d (256 - a) + c a) / 256), whose sum stays below 65536: one
     // multiply a channel, the colour's share computed once.
     const __m128i zero = _mm_setzero_si128();

@@ -23,4 +23,6 @@ public:
     static Unit Available();
 
     static bool Enabled() { return Widest() != Unit::None; }
+    // Whether the kernels of the unit are to run.
+    static bool Uses(Unit unit) { return Widest() >= unit; }
 };

@@ -172,6 +172,91 @@ TEST_F(PexlVectorPathsTest, RectangleFillsMatchThePerPixelFill)
     }
 }
 
+TEST_F(PexlVectorPathsTest, LongRunsAndWholeBitmapsFillAsThePerPixelFill)
+{
+    // Runs past the length where the string store takes over, from every alignment, and rectangles that
+    // span the bitmap, which are stored as one run.
+    struct Case {
+        const char* name;
+        uint32_t width, height;
+        int32_t x, y, fillWidth, fillHeight;
+    };
+    const Case cases[] = {
+        {"long row from pixel 0", 1100, 3, 0, 1, 1100, 1},
+        {"long row from pixel 1", 1100, 3, 1, 0, 1099, 2},
+        {"long row from pixel 2, odd length", 1100, 3, 2, 1, 1097, 2},
+        {"long row from pixel 3", 1100, 3, 3, 0, 1093, 3},
+        {"whole bitmap", 64, 40, 0, 0, 64, 40},
+        {"whole rows", 64, 40, 0, 7, 64, 21},
+        {"clipped to the whole bitmap", 64, 40, -5, -3, 80, 50},
+    };
+    const uint32_t types[] = {Pexl_PixelType::RGB32, Pexl_PixelType::RGB565};
+    for (const Case& c : cases) {
+        for (const uint32_t type : types) {
+            Pexl_Bitmap* dest = MakeRandom(type, c.width, c.height);
+            for (const uint32_t alpha : kAlphas) {
+                const uint32_t color = (alpha << 24) | (static_cast<uint32_t>(rng()) & 0x00FFFFFF);
+                ExpectSameBytes(dest, Describe(c.name, {{"type", type}, {"alpha", alpha}}),
+                    [&] { dest->FillRect(c.fillWidth, c.fillHeight, c.x, c.y, color, 0); });
+            }
+            ExpectSameBytes(dest, Describe(c.name, {{"type", type}, {"clear", 1}}), [&] { dest->Clear(0x1234567); });
+        }
+    }
+}
+
+TEST_F(PexlVectorPathsTest, UnscaledBlitsMatchThePerPixelBlit)
+{
+    struct Case {
+        const char* name;
+        uint32_t destType;
+        uint32_t sourceType;
+    };
+    const Case cases[] = {
+        {"RGB32 into RGB32", Pexl_PixelType::RGB32, Pexl_PixelType::RGB32},
+        {"ARGB32 into RGB32", Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32},
+        {"RGB565 into RGB565", Pexl_PixelType::RGB565, Pexl_PixelType::RGB565},
+    };
+    for (const Case& c : cases) {
+        Pexl_Bitmap* source = MakeRandom(c.sourceType, 48, 8);
+        Pexl_Bitmap* dest = MakeRandom(c.destType, kDestWidth, kDestHeight);
+        compared = 0;
+        changed = 0;
+        for (int32_t width = 1; width <= 33; ++width) {
+            for (const uint32_t alpha : kAlphas) {
+                for (const uint32_t flags : {0u, kKeyed}) {
+                    const Pexl_ClipRectangle clip = ClipSomewhere(dest);
+                    const int32_t height = Between(1, 4);
+                    const int32_t sourceX = Between(0, 48 - width);
+                    const int32_t sourceY = Between(0, 8 - height);
+                    const int32_t x = Across(clip.x1, clip.x2, width);
+                    const int32_t y = Across(clip.y1, clip.y2, height);
+                    const uint32_t key = SourceKey(source);
+                    ExpectSameBytes(dest,
+                        Describe(c.name, {{"width", width}, {"height", height}, {"x", x}, {"y", y},
+                                             {"alpha", alpha}, {"flags", flags}}),
+                        [&] {
+                            dest->Blit(source, width, height, sourceX, sourceY, x, y, flags,
+                                static_cast<uint8_t>(alpha), key);
+                        });
+                }
+            }
+        }
+        EXPECT_GT(changed, compared / 3) << c.name;
+        // Whole bitmaps of the same size, copied as one block, and long rows, copied by the string move.
+        for (const uint32_t width : {40u, 1100u}) {
+            Pexl_Bitmap* wide = MakeRandom(c.sourceType, width, 3);
+            Pexl_Bitmap* target = MakeRandom(c.destType, width, 3);
+            const auto w = static_cast<int32_t>(width);
+            for (const uint32_t alpha : kAlphas) {
+                ExpectSameBytes(target, Describe(c.name, {{"whole width", width}, {"alpha", alpha}}),
+                    [&] { target->Blit(wide, w, 3, 0, 0, 0, 0, 0, static_cast<uint8_t>(alpha), 0); });
+                ExpectSameBytes(target, Describe(c.name, {{"row width", width}, {"alpha", alpha}}),
+                    [&] { target->Blit(wide, w - 3, 2, 1, 1, 2, 0, 0, static_cast<uint8_t>(alpha), 0); });
+            }
+        }
+    }
+}
+
 TEST_F(PexlVectorPathsTest, MaskedBlitsOfARGB32MatchThePerPixelBlit)
 {
     const uint32_t types[] = {Pexl_PixelType::RGB32, Pexl_PixelType::RGB565};
