@@ -51,9 +51,9 @@ public:
         Transform(dest, rect, transform, Reader<TSource>(source, rect), Reader<TMask>(mask, rect));
     }
 
-    // As Map, MaskedMap and MaskedPixels, with the leading pixels of every row drawn by a kernel that
-    // draws a row at a time: rows(destination row, source row [, alpha-plane row], width), given the rows'
-    // first pixels, returns how many pixels it drew.
+    // As Map and MaskedPixels, with the leading pixels of every row drawn by a kernel that draws a row at
+    // a time: rows(destination row, source row [, alpha-plane row], width), given the rows' first pixels,
+    // returns how many pixels it drew.
     template <class TRows, class TTransform>
     static void MapByRows(
         Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_BlitRect& rect, TRows rows, TTransform transform)
@@ -61,18 +61,18 @@ public:
         ByRows(dest, rect, rows, Storing(transform), Reader<TSource>(source, rect));
     }
 
-    template <class TMask, class TRows, class TTransform>
-    static void MaskedMapByRows(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
-        const Pexl_BlitRect& rect, TRows rows, TTransform transform)
-    {
-        ByRows(dest, rect, rows, Storing(transform), Reader<TSource>(source, rect), Reader<TMask>(mask, rect));
-    }
-
     template <class TMask, class TRows, class TVisit>
     static void MaskedPixelsByRows(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
         const Pexl_BlitRect& rect, TRows rows, TVisit visit)
     {
         ByRows(dest, rect, rows, visit, Reader<TSource>(source, rect), Reader<TMask>(mask, rect));
+    }
+
+    // The visit of a transform: the destination pixel replaced by transform(it, the other pixels).
+    template <class TTransform>
+    static auto Storing(TTransform transform)
+    {
+        return [transform](const DestCursor& d, auto... pixels) { d.Store(transform(d.Load(), pixels...)); };
     }
 
     // Copies the rows as bytes: for a source whose pixels the destination stores unchanged. Rows that
@@ -122,13 +122,6 @@ private:
         typename TRules::Cursor row;
         uint32_t stride;
     };
-
-    // The visit of a transform: the destination pixel replaced by transform(it, the readers' pixels).
-    template <class TTransform>
-    static auto Storing(TTransform transform)
-    {
-        return [transform](const DestCursor& d, auto... pixels) { d.Store(transform(d.Load(), pixels...)); };
-    }
 
     template <class TRows, class TVisit, class... TReaders>
     static void ByRows(Pexl_Bitmap& dest, const Pexl_BlitRect& rect, TRows rows, TVisit visit, TReaders... readers)

@@ -88,41 +88,57 @@ public:
     }
 
 private:
+    // The triple's vector rows, as Pexl_BlitWalk::MaskedPixelsByRows calls them; only the triples with
+    // such rows call them.
+    struct BlendRows {
+        uint32_t alpha;
+        template <class TD, class TS, class TM>
+        int32_t operator()(TD* d, const TS* s, const TM* m, int32_t width) const
+        {
+            return Spans::Blend(d, s, m, width, alpha);
+        }
+    };
+
+    struct CopyRows {
+        uint32_t alpha;
+        template <class TD, class TS, class TM>
+        int32_t operator()(TD* d, const TS* s, const TM* m, int32_t width) const
+        {
+            return Spans::Copy(d, s, m, width, alpha);
+        }
+    };
+
     // Every pixel becomes transform(destination pixel, source pixel, plane pixel); where the triple has
     // vector rows they draw each row's leading pixels and the transform the rest.
     template <class TTransform>
     static void Blending(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
         const Pexl_BlitRect& rect, uint8_t alpha, TTransform transform)
     {
-        if constexpr (Spans::kBlend) {
-            if (Pexl_VectorPaths::Enabled()) {
-                Walk::template MaskedMapByRows<TMask>(dest, source, mask, rect,
-                    [alpha](auto* d, const auto* s, const auto* m, int32_t width) {
-                        return Spans::Blend(d, s, m, width, alpha);
-                    },
-                    transform);
-                return;
-            }
-        }
-        Walk::template MaskedMap<TMask>(dest, source, mask, rect, transform);
+        ByRowsOr<Spans::kBlend>(dest, source, mask, rect, BlendRows{alpha}, Walk::Storing(transform),
+            [&] { Walk::template MaskedMap<TMask>(dest, source, mask, rect, transform); });
     }
 
-    // visit(destination cursor, source pixel, plane pixel) for every pixel; where the triple has vector
-    // rows they draw each row's leading pixels and the visit the rest.
+    // visit(destination cursor, source pixel, plane pixel) for every pixel, likewise.
     template <class TVisit>
     static void Copying(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
         const Pexl_BlitRect& rect, uint8_t alpha, TVisit visit)
     {
-        if constexpr (Spans::kCopy) {
+        ByRowsOr<Spans::kCopy>(dest, source, mask, rect, CopyRows{alpha}, visit,
+            [&] { Walk::template MaskedPixels<TMask>(dest, source, mask, rect, visit); });
+    }
+
+    // With vector rows (kRows) switched on, the rows draw each row's leading pixels and the visit the rest;
+    // otherwise the plain walk runs.
+    template <bool kRows, class TRows, class TVisit, class TPlain>
+    static void ByRowsOr(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
+        const Pexl_BlitRect& rect, TRows rows, TVisit visit, TPlain plain)
+    {
+        if constexpr (kRows) {
             if (Pexl_VectorPaths::Enabled()) {
-                Walk::template MaskedPixelsByRows<TMask>(dest, source, mask, rect,
-                    [alpha](auto* d, const auto* s, const auto* m, int32_t width) {
-                        return Spans::Copy(d, s, m, width, alpha);
-                    },
-                    visit);
+                Walk::template MaskedPixelsByRows<TMask>(dest, source, mask, rect, rows, visit);
                 return;
             }
         }
-        Walk::template MaskedPixels<TMask>(dest, source, mask, rect, visit);
+        plain();
     }
 };

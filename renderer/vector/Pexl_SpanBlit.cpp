@@ -85,25 +85,17 @@ PEXL_AVX2 [[gnu::always_inline]] inline __m256i PlaneWeights(__m256i plane, uint
     return _mm256_or_si256(weight, _mm256_slli_epi32(weight, 16));
 }
 
-PEXL_AVX2 int32_t MixRGB32Avx2(uint32_t* dest, const uint32_t* source, int32_t count, uint32_t alpha)
+// The source words mixed into eight pixels a register by the plane's weights (PlaneWeights), or without a
+// plane by the halved global alpha.
+PEXL_AVX2 int32_t MixRowAvx2(uint32_t* dest, const uint32_t* source, const uint32_t* plane, int32_t count, uint32_t alpha)
 {
-    const __m256i weights = _mm256_set1_epi32(static_cast<int32_t>((alpha >> 1) * 0x10001u));
+    const __m256i global = _mm256_set1_epi32(static_cast<int32_t>((alpha >> 1) * 0x10001u));
     int32_t i = 0;
     for (; i + 8 <= count; i += 8) {
         auto* block = reinterpret_cast<__m256i*>(dest + i);
-        _mm256_storeu_si256(block,
-            MixEight(_mm256_loadu_si256(block), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i)), weights));
-    }
-    return i;
-}
-
-PEXL_AVX2 int32_t BlendRGB32Avx2(uint32_t* dest, const uint32_t* source, const uint32_t* plane, int32_t count,
-    uint32_t alpha)
-{
-    int32_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        auto* block = reinterpret_cast<__m256i*>(dest + i);
-        const __m256i weights = PlaneWeights(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(plane + i)), alpha);
+        const __m256i weights = plane != nullptr
+            ? PlaneWeights(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(plane + i)), alpha)
+            : global;
         _mm256_storeu_si256(block,
             MixEight(_mm256_loadu_si256(block), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i)), weights));
     }
@@ -113,6 +105,28 @@ PEXL_AVX2 int32_t BlendRGB32Avx2(uint32_t* dest, const uint32_t* source, const u
 #endif
 
 #endif
+
+// The source words mixed into the pixels by the plane's weights (PlaneWeights), or without a plane by the
+// halved global alpha: eight pixels a register with AVX2, then four a register.
+int32_t MixRow([[maybe_unused]] uint32_t* dest, [[maybe_unused]] const uint32_t* source,
+    [[maybe_unused]] const uint32_t* plane, [[maybe_unused]] int32_t count, [[maybe_unused]] uint32_t alpha)
+{
+    int32_t i = 0;
+#if defined(PEXL_AVX2_KERNELS)
+    if (Pexl_VectorPaths::Uses(Pexl_VectorPaths::Unit::AVX2)) {
+        i = MixRowAvx2(dest, source, plane, count, alpha);
+    }
+#endif
+#if defined(__SSE2__)
+    const __m128i global = _mm_set1_epi32(static_cast<int32_t>((alpha >> 1) * 0x10001u));
+    for (; i + 4 <= count; i += 4) {
+        auto* block = reinterpret_cast<__m128i*>(dest + i);
+        const __m128i weights = plane != nullptr ? PlaneWeights(Load(plane + i), alpha) : global;
+        _mm_storeu_si128(block, MixFour(_mm_loadu_si128(block), Load(source + i), weights));
+    }
+#endif
+    return i;
+}
 
 } // namespace
 
@@ -127,41 +141,15 @@ void Pexl_SpanBlit::Copy(void* dest, const void* source, size_t bytes)
     std::memcpy(dest, source, bytes);
 }
 
-int32_t Pexl_SpanBlit::MixRGB32([[maybe_unused]] uint32_t* dest, [[maybe_unused]] const uint32_t* source,
-    [[maybe_unused]] int32_t count, [[maybe_unused]] uint32_t alpha)
+int32_t Pexl_SpanBlit::MixRGB32(uint32_t* dest, const uint32_t* source, int32_t count, uint32_t alpha)
 {
-    int32_t i = 0;
-#if defined(PEXL_AVX2_KERNELS)
-    if (Pexl_VectorPaths::Uses(Pexl_VectorPaths::Unit::AVX2)) {
-        i = MixRGB32Avx2(dest, source, count, alpha);
-    }
-#endif
-#if defined(__SSE2__)
-    const __m128i weights = _mm_set1_epi32(static_cast<int32_t>((alpha >> 1) * 0x10001u));
-    for (; i + 4 <= count; i += 4) {
-        auto* block = reinterpret_cast<__m128i*>(dest + i);
-        _mm_storeu_si128(block, MixFour(_mm_loadu_si128(block), Load(source + i), weights));
-    }
-#endif
-    return i;
+    return MixRow(dest, source, nullptr, count, alpha);
 }
 
-int32_t Pexl_SpanBlit::BlendRGB32([[maybe_unused]] uint32_t* dest, [[maybe_unused]] const uint32_t* source,
-    [[maybe_unused]] const uint32_t* plane, [[maybe_unused]] int32_t count, [[maybe_unused]] uint32_t alpha)
+int32_t Pexl_SpanBlit::BlendRGB32(
+    uint32_t* dest, const uint32_t* source, const uint32_t* plane, int32_t count, uint32_t alpha)
 {
-    int32_t i = 0;
-#if defined(PEXL_AVX2_KERNELS)
-    if (Pexl_VectorPaths::Uses(Pexl_VectorPaths::Unit::AVX2)) {
-        i = BlendRGB32Avx2(dest, source, plane, count, alpha);
-    }
-#endif
-#if defined(__SSE2__)
-    for (; i + 4 <= count; i += 4) {
-        auto* block = reinterpret_cast<__m128i*>(dest + i);
-        _mm_storeu_si128(block, MixFour(_mm_loadu_si128(block), Load(source + i), PlaneWeights(Load(plane + i), alpha)));
-    }
-#endif
-    return i;
+    return MixRow(dest, source, plane, count, alpha);
 }
 
 int32_t Pexl_SpanBlit::CopyRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unused]] const uint32_t* source,

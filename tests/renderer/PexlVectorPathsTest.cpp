@@ -26,6 +26,27 @@ constexpr uint32_t kDestHeight = 24;
 // The global alphas the blended paths turn on, beside 255 (opaque).
 constexpr uint32_t kAlphas[] = {0, 1, 254, 255};
 
+// The format pairs whose unscaled, scaled and rotated blits have vector kernels.
+struct FormatPair {
+    const char* name;
+    uint32_t destType;
+    uint32_t sourceType;
+};
+
+constexpr FormatPair kVectorPairs[] = {
+    {"RGB32 into RGB32", Pexl_PixelType::RGB32, Pexl_PixelType::RGB32},
+    {"ARGB32 into RGB32", Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32},
+    {"RGB565 into RGB565", Pexl_PixelType::RGB565, Pexl_PixelType::RGB565},
+};
+
+// Nearest and filtered, each with the key off and on.
+constexpr uint32_t kSamplingFlags[] = {0, kFiltered, kKeyed, kFiltered | kKeyed};
+
+// A source rectangle.
+struct SourceRect {
+    int32_t x, y, width, height;
+};
+
 class PexlVectorPathsTest : public PexlScreenFixture {
 protected:
     void TearDown() override
@@ -126,6 +147,32 @@ protected:
         changed += reference != before ? 1 : 0;
     }
 
+    // The cases of the scaled and rotated blits: each format pair drawn at widths 1 to 33 with every global
+    // alpha and sampling flag, from a random source rectangle and through a random clip rectangle, by
+    // draw(pair, source, destination, clip, width, alpha, flags, source rectangle).
+    template <class TDraw>
+    void ForEachSampledBlit(TDraw draw)
+    {
+        for (const FormatPair& pair : kVectorPairs) {
+            Pexl_Bitmap* source = MakeRandom(pair.sourceType, 24, 16);
+            Pexl_Bitmap* dest = MakeRandom(pair.destType, kDestWidth, kDestHeight);
+            compared = 0;
+            changed = 0;
+            for (int32_t width = 1; width <= 33; ++width) {
+                for (const uint32_t alpha : kAlphas) {
+                    for (const uint32_t flags : kSamplingFlags) {
+                        const Pexl_ClipRectangle clip = ClipSomewhere(dest);
+                        SourceRect from{0, 0, Between(1, 24), Between(1, 16)};
+                        from.x = Between(0, 24 - from.width);
+                        from.y = Between(0, 16 - from.height);
+                        draw(pair, source, dest, clip, width, alpha, flags, from);
+                    }
+                }
+            }
+            EXPECT_GT(changed, compared / 3) << pair.name;
+        }
+    }
+
     std::mt19937 rng{20240611};
     // How many drawings were compared and how many of them changed the destination: a guard against
     // comparisons of nothing (global alphas 0 and 1 leave many pixels as they are by the rules).
@@ -206,17 +253,7 @@ TEST_F(PexlVectorPathsTest, LongRunsAndWholeBitmapsFillAsThePerPixelFill)
 
 TEST_F(PexlVectorPathsTest, UnscaledBlitsMatchThePerPixelBlit)
 {
-    struct Case {
-        const char* name;
-        uint32_t destType;
-        uint32_t sourceType;
-    };
-    const Case cases[] = {
-        {"RGB32 into RGB32", Pexl_PixelType::RGB32, Pexl_PixelType::RGB32},
-        {"ARGB32 into RGB32", Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32},
-        {"RGB565 into RGB565", Pexl_PixelType::RGB565, Pexl_PixelType::RGB565},
-    };
-    for (const Case& c : cases) {
+    for (const FormatPair& c : kVectorPairs) {
         Pexl_Bitmap* source = MakeRandom(c.sourceType, 48, 8);
         Pexl_Bitmap* dest = MakeRandom(c.destType, kDestWidth, kDestHeight);
         compared = 0;
@@ -289,101 +326,51 @@ TEST_F(PexlVectorPathsTest, MaskedBlitsOfARGB32MatchThePerPixelBlit)
     }
 }
 
-namespace {
-
-// The format pairs whose scaled and rotated blits have vector kernels.
-struct FormatPair {
-    const char* name;
-    uint32_t destType;
-    uint32_t sourceType;
-};
-
-constexpr FormatPair kScaledPairs[] = {
-    {"RGB32 into RGB32", Pexl_PixelType::RGB32, Pexl_PixelType::RGB32},
-    {"ARGB32 into RGB32", Pexl_PixelType::RGB32, Pexl_PixelType::ARGB32},
-    {"RGB565 into RGB565", Pexl_PixelType::RGB565, Pexl_PixelType::RGB565},
-};
-
-// Nearest and filtered, each with the key off and on.
-constexpr uint32_t kSamplingFlags[] = {0, kFiltered, kKeyed, kFiltered | kKeyed};
-
-} // namespace
 
 TEST_F(PexlVectorPathsTest, ScaledBlitsMatchThePerPixelBlit)
 {
-    for (const FormatPair& pair : kScaledPairs) {
-        Pexl_Bitmap* source = MakeRandom(pair.sourceType, 24, 16);
-        Pexl_Bitmap* dest = MakeRandom(pair.destType, kDestWidth, kDestHeight);
-        compared = 0;
-        changed = 0;
-        for (int32_t width = 1; width <= 33; ++width) {
-            for (const uint32_t alpha : kAlphas) {
-                for (const uint32_t flags : kSamplingFlags) {
-                    const Pexl_ClipRectangle clip = ClipSomewhere(dest);
-                    const int32_t sourceWidth = Between(2, 24);
-                    const int32_t sourceHeight = Between(2, 16);
-                    const int32_t sourceX = Between(0, 24 - sourceWidth);
-                    const int32_t sourceY = Between(0, 16 - sourceHeight);
-                    const int32_t height = Between(1, 12);
-                    const int32_t x = Across(clip.x1, clip.x2, width);
-                    const int32_t y = Across(clip.y1, clip.y2, height);
-                    // A key some source pixel has, so keyed blits leave pixels.
-                    const uint32_t key = SourceKey(source);
-                    ExpectSameBytes(dest,
-                        Describe(pair.name, {{"width", width}, {"height", height}, {"source width", sourceWidth},
-                                                {"source height", sourceHeight}, {"x", x}, {"y", y},
-                                                {"alpha", alpha}, {"flags", flags}}),
-                        [&] {
-                            dest->StretchBlit(source, sourceWidth, sourceHeight, sourceX, sourceY, width, height, x,
-                                y, flags, static_cast<uint8_t>(alpha), key);
-                        });
-                }
-            }
-        }
-        EXPECT_GT(changed, compared / 3) << pair.name;
-    }
+    ForEachSampledBlit([&](const FormatPair& pair, Pexl_Bitmap* source, Pexl_Bitmap* dest, const Pexl_ClipRectangle& clip,
+                           int32_t width, uint32_t alpha, uint32_t flags, const SourceRect& from) {
+        const int32_t height = Between(1, 12);
+        const int32_t x = Across(clip.x1, clip.x2, width);
+        const int32_t y = Across(clip.y1, clip.y2, height);
+        // A key some source pixel has, so keyed blits leave pixels.
+        const uint32_t key = SourceKey(source);
+        ExpectSameBytes(dest,
+            Describe(pair.name, {{"width", width}, {"height", height}, {"source width", from.width},
+                                    {"source height", from.height}, {"x", x}, {"y", y}, {"alpha", alpha},
+                                    {"flags", flags}}),
+            [&] {
+                dest->StretchBlit(source, from.width, from.height, from.x, from.y, width, height, x, y, flags,
+                    static_cast<uint8_t>(alpha), key);
+            });
+    });
 }
 
+// Images scaled to every width from 1 to 33, turned not at all, a little or a lot, give spans of those
+// lengths.
 TEST_F(PexlVectorPathsTest, RotatedBlitsMatchThePerPixelBlit)
 {
-    for (const FormatPair& pair : kScaledPairs) {
-        Pexl_Bitmap* source = MakeRandom(pair.sourceType, 24, 16);
-        Pexl_Bitmap* dest = MakeRandom(pair.destType, kDestWidth, kDestHeight);
-        compared = 0;
-        changed = 0;
-        // Images scaled to every width from 1 to 33, turned not at all, a little or a lot, give spans of
-        // those lengths.
-        for (int32_t width = 1; width <= 33; ++width) {
-            for (const uint32_t alpha : kAlphas) {
-                for (const uint32_t flags : kSamplingFlags) {
-                    const Pexl_ClipRectangle clip = ClipSomewhere(dest);
-                    const int32_t sourceWidth = Between(1, 24);
-                    const int32_t sourceHeight = Between(1, 16);
-                    const int32_t sourceX = Between(0, 24 - sourceWidth);
-                    const int32_t sourceY = Between(0, 16 - sourceHeight);
-                    const uint32_t turn = Below(3);
-                    const float angle = turn == 0 ? 0.0f : turn == 1 ? Real(-0.3f, 0.3f) : Real(-3.2f, 3.2f);
-                    const float scaleX =
-                        std::max(0.4f, (static_cast<float>(width) + Real(0.0f, 0.9f)) / static_cast<float>(sourceWidth));
-                    const float scaleY = Real(0.4f, 3.0f);
-                    // The pivot lies on the image, and mostly inside the clip rectangle.
-                    const float x = Real(static_cast<float>(clip.x1 - 2), static_cast<float>(clip.x2 + 3));
-                    const float y = Real(static_cast<float>(clip.y1 - 2), static_cast<float>(clip.y2 + 3));
-                    const float pivotX = Real(0.0f, 1.0f);
-                    const float pivotY = Real(0.0f, 1.0f);
-                    const uint32_t key = SourceKey(source);
-                    ExpectSameBytes(dest,
-                        Describe(pair.name, {{"width", width}, {"source width", sourceWidth},
-                                                {"source height", sourceHeight}, {"x", x}, {"y", y}, {"angle", angle},
-                                                {"scale x", scaleX}, {"scale y", scaleY}, {"alpha", alpha},
-                                                {"flags", flags}}),
-                        [&] {
-                            dest->TransformedBlit(source, sourceWidth, sourceHeight, sourceX, sourceY, x, y, angle,
-                                flags, scaleX, scaleY, pivotX, pivotY, static_cast<uint8_t>(alpha), key);
-                        });
-                }
-            }
-        }
-        EXPECT_GT(changed, compared / 3) << pair.name;
-    }
+    ForEachSampledBlit([&](const FormatPair& pair, Pexl_Bitmap* source, Pexl_Bitmap* dest, const Pexl_ClipRectangle& clip,
+                           int32_t width, uint32_t alpha, uint32_t flags, const SourceRect& from) {
+        const uint32_t turn = Below(3);
+        const float angle = turn == 0 ? 0.0f : turn == 1 ? Real(-0.3f, 0.3f) : Real(-3.2f, 3.2f);
+        const float scaleX =
+            std::max(0.4f, (static_cast<float>(width) + Real(0.0f, 0.9f)) / static_cast<float>(from.width));
+        const float scaleY = Real(0.4f, 3.0f);
+        // The pivot lies on the image, and mostly inside the clip rectangle.
+        const float x = Real(static_cast<float>(clip.x1 - 2), static_cast<float>(clip.x2 + 3));
+        const float y = Real(static_cast<float>(clip.y1 - 2), static_cast<float>(clip.y2 + 3));
+        const float pivotX = Real(0.0f, 1.0f);
+        const float pivotY = Real(0.0f, 1.0f);
+        const uint32_t key = SourceKey(source);
+        ExpectSameBytes(dest,
+            Describe(pair.name, {{"width", width}, {"source width", from.width}, {"source height", from.height},
+                                    {"x", x}, {"y", y}, {"angle", angle}, {"scale x", scaleX}, {"scale y", scaleY},
+                                    {"alpha", alpha}, {"flags", flags}}),
+            [&] {
+                dest->TransformedBlit(source, from.width, from.height, from.x, from.y, x, y, angle, flags, scaleX,
+                    scaleY, pivotX, pivotY, static_cast<uint8_t>(alpha), key);
+            });
+    });
 }
