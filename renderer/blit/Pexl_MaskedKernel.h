@@ -54,37 +54,37 @@ public:
     // a coverage k of 0 skips the pixel, 255 stores the source colour opaque and anything between blends
     // it in with k over 256 (a source whose rules have SnapGrey snaps its colour first); below 255
     // p = k x alpha, p < 256 skips and otherwise the colour is blended with the coverage p >> 8. Skipped
-    // pixels are never read.
+    // pixels keep their value: the per-pixel code never reads them, vector rows write them back unchanged.
     static void Copy(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
         const Pexl_BlitRect& rect, uint8_t alpha)
     {
         if (alpha == 255) {
             Copying(dest, source, mask, rect, alpha, [](const DestCursor& d, SourcePixel pixel, MaskPixel plane) {
-                    const uint32_t coverage = TMask::Coverage(plane);
-                    if (coverage == 0) {
-                        return;
-                    }
-                    uint32_t color = Pexl_SampleColor(TSource::Sample(pixel));
-                    if constexpr (requires { TSource::SnapGrey(color); }) {
-                        color = TSource::SnapGrey(color);
-                    }
-                    if (coverage == 255) {
-                        d.Store(TDest::FromARGB32(0xFF000000u | color));
-                    } else {
-                        d.Store(TDest::FillBlend(d.Load(), color, coverage));
-                    }
-                });
+                const uint32_t coverage = TMask::Coverage(plane);
+                if (coverage == 0) {
+                    return;
+                }
+                uint32_t color = Pexl_SampleColor(TSource::Sample(pixel));
+                if constexpr (requires { TSource::SnapGrey(color); }) {
+                    color = TSource::SnapGrey(color);
+                }
+                if (coverage == 255) {
+                    d.Store(TDest::FromARGB32(0xFF000000u | color));
+                } else {
+                    d.Store(TDest::FillBlend(d.Load(), color, coverage));
+                }
+            });
             return;
         }
         const uint32_t global = alpha;
         Copying(dest, source, mask, rect, alpha, [global](const DestCursor& d, SourcePixel pixel, MaskPixel plane) {
-                const uint32_t product = TMask::Coverage(plane) * global;
-                if (product < 256) {
-                    return;
-                }
-                const uint32_t color = Pexl_SampleColor(TSource::Sample(pixel));
-                d.Store(TDest::CoverageBlend(d.Load(), TDest::FromARGB32(color), product >> 8));
-            });
+            const uint32_t product = TMask::Coverage(plane) * global;
+            if (product < 256) {
+                return;
+            }
+            const uint32_t color = Pexl_SampleColor(TSource::Sample(pixel));
+            d.Store(TDest::CoverageBlend(d.Load(), TDest::FromARGB32(color), product >> 8));
+        });
     }
 
 private:
