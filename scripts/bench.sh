@@ -5,7 +5,8 @@
 # the ratios are of figures taken side by side.
 #   scripts/bench.sh [BUILD_DIR]
 # PEXL_BENCH_CPU chooses the processor (default: the last one), PEXL_BENCH_REPETITIONS the repetitions
-# (default 5). The build folder (default build/) is configured and its benchmarks built when needed.
+# (default 5). The benchmarks of the build folder (default build/) are built first; a folder that holds no
+# configured build is replaced by build/, which scripts/setup.sh makes.
 set -euo pipefail
 
 fail() { echo "bench: $*" >&2; exit 1; }
