@@ -149,10 +149,10 @@ int32_t Word32Sse2(uint32_t* out, const uint32_t* words, size_t width, int32_t u
         const uint32_t* c3 = Corner(words, width, x, y);
         const __m128i wx = Weights7(x.lanes);
         const __m128i wy = Weights7(y.lanes);
-        const __m128i first = TwoPixels(
-            c0, c1, width, _mm_shuffle_epi32(wx, _MM_SHUFFLE(1, 1, 0, 0)), _mm_shuffle_epi32(wy, _MM_SHUFFLE(1, 1, 0, 0)));
-        const __m128i second = TwoPixels(
-            c2, c3, width, _mm_shuffle_epi32(wx, _MM_SHUFFLE(3, 3, 2, 2)), _mm_shuffle_epi32(wy, _MM_SHUFFLE(3, 3, 2, 2)));
+        const __m128i first = TwoPixels(c0, c1, width, _mm_shuffle_epi32(wx, _MM_SHUFFLE(1, 1, 0, 0)),
+            _mm_shuffle_epi32(wy, _MM_SHUFFLE(1, 1, 0, 0)));
+        const __m128i second = TwoPixels(c2, c3, width, _mm_shuffle_epi32(wx, _MM_SHUFFLE(3, 3, 2, 2)),
+            _mm_shuffle_epi32(wy, _MM_SHUFFLE(3, 3, 2, 2)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(_mm_packus_epi16(first, second), kept));
         x.lanes = _mm_add_epi32(x.lanes, x.advance);
         y.lanes = _mm_add_epi32(y.lanes, y.advance);
@@ -323,8 +323,8 @@ PEXL_AVX2 int32_t Word32Avx2(uint32_t* out, const uint32_t* words, size_t width,
     if (i < count) {
         alignas(32) uint32_t rest[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(rest),
-            EightPixels(words, width, Positions8(u, du, Pixels8(i, count - 1)), Positions8(v, dv, Pixels8(i, count - 1)),
-                kept));
+            EightPixels(words, width, Positions8(u, du, Pixels8(i, count - 1)),
+                Positions8(v, dv, Pixels8(i, count - 1)), kept));
         std::memcpy(out + i, rest, static_cast<size_t>(count - i) * sizeof(uint32_t));
         i = count;
     }

@@ -27,7 +27,8 @@ using Lanes = Pexl_Lanes16;
 {
     const __m128i low = _mm_set1_epi32(0xFF);
     const __m128i count = _mm_cvtsi32_si128(shift);
-    return _mm_packs_epi32(_mm_and_si128(_mm_srl_epi32(first, count), low), _mm_and_si128(_mm_srl_epi32(second, count), low));
+    return _mm_packs_epi32(
+        _mm_and_si128(_mm_srl_epi32(first, count), low), _mm_and_si128(_mm_srl_epi32(second, count), low));
 }
 
 // Four RGB32 pixels with four source words mixed in, each by the 7-bit weight held in both halves of its
@@ -50,7 +51,8 @@ using Lanes = Pexl_Lanes16;
     if (alpha != 255) {
         // Div255 of the product in 32-bit lanes; the product fits the low 16 bits of each.
         const __m128i product = _mm_mullo_epi16(coverage, _mm_set1_epi32(static_cast<int32_t>(alpha)));
-        coverage = _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(product, _mm_srli_epi32(product, 8)), _mm_set1_epi32(1)), 8);
+        coverage = _mm_srli_epi32(
+            _mm_add_epi32(_mm_add_epi32(product, _mm_srli_epi32(product, 8)), _mm_set1_epi32(1)), 8);
     }
     const __m128i weight = _mm_srli_epi32(coverage, 1);
     return _mm_or_si128(weight, _mm_slli_epi32(weight, 16));
@@ -87,7 +89,8 @@ PEXL_AVX2 [[gnu::always_inline]] inline __m256i PlaneWeights(__m256i plane, uint
 
 // The source words mixed into eight pixels a register by the plane's weights (PlaneWeights), or without a
 // plane by the halved global alpha.
-PEXL_AVX2 int32_t MixRowAvx2(uint32_t* dest, const uint32_t* source, const uint32_t* plane, int32_t count, uint32_t alpha)
+PEXL_AVX2 int32_t MixRowAvx2(
+    uint32_t* dest, const uint32_t* source, const uint32_t* plane, int32_t count, uint32_t alpha)
 {
     const __m256i global = _mm256_set1_epi32(static_cast<int32_t>((alpha >> 1) * 0x10001u));
     int32_t i = 0;
@@ -96,8 +99,8 @@ PEXL_AVX2 int32_t MixRowAvx2(uint32_t* dest, const uint32_t* source, const uint3
         const __m256i weights = plane != nullptr
             ? PlaneWeights(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(plane + i)), alpha)
             : global;
-        _mm256_storeu_si256(block,
-            MixEight(_mm256_loadu_si256(block), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i)), weights));
+        const __m256i words = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+        _mm256_storeu_si256(block, MixEight(_mm256_loadu_si256(block), words, weights));
     }
     return i;
 }
@@ -163,7 +166,8 @@ int32_t Pexl_SpanBlit::CopyRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unuse
     for (; i + 8 <= count; i += 8) {
         const __m128i s0 = Load(source + i);
         const __m128i s1 = Load(source + i + 4);
-        const __m128i coverage = _mm_packs_epi32(_mm_srli_epi32(Load(plane + i), 24), _mm_srli_epi32(Load(plane + i + 4), 24));
+        const __m128i coverage =
+            _mm_packs_epi32(_mm_srli_epi32(Load(plane + i), 24), _mm_srli_epi32(Load(plane + i + 4), 24));
         __m128i red = ByteOf(s0, s1, 16);
         __m128i green = ByteOf(s0, s1, 8);
         __m128i blue = ByteOf(s0, s1, 0);

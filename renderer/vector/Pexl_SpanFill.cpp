@@ -81,8 +81,10 @@ PEXL_AVX2 int32_t BlendRGB32Avx2(uint32_t* pixels, int32_t count, uint32_t color
     for (; i + 8 <= count; i += 8) {
         auto* block = reinterpret_cast<__m256i*>(pixels + i);
         const __m256i d = _mm256_loadu_si256(block);
-        const __m256i low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep), share), 8);
-        const __m256i high = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep), share), 8);
+        const __m256i low =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep), share), 8);
+        const __m256i high =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep), share), 8);
         _mm256_storeu_si256(block, _mm256_or_si256(_mm256_and_si256(_mm256_packus_epi16(low, high), rgb), topByte));
     }
     return i;

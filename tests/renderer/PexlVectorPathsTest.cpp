@@ -85,7 +85,10 @@ protected:
     }
 
     uint32_t Below(uint32_t bound) { return static_cast<uint32_t>(rng() % bound); }
-    int32_t Between(int32_t low, int32_t high) { return low + static_cast<int32_t>(Below(static_cast<uint32_t>(high - low + 1))); }
+    int32_t Between(int32_t low, int32_t high)
+    {
+        return low + static_cast<int32_t>(Below(static_cast<uint32_t>(high - low + 1)));
+    }
     float Real(float low, float high) { return std::uniform_real_distribution<float>(low, high)(rng); }
 
     // The key value of a random pixel of a 16-bit or 32-bit source.
@@ -329,8 +332,9 @@ TEST_F(PexlVectorPathsTest, MaskedBlitsOfARGB32MatchThePerPixelBlit)
 
 TEST_F(PexlVectorPathsTest, ScaledBlitsMatchThePerPixelBlit)
 {
-    ForEachSampledBlit([&](const FormatPair& pair, Pexl_Bitmap* source, Pexl_Bitmap* dest, const Pexl_ClipRectangle& clip,
-                           int32_t width, uint32_t alpha, uint32_t flags, const SourceRect& from) {
+    ForEachSampledBlit([&](const FormatPair& pair, Pexl_Bitmap* source, Pexl_Bitmap* dest,
+                           const Pexl_ClipRectangle& clip, int32_t width, uint32_t alpha, uint32_t flags,
+                           const SourceRect& from) {
         const int32_t height = Between(1, 12);
         const int32_t x = Across(clip.x1, clip.x2, width);
         const int32_t y = Across(clip.y1, clip.y2, height);
@@ -351,8 +355,9 @@ TEST_F(PexlVectorPathsTest, ScaledBlitsMatchThePerPixelBlit)
 // lengths.
 TEST_F(PexlVectorPathsTest, RotatedBlitsMatchThePerPixelBlit)
 {
-    ForEachSampledBlit([&](const FormatPair& pair, Pexl_Bitmap* source, Pexl_Bitmap* dest, const Pexl_ClipRectangle& clip,
-                           int32_t width, uint32_t alpha, uint32_t flags, const SourceRect& from) {
+    ForEachSampledBlit([&](const FormatPair& pair, Pexl_Bitmap* source, Pexl_Bitmap* dest,
+                           const Pexl_ClipRectangle& clip, int32_t width, uint32_t alpha, uint32_t flags,
+                           const SourceRect& from) {
         const uint32_t turn = Below(3);
         const float angle = turn == 0 ? 0.0f : turn == 1 ? Real(-0.3f, 0.3f) : Real(-3.2f, 3.2f);
         const float scaleX =
