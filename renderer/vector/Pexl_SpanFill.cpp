@@ -7,9 +7,13 @@
 
 #include <cstring>
 
+#if defined(PEXL_AVX2_KERNELS)
+#include <cpuid.h>
+#endif
+
 namespace {
 
-// Runs of at least this many bytes are stored by the string store, whose start costs more than a short
+// Runs of at least this many bytes are long (LongStore): the string store's start costs more than a short
 // run takes with vector stores.
 constexpr size_t kStringStoreBytes = 2048;
 
@@ -48,19 +52,61 @@ void StoreWords(TWord* p, size_t count, TWord value)
     }
 }
 
-// Stores count copies of the 32-bit word from p on with the string store, where the build has one.
-bool StringStore(uint32_t* p, size_t count, uint32_t word)
+#if defined(PEXL_AVX2_KERNELS)
+
+// The bytes of the processor's second-level cache (a core's own), or 0 where it does not say.
+size_t SecondLevelCacheBytes()
 {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    unsigned int eax = 0;
+    unsigned int ebx = 0;
+    unsigned int ecx = 0;
+    unsigned int edx = 0;
+    if (__get_cpuid(0x80000006, &eax, &ebx, &ecx, &edx) == 0) {
+        return 0;
+    }
+    return static_cast<size_t>(ecx >> 16) * 1024;
+}
+
+// Stores count copies of the word from p on, four aligned 32-byte registers at a time.
+PEXL_AVX2 void StoreAvx2(uint32_t* p, size_t count, uint32_t word)
+{
+    const __m256i fill = _mm256_set1_epi32(static_cast<int32_t>(word));
+    // The first eight words unaligned, then on from the next 32-byte boundary (count is at least 8).
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), fill);
+    size_t i = ((32 - (reinterpret_cast<uintptr_t>(p) & 31)) & 31) / 4;
+    for (; i + 32 <= count; i += 32) {
+        auto* block = reinterpret_cast<__m256i*>(p + i);
+        _mm256_store_si256(block, fill);
+        _mm256_store_si256(block + 1, fill);
+        _mm256_store_si256(block + 2, fill);
+        _mm256_store_si256(block + 3, fill);
+    }
+    for (; i < count; ++i) {
+        p[i] = word;
+    }
+}
+
+#endif
+
+// Stores count copies of the 32-bit word from p on when the run is long: a run that fits the second-level
+// cache by AVX2 stores, which leave it there, a longer one by the string store, which writes whole lines
+// as memset does. False, having stored nothing, for a short run or where the build has neither.
+bool LongStore([[maybe_unused]] uint32_t* p, [[maybe_unused]] size_t count, [[maybe_unused]] uint32_t word)
+{
     if (count * 4 < kStringStoreBytes) {
         return false;
     }
+#if defined(PEXL_AVX2_KERNELS)
+    static const size_t cacheBytes = SecondLevelCacheBytes();
+    if (count * 4 <= cacheBytes && Pexl_VectorPaths::Uses(Pexl_VectorPaths::Unit::AVX2)) {
+        StoreAvx2(p, count, word);
+        return true;
+    }
+#endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
     asm volatile("rep stosl" : "+D"(p), "+c"(count) : "a"(word) : "memory");
     return true;
 #else
-    static_cast<void>(p);
-    static_cast<void>(count);
-    static_cast<void>(word);
     return false;
 #endif
 }
@@ -96,7 +142,7 @@ PEXL_AVX2 int32_t BlendRGB32Avx2(uint32_t* pixels, int32_t count, uint32_t color
 
 void Pexl_SpanFill::Store32(uint32_t* pixels, size_t count, uint32_t value)
 {
-    if (!StringStore(pixels, count, value)) {
+    if (!LongStore(pixels, count, value)) {
         StoreWords(pixels, count, value);
     }
 }
@@ -109,7 +155,7 @@ void Pexl_SpanFill::Store16(uint16_t* pixels, size_t count, uint16_t value)
         --count;
     }
     const uint32_t pair = value | (static_cast<uint32_t>(value) << 16);
-    if (StringStore(reinterpret_cast<uint32_t*>(pixels), count / 2, pair)) {
+    if (LongStore(reinterpret_cast<uint32_t*>(pixels), count / 2, pair)) {
         if ((count & 1) != 0) {
             pixels[count - 1] = value;
         }

@@ -7,8 +7,9 @@
 // family (Pexl_RowFiller over the family's rules).
 class Pexl_SpanFill {
 public:
-    // Every pixel takes the value: long runs by the processor's string store, which writes whole cache
-    // lines as memset does, short ones by aligned vector stores.
+    // Every pixel takes the value: long runs that fit the second-level cache by AVX2 stores where the
+    // processor has them, longer ones by the processor's string store, which writes whole cache lines as
+    // memset does, short ones by aligned vector stores.
     static void Store32(uint32_t* pixels, size_t count, uint32_t value);
     static void Store16(uint16_t* pixels, size_t count, uint16_t value);
 
