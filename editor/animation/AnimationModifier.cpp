@@ -1,11 +1,18 @@
 #include "AnimationModifier.h"
 
 #include "AnimationModifierObserver.h"
+#include "AttributeManager.h"
+#include "CGUI.h"
 #include "CGUIAnimation.h"
 #include "CGUIAnimationHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
+#include "EnumValueManager.h"
+#include "MyGUI.h"
+#include "ObjectIDManager.h"
+#include "QEVController.h"
+#include "Workspace.h"
 
 #include <algorithm>
 
@@ -62,6 +69,35 @@ void AnimationModifier::ResolveAnimation()
         Bind(CGUIComponentRegistry::GetInstance()->GetAnimationHandler()->GetAnimation(m_iAnimationID));
     if (m_pAnimation != nullptr)
         m_pAnimation->ResolveAnimatedObject();
+}
+
+Qo_String AnimationModifier::GetInfoText() const
+{
+    if (m_pAnimation == nullptr)
+        return Qo_String();
+    Qo_String text = Qo_String("Duration: ") + Qo_String(m_pAnimation->GetDuration()) + "ms";
+    text += "\nAnimatedObject: ";
+    text += Workspace::GetOpenWorkspace()->GetObjectIDM()->GetIDName(
+        static_cast<int>(m_pAnimation->GetAnimatedObjectID()));
+    const unsigned uiCount = m_pAnimation->GetNofAnimatedAttributes();
+    if (uiCount == 0)
+        return text;
+    const EnumValueManager& enums =
+        *dynamic_cast<MyGUI&>(*CGUI::GetInstance()).GetQEVController()->GetAttributeManager()->GetEnumValueManager();
+    for (unsigned i = 0; i < uiCount; ++i)
+    {
+        const CGUIAnimatedAttribute& entry = m_pAnimation->GetAnimatedAttribute(i);
+        text += "\n";
+        text += enums.GetName(Qo_String("TargetAttribute"), Qo_String(entry.GetTargetAttribute()));
+        text += ": ";
+        text += enums.GetName(Qo_String("EasingType"), Qo_String(entry.GetEasingType()));
+        text += " (";
+        text += Qo_String(entry.GetStartValue(), 6);
+        text += ", ";
+        text += Qo_String(entry.GetTargetValue(), 6);
+        text += ")";
+    }
+    return text;
 }
 
 void AnimationModifier::AddObserver(AnimationModifierObserver* pObserver)

@@ -50,6 +50,12 @@ public:
 
     Qo_String GetName() const { return m_Name; }
     void SetName(const Qo_String& name) { m_Name = name; }
+    // What the tool tip of the animation's timeline row tells: the duration,
+    // the name of the animated object and, per animated attribute, its
+    // target, easing and start and target value. Empty while unbound. The
+    // project's object IDs and the attribute vocabulary's enumerations name
+    // them; a target or easing the vocabulary lacks throws its exception.
+    Qo_String GetInfoText() const;
 
     // Appended without a duplicate check; not owned.
     void AddObserver(AnimationModifierObserver* pObserver);

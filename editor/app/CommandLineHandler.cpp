@@ -30,7 +30,7 @@ const char* const USAGE_TEXT =
     "                --force_header:      export headerfile, even if it was not specified\n"
     "                --force_resfile:     export resource-file, even if it was not specified\n"
     "                --export_config=XXX: use XXX as export-configuration\n"
-    "                --load_extensions:   trust the project folder: run its export scripts\n"
+    "                --load_extensions:   trust the project folder: load its extensions, run its scripts\n"
     "\n";
 
 struct FormatName_t

@@ -498,6 +498,27 @@ Qo_UInt32 CommonHelpers::RenderObjectToBitmapPlane(CGUIObject* pObject)
     return uiPlaneID;
 }
 
+void CommonHelpers::DrawBitmapPlaneScaled(CGUIBitmapPlane& plane, const float& fX, const float& fY,
+                                          const float& fWidth, const float& fHeight)
+{
+    // Also when the drawing throws.
+    struct OwnSize
+    {
+        CGUIBitmapPlane& plane;
+        const float fWidth;
+        const float fHeight;
+        ~OwnSize()
+        {
+            plane.SetWidth(fWidth, true);
+            plane.SetHeight(fHeight, true);
+        }
+    } ownSize{plane, plane.GetWidth(), plane.GetHeight()};
+    plane.SetWidth(fWidth, true);
+    plane.SetHeight(fHeight, true);
+    plane.SetPosition(fX, fY);
+    plane.DoDraw();
+}
+
 // --- screenshots and processes -----------------------------------------------
 
 void CommonHelpers::TakeAnnotatedScreenshot(CGUIObject* pObject, bool bAnnotate)

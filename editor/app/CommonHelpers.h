@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class CGUIBitmapPlane;
 class CGUIObject;
 class Qo_File;
 struct PixelBuffer_t;
@@ -110,6 +111,12 @@ public:
     // A new bitmap plane of the object's size, cleared to transparent white,
     // with the object drawn into it at (0, 0). The caller deletes the plane.
     static Qo_UInt32 RenderObjectToBitmapPlane(CGUIObject* pObject);
+    // Draws the plane at the position (as CGUIBitmapPlane::SetPosition takes
+    // it) in the given size and gives it back its own size, so that every
+    // viewer of a shared plane, such as a dialog's preview, still finds the
+    // size it was rendered at.
+    static void DrawBitmapPlaneScaled(CGUIBitmapPlane& plane, const float& fX, const float& fY, const float& fWidth,
+                                      const float& fHeight);
 
     // --- screenshots and processes -------------------------------------------
 

@@ -7,7 +7,6 @@
 #include "CGUIButton.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
-#include "CGUIDirectory.h"
 #include "CGUIEvent.h"
 #include "CGUIEventHandler.h"
 #include "CGUIException.h"
@@ -51,6 +50,7 @@
 #include "DialogListWindow.h"
 #include "DialogManager.h"
 #include "DockingManager.h"
+#include "EditorPaths.h"
 #include "ExportConfiguration.h"
 #include "ExportDialog.h"
 #include "ExportLanguageDialog.h"
@@ -521,7 +521,7 @@ void qev::MyGUI::ActOnCommandLine()
         RunCommandLineExport();
         break;
     case CommandLineHandler::MODE_SELF_TEST:
-        Test();
+        Test(EditorPaths::GetResourcesDirectory());
         break;
     case CommandLineHandler::MODE_REMOTE:
         m_pRemoteConnection.reset(
@@ -730,38 +730,6 @@ void qev::MyGUI::CreateDialogs(CGUICompositeObject* pParent)
     DialogManager& dialogs = *GetDialogManager();
     for (const DialogRow_t& row : MODAL_DIALOGS)
         Register(dialogs, std::unique_ptr<Dialog>(row.pMake(pParent, row.fWidth, row.fHeight, row.dialogID)), true);
-}
-
-void qev::MyGUI::Test()
-{
-    CGUIFileSysWrapWin* pFileSystem = CGUIFileSysWrapWin::GetInstance();
-    const Qo_String home = pFileSystem->GetHomeDirectory();
-    const std::unique_ptr<CGUIDirectory> pDirectory(pFileSystem->NewDirectory(home, Qo_String("")));
-    if (pDirectory == nullptr || !pDirectory->Exists())
-    {
-        LogLine("ERROR: ", "MyGUI::Test: User's home directory does not exist.\n");
-        throw CGUIException();
-    }
-    const Qo_String folderName("QEV_TestWorkspace");
-    if (pDirectory->FindEntry(folderName) == nullptr)
-        pDirectory->CreateSubDir(folderName);
-    // A file of that name is no folder to make the project in.
-    const Qo_String folder = pFileSystem->AddTrailingSeparator(home) + folderName;
-    if (!pDirectory->ChangeDir(folder) || !pFileSystem->IsDirectory(folder))
-    {
-        LogLine("ERROR: ", "MyGUI::Test: Could not change to test workspace directory.\n");
-        throw CGUIException();
-    }
-    Workspace* pWorkspace = GetWorkspace();
-    pWorkspace->Create(pDirectory->GetAbsolutePath(), Qo_String("TestGUI"));
-    AddTestResources();
-    pWorkspace->Save(Qo_String(), Qo_String());
-}
-
-void qev::MyGUI::AddTestResources()
-{
-    // The test content is not built yet: the self test saves the empty
-    // project.
 }
 
 qev::DialogManager* qev::MyGUI::GetDialogManager() const

@@ -128,13 +128,18 @@ public:
     void RebuildRecentProjectsMenu(const std::vector<RecentProject_t>& projects);
     // The command-line self test: creates the project "TestGUI" in the
     // folder "QEV_TestWorkspace" of the user's home directory (both reused
-    // when they exist), fills it and saves it. Throws CGUIException after a
-    // log line when the folder cannot be used; the failures of creating and
-    // saving the project pass on.
-    void Test();
+    // when they exist), fills it from the test files of the resources
+    // directory and saves it. Throws CGUIException after a log line when the
+    // folder cannot be used; the failures of creating and saving the project
+    // pass on.
+    void Test(const Qo_String& resourcesDirectory);
     // Fills the freshly created self-test project with its test dialogs and
-    // resources.
-    void AddTestResources();
+    // resources (images, fonts and sounds copied from the resources
+    // directory) and checks that the dialog list renames and removes a
+    // dialog. A failed check is logged; an exception is logged as
+    // "ERROR: Exception thrown\n" and ends the filling, keeping what was
+    // built.
+    void AddTestResources(const Qo_String& resourcesDirectory);
 
 protected:
     // Builds the named dialog of the open project; null when there is none

@@ -1,5 +1,7 @@
 #include "ToolTip.h"
 
+#include "AnimationChainControl.h"
+#include "AnimationTimelineRow.h"
 #include "CGfxWrap.h"
 #include "CGUI.h"
 #include "AttributeManager.h"
@@ -19,6 +21,8 @@
 #include "CGUIServices.h"
 #include "CGUIText.h"
 #include "CGUITimer.h"
+#include "CommonHelpers.h"
+#include "ControlHelpers.h"
 #include "DataPoolIDManager.h"
 #include "EditorPaths.h"
 #include "ExportConfiguration.h"
@@ -55,12 +59,8 @@ std::map<Qo_Int32, Qo_Int32>& ToolTipRegistry()
     return registry;
 }
 
-const Qo_UInt32 TOOL_TIP_TRANSPARENT = 0x00000000;
-
 const FontResource_t TOOL_TIP_TEXT_FONT = 4;
 
-// A single-line label in the editor's text-field style, coloured all over in
-// the tool tip's text colour.
 // The export format and use flags of a resource; a built-in resource has no
 // record and reads as exported in the default format.
 Qo_String ToolTipRecordText(const Qo_String& format, const qev::FileResourceProperties* pRecord)
@@ -72,18 +72,14 @@ Qo_String ToolTipRecordText(const Qo_String& format, const qev::FileResourceProp
            (bMarkedAsUsed ? "true" : "false");
 }
 
+// A single-line label in the editor's text-field style, coloured in every
+// state in the tool tip's text colour.
 CGUIBaseTextField* CreateToolTipTextField(CGUICompositeObject* pParent, float fWidth, float fHeight,
                                           const Qo_String& text, Qo_UInt32 uiColor)
 {
-    CGUIBaseTextField* pField =
-        new CGUIBaseTextField(pParent, 0.0f, 0.0f, fWidth, fHeight, text, false, TOOL_TIP_TRANSPARENT, 0);
-    CGUIText* pLabel = pField->GetLabel();
-    if (pLabel != nullptr)
-    {
-        pLabel->SetFont(TOOL_TIP_TEXT_FONT);
-        pLabel->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_LEFT);
+    CGUIBaseTextField* pField = ControlHelpers::CreateTextField(pParent, 0.0f, 0.0f, fWidth, fHeight, text, false);
+    if (CGUIText* pLabel = pField->GetLabel())
         pLabel->SetTextColors(uiColor, uiColor, uiColor, uiColor);
-    }
     return pField;
 }
 
@@ -235,7 +231,10 @@ Qo_String qev::ToolTip::DescribeCanvasObject(Workspace* pWorkspace) const
 
 Qo_String qev::ToolTip::OwnTextOf(CGUIObject* pObject, bool bCanvas, bool& bOutWorthShowing)
 {
+    // A chain row of the animation editor speaks through its name field.
     CGUIBaseTextField* pField = dynamic_cast<CGUIBaseTextField*>(pObject);
+    if (const auto* pChainRow = dynamic_cast<const AnimationChainControl*>(pObject))
+        pField = pChainRow->GetNameField();
     CGUIBaseButton* pButton = dynamic_cast<CGUIBaseButton*>(pObject);
     CGUIBaseInputField* pInput = dynamic_cast<CGUIBaseInputField*>(pObject);
     CGUIText* pFieldText = pField != nullptr ? pField->GetLabel() : nullptr;
@@ -341,6 +340,11 @@ void qev::ToolTip::ShowToolTip()
         bCanvas = true;
         if (m_pHoveredObject != nullptr && m_pHoveredObject != pUnder)
             text = DescribeCanvasObject(pWorkspace);
+    }
+    if (const auto* pRow = dynamic_cast<const AnimationTimelineRow*>(pUnder))
+    {
+        text = pRow->GetToolTipText();
+        bCanvas = true;
     }
     if (pUnder == nullptr || !pEvents->IsObjectAccessible(pUnder))
         return;
@@ -539,13 +543,14 @@ void qev::ToolTip::DescribeDialogPreview(Qo_String& text)
         m_uiDialogPreviewPlane = 0;
         return;
     }
+    // The plane keeps the size it was rendered at: it is drawn scaled only
+    // while the tool tip draws it.
     const float fWidth = pPlane->GetWidth();
     const float fHeight = pPlane->GetHeight();
     float fScaledWidth = 0.0f;
     float fScaledHeight = 0.0f;
     GetDialogPreviewSize(fWidth, fHeight, fScaledWidth, fScaledHeight);
-    pPlane->SetWidth(fScaledWidth, true);
-    pPlane->SetHeight(fScaledHeight, true);
+    pPlane->SetCornerAlpha(255, 255, 255, 255);
     for (CGUIImage* pImage : {m_pPreviewImage, m_pAlphaBackground})
     {
         pImage->SetWidth(fScaledWidth);
@@ -660,10 +665,8 @@ bool qev::ToolTip::DoPostDraw()
     {
         CGUIBitmapPlane* pPlane = Gfx()->GetBitmapPlane(m_uiDialogPreviewPlane);
         if (pPlane != nullptr)
-        {
-            pPlane->SetPosition(m_pPreviewImage->GetAbsXPos(), m_pPreviewImage->GetAbsYPos());
-            pPlane->DoDraw();
-        }
+            CommonHelpers::DrawBitmapPlaneScaled(*pPlane, m_pPreviewImage->GetAbsXPos(), m_pPreviewImage->GetAbsYPos(),
+                                                 m_pPreviewImage->GetWidth(), m_pPreviewImage->GetHeight());
     }
     return false;
 }

@@ -35,6 +35,7 @@ qev::UserSettings* s_pSettingsInstance = nullptr;
 
 const char* const COMMENT_LINE = "!-- QEV user settings. Do not insert or delete any lines. --";
 const char* const ROOT_TAG = "QEVUserSettings";
+const char* const TRUST_TAG = "ProjectFolderTrust";
 const char* const DEFAULT_LANGUAGE_FILE = "English.lng";
 const char* const LANGUAGE_FOLDER = "LanguageFiles/";
 const char* const LANGUAGE_ERROR_TITLE = "Error while loading language file";
@@ -245,6 +246,7 @@ void qev::UserSettings::Load()
                     ReadWindowSettings(iVersion);
                     ReadRecentProjects();
                     ReadGeneralSettings(iVersion);
+                    ReadProjectFolderTrust();
                 }
             }
             catch (CGUIStreamingException& exception)
@@ -417,6 +419,40 @@ void qev::UserSettings::ReadGeneralSettings(Qo_Int32 iVersion)
     }
 }
 
+void qev::UserSettings::ReadProjectFolderTrust()
+{
+    // The answers are all there or none is: a half-read block must not
+    // trust a folder that a later entry would have refused.
+    m_ProjectFolderTrust.clear();
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    try
+    {
+        pReader->DeleteCommentTag(TRUST_TAG);
+    }
+    catch (...)
+    {
+        // A file written before the answers were kept.
+        return;
+    }
+    try
+    {
+        std::map<Qo_String, bool> answers;
+        const Qo_UInt32 uiCount = pReader->ReadUInt("FolderCount");
+        CheckCount(uiCount, s_pLoadingFile, pReader);
+        for (Qo_UInt32 i = 0; i < uiCount; ++i)
+        {
+            const Qo_String folder = pReader->ReadString("Folder");
+            answers[folder] = pReader->ReadBool("Trusted");
+        }
+        pReader->DeleteCommentTag(Qo_String("/") + TRUST_TAG);
+        m_ProjectFolderTrust = std::move(answers);
+    }
+    catch (...)
+    {
+        LogError(Qo_String("UserSettings::ReadProjectFolderTrust: Caught an exception while reading settings.\n"));
+    }
+}
+
 Qo_Int32 qev::UserSettings::ReadVersionOnDisk(const Qo_String& fileName) const
 {
     try
@@ -436,6 +472,30 @@ Qo_Int32 qev::UserSettings::ReadVersionOnDisk(const Qo_String& fileName) const
 
 // --- saving ----------------------------------------------------------------
 
+void qev::UserSettings::CreatePlatformSettingsDirectory(const Qo_String& directory)
+{
+    // The folder that holds the users' program settings exists on every
+    // account where Windows keeps them; its counterpart here (~/.config)
+    // is missing on a fresh account until some program makes it.
+    CGUIFileSysWrapWin* pFileSystem = CGUIFileSysWrapWin::GetInstance();
+    if (directory.IsEmpty() || pFileSystem->IsDirectory(directory))
+        return;
+    // Its parent is there (the home folder): one level is made, as the
+    // settings folder below it is.
+    const char16_t separator = pFileSystem->GetPathSeparator().GetBuffer()[0];
+    const char16_t* pUnits = directory.GetBuffer();
+    unsigned end = directory.GetLength();
+    while (end > 1 && pUnits[end - 1] == separator)
+        --end;
+    unsigned last = end;
+    while (last > 0 && pUnits[last - 1] != separator)
+        --last;
+    if (last == 0 || last == end)
+        return;
+    const Qo_String parent = last == 1 ? directory.GetSubString(0, 1) : directory.GetSubString(0, last - 1);
+    CommonHelpers::CreateSubdir(parent, directory.GetSubString(last, end - last));
+}
+
 void qev::UserSettings::Save()
 {
     if (m_bSaved || !HasMainWindow())
@@ -444,6 +504,7 @@ void qev::UserSettings::Save()
     {
         const Qo_String platformDirectory = GetPlatformSettingsDirectory();
         const Qo_String folderName = GetSettingsFolderName();
+        CreatePlatformSettingsDirectory(platformDirectory);
         if (!CommonHelpers::CreateSubdir(platformDirectory, folderName))
             LogError(Qo_String("UserSettings::Save: Could not create settings directory '") + folderName + "' in '" +
                      platformDirectory + "'.\n");
@@ -476,6 +537,7 @@ void qev::UserSettings::Save()
             WriteWindowSettings(FILE_VERSION);
             WriteRecentProjects();
             WriteGeneralSettings();
+            WriteProjectFolderTrust();
             writer.WriteCommentTag(Qo_String("/") + ROOT_TAG);
         }
         m_bSaved = true;
@@ -593,6 +655,19 @@ void qev::UserSettings::WriteGeneralSettings()
     }
 }
 
+void qev::UserSettings::WriteProjectFolderTrust()
+{
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->WriteCommentTag(TRUST_TAG);
+    pWriter->WriteUInt(static_cast<Qo_UInt32>(m_ProjectFolderTrust.size()), "FolderCount");
+    for (const auto& answer : m_ProjectFolderTrust)
+    {
+        pWriter->WriteString(answer.first, "Folder");
+        pWriter->WriteBool(answer.second, "Trusted");
+    }
+    pWriter->WriteCommentTag(Qo_String("/") + TRUST_TAG);
+}
+
 // --- language file ---------------------------------------------------------
 
 bool qev::UserSettings::LoadLanguageFile(const Qo_String& fileName)
@@ -701,6 +776,21 @@ void qev::UserSettings::RemoveDialogSize(const Qo_String& size)
 bool qev::UserSettings::IsControlGroupExpanded(unsigned uiIndex) const
 {
     return uiIndex >= m_ControlGroups.size() || m_ControlGroups[uiIndex];
+}
+
+bool qev::UserSettings::FindProjectFolderTrust(const Qo_String& folder, bool& bTrusted) const
+{
+    const auto it = m_ProjectFolderTrust.find(folder);
+    if (it == m_ProjectFolderTrust.end())
+        return false;
+    bTrusted = it->second;
+    return true;
+}
+
+void qev::UserSettings::SetProjectFolderTrust(const Qo_String& folder, bool bTrusted)
+{
+    m_ProjectFolderTrust[folder] = bTrusted;
+    m_bSaved = false;
 }
 
 // --- setters with effects ----------------------------------------------------

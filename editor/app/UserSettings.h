@@ -7,6 +7,7 @@
 #include "Qo_TListDoubleLinked.h"
 #include "Qo_Types.h"
 
+#include <map>
 #include <vector>
 
 class Qo_File;
@@ -99,6 +100,19 @@ public:
     // True for a group without a stored flag.
     bool IsControlGroupExpanded(unsigned uiIndex) const;
 
+    // The user's answers whether a project folder may run the project's own
+    // program code (its custom extensions and export scripts), by the
+    // folder's absolute path. Kept in a block of their own after the general
+    // block; a file without that block, or with a malformed one, gives no
+    // answers and loses nothing else. False when the folder has no answer.
+    bool FindProjectFolderTrust(const Qo_String& folder, bool& bTrusted) const;
+    void SetProjectFolderTrust(const Qo_String& folder, bool bTrusted);
+    // The block through the current stream reader (writer). Reading
+    // replaces the answers with the block's, or with none when the block is
+    // missing or malformed (logged); nothing is thrown.
+    void ReadProjectFolderTrust();
+    void WriteProjectFolderTrust();
+
     const std::vector<WindowSettingsEntry_t>& GetToolWindows() const { return m_ToolWindows; }
     bool IsSaved() const { return m_bSaved; }
 
@@ -170,6 +184,8 @@ private:
     // The version in the header of the settings file on disk; -1 when it
     // cannot be read.
     Qo_Int32 ReadVersionOnDisk(const Qo_String& fileName) const;
+    // Makes the folder that holds the settings folder when it is missing.
+    static void CreatePlatformSettingsDirectory(const Qo_String& directory);
 
     bool m_bSaved;
     std::vector<WindowSettingsEntry_t> m_ToolWindows;
@@ -193,6 +209,7 @@ private:
     Qo_UInt32 m_uiMaxUndoActions;
     Qo_TListDoubleLinked<Qo_String> m_DialogSizes;
     std::vector<bool> m_ControlGroups;
+    std::map<Qo_String, bool> m_ProjectFolderTrust;
 };
 
 } // namespace qev

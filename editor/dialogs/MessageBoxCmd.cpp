@@ -4,6 +4,7 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUILocalisationHandler.h"
 #include "CGUITrace.h"
+#include "CGfxEnv.h"
 #include "Qo_MessageBox.h"
 
 #include <memory>
@@ -28,6 +29,14 @@ void qev::MessageBoxCmd::SetPresenter(Presenter_t presenter)
 void qev::MessageBoxCmd::ResetPresenter()
 {
     MessageBoxPresenter() = nullptr;
+}
+
+bool qev::MessageBoxCmd::CanAsk()
+{
+    if (MessageBoxPresenter())
+        return true;
+    CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+    return pRegistry->HasGfxEnv() && pRegistry->GetGfxEnv()->GetWindowHandle() != nullptr;
 }
 
 void qev::MessageBoxCmd::Queue(Qo_Int32 iIconImageID, const Qo_String& title, const Qo_String& message)
@@ -105,6 +114,8 @@ void qev::MessageBoxCmd::Do()
 {
     const Presenter_t& presenter = MessageBoxPresenter();
     const int iChosen = presenter ? presenter(*this) : ShowSystemBox(*this);
+    m_bShown = true;
+    m_iChosenButton = iChosen;
     NSmartPtr::SharedPtr<CGUICommand> pCommand;
     if (m_Buttons.empty())
         pCommand = iChosen == 0 ? m_pButtonCommand : NSmartPtr::SharedPtr<CGUICommand>();

@@ -34,6 +34,10 @@ public:
     using Presenter_t = std::function<int(const MessageBoxCmd&)>;
     static void SetPresenter(Presenter_t presenter);
     static void ResetPresenter();
+    // Whether a box that asks reaches someone: a presenter stands in, or the
+    // editor has a main window, whose main loop runs the queued box. Code
+    // that waits for an answer asks nobody otherwise.
+    static bool CanAsk();
 
     // The standard images of the two icons the editor's boxes carry.
     static constexpr Qo_Int32 ERROR_ICON = 522;
@@ -67,6 +71,10 @@ public:
     const Qo_String& GetButtonText() const { return m_ButtonText; }
     // Empty for a box with one button.
     const std::vector<Button_t>& GetButtons() const { return m_Buttons; }
+    // After Do: the box was shown, and the index of the button that closed
+    // it, -1 for none (as when nobody could see it).
+    bool WasShown() const { return m_bShown; }
+    int GetChosenButton() const { return m_iChosenButton; }
 
 private:
     static int ShowSystemBox(const MessageBoxCmd& box);
@@ -77,6 +85,8 @@ private:
     Qo_String m_ButtonText;
     NSmartPtr::SharedPtr<CGUICommand> m_pButtonCommand;
     std::vector<Button_t> m_Buttons;
+    bool m_bShown = false;
+    int m_iChosenButton = -1;
 };
 
 } // namespace qev

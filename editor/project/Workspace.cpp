@@ -2,6 +2,7 @@
 
 #include "AnimationIDManager.h"
 #include "CGUIAnimationHandler.h"
+#include "CGUICommandHandler.h"
 #include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIServices.h"
@@ -96,6 +97,13 @@ constexpr int TEXT_SKIPPED_TITLE = 778;
 constexpr int TEXT_SKIPPED_MESSAGE = 779;
 constexpr int TEXT_READING_SETTINGS = 866;
 constexpr int TEXT_LOADING_DIALOG = 860;
+constexpr int TEXT_TRUST_TITLE = 837;
+constexpr int TEXT_TRUST_MESSAGE = 838;
+constexpr int TEXT_TRUST_BUTTON = 839;
+constexpr int TEXT_DISTRUST_BUTTON = 840;
+// The trust question's buttons, in their order.
+constexpr int TRUST_BUTTON = 0;
+constexpr int DISTRUST_BUTTON = 1;
 // The open's first progress count: its fixed steps before the dialog list
 // is known.
 constexpr unsigned FIRST_OPEN_STEPS = 11;
@@ -678,6 +686,7 @@ void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
         GetSettings()->GetActiveExportConfiguration().SynchronizeSets(true, Qo_String(), Qo_String());
         Save(Qo_String(), Qo_String());
         GetUndoManager()->SetRecording(true);
+        UserSettingsWin::UpdateWindowTitle();
         UserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
         NotifyProjectStateObservers();
     }
@@ -897,15 +906,20 @@ void Workspace::ReadIDFile(int kind, const char* rootTag)
 bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, const Qo_String& name,
                             bool bWriteBack)
 {
-    // The two-phase steps: their text, then their work.
+    // The two-phase steps: their text, then their work, which may first
+    // wait for what it needs (each call it waits is one more call at the
+    // same step, counted on the progress bar only once).
     struct TwoPhaseStep_t
     {
         int step;
         int textID;
+        bool (Workspace::*ready)();
     };
-    static constexpr TwoPhaseStep_t TWO_PHASE_STEPS[] = {{3, 849},  {4, 850},  {5, 851},  {6, 852},  {7, 853},
-                                                         {8, 854},  {9, 855},  {10, 856}, {11, 857}, {12, 858},
-                                                         {13, 867}, {14, 859}, {16, 861}};
+    static constexpr TwoPhaseStep_t TWO_PHASE_STEPS[] = {
+        {3, 849, nullptr},  {4, 850, nullptr},  {5, 851, nullptr},  {6, 852, nullptr},
+        {7, 853, nullptr},  {8, 854, nullptr},  {9, 855, nullptr},  {10, 856, nullptr},
+        {11, 857, nullptr}, {12, 858, nullptr}, {13, 867, nullptr}, {14, 859, &Workspace::SettleProjectFolderTrust},
+        {16, 861, nullptr}};
     for (const TwoPhaseStep_t& twoPhase : TWO_PHASE_STEPS)
     {
         if (twoPhase.step != m_OpenStep)
@@ -916,6 +930,8 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
             m_bStepText = false;
             return true;
         }
+        if (twoPhase.ready != nullptr && !(this->*twoPhase.ready)())
+            return true;
         progress.Step();
         break;
     }
@@ -1009,12 +1025,15 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
         SelectStoredSets();
         break;
     case 14:
-        // Custom extensions are program code: they are loaded only from a
-        // folder the user trusts, which nobody can say yet.
-        CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
-            Qo_String("INFO: "),
-            "Workspace::Open: The custom extensions of '" + m_ProjectFolder + "' are not loaded.\n", Qo_String(),
-            Qo_String());
+        // Custom extensions are program code that runs inside the editor:
+        // they are loaded only from a folder the user trusts.
+        if (IsProjectFolderTrusted())
+            WorkspaceTopController()->GetExtensionManager()->LoadCustomExtensions(m_ProjectFolder);
+        else
+            CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
+                Qo_String("INFO: "),
+                "Workspace::Open: The custom extensions of '" + m_ProjectFolder + "' are not loaded.\n", Qo_String(),
+                Qo_String());
         break;
     case 15:
     {
@@ -1051,6 +1070,7 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
         ReportSkippedDialogs();
         GetUndoManager()->ClearUndoList(true);
         GetUndoManager()->StoreDialogState();
+        UserSettingsWin::UpdateWindowTitle();
         UserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
         NotifyProjectStateObservers();
         GetDialogManager()->UpdateAllPreviews();
@@ -1077,6 +1097,62 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
     ++m_OpenStep;
     m_bStepText = true;
     return true;
+}
+
+bool Workspace::SettleProjectFolderTrust()
+{
+    UserSettings* pUser = UserSettings::GetInstance();
+    if (m_pTrustQuestion)
+    {
+        if (!m_pTrustQuestion->WasShown())
+            return false;
+        const int iChosen = m_pTrustQuestion->GetChosenButton();
+        m_pTrustQuestion.Reset();
+        // A box closed without an answer, or seen by nobody, trusts nothing
+        // this time and asks again at the next open.
+        if (iChosen == TRUST_BUTTON || iChosen == DISTRUST_BUTTON)
+            pUser->SetProjectFolderTrust(ProjectFolderTrustKey(), iChosen == TRUST_BUTTON);
+        return true;
+    }
+    bool bTrusted = false;
+    const Qo_String folder = ProjectFolderTrustKey();
+    // A question nobody can see would keep the open waiting for ever.
+    if (m_bTrustFromCommandLine || pUser->FindProjectFolderTrust(folder, bTrusted) || !MessageBoxCmd::CanAsk())
+        return true;
+    // The folder as the answer is kept: the user sees which one it is for.
+    m_pTrustQuestion.Reset(new MessageBoxCmd(
+        MessageBoxCmd::WARNING_ICON, TEXT_TRUST_TITLE, Text(TEXT_TRUST_MESSAGE) + "\n \n" + folder,
+        {MessageBoxCmd::Button_t{TEXT_TRUST_BUTTON, NSmartPtr::SharedPtr<CGUICommand>()},
+         MessageBoxCmd::Button_t{TEXT_DISTRUST_BUTTON, NSmartPtr::SharedPtr<CGUICommand>()}}));
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(m_pTrustQuestion);
+    return false;
+}
+
+Qo_String Workspace::ProjectFolderTrustKey() const
+{
+    CGUIFileSysWrapWin* pFiles = FileSysWrap();
+    Qo_String absolute;
+    Qo_String normalised;
+    // A relative folder is the folder it names from here, as the loading
+    // of its extensions reads it.
+    if (!pFiles->MakeAbsolutePath(m_ProjectFolder, absolute) || !pFiles->NormalizePath(absolute, normalised))
+        return m_ProjectFolder;
+    return pFiles->AddTrailingSeparator(normalised);
+}
+
+bool Workspace::IsProjectFolderTrusted() const
+{
+    if (m_bTrustFromCommandLine)
+        return m_bCommandLineTrust;
+    bool bTrusted = false;
+    return HasProjectFolder() && UserSettings::HasInstance() &&
+           UserSettings::GetInstance()->FindProjectFolderTrust(ProjectFolderTrustKey(), bTrusted) && bTrusted;
+}
+
+void Workspace::SetProjectFolderTrusted(bool bTrusted)
+{
+    m_bTrustFromCommandLine = true;
+    m_bCommandLineTrust = bTrusted;
 }
 
 // --- close -------------------------------------------------------------------
@@ -1106,6 +1182,8 @@ void Workspace::Close(bool bWriteBack)
     if (Registry()->HasAnimationHandler())
         Registry()->GetAnimationHandler()->DeleteAll();
     m_OpenStep = 0;
+    // An answer that comes after the open ended belongs to no open.
+    m_pTrustQuestion.Reset();
     QEVController* pTop = WorkspaceTopController();
     pTop->GetExtensionManager()->UnloadCustomExtensions();
     pTop->GetWorkspaceController()->DeInit();

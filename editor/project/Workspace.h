@@ -3,6 +3,7 @@
 
 #include "CGUIValue.h"
 #include "IDManager.h"
+#include "NSmartPtrSharedPtr.h"
 #include "Qo_String.h"
 #include "UUID_t.h"
 
@@ -28,6 +29,7 @@ class HierarchyManager;
 class ImageIDManager;
 class MemFile;
 class MenuStateManager;
+class MessageBoxCmd;
 class ProgressDialog;
 class ObjectIDManager;
 class ProjectStateObserver;
@@ -187,11 +189,16 @@ public:
     // simulation.
     void PrepareTempFolder();
 
-    // Whether the user trusts the project folder with running program code
-    // of the project (the export's scripts). Nobody asks the user yet: only
-    // the command-line export's "--load_extensions" sets it.
-    bool IsProjectFolderTrusted() const { return m_bProjectFolderTrusted; }
-    void SetProjectFolderTrusted(bool bTrusted) { m_bProjectFolderTrusted = bTrusted; }
+    // Whether the open project's folder may run the project's own program
+    // code (its custom extensions and the export's scripts): the user's
+    // answer for the folder, which the open asks for the first time the
+    // folder is opened and the user settings keep; after
+    // SetProjectFolderTrusted only the value given there.
+    bool IsProjectFolderTrusted() const;
+    // The command line's decision for every folder (the command-line
+    // export's "--load_extensions"): from then on nobody is asked and no
+    // stored answer counts.
+    void SetProjectFolderTrusted(bool bTrusted);
 
     // --- resource files and usage counts (WorkspaceResources.cpp) ------------
 
@@ -301,6 +308,14 @@ private:
     // Reads the ID file of a kind, when it was read from the disk.
     void ReadIDFile(int kind, const char* rootTag);
     void EndOpen(ProgressDialog* pProgress);
+    // True once the trust of the project folder is known for this open: a
+    // stored answer, the command line's decision, a question nobody can
+    // see (not trusted this time), or the answer of the question that this
+    // queues and then waits for. An answer given by a button is stored.
+    bool SettleProjectFolderTrust();
+    // The project folder as an absolute path with its trailing separator:
+    // the answers are kept under it.
+    Qo_String ProjectFolderTrustKey() const;
     static ProgressDialog* FindProgressDialog();
     static DialogListController* GetDialogListController();
     // The path that the memory file of a kind has in the project folder:
@@ -323,7 +338,10 @@ private:
     Qo_String m_ProjectFolder;
     Qo_String m_TempExportPath;
     std::vector<ProjectStateObserver*> m_ProjectStateObservers;
-    bool m_bProjectFolderTrusted = false;
+    bool m_bTrustFromCommandLine = false;
+    bool m_bCommandLineTrust = false;
+    // The trust question of the open under way, until its answer is taken.
+    NSmartPtr::SharedPtr<MessageBoxCmd> m_pTrustQuestion;
 };
 
 } // namespace qev

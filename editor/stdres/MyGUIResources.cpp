@@ -179,6 +179,15 @@ const BuiltInFont_t BUILT_IN_FONTS[] = {
     {7, "", 10, 0},
 };
 
+// The templates of the custom-extension sources, general resources 1 to 10
+// in this order (below "CustomTemplates/"): header and source of a command,
+// a layouter, a behaviour, a control and a text type.
+const char* const EXTENSION_TEMPLATES[] = {
+    "TemplateCommand.h.tpl",   "TemplateCommand.cpp.tpl",   "TemplateLayouter.h.tpl", "TemplateLayouter.cpp.tpl",
+    "TemplateBehaviour.h.tpl", "TemplateBehaviour.cpp.tpl", "TemplateControl.h.tpl",  "TemplateControl.cpp.tpl",
+    "TemplateTextType.h.tpl",  "TemplateTextType.cpp.tpl",
+};
+
 constexpr unsigned WINDOW_BACKGROUND_COLOR = 0xFF222222u;
 } // namespace
 
@@ -202,4 +211,8 @@ void MyGUIResources::RegisterBuiltInResources()
     const Qo_String fontFolder = EditorPaths::GetResourcesDirectory() + "Fonts/Default/";
     for (const BuiltInFont_t& font : BUILT_IN_FONTS)
         pResources->RegisterFont(fontFolder + font.pFile, font.id, font.iSize, font.iStyle, true);
+    const Qo_String templateFolder = EditorPaths::GetResourcesDirectory() + "CustomTemplates/";
+    Qo_Int32 templateID = 1;
+    for (const char* pTemplate : EXTENSION_TEMPLATES)
+        pResources->RegisterGeneralResource(templateFolder + pTemplate, templateID++, true);
 }

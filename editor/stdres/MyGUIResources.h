@@ -22,8 +22,9 @@ public:
     MyGUIResources() = delete;
 
     // Registers the built-in resources with the resource manager as permanent
-    // resources (the editor's images, the framework's two standard fonts and
-    // the editor's fonts 1 to 7) and the global properties. No file is
+    // resources (the editor's images, the framework's two standard fonts, the
+    // editor's fonts 1 to 7 and the custom-extension templates as general
+    // resources 1 to 10) and the global properties. No file is
     // checked: the resource manager reports a missing one when it loads it.
     static void RegisterBuiltInResources();
     // Registers the standard control images from the controls pack's folder

@@ -5,6 +5,7 @@
 #include "CGUIRect.h"
 #include "CGUIServices.h"
 #include "CGfxWrap.h"
+#include "CommonHelpers.h"
 #include "MyGUI.h"
 #include "QEVDialogManager.h"
 #include "Workspace.h"
@@ -67,12 +68,10 @@ void qev::BitmapPlaneView::DrawPreview(float fBoxWidth, float fBoxHeight) const
     const float fB = fPlaneWidth / fPlaneHeight * fBoxWidth;
     const float fDrawWidth = fB > fA ? fBoxWidth : fB;
     const float fDrawHeight = fB > fA ? fA : fBoxHeight;
-    pPlane->SetWidth(fDrawWidth, false);
-    pPlane->SetHeight(fDrawHeight, false);
     // The owner's own absolute position: a copy of the owner would join its
     // parent and invalidate it, changing the tree during the redraw.
-    pPlane->SetPosition(
-        GetCurrentAbsXPos() - pOwner->GetCurrentAbsXPos() + (fBoxWidth - fDrawWidth) * 0.5f + PREVIEW_OFFSET_X,
-        GetCurrentAbsYPos() - pOwner->GetCurrentAbsYPos() + (fBoxHeight - fDrawHeight) * 0.5f + PREVIEW_OFFSET_Y);
-    pPlane->DoDraw();
+    CommonHelpers::DrawBitmapPlaneScaled(
+        *pPlane, GetCurrentAbsXPos() - pOwner->GetCurrentAbsXPos() + (fBoxWidth - fDrawWidth) * 0.5f + PREVIEW_OFFSET_X,
+        GetCurrentAbsYPos() - pOwner->GetCurrentAbsYPos() + (fBoxHeight - fDrawHeight) * 0.5f + PREVIEW_OFFSET_Y,
+        fDrawWidth, fDrawHeight);
 }

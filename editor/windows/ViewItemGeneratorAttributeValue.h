@@ -3,6 +3,8 @@
 
 #include "ViewItemGeneratorAttributeCell.h"
 
+#include "Qo_String.h"
+
 namespace qev
 {
 struct AttributeIndex;

@@ -2,6 +2,8 @@
 
 #include "blit/Pexl_BlitRect.h"
 #include "core/Pexl_Bitmap.h"
+#include "vector/Pexl_SpanBlit.h"
+#include "vector/Pexl_VectorPaths.h"
 
 #include <cstdint>
 
@@ -49,14 +51,54 @@ public:
         Transform(dest, rect, transform, Reader<TSource>(source, rect), Reader<TMask>(mask, rect));
     }
 
-    // Copies the rows as bytes: for a source whose pixels the destination stores unchanged.
+    // As Map and MaskedPixels, with the leading pixels of every row drawn by a kernel that draws a row at
+    // a time: rows(destination row, source row [, alpha-plane row], width), given the rows' first pixels,
+    // returns how many pixels it drew.
+    template <class TRows, class TTransform>
+    static void MapByRows(
+        Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_BlitRect& rect, TRows rows, TTransform transform)
+    {
+        ByRows(dest, rect, rows, Storing(transform), Reader<TSource>(source, rect));
+    }
+
+    template <class TMask, class TRows, class TVisit>
+    static void MaskedPixelsByRows(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
+        const Pexl_BlitRect& rect, TRows rows, TVisit visit)
+    {
+        ByRows(dest, rect, rows, visit, Reader<TSource>(source, rect), Reader<TMask>(mask, rect));
+    }
+
+    // The visit of a transform: the destination pixel replaced by transform(it, the other pixels).
+    template <class TTransform>
+    static auto Storing(TTransform transform)
+    {
+        return [transform](const DestCursor& d, auto... pixels) { d.Store(transform(d.Load(), pixels...)); };
+    }
+
+    // Copies the rows as bytes: for a source whose pixels the destination stores unchanged. Rows that
+    // span both bitmaps follow each other without a gap, so they are copied as one block; the vector
+    // paths copy long blocks by the string move (Pexl_SpanBlit::Copy).
     static void CopyRows(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_BlitRect& rect)
     {
         static_assert(sizeof(DestPixel) == sizeof(SourcePixel));
+        const bool vector = Pexl_VectorPaths::Enabled();
+        const auto copy = [vector](const DestCursor& to, const SourceCursor& from, size_t count) {
+            if (vector) {
+                Pexl_SpanBlit::Copy(to.Address(), from.Address(), count * sizeof(DestPixel));
+            } else {
+                to.CopyFrom(from, count);
+            }
+        };
         DestCursor destRow = DestCursor::At(dest, rect.destX, rect.destY);
         Reader<TSource> sourceRow(source, rect);
+        const auto rowPixels = static_cast<size_t>(rect.width);
+        const size_t rowBytes = rowPixels * sizeof(DestPixel);
+        if (rect.destX == 0 && rect.sourceX == 0 && dest.GetStride() == rowBytes && source.GetStride() == rowBytes) {
+            copy(destRow, sourceRow.row, rowPixels * static_cast<size_t>(rect.height));
+            return;
+        }
         for (int32_t j = 0; j < rect.height; ++j) {
-            destRow.CopyFrom(sourceRow.row, rect.width);
+            copy(destRow, sourceRow.row, rowPixels);
             destRow = destRow.Down(dest.GetStride());
             sourceRow.Down();
         }
@@ -80,6 +122,19 @@ private:
         typename TRules::Cursor row;
         uint32_t stride;
     };
+
+    template <class TRows, class TVisit, class... TReaders>
+    static void ByRows(Pexl_Bitmap& dest, const Pexl_BlitRect& rect, TRows rows, TVisit visit, TReaders... readers)
+    {
+        DestCursor destRow = DestCursor::At(dest, rect.destX, rect.destY);
+        for (int32_t j = 0; j < rect.height; ++j) {
+            for (int32_t i = rows(destRow.Address(), readers.row.Address()..., rect.width); i < rect.width; ++i) {
+                visit(destRow.Right(i), readers.At(i)...);
+            }
+            destRow = destRow.Down(dest.GetStride());
+            (readers.Down(), ...);
+        }
+    }
 
     template <class TVisit, class... TReaders>
     static void Visit(Pexl_Bitmap& dest, const Pexl_BlitRect& rect, TVisit visit, TReaders... readers)

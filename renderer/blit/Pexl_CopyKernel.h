@@ -5,6 +5,8 @@
 #include "blit/Pexl_BlitWalk.h"
 #include "core/Pexl_Bitmap.h"
 #include "core/Pexl_DrawFlags.h"
+#include "vector/Pexl_SpanBlit.h"
+#include "vector/Pexl_VectorPaths.h"
 
 #include <cstdint>
 
@@ -42,9 +44,21 @@ public:
             return;
         }
         const uint32_t weight = alpha;
-        Walk::Map(dest, source, rect, [weight](typename TDest::Pixel destPixel, SourcePixel pixel) {
+        const auto blend = [weight](typename TDest::Pixel destPixel, SourcePixel pixel) {
             return TDest::BlitBlend(destPixel, TSource::Sample(pixel), weight);
-        });
+        };
+        // Where the pair has vector rows they draw each row's leading pixels and the blend the rest.
+        if constexpr (Pexl_CopySpans<TDest, TSource>::kMix) {
+            if (Pexl_VectorPaths::Enabled()) {
+                Walk::MapByRows(dest, source, rect,
+                    [weight](auto* d, const auto* s, int32_t width) {
+                        return Pexl_CopySpans<TDest, TSource>::Mix(d, s, width, weight);
+                    },
+                    blend);
+                return;
+            }
+        }
+        Walk::Map(dest, source, rect, blend);
     }
 
     static void Keyed(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_BlitRect& rect, uint8_t alpha,

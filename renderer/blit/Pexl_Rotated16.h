@@ -9,7 +9,9 @@
 #include "blit/Pexl_TransformWalk.h"
 #include "core/Pexl_Bitmap.h"
 #include "families/a5_2/Pexl_A5_2Rules.h"
+#include "families/rgb565/Pexl_RGB565Rules.h"
 #include "pixel/Pexl_PixelMath.h"
+#include "vector/Pexl_SpanBilinear.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -169,6 +171,17 @@ private:
         void Filtered(const DestCursor& d, const Pexl_SampleQuad<typename TSampler::Rules::Pixel>& quad) const
         {
             Put(d, ToPixel<TSampler>(quad));
+        }
+
+        // Unkeyed at global alpha 255, an RGB565 source's filtered sample is stored into RGB565 as it is
+        // interpolated, a span at a time (Pexl_FilteredSpanOp).
+        int32_t FilteredSpan(const DestCursor& d, const Pexl_Bitmap& source, int32_t u, int32_t v, int32_t du,
+            int32_t dv, int32_t count) const
+            requires(kOpaque && !kKeyed && std::is_same_v<TDest, Pexl_RGB565Rules> &&
+                std::is_same_v<typename TSampler::Rules, Pexl_RGB565Rules>)
+        {
+            return Pexl_SpanBilinear::RGB565(
+                d.Address(), source.GetPixels(), source.GetStride(), u, v, du, dv, count);
         }
     };
 

@@ -2,12 +2,16 @@
 
 #include "blit/Pexl_BlitRules.h"
 #include "blit/Pexl_SampleQuad.h"
+#include "blit/Pexl_StretchFilters.h"
 #include "blit/Pexl_StretchSetup.h"
 #include "blit/Pexl_StretchWalk.h"
 #include "core/Pexl_Bitmap.h"
 #include "core/Pexl_DrawFlags.h"
+#include "families/rgb565/Pexl_RGB565Rules.h"
+#include "vector/Pexl_SpanBilinear.h"
 
 #include <cstdint>
+#include <type_traits>
 
 // The plain and the colour-keyed scaled blit of one source family into one destination family, nearest or
 // filtered as the set-up says. Every sample (the nearest pixel, or TFilter::Mix of its 2 x 2 neighbourhood
@@ -75,6 +79,17 @@ private:
                 }
             }
             Put(d, TSource::Sample(TFilter::Mix(q.topLeft, q.topRight, q.bottomLeft, q.bottomRight, q.fx, q.fy)));
+        }
+
+        // Unkeyed at global alpha 255, an RGB565 source filtered into RGB565 stores the interpolated word, a
+        // span at a time (Pexl_FilteredSpanOp).
+        int32_t FilteredSpan(const DestCursor& d, const Pexl_Bitmap& source, int32_t u, int32_t v, int32_t du,
+            int32_t dv, int32_t count) const
+            requires(kOpaque && !kKeyed && std::is_same_v<TDest, Pexl_RGB565Rules> &&
+                std::is_same_v<TSource, Pexl_RGB565Rules> && std::is_same_v<TFilter, Pexl_FilterRGB565>)
+        {
+            return Pexl_SpanBilinear::RGB565(
+                d.Address(), source.GetPixels(), source.GetStride(), u, v, du, dv, count);
         }
     };
 

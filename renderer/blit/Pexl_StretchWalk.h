@@ -3,6 +3,8 @@
 #include "blit/Pexl_SampleQuad.h"
 #include "blit/Pexl_StretchSetup.h"
 #include "core/Pexl_Bitmap.h"
+#include "vector/Pexl_SpanBilinear.h"
+#include "vector/Pexl_VectorPaths.h"
 
 #include <cstdint>
 
@@ -26,9 +28,9 @@ public:
     static void Draw(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup, const TOp& op)
     {
         if (setup.filtered) {
-            Walk<true>(dest, setup, op, Reader<TSource>(source));
+            Walk<true>(dest, setup, op, Pexl_VectorPaths::Enabled(), Reader<TSource>(source));
         } else {
-            Walk<false>(dest, setup, op, Reader<TSource>(source));
+            Walk<false>(dest, setup, op, false, Reader<TSource>(source));
         }
     }
 
@@ -37,9 +39,9 @@ public:
         const Pexl_StretchSetup& setup, const TOp& op)
     {
         if (setup.filtered) {
-            Walk<true>(dest, setup, op, Reader<TSource>(source), Reader<TMask>(mask));
+            Walk<true>(dest, setup, op, false, Reader<TSource>(source), Reader<TMask>(mask));
         } else {
-            Walk<false>(dest, setup, op, Reader<TSource>(source), Reader<TMask>(mask));
+            Walk<false>(dest, setup, op, false, Reader<TSource>(source), Reader<TMask>(mask));
         }
     }
 
@@ -58,6 +60,7 @@ private:
         {
         }
 
+        const Pexl_Bitmap& Bitmap() const { return m_bitmap; }
         void SetRow(int32_t y) { m_row = Cursor::At(m_bitmap, 0, y); }
         Pixel Nearest(int32_t x) const { return m_row.Right(x).Load(); }
         Pexl_SampleQuad<Pixel> Quad(int32_t x, uint32_t fx, uint32_t fy) const
@@ -73,18 +76,39 @@ private:
         Cursor m_row;
     };
 
+    // With `vector`, an operation that draws filtered rectangles (Pexl_FilteredRectOp) draws the leading
+    // columns of every row, else one that draws filtered spans (Pexl_FilteredSpanOp) those of each row.
     template <bool kFiltered, class TOp, class... TReaders>
-    static void Walk(Pexl_Bitmap& dest, const Pexl_StretchSetup& setup, const TOp& op, TReaders... readers)
+    static void Walk(
+        Pexl_Bitmap& dest, const Pexl_StretchSetup& setup, const TOp& op, bool vector, TReaders... readers)
     {
         DestCursor destRow = DestCursor::At(dest, setup.dstStartX >> 16, setup.dstStartY >> 16);
+        int32_t drawn = 0;
+        if constexpr (kFiltered && sizeof...(TReaders) == 1 &&
+            Pexl_FilteredRectOp<TOp, DestCursor, Pexl_StretchSetup>) {
+            if (vector) {
+                drawn = op.FilteredRect(destRow, dest.GetStride(), readers.Bitmap()..., setup);
+            }
+        }
         // Wide positions: the step after the last pixel may pass the 32-bit range.
         int64_t y = setup.srcStartY;
         for (int32_t j = 0; j < setup.rows; ++j) {
             (readers.SetRow(static_cast<int32_t>(y >> 16)), ...);
             const auto fy = static_cast<uint32_t>((y >> 8) & 0xFF);
-            int64_t x = setup.srcStartX;
-            DestCursor d = destRow;
-            for (int32_t i = 0; i < setup.columns; ++i) {
+            int64_t x = setup.srcStartX + static_cast<int64_t>(drawn) * setup.stepX;
+            DestCursor d = destRow.Right(drawn);
+            int32_t i = drawn;
+            if constexpr (kFiltered && sizeof...(TReaders) == 1 && Pexl_FilteredSpanOp<TOp, DestCursor>) {
+                // Every sample of a row lies inside the source, so its 16.16 position fits 32 bits.
+                if (vector) {
+                    const int32_t spanned = op.FilteredSpan(d, readers.Bitmap()..., static_cast<int32_t>(x),
+                        static_cast<int32_t>(y), setup.stepX, 0, setup.columns - i);
+                    i += spanned;
+                    d = d.Right(spanned);
+                    x += static_cast<int64_t>(spanned) * setup.stepX;
+                }
+            }
+            for (; i < setup.columns; ++i) {
                 const auto column = static_cast<int32_t>(x >> 16);
                 if constexpr (kFiltered) {
                     const auto fx = static_cast<uint32_t>((x >> 8) & 0xFF);

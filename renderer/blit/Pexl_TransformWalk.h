@@ -5,6 +5,8 @@
 #include "blit/Pexl_TransformSetup.h"
 #include "core/Pexl_Bitmap.h"
 #include "core/Pexl_Trunc.h"
+#include "vector/Pexl_SpanBilinear.h"
+#include "vector/Pexl_VectorPaths.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -36,9 +38,9 @@ public:
         const Pexl_SampleBounds& bounds, const TOp& op)
     {
         if (setup.filtered) {
-            Walk<true>(dest, setup, bounds, op, Reader<TSource>(source));
+            Walk<true>(dest, setup, bounds, op, Pexl_VectorPaths::Enabled(), Reader<TSource>(source));
         } else {
-            Walk<false>(dest, setup, bounds, op, Reader<TSource>(source));
+            Walk<false>(dest, setup, bounds, op, false, Reader<TSource>(source));
         }
     }
 
@@ -47,9 +49,9 @@ public:
         const Pexl_TransformSetup& setup, const Pexl_SampleBounds& bounds, const TOp& op)
     {
         if (setup.filtered) {
-            Walk<true>(dest, setup, bounds, op, Reader<TSource>(source), Reader<TMask>(mask));
+            Walk<true>(dest, setup, bounds, op, false, Reader<TSource>(source), Reader<TMask>(mask));
         } else {
-            Walk<false>(dest, setup, bounds, op, Reader<TSource>(source), Reader<TMask>(mask));
+            Walk<false>(dest, setup, bounds, op, false, Reader<TSource>(source), Reader<TMask>(mask));
         }
     }
 
@@ -66,6 +68,7 @@ private:
         {
         }
 
+        const Pexl_Bitmap& Bitmap() const { return m_bitmap; }
         Pixel Nearest(int32_t x, int32_t y) const { return Cursor::At(m_bitmap, x, y).Load(); }
         // x1 is x or x + 1, y1 is y or y + 1.
         Pexl_SampleQuad<Pixel> Quad(int32_t x, int32_t y, int32_t x1, int32_t y1, uint32_t fx, uint32_t fy) const
@@ -132,14 +135,24 @@ private:
         }
     }
 
-    // One span: the first pixel at (u, v), then count pixels from (u1, v1) on.
+    // One span: the first pixel at (u, v), then count pixels from (u1, v1) on. With `vector`, an operation
+    // that draws filtered spans (Pexl_FilteredSpanOp) draws the leading ones of a span that needs no clamping.
     template <bool kFiltered, bool kClamp, class TOp, class... TReaders>
     static void Span(DestCursor d, int32_t u, int32_t v, int32_t u1, int32_t v1, int32_t count,
-        const Pexl_TransformSetup& setup, const Pexl_SampleBounds& bounds, const TOp& op,
+        const Pexl_TransformSetup& setup, const Pexl_SampleBounds& bounds, const TOp& op, bool vector,
         const TReaders&... readers)
     {
         Sample<kFiltered, kClamp, Pexl_FirstPixelApart<TOp>>(d, u, v, bounds, op, readers...);
-        for (int32_t i = 0; i < count; ++i) {
+        int32_t i = 0;
+        if constexpr (kFiltered && !kClamp && sizeof...(TReaders) == 1 && Pexl_FilteredSpanOp<TOp, DestCursor>) {
+            if (vector && count > 0) {
+                i = op.FilteredSpan(d.Right(1), readers.Bitmap()..., u1, v1, setup.uStepX, setup.vStepX, count);
+                d = d.Right(i);
+                u1 = Add(u1, Mul(i, setup.uStepX));
+                v1 = Add(v1, Mul(i, setup.vStepX));
+            }
+        }
+        for (; i < count; ++i) {
             d.Next();
             Sample<kFiltered, kClamp, false>(d, u1, v1, bounds, op, readers...);
             u1 = Add(u1, setup.uStepX);
@@ -149,7 +162,7 @@ private:
 
     template <bool kFiltered, class TOp, class... TReaders>
     static void Walk(Pexl_Bitmap& dest, const Pexl_TransformSetup& setup, const Pexl_SampleBounds& bounds,
-        const TOp& op, TReaders... readers)
+        const TOp& op, bool vector, TReaders... readers)
     {
         const Pexl_ClipRectangle& clip = dest.GetClipRectangle();
         const int32_t rightBound = clip.x2 + 1;
@@ -192,9 +205,9 @@ private:
                             Inside<kFiltered>(bounds, u1 + last * setup.uStepX, v1 + last * setup.vStepX)));
                 const DestCursor d = DestCursor::At(dest, xs, row);
                 if (inside) {
-                    Span<kFiltered, false>(d, u, v, u1, v1, count, setup, bounds, op, readers...);
+                    Span<kFiltered, false>(d, u, v, u1, v1, count, setup, bounds, op, vector, readers...);
                 } else {
-                    Span<kFiltered, true>(d, u, v, u1, v1, count, setup, bounds, op, readers...);
+                    Span<kFiltered, true>(d, u, v, u1, v1, count, setup, bounds, op, vector, readers...);
                 }
             }
             right.x = Add(right.x, right.xStep);

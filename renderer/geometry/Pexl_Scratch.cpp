@@ -17,6 +17,7 @@ Pexl_ScratchArray<Pexl_Point2> g_clip1;
 Pexl_ScratchArray<Pexl_Point2> g_clip2;
 Pexl_ScratchArray<Pexl_Point3> g_transform;
 Pexl_ScratchArray<Pexl_Point3> g_projection;
+Pexl_ScratchArray<uint8_t> g_sampleRows;
 
 } // namespace
 
@@ -43,6 +44,7 @@ void Pexl_Scratch::Free()
     g_clip2.Free();
     g_transform.Free();
     g_projection.Free();
+    g_sampleRows.Free();
 }
 
 Pexl_AAEdge* Pexl_Scratch::Edges(size_t count)
@@ -108,4 +110,9 @@ size_t Pexl_Scratch::RowBucketCapacity()
 size_t Pexl_Scratch::ClipBufferCapacity()
 {
     return g_clip1.Capacity();
+}
+
+uint8_t* Pexl_Scratch::SampleRows(size_t bytes)
+{
+    return g_sampleRows.Get(bytes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 struct Pexl_AAEdge;
 struct Pexl_ScanEdge;
@@ -41,6 +42,9 @@ public:
     // The transformed vertices and the projected points of the primitive rasteriser.
     static Pexl_Point3* Transform(size_t count);
     static Pexl_Point3* Projection(size_t count);
+    // The source rows mixed across, with the columns and weights they are sampled by, of the vector
+    // kernels of the scaled blits: raw bytes the kernel lays out.
+    static uint8_t* SampleRows(size_t bytes);
 
     static size_t EdgeCapacity();
     static size_t RowBucketCapacity();

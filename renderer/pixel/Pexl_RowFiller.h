@@ -2,8 +2,13 @@
 
 #include "core/Pexl_Bitmap.h"
 #include "core/Pexl_DrawFlags.h"
+#include "pixel/Pexl_WordCursor.h"
+#include "vector/Pexl_SpanFill.h"
+#include "vector/Pexl_VectorPaths.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // Whole-bitmap clears and rectangle fills, one walk for every pixel family. TRules supply
 //   using Pixel; using Cursor;                     the stored value and its position (Pexl_WordCursor shape)
@@ -43,9 +48,17 @@ public:
             return;
         }
         const auto blend = [color, alpha](Pixel pixel) { return TRules::FillBlend(pixel, color, alpha); };
+        const bool vector = Pexl_FillSpans<TRules>::kBlend && Pexl_VectorPaths::Enabled();
         Cursor row = Cursor::At(bitmap, x, y);
         for (int32_t j = 0; j < height; ++j) {
-            row.Apply(width, blend);
+            // The vector row draws its leading pixels, the blend the rest.
+            int32_t done = 0;
+            if constexpr (Pexl_FillSpans<TRules>::kBlend) {
+                if (vector) {
+                    done = Pexl_FillSpans<TRules>::Blend(row.Address(), width, color, alpha);
+                }
+            }
+            row.Right(done).Apply(width - done, blend);
             row = row.Down(bitmap.GetStride());
         }
     }
@@ -54,8 +67,41 @@ public:
     static void FillRows(Pexl_Bitmap& bitmap, int32_t x, int32_t y, int32_t width, int32_t height, Pixel value)
     {
         Cursor row = Cursor::At(bitmap, x, y);
+        if constexpr (kWordStores) {
+            if (Pexl_VectorPaths::Enabled()) {
+                StoreRows(bitmap, row, x, width, height, value);
+                return;
+            }
+        }
         for (int32_t j = 0; j < height; ++j) {
             row.Fill(width, value);
+            row = row.Down(bitmap.GetStride());
+        }
+    }
+
+private:
+    // Families of whole 32-bit or 16-bit words have vector stores (Pexl_SpanFill).
+    static constexpr bool kWordStores =
+        std::is_same_v<Cursor, Pexl_WordCursor<Pixel>> && (sizeof(Pixel) == 4 || sizeof(Pixel) == 2);
+
+    // The rows stored by Pexl_SpanFill; rows that span the bitmap follow each other without a gap, so they
+    // are stored as one run.
+    static void StoreRows(const Pexl_Bitmap& bitmap, Cursor row, int32_t x, int32_t width, int32_t height, Pixel value)
+    {
+        const auto store = [value](Pixel* pixels, size_t count) {
+            if constexpr (sizeof(Pixel) == 4) {
+                Pexl_SpanFill::Store32(pixels, count, value);
+            } else {
+                Pexl_SpanFill::Store16(pixels, count, value);
+            }
+        };
+        const auto rowPixels = static_cast<size_t>(width);
+        if (x == 0 && bitmap.GetWidth() == rowPixels && bitmap.GetStride() == rowPixels * sizeof(Pixel)) {
+            store(row.Address(), rowPixels * static_cast<size_t>(height));
+            return;
+        }
+        for (int32_t j = 0; j < height; ++j) {
+            store(row.Address(), rowPixels);
             row = row.Down(bitmap.GetStride());
         }
     }

@@ -24,6 +24,8 @@ public:
     }
 
     TPixel Load() const { return *m_pixel; }
+    // The pixel's address, for the vector kernels that draw whole rows from it.
+    TPixel* Address() const { return m_pixel; }
     void Store(TPixel value) const { *m_pixel = value; }
     void Next() { ++m_pixel; }
     // The pixel `count` places to the right.
@@ -52,9 +54,9 @@ public:
     }
 
     // Copies `count` pixels from the source position on into the pixels from here on, as bytes.
-    void CopyFrom(const Pexl_WordCursor& source, int32_t count) const
+    void CopyFrom(const Pexl_WordCursor& source, size_t count) const
     {
-        std::memcpy(m_pixel, source.m_pixel, static_cast<size_t>(count) * sizeof(TPixel));
+        std::memcpy(m_pixel, source.m_pixel, count * sizeof(TPixel));
     }
 
     // Replaces each of `count` pixels from here on by transform(pixel). Pixels pass through a local

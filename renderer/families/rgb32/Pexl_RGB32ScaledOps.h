@@ -2,12 +2,14 @@
 
 #include "blit/Pexl_SampleQuad.h"
 #include "blit/Pexl_SourceSamplers.h"
+#include "blit/Pexl_StretchSetup.h"
 #include "families/a5_2/Pexl_A5_2Rules.h"
 #include "pixel/Pexl_BilinearA8.h"
 #include "pixel/Pexl_BilinearRGB32.h"
 #include "pixel/Pexl_Blend32.h"
 #include "pixel/Pexl_PixelMath.h"
 #include "pixel/Pexl_WordCursor.h"
+#include "vector/Pexl_SpanBilinear.h"
 
 #include <cstdint>
 
@@ -49,6 +51,8 @@ struct Pexl_Into32Over {
 struct Pexl_Into32FromRGB32 : Pexl_Into32ByMixing {
     using Sampler = Pexl_SamplerRGB32;
     static constexpr bool kKeyedFilterBlends = true;
+    // A filtered sample is the bilinear word of its neighbourhood cut to these bits.
+    static constexpr uint32_t kFilteredWordBits = Pexl_PixelMath::kRgb;
     static uint32_t Nearest(uint32_t pixel) { return pixel; }
     static uint32_t Filtered(const Sampler::Quad& q) { return Sampler::Color(q); }
 };
@@ -57,6 +61,7 @@ struct Pexl_Into32FromRGB32 : Pexl_Into32ByMixing {
 struct Pexl_Into32FromARGB32 : Pexl_Into32ByMixing {
     using Sampler = Pexl_SamplerARGB32;
     static constexpr bool kKeyedFilterBlends = false;
+    static constexpr uint32_t kFilteredWordBits = Pexl_PixelMath::kRgb;
     static uint32_t Nearest(uint32_t pixel) { return pixel & Pexl_PixelMath::kRgb; }
     static uint32_t Filtered(const Sampler::Quad& q) { return Sampler::Color(q) & Pexl_PixelMath::kRgb; }
 };
@@ -156,6 +161,26 @@ struct Pexl_Into32Op {
         } else {
             Write<true, kOpaque>(d, TFrom::Filtered(q));
         }
+    }
+
+    // Unkeyed at global alpha 255, a source whose filtered samples are bilinear words stores them a span
+    // at a time (Pexl_FilteredSpanOp).
+    int32_t FilteredSpan(const Pexl_Cursor32& d, const Pexl_Bitmap& source, int32_t u, int32_t v, int32_t du,
+        int32_t dv, int32_t count) const
+        requires(kOpaque && !kKeyed && requires { TFrom::kFilteredWordBits; })
+    {
+        return Pexl_SpanBilinear::Word32(
+            d.Address(), source.GetPixels(), source.GetStride(), u, v, du, dv, count, TFrom::kFilteredWordBits);
+    }
+
+    // And the whole rectangle of a scaled blit (Pexl_FilteredRectOp).
+    int32_t FilteredRect(
+        const Pexl_Cursor32& d, uint32_t destStride, const Pexl_Bitmap& source, const Pexl_StretchSetup& setup) const
+        requires(kOpaque && !kKeyed && requires { TFrom::kFilteredWordBits; })
+    {
+        return Pexl_SpanBilinear::Word32Rect(d.Address(), destStride, source.GetPixels(), source.GetStride(),
+            setup.srcStartX, setup.stepX, setup.columns, setup.srcStartY, setup.stepY, setup.rows,
+            TFrom::kFilteredWordBits);
     }
 
     template <bool kFiltered, bool kStore>

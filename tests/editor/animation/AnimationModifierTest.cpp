@@ -8,7 +8,10 @@
 #include "CGUIStreamWriterXML.h"
 #include "CGUIStreamingException.h"
 #include "ControlTestSupport.h"
+#include "MappingNotAvailableException.h"
 #include "MemFile.h"
+#include "NewProjectEditorTest.h"
+#include "ObjectIDManager.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +214,48 @@ TEST_F(AnimationModifierTest, RebuildingTheChainAddsTheBoundAnimationsInModifier
     // Without a chain nothing is rebuilt.
     qev::AnimationChainModifier loose(0);
     EXPECT_EQ(loose.RebuildChain(), 0u);
+}
+
+// The editor with a project, whose object IDs and attribute vocabulary name
+// what an animation animates.
+class AnimationModifierInfoTest : public NewProjectEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        NewProjectEditorTest::SetUp();
+        StartEditor();
+        Workspace().GetObjectIDM()->AddObjectID(Qo_String("OBJ_BALL"), 905, true);
+    }
+    // A move of object 905 bound to a modifier of the span.
+    void Bind(qev::AnimationModifier& modifier, int iEasingX, int iEasingY, unsigned uiStart, unsigned uiFinish)
+    {
+        auto* pMove = new CGUIAnimationMove(nullptr, iEasingX, iEasingY, 10.0f, 20.5f, -30.0f, 40.0f, 0, false, 0);
+        pMove->SetAnimatedObjectID(905);
+        modifier.SetAnimationID(pMove->GetAnimationID());
+        ASSERT_TRUE(modifier.SetStartAndFinishTime(uiStart, uiFinish));
+    }
+};
+
+TEST_F(AnimationModifierInfoTest, TheInfoTextNamesDurationObjectAndEachAttributesEasing)
+{
+    qev::AnimationModifier modifier(nullptr);
+    EXPECT_EQ(ToUtf8(modifier.GetInfoText()), "") << "unbound";
+    Bind(modifier, 1, 41, 250, 1250);
+    EXPECT_EQ(ToUtf8(modifier.GetInfoText()), "Duration: 1000ms\nAnimatedObject: OBJ_BALL\n"
+                                               "X-Position: EASE_LINEAR (10.000000, -30.000000)\n"
+                                               "Y-Position: EASE_OUT_IN_BOUNCE (20.500000, 40.000000)");
+    // An object without a name, and no attributes.
+    modifier.GetAnimation()->SetAnimatedObjectID(906);
+    modifier.GetAnimation()->ClearAnimatedAttributes();
+    EXPECT_EQ(ToUtf8(modifier.GetInfoText()), "Duration: 1000ms\nAnimatedObject: ");
+}
+
+TEST_F(AnimationModifierInfoTest, AnEasingTheVocabularyLacksThrows)
+{
+    qev::AnimationModifier modifier(nullptr);
+    Bind(modifier, 1, 42, 0, 100);
+    EXPECT_THROW(modifier.GetInfoText(), qev::MappingNotAvailableException);
 }
 
 } // namespace animation_modifier_test

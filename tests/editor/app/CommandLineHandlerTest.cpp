@@ -27,7 +27,7 @@ const std::string USAGE_TEXT =
     "                --force_header:      export headerfile, even if it was not specified\n"
     "                --force_resfile:     export resource-file, even if it was not specified\n"
     "                --export_config=XXX: use XXX as export-configuration\n"
-    "                --load_extensions:   trust the project folder: run its export scripts\n"
+    "                --load_extensions:   trust the project folder: load its extensions, run its scripts\n"
     "\n";
 
 // A folder with the project file "demo.qvp" and the directory "out". In the

@@ -22,6 +22,7 @@
 #include "SelectionPane.h"
 #include "ShowModalDialogCmd.h"
 #include "ShowRunSimulationDialogCmd.h"
+#include "ToolTip.h"
 #include "WorkspaceController.h"
 #include "WorkspaceControllerCmd.h"
 
@@ -200,6 +201,32 @@ TEST_F(MyGUIMainWindowTest, ToolWindowsFormAnEightByFiveGridOfTheScrollView)
         // show it.
         EXPECT_EQ(pWindow->IsInvisible(), c.dialogID == 764) << c.dialogID;
     }
+}
+
+TEST_F(MyGUIMainWindowTest, TheToolWindowsRegisterTheTipsOfTheirControls)
+{
+    struct Case
+    {
+        ObjectHandle_t id;
+        Qo_Int32 tip;
+    };
+    const Case cases[] = {
+        // The controls window's filter field.
+        {3, 829},
+        // The dialog list's tool bar.
+        {372, 113},
+        {373, 584},
+        {374, 122},
+        {375, 834},
+        {376, 833},
+    };
+    // The registry lives as long as the program: forget what earlier tests
+    // registered.
+    for (const Case& c : cases)
+        qev::ToolTip::RegisterToolTip(c.id, 0);
+    Start();
+    for (const Case& c : cases)
+        EXPECT_EQ(qev::ToolTip::GetRegisteredToolTip(c.id), c.tip) << c.id;
 }
 
 TEST_F(MyGUIMainWindowTest, EveryModalDialogIsRegisteredCentredInTheScrollView)

@@ -196,6 +196,39 @@ TEST_F(ToolTipShowTest, WithToolTipsSwitchedOffNothingIsShownButTheDelayRuns)
     EXPECT_EQ(Shown(), "Another one");
 }
 
+TEST_F(ToolTipShowTest, WhileAModalDialogIsOpenOnlyItsOwnControlsHaveTips)
+{
+    CGUIEventHandler* pEvents = CGUIComponentRegistry::GetInstance()->GetEventHandler();
+    auto* pDialog = new CGUICompositeObject(m_pGui.get(), 150, 100, 100, 100, 0);
+    new CGUIObject(pDialog, 10, 10, 20, 20, 46);
+    m_pGui->UpdateGeometryRecursive();
+    qev::ToolTip::RegisterToolTip(46, TEXT_B);
+    struct Case
+    {
+        const char* name;
+        bool bModal;
+        int iX;
+        int iY;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"behind the dialog", true, 15, 15, "<hidden>"},
+        {"in the dialog", true, 165, 115, "Another one"},
+        {"the dialog closed", false, 15, 15, "Forty-two"},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.bModal)
+            pEvents->AddModalDialog(pDialog);
+        MoveTo(c.iX, c.iY);
+        Tick(1000);
+        EXPECT_EQ(Shown(), c.expected) << c.name;
+        pEvents->RemoveModalDialog(pDialog);
+        MoveTo(300, 230);
+    }
+    qev::ToolTip::RegisterToolTip(46, 0);
+}
+
 TEST_F(ToolTipShowTest, ALabelShowsItsOwnTextOnlyWhenItIsCutOff)
 {
     struct Case

@@ -68,6 +68,22 @@ std::string FileHead(int iVersion)
     return text;
 }
 
+// The general block of a version-32 file: project path "/p/", one dialog
+// size "1x2" and the first of two control groups collapsed.
+const std::string GENERAL_BLOCK_32 =
+    "<ProjectPath>/p/</ProjectPath>\n<AutoOpenConsole>true</AutoOpenConsole>\n"
+    "<AutoOpenLastProject>true</AutoOpenLastProject>\n<NeverDestroyTempDir>false</"
+    "NeverDestroyTempDir>\n<LanguageFilePath>English.lng</LanguageFilePath>\n"
+    "<ShowTooltips>true</ShowTooltips>\n<ShowGuidelines>false</ShowGuidelines>\n"
+    "<SnapToGuidelines>true</SnapToGuidelines>\n<ShowGrid>false</ShowGrid>\n"
+    "<ShowCoordinates>false</ShowCoordinates>\n<SkinName>Default</SkinName>\n"
+    "<ColorGuidelines>0xffffff00</ColorGuidelines>\n"
+    "<ColorWorkspaceBackground>0xff535353</ColorWorkspaceBackground>\n"
+    "<ColorDropHighlight>0xff0596f4</ColorDropHighlight>\n<RecordingInterval>500</"
+    "RecordingInterval>\n<SkipCorruptedData>false</SkipCorruptedData>\n"
+    "<MaxUndoActions>100</MaxUndoActions>\n<DialogSizes>1</DialogSizes>\n<Size>1x2</Size>\n"
+    "<ControlGroups>2</ControlGroups>\n<Expanded>false</Expanded>\n<Expanded>true</Expanded>\n";
+
 class UserSettingsTest : public EditorFolderTest
 {
 protected:
@@ -237,6 +253,52 @@ TEST_F(UserSettingsTest, FirstRunGivesTheDefaultDialogSizesAndWritesVersion32)
     std::filesystem::remove(PathOf(SettingsFile()));
     pSettings->Save();
     EXPECT_FALSE(std::filesystem::exists(PathOf(SettingsFile())));
+}
+
+TEST_F(UserSettingsTest, AFreshAccountGetsTheFolderThatHoldsTheSettings)
+{
+    // A new account has no ~/.config until some program makes it; the
+    // first save makes it, or the settings of the first session are lost.
+    struct Case
+    {
+        const char* name;
+        bool bThroughHome;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {"HOME without .config", true, ""},
+        {"a configuration home that is missing", false, "config"},
+        {"a configuration home with a trailing separator", false, "conf/"},
+    };
+    const char* pOldHome = std::getenv("HOME");
+    const std::string oldHome = pOldHome != nullptr ? pOldHome : "";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path account = m_Dir / (std::string("account_") + (c.bThroughHome ? "h" : "x"));
+        std::filesystem::create_directories(account);
+        std::filesystem::path settings;
+        if (c.bThroughHome)
+        {
+            setenv("HOME", account.string().c_str(), 1);
+            unsetenv("XDG_CONFIG_HOME");
+            settings = account / ".config/QEV/UserSettings_2.6.xml";
+        }
+        else
+        {
+            setenv("XDG_CONFIG_HOME", (account.string() + "/" + c.suffix).c_str(), 1);
+            settings = account / c.suffix / "QEV/UserSettings_2.6.xml";
+        }
+        qev::UserSettings* pSettings = CreateWindowed();
+        pSettings->Load();
+        pSettings->Save();
+        EXPECT_TRUE(std::filesystem::is_regular_file(settings)) << settings;
+        EXPECT_TRUE(m_Log.lines.empty()) << m_Log.lines.front();
+        qev::UserSettings::DeleteInstance();
+        CGUIComponentRegistry::GetInstance()->DeleteGfxEnv();
+        std::filesystem::remove_all(account);
+    }
+    setenv("HOME", oldHome.c_str(), 1);
 }
 
 TEST_F(UserSettingsTest, EverySettingComesBackFromTheFile)
@@ -490,20 +552,7 @@ TEST_F(UserSettingsTest, DialogSizesStaySortedAndUnique)
 
 TEST_F(UserSettingsTest, ControlGroupsWithoutAStoredFlagAreExpanded)
 {
-    WriteSettingsFile(FileHead(32) +
-                      "<ProjectPath>/p/</ProjectPath>\n<AutoOpenConsole>true</AutoOpenConsole>\n"
-                      "<AutoOpenLastProject>true</AutoOpenLastProject>\n<NeverDestroyTempDir>false</"
-                      "NeverDestroyTempDir>\n<LanguageFilePath>English.lng</LanguageFilePath>\n"
-                      "<ShowTooltips>true</ShowTooltips>\n<ShowGuidelines>false</ShowGuidelines>\n"
-                      "<SnapToGuidelines>true</SnapToGuidelines>\n<ShowGrid>false</ShowGrid>\n"
-                      "<ShowCoordinates>false</ShowCoordinates>\n<SkinName>Default</SkinName>\n"
-                      "<ColorGuidelines>0xffffff00</ColorGuidelines>\n"
-                      "<ColorWorkspaceBackground>0xff535353</ColorWorkspaceBackground>\n"
-                      "<ColorDropHighlight>0xff0596f4</ColorDropHighlight>\n<RecordingInterval>500</"
-                      "RecordingInterval>\n<SkipCorruptedData>false</SkipCorruptedData>\n"
-                      "<MaxUndoActions>100</MaxUndoActions>\n<DialogSizes>1</DialogSizes>\n<Size>1x2</Size>\n"
-                      "<ControlGroups>2</ControlGroups>\n<Expanded>false</Expanded>\n<Expanded>true</Expanded>\n"
-                      "</QEVUserSettings>\n");
+    WriteSettingsFile(FileHead(32) + GENERAL_BLOCK_32 + "</QEVUserSettings>\n");
     qev::UserSettings* pSettings = CreateWindowed();
     pSettings->Load();
     EXPECT_TRUE(m_Log.lines.empty()) << m_Log.lines.front();
@@ -511,6 +560,71 @@ TEST_F(UserSettingsTest, ControlGroupsWithoutAStoredFlagAreExpanded)
     for (unsigned i = 0; i < 4; ++i)
         EXPECT_EQ(pSettings->IsControlGroupExpanded(i), expected[i]) << "group " << i;
     EXPECT_EQ(DialogSizes(*pSettings), std::vector<std::string>{"1x2"});
+}
+
+TEST_F(UserSettingsTest, TrustAnswersComeBackPerFolderAndABadBlockGivesNoneButLosesNothingElse)
+{
+    qev::UserSettings* pSettings = CreateWindowed();
+    pSettings->Save();
+    pSettings->SetProjectFolderTrust(Qo_String("/p/a/"), true);
+    pSettings->SetProjectFolderTrust(Qo_String("/p/b/"), false);
+    EXPECT_FALSE(pSettings->IsSaved()) << "an answer is a change to write";
+    pSettings->Save();
+    EXPECT_NE(ReadFile(SettingsFile()).find("<ProjectFolderTrust>\n<FolderCount>2</FolderCount>\n<Folder>/p/a/"
+                                            "</Folder>\n<Trusted>true</Trusted>\n"),
+              std::string::npos);
+
+    Recreate();
+    pSettings = qev::UserSettings::GetInstance();
+    pSettings->Load();
+    EXPECT_TRUE(m_Log.lines.empty()) << m_Log.lines.front();
+    struct Answer
+    {
+        const char* pFolder;
+        bool bKnown;
+        bool bTrusted;
+    };
+    const Answer answers[] = {{"/p/a/", true, true}, {"/p/b/", true, false}, {"/p/c/", false, false}};
+    for (const Answer& a : answers)
+    {
+        bool bTrusted = false;
+        EXPECT_EQ(pSettings->FindProjectFolderTrust(Qo_String(a.pFolder), bTrusted), a.bKnown) << a.pFolder;
+        EXPECT_EQ(bTrusted, a.bTrusted) << a.pFolder;
+    }
+
+    struct Case
+    {
+        const char* pName;
+        std::string block;
+        std::vector<std::string> expectedLog;
+    };
+    const std::vector<std::string> refused = {
+        "ERROR: UserSettings::ReadProjectFolderTrust: Caught an exception while reading settings.\n"};
+    const Case cases[] = {
+        {"a file from before the answers", "", {}},
+        {"cut short", "<ProjectFolderTrust>\n<FolderCount>2</FolderCount>\n<Folder>/p/a/</Folder>\n"
+                      "<Trusted>true</Trusted>\n", refused},
+        {"a count that the file cannot hold", "<ProjectFolderTrust>\n<FolderCount>4000000000</FolderCount>\n"
+                                              "<Folder>/p/a/</Folder>\n<Trusted>true</Trusted>\n", refused},
+        {"an entry under another tag", "<ProjectFolderTrust>\n<FolderCount>1</FolderCount>\n<Folder>/p/a/</Folder>\n"
+                                       "<Answer>true</Answer>\n</ProjectFolderTrust>\n", refused},
+    };
+    for (const Case& c : cases)
+    {
+        WriteSettingsFile(FileHead(32) + GENERAL_BLOCK_32 + c.block + "</QEVUserSettings>\n");
+        Recreate();
+        pSettings = qev::UserSettings::GetInstance();
+        pSettings->SetProjectFolderTrust(Qo_String("/p/b/"), true);
+        m_Log.lines.clear();
+        pSettings->Load();
+        EXPECT_EQ(m_Log.lines, c.expectedLog) << c.pName;
+        bool bTrusted = false;
+        EXPECT_FALSE(pSettings->FindProjectFolderTrust(Qo_String("/p/a/"), bTrusted)) << c.pName;
+        EXPECT_FALSE(pSettings->FindProjectFolderTrust(Qo_String("/p/b/"), bTrusted)) << c.pName;
+        EXPECT_EQ(ToUtf8(pSettings->GetProjectPath()), "/p/") << c.pName;
+        EXPECT_EQ(DialogSizes(*pSettings), std::vector<std::string>{"1x2"}) << c.pName;
+        EXPECT_FALSE(pSettings->IsControlGroupExpanded(0)) << c.pName;
+    }
 }
 
 TEST_F(UserSettingsTest, TheMainWindowStaysOnTheScreen)

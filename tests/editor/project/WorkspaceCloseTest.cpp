@@ -85,4 +85,24 @@ TEST_F(WorkspaceCloseTest, CloseLeavesNothingOfTheProjectBehind)
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 }
 
+TEST_F(WorkspaceCloseTest, CreateAndAFinishedOpenNameTheProjectInTheTitle)
+{
+    const std::string expected = " (ExportConfig: Default) - QEV 2.6";
+    Workspace().Close(false);
+    m_pTitles->titles.clear();
+    while (Workspace().Open(TextOf("base/Demo"), Utf8Text("Demo"), false))
+    {
+    }
+    ASSERT_FALSE(Workspace().IsUninitialized());
+    ASSERT_FALSE(m_pTitles->titles.empty());
+    EXPECT_EQ(m_pTitles->titles.back(), "Demo" + expected);
+
+    Workspace().Close(false);
+    MakeFolder("other");
+    m_pTitles->titles.clear();
+    Workspace().Create(TextOf("other"), Utf8Text("Fresh"));
+    ASSERT_FALSE(m_pTitles->titles.empty());
+    EXPECT_EQ(m_pTitles->titles.back(), "Fresh" + expected);
+}
+
 } // namespace

@@ -1,8 +1,7 @@
 #include "BitmapPlaneView.h"
-#include "CGUIBitmapPlane.h"
 #include "CGUIRadioButtonGroup.h"
 #include "NewProjectEditorTest.h"
-#include "RecordingGfxWrap.h"
+#include "PlaneNotingGfxWrap.h"
 #include "WorkspaceController.h"
 
 #include <gtest/gtest.h>
@@ -12,36 +11,6 @@
 
 namespace bitmap_plane_view_test
 {
-
-// A plane that notes where and how large it is drawn, in its back end's log:
-// "PlaneDraw x,y,width,height" (the drawing offset and the drawing size).
-class NotingPlane : public CGUIBitmapPlane
-{
-public:
-    NotingPlane(RecordingGfxWrap& gfx, Qo_UInt32 uiPlaneID, CGUIObject* pObject, float fWidth, float fHeight)
-        : CGUIBitmapPlane(uiPlaneID, pObject, fWidth, fHeight), m_Gfx(gfx)
-    {
-    }
-    void DoDraw() override
-    {
-        m_Gfx.calls.push_back("PlaneDraw " +
-                              RecordingGfxWrap::Join({GetDrawX(), GetDrawY(), GetWidth(), GetHeight()}));
-    }
-
-private:
-    RecordingGfxWrap& m_Gfx;
-};
-
-class PlaneNotingGfxWrap : public RecordingGfxWrap
-{
-public:
-    PlaneNotingGfxWrap() : RecordingGfxWrap(800, 600) {}
-    CGUIBitmapPlane* NewBitmapPlane(Qo_UInt32 uiPlaneID, CGUIObject* pObject, const float& fWidth,
-                                    const float& fHeight) override
-    {
-        return new NotingPlane(*this, uiPlaneID, pObject, fWidth, fHeight);
-    }
-};
 
 // Dialogs whose previews are 200 x 100, 100 x 200 and 0 x 100, none shown
 // (so each lies at the origin of the invisible holder), and a radio group at
@@ -92,16 +61,19 @@ protected:
 TEST_F(BitmapPlaneViewTest, ThePreviewIsScaledIntoTheBoxAndCentred)
 {
     // Box 80 x 80 from the entry's corner, the picture 10 right and 8 down.
+    // The plane is shared with the tool tip's preview: afterwards it has
+    // the size it was rendered at again.
     struct Case
     {
         const char* name;
         std::string expected;
+        std::string ownSize;
     };
     const Case cases[] = {
         // 80 x 40, centred vertically: (35 + 10, 46 + 20 + 8).
-        {"Wide", "PlaneDraw 45,74,80,40"},
+        {"Wide", "PlaneDraw 45,74,80,40", "200,100"},
         // 40 x 80, centred horizontally: (35 + 20 + 10, 46 + 8).
-        {"Tall", "PlaneDraw 65,54,40,80"},
+        {"Tall", "PlaneDraw 65,54,40,80", "100,200"},
     };
     for (const Case& c : cases)
     {
@@ -109,6 +81,8 @@ TEST_F(BitmapPlaneViewTest, ThePreviewIsScaledIntoTheBoxAndCentred)
         m_pGfx->calls.clear();
         EXPECT_TRUE(pEntry->DoDraw()) << c.name;
         EXPECT_EQ(m_pGfx->CallsOf("PlaneDraw"), std::vector<std::string>{c.expected}) << c.name;
+        const CGUIBitmapPlane* pPlane = m_pGfx->GetBitmapPlane(DialogList().GetDialogPreview(Utf8Text(c.name)));
+        EXPECT_EQ(RecordingGfxWrap::Join({pPlane->GetWidth(), pPlane->GetHeight()}), c.ownSize) << c.name;
         delete pEntry;
     }
 }

@@ -3,6 +3,7 @@
 #include "CGUICommandHandler.h"
 #include "CGUICompositeObject.h"
 #include "CGUIEventHandler.h"
+#include "CGUIHeaderItem.h"
 #include "CGUIMouseEvent.h"
 #include "CGUITreeModel.h"
 #include "CGUIValue.h"
@@ -17,6 +18,7 @@
 #include "ObjectHierarchyWindow.h"
 #include "ObjectIDManager.h"
 #include "QEVController.h"
+#include "ToolTip.h"
 #include "UndoAction.h"
 #include "UndoManager.h"
 #include "Workspace.h"
@@ -199,6 +201,18 @@ protected:
     std::unique_ptr<qev::MyGUI> m_pGui;
     bool m_bLabelShownWhileDragging = false;
 };
+
+TEST_F(HierarchyViewTest, TheHeadsOfColumnsOneToFiveCarryTheirIDsAndTips)
+{
+    for (Qo_UInt32 column = 1; column <= 5; ++column)
+    {
+        const CGUIHeaderItem* pHead = View().GetHeaderItem(column);
+        ASSERT_NE(pHead, nullptr) << column;
+        EXPECT_EQ(pHead->GetObjectID(), static_cast<ObjectHandle_t>(65 + column)) << column;
+        EXPECT_EQ(qev::ToolTip::GetRegisteredToolTip(pHead->GetObjectID()), static_cast<Qo_Int32>(224 + column))
+            << column;
+    }
+}
 
 TEST_F(HierarchyViewTest, TheVisibleBoxShowsAndHidesItsObjectAsOneUndoStep)
 {

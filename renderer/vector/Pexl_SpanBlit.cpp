@@ -1,0 +1,202 @@
+#include "vector/Pexl_SpanBlit.h"
+
+#include "pixel/Pexl_PixelMath.h"
+#include "vector/Pexl_Lanes16.h"
+#include "vector/Pexl_Lanes16Wide.h"
+#include "vector/Pexl_VectorPaths.h"
+
+#include <cstring>
+
+namespace {
+
+// Blocks of at least this many bytes are copied by the string move, whose start costs more than memcpy
+// takes for a short block.
+constexpr size_t kStringMoveBytes = 2048;
+
+#if defined(__SSE2__)
+
+using Lanes = Pexl_Lanes16;
+
+[[gnu::always_inline]] inline __m128i Load(const void* p)
+{
+    return _mm_loadu_si128(static_cast<const __m128i*>(p));
+}
+
+// One byte of each of eight 32-bit words (two registers), at the shift, as eight 16-bit lanes.
+[[gnu::always_inline]] inline __m128i ByteOf(__m128i first, __m128i second, int shift)
+{
+    const __m128i low = _mm_set1_epi32(0xFF);
+    const __m128i count = _mm_cvtsi32_si128(shift);
+    return _mm_packs_epi32(
+        _mm_and_si128(_mm_srl_epi32(first, count), low), _mm_and_si128(_mm_srl_epi32(second, count), low));
+}
+
+// Four RGB32 pixels with four source words mixed in, each by the 7-bit weight held in both halves of its
+// word of `weights`; the top bytes become 0.
+[[gnu::always_inline]] inline __m128i MixFour(__m128i d, __m128i s, __m128i weights)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = Lanes::Mix7(
+        _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi32(weights, weights));
+    const __m128i high = Lanes::Mix7(
+        _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi32(weights, weights));
+    return _mm_and_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int32_t>(Pexl_PixelMath::kRgb)));
+}
+
+// The 7-bit weights of four plane pixels (their alpha, times the global alpha by the product rule below
+// 255, halved), in both halves of their words.
+[[gnu::always_inline]] inline __m128i PlaneWeights(__m128i plane, uint32_t alpha)
+{
+    __m128i coverage = _mm_srli_epi32(plane, 24);
+    if (alpha != 255) {
+        // Div255 of the product in 32-bit lanes; the product fits the low 16 bits of each.
+        const __m128i product = _mm_mullo_epi16(coverage, _mm_set1_epi32(static_cast<int32_t>(alpha)));
+        coverage = _mm_srli_epi32(
+            _mm_add_epi32(_mm_add_epi32(product, _mm_srli_epi32(product, 8)), _mm_set1_epi32(1)), 8);
+    }
+    const __m128i weight = _mm_srli_epi32(coverage, 1);
+    return _mm_or_si128(weight, _mm_slli_epi32(weight, 16));
+}
+
+#if defined(PEXL_AVX2_KERNELS)
+
+// ---- AVX2: eight pixels a register, each 128-bit half as the SSE2 forms above ----
+
+using Wide = Pexl_Lanes16Wide;
+
+PEXL_AVX2 [[gnu::always_inline]] inline __m256i MixEight(__m256i d, __m256i s, __m256i weights)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low = Wide::Mix7(
+        _mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi32(weights, weights));
+    const __m256i high = Wide::Mix7(
+        _mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi32(weights, weights));
+    return _mm256_and_si256(
+        _mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int32_t>(Pexl_PixelMath::kRgb)));
+}
+
+PEXL_AVX2 [[gnu::always_inline]] inline __m256i PlaneWeights(__m256i plane, uint32_t alpha)
+{
+    __m256i coverage = _mm256_srli_epi32(plane, 24);
+    if (alpha != 255) {
+        const __m256i product = _mm256_mullo_epi16(coverage, _mm256_set1_epi32(static_cast<int32_t>(alpha)));
+        coverage = _mm256_srli_epi32(
+            _mm256_add_epi32(_mm256_add_epi32(product, _mm256_srli_epi32(product, 8)), _mm256_set1_epi32(1)), 8);
+    }
+    const __m256i weight = _mm256_srli_epi32(coverage, 1);
+    return _mm256_or_si256(weight, _mm256_slli_epi32(weight, 16));
+}
+
+// The source words mixed into eight pixels a register by the plane's weights (PlaneWeights), or without a
+// plane by the halved global alpha.
+PEXL_AVX2 int32_t MixRowAvx2(
+    uint32_t* dest, const uint32_t* source, const uint32_t* plane, int32_t count, uint32_t alpha)
+{
+    const __m256i global = _mm256_set1_epi32(static_cast<int32_t>((alpha >> 1) * 0x10001u));
+    int32_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        auto* block = reinterpret_cast<__m256i*>(dest + i);
+        const __m256i weights = plane != nullptr
+            ? PlaneWeights(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(plane + i)), alpha)
+            : global;
+        const __m256i words = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+        _mm256_storeu_si256(block, MixEight(_mm256_loadu_si256(block), words, weights));
+    }
+    return i;
+}
+
+#endif
+
+#endif
+
+// The source words mixed into the pixels by the plane's weights (PlaneWeights), or without a plane by the
+// halved global alpha: eight pixels a register with AVX2, then four a register.
+int32_t MixRow([[maybe_unused]] uint32_t* dest, [[maybe_unused]] const uint32_t* source,
+    [[maybe_unused]] const uint32_t* plane, [[maybe_unused]] int32_t count, [[maybe_unused]] uint32_t alpha)
+{
+    int32_t i = 0;
+#if defined(PEXL_AVX2_KERNELS)
+    if (Pexl_VectorPaths::Uses(Pexl_VectorPaths::Unit::AVX2)) {
+        i = MixRowAvx2(dest, source, plane, count, alpha);
+    }
+#endif
+#if defined(__SSE2__)
+    const __m128i global = _mm_set1_epi32(static_cast<int32_t>((alpha >> 1) * 0x10001u));
+    for (; i + 4 <= count; i += 4) {
+        auto* block = reinterpret_cast<__m128i*>(dest + i);
+        const __m128i weights = plane != nullptr ? PlaneWeights(Load(plane + i), alpha) : global;
+        _mm_storeu_si128(block, MixFour(_mm_loadu_si128(block), Load(source + i), weights));
+    }
+#endif
+    return i;
+}
+
+} // namespace
+
+void Pexl_SpanBlit::Copy(void* dest, const void* source, size_t bytes)
+{
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    if (bytes >= kStringMoveBytes) {
+        asm volatile("rep movsb" : "+D"(dest), "+S"(source), "+c"(bytes) : : "memory");
+        return;
+    }
+#endif
+    std::memcpy(dest, source, bytes);
+}
+
+int32_t Pexl_SpanBlit::MixRGB32(uint32_t* dest, const uint32_t* source, int32_t count, uint32_t alpha)
+{
+    return MixRow(dest, source, nullptr, count, alpha);
+}
+
+int32_t Pexl_SpanBlit::BlendRGB32(
+    uint32_t* dest, const uint32_t* source, const uint32_t* plane, int32_t count, uint32_t alpha)
+{
+    return MixRow(dest, source, plane, count, alpha);
+}
+
+int32_t Pexl_SpanBlit::CopyRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unused]] const uint32_t* source,
+    [[maybe_unused]] const uint32_t* plane, [[maybe_unused]] int32_t count, [[maybe_unused]] uint32_t alpha)
+{
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i full = Lanes::Splat(255);
+    const __m128i global = Lanes::Splat(static_cast<int32_t>(alpha));
+    const __m128i odd = Lanes::Splat(1);
+    for (; i + 8 <= count; i += 8) {
+        const __m128i s0 = Load(source + i);
+        const __m128i s1 = Load(source + i + 4);
+        const __m128i coverage =
+            _mm_packs_epi32(_mm_srli_epi32(Load(plane + i), 24), _mm_srli_epi32(Load(plane + i + 4), 24));
+        __m128i red = ByteOf(s0, s1, 16);
+        __m128i green = ByteOf(s0, s1, 8);
+        __m128i blue = ByteOf(s0, s1, 0);
+        const __m128i d = Load(dest + i);
+        __m128i dRed;
+        __m128i dGreen;
+        __m128i dBlue;
+        Lanes::Widen565(d, dRed, dGreen, dBlue);
+        __m128i weight;
+        if (alpha == 255) {
+            // The pixel snaps to grey first; coverage 255 becomes the weight 256, which gives the source
+            // exactly, and coverage 0 gives the pixel back (the snap keeps its top bits).
+            const __m128i grey = _mm_and_si128(
+                _mm_cmpeq_epi16(dRed, dBlue), _mm_cmpeq_epi16(_mm_srli_epi16(dRed, 3), _mm_srli_epi16(dGreen, 3)));
+            dRed = Lanes::Select(grey, dGreen, dRed);
+            dBlue = Lanes::Select(grey, dGreen, dBlue);
+            weight = _mm_sub_epi16(coverage, _mm_cmpeq_epi16(coverage, full));
+        } else {
+            // The narrowed source widened again; a product below 256 gives the weight 0, which keeps the
+            // pixel. The weight is raised to the next even value.
+            Lanes::Widen565(Lanes::Narrow565(red, green, blue), red, green, blue);
+            const __m128i level = _mm_srli_epi16(_mm_mullo_epi16(coverage, global), 8);
+            weight = _mm_add_epi16(level, _mm_and_si128(level, odd));
+        }
+        const __m128i w64 = _mm_slli_epi16(weight, 6);
+        const __m128i mixed = Lanes::Narrow565(
+            Lanes::Mix8(dRed, red, w64), Lanes::Mix8(dGreen, green, w64), Lanes::Mix8(dBlue, blue, w64));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), mixed);
+    }
+#endif
+    return i;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Rows of the unscaled blits, several pixels at once: copies, and 32-bit sources mixed in by the global
+// alpha (as Pexl_CopyKernel mixes them) or through an ARGB32 alpha plane (the source itself when it has no
+// mask; as Pexl_MaskedKernel draws them). The mixing rows draw the leading pixels that fill whole
+// registers and return how many that is; the caller's per-pixel code draws the rest (all of the row where
+// no vector unit is built for).
+class Pexl_SpanBlit {
+public:
+    // The bytes copied: long blocks by the processor's string move, which beats memcpy's vector loops on
+    // blocks larger than the caches the copy passes through, short ones by memcpy. The blocks must not
+    // overlap.
+    static void Copy(void* dest, const void* source, size_t bytes);
+
+    // RGB32 from RGB32 below global alpha 255: the source word mixed in with the halved alpha; the top
+    // byte becomes 0.
+    static int32_t MixRGB32(uint32_t* dest, const uint32_t* source, int32_t count, uint32_t alpha);
+
+    // Into RGB32 (Blend): the plane's alpha byte, times the global alpha by the product rule below 255,
+    // halved, weighs the source word into the pixel; the top byte becomes 0.
+    static int32_t BlendRGB32(uint32_t* dest, const uint32_t* source, const uint32_t* plane, int32_t count,
+        uint32_t alpha);
+
+    // Into RGB565 (Copy): at global alpha 255 the plane's alpha byte k leaves the pixel at 0, stores the
+    // source narrowed at 255 and lays it over the grey-snapped pixel with k / 256 between; below 255 the
+    // product p = k x alpha leaves the pixel below 256 and otherwise blends the narrowed source in by p >> 8.
+    static int32_t CopyRGB565(uint16_t* dest, const uint32_t* source, const uint32_t* plane, int32_t count,
+        uint32_t alpha);
+};
+
+struct Pexl_RGB32Rules;
+struct Pexl_RGB565Rules;
+struct Pexl_ARGB32Rules;
+
+// Which plain blits of a destination family and a source family (their pixel rules) have vector rows
+// below global alpha 255; a pair named nowhere here has none.
+template <class TDest, class TSource>
+struct Pexl_CopySpans {
+    static constexpr bool kMix = false;
+};
+
+template <>
+struct Pexl_CopySpans<Pexl_RGB32Rules, Pexl_RGB32Rules> {
+    static constexpr bool kMix = true;
+    static int32_t Mix(uint32_t* dest, const uint32_t* source, int32_t count, uint32_t alpha)
+    {
+        return Pexl_SpanBlit::MixRGB32(dest, source, count, alpha);
+    }
+};
+
+// Which masked blits of a destination family, a source family and an alpha-plane family (their pixel rules)
+// have vector rows; a triple named nowhere here has none.
+template <class TDest, class TSource, class TMask>
+struct Pexl_MaskedSpans {
+    static constexpr bool kBlend = false;
+    static constexpr bool kCopy = false;
+};
+
+template <>
+struct Pexl_MaskedSpans<Pexl_RGB32Rules, Pexl_RGB32Rules, Pexl_ARGB32Rules> {
+    static constexpr bool kBlend = true;
+    static constexpr bool kCopy = false;
+    static int32_t Blend(uint32_t* dest, const uint32_t* source, const uint32_t* plane, int32_t count, uint32_t alpha)
+    {
+        return Pexl_SpanBlit::BlendRGB32(dest, source, plane, count, alpha);
+    }
+};
+
+template <>
+struct Pexl_MaskedSpans<Pexl_RGB565Rules, Pexl_RGB32Rules, Pexl_ARGB32Rules> {
+    static constexpr bool kBlend = false;
+    static constexpr bool kCopy = true;
+    static int32_t Copy(uint16_t* dest, const uint32_t* source, const uint32_t* plane, int32_t count, uint32_t alpha)
+    {
+        return Pexl_SpanBlit::CopyRGB565(dest, source, plane, count, alpha);
+    }
+};
