@@ -41,8 +41,7 @@ CGUIAreaIndex::CellRange_t CGUIAreaIndex::CellsOf(const CGUIRect& area)
 
 uint64_t CGUIAreaIndex::CellKey(int32_t x, int32_t y)
 {
-    // Column first, each number moved into the unsigned range so that the order of the keys is the order of
-    // the cells.
+    // Column and row side by side, each number moved into the unsigned range.
     constexpr int64_t Bias = int64_t{1} << 31;
     return (static_cast<uint64_t>(x + Bias) << 32) | static_cast<uint64_t>(y + Bias);
 }
@@ -102,18 +101,14 @@ void CGUIAreaIndex::Remove(Entry_t* pEntry)
     }
     else
     {
+        // An emptied cell stays, as areas come back to the same places.
         for (int32_t x = pEntry->cells.x1; x <= pEntry->cells.x2; ++x)
         {
-            // The cells of one column follow one another; an emptied cell stays, as areas come back to the
-            // same places.
-            auto cell = m_Cells.lower_bound(CellKey(x, pEntry->cells.y1));
-            for (int32_t y = pEntry->cells.y1; y <= pEntry->cells.y2 && cell != m_Cells.end(); ++y, ++cell)
+            for (int32_t y = pEntry->cells.y1; y <= pEntry->cells.y2; ++y)
             {
-                if (cell->first != CellKey(x, y))
-                    cell = m_Cells.find(CellKey(x, y));
-                if (cell == m_Cells.end())
-                    break;
-                Unfile(cell->second, pEntry);
+                const auto cell = m_Cells.find(CellKey(x, y));
+                if (cell != m_Cells.end())
+                    Unfile(cell->second, pEntry);
             }
         }
     }
@@ -143,9 +138,10 @@ const std::vector<CGUIAreaIndex::Entry_t*>& CGUIAreaIndex::FindCandidates(const 
     for (Entry_t* pEntry : m_Aside)
         Offer(*pEntry);
     const CellRange_t cells = CellsOf(area);
-    if (static_cast<uint64_t>(static_cast<int64_t>(cells.x2) - cells.x1) >= m_uiCount)
+    if (cells.CellCount() >= m_uiCount)
     {
-        // A rectangle wider in columns than there are areas: every area is offered.
+        // A rectangle of more cells than there are areas: offering every area costs less than visiting
+        // each cell.
         for (Entry_t& entry : m_Pool)
         {
             if (entry.pNode != nullptr)
@@ -155,10 +151,11 @@ const std::vector<CGUIAreaIndex::Entry_t*>& CGUIAreaIndex::FindCandidates(const 
     }
     for (int32_t x = cells.x1; x <= cells.x2; ++x)
     {
-        const uint64_t last = CellKey(x, cells.y2);
-        for (auto cell = m_Cells.lower_bound(CellKey(x, cells.y1)); cell != m_Cells.end() && cell->first <= last;
-             ++cell)
+        for (int32_t y = cells.y1; y <= cells.y2; ++y)
         {
+            const auto cell = m_Cells.find(CellKey(x, y));
+            if (cell == m_Cells.end())
+                continue;
             for (Entry_t* pEntry : cell->second)
                 Offer(*pEntry);
         }

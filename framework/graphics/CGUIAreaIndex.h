@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "CGUIRect.h"
@@ -12,9 +12,9 @@
 // walking the whole list. The list stays the owner of its nodes and their order; the index only refers to
 // them, and its user files each node here as it links it there and takes the entry out as it unlinks the
 // node. Every area is filed in each grid cell it touches, so two areas that share interior share a cell; an
-// area that touches many cells is kept aside and offered for every rectangle. The cells are ordered by
-// column, so a large rectangle visits only the filed cells in its columns. Only areas with finite corners
-// can be filed.
+// area that touches many cells is kept aside and offered for every rectangle. The cells are hashed, so
+// filing and finding cost the same however many areas are filed; a rectangle that spans more cells than
+// there are areas is offered every area instead. Only areas with finite corners can be filed.
 class CGUIAreaIndex
 {
 public:
@@ -65,7 +65,7 @@ private:
     std::deque<Entry_t> m_Pool;
     std::vector<Entry_t*> m_Free;
     size_t m_uiCount = 0;
-    std::map<uint64_t, std::vector<Entry_t*>> m_Cells;
+    std::unordered_map<uint64_t, std::vector<Entry_t*>> m_Cells;
     std::vector<Entry_t*> m_Aside;
     std::vector<Entry_t*> m_Candidates;
     uint32_t m_uiSearch = 0;

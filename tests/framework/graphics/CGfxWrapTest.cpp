@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -99,6 +100,66 @@ TEST_F(GfxWrapTest, OverlappingInvalidationsMergeAndTouchingOnesStaySeparate)
         for (const CGUIRect& area : c.areas)
             gfx.InvalidateRect(area);
         EXPECT_EQ(gfx.Areas(), c.expected) << c.name;
+    }
+}
+
+// A long list of areas is merged through an index; the list must come out as the plain walk over the list
+// gives it, in the same order: overlapping areas taken in until none is left, the union at the end.
+TEST_F(GfxWrapTest, ALongListOfInvalidatedAreasMergesAsTheWalkOverTheListDoes)
+{
+    struct Case
+    {
+        const char* name;
+        float fSpread;
+        float fMaxSize;
+        int iAreas;
+    };
+    // Small areas that stay apart, areas that often merge, and wide ones that the index keeps aside.
+    const Case cases[] = {
+        {"sparse controls", 4000.0f, 40.0f, 600},
+        {"crowded", 2500.0f, 160.0f, 800},
+        {"wide and tall", 60000.0f, 2000.0f, 400},
+    };
+    for (const Case& c : cases)
+    {
+        gfx.ClearInvalidatedAreas();
+        std::vector<CGUIRect> expected;
+        size_t longest = 0;
+        uint32_t seed = 12345;
+        auto next = [&seed](float fRange) {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<float>(seed >> 8) / 16777216.0f * fRange;
+        };
+        for (int i = 0; i < c.iAreas; ++i)
+        {
+            const float fX = next(c.fSpread) - c.fSpread * 0.25f;
+            const float fY = next(c.fSpread) - c.fSpread * 0.25f;
+            const CGUIRect area(fX, fY, fX + 1.0f + next(c.fMaxSize), fY + 1.0f + next(c.fMaxSize));
+            gfx.InvalidateRect(area);
+            CGUIRect grown(area);
+            for (bool bMerged = true; bMerged;)
+            {
+                bMerged = false;
+                for (auto it = expected.begin(); it != expected.end(); ++it)
+                {
+                    if (it->Overlaps(grown))
+                    {
+                        grown.Union(*it);
+                        expected.erase(it);
+                        bMerged = true;
+                        break;
+                    }
+                }
+            }
+            expected.push_back(grown);
+            longest = std::max(longest, expected.size());
+        }
+        std::vector<std::string> expectedTexts;
+        for (const CGUIRect& area : expected)
+            expectedTexts.push_back(RecordingGfxWrap::Join({area.x1, area.y1, area.x2, area.y2}));
+        // Long enough for the index to be used.
+        EXPECT_GT(longest, 100u) << c.name;
+        EXPECT_EQ(gfx.Areas(), expectedTexts) << c.name;
     }
 }
 
