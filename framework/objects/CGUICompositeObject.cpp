@@ -42,7 +42,7 @@ CGUICompositeObject* AsComposite(CGUIObject* pObject)
 
 CGUICompositeObject::CGUICompositeObject()
     : CGUIObject(), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false), m_bReadSubtreeSettles(false),
-      m_pCheckedChild(nullptr)
+      m_pCheckedChild(nullptr), m_bCheckedChildSettles(false)
 {
     InitComposite();
 }
@@ -50,7 +50,7 @@ CGUICompositeObject::CGUICompositeObject()
 CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const float& fX, const float& fY,
                                          const float& fWidth, const float& fHeight, const ObjectHandle_t& objectID)
     : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID), m_bFocusWrap(false), m_bDeferLayout(false),
-      m_bLayoutDue(false), m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr)
+      m_bLayoutDue(false), m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr), m_bCheckedChildSettles(false)
 {
     InitComposite();
 }
@@ -58,7 +58,7 @@ CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const flo
 CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const CGUIRect& rect,
                                          const ObjectHandle_t& objectID)
     : CGUIObject(pParent, rect, objectID), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false),
-      m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr)
+      m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr), m_bCheckedChildSettles(false)
 {
     InitComposite();
 }
@@ -97,7 +97,9 @@ bool CGUICompositeObject::AddObject(CGUIObject* pObject)
             EndDeferredLayout(true);
         m_Children.AddAtEnd(pObject);
         m_ZOrder.AddAtEnd(pObject);
-        pObject->ChangeParent(this);
+        // Moving in lays the child out, and ApplyLayout does so again at
+        // once; where that layout settles, it runs once.
+        pObject->ChangeParent(this, false, !LaysOutOnceOnJoining(pObject));
         pObject->ApplyLayout(LAYOUT_ALL);
         bAdopted = true;
     }
@@ -700,6 +702,7 @@ void CGUICompositeObject::ReadFromStream()
         ~DeferredLayoutScope()
         {
             composite.m_pCheckedChild = nullptr;
+            composite.m_bCheckedChildSettles = false;
             composite.EndDeferredLayout(false);
         }
     } deferredLayout{*this};
@@ -723,8 +726,10 @@ void CGUICompositeObject::ReadFromStream()
             if (m_bDeferLayout && !bChildSettles)
                 EndDeferredLayout(true);
             m_pCheckedChild = pChild;
+            m_bCheckedChildSettles = bChildSettles;
             const bool bAdopted = AddObject(pChild);
             m_pCheckedChild = nullptr;
+            m_bCheckedChildSettles = false;
             if (!bAdopted && pChild->m_pParent == nullptr)
             {
                 // Refused without an exception (a container that holds only
@@ -767,9 +772,12 @@ void CGUICompositeObject::ReadFromStream()
                 delete pChild;
         }
     }
-    EndDeferredLayout(true);
+    // The layout that ends the read follows at once when the composite lays itself out: a layout that
+    // waited to the end settles, so one layout leaves what two give.
+    const bool bLaysOutAtEnd = m_pLayouter != nullptr && !m_pLayouter->IsDrivenByParent();
+    EndDeferredLayout(!bLaysOutAtEnd);
     m_bReadSubtreeSettles = bChildrenSettle && IsSettlingLayouter(m_pLayouter);
-    if (m_pLayouter != nullptr && !m_pLayouter->IsDrivenByParent())
+    if (bLaysOutAtEnd)
         ApplyLayout(LAYOUT_ALL);
 
     CGUIStreamReader::GetInstance()->DeleteCommentTag("/Children");
@@ -851,6 +859,19 @@ bool CGUICompositeObject::ReadChildSettles(const CGUIObject* pChild)
     if (typeid(*pChild) == typeid(CGUICompositeObject))
         return static_cast<const CGUICompositeObject*>(pChild)->m_bReadSubtreeSettles;
     return SubtreeSettles(pChild);
+}
+
+bool CGUICompositeObject::LaysOutOnceOnJoining(const CGUIObject* pObject) const
+{
+    if (pObject != m_pCheckedChild || !m_bCheckedChildSettles || pObject->m_pLayouter == nullptr)
+        return false;
+    // Only the two classes whose ApplyLayout is known: it starts with the
+    // object's own layouter unless a composite's layouter follows its parent.
+    const std::type_info& type = typeid(*pObject);
+    if (type == typeid(CGUIObject))
+        return IsSettlingLayouter(pObject->m_pLayouter);
+    return type == typeid(CGUICompositeObject) && IsSettlingLayouter(pObject->m_pLayouter) &&
+           !pObject->m_pLayouter->IsDrivenByParent();
 }
 
 bool CGUICompositeObject::CanDeferLayout() const

@@ -217,8 +217,13 @@ private:
     bool m_bLayoutDue;
     // Whether every layout in the subtree settled when its read ended.
     bool m_bReadSubtreeSettles;
-    // The child the read is adopting, which it has checked itself.
+    // The child the read is adopting, which it has checked itself, and
+    // whether the child's own layouts settle.
     const CGUIObject* m_pCheckedChild;
+    bool m_bCheckedChildSettles;
+    // Whether the layout of a child that joins is the one its ApplyLayout
+    // begins with and gives the same when run twice.
+    bool LaysOutOnceOnJoining(const CGUIObject* pObject) const;
 };
 
 #endif // CGUICOMPOSITEOBJECT_H

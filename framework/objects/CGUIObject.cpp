@@ -777,7 +777,7 @@ void CGUIObject::SetParent(CGUICompositeObject* pParent)
     pParent->AddObject(this);
 }
 
-void CGUIObject::ChangeParent(CGUICompositeObject* pParent, bool bReleased)
+void CGUIObject::ChangeParent(CGUICompositeObject* pParent, bool bReleased, bool bLayOut)
 {
     InvalidateArea();
     if (m_pParent != nullptr)
@@ -788,7 +788,7 @@ void CGUIObject::ChangeParent(CGUICompositeObject* pParent, bool bReleased)
             pOld->RemoveObject(this);
     }
     m_pParent = pParent;
-    if (m_pLayouter != nullptr)
+    if (m_pLayouter != nullptr && bLayOut)
         m_pLayouter->DoLayout(LAYOUT_ALL);
     InvalidateArea();
 }

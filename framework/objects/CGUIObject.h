@@ -281,8 +281,9 @@ protected:
     // the composite's AddObject and RemoveObject use it. The old parent lets
     // the object go unless it already has (bReleased: its RemoveObject is the
     // caller), so that it is not searched a second time for a child it no
-    // longer holds.
-    void ChangeParent(CGUICompositeObject* pParent, bool bReleased = false);
+    // longer holds. Without bLayOut the layout is left to the caller, which
+    // lays the object out the same way right after.
+    void ChangeParent(CGUICompositeObject* pParent, bool bReleased = false, bool bLayOut = true);
 
     // The cycle check of a focus walk step: the first object of a walk
     // becomes its start, meeting the start again ends the walk (false).
