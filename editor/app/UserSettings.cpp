@@ -483,17 +483,14 @@ void qev::UserSettings::CreatePlatformSettingsDirectory(const Qo_String& directo
     // Its parent is there (the home folder): one level is made, as the
     // settings folder below it is.
     const char16_t separator = pFileSystem->GetPathSeparator().GetBuffer()[0];
-    const char16_t* pUnits = directory.GetBuffer();
     unsigned end = directory.GetLength();
-    while (end > 1 && pUnits[end - 1] == separator)
+    while (end > 1 && directory.GetBuffer()[end - 1] == separator)
         --end;
-    unsigned last = end;
-    while (last > 0 && pUnits[last - 1] != separator)
-        --last;
-    if (last == 0 || last == end)
-        return;
-    const Qo_String parent = last == 1 ? directory.GetSubString(0, 1) : directory.GetSubString(0, last - 1);
-    CommonHelpers::CreateSubdir(parent, directory.GetSubString(last, end - last));
+    const Qo_String path = directory.GetSubString(0, end);
+    const Qo_String parent = pFileSystem->GetDirectoryPart(path);
+    const Qo_String name = pFileSystem->GetFileName(path);
+    if (!parent.IsEmpty() && !name.IsEmpty())
+        CommonHelpers::CreateSubdir(parent, name);
 }
 
 void qev::UserSettings::Save()

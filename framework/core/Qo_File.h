@@ -81,6 +81,9 @@ public:
     // Whether 16- and 32-bit values are byte-swapped as they are read and
     // written (MODE_SWAP).
     bool IsByteSwapping() const { return m_bSwap; }
+    // A value in the other byte order.
+    static Qo_UInt16 Swapped(Qo_UInt16 value);
+    static Qo_UInt32 Swapped(Qo_UInt32 value);
 
 protected:
     Qo_File();
@@ -103,8 +106,6 @@ protected:
     // count values of unitSize bytes, saturated so that a huge count can never
     // wrap to a small byte count.
     static unsigned ByteCount(unsigned count, unsigned unitSize);
-    static Qo_UInt16 Swapped(Qo_UInt16 value);
-    static Qo_UInt32 Swapped(Qo_UInt32 value);
     static void SwapValues(Qo_UInt16* pValues, unsigned count);
     static void SwapValues(Qo_UInt32* pValues, unsigned count);
     // Swaps the whole values of valueSize bytes (2 or 4) among the bytes a

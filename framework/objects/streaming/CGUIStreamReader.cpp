@@ -2,6 +2,10 @@
 
 #include "CGUIStreamReaderStack.h"
 #include "Qo_File.h"
+#include "Qo_MemoryFile.h"
+#include "Qo_ROMFile.h"
+
+#include <typeinfo>
 
 namespace
 {
@@ -87,16 +91,21 @@ CGUIStreamReader* CGUIStreamReader::GetInstance()
 void CGUIStreamReader::SetStreamingFile(Qo_File* pFile)
 {
     m_pStreamingFile = pFile;
-    ++m_uiFileChanges;
+    m_pInPlaceFile = nullptr;
     if (pFile != nullptr)
+    {
         pFile->SetByteOrder(Qo_File::MODE_SWAP);
+        const std::type_info& type = typeid(*pFile);
+        if (type == typeid(Qo_MemoryFile) || type == typeid(Qo_ROMFile))
+            m_pInPlaceFile = static_cast<Qo_MemoryFile*>(pFile);
+    }
     m_LineNumber = 1;
 }
 
 void CGUIStreamReader::ClearStreamingFile()
 {
     m_pStreamingFile = nullptr;
-    ++m_uiFileChanges;
+    m_pInPlaceFile = nullptr;
     m_LineNumber = 1;
 }
 

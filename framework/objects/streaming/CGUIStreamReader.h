@@ -11,6 +11,7 @@
 #include "UUID_t.h"
 
 class Qo_File;
+class Qo_MemoryFile;
 
 // The abstract stream reader. Persistent classes never hold a reader: they
 // ask GetInstance for the current one at every call. Constructing a reader
@@ -97,11 +98,12 @@ protected:
     // compared with the tag the caller expects.
     void SetLastTagBytes(const char* pBytes);
 
+    // The streaming file when the readers may take its bytes in place: a
+    // file of the memory file types themselves (a type derived from them may
+    // read otherwise than its contents say); null otherwise.
+    Qo_MemoryFile* GetInPlaceMemoryFile() const { return m_pInPlaceFile; }
+
     Qo_File* m_pStreamingFile = nullptr;
-    // Counts the changes of the file, so that a reader that keeps facts
-    // about it learns that it is another one now (a new file can lie at the
-    // address of a freed one).
-    uint32_t m_uiFileChanges = 0;
     std::vector<char> m_ValueBuffer;
     uint32_t m_LineNumber = 1;
     int m_FileType;
@@ -109,6 +111,7 @@ protected:
     int m_Alignment;
 
 private:
+    Qo_MemoryFile* m_pInPlaceFile = nullptr;
     mutable Qo_String m_LastTag;
     mutable std::string m_LastTagBytes;
     mutable bool m_bLastTagPending = false;

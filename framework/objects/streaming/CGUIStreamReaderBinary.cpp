@@ -1,7 +1,6 @@
 #include "CGUIStreamReaderBinary.h"
 
 #include <cstring>
-#include <typeinfo>
 #include <vector>
 
 #include "CGUIException.h"
@@ -10,7 +9,6 @@
 #include "CGUIStreamingException.h"
 #include "Qo_File.h"
 #include "Qo_MemoryFile.h"
-#include "Qo_ROMFile.h"
 
 namespace
 {
@@ -27,41 +25,14 @@ unsigned ReadOne(Qo_File& file, Qo_UInt32& value)
 {
     return file.Read32(&value, 1);
 }
-
-// A value in the other byte order.
-Qo_UByte Swapped(Qo_UByte value)
-{
-    return value;
-}
-Qo_UInt16 Swapped(Qo_UInt16 value)
-{
-    return static_cast<Qo_UInt16>((value >> 8) | (value << 8));
-}
-Qo_UInt32 Swapped(Qo_UInt32 value)
-{
-    return (value >> 24) | ((value >> 8) & 0x0000FF00u) | ((value << 8) & 0x00FF0000u) | (value << 24);
-}
 } // namespace
-
-inline bool CGUIStreamReaderBinary::IsMemoryFile()
-{
-    if (m_uiKindOfFileChange != m_uiFileChanges || m_uiKindOfFileChange == 0)
-    {
-        m_uiKindOfFileChange = m_uiFileChanges;
-        // Only the memory file types themselves: a type derived from them may
-        // read otherwise than its contents say.
-        const std::type_info& type = typeid(*m_pStreamingFile);
-        m_bMemoryFile = type == typeid(Qo_MemoryFile) || type == typeid(Qo_ROMFile);
-    }
-    return m_bMemoryFile;
-}
 
 template <typename T>
 inline bool CGUIStreamReaderBinary::ReadPaddedInPlace(T& value)
 {
-    if (!IsMemoryFile())
+    Qo_MemoryFile* pFile = GetInPlaceMemoryFile();
+    if (pFile == nullptr)
         return false;
-    auto* pFile = static_cast<Qo_MemoryFile*>(m_pStreamingFile);
     unsigned uiAvailable = 0;
     const Qo_UByte* pBytes = pFile->PeekInPlace(uiAvailable);
     const unsigned uiUsed = (m_Alignment == 0 ? 0 : GetBinaryStreamPadding(m_Alignment, sizeof(T))) + sizeof(T);
@@ -69,7 +40,12 @@ inline bool CGUIStreamReaderBinary::ReadPaddedInPlace(T& value)
         return false;
     T raw;
     std::memcpy(&raw, pBytes + uiUsed - sizeof(T), sizeof(T));
-    value = pFile->IsByteSwapping() ? Swapped(raw) : raw;
+    if constexpr (sizeof(T) > 1)
+    {
+        if (pFile->IsByteSwapping())
+            raw = Qo_File::Swapped(raw);
+    }
+    value = raw;
     pFile->SkipInPlace(uiUsed);
     return true;
 }

@@ -69,12 +69,7 @@ private:
     // reaches the end of the data, which the file's own reads mark.
     template <typename T>
     bool ReadPaddedInPlace(T& value);
-    bool IsMemoryFile();
     // "Unexpected end of the data" for the operation, logged and thrown.
     [[noreturn]] void FailEndOfData(const char* operation);
     [[noreturn]] void FailMalformed(const Qo_String& message);
-
-    // Whether the current file is a memory file, found once per file.
-    bool m_bMemoryFile = false;
-    uint32_t m_uiKindOfFileChange = 0;
 };

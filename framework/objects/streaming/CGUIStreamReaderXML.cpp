@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <memory>
-#include <typeinfo>
 
 #include "CGUIBase64.h"
 #include "CGUIStreamLog.h"
@@ -11,7 +10,6 @@
 #include "Qo_File.h"
 #include "Qo_Format.h"
 #include "Qo_MemoryFile.h"
-#include "Qo_ROMFile.h"
 
 namespace
 {
@@ -234,20 +232,9 @@ void CGUIStreamReaderXML::ConsumeThrough(char stop, bool collect)
 
 CGUIStreamReaderXML::FileKind_t CGUIStreamReaderXML::KindOfFile()
 {
-    if (m_FileKind == FILE_UNKNOWN || m_uiKindOfFileChange != m_uiFileChanges)
-    {
-        m_uiKindOfFileChange = m_uiFileChanges;
-        // Only the memory file types themselves: a type derived from them may
-        // read otherwise than its contents say.
-        const std::type_info& type = typeid(*m_pStreamingFile);
-        if (type == typeid(Qo_MemoryFile) || type == typeid(Qo_ROMFile))
-            m_FileKind = FILE_MEMORY;
-        else if (m_pStreamingFile->GetDataPtr() != nullptr)
-            m_FileKind = FILE_DATA_IN_PLACE;
-        else
-            m_FileKind = FILE_BYTE_BY_BYTE;
-    }
-    return m_FileKind;
+    if (GetInPlaceMemoryFile() != nullptr)
+        return FILE_MEMORY;
+    return m_pStreamingFile->GetDataPtr() != nullptr ? FILE_DATA_IN_PLACE : FILE_BYTE_BY_BYTE;
 }
 
 void CGUIStreamReaderXML::OpenWindow()
@@ -256,13 +243,13 @@ void CGUIStreamReaderXML::OpenWindow()
     m_uiWindowStart = m_uiWindowPos = m_uiWindowEnd = 0;
     if (m_pStreamingFile == nullptr)
         return;
-    switch (KindOfFile())
+    m_FileKind = KindOfFile();
+    switch (m_FileKind)
     {
     case FILE_MEMORY:
     {
         unsigned uiAvailable = 0;
-        m_pWindow = reinterpret_cast<const char*>(
-            static_cast<Qo_MemoryFile*>(m_pStreamingFile)->PeekInPlace(uiAvailable));
+        m_pWindow = reinterpret_cast<const char*>(GetInPlaceMemoryFile()->PeekInPlace(uiAvailable));
         m_uiWindowEnd = m_pWindow != nullptr ? uiAvailable : 0;
         break;
     }
@@ -301,7 +288,7 @@ void CGUIStreamReaderXML::CloseWindow()
     // state; the last byte is read by the file to get there the same way.
     const unsigned uiBeforeLast = bAtEnd ? uiUsed - 1 : uiUsed;
     if (m_FileKind == FILE_MEMORY)
-        static_cast<Qo_MemoryFile*>(m_pStreamingFile)->SkipInPlace(uiBeforeLast);
+        GetInPlaceMemoryFile()->SkipInPlace(uiBeforeLast);
     else
         m_pStreamingFile->Seek(bAtEnd ? uiPosition - 1 : uiPosition, Qo_File::SEEK_FROM_BEGIN);
     if (bAtEnd)

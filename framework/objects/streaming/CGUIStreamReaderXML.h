@@ -87,16 +87,14 @@ private:
     unsigned m_uiWindowStart = 0;
     unsigned m_uiWindowPos = 0;
     unsigned m_uiWindowEnd = 0;
-    // How the current file offers its bytes, found once per file.
+    // How the file offers its bytes to the open window.
     enum FileKind_t
     {
-        FILE_UNKNOWN,
         FILE_BYTE_BY_BYTE,
         FILE_MEMORY,
         FILE_DATA_IN_PLACE
     };
-    FileKind_t m_FileKind = FILE_UNKNOWN;
-    uint32_t m_uiKindOfFileChange = 0;
-    // The kind of the current file, found when the file changed.
+    FileKind_t m_FileKind = FILE_BYTE_BY_BYTE;
+    // The kind of the current file.
     FileKind_t KindOfFile();
 };
