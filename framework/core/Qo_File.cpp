@@ -176,16 +176,6 @@ unsigned Qo_File::ByteCount(unsigned count, unsigned unitSize)
     return (count > largest ? largest : count) * unitSize;
 }
 
-Qo_UInt16 Qo_File::Swapped(Qo_UInt16 value)
-{
-    return static_cast<Qo_UInt16>((value >> 8) | (value << 8));
-}
-
-Qo_UInt32 Qo_File::Swapped(Qo_UInt32 value)
-{
-    return (value >> 24) | ((value >> 8) & 0x0000FF00u) | ((value << 8) & 0x00FF0000u) | (value << 24);
-}
-
 void Qo_File::SwapValues(Qo_UInt16* pValues, unsigned count)
 {
     for (unsigned i = 0; i < count; ++i)

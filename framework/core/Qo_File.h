@@ -81,9 +81,13 @@ public:
     // Whether 16- and 32-bit values are byte-swapped as they are read and
     // written (MODE_SWAP).
     bool IsByteSwapping() const { return m_bSwap; }
-    // A value in the other byte order.
-    static Qo_UInt16 Swapped(Qo_UInt16 value);
-    static Qo_UInt32 Swapped(Qo_UInt32 value);
+    // A value in the other byte order. Defined here, since the stream
+    // readers swap every value they take from a file in place.
+    static Qo_UInt16 Swapped(Qo_UInt16 value) { return static_cast<Qo_UInt16>((value >> 8) | (value << 8)); }
+    static Qo_UInt32 Swapped(Qo_UInt32 value)
+    {
+        return (value >> 24) | ((value >> 8) & 0x0000FF00u) | ((value << 8) & 0x00FF0000u) | (value << 24);
+    }
 
 protected:
     Qo_File();

@@ -27,36 +27,40 @@ unsigned ReadOne(Qo_File& file, Qo_UInt32& value)
 }
 } // namespace
 
+// The common case, a memory file with more bytes left than the value and its
+// padding, costs a few loads and compares; everything else goes through the
+// file's own reads.
 template <typename T>
-inline bool CGUIStreamReaderBinary::ReadPaddedInPlace(T& value)
+inline T CGUIStreamReaderBinary::ReadPadded(const char* operation)
 {
-    Qo_MemoryFile* pFile = GetInPlaceMemoryFile();
-    if (pFile == nullptr)
-        return false;
-    unsigned uiAvailable = 0;
-    const Qo_UByte* pBytes = pFile->PeekInPlace(uiAvailable);
-    const unsigned uiUsed = (m_Alignment == 0 ? 0 : GetBinaryStreamPadding(m_Alignment, sizeof(T))) + sizeof(T);
-    if (pBytes == nullptr || uiAvailable <= uiUsed)
-        return false;
-    T raw;
-    std::memcpy(&raw, pBytes + uiUsed - sizeof(T), sizeof(T));
-    if constexpr (sizeof(T) > 1)
+    // A memory file taken in place is always the streaming file, so it
+    // passes the file check.
+    if (Qo_MemoryFile* pFile = GetInPlaceMemoryFile())
     {
-        if (pFile->IsByteSwapping())
-            raw = Qo_File::Swapped(raw);
+        unsigned uiAvailable = 0;
+        const Qo_UByte* pBytes = pFile->PeekInPlace(uiAvailable);
+        const unsigned uiUsed = m_ValuePadding[sizeof(T)] + sizeof(T);
+        if (pBytes != nullptr && uiAvailable > uiUsed)
+        {
+            T value;
+            std::memcpy(&value, pBytes + uiUsed - sizeof(T), sizeof(T));
+            if constexpr (sizeof(T) > 1)
+            {
+                if (pFile->IsByteSwapping())
+                    value = Qo_File::Swapped(value);
+            }
+            pFile->SkipInPlace(uiUsed);
+            return value;
+        }
     }
-    value = raw;
-    pFile->SkipInPlace(uiUsed);
-    return true;
+    return ReadPaddedFromFile<T>(operation);
 }
 
 template <typename T>
-T CGUIStreamReaderBinary::ReadPadded(const char* operation)
+T CGUIStreamReaderBinary::ReadPaddedFromFile(const char* operation)
 {
     RequireFile(operation);
     T value = 0;
-    if (ReadPaddedInPlace(value))
-        return value;
     SkipPadding(sizeof(T), operation);
     if (ReadOne(*m_pStreamingFile, value) != sizeof(T))
         FailEndOfData(operation);
@@ -187,7 +191,7 @@ int32_t CGUIStreamReaderBinary::ReadStreamingFileHeader()
     // The header word is big-endian and unpadded whatever follows it.
     m_pStreamingFile->SetByteOrder(Qo_File::MODE_SWAP);
     m_Endianness = 0;
-    m_Alignment = 0;
+    TakeAlignment(0);
     const uint32_t word = static_cast<uint32_t>(ReadInt(""));
 
     const uint32_t endianness = word >> 24;
@@ -204,8 +208,15 @@ int32_t CGUIStreamReaderBinary::ReadStreamingFileHeader()
     }
     m_pStreamingFile->SetByteOrder(endianness == 0 ? Qo_File::MODE_SWAP : Qo_File::MODE_NATIVE);
     m_Endianness = static_cast<int>(endianness);
-    m_Alignment = static_cast<int>(alignment);
+    TakeAlignment(static_cast<int>(alignment));
     return static_cast<int32_t>(word & 0xFFFF);
+}
+
+void CGUIStreamReaderBinary::TakeAlignment(int alignment)
+{
+    m_Alignment = alignment;
+    for (unsigned size : {1u, 2u, 4u})
+        m_ValuePadding[size] = GetBinaryStreamPadding(alignment, size);
 }
 
 void CGUIStreamReaderBinary::SkipPadding(unsigned itemSize, const char* operation)

@@ -60,16 +60,22 @@ private:
     // Exactly count bytes, or a logged CGUIStreamingException.
     void ReadExactly(void* pBuffer, unsigned count, const char* operation);
     // A fixed-size value (Qo_UByte, Qo_UInt16 or Qo_UInt32) after its
-    // padding, in the stream's byte order; requires a file first.
+    // padding, in the stream's byte order. From a memory file it is taken in
+    // place and the file moved past it as its own reads would move it; a
+    // value that reaches the end of the data, which the file's own reads
+    // mark, and every other file go through ReadPaddedFromFile.
     template <typename T>
     T ReadPadded(const char* operation);
-    // The same for a memory file, taken from its contents in place and the
-    // file moved past it as its own reads would move it; false (nothing
-    // done) for other files, a file in an error state, and a value that
-    // reaches the end of the data, which the file's own reads mark.
+    // The same through the file's reads; requires a file first.
     template <typename T>
-    bool ReadPaddedInPlace(T& value);
+    T ReadPaddedFromFile(const char* operation);
+    // Sets the alignment code and the padding of the fixed-size values.
+    void TakeAlignment(int alignment);
     // "Unexpected end of the data" for the operation, logged and thrown.
     [[noreturn]] void FailEndOfData(const char* operation);
     [[noreturn]] void FailMalformed(const Qo_String& message);
+
+    // The padding in front of a value of 1, 2 and 4 bytes, indexed by the
+    // size, for the alignment code in force.
+    unsigned m_ValuePadding[5] = {0, 0, 0, 0, 0};
 };
