@@ -103,16 +103,16 @@ int32_t CGUIStreamReaderBinary::ReadInt(const char*)
     return static_cast<int32_t>(ReadPadded<Qo_UInt32>("ReadInt"));
 }
 
-uint32_t CGUIStreamReaderBinary::ReadHex(const char* tag)
+uint32_t CGUIStreamReaderBinary::ReadHex(const char*)
 {
-    return ReadUInt(tag);
+    return ReadPadded<Qo_UInt32>("ReadUInt");
 }
 
-ColorOrProperty_t CGUIStreamReaderBinary::ReadColor(const char* tag)
+ColorOrProperty_t CGUIStreamReaderBinary::ReadColor(const char*)
 {
     ColorOrProperty_t color;
-    color.kind = static_cast<uint32_t>(ReadInt(tag));
-    color.value = color.kind != 0 ? static_cast<uint32_t>(ReadInt(tag)) : ReadUInt(tag);
+    color.kind = ReadPadded<Qo_UInt32>("ReadInt");
+    color.value = ReadPadded<Qo_UInt32>(color.kind != 0 ? "ReadInt" : "ReadUInt");
     return color;
 }
 
@@ -127,6 +127,26 @@ float CGUIStreamReaderBinary::ReadFloat(const char*)
 
 Qo_String CGUIStreamReaderBinary::ReadString(const char*)
 {
+    // From a memory file the text is decoded where it stands, up to its
+    // 0 byte; a string whose padding reaches the end of the data is left to
+    // the file's reads, which mark that end.
+    if (Qo_MemoryFile* pFile = GetInPlaceMemoryFile())
+    {
+        unsigned uiAvailable = 0;
+        const Qo_UByte* pBytes = pFile->PeekInPlace(uiAvailable);
+        const void* pEnd = pBytes != nullptr ? std::memchr(pBytes, 0, uiAvailable) : nullptr;
+        if (pEnd != nullptr)
+        {
+            const unsigned uiLength = static_cast<unsigned>(static_cast<const Qo_UByte*>(pEnd) - pBytes) + 1;
+            const unsigned uiUsed = uiLength + GetBinaryStreamPadding(m_Alignment, uiLength);
+            if (uiUsed < uiAvailable)
+            {
+                Qo_String text(reinterpret_cast<const char*>(pBytes), 0, Qo_String::ENCODING_UTF8);
+                pFile->SkipInPlace(uiUsed);
+                return text;
+            }
+        }
+    }
     RequireFile("ReadString");
     ResetValueBuffer();
     // The buffer grows only with bytes really read, so a missing terminator

@@ -224,4 +224,87 @@ TEST_F(BinaryObjectTreeTest, ACutTreeEndsInAStreamingErrorAtEveryLength)
     }
 }
 
+// A memory file of a type of its own, which the reader does not take in place
+// but reads through the file's operations.
+class CReadThroughFile : public Qo_MemoryFile
+{
+public:
+    CReadThroughFile(void* pBuffer, unsigned size) : Qo_MemoryFile(pBuffer, size, Qo_File::MODE_READ) {}
+};
+
+// What each read gave and where it left the file, up to the first failure.
+std::vector<std::string> TraceOfReading(Qo_MemoryFile& file)
+{
+    using ReadOne = std::function<std::string(CGUIStreamReaderBinary&)>;
+    const ReadOne reads[] = {
+        [](auto& r) { return std::to_string(r.ReadStreamingFileHeader()); },
+        [](auto& r) { return std::to_string(r.ReadUByte("B")); },
+        [](auto& r) { return std::to_string(r.ReadShort("S")); },
+        [](auto& r) { return Utf8(r.ReadString("T")); },
+        [](auto& r) { return std::to_string(r.ReadInt("I")); },
+        [](auto& r) { return std::to_string(r.ReadUShort("S")); },
+        [](auto& r) { return Utf8(r.ReadString("T")); },
+        [](auto& r) { return std::to_string(r.ReadFloat("F")); },
+        [](auto& r) {
+            const ColorOrProperty_t c = r.ReadColor("C");
+            return std::to_string(c.kind) + "/" + std::to_string(c.value);
+        },
+        [](auto& r) { return std::to_string(r.ReadByte("B")); },
+        [](auto& r) { return std::to_string(r.ReadHex("H")); },
+        [](auto& r) { return std::to_string(r.ReadBool("V")); },
+        [](auto& r) { return Utf8(r.ReadString("T")); },
+    };
+    std::vector<std::string> trace;
+    CLogCapture log;
+    CGUIStreamReaderBinary reader;
+    reader.SetStreamingFile(&file);
+    try
+    {
+        for (const ReadOne& read : reads)
+            trace.push_back(read(reader) + " at " + std::to_string(file.GetCurrentPos()) + ", error " +
+                            std::to_string(file.GetErrorCode()));
+    }
+    catch (const CGUIStreamingException&)
+    {
+        trace.push_back("failed: " + (log.Lines().empty() ? std::string() : log.Lines().back()));
+    }
+    reader.ClearStreamingFile();
+    return trace;
+}
+
+TEST(CGUIStreamBinaryRoundTripTest, AMemoryFileTakenInPlaceReadsAsTheFilesOwnReadsDo)
+{
+    for (const Settings& s : ALL_SETTINGS)
+    {
+        const std::string bytes = WrittenBinary(s, [](CGUIStreamWriterBinary& writer) {
+            writer.WriteUByte(0xFE, "B");
+            writer.WriteShort(-2, "S");
+            writer.WriteString(Qo_String("abc"), "T");
+            writer.WriteInt(-21, "I");
+            writer.WriteUShort(0xBEEF, "S");
+            writer.WriteString(Qo_String(u"Gr\u00fc\u00dfe"), "T");
+            writer.WriteFloat(-0.15625f, "F");
+            writer.WriteColor({1, 7}, "C");
+            writer.WriteByte(-128, "B");
+            writer.WriteHex(0xFF00FF00u, "H");
+            writer.WriteBool(true, "V");
+            writer.WriteString(Qo_String(""), "T");
+        });
+        // Every cut of the stream too, so that values and strings that end
+        // at the end of the data, or run past it, are read both ways.
+        for (size_t length = 1; length <= bytes.size(); ++length)
+        {
+            std::vector<char> data(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+            Qo_MemoryFile inPlace(data.data(), static_cast<unsigned>(length), Qo_File::MODE_READ);
+            CReadThroughFile readThrough(data.data(), static_cast<unsigned>(length));
+            const std::vector<std::string> expected = TraceOfReading(readThrough);
+            EXPECT_EQ(TraceOfReading(inPlace), expected) << Describe(s) << ", " << length << " bytes";
+            if (length == bytes.size())
+            {
+                EXPECT_EQ(expected.size(), 13u) << Describe(s);
+            }
+        }
+    }
+}
+
 } // namespace
