@@ -81,7 +81,7 @@ UUID_t CGUIStreamReader::ReadUUID(const char*)
     return UUID_t();
 }
 
-CGUIStreamReader* CGUIStreamReader::GetInstance()
+CGUIStreamReader* CGUIStreamReader::GetInstanceFromStack()
 {
     return CGUIStreamReaderStack::Get()->GetCurrent(
         "CGUIStreamReader::GetInstance: No reader initialized. At least one reader needs to be initialized before "

@@ -71,7 +71,11 @@ public:
     virtual int32_t ReadStreamingFileHeader() = 0;
 
     // The current reader; logs and throws CGUIException when there is none.
-    static CGUIStreamReader* GetInstance();
+    // Defined here: it is asked for at nearly every streamed value.
+    static CGUIStreamReader* GetInstance()
+    {
+        return s_pCurrent != nullptr ? s_pCurrent : GetInstanceFromStack();
+    }
 
     // Sets the input (not owned) and restarts the line count. A file is put
     // into its big-endian (byte-swapping) mode.
@@ -111,6 +115,13 @@ protected:
     int m_Alignment;
 
 private:
+    friend class CGUIStreamReaderStack;
+    // The top of the registry's reader stack, which the stack keeps up to
+    // date; null when it is empty.
+    static inline CGUIStreamReader* s_pCurrent = nullptr;
+    // The current reader from the stack itself, or the log and the throw.
+    static CGUIStreamReader* GetInstanceFromStack();
+
     Qo_MemoryFile* m_pInPlaceFile = nullptr;
     mutable Qo_String m_LastTag;
     mutable std::string m_LastTagBytes;

@@ -6,9 +6,25 @@ class CGUIStreamReader;
 
 // The stack of live stream readers; its top is the current reader. The
 // service registry holds the one instance for the rest of the process.
+//
+// Every streamed value asks for the current reader, so the registry's stack
+// tells the readers its top whenever it changes (CGUIStreamReader::
+// GetInstance then costs one load); the operations that change the stack are
+// therefore those of this class.
 class CGUIStreamReaderStack : public CGUIPointerStack<CGUIStreamReader>
 {
 public:
     // The registry's stack, created empty and registered on first use.
     static CGUIStreamReaderStack* Get();
+
+    void Push(CGUIStreamReader* p);
+    CGUIStreamReader* Pop();
+    bool PopOrRemove(CGUIStreamReader* p);
+    void Withdraw(CGUIStreamReader* p, const char* notOnTopMessage);
+
+private:
+    using Base = CGUIPointerStack<CGUIStreamReader>;
+    // Passes the top (null when empty) to the readers, for the registry's
+    // stack only.
+    void PublishTop() const;
 };

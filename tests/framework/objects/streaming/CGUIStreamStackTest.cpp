@@ -2,6 +2,7 @@
 
 #include "CGUIException.h"
 #include "CGUIStackUnderflowException.h"
+#include "CGUIStreamReaderBinary.h"
 #include "CGUIStreamReaderStack.h"
 #include "CGUIStreamReaderXML.h"
 #include "CGUIStreamWriterStack.h"
@@ -46,6 +47,32 @@ TEST(CGUIStreamStack, AReaderDestroyedOutOfOrderIsReportedAndTakenOut)
     delete pB;
     EXPECT_EQ(pStack->GetCount(), before);
     EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST(CGUIStreamStack, TheCurrentReaderFollowsTheRegisteredStackHoweverItChanges)
+{
+    CLogCapture log;
+    CGUIStreamReaderStack* pStack = CGUIStreamReaderStack::Get();
+    CGUIStreamReaderXML outer;
+    CGUIStreamReaderBinary inner;
+    EXPECT_EQ(pStack->Pop(), &inner);
+    EXPECT_EQ(CGUIStreamReader::GetInstance(), &outer);
+    pStack->Push(&inner);
+    EXPECT_EQ(CGUIStreamReader::GetInstance(), &inner);
+    EXPECT_FALSE(pStack->PopOrRemove(&outer));
+    EXPECT_EQ(CGUIStreamReader::GetInstance(), &inner);
+    EXPECT_TRUE(pStack->PopOrRemove(&inner));
+    EXPECT_THROW(CGUIStreamReader::GetInstance(), CGUIException);
+    // A stack of its own is not the registry's: it makes no reader current.
+    CGUIStreamReaderStack other;
+    other.Push(&inner);
+    EXPECT_THROW(CGUIStreamReader::GetInstance(), CGUIException);
+    EXPECT_EQ(other.Pop(), &inner);
+    EXPECT_EQ(log.Lines().size(), 2u);
+    // Both back, so that they end in their order.
+    pStack->Push(&outer);
+    pStack->Push(&inner);
+    EXPECT_EQ(CGUIStreamReader::GetInstance(), &inner);
 }
 
 TEST(CGUIStreamStack, AWriterDestroyedOutOfOrderIsReportedAndTakenOut)
