@@ -22,7 +22,8 @@ CGUIAutoRepeatBehaviour::CGUIAutoRepeatBehaviour()
     : m_bUseLongClick(false), m_uiInitialDelay(DefaultInitialDelay), m_uiInterval(DefaultInterval),
       m_iState(STATE_IDLE), m_uiPhaseIndex(0), m_uiPhaseStart(0), m_bSuppressClick(false)
 {
-    SetTagName(Qo_String("GUIAutoRepeatBehaviour"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIAutoRepeatBehaviour");
+    SetClassTagName(ClassTagName);
 }
 
 // The CGUIAnimatable base takes the behaviour off the timer.
@@ -132,7 +133,7 @@ void CGUIAutoRepeatBehaviour::ReadFromStream()
     const int32_t iPhases = pReader->ReadInt("RepeatPhases");
     if (iPhases < 0)
     {
-        LogStreamError(m_TagName + "::ReadFromStream: RepeatPhases " + Qo_String(static_cast<int>(iPhases)) +
+        LogStreamError(GetTagName() + "::ReadFromStream: RepeatPhases " + Qo_String(static_cast<int>(iPhases)) +
                        " is negative.\n");
         throw CGUIStreamingException(Qo_String(""), static_cast<int>(pReader->GetLineNumber()), Qo_String(""),
                                      Qo_String(""));

@@ -18,7 +18,8 @@ const unsigned COMPOSITE_BEHAVIOUR_VERSION = 2;
 
 CGUICompositeBehaviour::CGUICompositeBehaviour()
 {
-    SetTagName("GUICompositeBehaviour");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUICompositeBehaviour");
+    SetClassTagName(ClassTagName);
 }
 
 CGUICompositeBehaviour::~CGUICompositeBehaviour()

@@ -65,7 +65,8 @@ CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const CGU
 
 void CGUICompositeObject::InitComposite()
 {
-    m_TagName = Qo_String("GUICompositeObject");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUICompositeObject");
+    SetClassTagName(ClassTagName);
     m_bFocusWrap = false;
     SetFocussable(false, false);
 }

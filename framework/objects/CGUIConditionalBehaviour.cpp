@@ -16,7 +16,8 @@ constexpr uint32_t ConditionalBehaviourVersion = 1;
 CGUIConditionalBehaviour::CGUIConditionalBehaviour()
     : m_DataPoolID(0), m_uiX(0), m_uiY(0), m_iOperation(OP_EQUAL)
 {
-    SetTagName(Qo_String("GUIConditionalBehaviour"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIConditionalBehaviour");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIConditionalBehaviour::~CGUIConditionalBehaviour() = default;

@@ -170,9 +170,10 @@ void CGUIFactoryManager::LoadPartFromStream(const PartKind_t& kind, TClass* (CGU
     try
     {
         CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
-        // The opening tag is the class name of whatever the block holds.
+        // The opening tag is the class name of whatever the block holds. A part needs it only to skip its
+        // block, so without skipping it is not taken (in the XML form that costs a text per part).
         pReader->DeleteCommentTag("");
-        const Qo_String elementName = pReader->GetLastTag();
+        const Qo_String elementName = m_bSkipCorruptedData ? pReader->GetLastTag() : Qo_String();
         Qo_Int32 iClassID = pReader->ReadInt(kind.pcClassIDTag);
         if (kind.bCommand && iClassID == LegacyCallAPIClassID)
             iClassID = CMD_CALLAPI;

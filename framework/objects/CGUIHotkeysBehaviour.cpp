@@ -23,7 +23,8 @@ constexpr uint32_t OldestHotkeysBehaviourVersion = 3;
 CGUIHotkeysBehaviour::CGUIHotkeysBehaviour(bool bMarkEventAlwaysHandled)
     : m_bMarkEventAlwaysHandled(bMarkEventAlwaysHandled)
 {
-    SetTagName(Qo_String("GUIHotkeysBehaviour"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIHotkeysBehaviour");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIHotkeysBehaviour& CGUIHotkeysBehaviour::operator=(const CGUIHotkeysBehaviour& other)

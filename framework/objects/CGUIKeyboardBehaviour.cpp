@@ -27,7 +27,8 @@ constexpr EditingCode EditingCodes[] = {
 CGUIKeyboardBehaviour::CGUIKeyboardBehaviour(int iKeyCode, ObjectHandle_t target)
     : m_Target(target), m_iKeyCode(iKeyCode)
 {
-    SetTagName(Qo_String("GUIKeyboardBehaviour"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIKeyboardBehaviour");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIKeyboardBehaviour::~CGUIKeyboardBehaviour() = default;

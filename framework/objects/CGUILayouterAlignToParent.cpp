@@ -15,7 +15,8 @@ const unsigned LAYOUTER_ALIGN_TO_PARENT_VERSION = 1;
 CGUILayouterAlignToParent::CGUILayouterAlignToParent(CGUIObject* pObject)
     : CGUILayouter(pObject), m_iHorizontalAlignment(ALIGN_H_NONE), m_iVerticalAlignment(ALIGN_V_NONE)
 {
-    SetTagName("GUILayouterAlignToParent");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUILayouterAlignToParent");
+    SetClassTagName(ClassTagName);
 }
 
 bool CGUILayouterAlignToParent::IsDrivenByParent()

@@ -16,7 +16,8 @@ CGUILayouterAnchor::CGUILayouterAnchor(CGUIObject* pObject)
     : CGUILayouter(pObject), m_fDistanceBottom(0.0f), m_fDistanceRight(0.0f), m_fHorizontalRatio(0.0f),
       m_fVerticalRatio(0.0f), m_ubAnchors(0)
 {
-    SetTagName("GUILayouterAnchor");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUILayouterAnchor");
+    SetClassTagName(ClassTagName);
     ObjectGeometryChanged(REASON_ALL);
 }
 

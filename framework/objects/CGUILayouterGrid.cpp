@@ -12,7 +12,8 @@ const unsigned GRID_VERSION = 2;
 
 CGUILayouterGrid::CGUILayouterGrid() : m_iRow(0), m_iColumn(0), m_bMakeSameSize(false)
 {
-    SetTagName("GUILayouterGrid");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUILayouterGrid");
+    SetClassTagName(ClassTagName);
 }
 
 void CGUILayouterGrid::DoLayout(const int&)

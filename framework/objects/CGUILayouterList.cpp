@@ -14,14 +14,16 @@ const unsigned LIST_VERSION = 2;
 
 CGUILayouterList::CGUILayouterList() : m_iListBasePoint(CGUILayoutUtils::LIST_ALIGN_HORIZONTAL)
 {
-    SetTagName("GUILayouterList");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUILayouterList");
+    SetClassTagName(ClassTagName);
 }
 
 #ifndef VELTRA_PLAYER_BUILD
 CGUILayouterList::CGUILayouterList(CGUIObject* pObject, int iListBasePoint, bool bTakeOverParentLayout)
     : CGUIGroupLayouter(pObject, bTakeOverParentLayout), m_iListBasePoint(iListBasePoint)
 {
-    SetTagName("GUILayouterList");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUILayouterList");
+    SetClassTagName(ClassTagName);
     DoLayout(REASON_ALL);
 }
 #endif

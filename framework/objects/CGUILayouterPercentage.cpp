@@ -16,7 +16,8 @@ CGUILayouterPercentage::CGUILayouterPercentage(CGUIObject* pObject, float fX, fl
     : CGUILayouter(pObject), m_fXPercentage(fX), m_fYPercentage(fY), m_fWidthPercentage(fWidth),
       m_fHeightPercentage(fHeight)
 {
-    SetTagName("GUILayouterPercentage");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUILayouterPercentage");
+    SetClassTagName(ClassTagName);
 }
 
 bool CGUILayouterPercentage::IsDrivenByParent()

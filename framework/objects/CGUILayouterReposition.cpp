@@ -18,7 +18,8 @@ CGUILayouterReposition::CGUILayouterReposition(CGUIObject* pObject, const int& i
       m_fBorderSpace(0.0f),
       m_bResizeObject(true)
 {
-    SetTagName("GUILayouterReposition");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUILayouterReposition");
+    SetClassTagName(ClassTagName);
     DoLayout(REASON_ALL);
 }
 

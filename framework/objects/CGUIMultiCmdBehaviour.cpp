@@ -19,7 +19,8 @@ constexpr uint32_t Version2EntryCount = 26;
 
 CGUIMultiCmdBehaviour::CGUIMultiCmdBehaviour()
 {
-    SetTagName(Qo_String("GUIMultiCmdBehaviour"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIMultiCmdBehaviour");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIMultiCmdBehaviour::~CGUIMultiCmdBehaviour() = default;
@@ -46,7 +47,7 @@ void CGUIMultiCmdBehaviour::ReadFromStream()
     const uint32_t count = version >= 3 ? pReader->ReadUInt("BehaviourCount") : Version2EntryCount;
     if (count > ENTRY_COUNT)
     {
-        LogStreamError(m_TagName + "::ReadFromStream: BehaviourCount " + Qo_String(count) + " exceeds the " +
+        LogStreamError(GetTagName() + "::ReadFromStream: BehaviourCount " + Qo_String(count) + " exceeds the " +
                        Qo_String(ENTRY_COUNT) + " entries of the table.\n");
         throw CGUIStreamingException(Qo_String(""), static_cast<int>(pReader->GetLineNumber()), Qo_String(""),
                                      Qo_String(""));

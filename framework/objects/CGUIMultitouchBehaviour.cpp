@@ -12,7 +12,8 @@ constexpr uint32_t MultitouchBehaviourVersion = 1;
 
 CGUIMultitouchBehaviour::CGUIMultitouchBehaviour() : m_uiGestureType(GESTURE_SCALE), m_bKeepCenter(false), m_fFactor(0)
 {
-    SetTagName(Qo_String("GUIMultitouchBehaviour"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIMultitouchBehaviour");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIMultitouchBehaviour::~CGUIMultitouchBehaviour() = default;

@@ -138,7 +138,8 @@ void CGUIObject::Init(CGUICompositeObject* pParent, const CGUIRect& rect, const 
     m_uiOwnPlaneID = 0;
     m_ubAlpha = 255;
     m_pDataPoolConnector = nullptr;
-    m_TagName = "GUIObject";
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIObject");
+    SetClassTagName(ClassTagName);
     m_UUID = CreateUUID();
     if (objectID != 0)
         CGUIDataPool::ConnectObject(this);
@@ -162,7 +163,7 @@ CGUIObject& CGUIObject::operator=(const CGUIObject& other)
     if (this == &other)
         return *this;
     CopyAttributes(other);
-    m_TagName = other.m_TagName;
+    CopyTagName(other);
     ReleaseParts();
     if (m_pParent != nullptr)
         m_pParent->RemoveObject(this);

@@ -16,7 +16,8 @@ CGUIObjectStateBehaviour::CGUIObjectStateBehaviour()
     : m_ObjectID(0), m_bToggle(false), m_bFocussable(false), m_bInvisible(false), m_bGrayedOut(false),
       m_bDisabled(false)
 {
-    SetTagName(Qo_String("GUIObjectStateBehaviour"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIObjectStateBehaviour");
+    SetClassTagName(ClassTagName);
 }
 
 #ifndef VELTRA_PLAYER_BUILD
@@ -25,7 +26,8 @@ CGUIObjectStateBehaviour::CGUIObjectStateBehaviour(ObjectHandle_t objectID, bool
     : m_ObjectID(objectID), m_bToggle(bToggle), m_bFocussable(bFocussable), m_bInvisible(bInvisible),
       m_bGrayedOut(bGrayedOut), m_bDisabled(bDisabled)
 {
-    SetTagName(Qo_String("GUIObjectStateBehaviour"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIObjectStateBehaviour");
+    SetClassTagName(ClassTagName);
 }
 #endif
 

@@ -16,7 +16,8 @@ CGUIObjectVisualsBehaviour::CGUIObjectVisualsBehaviour()
     : m_TargetObjectID(0), m_bPositionActive(false), m_fTargetX(0), m_fTargetY(0), m_bSizeActive(false),
       m_fTargetWidth(0), m_fTargetHeight(0), m_bAlphaActive(false), m_ubTargetAlpha(0)
 {
-    SetTagName(Qo_String("GUIObjectVisualsBehaviour"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIObjectVisualsBehaviour");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIObjectVisualsBehaviour::~CGUIObjectVisualsBehaviour() = default;

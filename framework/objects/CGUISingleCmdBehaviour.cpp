@@ -14,7 +14,8 @@ constexpr uint32_t SingleCmdBehaviourVersion = 1;
 
 CGUISingleCmdBehaviour::CGUISingleCmdBehaviour() : m_iBehaviourType(BT_DUMMY)
 {
-    SetTagName(Qo_String("GUISingleCmdBehaviour"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUISingleCmdBehaviour");
+    SetClassTagName(ClassTagName);
 }
 
 CGUISingleCmdBehaviour::~CGUISingleCmdBehaviour() = default;

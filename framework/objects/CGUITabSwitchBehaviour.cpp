@@ -13,7 +13,8 @@ constexpr uint32_t TabSwitchBehaviourVersion = 2;
 
 CGUITabSwitchBehaviour::CGUITabSwitchBehaviour() : m_Container(0), m_TargetObject(0)
 {
-    SetTagName(Qo_String("GUITabSwitchBehaviour"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUITabSwitchBehaviour");
+    SetClassTagName(ClassTagName);
 }
 
 CGUITabSwitchBehaviour::~CGUITabSwitchBehaviour() = default;

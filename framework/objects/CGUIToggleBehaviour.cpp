@@ -33,7 +33,8 @@ void WriteTaggedCommand(const NSmartPtr::SharedPtr<CGUICommand>& pCommand, const
 
 CGUIToggleBehaviour::CGUIToggleBehaviour() : m_bInitialState(false), m_bState(false)
 {
-    SetTagName(Qo_String("GUIToggleBehaviour"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIToggleBehaviour");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIToggleBehaviour::~CGUIToggleBehaviour() = default;

@@ -12,13 +12,15 @@ constexpr Qo_UInt32 CallAPICmdVersion = 1;
 
 CGUICallAPICmd::CGUICallAPICmd() : CGUICommand(0, 0, true)
 {
-    SetTagName(Qo_String("GUICallAPICmd"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUICallAPICmd");
+    SetClassTagName(ClassTagName);
 }
 
 CGUICallAPICmd::CGUICallAPICmd(const Qo_String& apiName, const Qo_String& parameter)
     : CGUICommand(0, 0, true), m_ApplicationAPI(apiName), m_Parameter(parameter)
 {
-    SetTagName(Qo_String("GUICallAPICmd"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUICallAPICmd");
+    SetClassTagName(ClassTagName);
 }
 
 CGUICallAPICmd::~CGUICallAPICmd() = default;

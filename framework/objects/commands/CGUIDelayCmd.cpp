@@ -12,12 +12,14 @@ const char* const DelayClassName = "GUIDelayCmd";
 
 CGUIDelayCmd::CGUIDelayCmd() : CGUICommand(0, 0, true), m_uiDuration(0)
 {
-    SetTagName(Qo_String(DelayClassName));
+    static const Qo_String& ClassTagName = MakeClassTagName(DelayClassName);
+    SetClassTagName(ClassTagName);
 }
 
 CGUIDelayCmd::CGUIDelayCmd(const Qo_UInt32& uiDuration) : CGUICommand(0, uiDuration, true), m_uiDuration(uiDuration)
 {
-    SetTagName(Qo_String(DelayClassName));
+    static const Qo_String& ClassTagName = MakeClassTagName(DelayClassName);
+    SetClassTagName(ClassTagName);
 }
 
 CGUIDelayCmd::~CGUIDelayCmd() = default;

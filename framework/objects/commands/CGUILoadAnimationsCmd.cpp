@@ -13,7 +13,8 @@ constexpr Qo_UInt32 LoadAnimationsCmdVersion = 1;
 
 CGUILoadAnimationsCmd::CGUILoadAnimationsCmd() : CGUICommand(0, 0, true), m_bDeleteExistingAnimations(true)
 {
-    SetTagName(Qo_String("GUILoadAnimationsCommand"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUILoadAnimationsCommand");
+    SetClassTagName(ClassTagName);
 }
 
 CGUILoadAnimationsCmd::~CGUILoadAnimationsCmd() = default;

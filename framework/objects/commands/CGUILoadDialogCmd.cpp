@@ -17,7 +17,8 @@ const char* const LoadDialogClassName = "GUILoadDialogCommand";
 
 CGUILoadDialogCmd::CGUILoadDialogCmd() : CGUICommand(0, 0, true), m_ParentObjectID(0), m_DeleteObjectID(0)
 {
-    SetTagName(Qo_String(LoadDialogClassName));
+    static const Qo_String& ClassTagName = MakeClassTagName(LoadDialogClassName);
+    SetClassTagName(ClassTagName);
 }
 
 CGUILoadDialogCmd::CGUILoadDialogCmd(const Qo_String& dialogFileName, const ObjectHandle_t& parentObjectID,
@@ -25,7 +26,8 @@ CGUILoadDialogCmd::CGUILoadDialogCmd(const Qo_String& dialogFileName, const Obje
     : CGUICommand(0, 0, true), m_DialogFileName(dialogFileName), m_ParentObjectID(parentObjectID),
       m_DeleteObjectID(deleteObjectID)
 {
-    SetTagName(Qo_String(LoadDialogClassName));
+    static const Qo_String& ClassTagName = MakeClassTagName(LoadDialogClassName);
+    SetClassTagName(ClassTagName);
 }
 
 CGUILoadDialogCmd::~CGUILoadDialogCmd() = default;

@@ -17,7 +17,8 @@ constexpr unsigned PlayFlags = 2;
 
 CGUIPlaybackSoundCmd::CGUIPlaybackSoundCmd() : CGUICommand(0, 0, true), m_SoundID(0), m_bHoldsRequest(false)
 {
-    SetTagName(Qo_String("GUIPlaybackSoundCommand"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIPlaybackSoundCommand");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIPlaybackSoundCmd::~CGUIPlaybackSoundCmd()

@@ -10,7 +10,8 @@ constexpr Qo_UInt32 QuitCmdVersion = 1;
 
 CGUIQuitCmd::CGUIQuitCmd() : CGUICommand(0, 0, true)
 {
-    SetTagName(Qo_String("GUIQuitCommand"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIQuitCommand");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIQuitCmd::~CGUIQuitCmd() = default;

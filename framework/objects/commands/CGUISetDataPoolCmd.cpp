@@ -24,7 +24,8 @@ CGUIValue ValueFromText(const Qo_String& text, const int& iType)
 
 CGUISetDataPoolCmd::CGUISetDataPoolCmd() : CGUICommand(0, 0, true), m_DataPoolID(0), m_uiX(0), m_uiY(0)
 {
-    SetTagName(Qo_String("GUISetDataPoolCmd"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUISetDataPoolCmd");
+    SetClassTagName(ClassTagName);
 }
 
 CGUISetDataPoolCmd::~CGUISetDataPoolCmd() = default;

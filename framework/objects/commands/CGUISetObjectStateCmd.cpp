@@ -18,7 +18,8 @@ CGUISetObjectStateCmd::CGUISetObjectStateCmd()
     : CGUICommand(0, 0, true), m_TargetObjectID(0), m_bToggle(false), m_bFocussable(false), m_bInvisible(false),
       m_bGrayedOut(false), m_bDisabled(false)
 {
-    SetTagName(Qo_String(SetObjectStateClassName));
+    static const Qo_String& ClassTagName = MakeClassTagName(SetObjectStateClassName);
+    SetClassTagName(ClassTagName);
 }
 
 CGUISetObjectStateCmd::CGUISetObjectStateCmd(const ObjectHandle_t& targetObjectID, const bool& bToggle,
@@ -27,7 +28,8 @@ CGUISetObjectStateCmd::CGUISetObjectStateCmd(const ObjectHandle_t& targetObjectI
     : CGUICommand(0, 0, true), m_TargetObjectID(targetObjectID), m_bToggle(bToggle), m_bFocussable(bFocussable),
       m_bInvisible(bInvisible), m_bGrayedOut(bGrayedOut), m_bDisabled(bDisabled)
 {
-    SetTagName(Qo_String(SetObjectStateClassName));
+    static const Qo_String& ClassTagName = MakeClassTagName(SetObjectStateClassName);
+    SetClassTagName(ClassTagName);
 }
 
 CGUISetObjectStateCmd::~CGUISetObjectStateCmd() = default;

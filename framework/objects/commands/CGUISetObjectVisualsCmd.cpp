@@ -69,7 +69,8 @@ void StartOnce(CGUIAnimation* pAnimation)
 CGUISetObjectVisualsCmd::CGUISetObjectVisualsCmd()
     : CGUICommand(0, 0, true), m_TargetObjectID(0), m_ubTargetAlpha(0)
 {
-    SetTagName(Qo_String(SetObjectVisualsClassName));
+    static const Qo_String& ClassTagName = MakeClassTagName(SetObjectVisualsClassName);
+    SetClassTagName(ClassTagName);
 }
 
 CGUISetObjectVisualsCmd::CGUISetObjectVisualsCmd(
@@ -85,7 +86,8 @@ CGUISetObjectVisualsCmd::CGUISetObjectVisualsCmd(
       m_Alpha{bAlphaActive, 0.0f, 0.0f, bAlphaAnimate, uiAlphaDuration, iAlphaEasingType},
       m_ubTargetAlpha(ubTargetAlpha)
 {
-    SetTagName(Qo_String(SetObjectVisualsClassName));
+    static const Qo_String& ClassTagName = MakeClassTagName(SetObjectVisualsClassName);
+    SetClassTagName(ClassTagName);
 }
 
 CGUISetObjectVisualsCmd::~CGUISetObjectVisualsCmd() = default;

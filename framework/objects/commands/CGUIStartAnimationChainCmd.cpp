@@ -13,7 +13,8 @@ constexpr Qo_UInt32 StartAnimationChainCmdVersion = 2;
 
 CGUIStartAnimationChainCmd::CGUIStartAnimationChainCmd() : CGUICommand(0, 0, true), m_iAnimationChainID(0)
 {
-    SetTagName(Qo_String("GUIStartAnimationChainCmd"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIStartAnimationChainCmd");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIStartAnimationChainCmd::~CGUIStartAnimationChainCmd() = default;

@@ -14,7 +14,8 @@ constexpr Qo_UInt32 StopAnimationChainCmdVersion = 1;
 CGUIStopAnimationChainCmd::CGUIStopAnimationChainCmd()
     : CGUICommand(0, 0, true), m_iAnimationChainID(0), m_bStopAllChains(false)
 {
-    SetTagName(Qo_String("GUIStopAnimationChainCmd"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIStopAnimationChainCmd");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIStopAnimationChainCmd::~CGUIStopAnimationChainCmd() = default;

@@ -24,7 +24,8 @@ void InvalidateApplication()
 
 CGUISwitchResourceSetsCmd::CGUISwitchResourceSetsCmd() : CGUICommand(0, 0, true), m_iResourceType(0)
 {
-    SetTagName(Qo_String("GUISwitchResourceSetsCmd"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUISwitchResourceSetsCmd");
+    SetClassTagName(ClassTagName);
 }
 
 CGUISwitchResourceSetsCmd::~CGUISwitchResourceSetsCmd() = default;

@@ -27,7 +27,8 @@ CGUITransitionCmd::CGUITransitionCmd()
     : CGUICommand(0, 0, true), m_SourceObjectID(0), m_iTransitionType(0), m_iEasingType(DefaultEasingType),
       m_iTransitionTime(DefaultTransitionTime)
 {
-    SetTagName(Qo_String(TransitionClassName));
+    static const Qo_String& ClassTagName = MakeClassTagName(TransitionClassName);
+    SetClassTagName(ClassTagName);
 }
 
 CGUITransitionCmd::CGUITransitionCmd(const int& iTransitionType, const ObjectHandle_t& sourceObjectID,
@@ -35,7 +36,8 @@ CGUITransitionCmd::CGUITransitionCmd(const int& iTransitionType, const ObjectHan
     : CGUICommand(0, 0, true), m_DestDialogFileName(destDialogFileName), m_SourceObjectID(sourceObjectID),
       m_iTransitionType(iTransitionType), m_iEasingType(DefaultEasingType), m_iTransitionTime(iTransitionTime)
 {
-    SetTagName(Qo_String(TransitionClassName));
+    static const Qo_String& ClassTagName = MakeClassTagName(TransitionClassName);
+    SetClassTagName(ClassTagName);
 }
 
 CGUITransitionCmd::~CGUITransitionCmd() = default;

@@ -7,6 +7,12 @@
 
 CGUIStreamableObject::~CGUIStreamableObject() = default;
 
+const Qo_String& CGUIStreamableObject::MakeClassTagName(const char* name)
+{
+    // Never freed on purpose: see the declaration.
+    return *new Qo_String(name);
+}
+
 void CGUIStreamableObject::ReadFromStream()
 {
 }
@@ -20,7 +26,7 @@ void CGUIStreamableObject::WriteClassHeader(bool writeClassID, const char* class
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     if (writeClassID)
     {
-        pWriter->WriteCommentTag(m_TagName);
+        pWriter->WriteCommentTag(GetTagName());
         pWriter->WriteInt(classID, classIDTag);
     }
     pWriter->WriteInt(static_cast<int32_t>(version), "ClassVersion");
@@ -29,7 +35,7 @@ void CGUIStreamableObject::WriteClassHeader(bool writeClassID, const char* class
 void CGUIStreamableObject::WriteClassFooter(bool writeClassID)
 {
     if (writeClassID)
-        CGUIStreamWriter::GetInstance()->WriteCommentTag(Qo_String("/") + m_TagName);
+        CGUIStreamWriter::GetInstance()->WriteCommentTag(Qo_String("/") + GetTagName());
 }
 
 uint32_t CGUIStreamableObject::ReadAndCheckClassVersion(uint32_t current, uint32_t oldest)
@@ -41,12 +47,12 @@ uint32_t CGUIStreamableObject::ReadAndCheckClassVersion(uint32_t current, uint32
     Qo_String message;
     if (version > current)
     {
-        message = m_TagName + "::ReadFromStream: Incompatible class version! Current version is " +
+        message = GetTagName() + "::ReadFromStream: Incompatible class version! Current version is " +
                   Qo_String(current) + ", read version is " + Qo_String(version) + ".\n";
     }
     else if (oldest != 0 && version < oldest)
     {
-        message = m_TagName + "::ReadFromStream: Incompatible class version!\nVersions before " + Qo_String(oldest) +
+        message = GetTagName() + "::ReadFromStream: Incompatible class version!\nVersions before " + Qo_String(oldest) +
                   " are not supported anymore. Current version is " + Qo_String(current) + ", read version is " +
                   Qo_String(version) + ".\nTo solve this problem, please run the QEV converter.\n";
     }

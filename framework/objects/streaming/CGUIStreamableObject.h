@@ -22,8 +22,16 @@ public:
     // block is bracketed by the tag name and carries the class ID.
     virtual void WriteToStream(const bool& bWriteClassID);
 
-    const Qo_String& GetTagName() const { return m_TagName; }
-    void SetTagName(const Qo_String& tagName) { m_TagName = tagName; }
+    const Qo_String& GetTagName() const
+    {
+        return m_pClassTagName != nullptr && m_TagName.IsEmpty() ? *m_pClassTagName : m_TagName;
+    }
+    // The object's own name; it replaces the name of its class.
+    void SetTagName(const Qo_String& tagName)
+    {
+        m_TagName = tagName;
+        m_pClassTagName = nullptr;
+    }
 
     // With writeClassID: the comment tag with the tag name and the class ID
     // under classIDTag; always "ClassVersion".
@@ -35,5 +43,27 @@ public:
     uint32_t ReadAndCheckClassVersion(uint32_t current, uint32_t oldest);
 
 protected:
+    // A text that lives for the whole run (also after static destruction, for the objects still alive then),
+    // made once per class from its name: every object of the class shares it, so making an object copies no
+    // name.
+    static const Qo_String& MakeClassTagName(const char* name);
+    // The object names itself by its class's text (one of MakeClassTagName).
+    void SetClassTagName(const Qo_String& classTagName)
+    {
+        m_pClassTagName = &classTagName;
+        m_TagName.Clear();
+    }
+    // Both parts of the name, as a copy of the object would have them.
+    void CopyTagName(const CGUIStreamableObject& other)
+    {
+        m_TagName = other.m_TagName;
+        m_pClassTagName = other.m_pClassTagName;
+    }
+
+    // The name set for this object. While it is empty, the class's shared text stands (m_pClassTagName), so a
+    // subclass that assigns a name of its own here overrides the name of its base class.
     Qo_String m_TagName;
+
+private:
+    const Qo_String* m_pClassTagName = nullptr;
 };

@@ -160,6 +160,87 @@ TEST_F(CGUIStreamableObjectTest, TheClassVersionIsCheckedAgainstTheSupportedRang
     }
 }
 
+// A class that names itself by a shared class text, and subclasses that name themselves otherwise.
+class CClassNamedPart : public CTestPart
+{
+public:
+    CClassNamedPart()
+    {
+        static const Qo_String& ClassTagName = MakeClassTagName("ClassNamedPart");
+        SetClassTagName(ClassTagName);
+    }
+    using CGUIStreamableObject::CopyTagName;
+};
+
+class CAssigningPart : public CClassNamedPart
+{
+public:
+    CAssigningPart() { m_TagName = Qo_String("AssigningPart"); }
+};
+
+class CReclassedPart : public CClassNamedPart
+{
+public:
+    CReclassedPart()
+    {
+        static const Qo_String& ClassTagName = MakeClassTagName("ReclassedPart");
+        SetClassTagName(ClassTagName);
+    }
+};
+
+TEST(CGUIStreamableObject, TheTagNameIsTheLastOneGiven)
+{
+    CClassNamedPart classNamed;
+    CAssigningPart assigning;
+    CReclassedPart reclassed;
+    CClassNamedPart renamed;
+    renamed.SetTagName(Qo_String("Renamed"));
+    CClassNamedPart emptied;
+    emptied.SetTagName(Qo_String(""));
+    CClassNamedPart copied(assigning);
+    CClassNamedPart assigned;
+    assigned = reclassed;
+    CClassNamedPart taken;
+    taken.CopyTagName(renamed);
+    CClassNamedPart takenBack;
+    takenBack.SetTagName(Qo_String("Other"));
+    takenBack.CopyTagName(classNamed);
+
+    struct Case
+    {
+        const char* name;
+        const CGUIStreamableObject& part;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"class text", classNamed, "ClassNamedPart"},
+        {"subclass assigns its own", assigning, "AssigningPart"},
+        {"subclass has its own class text", reclassed, "ReclassedPart"},
+        {"set over the class text", renamed, "Renamed"},
+        {"set empty over the class text", emptied, ""},
+        {"copy of an assigned name", copied, "AssigningPart"},
+        {"assignment of a class text", assigned, "ReclassedPart"},
+        {"copied set name", taken, "Renamed"},
+        {"copied class text over a set name", takenBack, "ClassNamedPart"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Utf8(c.part.GetTagName()), c.expected) << c.name;
+
+    // Objects of one class share one text.
+    CClassNamedPart other;
+    EXPECT_EQ(&other.GetTagName(), &classNamed.GetTagName());
+
+    // The class block is named by it.
+    CLogCapture log;
+    COutputFile output;
+    CGUIStreamWriterXML writer;
+    writer.SetStreamingFile(output.Get());
+    classNamed.WriteToStream(true);
+    EXPECT_EQ(output.Text(),
+              "<ClassNamedPart>\n<LayouterClassID>-3</LayouterClassID>\n<ClassVersion>2</ClassVersion>\n"
+              "<Field>9</Field>\n</ClassNamedPart>\n");
+}
+
 TEST(CGUIStreamReader, TheBaseReaderHasNoUUIDs)
 {
     CInputFile input("<A>3</A>");
