@@ -483,6 +483,36 @@ namespace
 {
 // Below this many listed areas the plain walk is cheaper than the index.
 constexpr unsigned INDEXED_AREA_COUNT = 16;
+
+// The merge of an area that lies inside the one listed area it overlaps,
+// among the candidates the index gave for it; false (nothing done) for any
+// other area.
+bool MoveEnclosingAreaToEnd(Qo_TListDoubleLinked<CGUIRect>& areas, const CGUIRect& area,
+                            const std::vector<CGUIAreaIndex::Entry_t*>& candidates)
+{
+    // An area inside a listed one overlaps that one alone, since listed
+    // areas never overlap one another: the merge takes it out and puts the
+    // same area back at the end. Its node moves there; the index keeps the
+    // entry where it is filed.
+    CGUIAreaIndex::Entry_t* pEnclosing = nullptr;
+    for (CGUIAreaIndex::Entry_t* pEntry : candidates)
+    {
+        const CGUIRect& listed = pEntry->pNode->m_Element;
+        if (!listed.Overlaps(area))
+            continue;
+        if (pEnclosing != nullptr || !(listed.x1 <= area.x1 && listed.y1 <= area.y1 && area.x2 <= listed.x2 &&
+                                       area.y2 <= listed.y2))
+            return false;
+        pEnclosing = pEntry;
+    }
+    if (pEnclosing == nullptr)
+        return false;
+    const CGUIRect listed = pEnclosing->pNode->m_Element;
+    CGUIAreaIndex::Node* pMoved = areas.AddAtEnd(listed);
+    areas.RemoveNode(pEnclosing->pNode);
+    CGUIAreaIndex::Relink(pEnclosing, pMoved);
+    return true;
+}
 } // namespace
 
 bool CGfxWrap::InvalidateIndexed(const CGUIRect& area)
@@ -513,10 +543,14 @@ bool CGfxWrap::InvalidateIndexed(const CGUIRect& area)
     // an area that overlaps a smaller union overlaps every larger one.
     CGUIRect grown(area);
     bool bSearch = true;
+    bool bFirstSearch = true;
     while (bSearch)
     {
         // Taking an entry out leaves the candidates of this search as they are.
         const std::vector<CGUIAreaIndex::Entry_t*>& candidates = m_pAreaIndex->FindCandidates(grown);
+        if (bFirstSearch && MoveEnclosingAreaToEnd(m_InvalidatedAreas, area, candidates))
+            return true;
+        bFirstSearch = false;
         unsigned uiTaken = 0;
         CGUIRect lastTaken;
         for (CGUIAreaIndex::Entry_t* pEntry : candidates)
