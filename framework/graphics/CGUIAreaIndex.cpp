@@ -46,12 +46,107 @@ uint64_t CGUIAreaIndex::CellKey(int32_t x, int32_t y)
     return (static_cast<uint64_t>(x + Bias) << 32) | static_cast<uint64_t>(y + Bias);
 }
 
+uint32_t CGUIAreaIndex::SlotOf(uint64_t key, uint32_t uiMask)
+{
+    // Neighbouring cells differ in the low bits of either half: a multiplication spreads both halves over
+    // the high bits, which pick the slot.
+    return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & uiMask;
+}
+
+uint32_t CGUIAreaIndex::FindCell(uint64_t key) const
+{
+    if (m_Slots.empty())
+        return NONE;
+    const uint32_t uiMask = static_cast<uint32_t>(m_Slots.size() - 1);
+    for (uint32_t uiSlot = SlotOf(key, uiMask);; uiSlot = (uiSlot + 1) & uiMask)
+    {
+        const uint32_t uiCell = m_Slots[uiSlot];
+        if (uiCell == NONE || m_Cells[uiCell].key == key)
+            return uiCell;
+    }
+}
+
+void CGUIAreaIndex::GrowSlots()
+{
+    // At most half the slots are taken, so a search soon meets a free one.
+    const size_t uiSize = m_Slots.empty() ? 64 : m_Slots.size() * 2;
+    m_Slots.assign(uiSize, NONE);
+    const uint32_t uiMask = static_cast<uint32_t>(uiSize - 1);
+    for (uint32_t uiCell = 0; uiCell < m_Cells.size(); ++uiCell)
+    {
+        uint32_t uiSlot = SlotOf(m_Cells[uiCell].key, uiMask);
+        while (m_Slots[uiSlot] != NONE)
+            uiSlot = (uiSlot + 1) & uiMask;
+        m_Slots[uiSlot] = uiCell;
+    }
+}
+
+uint32_t CGUIAreaIndex::FindOrAddCell(uint64_t key)
+{
+    if ((m_Cells.size() + 1) * 2 > m_Slots.size())
+        GrowSlots();
+    const uint32_t uiMask = static_cast<uint32_t>(m_Slots.size() - 1);
+    uint32_t uiSlot = SlotOf(key, uiMask);
+    for (;; uiSlot = (uiSlot + 1) & uiMask)
+    {
+        const uint32_t uiCell = m_Slots[uiSlot];
+        if (uiCell == NONE)
+            break;
+        if (m_Cells[uiCell].key == key)
+            return uiCell;
+    }
+    const uint32_t uiCell = static_cast<uint32_t>(m_Cells.size());
+    m_Cells.push_back(Cell_t{key, NONE});
+    m_Slots[uiSlot] = uiCell;
+    return uiCell;
+}
+
+void CGUIAreaIndex::File(uint32_t uiCell, Entry_t* pEntry)
+{
+    uint32_t uiLink = m_uiFreeLink;
+    if (uiLink != NONE)
+    {
+        m_uiFreeLink = m_Links[uiLink].uiNext;
+    }
+    else
+    {
+        uiLink = static_cast<uint32_t>(m_Links.size());
+        m_Links.push_back(Link_t{nullptr, NONE});
+    }
+    m_Links[uiLink] = Link_t{pEntry, m_Cells[uiCell].uiFirst};
+    m_Cells[uiCell].uiFirst = uiLink;
+}
+
+void CGUIAreaIndex::Unfile(uint32_t uiCell, const Entry_t* pEntry)
+{
+    uint32_t* pPrevious = &m_Cells[uiCell].uiFirst;
+    while (*pPrevious != NONE)
+    {
+        const uint32_t uiLink = *pPrevious;
+        if (m_Links[uiLink].pEntry == pEntry)
+        {
+            *pPrevious = m_Links[uiLink].uiNext;
+            m_Links[uiLink] = Link_t{nullptr, m_uiFreeLink};
+            m_uiFreeLink = uiLink;
+            return;
+        }
+        pPrevious = &m_Links[uiLink].uiNext;
+    }
+}
+
 void CGUIAreaIndex::Clear()
 {
     m_Pool.clear();
     m_Free.clear();
     m_uiCount = 0;
-    m_Cells.clear();
+    // A short area list clears the index at every change: an index without cells has nothing to clear.
+    if (!m_Cells.empty())
+    {
+        m_Cells.clear();
+        m_Slots.clear();
+        m_Links.clear();
+    }
+    m_uiFreeLink = NONE;
     m_Aside.clear();
     m_Candidates.clear();
 }
@@ -80,11 +175,11 @@ void CGUIAreaIndex::Add(Node* pNode)
     for (int32_t x = cells.x1; x <= cells.x2; ++x)
     {
         for (int32_t y = cells.y1; y <= cells.y2; ++y)
-            m_Cells[CellKey(x, y)].push_back(pEntry);
+            File(FindOrAddCell(CellKey(x, y)), pEntry);
     }
 }
 
-void CGUIAreaIndex::Unfile(std::vector<Entry_t*>& entries, Entry_t* pEntry)
+void CGUIAreaIndex::UnfileAside(std::vector<Entry_t*>& entries, Entry_t* pEntry)
 {
     const auto found = std::find(entries.begin(), entries.end(), pEntry);
     if (found == entries.end())
@@ -97,18 +192,17 @@ void CGUIAreaIndex::Remove(Entry_t* pEntry)
 {
     if (pEntry->bAside)
     {
-        Unfile(m_Aside, pEntry);
+        UnfileAside(m_Aside, pEntry);
     }
     else
     {
-        // An emptied cell stays, as areas come back to the same places.
         for (int32_t x = pEntry->cells.x1; x <= pEntry->cells.x2; ++x)
         {
             for (int32_t y = pEntry->cells.y1; y <= pEntry->cells.y2; ++y)
             {
-                const auto cell = m_Cells.find(CellKey(x, y));
-                if (cell != m_Cells.end())
-                    Unfile(cell->second, pEntry);
+                const uint32_t uiCell = FindCell(CellKey(x, y));
+                if (uiCell != NONE)
+                    Unfile(uiCell, pEntry);
             }
         }
     }
@@ -153,11 +247,11 @@ const std::vector<CGUIAreaIndex::Entry_t*>& CGUIAreaIndex::FindCandidates(const 
     {
         for (int32_t y = cells.y1; y <= cells.y2; ++y)
         {
-            const auto cell = m_Cells.find(CellKey(x, y));
-            if (cell == m_Cells.end())
+            const uint32_t uiCell = FindCell(CellKey(x, y));
+            if (uiCell == NONE)
                 continue;
-            for (Entry_t* pEntry : cell->second)
-                Offer(*pEntry);
+            for (uint32_t uiLink = m_Cells[uiCell].uiFirst; uiLink != NONE; uiLink = m_Links[uiLink].uiNext)
+                Offer(*m_Links[uiLink].pEntry);
         }
     }
     return m_Candidates;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 #include "CGUIRect.h"
@@ -49,15 +48,39 @@ public:
     void Add(Node* pNode);
     // The entry is one that FindCandidates gave since the last change.
     void Remove(Entry_t* pEntry);
+    // The entry's area now lives in another node of the list, with the same area: it stays filed where it is.
+    static void Relink(Entry_t* pEntry, Node* pNode) { pEntry->pNode = pNode; }
 
     // The filed areas that may overlap the rectangle, each once, in no particular order, valid until the
     // next change; the caller tests them. The rectangle must be one that CanHold accepts.
     const std::vector<Entry_t*>& FindCandidates(const CGUIRect& area);
 
 private:
+    static constexpr uint32_t NONE = 0xFFFFFFFFu;
+
+    // A cell's areas are a chain of links in one shared pool, so that filing an area allocates nothing once
+    // the pool has grown; a cell holds few areas, since filed areas never overlap.
+    struct Link_t
+    {
+        Entry_t* pEntry;
+        uint32_t uiNext;
+    };
+    struct Cell_t
+    {
+        uint64_t key;
+        uint32_t uiFirst;
+    };
+
     static CellRange_t CellsOf(const CGUIRect& area);
     static uint64_t CellKey(int32_t x, int32_t y);
-    static void Unfile(std::vector<Entry_t*>& entries, Entry_t* pEntry);
+    static uint32_t SlotOf(uint64_t key, uint32_t uiMask);
+    // The cell of the key, or NONE.
+    uint32_t FindCell(uint64_t key) const;
+    uint32_t FindOrAddCell(uint64_t key);
+    void GrowSlots();
+    void File(uint32_t uiCell, Entry_t* pEntry);
+    void Unfile(uint32_t uiCell, const Entry_t* pEntry);
+    static void UnfileAside(std::vector<Entry_t*>& entries, Entry_t* pEntry);
     void Offer(Entry_t& entry);
 
     // The entries keep their addresses in the pool, which the cells hold; taken out, an entry waits in the
@@ -65,7 +88,12 @@ private:
     std::deque<Entry_t> m_Pool;
     std::vector<Entry_t*> m_Free;
     size_t m_uiCount = 0;
-    std::unordered_map<uint64_t, std::vector<Entry_t*>> m_Cells;
+    // The cells, found through an open-addressed table of cell numbers (NONE marks a free slot); an emptied
+    // cell stays, as areas come back to the same places.
+    std::vector<Cell_t> m_Cells;
+    std::vector<uint32_t> m_Slots;
+    std::vector<Link_t> m_Links;
+    uint32_t m_uiFreeLink = NONE;
     std::vector<Entry_t*> m_Aside;
     std::vector<Entry_t*> m_Candidates;
     uint32_t m_uiSearch = 0;

@@ -483,6 +483,12 @@ namespace
 {
 // Below this many listed areas the plain walk is cheaper than the index.
 constexpr unsigned INDEXED_AREA_COUNT = 16;
+
+// Whether the listed area holds the whole area.
+bool Holds(const CGUIRect& listed, const CGUIRect& area)
+{
+    return listed.x1 <= area.x1 && listed.y1 <= area.y1 && area.x2 <= listed.x2 && area.y2 <= listed.y2;
+}
 } // namespace
 
 bool CGfxWrap::InvalidateIndexed(const CGUIRect& area)
@@ -512,6 +518,7 @@ bool CGfxWrap::InvalidateIndexed(const CGUIRect& area)
     // left: which of them comes first does not change what is taken, since
     // an area that overlaps a smaller union overlaps every larger one.
     CGUIRect grown(area);
+    bool bFirstSearch = true;
     bool bSearch = true;
     while (bSearch)
     {
@@ -519,17 +526,40 @@ bool CGfxWrap::InvalidateIndexed(const CGUIRect& area)
         const std::vector<CGUIAreaIndex::Entry_t*>& candidates = m_pAreaIndex->FindCandidates(grown);
         unsigned uiTaken = 0;
         CGUIRect lastTaken;
-        for (CGUIAreaIndex::Entry_t* pEntry : candidates)
-        {
+        auto take = [&](CGUIAreaIndex::Entry_t* pEntry) {
             CGUIAreaIndex::Node* pNode = pEntry->pNode;
-            if (!pNode->m_Element.Overlaps(grown))
-                continue;
             lastTaken = pNode->m_Element;
             grown.Union(lastTaken);
             m_pAreaIndex->Remove(pEntry);
             m_InvalidatedAreas.RemoveNode(pNode);
             ++uiTaken;
+        };
+        // A listed area that holds the new one is kept back: when it is the
+        // only one that overlaps (listed areas never overlap one another, so
+        // it is), the merge would take it out and put the same area back at
+        // the end. Its node moves there instead, and its entry stays filed.
+        CGUIAreaIndex::Entry_t* pHolding = nullptr;
+        for (CGUIAreaIndex::Entry_t* pEntry : candidates)
+        {
+            if (!pEntry->pNode->m_Element.Overlaps(grown))
+                continue;
+            if (bFirstSearch && pHolding == nullptr && uiTaken == 0 && Holds(pEntry->pNode->m_Element, area))
+                pHolding = pEntry;
+            else
+                take(pEntry);
         }
+        if (pHolding != nullptr)
+        {
+            if (uiTaken == 0)
+            {
+                CGUIAreaIndex::Node* pMoved = m_InvalidatedAreas.AddAtEnd(pHolding->pNode->m_Element);
+                m_InvalidatedAreas.RemoveNode(pHolding->pNode);
+                CGUIAreaIndex::Relink(pHolding, pMoved);
+                return true;
+            }
+            take(pHolding);
+        }
+        bFirstSearch = false;
         // Listed areas never overlap one another: when the union is the one
         // area taken (the new area lay inside it), no other can overlap it.
         // Otherwise the larger union is searched again.
@@ -552,8 +582,7 @@ void CGfxWrap::InvalidateRect(const CGUIRect& area)
     if (m_InvalidatedAreas.GetCount() > 0)
     {
         const CGUIRect& last = m_InvalidatedAreas.GetLast();
-        if (last.x1 <= area.x1 && last.y1 <= area.y1 && area.x2 <= last.x2 && area.y2 <= last.y2 &&
-            area.Overlaps(last))
+        if (Holds(last, area) && area.Overlaps(last))
             return;
     }
     if (InvalidateIndexed(area))

@@ -42,7 +42,8 @@ CGUICompositeObject* AsComposite(CGUIObject* pObject)
 
 CGUICompositeObject::CGUICompositeObject()
     : CGUIObject(), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false), m_bReadSubtreeSettles(false),
-      m_pCheckedChild(nullptr), m_bCheckedChildSettles(false)
+      m_pCheckedChild(nullptr), m_bCheckedChildSettles(false),
+      m_bLaidOutAtReadEnd(false)
 {
     InitComposite();
 }
@@ -50,7 +51,8 @@ CGUICompositeObject::CGUICompositeObject()
 CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const float& fX, const float& fY,
                                          const float& fWidth, const float& fHeight, const ObjectHandle_t& objectID)
     : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID), m_bFocusWrap(false), m_bDeferLayout(false),
-      m_bLayoutDue(false), m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr), m_bCheckedChildSettles(false)
+      m_bLayoutDue(false), m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr), m_bCheckedChildSettles(false),
+      m_bLaidOutAtReadEnd(false)
 {
     InitComposite();
 }
@@ -58,7 +60,8 @@ CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const flo
 CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const CGUIRect& rect,
                                          const ObjectHandle_t& objectID)
     : CGUIObject(pParent, rect, objectID), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false),
-      m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr), m_bCheckedChildSettles(false)
+      m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr), m_bCheckedChildSettles(false),
+      m_bLaidOutAtReadEnd(false)
 {
     InitComposite();
 }
@@ -101,7 +104,8 @@ bool CGUICompositeObject::AddObject(CGUIObject* pObject)
         // Moving in lays the child out, and ApplyLayout does so again at
         // once; where that layout settles, it runs once.
         pObject->ChangeParent(this, false, !LaysOutOnceOnJoining(pObject));
-        pObject->ApplyLayout(LAYOUT_ALL);
+        if (!JoinsLaidOut(pObject))
+            pObject->ApplyLayout(LAYOUT_ALL);
         bAdopted = true;
     }
     if (m_bDeferLayout)
@@ -687,6 +691,8 @@ void CGUICompositeObject::WriteToStream(const bool& bWriteClassID)
 
 void CGUICompositeObject::ReadFromStream()
 {
+    // A read that ends early leaves no layout to rely on.
+    m_bLaidOutAtReadEnd = false;
     // The version is checked before the present children go, so a stream
     // this build cannot read leaves the composite as it was.
     ReadAndCheckClassVersion(COMPOSITE_CLASS_VERSION, 0);
@@ -711,6 +717,7 @@ void CGUICompositeObject::ReadFromStream()
     m_bDeferLayout = CanDeferLayout();
     m_bLayoutDue = false;
     bool bChildrenSettle = true;
+    bool bChildAlignsToParent = false;
     for (int32_t i = 0; i < iChildCount; ++i)
     {
         CGUIObject* pChild = nullptr;
@@ -724,6 +731,7 @@ void CGUICompositeObject::ReadFromStream()
             const bool bChildSettles =
                 SettlesWithChild(this, pChild, GetChildCount() == 0) && ReadChildSettles(pChild);
             bChildrenSettle = bChildrenSettle && bChildSettles;
+            bChildAlignsToParent = bChildAlignsToParent || AlignsToParent(pChild);
             if (m_bDeferLayout && !bChildSettles)
                 EndDeferredLayout(true);
             m_pCheckedChild = pChild;
@@ -783,6 +791,30 @@ void CGUICompositeObject::ReadFromStream()
 
     CGUIStreamReader::GetInstance()->DeleteCommentTag("/Children");
     ConnectToDataPool();
+    // The layout at the end arranges the children within the composite's
+    // own size (a group layouter that does not follow the parent), and the
+    // children's layouters read no more than their parent's size, except
+    // the one that aligns to the absolute position. A binding delivers its
+    // value at once, and what that runs may change the tree: a composite
+    // that got a connector is laid out again as it joins.
+    m_bLaidOutAtReadEnd = bLaysOutAtEnd && m_bReadSubtreeSettles && !bChildAlignsToParent &&
+                          m_pLayouter->IsGroupLayouter() && m_pDataPoolConnector == nullptr &&
+                          typeid(*this) == typeid(CGUICompositeObject);
+}
+
+bool CGUICompositeObject::AlignsToParent(const CGUIObject* pChild)
+{
+    return pChild->m_pLayouter != nullptr && typeid(*pChild->m_pLayouter) == typeid(CGUILayouterAlignToParent);
+}
+
+bool CGUICompositeObject::JoinsLaidOut(CGUIObject* pObject) const
+{
+    if (pObject != m_pCheckedChild || !m_bCheckedChildSettles || typeid(*pObject) != typeid(CGUICompositeObject))
+        return false;
+    auto* pComposite = static_cast<CGUICompositeObject*>(pObject);
+    const bool bLaidOut = pComposite->m_bLaidOutAtReadEnd;
+    pComposite->m_bLaidOutAtReadEnd = false;
+    return bLaidOut;
 }
 
 bool CGUICompositeObject::IsSettlingLayouter(const CGUILayouter* pLayouter)

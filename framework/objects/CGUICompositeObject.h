@@ -205,6 +205,8 @@ private:
     // Whether the layouter places its object by the parent's size: every one
     // but a group layouter that keeps to its own composite's size.
     static bool FollowsParentSize(const CGUILayouter* pLayouter);
+    // Whether the child's layouter aligns it to its parent's absolute place.
+    static bool AlignsToParent(const CGUIObject* pChild);
     // Ends the waiting; the layout runs when a child was adopted meanwhile.
     void EndDeferredLayout(bool bLayOut);
 
@@ -224,6 +226,13 @@ private:
     // Whether the layout of a child that joins is the one its ApplyLayout
     // begins with and gives the same when run twice.
     bool LaysOutOnceOnJoining(const CGUIObject* pObject) const;
+    // Set when the read ended with a layout of the whole composite that
+    // nothing has changed since and that gives the same wherever the
+    // composite hangs: a layout as it joins its parent would repeat it.
+    bool m_bLaidOutAtReadEnd;
+    // Whether the child, just read, joins already laid out (and takes the
+    // note back, so that it serves this one join).
+    bool JoinsLaidOut(CGUIObject* pObject) const;
 };
 
 #endif // CGUICOMPOSITEOBJECT_H

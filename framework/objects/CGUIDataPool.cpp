@@ -13,6 +13,8 @@
 #include "Qo_Semaphore.h"
 #include "Qo_TArray.h"
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #ifdef VELTRA_PLAYER_BUILD
@@ -53,12 +55,46 @@ std::unordered_map<ObjectHandle_t, RegistryNode*>& RegistryIndex()
     return s_Index;
 }
 
+// One bit per low part of an object ID, set for every ID that gets a
+// registry element: most objects read carry an ID that has none, and a clear
+// bit answers for them without the hash lookup. A bit stays set when its
+// element goes (it then only sends the lookup to the index) until the
+// registry is emptied.
+class RegistryFilter
+{
+public:
+    static constexpr unsigned BITS = 1u << 16;
+
+    static RegistryFilter& Get()
+    {
+        static RegistryFilter s_Filter;
+        return s_Filter;
+    }
+    void Mark(ObjectHandle_t objectID)
+    {
+        const unsigned uiBit = BitOf(objectID);
+        m_Words[uiBit / 64] |= uint64_t{1} << (uiBit % 64);
+    }
+    bool MayHold(ObjectHandle_t objectID) const
+    {
+        const unsigned uiBit = BitOf(objectID);
+        return (m_Words[uiBit / 64] >> (uiBit % 64) & 1u) != 0;
+    }
+    void Clear() { m_Words.fill(0); }
+
+private:
+    static unsigned BitOf(ObjectHandle_t objectID) { return static_cast<unsigned>(objectID) % BITS; }
+
+    std::array<uint64_t, BITS / 64> m_Words{};
+};
+
 RegistryNode* AddRegistration(const ObjectHandle_t& objectID)
 {
     RegistryNode* pNode = Registrations().AddAtEnd(CGUIDataPool::DataRegistryElement{objectID, {}});
     try
     {
         RegistryIndex()[objectID] = pNode;
+        RegistryFilter::Get().Mark(objectID);
     }
     catch (...)
     {
@@ -77,6 +113,7 @@ void RemoveRegistration(RegistryNode* pNode)
 void ClearRegistrations()
 {
     RegistryIndex().clear();
+    RegistryFilter::Get().Clear();
     Registrations().RemoveAll();
 }
 
@@ -352,6 +389,8 @@ void CGUIDataPool::SetCallback(const DataPoolResource_t& id, CDataPoolEntry::Cal
 
 Qo_TListNode<CGUIDataPool::DataRegistryElement>* CGUIDataPool::FindRegistryNode(const ObjectHandle_t& objectID)
 {
+    if (!RegistryFilter::Get().MayHold(objectID))
+        return nullptr;
     const auto found = RegistryIndex().find(objectID);
     return found != RegistryIndex().end() ? found->second : nullptr;
 }

@@ -113,12 +113,17 @@ TEST_F(GfxWrapTest, ALongListOfInvalidatedAreasMergesAsTheWalkOverTheListDoes)
         float fSpread;
         float fMaxSize;
         int iAreas;
+        // Every this many areas, one inside a listed area instead (0: none), as an object invalidates again
+        // inside its parent; the listed area moves to the end and later merges must still find it.
+        int iInsideEvery;
     };
     // Small areas that stay apart, areas that often merge, and wide ones that the index keeps aside.
     const Case cases[] = {
-        {"sparse controls", 4000.0f, 40.0f, 600},
-        {"crowded", 2500.0f, 160.0f, 800},
-        {"wide and tall", 60000.0f, 2000.0f, 400},
+        {"sparse controls", 4000.0f, 40.0f, 600, 0},
+        {"crowded", 2500.0f, 160.0f, 800, 0},
+        {"wide and tall", 60000.0f, 2000.0f, 400, 0},
+        {"again inside listed areas", 4000.0f, 60.0f, 900, 2},
+        {"again inside crowded areas", 2500.0f, 160.0f, 900, 3},
     };
     for (const Case& c : cases)
     {
@@ -134,7 +139,15 @@ TEST_F(GfxWrapTest, ALongListOfInvalidatedAreasMergesAsTheWalkOverTheListDoes)
         {
             const float fX = next(c.fSpread) - c.fSpread * 0.25f;
             const float fY = next(c.fSpread) - c.fSpread * 0.25f;
-            const CGUIRect area(fX, fY, fX + 1.0f + next(c.fMaxSize), fY + 1.0f + next(c.fMaxSize));
+            CGUIRect area(fX, fY, fX + 1.0f + next(c.fMaxSize), fY + 1.0f + next(c.fMaxSize));
+            if (c.iInsideEvery > 0 && i % c.iInsideEvery == 0 && !expected.empty())
+            {
+                const CGUIRect& listed = expected[static_cast<size_t>(next(static_cast<float>(expected.size())))];
+                const float fW = listed.x2 - listed.x1;
+                const float fH = listed.y2 - listed.y1;
+                area = CGUIRect(listed.x1 + fW * 0.25f, listed.y1 + fH * 0.25f, listed.x2 - fW * 0.25f,
+                                listed.y2 - fH * 0.25f);
+            }
             gfx.InvalidateRect(area);
             CGUIRect grown(area);
             for (bool bMerged = true; bMerged;)

@@ -168,6 +168,33 @@ TEST_F(DataPoolTest, AnObjectMadeAfterItsRegistrationIsBoundByItsID)
     EXPECT_EQ(m_Log, (EventLog{"q 8", "q 9"}));
 }
 
+// The registry answers for most IDs without its index; IDs that agree in their low bits, negative ones and
+// registrations made after the registry was emptied must still be told apart and found.
+TEST_F(DataPoolTest, ObjectsAreBoundByTheirWholeIDAlsoAfterTheRegistryWasEmptied)
+{
+    struct Case
+    {
+        const char* name;
+        ObjectHandle_t registered;
+        ObjectHandle_t sharingLowBits;
+    };
+    const Case cases[] = {
+        {"small ID", 10, 10 + 65536},
+        {"large ID", 10 + 65536, 10},
+        {"negative ID", -7, 65536 - 7},
+    };
+    for (const Case& c : cases)
+    {
+        CGUIDataPool::Init();
+        CGUIDataPool::Resize(3);
+        CGUIDataPool::Register(2, c.registered);
+        CValueProbe* pBound = Probe("bound", c.registered);
+        CValueProbe* pOther = Probe("other", c.sharingLowBits);
+        EXPECT_EQ(pBound->GetDataPoolConnector()->GetObservedEntryCount(), 1u) << c.name;
+        EXPECT_EQ(pOther->GetDataPoolConnector()->GetObservedEntryCount(), 0u) << c.name;
+    }
+}
+
 TEST_F(DataPoolTest, AnUnregisteredObjectNoLongerReceivesTheEntry)
 {
     CGUIDataPool::Resize(3);

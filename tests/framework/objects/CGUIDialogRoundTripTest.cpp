@@ -359,6 +359,156 @@ TEST_F(OneLayoutTest, EveryLayouterGivesTheGeometryOfALayoutAfterEachChild)
     }
 }
 
+// --- layouts as a read child joins its parent ----------------------------------------------------------------
+
+// A plain object that counts the layouts that place it (each layout of its list sets its position).
+class CCountedRow : public CGUIObject
+{
+public:
+    void SetXPos(const float& fX) override
+    {
+        ++m_uiPlacements;
+        CGUIObject::SetXPos(fX);
+    }
+    unsigned m_uiPlacements = 0;
+};
+
+// A plain object of a class of its own: no layout of it is left out as it joins its parent.
+class CPlainObject : public CGUIObject
+{
+};
+
+// Reads plain objects as counted rows; with bPlainLeaves, composites and the other plain objects are read as
+// classes of their own, so that every layout runs as often as AddObject and ChangeParent ask for it.
+class CJoinFactory : public CGUIFactory
+{
+public:
+    explicit CJoinFactory(bool bOwnClasses) : m_bOwnClasses(bOwnClasses) {}
+    CGUIObject* CreateControl(const Qo_Int32& iClassID) override
+    {
+        if (iClassID == GUI_OBJECT)
+            return m_bOwnClasses ? static_cast<CGUIObject*>(new CPlainObject()) : new CCountedRow();
+        if (iClassID == GUI_COMPOSITEOBJECT && m_bOwnClasses)
+            return new CLaidOutAfterEachChild();
+        return nullptr;
+    }
+
+private:
+    bool m_bOwnClasses;
+};
+
+class JoinLayoutTest : public DialogRoundTripTest
+{
+protected:
+    JoinLayoutTest()
+    {
+        m_Counting.AddFactory(new CJoinFactory(false), true);
+        m_Counting.AddFactory(new CGUIStandardFactory(), true);
+        m_Unskipped.AddFactory(new CJoinFactory(true), true);
+        m_Unskipped.AddFactory(new CGUIStandardFactory(), true);
+    }
+
+    // The composites read their children through the registry's manager.
+    template <class TReader>
+    std::unique_ptr<CGUIObject> ReadWith(CGUIFactoryManager& manager, const std::string& bytes)
+    {
+        CGUIFactoryManager* pStandard = m_pManager;
+        CGUIComponentRegistry::GetInstance()->SetFactoryManager(&manager);
+        std::unique_ptr<CGUIObject> pDialog = ReadDialogFile<TReader>(manager, bytes);
+        CGUIComponentRegistry::GetInstance()->SetFactoryManager(pStandard);
+        return pDialog;
+    }
+
+    // The dialog loaded by the standard manager and by one under which no layout is left out give the same
+    // bytes.
+    template <class TWriter, class TReader>
+    void ExpectAsUnskippedIn(CGUIObject& dialog, const std::string& what)
+    {
+        const std::string bytes = Write<TWriter>(dialog);
+        std::unique_ptr<CGUIObject> pSkipped = Read<TReader>(bytes);
+        ASSERT_NE(pSkipped, nullptr) << what;
+        std::unique_ptr<CGUIObject> pUnskipped = ReadWith<TReader>(m_Unskipped, bytes);
+        ASSERT_NE(pUnskipped, nullptr) << what;
+        EXPECT_EQ(Write<TWriter>(*pUnskipped), Write<TWriter>(*pSkipped)) << what;
+    }
+
+    void ExpectAsUnskipped(CGUIObject& dialog, const std::string& name)
+    {
+        ExpectAsUnskippedIn<CGUIStreamWriterBinary, CGUIStreamReaderBinary>(dialog, name + ", binary");
+        ExpectAsUnskippedIn<CGUIStreamWriterXML, CGUIStreamReaderXML>(dialog, name + ", XML");
+        EXPECT_TRUE(m_Trace.Lines().empty()) << name;
+    }
+
+    CGUIFactoryManager m_Counting;
+    CGUIFactoryManager m_Unskipped;
+};
+
+// A list read from the stream lays itself out at the end of its read; as it joins the dialog, it is laid out
+// no more where that layout would give the same, and once more where it might not. The dialog lays out its
+// children once more at the end of its own read. The first row, which has no layouter, counts the layouts.
+TEST_F(JoinLayoutTest, AReadCompositeThatLaidItselfOutJoinsWithoutAnotherLayoutWhereItWouldGiveTheSame)
+{
+    struct Case
+    {
+        const char* name;
+        // What the case adds to the list after its plain rows.
+        std::function<void(CGUICompositeObject*)> add;
+        unsigned uiLayouts;
+    };
+    const Case cases[] = {
+        {"rows only", [](CGUICompositeObject*) {}, 2},
+        // The only layouter that reads the absolute place, which changes as the list joins.
+        {"a row aligned to the list",
+         [](CGUICompositeObject* pList) {
+             Attach(new CGUIObject(pList, 0.0f, 0.0f, 20.0f, 10.0f, 0),
+                    {"align right", Align(CGUILayouterAlignToParent::ALIGN_H_RIGHT,
+                                          CGUILayouterAlignToParent::ALIGN_V_NONE)});
+         },
+         3},
+        // A layouter that reads no more than the size of the list.
+        {"a row placed by an anchor",
+         [](CGUICompositeObject* pList) {
+             Attach(new CGUIObject(pList, 0.0f, 0.0f, 20.0f, 10.0f, 0), {"anchor", Anchor(true, false, true, false)});
+         },
+         2},
+    };
+    for (const Case& c : cases)
+    {
+        auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+        auto* pList = new CGUICompositeObject(pDialog.get(), 30.0f, 20.0f, 200.0f, 180.0f, 2);
+        for (int i = 0; i < 4; ++i)
+            new CGUIObject(pList, 0.0f, 0.0f, 120.0f, 16.0f, 0);
+        c.add(pList);
+        Attach(pList, {"vertical list", List(CGUILayoutUtils::LIST_ALIGN_VERTICAL, false)});
+        pList->GetLayouter()->DoLayout(CGUILayouter::REASON_ALL);
+
+        std::unique_ptr<CGUIObject> pLoaded =
+            ReadWith<CGUIStreamReaderBinary>(m_Counting, Write<CGUIStreamWriterBinary>(*pDialog));
+        auto* pLoadedDialog = dynamic_cast<CGUICompositeObject*>(pLoaded.get());
+        ASSERT_NE(pLoadedDialog, nullptr) << c.name;
+        auto* pLoadedList = dynamic_cast<CGUICompositeObject*>(pLoadedDialog->GetChild(0));
+        ASSERT_NE(pLoadedList, nullptr) << c.name;
+        auto* pRow = dynamic_cast<CCountedRow*>(pLoadedList->GetChild(0));
+        ASSERT_NE(pRow, nullptr) << c.name;
+        EXPECT_EQ(pRow->m_uiPlacements, c.uiLayouts) << c.name;
+        ExpectAsUnskipped(*pDialog, c.name);
+    }
+}
+
+// The layouts left out as read children join their parents (a plain child's own layout in ChangeParent, a
+// composite's whole layout where its read ended with it) leave every layouter's geometry as it is when none
+// is left out.
+TEST_F(JoinLayoutTest, EveryLayouterGivesTheGeometryOfTheLayoutsThatJoiningLeavesOut)
+{
+    for (const LayouterCase& placing : PLACING_LAYOUTERS)
+        ExpectAsUnskipped(*PlacingDialog(placing), placing.name);
+    for (const LayouterCase& group : GROUP_LAYOUTERS)
+    {
+        ExpectAsUnskipped(*GroupDialog(group, FIRST_SHOWN), group.name);
+        ExpectAsUnskipped(*GroupDialog(group, FIRST_HIDDEN), std::string(group.name) + ", first child hidden");
+    }
+}
+
 // --- behaviours -----------------------------------------------------------------------------------------------
 
 struct BehaviourCase
