@@ -177,8 +177,10 @@ void CGUIStreamReaderXML::DeleteCommentTag(const char* tag)
     }
     ConsumeThrough('<', false);
     ConsumeThrough('>', true);
+    // The tag's bytes, without the terminator added next.
+    const size_t tagLength = GetValueBufferLength();
     AppendToValueBuffer('\0');
-    SetLastTagBytes(GetValueBufferData());
+    SetLastTagBytes(GetValueBufferData(), tagLength);
 
     if (tag != nullptr && tag[0] != '\0')
     {
