@@ -92,6 +92,7 @@ bool CGUIResourceFileHandler::OpenFromDisk(const Qo_String& name, int mode, Open
         // Without the memory the disk file is served as it is.
         if (pBuffer != nullptr)
         {
+            Qo_AdviseLargePages(pBuffer, uiSize);
             const unsigned uiRead = pDiskFile->Read(pBuffer, uiSize);
             const unsigned uiDiskError = pDiskFile->GetErrorCode();
             delete pDiskFile;

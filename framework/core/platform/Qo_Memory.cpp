@@ -2,7 +2,10 @@
 
 #include "Qo_CountingAllocator.h"
 
+#include <cstdint>
 #include <cstring>
+
+#include <sys/mman.h>
 
 namespace
 {
@@ -24,6 +27,24 @@ void* Qo_Malloc(size_t size)
 void Qo_Free(void* block)
 {
     ProcessAllocator().Free(block);
+}
+
+void Qo_AdviseLargePages(void* block, size_t size)
+{
+#ifdef MADV_HUGEPAGE
+    // Only whole large pages inside the block can be backed so; the advice
+    // is a hint, and its failure changes nothing.
+    constexpr uintptr_t LargePage = uintptr_t{2} << 20;
+    if (block == nullptr || size < 2 * LargePage)
+        return;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + LargePage - 1) & ~(LargePage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + size) & ~(LargePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)block;
+    (void)size;
+#endif
 }
 
 Qo_UInt64 Qo_GetMemoryInUse()

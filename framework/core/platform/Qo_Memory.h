@@ -14,6 +14,13 @@ void* Qo_Malloc(size_t size);
 // Frees a block of Qo_Malloc; null is ignored.
 void Qo_Free(void* block);
 
+// Asks the system to back the pages of a large block (from Qo_Malloc) with
+// large pages where it can, for a block that is filled and read through once:
+// a whole file read into memory then costs far fewer page faults. Contents and
+// ownership stay as they are; blocks too small to hold a large page and
+// systems without the feature are left alone.
+void Qo_AdviseLargePages(void* block, size_t size);
+
 Qo_UInt64 Qo_GetMemoryInUse();
 Qo_UInt64 Qo_GetMaxMemoryInUse();
 Qo_UInt64 Qo_GetLargestMemoryBlock();

@@ -148,8 +148,8 @@ const Qo_String& CGUIStreamReader::GetLastTag() const
     return m_LastTag;
 }
 
-void CGUIStreamReader::SetLastTagBytes(const char* pBytes)
+void CGUIStreamReader::SetLastTagBytes(const char* pBytes, size_t count)
 {
-    m_LastTagBytes.assign(pBytes);
+    m_LastTagBytes.assign(pBytes, count);
     m_bLastTagPending = true;
 }

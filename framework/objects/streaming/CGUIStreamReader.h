@@ -97,10 +97,10 @@ protected:
     const char* GetValueBufferData() const { return m_ValueBuffer.data(); }
     uint32_t GetValueBufferLength() const { return static_cast<uint32_t>(m_ValueBuffer.size()); }
 
-    // The last tag as the UTF-8 bytes of the file (zero-terminated); they
-    // become text only when someone asks for it, since most tags are only
-    // compared with the tag the caller expects.
-    void SetLastTagBytes(const char* pBytes);
+    // The last tag as the count UTF-8 bytes of the file; they become text
+    // only when someone asks for it, since most tags are only compared with
+    // the tag the caller expects.
+    void SetLastTagBytes(const char* pBytes, size_t count);
 
     // The streaming file when the readers may take its bytes in place: a
     // file of the memory file types themselves (a type derived from them may

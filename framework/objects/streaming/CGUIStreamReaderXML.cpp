@@ -1,5 +1,6 @@
 #include "CGUIStreamReaderXML.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -23,6 +24,28 @@ bool ScannerTakesInput(const char* text, bool isFloat)
     if (c == '\0' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '-' || (c >= '0' && c <= '9'))
         return true;
     return isFloat && (c == '.' || c == 'e' || c == 'E');
+}
+
+// Nearly every number of a saved file is plain decimal: an optional "-" and
+// digits. Such a text is read here as the framework's scanner reads it with
+// any of the integer formats the reader uses (digits accumulated with 64-bit
+// wrap-around, the number ending at the first other character, the low 32
+// bits kept), without going through the format; any other text (leading
+// white space, a hexadecimal prefix, an empty text) is left to the scanner.
+bool ScanPlainDecimal(const char* text, int& value)
+{
+    const bool bNegative = *text == '-';
+    const char* pDigit = bNegative ? text + 1 : text;
+    if (*pDigit < '0' || *pDigit > '9' || (pDigit[0] == '0' && (pDigit[1] == 'x' || pDigit[1] == 'X')))
+        return false;
+    uint64_t accumulated = 0;
+    for (; *pDigit >= '0' && *pDigit <= '9'; ++pDigit)
+    {
+        const auto digit = static_cast<uint64_t>(*pDigit - '0');
+        accumulated = bNegative ? accumulated * 10 - digit : accumulated * 10 + digit;
+    }
+    value = static_cast<int>(accumulated);
+    return true;
 }
 
 bool IsAscii(const char* text)
@@ -154,16 +177,20 @@ void CGUIStreamReaderXML::DeleteCommentTag(const char* tag)
     }
     ConsumeThrough('<', false);
     ConsumeThrough('>', true);
+    // The tag's bytes, without the terminator added next.
+    const size_t tagLength = GetValueBufferLength();
     AppendToValueBuffer('\0');
-    SetLastTagBytes(GetValueBufferData());
+    SetLastTagBytes(GetValueBufferData(), tagLength);
 
     if (tag != nullptr && tag[0] != '\0')
     {
         // The tag read is UTF-8 and the expected one 8-bit text; where both
         // are ASCII, the texts are equal exactly when the bytes are.
-        if (IsAscii(GetValueBufferData()) && IsAscii(tag))
+        // Equal bytes and an ASCII expected tag mean an ASCII read tag too.
+        const bool bSameBytes = std::strcmp(GetValueBufferData(), tag) == 0;
+        if (IsAscii(tag) && (bSameBytes || IsAscii(GetValueBufferData())))
         {
-            if (std::strcmp(GetValueBufferData(), tag) != 0)
+            if (!bSameBytes)
                 ThrowStreamingException(Qo_String(tag), GetLastTag());
             return;
         }
@@ -331,10 +358,12 @@ int CGUIStreamReaderXML::ReadInteger(const char* tag, const char* format, const 
 
 int CGUIStreamReaderXML::ScanInteger(const char* format, const char* kind)
 {
-    if (!ScannerTakesInput(GetValueBufferData(), false))
+    const char* text = GetValueBufferData();
+    if (!ScannerTakesInput(text, false))
         FailConversion(kind);
     int value = 0;
-    Qo_Sscanf(GetValueBufferData(), format, &value);
+    if (!ScanPlainDecimal(text, value))
+        Qo_Sscanf(text, format, &value);
     return value;
 }
 

@@ -73,6 +73,37 @@ TEST(Qo_Malloc, CountsInTheProcessFiguresAndKeepsBlocksAligned)
     EXPECT_EQ(Qo_GetTotalHeapSize(), 0u);
 }
 
+TEST(Qo_AdviseLargePages, KeepsTheBlockAndItsBytes)
+{
+    struct Case
+    {
+        const char* name;
+        size_t size;
+        size_t offset; // the advised range starts this far into the block
+    };
+    const Case cases[] = {
+        {"small block", 100, 0}, {"large block", (size_t{9} << 20) + 5, 0}, {"inside a block", (size_t{6} << 20), 4097}};
+    Qo_AdviseLargePages(nullptr, size_t{8} << 20);
+    for (const Case& c : cases)
+    {
+        const Qo_UInt64 inUse = Qo_GetMemoryInUse();
+        auto* block = static_cast<unsigned char*>(Qo_Malloc(c.size));
+        ASSERT_NE(block, nullptr) << c.name;
+        for (size_t i = 0; i < c.size; i += 997)
+            block[i] = static_cast<unsigned char>(i);
+        Qo_AdviseLargePages(block + c.offset, c.size - c.offset);
+        bool bKept = true;
+        for (size_t i = 0; i < c.size; i += 997)
+            bKept = bKept && block[i] == static_cast<unsigned char>(i);
+        EXPECT_TRUE(bKept) << c.name;
+        std::memset(block, 0x5A, c.size);
+        EXPECT_EQ(block[c.size - 1], 0x5A) << c.name;
+        EXPECT_EQ(Qo_GetMemoryInUse(), inUse + c.size) << c.name;
+        Qo_Free(block);
+        EXPECT_EQ(Qo_GetMemoryInUse(), inUse) << c.name;
+    }
+}
+
 TEST(Qo_MemCopy, AllowsOverlappingRanges)
 {
     char text[] = "abcdef";

@@ -79,6 +79,23 @@ TEST_F(ResourceFileHandlerTest, ADiskFileIsServedFromMemoryUnlessBufferingIsRefu
     EXPECT_TRUE(m_Log.lines.empty());
 }
 
+// A file of several megabytes is read into memory that asks for large pages;
+// every byte must come through as on disk.
+TEST_F(ResourceFileHandlerTest, ALargeDiskFileIsServedFromMemoryByteForByte)
+{
+    std::string large(9 * 1024 * 1024 + 77, '\0');
+    std::mt19937 random(7);
+    for (char& byte : large)
+        byte = static_cast<char>(random());
+    std::ofstream(m_Folder / "large.bin", std::ios::binary) << large;
+    Qo_File* pFile = Handler()->Open(Qo_String("large.bin"), 2);
+    ASSERT_NE(pFile, nullptr);
+    EXPECT_EQ(typeid(*pFile), typeid(Qo_MemoryFile));
+    EXPECT_TRUE(ReadAll(*pFile) == large);
+    EXPECT_TRUE(Handler()->Close(pFile));
+    EXPECT_TRUE(m_Log.lines.empty());
+}
+
 TEST_F(ResourceFileHandlerTest, NamesThatCannotBeOpenedGiveNullWithTheirLine)
 {
     struct Case

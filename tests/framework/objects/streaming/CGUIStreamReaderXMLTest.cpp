@@ -6,6 +6,7 @@
 #include "CGUIStreamReaderXML.h"
 #include "CGUIStreamWriterXML.h"
 #include "CGUIStreamingException.h"
+#include "Qo_Format.h"
 #include "StreamTestSupport.h"
 
 namespace
@@ -56,6 +57,38 @@ TEST_F(CGUIStreamReaderXMLTest, IntegersAreScannedLeniently)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReaderOver(c.text).ReadInt("V"), c.expected) << c.text;
+    EXPECT_TRUE(m_Log.Lines().empty());
+}
+
+// Plain decimal texts take a shorter way than the others; every integer
+// read must still give what the framework's scanner gives for its format.
+TEST_F(CGUIStreamReaderXMLTest, IntegerReadsAgreeWithTheScanner)
+{
+    const char* const texts[] = {
+        "0", "7", "-7", "-0", "007", "12abc", "1-2", "2147483647", "-2147483648", "2147483648", "4294967295",
+        "4294967296", "-4294967297", "99999999999999999999999", "-18446744073709551617", "0x1F", "-0x10", "0X", " 5",
+        "\t-3", "-",
+    };
+    struct Read
+    {
+        const char* format;
+        std::function<int(CGUIStreamReaderXML&)> read;
+    };
+    const Read reads[] = {
+        {"%d", [](CGUIStreamReaderXML& r) { return r.ReadInt("V"); }},
+        {"%u", [](CGUIStreamReaderXML& r) { return static_cast<int>(r.ReadUInt("V")); }},
+        {"%i", [](CGUIStreamReaderXML& r) { return static_cast<int>(r.ReadHex("V")); }},
+    };
+    for (const char* text : texts)
+    {
+        for (const Read& read : reads)
+        {
+            int expected = 0;
+            Qo_Sscanf(text, read.format, &expected);
+            EXPECT_EQ(read.read(ReaderOver(std::string("<V>") + text + "</V>")), expected)
+                << "'" << text << "' with " << read.format;
+        }
+    }
     EXPECT_TRUE(m_Log.Lines().empty());
 }
 
