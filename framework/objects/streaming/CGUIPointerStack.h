@@ -18,6 +18,7 @@ public:
     static constexpr unsigned GrowthStep = 5;
 
     CGUIPointerStack() = default;
+    virtual ~CGUIPointerStack() = default;
     CGUIPointerStack(const CGUIPointerStack&) = delete;
     CGUIPointerStack& operator=(const CGUIPointerStack&) = delete;
 
@@ -32,13 +33,16 @@ public:
             m_Capacity += GrowthStep;
         }
         m_Entries[m_Count++] = p;
+        TopChanged();
     }
 
     T* Pop()
     {
         if (m_Count == 0)
             throw CGUIStackUnderflowException();
-        return m_Entries[--m_Count];
+        T* p = m_Entries[--m_Count];
+        TopChanged();
+        return p;
     }
 
     T* Top() const
@@ -97,6 +101,10 @@ public:
         if (!PopOrRemove(p))
             LogStreamError(Qo_String(notOnTopMessage));
     }
+
+protected:
+    // Called after every push and pop, for a stack whose top others follow.
+    virtual void TopChanged() {}
 
 private:
     std::unique_ptr<T*[]> m_Entries;

@@ -16,33 +16,7 @@ CGUIStreamReaderStack* CGUIStreamReaderStack::Get()
     return s_pRegistered;
 }
 
-void CGUIStreamReaderStack::Push(CGUIStreamReader* p)
-{
-    Base::Push(p);
-    PublishTop();
-}
-
-CGUIStreamReader* CGUIStreamReaderStack::Pop()
-{
-    CGUIStreamReader* p = Base::Pop();
-    PublishTop();
-    return p;
-}
-
-bool CGUIStreamReaderStack::PopOrRemove(CGUIStreamReader* p)
-{
-    const bool bWasTop = Base::PopOrRemove(p);
-    PublishTop();
-    return bWasTop;
-}
-
-void CGUIStreamReaderStack::Withdraw(CGUIStreamReader* p, const char* notOnTopMessage)
-{
-    if (!PopOrRemove(p))
-        LogStreamError(Qo_String(notOnTopMessage));
-}
-
-void CGUIStreamReaderStack::PublishTop() const
+void CGUIStreamReaderStack::TopChanged()
 {
     if (this == s_pRegistered)
         CGUIStreamReader::s_pCurrent = IsEmpty() ? nullptr : Top();

@@ -9,22 +9,15 @@ class CGUIStreamReader;
 //
 // Every streamed value asks for the current reader, so the registry's stack
 // tells the readers its top whenever it changes (CGUIStreamReader::
-// GetInstance then costs one load); the operations that change the stack are
-// therefore those of this class.
+// GetInstance then costs one load).
 class CGUIStreamReaderStack : public CGUIPointerStack<CGUIStreamReader>
 {
 public:
     // The registry's stack, created empty and registered on first use.
     static CGUIStreamReaderStack* Get();
 
-    void Push(CGUIStreamReader* p);
-    CGUIStreamReader* Pop();
-    bool PopOrRemove(CGUIStreamReader* p);
-    void Withdraw(CGUIStreamReader* p, const char* notOnTopMessage);
-
-private:
-    using Base = CGUIPointerStack<CGUIStreamReader>;
+protected:
     // Passes the top (null when empty) to the readers, for the registry's
     // stack only.
-    void PublishTop() const;
+    void TopChanged() override;
 };
