@@ -1,8 +1,7 @@
 #include "UUID_t.h"
 
-#include <cstdlib>
-
 #include "Qo_Clock.h"
+#include "Qo_Random.h"
 
 bool operator==(const UUID_t& a, const UUID_t& b)
 {
@@ -28,10 +27,10 @@ UUID_t CreateUUID()
 
     UUID_t uuid;
     uuid.data1 = counter.high;
-    uuid.data2 = static_cast<uint16_t>((std::rand() & 0xFFFF) ^ (counter.low >> 16));
-    uuid.data3 = static_cast<uint16_t>((std::rand() & 0xFFFF) ^ (counter.low & 0xFFFF));
-    uuid.data4 = static_cast<uint16_t>(std::rand() & 0xFFFF);
+    uuid.data2 = static_cast<uint16_t>((Qo_Rand() & 0xFFFF) ^ (counter.low >> 16));
+    uuid.data3 = static_cast<uint16_t>((Qo_Rand() & 0xFFFF) ^ (counter.low & 0xFFFF));
+    uuid.data4 = static_cast<uint16_t>(Qo_Rand() & 0xFFFF);
     for (int i = 0; i < 6; ++i)
-        uuid.data5[i] = static_cast<uint8_t>(std::rand() & 0xFF);
+        uuid.data5[i] = static_cast<uint8_t>(Qo_Rand() & 0xFF);
     return uuid;
 }

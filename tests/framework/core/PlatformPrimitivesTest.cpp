@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Qo_Clock.h"
 #include "Qo_CountingAllocator.h"
 #include "Qo_Memory.h"
+#include "Qo_Random.h"
 #include "Qo_Semaphore.h"
 #include "Qo_Stdio.h"
 #include "Qo_TestClock.h"
@@ -158,6 +161,34 @@ TEST(Qo_Semaphore, WaitingEnterIsWokenByLeave)
     EXPECT_TRUE(semaphore.Leave());
     waiter.join();
     EXPECT_TRUE(taken);
+}
+
+// Every thread draws the C library's sequence from its initial seed on its own,
+// whichever other thread draws meanwhile.
+TEST(Qo_Rand, GivesEveryThreadTheRunTimeSequenceFromItsStart)
+{
+    constexpr int COUNT = 2000;
+    std::srand(1);
+    std::vector<int> expected(COUNT);
+    for (int& value : expected)
+        value = std::rand();
+
+    std::vector<int> first(COUNT);
+    std::vector<int> second(COUNT);
+    std::thread a([&] {
+        for (int& value : first)
+            value = Qo_Rand();
+    });
+    std::thread b([&] {
+        for (int& value : second)
+            value = Qo_Rand();
+    });
+    a.join();
+    b.join();
+    EXPECT_EQ(first, expected);
+    EXPECT_EQ(second, expected);
+    for (int value : first)
+        ASSERT_TRUE(value >= 0 && value <= RAND_MAX) << value;
 }
 
 TEST(Qo_Clock, ConvertsCounterValues)
