@@ -198,6 +198,14 @@ unsigned Qo_PlatformFile::GetFileSize()
 {
     if (!CheckOpen())
         return 0;
+    // A file that is only read has the size the file system stores; asking for
+    // it does not make the stream allocate its buffer or seek twice.
+    if ((m_uiMode & (MODE_READ | MODE_WRITE)) == MODE_READ)
+    {
+        const long storedSize = Qo_FileStoredSize(m_pStream);
+        if (storedSize >= 0)
+            return static_cast<unsigned>(storedSize);
+    }
     const long position = Qo_FileTell(m_pStream);
     Qo_FileSeek(m_pStream, 0, SEEK_END);
     const long size = Qo_FileTell(m_pStream);

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace
 {
 // File names cross into the operating system as UTF-8.
@@ -65,6 +67,17 @@ long Qo_FileTell(FILE* stream)
     if (stream == nullptr)
         return -1;
     return std::ftell(stream);
+}
+
+long Qo_FileStoredSize(FILE* stream)
+{
+    if (stream == nullptr)
+        return -1;
+    const int descriptor = fileno(stream);
+    struct stat status;
+    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return static_cast<long>(status.st_size);
 }
 
 void Qo_Print(const char* text)

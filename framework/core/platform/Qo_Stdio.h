@@ -22,6 +22,10 @@ size_t Qo_FileWrite(const void* buffer, size_t count, FILE* stream);
 bool Qo_FileSeek(FILE* stream, long offset, int origin);
 // ftell: the position, -1 on failure.
 long Qo_FileTell(FILE* stream);
+// The size the file system gives the regular file of a stream, found without moving or buffering
+// the stream; -1 for any other stream. Bytes written to the stream and still in its buffer are not
+// counted: meant for streams that only read.
+long Qo_FileStoredSize(FILE* stream);
 // Writes the text to standard output unchanged (never read as a format).
 void Qo_Print(const char* text);
 

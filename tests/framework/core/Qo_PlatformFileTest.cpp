@@ -194,6 +194,37 @@ TEST_F(DiskFile, SizeQueryKeepsThePosition)
     EXPECT_EQ(file.GetDataPtr(), nullptr);
 }
 
+// Bytes written and still in the stream's buffer count, whichever way the size is found.
+TEST_F(DiskFile, SizeCountsTheBytesWrittenSoFar)
+{
+    struct Case
+    {
+        const char* name;
+        unsigned mode;
+        const char* stored;
+        const char* written;
+        unsigned size;
+    };
+    const Case cases[] = {
+        {"read only", Qo_File::MODE_READ, "abcdef", "", 6},
+        {"empty, read only", Qo_File::MODE_READ, "", "", 0},
+        {"write only", Qo_File::MODE_WRITE, "abcdef", "xyz", 3},
+        {"read and write, appended", Qo_File::MODE_READ | Qo_File::MODE_WRITE, "abc", "abcdefgh", 8},
+    };
+    for (const Case& c : cases)
+    {
+        Store(c.stored);
+        Qo_PlatformFile file(m_Path.c_str(), c.mode);
+        const std::string written = c.written;
+        if (!written.empty())
+        {
+            ASSERT_EQ(file.Write(written.data(), static_cast<unsigned>(written.size())), written.size()) << c.name;
+        }
+        EXPECT_EQ(file.GetFileSize(), c.size) << c.name;
+        EXPECT_EQ(file.GetCurrentPos(), static_cast<unsigned>(written.size())) << c.name;
+    }
+}
+
 TEST_F(DiskFile, ReadsAndWritesMayAlternateOnAFileOpenForBoth)
 {
     Store("123456");
