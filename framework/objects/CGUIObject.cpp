@@ -498,14 +498,14 @@ void CGUIObject::InvalidateArea()
 {
     if (m_bInvisible)
         return;
-    CGUIRect area = GetCurrentAbsRect();
+    // Whether anything is drawn is found first: objects read into a dialog
+    // that hangs below no root yet ask often, and are not drawn.
     const CGUIObject* pRoot = RootObject();
     if (this != pRoot)
     {
         const CGUIObject* pTop = this;
         for (const CGUIObject* pAncestor = m_pParent; pAncestor != nullptr; pAncestor = pAncestor->m_pParent)
         {
-            area.Intersect(pAncestor->GetCurrentAbsRect());
             if (pAncestor->m_bInvisible)
                 return;
             pTop = pAncestor;
@@ -513,6 +513,12 @@ void CGUIObject::InvalidateArea()
         // A subtree that does not hang below the root is not drawn.
         if (pRoot != nullptr && pTop != pRoot)
             return;
+    }
+    CGUIRect area = GetCurrentAbsRect();
+    if (this != pRoot)
+    {
+        for (const CGUIObject* pAncestor = m_pParent; pAncestor != nullptr; pAncestor = pAncestor->m_pParent)
+            area.Intersect(pAncestor->GetCurrentAbsRect());
     }
     m_bInvalidated = true;
     CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
