@@ -43,7 +43,7 @@ CGUICompositeObject* AsComposite(CGUIObject* pObject)
 CGUICompositeObject::CGUICompositeObject()
     : CGUIObject(), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false), m_bReadSubtreeSettles(false),
       m_pCheckedChild(nullptr), m_bCheckedChildSettles(false),
-      m_bLaidOutAtReadEnd(false)
+      m_bLaidOutAtReadEnd(false), m_bReadChildrenUnplaced(false), m_pLastJoinedLaidOut(nullptr)
 {
     InitComposite();
 }
@@ -52,7 +52,7 @@ CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const flo
                                          const float& fWidth, const float& fHeight, const ObjectHandle_t& objectID)
     : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID), m_bFocusWrap(false), m_bDeferLayout(false),
       m_bLayoutDue(false), m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr), m_bCheckedChildSettles(false),
-      m_bLaidOutAtReadEnd(false)
+      m_bLaidOutAtReadEnd(false), m_bReadChildrenUnplaced(false), m_pLastJoinedLaidOut(nullptr)
 {
     InitComposite();
 }
@@ -61,7 +61,7 @@ CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pParent, const CGU
                                          const ObjectHandle_t& objectID)
     : CGUIObject(pParent, rect, objectID), m_bFocusWrap(false), m_bDeferLayout(false), m_bLayoutDue(false),
       m_bReadSubtreeSettles(false), m_pCheckedChild(nullptr), m_bCheckedChildSettles(false),
-      m_bLaidOutAtReadEnd(false)
+      m_bLaidOutAtReadEnd(false), m_bReadChildrenUnplaced(false), m_pLastJoinedLaidOut(nullptr)
 {
     InitComposite();
 }
@@ -104,8 +104,13 @@ bool CGUICompositeObject::AddObject(CGUIObject* pObject)
         // Moving in lays the child out, and ApplyLayout does so again at
         // once; where that layout settles, it runs once.
         pObject->ChangeParent(this, false, !LaysOutOnceOnJoining(pObject));
-        if (!JoinsLaidOut(pObject))
+        const bool bJoinedLaidOut = JoinsLaidOut(pObject);
+        if (!bJoinedLaidOut)
             pObject->ApplyLayout(LAYOUT_ALL);
+        // A child joins laid out only when its class is this one.
+        m_pLastJoinedLaidOut =
+            bJoinedLaidOut && static_cast<const CGUICompositeObject*>(pObject)->m_bReadChildrenUnplaced ? pObject
+                                                                                                        : nullptr;
         bAdopted = true;
     }
     if (m_bDeferLayout)
@@ -316,12 +321,17 @@ void CGUICompositeObject::SetHeight(const float& fHeight)
 
 void CGUICompositeObject::ApplyLayout(const int& iReason)
 {
+    LayOutLeavingOut(iReason, nullptr);
+}
+
+void CGUICompositeObject::LayOutLeavingOut(const int& iReason, const CGUIObject* pLeftOut)
+{
     if (m_pLayouter != nullptr && !m_pLayouter->IsDrivenByParent())
         m_pLayouter->DoLayout(iReason);
     ChildIterator it(m_Children);
     for (it.IterateFromBegin(); it.IsValid(); it.Next())
     {
-        if (it.GetNode() != nullptr && (*it)->m_pLayouter != nullptr)
+        if (it.GetNode() != nullptr && *it != pLeftOut && (*it)->m_pLayouter != nullptr)
             (*it)->m_pLayouter->DoLayout(iReason);
     }
 }
@@ -693,6 +703,7 @@ void CGUICompositeObject::ReadFromStream()
 {
     // A read that ends early leaves no layout to rely on.
     m_bLaidOutAtReadEnd = false;
+    m_bReadChildrenUnplaced = false;
     // The version is checked before the present children go, so a stream
     // this build cannot read leaves the composite as it was.
     ReadAndCheckClassVersion(COMPOSITE_CLASS_VERSION, 0);
@@ -711,16 +722,21 @@ void CGUICompositeObject::ReadFromStream()
             composite.m_pCheckedChild = nullptr;
             composite.m_bCheckedChildSettles = false;
             composite.EndDeferredLayout(false);
+            composite.m_pLastJoinedLaidOut = nullptr;
         }
     } deferredLayout{*this};
     m_bReadSubtreeSettles = false;
     m_bDeferLayout = CanDeferLayout();
     m_bLayoutDue = false;
+    m_pLastJoinedLaidOut = nullptr;
     bool bChildrenSettle = true;
     bool bChildAlignsToParent = false;
+    bool bChildrenUnplaced = true;
     for (int32_t i = 0; i < iChildCount; ++i)
     {
         CGUIObject* pChild = nullptr;
+        // What the next child's read runs might reach a child read before.
+        m_pLastJoinedLaidOut = nullptr;
         try
         {
             pChild = pFactoryManager->LoadDialogFromStream();
@@ -749,6 +765,7 @@ void CGUICompositeObject::ReadFromStream()
             pChild->ConnectToDataPool();
             if (pChild->m_pLayouter != nullptr)
                 pChild->m_pLayouter->ObjectGeometryChanged(LAYOUT_ALL);
+            bChildrenUnplaced = bChildrenUnplaced && pChild->m_pLayouter == nullptr;
         }
         catch (CGUIStreamingControlException& e)
         {
@@ -786,6 +803,7 @@ void CGUICompositeObject::ReadFromStream()
     const bool bLaysOutAtEnd = m_pLayouter != nullptr && !m_pLayouter->IsDrivenByParent();
     EndDeferredLayout(!bLaysOutAtEnd);
     m_bReadSubtreeSettles = bChildrenSettle && IsSettlingLayouter(m_pLayouter);
+    m_bReadChildrenUnplaced = bChildrenUnplaced;
     if (bLaysOutAtEnd)
         ApplyLayout(LAYOUT_ALL);
 
@@ -918,6 +936,14 @@ void CGUICompositeObject::EndDeferredLayout(bool bLayOut)
     const bool bDue = m_bLayoutDue;
     m_bDeferLayout = false;
     m_bLayoutDue = false;
-    if (bLayOut && bDue)
+    if (!bLayOut || !bDue)
+        return;
+    // The last child read joined laid out; where no layouter of this
+    // composite can change it first, its own layout would give the same.
+    const bool bOwnLayouterRuns = m_pLayouter != nullptr && !m_pLayouter->IsDrivenByParent();
+    if (m_pLastJoinedLaidOut != nullptr && !bOwnLayouterRuns && m_Children.GetCount() > 0 &&
+        m_Children.GetLast() == m_pLastJoinedLaidOut)
+        LayOutLeavingOut(LAYOUT_ALL, m_pLastJoinedLaidOut);
+    else
         ApplyLayout(LAYOUT_ALL);
 }

@@ -233,6 +233,17 @@ private:
     // Whether the child, just read, joins already laid out (and takes the
     // note back, so that it serves this one join).
     bool JoinsLaidOut(CGUIObject* pObject) const;
+    // Whether no child the read adopted has a layouter of its own: the
+    // layout at the read's end was then the own layouter's alone.
+    bool m_bReadChildrenUnplaced;
+    // The child the read adopted last, when it joined laid out, its own
+    // children have no layouters and no other child has been read since:
+    // nothing can have changed it, its layouter would give the same once
+    // more, and a layout of this composite that does not run its own
+    // layouter leaves it out.
+    const CGUIObject* m_pLastJoinedLaidOut;
+    // ApplyLayout with the own layouter and every child's but pLeftOut's.
+    void LayOutLeavingOut(const int& iReason, const CGUIObject* pLeftOut);
 };
 
 #endif // CGUICOMPOSITEOBJECT_H

@@ -161,19 +161,21 @@ void CGUILayoutUtils::ArrangeInFlow(CGUICompositeObject* pComposite, const CGUIR
     const std::vector<CGUIObject*> children = Children(pComposite);
     if (NextVisible(children, 0) == children.size())
         return;
+    // The largest sizes serve only a flow of same-sized children: a list
+    // of thousands of rows is not walked for them.
     float fMaxWidth = 0.0f;
     float fMaxHeight = 0.0f;
-    for (const CGUIObject* pChild : children)
-    {
-        if (pChild->IsInvisible())
-            continue;
-        if (pChild->GetWidth() > fMaxWidth)
-            fMaxWidth = pChild->GetWidth();
-        if (pChild->GetHeight() > fMaxHeight)
-            fMaxHeight = pChild->GetHeight();
-    }
     if (bMakeSameSize)
     {
+        for (const CGUIObject* pChild : children)
+        {
+            if (pChild->IsInvisible())
+                continue;
+            if (pChild->GetWidth() > fMaxWidth)
+                fMaxWidth = pChild->GetWidth();
+            if (pChild->GetHeight() > fMaxHeight)
+                fMaxHeight = pChild->GetHeight();
+        }
         for (CGUIObject* pChild : children)
         {
             if (pChild->IsInvisible())

@@ -445,7 +445,9 @@ protected:
 
 // A list read from the stream lays itself out at the end of its read; as it joins the dialog, it is laid out
 // no more where that layout would give the same, and once more where it might not. The dialog lays out its
-// children once more at the end of its own read. The first row, which has no layouter, counts the layouts.
+// children once more at the end of its own read, but for a last child that joined laid out with rows that
+// have no layouters: no child read after it can have changed it, and its list's layout gives the same once
+// more. The first row, which has no layouter, counts the layouts.
 TEST_F(JoinLayoutTest, AReadCompositeThatLaidItselfOutJoinsWithoutAnotherLayoutWhereItWouldGiveTheSame)
 {
     struct Case
@@ -453,10 +455,12 @@ TEST_F(JoinLayoutTest, AReadCompositeThatLaidItselfOutJoinsWithoutAnotherLayoutW
         const char* name;
         // What the case adds to the list after its plain rows.
         std::function<void(CGUICompositeObject*)> add;
-        unsigned uiLayouts;
+        // The layouts of the list as the dialog's last child, and with a sibling read after it.
+        unsigned uiLayoutsAsLast;
+        unsigned uiLayoutsBeforeSibling;
     };
     const Case cases[] = {
-        {"rows only", [](CGUICompositeObject*) {}, 2},
+        {"rows only", [](CGUICompositeObject*) {}, 1, 2},
         // The only layouter that reads the absolute place, which changes as the list joins.
         {"a row aligned to the list",
          [](CGUICompositeObject* pList) {
@@ -464,34 +468,76 @@ TEST_F(JoinLayoutTest, AReadCompositeThatLaidItselfOutJoinsWithoutAnotherLayoutW
                     {"align right", Align(CGUILayouterAlignToParent::ALIGN_H_RIGHT,
                                           CGUILayouterAlignToParent::ALIGN_V_NONE)});
          },
-         3},
+         3, 3},
         // A layouter that reads no more than the size of the list.
         {"a row placed by an anchor",
          [](CGUICompositeObject* pList) {
              Attach(new CGUIObject(pList, 0.0f, 0.0f, 20.0f, 10.0f, 0), {"anchor", Anchor(true, false, true, false)});
          },
-         2},
+         2, 2},
     };
     for (const Case& c : cases)
     {
-        auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
-        auto* pList = new CGUICompositeObject(pDialog.get(), 30.0f, 20.0f, 200.0f, 180.0f, 2);
-        for (int i = 0; i < 4; ++i)
-            new CGUIObject(pList, 0.0f, 0.0f, 120.0f, 16.0f, 0);
-        c.add(pList);
-        Attach(pList, {"vertical list", List(CGUILayoutUtils::LIST_ALIGN_VERTICAL, false)});
-        pList->GetLayouter()->DoLayout(CGUILayouter::REASON_ALL);
+        for (bool bSibling : {false, true})
+        {
+            const std::string name = std::string(c.name) + (bSibling ? ", before a sibling" : ", last child");
+            auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+            auto* pList = new CGUICompositeObject(pDialog.get(), 30.0f, 20.0f, 200.0f, 180.0f, 2);
+            for (int i = 0; i < 4; ++i)
+                new CGUIObject(pList, 0.0f, 0.0f, 120.0f, 16.0f, 0);
+            c.add(pList);
+            Attach(pList, {"vertical list", List(CGUILayoutUtils::LIST_ALIGN_VERTICAL, false)});
+            pList->GetLayouter()->DoLayout(CGUILayouter::REASON_ALL);
+            if (bSibling)
+                new CGUIObject(pDialog.get(), 240.0f, 10.0f, 40.0f, 20.0f, 0);
 
-        std::unique_ptr<CGUIObject> pLoaded =
-            ReadWith<CGUIStreamReaderBinary>(m_Counting, Write<CGUIStreamWriterBinary>(*pDialog));
-        auto* pLoadedDialog = dynamic_cast<CGUICompositeObject*>(pLoaded.get());
-        ASSERT_NE(pLoadedDialog, nullptr) << c.name;
-        auto* pLoadedList = dynamic_cast<CGUICompositeObject*>(pLoadedDialog->GetChild(0));
-        ASSERT_NE(pLoadedList, nullptr) << c.name;
-        auto* pRow = dynamic_cast<CCountedRow*>(pLoadedList->GetChild(0));
-        ASSERT_NE(pRow, nullptr) << c.name;
-        EXPECT_EQ(pRow->m_uiPlacements, c.uiLayouts) << c.name;
-        ExpectAsUnskipped(*pDialog, c.name);
+            std::unique_ptr<CGUIObject> pLoaded =
+                ReadWith<CGUIStreamReaderBinary>(m_Counting, Write<CGUIStreamWriterBinary>(*pDialog));
+            auto* pLoadedDialog = dynamic_cast<CGUICompositeObject*>(pLoaded.get());
+            ASSERT_NE(pLoadedDialog, nullptr) << name;
+            auto* pLoadedList = dynamic_cast<CGUICompositeObject*>(pLoadedDialog->GetChild(0));
+            ASSERT_NE(pLoadedList, nullptr) << name;
+            auto* pRow = dynamic_cast<CCountedRow*>(pLoadedList->GetChild(0));
+            ASSERT_NE(pRow, nullptr) << name;
+            EXPECT_EQ(pRow->m_uiPlacements, bSibling ? c.uiLayoutsBeforeSibling : c.uiLayoutsAsLast) << name;
+            ExpectAsUnskipped(*pDialog, name);
+        }
+    }
+}
+
+// A host of the group layout as the last child, behind a plain child and a host of another kind, in a dialog
+// and in a composite without a layouter inside it: the host's children placed the case's way, or by nothing
+// but the host's layouter (pPlacing null).
+std::unique_ptr<CGUICompositeObject> LastHostDialog(const LayouterCase& group, const LayouterCase* pPlacing)
+{
+    auto pDialog = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+    auto place = [pPlacing](CGUIObject* pObject) {
+        if (pPlacing != nullptr)
+            Attach(pObject, *pPlacing);
+    };
+    auto fill = [&place](CGUICompositeObject* pHost) {
+        new CGUIObject(pHost, 4.0f, 6.0f, 30.0f, 20.0f, 0);
+        place(new CGUIObject(pHost, 10.0f, 12.0f, 40.0f, 16.0f, 0));
+        auto* pInner = new CGUICompositeObject(pHost, 20.0f, 30.0f, 60.0f, 40.0f, 0);
+        place(new CGUIObject(pInner, 5.0f, 6.0f, 10.0f, 12.0f, 0));
+        place(pInner);
+        new CGUIObject(pHost, 50.0f, 60.0f, 100.0f, 24.0f, 0);
+    };
+    new CGUIObject(pDialog.get(), 2.0f, 2.0f, 20.0f, 20.0f, 0);
+    Host(pDialog.get(), &GROUP_LAYOUTERS[0], 150.0f, 10.0f, fill);
+    auto* pPlain = new CGUICompositeObject(pDialog.get(), 10.0f, 100.0f, 200.0f, 120.0f, 0);
+    Host(pPlain, &group, 6.0f, 4.0f, fill);
+    Host(pDialog.get(), &group, 30.0f, 20.0f, fill);
+    return pDialog;
+}
+
+TEST_F(JoinLayoutTest, ALastChildThatJoinedLaidOutIsLeftOutOfItsParentsLastLayoutWhereThatGivesTheSame)
+{
+    for (const LayouterCase& group : GROUP_LAYOUTERS)
+    {
+        ExpectAsUnskipped(*LastHostDialog(group, nullptr), std::string(group.name) + ", children unplaced");
+        for (const LayouterCase& placing : PLACING_LAYOUTERS)
+            ExpectAsUnskipped(*LastHostDialog(group, &placing), std::string(group.name) + ", " + placing.name);
     }
 }
 
