@@ -10,6 +10,11 @@
 // XML load / binary load. Each figure is the fastest of the repetitions, which on a shared machine is the one
 // least disturbed by others: run pinned to one core, for example
 //   taskset -c 7 build/bench/bench_veltra_dialog_stream --benchmark_repetitions=5
+//
+// The loads run beside an application object of 0 x 0 pixels, as in the editor's command-line export (the
+// editor's window and the player have one too): a dialog being read hangs below no root, so its objects do
+// not invalidate. --without_application leaves the application object out, and every object read hands its
+// area to the graphics back end's list of invalidated areas, which then is never cleared.
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
@@ -25,6 +30,7 @@
 #include <vector>
 
 #include "BehaviourClassID.h"
+#include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
 #include "CGUIDataPool.h"
@@ -243,14 +249,19 @@ std::filesystem::path Folder()
 }
 
 // The window-less back ends, the standard factory and the data pool, as the editor's command-line export has
-// them, without an application object.
-void SetUp()
+// them, and its application object of 0 x 0 pixels unless bWithApplication is false.
+std::unique_ptr<CGUI> SetUp(bool bWithApplication)
 {
     NStartup::InitConsole();
-    CGUIDataPool::Init();
+    std::unique_ptr<CGUI> pApplication;
+    if (bWithApplication)
+        pApplication = std::make_unique<CGUI>(0.0f, 0.0f, 0.0f, 0.0f, 0);
+    else
+        CGUIDataPool::Init();
     CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
     pRegistry->GetFactoryManager()->AddFactory(new CGUIStandardFactory(), true);
     pRegistry->GetResourceFileHandler()->SetResourcePath(Qo_String(Folder().string().c_str()));
+    return pApplication;
 }
 
 // Every 50th object ID of the largest dialog bound to an entry of its own.
@@ -531,9 +542,19 @@ private:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    bool bWithApplication = true;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::string(argv[i]) == "--without_application")
+            bWithApplication = false;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    SetUp();
+    std::unique_ptr<CGUI> pApplication = SetUp(bWithApplication);
     BindDataPool();
     Register();
     SummaryReporter reporter;
