@@ -41,7 +41,8 @@ CGUIAbstractBar::CGUIAbstractBar() : CGUIObject()
 
 void CGUIAbstractBar::InitBar()
 {
-    m_TagName = Qo_String("GUIAbstractBar");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIAbstractBar");
+    SetClassTagName(ClassTagName);
     m_iLastReportedValue = m_Range.GetValue();
     m_iAnimationSpeed = DEFAULT_ANIMATION_SPEED;
     m_iAnimationInterval = DEFAULT_ANIMATION_INTERVAL;

@@ -29,6 +29,12 @@ bool IsKnownTextID(int iTextID)
 
 // --- construction ----------------------------------------------------------------------
 
+const Qo_String& CGUIBaseButton::SharedClassTagName()
+{
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIBaseButton");
+    return ClassTagName;
+}
+
 CGUIBaseButton::CGUIBaseButton(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
                                const float& fHeight, const Qo_String& label,
                                NSmartPtr::SharedPtr<CGUICommand> pCommand, const ObjectHandle_t& objectID)
@@ -61,14 +67,14 @@ CGUIBaseButton::CGUIBaseButton(CGUICompositeObject* pParent, const CGUIRect& rec
 
 CGUIBaseButton::CGUIBaseButton() : CGUIObject()
 {
-    m_TagName = Qo_String("GUIBaseButton");
+    SetClassTagName(SharedClassTagName());
 }
 
 CGUIBaseButton::~CGUIBaseButton() = default;
 
 void CGUIBaseButton::InitLabel(const Qo_String& label)
 {
-    m_TagName = Qo_String("GUIBaseButton");
+    SetClassTagName(SharedClassTagName());
     if (label.IsEmpty())
         return;
     m_pLabel = CGUILabelUtils::NewLabel(this, label);
@@ -77,7 +83,7 @@ void CGUIBaseButton::InitLabel(const Qo_String& label)
 
 void CGUIBaseButton::InitLabel(int iLabelTextID)
 {
-    m_TagName = Qo_String("GUIBaseButton");
+    SetClassTagName(SharedClassTagName());
     if (!IsKnownTextID(iLabelTextID))
     {
         LogError("CGUIBaseButton::CGUIBaseButton: The given text ID is out of range.\n");

@@ -70,6 +70,9 @@ protected:
     void DrawLabel();
 
 private:
+    // The class's tag name: one text for every place that names the object by its class.
+    static const Qo_String& SharedClassTagName();
+
     void InitLabel(const Qo_String& label);
     void InitLabel(int iLabelTextID);
 

@@ -49,7 +49,8 @@ CGUIBaseCheckBox::CGUIBaseCheckBox() : CGUIBaseButton()
 
 void CGUIBaseCheckBox::Init(bool bSelected)
 {
-    m_TagName = Qo_String("GUIBaseCheckBox");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIBaseCheckBox");
+    SetClassTagName(ClassTagName);
     m_bSelected = bSelected;
     m_iCheckBoxLayout = ICON_LEFT_AUTOSCALE;
 }

@@ -59,7 +59,8 @@ CGUIBaseInputField::CGUIBaseInputField() : CGUICompositeObject(), m_pEdit(nullpt
 
 void CGUIBaseInputField::Init()
 {
-    m_TagName = Qo_String("GUIBaseInputField");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIBaseInputField");
+    SetClassTagName(ClassTagName);
     m_bFocussable = true;
     m_bDisabled = false;
 }

@@ -13,6 +13,12 @@ constexpr unsigned BASE_RADIOBUTTON_CLASS_VERSION = 1;
 constexpr Qo_UInt32 DISC_COLOR = 0xFF171717u;
 } // namespace
 
+const Qo_String& CGUIBaseRadioButton::SharedClassTagName()
+{
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIBaseRadioButton");
+    return ClassTagName;
+}
+
 CGUIBaseRadioButton::CGUIBaseRadioButton(CGUIRadioButtonGroup* pGroup, const float& fX, const float& fY,
                                          const float& fWidth, const float& fHeight, bool bSelected,
                                          const ObjectHandle_t& objectID)
@@ -30,12 +36,12 @@ CGUIBaseRadioButton::CGUIBaseRadioButton(CGUIRadioButtonGroup* pGroup, const CGU
 
 CGUIBaseRadioButton::CGUIBaseRadioButton() : CGUIBaseCheckBox(), m_pGroup(nullptr)
 {
-    m_TagName = Qo_String("GUIBaseRadioButton");
+    SetClassTagName(SharedClassTagName());
 }
 
 void CGUIBaseRadioButton::JoinGroup(CGUIRadioButtonGroup* pGroup)
 {
-    m_TagName = Qo_String("GUIBaseRadioButton");
+    SetClassTagName(SharedClassTagName());
     if (pGroup == nullptr)
         return;
     m_pGroup = pGroup;

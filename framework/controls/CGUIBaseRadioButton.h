@@ -34,6 +34,9 @@ class CGUIBaseRadioButton : public CGUIBaseCheckBox
     void SelectInGroup();
 
   private:
+    // The class's tag name: one text for every place that names the object by its class.
+    static const Qo_String& SharedClassTagName();
+
     void JoinGroup(CGUIRadioButtonGroup* pGroup);
 
     CGUIRadioButtonGroup* m_pGroup;

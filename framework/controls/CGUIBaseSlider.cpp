@@ -53,7 +53,8 @@ CGUIBaseSlider::CGUIBaseSlider(CGUICompositeObject* pParent, const CGUIRect& rec
       m_fKnobHeight(0.0f), m_fTrackDistance(0.0f), m_fGrabOffset(0.0f), m_fMinKnobLength(DEFAULT_MIN_KNOB_LENGTH),
       m_iScrollMode(JUMP_TO_CLICK), m_iScrollDistance(DEFAULT_SCROLL_DISTANCE)
 {
-    m_TagName = Qo_String("GUIBaseSlider");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIBaseSlider");
+    SetClassTagName(ClassTagName);
     const float fKnobSize = static_cast<float>(Properties()->GetGlobalPropertyInt(GUI_PROP_SLIDER_KNOB_SIZE));
     SetKnobWidth(fKnobSize);
     SetKnobHeight(fKnobSize);

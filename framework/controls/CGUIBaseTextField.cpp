@@ -56,7 +56,8 @@ CGUIBaseTextField::CGUIBaseTextField() : CGUIObject()
 
 void CGUIBaseTextField::Init(Qo_UInt32 uiBackgroundColor)
 {
-    m_TagName = Qo_String("GUIBaseTextField");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIBaseTextField");
+    SetClassTagName(ClassTagName);
     m_bFocussable = false;
     SetColorEntry(BACKGROUND_COLOR, false, uiBackgroundColor, 0);
 }

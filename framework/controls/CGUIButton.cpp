@@ -26,6 +26,12 @@ const char* const OLD_NORMAL_IMAGE_TAG = "ImageIDStandard";
 
 // --- construction ----------------------------------------------------------------------
 
+const Qo_String& CGUIButton::SharedClassTagName()
+{
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIButton");
+    return ClassTagName;
+}
+
 CGUIButton::CGUIButton(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
                        const float& fHeight, const Qo_String& label, NSmartPtr::SharedPtr<CGUICommand> pCommand,
                        const ObjectHandle_t& objectID)
@@ -55,7 +61,7 @@ CGUIButton::CGUIButton(CGUICompositeObject* pParent, const float& fX, const floa
                        const ObjectHandle_t& objectID)
     : CGUIBaseButton(pParent, fX, fY, 0.0f, 0.0f, Qo_String(), pCommand, objectID)
 {
-    m_TagName = Qo_String("GUIButton");
+    SetClassTagName(SharedClassTagName());
     SetImages(normal, pressed, highlighted, grayedOut, focused);
     SetWidth(static_cast<float>(m_Images[IMAGE_NORMAL].GetWidth()));
     SetHeight(static_cast<float>(m_Images[IMAGE_NORMAL].GetHeight()));
@@ -69,7 +75,7 @@ CGUIButton::CGUIButton() : CGUIBaseButton()
 
 void CGUIButton::InitImages()
 {
-    m_TagName = Qo_String("GUIButton");
+    SetClassTagName(SharedClassTagName());
     if (CGUIComponentRegistry::GetInstance()->GetProperties()->GetGlobalPropertyBool(GUI_PROP_USE_STANDARD_IMAGES))
         SetStandardImages();
     m_iBlitType = STRETCH;

@@ -74,6 +74,9 @@ protected:
     unsigned CurrentStateImage() const;
 
 private:
+    // The class's tag name: one text for every place that names the object by its class.
+    static const Qo_String& SharedClassTagName();
+
     // The standard-image rule of the constructors with a label.
     void InitImages();
     void SetManualLayoutToNormalImage();

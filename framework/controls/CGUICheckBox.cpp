@@ -45,7 +45,8 @@ CGUICheckBox::CGUICheckBox() : CGUIBaseCheckBox()
 
 void CGUICheckBox::InitImages()
 {
-    m_TagName = Qo_String("GUICheckBox");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUICheckBox");
+    SetClassTagName(ClassTagName);
     if (CGUIComponentRegistry::GetInstance()->GetProperties()->GetGlobalPropertyBool(GUI_PROP_USE_STANDARD_IMAGES))
         SetStandardImages();
 }

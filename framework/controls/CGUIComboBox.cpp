@@ -107,7 +107,8 @@ void CGUIComboBox::Build(float fButtonWidth)
     m_pList->SetFocusBoundary(true);
     m_pList->SetInvisible(true);
     m_pList->SetHorizontalScrollbarPolicy(CGUIScrollView::NEVER_VISIBLE);
-    m_TagName = Qo_String("GUIComboBox");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIComboBox");
+    SetClassTagName(ClassTagName);
 }
 
 // The parts are children, which the composite deletes; the observer base

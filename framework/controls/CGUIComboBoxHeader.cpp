@@ -12,6 +12,12 @@ namespace
 constexpr unsigned COMBO_BOX_HEADER_CLASS_VERSION = 2;
 } // namespace
 
+const Qo_String& CGUIComboBoxHeader::SharedClassTagName()
+{
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIComboBoxHeader");
+    return ClassTagName;
+}
+
 CGUIComboBoxHeader::CGUIComboBoxHeader(CGUICompositeObject* pParent, const float& fX, const float& fY,
                                        const float& fWidth, const float& fHeight, const Qo_String& text,
                                        const float& fButtonWidth, const ObjectHandle_t& objectID)
@@ -20,12 +26,12 @@ CGUIComboBoxHeader::CGUIComboBoxHeader(CGUICompositeObject* pParent, const float
     m_pInputField = new CGUIInputField(this, 0.0f, 0.0f, fWidth - fButtonWidth, fHeight, text, CGUIEdit::AC_ALL, 0);
     m_pButton = new CGUIButton(this, m_pInputField->GetXPos() + m_pInputField->GetWidth(), 0.0f, fButtonWidth,
                                fHeight, Qo_String(), NSmartPtr::SharedPtr<CGUICommand>(), 0);
-    m_TagName = Qo_String("GUIComboBoxHeader");
+    SetClassTagName(SharedClassTagName());
 }
 
 CGUIComboBoxHeader::CGUIComboBoxHeader() : CGUICompositeObject(), m_pInputField(nullptr), m_pButton(nullptr)
 {
-    m_TagName = Qo_String("GUIComboBoxHeader");
+    SetClassTagName(SharedClassTagName());
 }
 
 // The parts are children, which the composite deletes.

@@ -60,6 +60,9 @@ public:
     CGUIButton* GetButton() const { return m_pButton; }
 
 private:
+    // The class's tag name: one text for every place that names the object by its class.
+    static const Qo_String& SharedClassTagName();
+
     CGUIInputField* m_pInputField;
     CGUIButton* m_pButton;
 };

@@ -79,7 +79,8 @@ float CGUIExpandingComposite::HeadlineButtonHeight() const
 
 void CGUIExpandingComposite::Init()
 {
-    m_TagName = Qo_String("GUIExpandingComposite");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIExpandingComposite");
+    SetClassTagName(ClassTagName);
     CGfxWrap* pGfx = Registry()->GetGfxWrap();
     pGfx->SetFont(m_FontID);
     float fWidth = 0.0f;

@@ -35,7 +35,8 @@ CGUIGeometryObject::CGUIGeometryObject() : CGUIObject()
 
 void CGUIGeometryObject::Init(Qo_UInt32 uiFillColor, int iShape, float fThickness, bool bFilled)
 {
-    m_TagName = Qo_String("GUIGeometryObject");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIGeometryObject");
+    SetClassTagName(ClassTagName);
     m_bFocussable = false;
     SetColorEntry(BORDER_COLOR, false, GEOMETRY_OPAQUE_BLACK, 0);
     SetColorEntry(FILL_COLOR, false, OPAQUE_WHITE, 0);

@@ -34,7 +34,8 @@ CGUIGroupContainer::~CGUIGroupContainer() = default;
 
 void CGUIGroupContainer::Init()
 {
-    m_TagName = Qo_String("GUIGroupContainer");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIGroupContainer");
+    SetClassTagName(ClassTagName);
     m_fFrameMarginX = 0.0f;
     m_fFrameMarginY = 0.0f;
     m_fInnerSpacingX = DEFAULT_INNER_SPACING;

@@ -51,7 +51,8 @@ CGUIIconButton::CGUIIconButton() : CGUIButton()
 
 void CGUIIconButton::InitIcons(float fIconX, float fIconY)
 {
-    m_TagName = Qo_String("GUIIconButton");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIIconButton");
+    SetClassTagName(ClassTagName);
     m_fIconX = fIconX;
     m_fIconY = fIconY;
     m_ubIconAlpha = 255;

@@ -44,7 +44,8 @@ CGUIImage::CGUIImage() : CGUIObject()
 
 void CGUIImage::Init(ImageResource_t image, int iBlitType)
 {
-    m_TagName = Qo_String("GUIImage");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIImage");
+    SetClassTagName(ClassTagName);
     m_bFocussable = false;
     m_iBlitType = iBlitType;
     m_Image.Set(image);

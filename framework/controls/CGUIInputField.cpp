@@ -46,7 +46,8 @@ CGUIInputField::CGUIInputField() : CGUIBaseInputField()
 
 void CGUIInputField::InitImages()
 {
-    m_TagName = Qo_String("GUIInputField");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIInputField");
+    SetClassTagName(ClassTagName);
     m_NinePatch = CGUINinePatch(INPUT_FIELD_DEFAULT_BORDER, INPUT_FIELD_DEFAULT_BORDER, INPUT_FIELD_DEFAULT_BORDER,
                                 INPUT_FIELD_DEFAULT_BORDER);
     if (!CGUIComponentRegistry::GetInstance()->GetProperties()->GetGlobalPropertyBool(GUI_PROP_USE_STANDARD_IMAGES))

@@ -82,7 +82,8 @@ void CGUIListBox::InitListBox()
         GetClippingContainer()->SetDisabled(false);
         pScrolled->SetDisabled(false);
     }
-    m_TagName = Qo_String("GUIListBox");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIListBox");
+    SetClassTagName(ClassTagName);
 }
 
 // The items are children of the scrolled container, which the view deletes.

@@ -61,7 +61,8 @@ CGUIListItem::CGUIListItem() : CGUITextField()
 
 void CGUIListItem::Init(CGUIListBox* pListBox, bool bMultiLine, float fIconX, float fIconY)
 {
-    m_TagName = Qo_String("GUIListItem");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIListItem");
+    SetClassTagName(ClassTagName);
     m_bFocussable = true;
     m_bSelected = false;
     m_fIconX = fIconX;

@@ -32,7 +32,8 @@ CGUIMenu::CGUIMenu() : CGUIMenuBase()
 
 void CGUIMenu::InitMenu()
 {
-    m_TagName = Qo_String("GUIMenu");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIMenu");
+    SetClassTagName(ClassTagName);
 }
 
 // --- opening and closing ---------------------------------------------------------------

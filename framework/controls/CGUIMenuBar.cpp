@@ -28,7 +28,8 @@ CGUIMenuBar::CGUIMenuBar() : CGUIMenuBase()
 
 void CGUIMenuBar::InitMenuBar(float fClosedHeight)
 {
-    m_TagName = Qo_String("GUIMenuBar");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIMenuBar");
+    SetClassTagName(ClassTagName);
     m_fClosedHeight = fClosedHeight;
     m_bExpanded = false;
     SetClickThrough(true);

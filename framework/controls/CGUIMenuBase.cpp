@@ -42,7 +42,8 @@ CGUIMenuBase::CGUIMenuBase() : CGUIRepositionCompositeObject()
 
 void CGUIMenuBase::InitMenuBase()
 {
-    m_TagName = Qo_String("GUIMenuBase");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIMenuBase");
+    SetClassTagName(ClassTagName);
     m_pOpener = nullptr;
     m_iSelectedIndex = -1;
     m_bIsASubmenu = false;

@@ -40,7 +40,8 @@ CGUIMenuItem::~CGUIMenuItem() = default;
 
 void CGUIMenuItem::InitMenuItem(float fSubMenuIconX, float fSubMenuIconY)
 {
-    m_TagName = Qo_String("GUIMenuItem");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIMenuItem");
+    SetClassTagName(ClassTagName);
     m_fSubMenuIconX = fSubMenuIconX;
     m_fSubMenuIconY = fSubMenuIconY;
     m_bSelected = false;

@@ -25,18 +25,24 @@ const CGUISelectableImages::StreamTags_t RADIO_BUTTON_STREAM_TAGS = {
     "GUIRadioButton", "/GUIRadioButton", RADIO_BUTTON_IMAGE_TAGS, RADIO_BUTTON_OLD_IMAGE_TAGS};
 } // namespace
 
+const Qo_String& CGUIRadioButton::SharedClassTagName()
+{
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIRadioButton");
+    return ClassTagName;
+}
+
 CGUIRadioButton::CGUIRadioButton(CGUIRadioButtonGroup* pGroup, const float& fX, const float& fY, const float& fWidth,
                                  const float& fHeight, bool bSelected, const ObjectHandle_t& objectID)
     : CGUIBaseRadioButton(pGroup, fX, fY, fWidth, fHeight, bSelected, objectID)
 {
-    m_TagName = Qo_String("GUIRadioButton");
+    SetClassTagName(SharedClassTagName());
     if (CGUIComponentRegistry::GetInstance()->GetProperties()->GetGlobalPropertyBool(GUI_PROP_USE_STANDARD_IMAGES))
         SetStandardImages();
 }
 
 CGUIRadioButton::CGUIRadioButton() : CGUIBaseRadioButton()
 {
-    m_TagName = Qo_String("GUIRadioButton");
+    SetClassTagName(SharedClassTagName());
 }
 
 void CGUIRadioButton::SetImages(ImageResource_t selectedFocussed, ImageResource_t selectedHighlighted,

@@ -33,6 +33,9 @@ class CGUIRadioButton : public CGUIBaseRadioButton
     void SetNinePatchBorders(const CGUINinePatch& borders) { m_Images.SetNinePatchBorders(borders); }
 
   private:
+    // The class's tag name: one text for every place that names the object by its class.
+    static const Qo_String& SharedClassTagName();
+
     CGUISelectableImages m_Images;
 };
 

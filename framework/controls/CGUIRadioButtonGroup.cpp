@@ -33,7 +33,8 @@ CGUIRadioButtonGroup::CGUIRadioButtonGroup() : CGUICompositeObject()
 
 void CGUIRadioButtonGroup::Init()
 {
-    m_TagName = Qo_String("GUIRadioButtonGroup");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIRadioButtonGroup");
+    SetClassTagName(ClassTagName);
 }
 
 void CGUIRadioButtonGroup::AddObserver(CGUIObserver* pObserver)

@@ -80,7 +80,8 @@ CGUIScrollBar::CGUIScrollBar() : CGUICompositeObject()
 
 void CGUIScrollBar::InitScrollBar()
 {
-    m_TagName = Qo_String("GUIScrollBar");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIScrollBar");
+    SetClassTagName(ClassTagName);
     m_iScrollInterval = DEFAULT_SCROLL_INTERVAL;
     m_bRepeatIncrease = false;
     m_iLastValue = 0;

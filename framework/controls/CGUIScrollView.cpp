@@ -95,7 +95,8 @@ CGUIScrollView::CGUIScrollView() : CGUICompositeObject()
 
 void CGUIScrollView::InitFields(int iPolicy)
 {
-    m_TagName = Qo_String("GUIScrollView");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIScrollView");
+    SetClassTagName(ClassTagName);
     m_pClippingContainer = nullptr;
     m_pHorizontalBar = nullptr;
     m_pVerticalBar = nullptr;

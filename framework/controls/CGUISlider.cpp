@@ -43,7 +43,8 @@ CGUISlider::CGUISlider() : CGUIBaseSlider()
 
 void CGUISlider::InitImages()
 {
-    m_TagName = Qo_String("GUISlider");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUISlider");
+    SetClassTagName(ClassTagName);
     m_fBackgroundMargin = 0.0f;
     m_bStretch = false;
     if (CGUIComponentRegistry::GetInstance()->GetProperties()->GetGlobalPropertyBool(GUI_PROP_USE_STANDARD_IMAGES))

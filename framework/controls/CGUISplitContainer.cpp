@@ -36,7 +36,8 @@ CGUISplitContainer::~CGUISplitContainer() = default;
 
 void CGUISplitContainer::Init(float fSplitterPosition)
 {
-    m_TagName = Qo_String("GUISplitContainer");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUISplitContainer");
+    SetClassTagName(ClassTagName);
     m_iOrientation = HORIZONTAL;
     m_fSplitterPosition = fSplitterPosition;
     m_fSplitterSize = DEFAULT_SPLITTER_SIZE;

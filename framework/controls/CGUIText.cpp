@@ -196,7 +196,8 @@ void CGUIText::Init(CGUIObject* pOwner, float fX, float fY, bool bSingleLine)
     m_bFontRequested = false;
     m_bFontIDLogged = false;
     m_iLoggedFontID = DUMMY_FONT;
-    SetTagName("StandardText");
+    static const Qo_String& ClassTagName = MakeClassTagName("StandardText");
+    SetClassTagName(ClassTagName);
 
     const Qo_UInt32 uiColor = static_cast<Qo_UInt32>(pProperties->GetGlobalPropertyInt(GUI_PROP_DEFAULT_TEXT_COLOR));
     for (unsigned i = TEXT_COLOR_STANDARD; i <= TEXT_COLOR_PRESSED; ++i)

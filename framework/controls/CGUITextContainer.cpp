@@ -12,7 +12,8 @@ CGUITextContainer::CGUITextContainer(CGUICompositeObject* pParent, const float& 
                                      const float& fWidth, const float& fHeight, const ObjectHandle_t& objectID)
     : CGUIObject(pParent, fX, fY, fWidth, fHeight, objectID)
 {
-    m_TagName = Qo_String("GUITextContainer");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUITextContainer");
+    SetClassTagName(ClassTagName);
 }
 
 CGUITextContainer::~CGUITextContainer() = default;

@@ -37,7 +37,8 @@ CGUIAnimatedImage::CGUIAnimatedImage() : CGUIImage()
 
 void CGUIAnimatedImage::InitAnimatedImage(int iFrameDelay)
 {
-    m_TagName = Qo_String("GUIAnimatedImage");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIAnimatedImage");
+    SetClassTagName(ClassTagName);
     m_bRepeat = true;
     m_bAutoStart = true;
     m_iFrameDelay = iFrameDelay;

@@ -31,7 +31,8 @@ CGUIBaseMessageBox::CGUIBaseMessageBox()
 
 void CGUIBaseMessageBox::Init(float fX, float fY, float fWidth, float fHeight, bool bDarkenParent)
 {
-    m_TagName = Qo_String("GUIBaseMessageBox");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIBaseMessageBox");
+    SetClassTagName(ClassTagName);
     m_bDarkenParent = bDarkenParent;
     m_pDialogArea = this;
     // The box takes the input focus: it must be able to hold it.

@@ -37,7 +37,8 @@ CGUIBlendButton::CGUIBlendButton(CGUICompositeObject* pParent, const float& fX, 
 
 void CGUIBlendButton::InitBlend()
 {
-    m_TagName = Qo_String("GUIBlendButton");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIBlendButton");
+    SetClassTagName(ClassTagName);
     m_PreviousImage = 0;
     m_CurrentImage = 0;
     m_fBlendTime = 0.0f;

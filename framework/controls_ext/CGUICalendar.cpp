@@ -80,7 +80,8 @@ CGUICalendar::CGUICalendar() : CGUIObject()
 
 void CGUICalendar::InitCalendar()
 {
-    m_TagName = Qo_String("GUICalendar");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUICalendar");
+    SetClassTagName(ClassTagName);
     m_ubDay = 1;
     m_ubMonth = 1;
     m_uiYear = 2019;

@@ -37,7 +37,8 @@ CGUICarousel::CGUICarousel() : CGUICompositeObject()
 
 void CGUICarousel::InitCarousel(float fRadius, bool bRotateByCursorKeys)
 {
-    m_TagName = Qo_String("GUICarousel");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUICarousel");
+    SetClassTagName(ClassTagName);
     m_fRotation = 0.0f;
     m_fTargetRotation = 0.0f;
     m_fTilt = 0.0f;

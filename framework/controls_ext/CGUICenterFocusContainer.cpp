@@ -78,7 +78,8 @@ void CGUICenterFocusContainer::InitCenterFocus()
     CGUIObject::SetDisabled(false);
     m_bDragging = false;
     m_bSavedFocusBoundary = IsFocusBoundary();
-    m_TagName = Qo_String("GUICenterFocusContainer");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUICenterFocusContainer");
+    SetClassTagName(ClassTagName);
 }
 
 CGUICenterFocusContainer::~CGUICenterFocusContainer()

@@ -65,7 +65,8 @@ CGUIChart::CGUIChart(CGUICompositeObject* pParent, const float& fX, const float&
 
 void CGUIChart::InitChart(float fMinY, float fMaxY)
 {
-    m_TagName = Qo_String("GUIChart");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIChart");
+    SetClassTagName(ClassTagName);
     m_iDataRepresentation = REPRESENTATION_POINTS_AND_LINES;
     m_iXAxisRepresentation = AXIS_LINE_TICKS_AND_LABELS;
     m_iYAxisRepresentation = AXIS_LINE_TICKS_AND_LABELS;

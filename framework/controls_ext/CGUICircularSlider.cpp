@@ -48,7 +48,8 @@ CGUICircularSlider::CGUICircularSlider(CGUICompositeObject* pParent, const float
 void CGUICircularSlider::Init(bool bStandardImages, float fRadius, float fStartAngle, float fEndAngle, int iValue,
                               int iMinimum, int iMaximum, int iStepSize, int iBase)
 {
-    m_TagName = Qo_String("GUICircularSlider");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUICircularSlider");
+    SetClassTagName(ClassTagName);
     if (bStandardImages && Properties()->GetGlobalPropertyBool(GUI_PROP_USE_STANDARD_IMAGES))
     {
         m_Images[IMAGE_BACKGROUND].Set(IMG_STDCTRL_SLD_BG);

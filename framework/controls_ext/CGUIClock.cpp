@@ -46,7 +46,8 @@ CGUIClock::CGUIClock() : CGUIObject()
 
 void CGUIClock::InitClock()
 {
-    m_TagName = Qo_String("GUIClock");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIClock");
+    SetClassTagName(ClassTagName);
     m_fHourAngle = 0.0f;
     m_fMinuteAngle = 0.0f;
     m_fSecondAngle = 0.0f;

@@ -43,7 +43,8 @@ CGUIFragmentContainer::CGUIFragmentContainer() : CGUICompositeObject()
 
 void CGUIFragmentContainer::InitFragmentContainer()
 {
-    m_TagName = Qo_String("GUIFragmentContainer");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIFragmentContainer");
+    SetClassTagName(ClassTagName);
     m_bAutoSize = false;
     m_bShownThroughPlane = false;
     m_iBitmapPlaneID = 0;

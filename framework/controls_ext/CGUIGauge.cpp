@@ -54,7 +54,8 @@ CGUIGauge::CGUIGauge(CGUICompositeObject* pParent, const float& fX, const float&
 
 void CGUIGauge::Init(int iMinimum, int iMaximum, float fMinAngle, float fMaxAngle, ImageResource_t gaugeImage)
 {
-    m_TagName = Qo_String("GUIGauge");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIGauge");
+    SetClassTagName(ClassTagName);
     m_GaugeImage.Set(gaugeImage);
     m_fNeedleLength = 50.0f;
     m_fNeedleWidth = 3.0f;

@@ -49,7 +49,8 @@ CGUIGraph::CGUIGraph(CGUICompositeObject* pParent, const float& fX, const float&
 
 void CGUIGraph::InitGraph()
 {
-    m_TagName = Qo_String("GUIGraph");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIGraph");
+    SetClassTagName(ClassTagName);
     for (AxisSettings_t& axis : m_Axes)
     {
         axis.uiStyle = AXIS_LINEAR;

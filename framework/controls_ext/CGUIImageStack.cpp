@@ -43,7 +43,8 @@ CGUIImageStack::CGUIImageStack() : CGUIImage()
 
 void CGUIImageStack::InitImageStack(int iFrameDelay)
 {
-    m_TagName = Qo_String("GUIImageStack");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIImageStack");
+    SetClassTagName(ClassTagName);
     m_iTransition = TRANSITION_NONE;
     m_fProgress = 0.0f;
     m_iFrameDelay = iFrameDelay;

@@ -59,7 +59,8 @@ CGUIKnob::CGUIKnob(CGUICompositeObject* pParent, const float& fX, const float& f
 void CGUIKnob::Init(bool bStandardImages, float fStartAngle, float fEndAngle, int iValue, int iMinimum,
                     int iMaximum, int iStepSize, int iBase)
 {
-    m_TagName = Qo_String("GUIKnob");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIKnob");
+    SetClassTagName(ClassTagName);
     CGUIRange& range = GetRange();
     range.SetMinMax(iMinimum, iMaximum);
     NotifyValueChange();

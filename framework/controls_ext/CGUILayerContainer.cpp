@@ -51,7 +51,8 @@ CGUILayerContainer::CGUILayerContainer() : CGUICompositeObject()
 
 void CGUILayerContainer::InitLayerContainer()
 {
-    m_TagName = Qo_String("GUILayerContainer");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUILayerContainer");
+    SetClassTagName(ClassTagName);
     m_iBound = 0;
     m_iLayerID = 0;
     m_bUserContent = false;

@@ -46,7 +46,8 @@ CGUIPageContainer::CGUIPageContainer() : CGUICompositeObject()
 
 void CGUIPageContainer::InitPageContainer(float fSwipeDistance)
 {
-    m_TagName = Qo_String("GUIPageContainer");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIPageContainer");
+    SetClassTagName(ClassTagName);
     m_uiOrientation = VERTICAL;
     m_bDragActive = true;
     m_fDragDistance = 0.0f;

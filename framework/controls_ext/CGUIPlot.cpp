@@ -42,7 +42,8 @@ CGUIPlot::CGUIPlot(CGUICompositeObject* pParent, const float& fX, const float& f
 
 void CGUIPlot::InitPlot()
 {
-    m_TagName = Qo_String("GUIPlot");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIPlot");
+    SetClassTagName(ClassTagName);
     m_uiBufferSize = 0;
     m_uiVisibleCount = 0;
     m_uiWriteIndex = 0;
@@ -345,7 +346,7 @@ void CGUIPlot::ReadFromStream()
     const Qo_UInt32 uiBufferSize = pReader->ReadUInt("BufferSize");
     if (uiBufferSize > MAX_STREAMED_BUFFER_SIZE)
     {
-        LogStreamError(m_TagName + "::ReadFromStream: BufferSize " + Qo_String(uiBufferSize) + " exceeds the " +
+        LogStreamError(GetTagName() + "::ReadFromStream: BufferSize " + Qo_String(uiBufferSize) + " exceeds the " +
                        Qo_String(MAX_STREAMED_BUFFER_SIZE) + " samples a plot keeps.\n");
         throw CGUIStreamingException(Qo_String(""), static_cast<int>(pReader->GetLineNumber()), Qo_String(""),
                                      Qo_String(""));

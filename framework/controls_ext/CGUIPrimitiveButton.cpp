@@ -20,6 +20,12 @@ constexpr unsigned PRIMITIVE_OLDEST_VERSION = 1;
 
 // --- construction ----------------------------------------------------------------------
 
+const Qo_String& CGUIPrimitiveButton::SharedClassTagName()
+{
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIPrimitiveButton");
+    return ClassTagName;
+}
+
 CGUIPrimitiveButton::CGUIPrimitiveButton() : CGUICompositeObject()
 {
     InitButton();
@@ -37,7 +43,7 @@ CGUIPrimitiveButton::CGUIPrimitiveButton(CGUICompositeObject* pParent, const flo
 
 void CGUIPrimitiveButton::InitButton()
 {
-    m_TagName = Qo_String("GUIPrimitiveButton");
+    SetClassTagName(SharedClassTagName());
     m_uiState = STATE_STANDARD;
     m_Standard = 0;
     m_Pressed = 0;
@@ -61,7 +67,7 @@ void CGUIPrimitiveButton::SetLabel(const Qo_String& text)
         m_pLabel = CGUILabelUtils::NewLabel(this, text);
         m_pLabel->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
     }
-    m_TagName = Qo_String("GUIPrimitiveButton");
+    SetClassTagName(SharedClassTagName());
     InvalidateArea();
 }
 

@@ -62,6 +62,9 @@ public:
     Qo_UInt32 GetState() const { return m_uiState; }
 
 private:
+    // The class's tag name: one text for every place that names the object by its class.
+    static const Qo_String& SharedClassTagName();
+
     void InitButton();
     void SetState(Qo_UInt32 uiState);
 

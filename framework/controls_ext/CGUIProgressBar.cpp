@@ -99,7 +99,8 @@ void CGUIProgressBar::Init(ImageResource_t backgroundImage, ImageResource_t fore
     m_bStepUpward = true;
     SetColorEntry(FOREGROUND_COLOR, false, DEFAULT_FOREGROUND_COLOR, 0);
     m_NinePatch = CGUINinePatch();
-    m_TagName = Qo_String("GUIProgressBar");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIProgressBar");
+    SetClassTagName(ClassTagName);
 }
 
 // --- attributes ------------------------------------------------------------------------

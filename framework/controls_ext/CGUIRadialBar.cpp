@@ -31,7 +31,8 @@ CGUIRadialBar::CGUIRadialBar() : CGUIAbstractBar()
 
 void CGUIRadialBar::InitRadialBar()
 {
-    m_TagName = Qo_String("GUIRadialBar");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIRadialBar");
+    SetClassTagName(ClassTagName);
     m_bUseArcs = false;
     m_fBarWidth = 20.0f;
     SetAngles(180.0f, 0.0f);

@@ -27,7 +27,8 @@ CGUIRadialProgressBar::CGUIRadialProgressBar() : CGUIRadialBar()
 
 void CGUIRadialProgressBar::InitProgressBar()
 {
-    m_TagName = Qo_String("GUIRadialProgressBar");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIRadialProgressBar");
+    SetClassTagName(ClassTagName);
     SetFocussable(false);
     GetRange().SetMinMax(0, 100);
     SetValue(CGUIValue(0));

@@ -30,7 +30,8 @@ CGUIRadialSlider::CGUIRadialSlider() : CGUIRadialBar()
 
 void CGUIRadialSlider::InitSlider()
 {
-    m_TagName = Qo_String("GUIRadialSlider");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIRadialSlider");
+    SetClassTagName(ClassTagName);
     m_fKnobWidth = 0.0f;
     m_fKnobHeight = 0.0f;
     m_bSettingOwnValue = false;

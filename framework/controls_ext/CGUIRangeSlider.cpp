@@ -61,7 +61,8 @@ void CGUIRangeSlider::InitSlider()
     m_Range2 = range;
     m_FirstHandle = CGUIRect(0.0f, 0.0f, 1.0f, 1.0f);
     m_SecondHandle = CGUIRect(0.0f, 0.0f, 1.0f, 1.0f);
-    m_TagName = Qo_String("GUIRangeSlider");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIRangeSlider");
+    SetClassTagName(ClassTagName);
 }
 
 // The requested images free themselves.

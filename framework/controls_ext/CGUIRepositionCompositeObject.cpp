@@ -39,7 +39,8 @@ CGUIRepositionCompositeObject::~CGUIRepositionCompositeObject() = default;
 
 void CGUIRepositionCompositeObject::Init(Qo_Int32 iBasePoint, float fGapBetweenChildren)
 {
-    m_TagName = Qo_String("GUIRepositionCompositeObject");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIRepositionCompositeObject");
+    SetClassTagName(ClassTagName);
     m_iBasePoint = iBasePoint;
     m_fGapBetweenChildren = fGapBetweenChildren;
     m_fBorderSpace = 0.0f;

@@ -30,7 +30,8 @@ CGUIScrollingTextField::~CGUIScrollingTextField() = default;
 
 void CGUIScrollingTextField::ConvertLabel()
 {
-    m_TagName = Qo_String("GUIScrollingTextField");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIScrollingTextField");
+    SetClassTagName(ClassTagName);
     if (GetLabel() == nullptr)
         return;
     auto* pScrolling = new CGUIScrollingText(*GetLabel());

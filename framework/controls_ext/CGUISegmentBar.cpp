@@ -47,7 +47,8 @@ void CGUISegmentBar::InitSegmentBar()
     m_fStepY = 0.0f;
     m_iSegmentCount = 0;
     Layout();
-    m_TagName = Qo_String("SegmentBar");
+    static const Qo_String& ClassTagName = MakeClassTagName("SegmentBar");
+    SetClassTagName(ClassTagName);
 }
 
 // The requested images free themselves.

@@ -32,7 +32,8 @@ CGUIShape::CGUIShape() : CGUIObject()
 
 void CGUIShape::InitShape()
 {
-    m_TagName = Qo_String("GUIShape");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIShape");
+    SetClassTagName(ClassTagName);
     SetColorEntry(BORDER_COLOR, false, DEFAULT_BORDER_COLOR, 0);
     SetColorEntry(FILL_COLOR, false, DEFAULT_FILL_COLOR, 0);
     m_fLineWidth = 1.0f;

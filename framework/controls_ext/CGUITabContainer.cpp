@@ -81,7 +81,8 @@ CGUITabContainer::CGUITabContainer() : CGUICompositeObject()
 
 void CGUITabContainer::Init()
 {
-    m_TagName = Qo_String("GUITabContainer");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUITabContainer");
+    SetClassTagName(ClassTagName);
     m_iAlignment = ALIGN_TOP;
     m_iActiveTabIndex = 0;
     m_fButtonWidth = DEFAULT_BUTTON_WIDTH;

@@ -43,7 +43,8 @@ CGUITabItem::CGUITabItem() : CGUICompositeObject()
 void CGUITabItem::Init(const Qo_String& caption, int iTextID)
 {
     // Also for streaming: a page read and written again keeps its class tag.
-    m_TagName = Qo_String("GUITabItem");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUITabItem");
+    SetClassTagName(ClassTagName);
     m_Caption = caption;
     m_iTextID = iTextID;
 }

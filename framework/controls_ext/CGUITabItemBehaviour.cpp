@@ -5,7 +5,8 @@
 CGUITabItemBehaviour::CGUITabItemBehaviour(CGUITabClientArea* pClientArea, unsigned uiTabIndex)
     : CGUIBehaviourDecorator(nullptr), m_pClientArea(pClientArea), m_uiTabIndex(uiTabIndex)
 {
-    m_TagName = Qo_String("GUITabItemBehaviour");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUITabItemBehaviour");
+    SetClassTagName(ClassTagName);
 }
 
 bool CGUITabItemBehaviour::DoClick(const float&, const float&)

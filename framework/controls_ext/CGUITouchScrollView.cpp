@@ -103,7 +103,8 @@ void CGUITouchScrollView::InitTouchScrollView()
     m_iEasingType = CGUIEasing::EASE_LINEAR;
     m_fEasingDuration = 2000.0f;
     m_bDragging = false;
-    m_TagName = Qo_String("GUITouchScrollView");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUITouchScrollView");
+    SetClassTagName(ClassTagName);
     CGUIObject::SetDisabled(false);
     SetScrollingInertia(3.0f);
 }

@@ -151,7 +151,8 @@ void CGUIWheel::InitWheel()
     SetColorEntry(ENTRIES_FONT_COLOR, false, 0xFF000000, 0);
     SetColorEntry(FOCUSSED_ENTRY_FONT_COLOR, false, 0xFF000000, 0);
     SetEntrySize(m_fEntryWidth, m_fEntryHeight);
-    m_TagName = Qo_String("GUIWheel");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIWheel");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIWheel::~CGUIWheel()

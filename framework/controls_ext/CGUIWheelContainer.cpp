@@ -79,7 +79,8 @@ void CGUIWheelContainer::InitContainer()
     m_bCenterChildren = true;
     m_bIndexHeldBack = false;
     m_Current.IterateFromBegin(Children());
-    m_TagName = Qo_String("GUIWheelContainer");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIWheelContainer");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIWheelContainer::~CGUIWheelContainer()

@@ -39,7 +39,8 @@ CGUIAnimation::CGUIAnimation(CGUIObject* pObject, const unsigned& uiDuration, co
     : m_pAnimatedAttributes(nullptr), m_iAnimationID(0), m_uiDuration(uiDuration), m_uiStepTime(uiStepTime),
       m_uiStartTime(0), m_AnimatedObjectID(0), m_pAnimatedObject(pObject), m_bDeleteAfterFinish(bDeleteAfterFinish)
 {
-    SetTagName("GUIAnimation");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIAnimation");
+    SetClassTagName(ClassTagName);
     Register();
 }
 
@@ -275,12 +276,12 @@ void CGUIAnimation::WriteKindHeader(const bool& bWriteClassID, const int& iClass
 {
     WriteClassHeader(bWriteClassID, "AnimationClassID", iClassID, uiVersion);
     CGUIAnimation::WriteToStream(false);
-    CGUIStreamWriter::GetInstance()->WriteCommentTag(m_TagName);
+    CGUIStreamWriter::GetInstance()->WriteCommentTag(GetTagName());
 }
 
 void CGUIAnimation::WriteKindFooter(const bool& bWriteClassID)
 {
-    CGUIStreamWriter::GetInstance()->WriteCommentTag(Qo_String("/") + m_TagName);
+    CGUIStreamWriter::GetInstance()->WriteCommentTag(Qo_String("/") + GetTagName());
     WriteClassFooter(bWriteClassID);
 }
 
@@ -288,13 +289,13 @@ unsigned CGUIAnimation::ReadKindHeader(const unsigned& uiCurrentVersion, const u
 {
     const unsigned uiVersion = ReadAndCheckClassVersion(uiCurrentVersion, uiOldestVersion);
     CGUIAnimation::ReadFromStream();
-    CGUIStreamReader::GetInstance()->DeleteCommentTag(m_TagName);
+    CGUIStreamReader::GetInstance()->DeleteCommentTag(GetTagName());
     return uiVersion;
 }
 
 void CGUIAnimation::ReadKindFooter()
 {
-    CGUIStreamReader::GetInstance()->DeleteCommentTag(Qo_String("/") + m_TagName);
+    CGUIStreamReader::GetInstance()->DeleteCommentTag(Qo_String("/") + GetTagName());
 }
 
 void CGUIAnimation::WriteEntryValues(const CGUIAnimatedAttribute& entry, const char* pcStartTag,

@@ -11,9 +11,15 @@ constexpr unsigned AttributeVersion = 1;
 constexpr unsigned AttributeStepTime = 10;
 } // namespace
 
+const Qo_String& CGUIAnimationAttribute::SharedClassTagName()
+{
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIAnimationAttribute");
+    return ClassTagName;
+}
+
 CGUIAnimationAttribute::CGUIAnimationAttribute()
 {
-    SetTagName("GUIAnimationAttribute");
+    SetClassTagName(SharedClassTagName());
     AddAnimatedAttribute(CGUIAnimatedAttribute());
 }
 
@@ -22,7 +28,7 @@ CGUIAnimationAttribute::CGUIAnimationAttribute(CGUIObject* pObject, const unsign
                                                const float& fStartValue, const float& fTargetValue)
     : CGUIAnimation(pObject, uiDuration, AttributeStepTime, false)
 {
-    SetTagName("GUIAnimationAttribute");
+    SetClassTagName(SharedClassTagName());
     AddAnimatedAttribute(CGUIAnimatedAttribute(iTargetAttribute, iEasingType, fStartValue, fTargetValue));
 }
 

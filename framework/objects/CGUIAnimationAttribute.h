@@ -19,6 +19,10 @@ public:
     void NotifyObservers(const AnimationStatus_t& status) override;
     void ReadFromStream() override;
     void WriteToStream(const bool& bWriteClassID) override;
+
+private:
+    // The class's tag name: one text for every place that names the object by its class.
+    static const Qo_String& SharedClassTagName();
 };
 
 #endif // CGUIANIMATIONATTRIBUTE_H

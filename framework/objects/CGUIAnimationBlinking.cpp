@@ -12,7 +12,8 @@ constexpr unsigned BlinkingVersion = 2;
 
 CGUIAnimationBlinking::CGUIAnimationBlinking() : m_uiOnTime(0), m_uiOffTime(0)
 {
-    SetTagName("GUIAnimationBlinking");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIAnimationBlinking");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIAnimationBlinking::~CGUIAnimationBlinking() = default;
@@ -56,7 +57,7 @@ void CGUIAnimationBlinking::ReadFromStream()
     else
     {
         CGUIAnimation::ReadFromStream();
-        pReader->DeleteCommentTag(m_TagName);
+        pReader->DeleteCommentTag(GetTagName());
         uiOnTime = static_cast<unsigned>(pReader->ReadInt("OnTime"));
         uiOffTime = static_cast<unsigned>(pReader->ReadInt("OffTime"));
         ReadKindFooter();

@@ -26,7 +26,8 @@ CGUIAnimationChain::CGUIAnimationChain()
     : m_Position(m_Entries), m_iChainType(CHAINED_ANIMATION), m_uiStartTime(0), m_uiWaitStart(0), m_uiWaitLength(0),
       m_uiCurrentOffset(0), m_bCyclic(false), m_iChainID(0), m_bEndPending(false), m_bDestroying(false)
 {
-    SetTagName("GUIAnimationChain");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIAnimationChain");
+    SetClassTagName(ClassTagName);
     CGUIComponentRegistry::GetInstance()->GetAnimationHandler()->AddAnimationChain(this);
 }
 

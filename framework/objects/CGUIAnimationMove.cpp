@@ -11,9 +11,15 @@ constexpr int EntryX = 0;
 constexpr int EntryY = 1;
 } // namespace
 
+const Qo_String& CGUIAnimationMove::SharedClassTagName()
+{
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIAnimationMove");
+    return ClassTagName;
+}
+
 CGUIAnimationMove::CGUIAnimationMove()
 {
-    SetTagName("GUIAnimationMove");
+    SetClassTagName(SharedClassTagName());
     AddAnimatedAttribute(CGUIAnimatedAttribute(EntryX, 0, 0.0f, 0.0f));
     AddAnimatedAttribute(CGUIAnimatedAttribute(EntryY, 0, 0.0f, 0.0f));
 }
@@ -24,7 +30,7 @@ CGUIAnimationMove::CGUIAnimationMove(CGUIObject* pObject, const int& iEasingType
                                      const bool& bStartAtCurrentPosition, const unsigned& uiStepTime)
     : CGUIAnimation(pObject, uiDuration, uiStepTime, false)
 {
-    SetTagName("GUIAnimationMove");
+    SetClassTagName(SharedClassTagName());
     const bool bFromObject = bStartAtCurrentPosition && pObject != nullptr;
     AddAnimatedAttribute(
         CGUIAnimatedAttribute(EntryX, iEasingTypeX, bFromObject ? pObject->GetXPos() : fStartX, fTargetX));

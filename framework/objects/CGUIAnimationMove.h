@@ -22,6 +22,10 @@ public:
     void PrepareAnimation() override;
     void ReadFromStream() override;
     void WriteToStream(const bool& bWriteClassID) override;
+
+private:
+    // The class's tag name: one text for every place that names the object by its class.
+    static const Qo_String& SharedClassTagName();
 };
 
 #endif // CGUIANIMATIONMOVE_H

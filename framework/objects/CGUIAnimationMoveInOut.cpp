@@ -16,7 +16,8 @@ CGUIAnimationMoveInOut::CGUIAnimationMoveInOut()
     : m_iDirection(MOVE_BOTTOM), m_fStartX(0.0f), m_fStartY(0.0f), m_fTargetX(0.0f), m_fTargetY(0.0f),
       m_iEasingTypeX(0), m_iEasingTypeY(0), m_bMoveOut(false)
 {
-    SetTagName("GUIAnimationMoveInOut");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIAnimationMoveInOut");
+    SetClassTagName(ClassTagName);
     RebuildEntries();
 }
 

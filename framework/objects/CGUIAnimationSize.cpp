@@ -13,9 +13,15 @@ constexpr int TargetWidth = 2;
 constexpr int TargetHeight = 3;
 } // namespace
 
+const Qo_String& CGUIAnimationSize::SharedClassTagName()
+{
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIAnimationSize");
+    return ClassTagName;
+}
+
 CGUIAnimationSize::CGUIAnimationSize() : m_bKeepCenter(false)
 {
-    SetTagName("GUIAnimationSize");
+    SetClassTagName(SharedClassTagName());
     AddAnimatedAttribute(CGUIAnimatedAttribute(TargetWidth, 0, 0.0f, 0.0f));
     AddAnimatedAttribute(CGUIAnimatedAttribute(TargetHeight, 0, 0.0f, 0.0f));
 }
@@ -26,7 +32,7 @@ CGUIAnimationSize::CGUIAnimationSize(CGUIObject* pObject, const int& iEasingType
                                      const unsigned& uiDuration, const unsigned& uiStepTime)
     : CGUIAnimation(pObject, uiDuration, uiStepTime, false), m_bKeepCenter(bKeepCenter)
 {
-    SetTagName("GUIAnimationSize");
+    SetClassTagName(SharedClassTagName());
     AddAnimatedAttribute(CGUIAnimatedAttribute(TargetWidth, iEasingTypeWidth, fStartWidth, fTargetWidth));
     AddAnimatedAttribute(CGUIAnimatedAttribute(TargetHeight, iEasingTypeHeight, fStartHeight, fTargetHeight));
 }

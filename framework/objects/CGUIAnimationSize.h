@@ -23,6 +23,9 @@ public:
     bool GetKeepCenter() const { return m_bKeepCenter; }
 
 private:
+    // The class's tag name: one text for every place that names the object by its class.
+    static const Qo_String& SharedClassTagName();
+
     bool m_bKeepCenter;
 };
 

@@ -17,7 +17,8 @@ const char* const GroupTags[CGUIAnimationStdGUIObject::NofProperties] = {"XPosit
 
 CGUIAnimationStdGUIObject::CGUIAnimationStdGUIObject()
 {
-    SetTagName("GUIAnimationStdGUIObject");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIAnimationStdGUIObject");
+    SetClassTagName(ClassTagName);
     for (unsigned i = 0; i < NofProperties; ++i)
     {
         m_abEnabled[i] = true;

@@ -14,7 +14,8 @@ constexpr unsigned TriggerVersion = 2;
 
 CGUIAnimationTrigger::CGUIAnimationTrigger()
 {
-    SetTagName("GUIAnimationTrigger");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIAnimationTrigger");
+    SetClassTagName(ClassTagName);
 }
 
 CGUIAnimationTrigger::~CGUIAnimationTrigger() = default;

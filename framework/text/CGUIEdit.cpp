@@ -64,7 +64,8 @@ CGUIEdit::CGUIEdit() : CGUIObject(), m_bProvisionalPending(false), m_iAcceptedCh
 
 void CGUIEdit::Setup()
 {
-    m_TagName = Qo_String("GUIEdit");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIEdit");
+    SetClassTagName(ClassTagName);
     m_pText->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_LEFT);
     FitTextToEdit();
     m_bProvisionalPending = false;

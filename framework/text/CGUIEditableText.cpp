@@ -133,7 +133,8 @@ CGUIEditableText::CGUIEditableText(const CGUIEditableText& other)
 
 void CGUIEditableText::Setup(bool bMultiLine, float fWidth)
 {
-    SetTagName("GUIEditableText");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIEditableText");
+    SetClassTagName(ClassTagName);
     m_bCaretAtFarEnd = false;
     m_uiCursor = 0;
     m_uiSelectionStart = 0;

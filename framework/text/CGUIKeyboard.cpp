@@ -77,7 +77,8 @@ Qo_UInt32 LayoutCountOf(Qo_Int32 iCount)
 
 CGUIKeyboard::CGUIKeyboard() : CGUICompositeObject()
 {
-    m_TagName = Qo_String("GUIKeyboard");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIKeyboard");
+    SetClassTagName(ClassTagName);
     m_TargetObject = 0;
     m_LayoutID = 0;
     m_Font = DEFAULT_KEY_FONT;

@@ -103,6 +103,12 @@ bool RestartsBlink(int iKey)
 
 // --- construction ----------------------------------------------------------------------
 
+const Qo_String& CGUIMultiLineEdit::SharedClassTagName()
+{
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIMultiLineEdit");
+    return ClassTagName;
+}
+
 CGUIMultiLineEdit::CGUIMultiLineEdit(CGUICompositeObject* pParent, const float& fX, const float& fY,
                                      const float& fWidth, const float& fHeight, const Qo_String& text,
                                      bool bWordWrap, bool bEditable, const ObjectHandle_t& objectID)
@@ -131,7 +137,7 @@ CGUIMultiLineEdit::CGUIMultiLineEdit(CGUICompositeObject* pParent, const float& 
 
     SetText(text);
     ScrollToCursor();
-    m_TagName = Qo_String("GUIMultiLineEdit");
+    SetClassTagName(SharedClassTagName());
     pScrolled->SetTagName(Qo_String("GUIScrollableTextContainer"));
 }
 
@@ -1137,7 +1143,7 @@ void CGUIMultiLineEdit::ReadFromStream()
     std::copy(std::begin(auiColors), std::end(auiColors), std::begin(m_auiTextColors));
     m_uiSelectionColor = uiSelection;
     m_bEditable = bEditable;
-    m_TagName = Qo_String("GUIMultiLineEdit");
+    SetClassTagName(SharedClassTagName());
     if (CGUICompositeObject* pScrolled = GetScrolledContainer())
         pScrolled->SetTagName(Qo_String("GUIScrollableTextContainer"));
     SetText(text);

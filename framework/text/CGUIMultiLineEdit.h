@@ -101,6 +101,9 @@ class CGUIMultiLineEdit : public CGUIScrollView
     Qo_UInt32 GetSelectionColor() const { return m_uiSelectionColor; }
 
   private:
+    // The class's tag name: one text for every place that names the object by its class.
+    static const Qo_String& SharedClassTagName();
+
     enum Direction_t
     {
         BACKWARD,

@@ -99,7 +99,8 @@ CGUIOnscreenKeyboard::~CGUIOnscreenKeyboard()
 
 void CGUIOnscreenKeyboard::Init()
 {
-    m_TagName = Qo_String("OnScreenKeyboard");
+    static const Qo_String& ClassTagName = MakeClassTagName("OnScreenKeyboard");
+    SetClassTagName(ClassTagName);
     m_LayoutID = 0;
     m_Font.Set(DEFAULT_KEYBOARD_FONT);
     m_ButtonImage.Set(IMG_STDCTRL_KEYBOARDBTN_STANDARD);

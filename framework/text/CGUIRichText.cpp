@@ -104,7 +104,8 @@ CGUIRichText::CGUIRichText(const CGUIRichText& other) : CGUIText(other)
 
 void CGUIRichText::SetDefaults()
 {
-    SetTagName("GUIRichText");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIRichText");
+    SetClassTagName(ClassTagName);
     m_iBoldFontID = 0;
     m_iItalicFontID = 0;
     m_iBoldItalicFontID = 0;

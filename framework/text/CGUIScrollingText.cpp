@@ -52,7 +52,8 @@ CGUIScrollingText::~CGUIScrollingText() = default;
 
 void CGUIScrollingText::InitScrollingText()
 {
-    SetTagName(Qo_String("GUIScrollingText"));
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIScrollingText");
+    SetClassTagName(ClassTagName);
     SetRotation(0);
     m_fVisibleLength = 0.0f;
     m_fVisiblePosition = 0.0f;

@@ -46,7 +46,8 @@ CGUITextField::CGUITextField() : CGUIBaseTextField()
 
 void CGUITextField::Init(ImageResource_t backgroundImage)
 {
-    m_TagName = Qo_String("GUITextField");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUITextField");
+    SetClassTagName(ClassTagName);
     m_BackgroundImage.Set(backgroundImage);
 }
 

@@ -105,6 +105,12 @@ void CGUITableView::CViewItemGeneratorContainer::SetCellGenerator(const CGUIView
 
 // --- construction -------------------------------------------------------------
 
+const Qo_String& CGUITableView::SharedClassTagName()
+{
+    static const Qo_String& ClassTagName = MakeClassTagName("GUITableView");
+    return ClassTagName;
+}
+
 CGUITableView::CGUITableView(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,
                              const float& fHeight, const ObjectHandle_t& objectID)
     : CGUIScrollView(pParent, fX, fY, fWidth, fHeight, objectID)
@@ -120,7 +126,7 @@ CGUITableView::CGUITableView() : CGUIScrollView()
 
 void CGUITableView::InitFields()
 {
-    m_TagName = Qo_String("GUITableView");
+    SetClassTagName(SharedClassTagName());
     m_pHeader = nullptr;
     m_pModel = nullptr;
     m_pEditedItem = nullptr;
@@ -151,7 +157,7 @@ void CGUITableView::CreateHeaderAndBody()
     CGUIScrollView::AddObject(m_pBody);
     m_pHeader = new CGUIRepositionCompositeObject(nullptr, 0.0f, 0.0f, fWidth, m_fHeaderHeight, HEADER_BASE_POINT,
                                                   0.0f, ObjectHandle_t(0));
-    m_TagName = Qo_String("GUITableView");
+    SetClassTagName(SharedClassTagName());
     AddObject(m_pHeader);
     m_pHeader->SetTagName(Qo_String("GUITableHeader"));
     AttachScrollBars();
@@ -331,7 +337,7 @@ void CGUITableView::ReadFromStream()
     m_uiGridLineColor = uiGridColor;
     m_uiSelectionMode = uiMode;
     m_Columns = std::move(columns);
-    m_TagName = Qo_String("GUITableView");
+    SetClassTagName(SharedClassTagName());
 
     CreateHeaderAndBody();
     for (Qo_UInt32 i = 0; i < GetColumnCount(); ++i)

@@ -286,6 +286,9 @@ protected:
     const RowInfo* GetRowInfo(Qo_UInt32 uiRow) const { return uiRow < m_Rows.size() ? &m_Rows[uiRow] : nullptr; }
 
 private:
+    // The class's tag name: one text for every place that names the object by its class.
+    static const Qo_String& SharedClassTagName();
+
     void InitFields();
     void CreateHeaderAndBody();
     void AttachScrollBars();

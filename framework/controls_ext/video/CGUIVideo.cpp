@@ -68,7 +68,8 @@ CGUIVideo::CGUIVideo() : CGUIObject()
 
 void CGUIVideo::InitVideo()
 {
-    m_TagName = Qo_String("GUIVideo");
+    static const Qo_String& ClassTagName = MakeClassTagName("GUIVideo");
+    SetClassTagName(ClassTagName);
     m_iVideoID = 0;
     m_uiStartFrame = 0;
     m_bAutoStart = false;
