@@ -10,6 +10,9 @@
 // XML load / binary load. Each figure is the fastest of the repetitions, which on a shared machine is the one
 // least disturbed by others: run pinned to one core, for example
 //   taskset -c 7 build/bench/bench_veltra_dialog_stream --benchmark_repetitions=5
+// The repetitions of all benchmarks run interleaved in random order unless
+// --benchmark_enable_random_interleaving=false is given: a virtual machine's speed drifts by half over minutes,
+// and figures taken minutes apart would compare the drift, not the readers.
 //
 // The loads run beside an application object of 0 x 0 pixels, as in the editor's command-line export (the
 // editor's window and the player have one too): a dialog being read hangs below no root, so its objects do
@@ -541,6 +544,17 @@ private:
 
 int main(int argc, char** argv)
 {
+    std::vector<char*> arguments(argv, argv + argc);
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    bool bInterleavingChosen = false;
+    for (char* pArgument : arguments)
+        bInterleavingChosen =
+            bInterleavingChosen || std::string(pArgument).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+    if (!bInterleavingChosen)
+        arguments.push_back(interleaved);
+    argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     bool bWithApplication = true;
     int kept = 1;
