@@ -100,10 +100,15 @@ bool CGUICompositeObject::AddObject(CGUIObject* pObject)
             !(SettlesWithChild(this, pObject, GetChildCount() == 0) && SubtreeSettles(pObject)))
             EndDeferredLayout(true);
         m_Children.AddAtEnd(pObject);
+        if (m_bChildrenInOrderValid)
+            m_ChildrenInOrder.push_back(pObject);
         m_ZOrder.AddAtEnd(pObject);
         // Moving in lays the child out, and ApplyLayout does so again at
         // once; where that layout settles, it runs once.
         pObject->ChangeParent(this, false, !LaysOutOnceOnJoining(pObject));
+        // From here on the child tells this composite when it gets a layouter.
+        if (pObject->m_pLayouter != nullptr)
+            m_bChildMayHaveLayouter = true;
         const bool bJoinedLaidOut = JoinsLaidOut(pObject);
         if (!bJoinedLaidOut)
             pObject->ApplyLayout(LAYOUT_ALL);
@@ -124,6 +129,7 @@ bool CGUICompositeObject::RemoveObject(CGUIObject* pObject)
 {
     if (pObject == nullptr || !m_Children.Remove(pObject))
         return false;
+    DropChildrenInOrder();
     m_ZOrder.Remove(pObject);
     pObject->ChangeParent(nullptr, true);
     return true;
@@ -137,6 +143,7 @@ bool CGUICompositeObject::InsertObjectAt(const Qo_UInt32& uiIndex, CGUIObject* p
     if (pObject->m_pParent != this)
         return false;
     MoveToPosition(m_Children, pObject, uiIndex);
+    DropChildrenInOrder();
     MoveToPosition(m_ZOrder, pObject, uiIndex);
     return true;
 }
@@ -227,6 +234,30 @@ CGUIObject* CGUICompositeObject::GetChild(const Qo_UInt32& uiIndex) const
     return pNode != nullptr ? pNode->m_Element : nullptr;
 }
 
+const std::deque<CGUIObject*>& CGUICompositeObject::GetChildrenInOrder() const
+{
+    if (!m_bChildrenInOrderValid)
+    {
+        m_ChildrenInOrder.clear();
+        for (auto* pNode = m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+            m_ChildrenInOrder.push_back(pNode->m_Element);
+        m_bChildrenInOrderValid = true;
+    }
+    return m_ChildrenInOrder;
+}
+
+void CGUICompositeObject::DropChildrenInOrder()
+{
+    m_bChildrenInOrderValid = false;
+    // A composite left without children holds no memory for them.
+    if (m_Children.GetCount() == 0)
+    {
+        m_ChildrenInOrder.clear();
+        m_ChildrenInOrder.shrink_to_fit();
+        m_bChildrenInOrderValid = true;
+    }
+}
+
 Qo_UInt32 CGUICompositeObject::GetChildIndex(const CGUIObject* pObject) const
 {
     return IndexIn(m_Children, pObject);
@@ -286,6 +317,7 @@ void CGUICompositeObject::DeleteChildren()
     }
     m_Children.RemoveAll();
     m_ZOrder.RemoveAll();
+    DropChildrenInOrder();
 }
 
 void CGUICompositeObject::UpdateGeometryRecursive()
@@ -328,12 +360,22 @@ void CGUICompositeObject::LayOutLeavingOut(const int& iReason, const CGUIObject*
 {
     if (m_pLayouter != nullptr && !m_pLayouter->IsDrivenByParent())
         m_pLayouter->DoLayout(iReason);
+    if (!m_bChildMayHaveLayouter)
+        return;
+    bool bFound = false;
     ChildIterator it(m_Children);
     for (it.IterateFromBegin(); it.IsValid(); it.Next())
     {
-        if (it.GetNode() != nullptr && *it != pLeftOut && (*it)->m_pLayouter != nullptr)
+        if (it.GetNode() == nullptr || (*it)->m_pLayouter == nullptr)
+            continue;
+        bFound = true;
+        if (*it != pLeftOut)
             (*it)->m_pLayouter->DoLayout(iReason);
     }
+    // Nothing ran during a walk that found no layouter, so nothing can have
+    // given a child one behind it.
+    if (!bFound)
+        m_bChildMayHaveLayouter = false;
 }
 
 void CGUICompositeObject::MirrorInParent(CGUIObject* pObject, float fParentWidth, float fParentHeight,

@@ -5,6 +5,8 @@
 #include "Qo_TListDoubleLinked.h"
 #include "Qo_Types.h"
 
+#include <deque>
+
 class CGUILayouter;
 class Qo_String;
 
@@ -105,6 +107,11 @@ public:
     // NO_CHILD_INDEX when the object is not a child.
     Qo_UInt32 GetChildIndex(const CGUIObject* pObject) const;
     const Qo_TListDoubleLinked<CGUIObject*>& GetChildList() const { return m_Children; }
+    // The children in child-list order, side by side in memory: a walk over
+    // thousands of rows need not follow the list's links from node to node.
+    // Kept in blocks, so that neither growing nor freeing it takes a large
+    // block of memory.
+    const std::deque<CGUIObject*>& GetChildrenInOrder() const;
     const Qo_TListDoubleLinked<CGUIObject*>& GetZOrderList() const { return m_ZOrder; }
 
     // --- searches ----------------------------------------------------------------
@@ -211,6 +218,11 @@ private:
     void EndDeferredLayout(bool bLayOut);
 
     Qo_TListDoubleLinked<CGUIObject*> m_Children;
+    // GetChildrenInOrder's copy of m_Children: a child added at the end joins
+    // it, every other change of the list drops it until it is asked for.
+    mutable std::deque<CGUIObject*> m_ChildrenInOrder;
+    mutable bool m_bChildrenInOrderValid = true;
+    void DropChildrenInOrder();
     Qo_TListDoubleLinked<CGUIObject*> m_ZOrder;
     bool m_bFocusWrap;
     // While set, AddObject leaves its layout to the end of the read and
@@ -244,6 +256,13 @@ private:
     const CGUIObject* m_pLastJoinedLaidOut;
     // ApplyLayout with the own layouter and every child's but pLeftOut's.
     void LayOutLeavingOut(const int& iReason, const CGUIObject* pLeftOut);
+    // Cleared only by a walk that found no child with a layouter, set as a
+    // child with one joins or a child gets one: while clear, a layout need
+    // not walk a list of thousands of rows for their layouters.
+    bool m_bChildMayHaveLayouter = false;
+    // A child got a layouter (CGUIObject::SetLayouter).
+    void NoteChildLayouter() { m_bChildMayHaveLayouter = true; }
+    friend class CGUIObject;
 };
 
 #endif // CGUICOMPOSITEOBJECT_H

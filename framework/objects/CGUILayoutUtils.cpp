@@ -38,11 +38,8 @@ const Axis kYAxis = {&CGUIObject::GetYPos, &CGUIObject::GetHeight, &CGUIObject::
 // index and setting geometry never changes the list.
 std::vector<CGUIObject*> Children(const CGUICompositeObject* pComposite)
 {
-    std::vector<CGUIObject*> children;
-    children.reserve(pComposite->GetChildCount());
-    for (auto* pNode = pComposite->GetChildList().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
-        children.push_back(pNode->m_Element);
-    return children;
+    const std::deque<CGUIObject*>& children = pComposite->GetChildrenInOrder();
+    return std::vector<CGUIObject*>(children.begin(), children.end());
 }
 
 // The index of the first visible child at or after from, or the count.

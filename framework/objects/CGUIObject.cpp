@@ -736,6 +736,8 @@ void CGUIObject::SetLayouter(CGUILayouter* pLayouter)
         return;
     CGUILayouter* pOld = m_pLayouter;
     m_pLayouter = pLayouter;
+    if (pLayouter != nullptr && m_pParent != nullptr)
+        m_pParent->NoteChildLayouter();
     if (pLayouter != nullptr)
     {
         CGUIObject* pPrevious = pLayouter->GetAssociatedObject();

@@ -293,6 +293,126 @@ TEST_F(CompositeListsTest, DeleteChildrenAndTheDestructorFreeTheWholeSubtree)
     EXPECT_EQ(m_Log, (EventLog{"other deleted", "group deleted", "e deleted"}));
 }
 
+// The walks of the layouts take the children from GetChildrenInOrder; after
+// every change of the child list it must name the list's children in order.
+TEST_F(CompositeListsTest, TheChildrenInOrderFollowEveryChangeOfTheChildList)
+{
+    auto pOther = MakeRoot("other", 0, 0, 100, 100);
+    CProbeObject* pD = Leaf("d", pOther.get());
+    CProbeObject* pE = Leaf("e", pOther.get());
+    std::unique_ptr<CGUIObject> pRemoved;
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+        const char* children;
+    };
+    const Step steps[] = {
+        {"asked first", [] {}, "a b c"},
+        {"added at the end", [&] { Leaf("f", m_pRoot.get()); }, "a b c f"},
+        {"inserted at the front", [&] { m_pRoot->InsertObjectAt(0, pD); }, "d a b c f"},
+        {"removed from the middle", [&] { m_pRoot->RemoveObject(m_pB); pRemoved.reset(m_pB); }, "d a c f"},
+        {"added after a removal", [&] { m_pRoot->AddObject(pE); }, "d a c f e"},
+        {"inserted inside", [&] { m_pRoot->InsertObjectAt(2, pRemoved.release()); }, "d a b c f e"},
+        {"deleted", [&] { delete m_pC; }, "d a b f e"},
+        {"moved away", [&] { pOther->AddObject(m_pA); }, "d b f e"},
+        {"z-order changed", [&] { m_pRoot->SendToBack(pE); }, "d b f e"},
+        {"all deleted", [&] { m_pRoot->DeleteChildren(); }, ""},
+        {"added to an emptied composite", [&] { Leaf("g", m_pRoot.get()); }, "g"},
+    };
+    for (const Step& step : steps)
+    {
+        step.change();
+        std::string inOrder;
+        for (const CGUIObject* pChild : m_pRoot->GetChildrenInOrder())
+            inOrder += (inOrder.empty() ? "" : " ") + NameOf(pChild);
+        EXPECT_EQ(ChildNames(), step.children) << step.name;
+        EXPECT_EQ(inOrder, step.children) << step.name;
+        std::string otherInOrder;
+        for (const CGUIObject* pChild : pOther->GetChildrenInOrder())
+            otherInOrder += (otherInOrder.empty() ? "" : " ") + NameOf(pChild);
+        EXPECT_EQ(otherInOrder, Names(pOther->GetChildList())) << step.name;
+    }
+}
+
+// A layouter that, when its layout runs, gives another object a layouter.
+class CGivingLayouter : public CGUILayouter
+{
+public:
+    CGivingLayouter(CGUIObject* pObject, CGUIObject* pReceiver) : CGUILayouter(pObject), m_pReceiver(pReceiver) {}
+    bool IsDrivenByParent() override { return false; }
+    void DoLayout(const int&) override
+    {
+        if (m_pReceiver != nullptr && m_pReceiver->GetLayouter() == nullptr)
+            m_pGiven = new CRecordingLayouter(m_pReceiver, true);
+    }
+    CGUIObject* m_pReceiver;
+    CRecordingLayouter* m_pGiven = nullptr;
+};
+
+// A composite's layout runs every child's layouter, whenever and however the
+// child got it, also after layouts that found no child with one.
+TEST_F(CompositeTestBase, ALayoutRunsEveryChildsLayouterHoweverTheChildGotIt)
+{
+    struct Case
+    {
+        const char* name;
+        // Returns the layouter that the root's layout must run.
+        std::function<CRecordingLayouter*(CGUICompositeObject&, CGUIObject& child)> give;
+    };
+    const Case cases[] = {
+        {"joined with one",
+         [&](CGUICompositeObject& root, CGUIObject&) {
+             CProbeObject* pJoining = Leaf("joining", nullptr);
+             auto* pLayouter = new CRecordingLayouter(pJoining, true);
+             root.AddObject(pJoining);
+             return pLayouter;
+         }},
+        {"got one as a child",
+         [](CGUICompositeObject&, CGUIObject& child) { return new CRecordingLayouter(&child, true); }},
+        {"took one from an object outside",
+         [&](CGUICompositeObject&, CGUIObject& child) {
+             CProbeObject outside(m_Log, "outside", nullptr, 0, 0, 1, 1);
+             auto* pLayouter = new CRecordingLayouter(&outside, true);
+             child.SetLayouter(pLayouter);
+             return pLayouter;
+         }},
+        {"got one after the last child with one left",
+         [&](CGUICompositeObject& root, CGUIObject& child) {
+             CProbeObject* pLeaving = Leaf("leaving", &root);
+             new CRecordingLayouter(pLeaving, true);
+             delete pLeaving;
+             root.ApplyLayout(CGUIObject::LAYOUT_ALL);
+             return new CRecordingLayouter(&child, true);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        auto pRoot = MakeRoot("root", 0, 0, 100, 100);
+        CProbeObject* pChild = Leaf("child", pRoot.get());
+        Leaf("without layouter", pRoot.get());
+        // A layout that finds no child with a layouter.
+        pRoot->ApplyLayout(CGUIObject::LAYOUT_ALL);
+        CRecordingLayouter* pLayouter = c.give(*pRoot, *pChild);
+        ASSERT_NE(pLayouter, nullptr) << c.name;
+        pLayouter->m_Layouts.clear();
+        pRoot->ApplyLayout(3);
+        EXPECT_EQ(pLayouter->m_Layouts, std::vector<int>{3}) << c.name;
+    }
+}
+
+TEST_F(CompositeTestBase, ALayouterThatTheOwnLayoutGivesAChildRunsInTheSameLayout)
+{
+    auto pRoot = MakeRoot("root", 0, 0, 100, 100);
+    CProbeObject* pChild = Leaf("child", pRoot.get());
+    pRoot->ApplyLayout(CGUIObject::LAYOUT_ALL);
+    auto* pOwn = new CGivingLayouter(pRoot.get(), pChild);
+
+    pRoot->ApplyLayout(3);
+    ASSERT_NE(pOwn->m_pGiven, nullptr);
+    EXPECT_EQ(pOwn->m_pGiven->m_Layouts, std::vector<int>{3});
+}
+
 // --- hit test ----------------------------------------------------------------------
 
 TEST_F(CompositeTestBase, HitTestAsksTheTopMostChildFirstAndStaysInsideTheComposite)
