@@ -238,7 +238,6 @@ const std::deque<CGUIObject*>& CGUICompositeObject::GetChildrenInOrder() const
 {
     if (!m_bChildrenInOrderValid)
     {
-        m_ChildrenInOrder.clear();
         for (auto* pNode = m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
             m_ChildrenInOrder.push_back(pNode->m_Element);
         m_bChildrenInOrderValid = true;
@@ -248,14 +247,10 @@ const std::deque<CGUIObject*>& CGUICompositeObject::GetChildrenInOrder() const
 
 void CGUICompositeObject::DropChildrenInOrder()
 {
-    m_bChildrenInOrderValid = false;
-    // A composite left without children holds no memory for them.
-    if (m_Children.GetCount() == 0)
-    {
-        m_ChildrenInOrder.clear();
-        m_ChildrenInOrder.shrink_to_fit();
-        m_bChildrenInOrderValid = true;
-    }
+    m_ChildrenInOrder.clear();
+    // Emptied, the list and its copy agree again, and the children read
+    // next join the copy as they come.
+    m_bChildrenInOrderValid = m_Children.GetCount() == 0;
 }
 
 Qo_UInt32 CGUICompositeObject::GetChildIndex(const CGUIObject* pObject) const

@@ -219,7 +219,7 @@ private:
 
     Qo_TListDoubleLinked<CGUIObject*> m_Children;
     // GetChildrenInOrder's copy of m_Children: a child added at the end joins
-    // it, every other change of the list drops it until it is asked for.
+    // it, every other change of the list empties it until it is asked for.
     mutable std::deque<CGUIObject*> m_ChildrenInOrder;
     mutable bool m_bChildrenInOrderValid = true;
     void DropChildrenInOrder();

@@ -736,10 +736,10 @@ void CGUIObject::SetLayouter(CGUILayouter* pLayouter)
         return;
     CGUILayouter* pOld = m_pLayouter;
     m_pLayouter = pLayouter;
-    if (pLayouter != nullptr && m_pParent != nullptr)
-        m_pParent->NoteChildLayouter();
     if (pLayouter != nullptr)
     {
+        if (m_pParent != nullptr)
+            m_pParent->NoteChildLayouter();
         CGUIObject* pPrevious = pLayouter->GetAssociatedObject();
         pLayouter->SetAssociatedObject(this);
         if (pPrevious != nullptr && pPrevious != this)

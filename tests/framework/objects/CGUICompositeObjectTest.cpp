@@ -323,15 +323,9 @@ TEST_F(CompositeListsTest, TheChildrenInOrderFollowEveryChangeOfTheChildList)
     for (const Step& step : steps)
     {
         step.change();
-        std::string inOrder;
-        for (const CGUIObject* pChild : m_pRoot->GetChildrenInOrder())
-            inOrder += (inOrder.empty() ? "" : " ") + NameOf(pChild);
         EXPECT_EQ(ChildNames(), step.children) << step.name;
-        EXPECT_EQ(inOrder, step.children) << step.name;
-        std::string otherInOrder;
-        for (const CGUIObject* pChild : pOther->GetChildrenInOrder())
-            otherInOrder += (otherInOrder.empty() ? "" : " ") + NameOf(pChild);
-        EXPECT_EQ(otherInOrder, Names(pOther->GetChildList())) << step.name;
+        EXPECT_EQ(Names(m_pRoot->GetChildrenInOrder()), step.children) << step.name;
+        EXPECT_EQ(Names(pOther->GetChildrenInOrder()), Names(pOther->GetChildList())) << step.name;
     }
 }
 

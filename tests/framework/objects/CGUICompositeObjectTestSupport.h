@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +137,15 @@ inline std::string Names(const Qo_TListDoubleLinked<CGUIObject*>& list)
     std::string text;
     for (auto* pNode = list.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
         text += (text.empty() ? "" : " ") + NameOf(pNode->m_Element);
+    return text;
+}
+
+// The same for a composite's children in order.
+inline std::string Names(const std::deque<CGUIObject*>& objects)
+{
+    std::string text;
+    for (const CGUIObject* pObject : objects)
+        text += (text.empty() ? "" : " ") + NameOf(pObject);
     return text;
 }
 
