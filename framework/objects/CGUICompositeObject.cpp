@@ -101,7 +101,9 @@ bool CGUICompositeObject::AddObject(CGUIObject* pObject)
             EndDeferredLayout(true);
         m_Children.AddAtEnd(pObject);
         if (m_bChildrenInOrderValid)
-            m_ChildrenInOrder.push_back(pObject);
+            m_pChildrenInOrder->push_back(pObject);
+        else if (m_Children.GetCount() == kChildrenKeptInOrderFrom)
+            KeepChildrenInOrder();
         m_ZOrder.AddAtEnd(pObject);
         // Moving in lays the child out, and ApplyLayout does so again at
         // once; where that layout settles, it runs once.
@@ -234,23 +236,36 @@ CGUIObject* CGUICompositeObject::GetChild(const Qo_UInt32& uiIndex) const
     return pNode != nullptr ? pNode->m_Element : nullptr;
 }
 
-const std::deque<CGUIObject*>& CGUICompositeObject::GetChildrenInOrder() const
+std::vector<CGUIObject*> CGUICompositeObject::GetChildrenInOrder() const
 {
-    if (!m_bChildrenInOrderValid)
+    std::vector<CGUIObject*> children;
+    children.reserve(m_Children.GetCount());
+    if (!m_bChildrenInOrderValid && m_Children.GetCount() < kChildrenKeptInOrderFrom)
     {
         for (auto* pNode = m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
-            m_ChildrenInOrder.push_back(pNode->m_Element);
-        m_bChildrenInOrderValid = true;
+            children.push_back(pNode->m_Element);
+        return children;
     }
-    return m_ChildrenInOrder;
+    if (!m_bChildrenInOrderValid)
+        KeepChildrenInOrder();
+    children.assign(m_pChildrenInOrder->begin(), m_pChildrenInOrder->end());
+    return children;
+}
+
+void CGUICompositeObject::KeepChildrenInOrder() const
+{
+    if (m_pChildrenInOrder == nullptr)
+        m_pChildrenInOrder = std::make_unique<std::deque<CGUIObject*>>();
+    for (auto* pNode = m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        m_pChildrenInOrder->push_back(pNode->m_Element);
+    m_bChildrenInOrderValid = true;
 }
 
 void CGUICompositeObject::DropChildrenInOrder()
 {
-    m_ChildrenInOrder.clear();
-    // Emptied, the list and its copy agree again, and the children read
-    // next join the copy as they come.
-    m_bChildrenInOrderValid = m_Children.GetCount() == 0;
+    if (m_pChildrenInOrder != nullptr)
+        m_pChildrenInOrder->clear();
+    m_bChildrenInOrderValid = false;
 }
 
 Qo_UInt32 CGUICompositeObject::GetChildIndex(const CGUIObject* pObject) const

@@ -6,6 +6,8 @@
 #include "Qo_Types.h"
 
 #include <deque>
+#include <memory>
+#include <vector>
 
 class CGUILayouter;
 class Qo_String;
@@ -107,11 +109,11 @@ public:
     // NO_CHILD_INDEX when the object is not a child.
     Qo_UInt32 GetChildIndex(const CGUIObject* pObject) const;
     const Qo_TListDoubleLinked<CGUIObject*>& GetChildList() const { return m_Children; }
-    // The children in child-list order, side by side in memory: a walk over
-    // thousands of rows need not follow the list's links from node to node.
-    // Kept in blocks, so that neither growing nor freeing it takes a large
-    // block of memory.
-    const std::deque<CGUIObject*>& GetChildrenInOrder() const;
+    // The children in child-list order, for a walk by index. A composite of
+    // many children keeps them side by side in memory, so that a layout
+    // over thousands of rows need not follow the list's links from node to
+    // node.
+    std::vector<CGUIObject*> GetChildrenInOrder() const;
     const Qo_TListDoubleLinked<CGUIObject*>& GetZOrderList() const { return m_ZOrder; }
 
     // --- searches ----------------------------------------------------------------
@@ -218,10 +220,16 @@ private:
     void EndDeferredLayout(bool bLayOut);
 
     Qo_TListDoubleLinked<CGUIObject*> m_Children;
-    // GetChildrenInOrder's copy of m_Children: a child added at the end joins
-    // it, every other change of the list empties it until it is asked for.
-    mutable std::deque<CGUIObject*> m_ChildrenInOrder;
-    mutable bool m_bChildrenInOrderValid = true;
+    // GetChildrenInOrder's copy of m_Children, made as the list reaches this
+    // many children (or when asked for later): below it, a walk over the
+    // list costs less than the copy's first block. Kept in blocks, so that a
+    // list read row by row does not leave the blocks of a growing copy among
+    // its rows. Once made, a child added at the end joins it; every other
+    // change of the list drops it until it is asked for.
+    static constexpr Qo_UInt32 kChildrenKeptInOrderFrom = 64;
+    mutable std::unique_ptr<std::deque<CGUIObject*>> m_pChildrenInOrder;
+    mutable bool m_bChildrenInOrderValid = false;
+    void KeepChildrenInOrder() const;
     void DropChildrenInOrder();
     Qo_TListDoubleLinked<CGUIObject*> m_ZOrder;
     bool m_bFocusWrap;

@@ -38,8 +38,7 @@ const Axis kYAxis = {&CGUIObject::GetYPos, &CGUIObject::GetHeight, &CGUIObject::
 // index and setting geometry never changes the list.
 std::vector<CGUIObject*> Children(const CGUICompositeObject* pComposite)
 {
-    const std::deque<CGUIObject*>& children = pComposite->GetChildrenInOrder();
-    return std::vector<CGUIObject*>(children.begin(), children.end());
+    return pComposite->GetChildrenInOrder();
 }
 
 // The index of the first visible child at or after from, or the count.

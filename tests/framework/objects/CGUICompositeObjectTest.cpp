@@ -329,6 +329,49 @@ TEST_F(CompositeListsTest, TheChildrenInOrderFollowEveryChangeOfTheChildList)
     }
 }
 
+// A composite of many children keeps a copy of them for the layouts' walks,
+// made as the list grows past a threshold or when asked for after a change;
+// it must name the list's children through the same changes.
+TEST_F(CompositeListsTest, ACompositeOfManyChildrenNamesItsChildrenInOrderAfterEveryChange)
+{
+    auto pOther = MakeRoot("other", 0, 0, 100, 100);
+    std::vector<std::string> names;
+    const auto AddRows = [&](CGUICompositeObject* pParent, int count) {
+        for (int i = 0; i < count; ++i)
+        {
+            names.push_back("r" + std::to_string(names.size()));
+            Leaf(names.back().c_str(), pParent);
+        }
+    };
+    AddRows(m_pRoot.get(), 80);
+    std::unique_ptr<CGUIObject> pRemoved;
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"grown past the threshold without being asked", [] {}},
+        {"added at the end", [&] { AddRows(m_pRoot.get(), 1); }},
+        {"inserted at the front", [&] { m_pRoot->InsertObjectAt(0, Leaf("front", pOther.get())); }},
+        {"added without being asked after a change", [&] { AddRows(m_pRoot.get(), 1); }},
+        {"added after being asked", [&] { AddRows(m_pRoot.get(), 1); }},
+        {"removed from the middle", [&] { m_pRoot->RemoveObject(m_pB); pRemoved.reset(m_pB); }},
+        {"inserted inside", [&] { m_pRoot->InsertObjectAt(40, pRemoved.release()); }},
+        {"deleted", [&] { delete m_pC; }},
+        {"moved away", [&] { pOther->AddObject(m_pA); }},
+        {"all deleted", [&] { m_pRoot->DeleteChildren(); }},
+        {"grown past the threshold again", [&] { AddRows(m_pRoot.get(), 70); }},
+    };
+    for (const Step& step : steps)
+    {
+        step.change();
+        EXPECT_EQ(Names(m_pRoot->GetChildrenInOrder()), ChildNames()) << step.name;
+        EXPECT_EQ(Names(pOther->GetChildrenInOrder()), Names(pOther->GetChildList())) << step.name;
+    }
+    EXPECT_EQ(m_pRoot->GetChildCount(), 70u);
+}
+
 // A layouter that, when its layout runs, gives another object a layouter.
 class CGivingLayouter : public CGUILayouter
 {

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,7 +140,7 @@ inline std::string Names(const Qo_TListDoubleLinked<CGUIObject*>& list)
 }
 
 // The same for a composite's children in order.
-inline std::string Names(const std::deque<CGUIObject*>& objects)
+inline std::string Names(const std::vector<CGUIObject*>& objects)
 {
     std::string text;
     for (const CGUIObject* pObject : objects)
