@@ -36,6 +36,14 @@ CGUICompositeObject* AsComposite(CGUIObject* pObject)
     return pObject != nullptr && pObject->IsComposite() ? static_cast<CGUICompositeObject*>(pObject) : nullptr;
 }
 
+// Appends the list's objects, in list order, to a container.
+template <typename Container>
+void AppendInOrder(const Qo_TListDoubleLinked<CGUIObject*>& list, Container& into)
+{
+    for (auto* pNode = list.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        into.push_back(pNode->m_Element);
+}
+
 } // namespace
 
 // --- construction --------------------------------------------------------------
@@ -238,17 +246,13 @@ CGUIObject* CGUICompositeObject::GetChild(const Qo_UInt32& uiIndex) const
 
 std::vector<CGUIObject*> CGUICompositeObject::GetChildrenInOrder() const
 {
+    if (!m_bChildrenInOrderValid && m_Children.GetCount() >= kChildrenKeptInOrderFrom)
+        KeepChildrenInOrder();
+    if (m_bChildrenInOrderValid)
+        return std::vector<CGUIObject*>(m_pChildrenInOrder->begin(), m_pChildrenInOrder->end());
     std::vector<CGUIObject*> children;
     children.reserve(m_Children.GetCount());
-    if (!m_bChildrenInOrderValid && m_Children.GetCount() < kChildrenKeptInOrderFrom)
-    {
-        for (auto* pNode = m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
-            children.push_back(pNode->m_Element);
-        return children;
-    }
-    if (!m_bChildrenInOrderValid)
-        KeepChildrenInOrder();
-    children.assign(m_pChildrenInOrder->begin(), m_pChildrenInOrder->end());
+    AppendInOrder(m_Children, children);
     return children;
 }
 
@@ -256,8 +260,7 @@ void CGUICompositeObject::KeepChildrenInOrder() const
 {
     if (m_pChildrenInOrder == nullptr)
         m_pChildrenInOrder = std::make_unique<std::deque<CGUIObject*>>();
-    for (auto* pNode = m_Children.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
-        m_pChildrenInOrder->push_back(pNode->m_Element);
+    AppendInOrder(m_Children, *m_pChildrenInOrder);
     m_bChildrenInOrderValid = true;
 }
 

@@ -109,10 +109,11 @@ public:
     // NO_CHILD_INDEX when the object is not a child.
     Qo_UInt32 GetChildIndex(const CGUIObject* pObject) const;
     const Qo_TListDoubleLinked<CGUIObject*>& GetChildList() const { return m_Children; }
-    // The children in child-list order, for a walk by index. A composite of
-    // many children keeps them side by side in memory, so that a layout
-    // over thousands of rows need not follow the list's links from node to
-    // node.
+    // The children in child-list order, as a copy for a walk by index that
+    // stays whole while the walk changes the children's geometry. A
+    // composite of many children keeps them side by side in memory, so that
+    // a layout over thousands of rows need not follow the list's links from
+    // node to node.
     std::vector<CGUIObject*> GetChildrenInOrder() const;
     const Qo_TListDoubleLinked<CGUIObject*>& GetZOrderList() const { return m_ZOrder; }
 

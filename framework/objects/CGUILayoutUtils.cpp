@@ -34,13 +34,6 @@ const Axis kXAxis = {&CGUIObject::GetXPos, &CGUIObject::GetWidth, &CGUIObject::S
 const Axis kYAxis = {&CGUIObject::GetYPos, &CGUIObject::GetHeight, &CGUIObject::SetYPos, &CGUIObject::SetHeight,
                      &CGUIObject::GetAbsYPos};
 
-// The children in child order, taken once: the arrangements walk them by
-// index and setting geometry never changes the list.
-std::vector<CGUIObject*> Children(const CGUICompositeObject* pComposite)
-{
-    return pComposite->GetChildrenInOrder();
-}
-
 // The index of the first visible child at or after from, or the count.
 size_t NextVisible(const std::vector<CGUIObject*>& children, size_t from)
 {
@@ -154,7 +147,7 @@ void CGUILayoutUtils::ArrangeInFlow(CGUICompositeObject* pComposite, const CGUIR
 {
     if (pComposite == nullptr)
         return;
-    const std::vector<CGUIObject*> children = Children(pComposite);
+    const std::vector<CGUIObject*> children = pComposite->GetChildrenInOrder();
     if (NextVisible(children, 0) == children.size())
         return;
     // The largest sizes serve only a flow of same-sized children: a list
@@ -200,7 +193,7 @@ void CGUILayoutUtils::ArrangeInGrid(CGUICompositeObject* pComposite, unsigned ui
     float fOffsetY = 0.0f;
     unsigned uiColumn = 0;
     unsigned long long ullIndex = 0;
-    for (CGUIObject* pChild : Children(pComposite))
+    for (CGUIObject* pChild : pComposite->GetChildrenInOrder())
     {
         if (bMakeSameSize)
         {
@@ -232,7 +225,7 @@ void CGUILayoutUtils::RepositionChildren(CGUICompositeObject* pComposite, const 
 {
     if (pComposite == nullptr || pComposite->GetChildCount() == 0)
         return;
-    const std::vector<CGUIObject*> children = Children(pComposite);
+    const std::vector<CGUIObject*> children = pComposite->GetChildrenInOrder();
     float fTotal = bDoubleBorder ? 2.0f * fBorder : fBorder;
     pComposite->InvalidateArea();
     const bool bVertical = iBasePoint == REPOSITION_ALIGN_TOP || iBasePoint == REPOSITION_ALIGN_BOTTOM;
@@ -271,7 +264,7 @@ void CGUILayoutUtils::SizeToChildren(CGUICompositeObject* pComposite)
 {
     if (pComposite == nullptr)
         return;
-    const std::vector<CGUIObject*> children = Children(pComposite);
+    const std::vector<CGUIObject*> children = pComposite->GetChildrenInOrder();
     CGUIRect bounds;
     for (const CGUIObject* pChild : children)
     {
@@ -462,7 +455,7 @@ void CGUILayoutUtils::ScaleChildren(CGUICompositeObject* pComposite, const float
 {
     if (pComposite == nullptr)
         return;
-    for (CGUIObject* pChild : Children(pComposite))
+    for (CGUIObject* pChild : pComposite->GetChildrenInOrder())
     {
         const float fX = std::trunc(fScaleX * pChild->GetXPos() + 0.5f);
         const float fY = std::trunc(fScaleY * pChild->GetYPos() + 0.5f);
