@@ -9,10 +9,13 @@
 // of a least-squares line through log time over log size) and the ratios XML load / tinyxml2 parse and
 // XML load / binary load. Each figure is the fastest of the repetitions, which on a shared machine is the one
 // least disturbed by others: run pinned to one core, for example
-//   taskset -c 7 build/bench/bench_veltra_dialog_stream --benchmark_repetitions=5
+//   taskset -c 7 build/bench/bench_veltra_dialog_stream
 // The repetitions of all benchmarks run interleaved in random order unless
 // --benchmark_enable_random_interleaving=false is given: a virtual machine's speed drifts by half over minutes,
-// and figures taken minutes apart would compare the drift, not the readers.
+// and figures taken minutes apart would compare the drift, not the readers. For the same reason each benchmark
+// runs 15 short repetitions (at least 0.1 s of measured time each) rather than a few long ones: five repetitions
+// can all fall into slow minutes, and a fastest of five then reports the machine, not the code.
+// --benchmark_repetitions and --benchmark_min_time choose otherwise.
 //
 // The loads run beside an application object of 0 x 0 pixels, as in the editor's command-line export (the
 // editor's window and the player have one too): a dialog being read hangs below no root, so its objects do
@@ -545,13 +548,19 @@ private:
 int main(int argc, char** argv)
 {
     std::vector<char*> arguments(argv, argv + argc);
+    // The defaults of this program where the command line does not choose.
     static char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    bool bInterleavingChosen = false;
-    for (char* pArgument : arguments)
-        bInterleavingChosen =
-            bInterleavingChosen || std::string(pArgument).rfind("--benchmark_enable_random_interleaving", 0) == 0;
-    if (!bInterleavingChosen)
-        arguments.push_back(interleaved);
+    static char repetitions[] = "--benchmark_repetitions=15";
+    static char minTime[] = "--benchmark_min_time=0.1";
+    for (char* pDefault : {interleaved, repetitions, minTime})
+    {
+        const std::string flag = std::string(pDefault).substr(0, std::string(pDefault).find('='));
+        bool bChosen = false;
+        for (char* pArgument : arguments)
+            bChosen = bChosen || std::string(pArgument).rfind(flag, 0) == 0;
+        if (!bChosen)
+            arguments.push_back(pDefault);
+    }
     argc = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     argv = arguments.data();
