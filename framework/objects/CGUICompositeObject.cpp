@@ -18,9 +18,11 @@
 #include "CGUIStreamingControlException.h"
 #include "CGUITrace.h"
 #include "Qo_String.h"
+#include "Qo_TListNode.h"
 #include "Qo_TSafeIterator.h"
 
 #include <cmath>
+#include <cstddef>
 #include <typeinfo>
 
 namespace
@@ -30,6 +32,22 @@ constexpr int COMPOSITE_CLASS_ID = -21;
 constexpr unsigned COMPOSITE_CLASS_VERSION = 1;
 
 using ChildIterator = Qo_TSafeIterator<CGUIObject*>;
+
+// Deleting a dialog that no longer fits the caches would wait for memory at each child. While one child goes,
+// the next child's object and the list node after it are fetched; a prefetch is only a hint and never faults, so
+// this changes nothing but the time.
+void FetchAheadOfDeletion(const Qo_TListNode<CGUIObject*>* pNext)
+{
+    if (pNext == nullptr)
+        return;
+    const char* pObject = reinterpret_cast<const char*>(pNext->m_Element);
+    constexpr size_t kLine = 64;
+    for (size_t offset = 0; offset < sizeof(CGUIObject); offset += kLine)
+        __builtin_prefetch(pObject + offset, 1);
+    __builtin_prefetch(pObject + sizeof(CGUIObject) - 1, 1);
+    if (pNext->m_pNext != nullptr)
+        __builtin_prefetch(pNext->m_pNext, 1);
+}
 
 CGUICompositeObject* AsComposite(CGUIObject* pObject)
 {
@@ -325,8 +343,10 @@ void CGUICompositeObject::DeleteChildren()
     ChildIterator it(m_Children);
     for (it.IterateFromBegin(); it.IsValid(); it.Next())
     {
-        if (it.GetNode() != nullptr)
-            delete *it;
+        if (it.GetNode() == nullptr)
+            continue;
+        FetchAheadOfDeletion(it.GetNode()->m_pNext);
+        delete *it;
     }
     m_Children.RemoveAll();
     m_ZOrder.RemoveAll();
