@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -344,6 +345,17 @@ protected:
         }
         environment.push_back("HOME=" + home);
         environment.push_back("XDG_CONFIG_HOME=" + home + "/.config");
+#if defined(__SANITIZE_ADDRESS__)
+        // The program unloads the GL driver before its leak check, whose
+        // report then cannot name the driver's own allocations; the server's
+        // leaks are checked by the tests of the connection in this process.
+        // Every other error of the sanitizers still ends the program.
+        const char* pOptions = std::getenv("ASAN_OPTIONS");
+        environment.erase(std::remove_if(environment.begin(), environment.end(),
+                                         [](const std::string& entry) { return entry.rfind("ASAN_OPTIONS=", 0) == 0; }),
+                          environment.end());
+        environment.push_back(std::string("ASAN_OPTIONS=") + (pOptions != nullptr ? pOptions : "") + ":detect_leaks=0");
+#endif
         std::vector<char*> envp;
         for (std::string& entry : environment)
             envp.push_back(entry.data());
