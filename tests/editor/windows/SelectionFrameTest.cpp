@@ -1,4 +1,4 @@
-#include "../app/SelectionPaneTestSupport.h"
+#include "../app/shell/SelectionPaneTestSupport.h"
 
 #include <gtest/gtest.h>
 

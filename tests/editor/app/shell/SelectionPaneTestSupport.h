@@ -25,7 +25,7 @@
 #include "RecordingGfxWrap.h"
 #include "WorkspaceController.h"
 
-#include "../project/OpenEditorTestSupport.h"
+#include "../../project/OpenEditorTestSupport.h"
 
 #include <gtest/gtest.h>
 

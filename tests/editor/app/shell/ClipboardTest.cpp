@@ -12,7 +12,7 @@
 #include "WorkspaceController.h"
 #include "WorkspaceControllerCmd.h"
 
-#include "../project/OpenEditorTestSupport.h"
+#include "../../project/OpenEditorTestSupport.h"
 
 #include <gtest/gtest.h>
 

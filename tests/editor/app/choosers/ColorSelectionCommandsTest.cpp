@@ -20,7 +20,7 @@
 #include "ShowColorSelectionForObjectCmd.h"
 #include "UndoManager.h"
 
-#include "../project/OpenEditorTestSupport.h"
+#include "../../project/OpenEditorTestSupport.h"
 #include "StandardImageLogLines.h"
 
 #include <gtest/gtest.h>
