@@ -1,4 +1,4 @@
-#include "../app/shell/SelectionPaneTestSupport.h"
+#include "../../app/shell/SelectionPaneTestSupport.h"
 
 #include <gtest/gtest.h>
 
