@@ -1,4 +1,4 @@
-#include "../project/OpenEditorTestSupport.h"
+#include "../../project/OpenEditorTestSupport.h"
 
 #include "CGUIAnimationChain.h"
 #include "CGUIAnimationHandler.h"

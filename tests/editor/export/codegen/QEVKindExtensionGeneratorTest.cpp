@@ -1,4 +1,4 @@
-#include "../project/OpenEditorTestSupport.h"
+#include "../../project/OpenEditorTestSupport.h"
 
 #include "CGUIResourceManager.h"
 #include "QEVBehaviourExtensionGenerator.h"
