@@ -1,4 +1,4 @@
-#include "../project/OpenEditorTestSupport.h"
+#include "../../project/OpenEditorTestSupport.h"
 
 #include "CGUICommandHandler.h"
 #include "CGUIGeneralResourceManager.h"

@@ -1,4 +1,4 @@
-#include "../project/OpenEditorTestSupport.h"
+#include "../../project/OpenEditorTestSupport.h"
 
 #include "AnimationChainModifier.h"
 #include "AnimationIDManager.h"
