@@ -13,7 +13,7 @@ constexpr Qo_Int32 CONTEXT_MENU_ROOT_TEXT = 517;
 constexpr float CONTEXT_MENU_ROOT_HEIGHT = 20.0f;
 constexpr FontResource_t CONTEXT_MENU_ROOT_FONT = 3;
 constexpr float CONTEXT_MENU_GAP = 10.0f;
-constexpr float CONTEXT_MENU_WIDTH = 200.0f;
+constexpr float CONTEXT_MENU_DROP_DOWN_WIDTH = 200.0f;
 
 // The entry's own command runs after the menu has closed.
 NSmartPtr::SharedPtr<CGUICommand> ClosingFirst(const NSmartPtr::SharedPtr<CGUICommand>& pCommand)
@@ -38,7 +38,7 @@ qev::ContextMenu::ContextMenu(CGUICompositeObject* pParent, const float& fX, con
     if (CGUIText* pLabel = m_pRootItem->GetLabel())
         pLabel->SetFont(CONTEXT_MENU_ROOT_FONT);
     m_pRootItem->FitWidthToLabel();
-    m_pDropDown = ControlHelpers::CreateMenu(CONTEXT_MENU_WIDTH, 0);
+    m_pDropDown = ControlHelpers::CreateMenu(CONTEXT_MENU_DROP_DOWN_WIDTH, 0);
     CGUIMenuBar::AddItem(m_pRootItem, m_pDropDown);
     Clear();
     // Arranging the entry fitted the bar to it; it keeps the size it was
@@ -78,7 +78,7 @@ void qev::ContextMenu::AddItem(const Qo_Int32& iIconID, const Qo_Int32& iTextID,
 void qev::ContextMenu::AddSubMenu(const Qo_Int32& iIconID, const Qo_Int32& iTextID,
                                   const std::vector<ContextMenuEntry>& entries)
 {
-    QEVMenu* pSubMenu = ControlHelpers::CreateMenu(CONTEXT_MENU_WIDTH, 0);
+    QEVMenu* pSubMenu = ControlHelpers::CreateMenu(CONTEXT_MENU_DROP_DOWN_WIDTH, 0);
     Item_t item{ContextMenuEntry{iIconID, iTextID, NSmartPtr::SharedPtr<CGUICommand>()}, true, {}};
     item.subEntries.reserve(entries.size());
     for (const ContextMenuEntry& entry : entries)

@@ -2,6 +2,7 @@
 
 #include "CGUIComboBox.h"
 #include "CGUIDirectory.h"
+#include "CGUIGeometryObject.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIIconButton.h"
 #include "CGUIInputField.h"
