@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets into the folder given (tests/fuzz/corpus, through
 // scripts/fuzz.sh seeds): dialogs and resource lists with the project's stream writers, the renderer's
-// and the framework's own image formats, sound and language files by their layouts, and copies of the
-// small image files of the decoder tests. Every seed is small, so that replaying a corpus takes no time.
+// and the framework's own image formats, sound and language files by their layouts, Photoshop
+// documents with the tests' own writer, and copies of the small image files of the decoder tests.
+// Every seed is small, so that replaying a corpus takes no time.
 
 #include "CGUIBaseMessageBox.h"
 #include "CGUICenterFocusContainer.h"
@@ -42,6 +43,7 @@
 #include "Qo_String.h"
 
 #include "ImageFileBuilder.h"
+#include "PsdFileBuilder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -513,6 +515,31 @@ void WriteKeyboardLayouts(const fs::path& folder)
 
 } // namespace
 
+// Photoshop documents of the tests' own writer: groups with Unicode names, the 16-bit layout.
+void WritePsdDocuments(const fs::path& folder)
+{
+    PsdFileDocument_t groups;
+    groups.width = 8;
+    groups.height = 6;
+    groups.imageResources = PsdImageResource(1005, "", PsdBytes_t(16, 0));
+    PsdFileLayer_t group = PsdGroupLayer("Group", 1, 1, 1, 7, 5);
+    group.blocks.push_back(PsdUnicodeNameBlock(std::u16string(u"Caf\u00E9 \u20AC\0", 7)));
+    PsdFileLayer_t hidden = PsdPixelLayer("hidden layer", 2, 1, 4, 3);
+    hidden.flags = 2;
+    hidden.opacity = 128;
+    hidden.blocks.push_back(PsdInfoBlock("lyid", {0, 0, 0, 5}));
+    groups.layers = {PsdEndOfGroup(), PsdEndOfGroup(), PsdPixelLayer("inner", 3, 2, 5, 4), PsdGroupLayer("nested", 2),
+                     hidden, group, PsdPixelLayer("top", 0, 0, 8, 6)};
+    groups.bNegativeCount = true;
+    WriteFile(folder / "writer_groups.psd", BuildPsdFile(groups));
+
+    PsdFileDocument_t sixteen;
+    sixteen.depth = 16;
+    sixteen.bSixteenBitLayout = true;
+    sixteen.layers = {PsdPixelLayer("one", 0, 0, 2, 2), PsdPixelLayer("two", 1, 1, 3, 2)};
+    WriteFile(folder / "writer_16bit_layout.psd", BuildPsdFile(sixteen));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -523,7 +550,7 @@ int main(int argc, char** argv)
     const fs::path root = argv[1];
     for (const char* target : {"Pexl_ImageLoader", "CGUIImageLoader", "CGUIStreamReaderXML", "CGUIStreamReaderBinary",
                                "CGUIWavLoader", "CGUILocalisationTable", "CGUIResourceManager",
-                               "CGUIOnscreenKeyboardLayout"})
+                               "CGUIOnscreenKeyboardLayout", "CPSDImporter"})
         fs::create_directories(root / target);
 
     NStartup::InitConsole();
@@ -564,6 +591,7 @@ int main(int argc, char** argv)
     WriteSounds(root / "CGUIWavLoader");
     WriteLanguageFiles(root / "CGUILocalisationTable");
     WriteKeyboardLayouts(root / "CGUIOnscreenKeyboardLayout");
+    WritePsdDocuments(root / "CPSDImporter");
     NStartup::DeleteWrapperClasses();
     return 0;
 }
