@@ -16,22 +16,9 @@ namespace
 
 CPSDImporter* s_pImporterInstance = nullptr;
 
-const char* const TEMP_FOLDER_NAME = "tmp_import";
-
-Qo_String Utf8(const std::string& text)
-{
-    return Qo_String(text.c_str(), 0, Qo_String::ENCODING_UTF8);
-}
-
-std::string Utf8Of(const Qo_String& text)
-{
-    char* pCopy = text.ToUTF8Copy();
-    std::string result = pCopy != nullptr ? pCopy : "";
-    delete[] pCopy;
-    return result;
-}
-
 } // namespace
+
+const char* const CPSDImporter::TEMP_FOLDER_NAME = "tmp_import";
 
 CPSDImporter* CPSDImporter::GetInstance()
 {
@@ -57,6 +44,19 @@ CPSDImporter::CPSDImporter()
 CPSDImporter::~CPSDImporter()
 {
     Reset();
+}
+
+Qo_String CPSDImporter::FromUtf8(const std::string& text)
+{
+    return Qo_String(text.c_str(), 0, Qo_String::ENCODING_UTF8);
+}
+
+std::string CPSDImporter::ToUtf8Text(const Qo_String& text)
+{
+    char* pCopy = text.ToUTF8Copy();
+    std::string result = pCopy != nullptr ? pCopy : "";
+    delete[] pCopy;
+    return result;
 }
 
 void CPSDImporter::LogError(const Qo_String& message)
@@ -122,15 +122,15 @@ bool CPSDImporter::ReadPSD(const std::string& path)
     CGUIFileSysWrap* pFileSys = CGUIFileSysWrapWin::GetInstance();
     // A bare file name lies in the working folder, not in the root.
     Qo_String absolutePath;
-    if (!pFileSys->MakeAbsolutePath(Utf8(path), absolutePath))
-        absolutePath = Utf8(path);
+    if (!pFileSys->MakeAbsolutePath(FromUtf8(path), absolutePath))
+        absolutePath = FromUtf8(path);
     m_DocumentFolder = pFileSys->GetDirectoryPart(absolutePath);
     m_DocumentFolderWithSeparator = pFileSys->AddTrailingSeparator(m_DocumentFolder);
     m_TempFolder = m_DocumentFolderWithSeparator + TEMP_FOLDER_NAME;
 
     // Before the file is read, so that the fonts are known even when reading fails.
     CollectFontNames();
-    if (!ReadFile(Utf8Of(absolutePath)))
+    if (!ReadFile(ToUtf8Text(absolutePath)))
         return false;
 
     m_pFolderListing.reset(pFileSys->NewDirectory(m_DocumentFolder, Qo_String()));
@@ -145,7 +145,7 @@ bool CPSDImporter::ReadPSD(const std::string& path)
         m_bMadeTempFolder = m_pFolderListing->CreateSubDir(tempName);
 
     m_DocumentFileName = pFileSys->GetFileName(absolutePath);
-    m_FileName = Utf8Of(m_DocumentFileName);
+    m_FileName = ToUtf8Text(m_DocumentFileName);
     m_SkippedDialogs.clear();
     m_uiObjectCursor = 0;
     m_uiImageCursor = 0;
@@ -417,22 +417,6 @@ Qo_UInt64 CPSDImporter::ReadLayerInfo(PSDLayer_t& record)
 Qo_UInt32 CPSDImporter::ReadTypeToolInfo(PSDLayer_t& /*record*/, Qo_UInt32 length)
 {
     return length;
-}
-
-void CPSDImporter::ReadLayerChannels()
-{
-    PSDInputStream& stream = *m_pStream;
-    const PSDInputStream::Context context(stream, "ReadLayerChannels");
-    for (std::unique_ptr<PSDLayer_t>& pLayer : m_Layers)
-    {
-        for (Qo_UInt32 length : pLayer->channelLengths)
-            stream.Skip(length);
-    }
-}
-
-void CPSDImporter::CollectFontNames()
-{
-    m_FontMap.clear();
 }
 
 CPSDImporter::GroupBounds_t CPSDImporter::EmptyGroupBounds()

@@ -40,6 +40,9 @@ struct PSDHeader_t
 class CPSDImporter
 {
 public:
+    // The folder next to the document that takes the layer bitmaps.
+    static const char* const TEMP_FOLDER_NAME;
+
     static CPSDImporter* GetInstance();
     // Deletes the importer when there is one.
     static void DeleteInstance();
@@ -83,6 +86,25 @@ public:
     // Font name to the file name of the font next to the document.
     const std::map<std::string, std::string>& GetFontMap() const { return m_FontMap; }
 
+    // Writes the layer bitmap of the record at the image cursor into
+    // "tmp_import" and registers it as an image of the open project, when
+    // the record is eligible, then moves the cursor to the next eligible
+    // record. Whether one remains.
+    bool WriteNextLayerImage();
+    // An ordinary pixel layer that can be read, and selected when dialogs
+    // are imported: the records that get a bitmap.
+    bool IsEligibleLayer(const PSDLayer_t* pRecord) const;
+    // The record's pixels as red, green, blue and alpha bytes, row by row.
+    std::vector<Qo_UByte> InterleaveChannels(const PSDLayer_t& record) const;
+    // The record's pixels as an RGBA PNG file (a file there is replaced).
+    bool WriteLayerPNG(const std::string& path, const PSDLayer_t* pRecord) const;
+    // The project's image ID of the file, copied into the project unless the
+    // name is known and images are not overwritten; the placeholder image
+    // when that fails.
+    Qo_Int32 RegisterLayerImage(const std::string& path);
+    Qo_UInt32 GetImageCursor() const { return m_uiImageCursor; }
+    void SetImageCursor(Qo_UInt32 cursor) { m_uiImageCursor = cursor; }
+
 private:
     CPSDImporter();
 
@@ -98,7 +120,16 @@ private:
     Qo_UInt32 ReadPrefixedString(std::string& text, Qo_UInt32 alignment);
     // The bytes of the block that are left to skip.
     Qo_UInt32 ReadTypeToolInfo(PSDLayer_t& record, Qo_UInt32 length);
+    // Decodes the channels of every record.
     void ReadLayerChannels();
+    // One channel of the given size (0 when not positive) from the current
+    // position into the buffer, which may be absent; false when its data
+    // cannot be decoded.
+    bool ReadImageData(Qo_UInt32 width, Qo_UInt32 height, Qo_UInt32 length, std::vector<Qo_UByte>* pBuffer);
+    bool ReadRunLengthData(Qo_UInt32 height, Qo_UInt32 length, Qo_UInt64 capacity, std::vector<Qo_UByte>* pBuffer);
+    bool ReadZipData(Qo_UInt32 width, Qo_UInt32 height, Qo_UInt32 length, bool bPrediction,
+                     std::vector<Qo_UByte>* pBuffer);
+    // The fonts in the document's folder by their names.
     void CollectFontNames();
 
     // The smallest left and top and the largest right and bottom met so far.
@@ -114,6 +145,9 @@ private:
     static void ComputeGroupBounds(PSDLayer_t* pRecord, Qo_UInt32& depth, GroupBounds_t& accumulator);
 
     static void LogError(const Qo_String& message);
+    // Paths reach the file system as UTF-8.
+    static Qo_String FromUtf8(const std::string& text);
+    static std::string ToUtf8Text(const Qo_String& text);
 
     std::string m_FileName;
     // Open only inside ReadFile.

@@ -1,9 +1,12 @@
 // The Photoshop importer's reader: the input as a document in a folder of this process, read with
-// its layer tree, then freed again. The seeds come from the tests' own document writer
-// (scripts/fuzz.sh seeds) and from Debian's ImageMagick, made in the seed folder with the command
-//   convert -size 6x4 xc:'#336699' ( -size 3x2 xc:red -set label 'Red box' -repage +1+1 )
-//     ( -size 2x3 xc:'rgba(0,0,255,0.5)' -set label Blue -repage +3+0 ) -depth 8 convert_layered_8bit.psd
-// (the parentheses escaped for the shell).
+// its layer tree and its channels, the layers' bitmaps written (into the temporary folder beside it)
+// and offered to the workspace, then freed again. The seeds come from the tests' own document
+// writer (writer_*.psd, scripts/fuzz.sh seeds) and from Debian's ImageMagick (convert_*.psd), made in
+// the seed folder with commands such as
+//   convert -size 6x4 xc:'#336699' ( -size 3x2 gradient:red-blue -set label Ramp -repage +1+1 )
+//     ( -size 2x3 xc:'rgba(0,0,255,0.5)' -set label Blue -repage +3+0 ) -depth 16 -compress Zip
+//     convert_layered_16bit_zip.psd
+// (the parentheses escaped for the shell; -depth 8 and -compress RLE for the others).
 
 #include "FuzzTarget.h"
 
@@ -44,6 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {
             volatile unsigned records = CountRecords(*pImporter->GetRootLayer());
             (void)records;
+            // The bitmaps of small layers only: a layer's stated size alone may ask for a bitmap of
+            // 30000 x 30000 pixels, which takes its time to write.
+            bool bSmall = true;
+            for (const auto& pLayer : pImporter->GetLayers())
+                bSmall = bSmall && pLayer->GetPixelWidth() * pLayer->GetPixelHeight() <= 65536;
+            if (bSmall)
+            {
+                FuzzEditorWorkspace();
+                pImporter->SetImageCursor(0);
+                while (pImporter->WriteNextLayerImage())
+                {
+                }
+            }
         }
     }
     catch (CGUIException&)

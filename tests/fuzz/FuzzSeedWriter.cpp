@@ -538,6 +538,24 @@ void WritePsdDocuments(const fs::path& folder)
     sixteen.bSixteenBitLayout = true;
     sixteen.layers = {PsdPixelLayer("one", 0, 0, 2, 2), PsdPixelLayer("two", 1, 1, 3, 2)};
     WriteFile(folder / "writer_16bit_layout.psd", BuildPsdFile(sixteen));
+
+    // Channels of every compression, at 8 and at 16 bits.
+    for (const std::uint16_t depth : {8, 16})
+    {
+        const std::size_t bytes = depth / 8;
+        PsdBytes_t samples;
+        for (std::size_t i = 0; i < 6 * bytes; ++i)
+            samples.push_back(static_cast<std::uint8_t>(i * 37 + 5));
+        PsdFileDocument_t channels;
+        channels.depth = depth;
+        channels.channels = 4;
+        channels.layers = {PsdPixelLayer("raw", 0, 0, 3, 2, {PsdRawChannel(0, samples), PsdRawChannel(-1, samples)}),
+                           PsdPixelLayer("rle", 1, 1, 4, 3, {PsdRleChannel(1, samples, 3 * bytes)}),
+                           PsdPixelLayer("zip", 2, 0, 5, 2, {PsdZipChannel(2, samples, 3, bytes, false)}),
+                           PsdPixelLayer("predicted", 0, 2, 3, 4,
+                                         {PsdZipChannel(0, samples, 3, bytes, true), PsdRawChannel(-2, {})})};
+        WriteFile(folder / ("writer_channels_" + std::to_string(depth) + "bit.psd"), BuildPsdFile(channels));
+    }
 }
 
 int main(int argc, char** argv)

@@ -3,11 +3,13 @@
 
 // What the importer's tests share: the process-wide importer, deleted after
 // each test, documents written into the test's folder by the tests' own
-// writer or by ImageMagick's convert, and the trace lines of the test.
+// writer or by ImageMagick's convert, and the trace lines of the test. Over
+// a folder of the test's own, or over the editor with a new project.
 
 #include "CPSDImporter.h"
 
 #include "EditorFolderTest.h"
+#include "NewProjectEditorTest.h"
 #include "PsdFileBuilder.h"
 
 #include <cstdlib>
@@ -15,27 +17,33 @@
 #include <string>
 #include <vector>
 
-class PsdImporterTest : public EditorFolderTest
+// The colour channels of a 3 x 2 layer, a value of its own per sample.
+inline const PsdBytes_t RED = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15};
+inline const PsdBytes_t GREEN = {0x20, 0x21, 0x22, 0x23, 0x24, 0x25};
+inline const PsdBytes_t BLUE = {0x30, 0x31, 0x32, 0x33, 0x34, 0x35};
+
+template <class Base>
+class PsdImporterTestOf : public Base
 {
 protected:
     void TearDown() override
     {
         CPSDImporter::DeleteInstance();
-        EditorFolderTest::TearDown();
+        Base::TearDown();
     }
 
     static CPSDImporter& Importer() { return *CPSDImporter::GetInstance(); }
 
     void WriteBytes(const std::string& name, const PsdBytes_t& bytes) const
     {
-        std::ofstream(m_Dir / name, std::ios::binary)
+        std::ofstream(this->m_Dir / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     void WritePsd(const std::string& name, const PsdFileDocument_t& document) const
     {
         WriteBytes(name, BuildPsdFile(document));
     }
-    bool Read(const std::string& name) { return Importer().ReadPSD(PathOf(name)); }
+    bool Read(const std::string& name) { return Importer().ReadPSD(this->PathOf(name)); }
     bool ReadDocument(const PsdFileDocument_t& document, const std::string& name = "design.psd")
     {
         WritePsd(name, document);
@@ -45,7 +53,7 @@ protected:
     // Runs Debian's convert (imagemagick) in the test's folder.
     void Convert(const std::string& arguments) const
     {
-        const std::string command = "cd '" + m_Dir.string() + "' && /usr/bin/convert " + arguments + " 2>&1";
+        const std::string command = "cd '" + this->m_Dir.string() + "' && /usr/bin/convert " + arguments + " 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command << " (scripts/setup.sh installs imagemagick)";
     }
     // An RGBA picture as a PAM file that convert reads.
@@ -62,7 +70,7 @@ protected:
     std::vector<std::string> Errors() const
     {
         std::vector<std::string> errors;
-        for (const std::string& line : m_Log.lines)
+        for (const std::string& line : this->m_Log.lines)
         {
             if (line.rfind("ERROR: ", 0) == 0)
                 errors.push_back(line);
@@ -70,5 +78,8 @@ protected:
         return errors;
     }
 };
+
+using PsdImporterTest = PsdImporterTestOf<EditorFolderTest>;
+using PsdImportProjectTest = PsdImporterTestOf<NewProjectEditorTest>;
 
 #endif
