@@ -1,11 +1,13 @@
 #include "CPSDImporter.h"
 
+#include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
 #include "CGUIDirectory.h"
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUITrace.h"
+#include "MyGUI.h"
 #include "PSDInputStream.h"
 
 #include <cfloat>
@@ -57,6 +59,15 @@ std::string CPSDImporter::ToUtf8Text(const Qo_String& text)
     std::string result = pCopy != nullptr ? pCopy : "";
     delete[] pCopy;
     return result;
+}
+
+qev::Workspace& CPSDImporter::OpenWorkspace()
+{
+    // Only the editor's application object has a project; the callers log the failure.
+    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+    if (pApplication == nullptr)
+        throw CGUIException();
+    return *pApplication->GetWorkspace();
 }
 
 void CPSDImporter::LogError(const Qo_String& message)
@@ -412,11 +423,6 @@ Qo_UInt64 CPSDImporter::ReadLayerInfo(PSDLayer_t& record)
     // The block ends where its length says, whatever its reader took.
     stream.SeekTo(block.GetEnd());
     return static_cast<Qo_UInt64>(length) + 12;
-}
-
-Qo_UInt32 CPSDImporter::ReadTypeToolInfo(PSDLayer_t& /*record*/, Qo_UInt32 length)
-{
-    return length;
 }
 
 CPSDImporter::GroupBounds_t CPSDImporter::EmptyGroupBounds()

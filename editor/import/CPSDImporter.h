@@ -13,7 +13,13 @@
 
 class CGUICompositeObject;
 class CGUIDirectory;
+class CGUIText;
 class PSDInputStream;
+
+namespace qev
+{
+class Workspace;
+}
 
 // The header of a Photoshop document.
 struct PSDHeader_t
@@ -105,6 +111,25 @@ public:
     Qo_UInt32 GetImageCursor() const { return m_uiImageCursor; }
     void SetImageCursor(Qo_UInt32 cursor) { m_uiImageCursor = cursor; }
 
+    // Resolves the font ID and, with text IDs created, the text ID of a text
+    // layer's style, each only while it is 0.
+    void ReadTextLayer(PSDLayer_t& layer);
+    // The font ID of the font file next to the document in that size, made
+    // when the project has no FNTI_ ID of that name yet, with its ascent and
+    // the height of its "A" measured for the text correction.
+    Qo_Int32 ImportFont(const std::string& fileName, Qo_UInt16 size, const std::string& fontName);
+    // Sets the text up from the group's first text layer and gives that
+    // layer's text rectangle (the empty one without a text); a group without
+    // text layers leaves the rectangle as it is.
+    void SetUpGroupText(PSDLayer_t* pGroup, CGUIText* pText, CGUIRect& rect);
+    // Sets the text up from the text layer and gives its text rectangle; the
+    // empty rectangle when either is missing.
+    void SetUpLayerText(CGUIRect& rect, PSDLayer_t* pLayer, CGUIText* pText);
+    // Places the text area at the rectangle, relative to its object.
+    static void SetTextGeometry(CGUIText* pText, const CGUIRect& rect);
+    // Whether a text layer named a font that does not lie next to the document.
+    bool HasMissingFonts() const { return m_bFontsMissing; }
+
 private:
     CPSDImporter();
 
@@ -131,6 +156,10 @@ private:
                      std::vector<Qo_UByte>* pBuffer);
     // The fonts in the document's folder by their names.
     void CollectFontNames();
+    // The common part of the two text set-ups: the text layer's rectangle.
+    CGUIRect SetUpText(PSDLayer_t& layer, CGUIText& text);
+    // The open project; throws CGUIException without one.
+    static qev::Workspace& OpenWorkspace();
 
     // The smallest left and top and the largest right and bottom met so far.
     struct GroupBounds_t

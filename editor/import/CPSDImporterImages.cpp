@@ -4,11 +4,9 @@
 
 #include "CPSDImporter.h"
 
-#include "CGUI.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CommonHelpers.h"
 #include "ImageIDManager.h"
-#include "MyGUI.h"
 #include "PSDInputStream.h"
 #include "Qo_File.h"
 #include "StandardImageID.h"
@@ -457,16 +455,13 @@ Qo_Int32 CPSDImporter::RegisterLayerImage(const std::string& path)
     const Qo_String name = CommonHelpers::CreateValidIDName(Qo_String("IMGI_"), file);
     try
     {
-        auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-        if (pApplication == nullptr)
-            throw CGUIException();
-        qev::Workspace* pWorkspace = pApplication->GetWorkspace();
-        qev::ImageIDManager* pImages = pWorkspace->GetImageIDM();
+        qev::Workspace& workspace = OpenWorkspace();
+        qev::ImageIDManager* pImages = workspace.GetImageIDM();
         if (pImages->HasName(name) && !m_bOverwriteImages)
             return pImages->GetID(name, true);
         // The layer's file replaces one of its name in the project's images folder.
         const bool bOverwrite = true;
-        return pWorkspace->AddImageFromFile(name, folder, file, false, false, 1, bOverwrite);
+        return workspace.AddImageFromFile(name, folder, file, false, false, 1, bOverwrite);
     }
     catch (...)
     {

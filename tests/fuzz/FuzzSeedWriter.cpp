@@ -556,6 +556,22 @@ void WritePsdDocuments(const fs::path& folder)
                                          {PsdZipChannel(0, samples, 3, bytes, true), PsdRawChannel(-2, {})})};
         WriteFile(folder / ("writer_channels_" + std::to_string(depth) + "bit.psd"), BuildPsdFile(channels));
     }
+
+    // A text layer whose engine data has a text, its style, its font set and its text box.
+    const auto utf16 = [](const std::u16string& text) { return "(\xFE\xFF" + PsdUtf16Text(text) + ")"; };
+    const std::string engineData =
+        "\n\n<<\n\t/EngineDict\n\t<<\n\t\t/Editor << /Text " + utf16(u"Hello\rWorld\r") +
+        " >>\n\t\t/ParagraphRun << /RunArray [ << /ParagraphSheet << /Properties << /Justification 2 >> >> >> ] >>"
+        "\n\t\t/StyleRun << /RunArray [ << /StyleSheet << /StyleSheetData << /Font 0 /FontSize 12.5 /Leading 15.0"
+        " /FillColor << /Type 1 /Values [ 1.0 0.5 0.0 1.0 ] >> >> >> >> ] >>"
+        "\n\t\t/Rendered << /Shapes << /Children [ << /Cookie << /Photoshop << /BoxBounds [ 0.0 0.0 60.0 20.0 ]"
+        " >> >> >> ] >> >>\n\t>>\n\t/ResourceDict << /FontSet [ << /Name " +
+        utf16(u"DejaVuSans") + " /Script 0 >> ] >>\n>>\n";
+    PsdFileDocument_t text;
+    PsdFileLayer_t textLayer = PsdPixelLayer("Title", 2, 3, 10, 6);
+    textLayer.blocks.push_back(PsdTypeToolBlock(engineData, 2.4, 3.6));
+    text.layers = {PsdPixelLayer("background", 0, 0, 8, 6), textLayer};
+    WriteFile(folder / "writer_text_layer.psd", BuildPsdFile(text));
 }
 
 int main(int argc, char** argv)

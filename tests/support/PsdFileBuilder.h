@@ -103,6 +103,34 @@ inline std::string PsdUtf16Text(const std::u16string& text)
     return out;
 }
 
+// "TySh": the version, the transform (its translation tx, ty), the text
+// version and a descriptor whose one item is the engine data, then the warp.
+inline PsdBytes_t PsdTypeToolBlock(const std::string& engineData, double tx, double ty, std::uint16_t version = 1)
+{
+    PsdBytes_t data;
+    PsdPut16(data, version);
+    for (double value : {1.0, 0.0, 0.0, 1.0, tx, ty})
+        PsdPutDouble(data, value);
+    PsdPut16(data, 50);
+    PsdPut32(data, 16);
+    // The descriptor's name (one zero unit), its class and its one item.
+    PsdPut32(data, 1);
+    PsdPut16(data, 0);
+    PsdPut32(data, 0);
+    PsdPutText(data, "TxLr");
+    PsdPut32(data, 1);
+    PsdPut32(data, 10);
+    PsdPutText(data, "EngineData");
+    PsdPutText(data, "tdta");
+    PsdPut32(data, static_cast<std::uint32_t>(engineData.size()));
+    PsdPutText(data, engineData);
+    // The warp: its version and an empty descriptor.
+    PsdPut16(data, 1);
+    PsdPut32(data, 16);
+    data.insert(data.end(), 12, 0);
+    return PsdInfoBlock("TySh", data);
+}
+
 // One channel's image data: the compression field and what follows it.
 struct PsdFileChannel_t
 {
