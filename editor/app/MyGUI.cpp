@@ -625,11 +625,7 @@ void qev::MyGUI::RegisterEditorResources()
     MyGUIResources::RegisterBuiltInResources();
 }
 
-void qev::MyGUI::RegisterStandardControlImages()
-{
-    // The editor's own controls run with GUI_PROP_USE_STANDARD_IMAGES off,
-    // so they request none of the standard-control images.
-}
+void qev::MyGUI::RegisterStandardControlImages() {}
 
 void qev::MyGUI::CreateMainWindow()
 {

@@ -7,6 +7,7 @@
 #include "CGUIResourceManager.h"
 #include "CGUIStreamReaderXML.h"
 #include "ExportedListText.h"
+#include "MyGUIResources.h"
 #include "SavedResourceEntries.h"
 #include "Qo_Process.h"
 #include "ScopedEnvironmentVariable.h"
@@ -232,8 +233,17 @@ TEST_F(SampleProjectExportTest, TheSampleImagesGoOutConvertedAndThePlayersDecode
     MakeFolder("export");
     ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
         << ReadFile("QEV.log");
-    EXPECT_EQ(Files("export/images"), (std::set<std::string>{"badge.raw", "logo.rle"}));
-    // The framework's standard fonts beside them, as they are.
+    EXPECT_EQ(Files("export/images"), (std::set<std::string>{"Standard", "badge.raw", "logo.rle"}));
+    // The framework's standard images beside them: the editor's default
+    // pack, converted as the project's own images are (each file in the
+    // format that suits it); its standard fonts as they are.
+    std::set<std::string> standardImages;
+    for (const MyGUIResources::StandardFile_t& image : MyGUIResources::GetStandardControlImages())
+        standardImages.insert(std::filesystem::path(image.pFile).stem().string());
+    std::set<std::string> exportedImages;
+    for (const std::string& file : Files("export/images/Standard"))
+        exportedImages.insert(std::filesystem::path(file).stem().string());
+    EXPECT_EQ(exportedImages, standardImages);
     EXPECT_EQ(Files("export/fonts/Standard"), (std::set<std::string>{"DejaVuSans.ttf", "OpenSans-Regular.ttf"}));
 
     Pexl* pLibrary = Pexl_Acquire();
