@@ -8,95 +8,100 @@
 #include "CGUIValue.h"
 #include "CommonHelpers.h"
 #include "EditorPaths.h"
+#include "GlobalPropertyID.h"
 #include "MessageBoxCmd.h"
 #include "Qo_String.h"
+#include "StandardImageID.h"
 
 #include <functional>
 #include <iterator>
 
 namespace
 {
-const MyGUIResources::StandardFile_t STANDARD_CONTROL_IMAGES[] = {
-    {-77, "IMG_STDCTRL_SEGMENT_UNFILLED", "SegmentUnfilled.png"},
-    {-76, "IMG_STDCTRL_SEGMENT_FILLED", "SegmentFilled.png"},
-    {-75, "IMG_STDCTRL_KNOB_BG", "KnobBG.png"},
-    {-74, "IMG_STDCTRL_KNOB_HANDLE", "KnobHandle.png"},
-    {-73, "IMG_STDCTRL_CIRCULAR_BG", "CircularBG.png"},
-    {-72, "IMG_STDCTRL_CIRCULAR_KNOB", "CircularKnob.png"},
-    {-71, "IMG_STDCTRL_CIRCULAR_KNOB_H", "CircularKnobH.png"},
-    {-70, "IMG_STDCTRL_CIRCULAR_KNOB_P", "CircularKnobP.png"},
-    {-69, "IMG_STDCTRL_CIRCULAR_KNOB_G", "CircularKnobG.png"},
-    {-68, "IMG_STDCTRL_CLOCK_BG", "ClockBackground.png"},
-    {-67, "IMG_STDCTRL_CLOCK_HOUR", "ClockHour.png"},
-    {-66, "IMG_STDCTRL_CLOCK_MINUTE", "ClockMinute.png"},
-    {-65, "IMG_STDCTRL_CLOCK_SECOND", "ClockSecond.png"},
-    {-64, "IMG_STDCTRL_COMBOBOX_BTN", "ComboButton.png"},
-    {-63, "IMG_STDCTRL_COMBOBOX_BTN_H", "ComboButton_H.png"},
-    {-62, "IMG_STDCTRL_COMBOBOX_BTN_P", "ComboButton_P.png"},
-    {-61, "IMG_STDCTRL_COMBOBOX_BTN_G", "ComboButton_G.png"},
-    {-60, "IMG_STDCTRL_COMBOBOX_BTN_F", "ComboButton_F.png"},
-    {-59, "IMG_STDCTRL_BUTTON_LEFT", "ButtonLeft.png"},
-    {-58, "IMG_STDCTRL_BUTTON_RIGHT", "ButtonRight.png"},
-    {-57, "IMG_STDCTRL_BUTTON_UP", "ButtonUp.png"},
-    {-56, "IMG_STDCTRL_BUTTON_DOWN", "ButtonDown.png"},
-    {-55, "IMG_STDCTRL_SCROLLBAR_BACK_H", "ScrollbarBackH.png"},
-    {-54, "IMG_STDCTRL_SCROLLBAR_SLD_H", "ScrollbarSliderH.png"},
-    {-53, "IMG_STDCTRL_SCROLLBAR_BACK_V", "ScrollbarBackV.png"},
-    {-52, "IMG_STDCTRL_SCROLLBAR_SLD_V", "ScrollbarSliderV.png"},
-    {-51, "IMG_STDCTRL_PROGRESS_BG", "ProgressBack.png"},
-    {-50, "IMG_STDCTRL_PROGRESS_H", "ProgressH.png"},
-    {-49, "IMG_STDCTRL_PROGRESS_V", "ProgressV.png"},
-    {-48, "IMG_STDCTRL_FAKE_MOUSE_CURSOR", "FakeMouseCursor.png"},
-    {-47, "IMG_STDCTRL_GAUGE_NEEDLE", "GaugeNeedle.png"},
-    {-46, "IMG_STDCTRL_GAUGE", "Gauge.png"},
-    {-45, "IMG_STDCTRL_KEYBOARDBTN_FOCUSED", "KeyboardButtonFocussed.png"},
-    {-44, "IMG_STDCTRL_KEYBOARDBTN_PRESSED", "KeyboardButtonPressed.png"},
-    {-43, "IMG_STDCTRL_KEYBOARDBTN_HIGHLIGHTED", "KeyboardButtonHighlighted.png"},
-    {-42, "IMG_STDCTRL_KEYBOARDBTN_GRAYED_OUT", "KeyboardButtonGrayedOut.png"},
-    {-41, "IMG_STDCTRL_KEYBOARDBTN_STANDARD", "KeyboardButtonStandard.png"},
-    {-40, "IMG_STDCTRL_INPUTFIELD_STANDARD", "InputFieldStandard.png"},
-    {-39, "IMG_STDCTRL_INPUTFIELD_HIGHLIGHTED", "InputFieldHighlighted.png"},
-    {-38, "IMG_STDCTRL_INPUTFIELD_FOCUSSED", "InputFieldFocussed.png"},
-    {-37, "IMG_STDCTRL_INPUTFIELD_GRAYEDOUT", "InputFieldGrayedout.png"},
-    {-36, "IMG_STDCTRL_PLACEHOLDER", "PlaceHolder.png"},
-    {-35, "IMG_STDCTRL_MENUITEM_SELECTED", "ButtonFocussed.png"},
-    {-34, "IMG_STDCTRL_MENUITEM_FOCUSED", "ButtonFocussed.png"},
-    {-33, "IMG_STDCTRL_MENUITEM_PRESSED", "ButtonPressed.png"},
-    {-32, "IMG_STDCTRL_MENUITEM_HIGHLIGHTED", "ButtonHighlighted.png"},
-    {-31, "IMG_STDCTRL_MENUITEM_GRAYED_OUT", "ButtonGrayedout.png"},
-    {-30, "IMG_STDCTRL_MENUITEM_STANDARD", "ButtonStandard.png"},
-    {-29, "IMG_STDCTRL_IMGBTN_FOCUSED", "ButtonFocussed.png"},
-    {-28, "IMG_STDCTRL_IMGBTN_PRESSED", "ButtonPressed.png"},
-    {-27, "IMG_STDCTRL_IMGBTN_HIGHLIGHTED", "ButtonHighlighted.png"},
-    {-26, "IMG_STDCTRL_IMGBTN_GRAYED_OUT", "ButtonGrayedout.png"},
-    {-25, "IMG_STDCTRL_IMGBTN_STANDARD", "ButtonStandard.png"},
-    {-24, "IMG_STDCTRL_SLD_BG", "SliderNormalBG.png"},
-    {-23, "IMG_STDCTRL_SLD_KNOB_NORMAL", "SliderNormalKnob.png"},
-    {-22, "IMG_STDCTRL_SLD_KNOB_HIGHLIGHTED", "SliderHighlightedKnob.png"},
-    {-21, "IMG_STDCTRL_SLD_KNOB_PRESSED", "SliderPressedKnob.png"},
-    {-20, "IMG_STDCTRL_RB_SELECTED_FOCUSSED", "RBSelectedFocussed.png"},
-    {-19, "IMG_STDCTRL_RB_SELECTED_HIGHLIGHTED", "RBSelectedHighlighted.png"},
-    {-18, "IMG_STDCTRL_RB_SELECTED_PRESSED", "RBSelectedPressed.png"},
-    {-17, "IMG_STDCTRL_RB_SELECTED_NORMAL", "RBSelectedNormal.png"},
-    {-16, "IMG_STDCTRL_RB_SELECTED_GRAYEDOUT", "RBSelectedGrayedOut.png"},
-    {-15, "IMG_STDCTRL_RB_NOTSELECTED_FOCUSSED", "RBNotSelectedFocussed.png"},
-    {-14, "IMG_STDCTRL_RB_NOTSELECTED_HIGHLIGHTED", "RBNotSelectedHighlighted.png"},
-    {-13, "IMG_STDCTRL_RB_NOTSELECTED_PRESSED", "RBNotSelectedPressed.png"},
-    {-12, "IMG_STDCTRL_RB_NOTSELECTED_NORMAL", "RBNotSelectedNormal.png"},
-    {-11, "IMG_STDCTRL_RB_NOTSELECTED_GRAYEDOUT", "RBNotSelectedGrayedOut.png"},
-    {-10, "IMG_STDCTRL_CHECKBOX_NOTSELECTED_FOCUSSED", "CheckBoxNotSelectedFocussed.png"},
-    {-9, "IMG_STDCTRL_CHECKBOX_NOTSELECTED_HIGHLIGHTED", "CheckBoxNotSelectedHighlighted.png"},
-    {-8, "IMG_STDCTRL_CHECKBOX_NOTSELECTED_PRESSED", "CheckBoxNotSelectedPressed.png"},
-    {-7, "IMG_STDCTRL_CHECKBOX_NOTSELECTED_NORMAL", "CheckBoxNotSelectedNormal.png"},
-    {-6, "IMG_STDCTRL_CHECKBOX_NOTSELECTED_GRAYEDOUT", "CheckBoxNotSelectedGrayedOut.png"},
-    {-5, "IMG_STDCTRL_CHECKBOX_SELECTED_FOCUSSED", "CheckBoxSelectedFocussed.png"},
-    {-4, "IMG_STDCTRL_CHECKBOX_SELECTED_HIGHLIGHTED", "CheckBoxSelectedHighlighted.png"},
-    {-3, "IMG_STDCTRL_CHECKBOX_SELECTED_PRESSED", "CheckBoxSelectedPressed.png"},
-    {-2, "IMG_STDCTRL_CHECKBOX_SELECTED_NORMAL", "CheckBoxSelectedNormal.png"},
-    {-1, "IMG_STDCTRL_CHECKBOX_SELECTED_GRAYEDOUT", "CheckBoxSelectedGrayedOut.png"},
+// An ID constant with its name, as the ID managers know it.
+#define NAMED(id) id, #id
+
+constexpr MyGUIResources::StandardFile_t STANDARD_CONTROL_IMAGES[] = {
+    {NAMED(IMG_STDCTRL_SEGMENT_UNFILLED), "SegmentUnfilled.png"},
+    {NAMED(IMG_STDCTRL_SEGMENT_FILLED), "SegmentFilled.png"},
+    {NAMED(IMG_STDCTRL_KNOB_BG), "KnobBG.png"},
+    {NAMED(IMG_STDCTRL_KNOB_HANDLE), "KnobHandle.png"},
+    {NAMED(IMG_STDCTRL_CIRCULAR_BG), "CircularBG.png"},
+    {NAMED(IMG_STDCTRL_CIRCULAR_KNOB), "CircularKnob.png"},
+    {NAMED(IMG_STDCTRL_CIRCULAR_KNOB_H), "CircularKnobH.png"},
+    {NAMED(IMG_STDCTRL_CIRCULAR_KNOB_P), "CircularKnobP.png"},
+    {NAMED(IMG_STDCTRL_CIRCULAR_KNOB_G), "CircularKnobG.png"},
+    {NAMED(IMG_STDCTRL_CLOCK_BG), "ClockBackground.png"},
+    {NAMED(IMG_STDCTRL_CLOCK_HOUR), "ClockHour.png"},
+    {NAMED(IMG_STDCTRL_CLOCK_MINUTE), "ClockMinute.png"},
+    {NAMED(IMG_STDCTRL_CLOCK_SECOND), "ClockSecond.png"},
+    {NAMED(IMG_STDCTRL_COMBOBOX_BTN), "ComboButton.png"},
+    {NAMED(IMG_STDCTRL_COMBOBOX_BTN_H), "ComboButton_H.png"},
+    {NAMED(IMG_STDCTRL_COMBOBOX_BTN_P), "ComboButton_P.png"},
+    {NAMED(IMG_STDCTRL_COMBOBOX_BTN_G), "ComboButton_G.png"},
+    {NAMED(IMG_STDCTRL_COMBOBOX_BTN_F), "ComboButton_F.png"},
+    {NAMED(IMG_STDCTRL_BUTTON_LEFT), "ButtonLeft.png"},
+    {NAMED(IMG_STDCTRL_BUTTON_RIGHT), "ButtonRight.png"},
+    {NAMED(IMG_STDCTRL_BUTTON_UP), "ButtonUp.png"},
+    {NAMED(IMG_STDCTRL_BUTTON_DOWN), "ButtonDown.png"},
+    {NAMED(IMG_STDCTRL_SCROLLBAR_BACK_H), "ScrollbarBackH.png"},
+    {NAMED(IMG_STDCTRL_SCROLLBAR_SLD_H), "ScrollbarSliderH.png"},
+    {NAMED(IMG_STDCTRL_SCROLLBAR_BACK_V), "ScrollbarBackV.png"},
+    {NAMED(IMG_STDCTRL_SCROLLBAR_SLD_V), "ScrollbarSliderV.png"},
+    {NAMED(IMG_STDCTRL_PROGRESS_BG), "ProgressBack.png"},
+    {NAMED(IMG_STDCTRL_PROGRESS_H), "ProgressH.png"},
+    {NAMED(IMG_STDCTRL_PROGRESS_V), "ProgressV.png"},
+    {NAMED(IMG_STDCTRL_FAKE_MOUSE_CURSOR), "FakeMouseCursor.png"},
+    {NAMED(IMG_STDCTRL_GAUGE_NEEDLE), "GaugeNeedle.png"},
+    {NAMED(IMG_STDCTRL_GAUGE), "Gauge.png"},
+    {NAMED(IMG_STDCTRL_KEYBOARDBTN_FOCUSED), "KeyboardButtonFocussed.png"},
+    {NAMED(IMG_STDCTRL_KEYBOARDBTN_PRESSED), "KeyboardButtonPressed.png"},
+    {NAMED(IMG_STDCTRL_KEYBOARDBTN_HIGHLIGHTED), "KeyboardButtonHighlighted.png"},
+    {NAMED(IMG_STDCTRL_KEYBOARDBTN_GRAYED_OUT), "KeyboardButtonGrayedOut.png"},
+    {NAMED(IMG_STDCTRL_KEYBOARDBTN_STANDARD), "KeyboardButtonStandard.png"},
+    {NAMED(IMG_STDCTRL_INPUTFIELD_STANDARD), "InputFieldStandard.png"},
+    {NAMED(IMG_STDCTRL_INPUTFIELD_HIGHLIGHTED), "InputFieldHighlighted.png"},
+    {NAMED(IMG_STDCTRL_INPUTFIELD_FOCUSSED), "InputFieldFocussed.png"},
+    {NAMED(IMG_STDCTRL_INPUTFIELD_GRAYEDOUT), "InputFieldGrayedout.png"},
+    {NAMED(IMG_STDCTRL_PLACEHOLDER), "PlaceHolder.png"},
+    {NAMED(IMG_STDCTRL_MENUITEM_SELECTED), "ButtonFocussed.png"},
+    {NAMED(IMG_STDCTRL_MENUITEM_FOCUSED), "ButtonFocussed.png"},
+    {NAMED(IMG_STDCTRL_MENUITEM_PRESSED), "ButtonPressed.png"},
+    {NAMED(IMG_STDCTRL_MENUITEM_HIGHLIGHTED), "ButtonHighlighted.png"},
+    {NAMED(IMG_STDCTRL_MENUITEM_GRAYED_OUT), "ButtonGrayedout.png"},
+    {NAMED(IMG_STDCTRL_MENUITEM_STANDARD), "ButtonStandard.png"},
+    {NAMED(IMG_STDCTRL_IMGBTN_FOCUSED), "ButtonFocussed.png"},
+    {NAMED(IMG_STDCTRL_IMGBTN_PRESSED), "ButtonPressed.png"},
+    {NAMED(IMG_STDCTRL_IMGBTN_HIGHLIGHTED), "ButtonHighlighted.png"},
+    {NAMED(IMG_STDCTRL_IMGBTN_GRAYED_OUT), "ButtonGrayedout.png"},
+    {NAMED(IMG_STDCTRL_IMGBTN_STANDARD), "ButtonStandard.png"},
+    {NAMED(IMG_STDCTRL_SLD_BG), "SliderNormalBG.png"},
+    {NAMED(IMG_STDCTRL_SLD_KNOB_NORMAL), "SliderNormalKnob.png"},
+    {NAMED(IMG_STDCTRL_SLD_KNOB_HIGHLIGHTED), "SliderHighlightedKnob.png"},
+    {NAMED(IMG_STDCTRL_SLD_KNOB_PRESSED), "SliderPressedKnob.png"},
+    {NAMED(IMG_STDCTRL_RB_SELECTED_FOCUSSED), "RBSelectedFocussed.png"},
+    {NAMED(IMG_STDCTRL_RB_SELECTED_HIGHLIGHTED), "RBSelectedHighlighted.png"},
+    {NAMED(IMG_STDCTRL_RB_SELECTED_PRESSED), "RBSelectedPressed.png"},
+    {NAMED(IMG_STDCTRL_RB_SELECTED_NORMAL), "RBSelectedNormal.png"},
+    {NAMED(IMG_STDCTRL_RB_SELECTED_GRAYEDOUT), "RBSelectedGrayedOut.png"},
+    {NAMED(IMG_STDCTRL_RB_NOTSELECTED_FOCUSSED), "RBNotSelectedFocussed.png"},
+    {NAMED(IMG_STDCTRL_RB_NOTSELECTED_HIGHLIGHTED), "RBNotSelectedHighlighted.png"},
+    {NAMED(IMG_STDCTRL_RB_NOTSELECTED_PRESSED), "RBNotSelectedPressed.png"},
+    {NAMED(IMG_STDCTRL_RB_NOTSELECTED_NORMAL), "RBNotSelectedNormal.png"},
+    {NAMED(IMG_STDCTRL_RB_NOTSELECTED_GRAYEDOUT), "RBNotSelectedGrayedOut.png"},
+    {NAMED(IMG_STDCTRL_CHECKBOX_NOTSELECTED_FOCUSSED), "CheckBoxNotSelectedFocussed.png"},
+    {NAMED(IMG_STDCTRL_CHECKBOX_NOTSELECTED_HIGHLIGHTED), "CheckBoxNotSelectedHighlighted.png"},
+    {NAMED(IMG_STDCTRL_CHECKBOX_NOTSELECTED_PRESSED), "CheckBoxNotSelectedPressed.png"},
+    {NAMED(IMG_STDCTRL_CHECKBOX_NOTSELECTED_NORMAL), "CheckBoxNotSelectedNormal.png"},
+    {NAMED(IMG_STDCTRL_CHECKBOX_NOTSELECTED_GRAYEDOUT), "CheckBoxNotSelectedGrayedOut.png"},
+    {NAMED(IMG_STDCTRL_CHECKBOX_SELECTED_FOCUSSED), "CheckBoxSelectedFocussed.png"},
+    {NAMED(IMG_STDCTRL_CHECKBOX_SELECTED_HIGHLIGHTED), "CheckBoxSelectedHighlighted.png"},
+    {NAMED(IMG_STDCTRL_CHECKBOX_SELECTED_PRESSED), "CheckBoxSelectedPressed.png"},
+    {NAMED(IMG_STDCTRL_CHECKBOX_SELECTED_NORMAL), "CheckBoxSelectedNormal.png"},
+    {NAMED(IMG_STDCTRL_CHECKBOX_SELECTED_GRAYEDOUT), "CheckBoxSelectedGrayedOut.png"},
 };
 
-const MyGUIResources::StandardFile_t STANDARD_KEYBOARD_LAYOUTS[] = {
+constexpr MyGUIResources::StandardFile_t STANDARD_KEYBOARD_LAYOUTS[] = {
     {-4, "KBD_LAYOUT_GERMAN", "keyboard_layout_german.bin"},
     {-3, "KBD_LAYOUT_ENGLISH", "keyboard_layout_english.bin"},
     {-2, "KBD_LAYOUT_RUSSIAN", "keyboard_layout_russian.bin"},
@@ -108,29 +113,45 @@ constexpr int FLOAT = CGUIValue::FLOAT;
 constexpr int HEX = CGUIValue::HEX;
 constexpr int BOOL = CGUIValue::BOOL;
 
-const MyGUIResources::StandardProperty_t STANDARD_PROPERTIES[] = {
-    {-18, "GUI_PROP_DEFAULT_LINE_WIDTH", INT, 3},
-    {-17, "GUI_PROP_DEFAULT_TEXT_ALIGNMENT", INT, 0},
-    {-16, "GUI_PROP_DEFAULT_TEXT_COLOR", HEX, 0xFF444444u},
-    {-15, "GUI_PROP_DEFAULT_PRESSED_TEXT_COLOR", HEX, 0xFF646464u},
-    {-14, "GUI_PROP_DEFAULT_HIGHLIGHT_TEXT_COLOR", HEX, 0xFF7D7D7Du},
-    {-13, "GUI_PROP_DEFAULT_COLOR", HEX, 0xFFADADADu},
-    {-12, "GUI_PROP_DEFAULT_PRESSED_COLOR", HEX, 0xFF3D3D3Du},
-    {-11, "GUI_PROP_DEFAULT_HIGHLIGHT_COLOR", HEX, 0xFFDFDFDFu},
-    {-10, "GUI_PROP_DEFAULT_FOREGROUND_COLOR", HEX, 0xFFFFFFFFu},
-    {-9, "GUI_PROP_DEFAULT_BACKGROUND_COLOR", HEX, 0xFF000000u},
+constexpr MyGUIResources::StandardProperty_t STANDARD_PROPERTIES[] = {
+    {NAMED(GUI_PROP_DEFAULT_LINE_WIDTH), INT, 3},
+    {NAMED(GUI_PROP_DEFAULT_TEXT_ALIGNMENT), INT, 0},
+    {NAMED(GUI_PROP_DEFAULT_TEXT_COLOR), HEX, 0xFF444444u},
+    {NAMED(GUI_PROP_DEFAULT_PRESSED_TEXT_COLOR), HEX, 0xFF646464u},
+    {NAMED(GUI_PROP_DEFAULT_HIGHLIGHT_TEXT_COLOR), HEX, 0xFF7D7D7Du},
+    {NAMED(GUI_PROP_DEFAULT_COLOR), HEX, 0xFFADADADu},
+    {NAMED(GUI_PROP_DEFAULT_PRESSED_COLOR), HEX, 0xFF3D3D3Du},
+    {NAMED(GUI_PROP_DEFAULT_HIGHLIGHT_COLOR), HEX, 0xFFDFDFDFu},
+    {NAMED(GUI_PROP_DEFAULT_FOREGROUND_COLOR), HEX, 0xFFFFFFFFu},
+    {NAMED(GUI_PROP_DEFAULT_BACKGROUND_COLOR), HEX, 0xFF000000u},
     // The font FNT_DEFAULT.
-    {-8, "GUI_PROP_DEFAULT_FONT", INT, -1},
-    {-7, "GUI_PROP_DEFAULT_FONT_SIZE", FLOAT, 13.0},
-    {-6, "GUI_PROP_DEFAULT_FONT_SPACING", FLOAT, 0.0},
-    {-5, "GUI_PROP_DEFAULT_BG_LIGHT_COLOR", HEX, 0xFF999999u},
-    {-4, "GUI_PROP_DEFAULT_BG_DARK_COLOR", HEX, 0xFF777777u},
-    {-3, "GUI_PROP_SLIDER_KNOB_SIZE", INT, 16},
-    {-2, "GUI_PROP_LISTBOX_DRAGGED_FRAME_COLOR", HEX, 0x80A6B6DFu},
+    {NAMED(GUI_PROP_DEFAULT_FONT), INT, -1},
+    {NAMED(GUI_PROP_DEFAULT_FONT_SIZE), FLOAT, 13.0},
+    {NAMED(GUI_PROP_DEFAULT_FONT_SPACING), FLOAT, 0.0},
+    {NAMED(GUI_PROP_DEFAULT_BG_LIGHT_COLOR), HEX, 0xFF999999u},
+    {NAMED(GUI_PROP_DEFAULT_BG_DARK_COLOR), HEX, 0xFF777777u},
+    {NAMED(GUI_PROP_SLIDER_KNOB_SIZE), INT, 16},
+    {NAMED(GUI_PROP_LISTBOX_DRAGGED_FRAME_COLOR), HEX, 0x80A6B6DFu},
     // Controls built from here on take the standard images of the pack.
-    {-1, "GUI_PROP_USE_STANDARD_IMAGES", BOOL, 1},
-    {0, "DUMMY_PROPERTY", INT, 0},
+    {NAMED(GUI_PROP_USE_STANDARD_IMAGES), BOOL, 1},
+    {NAMED(DUMMY_PROPERTY), INT, 0},
 };
+#undef NAMED
+
+// Whether the rows hold the IDs from the first one upwards without a gap.
+template <typename Row_t, size_t N>
+constexpr bool IsDense(const Row_t (&rows)[N], int iFirstID)
+{
+    for (size_t i = 0; i < N; ++i)
+    {
+        if (rows[i].id != iFirstID + static_cast<int>(i))
+            return false;
+    }
+    return true;
+}
+static_assert(std::size(STANDARD_CONTROL_IMAGES) == 77 && IsDense(STANDARD_CONTROL_IMAGES, -77));
+static_assert(std::size(STANDARD_KEYBOARD_LAYOUTS) == 4 && IsDense(STANDARD_KEYBOARD_LAYOUTS, -4));
+static_assert(std::size(STANDARD_PROPERTIES) == 19 && IsDense(STANDARD_PROPERTIES, -18));
 
 // The editor's own properties 1 to 57, the colours of its skin; 58 lies
 // one beyond what the ID managers accept and is the integer 0.

@@ -61,6 +61,10 @@ TEST_F(SampleProjectExportTest, TheEditorExportsTheSampleProjectForThePlayer)
     EXPECT_NE(ReadFile("QEV.log").find("INFO: Sample was exported successfully to " + PathOf("export") + "\n"),
               std::string::npos)
         << ReadFile("QEV.log");
+    // The project names the framework's standard IDs, which the editor knows
+    // from its start on.
+    for (const char* pName : {"NO_HANDLE", "DUMMY_IMAGE", "FNT_DEFAULT"})
+        EXPECT_EQ(ReadFile("QEV.log").find(pName), std::string::npos) << pName << "\n" << ReadFile("QEV.log");
 
     for (const char* pName : {"RavelrunConfig.xml", "UserPropertyResource.h", "UserObjectResource.h",
                               "UserImageResource.h", "UserFontResource.h", "UserTextResource.h",

@@ -48,9 +48,6 @@ protected:
         OpenEditorTest::SetUp();
         Workspace().Close(false);
         m_pGui->GetQEVController()->GetAttributeManager()->SelectObject(nullptr);
-        // The standard font that the language sets name, as the application
-        // adds it at start-up.
-        Workspace().GetFontIDM()->AddFont(Utf8Text("FNT_DEFAULT"), -1);
     }
     void TearDown() override
     {

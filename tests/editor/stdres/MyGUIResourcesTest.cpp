@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -403,10 +404,17 @@ TEST_F(StandardResourcesTest, APackLackingAnImageTakesItFromTheDefaultPackAndSay
     const std::string pack = MakePack("PlaceHolder.png");
     const std::string name = std::filesystem::path(pack).parent_path().filename().string();
     m_Log.lines.clear();
+    std::set<ImageResource_t> loaded;
+    m_pEditor->Gfx().onLoad = [&loaded](ImageResource_t id) { loaded.insert(id); };
     SelectPack(name);
 
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{CannotLoadLine("TryToRegisterStandardImage", "image",
                                                                    "PlaceHolder.png", pack)});
+    // The editor holds every standard image: each shows the pack's file at
+    // once.
+    for (const MyGUIResources::StandardFile_t& image : MyGUIResources::GetStandardControlImages())
+        EXPECT_EQ(loaded.count(image.id), 1u) << image.id;
+    m_pEditor->Gfx().onLoad = nullptr;
     CGUIResourceManager* pResources = Resources();
     for (const MyGUIResources::StandardFile_t& image : MyGUIResources::GetStandardControlImages())
     {
@@ -459,20 +467,24 @@ TEST_F(StandardResourcesTest, OneRowOfEachKind)
         void (*pRow)(const Qo_String&, const Qo_String&, Qo_Int32, bool&);
         Qo_Int32 id;
         std::string (*pPath)(CGUIResourceManager*, Qo_Int32);
+        // A file of the default pack that the test's folder holds under
+        // another name.
+        const char* standard;
+        const char* mine;
     };
     const Case cases[] = {
         {"TryToRegisterStandardImage", "image", MyGUIResources::TryToRegisterStandardImage, -36,
-         [](CGUIResourceManager* pResources, Qo_Int32 id) { return ToUtf8(pResources->GetImagePath(id)); }},
+         [](CGUIResourceManager* pResources, Qo_Int32 id) { return ToUtf8(pResources->GetImagePath(id)); },
+         "PlaceHolder.png", "mine.png"},
         {"TryToRegisterStandardResources", "resource", MyGUIResources::TryToRegisterStandardResources, -4,
-         [](CGUIResourceManager* pResources, Qo_Int32 id) {
-             return ToUtf8(pResources->GetGeneralResourcePath(id));
-         }},
+         [](CGUIResourceManager* pResources, Qo_Int32 id) { return ToUtf8(pResources->GetGeneralResourcePath(id)); },
+         "keyboard_layout_german.bin", "mine.bin"},
     };
     const std::string folder = PathOf("pack") + "/";
     MakeFolder("pack");
-    MakeFile("pack/mine.png", "x");
     for (const Case& c : cases)
     {
+        std::filesystem::copy_file(DefaultPackFolder() + c.standard, folder + c.mine);
         SCOPED_TRACE(c.operation);
         const std::string before = c.pPath(Resources(), c.id);
         // ID 0 is passed over.
@@ -499,10 +511,10 @@ TEST_F(StandardResourcesTest, OneRowOfEachKind)
         // Found in the folder: taken from there, nothing said.
         m_Log.lines.clear();
         bAllFound = true;
-        c.pRow(Utf8Text(folder), Utf8Text("mine.png"), c.id, bAllFound);
+        c.pRow(Utf8Text(folder), Utf8Text(c.mine), c.id, bAllFound);
         EXPECT_TRUE(bAllFound);
         EXPECT_TRUE(m_Log.lines.empty());
-        EXPECT_EQ(c.pPath(Resources(), c.id), folder + "mine.png");
+        EXPECT_EQ(c.pPath(Resources(), c.id), folder + c.mine);
         RunQueued();
         EXPECT_TRUE(m_Boxes.empty());
     }
