@@ -21,7 +21,6 @@
 #include "UndoManager.h"
 
 #include "../../project/OpenEditorTestSupport.h"
-#include "StandardImageLogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +134,7 @@ TEST_F(ColorSelectionCommandsTest, PreviewAndCancelLeaveNoUndoStepAndOkLeavesOne
     EXPECT_EQ(ValueOf(frame), "0xFF00AB12");
     EXPECT_EQ(m_pFrame->GetFrameColor(), 0xFF00AB12u);
     EXPECT_EQ(Undo().GetStackSize(), 1u);
-    EXPECT_EQ(WithoutUnregisteredImageLines(m_Log.lines), std::vector<std::string>{});
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 }
 
 TEST_F(ColorSelectionCommandsTest, OkWritesTheColourInTheFormOfTheAttributesKind)
@@ -253,7 +252,7 @@ TEST_F(ColorSelectionCommandsTest, WithoutPickerOrTargetNothingHappens)
     Run("0x12345678", true);
     Run("0", false);
     EXPECT_EQ(ValueOf(frame), before);
-    EXPECT_EQ(WithoutUnregisteredImageLines(m_Log.lines), std::vector<std::string>{});
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 }
 
 } // namespace

@@ -118,9 +118,6 @@ protected:
         EditorFolderTest::SetUp();
         m_pEditor = std::make_unique<HeadlessEditor>();
         m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 800.0f, 600.0f, 1, nullptr);
-        // The standard font that the language sets name, as the application
-        // adds it at start-up.
-        m_pGui->GetWorkspace()->GetFontIDM()->AddFont(Utf8Text("FNT_DEFAULT"), -1);
         std::string text;
         for (int i = 1; i <= 926; ++i)
             text += "T" + std::to_string(i) + "\n";
