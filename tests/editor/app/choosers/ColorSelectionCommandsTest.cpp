@@ -21,6 +21,7 @@
 #include "UndoManager.h"
 
 #include "../../project/OpenEditorTestSupport.h"
+#include "SelectedAttribute.h"
 
 #include <gtest/gtest.h>
 
@@ -77,19 +78,9 @@ protected:
     // Shows the object's attributes and gives the index record of the tag.
     qev::AttributeIndex Target(CGUIObject* pObject, const char* tag)
     {
-        Attributes().SelectObject(pObject);
-        const qev::AttributeVector& records = Attributes().GetAttributes();
-        for (unsigned position = 0; position < records.size(); ++position)
-            if (records[position].tag == Qo_String(tag))
-                return qev::AttributeIndex{position, records[position].index, records[position].tag,
-                                           records[position].type};
-        ADD_FAILURE() << "no attribute " << tag;
-        return qev::AttributeIndex{};
+        return SelectedAttribute(Attributes(), pObject, tag);
     }
-    std::string ValueOf(const qev::AttributeIndex& index)
-    {
-        return ToUtf8(Attributes().GetAttributes()[index.position].value);
-    }
+    std::string ValueOf(const qev::AttributeIndex& index) { return SelectedAttributeValue(Attributes(), index); }
     // Runs what the picker queued.
     void RunQueued() { m_pGui->RunOnce(); }
     static void Run(const char* text, bool bUseText) { qev::ColorSelectionCmd(PICKER_ID, Qo_String(text), bUseText).Do(); }
