@@ -14,8 +14,6 @@
 #include "QEVController.h"
 #include "Workspace.h"
 
-#include <algorithm>
-
 namespace qev
 {
 
@@ -102,14 +100,17 @@ Qo_String AnimationModifier::GetInfoText() const
 
 void AnimationModifier::AddObserver(AnimationModifierObserver* pObserver)
 {
-    m_Observers.push_back(pObserver);
+    m_Observers.Add(pObserver);
 }
 
 void AnimationModifier::RemoveObserver(AnimationModifierObserver* pObserver)
 {
-    const auto found = std::find(m_Observers.begin(), m_Observers.end(), pObserver);
-    if (found != m_Observers.end())
-        m_Observers.erase(found);
+    m_Observers.Remove(pObserver);
+}
+
+void AnimationModifier::NotifyTimingChanged()
+{
+    m_Observers.ForEach([this](AnimationModifierObserver& observer) { observer.OnTimingChanged(this); });
 }
 
 void AnimationModifier::WriteModifierBlock()

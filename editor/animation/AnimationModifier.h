@@ -3,9 +3,8 @@
 
 #include "CGUIAnimationObserver.h"
 #include "CGUIObject.h"
+#include "ObserverList.h"
 #include "Qo_String.h"
-
-#include <vector>
 
 class CGUIAnimation;
 class CGUICompositeObject;
@@ -57,10 +56,15 @@ public:
     // them; a target or easing the vocabulary lacks throws its exception.
     Qo_String GetInfoText() const;
 
-    // Appended without a duplicate check; not owned.
+    // Appended without a duplicate check; not owned. The notifications
+    // stay sound while observers come or go from inside them: one removed is
+    // not called, one added only from the next notification on.
     void AddObserver(AnimationModifierObserver* pObserver);
     // The first registration of the observer goes.
     void RemoveObserver(AnimationModifierObserver* pObserver);
+    // OnTimingChanged to every observer: the span was changed and the change
+    // is complete (a bar was drawn, moved or stretched).
+    void NotifyTimingChanged();
 
     // The block the project's animation file keeps for the modifier:
     // "AnimationModifier" with "Name", "AnimationID", "StartTime",
@@ -79,7 +83,7 @@ private:
     unsigned m_uiStartTime;
     unsigned m_uiFinishTime;
     Qo_String m_Name;
-    std::vector<AnimationModifierObserver*> m_Observers;
+    ObserverList<AnimationModifierObserver> m_Observers;
     int m_iAnimationID;
     CGUIAnimation* m_pAnimation;
 };

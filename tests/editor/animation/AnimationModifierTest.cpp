@@ -1,5 +1,6 @@
 #include "AnimationChainModifier.h"
 #include "AnimationModifier.h"
+#include "AnimationModifierObserver.h"
 
 #include "CGUIAnimationChain.h"
 #include "CGUIAnimationHandler.h"
@@ -15,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace animation_modifier_test
 {
@@ -144,6 +147,61 @@ TEST_F(AnimationModifierTest, ABrokenBlockThrowsTheStreamingError)
     qev::AnimationModifier modifier(nullptr);
     EXPECT_THROW(Read(modifier, "<AnimationModifier>\n<Name>x</Name>\n<StartTime>1</StartTime>\n"),
                  CGUIStreamingException);
+}
+
+// Notes its name when told of a timing change, then does its one errand.
+class ErrandObserver : public qev::AnimationModifierObserver
+{
+public:
+    ErrandObserver(const char* pcName, std::vector<std::string>& log) : m_Name(pcName), m_Log(log) {}
+    void OnTimingChanged(qev::AnimationModifier* /*pModifier*/) override
+    {
+        m_Log.push_back(m_Name);
+        std::function<void()> errand;
+        errand.swap(m_Errand);
+        if (errand)
+            errand();
+    }
+    void Give(std::function<void()> errand) { m_Errand = std::move(errand); }
+
+private:
+    std::string m_Name;
+    std::vector<std::string>& m_Log;
+    std::function<void()> m_Errand;
+};
+
+TEST_F(AnimationModifierTest, ObserversThatComeOrGoDuringANotificationStaySound)
+{
+    qev::AnimationModifier modifier(nullptr);
+    std::vector<std::string> log;
+    ErrandObserver first("first", log);
+    ErrandObserver second("second", log);
+    ErrandObserver third("third", log);
+    ErrandObserver late("late", log);
+    for (ErrandObserver* pObserver : {&first, &second, &third})
+        modifier.AddObserver(pObserver);
+    // The first takes the second out and brings a late one in; the third
+    // leaves by itself.
+    first.Give([&] {
+        modifier.RemoveObserver(&second);
+        modifier.AddObserver(&late);
+    });
+    third.Give([&] { modifier.RemoveObserver(&third); });
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"during the changes", {"first", "third"}},
+        {"afterwards", {"first", "late"}},
+    };
+    for (const Case& c : cases)
+    {
+        log.clear();
+        modifier.NotifyTimingChanged();
+        EXPECT_EQ(log, c.expected) << c.name;
+    }
 }
 
 // --- the chain modifier ------------------------------------------------------
