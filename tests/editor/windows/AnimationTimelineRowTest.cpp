@@ -10,6 +10,7 @@
 #include "CGUILayouterAnchor.h"
 #include "CGUIMouseEvent.h"
 #include "NewProjectEditorTest.h"
+#include "PartStream.h"
 #include "TimelineBar.h"
 #include "TimelineBarObserver.h"
 #include "TimelineOverlapBar.h"
@@ -358,6 +359,37 @@ TEST_F(AnimationTimelineRowTest, TheAnimationsNewsReplacesOrRemovesTheBar)
     EXPECT_EQ(pRow->GetBar(), pBar);
     EXPECT_EQ(Span(*pModifier), "700-900");
     pRow->RemoveObserver(&recorder);
+}
+
+TEST_F(AnimationTimelineRowTest, TheAnimationsOwnNewsMakeAndReplaceBarsWhileItTellsThem)
+{
+    // The attribute window reads the animation anew: the row replaces its
+    // bar, which listens to the animation after the row, while the animation
+    // is still telling its observers.
+    qev::AnimationModifier* pModifier = Modifier<CGUIAnimationMove>(400, 900);
+    qev::AnimationTimelineRow* pRow = Row(pModifier);
+    Recorder recorder;
+    pModifier->AddObserver(&recorder);
+    std::string form = WritePart(*pModifier, false);
+    form.replace(form.find(">400<"), 5, ">1000<");
+    ReadPart(*pModifier, form);
+    ASSERT_NE(pRow->GetBar(), nullptr);
+    EXPECT_EQ(pRow->GetBar()->GetModifier(), pModifier);
+    EXPECT_EQ(Span(*pModifier), "1000-1500");
+    EXPECT_EQ(Children(pRow->GetBar()->GetParent()).size(), 1u);
+    // The new bar hears the next news.
+    pModifier->NotifyTimingChanged();
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"timing changed"}));
+
+    // New start values on an empty row bring a bar back.
+    static_cast<qev::AnimationModifierObserver*>(pRow)->OnAnimationRemoved(pModifier);
+    CGUIObject* pBall = new CGUIObject(m_pArea, 30.0f, 40.0f, 10.0f, 10.0f, 905);
+    pModifier->GetAnimation()->SetAnimatedObjectID(905);
+    pModifier->ApplyStartValues();
+    ASSERT_NE(pRow->GetBar(), nullptr);
+    EXPECT_EQ(Span(*pModifier), "1000-1200");
+    EXPECT_FLOAT_EQ(pModifier->GetAnimation()->GetAnimatedAttribute(0).GetStartValue(), pBall->GetXPos());
+    pModifier->RemoveObserver(&recorder);
 }
 
 TEST_F(AnimationTimelineRowTest, TheSharedListNeverKeepsABarTheRowDeleted)
