@@ -34,6 +34,12 @@ public:
 
     // Observes the modifier, appends it and recomputes the content span.
     void AddModifier(AnimationModifier* pModifier);
+    // The first occurrence is no longer observed and goes; the content span
+    // follows. A modifier not held is ignored.
+    void RemoveModifier(AnimationModifier* pModifier);
+    // Every modifier is no longer observed and goes; the content span stays
+    // as it was until the next modifier comes.
+    void ClearModifiers();
 
     // Not owned.
     void AddObserver(TimelineRangeObserver* pObserver);
@@ -52,6 +58,22 @@ public:
     unsigned GetTotalLength() const { return m_uiTotalLength; }
     // The length the horizontal scroll area represents.
     unsigned GetScrollLength() const { return m_uiScrollLength; }
+
+    // The grid dragged bars snap to; no notification.
+    void SetSnapInterval(unsigned uiSnapInterval) { m_uiSnapInterval = uiSnapInterval; }
+
+    // Moves the window by the milliseconds; refused below 0, and forwards
+    // once the window starts past the content and ends past the timeline.
+    // A window ending past the timeline lengthens it.
+    void ScrollBy(const int& iDelta);
+    // The window, keeping its length, starts at the time; refused before the
+    // origin, when it would end past the timeline or not move.
+    void ScrollTo(const unsigned& uiStart);
+    // Scales the window about the pivot, which keeps its place on the screen:
+    // a factor below 1 zooms in, above 1 out. Refused for a pivot outside the
+    // window, for a window of 300 ms or less, and for zooming out when all of
+    // the content is visible with room to spare already.
+    void Zoom(const unsigned& uiPivot, const float& fFactor);
 
     // The time at a pixel offset into a strip of the given width that spans
     // the scrollable length from the origin, as rows and bars map the
@@ -80,6 +102,8 @@ private:
     // change, or an origin other than 0, resets the origin and tells the
     // observers.
     void UpdateTotalLength();
+    // OnVisibleRangeChanged to every observer.
+    void NotifyVisibleRange();
 
     unsigned m_uiVisibleStart;
     unsigned m_uiVisibleEnd;
