@@ -1,0 +1,303 @@
+#include "../../project/OpenEditorTestSupport.h"
+
+#include "CGUICompositeObject.h"
+#include "CGUIFactoryManager.h"
+#include "CGUILocalisationTable.h"
+#include "CGUIProperties.h"
+#include "CGUIResourceManager.h"
+#include "CGUIStreamReaderXML.h"
+#include "ExportedListText.h"
+#include "SavedResourceEntries.h"
+#include "Qo_Process.h"
+#include "ScopedEnvironmentVariable.h"
+#include "core/Pexl.h"
+#include "core/Pexl_Bitmap.h"
+#include "core/Pexl_PixelType.h"
+#include "core/Pexl_Screen.h"
+#include "decoders/Pexl_DecoderRegistry.h"
+#include "decoders/Pexl_ImageLoader.h"
+#include "decoders/Pexl_ImageRecord.h"
+#include "decoders/Pexl_MemoryFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#if defined(QEV_PROGRAM) && defined(QEV_SAMPLE_PROGRAM)
+
+namespace
+{
+
+// The editor's sample project, written by its writer program and exported
+// by the editor program's command-line export, as the run script does.
+class SampleProjectExportTest : public OpenEditorTest
+{
+protected:
+    // Runs a program in the test's folder; its exit code.
+    int Run(const char* pProgram, const std::vector<std::string>& arguments)
+    {
+        return Qo_RunAndWaitForExitCode(pProgram, m_Dir.string(), arguments);
+    }
+};
+
+TEST_F(SampleProjectExportTest, TheEditorExportsTheSampleProjectForThePlayer)
+{
+    // The programs keep their user settings in the test's folder.
+    const ScopedEnvironmentVariable config("XDG_CONFIG_HOME", PathOf("config").c_str());
+    ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
+    ASSERT_TRUE(std::filesystem::exists(m_Dir / "Sample/Sample.qvp"));
+    MakeFolder("export");
+    ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
+        << ReadFile("QEV.log");
+    EXPECT_NE(ReadFile("QEV.log").find("INFO: Sample was exported successfully to " + PathOf("export") + "\n"),
+              std::string::npos)
+        << ReadFile("QEV.log");
+
+    for (const char* pName : {"RavelrunConfig.xml", "UserPropertyResource.h", "UserObjectResource.h",
+                              "UserImageResource.h", "UserFontResource.h", "UserTextResource.h",
+                              "UserSoundResource.h", "UserGeneralResource.h", "UserDataPoolResource.h",
+                              "UserAnimationResource.h"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "export" / pName)) << pName;
+    EXPECT_NE(ReadFile("export/RavelrunConfig.xml").find("<Dialog>Start</Dialog>"), std::string::npos);
+
+    // Each dialog stream loads back through the factories, with its
+    // children.
+    const struct
+    {
+        const char* pFile;
+        unsigned children;
+    } dialogs[] = {{"export/Start.xml", 4}, {"export/Second.xml", 2}};
+    for (const auto& dialog : dialogs)
+    {
+        CGUIStreamReaderXML reader;
+        std::unique_ptr<CGUIObject> pLoaded(
+            CGUIComponentRegistry::GetInstance()->GetFactoryManager()->LoadDialogFromFile(TextOf(dialog.pFile)));
+        auto* pComposite = dynamic_cast<CGUICompositeObject*>(pLoaded.get());
+        ASSERT_NE(pComposite, nullptr) << dialog.pFile;
+        EXPECT_EQ(pComposite->GetChildCount(), dialog.children) << dialog.pFile;
+    }
+}
+
+TEST_F(SampleProjectExportTest, TheExportedListsAndLanguagesReadBackThroughTheFrameworksReaders)
+{
+    const ScopedEnvironmentVariable config("XDG_CONFIG_HOME", PathOf("config").c_str());
+    ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
+    MakeFolder("export");
+    ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
+        << ReadFile("QEV.log");
+
+    // The project's two images and its font follow the standard entries,
+    // numbered from 1; every path a list names is a file of the export.
+    struct Case
+    {
+        const char* file;
+        const char* firstTag;
+        const char* pathTag;
+        std::function<bool(const Qo_String&)> read;
+        std::function<Qo_String(Qo_Int32)> registeredPath;
+        std::vector<std::pair<Qo_Int32, std::string>> projectEntries;
+    };
+    CGUIResourceManager* pResources = SavedResourceEntries::Resources();
+    const Case cases[] = {
+        {"images_Default.xml", "IDofFirstImage", "ImagePath",
+         [&](const Qo_String& path) { return pResources->RegisterImageResourcesFromFile(path); },
+         [&](Qo_Int32 id) { return pResources->GetImagePath(id); },
+         {{1, "IMG_LOGO 1"}, {2, "IMG_BADGE 2"}}},
+        {"fonts_Default.xml", "IDofFirstFont", "FontPath",
+         [&](const Qo_String& path) { return pResources->RegisterFontResourcesFromFile(path); },
+         [&](Qo_Int32 id) { return pResources->GetFontPath(id); },
+         {{1, "FNT_TEXT 1"}}},
+    };
+    const SavedResourceEntries saved;
+    for (const Case& c : cases)
+    {
+        const ListText list = ParseList(PathOf(std::string("export/") + c.file));
+        ASSERT_TRUE(list.wellFormed) << c.file;
+        const int first = std::stoi(list.Head(c.firstTag));
+        ASSERT_EQ(list.entries.size(), static_cast<std::size_t>(1 - first) + c.projectEntries.size()) << c.file;
+        {
+            CGUIStreamReaderXML reader;
+            ASSERT_TRUE(c.read(TextOf(std::string("export/") + c.file))) << c.file;
+        }
+        for (std::size_t i = 0; i < list.entries.size(); ++i)
+        {
+            const Qo_Int32 id = first + static_cast<Qo_Int32>(i);
+            const std::string path = list.entries[i].Field(c.pathTag);
+            EXPECT_EQ(ToUtf8(c.registeredPath(id)), path) << c.file << " ID " << id;
+            if (!path.empty())
+            {
+                EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "export" / path)) << c.file << " " << path;
+            }
+        }
+        for (const auto& entry : c.projectEntries)
+            EXPECT_EQ(list.entries[static_cast<std::size_t>(entry.first - first)].Field("Comment"), entry.second)
+                << c.file;
+    }
+
+    // The sound and general-resource lists hold their standard entries
+    // alone; the global properties read as they were written.
+    {
+        CGUIStreamReaderXML reader;
+        EXPECT_TRUE(pResources->RegisterSoundResourcesFromFile(TextOf("export/sounds_Default.xml")));
+        EXPECT_TRUE(pResources->RegisterGeneralResourcesFromFile(TextOf("export/other_resources_Default.xml")));
+        m_Log.lines.clear();
+        CGUIComponentRegistry::GetInstance()->GetProperties()->ReadGlobalPropertiesFromFile(
+            TextOf("export/properties_Default.xml"));
+        EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
+    }
+
+    struct Language
+    {
+        const char* file;
+        std::vector<std::string> texts;
+    };
+    const Language languages[] = {{"export/Default.lng", {"Hello from QEV", "Second dialog"}},
+                                  {"export/Deutsch.lng", {"Hallo von QEV", "Zweiter Dialog"}}};
+    for (const Language& language : languages)
+    {
+        CGUILocalisationTable table;
+        table.LoadLocalisationFile(TextOf(language.file));
+        ASSERT_EQ(table.GetLoadedTextCount(), language.texts.size()) << language.file;
+        for (std::size_t i = 0; i < language.texts.size(); ++i)
+            EXPECT_EQ(ToUtf8(*table.GetText(static_cast<unsigned>(i + 1))), language.texts[i]) << language.file;
+    }
+}
+
+TEST_F(SampleProjectExportTest, TheCommandLineOptionsReachTheExport)
+{
+    const ScopedEnvironmentVariable config("XDG_CONFIG_HOME", PathOf("config").c_str());
+    ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> options;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        {"binary streams", {"BIN"}, {"Start.bin", "Second.bin"}, {"Start.xml", "Resources.h", "Resources.dat"}},
+        {"packed resources", {"XML", "--force_header", "--force_resfile"},
+         {"Start.xml", "Resources.h", "Resources.cpp", "Resources.dat"}, {"Start.bin"}},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove_all(m_Dir / "export");
+        MakeFolder("export");
+        std::vector<std::string> arguments = {"export", PathOf("Sample/Sample.qvp"), PathOf("export")};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(Run(QEV_PROGRAM, arguments), 0) << c.name;
+        for (const char* pName : c.present)
+            EXPECT_TRUE(std::filesystem::exists(m_Dir / "export" / pName)) << c.name << ": " << pName;
+        for (const char* pName : c.absent)
+            EXPECT_FALSE(std::filesystem::exists(m_Dir / "export" / pName)) << c.name << ": " << pName;
+    }
+}
+
+// The colours the sample draws its square images in, seen from the top: its
+// rows go into the BMP bottom-up, so the upper colour lies right of the
+// diagonal from the bottom-left corner.
+std::uint32_t SampleColourAt(std::uint32_t x, std::uint32_t y, std::uint32_t size, std::uint32_t upper,
+                             std::uint32_t lower)
+{
+    return x > size - 1 - y ? upper : lower;
+}
+
+// A bitmap's pixels as values of its pixel size, row by row.
+std::vector<std::uint32_t> SamplePixelsOf(const Pexl_Bitmap& bitmap)
+{
+    const std::uint32_t size = Pexl_PixelType::BytesPerPixel(bitmap.GetPixelType());
+    std::vector<std::uint32_t> pixels;
+    for (std::uint32_t y = 0; y < bitmap.GetHeight(); ++y)
+        for (std::uint32_t x = 0; x < bitmap.GetWidth(); ++x)
+        {
+            std::uint32_t value = 0;
+            std::memcpy(&value, bitmap.GetPixels() + y * bitmap.GetStride() + x * size, size);
+            pixels.push_back(value);
+        }
+    return pixels;
+}
+
+TEST_F(SampleProjectExportTest, TheSampleImagesGoOutConvertedAndThePlayersDecodersReadThem)
+{
+    const ScopedEnvironmentVariable config("XDG_CONFIG_HOME", PathOf("config").c_str());
+    ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
+    MakeFolder("export");
+    ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
+        << ReadFile("QEV.log");
+    EXPECT_EQ(Files("export/images"), (std::set<std::string>{"badge.raw", "logo.rle"}));
+    // The framework's standard fonts beside them, as they are.
+    EXPECT_EQ(Files("export/fonts/Standard"), (std::set<std::string>{"DejaVuSans.ttf", "OpenSans-Regular.ttf"}));
+
+    Pexl* pLibrary = Pexl_Acquire();
+    Pexl_Screen* pScreen = pLibrary->CreateScreen(0, Pexl_PixelType::RGB32, 64, 64, 1, 0);
+    ASSERT_NE(pScreen, nullptr);
+    Pexl_CreateDecoders();
+    struct Case
+    {
+        const char* file;
+        std::uint32_t size;
+        std::uint32_t upper;
+        std::uint32_t lower;
+        std::uint32_t type;
+    };
+    // The logo's run-length file and the badge's 32-bit file (the format the
+    // export picks for an image with an alpha channel at high quality) keep
+    // every colour.
+    const Case cases[] = {
+        {"export/images/logo.rle", 64, 0xD04030u, 0xF0C020u, Pexl_PixelType::RGB32RLE8},
+        {"export/images/badge.raw", 32, 0x30A040u, 0x204080u, Pexl_PixelType::ARGB32},
+    };
+    for (const Case& c : cases)
+    {
+        std::ifstream in(PathOf(c.file), std::ios::binary);
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        Pexl_MemoryFile file(bytes.data(), bytes.size());
+        Pexl_ImageRecord record;
+        ASSERT_TRUE(Pexl_LoadImage(&file, pScreen, &record, Pexl_PixelType::RGB32, Pexl_PixelType::A8, 0, 0, 0))
+            << c.file;
+        ASSERT_NE(record.colorBitmap, nullptr) << c.file;
+        EXPECT_EQ(record.alphaBitmap, nullptr) << c.file;
+        EXPECT_EQ(record.colorBitmap->GetPixelType(), c.type) << c.file;
+        std::vector<std::uint32_t> expected;
+        for (std::uint32_t y = 0; y < c.size; ++y)
+            for (std::uint32_t x = 0; x < c.size; ++x)
+                expected.push_back(SampleColourAt(x, y, c.size, c.upper, c.lower));
+        std::vector<std::uint32_t> decoded;
+        if (c.type == Pexl_PixelType::ARGB32)
+        {
+            for (const std::uint32_t pixel : SamplePixelsOf(*record.colorBitmap))
+                decoded.push_back(pixel);
+            for (std::uint32_t& value : expected)
+                value |= 0xFF000000u;
+        }
+        else
+        {
+            // Run-length bitmaps are drawn, not read.
+            Pexl_Bitmap* pTarget = pScreen->CreateBitmap(Pexl_PixelType::RGB32, c.size, c.size, 0, nullptr);
+            ASSERT_NE(pTarget, nullptr) << c.file;
+            pTarget->Clear(0);
+            pTarget->Blit(record.colorBitmap, static_cast<int32_t>(c.size), static_cast<int32_t>(c.size), 0, 0, 0,
+                          0, 0, 255, 0);
+            for (const std::uint32_t pixel : SamplePixelsOf(*pTarget))
+                decoded.push_back(pixel & 0xFFFFFF);
+            pTarget->Release();
+        }
+        EXPECT_EQ(decoded, expected) << c.file;
+        record.colorBitmap->Release();
+    }
+    Pexl_DestroyDecoders();
+    pScreen->Release();
+    Pexl_Release();
+}
+
+} // namespace
+
+#endif

@@ -1,0 +1,154 @@
+#include "../../project/OpenEditorTestSupport.h"
+
+#include "CGUIButton.h"
+#include "CGUIListBox.h"
+#include "CGUIListItem.h"
+#include "ClearUndoListCmd.h"
+#include "DialogManager.h"
+#include "MessageBoxCmd.h"
+#include "UndoAction.h"
+#include "UndoActionsWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// An action that notes what it was asked to do.
+class HistoryWindowTestAction : public qev::UndoAction
+{
+public:
+    HistoryWindowTestAction(std::vector<std::string>& notes, const std::string& name) : m_Notes(notes), m_Name(name)
+    {
+        m_Description = Qo_String(name.c_str());
+    }
+    bool Undo() override
+    {
+        m_Notes.push_back("undo " + m_Name);
+        return true;
+    }
+    bool Redo() override
+    {
+        m_Notes.push_back("redo " + m_Name);
+        return true;
+    }
+
+private:
+    std::vector<std::string>& m_Notes;
+    std::string m_Name;
+};
+
+class UndoActionsWindowTest : public OpenEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        OpenEditorTest::SetUp();
+        // The application's own history window, which it made at start-up.
+        m_pWindow = dynamic_cast<qev::UndoActionsWindow*>(m_pGui->GetDialogManager()->GetDialog(901));
+        ASSERT_NE(m_pWindow, nullptr);
+        Undo().SetRecording(true);
+    }
+    void TearDown() override
+    {
+        qev::MessageBoxCmd::ResetPresenter();
+        ForgetEditing();
+        OpenEditorTest::TearDown();
+    }
+
+    qev::UndoManager& Undo() { return *Workspace().GetUndoManager(); }
+    void Add(const std::string& name) { Undo().AddUndoAction(new HistoryWindowTestAction(m_Notes, name)); }
+    CGUIListBox& List() { return *m_pWindow->GetHistoryList(); }
+
+    qev::UndoActionsWindow* m_pWindow = nullptr;
+    std::vector<std::string> m_Notes;
+};
+
+TEST_F(UndoActionsWindowTest, TheHistoryListIsTheOneTheUndoManagerFills)
+{
+    ASSERT_NE(m_pWindow->GetHistoryList(), nullptr);
+    ASSERT_NE(m_pWindow->GetClearButton(), nullptr);
+    EXPECT_EQ(List().GetObjectID(), 902);
+    EXPECT_EQ(m_pWindow->GetClearButton()->GetObjectID(), 903);
+    Add("a");
+    Add("b");
+    Add("c");
+    EXPECT_EQ(List().GetNumberOfItems(), 3u);
+    EXPECT_EQ(List().GetSelectedIndex(), 2u);
+}
+
+TEST_F(UndoActionsWindowTest, SelectingARowMovesTheProjectToTheStateAfterIt)
+{
+    Add("a");
+    Add("b");
+    Add("c");
+    m_Notes.clear();
+    List().SelectItem(0);
+    EXPECT_EQ(Undo().GetUndoIndex(), 1u);
+    EXPECT_EQ(m_Notes, (std::vector<std::string>{"undo c", "undo b"}));
+
+    m_Notes.clear();
+    List().SelectItem(2);
+    EXPECT_EQ(Undo().GetUndoIndex(), 3u);
+    EXPECT_EQ(m_Notes, (std::vector<std::string>{"redo b", "redo c"}));
+}
+
+TEST_F(UndoActionsWindowTest, AnEmptySelectionOrAnotherSenderChangesNothing)
+{
+    Add("a");
+    Add("b");
+    m_Notes.clear();
+    List().DeselectAllItems();
+    m_pWindow->OnNotification(&List());
+    EXPECT_EQ(Undo().GetUndoIndex(), 2u);
+
+    CGUIListBox other(m_pGui.get(), 0.0f, 0.0f, 100.0f, 100.0f, 0, false, 902);
+    m_pWindow->OnNotification(&other);
+    m_pWindow->OnNotification(nullptr);
+    EXPECT_EQ(Undo().GetUndoIndex(), 2u);
+    EXPECT_TRUE(m_Notes.empty());
+}
+
+TEST_F(UndoActionsWindowTest, TheClearButtonAsksAndOnlyItsFirstAnswerClears)
+{
+    struct Case
+    {
+        int answer;
+        Qo_UInt32 rowsAfter;
+    };
+    const Case cases[] = {{0, 0u}, {1, 2u}, {-1, 2u}};
+    for (const Case& c : cases)
+    {
+        ForgetEditing();
+        Undo().SetRecording(true);
+        Add("a");
+        Add("b");
+        std::vector<std::string> asked;
+        qev::MessageBoxCmd::SetPresenter([&](const qev::MessageBoxCmd& box) {
+            std::string text = std::to_string(box.GetIconImageID()) + " " + ToUtf8(box.GetTitle()) + "/" +
+                               ToUtf8(box.GetMessage());
+            for (const qev::MessageBoxCmd::Button_t& button : box.GetButtons())
+                text += " [" + std::to_string(button.iTextID) + (button.pCommand ? "+" : "") + "]";
+            asked.push_back(text);
+            return c.answer;
+        });
+        m_pWindow->GetClearButton()->GetCommand()->Do();
+        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
+        ASSERT_EQ(asked.size(), 1u) << c.answer;
+        EXPECT_EQ(asked[0], "523 Text 924/Text 925 [8+] [9]");
+        EXPECT_EQ(List().GetNumberOfItems(), c.rowsAfter) << c.answer;
+        EXPECT_EQ(Undo().GetUndoIndex(), c.rowsAfter) << c.answer;
+    }
+}
+
+TEST(ClearUndoListCmdTest, WithoutAnEditorItDoesNothing)
+{
+    qev::ClearUndoListCmd command;
+    command.Do();
+    SUCCEED();
+}
+
+} // namespace
