@@ -254,13 +254,30 @@ bool CGfxEnvWin::SetLayerBuffers(const LayerInfo_t& layer, void* pFront, void* p
     if (!CGfxEnv::SetLayerBuffers(layer, pFront, pBack))
         return false;
     LayerInfo_t* pLayer = FindLayer(layer.uiLayerID);
-    if (pLayer->bIsDefault || !pLayer->bVisible)
-        return true;
     Qo_UInt32 uiIndex = 0;
     FindLayerIndex(*pLayer, uiIndex);
-    // Only the layer's own surfaces can be copied; other memory is left alone.
+    // Only the layer's own surfaces are used; other memory is left alone.
     Qo_MemorySurface* pLayerFront = FindSurface(uiIndex, pFront);
-    if (pLayerFront != nullptr && !m_LayerBuffers.empty())
+    Qo_MemorySurface* pLayerBack = FindSurface(uiIndex, pBack);
+    // A layer's buffers shown and drawn are the ones the back end names: it
+    // swaps its own, and indices counted here could fall out of step with
+    // them. The screen (record 0) keeps its own, which showing advances.
+    if (!pLayer->bIsDefault && uiIndex != 0 && uiIndex < m_LayerBuffers.size())
+    {
+        LayerBuffers_t& record = m_LayerBuffers[uiIndex];
+        for (Qo_UInt32 i = 0; i < record.uiCount; ++i)
+        {
+            if (pLayerFront != nullptr && record.surfaces[i].get() == pLayerFront)
+                record.uiFront = i;
+            if (pLayerBack != nullptr && record.surfaces[i].get() == pLayerBack)
+                record.uiBack = i;
+        }
+    }
+    if (pLayer->bIsDefault || !pLayer->bVisible)
+        return true;
+    // Merged layers are in the screen's picture already, each pixel composed
+    // once; a copy would cover the blend with the layer's own pixels.
+    if (pLayerFront != nullptr && !m_LayerBuffers.empty() && !LayersAreMerged())
     {
         LayerBuffers_t& screen = m_LayerBuffers.front();
         Qo_MemorySurface::Copy(*pLayerFront, pLayer->iOffsetX, pLayer->iOffsetY,
@@ -269,18 +286,21 @@ bool CGfxEnvWin::SetLayerBuffers(const LayerInfo_t& layer, void* pFront, void* p
     }
     if (pLayer->bUsed)
     {
-        if (uiIndex < m_LayerBuffers.size() && m_LayerBuffers[uiIndex].uiCount > 1)
-        {
-            LayerBuffers_t& record = m_LayerBuffers[uiIndex];
-            const Qo_MemorySurface& front = *record.surfaces[record.uiFront];
-            Qo_MemorySurface::Copy(front, 0, 0, front.GetWidth(), front.GetHeight(), *record.surfaces[record.uiBack],
-                                   0, 0);
-            record.uiFront = (record.uiFront + 1) % record.uiCount;
-            record.uiBack = (record.uiBack + 1) % record.uiCount;
-        }
+        if (pLayerFront != nullptr && pLayerBack != nullptr && pLayerFront != pLayerBack)
+            Qo_MemorySurface::Copy(*pLayerFront, 0, 0, pLayerFront->GetWidth(), pLayerFront->GetHeight(),
+                                   *pLayerBack, 0, 0);
         pLayer->bUsed = false;
     }
     return true;
+}
+
+bool CGfxEnvWin::LayersAreMerged() const
+{
+#ifdef VELTRA_PLAYER_BUILD
+    return GetMergeLayers();
+#else
+    return false;
+#endif
 }
 
 Qo_Window* CGfxEnvWin::GetWindowHandle()

@@ -55,8 +55,10 @@ public:
     void SetWindowTitle(const Qo_String& title) override;
     // Swaps the window's buffers (OpenGL mode); true when that succeeded.
     bool Present() override;
-    // Stores the layer's current buffers and copies a visible layer that is
-    // not the default one onto the screen.
+    // Stores the layer's current buffers (the back end's shown and drawn
+    // ones) and, unless the back end merges the layers into the screen
+    // itself, copies a visible layer that is not the default one onto the
+    // screen.
     bool SetLayerBuffers(const LayerInfo_t& layer, void* pFront, void* pBack) override;
     Qo_Window* GetWindowHandle() override;
 
@@ -93,6 +95,8 @@ public:
 
 private:
     void ReleaseScreen();
+    // Whether the back end blends the layers into the screen's picture.
+    bool LayersAreMerged() const;
     Qo_MemorySurface* FindSurface(Qo_UInt32 uiIndex, const void* pPixels) const;
 
     std::unique_ptr<Qo_Window> m_pWindow;

@@ -1,6 +1,7 @@
 #include "CGfxWrapPexl.h"
 
 #include "CFntWrapFreeType.h"
+#include "CGUI.h"
 #include "CGUIBitmapPlane_Pexl.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
@@ -22,6 +23,7 @@
 #include "decoders/Pexl_DecoderRegistry.h"
 #include "decoders/Pexl_ImageLoader.h"
 #include "decoders/Pexl_ImageRecord.h"
+#include "paint/Pexl_Texture.h"
 #include "primitives/Pexl_Primitive.h"
 #include "primitives/Pexl_Shapes.h"
 
@@ -343,14 +345,29 @@ Qo_UInt32 CGfxWrapPexl::GetPhysicalScreenHeight() { return m_uiPhysicalHeight; }
 
 void CGfxWrapPexl::ActivateLayer(Qo_UInt32 uiLayerID)
 {
-    for (const LayerEntry_t& entry : m_Layers)
+    for (size_t i = 0; i < m_Layers.size(); ++i)
     {
+        const LayerEntry_t& entry = m_Layers[i];
         if (static_cast<Qo_UInt32>(entry.iLayerID) != uiLayerID)
             continue;
-        if (entry.pScreen != nullptr)
+        // While a plane is rendered into, the main layer's drawing is the
+        // plane's: what follows a layer's content goes back into the plane,
+        // not onto the screen.
+        Pexl_Bitmap* pPlaneTarget = i == 0 ? ActivePlaneTarget() : nullptr;
+        if (pPlaneTarget != nullptr)
+            m_pCurrentScreen = pPlaneTarget;
+        else if (entry.pScreen != nullptr)
             m_pCurrentScreen = entry.pScreen;
         return;
     }
+}
+
+Pexl_Bitmap* CGfxWrapPexl::ActivePlaneTarget()
+{
+    if (GetActiveBitmapPlane() == 0)
+        return nullptr;
+    const auto* pPlane = dynamic_cast<const CGUIBitmapPlane_Pexl*>(GetBitmapPlane(GetActiveBitmapPlane()));
+    return pPlane != nullptr && pPlane->GetTexture() != nullptr ? pPlane->GetTexture()->GetLevel(0) : nullptr;
 }
 
 // --- drawing state ------------------------------------------------------------------------------
@@ -647,6 +664,11 @@ void CGfxWrapPexl::MergeLayers()
     Pexl_Screen* pMain = m_Layers.empty() ? nullptr : m_Layers.front().pScreen;
     if (m_iCurrentLayerIndex == -1 || pMain == nullptr)
         return;
+    MergeLayersOnto(*pMain);
+}
+
+void CGfxWrapPexl::MergeLayersOnto(Pexl_Screen& target)
+{
     for (const LayerEntry_t& entry : m_Layers)
     {
         const Qo_UInt32 uiLayerID = static_cast<Qo_UInt32>(entry.iLayerID);
@@ -658,13 +680,39 @@ void CGfxWrapPexl::MergeLayers()
         const Qo_Int32 iY = layer.iY + layer.iOffsetY;
         const Qo_Int32 iWidth = static_cast<Qo_Int32>(layer.uiVisibleWidth);
         const Qo_Int32 iHeight = static_cast<Qo_Int32>(layer.uiVisibleHeight);
-        pMain->SetClipRect(std::max(iX, 0), std::max(iY, 0), std::max(iX + iWidth, 0), std::max(iY + iHeight, 0));
-        Pexl_Bitmap* pTarget = pMain->GetActiveBuffer();
+        target.SetClipRect(std::max(iX, 0), std::max(iY, 0), std::max(iX + iWidth, 0), std::max(iY + iHeight, 0));
+        Pexl_Bitmap* pTarget = target.GetActiveBuffer();
         pTarget->Lock();
-        pMain->Blit(entry.pScreen->GetActiveBuffer(), iWidth, iHeight, layer.iOffsetX, layer.iOffsetY, iX, iY,
+        target.Blit(entry.pScreen->GetActiveBuffer(), iWidth, iHeight, layer.iOffsetX, layer.iOffsetY, iX, iY,
                     m_uiBlitFlags, m_pEnv->ScaleAlpha(layer.ubAlpha), 0);
         pTarget->Unlock(0, 0, 0, 0);
     }
+}
+
+std::unique_ptr<PixelBuffer_t> CGfxWrapPexl::ReadBitmapPlanePixels(Qo_UInt32 uiPlaneID)
+{
+    std::unique_ptr<PixelBuffer_t> pPixels = CGfxWrap::ReadBitmapPlanePixels(uiPlaneID);
+    const CGUIBitmapPlane* pPlane = GetBitmapPlane(uiPlaneID);
+    const Pexl_Screen* pMain = m_Layers.empty() ? nullptr : m_Layers.front().pScreen;
+    // A plane of the whole GUI is read as the screen shows it: with the
+    // layers merged over it, as at the end of a frame. Their content went
+    // into their own screens while the GUI was drawn into the plane.
+    if (pPixels == nullptr || pPlane->GetObject() == nullptr || pPlane->GetObject() != CGUI::GetInstance() ||
+        pMain == nullptr || m_pEnv == nullptr || !m_pEnv->GetMergeLayers() || m_Layers.size() < 2)
+        return pPixels;
+    const Qo_UInt32 uiWidth = static_cast<Qo_UInt32>(std::max(0, Pexl_Trunc(pPlane->GetWidth())));
+    const Qo_UInt32 uiHeight = static_cast<Qo_UInt32>(std::max(0, Pexl_Trunc(pPlane->GetHeight())));
+    const Qo_UInt32 uiPixelType = pMain->GetPixelType();
+    if (uiWidth == 0 || uiHeight == 0 ||
+        static_cast<Qo_UInt64>(uiWidth) * uiHeight * Pexl_PixelType::BytesPerPixel(uiPixelType) > pPixels->uiSize)
+        return pPixels;
+    void* pBlock = pPixels->pData.get();
+    Pexl_Screen* pPicture = m_pLibrary->CreateScreenOnMemory(uiPixelType, uiWidth, uiHeight, 1, &pBlock, 1);
+    if (pPicture == nullptr)
+        return pPixels;
+    MergeLayersOnto(*pPicture);
+    pPicture->Release();
+    return pPixels;
 }
 
 // --- images -------------------------------------------------------------------------------------------

@@ -93,7 +93,8 @@ public:
     // on the current screen; an empty or invalid clip lets nothing through.
     void SetCliprect(const CGUIRect& clip) override;
     // The layer's screen becomes the drawing target; an unknown layer or one
-    // without a screen leaves the target as it is.
+    // without a screen leaves the target as it is. While a plane is rendered
+    // into, the main layer's target is the plane.
     void ActivateLayer(Qo_UInt32 uiLayerID) override;
     bool ImageExists(ImageResource_t id) override;
     // The option is mirrored into every layer screen's draw flag.
@@ -139,6 +140,10 @@ public:
     // Drawing returns to the main layer's screen, not to the layer that was
     // current before the plane; the saved clip is set on that screen.
     bool DeactivateBitmapPlane() override;
+    // The pixels of a plane of the whole GUI (the application object's) come
+    // with the visible layers merged over them, as the screen shows them,
+    // when the environment merges layers.
+    std::unique_ptr<PixelBuffer_t> ReadBitmapPlanePixels(Qo_UInt32 uiPlaneID) override;
 
     // Makes the layers' screens once (the screen size is the window's);
     // throws (after a log line) when the environment has no layers or the
@@ -181,6 +186,11 @@ private:
     // Every layer screen's camera for the virtual screen's aspect.
     void UpdateCameras();
     void MergeLayers();
+    // Every visible layer but the main one blended onto the target's drawn
+    // buffer at its place, in layer order, with the environment's opacity.
+    void MergeLayersOnto(Pexl_Screen& target);
+    // The texture level of the plane being rendered into; null without one.
+    Pexl_Bitmap* ActivePlaneTarget();
     void EndFrameOfLayer(const LayerEntry_t& entry);
     // The foreground colour packed for the current screen, its colour
     // channels scaled by the global alpha or not.

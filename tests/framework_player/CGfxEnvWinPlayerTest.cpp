@@ -1,9 +1,11 @@
 #include "CGfxEnvWin.h"
+#include "RecordingGfxWrap.h"
 #include "Qo_MemorySurface.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -52,4 +54,79 @@ TEST(CGfxEnvWinPlayer, AfterAFrameTheShownBufferIsCopiedIntoTheOneDrawnNext)
     Qo_UInt16 uiDrawn = 0;
     std::memcpy(&uiDrawn, screen.surfaces[screen.uiBack]->GetPixels() + 6, 2);
     EXPECT_EQ(uiDrawn, 0x07E0);
+}
+
+TEST(CGfxEnvWinPlayer, AHandedOverLayerIsCopiedOntoTheScreenOnlyWithoutMerging)
+{
+    struct Case
+    {
+        const char* name;
+        bool bMerge;
+        Qo_UInt16 uiScreenPixel;
+    };
+    // The back end blends merged layers into the screen itself: the screen's
+    // blend must stay.
+    const Case cases[] = {{"merging", true, 0x001F}, {"not merging", false, 0xF800}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CGfxEnvWin env(1, 0x2000000u, 32, 16, 1, false, "Ravelrun");
+        LayerInfo_t layer = Layer(1, 8, 8, 1);
+        layer.iX = 4;
+        layer.iY = 2;
+        ASSERT_TRUE(env.AddLayer(layer));
+        env.CreateLayerBuffers();
+        env.SetMergeLayers(c.bMerge);
+        auto* pScreen = static_cast<Qo_UInt16*>(env.GetBuffers()[0]);
+        pScreen[2 * 32 + 4] = 0x001F;
+        void* apLayer[LayerInfo_t::MAX_BUFFERS] = {};
+        ASSERT_EQ(env.GetLayerSurfaces(1, apLayer), 1u);
+        static_cast<Qo_UInt16*>(apLayer[0])[0] = 0xF800;
+        ASSERT_TRUE(env.SetLayerBuffers(layer, apLayer[0], apLayer[0]));
+        EXPECT_EQ(pScreen[2 * 32 + 4], c.uiScreenPixel);
+    }
+}
+
+TEST(CGfxEnvWinPlayer, ALayersShownAndDrawnBuffersAreTheOnesHandedOver)
+{
+    CGfxEnvWin env(1, 0x2000000u, 32, 16, 1, false, "Ravelrun");
+    RecordingGfxWrap gfx(32, 16);
+    env.SetGfxWrap(&gfx);
+    const LayerInfo_t layer = Layer(1, 8, 8, 3);
+    ASSERT_TRUE(env.AddLayer(layer));
+    env.CreateLayerBuffers();
+    void* apLayer[LayerInfo_t::MAX_BUFFERS] = {};
+    ASSERT_EQ(env.GetLayerSurfaces(1, apLayer), 3u);
+    const CGfxEnvWin::LayerBuffers_t& record = env.GetLayerBufferRecords()[1];
+    struct Step
+    {
+        Qo_UInt32 uiFront;
+        Qo_UInt32 uiBack;
+        bool bActivated;
+    };
+    // The same pair twice, and a modified layer: no index moves on by itself.
+    const Step steps[] = {{1, 2, false}, {1, 2, false}, {2, 0, true}, {0, 1, true}};
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(std::to_string(step.uiFront) + "," + std::to_string(step.uiBack));
+        if (step.bActivated)
+        {
+            // Made current with the mark-used flag, as a layer container does.
+            env.ActivateLayer(0, false);
+            env.ActivateLayer(1, true);
+            // The shown image, which the layer drawn next starts from.
+            std::memset(apLayer[step.uiFront], 0x5A, 2);
+        }
+        ASSERT_TRUE(env.SetLayerBuffers(layer, apLayer[step.uiFront], apLayer[step.uiBack]));
+        EXPECT_EQ(record.uiFront, step.uiFront);
+        EXPECT_EQ(record.uiBack, step.uiBack);
+        LayerInfo_t stored;
+        ASSERT_TRUE(env.GetLayerInfo(1, stored));
+        EXPECT_FALSE(stored.bUsed);
+        if (step.bActivated)
+        {
+            EXPECT_EQ(static_cast<const Qo_UByte*>(apLayer[step.uiBack])[1], 0x5A);
+        }
+    }
+    env.SetGfxWrap(nullptr);
 }

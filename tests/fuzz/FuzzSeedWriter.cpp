@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets into the folder given (tests/fuzz/corpus, through
 // scripts/fuzz.sh seeds): dialogs and resource lists with the project's stream writers, the renderer's
 // and the framework's own image formats, sound and language files by their layouts, and copies of the
-// small image files of the decoder tests. Every seed is small, so that replaying a corpus takes no time.
+// small image and video files of the decoder tests. Every seed is small, so that replaying a corpus
+// takes no time.
 
 #include "CGUIBaseMessageBox.h"
 #include "CGUICenterFocusContainer.h"
@@ -523,7 +524,7 @@ int main(int argc, char** argv)
     const fs::path root = argv[1];
     for (const char* target : {"Pexl_ImageLoader", "CGUIImageLoader", "CGUIStreamReaderXML", "CGUIStreamReaderBinary",
                                "CGUIWavLoader", "CGUILocalisationTable", "CGUIResourceManager",
-                               "CGUIOnscreenKeyboardLayout"})
+                               "CGUIOnscreenKeyboardLayout", "CGUIVideoDecoderMJPEG"})
         fs::create_directories(root / target);
 
     NStartup::InitConsole();
@@ -564,6 +565,8 @@ int main(int argc, char** argv)
     WriteSounds(root / "CGUIWavLoader");
     WriteLanguageFiles(root / "CGUILocalisationTable");
     WriteKeyboardLayouts(root / "CGUIOnscreenKeyboardLayout");
+    // Encoder output and the RIFF writer's layout of the same frames.
+    CopyTestData(root / "CGUIVideoDecoderMJPEG", {"video/testsrc_64x48_ffmpeg.avi", "video/testsrc_64x48_riff.avi"});
     NStartup::DeleteWrapperClasses();
     return 0;
 }

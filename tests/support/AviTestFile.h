@@ -101,8 +101,8 @@ struct AviFrame_t
 
 // Writes an AVI file as a video tool does: RIFF "AVI ", the header list with
 // the main header and one stream list ("strh", "strf"), the chunks asked to
-// stand before the "movi" list, the "movi" list with its chunks (each padded
-// to an even size) and an "idx1" index of them.
+// stand before the "movi" list, the "movi" list with its chunks and an
+// "idx1" index of them. Every chunk of odd size is followed by a pad byte.
 class AviFileBuilder
 {
 public:
@@ -114,13 +114,17 @@ public:
     std::uint32_t height = 16;
     std::string streamType = "vids";
     std::string handler = "MJPG";
+    // The main header's size: 56 bytes of fields, then zeros.
+    std::uint32_t mainHeaderSize = 56;
+    // Without the index the last chunk of the "movi" list ends the file.
+    bool bWriteIndex = true;
 
-    // A chunk between the header list and the "movi" list (even sizes only:
-    // chunks there are stepped over without padding).
+    // A chunk between the header list and the "movi" list.
     void AddBeforeMovi(const std::string& id, const Bytes_t& bytes) { m_BeforeMovi.push_back({id, bytes, 0}); }
     void AddChunk(const std::string& id, const Bytes_t& bytes) { m_Movi.push_back({id, bytes, 0}); }
     void AddFrame(const Bytes_t& jpeg) { AddChunk("00dc", jpeg); }
-    // The chunks added between the two calls form a "rec " list.
+    // The chunks added between the two calls form a "rec " list; the lists
+    // nest.
     void BeginRecList() { m_Movi.push_back({"", {}, 1}); }
     void EndRecList() { m_Movi.push_back({"", {}, -1}); }
 
@@ -142,11 +146,17 @@ public:
         Put32(f, 0);
         Code(f, "hdrl");
         Code(f, "avih");
-        Put32(f, 56);
+        Put32(f, mainHeaderSize);
+        const size_t mainHeader = f.size();
         for (std::uint32_t value : {microsecondsPerFrame, 0u, 0u, 0x10u, total, 0u, streams, 0u, width, height, 0u,
                                     0u, 0u, 0u})
         {
             Put32(f, value);
+        }
+        f.resize(mainHeader + mainHeaderSize, 0);
+        if ((mainHeaderSize & 1) != 0)
+        {
+            f.push_back(0);
         }
         Code(f, "LIST");
         const size_t streamList = f.size();
@@ -216,7 +226,10 @@ public:
             }
         }
         Patch32(f, moviList, static_cast<std::uint32_t>(f.size() - moviList - 4));
-        PutChunk(f, "idx1", index);
+        if (bWriteIndex)
+        {
+            PutChunk(f, "idx1", index);
+        }
         Patch32(f, 4, static_cast<std::uint32_t>(f.size() - 8));
         return f;
     }
@@ -260,6 +273,37 @@ private:
     std::vector<Entry_t> m_BeforeMovi;
     std::vector<Entry_t> m_Movi;
 };
+
+// The little-endian 32-bit number at the offset.
+inline std::uint32_t ReadAvi32(const Bytes_t& bytes, size_t at)
+{
+    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+// The "00dc" chunks of a well-formed file, in order: a plain walk of the
+// chunks after the RIFF header that enters every list and steps over the pad
+// byte after odd sizes.
+inline std::vector<Bytes_t> ReadFrameChunks(const Bytes_t& file)
+{
+    std::vector<Bytes_t> frames;
+    size_t at = 12;
+    while (at + 8 <= file.size())
+    {
+        const std::uint32_t size = ReadAvi32(file, at + 4);
+        if (std::string(file.begin() + at, file.begin() + at + 4) == "LIST")
+        {
+            at += 12;
+            continue;
+        }
+        if (std::string(file.begin() + at, file.begin() + at + 4) == "00dc" && at + 8 + size <= file.size())
+        {
+            frames.emplace_back(file.begin() + at + 8, file.begin() + at + 8 + size);
+        }
+        at += 8 + static_cast<size_t>(size) + (size & 1);
+    }
+    return frames;
+}
 
 // The solid frames of the given colours in one file of their size.
 inline Bytes_t MakeSolidAvi(unsigned width, unsigned height, const std::vector<JpegFrame_t>& frames,

@@ -10,6 +10,7 @@
 #include "Qo_Memory.h"
 #include "VideoData_t.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -88,6 +89,13 @@ private:
     Qo_UInt64 m_uiSize;
 };
 
+// The offset of the chunk after the one at the offset: its header, its data
+// and the pad byte that follows data of odd size.
+Qo_UInt64 NextChunkOffset(Qo_UInt64 offset, Qo_UInt32 uiSize)
+{
+    return offset + 8 + uiSize + (uiSize & 1u);
+}
+
 // The fields of the main header that are used.
 struct AviHeader_t
 {
@@ -98,8 +106,34 @@ struct AviHeader_t
     Qo_UInt32 uiHeight = 0;
 };
 
-// The fixed header part, checked in file order: false at the first field
-// that is missing or not what a motion-JPEG AVI holds.
+// The main header's data up to the height: 10 words.
+const Qo_UInt32 MAIN_HEADER_USED_BYTES = 40;
+
+// The first stream list of the header list, which starts at 12 and whose
+// first chunk, the main header, ends at the offset given. The list is walked
+// by its chunks' own sizes; false when it holds no stream list.
+bool FindFirstStreamList(const MjpegFileBytes& bytes, Qo_UInt64 offset, Qo_UInt32 uiHeaderListSize,
+                         Qo_UInt64& streamList)
+{
+    const Qo_UInt64 uiListEnd = std::min<Qo_UInt64>(20 + static_cast<Qo_UInt64>(uiHeaderListSize), bytes.GetSize());
+    while (offset + 12 <= uiListEnd)
+    {
+        if (bytes.HasCode(offset, "LIST") && bytes.HasCode(offset + 8, "strl"))
+        {
+            streamList = offset;
+            return true;
+        }
+        Qo_UInt32 uiChunkSize = 0;
+        bytes.ReadWord(offset + 4, uiChunkSize);
+        offset = NextChunkOffset(offset, uiChunkSize);
+    }
+    return false;
+}
+
+// The header part, checked in file order: false at the first field that is
+// missing or not what a motion-JPEG AVI holds. The main header is read by its
+// own size field; the first stream list, wherever the header list has it,
+// must be a video stream of motion JPEG.
 bool ReadAviHeader(const MjpegFileBytes& bytes, AviHeader_t& header)
 {
     Qo_UInt32 uiRiffSize = 0;
@@ -112,15 +146,60 @@ bool ReadAviHeader(const MjpegFileBytes& bytes, AviHeader_t& header)
         LogError("SetData: Incorrect filesize\n");
         return false;
     }
+    Qo_UInt32 uiMainHeaderSize = 0;
     Qo_UInt32 uiStreams = 0;
-    // The main header's own size field is not read: it is taken to be 56 bytes.
-    return bytes.HasCode(8, "AVI ") && bytes.HasCode(12, "LIST") && bytes.ReadWord(16, header.uiHeaderListSize) &&
-           bytes.HasCode(20, "hdrl") && bytes.HasCode(24, "avih") &&
-           bytes.ReadWord(32, header.uiMicrosecondsPerFrame) && bytes.ReadWord(48, header.uiTotalFrames) &&
-           bytes.ReadWord(56, uiStreams) && uiStreams != 0 && bytes.ReadWord(64, header.uiWidth) &&
-           bytes.ReadWord(68, header.uiHeight) && bytes.HasCode(88, "LIST") && bytes.HasCode(96, "strl") &&
-           bytes.HasCode(100, "strh") && bytes.HasCode(108, "vids") &&
-           (bytes.HasCode(112, "MJPG") || bytes.HasCode(112, "mjpg"));
+    if (!bytes.HasCode(8, "AVI ") || !bytes.HasCode(12, "LIST") || !bytes.ReadWord(16, header.uiHeaderListSize) ||
+        !bytes.HasCode(20, "hdrl") || !bytes.HasCode(24, "avih") || !bytes.ReadWord(28, uiMainHeaderSize) ||
+        uiMainHeaderSize < MAIN_HEADER_USED_BYTES || !bytes.ReadWord(32, header.uiMicrosecondsPerFrame) ||
+        !bytes.ReadWord(48, header.uiTotalFrames) || !bytes.ReadWord(56, uiStreams) || uiStreams == 0 ||
+        !bytes.ReadWord(64, header.uiWidth) || !bytes.ReadWord(68, header.uiHeight))
+    {
+        return false;
+    }
+    Qo_UInt64 streamList = 0;
+    return FindFirstStreamList(bytes, NextChunkOffset(24, uiMainHeaderSize), header.uiHeaderListSize, streamList) &&
+           bytes.HasCode(streamList + 12, "strh") && bytes.HasCode(streamList + 20, "vids") &&
+           (bytes.HasCode(streamList + 24, "MJPG") || bytes.HasCode(streamList + 24, "mjpg"));
+}
+
+// Builds the frame table from the chunks from the position on, which is left
+// where the walk ended; an index after the list is not used. A damaged or
+// short file keeps the frames found before the walk ends, and the rest of the
+// table stays empty.
+void FindFrames(const MjpegFileBytes& bytes, VideoData_t& data, Qo_UInt32 uiTotalFrames, Qo_UInt64& position)
+{
+    const Qo_UInt64 uiSize = bytes.GetSize();
+    Qo_UInt32 uiFrame = 0;
+    while (uiFrame < uiTotalFrames)
+    {
+        // Lists (rec and the like, nested to any depth) are entered: their
+        // headers and types are skipped.
+        while (bytes.HasCode(position, "LIST"))
+        {
+            position += 12;
+        }
+        Qo_UInt32 uiChunkSize = 0;
+        if (!bytes.ReadWord(position + 4, uiChunkSize))
+        {
+            LogError(Qo_String("SetData: The file holds ") + Qo_String(uiFrame) + " of the " +
+                     Qo_String(uiTotalFrames) + " frames it declares.\n");
+            return;
+        }
+        const Qo_UInt64 uiChunkEnd = position + 8 + uiChunkSize;
+        if (uiChunkEnd > uiSize)
+        {
+            LogError(Qo_String("SetData: The chunk at offset ") + Qo_String(static_cast<unsigned>(position)) +
+                     " runs past the end of the file; " + Qo_String(uiFrame) + " of the " +
+                     Qo_String(uiTotalFrames) + " frames are kept.\n");
+            return;
+        }
+        if (bytes.HasCode(position, "00dc"))
+        {
+            data.SetFrameChunk(uiFrame, static_cast<Qo_UInt32>(position + 8), uiChunkSize);
+            ++uiFrame;
+        }
+        position = NextChunkOffset(position, uiChunkSize);
+    }
 }
 
 // The colour spaces that libjpeg delivers as R, G, B samples.
@@ -214,13 +293,13 @@ bool CGUIVideoDecoderMJPEG::SetData(VideoData_t& data, Qo_File& file)
     }
 
     // The chunks between the header list and the "movi" list (JUNK, INFO
-    // lists) are stepped over without padding.
-    Qo_UInt64 uiOffset = static_cast<Qo_UInt64>(header.uiHeaderListSize) + 20;
+    // lists) are stepped over.
+    Qo_UInt64 uiOffset = NextChunkOffset(12, header.uiHeaderListSize);
     while (uiOffset + 12 <= uiSize && !bytes.HasCode(uiOffset + 8, "movi"))
     {
         Qo_UInt32 uiChunkSize = 0;
         bytes.ReadWord(uiOffset + 4, uiChunkSize);
-        uiOffset += static_cast<Qo_UInt64>(uiChunkSize) + 8;
+        uiOffset = NextChunkOffset(uiOffset, uiChunkSize);
     }
     m_uiFrameDataStart = uiOffset + 12;
 
@@ -230,37 +309,8 @@ bool CGUIVideoDecoderMJPEG::SetData(VideoData_t& data, Qo_File& file)
     data.SetBytesPerPixel(4);
     data.SetFrameCount(header.uiTotalFrames);
     data.SetMicrosecondsPerFrame(header.uiMicrosecondsPerFrame);
-
-    // The frame table is built from the chunks of the list; an index after
-    // it is not used. A walk that reaches the end leaves the rest empty.
     m_uiParsePosition = m_uiFrameDataStart;
-    Qo_UInt32 uiFrame = 0;
-    while (uiFrame < header.uiTotalFrames)
-    {
-        // A group list (rec) is entered: its header and type are skipped.
-        if (bytes.HasCode(m_uiParsePosition, "LIST"))
-        {
-            m_uiParsePosition += 12;
-        }
-        Qo_UInt32 uiChunkSize = 0;
-        if (!bytes.ReadWord(m_uiParsePosition + 4, uiChunkSize))
-        {
-            break;
-        }
-        const Qo_UInt64 uiChunkEnd = m_uiParsePosition + 8 + uiChunkSize;
-        // A chunk that ends right at the end of the file is not taken either.
-        if (uiChunkEnd >= uiSize)
-        {
-            break;
-        }
-        if (bytes.HasCode(m_uiParsePosition, "00dc"))
-        {
-            data.SetFrameChunk(uiFrame, static_cast<Qo_UInt32>(m_uiParsePosition + 8), uiChunkSize);
-            ++uiFrame;
-        }
-        // Chunks start on even offsets.
-        m_uiParsePosition = (uiChunkEnd + 1) & ~static_cast<Qo_UInt64>(1);
-    }
+    FindFrames(bytes, data, header.uiTotalFrames, m_uiParsePosition);
 
     m_LineBuffer.assign(static_cast<size_t>(header.uiWidth) * 4, 0);
     m_uiWidth = header.uiWidth;

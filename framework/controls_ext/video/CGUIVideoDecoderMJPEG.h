@@ -7,9 +7,10 @@
 
 class CGUIJpegDecompressor;
 
-// Motion-JPEG video in an AVI file. SetData checks the fixed header part
-// (first stream "vids" with handler "MJPG" or "mjpg") and walks the "movi"
-// list once for the stream-0 video chunks ("00dc"); DecodeFrame decodes one
+// Motion-JPEG video in an AVI file. SetData checks the header list (main
+// header, first stream "vids" with handler "MJPG" or "mjpg") and walks the
+// "movi" list once for the stream-0 video chunks ("00dc"), chunk by chunk
+// with the pad byte after odd sizes and into lists of any depth; DecodeFrame decodes one
 // frame with libjpeg, one scan line at a time, into the output format.
 // Every offset and size read from the file is checked against the file's
 // length before it is used.
@@ -23,7 +24,9 @@ public:
     ~CGUIVideoDecoderMJPEG() override;
 
     // A file that is not a motion-JPEG AVI gives false; a wrong RIFF size and
-    // a header beyond the limits are logged. The record keeps (and owns) the
+    // a header beyond the limits are logged. A chunk that runs past the end
+    // of the file, or fewer frames than the header declares, is logged and
+    // the frames found before it are kept. The record keeps (and owns) the
     // copied bytes either way.
     bool SetData(VideoData_t& data, Qo_File& file) override;
     // Does nothing for size 0, a null output or before a SetData succeeded.

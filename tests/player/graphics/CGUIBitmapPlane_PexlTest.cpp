@@ -2,6 +2,7 @@
 #include "CGUIBitmapPlane_Pexl.h"
 #include "CGUIObject.h"
 #include "CGfxWrapPexl.h"
+#include "CMyGUI.h"
 #include "PexlFormatIDs.h"
 #include "PexlWrapFixture.h"
 
@@ -149,6 +150,82 @@ TEST_F(BitmapPlanePexlTest, PixelsAreReadInRowsOfThePlanesWidth)
     ASSERT_EQ(pPixels->uiSize, 18000u);
     for (Qo_UInt32 x : {0u, 100u, 127u, 128u, 149u})
         EXPECT_EQ(Pixel16(pPixels->pData.get(), 150, x, 59), x < 128 ? 0xF800u : 0u) << x;
+}
+
+TEST_F(BitmapPlanePexlTest, DrawingThatReturnsFromALayerGoesBackIntoThePlane)
+{
+    MemoryEnv env(RGB565, 16, 8);
+    env.AddMemoryLayer(2, RGB565, 4, 4, 1);
+    CGfxWrapPexl* pWrap = Create(env);
+    PlaneOf plane(*pWrap, 0, 0, 16, 8);
+    ASSERT_TRUE(pWrap->ActivateBitmapPlane(plane.uiID));
+    plane.pPlane->Clear(0, 0, 0, 255);
+    Pexl_Bitmap* pLevel = plane.pPlane->GetTexture()->GetLevel(0);
+    // A layer's content goes to the layer, as on the screen.
+    pWrap->ActivateLayer(2);
+    EXPECT_EQ(pWrap->GetCurrentScreen(), pWrap->GetLayerEntry(1).pScreen);
+    pWrap->ActivateLayer(0);
+    EXPECT_EQ(pWrap->GetCurrentScreen(), pLevel);
+    pWrap->SetCliprect(CGUIRect(0, 0, 16, 8));
+    pWrap->SetForegroundColor(GREEN);
+    pWrap->FilledRect(CGUIRect(0, 0, 16, 8));
+    pWrap->DeactivateBitmapPlane();
+    EXPECT_EQ(Pixel16(pWrap->ReadBitmapPlanePixels(plane.uiID)->pData.get(), 16, 5, 5), 0x07E0u);
+    EXPECT_EQ(Pixel16(env.MainPixels(), 16, 5, 5), 0x1111u);
+    // Without a plane the main layer's screen is the target again.
+    pWrap->ActivateLayer(2);
+    pWrap->ActivateLayer(0);
+    EXPECT_EQ(pWrap->GetCurrentScreen(), pWrap->GetLayerEntry(0).pScreen);
+}
+
+TEST_F(BitmapPlanePexlTest, APlaneOfTheWholeGUIIsReadWithTheLayersMergedOverIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool bRootsPlane;
+        bool bMerge;
+        bool bLayerShown;
+    };
+    const Case cases[] = {
+        {"the GUI's plane", true, true, true},
+        {"the GUI's plane without merging", true, false, false},
+        {"another object's plane", false, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MemoryEnv env(RGB565, 16, 8);
+        env.AddMemoryLayer(2, RGB565, 4, 4, 1);
+        ShowPartOfLayer(*env.Layer(2));
+        env.SetMergeLayers(c.bMerge);
+        CGfxWrapPexl* pWrap = Create(env);
+        {
+            CMyGUI gui(0, 0, 16, 8, 0);
+            CGUIObject other(nullptr, 0, 0, 16, 8, 8);
+            CGUIObject& owner = c.bRootsPlane ? static_cast<CGUIObject&>(gui) : other;
+            const Qo_UInt32 uiPlane = pWrap->CreateBitmapPlane(&owner, 16, 8);
+            ASSERT_TRUE(pWrap->ActivateBitmapPlane(uiPlane));
+            pWrap->GetBitmapPlane(uiPlane)->Clear(0, 0, 255, 255);
+            pWrap->ActivateLayer(2);
+            pWrap->SetForegroundColor(GREEN);
+            pWrap->FilledRect(CGUIRect(0, 0, 4, 4));
+            pWrap->ActivateLayer(0);
+            pWrap->DeactivateBitmapPlane();
+            // Read twice: reading composes a copy, never the plane itself.
+            for (int iRead = 0; iRead < 2; ++iRead)
+            {
+                const std::unique_ptr<PixelBuffer_t> pPixels = pWrap->ReadBitmapPlanePixels(uiPlane);
+                for (Qo_UInt32 y = 0; y < 8; ++y)
+                    for (Qo_UInt32 x = 0; x < 16; ++x)
+                        ASSERT_EQ(Pixel16(pPixels->pData.get(), 16, x, y),
+                                  InShownPartOfLayer(x, y) && c.bLayerShown ? 0x07E0u : 0x001Fu)
+                            << x << "," << y << ", read " << iRead;
+            }
+            pWrap->DeleteBitmapPlane(uiPlane);
+        }
+        CGUIComponentRegistry::GetInstance()->DeleteGfxWrap();
+    }
 }
 
 TEST_F(BitmapPlanePexlTest, AfterThePlaneTheScreenIsDrawnOnWithItsOwnClip)

@@ -403,11 +403,7 @@ TEST_F(PexlWrapTest, VisibleLayersAreMergedIntoTheMainLayer)
         MemoryEnv env(RGB565, 8, 8, 0);
         env.AddMemoryLayer(2, RGB565, 4, 4, 1, 0);
         LayerInfo_t* pLayer = env.Layer(2);
-        pLayer->iX = 3;
-        pLayer->iY = 2;
-        pLayer->iOffsetX = 1;
-        pLayer->uiVisibleWidth = 2;
-        pLayer->uiVisibleHeight = 3;
+        ShowPartOfLayer(*pLayer);
         pLayer->bVisible = c.bVisible;
         env.SetMergeLayers(c.bMerge);
         env.SetLayerAlpha(c.ubOpacity);
@@ -416,14 +412,11 @@ TEST_F(PexlWrapTest, VisibleLayersAreMergedIntoTheMainLayer)
         pWrap->SetForegroundColorImpl(0, 255, 0, 255);
         pWrap->FilledRect(CGUIRect(0, 0, 4, 4));
         pWrap->PresentArea(3);
-        // Two columns from the layer's column 1 on, at x 3 + 1 and y 2.
         for (Qo_UInt32 y = 0; y < 8; ++y)
             for (Qo_UInt32 x = 0; x < 8; ++x)
-            {
-                const bool bInside = x >= 4 && x < 6 && y >= 2 && y < 5;
-                EXPECT_EQ(Pixel16(env.MainPixels(), 8, x, y), bInside && c.bMerged ? Pack565(0, 255, 0) : 0)
+                EXPECT_EQ(Pixel16(env.MainPixels(), 8, x, y),
+                          InShownPartOfLayer(x, y) && c.bMerged ? Pack565(0, 255, 0) : 0)
                     << x << "," << y;
-            }
         CGUIComponentRegistry::GetInstance()->DeleteGfxWrap();
     }
 }

@@ -156,6 +156,22 @@ inline Qo_UInt32 Pixel32(const Qo_UByte* pPixels, Qo_UInt32 uiWidth, Qo_UInt32 u
     return uiValue;
 }
 
+// A layer at (3, 2) shown from its column 1 on, 2 x 3 pixels: merged, it
+// covers x 4 and 5, y 2 to 4.
+inline void ShowPartOfLayer(LayerInfo_t& layer)
+{
+    layer.iX = 3;
+    layer.iY = 2;
+    layer.iOffsetX = 1;
+    layer.uiVisibleWidth = 2;
+    layer.uiVisibleHeight = 3;
+}
+
+inline bool InShownPartOfLayer(Qo_UInt32 uiX, Qo_UInt32 uiY)
+{
+    return uiX >= 4 && uiX < 6 && uiY >= 2 && uiY < 5;
+}
+
 inline Qo_UInt16 Pixel16(const Qo_UByte* pPixels, Qo_UInt32 uiWidth, Qo_UInt32 uiX, Qo_UInt32 uiY)
 {
     Qo_UInt16 uiValue = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -45,6 +46,21 @@ size_t FindCode(const Bytes_t& bytes, const char* pCode, size_t from = 0)
 void FixRiffSize(Bytes_t& bytes)
 {
     AviFileBuilder::Patch32(bytes, 4, static_cast<std::uint32_t>(bytes.size() - 8));
+}
+
+// The log line of a walk that reached the end of the file before the last
+// declared frame.
+std::string FramesHeld(int iFound, int iDeclared)
+{
+    return "ERROR: SetData: The file holds " + std::to_string(iFound) + " of the " + std::to_string(iDeclared) +
+           " frames it declares.\n";
+}
+
+// The log line of a chunk that claims more bytes than the file has left.
+std::string ChunkPastTheEnd(size_t offset, int iFound, int iDeclared)
+{
+    return "ERROR: SetData: The chunk at offset " + std::to_string(offset) + " runs past the end of the file; " +
+           std::to_string(iFound) + " of the " + std::to_string(iDeclared) + " frames are kept.\n";
 }
 
 TEST_F(VideoDecoderTest, HeaderFieldsAndACopyOfTheFileGoIntoTheRecord)
@@ -141,6 +157,45 @@ TEST_F(VideoDecoderTest, ChunksAroundTheFramesGiveThePlainFilesFrameTable)
              b.AddChunk("00db", Bytes_t(20, 0x22));
              b.AddFrame(Frames()[2]);
          }},
+        {"odd-sized JUNK chunk and INFO list before movi",
+         [](AviFileBuilder& b) {
+             b.AddBeforeMovi("JUNK", Bytes_t(13, 0));
+             Bytes_t info = {'I', 'N', 'F', 'O', 'I', 'S', 'F', 'T', 3, 0, 0, 0, 'x', 'y', 0, 0};
+             b.AddBeforeMovi("LIST", info);
+             b.AddBeforeMovi("JUNK", Bytes_t(1, 0));
+             for (const Bytes_t& frame : Frames())
+                 b.AddFrame(frame);
+         }},
+        {"a rec list whose first chunk is another",
+         [](AviFileBuilder& b) {
+             b.BeginRecList();
+             b.BeginRecList();
+             b.BeginRecList();
+             b.AddFrame(Frames()[0]);
+             b.EndRecList();
+             b.AddFrame(Frames()[1]);
+             b.EndRecList();
+             b.EndRecList();
+             b.AddFrame(Frames()[2]);
+         }},
+        {"main header of 64 bytes",
+         [](AviFileBuilder& b) {
+             b.mainHeaderSize = 64;
+             for (const Bytes_t& frame : Frames())
+                 b.AddFrame(frame);
+         }},
+        {"main header of 41 bytes and its pad byte",
+         [](AviFileBuilder& b) {
+             b.mainHeaderSize = 41;
+             for (const Bytes_t& frame : Frames())
+                 b.AddFrame(frame);
+         }},
+        {"no index",
+         [](AviFileBuilder& b) {
+             b.bWriteIndex = false;
+             for (const Bytes_t& frame : Frames())
+                 b.AddFrame(frame);
+         }},
         {"all of them, handler mjpg",
          [](AviFileBuilder& b) {
              b.handler = "mjpg";
@@ -217,6 +272,9 @@ TEST_F(VideoDecoderTest, FilesThatAreNotAMotionJpegAviAreRefused)
         {"handler with one letter of the other case", [](AviFileBuilder& b) { b.handler = "MJPg"; }, intact,
          nullptr},
         {"another handler", [](AviFileBuilder& b) { b.handler = "XVID"; }, intact, nullptr},
+        {"main header without the height", [](AviFileBuilder& b) { b.mainHeaderSize = 36; }, intact, nullptr},
+        {"stream list beyond the header list", none, [](Bytes_t& f) { AviFileBuilder::Patch32(f, 16, 72); },
+         nullptr},
         {"header part cut before the handler's last byte", none,
          [](Bytes_t& f) {
              f.resize(115);
@@ -302,11 +360,14 @@ TEST_F(VideoDecoderTest, HeadersAtTheirLimitsAreRead)
         EXPECT_EQ(data.GetWidth(), c.width) << c.name;
         EXPECT_EQ(data.GetHeight(), c.height) << c.name;
         EXPECT_EQ(data.GetFrameCount(), total) << c.name;
-        EXPECT_TRUE(m_Log.lines.empty()) << c.name;
+        // A count beyond the frames there is read, and said.
+        EXPECT_EQ(m_Log.lines, c.bFramesToTheLimit ? std::vector<std::string>{FramesHeld(1, static_cast<int>(total))}
+                                                   : std::vector<std::string>{})
+            << c.name;
     }
 }
 
-TEST_F(VideoDecoderTest, AWalkThatReachesTheEndLeavesTheRestOfTheTableEmpty)
+TEST_F(VideoDecoderTest, AWalkThatEndsEarlyKeepsTheFramesFoundAndSaysSo)
 {
     const AviFrame_t EMPTY = {0, 0};
     struct Case
@@ -316,12 +377,26 @@ TEST_F(VideoDecoderTest, AWalkThatReachesTheEndLeavesTheRestOfTheTableEmpty)
         std::function<void(Bytes_t&)> damage;
         // Indexes of the written frames; -1 an empty entry.
         std::vector<int> table;
+        // The log line for the damaged file; empty for none.
+        std::function<std::string(const Bytes_t&)> line;
     };
     const auto allFrames = [](AviFileBuilder& b) {
         for (const Bytes_t& frame : Frames())
             b.AddFrame(frame);
     };
     const auto intact = [](Bytes_t&) {};
+    const auto silent = [](const Bytes_t&) { return std::string(); };
+    const auto held = [](int iFound, int iDeclared) {
+        return [=](const Bytes_t&) { return FramesHeld(iFound, iDeclared); };
+    };
+    // The file without its index: the last chunk of the list ends it.
+    const auto withoutIndex = [&](AviFileBuilder& b) {
+        allFrames(b);
+        b.bWriteIndex = false;
+    };
+    const auto thirdFrame = [](const Bytes_t& f) {
+        return FindCode(f, "00dc", FindCode(f, "00dc", FindCode(f, "00dc") + 4) + 4);
+    };
     const Case cases[] = {
         {"more frames in the header than in the list",
          [&](AviFileBuilder& b) {
@@ -329,27 +404,32 @@ TEST_F(VideoDecoderTest, AWalkThatReachesTheEndLeavesTheRestOfTheTableEmpty)
              b.totalFrames = 5;
          },
          intact,
-         {0, 1, 2, -1, -1}},
+         {0, 1, 2, -1, -1},
+         held(3, 5)},
         {"fewer frames in the header than in the list",
          [&](AviFileBuilder& b) {
              allFrames(b);
              b.totalFrames = 2;
          },
          intact,
-         {0, 1}},
-        {"no frames", [](AviFileBuilder& b) { b.totalFrames = 0; }, intact, {}},
+         {0, 1},
+         silent},
+        {"no frames", [](AviFileBuilder& b) { b.totalFrames = 0; }, intact, {}, silent},
         {"no movi list", allFrames, [](Bytes_t& f) { std::memcpy(f.data() + FindCode(f, "movi"), "mov2", 4); },
-         {-1, -1, -1}},
+         {-1, -1, -1},
+         held(0, 3)},
         {"a chunk before movi that claims nearly 4 GiB",
          [&](AviFileBuilder& b) {
              b.AddBeforeMovi("JUNK", Bytes_t(16, 0));
              allFrames(b);
          },
          [](Bytes_t& f) { AviFileBuilder::Patch32(f, FindCode(f, "JUNK") + 4, 0xFFFFFFF8); },
-         {-1, -1, -1}},
+         {-1, -1, -1},
+         held(0, 3)},
         {"a header list that claims nearly 4 GiB", allFrames,
          [](Bytes_t& f) { AviFileBuilder::Patch32(f, 16, 0xFFFFFFF0); },
-         {-1, -1, -1}},
+         {-1, -1, -1},
+         held(0, 3)},
         {"a chunk in the list that claims nearly 4 GiB",
          [&](AviFileBuilder& b) {
              b.AddFrame(Frames()[0]);
@@ -358,34 +438,48 @@ TEST_F(VideoDecoderTest, AWalkThatReachesTheEndLeavesTheRestOfTheTableEmpty)
              b.AddFrame(Frames()[2]);
          },
          [](Bytes_t& f) { AviFileBuilder::Patch32(f, FindCode(f, "01wb") + 4, 0xFFFFFFF7); },
-         {0, -1, -1}},
+         {0, -1, -1},
+         [](const Bytes_t& f) { return ChunkPastTheEnd(FindCode(f, "01wb"), 1, 3); }},
         {"a frame that claims more bytes than the file has", allFrames,
          [](Bytes_t& f) {
              const size_t second = FindCode(f, "00dc", FindCode(f, "00dc") + 4);
              AviFileBuilder::Patch32(f, second + 4, static_cast<std::uint32_t>(f.size()));
          },
-         {0, -1, -1}},
-        {"a last frame that ends right at the end of the file", allFrames,
+         {0, -1, -1},
+         [](const Bytes_t& f) { return ChunkPastTheEnd(FindCode(f, "00dc", FindCode(f, "00dc") + 4), 1, 3); }},
+        {"a last frame that ends right at the end of the file", withoutIndex,
          [](Bytes_t& f) {
-             // Without the index and the pad byte the last chunk ends where the file does.
-             f.resize(FindCode(f, "idx1", FindCode(f, "movi")));
+             // Without the pad byte the last chunk ends where the file does.
              if ((Frames()[2].size() & 1) != 0)
              {
                  f.pop_back();
              }
              FixRiffSize(f);
          },
-         {0, 1, -1}},
-        {"a last frame followed by one byte", allFrames,
+         {0, 1, 2},
+         silent},
+        {"a last frame followed by one byte", withoutIndex,
          [](Bytes_t& f) {
-             f.resize(FindCode(f, "idx1", FindCode(f, "movi")));
              if ((Frames()[2].size() & 1) == 0)
              {
                  f.push_back(0);
              }
              FixRiffSize(f);
          },
-         {0, 1, 2}},
+         {0, 1, 2},
+         silent},
+        {"a last frame one byte longer than the file", withoutIndex,
+         [&](Bytes_t& f) {
+             if ((Frames()[2].size() & 1) != 0)
+             {
+                 f.pop_back();
+             }
+             const size_t third = thirdFrame(f);
+             AviFileBuilder::Patch32(f, third + 4, static_cast<std::uint32_t>(f.size() - third - 8 + 1));
+             FixRiffSize(f);
+         },
+         {0, 1, -1},
+         [&](const Bytes_t& f) { return ChunkPastTheEnd(thirdFrame(f), 2, 3); }},
     };
     for (const Case& c : cases)
     {
@@ -404,7 +498,9 @@ TEST_F(VideoDecoderTest, AWalkThatReachesTheEndLeavesTheRestOfTheTableEmpty)
             expected.push_back(i < 0 ? EMPTY : written[static_cast<size_t>(i)]);
         }
         EXPECT_EQ(FrameTable(data), expected) << c.name;
-        EXPECT_TRUE(m_Log.lines.empty()) << c.name;
+        const std::string line = c.line(file);
+        EXPECT_EQ(m_Log.lines, line.empty() ? std::vector<std::string>{} : std::vector<std::string>{line})
+            << c.name;
     }
 }
 } // namespace

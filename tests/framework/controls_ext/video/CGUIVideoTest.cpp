@@ -10,6 +10,8 @@
 #include "TempResourceFolder.h"
 #include "VideoData_t.h"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -474,6 +476,77 @@ TEST_F(VideoControlTest, StreamingKeepsTheSettingsAcrossVersions)
     EXPECT_THROW(ReadPart(fresh, WithClassVersion(body, 3)), CGUIStreamingException);
     EXPECT_EQ(fresh.GetVideoID(), 0);
     EXPECT_EQ(fresh.GetFrameImage(), 0);
+}
+
+// A whole JPEG file decoded by libjpeg as the decoder asks for it (floating
+// point inverse DCT, R, G, B output), as B, G, R, A pixels.
+std::vector<Qo_UByte> LibjpegBGRA(const Bytes_t& jpeg)
+{
+    jpeg_decompress_struct info = {};
+    jpeg_error_mgr errors = {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    info.dct_method = JDCT_FLOAT;
+    jpeg_start_decompress(&info);
+    std::vector<Qo_UByte> line(static_cast<size_t>(info.output_width) * 3);
+    std::vector<Qo_UByte> pixels;
+    while (info.output_scanline < info.output_height)
+    {
+        JSAMPROW pRow = line.data();
+        jpeg_read_scanlines(&info, &pRow, 1);
+        for (size_t i = 0; i < line.size(); i += 3)
+            pixels.insert(pixels.end(), {line[i + 2], line[i + 1], line[i], 0xFF});
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return pixels;
+}
+
+Bytes_t TestDataFile(const std::string& name)
+{
+    std::ifstream in(std::string(VELTRA_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    return Bytes_t((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(VideoControlTest, AnEncodersMotionJpegFileAndOneOfOddChunksPlayEveryFrame)
+{
+    // Ten frames of 64 x 48 at 5 frames per second, from ffmpeg and again in
+    // a file of odd-sized chunks, nested lists, a longer main header and no
+    // index (tests/data/video/README.md).
+    const std::vector<Bytes_t> encoded = ReadFrameChunks(TestDataFile("video/testsrc_64x48_ffmpeg.avi"));
+    ASSERT_EQ(encoded.size(), 10u);
+    // The test pattern moves: a frame shown twice would not pass for another.
+    EXPECT_NE(LibjpegBGRA(encoded[0]), LibjpegBGRA(encoded[9]));
+    for (const char* name : {"testsrc_64x48_ffmpeg.avi", "testsrc_64x48_riff.avi"})
+    {
+        SCOPED_TRACE(name);
+        m_Log.lines.clear();
+        const Bytes_t file = TestDataFile(std::string("video/") + name);
+        EXPECT_EQ(ReadFrameChunks(file), encoded);
+        AddVideo(1, name, std::string(file.begin(), file.end()));
+        auto pVideo = NewVideo();
+        pVideo->SetVideoID(1);
+        const VideoData_t* pData = pVideo->GetVideoData();
+        ASSERT_NE(pData, nullptr);
+        EXPECT_EQ(pData->GetFrameCount(), 10u);
+        EXPECT_EQ(pData->GetWidth(), 64u);
+        EXPECT_EQ(pData->GetHeight(), 48u);
+        EXPECT_EQ(pData->GetMicrosecondsPerFrame(), 200000u);
+        ASSERT_NE(pVideo->GetFrameImage(), 0);
+        const Qo_UByte* pPixels = m_Gfx.memoryImages[pVideo->GetFrameImage()].pPixels;
+        for (Qo_UInt32 i = 0; i < 10; ++i)
+        {
+            pVideo->ShowFrame(i);
+            const std::vector<Qo_UByte> expected = LibjpegBGRA(encoded[i]);
+            ASSERT_EQ(expected.size(), 64u * 48u * 4u);
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), pPixels)) << "frame " << i;
+        }
+        EXPECT_TRUE(m_Log.lines.empty());
+        pVideo->SetVideoID(0);
+    }
 }
 
 TEST_F(VideoControlTest, SwitchingAutoStartOnPlays)
