@@ -160,7 +160,7 @@ bool CGUIButton::DoDraw()
         pGfx->BlitImgNinePatch(id, CGUIRect(fX, fY, fX + fW, fY + fH), m_NinePatch, 255);
         break;
     case TILED:
-        CGUIImage::DrawTiled(id, CGUIRect(fX, fY, fX + fW, fY + fH), GetAlpha());
+        CGUIImage::DrawTiled(id, CGUIRect(fX, fY, fX + fW, fY + fH));
         break;
     default:
         break;

@@ -57,6 +57,11 @@ bool CGUIGeometryObject::IsInteractive()
     return false;
 }
 
+void CGUIGeometryObject::OnColorPropertyChange()
+{
+    InvalidateArea();
+}
+
 void CGUIGeometryObject::SetBorderColor(Qo_UInt32 uiColor)
 {
     SetColor(BORDER_COLOR, uiColor);

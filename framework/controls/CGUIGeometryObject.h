@@ -45,6 +45,8 @@ public:
     bool DoDraw() override;
     // Never highlighted, never told of the pointer entering or leaving.
     bool IsInteractive() override;
+    // A bound colour property took a new value: repaint in it.
+    void OnColorPropertyChange() override;
 
     // Fixed colours (a binding of the slot is dropped); repaint.
     void SetBorderColor(Qo_UInt32 uiColor);

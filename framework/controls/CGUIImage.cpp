@@ -70,7 +70,7 @@ void CGUIImage::SetImage(ImageResource_t image, bool bResize)
 
 // --- drawing ---------------------------------------------------------------------------
 
-void CGUIImage::DrawTiled(const ImageResource_t& id, const CGUIRect& area, Qo_UByte ubAlpha)
+void CGUIImage::DrawTiled(const ImageResource_t& id, const CGUIRect& area)
 {
     CGfxWrap* pGfx = Gfx();
     const float fTileWidth = static_cast<float>(pGfx->GetImgWidth(id));
@@ -89,10 +89,7 @@ void CGUIImage::DrawTiled(const ImageResource_t& id, const CGUIRect& area, Qo_UB
             const float fX = area.x1 + static_cast<float>(uiColumn) * fTileWidth;
             if (!(fX < area.x2))
                 break;
-            if (ubAlpha == 255)
-                pGfx->BlitImgExt(id, fX, fY);
-            else
-                pGfx->BlitImgExt(id, fX, fY, fTileWidth, fTileHeight, false, ubAlpha);
+            pGfx->BlitImgExt(id, fX, fY);
         }
     }
 }
@@ -105,7 +102,9 @@ bool CGUIImage::DoDraw()
     const float fY = GetCurrentAbsYPos();
     const float fW = GetCurrentWidth();
     const float fH = GetCurrentHeight();
-    const Qo_UByte ubAlpha = GetAlpha();
+    // Painting has multiplied the object's alpha into the back end's
+    // current alpha, which every blit applies: the blits get 255, else the
+    // object's alpha would count twice.
     switch (m_iBlitType)
     {
     case CENTER:
@@ -114,17 +113,14 @@ bool CGUIImage::DoDraw()
         const float fImageHeight = static_cast<float>(m_Image.GetHeight());
         const float fLeft = fX + (fW - fImageWidth) / 2;
         const float fTop = fY + (fH - fImageHeight) / 2;
-        if (ubAlpha == 255)
-            pGfx->BlitImgExt(id, fLeft, fTop);
-        else
-            pGfx->BlitImgExt(id, fLeft, fTop, fImageWidth, fImageHeight, false, ubAlpha);
+        pGfx->BlitImgExt(id, fLeft, fTop);
         break;
     }
     case STRETCH:
-        pGfx->BlitImgNinePatch(id, CGUIRect(fX, fY, fX + fW, fY + fH), m_NinePatch, ubAlpha);
+        pGfx->BlitImgNinePatch(id, CGUIRect(fX, fY, fX + fW, fY + fH), m_NinePatch, 255);
         break;
     case TILED:
-        DrawTiled(id, CGUIRect(fX, fY, fX + fW, fY + fH), ubAlpha);
+        DrawTiled(id, CGUIRect(fX, fY, fX + fW, fY + fH));
         break;
     default:
         break;

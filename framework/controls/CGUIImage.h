@@ -48,10 +48,10 @@ public:
     void SetNinePatchBorders(const CGUINinePatch& borders) { m_NinePatch = borders; }
 
     // Tiles of the image at its own size from the area's top-left corner
-    // over the whole area, in rows; with alpha 255 through the plain blit,
-    // otherwise through the sized blit with the alpha. Nothing for an image
-    // without size. Image-based controls tile through this.
-    static void DrawTiled(const ImageResource_t& id, const CGUIRect& area, Qo_UByte ubAlpha);
+    // over the whole area, in rows, through the plain blit: the painted
+    // object's alpha is the back end's current alpha already. Nothing for an
+    // image without size. Image-based controls tile through this.
+    static void DrawTiled(const ImageResource_t& id, const CGUIRect& area);
 
 private:
     void Init(ImageResource_t image, int iBlitType);

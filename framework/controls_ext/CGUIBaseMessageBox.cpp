@@ -146,8 +146,20 @@ void CGUIBaseMessageBox::ReadFromStream()
     {
         // Whatever children stand now, the button is looked for among them
         // as after a good read, so no pointer outlives its part.
-        m_pOKButton = dynamic_cast<CGUIBaseButton*>(GetChild(0));
+        m_pOKButton = FindOKButton();
         throw;
     }
-    m_pOKButton = dynamic_cast<CGUIBaseButton*>(GetChild(0));
+    m_pOKButton = FindOKButton();
+}
+
+CGUIBaseButton* CGUIBaseMessageBox::FindOKButton() const
+{
+    // A box writes its background first, so the button need not be the
+    // first child; without one the box could never be closed.
+    for (unsigned i = 0; i < GetChildCount(); ++i)
+    {
+        if (auto* pButton = dynamic_cast<CGUIBaseButton*>(GetChild(i)))
+            return pButton;
+    }
+    return nullptr;
 }

@@ -20,8 +20,8 @@ public:
     // For the standard factory: a 100 x 100 box at (0, 0).
     CGUIBaseMessageBox();
 
-    // Version 2; a streamed box finds only its OK button again, as its first
-    // child.
+    // Version 2; a streamed box finds only its OK button again: its first
+    // child that is a button.
     void ReadFromStream() override;
     // No group of its own: the composite's block with all children.
     void WriteToStream(const bool& bWriteClassID) override;
@@ -42,6 +42,8 @@ public:
     bool DarkensParent() const { return m_bDarkenParent; }
 
 private:
+    CGUIBaseButton* FindOKButton() const;
+
     CGUIGeometryObject* m_pBackground;
     CGUICompositeObject* m_pDialogArea;
     CGUIBaseTextField* m_pTextField;

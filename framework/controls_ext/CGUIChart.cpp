@@ -107,6 +107,7 @@ void CGUIChart::InitChart(float fMinY, float fMaxY)
     m_PlotArea = CGUIRect(0.0f, 0.0f, 0.0f, 0.0f);
     m_fLeftMargin = CHART_BASE_MARGIN;
     m_fBottomMargin = CHART_BASE_MARGIN;
+    m_fMarginYStep = 0.0f;
     m_fUnitWidth = 0.0f;
     m_fBarWidth = 0.0f;
     m_bDataChanged = false;
@@ -231,6 +232,21 @@ void CGUIChart::UpdateVisibleWindow()
 
 void CGUIChart::UpdatePlotArea()
 {
+    PlacePlotArea();
+    // The left margin holds the widest y label, and the labels follow the
+    // y step of the plot area: margins made for an area of another height
+    // (none at all before the first placing) would leave the labels too
+    // much or too little room. The height does not depend on the labels'
+    // widths, so one more measurement settles it.
+    if (GetYStep() != m_fMarginYStep)
+    {
+        UpdateMargins();
+        PlacePlotArea();
+    }
+}
+
+void CGUIChart::PlacePlotArea()
+{
     const float fX = GetCurrentAbsXPos();
     const float fY = GetCurrentAbsYPos();
     m_PlotArea = CGUIRect(fX + m_fLeftMargin, fY + CHART_BASE_MARGIN, fX + GetCurrentWidth() - CHART_BASE_MARGIN,
@@ -263,6 +279,7 @@ float CGUIChart::GetYStep() const
 void CGUIChart::UpdateMargins()
 {
     const float fStep = GetYStep();
+    m_fMarginYStep = fStep;
     const float afNumbers[4] = {
         static_cast<float>(Qo_TruncateToInt(m_Extent.y1 + 0.5f)) + fStep,
         static_cast<float>(Qo_TruncateToInt(m_Extent.y2 + 0.5f)) + fStep,

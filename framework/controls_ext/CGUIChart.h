@@ -124,7 +124,10 @@ private:
 
     void InitChart(float fMinY, float fMaxY);
     void UpdateVisibleWindow();
+    // The plot area of the current geometry; margins measured with another
+    // y step than this area's are measured again first.
     void UpdatePlotArea();
+    void PlacePlotArea();
     void UpdateMargins();
     void UpdateDataExtent();
     // Gives the stream's colour list to the kind's ten slots; entries past
@@ -186,6 +189,8 @@ private:
     CGUIRect m_PlotArea;
     float m_fLeftMargin;
     float m_fBottomMargin;
+    // The y step the margins' numbers were formed with.
+    float m_fMarginYStep;
     float m_fUnitWidth;
     float m_fBarWidth;
     bool m_bDataChanged;

@@ -418,9 +418,9 @@ bool CGUIPageContainer::DoDraw()
     {
         const float fX = GetCurrentAbsXPos();
         const float fY = GetCurrentAbsYPos();
+        // The object's alpha is the back end's current alpha while it paints.
         CGUIComponentRegistry::GetInstance()->GetGfxWrap()->BlitImgNinePatch(
-            m_Background.Get(), CGUIRect(fX, fY, fX + GetCurrentWidth(), fY + GetCurrentHeight()), m_NinePatch,
-            GetAlpha());
+            m_Background.Get(), CGUIRect(fX, fY, fX + GetCurrentWidth(), fY + GetCurrentHeight()), m_NinePatch, 255);
     }
     return CGUIObject::DoDraw();
 }

@@ -804,9 +804,10 @@ void CGUIWheel::DoAnimate(const float&)
 
 bool CGUIWheel::DoDraw()
 {
+    // The object's alpha is the back end's current alpha while it paints.
     if (m_BackgroundImage.Get() != 0)
         CGUIComponentRegistry::GetInstance()->GetGfxWrap()->BlitImgNinePatch(m_BackgroundImage.Get(), GetAbsRect(),
-                                                                             m_NinePatch, GetAlpha());
+                                                                             m_NinePatch, 255);
     for (auto* pNode = m_Entries.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
         pNode->m_Element.pText->DoDraw();
     return false;

@@ -645,9 +645,10 @@ void CGUIWheelContainer::DoAnimate(const float&)
 
 bool CGUIWheelContainer::DoDraw()
 {
+    // The object's alpha is the back end's current alpha while it paints.
     if (m_BackgroundImage.Get() != 0)
         CGUIComponentRegistry::GetInstance()->GetGfxWrap()->BlitImgNinePatch(m_BackgroundImage.Get(), GetAbsRect(),
-                                                                             m_NinePatch, GetAlpha());
+                                                                             m_NinePatch, 255);
     return false;
 }
 

@@ -200,41 +200,15 @@ void AddDigits(NumberText& text, Qo_UInt64 value, int minimumDigits)
         text.Add(reversed[--count]);
 }
 
-void FormatFloat(Output& output, double value, int flags, int width, int precision)
+// Whole parts below this are written with all their digits (at most 17);
+// larger ones as a mantissa and an exponent.
+constexpr double MAX_FULL_INTEGER = 1e17;
+
+// The digits of a finite magnitude below MAX_FULL_INTEGER: the whole part,
+// then "." and the fraction rounded to the precision, then the zeros beyond
+// the ninth fraction digit.
+void AddFixed(NumberText& text, double magnitude, int precision, int trailingZeros)
 {
-    if (std::isnan(value))
-    {
-        WriteField(output, 0, "", "nan", 3, flags, width);
-        return;
-    }
-    if (value < -DBL_MAX)
-    {
-        WriteField(output, 0, "", "-inf", 4, flags, width);
-        return;
-    }
-    if (value > DBL_MAX)
-    {
-        if ((flags & FLAG_PLUS) != 0)
-            WriteField(output, 0, "", "+inf", 4, flags, width);
-        else
-            WriteField(output, 0, "", "inf", 3, flags, width);
-        return;
-    }
-    if (value > 1e9 || value < -1e9)
-        return;
-
-    if ((flags & FLAG_PRECISION) == 0)
-        precision = 6;
-    // At most nine fraction digits are computed; the rest are zeros.
-    int trailingZeros = 0;
-    while (precision > 9)
-    {
-        ++trailingZeros;
-        --precision;
-    }
-
-    const bool negative = value < 0;
-    const double magnitude = std::fabs(value);
     Qo_UInt64 whole = static_cast<Qo_UInt64>(magnitude);
     const double fraction = magnitude - static_cast<double>(whole);
     Qo_UInt64 fractionDigits = 0;
@@ -262,16 +236,110 @@ void FormatFloat(Output& output, double value, int flags, int width, int precisi
         }
     }
 
-    const char sign = SignOf(negative, flags);
-    NumberText digits;
-    AddDigits(digits, whole, 1);
+    AddDigits(text, whole, 1);
     if (precision > 0)
     {
-        digits.Add('.');
-        AddDigits(digits, fractionDigits, precision);
+        text.Add('.');
+        AddDigits(text, fractionDigits, precision);
         for (int i = 0; i < trailingZeros; ++i)
-            digits.Add('0');
+            text.Add('0');
     }
+}
+
+// A finite magnitude of at least MAX_FULL_INTEGER as d.ddd (the precision's
+// fraction digits, rounded), then "e" and the exponent. The scanner takes no
+// "+" before an exponent, so none is written.
+void AddScientific(NumberText& text, double magnitude, int precision, int trailingZeros)
+{
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    // Precision + 1 significant digits as one integer; log10 may be one off
+    // near a power of ten, which the scale below puts right.
+    Qo_UInt64 scale = 1;
+    for (int i = 0; i < precision; ++i)
+        scale *= 10;
+    const double lowest = static_cast<double>(scale);
+    const double highest = lowest * 10.0;
+    double scaled = magnitude / std::pow(10.0, exponent - precision);
+    if (scaled >= highest)
+    {
+        ++exponent;
+        scaled = magnitude / std::pow(10.0, exponent - precision);
+    }
+    else if (scaled < lowest)
+    {
+        --exponent;
+        scaled = magnitude / std::pow(10.0, exponent - precision);
+    }
+    Qo_UInt64 significant = static_cast<Qo_UInt64>(scaled);
+    const double rest = scaled - static_cast<double>(significant);
+    if (rest > 0.5 || (rest == 0.5 && (significant & 1) != 0))
+        ++significant;
+    if (static_cast<double>(significant) >= highest)
+    {
+        significant /= 10;
+        ++exponent;
+    }
+
+    NumberText mantissa;
+    AddDigits(mantissa, significant, precision + 1);
+    NumberText exponentText;
+    exponentText.Add('e');
+    if (exponent < 0)
+        exponentText.Add('-');
+    AddDigits(exponentText, static_cast<Qo_UInt64>(exponent < 0 ? -exponent : exponent), 1);
+
+    text.Add(mantissa.GetText()[0]);
+    if (precision > 0)
+    {
+        text.Add('.');
+        for (int i = 1; i < mantissa.GetLength(); ++i)
+            text.Add(mantissa.GetText()[i]);
+    }
+    // The exponent always fits: zeros beyond the ninth digit give way to it.
+    for (int i = 0; i < trailingZeros && text.GetLength() + exponentText.GetLength() < NUMBER_TEXT_SIZE; ++i)
+        text.Add('0');
+    for (int i = 0; i < exponentText.GetLength(); ++i)
+        text.Add(exponentText.GetText()[i]);
+}
+
+void FormatFloat(Output& output, double value, int flags, int width, int precision)
+{
+    if (std::isnan(value))
+    {
+        WriteField(output, 0, "", "nan", 3, flags, width);
+        return;
+    }
+    if (value < -DBL_MAX)
+    {
+        WriteField(output, 0, "", "-inf", 4, flags, width);
+        return;
+    }
+    if (value > DBL_MAX)
+    {
+        if ((flags & FLAG_PLUS) != 0)
+            WriteField(output, 0, "", "+inf", 4, flags, width);
+        else
+            WriteField(output, 0, "", "inf", 3, flags, width);
+        return;
+    }
+    if ((flags & FLAG_PRECISION) == 0)
+        precision = 6;
+    // At most nine fraction digits are computed; the rest are zeros.
+    int trailingZeros = 0;
+    while (precision > 9)
+    {
+        ++trailingZeros;
+        --precision;
+    }
+
+    const bool negative = value < 0;
+    const double magnitude = std::fabs(value);
+    const char sign = SignOf(negative, flags);
+    NumberText digits;
+    if (magnitude >= MAX_FULL_INTEGER)
+        AddScientific(digits, magnitude, precision, trailingZeros);
+    else
+        AddFixed(digits, magnitude, precision, trailingZeros);
 
     NumberText padded;
     if ((flags & (FLAG_ZERO | FLAG_LEFT)) == FLAG_ZERO)

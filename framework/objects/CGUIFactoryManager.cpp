@@ -89,6 +89,7 @@ void CGUIFactoryManager::DeleteInstance()
 
 CGUIFactoryManager::CGUIFactoryManager()
     : m_pCurrentObject(nullptr),
+      m_pOwnPartsFactory(nullptr),
       m_bControlCreated(false),
       m_bLoadingFailed(false),
       m_bSkipCorruptedData(false),
@@ -109,6 +110,17 @@ CGUIFactoryManager::~CGUIFactoryManager()
 void CGUIFactoryManager::AddFactory(CGUIFactory* pFactory, const bool& bDeleteWithManager)
 {
     m_Factories.AddAtEnd(FactoryEntry{bDeleteWithManager, pFactory});
+}
+
+CGUIFactoryManager::OwnPartsScope::OwnPartsScope(CGUIFactoryManager& manager, CGUIFactory& factory)
+    : m_Manager(manager), m_pPrevious(manager.m_pOwnPartsFactory)
+{
+    manager.m_pOwnPartsFactory = &factory;
+}
+
+CGUIFactoryManager::OwnPartsScope::~OwnPartsScope()
+{
+    m_Manager.m_pOwnPartsFactory = m_pPrevious;
 }
 
 void CGUIFactoryManager::CheckNofFactoryEntries()
@@ -274,6 +286,11 @@ CGUIObject* CGUIFactoryManager::CreateControl(const Qo_Int32& iClassID)
     try
     {
         StandardImagesOff standardImagesOff;
+        if (m_pOwnPartsFactory != nullptr)
+        {
+            if (CGUIObject* pPart = m_pOwnPartsFactory->CreateControl(iClassID))
+                return pPart;
+        }
         return AskFactories(&CGUIFactory::CreateControl, iClassID);
     }
     catch (...)

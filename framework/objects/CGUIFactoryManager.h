@@ -43,6 +43,23 @@ public:
 
     // Factories are asked in the order they were added and never removed.
     void AddFactory(CGUIFactory* pFactory, const bool& bDeleteWithManager);
+
+    // While a control reads its own block, the parts in it that only the
+    // control knows how to build (those that a factory builds as something
+    // else) come from the control's factory, which is asked for controls
+    // before the registered ones. The scope ends with the read; scopes nest.
+    class OwnPartsScope
+    {
+    public:
+        OwnPartsScope(CGUIFactoryManager& manager, CGUIFactory& factory);
+        OwnPartsScope(const OwnPartsScope&) = delete;
+        OwnPartsScope& operator=(const OwnPartsScope&) = delete;
+        ~OwnPartsScope();
+
+    private:
+        CGUIFactoryManager& m_Manager;
+        CGUIFactory* m_pPrevious;
+    };
     // Logs and throws CGUIException while no factory is registered.
     void CheckNofFactoryEntries();
 
@@ -111,6 +128,8 @@ private:
     Qo_String m_CurrentFileName;
     Qo_TListDoubleLinked<FactoryEntry> m_Factories;
     CGUIObject* m_pCurrentObject;
+    // The factory of the control whose own parts are being read, or null.
+    CGUIFactory* m_pOwnPartsFactory;
     bool m_bControlCreated;
     bool m_bLoadingFailed;
     bool m_bSkipCorruptedData;

@@ -229,18 +229,29 @@ unsigned CountUnits(const Qo_String& text)
 // in pieces that the reordering can hold; a paragraph longer than that is
 // reordered piece by piece. Each call writes a 0 behind its piece, so the
 // unit there is put back.
+//
+// A paragraph is reordered without its separator, which stays at its end:
+// reversed with a right-to-left paragraph it would stand at the front, where
+// it starts the paragraph as drawn, and reordering the display string back
+// would cut the paragraphs at the wrong places.
 void ReorderAllParagraphs(char16_t* buffer, unsigned length)
 {
     unsigned start = 0;
     while (start < length)
     {
-        const unsigned piece = std::min(length - start, BIDI_MAX_LENGTH);
-        const char16_t behind = buffer[start + piece];
-        const int covered = BidiReorderParagraph(buffer + start, static_cast<int>(piece));
-        buffer[start + piece] = behind;
-        if (covered <= 0)
-            break;
-        start += static_cast<unsigned>(covered);
+        unsigned piece = std::min(length - start, BIDI_MAX_LENGTH);
+        unsigned separator = 0;
+        while (separator < piece && !BidiIsParagraphSeparator(buffer[start + separator]))
+            ++separator;
+        const bool bEndsParagraph = separator < piece;
+        piece = separator;
+        if (piece > 0)
+        {
+            const char16_t behind = buffer[start + piece];
+            BidiReorderParagraph(buffer + start, static_cast<int>(piece));
+            buffer[start + piece] = behind;
+        }
+        start += piece + (bEndsParagraph ? 1u : 0u);
     }
 }
 

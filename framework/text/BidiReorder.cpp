@@ -345,3 +345,8 @@ int BidiGetEmbeddingDirection(int level)
 {
     return level % 2 != 0 ? BIDI_R : BIDI_L;
 }
+
+bool BidiIsParagraphSeparator(char16_t unit)
+{
+    return ClassifyForLines(unit) == BIDI_B;
+}

@@ -57,4 +57,7 @@ void BidiGetLevels(const Qo_String& text, int (&levels)[BIDI_MAX_LENGTH]);
 // BIDI_R for an odd level, BIDI_L for an even one.
 int BidiGetEmbeddingDirection(int level);
 
+// Whether the unit ends a paragraph (line feed, carriage return, ...).
+bool BidiIsParagraphSeparator(char16_t unit);
+
 #endif

@@ -666,12 +666,15 @@ void CGUIEditableText::SetText(const Qo_String& text)
 {
     if (UsesTextID())
     {
-        const Qo_String shown = GetText();
-        CGUIText::SetText(shown);
+        // A shaped text is shaped again when it is set: it goes in as typed.
+        const Qo_String typed = LogicalText();
+        CGUIText::SetText(typed);
     }
-    // In password mode the typed text is compared: the shown one is only
-    // its password characters.
-    if (text == GetEditText())
+    // The text as typed is compared: in password mode the shown one is
+    // only its password characters, and a shaped one is in display order.
+    // The shown string given back changes nothing either.
+    const Qo_String typed = m_bPasswordMode ? m_RealText : LogicalText();
+    if (text == typed || text == GetEditText())
         return;
     Empty();
     InsertText(text);
@@ -803,12 +806,13 @@ void CGUIEditableText::InsertShown(const Qo_String& text)
     CGUIText::SetText(line);
     if (UsesRightToLeftLayout())
     {
-        // The whole line is measured again, and the cursor keeps its caret.
-        const unsigned uiCursor = m_uiCursor;
+        // The whole line is measured again. The carets follow the logical
+        // order, so the cursor goes behind what was typed, as in
+        // left-to-right text: the next character follows it in the text.
         if (!bWasRightToLeft)
             m_CaretPositions.assign(1, 0.0f);
         MeasureRightToLeft();
-        SetCursor(uiCursor);
+        SetCursor(uiColumn + text.GetLength());
         return;
     }
     MeasureInserted(line, 0, uiColumn, text.GetLength(), shown.GetLength());
@@ -825,13 +829,17 @@ void CGUIEditableText::InsertIntoLines(const Qo_String& text)
     {
         // Shaped text is edited in its logical order and laid out anew.
         std::vector<Qo_String> lines = LogicalLines();
-        Qo_String& line = lines[std::min<size_t>(cursor.uiLine, lines.size() - 1)];
+        const size_t uiLine = std::min<size_t>(cursor.uiLine, lines.size() - 1);
+        Qo_String& line = lines[uiLine];
         const unsigned uiColumn = std::min(cursor.uiColumn, line.GetLength());
+        unsigned uiIndex = uiColumn;
+        for (size_t i = 0; i < uiLine; ++i)
+            uiIndex += lines[i].GetLength();
         line = EditableLeft(line, uiColumn) + text + EditableFrom(line, uiColumn);
         const Qo_String whole = EditableJoined(lines);
         if (EditableIsShaped(whole))
         {
-            InsertIntoRightToLeftLines(lines, whole, cursor.uiLine, text);
+            InsertIntoRightToLeftLines(lines, whole, cursor.uiLine, uiIndex + text.GetLength(), text);
             return;
         }
     }
@@ -858,9 +866,8 @@ void CGUIEditableText::InsertIntoLines(const Qo_String& text)
 }
 
 void CGUIEditableText::InsertIntoRightToLeftLines(std::vector<Qo_String>& lines, const Qo_String& whole,
-                                                  unsigned uiLine, const Qo_String& text)
+                                                  unsigned uiLine, unsigned uiBehind, const Qo_String& text)
 {
-    const unsigned uiCursor = m_uiCursor;
     CGUIText::SetText(whole);
     // A blank may let the first word of the line move back up.
     unsigned uiWrapped = std::min<unsigned>(uiLine, static_cast<unsigned>(lines.size()) - 1);
@@ -871,8 +878,8 @@ void CGUIEditableText::InsertIntoRightToLeftLines(std::vector<Qo_String>& lines,
         lines.erase(lines.begin() + uiWrapped + 1);
     }
     LayOutRightToLeftLines(lines, uiWrapped);
-    // The cursor keeps its caret index, as on a single line.
-    SetCursor(uiCursor);
+    // The cursor follows what was typed, on whichever line wrapping put it.
+    SetCursor(CaretOfTextIndex(uiBehind));
 }
 
 void CGUIEditableText::DeleteFromRightToLeftLines(unsigned uiFrom, unsigned uiTo)

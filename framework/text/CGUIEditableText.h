@@ -185,9 +185,10 @@ class CGUIEditableText : public CGUIText
     // list and measured.
     void LayOutRightToLeftLines(std::vector<Qo_String> lines, unsigned uiWrapFrom);
     // The logical lines with the text inserted at the cursor on uiLine; the
-    // whole is their concatenation.
+    // whole is their concatenation, and uiBehind the place in it behind the
+    // inserted text, where the cursor goes.
     void InsertIntoRightToLeftLines(std::vector<Qo_String>& lines, const Qo_String& whole, unsigned uiLine,
-                                    const Qo_String& text);
+                                    unsigned uiBehind, const Qo_String& text);
     void DeleteFromRightToLeftLines(unsigned uiFrom, unsigned uiTo);
     // The run whose characters hold the caret (start < caret <= end), null
     // when none does.

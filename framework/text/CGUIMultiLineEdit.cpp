@@ -4,6 +4,8 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIEvent.h"
 #include "CGUIEventHandler.h"
+#include "CGUIFactory.h"
+#include "CGUIFactoryManager.h"
 #include "CGUIKeyboardEvent.h"
 #include "CGUIProperties.h"
 #include "CGUIRange.h"
@@ -99,6 +101,20 @@ bool RestartsBlink(int iKey)
 {
     return iKey >= GK_ACTION && iKey <= GK_END && iKey != GK_ESCAPE && iKey != GK_INSERT && iKey != GK_TAB;
 }
+
+// The standard factory builds a plain object for a text container, which
+// cannot read the container's block; inside its own block the edit builds
+// the container itself.
+class TextContainerFactory : public CGUIFactory
+{
+  public:
+    CGUIObject* CreateControl(const Qo_Int32& iClassID) override
+    {
+        if (iClassID != GUI_EDITABLE_TEXT_CONTAINER)
+            return nullptr;
+        return new CGUITextContainer(nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+    }
+};
 } // namespace
 
 // --- construction ----------------------------------------------------------------------
@@ -1110,6 +1126,8 @@ void CGUIMultiLineEdit::ReadFromStream()
         // The scroll view's block replaces the children, the text container
         // with them.
         m_pTextContainer = nullptr;
+        TextContainerFactory containers;
+        const CGUIFactoryManager::OwnPartsScope ownParts(*Registry()->GetFactoryManager(), containers);
         try
         {
             CGUIScrollView::ReadFromStream();
@@ -1159,9 +1177,9 @@ void CGUIMultiLineEdit::FindTextContainer()
     m_pTextContainer = dynamic_cast<CGUITextContainer*>(pFirst);
     if (m_pTextContainer != nullptr)
         return;
-    // The standard factory builds a plain object for a text container; its
-    // place and size go to a real one, so that the text read has lines to
-    // go into.
+    // In the container's place a stream may hold a plain object (a block
+    // that was skipped as unreadable leaves one); its place and size go to
+    // a real container, so that the text read has lines to go into.
     float fWidth = pScrolled->GetWidth();
     float fHeight = pScrolled->GetHeight();
     if (pFirst != nullptr && typeid(*pFirst) == typeid(CGUIObject))

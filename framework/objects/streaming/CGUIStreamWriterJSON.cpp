@@ -77,9 +77,9 @@ Qo_String CGUIStreamWriterJSON::FormatFloat(float value)
     if (!std::isfinite(value))
         return Qo_String("null");
     const Qo_String text(value, 6);
-    // The framework's float text is empty beyond its formatter's range and a
-    // boundary message beyond the float range; JSON needs a number, so those
-    // take the shortest exact form instead.
+    // The framework's float text is a boundary message near the end of the
+    // float range; JSON needs a number, so those values take the shortest
+    // exact form instead.
     const char16_t* pUnits = text.GetBuffer();
     const bool bNumeric = text.GetLength() != 0 && (pUnits[0] == u'-' || (pUnits[0] >= u'0' && pUnits[0] <= u'9'));
     if (bNumeric)

@@ -170,13 +170,14 @@ TEST_F(ButtonTest, EachBlitTypeDrawsTheImageItsWay)
           "Blit 7,0,0,32,32,74,10,32,32,255,0,0.5,0.5", "Blit 7,0,0,32,32,106,10,32,32,255,0,0.5,0.5",
           "Blit 7,0,0,32,32,10,42,32,32,255,0,0.5,0.5", "Blit 7,0,0,32,32,42,42,32,32,255,0,0.5,0.5",
           "Blit 7,0,0,32,32,74,42,32,32,255,0,0.5,0.5", "Blit 7,0,0,32,32,106,42,32,32,255,0,0.5,0.5"}},
-        // Translucent tiles go through the sized blit with the object's alpha.
+        // Translucent tiles too are blitted at 255: the object's alpha is the
+        // back end's while the object paints.
         {"tiled, translucent",
          CGUIButton::TILED,
          64,
          64,
          128,
-         {"Blit 7,0,0,64,64,10,10,64,64,128,0,0.5,0.5", "Blit 7,0,0,64,64,74,10,64,64,128,0,0.5,0.5"}},
+         {"Blit 7,0,0,64,64,10,10,64,64,255,0,0.5,0.5", "Blit 7,0,0,64,64,74,10,64,64,255,0,0.5,0.5"}},
         {"tiled, larger than the button", CGUIButton::TILED, 200, 100, 255,
          {"Blit 7,0,0,200,100,10,10,200,100,255,0,0.5,0.5"}},
         {"tiled, no size", CGUIButton::TILED, 0, 0, 255, {}},

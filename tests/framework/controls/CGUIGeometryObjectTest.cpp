@@ -4,6 +4,7 @@
 #include "CGUIGeometryObject.h"
 #include "CGUIStreamingException.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +105,32 @@ TEST_F(GeometryObjectTest, TheColoursAreSlotsThatRepaintWhenSet)
     EXPECT_EQ(DrawingOf(*pShape),
               (Calls{"Color ff654321", "LineWidth 1", "FilledRect 10,10,110,60", "Color ff123456", "Rect 10,10,110,60",
                      "LineWidth 1"}));
+}
+
+TEST_F(GeometryObjectTest, AChangeOfABoundColourPropertyRepaintsTheObject)
+{
+    struct Case
+    {
+        const char* name;
+        unsigned slot;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {"fill colour", CGUIGeometryObject::FILL_COLOR, "Color ff0000ff"},
+        {"border colour", CGUIGeometryObject::BORDER_COLOR, "Color ff0000ff"},
+    };
+    for (const Case& c : cases)
+    {
+        const int iProperty = Properties()->AddDynamicProperty(CGUIValue(static_cast<int>(0xFF00FF00u)));
+        std::unique_ptr<CGUIGeometryObject> pShape(Shape(5, 1, true));
+        pShape->SetColorProperty(c.slot, iProperty);
+        Refresh();
+        m_Gfx.ClearInvalidatedAreas();
+        Properties()->SetGlobalProperty(iProperty, CGUIValue(static_cast<int>(0xFF0000FFu)));
+        EXPECT_EQ(m_Gfx.Areas(), std::vector<std::string>{"10,10,110,60"}) << c.name;
+        const Calls drawing = DrawingOf(*pShape);
+        EXPECT_NE(std::find(drawing.begin(), drawing.end(), c.drawn), drawing.end()) << c.name;
+    }
 }
 
 TEST_F(GeometryObjectTest, AGeometryObjectIsNeverHighlightedAndTakesNoFocus)

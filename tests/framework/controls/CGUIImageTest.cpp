@@ -65,8 +65,10 @@ TEST_F(ImageTest, EachBlitTypeDrawsTheImageItsWay)
     const Case cases[] = {
         // 40 x 30 in 100 x 50: (30, 10) from the control's corner.
         {"centred", CGUIImage::CENTER, 40, 30, 50, 255, {"Blit 7,0,0,40,30,40,20,40,30,255,0,0.5,0.5"}},
-        {"centred, translucent", CGUIImage::CENTER, 40, 30, 50, 128, {"Blit 7,0,0,40,30,40,20,40,30,128,0,0.5,0.5"}},
-        {"stretched", CGUIImage::STRETCH, 40, 30, 50, 128, {"NinePatch 7,10,10,110,60,1,2,3,4,128"}},
+        // The object's alpha is the back end's while the object paints (its
+        // own drawing alone shows the blits at 255).
+        {"centred, translucent", CGUIImage::CENTER, 40, 30, 50, 128, {"Blit 7,0,0,40,30,40,20,40,30,255,0,0.5,0.5"}},
+        {"stretched", CGUIImage::STRETCH, 40, 30, 50, 128, {"NinePatch 7,10,10,110,60,1,2,3,4,255"}},
         // 32 x 32 in 100 x 40: columns 0, 32, 64, 96 in rows 0 and 32.
         {"tiled",
          CGUIImage::TILED,
@@ -90,6 +92,25 @@ TEST_F(ImageTest, EachBlitTypeDrawsTheImageItsWay)
         pImage->SetNinePatchBorders(CGUINinePatch(1, 2, 3, 4));
         EXPECT_EQ(BlitsOf(*pImage), c.blits) << c.name;
         EXPECT_TRUE(pImage->DoDraw()) << c.name;
+    }
+}
+
+TEST_F(ImageTest, PaintedWithItsAlphaTheImageGetsThatAlphaOnce)
+{
+    AddImage(7, 40, 30);
+    struct Case
+    {
+        const char* name;
+        int blitType;
+    };
+    const Case cases[] = {{"centred", CGUIImage::CENTER}, {"tiled", CGUIImage::TILED}};
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<CGUIImage> pImage(new CGUIImage(Root(), 10, 10, 40, 30, 7, false, 0));
+        pImage->SetBlitType(c.blitType);
+        pImage->SetAlpha(128);
+        Draw(*pImage);
+        EXPECT_EQ(m_Gfx.CallsOf("Blit"), Calls{"Blit 7,0,0,40,30,10,10,40,30,128,0,0.5,0.5"}) << c.name;
     }
 }
 

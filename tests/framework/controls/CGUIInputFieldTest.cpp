@@ -287,6 +287,13 @@ TEST_F(InputFieldTest, AShapedRightToLeftTextIsHandedBackAsItWasTyped)
     // One caret per typed character and one more, though two of them are
     // drawn as one ligature.
     EXPECT_EQ(pText->GetCaretPositions().size(), 4u);
+
+    // Each paragraph is drawn right to left with its line feed behind it,
+    // and the paragraphs come back in their order.
+    const char16_t paragraphs[] = {0x0628, 0x062A, u'\n', 0x062B, 0x062C, u'\n', 0x062D, 0};
+    pField->SetText(Qo_String(paragraphs));
+    EXPECT_EQ(Hex(Units(pText->GetText())), "FE96 FE91 000A FE9E FE9B 000A FEA1");
+    EXPECT_EQ(Hex(Units(pField->GetText())), Hex(Units(Qo_String(paragraphs))));
 }
 
 TEST_F(InputFieldTest, TheEditKeepsItsMarginsAndCanBeTakenAway)

@@ -151,29 +151,62 @@ TEST_F(BaseMessageBoxTest, DraggingKeepsTheBoxInsideItsParent)
     EXPECT_FALSE(lonely.DoDrag(0.0f, 0.0f, 50.0f, 50.0f));
 }
 
-TEST_F(BaseMessageBoxTest, AStreamedBoxFindsItsButtonOnlyAsItsFirstChild)
+TEST_F(BaseMessageBoxTest, AStreamedBoxFindsItsFirstButtonAmongItsChildren)
 {
     struct Case
     {
         const char* name;
-        bool buttonFirst;
+        // Changes the source box before it is written; the index of the
+        // child that is the read box's OK button, -1 for none.
+        void (*arrange)(CGUIBaseMessageBox&);
+        int button;
     };
-    const Case cases[] = {{"background first", false}, {"button first", true}};
+    const Case cases[] = {
+        // Background, button, text field.
+        {"as built", [](CGUIBaseMessageBox&) {}, 1},
+        {"button first", [](CGUIBaseMessageBox& box) { box.InsertObjectAt(0, box.GetOKButton()); }, 0},
+        {"a second button later",
+         [](CGUIBaseMessageBox& box) {
+             new CGUIBaseButton(&box, 0, 0, 10, 10, Qo_String("Other"), NSmartPtr::SharedPtr<CGUICommand>(), 0);
+         },
+         1},
+        {"no button", [](CGUIBaseMessageBox& box) { delete box.GetOKButton(); }, -1},
+    };
     for (const Case& c : cases)
     {
         std::unique_ptr<CGUIBaseMessageBox> pSource(new CGUIBaseMessageBox());
-        if (c.buttonFirst)
-            pSource->InsertObjectAt(0, pSource->GetOKButton());
+        c.arrange(*pSource);
         const std::string written = WritePart(*pSource, true);
         EXPECT_EQ(written.find("<GUIBaseMessageBox>\n<ControlClassID>-7</ControlClassID>\n<ClassVersion>2"), 0u)
             << c.name;
         std::unique_ptr<CGUIObject> pRead(LoadControl(written));
         auto* pBox = dynamic_cast<CGUIBaseMessageBox*>(pRead.get());
         ASSERT_NE(pBox, nullptr) << c.name;
-        EXPECT_EQ(pBox->GetChildCount(), 3u) << c.name;
-        EXPECT_EQ(pBox->GetOKButton() != nullptr, c.buttonFirst) << c.name;
+        EXPECT_EQ(pBox->GetChildCount(), pSource->GetChildCount()) << c.name;
+        CGUIObject* pExpected = c.button < 0 ? nullptr : pBox->GetChild(static_cast<Qo_UInt32>(c.button));
+        EXPECT_EQ(pBox->GetOKButton(), pExpected) << c.name;
         EXPECT_EQ(WritePart(*pBox, true), written) << c.name;
     }
+}
+
+TEST_F(BaseMessageBoxTest, AReadBackBoxClosesOnOKAfterQueuingTheButtonsCommand)
+{
+    CGUIBaseMessageBox source;
+    auto* pBox = dynamic_cast<CGUIBaseMessageBox*>(LoadControl(WritePart(source, true)));
+    ASSERT_NE(pBox, nullptr);
+    Root()->AddObject(pBox);
+    Refresh();
+    ASSERT_NE(pBox->GetOKButton(), nullptr);
+    int runs = 0;
+    pBox->GetOKButton()->SetCommand(Command(runs));
+    CSafeGUIObjectPtr box(pBox);
+    // The button stands at (0, 60), 100 x 30.
+    MoveTo(50, 75);
+    Press(50, 75);
+    Release(50, 75);
+    EXPECT_EQ(box.Get(), nullptr);
+    Registry()->GetCommandHandler()->Process();
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(BaseMessageBoxTest, AnOlderStreamIsRefused)

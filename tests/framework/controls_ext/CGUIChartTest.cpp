@@ -191,14 +191,21 @@ TEST_F(ChartTest, YLabelsStandAtWholeStepsCountedFromTheBottom)
         ChartCalls firstLabels;
     };
     const Case cases[] = {
-        // Step -20, 18 px per tick, the first at -40, 9 px above py2 = 210.
+        // The plot's y step, -20, is not the -10 of the range the margins
+        // were measured for when the chart was made: they are measured
+        // again, in the labels' font. "-69" (from -50 + -20) and "130" are
+        // the widest, 30 px, the labels 20 px high: the plot runs from
+        // (60, 30) to (230, 190). 16 px per tick, the first at -40, 8 px
+        // above py2.
         {"-50..150",
          -50,
          150,
-         {"30,201,20,201", "30,183,20,183", "30,165,20,165", "30,147,20,147", "30,129,20,129", "30,111,20,111",
-          "30,93,20,93", "30,75,20,75", "30,57,20,57", "30,39,20,39"},
-         {"-10,191 -40", "-10,173 -20", "10,155 0", "0,137 20"}},
-        // Step -10 from the bottom: the tick on the axis reads 0, not -0.
+         {"60,182,50,182", "60,166,50,166", "60,150,50,150", "60,134,50,134", "60,118,50,118", "60,102,50,102",
+          "60,86,50,86", "60,70,50,70", "60,54,50,54", "60,38,50,38"},
+         {"20,172 -40", "20,156 -20", "40,140 0", "30,124 20"}},
+        // Step -10 from the bottom, as the margins were measured for (with
+        // the dummy font: the plot runs from (30, 30) to (230, 210)): the
+        // tick on the axis reads 0, not -0.
         {"0..100",
          0,
          100,
@@ -213,11 +220,15 @@ TEST_F(ChartTest, YLabelsStandAtWholeStepsCountedFromTheBottom)
         pChart->SetAxisAlignment(0);
         pChart->SetTextFont(TEST_FONT);
         Draw(*pChart);
-        EXPECT_EQ(LinesWhere([](float x1, float, float x2, float) { return x1 == 30 && x2 == 20; }), c.ticks)
+        const CGUIRect plot = pChart->GetPlotArea();
+        EXPECT_EQ(LinesWhere([&](float x1, float, float x2, float) { return x1 == plot.x1 && x2 == plot.x1 - 10; }),
+                  c.ticks)
             << c.name;
+        // The x labels stand below the x ticks.
+        const std::string xLabels = "," + std::to_string(static_cast<int>(plot.y2) + 12) + " ";
         ChartCalls labels;
         for (const std::string& text : m_Fonts.Drawn())
-            if (text.find(",222 ") == std::string::npos && labels.size() < c.firstLabels.size())
+            if (text.find(xLabels) == std::string::npos && labels.size() < c.firstLabels.size())
                 labels.push_back(text);
         EXPECT_EQ(labels, c.firstLabels) << c.name;
     }
@@ -249,19 +260,24 @@ TEST_F(ChartTest, AnAxisWithoutRoomOrIntervalsDrawsOnlyItsLine)
         pChart->SetAxisAlignment(0);
         pChart->SetTextFont(TEST_FONT);
         Draw(*pChart);
-        const float fBottom = 30 + c.plotHeight;
-        const float fRight = 30 + c.plotWidth;
+        // Where the y step changed since the chart was made, the margins
+        // were measured again in the labels' font.
+        const CGUIRect plot = pChart->GetPlotArea();
+        const float fLeft = plot.x1;
+        const float fTop = plot.y1;
+        const float fBottom = plot.y2;
+        const float fRight = plot.x2;
         // Both axis lines in any case.
         EXPECT_EQ(LinesWhere([&](float x1, float y1, float x2, float y2) {
-                      return (x1 == 30 && y1 == fBottom && x2 == fRight && y2 == fBottom) ||
-                             (x1 == 30 && y1 == fBottom && x2 == 30 && y2 == 30);
+                      return (x1 == fLeft && y1 == fBottom && x2 == fRight && y2 == fBottom) ||
+                             (x1 == fLeft && y1 == fBottom && x2 == fLeft && y2 == fTop);
                   }).size(),
                   2u)
             << c.name;
         const size_t uiXTicks =
             LinesWhere([&](float, float y1, float, float y2) { return y1 == fBottom && y2 == fBottom + 10; }).size();
         const size_t uiYTicks =
-            LinesWhere([&](float x1, float, float x2, float) { return x1 == 30 && x2 == 20; }).size();
+            LinesWhere([&](float x1, float, float x2, float) { return x1 == fLeft && x2 == fLeft - 10; }).size();
         EXPECT_EQ(uiXTicks > 0, c.xTicks) << c.name;
         EXPECT_EQ(uiYTicks > 0, c.yTicks) << c.name;
         EXPECT_EQ(m_Fonts.drawn.size() > 0, c.xTicks || c.yTicks) << c.name;
@@ -680,6 +696,27 @@ TEST_F(ChartStreamTest, AWrittenChartReadsBackTheSame)
     EXPECT_EQ(Requests(9), 2);
     pRead.reset();
     EXPECT_EQ(Requests(9), 1);
+}
+
+TEST_F(ChartStreamTest, TheFirstDrawingOfAReadChartMakesRoomForItsLabels)
+{
+    // As in the margins' test: "-1" is the widest label, 20 px.
+    auto pChart = NewChart(200.0f, 180.0f);
+    pChart->SetRanges(0.0f, 100.0f, 0.0f, 9.0f);
+    pChart->SetTextFont(TEST_FONT);
+    pChart->SetAxisRepresentation(3, 3);
+    ASSERT_EQ(RectOf(pChart->GetPlotArea()), "50,30,230,190");
+
+    // Read, the chart has no plot area of its own yet; its first drawing
+    // in the dialog measures the margins for the plot it gets there.
+    auto* pCopy = dynamic_cast<CGUIChart*>(LoadControl(WritePart(*pChart, true)));
+    ASSERT_NE(pCopy, nullptr);
+    Root()->AddObject(pCopy);
+    Draw(*pCopy);
+    EXPECT_EQ(RectOf(pCopy->GetPlotArea()), "50,30,230,190");
+    // The label of the y axis's 0 stands left of its tick.
+    const std::vector<std::string> drawn = m_Fonts.Drawn();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "30,180 0"), drawn.end());
 }
 
 TEST_F(ChartStreamTest, TheStreamingConstructorsYRangeIsMinus50To150)

@@ -415,11 +415,13 @@ TEST_F(PageContainerTest, TheBackgroundIsDrawnBehindAndTheIndicatorsOverThePages
         "Blit 2,0,0,6,6,115,112,10,8,255",
     };
     EXPECT_EQ(drawn, expected);
-    // The background takes the container's own alpha.
+    // The background takes the container's own alpha from painting, which
+    // makes it the back end's current alpha: the blit itself gives 255, so
+    // that the alpha counts once.
     pages.SetAlpha(128);
     m_Gfx.calls.clear();
     EXPECT_FALSE(pages.DoDraw());
-    EXPECT_EQ(m_Gfx.Drawing(), std::vector<std::string>{"NinePatch 3,10,20,210,120,1,2,3,4,128"});
+    EXPECT_EQ(m_Gfx.Drawing(), std::vector<std::string>{"NinePatch 3,10,20,210,120,1,2,3,4,255"});
 }
 
 TEST_F(PageContainerTest, ResizingLaysThePagesOutFromTheStart)

@@ -519,7 +519,9 @@ TEST_F(WheelTest, DrawsTheBackgroundAndEveryEntry)
     EXPECT_FALSE(pWheel->DoDraw());
     const std::vector<std::string> blits = m_Gfx.CallsOf("NinePatch");
     ASSERT_EQ(blits.size(), 1u);
-    EXPECT_EQ(blits[0], "NinePatch 7,10,20,310,60,1,2,3,4,200");
+    // The wheel's alpha 200 is the back end's current alpha while it paints;
+    // given to the blit as well, it would count twice.
+    EXPECT_EQ(blits[0], "NinePatch 7,10,20,310,60,1,2,3,4,255");
     // Centred in their 100 x 20 boxes of ten-pixel characters.
     const std::vector<std::string> drawn = m_Fonts.Drawn();
     for (const char* text : {"55,20 2", "155,20 0", "250,20 -2"})

@@ -150,8 +150,6 @@ TEST(Qo_Snprintf, FixedNotation)
         {"F is f", Format("%.1F", 1.5), "1.5"},
         {"beyond nine digits come zeros", Format("%.12f", 0.5), "0.500000000000"},
         {"nine digits", Format("%.9f", 0.125), "0.125000000"},
-        {"above 1e9 writes nothing", Format("[%.2f]", 2e9), "[]"},
-        {"below -1e9 writes nothing", Format("[%f]", -2e9), "[]"},
         {"1e9 itself", Format("%.0f", 1e9), "1000000000"},
         {"nan", Format("%f", NaN), "nan"},
         {"nan with width", Format("%5f", NaN), "  nan"},
@@ -159,6 +157,43 @@ TEST(Qo_Snprintf, FixedNotation)
         {"infinity with plus", Format("%+f", Infinity), "+inf"},
         {"minus infinity", Format("%F", -Infinity), "-inf"},
     });
+}
+
+TEST(Qo_Snprintf, LargeNumbersKeepTheirDigits)
+{
+    // Whole parts of up to 17 digits are written in full, larger ones as a
+    // mantissa and an exponent without "+".
+    ExpectCases({
+        {"above 1e9", Format("[%.2f]", 2e9), "[2000000000.00]"},
+        {"below -1e9", Format("[%f]", -2.5e9), "[-2500000000.000000]"},
+        {"fraction beside a large whole part", Format("%.1f", 1234567890.25), "1234567890.2"},
+        {"-3e12", Format("%f", -3e12), "-3000000000000.000000"},
+        {"17 digits", Format("%.0f", 99999999999999984.0), "99999999999999984"},
+        {"1e17 takes the exponent", Format("%f", 1e17), "1.000000e17"},
+        {"1e30", Format("%f", 1e30), "1.000000e30"},
+        {"mantissa rounded", Format("%.2f", 1.23456e20), "1.23e20"},
+        {"rounding carries into the exponent", Format("%.2f", 9.999e20), "1.00e21"},
+        {"precision 0", Format("%.0f", -4e25), "-4e25"},
+        {"largest double", Format("%.3f", 1.7976931348623157e308), "1.798e308"},
+        {"width and zero padding", Format("%014.2f", -2.5e20), "-0000002.50e20"},
+        {"left alignment", Format("%-10.1f|", 3e18), "3.0e18    |"},
+        {"plus flag", Format("%+.0f", 5e9), "+5000000000"},
+        {"zeros beyond the ninth digit give way to the exponent", Format("%.40f", 1e30),
+         "1.000000000000000000000000000e30"},
+    });
+}
+
+TEST(Qo_Sscanf, LargeNumbersReadBackAsWritten)
+{
+    const float values[] = {2.5e9f, -3e12f, 1e30f, -1e30f, 1e17f, 3.4e38f, 123456789012.0f};
+    for (float value : values)
+    {
+        char text[64];
+        Qo_Snprintf(text, sizeof(text), "%f", static_cast<double>(value));
+        float read = 0.0f;
+        EXPECT_EQ(Qo_Sscanf(text, "%f", &read), 1) << text;
+        EXPECT_EQ(read, value) << text;
+    }
 }
 
 TEST(Qo_Sscanf, Integers)

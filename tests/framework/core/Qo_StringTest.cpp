@@ -160,7 +160,8 @@ TEST(Qo_String, NumbersAndPointers)
         {"infinity", Qo_String(std::numeric_limits<float>::infinity(), 2),
          u"Number not within boundary ]-3.402E38,3.402E38["},
         {"nan", Qo_String(std::numeric_limits<float>::quiet_NaN(), 2), u"nan"},
-        {"beyond 1e9 is empty", Qo_String(2e9f, 2), u""},
+        {"beyond 1e9 with all its digits", Qo_String(2e9f, 2), u"2000000000.00"},
+        {"beyond 17 digits with an exponent", Qo_String(-1e30f, 6), u"-1.000000e30"},
         {"pointer", Qo_String(reinterpret_cast<const void*>(255)), u"00000000000000FF"},
     };
     for (const Case& c : cases)

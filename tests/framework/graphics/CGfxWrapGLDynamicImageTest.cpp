@@ -1,6 +1,8 @@
 #include "AviTestFile.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUICompositeObject.h"
 #include "CGUIGeneralResourceManager.h"
+#include "CGUIImage.h"
 #include "CGUIImageData.h"
 #include "CGUIResourceManager.h"
 #include "CGUIVideo.h"
@@ -171,6 +173,52 @@ TEST_F(GLDynamicImageTest, TheDrawnVideoFollowsItsFrames)
         EXPECT_TRUE(NearDynamic(ScreenPixel(1, 1), {0, 0, 0, 255}, 0)) << DynamicText(ScreenPixel(1, 1));
     }
     pVideo.reset();
+}
+
+TEST_F(GLDynamicImageTest, AnImageControlsAlphaCountsOnceOnTheScreen)
+{
+    // An opaque red image of 8 x 8 over a white screen: with alpha 128 the
+    // screen shows red mixed half and half with white.
+    std::vector<Qo_UByte> pixels;
+    for (int i = 0; i < 8 * 8; ++i)
+        pixels.insert(pixels.end(), {255, 0, 0, 255});
+    CGUIResourceManager* pResources = CGUIComponentRegistry::GetInstance()->GetResourceManager();
+    const ImageResource_t id = pResources->RegisterDynamicImage(pixels.data(), 8, 8, COLOR_FORMAT_RGBA32, true);
+    ASSERT_NE(id, 0);
+    struct Case
+    {
+        const char* name;
+        int blitType;
+        Qo_UByte imageAlpha;
+        Qo_UByte parentAlpha;
+    };
+    const Case cases[] = {
+        {"centred", CGUIImage::CENTER, 128, 255},
+        {"stretched", CGUIImage::STRETCH, 128, 255},
+        {"tiled", CGUIImage::TILED, 128, 255},
+        {"the parent's alpha", CGUIImage::CENTER, 255, 128},
+    };
+    // 255 x (1 - 128 / 255) of the white shows through.
+    const DynamicRgba mixed{255, 127, 127, 0};
+    for (const Case& c : cases)
+    {
+        glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        CGUICompositeObject root(nullptr, 0.0f, 0.0f, DYNAMIC_SIZE, DYNAMIC_SIZE, 0);
+        root.SetAlpha(c.parentAlpha);
+        auto* pImage = new CGUIImage(&root, 8.0f, 8.0f, 8.0f, 8.0f, id, false, 0);
+        pImage->SetBlitType(c.blitType);
+        pImage->SetAlpha(c.imageAlpha);
+        root.UpdateGeometryRecursive();
+        root.Paint(CGUIRect(0.0f, 0.0f, DYNAMIC_SIZE, DYNAMIC_SIZE));
+        const DynamicRgba drawn = ScreenPixel(12, 12);
+        EXPECT_TRUE(std::abs(drawn.r - mixed.r) <= 1 && std::abs(drawn.g - mixed.g) <= 1 &&
+                    std::abs(drawn.b - mixed.b) <= 1)
+            << c.name << " " << DynamicText(drawn);
+        // Outside the image the screen stays white.
+        EXPECT_TRUE(NearDynamic(ScreenPixel(2, 2), {255, 255, 255, ScreenPixel(2, 2).a}, 0))
+            << c.name << " " << DynamicText(ScreenPixel(2, 2));
+    }
 }
 
 } // namespace

@@ -59,7 +59,8 @@ TEST(ArabicShapeTextTest, LettersTakeTheirContextualFormsInDisplayOrder)
          u"\u0651\u064E\uFEFB"},
         {"lam, mark, alef after a joining letter", u"\u0628\u0644\u064E\u0627", u"\u064E\uFEFC\uFE91"},
         {"Latin before Arabic", u"ab \u0628\u0628", u"ab \uFE90\uFE91"},
-        {"each paragraph is reordered", u"\u0628\u0628\n\u0628\u0628", u"\n\uFE90\uFE91\uFE90\uFE91"},
+        {"each paragraph is reordered, its separator stays at its end", u"\u0628\u0628\n\u0628\u0628",
+         u"\uFE90\uFE91\n\uFE90\uFE91"},
     };
     for (const Case& c : cases)
     {
@@ -221,8 +222,8 @@ TEST(ArabicUnshapeTextTest, DisplayStringsComeBackInLogicalOrder)
         {"marks and other units are copied", u"\u064E\uFEFB!", 1, u"!\u0644\u0627\u064E"},
         {"Latin stays", u"abc", 1, u"abc"},
         {"Hebrew is reordered too", u"\u05D2\u05D1\u05D0", 1, u"\u05D0\u05D1\u05D2"},
-        {"both paragraphs are reordered", u"\u05D0\u05D1\u05D2\n\u05D3\u05D4\u05D5", 1,
-         u"\n\u05D2\u05D1\u05D0\u05D5\u05D4\u05D3"},
+        {"both paragraphs are reordered, the separator stays between them",
+         u"\u05D0\u05D1\u05D2\n\u05D3\u05D4\u05D5", 1, u"\u05D2\u05D1\u05D0\n\u05D5\u05D4\u05D3"},
         {"an empty text", u"", 1, u""},
     };
     for (const Case& c : cases)
@@ -242,6 +243,15 @@ TEST(ArabicUnshapeTextTest, ShapedTextsComeBackAsTyped)
         {"lam alef beh", false, u"\u0644\u0627\u0628"},
         {"a word with a lam alef inside", false, u"\u0633\u0644\u0627\u0645"},
         {"Latin before Arabic, right-to-left mode", true, u"ab \u0628\u0628"},
+        // In display order each separator stays at the end of its paragraph,
+        // where unshaping cuts the paragraphs again.
+        {"two paragraphs", false, u"\u0628\u062A\u062B\n\u062C\u062D"},
+        {"two paragraphs, right-to-left mode", true, u"\u0628\u062A\u062B\n\u062C\u062D"},
+        {"three paragraphs with a ligature and Latin", true, u"\u0644\u0627\n\u0628 ab\n\u062A"},
+        {"a carriage return and a line feed", true, u"\u0628\u0628\r\n\u062A\u062A"},
+        {"a separator at the end", true, u"\u0628\u062A\n"},
+        {"empty paragraphs", true, u"\n\u0628\n\n\u062A"},
+        {"a Latin paragraph before an Arabic one", false, u"abc\n\u0628\u062A"},
     };
     for (const Case& c : cases)
     {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "CGUIEdit.h"
 #include "CGUIEditableText.h"
+#include "CGUIKeyboardEvent.h"
+#include "CGUILocalisationHandler.h"
+#include "CGUIMultiLineEdit.h"
 #include "ControlTestSupport.h"
 #include "ScopedRightToLeftMode.h"
 #include "Utf16Units.h"
@@ -76,11 +80,11 @@ TEST_F(RightToLeftTextTest, AShapedLineHasACaretPerTypedCharacterAtItsDistanceFr
     EXPECT_EQ(Carets(*pText), "0,8,16,24");
     EXPECT_FLOAT_EQ(pText->GetTextWidth(), 25.0f);
 
-    // An insertion keeps the cursor's caret index and measures the line
-    // again.
+    // An insertion measures the line again; the cursor goes behind what
+    // was typed.
     pText->SetCursor(1u);
     pText->InsertText(RtlUtf16(u"\u0628"));
-    EXPECT_EQ(Cursor(*pText), 1u);
+    EXPECT_EQ(Cursor(*pText), 2u);
     EXPECT_EQ(Carets(*pText), "0,8,16,24,32");
     EXPECT_FLOAT_EQ(pText->GetTextWidth(), 33.0f);
     pText->SelectAll();
@@ -111,7 +115,7 @@ TEST_F(RightToLeftTextTest, UnshapedTextKeepsTheLeftToRightLayoutUntilALetterIsS
     // Its paragraph starts left to right, so "abc" is one run whose carets
     // count down from the run's far end.
     pText->InsertText(RtlUtf16(u"\u0628"));
-    EXPECT_EQ(Cursor(*pText), 3u);
+    EXPECT_EQ(Cursor(*pText), 4u);
     EXPECT_EQ(Carets(*pText), "0,30,20,10,38");
 }
 
@@ -256,7 +260,7 @@ TEST_F(RightToLeftLinesTest, EachLineIsShapedOnItsOwnAndItsCaretsCountFromItsRig
     }
 }
 
-TEST_F(RightToLeftLinesTest, AnInsertionKeepsTheCursorsCaretIndexAndWrapsTheLogicalLine)
+TEST_F(RightToLeftLinesTest, AnInsertionPutsTheCursorBehindItAndWrapsTheLogicalLine)
 {
     std::unique_ptr<CGUIEditableText> pText = Lines(u"\u0628\u0628 \u0628\u0628 \u0628", 40);
     pText->SetCursor(1u, 1u);
@@ -265,16 +269,17 @@ TEST_F(RightToLeftLinesTest, AnInsertionKeepsTheCursorsCaretIndexAndWrapsTheLogi
     pText->InsertText(RtlUtf16(u"\u0628"));
     EXPECT_EQ(LinesOf(*pText), "|0020 FE90 FE91|0020 FE90 FE92 FE91|FE8F|");
     EXPECT_EQ(Carets(*pText), "0,8,16,26,0,8,16,24,34,0,8");
-    EXPECT_EQ(At(pText->GetCursorPosition()), "1,1");
+    EXPECT_EQ(At(pText->GetCursorPosition()), "2,1");
     EXPECT_FLOAT_EQ(pText->GetTextHeight(), 60.0f);
 
-    // Behind a ligature: the caret stays between the letters typed.
+    // In front of a ligature: the cursor stands behind the typed letter,
+    // in front of the ligature's two.
     std::unique_ptr<CGUIEditableText> pLigature = Lines(BEH_LAM_ALEF + u" " + BEH_LAM_ALEF, 40);
     pLigature->SetCursor(1u, 1u);
     pLigature->InsertText(RtlUtf16(u"\u0628"));
     EXPECT_EQ(LinesOf(*pLigature), "|0020 FEFC FE91|FEFC FE92 FE91|");
     EXPECT_EQ(Carets(*pLigature), "0,8,16,24,34,0,8,16,24,32");
-    EXPECT_EQ(At(pLigature->GetCursorPosition()), "1,1");
+    EXPECT_EQ(At(pLigature->GetCursorPosition()), "2,1");
     EXPECT_EQ(At(pLigature->GetLastPosition()), "4,1");
     // A line is handed out as typed: its length is its number of columns.
     EXPECT_EQ(Hex(Units(pLigature->GetLine(1))), "0628 0628 0644 0627");
@@ -316,7 +321,7 @@ TEST_F(RightToLeftLinesTest, TheFirstShapedLetterTurnsTheLinesRightToLeftAndTheL
     // line is one left-to-right run.
     EXPECT_EQ(LinesOf(*pText), "|0061 0062 0020|FE8F 0063 0064|");
     EXPECT_EQ(Carets(*pText), "0,30,20,10,0,20,10,28");
-    EXPECT_EQ(At(pText->GetCursorPosition()), "2,1");
+    EXPECT_EQ(At(pText->GetCursorPosition()), "3,1");
 
     pText->DeleteRange(6, 7);
     EXPECT_EQ(LinesOf(*pText), "|0061 0062 0020|0063 0064|");
@@ -375,6 +380,96 @@ TEST_F(RightToLeftLinesTest, CursorHitTestAndSelectionStandOnTheirLines)
     EXPECT_EQ(std::vector<std::string>(drawing.begin(), drawing.begin() + 4),
               (std::vector<std::string>{"Color ff0000aa", "FilledRect 33,20,43,40", "FilledRect 51,40,59,60",
                                         "FilledRect 43,40,51,60"}));
+}
+
+TEST_F(RightToLeftLinesTest, CharactersTypedIntoAnEmptyFieldStandInTheTextInTypingOrder)
+{
+    struct Case
+    {
+        const char* name;
+        std::u16string typed;
+        // Of the multi-line edit's line.
+        unsigned rows;
+    };
+    const Case cases[] = {
+        {"three Arabic letters", u"\u0628\u062A\u062B", 1},
+        {"abc after an Arabic letter", u"\u0628abc", 1},
+        {"Arabic after Latin", u"ab\u0628\u062A", 1},
+        {"lam and alef become one ligature", u"\u0644\u0627\u0628", 1},
+        {"words wrapped onto further rows", u"\u0628\u0628 \u062A\u062A \u062B\u062B \u062C", 3},
+    };
+    for (const Case& c : cases)
+    {
+        // A single-line edit, typed into as the keyboard does.
+        auto* pEdit = new CGUIEdit(Root(), 10, 20, 200, 30, Qo_String(), CGUIEdit::AC_ALL, 0);
+        // A multi-line edit whose rows are 40 px wide: three Arabic letters
+        // and a blank.
+        auto* pLines = new CGUIMultiLineEdit(Root(), 10, 60, 60, 100, Qo_String(), true, true, 0);
+        Refresh();
+        for (char16_t unit : c.typed)
+        {
+            pEdit->DoChar(unit, GK_NONE, 0);
+            pLines->DoUserEvent(CGUIKeyboardEvent(CGUIEvent::CHARACTER, 0, unit, 0));
+        }
+        CGUIEditableText* pText = pEdit->GetEditableText();
+        EXPECT_EQ(Cursor(*pText), c.typed.size()) << c.name;
+        pText->SelectAll();
+        EXPECT_EQ(Hex(Units(pText->GetSelectedText())), Hex(Units(RtlUtf16(c.typed)))) << c.name;
+
+        CGUIEditableText* pLine = pLines->GetLine(0);
+        EXPECT_EQ(pLine->GetLineCount(), c.rows) << c.name;
+        EXPECT_EQ(At(pLine->GetCursorPosition()), At(pLine->GetLastPosition())) << c.name;
+        pLine->SelectAll();
+        EXPECT_EQ(Hex(Units(pLine->GetSelectedText())), Hex(Units(RtlUtf16(c.typed)))) << c.name;
+        delete pEdit;
+        delete pLines;
+    }
+}
+
+TEST_F(RightToLeftLinesTest, SettingTheTextATextHoldsChangesNothing)
+{
+    struct Case
+    {
+        const char* name;
+        bool multiLine;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {"single line", false, RUN_INSIDE},
+        {"single line with a ligature", false, BEH_LAM_ALEF},
+        {"two lines", true, TWO_LINES_WITH_RUN},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<CGUIEditableText> pText = c.multiLine ? Lines(c.text, 50) : Text(c.text);
+        const std::string shown = Hex(Units(pText->GetText()));
+        const std::string carets = Carets(*pText);
+        pText->SetCursor(2u);
+        pText->SetSelection(1, 2);
+        // As typed, and as drawn.
+        for (const Qo_String& same : {RtlUtf16(c.text), pText->GetText()})
+        {
+            pText->SetText(same);
+            EXPECT_EQ(Hex(Units(pText->GetText())), shown) << c.name;
+            EXPECT_EQ(Carets(*pText), carets) << c.name;
+            EXPECT_EQ(At(pText->GetCursorPosition()), "2,0") << c.name;
+            EXPECT_EQ(At(pText->GetSelectionStart()), "1,0") << c.name;
+            EXPECT_EQ(At(pText->GetSelectionEnd()), "2,0") << c.name;
+        }
+        // Another text replaces it, the cursor behind it.
+        pText->SetText(RtlUtf16(u"\u0628"));
+        EXPECT_EQ(Hex(Units(pText->GetText())), "FE8F") << c.name;
+        EXPECT_EQ(At(pText->GetCursorPosition()), "1,0") << c.name;
+    }
+
+    // A shaped text of the localisation table becomes literal as it is.
+    Registry()->GetLocalisationHandler()->SetText(10, RtlUtf16(BEH_LAM_ALEF), false);
+    auto pLocalised = std::make_unique<CGUIEditableText>(m_pOwner, 10, 0.0f, 0.0f, 0.0f, false);
+    pLocalised->SetCursor(1u);
+    pLocalised->SetText(RtlUtf16(BEH_LAM_ALEF));
+    EXPECT_FALSE(pLocalised->UsesTextID());
+    EXPECT_EQ(Hex(Units(pLocalised->GetText())), "FEFC FE91");
+    EXPECT_EQ(Cursor(*pLocalised), 1u);
 }
 
 } // namespace

@@ -2,6 +2,12 @@
 
 #include "CGUIClipboard.h"
 #include "CGUIEditableText.h"
+#include "ControlClassID.h"
+#include "CGUIStreamWriterBinary.h"
+#include "CGUIStreamReaderBinary.h"
+#include "CGUIStandardFactory.h"
+#include "CGUIFactoryManager.h"
+#include "CGUIFactory.h"
 #include "CGUIKeyboardEvent.h"
 #include "CGUIMultiLineEdit.h"
 #include "CGUIRange.h"
@@ -12,6 +18,7 @@
 #include "ControlTestSupport.h"
 #include "ScopedRightToLeftMode.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -554,11 +561,8 @@ TEST_F(MultiLineEditTest, TheStreamBlockCarriesSettingsAndText)
         uiAt = uiNext;
     }
 
-    // Read into an edit of other settings, the block gives the same again.
-    // The standard factory builds a plain object for the text container,
-    // which cannot read the container's block: a load that skips what it
-    // cannot read leaves it out, and the edit makes a new container.
-    Registry()->GetFactoryManager()->SetSkipCorruptedData(true);
+    // Read into an edit of other settings, the block gives the same again;
+    // the edit reads its text container itself.
     const std::string body =
         xml.substr(xml.find("<ClassVersion>"), xml.rfind("</GUIMultiLineEdit>") - xml.find("<ClassVersion>"));
     CGUIMultiLineEdit* pRead = Edit("x", true, true);
@@ -578,6 +582,102 @@ TEST_F(MultiLineEditTest, TheStreamBlockCarriesSettingsAndText)
     EXPECT_THROW(ReadPart(*pRead, WithClassVersion(body, 4)), CGUIStreamingException);
     EXPECT_THROW(ReadPart(*pRead, WithClassVersion(body, 1)), CGUIStreamingException);
     EXPECT_EQ(ToUtf8(pRead->GetText()), "ab\n\ncd");
+}
+
+// What an application's factory does for the edit, which has no streaming
+// constructor.
+class MultiLineEditFactory : public CGUIFactory
+{
+  public:
+    CGUIObject* CreateControl(const Qo_Int32& iClassID) override
+    {
+        if (iClassID != GUI_MULTILINEEDIT)
+            return nullptr;
+        return new CGUIMultiLineEdit(nullptr, 0, 0, 50, 50, Qo_String(), true, true, 0);
+    }
+};
+
+TEST_F(MultiLineEditTest, ADialogHoldingAnEditReadsBackWholeFromEveryStreamForm)
+{
+    // The application's factory is asked before the standard one.
+    Registry()->DeleteFactoryManager();
+    Registry()->GetFactoryManager()->AddFactory(new MultiLineEditFactory(), true);
+    Registry()->GetFactoryManager()->AddFactory(new CGUIStandardFactory(), true);
+
+    std::unique_ptr<CGUICompositeObject> pDialog(new CGUICompositeObject(nullptr, 0, 0, 300, 200, 0));
+    auto* pEdit = new CGUIMultiLineEdit(pDialog.get(), 10, 20, 200, 100, Qo_String("one\ntwo"), false, true, 0);
+    const std::string xml = WritePart(*pDialog, true);
+
+    struct Case
+    {
+        const char* name;
+        std::function<CGUIObject*()> load;
+    };
+    const Case cases[] = {
+        {"XML",
+         [&] {
+             return ReadXml(xml,
+                            [](CGUIStreamReader&) { return Registry()->GetFactoryManager()->LoadDialogFromStream(); });
+         }},
+        {"binary",
+         [&] {
+             COutputFile output;
+             {
+                 CGUIStreamWriterBinary writer;
+                 writer.SetStreamingFile(output.Get());
+                 pDialog->WriteToStream(true);
+             }
+             CInputFile input(output.Text());
+             CGUIStreamReaderBinary reader;
+             reader.SetStreamingFile(input.Get());
+             CGUIObject* pRead = Registry()->GetFactoryManager()->LoadDialogFromStream();
+             reader.ClearStreamingFile();
+             return pRead;
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        m_Log.lines.clear();
+        std::unique_ptr<CGUIObject> pRead(c.load());
+        ASSERT_NE(pRead, nullptr) << c.name;
+        EXPECT_FALSE(Registry()->GetFactoryManager()->IsDataSkipped()) << c.name;
+        EXPECT_EQ(m_Log.lines, std::vector<std::string>()) << c.name;
+        auto* pReadDialog = dynamic_cast<CGUICompositeObject*>(pRead.get());
+        ASSERT_NE(pReadDialog, nullptr) << c.name;
+        auto* pReadEdit = dynamic_cast<CGUIMultiLineEdit*>(pReadDialog->GetChild(0));
+        ASSERT_NE(pReadEdit, nullptr) << c.name;
+        EXPECT_EQ(ToUtf8(pReadEdit->GetText()), "one\ntwo") << c.name;
+        // The container read is the one written.
+        ASSERT_NE(pReadEdit->GetTextContainer(), nullptr) << c.name;
+        EXPECT_EQ(pReadEdit->GetScrolledContainer()->GetChildCount(), 1u) << c.name;
+        EXPECT_EQ(pReadEdit->GetScrolledContainer()->GetChild(0), pReadEdit->GetTextContainer()) << c.name;
+        EXPECT_EQ(pReadEdit->GetLine(1)->GetOwner(), pReadEdit->GetTextContainer()) << c.name;
+        // The text's containers and the edit's own block are written again
+        // as read.
+        const std::string rewritten = WritePart(*pReadDialog, true);
+        const std::pair<const char*, const char*> blocks[] = {
+            {"<GUIScrollableTextContainer>", "</GUIScrollableTextContainer>"},
+            {"</GUIScrollView>", "</GUIMultiLineEdit>"}};
+        for (const auto& b : blocks)
+        {
+            const auto block = [&](const std::string& text) {
+                const size_t uiStart = text.find(b.first);
+                const size_t uiEnd = text.find(b.second, uiStart);
+                return uiEnd == std::string::npos ? std::string() : text.substr(uiStart, uiEnd - uiStart);
+            };
+            EXPECT_FALSE(block(xml).empty()) << b.first;
+            EXPECT_EQ(block(rewritten), block(xml)) << c.name << " " << b.first;
+        }
+    }
+    // Elsewhere a text container's block still makes a plain object, which
+    // cannot read it.
+    const std::string container = WritePart(*pEdit->GetTextContainer(), true);
+    EXPECT_THROW(ReadXml(container,
+                         [](CGUIStreamReader&) {
+                             std::unique_ptr<CGUIObject> pPlain(Registry()->GetFactoryManager()->LoadDialogFromStream());
+                             return pPlain != nullptr;
+                         }),
+                 CGUIStreamingException);
 }
 
 TEST_F(MultiLineEditTest, AnOlderBlockCarriesItsValuesBeforeTheScrollView)

@@ -215,6 +215,9 @@ TEST_F(CGUIStreamReaderXMLTest, WhatTheWriterWritesReadsBack)
         writer.WriteColor({0, 0x80FF0000u}, "Colour");
         writer.WriteColor({1, 42}, "Bound");
         writer.WriteFloat(-3.25f, "Float");
+        writer.WriteFloat(2.5e9f, "Large");
+        writer.WriteFloat(-3e12f, "Larger");
+        writer.WriteFloat(1e30f, "Huge");
         writer.WriteBool(true, "Bool");
         Qo_TArray<Qo_UByte> bytes;
         bytes.SetSize(256, false);
@@ -242,6 +245,10 @@ TEST_F(CGUIStreamReaderXMLTest, WhatTheWriterWritesReadsBack)
     EXPECT_EQ(bound.kind, 1u);
     EXPECT_EQ(bound.value, 42u);
     EXPECT_FLOAT_EQ(reader.ReadFloat("Float"), -3.25f);
+    // Beyond 1e9 the digits are written too; they read back as the same float.
+    EXPECT_EQ(reader.ReadFloat("Large"), 2.5e9f);
+    EXPECT_EQ(reader.ReadFloat("Larger"), -3e12f);
+    EXPECT_EQ(reader.ReadFloat("Huge"), 1e30f);
     EXPECT_TRUE(reader.ReadBool("Bool"));
     Qo_TArray<Qo_UByte> data;
     reader.ReadBinary(data, "Data");
@@ -249,8 +256,8 @@ TEST_F(CGUIStreamReaderXMLTest, WhatTheWriterWritesReadsBack)
     for (unsigned i = 0; i < 256; ++i)
         ASSERT_EQ(data[i], 255 - i) << i;
     reader.DeleteCommentTag(Qo_String("/Block"));
-    // The closing group stands on line 17: the string took two lines.
-    EXPECT_EQ(reader.GetLineNumber(), 17u);
+    // The closing group stands on line 20: the string took two lines.
+    EXPECT_EQ(reader.GetLineNumber(), 20u);
     EXPECT_TRUE(m_Log.Lines().empty());
 }
 

@@ -145,7 +145,8 @@ TEST(JsonText, FloatsThatTheFrameworkCannotFormatStillBecomeNumbers)
     const Case cases[] = {
         {0.25f, "0.250000"},
         {-3.0f, "-3.000000"},
-        {2e9f, "2e+09"},
+        {2e9f, "2000000000.000000"},
+        {-1e30f, "-1.000000e30"},
         {3.4025e38f, "3.4025e+38"},
         {std::numeric_limits<float>::quiet_NaN(), "null"},
         {std::numeric_limits<float>::infinity(), "null"},
