@@ -47,6 +47,8 @@ enum StandardImageID
     IMG_STDCTRL_MENUITEM_PRESSED = -33,
     IMG_STDCTRL_MENUITEM_FOCUSED = -34,
     IMG_STDCTRL_MENUITEM_SELECTED = -35,
+    // What an image that could not be brought in shows.
+    IMG_STDCTRL_PLACEHOLDER = -36,
     // The four frame images of input fields.
     IMG_STDCTRL_INPUTFIELD_GRAYEDOUT = -37,
     IMG_STDCTRL_INPUTFIELD_FOCUSSED = -38,
