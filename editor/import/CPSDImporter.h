@@ -13,6 +13,7 @@
 
 class CGUICompositeObject;
 class CGUIDirectory;
+class CGUIObject;
 class CGUIText;
 class PSDInputStream;
 
@@ -127,8 +128,39 @@ public:
     void SetUpLayerText(CGUIRect& rect, PSDLayer_t* pLayer, CGUIText* pText);
     // Places the text area at the rectangle, relative to its object.
     static void SetTextGeometry(CGUIText* pText, const CGUIRect& rect);
+    // A button's images (normal, highlighted, pressed, grayed out, focused)
+    // from the group's tagged children, or the layer's own image in each,
+    // and its label from the group's text child.
+    void SetUpButtonFaces(PSDLayer_t* pRecord, CGUIText* pLabel, Qo_Int32 (&images)[5]);
     // Whether a text layer named a font that does not lie next to the document.
     bool HasMissingFonts() const { return m_bFontsMissing; }
+
+    // Makes the object of the selected record at the object cursor (counted
+    // from the end of the layer list, so from the top of the document
+    // down), each new object behind what was made before, then moves the
+    // cursor to the next selected record. Whether one remains; false at
+    // once while dialogs are not imported.
+    bool CreateLayerObjects();
+    // The control a layer's tag asks for, in the parent; becomes-parent is
+    // set when the group's layers are to go into it. None for a group
+    // without children, an empty nested group and an end-of-group marker.
+    CGUIObject* CreateLayerControl(PSDLayer_t* pRecord, CGUICompositeObject* pParent, bool& bBecomesParent);
+    // An image for a pixel layer, a text field for a text layer, in the
+    // current composite.
+    CGUIObject* CreateDefaultLayerObject(PSDLayer_t* pRecord);
+    // The name before and the tag after the last underscore (both the whole
+    // name without one), each through MakeNamePart.
+    static void SplitLayerName(const std::string& name, std::string& namePart, std::string& tag);
+    // The image of the group's first ordinary pixel layer carrying the tag,
+    // with its left and top where asked; false, changing nothing, when
+    // there is none. Children that are no ordinary layers are marked made.
+    static bool FindTaggedChildImage(PSDLayer_t* pGroup, const std::string& tag, Qo_Int32& image, float* pX = nullptr,
+                                     float* pY = nullptr);
+    // Marks every direct child of the group made, so that no object of its
+    // own is made for it.
+    static void ConsumeChildren(PSDLayer_t* pGroup);
+    Qo_UInt32 GetObjectCursor() const { return m_uiObjectCursor; }
+    CGUICompositeObject* GetCurrentParent() const { return m_pCurrentParent; }
 
 private:
     CPSDImporter();
