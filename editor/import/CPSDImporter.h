@@ -162,6 +162,39 @@ public:
     Qo_UInt32 GetObjectCursor() const { return m_uiObjectCursor; }
     CGUICompositeObject* GetCurrentParent() const { return m_pCurrentParent; }
 
+    // Makes the dialog of the selected top-level entry at the dialog cursor
+    // and moves the cursor to the next selected entry; whether one remains.
+    // Once none remains the dialogs are written into their memory files and
+    // a screen width or height of 0 takes the document's.
+    bool CreateNextDialog();
+    // A composite made for the selected entry fills the project dialog of
+    // the entry's name; the name is kept as skipped when that fails.
+    void CreateDialogFromEntry(Qo_UInt32 uiIndex);
+    // Adds the dialog, or with overwrite dialogs off lets the existing one
+    // pass its settings to the container's objects, then moves the
+    // container's children into the dialog, which stays shown. False when
+    // no dialog could be shown.
+    bool FillDialog(const Qo_String& dialogName, const Qo_String& idName, CGUICompositeObject* pContainer);
+    bool HasSkippedDialogs() const { return !m_SkippedDialogs.empty(); }
+    const std::vector<Qo_String>& GetSkippedDialogs() const { return m_SkippedDialogs; }
+    Qo_UInt32 GetDialogCursor() const { return m_uiDialogCursor; }
+
+    // The root record's children, the top-most first: 0 and empty names
+    // without a document or for an index out of range.
+    Qo_UInt32 GetTopLevelEntryCount() const;
+    std::string GetTopLevelEntryName(Qo_UInt32 uiIndex) const;
+    // Selects the entry with everything below it, then puts the dialog,
+    // object and image cursors on the first records the steps handle.
+    void SelectTopLevelEntry(Qo_UInt32 uiIndex, bool bSelected);
+    // The image cursor on the first record that gets a bitmap.
+    void RewindImageCursor();
+    // The records that get a bitmap; the records (the selected ones while
+    // dialogs are imported) that the object steps visit; the selected
+    // top-level entries while dialogs are imported.
+    Qo_UInt32 GetImageCount() const;
+    Qo_UInt32 GetObjectCount() const;
+    Qo_UInt32 GetDialogCount() const;
+
 private:
     CPSDImporter();
 
