@@ -6,14 +6,14 @@
 #include "CPSDImporter.h"
 #include "DialogManager.h"
 #include "MessageBoxCmd.h"
-#include "PSDImportWindow.h"
+#include "ImportWindow.h"
 #include "ProgressDialog.h"
 #include "ShowProcessPSDFileDialogCmd.h"
 
 void qev::ImportPSDFileCmd::QueueWarning(Qo_Int32 iMessageTextID)
 {
-    PSDImportWindow::Queue(new MessageBoxCmd(MessageBoxCmd::WARNING_ICON, TITLE_TEXT, iMessageTextID,
-                                             MessageBoxCmd::OK_TEXT_ID, NSmartPtr::SharedPtr<CGUICommand>()));
+    ImportWindow::Queue(new MessageBoxCmd(MessageBoxCmd::WARNING_ICON, TITLE_TEXT, iMessageTextID,
+                                          MessageBoxCmd::OK_TEXT_ID, NSmartPtr::SharedPtr<CGUICommand>()));
 }
 
 qev::ImportPSDFileCmd::ImportPSDFileCmd(const Qo_Int32& dialogID)
@@ -35,16 +35,16 @@ void qev::ImportPSDFileCmd::Do()
         m_bError = false;
         try
         {
-            CGUICompositeObject& dialog = PSDImportWindow::Find(GetDialogID(), "import dialog", false);
+            CGUICompositeObject& dialog = ImportWindow::Find(GetDialogID(), "import dialog", false);
             const Qo_String path =
-                PSDImportWindow::Control<CGUIBaseInputField>(dialog, FILE_FIELD_ID, "input field").GetText();
+                ImportWindow::Control<CGUIBaseInputField>(dialog, FILE_FIELD_ID, "input field").GetText();
             if (path.IsEmpty())
             {
                 SetFinished(true);
                 QueueWarning(NO_FILE_TEXT);
                 return;
             }
-            m_FileName = PSDImportWindow::Utf8(path);
+            m_FileName = ImportWindow::Utf8(path);
             const Qo_String reading("reading file...");
             pProgress->Show(Qo_String("import psd"), reading, READ_PROGRESS_STEPS, true);
             pProgress->Step();
@@ -73,7 +73,7 @@ void qev::ImportPSDFileCmd::Do()
         m_bError = m_iStep == STEP_FAILED;
         break;
     case STEP_DONE:
-        PSDImportWindow::Queue(new ShowProcessPSDFileDialogCmd(m_FileName));
+        ImportWindow::Queue(new ShowProcessPSDFileDialogCmd(m_FileName));
         pProgress->Hide();
         HideModalDialogCmd::Do();
         SetFinished(true);

@@ -8,7 +8,7 @@
 #include "CGUITableView.h"
 #include "CPSDImporter.h"
 #include "MessageBoxCmd.h"
-#include "PSDImportWindow.h"
+#include "ImportWindow.h"
 #include "ProgressDialog.h"
 #include "Workspace.h"
 
@@ -110,8 +110,7 @@ void qev::ProcessPSDFileCmd::Do()
     {
         // The step's own failure has been logged; the import ends with its
         // report, so the progress window does not stay.
-        PSDImportWindow::LogError("ProcessPSDFileCmd::Do: The import stopped: " + exception.GetDescription() +
-                                  "\n");
+        ImportWindow::LogError("ProcessPSDFileCmd::Do: The import stopped: " + exception.GetDescription() + "\n");
         m_iStep = STEP_REPORT;
         m_bError = true;
     }
@@ -127,14 +126,14 @@ void qev::ProcessPSDFileCmd::Start()
     CPSDImporter& importer = *CPSDImporter::GetInstance();
     try
     {
-        CGUICompositeObject& dialog = PSDImportWindow::Find(GetDialogID(), "process dialog", false);
+        CGUICompositeObject& dialog = ImportWindow::Find(GetDialogID(), "process dialog", false);
         for (const process_psd_file_cmd::Option_t& option : process_psd_file_cmd::OPTIONS)
         {
-            const auto& box = PSDImportWindow::Control<CGUIBaseCheckBox>(dialog, option.id, option.pName);
+            const auto& box = ImportWindow::Control<CGUIBaseCheckBox>(dialog, option.id, option.pName);
             (importer.*option.pSet)(box.IsSelected());
         }
         CGUITableModel* pModel =
-            PSDImportWindow::Control<CGUITableView>(dialog, TABLE_ID, "tableview").GetModel();
+            ImportWindow::Control<CGUITableView>(dialog, TABLE_ID, "tableview").GetModel();
         if (importer.GetImportDialogs() && pModel != nullptr)
         {
             for (Qo_UInt32 row = 0; row < pModel->GetRowCount(); ++row)
@@ -176,7 +175,7 @@ void qev::ProcessPSDFileCmd::Count(Qo_UInt32& uiDone, Qo_UInt32 uiTotal, const c
 void qev::ProcessPSDFileCmd::Report()
 {
     const CPSDImporter& importer = *CPSDImporter::GetInstance();
-    const Workspace* pProject = PSDImportWindow::FindProject();
+    const Workspace* pProject = ImportWindow::FindProject();
     const Qo_String folder = pProject != nullptr ? pProject->GetWorkspaceDirectory() : Qo_String();
     const Qo_String lead = MessageBoxCmd::Text(PROJECT_FOLDER_TEXT) + folder;
     const NSmartPtr::SharedPtr<CGUICommand> none;
@@ -197,7 +196,7 @@ void qev::ProcessPSDFileCmd::Report()
     else
         pBox = new MessageBoxCmd(MessageBoxCmd::WARNING_ICON, DONE_TITLE_TEXT, lead + "\nSuccessfully imported.", ok,
                                  none);
-    PSDImportWindow::Queue(pBox);
+    ImportWindow::Queue(pBox);
     ProgressDialog::Find()->Hide();
     // The window's hide hook drops the document.
     HideModalDialogCmd::Do();

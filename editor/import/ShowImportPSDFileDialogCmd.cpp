@@ -7,7 +7,7 @@
 #include "FileDialogActionCmd.h"
 #include "ImportPSDFileCmd.h"
 #include "MessageBoxCmd.h"
-#include "PSDImportWindow.h"
+#include "ImportWindow.h"
 #include "ShowChooseFileDlgCmd.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
@@ -24,15 +24,15 @@ void qev::ShowImportPSDFileDialogCmd::Do()
 {
     try
     {
-        CGUICompositeObject& dialog = PSDImportWindow::Find(GetDialogID(), "import dialog", true);
-        auto& ok = PSDImportWindow::Control<CGUIBaseButton>(dialog, OK_BUTTON_ID, "ok button");
+        CGUICompositeObject& dialog = ImportWindow::Find(GetDialogID(), "import dialog", true);
+        auto& ok = ImportWindow::Control<CGUIBaseButton>(dialog, OK_BUTTON_ID, "ok button");
         ok.SetLabel(static_cast<int>(MessageBoxCmd::OK_TEXT_ID));
         ok.SetCommand(NSmartPtr::SharedPtr<CGUICommand>(new ImportPSDFileCmd(GetDialogID())));
 
-        auto& browse = PSDImportWindow::Control<CGUIBaseButton>(dialog, BROWSE_BUTTON_ID, "ellipsis button");
+        auto& browse = ImportWindow::Control<CGUIBaseButton>(dialog, BROWSE_BUTTON_ID, "ellipsis button");
         const std::vector<QEVFileDialog::FileType_t> types = {
             {MessageBoxCmd::Text(FILE_TYPE_TEXT), {Qo_String("*.psd")}}};
-        const Workspace* pProject = PSDImportWindow::FindProject();
+        const Workspace* pProject = ImportWindow::FindProject();
         const Qo_String start = pProject != nullptr ? pProject->GetSettings()->GetImportPath() : Qo_String();
         NSmartPtr::SharedPtr<FileDialogActionCmd> pAction(
             new FileDialogActionCmd(FILE_FIELD_ID, GetDialogID(), NSmartPtr::SharedPtr<CGUICommand>()));
@@ -41,8 +41,8 @@ void qev::ShowImportPSDFileDialogCmd::Do()
     }
     catch (const CGUIException& exception)
     {
-        PSDImportWindow::LogError("ShowImportPSDFileDialogCmd::Do: Failed filling the import dialog: " +
-                                  exception.GetDescription() + "\n");
+        ImportWindow::LogError("ShowImportPSDFileDialogCmd::Do: Failed filling the import dialog: " +
+                               exception.GetDescription() + "\n");
     }
     ShowModalDialogCmd::Do();
 }

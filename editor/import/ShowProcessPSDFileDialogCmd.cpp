@@ -11,7 +11,7 @@
 #include "CPSDImporter.h"
 #include "DialogManager.h"
 #include "MessageBoxCmd.h"
-#include "PSDImportWindow.h"
+#include "ImportWindow.h"
 #include "ProcessPSDFileCmd.h"
 
 qev::ShowProcessPSDFileDialogCmd::ShowProcessPSDFileDialogCmd(const std::string& fileName)
@@ -25,14 +25,14 @@ void qev::ShowProcessPSDFileDialogCmd::Do()
 {
     try
     {
-        CGUICompositeObject& dialog = PSDImportWindow::Find(GetDialogID(), "process dialog", true);
-        auto& ok = PSDImportWindow::Control<CGUIBaseButton>(dialog, OK_BUTTON_ID, "ok button");
+        CGUICompositeObject& dialog = ImportWindow::Find(GetDialogID(), "process dialog", true);
+        auto& ok = ImportWindow::Control<CGUIBaseButton>(dialog, OK_BUTTON_ID, "ok button");
         ok.SetLabel(static_cast<int>(MessageBoxCmd::OK_TEXT_ID));
         ok.SetCommand(NSmartPtr::SharedPtr<CGUICommand>(new ProcessPSDFileCmd(GetDialogID())));
 
-        PSDImportWindow::Control<CGUIBaseInputField>(dialog, FILE_FIELD_ID, "filename")
+        ImportWindow::Control<CGUIBaseInputField>(dialog, FILE_FIELD_ID, "filename")
             .SetText(Qo_String(m_FileName.c_str(), 0, Qo_String::ENCODING_UTF8));
-        CGUITableModel* pModel = PSDImportWindow::Control<CGUITableView>(dialog, TABLE_ID, "tableview").GetModel();
+        CGUITableModel* pModel = ImportWindow::Control<CGUITableView>(dialog, TABLE_ID, "tableview").GetModel();
         if (pModel != nullptr)
         {
             pModel->RemoveAllRows();
@@ -48,8 +48,8 @@ void qev::ShowProcessPSDFileDialogCmd::Do()
     }
     catch (const CGUIException& exception)
     {
-        PSDImportWindow::LogError("ShowProcessPSDFileDialogCmd::Do: Failed filling the import dialog: " +
-                                  exception.GetDescription() + "\n");
+        ImportWindow::LogError("ShowProcessPSDFileDialogCmd::Do: Failed filling the import dialog: " +
+                               exception.GetDescription() + "\n");
     }
     ShowModalDialogCmd::Do();
 }

@@ -6,23 +6,11 @@
 #include "ControlHelpers.h"
 #include "HelpLinkMap.h"
 #include "HideModalDialogCmd.h"
-#include "MyGUI.h"
+#include "ImportWindow.h"
 #include "TabFocusingBHVR.h"
 #include "Window.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
-
-namespace import_psd_file_dialog
-{
-Qo_String ProjectImportPath()
-{
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    qev::Workspace* pWorkspace = pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
-    if (pWorkspace == nullptr || pWorkspace->IsUninitialized())
-        return Qo_String();
-    return pWorkspace->GetSettings()->GetImportPath();
-}
-} // namespace import_psd_file_dialog
 
 qev::ImportPSDFileDialog::ImportPSDFileDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
                                               const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
@@ -43,8 +31,9 @@ void qev::ImportPSDFileDialog::BuildControls()
     CGUIBaseTextField* pLabel =
         ControlHelpers::CreateTextField(pClient, 10.0f, ROW, 95.0f, ROW_HEIGHT, FILE_TEXT, false);
     pLabel->SetObjectID(LABEL_ID);
+    const Workspace* pProject = ImportWindow::FindProject();
     ControlHelpers::CreateInputField(pClient, 115.0f, ROW, 305.0f, FILE_FIELD_ID,
-                                     import_psd_file_dialog::ProjectImportPath());
+                                     pProject != nullptr ? pProject->GetSettings()->GetImportPath() : Qo_String());
     ControlHelpers::CreateButton(pClient, 430.0f, ROW, 25.0f, ROW_HEIGHT, ELLIPSIS_TEXT, BROWSE_BUTTON_ID, Qo_String(),
                                  ControlHelpers::Command_t());
     ControlHelpers::CreateDialogButtons(pClient, OK_BUTTON_ID, CANCEL_BUTTON_ID, ControlHelpers::Command_t(),

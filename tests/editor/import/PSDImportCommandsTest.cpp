@@ -4,16 +4,12 @@
 #include "CGUIBaseButton.h"
 #include "CGUIBaseInputField.h"
 #include "CGUICheckBox.h"
-#include "CGUICommandHandler.h"
-#include "CGUIComponentRegistry.h"
-#include "CGUIEventHandler.h"
 #include "CGUIImage.h"
 #include "CGUIModelItem.h"
-#include "CGUIMouseEvent.h"
 #include "CGUITableModel.h"
 #include "CGUITableView.h"
 #include "DialogListController.h"
-#include "DialogManager.h"
+#include "EditorWindowDriver.h"
 #include "FileDialogActionCmd.h"
 #include "ImportPSDFileCmd.h"
 #include "MessageBoxCmd.h"
@@ -26,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +43,7 @@ protected:
     void SetUp() override
     {
         PsdLayerObjectsTest::SetUp();
+        m_pDriver = std::make_unique<EditorWindowDriver>(*m_pGui);
         LoadNumberedTexts();
         qev::MessageBoxCmd::SetPresenter([this](const qev::MessageBoxCmd& box) {
             m_Boxes.push_back(std::to_string(box.GetIconImageID()) + " " + ToUtf8(box.GetTitle()) + "/" +
@@ -60,21 +58,14 @@ protected:
         PsdLayerObjectsTest::TearDown();
     }
 
-    static CGUICommandHandler& Handler() { return *CGUIComponentRegistry::GetInstance()->GetCommandHandler(); }
-    static CGUIEventHandler& Events() { return *CGUIComponentRegistry::GetInstance()->GetEventHandler(); }
-    qev::DialogManager& Windows() { return *m_pGui->GetDialogManager(); }
     qev::ProgressDialog& Progress() { return *qev::ProgressDialog::Find(); }
-    CGUICompositeObject& Window(Qo_Int32 window)
-    {
-        return *static_cast<CGUICompositeObject*>(Windows().GetDialogWindow(window));
-    }
-    bool IsOpen(Qo_Int32 window) { return Windows().IsModal(window); }
+    EditorWindowDriver& Driver() { return *m_pDriver; }
+    static CGUICommandHandler& Handler() { return EditorWindowDriver::Handler(); }
+    bool IsOpen(Qo_Int32 window) { return Driver().IsOpen(window); }
     template <typename T>
     T& Control(Qo_Int32 window, ObjectHandle_t id)
     {
-        T* pControl = dynamic_cast<T*>(Window(window).GetObjectByID(id, false));
-        EXPECT_NE(pControl, nullptr) << id;
-        return *pControl;
+        return *Driver().Control<T>(window, id);
     }
 
     // Runs the handler's turns, noting the progress window's step text
@@ -105,20 +96,7 @@ protected:
         Click(window, id);
         Run();
     }
-    void Click(Qo_Int32 window, ObjectHandle_t id)
-    {
-        m_pGui->RunOnce();
-        const CGUIRect rect = Control<CGUIObject>(window, id).GetAbsRect();
-        const int x = static_cast<int>((rect.x1 + rect.x2) * 0.5f);
-        const int y = static_cast<int>((rect.y1 + rect.y2) * 0.5f);
-        for (const auto& [type, bHeld] : {std::pair{CGUIEvent::MOUSE_MOVE, false},
-                                           std::pair{CGUIEvent::LBUTTON_DOWN, true},
-                                           std::pair{CGUIEvent::LBUTTON_UP, false}})
-        {
-            CGUIMouseEvent event(type, 0, x, y, bHeld, false);
-            Events().HandleEvent(&event);
-        }
-    }
+    void Click(Qo_Int32 window, ObjectHandle_t id) { Driver().ClickObject(Control<CGUIObject>(window, id)); }
     // The menu's command, the path typed, OK.
     void ChooseFile(const std::string& path)
     {
@@ -156,6 +134,7 @@ protected:
     }
     std::string Lead() { return "T488" + ToUtf8(Workspace().GetWorkspaceDirectory()); }
 
+    std::unique_ptr<EditorWindowDriver> m_pDriver;
     std::vector<std::string> m_Boxes;
     std::vector<std::string> m_StepTexts;
 };

@@ -1,5 +1,5 @@
-#ifndef PSDIMPORTWINDOW_H
-#define PSDIMPORTWINDOW_H
+#ifndef IMPORTWINDOW_H
+#define IMPORTWINDOW_H
 
 #include "ObjectHandle_t.h"
 #include "Qo_String.h"
@@ -14,14 +14,14 @@ namespace qev
 {
 class Workspace;
 
-// How the PSD import's commands reach the controls of their windows: by
-// object ID inside the window, since the import and the processing window
-// both have a file field 535. A missing window or control is logged under
-// its name and throws CGUIException.
-class PSDImportWindow
+// How the import's commands reach the controls of their windows: by object
+// ID inside the window, since several windows share control IDs (the PSD
+// import and processing windows both have a file field 535). A missing
+// window or control is logged under its name and throws CGUIException.
+class ImportWindow
 {
 public:
-    PSDImportWindow() = delete;
+    ImportWindow() = delete;
 
     // The registered window; with bPrepare its show hook runs first, which
     // builds the window's controls when it was never shown.

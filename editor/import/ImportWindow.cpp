@@ -1,4 +1,4 @@
-#include "PSDImportWindow.h"
+#include "ImportWindow.h"
 
 #include "CGUI.h"
 #include "CGUICommandHandler.h"
@@ -12,12 +12,12 @@
 
 #include <memory>
 
-CGUICompositeObject& qev::PSDImportWindow::Find(ObjectHandle_t dialogID, const char* pName, bool bPrepare)
+CGUICompositeObject& qev::ImportWindow::Find(ObjectHandle_t dialogID, const char* pName, bool bPrepare)
 {
     auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
     if (pApplication == nullptr)
     {
-        LogError("PSDImportWindow::Find: No editor for the " + Qo_String(pName) + ".\n");
+        LogError("ImportWindow::Find: No editor for the " + Qo_String(pName) + ".\n");
         throw CGUIException();
     }
     if (bPrepare)
@@ -28,36 +28,36 @@ CGUICompositeObject& qev::PSDImportWindow::Find(ObjectHandle_t dialogID, const c
     return *pWindow;
 }
 
-CGUIObject* qev::PSDImportWindow::FindControl(CGUICompositeObject& window, ObjectHandle_t objectID, const char* pName)
+CGUIObject* qev::ImportWindow::FindControl(CGUICompositeObject& window, ObjectHandle_t objectID, const char* pName)
 {
     return window.GetAndCheckObjectByID(objectID, pName);
 }
 
-void qev::PSDImportWindow::Fail(ObjectHandle_t objectID, const char* pName)
+void qev::ImportWindow::Fail(ObjectHandle_t objectID, const char* pName)
 {
-    LogError("PSDImportWindow::Control: The object with ID " + Qo_String(static_cast<int>(objectID)) + " (" +
+    LogError("ImportWindow::Control: The object with ID " + Qo_String(static_cast<int>(objectID)) + " (" +
              Qo_String(pName) + ") is not of the kind the import uses.\n");
     throw CGUIException();
 }
 
-void qev::PSDImportWindow::LogError(const Qo_String& message)
+void qev::ImportWindow::LogError(const Qo_String& message)
 {
     CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, Qo_String(), Qo_String());
 }
 
-void qev::PSDImportWindow::Queue(CGUICommand* pCommand)
+void qev::ImportWindow::Queue(CGUICommand* pCommand)
 {
     CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(pCommand));
 }
 
-qev::Workspace* qev::PSDImportWindow::FindProject()
+qev::Workspace* qev::ImportWindow::FindProject()
 {
     auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
     Workspace* pWorkspace = pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
     return pWorkspace != nullptr && !pWorkspace->IsUninitialized() ? pWorkspace : nullptr;
 }
 
-std::string qev::PSDImportWindow::Utf8(const Qo_String& text)
+std::string qev::ImportWindow::Utf8(const Qo_String& text)
 {
     const std::unique_ptr<char[]> pCopy(text.ToUTF8Copy());
     return pCopy != nullptr ? std::string(pCopy.get()) : std::string();
