@@ -54,7 +54,7 @@ protected:
     void LoadNumberedTexts()
     {
         std::string text;
-        for (int i = 1; i <= 926; ++i)
+        for (int i = 1; i <= 1000; ++i)
             text += "T" + std::to_string(i) + "\n";
         MakeFile("Numbered.lng", text);
         CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->LoadLanguageFile(TextOf("Numbered.lng"));
