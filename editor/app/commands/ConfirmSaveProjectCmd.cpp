@@ -92,9 +92,8 @@ void qev::ConfirmSaveProjectCmd::Do()
     const std::vector<QEVFileDialog::FileType_t> fileTypes = {
         ConfirmFileType(PROJECT_FILE_TYPE_TEXT, "*.qvp"), ConfirmFileType(TOUCHGFX_FILE_TYPE_TEXT, "*.touchgfx")};
     const Qo_String projectPath = UserSettings::GetInstance()->GetProjectPath();
-    // Only a new project starts from the field; opening a project goes on
-    // without it.
-    CGUIObject* pPathObject = pApplication->GetObjectByID(NEW_PROJECT_PATH_FIELD_ID, false);
+    CGUIObject* pPathObject =
+        pApplication->GetAndCheckObjectByID(NEW_PROJECT_PATH_FIELD_ID, Qo_String("input field"));
     if (auto* pPathField = dynamic_cast<CGUIBaseInputField*>(pPathObject))
         pPathField->SetText(projectPath);
     const CommandPtr pNewProject(new ShowModalDialogCmd(NEW_PROJECT_DIALOG_ID, 0, KEEP_ON_SCREEN));

@@ -458,6 +458,8 @@ TEST_F(WorkspaceResourcesTest, AStepwiseCountReadsOneDialogPerCall)
     EXPECT_FALSE(w.CollectResourcesFromDialogs());
     w.BeginResourceUsageCount(false);
     EXPECT_NE(CGUIStreamReader::GetInstance(), pBefore);
+    // The window shows when the command handler gets to it.
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
     EXPECT_FALSE(Progress().IsHidden());
     EXPECT_EQ(Progress().GetStepCount(), 3u);
     std::vector<int> counts;
