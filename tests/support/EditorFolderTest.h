@@ -67,7 +67,7 @@ protected:
     void LoadNumberedTexts() const
     {
         std::string text;
-        for (int i = 1; i <= 927; ++i)
+        for (int i = 1; i <= 926; ++i)
             text += "T" + std::to_string(i) + "\n";
         MakeFile("Numbered.lng", text);
         CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->LoadLanguageFile(TextOf("Numbered.lng"));

@@ -18,7 +18,9 @@ constexpr Qo_Int32 SIMULATIONCMD_DIRECTORY_FIELD_ID = 504;
 constexpr Qo_Int32 SIMULATIONCMD_CUSTOM_PLAYER_ID = 510;
 constexpr int SIMULATIONCMD_TEXT_FAILURE_TITLE = 453;
 constexpr int SIMULATIONCMD_TEXT_NO_PLAYER = 457;
-constexpr int SIMULATIONCMD_TEXT_UNTRUSTED_PLAYER = 927;
+// The trust question's explanation and the title of the trust settings.
+constexpr int SIMULATIONCMD_TEXT_TRUST_EXPLANATION = 838;
+constexpr int SIMULATIONCMD_TEXT_TRUST_TITLE = 841;
 const char* const SIMULATIONCMD_PLAYER_PROGRAM = "ravelrun";
 } // namespace
 
@@ -73,8 +75,8 @@ bool qev::StartSimulationCmd::PrepareInTempFolder()
             {
                 LogError("StartSimulationCmd::Do: The project folder is not trusted; its own simulator " + custom +
                          " is not started.\n");
-                MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, MessageBoxCmd::Text(SIMULATIONCMD_TEXT_FAILURE_TITLE),
-                                     MessageBoxCmd::Text(SIMULATIONCMD_TEXT_UNTRUSTED_PLAYER));
+                MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, MessageBoxCmd::Text(SIMULATIONCMD_TEXT_TRUST_TITLE),
+                                     MessageBoxCmd::Text(SIMULATIONCMD_TEXT_TRUST_EXPLANATION) + "\n" + custom);
                 return false;
             }
             player = custom;

@@ -248,7 +248,9 @@ TEST_F(ExportCommandsTest, ShowingTheExportDialogFillsItFromTheProjectSettings)
         EXPECT_FALSE(m_pDirectory->IsInvisible()) << c.name;
         EXPECT_FALSE(m_pChooseDirectory->IsInvisible()) << c.name;
         EXPECT_EQ(ToUtf8(m_pDirectory->GetText()), std::string("/exports/") + c.name) << c.name;
-        const bool bCustom = c.customPlayer && c.playerFileExists;
+        // The command selects by the project's choice, then the dialog's
+        // own show offers the project's player whenever it is there.
+        const bool bCustom = c.playerFileExists;
         EXPECT_EQ(m_pCustomPlayer->IsSelected(), bCustom) << c.name;
         EXPECT_EQ(m_pDefaultPlayer->IsSelected(), !bCustom) << c.name;
         EXPECT_EQ(Label(m_pCustomPlayer), c.playerFileExists ? PathOf("own_player") : PathOf("absent_player"))
@@ -570,7 +572,7 @@ TEST_F(ExportCommandsTest, ASimulationThatCannotStartKeepsTheTypedPathInTheDialo
         {"no player at the custom path", "Main", PathOf("absent_player"), true,
          Warning(453, "T457\n" + PathOf("absent_player"))},
         {"the project's own player in a folder not trusted", "Main", PathOf("own_player"), false,
-         {522, "T453", "T927"}},
+         {522, "T841", "T838\n" + PathOf("own_player")}},
     };
     for (const Case& c : cases)
     {
@@ -600,8 +602,9 @@ TEST_F(ExportCommandsTest, ASimulationThatCannotStartKeepsTheTypedPathInTheDialo
 TEST_F(ExportCommandsTest, AnExportThatEndsInItsFailureStepStartsNoPlayer)
 {
     // The pre-processing script takes the resource header's name in the
-    // export folder with a folder, so the resource compiler fails.
-    MakeProgram("take_header_name", "mkdir \"$1/Resources.h\"\n");
+    // temp folder the simulation exports into with a folder, so the resource
+    // compiler fails.
+    MakeProgram("take_header_name", "mkdir \"" + TempFolder() + "Resources.h\"\n");
     Workspace().SetProjectFolderTrusted(true);
     Config().SetPreProcessingEnabled(true);
     Config().SetPreProcessingScriptPath(TextOf("take_header_name"));
@@ -625,6 +628,7 @@ TEST_F(ExportCommandsTest, AnExportThatEndsInItsFailureStepStartsNoPlayer)
 TEST_F(ExportCommandsTest, APlayerThatFailsToStartIsOnlyLogged)
 {
     MakeFile("not_executable", "#!/bin/sh\n");
+    Workspace().SetProjectFolderTrusted(true);
     m_pCustomPlayer->SetSelected(true);
     m_pDefaultPlayer->SetSelected(false);
     Settings().SetCustomizedSimulator(TextOf("not_executable"));
