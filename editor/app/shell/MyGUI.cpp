@@ -370,7 +370,7 @@ qev::MyGUI::~MyGUI()
 {
     // Nothing may escape a destructor: a run that failed before the user
     // settings existed has none to save.
-    if (UserSettings::HasInstance())
+    if (UserSettings::HasInstance() && !m_bWritesNothingOnExit)
         UserSettings::GetInstance()->Save();
     Shutdown();
     // The ID managers outlive the attribute manager, which they must not
@@ -549,7 +549,11 @@ void qev::MyGUI::RunCommandLineExport()
 {
     const Qo_String& directory = m_pCommandLineHandler->GetProjectDirectory();
     const Qo_String& name = m_pCommandLineHandler->GetProjectName();
-    const Qo_String& exportDirectory = m_pCommandLineHandler->GetExportDirectory();
+    // A directory the command line named but that does not exist leaves the
+    // export directory empty; the export's refusal then names the one given.
+    const Qo_String& exportDirectory = m_pCommandLineHandler->GetExportDirectory().IsEmpty()
+                                           ? m_pCommandLineHandler->GetGivenExportDirectory()
+                                           : m_pCommandLineHandler->GetExportDirectory();
     // Nobody can be asked in a run without a window: the command line says
     // whether the project's own programs may run.
     m_pWorkspace->SetProjectFolderTrusted(m_pCommandLineHandler->IsLoadExtensions());
@@ -770,7 +774,7 @@ void qev::MyGUI::SendRemoteMessage(const char* pText)
     if (m_pRemoteConnection == nullptr || pText == nullptr)
         return;
     const unsigned uiLength = static_cast<unsigned>(std::strlen(pText));
-    m_pRemoteConnection->Send(pText, uiLength);
+    m_pRemoteConnection->QueueReply(pText, uiLength);
 }
 
 bool qev::MyGUI::ShowContextMenu(CGUIObject* pObject)
@@ -977,6 +981,20 @@ bool qev::MyGUI::DoPostDraw()
 void qev::MyGUI::Quit()
 {
     Queue(new QEVQuitCmd());
+}
+
+void qev::MyGUI::QuitUnattended()
+{
+    m_bWritesNothingOnExit = true;
+    if (m_pWorkspace != nullptr && !m_pWorkspace->IsUninitialized() && m_pWorkspace->GetStateManager()->IsModified())
+    {
+        LogLine("ERROR: ", Qo_String("MyGUI::QuitUnattended: The editor was asked to end while no window can be "
+                                     "seen; the unsaved changes of the project '") +
+                               m_pWorkspace->GetSettings()->GetWorkspaceName() + "' in '" +
+                               m_pWorkspace->GetWorkspaceDirectory() + "' are not saved.\n");
+        m_bDroppedUnsavedChanges = true;
+    }
+    CGUI::Quit();
 }
 
 void qev::MyGUI::ObjectDestroyed(CGUIObject* pObject)

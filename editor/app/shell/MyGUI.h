@@ -58,6 +58,9 @@ public:
     bool DoPostDraw() override;
     // Queues the editor's quit command, which asks to save first.
     void Quit() override;
+    // Nobody can be asked: unsaved changes are not saved but named in the
+    // log, the run ends with exit code 1 and writes no file on its way out.
+    void QuitUnattended() override;
     void ObjectDestroyed(CGUIObject* pObject) override;
     // A dialog of the open project by name, without parent; null for an
     // unknown name and for a name that is being loaded already (a dialog
@@ -89,6 +92,11 @@ public:
     Qo_Int32 GetScrollBarStep() const { return m_iScrollBarStep; }
     // True after a command-line export that did not succeed.
     bool HasCommandLineExportFailed() const { return m_bCommandLineExportFailed; }
+    // True after an unattended quit left changes unsaved.
+    bool HasDroppedUnsavedChanges() const { return m_bDroppedUnsavedChanges; }
+    // The program's exit code for the run: 1 after a failed command-line
+    // export or dropped changes, else 0.
+    int GetExitCode() const { return m_bCommandLineExportFailed || m_bDroppedUnsavedChanges ? 1 : 0; }
 
     // Major and minor version joined by "."; the long form adds "." and the
     // build number.
@@ -203,6 +211,9 @@ private:
     DockingManager* m_pDockingManager;
     bool m_bMenuBarImageRequested;
     bool m_bCommandLineExportFailed;
+    bool m_bDroppedUnsavedChanges = false;
+    // An unattended quit writes nothing, the user settings neither.
+    bool m_bWritesNothingOnExit = false;
 };
 
 } // namespace qev

@@ -249,6 +249,23 @@ void EnsureWorkspaceSubFolder(CGUIDirectory& project, const Qo_String& folder, c
     LogError(Qo_String(operation) + ": Could not create workspace sub directory '" + shownName + "'.\n");
     throw FileException(folder, Qo_String("Could not create workspace sub directory"));
 }
+
+// A stream reader does not know the file it reads: a failure it throws is
+// given the file's name here, so the box and the log name the file.
+template <typename TRead>
+void ReadNamingFailures(const Qo_String& fileName, TRead read)
+{
+    try
+    {
+        read();
+    }
+    catch (CGUIStreamingException& exception)
+    {
+        if (exception.GetFileName().IsEmpty())
+            exception.SetFileName(fileName);
+        throw;
+    }
+}
 } // namespace
 
 Workspace::Workspace() : m_OpenStep(0)
@@ -1015,12 +1032,22 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
         ReadIDFile(WORKSPACE_DATA_POOL_PROPERTIES, "DataPoolProperties");
         break;
     case 12:
-        ReadSettings(*GetMemFile(WORKSPACE_SETTINGS));
+    {
+        MemFile& settings = *GetMemFile(WORKSPACE_SETTINGS);
+        ReadNamingFailures(settings.GetName(), [&] { ReadSettings(settings); });
         if (WasRead(WORKSPACE_DATA))
-            ReadDataFile(*GetMemFile(WORKSPACE_DATA));
+        {
+            MemFile& data = *GetMemFile(WORKSPACE_DATA);
+            ReadNamingFailures(data.GetName(), [&] { ReadDataFile(data); });
+        }
         if (WasRead(WORKSPACE_EXPORT_CONFIG))
-            GetSettings()->ReadExportConfigurations(GetMemFile(WORKSPACE_EXPORT_CONFIG));
+        {
+            MemFile* pConfigurations = GetMemFile(WORKSPACE_EXPORT_CONFIG);
+            ReadNamingFailures(pConfigurations->GetName(),
+                               [&] { GetSettings()->ReadExportConfigurations(pConfigurations); });
+        }
         break;
+    }
     case 13:
         SelectStoredSets();
         break;
