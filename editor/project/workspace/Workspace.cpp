@@ -1131,7 +1131,8 @@ bool Workspace::SettleProjectFolderTrust()
     UserSettings* pUser = UserSettings::GetInstance();
     if (m_pTrustQuestion)
     {
-        if (!m_pTrustQuestion->WasShown())
+        // The answer comes when the user has ended the box.
+        if (!m_pTrustQuestion->IsAnswered())
             return false;
         const int iChosen = m_pTrustQuestion->GetChosenButton();
         m_pTrustQuestion.Reset();
