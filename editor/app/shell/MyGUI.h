@@ -10,6 +10,7 @@
 #include <vector>
 
 class CGUIGeometryObject;
+class CGUIScrollView;
 
 namespace qev
 {
@@ -85,7 +86,7 @@ public:
     QEVMouseCursorManager* GetMouseCursorManager() const { return m_pMouseCursorManager.get(); }
     // The main window's work area (object 866), whose container holds the
     // modal dialogs; null before the main window exists.
-    CGUICompositeObject* GetMainScrollView() const { return m_pMainScrollView; }
+    CGUIScrollView* GetMainScrollView() const { return m_pMainScrollView; }
     CGUICompositeObject* GetDialogContainer() const { return m_pDialogContainer; }
     RemoteConnection* GetRemoteConnection() const { return m_pRemoteConnection.get(); }
     // The step that the editor's skinned scroll bars take.
@@ -209,7 +210,7 @@ private:
     std::unique_ptr<RemoteConnection> m_pRemoteConnection;
     std::unique_ptr<QEVMouseCursorManager> m_pMouseCursorManager;
     // Children of the application object once the main window exists.
-    CGUICompositeObject* m_pMainScrollView;
+    CGUIScrollView* m_pMainScrollView;
     CGUICompositeObject* m_pDialogContainer;
     CommandLineHandler* m_pCommandLineHandler;
     // A child once the main window adopts it; deleted by the shut-down while

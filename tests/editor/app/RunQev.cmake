@@ -5,7 +5,9 @@
 #   -DEXPECTED_EXIT=<code> [-DEXPECTED_LOG=<regular expression>]
 #   [-DFORBIDDEN_LOG=<regular expression>] [-DHOME_FOLDER=<the user's home>]
 #   [-DEXPECTED_OUTPUT=<regular expression>] [-DEXPECTED_ERRORS=<regular expression>]
-# [-DPROJECT_WRITER=<program>] first writes its project into the folder.
+# [-DPROJECT_WRITER=<program>] first writes its project into the folder;
+# [-DPLUGIN=<library> -DPLUGIN_FOLDER=<folder>] puts a plug-in into that
+# folder of it.
 # Without an expected output, standard output must equal the log; without
 # expected errors, standard error is not looked at.
 string(REPLACE "|" ";" ARGUMENTS "${ARGUMENTS}")
@@ -18,6 +20,9 @@ if(DEFINED PROJECT_WRITER)
   if(NOT written STREQUAL "0")
     message(FATAL_ERROR "${PROJECT_WRITER} ${FOLDER}: exit ${written}")
   endif()
+endif()
+if(DEFINED PLUGIN)
+  file(COPY "${PLUGIN}" DESTINATION "${FOLDER}/${PLUGIN_FOLDER}")
 endif()
 if(DEFINED HOME_FOLDER)
   string(REPLACE "@F@" "${FOLDER}" HOME_FOLDER "${HOME_FOLDER}")

@@ -3,8 +3,10 @@
 #include "CGUICompositeObject.h"
 #include "CGUIException.h"
 #include "CGUIObject.h"
+#include "CGUIStreamWriter.h"
 #include "DialogListController.h"
 #include "DirectoryNotFoundException.h"
+#include "EditorStreamWriter.h"
 #include "FileException.h"
 #include "FileNotWritableException.h"
 #include "MemFile.h"
@@ -405,6 +407,10 @@ TEST_F(WorkspaceSaveTest, TheListedDialogStandsOnTheCanvasWhileTheDialogsAreWrit
     std::vector<CGUIObject*> shownWhileWritten;
     bool bFail = false;
     new WriteProbeObject(pContainer, [&] {
+        // The attribute window reads the container again once it is shown
+        // and selected again: that is no write of the dialog.
+        if (dynamic_cast<qev::EditorStreamWriter*>(CGUIStreamWriter::GetInstance()) != nullptr)
+            return;
         shownWhileWritten.push_back(canvas.GetCurrentDialog());
         if (bFail)
             throw CGUIException();
