@@ -765,7 +765,8 @@ void qev::MyGUI::CreateMenuBar(CGUICompositeObject* pParent)
     QEVMenu* apMenus[] = {pFile, pEdit, pView, pLayout, pResources, pCustom, pWindows, pHelp};
     for (size_t i = 0; i < std::size(apItems); ++i)
         pBar->AddItem(apItems[i], apMenus[i]);
-    // Arranging the items fitted the bar to them; it spans the window.
+    // Arranging the items fitted the bar to them; it spans the window, and
+    // the items fit into the window.
     pBar->SetWidth(GetWidth());
 }
 

@@ -374,6 +374,43 @@ TEST_F(MyGUIMainWindowTest, ResizingKeepsTheFrameOnTheWindowEdges)
     EXPECT_EQ(Geometry(ChildOf<CGUIImage>(gui)), "38,13,8,8");
 }
 
+TEST_F(MyGUIMainWindowTest, EveryMenuOfTheBarStaysWithinANarrowWindow)
+{
+    qev::MyGUI& gui = Start();
+    auto* pBar = dynamic_cast<CGUICompositeObject*>(gui.GetObjectByID(131, false));
+    ASSERT_NE(pBar, nullptr);
+    // The items' widths with their full margins, as a wide window shows them.
+    CGfxEnvWin::GfxEnvWndProc(SizeMessage(3000, 900));
+    gui.RunOnce();
+    std::vector<float> full;
+    for (ObjectHandle_t id = 132; id <= 139; ++id)
+        full.push_back(gui.GetObjectByID(id, false)->GetWidth());
+    float fNeeded = 0.0f;
+    for (float fWidth : full)
+        fNeeded += fWidth;
+    fNeeded += 7 * 10.0f;
+    ASSERT_GT(fNeeded, 0.0f);
+    for (const int iWidth : {3000, static_cast<int>(84 + fNeeded), static_cast<int>(84 + fNeeded) - 100, 1024, 800})
+    {
+        CGfxEnvWin::GfxEnvWndProc(SizeMessage(iWidth, 700));
+        gui.RunOnce();
+        CGUIObject* pLast = gui.GetObjectByID(139, false);
+        const float fRight = pBar->GetXPos() + pLast->GetXPos() + pLast->GetWidth();
+        EXPECT_LE(fRight, static_cast<float>(iWidth) + 0.5f) << iWidth;
+        for (ObjectHandle_t id = 132; id <= 139; ++id)
+        {
+            const float fWidth = gui.GetObjectByID(id, false)->GetWidth();
+            // Where everything fits the items keep their widths; else each
+            // gives up the same part of its margins and keeps its label.
+            if (84 + fNeeded <= static_cast<float>(iWidth))
+                EXPECT_EQ(fWidth, full[static_cast<size_t>(id - 132)]) << iWidth << " " << id;
+            else
+                EXPECT_LT(fWidth, full[static_cast<size_t>(id - 132)]) << iWidth << " " << id;
+            EXPECT_GE(fWidth, full[static_cast<size_t>(id - 132)] - 70.0f) << iWidth << " " << id;
+        }
+    }
+}
+
 // The first start of a user, who has no settings file yet.
 TEST_F(MyGUIMainWindowTest, AtAFirstStartTheToolWindowsAreDockedInTheirGridAndFollowTheWindow)
 {
