@@ -193,7 +193,7 @@ TEST_F(WorkspaceSaveTest, ASaveRewritesOnlyChangedFilesAndAHalfGivenNewPlaceSave
         EXPECT_EQ(stamp != aged.at(name), name == "Demo.qvp") << name;
 }
 
-TEST_F(WorkspaceSaveTest, AWriteProtectedFileStopsTheSaveAtItsPlaceInTheOrder)
+TEST_F(WorkspaceSaveTest, AWriteProtectedFileStopsTheSaveWithTheProjectAsItWas)
 {
     // The memory content of every ID file differs from the disk now; the
     // files after the image file are gone, so that any write would show.
@@ -214,7 +214,9 @@ TEST_F(WorkspaceSaveTest, AWriteProtectedFileStopsTheSaveAtItsPlaceInTheOrder)
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: CommonHelpers::WriteToDisk: Can not write to file. File " +
                                                     images + " is write protected. \n"});
     EXPECT_EQ(Boxes(), std::vector<std::string>{Box("File is not writable.: " + images, "T774")});
-    EXPECT_EQ(Files("base/Demo"), (std::set<std::string>{"ImageProperties.xml", "ObjectHandles.xml"}));
+    // The file written before it in the order is not put in place either,
+    // and nothing of the save is left behind.
+    EXPECT_EQ(Files("base/Demo"), (std::set<std::string>{"ImageProperties.xml"}));
     EXPECT_EQ(ReadFile("base/Demo/ImageProperties.xml"), protectedBytes);
     // Not saved: the project still needs its save, and nobody was told.
     EXPECT_TRUE(Workspace().GetSettings()->GetOlderVersion());
