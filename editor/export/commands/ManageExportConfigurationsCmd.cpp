@@ -125,13 +125,20 @@ bool ManageExportConfigurationsCmd::Remove(WorkspaceSettings& settings)
     return true;
 }
 
-void ManageExportConfigurationsCmd::RefillSettingsComboBox(const WorkspaceSettings* pSettings)
+void ManageExportConfigurationsCmd::RefillSettingsComboBox(const WorkspaceSettings* pSettings,
+                                                           Qo_Int32 askingDialogID)
 {
     CGUI* pApplication = CGUI::GetInstance();
     if (pApplication == nullptr)
         return;
-    if (pSettings != nullptr)
-        ControlHelpers::FillComboBoxByID(pApplication, SETTINGS_COMBO_BOX_ID, pSettings->GetExportConfigurationNames(),
+    // The asking dialog's own combo box: the export dialog has one of the
+    // same ID. The manager's own buttons, before anyone asked, refill the
+    // settings window's.
+    auto* pAsking = dynamic_cast<CGUICompositeObject*>(pApplication->GetObjectByID(askingDialogID, false));
+    if (pAsking == nullptr || pAsking->GetObjectByID(SETTINGS_COMBO_BOX_ID, false) == nullptr)
+        pAsking = dynamic_cast<CGUICompositeObject*>(pApplication->GetObjectByID(SETTINGS_DIALOG_ID, false));
+    if (pSettings != nullptr && pAsking != nullptr)
+        ControlHelpers::FillComboBoxByID(pAsking, SETTINGS_COMBO_BOX_ID, pSettings->GetExportConfigurationNames(),
                                          pSettings->GetActiveExportConfigurationName());
     pApplication->InvalidateArea();
 }
@@ -180,7 +187,7 @@ void ManageExportConfigurationsCmd::Do()
             Registry()->GetCommandHandler()->Execute(
                 NSmartPtr::SharedPtr<CGUICommand>(new ShowManageExportConfigurationsCmd(m_DialogID)));
     }
-    RefillSettingsComboBox(pSettings);
+    RefillSettingsComboBox(pSettings, m_DialogID);
 }
 
 } // namespace qev

@@ -21,8 +21,8 @@
 namespace
 {
 
-// The manager's controls stand in its registered window (271), the settings
-// dialog's combo box in the settings window (379).
+// The manager's controls stand in its registered window (271); the settings
+// window (379) has its own configuration combo box.
 class ManageExportConfigurationsCmdTest : public OpenEditorTest
 {
 protected:
@@ -40,7 +40,8 @@ protected:
         m_pName = ControlHelpers::CreateInputField(pWindow, 0.0f, 20.0f, 100.0f, 274, Qo_String());
         m_pConfigurations = ControlHelpers::CreateComboBox(pWindow, 0.0f, 40.0f, 100.0f, 285, true);
         m_pCopy = ControlHelpers::CreateCheckBox(pWindow, 0.0f, 60.0f, 50.0f, 0, 286, false);
-        m_pSettingsCombo = ControlHelpers::CreateComboBox(pSettingsWindow, 0.0f, 0.0f, 100.0f, 429, true);
+        m_pSettingsCombo = dynamic_cast<CGUIComboBox*>(pSettingsWindow->GetObjectByID(429, false));
+        ASSERT_NE(m_pSettingsCombo, nullptr);
         FillConfigurations(m_Active);
         m_Log.lines.clear();
     }
@@ -182,6 +183,32 @@ TEST_F(ManageExportConfigurationsCmdTest, RemovingTakesAConfigurationAwayButNeve
     EXPECT_EQ(ToUtf8(m_pSettingsCombo->GetSelectedItemString()), "Zweite");
 }
 
+TEST_F(ManageExportConfigurationsCmdTest, TheAskingDialogsOwnComboBoxIsRefilled)
+{
+    // The export dialog holds a combo box of the same ID.
+    auto* pExportWindow = dynamic_cast<CGUICompositeObject*>(Dialogs().GetDialogWindow(502));
+    ASSERT_NE(pExportWindow, nullptr);
+    auto* pExportCombo = dynamic_cast<CGUIComboBox*>(pExportWindow->GetObjectByID(429, false));
+    if (pExportCombo == nullptr)
+        pExportCombo = ControlHelpers::CreateComboBox(pExportWindow, 0.0f, 0.0f, 100.0f, 429, true);
+    pExportCombo->RemoveAllItems();
+    Settings().AddExportConfiguration(Utf8Text("Zweite"), Qo_String());
+    m_pName->SetText(Utf8Text("Dritte"));
+    qev::ManageExportConfigurationsCmd(502, 279).Do();
+    EXPECT_EQ(pExportCombo->GetNumberOfItems(), 3u);
+    EXPECT_EQ(m_pSettingsCombo->GetNumberOfItems(), 0u);
+    m_pName->SetText(Utf8Text("Vierte"));
+    qev::ManageExportConfigurationsCmd(379, 279).Do();
+    EXPECT_EQ(m_pSettingsCombo->GetNumberOfItems(), 4u);
+    EXPECT_EQ(ToUtf8(m_pSettingsCombo->GetSelectedItemString()), m_Active);
+    EXPECT_EQ(pExportCombo->GetNumberOfItems(), 3u);
+    // Without an asking dialog that has one, the settings window's.
+    m_pName->SetText(Utf8Text("Fuenfte"));
+    qev::ManageExportConfigurationsCmd(0, 279).Do();
+    EXPECT_EQ(m_pSettingsCombo->GetNumberOfItems(), 5u);
+    EXPECT_EQ(pExportCombo->GetNumberOfItems(), 3u);
+}
+
 TEST_F(ManageExportConfigurationsCmdTest, TheChosenConfigurationGoesIntoTheNameField)
 {
     struct Case
@@ -206,6 +233,18 @@ TEST_F(ManageExportConfigurationsCmdTest, TheChosenConfigurationGoesIntoTheNameF
     EXPECT_EQ(show.GetDialogID(), 271);
     EXPECT_EQ(show.GetPositionMode(), 4);
     EXPECT_EQ(show.GetAskingDialogID(), 379);
+}
+
+TEST_F(ManageExportConfigurationsCmdTest, ShowingListsTheConfigurationsAndEmptiesTheNameField)
+{
+    Settings().AddExportConfiguration(Utf8Text("Zweite"), Qo_String());
+    m_pConfigurations->RemoveAllItems();
+    m_pName->SetText(Utf8Text("typed"));
+    qev::ShowManageExportConfigurationsCmd(379).Do();
+    EXPECT_TRUE(Dialogs().IsModal(271));
+    EXPECT_EQ(m_pConfigurations->GetNumberOfItems(), 2u);
+    EXPECT_EQ(ToUtf8(m_pConfigurations->GetSelectedItemString()), m_Active);
+    EXPECT_EQ(ToUtf8(m_pName->GetText()), "");
 }
 
 } // namespace
