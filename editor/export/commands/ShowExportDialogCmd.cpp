@@ -113,9 +113,13 @@ void qev::ShowExportDialogCmd::ShowAdvice()
 void qev::ShowExportDialogCmd::Fill()
 {
     const Qo_Int32 dialogID = GetDialogID();
-    ShowExportControl<CGUIBaseTextField>(SHOWEXPORT_HEADER_TEXT, "Res file header text2")
+    // The settings window has texts of the same IDs: these are the export
+    // window's own.
+    auto& window = ShowExportControl<CGUICompositeObject>(dialogID, "export window");
+    ExportResourcesCmd::FindControl<CGUIBaseTextField>(window, SHOWEXPORT_HEADER_TEXT, "Res file header text2")
         .SetLabel(SHOWEXPORT_TEXT_HEADER);
-    ShowExportControl<CGUIBaseTextField>(SHOWEXPORT_FILE_TEXT, "Res file text2").SetLabel(SHOWEXPORT_TEXT_FILE);
+    ExportResourcesCmd::FindControl<CGUIBaseTextField>(window, SHOWEXPORT_FILE_TEXT, "Res file text2")
+        .SetLabel(SHOWEXPORT_TEXT_FILE);
     ShowExportControl<CGUIBaseTextField>(SHOWEXPORT_PATH_TEXT, "path text").SetLabel(SHOWEXPORT_TEXT_PATH);
     CGUIBaseButton& ok = ShowExportControl<CGUIBaseButton>(SHOWEXPORT_OK_BUTTON, "ok button");
     CGUIBaseButton& cancel = ShowExportControl<CGUIBaseButton>(SHOWEXPORT_CANCEL_BUTTON, "cancel button");
