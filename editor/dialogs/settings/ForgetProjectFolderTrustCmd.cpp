@@ -3,7 +3,6 @@
 #include "CGUICompositeObject.h"
 #include "DialogManager.h"
 #include "FolderTrustView.h"
-#include "MyGUI.h"
 #include "SettingsDialog.h"
 #include "UserSettings.h"
 
@@ -13,11 +12,7 @@ qev::ForgetProjectFolderTrustCmd::~ForgetProjectFolderTrustCmd() = default;
 
 void qev::ForgetProjectFolderTrustCmd::Do()
 {
-    auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    DialogManager* pDialogs = pGui != nullptr ? pGui->GetDialogManager() : nullptr;
-    auto* pWindow = pDialogs != nullptr
-                        ? dynamic_cast<CGUICompositeObject*>(pDialogs->GetDialogWindow(SettingsDialog::DIALOG_ID))
-                        : nullptr;
+    CGUICompositeObject* pWindow = DialogManager::FindWindow(SettingsDialog::DIALOG_ID);
     auto* pTable = pWindow != nullptr
                        ? dynamic_cast<FolderTrustView*>(pWindow->GetObjectByID(SettingsDialog::TRUST_TABLE_ID, false))
                        : nullptr;

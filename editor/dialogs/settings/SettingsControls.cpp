@@ -2,7 +2,9 @@
 
 #include "CGUIBaseCheckBox.h"
 #include "CGUIBaseInputField.h"
+#include "CGUIComboBox.h"
 #include "CGUICompositeObject.h"
+#include "CGUIGeometryObject.h"
 #include "CGUIProperties.h"
 #include "CGUIServices.h"
 #include "CGUITableView.h"
@@ -34,6 +36,46 @@ void qev::SettingsControls::SetBox(CGUICompositeObject& page, ObjectHandle_t obj
                                    bool bSelected)
 {
     Control<CGUIBaseCheckBox>(page, objectID, pName).SetSelected(bSelected);
+}
+
+Qo_String qev::SettingsControls::FieldText(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName)
+{
+    return Control<CGUIBaseInputField>(page, objectID, pName).GetText();
+}
+
+Qo_Int32 qev::SettingsControls::SignedNumber(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName)
+{
+    int iValue = 0;
+    FieldText(page, objectID, pName).ToInt(iValue);
+    return iValue;
+}
+
+Qo_UInt32 qev::SettingsControls::UnsignedNumber(CGUICompositeObject& page, ObjectHandle_t objectID,
+                                                const char* pName)
+{
+    unsigned uiValue = 0;
+    FieldText(page, objectID, pName).ToUInt(uiValue);
+    return uiValue;
+}
+
+bool qev::SettingsControls::IsChecked(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName)
+{
+    return Control<CGUIBaseCheckBox>(page, objectID, pName).IsSelected();
+}
+
+Qo_String qev::SettingsControls::ComboText(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName)
+{
+    return Control<CGUIComboBox>(page, objectID, pName).GetSelectionString();
+}
+
+Qo_Int32 qev::SettingsControls::ComboIndex(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName)
+{
+    return Control<CGUIComboBox>(page, objectID, pName).GetSelection();
+}
+
+Qo_UInt32 qev::SettingsControls::SwatchColor(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName)
+{
+    return Control<CGUIGeometryObject>(page, objectID, pName).GetFillColor();
 }
 
 ControlHelpers::Command_t qev::SettingsControls::ChooseFileCommand(ObjectHandle_t fieldID,

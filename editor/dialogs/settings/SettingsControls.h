@@ -45,6 +45,18 @@ T& Control(CGUICompositeObject& parent, ObjectHandle_t objectID, const char* pNa
 void SetFieldText(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName, const Qo_String& text);
 void SetBox(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName, bool bSelected);
 
+// What the controls hold. Numbers are read by the string's parsers: the
+// value of the digits before the first other character, 0 without digits.
+Qo_String FieldText(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName);
+Qo_Int32 SignedNumber(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName);
+Qo_UInt32 UnsignedNumber(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName);
+bool IsChecked(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName);
+// A combo box's selected item: its text (empty for none) or index (-1).
+Qo_String ComboText(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName);
+Qo_Int32 ComboIndex(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName);
+// The fill colour of a colour swatch.
+Qo_UInt32 SwatchColor(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName);
+
 // Shows the file chooser with one type of the patterns; the chosen path goes
 // into the field of that ID below the settings window (the export dialog
 // has fields of the same IDs).

@@ -24,6 +24,8 @@
 #include "MessageBoxCmd.h"
 #include "MyGUI.h"
 #include "ObjectIDManager.h"
+#include "ResetExportFormatCmd.h"
+#include "SaveSettingsCmd.h"
 #include "DialogControlBuilder.h"
 #include "SettingsControls.h"
 #include "SettingsExportPage.h"
@@ -32,6 +34,7 @@
 #include "TabFocusingBHVR.h"
 #include "ToolTip.h"
 #include "UserSettings.h"
+#include "UserSettingsCmd.h"
 #include "Window.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
@@ -57,6 +60,8 @@ enum SettingsText_t
     TEXT_CANCEL = 3,
     TEXT_NO = 4,
     TEXT_OK = 6,
+    TEXT_PROCEED = 8,
+    TEXT_KEEP = 9,
     TEXT_TITLE = 36,
     TEXT_REMOVE = 203,
     TEXT_GLOBAL_TAB = 272,
@@ -64,7 +69,14 @@ enum SettingsText_t
     TEXT_EXPORT_TAB = 274,
     TEXT_TRUST_FOLDER = 841,
     TEXT_TRUST_ANSWER = 842,
-    TEXT_TRUST_GROUP = 843
+    TEXT_TRUST_GROUP = 843,
+    // The questions before the buttons that cannot be undone.
+    TEXT_RESET_FORMATS_TITLE = 600,
+    TEXT_RESET_FORMATS_QUESTION = 601,
+    TEXT_CLEAR_RECENT_TITLE = 604,
+    TEXT_CLEAR_RECENT_QUESTION = 605,
+    TEXT_RESET_SETTINGS_TITLE = 606,
+    TEXT_RESET_SETTINGS_QUESTION = 607
 };
 
 // Geometry.
@@ -94,6 +106,14 @@ constexpr float RULE_FIELD_WIDTH = 200.0f;
 constexpr float TRUST_TABLE_HEIGHT = 96.0f;
 constexpr float TRUST_ANSWER_WIDTH = 80.0f;
 constexpr Qo_UInt32 TRUST_TABLE_BACKGROUND = 0xFF434343u;
+
+// A question box whose first button runs the command and whose second only
+// closes it.
+Command_t Question(Qo_Int32 iTitleTextID, Qo_Int32 iQuestionTextID, CGUICommand* pCommand)
+{
+    return Command_t(new qev::MessageBoxCmd(qev::MessageBoxCmd::QUESTION_ICON, iTitleTextID, iQuestionTextID,
+                                            {{TEXT_PROCEED, Command_t(pCommand)}, {TEXT_KEEP, Command_t()}}));
+}
 
 // The object-ID modes in their combo box's order.
 constexpr Qo_Int32 ID_MODE_TEXTS[] = {365, 366, 367};
@@ -245,8 +265,7 @@ qev::SettingsDialog::SettingsDialog(CGUICompositeObject* const& pParent, const f
     SettingsExportPage::Build(*pPages[2], this, build);
     pTabs->UpdateTabs();
 
-    ControlHelpers::CreateDialogButtons(pClient, OK_BUTTON_ID, CANCEL_BUTTON_ID,
-                                        Command_t(new HideModalDialogCmd(dialogID)),
+    ControlHelpers::CreateDialogButtons(pClient, OK_BUTTON_ID, CANCEL_BUTTON_ID, Command_t(new SaveSettingsCmd()),
                                         Command_t(new HideModalDialogCmd(dialogID)), TEXT_OK, TEXT_CANCEL);
     BuildFocusOrder(*pClient);
 }
@@ -304,9 +323,11 @@ void qev::SettingsDialog::BuildGlobalPage(CGUICompositeObject& page, const Dialo
 
     fY = DialogControlBuilder::Below(pRecording);
     build.Button(&page, MARGIN, fY, WIDE_BUTTON_WIDTH, 297, CLEAR_RECENT_PROJECTS_ID,
-                 Command_t());
+                 Question(TEXT_CLEAR_RECENT_TITLE, TEXT_CLEAR_RECENT_QUESTION,
+                          new UserSettingsCmd(UserSettingsCmd::MODE_CLEAR_RECENT_PROJECTS)));
     build.Button(&page, MARGIN + WIDE_BUTTON_WIDTH + MARGIN, fY, WIDE_BUTTON_WIDTH, 299, RESET_USER_SETTINGS_ID,
-                 Command_t());
+                 Question(TEXT_RESET_SETTINGS_TITLE, TEXT_RESET_SETTINGS_QUESTION,
+                          new UserSettingsCmd(UserSettingsCmd::MODE_RESET)));
     ToolTip::RegisterToolTip(CLEAR_RECENT_PROJECTS_ID, 298);
     ToolTip::RegisterToolTip(RESET_USER_SETTINGS_ID, 300);
 
@@ -381,14 +402,17 @@ void qev::SettingsDialog::BuildProjectPage(CGUICompositeObject& page, const Dial
         Qo_Int32 iLabelTextID;
         ObjectHandle_t buttonID;
         Qo_Int32 iToolTipID;
-    } resets[] = {{345, RESET_IMAGE_FORMATS_ID, 361}, {346, RESET_FONT_FORMATS_ID, 362}};
+        Qo_Int32 iMode;
+    } resets[] = {{345, RESET_IMAGE_FORMATS_ID, 361, ResetExportFormatCmd::MODE_IMAGES},
+                  {346, RESET_FONT_FORMATS_ID, 362, ResetExportFormatCmd::MODE_FONTS}};
     float fRow = GROUP_ROW;
     for (const auto& reset : resets)
     {
         build.Label(pFormats, MARGIN, fRow, NARROW_LABEL_WIDTH, reset.iLabelTextID);
         ControlHelpers::CreateButton(pFormats, MARGIN + NARROW_LABEL_WIDTH + MARGIN, fRow, RESET_BUTTON_WIDTH,
                                      ROW_HEIGHT, 360, reset.buttonID, Qo_String(),
-                                     Command_t());
+                                     Question(TEXT_RESET_FORMATS_TITLE, TEXT_RESET_FORMATS_QUESTION,
+                                              new ResetExportFormatCmd(reset.iMode)));
         ToolTip::RegisterToolTip(reset.buttonID, reset.iToolTipID);
         fRow += ROW_PITCH;
     }

@@ -25,6 +25,7 @@
 #include "RemoveLayerConfigCmd.h"
 #include "SettingsControls.h"
 #include "ShowChangeLayerConfigCmd.h"
+#include "ShowExportSetSelectionDialogCmd.h"
 #include "ShowManageExportConfigurationsCmd.h"
 #include "ToolTip.h"
 #include "Workspace.h"
@@ -197,11 +198,11 @@ void BuildResourcesPage(CGUICompositeObject& page, const qev::DialogControlBuild
     for (const SetRow_t& row : SET_ROWS)
     {
         fY += ROW_PITCH;
-        // The button's command is given when the set selection is shown.
+        const Command_t choose(new qev::ShowExportSetSelectionDialogCmd(SETTINGS_DIALOG_ID, row.iKind));
         if (build.IsSkinned())
         {
             ControlHelpers::CreateLabelledComboBox(&page, MARGIN, fY, row.iLabelTextID, row.comboID,
-                                                   row.iButtonTextID, row.buttonID, Command_t());
+                                                   row.iButtonTextID, row.buttonID, choose);
             continue;
         }
         build.Label(&page, MARGIN, fY, LABEL_WIDTH, row.iLabelTextID);
@@ -210,7 +211,7 @@ void BuildResourcesPage(CGUICompositeObject& page, const qev::DialogControlBuild
         if (CGUIListBox* pList = pCombo->GetListBox())
             pList->SetSelectedColor(SET_LIST_COLOR);
         build.Button(&page, qev::DialogControlBuilder::RightOf(pCombo), fY, FIELD_WIDTH, row.iButtonTextID,
-                     row.buttonID, Command_t());
+                     row.buttonID, choose);
     }
 
     fY += ROW_PITCH;

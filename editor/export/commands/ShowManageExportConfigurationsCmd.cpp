@@ -1,10 +1,13 @@
 #include "ShowManageExportConfigurationsCmd.h"
 
 #include "CGUI.h"
+#include "CGUIBaseButton.h"
 #include "CGUIBaseInputField.h"
 #include "CGUIException.h"
 #include "CGUIServices.h"
 #include "ControlHelpers.h"
+#include "ExportResourcesCmd.h"
+#include "ManageExportConfigurationsCmd.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
 
@@ -17,6 +20,19 @@ namespace
 constexpr Qo_Int32 MANAGE_CONFIGURATIONS_POSITION_MODE = 4;
 constexpr ObjectHandle_t MANAGE_CONFIGURATIONS_COMBO_ID = 285;
 constexpr ObjectHandle_t MANAGE_CONFIGURATIONS_NAME_ID = 274;
+
+// The manager's buttons that run its command, with the names a missing one
+// is logged by.
+struct ManagerButton_t
+{
+    ObjectHandle_t objectID;
+    const char* pName;
+};
+constexpr ManagerButton_t MANAGE_CONFIGURATIONS_BUTTONS[] = {
+    {279, "manage export-config create new set button"},
+    {281, "manage export-config remove set button"},
+    {280, "manage export-config rename set button"},
+    {287, "manage export-config close button"}};
 } // namespace
 
 ShowManageExportConfigurationsCmd::ShowManageExportConfigurationsCmd(Qo_Int32 askingDialogID)
@@ -32,6 +48,10 @@ void ShowManageExportConfigurationsCmd::Do()
     Workspace* pWorkspace = Workspace::GetOpenWorkspace();
     if (pApplication == nullptr || pWorkspace == nullptr)
         return;
+    for (const ManagerButton_t& button : MANAGE_CONFIGURATIONS_BUTTONS)
+        ExportResourcesCmd::FindControl<CGUIBaseButton>(*pApplication, button.objectID, button.pName)
+            .SetCommand(NSmartPtr::SharedPtr<CGUICommand>(
+                new ManageExportConfigurationsCmd(m_AskingDialogID, button.objectID)));
     const WorkspaceSettings& settings = *pWorkspace->GetSettings();
     ControlHelpers::FillComboBoxByID(pApplication, MANAGE_CONFIGURATIONS_COMBO_ID,
                                      settings.GetExportConfigurationNames(),

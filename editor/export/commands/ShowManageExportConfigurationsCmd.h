@@ -8,8 +8,9 @@ namespace qev
 
 // Shows the dialog that manages the project's export configurations (271)
 // modally, pulled inside the visible area, and remembers which dialog asked
-// for it. Before showing it lists the configurations with the active one
-// selected and empties the name field.
+// for it. Before showing it gives the manager's buttons their commands for
+// the asking dialog, lists the configurations with the active one selected
+// and empties the name field.
 class ShowManageExportConfigurationsCmd : public ShowModalDialogCmd
 {
 public:

@@ -1,6 +1,9 @@
 #include "../../project/OpenEditorTestSupport.h"
 
+#include "CGUIBaseButton.h"
 #include "CGUICheckBox.h"
+#include "CGUICommandHandler.h"
+#include "CGUIServices.h"
 #include "CGUIComboBox.h"
 #include "CGUICompositeObject.h"
 #include "CGUIInputField.h"
@@ -35,8 +38,11 @@ protected:
         auto* pSettingsWindow = dynamic_cast<CGUICompositeObject*>(Dialogs().GetDialogWindow(379));
         ASSERT_NE(pWindow, nullptr);
         ASSERT_NE(pSettingsWindow, nullptr);
-        for (const Qo_Int32 id : {272, 273, 282, 283, 284, 279, 280, 281})
+        for (const Qo_Int32 id : {272, 273, 282, 283, 284})
             new CGUIObject(pWindow, 0.0f, 0.0f, 10.0f, 10.0f, id);
+        for (const Qo_Int32 id : {279, 280, 281, 287})
+            ControlHelpers::CreateButton(pWindow, 0.0f, 80.0f, 50.0f, 22.0f, 6, id, Qo_String(),
+                                         NSmartPtr::SharedPtr<CGUICommand>());
         m_pName = ControlHelpers::CreateInputField(pWindow, 0.0f, 20.0f, 100.0f, 274, Qo_String());
         m_pConfigurations = ControlHelpers::CreateComboBox(pWindow, 0.0f, 40.0f, 100.0f, 285, true);
         m_pCopy = ControlHelpers::CreateCheckBox(pWindow, 0.0f, 60.0f, 50.0f, 0, 286, false);
@@ -245,6 +251,27 @@ TEST_F(ManageExportConfigurationsCmdTest, ShowingListsTheConfigurationsAndEmptie
     EXPECT_EQ(m_pConfigurations->GetNumberOfItems(), 2u);
     EXPECT_EQ(ToUtf8(m_pConfigurations->GetSelectedItemString()), m_Active);
     EXPECT_EQ(ToUtf8(m_pName->GetText()), "");
+}
+
+TEST_F(ManageExportConfigurationsCmdTest, ShowingGivesTheButtonsTheirCommands)
+{
+    qev::ShowManageExportConfigurationsCmd(379).Do();
+    for (const Qo_Int32 id : {279, 280, 281, 287})
+    {
+        auto* pButton = dynamic_cast<CGUIBaseButton*>(m_pGui->GetObjectByID(id, false));
+        ASSERT_NE(pButton, nullptr) << id;
+        EXPECT_NE(dynamic_cast<qev::ManageExportConfigurationsCmd*>(pButton->GetCommand()), nullptr) << id;
+    }
+    // The close button's command closes the manager.
+    auto* pClose = dynamic_cast<CGUIBaseButton*>(m_pGui->GetObjectByID(287, false));
+    pClose->GetCommand()->Do();
+    Registry()->GetCommandHandler()->Process();
+    EXPECT_FALSE(Dialogs().IsModal(271));
+    // The name typed into the manager goes into a new configuration.
+    qev::ShowManageExportConfigurationsCmd(379).Do();
+    m_pName->SetText(Utf8Text("Third"));
+    dynamic_cast<CGUIBaseButton*>(m_pGui->GetObjectByID(279, false))->GetCommand()->Do();
+    EXPECT_TRUE(Settings().HasExportConfiguration(Utf8Text("Third")));
 }
 
 } // namespace
