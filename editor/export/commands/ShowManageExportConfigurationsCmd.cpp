@@ -3,6 +3,7 @@
 #include "CGUI.h"
 #include "CGUIBaseButton.h"
 #include "CGUIBaseInputField.h"
+#include "CGUIComboBox.h"
 #include "CGUIException.h"
 #include "CGUIServices.h"
 #include "ControlHelpers.h"
@@ -53,9 +54,15 @@ void ShowManageExportConfigurationsCmd::Do()
             .SetCommand(NSmartPtr::SharedPtr<CGUICommand>(
                 new ManageExportConfigurationsCmd(m_AskingDialogID, button.objectID)));
     const WorkspaceSettings& settings = *pWorkspace->GetSettings();
-    ControlHelpers::FillComboBoxByID(pApplication, MANAGE_CONFIGURATIONS_COMBO_ID,
-                                     settings.GetExportConfigurationNames(),
-                                     settings.GetActiveExportConfigurationName());
+    // Filling the list is no choice of the user's: the combo box's command,
+    // which copies a chosen name into the name field, does not run.
+    auto& combo = ExportResourcesCmd::FindControl<CGUIComboBox>(*pApplication, MANAGE_CONFIGURATIONS_COMBO_ID,
+                                                                "combo box");
+    const NSmartPtr::SharedPtr<CGUICommand> choose = combo.GetCommand();
+    combo.SetCommand(NSmartPtr::SharedPtr<CGUICommand>());
+    ControlHelpers::FillComboBox(&combo, settings.GetExportConfigurationNames(),
+                                 settings.GetActiveExportConfigurationName());
+    combo.SetCommand(choose);
     auto* pName = dynamic_cast<CGUIBaseInputField*>(
         pApplication->GetAndCheckObjectByID(MANAGE_CONFIGURATIONS_NAME_ID, Qo_String("name input field")));
     if (pName == nullptr)

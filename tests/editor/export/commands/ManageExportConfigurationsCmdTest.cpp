@@ -24,8 +24,8 @@
 namespace
 {
 
-// The manager's controls stand in its registered window (271); the settings
-// window (379) has its own configuration combo box.
+// The manager's own window (271) and the settings window (379) with its own
+// configuration combo box.
 class ManageExportConfigurationsCmdTest : public OpenEditorTest
 {
 protected:
@@ -38,14 +38,12 @@ protected:
         auto* pSettingsWindow = dynamic_cast<CGUICompositeObject*>(Dialogs().GetDialogWindow(379));
         ASSERT_NE(pWindow, nullptr);
         ASSERT_NE(pSettingsWindow, nullptr);
-        for (const Qo_Int32 id : {272, 273, 282, 283, 284})
-            new CGUIObject(pWindow, 0.0f, 0.0f, 10.0f, 10.0f, id);
-        for (const Qo_Int32 id : {279, 280, 281, 287})
-            ControlHelpers::CreateButton(pWindow, 0.0f, 80.0f, 50.0f, 22.0f, 6, id, Qo_String(),
-                                         NSmartPtr::SharedPtr<CGUICommand>());
-        m_pName = ControlHelpers::CreateInputField(pWindow, 0.0f, 20.0f, 100.0f, 274, Qo_String());
-        m_pConfigurations = ControlHelpers::CreateComboBox(pWindow, 0.0f, 40.0f, 100.0f, 285, true);
-        m_pCopy = ControlHelpers::CreateCheckBox(pWindow, 0.0f, 60.0f, 50.0f, 0, 286, false);
+        m_pName = dynamic_cast<CGUIInputField*>(pWindow->GetObjectByID(274, false));
+        m_pConfigurations = dynamic_cast<CGUIComboBox*>(pWindow->GetObjectByID(285, false));
+        m_pCopy = dynamic_cast<CGUICheckBox*>(pWindow->GetObjectByID(286, false));
+        ASSERT_NE(m_pName, nullptr);
+        ASSERT_NE(m_pConfigurations, nullptr);
+        ASSERT_NE(m_pCopy, nullptr);
         m_pSettingsCombo = dynamic_cast<CGUIComboBox*>(pSettingsWindow->GetObjectByID(429, false));
         ASSERT_NE(m_pSettingsCombo, nullptr);
         FillConfigurations(m_Active);
