@@ -67,7 +67,7 @@ enum SettingsText_t
     TEXT_GLOBAL_TAB = 272,
     TEXT_PROJECT_TAB = 273,
     TEXT_EXPORT_TAB = 274,
-    TEXT_TRUST_FOLDER = 841,
+    TEXT_TRUST_FOLDER = 777,
     TEXT_TRUST_ANSWER = 842,
     TEXT_TRUST_GROUP = 843,
     // The questions before the buttons that cannot be undone.

@@ -125,20 +125,16 @@ bool ManageExportConfigurationsCmd::Remove(WorkspaceSettings& settings)
     return true;
 }
 
-void ManageExportConfigurationsCmd::RefillSettingsComboBox(const WorkspaceSettings* pSettings,
-                                                           Qo_Int32 askingDialogID)
+void ManageExportConfigurationsCmd::RefillSettingsComboBox(const WorkspaceSettings* pSettings)
 {
     CGUI* pApplication = CGUI::GetInstance();
     if (pApplication == nullptr)
         return;
-    // The asking dialog's own combo box: the export dialog has one of the
-    // same ID. The manager's own buttons, before anyone asked, refill the
-    // settings window's.
-    auto* pAsking = dynamic_cast<CGUICompositeObject*>(pApplication->GetObjectByID(askingDialogID, false));
-    if (pAsking == nullptr || pAsking->GetObjectByID(SETTINGS_COMBO_BOX_ID, false) == nullptr)
-        pAsking = dynamic_cast<CGUICompositeObject*>(pApplication->GetObjectByID(SETTINGS_DIALOG_ID, false));
-    if (pSettings != nullptr && pAsking != nullptr)
-        ControlHelpers::FillComboBoxByID(pAsking, SETTINGS_COMBO_BOX_ID, pSettings->GetExportConfigurationNames(),
+    CGUICompositeObject* pWindow = ApplicationObjects::FindAs<CGUICompositeObject>(SETTINGS_WINDOW_ID);
+    if (pWindow == nullptr)
+        pWindow = pApplication;
+    if (pSettings != nullptr)
+        ControlHelpers::FillComboBoxByID(pWindow, SETTINGS_COMBO_BOX_ID, pSettings->GetExportConfigurationNames(),
                                          pSettings->GetActiveExportConfigurationName());
     pApplication->InvalidateArea();
 }
@@ -187,7 +183,7 @@ void ManageExportConfigurationsCmd::Do()
             Registry()->GetCommandHandler()->Execute(
                 NSmartPtr::SharedPtr<CGUICommand>(new ShowManageExportConfigurationsCmd(m_DialogID)));
     }
-    RefillSettingsComboBox(pSettings, m_DialogID);
+    RefillSettingsComboBox(pSettings);
 }
 
 } // namespace qev

@@ -15,7 +15,7 @@ class WorkspaceSettings;
 // controls of one mode (create, rename, remove), creating a configuration
 // (empty or as a copy), renaming and removing one, and closing. A refused
 // action is a message box and changes nothing; a done one shows the dialog
-// again for the dialog that asked for it. After every action the asking
+// again for the dialog that asked for it. After every action the settings
 // dialog's combo box (429) lists the configurations with the active one
 // selected.
 class ManageExportConfigurationsCmd : public CGUICommand
@@ -36,7 +36,9 @@ public:
     static constexpr Qo_Int32 CONFIGURATION_COMBO_BOX_ID = 285;
     static constexpr Qo_Int32 COPY_CHECK_BOX_ID = 286;
     static constexpr Qo_Int32 SETTINGS_COMBO_BOX_ID = 429;
-    static constexpr Qo_Int32 SETTINGS_DIALOG_ID = 379;
+    // The settings window that holds that combo box; the export dialog has
+    // a combo box 429 of its own.
+    static constexpr Qo_Int32 SETTINGS_WINDOW_ID = 379;
 
     ManageExportConfigurationsCmd(Qo_Int32 dialogID, Qo_Int32 action);
     ~ManageExportConfigurationsCmd() override;
@@ -51,9 +53,7 @@ private:
     static bool Create(WorkspaceSettings& settings);
     static bool Rename(WorkspaceSettings& settings);
     static bool Remove(WorkspaceSettings& settings);
-    // The configuration combo box of the asking dialog, or of the settings
-    // window when the asking dialog has none.
-    static void RefillSettingsComboBox(const WorkspaceSettings* pSettings, Qo_Int32 askingDialogID);
+    static void RefillSettingsComboBox(const WorkspaceSettings* pSettings);
 
     Qo_Int32 m_DialogID;
     Qo_Int32 m_Action;

@@ -187,30 +187,21 @@ TEST_F(ManageExportConfigurationsCmdTest, RemovingTakesAConfigurationAwayButNeve
     EXPECT_EQ(ToUtf8(m_pSettingsCombo->GetSelectedItemString()), "Zweite");
 }
 
-TEST_F(ManageExportConfigurationsCmdTest, TheAskingDialogsOwnComboBoxIsRefilled)
+TEST_F(ManageExportConfigurationsCmdTest, TheSettingsWindowsComboBoxIsRefilledAndNotTheExportDialogs)
 {
     // The export dialog holds a combo box of the same ID.
     auto* pExportWindow = dynamic_cast<CGUICompositeObject*>(Dialogs().GetDialogWindow(502));
     ASSERT_NE(pExportWindow, nullptr);
     auto* pExportCombo = dynamic_cast<CGUIComboBox*>(pExportWindow->GetObjectByID(429, false));
-    if (pExportCombo == nullptr)
-        pExportCombo = ControlHelpers::CreateComboBox(pExportWindow, 0.0f, 0.0f, 100.0f, 429, true);
+    ASSERT_NE(pExportCombo, nullptr);
     pExportCombo->RemoveAllItems();
+    m_pSettingsCombo->RemoveAllItems();
     Settings().AddExportConfiguration(Utf8Text("Zweite"), Qo_String());
     m_pName->SetText(Utf8Text("Dritte"));
     qev::ManageExportConfigurationsCmd(502, 279).Do();
-    EXPECT_EQ(pExportCombo->GetNumberOfItems(), 3u);
-    EXPECT_EQ(m_pSettingsCombo->GetNumberOfItems(), 0u);
-    m_pName->SetText(Utf8Text("Vierte"));
-    qev::ManageExportConfigurationsCmd(379, 279).Do();
-    EXPECT_EQ(m_pSettingsCombo->GetNumberOfItems(), 4u);
+    EXPECT_EQ(m_pSettingsCombo->GetNumberOfItems(), 3u);
     EXPECT_EQ(ToUtf8(m_pSettingsCombo->GetSelectedItemString()), m_Active);
-    EXPECT_EQ(pExportCombo->GetNumberOfItems(), 3u);
-    // Without an asking dialog that has one, the settings window's.
-    m_pName->SetText(Utf8Text("Fuenfte"));
-    qev::ManageExportConfigurationsCmd(0, 279).Do();
-    EXPECT_EQ(m_pSettingsCombo->GetNumberOfItems(), 5u);
-    EXPECT_EQ(pExportCombo->GetNumberOfItems(), 3u);
+    EXPECT_EQ(pExportCombo->GetNumberOfItems(), 0u);
 }
 
 TEST_F(ManageExportConfigurationsCmdTest, TheChosenConfigurationGoesIntoTheNameField)
