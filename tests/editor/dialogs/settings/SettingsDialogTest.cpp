@@ -9,7 +9,10 @@
 #include "CGUIGeometryObject.h"
 #include "CGUITabItem.h"
 #include "ExportConfiguration.h"
+#include "CGUICommandHandler.h"
+#include "CGUIServices.h"
 #include "ForgetProjectFolderTrustCmd.h"
+#include "RemoveLayerConfigCmd.h"
 #include "HelpLinkMap.h"
 #include "SettingsDialogTestSupport.h"
 #include "TabFocusingBHVR.h"
@@ -415,6 +418,47 @@ TEST_F(SettingsLayerTest, AfterTheLastRowGoesEditAndRemoveAreGrayedOut)
     EXPECT_TRUE(Rows(482).empty());
     EXPECT_TRUE(ButtonGrayedOut(352));
     EXPECT_TRUE(ButtonGrayedOut(353));
+}
+
+TEST_F(SettingsLayerTest, TheAddFormAfterAnEditStartsEmptyWithTheFirstFormat)
+{
+    OpenWithLayers({Layer(3, 800, 800, 480, 0x4000000u, 2)});
+    SelectRow(482, 0);
+    PressButton(352);
+    EXPECT_EQ(Text(498, LAYER_DIALOG), "ARGB8888");
+    Press(501, LAYER_DIALOG);
+    PressButton(351);
+    ASSERT_TRUE(IsOpen(LAYER_DIALOG));
+    for (const ObjectHandle_t field : {494, 495, 496, 497, 499})
+        EXPECT_EQ(Text(field, LAYER_DIALOG), "") << field;
+    EXPECT_EQ(Text(498, LAYER_DIALOG), "RGB565");
+}
+
+// A format the dialog has no entry for keeps the entry shown before; OK
+// stores the code of that entry.
+TEST_F(SettingsLayerTest, AnUnknownFormatIsStoredAsTheEntryTheDialogShows)
+{
+    OpenWithLayers({Layer(1, 480, 480, 272, 0x4000000u, 2), Layer(7, 100, 128, 50, 0x1000002u, 1)});
+    SelectRow(482, 0);
+    PressButton(352);
+    Press(501, LAYER_DIALOG);
+    SelectRow(482, 1);
+    PressButton(352);
+    EXPECT_EQ(Text(494, LAYER_DIALOG), "7");
+    EXPECT_EQ(Text(498, LAYER_DIALOG), "ARGB8888");
+    Press(500, LAYER_DIALOG);
+    EXPECT_FALSE(IsOpen(LAYER_DIALOG));
+    EXPECT_EQ(Rows(482)[1], "7|100|128|50|ARGB8888|1");
+}
+
+TEST_F(SettingsLayerTest, RemoveWithoutASelectedRowChangesNothing)
+{
+    OpenWithLayers({Layer(1, 480, 480, 272, 0x2000000u, 2), Layer(2, 100, 100, 100, 0x2000000u, 1)});
+    ASSERT_TRUE(ButtonGrayedOut(353));
+    // The command itself, as the handler runs it, also without the button.
+    Registry()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new qev::RemoveLayerConfigCmd()));
+    Run();
+    EXPECT_EQ(Rows(482), (std::vector<std::string>{"1|480|480|272|RGB565|2", "2|100|100|100|RGB565|1"}));
 }
 
 // --- swatches and folder trust ---------------------------------------------------------
