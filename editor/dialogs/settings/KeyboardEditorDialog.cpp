@@ -156,23 +156,17 @@ Qo_UInt32 ParseCode(const Qo_String& text)
     return value;
 }
 
-// The stream form that the path's extension names; only these four
-// spellings count.
-enum LayoutForm_t
-{
-    FORM_NONE,
-    FORM_XML,
-    FORM_BINARY
-};
-
-LayoutForm_t FormOf(const Qo_String& path)
+// The reader or writer of the stream form that the path's extension names;
+// null for any other extension than these four spellings.
+template <class Stream_t, class Xml_t, class Binary_t>
+std::unique_ptr<Stream_t> StreamFor(const Qo_String& path)
 {
     const Qo_String extension = CGUIFileSysWrapWin::GetInstance()->GetFileExtension(path);
     if (extension == Qo_String("xml") || extension == Qo_String("XML"))
-        return FORM_XML;
+        return std::make_unique<Xml_t>();
     if (extension == Qo_String("bin") || extension == Qo_String("BIN"))
-        return FORM_BINARY;
-    return FORM_NONE;
+        return std::make_unique<Binary_t>();
+    return nullptr;
 }
 
 std::vector<qev::QEVFileDialog::FileType_t> LayoutFileTypes()
@@ -752,14 +746,10 @@ void qev::KeyboardEditorDialog::LoadLayout()
     const Qo_String path = PathFieldText();
     if (path.IsEmpty())
         return;
-    const LayoutForm_t form = FormOf(path);
-    if (form == FORM_NONE)
+    std::unique_ptr<CGUIStreamReader> pReader =
+        StreamFor<CGUIStreamReader, CGUIStreamReaderXML, CGUIStreamReaderBinary>(path);
+    if (!pReader)
         return;
-    std::unique_ptr<CGUIStreamReader> pReader;
-    if (form == FORM_XML)
-        pReader = std::make_unique<CGUIStreamReaderXML>();
-    else
-        pReader = std::make_unique<CGUIStreamReaderBinary>();
     CGUIResourceFileHandler* pFiles = Registry()->GetResourceFileHandler();
     Qo_File* pFile = pFiles->Open(path, Qo_File::MODE_READ);
     bool bRead = false;
@@ -799,14 +789,10 @@ void qev::KeyboardEditorDialog::SaveLayout()
         return;
     // The form is chosen before the file is touched: another extension
     // leaves it alone.
-    const LayoutForm_t form = FormOf(path);
-    if (form == FORM_NONE)
+    std::unique_ptr<CGUIStreamWriter> pWriter =
+        StreamFor<CGUIStreamWriter, CGUIStreamWriterXML, CGUIStreamWriterBinary>(path);
+    if (!pWriter)
         return;
-    std::unique_ptr<CGUIStreamWriter> pWriter;
-    if (form == FORM_XML)
-        pWriter = std::make_unique<CGUIStreamWriterXML>();
-    else
-        pWriter = std::make_unique<CGUIStreamWriterBinary>();
     std::unique_ptr<Qo_File> pFile(CGUIFileSysWrapWin::GetInstance()->OpenPlatformFile(path, Qo_File::MODE_WRITE));
     if (!pFile || !pFile->IsOpen())
         return;
