@@ -726,6 +726,7 @@ void qev::UserSettings::AddRecentProject(const Qo_String& path, const Qo_String&
     m_RecentProjects.insert(m_RecentProjects.begin(), RecentProject_t{path, name});
     if (m_RecentProjects.size() > MAX_RECENT_PROJECTS)
         m_RecentProjects.resize(MAX_RECENT_PROJECTS);
+    m_bSaved = false;
     RebuildRecentProjectsMenu();
 }
 
@@ -741,6 +742,7 @@ bool qev::UserSettings::GetRecentProject(unsigned uiIndex, Qo_String& path, Qo_S
 void qev::UserSettings::ClearRecentProjects()
 {
     m_RecentProjects.clear();
+    m_bSaved = false;
     RebuildRecentProjectsMenu();
 }
 
@@ -791,6 +793,22 @@ void qev::UserSettings::SetProjectFolderTrust(const Qo_String& folder, bool bTru
     m_bSaved = false;
 }
 
+std::vector<qev::FolderTrust_t> qev::UserSettings::GetProjectFolderTrustAnswers() const
+{
+    std::vector<FolderTrust_t> answers;
+    for (const auto& answer : m_ProjectFolderTrust)
+        answers.push_back({answer.first, answer.second});
+    return answers;
+}
+
+bool qev::UserSettings::ForgetProjectFolderTrust(const Qo_String& folder)
+{
+    if (m_ProjectFolderTrust.erase(folder) == 0)
+        return false;
+    m_bSaved = false;
+    return true;
+}
+
 // --- setters with effects ----------------------------------------------------
 
 void qev::UserSettings::SetProjectPath(const Qo_String& path)
@@ -828,13 +846,14 @@ void qev::UserSettings::SetShowGrid(bool bOn)
     if (bOn == m_bShowGrid)
         return;
     m_bShowGrid = bOn;
+    m_bSaved = false;
     if (CGUIObject* pDialogWindow = FindObject(DIALOG_WINDOW_ID))
         pDialogWindow->InvalidateArea();
 }
 
 void qev::UserSettings::SetDropHighlightColor(Qo_UInt32 uiColor)
 {
-    m_uiColorDropHighlight = uiColor;
+    Store(m_uiColorDropHighlight, uiColor);
     MyGUI* pApplication = Application();
     if (pApplication != nullptr && pApplication->GetDropHighlight() != nullptr)
         pApplication->GetDropHighlight()->SetFillColor(uiColor);
@@ -842,7 +861,7 @@ void qev::UserSettings::SetDropHighlightColor(Qo_UInt32 uiColor)
 
 void qev::UserSettings::SetSkipCorruptedData(bool bSkip)
 {
-    m_bSkipCorruptedData = bSkip;
+    Store(m_bSkipCorruptedData, bSkip);
     CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
     if (pRegistry->HasFactoryManager())
         pRegistry->GetFactoryManager()->SetSkipCorruptedData(bSkip);
@@ -850,7 +869,7 @@ void qev::UserSettings::SetSkipCorruptedData(bool bSkip)
 
 void qev::UserSettings::SetMaxUndoActions(Qo_UInt32 uiMax)
 {
-    m_uiMaxUndoActions = uiMax;
+    Store(m_uiMaxUndoActions, uiMax);
     if (Workspace* pWorkspace = OpenWorkspace())
         pWorkspace->GetUndoManager()->SetMaxUndoActions(uiMax);
 }

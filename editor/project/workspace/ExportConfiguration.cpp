@@ -118,8 +118,8 @@ Qo_String StandardResourceModeText(Qo_Int32 iMode)
 // by editor texts.
 constexpr Qo_Int32 EXPORT_SET_COLUMN_EXPORTED_TEXT_ID = 428;
 constexpr Qo_Int32 EXPORT_SET_COLUMN_NAME_TEXT_ID = 429;
-constexpr Qo_UInt32 EXPORT_SET_COLUMN_EXPORTED = 0;
-constexpr Qo_UInt32 EXPORT_SET_COLUMN_NAME = 1;
+constexpr Qo_UInt32 EXPORT_SET_COLUMN_EXPORTED = ExportConfiguration::SET_COLUMN_EXPORTED;
+constexpr Qo_UInt32 EXPORT_SET_COLUMN_NAME = ExportConfiguration::SET_COLUMN_NAME;
 
 Qo_String ExportSetRowName(const CGUITableModel& model, Qo_UInt32 uiRow)
 {

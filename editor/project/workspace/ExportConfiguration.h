@@ -41,6 +41,8 @@ public:
     // A set list: one row per set of the project, column 0 the exported
     // check (a bool a table view may toggle), column 1 the set's name.
     using SetModel_t = CGUITableModel;
+    static constexpr Qo_UInt32 SET_COLUMN_EXPORTED = 0;
+    static constexpr Qo_UInt32 SET_COLUMN_NAME = 1;
 
     // The record version Write writes.
     static constexpr Qo_Int32 RECORD_VERSION = 10;
