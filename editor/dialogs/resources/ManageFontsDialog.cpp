@@ -8,3 +8,7 @@ qev::ManageFontsDialog::ManageFontsDialog(CGUICompositeObject* const& pParent, c
 }
 
 qev::ManageFontsDialog::~ManageFontsDialog() = default;
+
+void qev::ManageFontsDialog::UpdateList(bool /*bRebuild*/, int /*iIDToSelect*/) {}
+
+void qev::ManageFontsDialog::UpdateSetCombo() {}

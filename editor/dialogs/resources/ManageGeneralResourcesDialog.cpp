@@ -9,3 +9,7 @@ qev::ManageGeneralResourcesDialog::ManageGeneralResourcesDialog(CGUICompositeObj
 }
 
 qev::ManageGeneralResourcesDialog::~ManageGeneralResourcesDialog() = default;
+
+void qev::ManageGeneralResourcesDialog::UpdateList(bool /*bRebuild*/, int /*iIDToSelect*/) {}
+
+void qev::ManageGeneralResourcesDialog::UpdateSetCombo() {}

@@ -9,3 +9,7 @@ qev::ManagePropertiesDialog::ManagePropertiesDialog(CGUICompositeObject* const& 
 }
 
 qev::ManagePropertiesDialog::~ManagePropertiesDialog() = default;
+
+void qev::ManagePropertiesDialog::UpdateTable(int /*iIDToSelect*/) {}
+
+void qev::ManagePropertiesDialog::UpdateSetCombo() {}

@@ -14,6 +14,11 @@ public:
     ManagePropertiesDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
                            const float& fHeight, const ObjectHandle_t& dialogID);
     ~ManagePropertiesDialog() override;
+
+    // The table of the active property set with the row of the ID selected, and the combo of the
+    // property sets; both wait for the dialog's table and combo, so far they do nothing.
+    void UpdateTable(int iIDToSelect);
+    void UpdateSetCombo();
 };
 
 } // namespace qev

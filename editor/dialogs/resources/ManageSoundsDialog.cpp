@@ -8,3 +8,7 @@ qev::ManageSoundsDialog::ManageSoundsDialog(CGUICompositeObject* const& pParent,
 }
 
 qev::ManageSoundsDialog::~ManageSoundsDialog() = default;
+
+void qev::ManageSoundsDialog::UpdateList(bool /*bRebuild*/, int /*iIDToSelect*/) {}
+
+void qev::ManageSoundsDialog::UpdateSetCombo() {}
