@@ -85,8 +85,7 @@ bool qev::ChangeFontIDDialog::IsRegisteredPermanent(int id) const
 
 bool qev::ChangeFontIDDialog::IsMarkedAsUsed(const Qo_String& name) const
 {
-    FontResourceProperties record;
-    return change_font_id_dialog::FindRecord(name, record) && record.IsMarkedAsUsed();
+    return IsMarkedInActiveSet(&Workspace::GetFontIDM, name);
 }
 
 void qev::ChangeFontIDDialog::FillKindFields(CGUICompositeObject& window, const Qo_String& name, int id)

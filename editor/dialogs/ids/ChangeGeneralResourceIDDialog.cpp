@@ -74,8 +74,5 @@ bool qev::ChangeGeneralResourceIDDialog::IsRegisteredPermanent(int id) const
 
 bool qev::ChangeGeneralResourceIDDialog::IsMarkedAsUsed(const Qo_String& name) const
 {
-    Workspace* pWorkspace = ResourceDialogAccess::FindWorkspace();
-    GeneralResourceProperties record;
-    return pWorkspace != nullptr && pWorkspace->GetGenResIDM()->HasName(name) &&
-           pWorkspace->GetGenResIDM()->GetResourceProperties(name, record) && record.IsMarkedAsUsed();
+    return IsMarkedInActiveSet(&Workspace::GetGenResIDM, name);
 }

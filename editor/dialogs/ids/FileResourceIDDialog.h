@@ -7,6 +7,8 @@
 #include "QEVFileDialog.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
+#include "ResourceDialogAccess.h"
+#include "Workspace.h"
 
 #include <vector>
 
@@ -90,6 +92,16 @@ protected:
 
     // The permanent and the marked box from x; the x right of them.
     float CreateFlagBoxes(CGUICompositeObject* pClient, float fX, float fY);
+
+    // Whether the active set of the workspace's manager of a kind marks the
+    // name as used; false without the workspace or the name.
+    template <typename Manager_t>
+    static bool IsMarkedInActiveSet(Manager_t* (Workspace::*getManager)() const, const Qo_String& name)
+    {
+        Workspace* pWorkspace = ResourceDialogAccess::FindWorkspace();
+        Manager_t* pManager = pWorkspace != nullptr ? (pWorkspace->*getManager)() : nullptr;
+        return pManager != nullptr && pManager->HasName(name) && pManager->GetIDProperties(name).IsMarkedAsUsed();
+    }
 
 private:
     ControlHelpers::Command_t CreateChooser(const Qo_String& startFolder, bool bSingleSelection) const;

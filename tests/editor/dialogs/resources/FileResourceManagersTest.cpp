@@ -8,8 +8,10 @@
 #include "CGUIIntValidator.h"
 #include "CGUIListItem.h"
 #include "CGUIText.h"
+#include "CSndWrapWin.h"
 #include "ChangeFontIDDialog.h"
 #include "ChangeGeneralResourceIDDialog.h"
+#include "ChangeSoundIDDialog.h"
 #include "ComboBoxItemTexts.h"
 #include "ExportConfiguration.h"
 #include "FileResourceProperties.h"
@@ -19,8 +21,11 @@
 #include "ManageGeneralResourcesDialog.h"
 #include "ManageResourcesListBox.h"
 #include "ManageResourcesListItem.h"
+#include "ManageSoundsDialog.h"
 #include "NewFontIDDialog.h"
 #include "NewGeneralResourceIDDialog.h"
+#include "NewSoundIDDialog.h"
+#include "PlaySoundPreviewCmd.h"
 #include "QEVController.h"
 #include "SelectedAttribute.h"
 #include "ShowChooseFileDlgCmd.h"
@@ -28,6 +33,10 @@
 #include "ShowFontSelectorCmd.h"
 #include "ShowGenResManagementDialogCmd.h"
 #include "ShowGenResSelectorCmd.h"
+#include "ShowSoundManagementDialogCmd.h"
+#include "ShowSoundSelectorCmd.h"
+#include "SoundIDManager.h"
+#include "SoundPreview.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +72,8 @@ struct Kind_t
     const char* name;
     // The management dialog.
     ObjectHandle_t manage, setCombo, list, newButton, removeButton, changeButton, okButton, cancelButton;
+    // 0 for a kind without preview.
+    ObjectHandle_t playButton;
     // The new dialog.
     ObjectHandle_t create, createIDs, createFiles, createPermanent, createMarked, createOk;
     // The change dialog.
@@ -71,6 +82,10 @@ struct Kind_t
     const char* prefix;
     std::vector<int> standardIDs;
     const char* removeQuestion;
+    // Whether removing with a standard entry selected takes the removed
+    // entries out of the list (else the list stays as it was until it is
+    // next rebuilt).
+    bool bStandardRemovalTakesEntries;
     // The answers to a changed file that meets another file of its name in
     // the folder: their buttons, the one that overwrites, the one that
     // changes nothing and the one that keeps the project's file (-1: none).
@@ -104,6 +119,7 @@ const Kind_t FONTS = {
     Fonts::CHANGE_BUTTON,
     Fonts::OK_BUTTON,
     Fonts::CANCEL_BUTTON,
+    0,
     NewFont::DIALOG_ID,
     NewFont::ID_FIELD,
     NewFont::FILE_FIELD,
@@ -121,6 +137,7 @@ const Kind_t FONTS = {
     "FNT_",
     {-2, -1, 0},
     "T686/T687",
+    true,
     " [787] [788] [3]",
     1,
     2,
@@ -151,6 +168,7 @@ const Kind_t GENERAL_RESOURCES = {
     Resources::CHANGE_BUTTON,
     Resources::OK_BUTTON,
     Resources::CANCEL_BUTTON,
+    0,
     NewResource::DIALOG_ID,
     NewResource::ID_FIELD,
     NewResource::FILE_FIELD,
@@ -168,6 +186,7 @@ const Kind_t GENERAL_RESOURCES = {
     "RES_",
     {-4, -3, -2, -1, 0},
     "T698/T699",
+    true,
     " [788] [3]",
     0,
     1,
@@ -189,6 +208,60 @@ const Kind_t GENERAL_RESOURCES = {
     [](qev::Workspace& workspace, const Qo_String& name) {
         return workspace.GetGenResIDM()->AddSet(name, Qo_String());
     }};
+
+using Sounds = qev::ManageSoundsDialog;
+using NewSound = qev::NewSoundIDDialog;
+using ChangeSound = qev::ChangeSoundIDDialog;
+
+const Kind_t SOUNDS = {"sounds",
+                       Sounds::DIALOG_ID,
+                       Sounds::SET_COMBO,
+                       Sounds::LIST,
+                       Sounds::NEW_BUTTON,
+                       Sounds::REMOVE_BUTTON,
+                       Sounds::CHANGE_BUTTON,
+                       Sounds::OK_BUTTON,
+                       Sounds::CANCEL_BUTTON,
+                       Sounds::PLAY_BUTTON,
+                       NewSound::DIALOG_ID,
+                       NewSound::ID_FIELD,
+                       NewSound::FILE_FIELD,
+                       NewSound::PERMANENT_BOX,
+                       NewSound::MARKED_BOX,
+                       NewSound::OK_BUTTON,
+                       ChangeSound::DIALOG_ID,
+                       ChangeSound::OLD_ID_FIELD,
+                       ChangeSound::NEW_ID_FIELD,
+                       ChangeSound::FILE_FIELD,
+                       ChangeSound::PERMANENT_BOX,
+                       ChangeSound::MARKED_BOX,
+                       ChangeSound::OK_BUTTON,
+                       "list/List/sounds",
+                       "SND_",
+                       {0},
+                       "T700/T701",
+                       false,
+                       " [8] [9]",
+                       0,
+                       1,
+                       -1,
+                       qev::ATTRIBUTE_SOUND_ID,
+                       [] { return new qev::ShowSoundManagementDialogCmd(); },
+                       [](qev::AttributeManager* pManager, const qev::AttributeIndex& attribute, Qo_Int32 id) {
+                           return new qev::ShowSoundSelectorCmd(pManager, attribute, id);
+                       },
+                       [](qev::Workspace& workspace) -> qev::IDManager& { return *workspace.GetSoundIDM(); },
+                       [](qev::Workspace& workspace, const Qo_String& name, const Qo_String& file) {
+                           return workspace.GetSoundIDM()->AddSound(name, file, false, false);
+                       },
+                       [](qev::Workspace& workspace, const Qo_String& name) {
+                           qev::SoundResourceProperties record;
+                           const bool bFound = workspace.GetSoundIDM()->GetSoundProperties(name, record);
+                           return RecordOf(bFound, record);
+                       },
+                       [](qev::Workspace& workspace, const Qo_String& name) {
+                           return workspace.GetSoundIDM()->AddSet(name, Qo_String());
+                       }};
 
 // The management dialog of one kind in the project "List", opened from the
 // menu's command; the kind's folder and a folder outside the project exist.
@@ -365,6 +438,10 @@ TEST_P(FileResourceManagersTest, ChangeAndRemoveAreOfferedOnlyForWhatTheyCanWork
             Click(EntryOf(c.picks[i]), CGUIEvent::MOD_CONTROL);
         EXPECT_EQ(Selected().size(), c.picks.size()) << c.what;
         EXPECT_EQ(Offered(Kind().changeButton), c.bChange) << c.what;
+        if (Kind().playButton != 0)
+        {
+            EXPECT_EQ(Offered(Kind().playButton), c.bChange) << c.what;
+        }
         EXPECT_EQ(Offered(Kind().removeButton), c.bRemove) << c.what;
     }
     // The change dialog that a double click opens refuses a standard entry.
@@ -612,7 +689,10 @@ TEST_P(FileResourceManagersTest, RemovingDeletesTheProjectEntriesAndTheirFilesAn
     EXPECT_FALSE(std::filesystem::exists(PathOf(InFolder("a.bin"))));
     EXPECT_FALSE(std::filesystem::exists(PathOf(InFolder("b.bin"))));
     EXPECT_TRUE(std::filesystem::exists(PathOf(InFolder("c.bin"))));
-    EXPECT_EQ(ProjectEntries(), std::vector<std::string>{"ENTRY_C"});
+    const std::vector<std::string> left = Kind().bStandardRemovalTakesEntries
+                                              ? std::vector<std::string>{"ENTRY_C"}
+                                              : std::vector<std::string>{"ENTRY_A", "ENTRY_B", "ENTRY_C"};
+    EXPECT_EQ(ProjectEntries(), left);
 
     // Cancelled: nothing goes. Confirmed: the list is rebuilt.
     m_iAnswer = 0;
@@ -744,7 +824,8 @@ TEST_P(FileResourceManagersTest, ASelectorOverAValueThatIsNoNumberSelectsTheGive
     attributes.SelectObject(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FileResourceManagersTest, ::testing::Values(&FONTS, &GENERAL_RESOURCES), KindName);
+INSTANTIATE_TEST_SUITE_P(Kinds, FileResourceManagersTest, ::testing::Values(&FONTS, &GENERAL_RESOURCES, &SOUNDS),
+                         KindName);
 
 // What only fonts have: a size and an export format.
 class FontManagerTest : public FileResourceManagersTest
@@ -827,5 +908,199 @@ TEST_P(FontManagerTest, TheChangeDialogShowsAndChangesSizeAndFormat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FontManagerTest, ::testing::Values(&FONTS), KindName);
+
+// The sound back end of the tests, noting what is played and stopped (not
+// the stop that playing makes of its own).
+class NotingSound : public CSndWrapWin
+{
+public:
+    bool Play(const unsigned& id, unsigned flags) override
+    {
+        notes.push_back("play " + std::to_string(id) + " " + std::to_string(flags));
+        m_bPlaying = true;
+        const bool bPlayed = CSndWrapWin::Play(id, flags);
+        m_bPlaying = false;
+        return bPlayed;
+    }
+    bool StopSnd(const unsigned& id) override
+    {
+        if (!m_bPlaying)
+            notes.push_back("stop " + std::to_string(id));
+        return CSndWrapWin::StopSnd(id);
+    }
+    std::vector<std::string> notes;
+
+private:
+    bool m_bPlaying = false;
+};
+
+// A PCM WAV file of a few silent samples.
+std::string Wav()
+{
+    const auto word = [](unsigned value, int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i)
+            text += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return text;
+    };
+    const std::string samples(64, static_cast<char>(0x80));
+    return "RIFF" + word(36 + static_cast<unsigned>(samples.size()), 4) + "WAVEfmt " + word(16, 4) + word(1, 2) +
+           word(1, 2) + word(8000, 4) + word(8000, 4) + word(1, 2) + word(8, 2) + "data" +
+           word(static_cast<unsigned>(samples.size()), 4) + samples;
+}
+
+// The sound previews, played through a noting back end.
+class SoundManagerTest : public FileResourceManagersTest
+{
+protected:
+    void SetUp() override
+    {
+        FileResourceManagersTest::SetUp();
+        // The editor ends the back end it is given.
+        CGUIComponentRegistry::GetInstance()->DeleteSndWrap();
+        CGUIComponentRegistry::GetInstance()->SetSndWrap(m_pSounds = new NotingSound());
+    }
+    void TearDown() override
+    {
+        qev::SoundPreview::StopFile();
+        qev::SoundPreview::StopSound();
+        FileResourceManagersTest::TearDown();
+    }
+    std::vector<std::string> TakeNotes()
+    {
+        std::vector<std::string> notes;
+        notes.swap(m_pSounds->notes);
+        return notes;
+    }
+    // The play button of the new or the change dialog: it has no ID.
+    static CGUIObject* PlayButtonIn(CGUIObject& object)
+    {
+        auto* pButton = dynamic_cast<CGUIBaseButton*>(&object);
+        if (pButton != nullptr && dynamic_cast<qev::PlaySoundPreviewCmd*>(pButton->GetCommand()) != nullptr)
+            return pButton;
+        auto* pComposite = dynamic_cast<CGUICompositeObject*>(&object);
+        if (pComposite != nullptr)
+            for (CGUIObject* pChild : pComposite->GetChildrenInOrder())
+                if (CGUIObject* pFound = PlayButtonIn(*pChild))
+                    return pFound;
+        return nullptr;
+    }
+    bool HasLogged(const std::string& text) const
+    {
+        for (const std::string& line : m_Log.lines)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    NotingSound* m_pSounds = nullptr;
+};
+
+TEST_P(SoundManagerTest, ThePlayButtonPlaysTheSelectedSoundAndClosingTheManagerStopsIt)
+{
+    const int a = Add("SND_A", "a.wav", Wav());
+    const int b = Add("SND_B", "b.wav", Wav());
+    const int silent = Add("SND_SILENT", "silent.wav", "no wav");
+    OpenManager();
+    Click(Entry("SND_A"));
+    Click(Control(Sounds::PLAY_BUTTON));
+    EXPECT_EQ(TakeNotes(), std::vector<std::string>{"play " + std::to_string(a) + " 2"});
+    EXPECT_EQ(qev::SoundPreview::GetPreviewSoundID(), a);
+
+    // The next one stops the one before.
+    Click(Entry("SND_B"));
+    Click(Control(Sounds::PLAY_BUTTON));
+    EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"stop " + std::to_string(a), "play " + std::to_string(b) + " 2"}));
+
+    // A sound the back end has not loaded is not previewed.
+    m_Log.lines.clear();
+    Click(Entry("SND_SILENT"));
+    Click(Control(Sounds::PLAY_BUTTON));
+    EXPECT_EQ(TakeNotes(),
+              (std::vector<std::string>{"stop " + std::to_string(b), "play " + std::to_string(silent) + " 2"}));
+    EXPECT_TRUE(HasLogged("CSndWrapWin::Play: Sound with ID " + std::to_string(silent) + " not loaded.\n"));
+    EXPECT_EQ(qev::SoundPreview::GetPreviewSoundID(), 0);
+
+    // Escape presses Cancel, which ends the preview.
+    Click(Entry("SND_A"));
+    Click(Control(Sounds::PLAY_BUTTON));
+    TakeNotes();
+    Key(GK_ESCAPE);
+    EXPECT_FALSE(Shown(Sounds::DIALOG_ID));
+    EXPECT_EQ(TakeNotes(), std::vector<std::string>{"stop " + std::to_string(a)});
+    EXPECT_EQ(qev::SoundPreview::GetPreviewSoundID(), 0);
+}
+
+TEST_P(SoundManagerTest, TheNewAndTheChangeDialogPreviewTheirFileInTheReservedSlot)
+{
+    MakeFile("outside/a.wav", Wav());
+    Add("SND_B", "b.wav", Wav());
+    OpenManager();
+    struct Case
+    {
+        const char* what;
+        ObjectHandle_t opener;
+        Qo_Int32 dialogID;
+        ObjectHandle_t fileField;
+        ObjectHandle_t closer;
+    };
+    const Case cases[] = {
+        {"new dialog", Sounds::NEW_BUTTON, NewSound::DIALOG_ID, NewSound::FILE_FIELD, NewSound::CANCEL_BUTTON},
+        {"change dialog", Sounds::CHANGE_BUTTON, ChangeSound::DIALOG_ID, ChangeSound::FILE_FIELD,
+         ChangeSound::CANCEL_BUTTON},
+    };
+    Click(Entry("SND_B"));
+    for (const Case& c : cases)
+    {
+        Click(Control(c.opener));
+        ASSERT_TRUE(Shown(c.dialogID)) << c.what;
+        CGUIObject* pPlay = PlayButtonIn(WindowOf(c.dialogID));
+        ASSERT_NE(pPlay, nullptr) << c.what;
+        SetFieldText(c.dialogID, c.fileField, PathOf("outside/a.wav"));
+        Click(*pPlay);
+        EXPECT_EQ(TakeNotes(), std::vector<std::string>{"play 1 2"}) << c.what;
+        EXPECT_TRUE(qev::SoundPreview::IsFilePreviewed()) << c.what;
+        // A file that does not load counts as previewed all the same; an
+        // empty field only ends the preview.
+        SetFieldText(c.dialogID, c.fileField, PathOf("outside/none.wav"));
+        Click(*pPlay);
+        EXPECT_TRUE(qev::SoundPreview::IsFilePreviewed()) << c.what;
+        SetFieldText(c.dialogID, c.fileField, "");
+        Click(*pPlay);
+        EXPECT_FALSE(qev::SoundPreview::IsFilePreviewed()) << c.what;
+        SetFieldText(c.dialogID, c.fileField, PathOf("outside/a.wav"));
+        Click(*pPlay);
+        TakeNotes();
+        Click(In(c.dialogID, c.closer));
+        EXPECT_FALSE(Shown(c.dialogID)) << c.what;
+        EXPECT_FALSE(qev::SoundPreview::IsFilePreviewed()) << c.what;
+        EXPECT_TRUE(Shown(Sounds::DIALOG_ID)) << c.what;
+    }
+    // The project's sounds keep their own slots.
+    EXPECT_EQ(FileOf("SND_B"), PathOf(InFolder("b.wav")));
+}
+
+TEST_P(SoundManagerTest, TheSelectorsSelectButtonEndsTheListPreview)
+{
+    const int a = Add("SND_A", "a.wav", Wav());
+    qev::AttributeManager& attributes = *m_pGui->GetQEVController()->GetAttributeManager();
+    ScriptedObject object("GUIButton",
+                          {qev::AttributeRecord{Qo_String("SoundID"), Qo_String("0"), qev::ATTRIBUTE_SOUND_ID, -1}});
+    const qev::AttributeIndex attribute = SelectedAttribute(attributes, &object, "SoundID");
+    Handler()->Execute(Command_t(new qev::ShowSoundSelectorCmd(&attributes, attribute, Sounds::NO_SOUND)));
+    Run();
+    ASSERT_TRUE(Shown(Sounds::DIALOG_ID));
+    EXPECT_EQ(Selected(), std::vector<std::string>{"DUMMY_SOUND"});
+    Click(Entry("SND_A"));
+    Click(Control(Sounds::PLAY_BUTTON));
+    TakeNotes();
+    Click(Control(Sounds::OK_BUTTON));
+    EXPECT_FALSE(Shown(Sounds::DIALOG_ID));
+    EXPECT_EQ(TakeNotes(), std::vector<std::string>{"stop " + std::to_string(a)});
+    EXPECT_EQ(SelectedAttributeValue(attributes, attribute), std::to_string(a));
+    attributes.SelectObject(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SoundManagerTest, ::testing::Values(&SOUNDS), KindName);
 
 } // namespace file_resource_managers_test
