@@ -1,5 +1,6 @@
 #include "ManageSetsDialog.h"
 
+#include "CGUIBaseTextField.h"
 #include "CGUIButton.h"
 #include "CGUICheckBox.h"
 #include "CGUIComboBox.h"
