@@ -7,12 +7,14 @@
 #include "DialogManager.h"
 #include "IDManager.h"
 #include "ManageResourcesListItem.h"
+#include "PropertyView.h"
 #include "ResourceDialogAccess.h"
 
 namespace apply_resource_selection_cmd
 {
 // How a kind's pick is read: from a list of entries (the first selected
-// one), or from a table of ID names (the last selected one).
+// one), or from a table of ID names (the last selected one; a list of ID
+// names stands in for a table that a dialog does not have yet).
 enum SelectorKind_t
 {
     IMAGE_LIST,
@@ -49,7 +51,7 @@ const Selector_t* FindSelector(Qo_Int32 typeCode)
 
 // The selector's control, looked up in its own dialog's window: other
 // windows use the same object IDs for their own controls.
-CGUIListBox* FindControl(const Selector_t& selector)
+CGUIObject* FindControl(const Selector_t& selector)
 {
     qev::MyGUI* pEditor = qev::ResourceDialogAccess::FindEditor();
     auto* pWindow = pEditor != nullptr ? dynamic_cast<CGUICompositeObject*>(
@@ -57,7 +59,7 @@ CGUIListBox* FindControl(const Selector_t& selector)
                                        : nullptr;
     if (pWindow == nullptr)
         return nullptr;
-    return dynamic_cast<CGUIListBox*>(pWindow->GetAndCheckObjectByID(selector.controlID, Qo_String(selector.pName)));
+    return pWindow->GetAndCheckObjectByID(selector.controlID, Qo_String(selector.pName));
 }
 
 // The name's ID in the kind's ID manager; an unknown name is logged and
@@ -69,19 +71,32 @@ Qo_Int32 IDOfName(const Selector_t& selector, const Qo_String& name)
 }
 
 // The picked ID; false when nothing is picked.
-bool FindPickedID(const Selector_t& selector, CGUIListBox& control, Qo_Int32& id)
+bool FindPickedID(const Selector_t& selector, CGUIObject& object, Qo_Int32& id)
 {
     if (selector.kind == NAME_TABLE)
     {
         // The views of ID names hand over the names selected, the last one
         // picked.
+        if (auto* pProperties = dynamic_cast<qev::PropertyView*>(&object))
+        {
+            if (pProperties->GetSelectedIDNames().empty())
+                return false;
+            id = IDOfName(selector, pProperties->GetSelectedIDNames().back());
+            return true;
+        }
+        auto* pNames = dynamic_cast<CGUIListBox*>(&object);
         Qo_TListDoubleLinked<Qo_String> names;
-        control.GetSelectedStrings(names);
+        if (pNames != nullptr)
+            pNames->GetSelectedStrings(names);
         if (names.GetCount() == 0)
             return false;
         id = IDOfName(selector, names.GetLast());
         return true;
     }
+    auto* pControl = dynamic_cast<CGUIListBox*>(&object);
+    if (pControl == nullptr)
+        return false;
+    CGUIListBox& control = *pControl;
     CGUIListItem* pItem = control.GetItem(control.GetSelectedIndex());
     if (pItem == nullptr)
         return false;
@@ -116,7 +131,7 @@ void qev::ApplyResourceSelectionCmd::Do()
     const Selector_t* pSelector = FindSelector(m_TypeCode);
     if (m_pManager == nullptr || pSelector == nullptr || AttributeManager::FindIDManager(m_TypeCode) == nullptr)
         return;
-    CGUIListBox* pControl = FindControl(*pSelector);
+    CGUIObject* pControl = FindControl(*pSelector);
     Qo_Int32 id = 0;
     if (pControl == nullptr || !FindPickedID(*pSelector, *pControl, id))
         return;

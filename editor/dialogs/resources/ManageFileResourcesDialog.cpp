@@ -3,10 +3,6 @@
 #include "CGUIBaseButton.h"
 #include "CGUIBaseInputField.h"
 #include "CGUIButton.h"
-#include "CGUIComboBox.h"
-#include "CGUIHotkeysBehaviour.h"
-#include "CGUIInputField.h"
-#include "CGUIKeyboardEvent.h"
 #include "CGUIScrollBar.h"
 #include "CGUIText.h"
 #include "CommonHelpers.h"
@@ -22,10 +18,9 @@
 #include "ManageResourcesListItem.h"
 #include "MessageBoxCmd.h"
 #include "ResourceDialogAccess.h"
+#include "ResourceDialogRows.h"
 #include "SelectListItemCmd.h"
-#include "ShowManageSetsCmd.h"
 #include "ShowModalDialogCmd.h"
-#include "SwitchSetCmd.h"
 #include "TabFocusingBHVR.h"
 #include "Window.h"
 
@@ -34,17 +29,12 @@ namespace manage_file_resources_dialog
 constexpr Qo_UInt32 WINDOW_FLAGS = 0x371;
 constexpr float GAP = 10.0f;
 constexpr float ROW_HEIGHT = 22.0f;
-constexpr float SET_WIDTH = 95.0f;
-constexpr float FILTER_WIDTH = 200.0f;
-constexpr float ROW_BUTTON_WIDTH = 60.0f;
-constexpr float BUTTON_ROW_HEIGHT = 40.0f;
 constexpr float ITEM_WIDTH = 400.0f;
 constexpr float ITEM_HEIGHT = 40.0f;
 constexpr float LOCK_X = 380.0f;
 constexpr float LOCK_Y = 12.0f;
 constexpr float SCROLL_BAR_SHIFT = 4.0f;
 constexpr ImageResource_t LOCK_IMAGE = 758;
-constexpr Qo_UInt32 COMBO_SELECTED_COLOR = 0xFF363636u;
 constexpr Qo_UInt32 LIST_BACKGROUND = 0xFF434343u;
 
 enum TextID_t : Qo_Int32
@@ -53,7 +43,6 @@ enum TextID_t : Qo_Int32
     TEXT_CANCEL = 3,
     TEXT_OK = 6,
     TEXT_CLOSE = 7,
-    TEXT_MANAGE_SETS = 179,
     TEXT_STANDARD_CHANGE_TITLE = 669,
     TEXT_STANDARD_CHANGE = 670,
     TEXT_STANDARD_REMOVE_TITLE = 671,
@@ -121,18 +110,12 @@ void qev::ManageFileResourcesDialog::BuildControls()
     const float fHeight = pClient->GetHeight();
     const float fLabel = m_Layout.fLabelWidth;
 
-    // The set row, with the play button at its right end where the kind
-    // has one.
-    float fX = GAP;
-    ControlHelpers::CreateTextField(pClient, fX, 10.0f, fLabel, ROW_HEIGHT, m_Layout.setLabelText, false);
-    fX += fLabel + GAP;
-    CGUIComboBox* pSets = ControlHelpers::CreateComboBox(pClient, fX, 10.0f, SET_WIDTH, m_Layout.setCombo, true);
-    if (CGUIListBox* pDropDown = pSets->GetListBox())
-        pDropDown->SetSelectedColor(COMBO_SELECTED_COLOR);
-    pSets->SetCommand(Command_t(new SwitchSetCmd(m_Layout.setCombo)));
-    fX += SET_WIDTH + GAP;
-    ControlHelpers::CreateButton(pClient, fX, 10.0f, SET_WIDTH, ROW_HEIGHT, TEXT_MANAGE_SETS, m_Layout.setsButton,
-                                 Qo_String(), Command_t(new ShowManageSetsCmd(GetDialogID())));
+    // The set and filter rows, with the play button at the set row's right
+    // end where the kind has one.
+    ResourceDialogRows::CreateTopRows(
+        pClient, GetDialogID(),
+        {fLabel, m_Layout.setLabelText, m_Layout.setCombo, m_Layout.setsButton, m_Layout.filterLabelText},
+        m_pFilter.get());
     if (m_Layout.playButton != 0)
     {
         float fPlayWidth = 0.0f;
@@ -142,12 +125,6 @@ void qev::ManageFileResourcesDialog::BuildControls()
                                                                  m_Layout.playButton, CreatePlayCmd());
         ControlHelpers::AnchorObject(pPlay, true, false, false, true);
     }
-
-    // The filter row.
-    ControlHelpers::CreateTextField(pClient, GAP, 40.0f, fLabel, ROW_HEIGHT, m_Layout.filterLabelText, false);
-    CGUIInputField* pFilter = ControlHelpers::CreateInputField(pClient, GAP + fLabel + GAP, 40.0f, FILTER_WIDTH,
-                                                               FilterResourcesObserver::FILTER_FIELD_ID, Qo_String());
-    pFilter->AddEditObserver(m_pFilter.get());
 
     // The list, growing with the window.
     m_pList = new ManageResourcesListBox(pClient, GAP, 70.0f, fWidth - 2.0f * GAP, fHeight - 110.0f,
@@ -163,33 +140,16 @@ void qev::ManageFileResourcesDialog::BuildControls()
     ControlHelpers::AnchorObject(m_pList, true, true, true, true);
 
     // The buttons below it.
-    auto* pRow = new CGUICompositeObject(pClient, 0.0f, fHeight - BUTTON_ROW_HEIGHT, fWidth, BUTTON_ROW_HEIGHT, 0);
-    ControlHelpers::AnchorObject(pRow, false, true, true, true);
     const Command_t pShowNew(new ShowModalDialogCmd(m_Layout.newDialog, 0, DialogManager::POSITION_INTO_VIEW));
-    const struct
-    {
-        ObjectHandle_t id;
-        Qo_Int32 iTextID;
-        Command_t pCommand;
-    } buttons[] = {{m_Layout.newButton, m_Layout.newText, pShowNew},
-                   {m_Layout.removeButton, m_Layout.removeText, CreateRemoveQuestion()},
-                   {m_Layout.changeButton, m_Layout.changeText, CreateShowChangeWindowCmd()}};
-    fX = GAP;
-    for (const auto& button : buttons)
-    {
-        ControlHelpers::CreateButton(pRow, fX, 8.0f, ROW_BUTTON_WIDTH, ROW_HEIGHT, button.iTextID, button.id,
-                                     Qo_String(), button.pCommand);
-        fX += ROW_BUTTON_WIDTH + GAP;
-    }
+    ResourceDialogRows::CreateButtonBar(pClient,
+                                        {{m_Layout.newButton, m_Layout.newText, pShowNew},
+                                         {m_Layout.removeButton, m_Layout.removeText, CreateRemoveQuestion()},
+                                         {m_Layout.changeButton, m_Layout.changeText, CreateShowChangeWindowCmd()}});
     ControlHelpers::CreateDialogButtons(pClient, m_Layout.okButton, m_Layout.cancelButton, CreateCloseCmd(),
                                         CreateCloseCmd(), TEXT_OK, TEXT_CANCEL);
-
-    auto* pKeys = new CGUIHotkeysBehaviour();
-    pKeys->AddKeyMapping(GK_DELETE, 0, false, GetDialogID(), true, CreateRemoveQuestion(), true);
-    pKeys->AddKeyMapping(GK_INSERT, 0, false, GetDialogID(), true,
-                         Command_t(new ShowModalDialogCmd(m_Layout.newDialog, 0, DialogManager::POSITION_INTO_VIEW)),
-                         true);
-    GetMainObject()->SetBehaviour(pKeys);
+    ResourceDialogRows::AddKeys(
+        GetMainObject(), GetDialogID(), CreateRemoveQuestion(),
+        Command_t(new ShowModalDialogCmd(m_Layout.newDialog, 0, DialogManager::POSITION_INTO_VIEW)));
 
     auto* pFocus = new TabFocusingBHVR(m_Layout.cancelButton, m_Layout.okButton);
     std::vector<ObjectHandle_t> order = {m_Layout.setCombo, m_Layout.setsButton};
