@@ -215,6 +215,9 @@ void qev::ManageFileResourcesDialog::UpdateList(bool bRebuild, int iIDToSelect)
         }
         pList->ArrangeItems();
         pList->RestoreScrollPositions();
+        // The rebuilt list has nothing selected: the buttons that act on a
+        // selection are grayed out until the selection below arrives.
+        OnNotification(pList);
         // A filter typed before stays in force over the rebuilt list.
         auto* pFilter =
             dynamic_cast<CGUIBaseInputField*>(Control(FilterResourcesObserver::FILTER_FIELD_ID, "filter input field"));

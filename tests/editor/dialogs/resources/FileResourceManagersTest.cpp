@@ -416,6 +416,13 @@ TEST_P(FileResourceManagersTest, ChangeAndRemoveAreOfferedOnlyForWhatTheyCanWork
     Add("ENTRY_A", "a.bin");
     Add("ENTRY_B", "b.bin");
     OpenManager();
+    // Opened, nothing is selected and nothing offered to act on it.
+    EXPECT_EQ(Selected(), std::vector<std::string>{});
+    for (const ObjectHandle_t button : {Kind().changeButton, Kind().playButton, Kind().removeButton})
+        if (button != 0)
+        {
+            EXPECT_FALSE(Offered(button)) << button;
+        }
     struct Case
     {
         const char* what;

@@ -25,6 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -274,6 +277,20 @@ TEST_F(PropertyManagerTest, ANewPropertysValueIsWhatItsTextGivesInTheTypeChosen)
     // The table shows the new ones, with nothing selected.
     EXPECT_EQ(ProjectRows().size(), std::size(cases));
     EXPECT_EQ(Selected(), std::vector<std::string>{});
+    // The framework's property has the value, and the saved project holds
+    // the property.
+    EXPECT_EQ(CGUIComponentRegistry::GetInstance()->GetProperties()->GetGlobalPropertyInt(
+                  Props().GetID(Utf8Text("INT_LEADING"), true)),
+              12);
+    Workspace().Save(Qo_String(), Qo_String());
+    std::string saved;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(PathOf("list")))
+        if (entry.is_regular_file())
+        {
+            std::ifstream in(entry.path(), std::ios::binary);
+            saved += std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    EXPECT_NE(saved.find("BOOL_CAPITAL"), std::string::npos);
 }
 
 TEST_F(PropertyManagerTest, ANameInUseOrNoCIdentifierIsRefusedAndTheNewDialogStaysOpen)
