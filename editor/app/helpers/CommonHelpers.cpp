@@ -264,6 +264,11 @@ bool CommonHelpers::IsInsideFolder(const Qo_String& path, const Qo_String& folde
     return HelpersNormalisedPath(path) == HelpersNormalisedPath(folder) || GetPathBelowFolder(path, folder, below);
 }
 
+Qo_String CommonHelpers::NormalisedPath(const Qo_String& path)
+{
+    return HelpersNormalisedPath(path);
+}
+
 bool CommonHelpers::GetPathBelowFolder(const Qo_String& path, const Qo_String& folder, Qo_String& below)
 {
     const Qo_String normalisedPath = HelpersNormalisedPath(path);

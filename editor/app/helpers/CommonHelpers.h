@@ -75,6 +75,9 @@ public:
     // leading separator; false, leaving it alone, when the path does not lie
     // below the folder.
     static bool GetPathBelowFolder(const Qo_String& path, const Qo_String& folder, Qo_String& below);
+    // The path in the platform form, absolute and with "." and ".." resolved,
+    // as the two above compare it; as it is when it cannot be normalised.
+    static Qo_String NormalisedPath(const Qo_String& path);
 
     // --- names and numbers ---------------------------------------------------
 

@@ -48,6 +48,7 @@
 #include "QEVDialogManager.h"
 #include "QEVFixedNames.h"
 #include "ResourceConverter.h"
+#include "ResourceSetKinds.h"
 #include "Qo_Clock.h"
 #include "SoundIDManager.h"
 #include "TextIDManager.h"
@@ -1392,8 +1393,20 @@ void Workspace::SetObjectLocked(const UUID_t& uuid, bool bLocked)
 
 void Workspace::SelectStoredSets()
 {
-    // The ID managers hold no sets yet, so there is nothing to select: the
-    // stored names stay in the settings for the save.
+    // Reading an ID file leaves its manager's sets unselected: the stored
+    // selection makes each set active and hands its resources to the
+    // framework. A name that no set has throws after its log line.
+    WorkspaceSettings* pSettings = GetSettings();
+    GetImageIDM()->SelectSet(pSettings->GetActiveImageSet());
+    GetFontIDM()->SelectSet(pSettings->GetActiveFontSet());
+    TextIDManager* pTexts = GetTextIDM();
+    pTexts->SetReferenceLanguage(pSettings->GetActiveTextRefLanguageSet());
+    pTexts->SetActiveFont(TextIDManager::LANGUAGE_PRIMARY, Qo_String("FNT_DEFAULT"));
+    pTexts->SetActiveFont(TextIDManager::LANGUAGE_REFERENCE, Qo_String("FNT_DEFAULT"));
+    pTexts->SelectSet(pSettings->GetActiveTextLanguageSet());
+    GetSoundIDM()->SelectSet(pSettings->GetActiveSoundSet());
+    GetGenResIDM()->SelectSet(pSettings->GetActiveGenResSet());
+    GetPropertyIDM()->SelectSet(pSettings->GetActivePropertySet());
 }
 
 void Workspace::ReportSkippedDialogs()
@@ -1417,7 +1430,7 @@ void Workspace::ReportSkippedDialogs()
 
 void Workspace::RefreshResourceDialogs()
 {
-    // The resource management windows have no lists to rebuild yet.
+    ResourceSetKinds::RefreshAllKindDialogs();
 }
 
 } // namespace qev
