@@ -20,7 +20,7 @@ namespace
 {
 qev::AnimationIDManager* OpenAnimationIDM()
 {
-    qev::Workspace* pWorkspace = qev::Workspace::GetOpenWorkspace();
+    qev::Workspace* pWorkspace = qev::OpenProjectWorkspace();
     return pWorkspace != nullptr ? pWorkspace->GetAnimationIDM() : nullptr;
 }
 } // namespace

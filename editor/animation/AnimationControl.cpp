@@ -1,7 +1,9 @@
 #include "AnimationControl.h"
 
 #include "AnimationModifier.h"
+#include "CGUI.h"
 #include "CGUIAnimation.h"
+#include "MyGUI.h"
 #include "CGUIBaseTextField.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIEdit.h"
@@ -17,6 +19,13 @@
 
 namespace qev
 {
+
+Workspace* OpenProjectWorkspace()
+{
+    auto* pEditor = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    Workspace* pWorkspace = pEditor != nullptr ? pEditor->FindWorkspace() : nullptr;
+    return pWorkspace != nullptr && !pWorkspace->IsUninitialized() ? pWorkspace : nullptr;
+}
 
 float MeasuredTextWidth(const Qo_String& text, Qo_Int32 iFontID)
 {
@@ -87,7 +96,7 @@ void AnimationControl::UpdateTexts()
     Qo_String objectName;
     if (m_pModifier != nullptr && m_pModifier->GetAnimation() != nullptr)
     {
-        if (Workspace* pWorkspace = Workspace::GetOpenWorkspace(); pWorkspace != nullptr)
+        if (Workspace* pWorkspace = OpenProjectWorkspace())
             objectName = pWorkspace->GetObjectIDM()->GetIDName(
                 static_cast<int>(m_pModifier->GetAnimation()->GetAnimatedObjectID()));
     }

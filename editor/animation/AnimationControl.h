@@ -13,6 +13,7 @@ namespace qev
 {
 
 class AnimationModifier;
+class Workspace;
 
 // The row of one animation in the animation control pane: the animation's
 // name and, below it, the name of the object it animates. A double click
@@ -93,6 +94,9 @@ private:
     CGUIInputField* m_pNameInput;
 };
 
+// The editor's workspace while a project is open; null otherwise, also
+// without the editor.
+Workspace* OpenProjectWorkspace();
 // The width the text takes in the font.
 float MeasuredTextWidth(const Qo_String& text, Qo_Int32 iFontID);
 // Whether the point lies in the input's editing area, the input taking the
