@@ -332,7 +332,7 @@ void AnimationView::BuildTimelineSide(float fWidth, float fHeight)
     m_pObjectCombo->SetXPos(RightOf(m_pApplyTargetButton));
     m_pObjectCombo->SetWidth(m_pDisconnectButton->GetXPos() - m_pObjectCombo->GetXPos());
     m_pObjectCombo->SetHeight(BUTTON_BAR_HEIGHT - 4.0f);
-    m_pObjectCombo->AddSelectionObserver(this);
+    m_pObjectCombo->GetDataPoolConnector()->AddObserver(this);
 
     // The animation rows and the timeline rows beside them.
     const float fListHeight = fHeight - HEADER_HEIGHT - BUTTON_BAR_HEIGHT;

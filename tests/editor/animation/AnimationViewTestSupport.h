@@ -35,6 +35,9 @@ protected:
     {
         NewProjectEditorTest::SetUp();
         m_pGfx = new ControlGfxWrap(1600, 1000);
+        // The view's buttons at the size of the shipped images.
+        for (ImageResource_t id = 520; id <= 800; ++id)
+            m_pGfx->declaredSizes[id] = {24, 24};
         StartEditor(m_pGfx, 1600, 1000);
         m_pNullFont = CGUIComponentRegistry::GetInstance()->GetFntWrap();
         m_pFont = std::make_unique<FixedWidthFntWrap>(2.0f, 20.0f);
@@ -135,6 +138,12 @@ protected:
         View().RequestFocus();
         CGUIKeyboardEvent event(CGUIEvent::KEY_DOWN, iModifiers, 0, iKey);
         CGUIComponentRegistry::GetInstance()->GetEventHandler()->HandleEvent(&event);
+    }
+    // A click on the view's button, and the queued command run.
+    void Press(ObjectHandle_t buttonID)
+    {
+        ClickCentreOf(Button(buttonID));
+        RunCommands();
     }
     void RunCommands()
     {
