@@ -112,34 +112,22 @@ float RightOf(const CGUIObject* pObject)
     return pObject->GetXPos() + pObject->GetWidth();
 }
 
-// Text IDs after the view's first one.
-enum ViewText_t
-{
-    TIP_NEW_CHAIN,
-    TIP_DELETE_CHAIN,
-    TIP_COPY_CHAIN,
-    TIP_REPEAT,
-    TIP_STOP,
-    TIP_RECORD,
-    TIP_PLAY,
-    TIP_JUMP_TO_START,
-    TIP_PAUSE,
-    TIP_APPEND_ANIMATION,
-    TIP_DELETE_ANIMATION,
-    TIP_COPY_ANIMATION,
-    TIP_APPLY_START,
-    TIP_APPLY_TARGET,
-    TIP_SNAPPING,
-    TIP_CONNECT,
-    TIP_DISCONNECT,
-    TIP_ZOOM_IN,
-    TIP_ZOOM_OUT
-};
-
-Qo_Int32 TextID(ViewText_t text)
-{
-    return qev::AnimationView::FIRST_TEXT_ID + static_cast<Qo_Int32>(text);
-}
+// The tool tips of the buttons: the editor's words for what they do; 0
+// where the editor has none.
+constexpr Qo_Int32 TIP_NEW = 492;
+constexpr Qo_Int32 TIP_DELETE = 46;
+constexpr Qo_Int32 TIP_COPY = 43;
+constexpr Qo_Int32 TIP_REPEAT = 252;
+constexpr Qo_Int32 TIP_STOP = 250;
+constexpr Qo_Int32 TIP_RECORD = 251;
+constexpr Qo_Int32 TIP_PLAY = 248;
+constexpr Qo_Int32 TIP_JUMP_TO_START = 246;
+constexpr Qo_Int32 TIP_PAUSE = 249;
+constexpr Qo_Int32 TIP_APPLY_START = 265;
+constexpr Qo_Int32 TIP_APPLY_TARGET = 266;
+constexpr Qo_Int32 TIP_CONNECT = 256;
+constexpr Qo_Int32 TIP_DISCONNECT = 203;
+constexpr Qo_Int32 TIP_NONE = 0;
 
 // The framework's key codes of the keys the view takes.
 constexpr int KEY_LEFT = 4;
@@ -231,7 +219,8 @@ CGUIButton* AnimationView::AddButton(CGUICompositeObject* pParent, float fX, flo
                        ControlHelpers::RegisteredImage(images[1]), ControlHelpers::RegisteredImage(images[2]),
                        ControlHelpers::RegisteredImage(images[3]), ControlHelpers::RegisteredImage(images[4]),
                        objectID);
-    ToolTip::RegisterToolTip(objectID, iToolTip);
+    if (iToolTip != TIP_NONE)
+        ToolTip::RegisterToolTip(objectID, iToolTip);
     return pButton;
 }
 
@@ -248,16 +237,16 @@ void AnimationView::BuildChainSide(float fHeight)
     ControlHelpers::AnchorObject(m_pChainBar, false, true, true, true);
     AddBarBackground(m_pChainBar);
     m_pNewChainButton = AddButton(m_pChainBar, 0.0f, 0.0f, NEW_CHAIN_ID, CommandFor<NewAnimationChainCmd>(this),
-                                  {524, 526, 525, 528, 527}, TextID(TIP_NEW_CHAIN));
+                                  {524, 526, 525, 528, 527}, TIP_NEW);
     m_pDeleteChainButton =
         AddButton(m_pChainBar, RightOf(m_pNewChainButton), 0.0f, DELETE_CHAIN_ID,
-                  CommandFor<ConfirmDeleteAnimationChainCmd>(this), {529, 531, 530, 533, 532}, TextID(TIP_DELETE_CHAIN));
+                  CommandFor<ConfirmDeleteAnimationChainCmd>(this), {529, 531, 530, 533, 532}, TIP_DELETE);
     m_pCopyChainButton = AddButton(m_pChainBar, RightOf(m_pDeleteChainButton), 0.0f, COPY_CHAIN_ID,
                                    CommandFor<CopyAnimationChainCmd>(this), {743, 744, 745, 746, 743},
-                                   TextID(TIP_COPY_CHAIN));
+                                   TIP_COPY);
     m_pRepeatButton = AddButton(m_pChainBar, m_pDeleteChainButton->GetWidth() + m_pCopyChainButton->GetXPos(), 0.0f,
                                 REPEAT_ID, CommandFor<ToggleReapeatModeAnimationChainCmd>(this),
-                                {747, 748, 749, 750, 747}, TextID(TIP_REPEAT));
+                                {747, 748, 749, 750, 747}, TIP_REPEAT);
 }
 
 void AnimationView::BuildTimelineSide(float fWidth, float fHeight)
@@ -280,19 +269,19 @@ void AnimationView::BuildTimelineSide(float fWidth, float fHeight)
         pText->SetTextColorsProperty(35, 35, 35, 35);
     }
     m_pStopButton = AddButton(pHeader, 0.0f, fTextHeight, STOP_ID, CommandFor<StopAnimationCmd>(this),
-                              {727, 728, 729, 730, 727}, TextID(TIP_STOP));
+                              {727, 728, 729, 730, 727}, TIP_STOP);
     m_pStopButton->SetXPos(CONTROL_COLUMN_WIDTH - m_pStopButton->GetWidth());
     m_pRecordButton = AddButton(pHeader, 0.0f, fTextHeight, RECORD_ID, CommandFor<RecordAnimationCmd>(this),
-                                {722, 724, 725, 726, 722}, TextID(TIP_RECORD));
+                                {722, 724, 725, 726, 722}, TIP_RECORD);
     m_pRecordButton->SetXPos(m_pStopButton->GetXPos() - m_pRecordButton->GetWidth());
     m_pPlayButton = AddButton(pHeader, 0.0f, fTextHeight, PLAY_ID, CommandFor<PlayAnimationCmd>(this),
-                              {710, 711, 712, 713, 710}, TextID(TIP_PLAY));
+                              {710, 711, 712, 713, 710}, TIP_PLAY);
     m_pPlayButton->SetXPos(m_pRecordButton->GetXPos() - m_pPlayButton->GetWidth());
     m_pJumpToStartButton = AddButton(pHeader, 0.0f, fTextHeight, JUMP_TO_START_ID, CommandFor<JumpToStartCmd>(this),
-                                     {731, 732, 733, 734, 731}, TextID(TIP_JUMP_TO_START));
+                                     {731, 732, 733, 734, 731}, TIP_JUMP_TO_START);
     m_pJumpToStartButton->SetXPos(m_pPlayButton->GetXPos() - m_pJumpToStartButton->GetWidth());
     m_pPauseButton = AddButton(pHeader, m_pPlayButton->GetXPos(), fTextHeight, PAUSE_ID,
-                               CommandFor<PauseAnimationCmd>(this), {718, 719, 720, 721, 718}, TextID(TIP_PAUSE));
+                               CommandFor<PauseAnimationCmd>(this), {718, 719, 720, 721, 718}, TIP_PAUSE);
     m_pPauseButton->SetInvisible(true);
 
     // The animation button bar.
@@ -300,32 +289,32 @@ void AnimationView::BuildTimelineSide(float fWidth, float fHeight)
     ControlHelpers::AnchorObject(pBar, false, true, true, true);
     AddBarBackground(pBar);
     m_pAppendAnimationButton = AddButton(pBar, 0.0f, 0.0f, APPEND_ANIMATION_ID, CommandFor<AppendNewAnimationCmd>(this),
-                                         {524, 526, 525, 528, 527}, TextID(TIP_APPEND_ANIMATION));
+                                         {524, 526, 525, 528, 527}, TIP_NEW);
     m_pDeleteAnimationButton = AddButton(pBar, m_pAppendAnimationButton->GetWidth(), 0.0f, DELETE_ANIMATION_ID,
                                          CommandFor<ConfirmDeleteAnimationCmd>(this), {529, 531, 530, 533, 532},
-                                         TextID(TIP_DELETE_ANIMATION));
+                                         TIP_DELETE);
     ControlHelpers::AnchorObject(m_pDeleteAnimationButton, true, false, true, false);
     m_pCopyAnimationButton = AddButton(pBar, RightOf(m_pDeleteAnimationButton), 0.0f, COPY_ANIMATION_ID,
                                        CommandFor<CopyAnimationCmd>(this), {743, 744, 745, 746, 743},
-                                       TextID(TIP_COPY_ANIMATION));
+                                       TIP_COPY);
     ControlHelpers::AnchorObject(m_pCopyAnimationButton, true, false, true, false);
     m_pApplyStartButton = AddButton(pBar, RightOf(m_pCopyAnimationButton), 0.0f, APPLY_START_ID,
                                     CommandFor<ApplyStartValuesCmd>(this), {696, 697, 698, 699, 696},
-                                    TextID(TIP_APPLY_START));
+                                    TIP_APPLY_START);
     m_pApplyTargetButton = AddButton(pBar, RightOf(m_pApplyStartButton), 0.0f, APPLY_TARGET_ID,
                                      CommandFor<ApplyTargetValuesCmd>(this), {700, 701, 702, 703, 700},
-                                     TextID(TIP_APPLY_TARGET));
+                                     TIP_APPLY_TARGET);
     m_pSnappingButton = AddButton(pBar, 0.0f, 0.0f, SNAPPING_ID, CommandFor<ToggleTimelineSnappingCmd>(this),
-                                  {717, 715, 716, 717, 717}, TextID(TIP_SNAPPING));
+                                  {717, 715, 716, 717, 717}, TIP_NONE);
     m_pSnappingButton->SetXPos(fSideWidth - m_pSnappingButton->GetWidth());
     ControlHelpers::AnchorObject(m_pSnappingButton, false, false, false, true);
     m_pConnectButton = AddButton(pBar, m_pSnappingButton->GetXPos() - m_pSnappingButton->GetWidth(), 0.0f,
                                  CONNECT_ID, CommandFor<ConnectToAnimationObjectCmd>(this), {680, 681, 682, 683, 680},
-                                 TextID(TIP_CONNECT));
+                                 TIP_CONNECT);
     ControlHelpers::AnchorObject(m_pConnectButton, false, false, false, true);
     m_pDisconnectButton = AddButton(pBar, m_pConnectButton->GetXPos() - m_pConnectButton->GetWidth(), 0.0f,
                                     DISCONNECT_ID, CommandFor<DisconnectFromAnimationObjectCmd>(this),
-                                    {684, 685, 686, 687, 684}, TextID(TIP_DISCONNECT));
+                                    {684, 685, 686, 687, 684}, TIP_DISCONNECT);
     ControlHelpers::AnchorObject(m_pDisconnectButton, false, false, false, true);
     m_pObjectCombo = ControlHelpers::CreateComboBox(pBar, 0.0f, 2.0f, 100.0f, 0, true);
     m_pObjectCombo->SetHeaderFocussable(true);
@@ -374,13 +363,13 @@ void AnimationView::BuildTimelineSide(float fWidth, float fHeight)
 
     const float fZoomX = RightOf(m_pNavigation);
     m_pZoomInButton = AddButton(pSide, fZoomX, 0.0f, ZOOM_IN_ID, CommandFor<ZoomInTimeLineViewCmd>(this),
-                                {735, 736, 737, 738, 735}, TextID(TIP_ZOOM_IN));
+                                {735, 736, 737, 738, 735}, TIP_NONE);
     const float fRulerHeight = TimelineNavigation::RULER_HEIGHT;
     const float fGap = (fRulerHeight - 2.0f * m_pZoomInButton->GetHeight()) / 3.0f;
     m_pZoomInButton->SetYPos(fGap);
     ControlHelpers::AnchorObject(m_pZoomInButton, true, false, false, true);
     m_pZoomOutButton = AddButton(pSide, fZoomX, 0.0f, ZOOM_OUT_ID, CommandFor<ZoomOutTimeLineViewCmd>(this),
-                                 {739, 740, 741, 742, 739}, TextID(TIP_ZOOM_OUT));
+                                 {739, 740, 741, 742, 739}, TIP_NONE);
     m_pZoomOutButton->SetYPos(fRulerHeight - m_pZoomOutButton->GetHeight() - fGap);
     ControlHelpers::AnchorObject(m_pZoomOutButton, true, false, false, true);
 }

@@ -102,14 +102,13 @@ public:
     static constexpr const char* NO_OBJECT_NAME = "NO_HANDLE";
     // The workspace's loading state once a project is loaded.
     static constexpr int LOADED_STEP = 17;
-    // The editor's texts of the view: tool tips and confirmation boxes.
-    static constexpr Qo_Int32 FIRST_TEXT_ID = 927;
-    static constexpr Qo_Int32 DELETE_ANIMATIONS_TITLE = FIRST_TEXT_ID + 19;
-    static constexpr Qo_Int32 DELETE_ANIMATIONS_QUESTION = FIRST_TEXT_ID + 20;
-    static constexpr Qo_Int32 DELETE_CHAINS_TITLE = FIRST_TEXT_ID + 21;
-    static constexpr Qo_Int32 DELETE_CHAINS_QUESTION = FIRST_TEXT_ID + 22;
-    static constexpr Qo_Int32 CANCEL_TEXT_ID = 3;
+    // The editor's texts of the confirmation boxes: the title, the question
+    // (its start and what is deleted) and the buttons.
     static constexpr Qo_Int32 DELETE_TEXT_ID = 46;
+    static constexpr Qo_Int32 CANCEL_TEXT_ID = 3;
+    static constexpr Qo_Int32 DELETE_QUESTION_TEXT_ID = 907;
+    static constexpr Qo_Int32 ANIMATIONS_TEXT_ID = 239;
+    static constexpr Qo_Int32 CHAINS_TEXT_ID = 242;
     // Colours of the time cursor and the time text while editing and
     // recording.
     static constexpr Qo_UInt32 EDIT_CURSOR_COLOR = 0x66FFFFFF;
@@ -244,7 +243,7 @@ private:
     void StoreAnimationCopies(const std::vector<AnimationModifier*>& animations);
     void PasteAnimationCopies();
     void SetTimeTextColor(Qo_UInt32 uiColor);
-    void QueueDeleteQuestion(Qo_Int32 iTitle, Qo_Int32 iQuestion, NSmartPtr::SharedPtr<CGUICommand> pDelete);
+    void QueueDeleteQuestion(Qo_Int32 iWhat, NSmartPtr::SharedPtr<CGUICommand> pDelete);
 
     CGUIObject* m_pSelectedCanvasObject;
     CGUIObject* m_pRecordedObject;

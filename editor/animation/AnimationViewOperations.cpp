@@ -283,14 +283,15 @@ void AnimationView::PasteAnimationChains()
         MarkModified();
 }
 
-void AnimationView::QueueDeleteQuestion(Qo_Int32 iTitle, Qo_Int32 iQuestion, NSmartPtr::SharedPtr<CGUICommand> pDelete)
+void AnimationView::QueueDeleteQuestion(Qo_Int32 iWhat, NSmartPtr::SharedPtr<CGUICommand> pDelete)
 {
-    // The first button (placed rightmost) only closes the box; the second
-    // deletes.
-    NSmartPtr::SharedPtr<CGUICommand> pBox(new MessageBoxCmd(MessageBoxCmd::QUESTION_ICON, iTitle, iQuestion,
-                                                              CANCEL_TEXT_ID, DELETE_TEXT_ID, 0,
-                                                              NSmartPtr::SharedPtr<CGUICommand>(), pDelete,
-                                                              NSmartPtr::SharedPtr<CGUICommand>()));
+    // "Do you really want to delete " and what; the first button (placed
+    // rightmost) only closes the box, the second deletes.
+    const Qo_String question = MessageBoxCmd::Text(DELETE_QUESTION_TEXT_ID) + MessageBoxCmd::Text(iWhat) + "?";
+    NSmartPtr::SharedPtr<CGUICommand> pBox(new MessageBoxCmd(
+        MessageBoxCmd::QUESTION_ICON, MessageBoxCmd::Text(DELETE_TEXT_ID), question, MessageBoxCmd::Text(CANCEL_TEXT_ID),
+        MessageBoxCmd::Text(DELETE_TEXT_ID), Qo_String(), NSmartPtr::SharedPtr<CGUICommand>(), pDelete,
+        NSmartPtr::SharedPtr<CGUICommand>()));
     CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(pBox);
 }
 
@@ -298,14 +299,12 @@ void AnimationView::ConfirmDeleteAnimations()
 {
     if (m_Selection.Count() == 0)
         return;
-    QueueDeleteQuestion(DELETE_ANIMATIONS_TITLE, DELETE_ANIMATIONS_QUESTION,
-                        NSmartPtr::SharedPtr<CGUICommand>(new DeleteAnimationCmd(this)));
+    QueueDeleteQuestion(ANIMATIONS_TEXT_ID, NSmartPtr::SharedPtr<CGUICommand>(new DeleteAnimationCmd(this)));
 }
 
 void AnimationView::ConfirmDeleteAnimationChains()
 {
-    QueueDeleteQuestion(DELETE_CHAINS_TITLE, DELETE_CHAINS_QUESTION,
-                        NSmartPtr::SharedPtr<CGUICommand>(new DeleteAnimationChainCmd(this)));
+    QueueDeleteQuestion(CHAINS_TEXT_ID, NSmartPtr::SharedPtr<CGUICommand>(new DeleteAnimationChainCmd(this)));
 }
 
 } // namespace qev

@@ -22,10 +22,6 @@ namespace animation_view_test
 
 using AnimationViewTest = AnimationViewEditorTest;
 
-std::string TextOfID(Qo_Int32 iTextID)
-{
-    return ToUtf8(qev::MessageBoxCmd::Text(iTextID));
-}
 
 TEST_F(AnimationViewTest, AtStartTheViewOffersANewChainOnlyAndHidesPause)
 {
@@ -94,7 +90,7 @@ TEST_F(AnimationViewTest, DeleteAsksForTheAnimationsOrElseTheSelectedChainsAndOt
     ChainWithAnimations("ANI_INTRO", {{0, 100}});
     std::vector<std::string> asked;
     qev::MessageBoxCmd::SetPresenter([&asked](const qev::MessageBoxCmd& box) {
-        asked.push_back(ToUtf8(box.GetTitle()));
+        asked.push_back(ToUtf8(box.GetMessage()));
         return 0;
     });
     Key(GK_DELETE);
@@ -103,12 +99,12 @@ TEST_F(AnimationViewTest, DeleteAsksForTheAnimationsOrElseTheSelectedChainsAndOt
     ClickChainRow(0);
     Key(GK_DELETE);
     RunCommands();
-    EXPECT_EQ(asked, std::vector<std::string>{TextOfID(qev::AnimationView::DELETE_CHAINS_TITLE)});
+    EXPECT_EQ(asked, std::vector<std::string>{"Do you really want to delete Animation Chains?"});
     ClickControlRow(0);
     Key(GK_DELETE);
     RunCommands();
-    EXPECT_EQ(asked, (std::vector<std::string>{TextOfID(qev::AnimationView::DELETE_CHAINS_TITLE),
-                                               TextOfID(qev::AnimationView::DELETE_ANIMATIONS_TITLE)}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Do you really want to delete Animation Chains?",
+                                               "Do you really want to delete Animations?"}));
     qev::MessageBoxCmd::ResetPresenter();
 }
 
