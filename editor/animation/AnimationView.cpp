@@ -152,7 +152,7 @@ AnimationView::AnimationView(CGUICompositeObject* pParent, const float& fX, cons
       m_pApplyStartButton(nullptr), m_pApplyTargetButton(nullptr), m_pChainPane(nullptr),
       m_pNewChainButton(nullptr), m_pDeleteChainButton(nullptr), m_pCopyChainButton(nullptr),
       m_pCopyAnimationButton(nullptr), m_pRepeatButton(nullptr), m_pSnappingButton(nullptr),
-      m_pTimeText(nullptr), m_uiTimerInterval(TIMER_INTERVAL), m_bRebuild(false)
+      m_pTimeText(nullptr), m_uiTimerInterval(TIMER_INTERVAL), m_bRebuild(false), m_bSettingCombo(false)
 {
     // An animated control deleted in the editor only loses its animations'
     // binding: the animations stay in the project.
@@ -514,6 +514,8 @@ void AnimationView::FillObjectComboBox()
     Workspace* pWorkspace = EditorWorkspace();
     if (pWorkspace == nullptr || m_pObjectCombo == nullptr)
         return;
+    const bool bSetting = m_bSettingCombo;
+    m_bSettingCombo = true;
     m_pObjectCombo->RemoveAllItems();
     std::vector<Qo_String> names;
     pWorkspace->GetObjectIDM()->GetIDNamesByID(names);
@@ -525,6 +527,7 @@ void AnimationView::FillObjectComboBox()
         m_pObjectCombo->AddItem(pItem, true);
     }
     m_pObjectCombo->SetSelection(0);
+    m_bSettingCombo = bSetting;
 }
 
 // --- keys ----------------------------------------------------------------------------
@@ -577,6 +580,10 @@ void AnimationView::OnNotification(const CGUIValue& value, const CGUIObject* pSe
 {
     if (pSender != nullptr && pSender == m_pObjectCombo)
     {
+        // A refill after a save or an ID change must not rebind the
+        // selected animations.
+        if (m_bSettingCombo)
+            return;
         ConnectToAnimationObject();
         UpdateButtonStates();
         UpdateConnectButtons();
@@ -613,7 +620,9 @@ void AnimationView::SelectionChanged(SelectionSubject* pSubject)
             if (Workspace* pWorkspace = EditorWorkspace())
                 name = pWorkspace->GetObjectIDM()->GetIDName(static_cast<int>(m_pSelectedCanvasObject->GetObjectID()));
             const int iIndex = name.IsEmpty() ? -1 : m_pObjectCombo->GetItemIndex(name);
+            m_bSettingCombo = true;
             m_pObjectCombo->SetSelection(iIndex >= 0 ? iIndex : 0);
+            m_bSettingCombo = false;
         }
         m_pObjectCombo->InvalidateArea();
     }
@@ -756,8 +765,10 @@ void AnimationView::OnProjectOpened()
     m_bRebuild = false;
     for (AnimationChainModifier* pChain : pWorkspace->GetAnimationIDM()->GetSortedChains())
         AddChainControl(pChain);
+    m_bSettingCombo = true;
     if (m_pObjectCombo->GetNumberOfItems() != 0)
         m_pObjectCombo->SetSelection(0);
+    m_bSettingCombo = false;
     m_pObjectCombo->InvalidateArea();
     UpdateButtonStates();
 }

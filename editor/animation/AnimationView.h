@@ -283,6 +283,9 @@ private:
     TimelineEventManager m_EventManager;
     unsigned m_uiTimerInterval;
     bool m_bRebuild;
+    // Set while the view itself fills or sets the object combo box, whose
+    // notification then connects nothing.
+    bool m_bSettingCombo;
 };
 
 } // namespace qev

@@ -196,6 +196,9 @@ TEST_F(AnimationViewOperationsTest, TheChosenObjectIsConnectedAndTheProjectKeeps
     EXPECT_EQ(pChain->GetModifier(1)->GetAnimation()->GetAnimatedObjectID(), 42u);
     EXPECT_TRUE(Button(qev::AnimationView::CONNECT_ID)->IsGrayedOut());
     EXPECT_FALSE(Button(qev::AnimationView::DISCONNECT_ID)->IsGrayedOut());
+    // A new object refills the list, which rebinds nothing.
+    Workspace().GetObjectIDM()->AddID(43, Qo_String("LABEL"), true);
+    EXPECT_EQ(pChain->GetModifier(1)->GetAnimation()->GetAnimatedObjectID(), 42u);
     // Snapping on and off again shows the normal image.
     Press(qev::AnimationView::SNAPPING_ID);
     Press(qev::AnimationView::SNAPPING_ID);
