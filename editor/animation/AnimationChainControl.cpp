@@ -33,12 +33,15 @@ AnimationChainControl::AnimationChainControl(AnimationCmdExecutor* pExecutor, An
                                              const float& fWidth, const float& fHeight,
                                              const ObjectHandle_t& objectID)
     : AnimationListViewRow(pParent, fX, fY, fWidth, fHeight, objectID), m_pChain(pChain), m_pExecutor(pExecutor),
-      m_pNameInput(nullptr), m_pNameText(nullptr), m_pRepeatIcon(nullptr), m_pPlayIcon(nullptr), m_bActive(false)
+      m_pNameInput(nullptr), m_pNameText(nullptr), m_pRepeatIcon(nullptr), m_pPlayIcon(nullptr), m_bActive(false), m_pObservedManager(nullptr)
 {
     if (m_pChain != nullptr)
         m_pChain->AddObserver(this);
     if (AnimationIDManager* pManager = OpenAnimationIDM())
+    {
         pManager->AddObserver(this);
+        m_pObservedManager = pManager;
+    }
 
     m_pPlayIcon = new CGUIImage(this, 0.0f, 0.0f, ControlHelpers::RegisteredImage(PLAY_IMAGE), 0);
     m_pPlayIcon->SetInvisible(true);
@@ -65,15 +68,8 @@ AnimationChainControl::AnimationChainControl(AnimationCmdExecutor* pExecutor, An
 
 AnimationChainControl::~AnimationChainControl()
 {
-    try
-    {
-        if (AnimationIDManager* pManager = OpenAnimationIDM())
-            pManager->RemoveObserver(this);
-    }
-    catch (...)
-    {
-        // The project is gone already, and its managers with it.
-    }
+    if (m_pObservedManager != nullptr)
+        m_pObservedManager->RemoveObserver(this);
     if (m_pChain != nullptr)
         m_pChain->RemoveObserver(this);
 }

@@ -17,6 +17,7 @@ namespace qev
 
 class AnimationChainModifier;
 class AnimationCmdExecutor;
+class IDManager;
 
 // The row of one animation chain in the animation editor's chain list: the
 // chain's name (the name of its chain ID in the project's animation ID
@@ -96,6 +97,9 @@ private:
     CGUIImage* m_pRepeatIcon;
     CGUIImage* m_pPlayIcon;
     bool m_bActive;
+    // The manager the row observes: a project being closed is no longer
+    // open when its rows go, and they must still leave it.
+    IDManager* m_pObservedManager;
 };
 
 } // namespace qev

@@ -198,15 +198,16 @@ AnimationView::~AnimationView()
         // Shut down already: nobody is left to tell the view anything.
     }
     // The lists observe the chains, the selection and the range, which go
-    // with the view's members before its children would.
+    // with the view's members before its children would; the animation rows
+    // leave their timeline rows, so they go first.
     delete m_pChainPane;
     m_pChainPane = nullptr;
+    delete m_pControlPane;
+    m_pControlPane = nullptr;
     delete m_pNavigation;
     m_pNavigation = nullptr;
     delete m_pTimelineList;
     m_pTimelineList = nullptr;
-    delete m_pControlPane;
-    m_pControlPane = nullptr;
     m_EventManager.Clear();
     m_Selection.Clear();
 }
