@@ -35,9 +35,11 @@ public:
 
     // The file opened for binary reading. Throws FileNotFoundException.
     static std::unique_ptr<Qo_File> OpenFile(const Qo_String& path);
-    // The file created (or truncated) for binary writing, the first line
-    // already written as UTF-8 and "\n" when it is not empty. Throws
-    // FileException ("Unable to create file").
+    // A new file for binary writing that replaces the one at the path when
+    // it is closed complete (an exception passing through its end, or a
+    // failed write, keeps the old file), the first line already written as
+    // UTF-8 and "\n" when it is not empty. Throws FileException ("Unable to
+    // create file"), also for a write-protected file.
     static std::unique_ptr<Qo_File> CreatePlatformFile(const Qo_String& path, const Qo_String& firstLine);
     // The MD5 digest text of the file's bytes. Throws FileNotFoundException.
     static Qo_String GetFileMD5(const Qo_String& path);

@@ -143,7 +143,7 @@ bool qev::UserSettings::RegisterInstance(UserSettings* pInstance)
     return true;
 }
 
-qev::UserSettings::UserSettings() : m_bMaximized(true), m_bSaved(false)
+qev::UserSettings::UserSettings() : m_bMaximized(true), m_bSaved(false), m_bFoundNoSettingsFile(false)
 {
     for (const auto& window : TOOL_WINDOWS)
         m_ToolWindows.push_back(WindowSettingsEntry_t{Qo_String(window.pTagName), window.objectID});
@@ -203,7 +203,8 @@ void qev::UserSettings::Load()
     if (HasMainWindow())
     {
         const Qo_String fileName = GetSettingsFileName();
-        if (!CGUIFileSysWrapWin::GetInstance()->Exists(fileName))
+        m_bFoundNoSettingsFile = !CGUIFileSysWrapWin::GetInstance()->Exists(fileName);
+        if (m_bFoundNoSettingsFile)
         {
             for (const char* pSize : DEFAULT_DIALOG_SIZES)
                 AddDialogSize(Qo_String(pSize));

@@ -115,6 +115,10 @@ public:
 
     const std::vector<WindowSettingsEntry_t>& GetToolWindows() const { return m_ToolWindows; }
     bool IsSaved() const { return m_bSaved; }
+    // True after a load that found no settings file: the editor runs for
+    // the first time for this user, and the tool windows take their first
+    // arrangement.
+    bool FoundNoSettingsFile() const { return m_bFoundNoSettingsFile; }
 
     const Qo_String& GetProjectPath() const { return m_ProjectPath; }
     void SetProjectPath(const Qo_String& path);
@@ -188,6 +192,7 @@ private:
     static void CreatePlatformSettingsDirectory(const Qo_String& directory);
 
     bool m_bSaved;
+    bool m_bFoundNoSettingsFile;
     std::vector<WindowSettingsEntry_t> m_ToolWindows;
     std::vector<RecentProject_t> m_RecentProjects;
     Qo_String m_ProjectPath;

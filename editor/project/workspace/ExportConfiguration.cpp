@@ -778,10 +778,11 @@ void ExportConfiguration::ReadExportedSets()
     {
         pReader->DeleteCommentTag(group.tag);
         const Qo_Int32 iCount = pReader->ReadInt("NumberOfSets");
+        Qo_UInt32 uiPlace = 0;
         for (Qo_Int32 i = 0; i < iCount; ++i)
         {
             const Qo_String name = pReader->ReadString("SetName");
-            SetSetExported(group.kind, name, pReader->ReadBool("Exported"));
+            ReadSetRow(group.kind, name, pReader->ReadBool("Exported"), uiPlace);
         }
         pReader->DeleteCommentTag(group.endTag);
     }
@@ -793,12 +794,28 @@ void ExportConfiguration::ReadDialogs()
     CGUIStreamReader* pReader = Reader();
     pReader->DeleteCommentTag("Dialogs");
     const Qo_Int32 iCount = pReader->ReadInt("NumberOfDialogs");
+    Qo_UInt32 uiPlace = 0;
     for (Qo_Int32 i = 0; i < iCount; ++i)
     {
         const Qo_String name = pReader->ReadString("DialogName");
-        SetSetExported(EXPORT_SET_DIALOGS, name, pReader->ReadBool("Exported"));
+        ReadSetRow(EXPORT_SET_DIALOGS, name, pReader->ReadBool("Exported"), uiPlace);
     }
     pReader->DeleteCommentTag("/Dialogs");
+}
+
+void ExportConfiguration::ReadSetRow(int kind, const Qo_String& name, bool bExported, Qo_UInt32& uiPlace)
+{
+    SetSetExported(kind, name, bExported);
+    SetModel_t* pModel = GetSetModel(kind);
+    if (pModel == nullptr)
+        return;
+    const Qo_UInt32 uiRow = FindExportSetRow(*pModel, name);
+    // A name the project does not have, or one the file lists twice, keeps
+    // its place.
+    if (uiRow == pModel->GetRowCount() || uiRow < uiPlace)
+        return;
+    pModel->MoveRow(uiRow, uiPlace);
+    ++uiPlace;
 }
 
 // The combo boxes of the export dialog that show each kind's start set.

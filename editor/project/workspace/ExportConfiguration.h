@@ -116,6 +116,10 @@ public:
     void Read(Qo_Int32 version);
     void ReadExportedSets();
     void ReadDialogs();
+    // Marks the row of a name the file lists and moves it behind the rows
+    // read before it (place counts them), so that the rows keep the file's
+    // order and a save writes them back as they were.
+    void ReadSetRow(int kind, const Qo_String& name, bool bExported, Qo_UInt32& uiPlace);
 
     Qo_Int32 GetScreenWidth() const { return m_iScreenWidth; }
     void SetScreenWidth(Qo_Int32 iWidth) { m_iScreenWidth = iWidth; }
