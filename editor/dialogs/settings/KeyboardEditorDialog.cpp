@@ -146,7 +146,7 @@ Qo_UInt32 ParseCode(const Qo_String& text)
         bool bNegative = false;
         if (i != std::string::npos && (code[i] == '-' || code[i] == '+'))
             bNegative = code[i++] == '-';
-        if (i == std::string::npos || code.compare(i, 2, "0x") != 0 && code.compare(i, 2, "0X") != 0)
+        if (i == std::string::npos || (code.compare(i, 2, "0x") != 0 && code.compare(i, 2, "0X") != 0))
             return 0;
         const unsigned long value = std::strtoul(code.c_str() + i + 2, nullptr, 16);
         return static_cast<Qo_UInt32>(bNegative ? 0u - value : value);
@@ -222,7 +222,7 @@ void qev::KeyboardEditorDialog::BuildWindow()
     m_pMainObject = pWindow;
     pWindow->SetMinWidth(MIN_WIDTH);
     pWindow->SetMinHeight(MIN_HEIGHT);
-    HelpLinkMap::SetLink(GetDialogID(), Qo_String(HELP_LINK));
+    HelpLinkMap::SetLink(GetDialogID(), Qo_String(KeyboardEditorDialogFile::HELP_LINK));
     CGUICompositeObject* pClient = pWindow->GetClientArea();
     const float fW = pClient->GetWidth();
     const float fH = pClient->GetHeight();
