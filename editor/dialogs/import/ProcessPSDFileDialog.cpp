@@ -12,6 +12,7 @@
 #include "CPSDImporter.h"
 #include "ControlHelpers.h"
 #include "HideModalDialogCmd.h"
+#include "QEVTableView.h"
 #include "TabFocusingBHVR.h"
 #include "ViewItemGeneratorCheckBox.h"
 #include "ViewItemGeneratorText.h"
@@ -117,7 +118,7 @@ void qev::ProcessPSDFileDialog::BuildControls()
     auto* pBackground = new CGUIGeometryObject(pClient, fTableX, fTableY, fTableWidth, fTableHeight, TABLE_BACKGROUND,
                                                CGUIGeometryObject::RECTANGLE, 1.0f, true, 0);
     pBackground->SetBorderColor(TABLE_BACKGROUND);
-    auto* pTable = new CGUITableView(pClient, fTableX, fTableY, fTableWidth, fTableHeight, TABLE_ID);
+    auto* pTable = new QEVTableView(pClient, fTableX, fTableY, fTableWidth, fTableHeight, TABLE_ID);
     pTable->SetHeaderFont(TABLE_FONT);
     pTable->AddColumn(SELECTED_COLUMN, SELECTED_COLUMN_WIDTH, COLUMN_MIN_WIDTH, CGUITableView::TRIGGER_CLICK,
                       CGUITableView::TRIGGER_DOUBLE_CLICK);

@@ -109,7 +109,7 @@ void qev::FindUnusedResourcesDialog::OnNotification(const CGUIValue&, const CGUI
     CGUICompositeObject* pClient = ClientArea();
     if (pSender == nullptr || pSender->GetObjectID() != KIND_COMBO_ID || pClient == nullptr)
         return;
-    if (auto* pTable = dynamic_cast<CGUITableView*>(pClient->GetObjectByID(TABLE_ID, false)))
+    if (auto* pTable = dynamic_cast<QEVTableView*>(pClient->GetObjectByID(TABLE_ID, false)))
     {
         if (CGUITableModel* pModel = pTable->GetModel())
             pModel->RemoveAllRows();

@@ -7,7 +7,7 @@
 qev::FindUnusedResourcesTableView::FindUnusedResourcesTableView(CGUICompositeObject* pParent, const float& fX,
                                                                 const float& fY, const float& fWidth,
                                                                 const float& fHeight, const ObjectHandle_t& objectID)
-    : CGUITableView(pParent, fX, fY, fWidth, fHeight, objectID), m_pModel(std::make_unique<CGUITableModel>())
+    : QEVTableView(pParent, fX, fY, fWidth, fHeight, objectID), m_pModel(std::make_unique<CGUITableModel>())
 {
     m_pModel->AddColumn(Qo_String("ID Name"));
     m_pModel->AddColumn(Qo_String());

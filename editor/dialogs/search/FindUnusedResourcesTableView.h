@@ -1,7 +1,7 @@
 #ifndef QEV_FINDUNUSEDRESOURCESTABLEVIEW_H
 #define QEV_FINDUNUSEDRESOURCESTABLEVIEW_H
 
-#include "CGUITableView.h"
+#include "QEVTableView.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace qev
 // The result list of the find-unused-resources window: one row per ID that
 // nothing uses, its name and a button that removes it. The view owns its
 // model.
-class FindUnusedResourcesTableView : public CGUITableView
+class FindUnusedResourcesTableView : public QEVTableView
 {
 public:
     // The model's columns: the ID's name, and the remove button's column.

@@ -75,7 +75,7 @@ protected:
         for (int turn = 0; turn < iTurns; ++turn)
         {
             Handler().Process();
-            if (!Progress().IsWindowInvisible())
+            if (!Progress().IsHidden())
             {
                 const std::string text = ToUtf8(Progress().GetStepText());
                 if (m_StepTexts.empty() || m_StepTexts.back() != text)
@@ -198,7 +198,7 @@ TEST_F(PSDImportCommandsTest, AFileThatCannotBeReadWarnsAndKeepsTheImportWindow)
         EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T475"}) << name;
         EXPECT_TRUE(IsOpen(IMPORT_WINDOW)) << name;
         EXPECT_FALSE(IsOpen(PROCESS_WINDOW)) << name;
-        EXPECT_TRUE(Progress().IsWindowInvisible()) << name;
+        EXPECT_TRUE(Progress().IsHidden()) << name;
         EXPECT_TRUE(Importer().GetLayers().empty()) << name;
         EXPECT_EQ(Importer().GetRootLayer(), nullptr) << name;
     }
@@ -212,7 +212,7 @@ TEST_F(PSDImportCommandsTest, ReadingTheFileShowsItsEntriesInTheProcessingWindow
     EXPECT_TRUE(m_Boxes.empty());
     EXPECT_FALSE(IsOpen(IMPORT_WINDOW));
     ASSERT_TRUE(IsOpen(PROCESS_WINDOW));
-    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Progress().IsHidden());
     EXPECT_EQ(m_StepTexts, std::vector<std::string>{"reading file..."});
     EXPECT_EQ(ToUtf8(Control<CGUIBaseInputField>(PROCESS_WINDOW, 535).GetText()), PathOf("design.psd"));
     EXPECT_EQ(Rows(), (std::vector<std::string>{"[x] Menu", "[x] Main", "[x] bg"}));
@@ -240,11 +240,12 @@ TEST_F(PSDImportCommandsTest, ProcessingMakesImagesObjectsAndDialogs)
 
     EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/" + Lead() + "\nSuccessfully imported."});
     EXPECT_FALSE(IsOpen(PROCESS_WINDOW));
-    EXPECT_TRUE(Progress().IsWindowInvisible());
-    // Records: bg, the end of Main, back, ok_BTN, Main, the end of Menu,
-    // item, Menu.
+    EXPECT_TRUE(Progress().IsHidden());
+    // The window shows up the turn after the start, with the first item
+    // under way. Records: bg, the end of Main, back, ok_BTN, Main, the end of
+    // Menu, item, Menu.
     EXPECT_EQ(m_StepTexts, (std::vector<std::string>{
-                               "importing...", "importing image 1 of 4.", "importing image 2 of 4.",
+                               "importing image 1 of 4.", "importing image 2 of 4.",
                                "importing image 3 of 4.", "importing image 4 of 4.", "importing object 1 of 8.",
                                "importing object 2 of 8.", "importing object 3 of 8.", "importing object 4 of 8.",
                                "importing object 5 of 8.", "importing object 6 of 8.", "importing object 7 of 8.",
@@ -268,7 +269,7 @@ TEST_F(PSDImportCommandsTest, ImagesWithoutDialogsMakeOnlyTheBitmaps)
     CPSDImporter& importer = Importer();
     Press(PROCESS_WINDOW, 550);
 
-    EXPECT_EQ(m_StepTexts, (std::vector<std::string>{"importing...", "importing image 1 of 4.",
+    EXPECT_EQ(m_StepTexts, (std::vector<std::string>{"importing image 1 of 4.",
                                                      "importing image 2 of 4.", "importing image 3 of 4.",
                                                      "importing image 4 of 4."}));
     EXPECT_EQ(Progress().GetStepCount(), 4u);
@@ -289,7 +290,7 @@ TEST_F(PSDImportCommandsTest, AnUncheckedRowAndImagesOffAreLeftOut)
     Press(PROCESS_WINDOW, 550);
 
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"Main"});
-    EXPECT_EQ(m_StepTexts, (std::vector<std::string>{"importing...", "importing object 1 of 5.",
+    EXPECT_EQ(m_StepTexts, (std::vector<std::string>{"importing object 1 of 5.",
                                                      "importing object 2 of 5.", "importing object 3 of 5.",
                                                      "importing object 4 of 5.", "importing object 5 of 5.",
                                                      "creating dialog 1 of 2.", "creating dialog 2 of 2."}));
@@ -338,7 +339,7 @@ TEST_F(PSDImportCommandsTest, CancellingDuringTheObjectsEndsWithTheFailureMessag
     Run();
     EXPECT_EQ(ToUtf8(Progress().GetStepText()), "importing object 3 of 8.");
     EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T475"});
-    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Progress().IsHidden());
     EXPECT_FALSE(Progress().IsCancelled());
     EXPECT_FALSE(IsOpen(PROCESS_WINDOW));
     EXPECT_TRUE(ListedNames().empty());

@@ -2,12 +2,12 @@
 #include "CGUIGeometryObject.h"
 #include "CGUIModelItem.h"
 #include "CGUITableModel.h"
-#include "CGUITableView.h"
 #include "CGUIText.h"
 #include "CPSDImporter.h"
 #include "EditorWindowTest.h"
 #include "ProcessPSDFileDialog.h"
 #include "PsdFileBuilder.h"
+#include "QEVTableView.h"
 #include "ShowProcessPSDFileDialogCmd.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ protected:
     void Click(ObjectHandle_t id) { Driver().Click(PROCESS_WINDOW, id); }
     bool Grayed(ObjectHandle_t id) { return Control<CGUIObject>(id)->IsGrayedOut(); }
     bool Checked(ObjectHandle_t id) { return Control<CGUICheckBox>(id)->IsSelected(); }
-    CGUITableView& Table() { return *Control<CGUITableView>(547); }
+    qev::QEVTableView& Table() { return *Control<qev::QEVTableView>(547); }
     // Column 0 of each row: "x" checked, "-" not.
     std::string Rows()
     {
@@ -79,6 +79,8 @@ protected:
 TEST_F(ProcessPSDFileDialogTest, TheWindowHoldsTheTableItsButtonsAndTheOptions)
 {
     ShowFor({"Main", "Menu"});
+    // The table is one of the editor's table views.
+    ASSERT_NE(Control<qev::QEVTableView>(547), nullptr);
     CGUICompositeObject& client = *Table().GetParent();
     const int w = static_cast<int>(client.GetWidth());
     const int h = static_cast<int>(client.GetHeight());
