@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ namespace
 
 using namespace remote_program;
 
+constexpr const char* ROAD_HOST = "127.0.0.181";
 // IDs looked for beyond the largest one found so far.
 constexpr int SWEEP_MARGIN = 256;
 // "json:" round trips that let the program play the two events of a click:
@@ -39,6 +41,7 @@ constexpr int SETTLE_ROUND_TRIPS = 4;
 // its parent) and the whole reply.
 struct Shown
 {
+    int id = 0;
     std::string className;
     float x = 0.0f;
     float y = 0.0f;
@@ -105,11 +108,44 @@ struct Record
     // The place relative to the parent of the reply's own object.
     float left = 0.0f;
     float top = 0.0f;
+    // Not shown: the object or one that holds it is invisible.
+    bool bHidden = false;
+    int parent = -1;
+    bool bVisibilityRead = false;
+    bool bGrayedOut = false;
 };
 
 constexpr int BUTTON_CLASS = -20;
+constexpr int COMPOSITE_CLASS = -21;
+constexpr int INPUT_FIELD_CLASS = -40;
+constexpr int TEXT_FIELD_CLASS = -43;
 constexpr int MENU_CLASS = -37;
 constexpr int MENU_ITEM_CLASS = -39;
+
+// The work area lies below the menu bar, from its left end; the dialogs of
+// the editor are shown in it, and the tool windows are docked in the
+// docking area over it, inside the docking area's margin.
+constexpr float DOCK_MARGIN = 6.0f;
+// How far from the drop point a control dragged onto the canvas may land:
+// the drag takes it by its top left corner, give or take the pointer's
+// offset in the template.
+constexpr float DROP_TOLERANCE = 8.0f;
+// The project the road makes, in the fresh home, and its first dialog.
+constexpr const char* PROJECT_NAME = "Road";
+constexpr const char* DIALOG_NAME = "Dialog_1";
+// The key identifier of the backspace key.
+constexpr int GK_BACKSPACE_KEY = 11;
+// The delay before each step of a move the remote control plays.
+constexpr int MOVE_STEP_MS = 30;
+// A template of the controls window is at least this high; its label less.
+constexpr float TEMPLATE_MIN_HEIGHT = 40.0f;
+
+// A point on the screen.
+struct Point
+{
+    float x = 0.0f;
+    float y = 0.0f;
+};
 
 // The objects of a reply in the order written. The reply is read line by
 // line: each object begins with its class ID, its own fields come first and
@@ -161,10 +197,19 @@ std::vector<Record> Records(const std::string& body)
                 {
                     record.left = records[i].left + records[i].x;
                     record.top = records[i].top + records[i].y;
+                    record.parent = static_cast<int>(i);
                     break;
                 }
             }
         }
+        else if (bPlaced && !record.bVisibilityRead && key == "Invisible")
+        {
+            record.bVisibilityRead = true;
+            record.bHidden = value.rfind("true", 0) == 0 ||
+                             (record.parent >= 0 && records[static_cast<size_t>(record.parent)].bHidden);
+        }
+        else if (bPlaced && (key == "GrayedOut" || key == "Disabled") && value.rfind("true", 0) == 0)
+            record.bGrayedOut = true;
         else if (key == "Text" && record.text.empty() && value.size() > 2 && value.front() == '"')
             record.text = value.substr(1, value.rfind('"') - 1);
         else if (key == "TextID" && record.textID == -1 && !value.empty() && value != "-1")
@@ -176,7 +221,9 @@ std::vector<Record> Records(const std::string& body)
 class EditorRoadProgramTest : public RemoteProgramTest
 {
 protected:
-    EditorRoadProgramTest() : RemoteProgramTest("qev_road_") {}
+    // The road's program serves on a loopback address of its own, so that
+    // an editor a designer runs in remote mode meanwhile is not driven.
+    EditorRoadProgramTest() : RemoteProgramTest("qev_road_", ROAD_HOST) {}
 
     // ---- The helpers, one per kind of action or reading ----
 
@@ -186,7 +233,7 @@ protected:
     {
         {
             Client client;
-            ASSERT_TRUE(client.Connect()) << command;
+            ASSERT_TRUE(client.Connect(ROAD_HOST)) << command;
             ASSERT_TRUE(client.Send(command)) << command;
             client.EndSending();
             client.ReadToEnd();
@@ -199,7 +246,7 @@ protected:
     Shown Json(int iObjectID)
     {
         Client client;
-        if (!client.Connect())
+        if (!client.Connect(ROAD_HOST))
         {
             ADD_FAILURE() << "no connection for json:" << iObjectID;
             return Shown();
@@ -208,7 +255,9 @@ protected:
         const std::string reply = client.ReadReply();
         if (reply.rfind("json:", 0) != 0)
             return Shown();
-        return Parse(reply.substr(reply.find('\n') + 1));
+        Shown shown = Parse(reply.substr(reply.find('\n') + 1));
+        shown.id = iObjectID;
+        return shown;
     }
 
     void Click(float fX, float fY)
@@ -320,6 +369,7 @@ protected:
         const std::vector<MenuEntry> menus = Menus(m_MenuBar);
         ASSERT_FALSE(menus.empty()) << "the menu bar shows no menus";
         m_iSettleID = menus.front().item.id;
+        m_WorkArea = {m_MenuBar.x, m_MenuBar.y + m_MenuBar.height};
         // Every menu, with its items and their submenus.
         ExpectWorded("the menu bar", m_MenuBar.body);
         for (const MenuEntry& menu : menus)
@@ -335,6 +385,7 @@ protected:
             if (window.bInvisible)
                 continue;
             ++shownWindows;
+            m_ToolWindows.insert(id);
             ExpectWorded("tool window " + std::to_string(id), window.body);
         }
         EXPECT_GT(shownWindows, 0u) << "no tool window is shown";
@@ -408,11 +459,337 @@ protected:
         {
             if (record.classID != BUTTON_CLASS || !Says(record, label))
                 continue;
-            // The window itself lies on the screen: the places add up from it.
-            Click(record.left + record.x + record.width / 2, record.top + record.y + record.height / 2);
+            ClickOn(window, record);
             return;
         }
         ADD_FAILURE() << "no button \"" << label << "\" in window " << window.body.substr(0, 200);
+    }
+
+
+    // ---- Places on the screen ----
+
+    // The screen place of the window's top left corner.
+    Point WindowPlace(const Shown& window) const
+    {
+        const float fMargin = m_ToolWindows.count(window.id) > 0 ? DOCK_MARGIN : 0.0f;
+        return {m_WorkArea.x + fMargin + window.x, m_WorkArea.y + fMargin + window.y};
+    }
+
+    // The screen place of an object of the window's reply: its top left
+    // corner, or its centre.
+    Point At(const Shown& window, const Record& record, bool bCentre = false) const
+    {
+        const Point place = WindowPlace(window);
+        const float fHalf = bCentre ? 0.5f : 0.0f;
+        return {place.x - window.x + record.left + record.x + record.width * fHalf,
+                place.y - window.y + record.top + record.y + record.height * fHalf};
+    }
+
+    // The tool window or shown dialog that holds the object with the ID,
+    // and the object's record in it.
+    bool Locate(int iObjectID, Shown& rWindow, Record& rRecord)
+    {
+        std::vector<int> windows(m_ToolWindows.begin(), m_ToolWindows.end());
+        for (const auto& [id, className] : m_Found)
+        {
+            if (className == "Window" && m_ToolWindows.count(id) == 0)
+                windows.push_back(id);
+        }
+        for (int id : windows)
+        {
+            Shown window = Json(id);
+            if (window.body.empty() || window.bInvisible)
+                continue;
+            for (const Record& record : Records(window.body))
+            {
+                if (record.id == iObjectID && !record.bHidden)
+                {
+                    rWindow = window;
+                    rRecord = record;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // ---- Finding what the user sees ----
+
+    // The index of the first shown record after iAfter that fits, or -1.
+    static int FindRecord(const std::vector<Record>& records, const std::function<bool(const Record&)>& fits,
+                          int iAfter = -1)
+    {
+        for (size_t i = static_cast<size_t>(iAfter + 1); i < records.size(); ++i)
+        {
+            if (!records[i].bHidden && fits(records[i]))
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    int FindText(const std::vector<Record>& records, const std::string& text, int iAfter = -1) const
+    {
+        return FindRecord(records, [&](const Record& record) { return Says(record, text); }, iAfter);
+    }
+
+    // The input field after the label, the way the eye finds it.
+    int FieldAfter(const std::vector<Record>& records, const std::string& label) const
+    {
+        const int iLabel = FindText(records, label);
+        if (iLabel < 0)
+            return -1;
+        return FindRecord(records, [](const Record& record) { return record.classID == INPUT_FIELD_CLASS; }, iLabel);
+    }
+
+    // The text an input field shows: its editing text's.
+    static std::string FieldText(const std::vector<Record>& records, int iField)
+    {
+        for (size_t i = static_cast<size_t>(iField + 1);
+             i < records.size() && records[i].indent > records[static_cast<size_t>(iField)].indent; ++i)
+        {
+            if (!records[i].text.empty())
+                return records[i].text;
+        }
+        return std::string();
+    }
+
+    // The tool window that shows a text beginning with the prefix.
+    Shown ToolWindowShowing(const std::string& prefix)
+    {
+        for (int id : m_ToolWindows)
+        {
+            Shown window = Json(id);
+            for (const Record& record : Records(window.body))
+            {
+                if (!record.bHidden && record.text.rfind(prefix, 0) == 0)
+                    return window;
+            }
+        }
+        return Shown();
+    }
+
+    // Asks until the state holds; only a hung program makes it fail.
+    bool Eventually(const std::function<bool()>& state)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(HANG_LIMIT_MS);
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            if (state())
+                return true;
+            Json(m_iSettleID);
+        }
+        return state();
+    }
+
+    // ---- The user's actions ----
+
+    void ClickAt(const Point& point) { Click(point.x, point.y); }
+
+    void ClickOn(const Shown& window, const Record& record) { ClickAt(At(window, record, true)); }
+
+    void TypeInto(const Shown& window, const Record& field, const std::string& text)
+    {
+        ClickOn(window, field);
+        Send("string:" + text);
+    }
+
+    void PressKey(int iKeyIdentifier) { Send("key:0," + std::to_string(iKeyIdentifier)); }
+
+    // Presses the button at one place, moves the pointer with the button
+    // held to the other and lets go there.
+    void Drag(const Point& from, const Point& to)
+    {
+        const std::string target = std::to_string(static_cast<int>(to.x)) + "," + std::to_string(static_cast<int>(to.y));
+        Send("lbd:" + std::to_string(static_cast<int>(from.x)) + "," + std::to_string(static_cast<int>(from.y)));
+        // The move's first step is played once the program's clock has
+        // passed its delay; the button's release then ends the move there.
+        Send("mm:" + target + "," + target);
+        const auto played = std::chrono::steady_clock::now() + std::chrono::milliseconds(MOVE_STEP_MS);
+        while (std::chrono::steady_clock::now() < played)
+            Json(m_iSettleID);
+        Send("lbu:" + target);
+    }
+
+    // ---- The steps of the road, after the start ----
+
+    std::filesystem::path ProjectFolder() const { return m_Folder / "home" / PROJECT_NAME; }
+
+    void NewProject()
+    {
+        ChooseMenu("File", "New project...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown dialog = ShownWindowWith("Project name:");
+        ASSERT_FALSE(dialog.body.empty());
+        const std::vector<Record> records = Records(dialog.body);
+        // The folder offered is the user's home; the name is typed.
+        const int iFolder = FieldAfter(records, "Project folder:");
+        ASSERT_GE(iFolder, 0) << "no project folder field";
+        EXPECT_EQ(FieldText(records, iFolder), (m_Folder / "home").string());
+        const int iName = FieldAfter(records, "Project name:");
+        ASSERT_GE(iName, 0) << "no project name field";
+        TypeInto(dialog, records[static_cast<size_t>(iName)], PROJECT_NAME);
+        ClickButton(dialog, "OK");
+        const std::filesystem::path projectFile = ProjectFolder() / (std::string(PROJECT_NAME) + ".qvp");
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(projectFile); })) << projectFile;
+        // The dialog has gone and the project's commands are offered.
+        EXPECT_TRUE(Json(dialog.id).bInvisible) << "the new-project dialog stays open";
+        ASSERT_TRUE(Eventually([&] { return MenuEntryOffered("File", "New dialog..."); }))
+            << "File > New dialog... stays grayed out with the project open";
+    }
+
+    bool MenuEntryOffered(const std::string& menuTitle, const std::string& itemText)
+    {
+        m_MenuBar = Json(m_iMenuBarID);
+        for (const MenuEntry& menu : Menus(m_MenuBar))
+        {
+            if (!Says(menu.item.textID, menuTitle))
+                continue;
+            for (const Record& entry : menu.entries)
+            {
+                if (Says(entry.textID, itemText))
+                    return !entry.bGrayedOut;
+            }
+        }
+        return false;
+    }
+
+    void AddDialog()
+    {
+        ChooseMenu("File", "New dialog...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown dialog = ShownWindowWith("Dialog name:");
+        ASSERT_FALSE(dialog.body.empty());
+        const std::vector<Record> records = Records(dialog.body);
+        const int iName = FieldAfter(records, "Dialog name:");
+        ASSERT_GE(iName, 0) << "no dialog name field";
+        EXPECT_EQ(FieldText(records, iName), DIALOG_NAME) << "the name offered for the first dialog";
+        const int iWidth = FieldAfter(records, "Size:");
+        ASSERT_GE(iWidth, 0) << "no size fields";
+        const int iHeight =
+            FindRecord(records, [](const Record& record) { return record.classID == INPUT_FIELD_CLASS; }, iWidth);
+        ASSERT_GE(iHeight, 0) << "no height field";
+        const float fWidth = std::stof(FieldText(records, iWidth));
+        const float fHeight = std::stof(FieldText(records, iHeight));
+        ClickButton(dialog, "OK");
+
+        // The dialog list shows the dialog, and the canvas shows it at the
+        // size the dialog offered.
+        ASSERT_TRUE(Eventually([&] { return !ToolWindowShowing(DIALOG_NAME).body.empty() &&
+                                            !ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty(); }))
+            << "neither the dialog list nor the canvas shows " << DIALOG_NAME;
+        m_Canvas = ToolWindowShowing(std::string(DIALOG_NAME) + " / ");
+        const std::vector<Record> canvas = Records(m_Canvas.body);
+        const int iDialog = FindRecord(canvas, [&](const Record& record) {
+            return record.id != 0 && record.classID == COMPOSITE_CLASS && record.width == fWidth &&
+                   record.height == fHeight;
+        });
+        ASSERT_GE(iDialog, 0) << "the canvas shows no dialog of " << fWidth << " x " << fHeight;
+        m_iDialogID = canvas[static_cast<size_t>(iDialog)].id;
+    }
+
+    // The shown template of the controls window, once the search shows it.
+    bool FindTemplate(const std::string& name, Shown& rControls, Record& rTemplate)
+    {
+        rControls = Json(m_iControlsID);
+        const std::vector<Record> records = Records(rControls.body);
+        const int iLabel = FindText(records, name);
+        if (iLabel < 0)
+            return false;
+        // The template is the object that holds its label.
+        int iTemplate = records[static_cast<size_t>(iLabel)].parent;
+        while (iTemplate >= 0 && records[static_cast<size_t>(iTemplate)].height < TEMPLATE_MIN_HEIGHT)
+            iTemplate = records[static_cast<size_t>(iTemplate)].parent;
+        if (iTemplate < 0)
+            return false;
+        rTemplate = records[static_cast<size_t>(iTemplate)];
+        return true;
+    }
+
+    // Finds the template by a search in the controls window, drags it onto
+    // the dialog at the offset and checks what the user sees: the control
+    // lands where it was dropped and is selected.
+    void DragControl(const std::string& templateName, int iClassID, const Point& offset, int& rNewID)
+    {
+        Shown controls = Json(m_iControlsID);
+        std::vector<Record> records = Records(controls.body);
+        const int iSearch =
+            FindRecord(records, [](const Record& record) { return record.classID == INPUT_FIELD_CLASS; });
+        ASSERT_GE(iSearch, 0) << "the controls window has no search field";
+        ClickOn(controls, records[static_cast<size_t>(iSearch)]);
+        for (size_t i = FieldText(records, iSearch).size(); i > 0; --i)
+            PressKey(GK_BACKSPACE_KEY);
+        Send("string:" + templateName);
+        Record found;
+        ASSERT_TRUE(Eventually([&] { return FindTemplate(templateName, controls, found); }))
+            << "the controls window shows no template \"" << templateName << "\"";
+
+        Shown canvas;
+        Record dialog;
+        ASSERT_TRUE(Locate(m_iDialogID, canvas, dialog)) << "the canvas does not show the dialog";
+        const Point dialogPlace = At(canvas, dialog);
+        const Point drop{dialogPlace.x + offset.x, dialogPlace.y + offset.y};
+        const std::set<int> before = ChildIDs(m_iDialogID);
+        Drag(At(controls, found, true), drop);
+
+        ASSERT_TRUE(Eventually([&] { return ChildIDs(m_iDialogID).size() > before.size(); }))
+            << "dragging \"" << templateName << "\" onto the dialog made no control";
+        rNewID = 0;
+        for (int id : ChildIDs(m_iDialogID))
+        {
+            if (before.count(id) == 0)
+                rNewID = id;
+        }
+        const Shown control = Json(rNewID);
+        EXPECT_EQ(Records(control.body).front().classID, iClassID) << "the control made from \"" << templateName << "\"";
+        EXPECT_NEAR(control.x, offset.x, DROP_TOLERANCE) << templateName << " dropped at x " << offset.x;
+        EXPECT_NEAR(control.y, offset.y, DROP_TOLERANCE) << templateName << " dropped at y " << offset.y;
+        // Selected: the attribute window shows it.
+        EXPECT_TRUE(Eventually([&] {
+            return !ToolWindowShowing(std::string("Attributes  (") + control.className + ")").body.empty();
+        })) << "the attribute window does not show the new " << control.className;
+    }
+
+    // The IDs of the objects in the dialog (all but its own).
+    std::set<int> ChildIDs(int iDialogID)
+    {
+        std::set<int> ids;
+        for (const Record& record : Records(Json(iDialogID).body))
+        {
+            if (record.id != 0 && record.id != iDialogID)
+                ids.insert(record.id);
+        }
+        return ids;
+    }
+
+    void PlaceControls()
+    {
+        m_iControlsID = ToolWindowShowing("Primitives").id;
+        ASSERT_NE(m_iControlsID, 0) << "no controls window";
+        DragControl("Button", BUTTON_CLASS, {40.0f, 40.0f}, m_iButtonID);
+        ASSERT_FALSE(HasFatalFailure());
+        DragControl("Textfield", TEXT_FIELD_CLASS, {40.0f, 160.0f}, m_iTextID);
+    }
+
+    // Saved through the menu: the project's dialog file holds the dialog
+    // with its controls.
+    void Save()
+    {
+        ChooseMenu("File", "Save project");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !MenuEntryOffered("File", "Save project"); }))
+            << "File > Save project stays offered after the save";
+        const std::string dialogs = ReadFile(ProjectFolder() / (std::string(PROJECT_NAME) + "_dialogs.xml"));
+        EXPECT_NE(dialogs.find(DIALOG_NAME), std::string::npos) << "the dialog list file lacks " << DIALOG_NAME;
+        std::string saved;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(ProjectFolder() / "dialogs"))
+            saved += ReadFile(entry.path());
+        EXPECT_NE(saved.find("GUIButton"), std::string::npos) << "no saved dialog holds the button";
+    }
+
+    static std::string ReadFile(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     void QuitThroughTheMenu()
@@ -435,6 +812,13 @@ protected:
     int m_iMenuBarID = 0;
     Shown m_MenuBar;
     int m_iSettleID = 1;
+    std::set<int> m_ToolWindows;
+    Point m_WorkArea;
+    Shown m_Canvas;
+    int m_iDialogID = 0;
+    int m_iControlsID = 0;
+    int m_iButtonID = 0;
+    int m_iTextID = 0;
 };
 
 TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
@@ -446,11 +830,18 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
     };
     const Step road[] = {
         {"1. start: no ERROR line in QEV.log, every menu and tool-window title worded", [this] { Start(); }},
-        // 2. new project through its dialog
-        // 3. a dialog added through its dialog; a button and a text dragged from the controls window
+        {"2. new project through its dialog: its files written, its commands offered", [this] { NewProject(); }},
+        {"3. a dialog added through its dialog; a button and a text dragged from the controls window land where "
+         "dropped, selected",
+         [this] {
+             AddDialog();
+             ASSERT_FALSE(HasFatalFailure());
+             PlaceControls();
+         }},
         // 4. attribute changes typed; undo, redo; canvas, hierarchy and attribute window agree
         // 5. an image added through the image dialog and set on an image control
-        // 6. save, close, reopen: the same content
+        {"6. save through the menu: the project's files hold the dialog and its controls", [this] { Save(); }},
+        // 6. close, reopen: the same content
         // 7. export through the export dialog; run simulation: the player shows the dialog
         // 8. quit through the menu, answering the question that an unmodified
         //    project is left with: QuitThroughTheMenu() does not yet find the
@@ -464,7 +855,7 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
     }
     {
         Client quit;
-        ASSERT_TRUE(quit.Connect());
+        ASSERT_TRUE(quit.Connect(ROAD_HOST));
         ASSERT_TRUE(quit.Send("quit"));
         quit.EndSending();
         quit.ReadToEnd();

@@ -53,13 +53,16 @@ public:
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
-    bool Connect()
+    // To the server on the loopback address, or on the one named.
+    bool Connect(const char* pHost = nullptr)
     {
         m_Socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(REMOTE_PORT);
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (pHost != nullptr)
+            inet_pton(AF_INET, pHost, &address.sin_addr);
         if (m_Socket >= 0 && connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
             return true;
         Close();
@@ -108,6 +111,7 @@ public:
     std::string ReadReply()
     {
         static const std::string NOT_FOUND = "dialog not found\r\n";
+        static const std::string SHOWN_DIALOG = "diagid:";
         std::string reply;
         size_t expected = 0;
         while (expected == 0 || reply.size() < expected)
@@ -117,6 +121,18 @@ public:
                 ADD_FAILURE() << "the reply ended after " << reply.size() << " bytes: " << reply.substr(0, 80);
                 return std::string();
             }
+            // The program tells its client of each dialog it shows by the
+            // dialog's ID, without a line end, between its replies.
+            while (expected == 0 && reply.rfind(SHOWN_DIALOG, 0) == 0)
+            {
+                const size_t end = reply.find_first_not_of("0123456789", SHOWN_DIALOG.size());
+                if (end == std::string::npos)
+                    break;
+                m_ShownDialogs.push_back(std::stoi(reply.substr(SHOWN_DIALOG.size(), end - SHOWN_DIALOG.size())));
+                reply.erase(0, end);
+            }
+            if (expected == 0 && reply.rfind(SHOWN_DIALOG, 0) == 0)
+                continue;
             const size_t lineEnd = reply.find('\n');
             if (expected == 0 && reply.size() >= NOT_FOUND.size() && reply.compare(0, 2, "di") == 0)
                 expected = NOT_FOUND.size();
@@ -126,7 +142,20 @@ public:
                 expected = reply.size(); // neither form: the caller sees it
         }
         if (reply.size() > expected)
-            ADD_FAILURE() << "more bytes than the reply counts: " << reply.substr(expected, 80);
+        {
+            // What follows may only be such news, or the start of it.
+            std::string after = reply.substr(expected);
+            reply.resize(expected);
+            while (after.rfind(SHOWN_DIALOG, 0) == 0)
+            {
+                const size_t end = after.find_first_not_of("0123456789", SHOWN_DIALOG.size());
+                if (end > SHOWN_DIALOG.size())
+                    m_ShownDialogs.push_back(std::stoi(after.substr(SHOWN_DIALOG.size(), end - SHOWN_DIALOG.size())));
+                after.erase(0, end);
+            }
+            if (!after.empty() && SHOWN_DIALOG.compare(0, after.size(), after) != 0)
+                ADD_FAILURE() << "more bytes than the reply counts: " << after.substr(0, 80);
+        }
         return reply;
     }
 
@@ -174,6 +203,11 @@ private:
     }
 
     int m_Socket = -1;
+
+public:
+    // The IDs of the dialogs the program said it showed while this client
+    // read its replies.
+    std::vector<int> m_ShownDialogs;
 };
 
 // The program's run: started by SetUp, killed by TearDown if a test left it
@@ -181,14 +215,19 @@ private:
 class RemoteProgramTest : public ::testing::Test
 {
 protected:
-    explicit RemoteProgramTest(const char* pFolderPrefix) : m_pFolderPrefix(pFolderPrefix) {}
+    // A program given a host serves on that address instead of the
+    // loopback address.
+    explicit RemoteProgramTest(const char* pFolderPrefix, const char* pHost = nullptr)
+        : m_pFolderPrefix(pFolderPrefix), m_pHost(pHost)
+    {
+    }
 
     void SetUp() override
     {
         m_Folder = FreshTempPath(m_pFolderPrefix);
         std::filesystem::create_directories(m_Folder / "home");
         Client other;
-        ASSERT_FALSE(other.Connect()) << "another program serves on port " << REMOTE_PORT;
+        ASSERT_FALSE(other.Connect(m_pHost)) << "another program serves on port " << REMOTE_PORT;
         ASSERT_TRUE(Start());
     }
 
@@ -235,7 +274,8 @@ protected:
         envp.push_back(nullptr);
         std::string program = QEV_PROGRAM;
         std::string mode = "remote";
-        char* argv[] = {program.data(), mode.data(), nullptr};
+        std::string host = m_pHost != nullptr ? m_pHost : "";
+        char* argv[] = {program.data(), mode.data(), m_pHost != nullptr ? host.data() : nullptr, nullptr};
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -280,7 +320,7 @@ protected:
     {
         for (int iWaited = 0; iWaited < HANG_LIMIT_MS; iWaited += 20)
         {
-            if (client.Connect())
+            if (client.Connect(m_pHost))
                 return true;
             if (WaitForExit(20))
             {
@@ -299,6 +339,7 @@ protected:
     }
 
     const char* m_pFolderPrefix;
+    const char* m_pHost;
     std::filesystem::path m_Folder;
     pid_t m_Pid = -1;
     int m_PidFd = -1;
