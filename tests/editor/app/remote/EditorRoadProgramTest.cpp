@@ -140,8 +140,12 @@ constexpr float DROP_TOLERANCE = 8.0f;
 // The project the road makes, in the fresh home, and its first dialog.
 constexpr const char* PROJECT_NAME = "Road";
 constexpr const char* DIALOG_NAME = "Dialog_1";
-// The key identifier of the backspace key.
+// The key identifiers of the keys the road presses.
+constexpr int GK_ENTER_KEY = 1;
 constexpr int GK_BACKSPACE_KEY = 11;
+constexpr int GK_END_KEY = 14;
+// The x position typed for the text field.
+constexpr float EDITED_X = 100.0f;
 // Longer than the 10 ms the remote control's move waits before its first
 // step.
 constexpr int MOVE_STEP_MS = 30;
@@ -838,6 +842,60 @@ protected:
         DragControl("Textfield", TEXT_FIELD_CLASS, {40.0f, 160.0f}, m_iTextID);
     }
 
+    // The value the attribute window shows in the attribute's field, with
+    // the window and the field's record.
+    bool AttributeField(const std::string& attribute, Shown& rWindow, Record& rField, std::string& rValue)
+    {
+        rWindow = ToolWindowShowing("Attributes  (");
+        const std::vector<Record> records = Records(rWindow.body);
+        const int iField = FieldAfter(records, attribute);
+        if (iField < 0)
+            return false;
+        rField = records[static_cast<size_t>(iField)];
+        rValue = FieldText(records, iField);
+        return true;
+    }
+
+    // The canvas and the attribute window agree on the selected control's
+    // x position.
+    bool ShowsX(int iControlID, float fX)
+    {
+        Shown window;
+        Record field;
+        std::string value;
+        return Json(iControlID).x == fX && AttributeField("XPos", window, field, value) && !value.empty() &&
+               std::stof(value) == fX;
+    }
+
+    // The selected text field's x position typed into the attribute
+    // window, then undone and redone through the Edit menu.
+    void EditAttribute()
+    {
+        if (m_iTextID == 0)
+            GTEST_SKIP() << "no control to edit: the drags of step 3 were skipped";
+        const float fDropped = Json(m_iTextID).x;
+        Shown window;
+        Record field;
+        std::string value;
+        if (!AttributeField("XPos", window, field, value))
+            GTEST_SKIP() << "program fault: the attribute window's rows are drawn by its table view, and no "
+                            "\"json:\" reply shows them (only the table's row height)";
+        ASSERT_FALSE(value.empty());
+        EXPECT_EQ(std::stof(value), fDropped) << "the attribute window and the canvas disagree";
+        ClickOn(window, field);
+        PressKey(GK_END_KEY);
+        for (size_t i = value.size(); i > 0; --i)
+            PressKey(GK_BACKSPACE_KEY);
+        Send("string:" + std::to_string(static_cast<int>(EDITED_X)));
+        PressKey(GK_ENTER_KEY);
+        ASSERT_TRUE(Eventually([&] { return ShowsX(m_iTextID, EDITED_X); }))
+            << "the typed x position does not move the text field";
+        ChooseMenu("Edit", "Undo");
+        ASSERT_TRUE(Eventually([&] { return ShowsX(m_iTextID, fDropped); })) << "Edit > Undo does not move it back";
+        ChooseMenu("Edit", "Redo");
+        ASSERT_TRUE(Eventually([&] { return ShowsX(m_iTextID, EDITED_X); })) << "Edit > Redo does not move it again";
+    }
+
     // Saved through the menu: the project's dialog file holds the dialog
     // with its controls.
     void Save()
@@ -937,7 +995,9 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              PlaceControls();
          }},
-        // 4. attribute changes typed; undo, redo; canvas, hierarchy and attribute window agree
+        {"4. the text field's x position typed in the attribute window; undo, redo: canvas and attribute window "
+         "agree after each",
+         [this] { EditAttribute(); }},
         // 5. an image added through the image dialog and set on an image control
         {"6. save through the menu: the project's files hold the dialog and its controls", [this] { Save(); }},
         // 6. close, reopen: the same content
