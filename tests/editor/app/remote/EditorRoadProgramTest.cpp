@@ -998,10 +998,10 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
         {"4. the text field's x position typed in the attribute window; undo, redo: canvas and attribute window "
          "agree after each",
          [this] { EditAttribute(); }},
-        // 5. an image added through the image dialog and set on an image control
+        // 5. an image added through the image dialog and set on an image control (the image dialog is to come)
         {"6. save through the menu: the project's files hold the dialog and its controls", [this] { Save(); }},
-        // 6. close, reopen: the same content
-        // 7. export through the export dialog; run simulation: the player shows the dialog
+        // 6. then close and reopen: the same dialogs, objects, attribute values and texts
+        // 7. export through the export dialog; run simulation: the player's screenshot shows the dialog
         {"8. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},
     };
