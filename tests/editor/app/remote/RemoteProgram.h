@@ -111,7 +111,6 @@ public:
     std::string ReadReply()
     {
         static const std::string NOT_FOUND = "dialog not found\r\n";
-        static const std::string SHOWN_DIALOG = "diagid:";
         std::string reply;
         size_t expected = 0;
         while (expected == 0 || reply.size() < expected)
@@ -121,17 +120,7 @@ public:
                 ADD_FAILURE() << "the reply ended after " << reply.size() << " bytes: " << reply.substr(0, 80);
                 return std::string();
             }
-            // The program tells its client of each dialog it shows by the
-            // dialog's ID, without a line end, between its replies.
-            while (expected == 0 && reply.rfind(SHOWN_DIALOG, 0) == 0)
-            {
-                const size_t end = reply.find_first_not_of("0123456789", SHOWN_DIALOG.size());
-                if (end == std::string::npos)
-                    break;
-                m_ShownDialogs.push_back(std::stoi(reply.substr(SHOWN_DIALOG.size(), end - SHOWN_DIALOG.size())));
-                reply.erase(0, end);
-            }
-            if (expected == 0 && reply.rfind(SHOWN_DIALOG, 0) == 0)
+            if (expected == 0 && !DropDialogNews(reply))
                 continue;
             const size_t lineEnd = reply.find('\n');
             if (expected == 0 && reply.size() >= NOT_FOUND.size() && reply.compare(0, 2, "di") == 0)
@@ -146,14 +135,10 @@ public:
             // What follows may only be such news, or the start of it.
             std::string after = reply.substr(expected);
             reply.resize(expected);
-            while (after.rfind(SHOWN_DIALOG, 0) == 0)
-            {
-                const size_t end = after.find_first_not_of("0123456789", SHOWN_DIALOG.size());
-                if (end > SHOWN_DIALOG.size())
-                    m_ShownDialogs.push_back(std::stoi(after.substr(SHOWN_DIALOG.size(), end - SHOWN_DIALOG.size())));
-                after.erase(0, end);
-            }
-            if (!after.empty() && SHOWN_DIALOG.compare(0, after.size(), after) != 0)
+            DropDialogNews(after);
+            const bool bNews = after.rfind(SHOWN_DIALOG, 0) == 0 ||
+                               (after.size() < SHOWN_DIALOG.size() && SHOWN_DIALOG.compare(0, after.size(), after) == 0);
+            if (!after.empty() && !bNews)
                 ADD_FAILURE() << "more bytes than the reply counts: " << after.substr(0, 80);
         }
         return reply;
@@ -202,12 +187,25 @@ private:
         return false;
     }
 
-    int m_Socket = -1;
+    // The program tells its client of each dialog it shows, by "diagid:"
+    // and the dialog's ID without a line end, between its replies. Drops
+    // such news from the front; false while the last of it may still lack
+    // digits.
+    static bool DropDialogNews(std::string& bytes)
+    {
+        while (bytes.rfind(SHOWN_DIALOG, 0) == 0)
+        {
+            const size_t end = bytes.find_first_not_of("0123456789", SHOWN_DIALOG.size());
+            if (end == std::string::npos)
+                return false;
+            bytes.erase(0, end);
+        }
+        return true;
+    }
 
-public:
-    // The IDs of the dialogs the program said it showed while this client
-    // read its replies.
-    std::vector<int> m_ShownDialogs;
+    static inline const std::string SHOWN_DIALOG = "diagid:";
+
+    int m_Socket = -1;
 };
 
 // The program's run: started by SetUp, killed by TearDown if a test left it
