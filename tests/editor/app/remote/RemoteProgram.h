@@ -264,7 +264,12 @@ protected:
         environment.erase(std::remove_if(environment.begin(), environment.end(),
                                          [](const std::string& entry) { return entry.rfind("ASAN_OPTIONS=", 0) == 0; }),
                           environment.end());
-        environment.push_back(std::string("ASAN_OPTIONS=") + (pOptions != nullptr ? pOptions : "") + ":detect_leaks=0");
+        // The GL driver's compiler registers the frames of its code with the
+        // unwinder's lock held, and a slow unwind in the allocator it calls
+        // then waits for that lock for ever: the program's allocations are
+        // traced by the fast unwinder.
+        environment.push_back(std::string("ASAN_OPTIONS=") + (pOptions != nullptr ? pOptions : "") +
+                              ":detect_leaks=0:fast_unwind_on_malloc=1");
 #endif
         std::vector<char*> envp;
         for (std::string& entry : environment)
