@@ -9,7 +9,7 @@
 // suite on its own, holding the port's lock. Every wait below waits for an
 // answer of the program; its time limit only ends a hung run.
 
-#include "FreshTempPath.h"
+#include "RemoteProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -38,16 +38,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 #if defined(QEV_PROGRAM)
 
 namespace
 {
 
-constexpr uint16_t REMOTE_PORT = 27015;
-// Only a hung program takes this long (a sanitized start-up takes seconds).
-constexpr int HANG_LIMIT_MS = 120000;
+using namespace remote_program;
+
 constexpr unsigned CLIENT_COUNT = 200;
 constexpr size_t MEGABYTE = 1 << 20;
 // The memory the program may have grown by after all clients.
@@ -55,140 +52,6 @@ constexpr long MEMORY_LIMIT_KIB = 20 * 1024;
 // IDs looked for beyond the largest one that a reply has shown.
 constexpr int ID_MARGIN = 64;
 constexpr int IDS_PER_SWEEP = 100;
-
-// One connection to the program's server on the loopback address. A call
-// that fails or would wait past the hang limit records a test failure and
-// reports it by its result.
-class Client
-{
-public:
-    Client() = default;
-    ~Client() { Close(); }
-    Client(const Client&) = delete;
-    Client& operator=(const Client&) = delete;
-
-    bool Connect()
-    {
-        m_Socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(REMOTE_PORT);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (m_Socket >= 0 && connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
-            return true;
-        Close();
-        return false;
-    }
-
-    // False when the server has let the connection go meanwhile, which it
-    // may do to a client that sends what it cannot take.
-    bool Send(const std::string& bytes)
-    {
-        size_t sent = 0;
-        while (sent < bytes.size())
-        {
-            if (!Await(POLLOUT))
-                return false;
-            const ssize_t result = send(m_Socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (result < 0)
-                return errno == EPIPE || errno == ECONNRESET ? false : Fail("send");
-            sent += static_cast<size_t>(result);
-        }
-        return true;
-    }
-
-    // Says the client sends no more; the server closes its end once it has
-    // taken everything, which ReadToEnd waits for.
-    void EndSending() { shutdown(m_Socket, SHUT_WR); }
-
-    // Everything until the server closes the connection.
-    std::string ReadToEnd()
-    {
-        std::string bytes;
-        char buffer[65536];
-        while (Await(POLLIN))
-        {
-            const ssize_t result = recv(m_Socket, buffer, sizeof(buffer), 0);
-            if (result <= 0)
-                break;
-            bytes.append(buffer, static_cast<size_t>(result));
-        }
-        return bytes;
-    }
-
-    // One reply of a "json:" command: the text for a missing object, or the
-    // header with its byte count and exactly that many bytes. Empty when the
-    // connection ended before a whole reply came.
-    std::string ReadReply()
-    {
-        static const std::string NOT_FOUND = "dialog not found\r\n";
-        std::string reply;
-        size_t expected = 0;
-        while (expected == 0 || reply.size() < expected)
-        {
-            if (!ReadSome(reply))
-            {
-                ADD_FAILURE() << "the reply ended after " << reply.size() << " bytes: " << reply.substr(0, 80);
-                return std::string();
-            }
-            const size_t lineEnd = reply.find('\n');
-            if (expected == 0 && reply.size() >= NOT_FOUND.size() && reply.compare(0, 2, "di") == 0)
-                expected = NOT_FOUND.size();
-            else if (expected == 0 && lineEnd != std::string::npos && reply.compare(0, 5, "json:") == 0)
-                expected = lineEnd + 1 + std::stoul(reply.substr(5, lineEnd - 5));
-            else if (expected == 0 && reply.size() > 32)
-                expected = reply.size(); // neither form: the caller sees it
-        }
-        if (reply.size() > expected)
-            ADD_FAILURE() << "more bytes than the reply counts: " << reply.substr(expected, 80);
-        return reply;
-    }
-
-    // A close at once; with reset, the unread bytes go with it and the
-    // server sees a connection reset instead of an end.
-    void Close(bool bReset = false)
-    {
-        if (m_Socket < 0)
-            return;
-        if (bReset)
-        {
-            const linger abort{1, 0};
-            setsockopt(m_Socket, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
-        }
-        close(m_Socket);
-        m_Socket = -1;
-    }
-
-private:
-    bool Await(short events)
-    {
-        pollfd entry{m_Socket, events, 0};
-        const int result = poll(&entry, 1, HANG_LIMIT_MS);
-        if (result == 1)
-            return true;
-        return Fail(result == 0 ? "waiting past the hang limit" : "poll");
-    }
-
-    bool ReadSome(std::string& bytes)
-    {
-        char buffer[65536];
-        if (!Await(POLLIN))
-            return false;
-        const ssize_t result = recv(m_Socket, buffer, sizeof(buffer), 0);
-        if (result <= 0)
-            return false;
-        bytes.append(buffer, static_cast<size_t>(result));
-        return true;
-    }
-
-    static bool Fail(const char* pWhat)
-    {
-        ADD_FAILURE() << "client: " << pWhat << ": " << std::strerror(errno);
-        return false;
-    }
-
-    int m_Socket = -1;
-};
 
 // How a client ends: it waits until the server has taken all it sent and
 // closed, or it closes at once, or it resets the connection.
@@ -305,119 +168,11 @@ bool IsConnectionLine(const std::string& line)
            line.find("ComDeviceNetwork::Process: send failed") != std::string::npos;
 }
 
-// The editor program "qev remote" in a folder of its own with a fresh home,
-// on the SDL drivers the tests use.
-class RemoteServerProgramTest : public ::testing::Test
+// The editor program serving the hostile clients.
+class RemoteServerProgramTest : public RemoteProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        m_Folder = FreshTempPath("qev_remote_server_");
-        std::filesystem::create_directories(m_Folder / "home");
-        Client other;
-        ASSERT_FALSE(other.Connect()) << "another program serves on port " << REMOTE_PORT;
-        ASSERT_TRUE(Start());
-    }
-
-    void TearDown() override
-    {
-        if (m_Pid > 0)
-        {
-            // Only a failed test leaves the program running.
-            kill(m_Pid, SIGKILL);
-            waitpid(m_Pid, nullptr, 0);
-        }
-        if (m_PidFd >= 0)
-            close(m_PidFd);
-        if (!HasFailure())
-            std::filesystem::remove_all(m_Folder);
-    }
-
-    bool Start()
-    {
-        const std::string home = (m_Folder / "home").string();
-        std::vector<std::string> environment;
-        for (char** pEntry = environ; *pEntry != nullptr; ++pEntry)
-        {
-            const std::string entry = *pEntry;
-            if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0)
-                environment.push_back(entry);
-        }
-        environment.push_back("HOME=" + home);
-        environment.push_back("XDG_CONFIG_HOME=" + home + "/.config");
-#if defined(__SANITIZE_ADDRESS__)
-        // The program unloads the GL driver before its leak check, whose
-        // report then cannot name the driver's own allocations; the server's
-        // leaks are checked by the tests of the connection in this process.
-        // Every other error of the sanitizers still ends the program.
-        const char* pOptions = std::getenv("ASAN_OPTIONS");
-        environment.erase(std::remove_if(environment.begin(), environment.end(),
-                                         [](const std::string& entry) { return entry.rfind("ASAN_OPTIONS=", 0) == 0; }),
-                          environment.end());
-        environment.push_back(std::string("ASAN_OPTIONS=") + (pOptions != nullptr ? pOptions : "") + ":detect_leaks=0");
-#endif
-        std::vector<char*> envp;
-        for (std::string& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::string program = QEV_PROGRAM;
-        std::string mode = "remote";
-        char* argv[] = {program.data(), mode.data(), nullptr};
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, m_Folder.c_str());
-        posix_spawn_file_actions_addopen(&actions, 1, "output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const int result = posix_spawn(&m_Pid, program.c_str(), &actions, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (result != 0)
-        {
-            m_Pid = -1;
-            ADD_FAILURE() << "qev could not be started: " << std::strerror(result);
-            return false;
-        }
-        m_PidFd = static_cast<int>(syscall(SYS_pidfd_open, m_Pid, 0));
-        if (m_PidFd < 0)
-        {
-            ADD_FAILURE() << "pidfd_open: " << std::strerror(errno);
-            return false;
-        }
-        return true;
-    }
-
-    // True when the program ended within the time; a program that has ended
-    // is reaped and its exit code kept.
-    bool WaitForExit(int iMilliseconds)
-    {
-        pollfd entry{m_PidFd, POLLIN, 0};
-        if (poll(&entry, 1, iMilliseconds) != 1)
-            return false;
-        int status = 0;
-        waitpid(m_Pid, &status, 0);
-        m_Pid = -1;
-        m_iExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return true;
-    }
-
-    // The server listens once the editor has started: until then a
-    // connection is refused at once, and the program is given a moment
-    // before the next try (its end, should it fail to start, ends the wait).
-    bool ConnectWhenListening(Client& client)
-    {
-        for (int iWaited = 0; iWaited < HANG_LIMIT_MS; iWaited += 20)
-        {
-            if (client.Connect())
-                return true;
-            if (WaitForExit(20))
-            {
-                ADD_FAILURE() << "qev ended with " << m_iExitCode << " before it served:\n" << Log();
-                return false;
-            }
-        }
-        ADD_FAILURE() << "qev did not serve within the hang limit";
-        return false;
-    }
+    RemoteServerProgramTest() : RemoteProgramTest("qev_remote_server_") {}
 
     long ResidentKiB() const
     {
@@ -430,12 +185,6 @@ protected:
         }
         ADD_FAILURE() << "no resident size for " << m_Pid;
         return 0;
-    }
-
-    std::string Log() const
-    {
-        std::ifstream in(m_Folder / "QEV.log", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     // One client that asks for the next IDs of the sweep, one "json:" at a
@@ -472,11 +221,6 @@ protected:
     }
 
     bool SweepDone() const { return m_iNextID > m_iLargestID + ID_MARGIN; }
-
-    std::filesystem::path m_Folder;
-    pid_t m_Pid = -1;
-    int m_PidFd = -1;
-    int m_iExitCode = -1;
 
     int m_iNextID = 1;
     int m_iLargestID = 1;
