@@ -494,7 +494,8 @@ public:
             PrintExponent(std::string("TinyXml") + family + "/XML");
         }
         std::printf("\nRatios per size (fastest repetition):\n");
-        std::printf("%-8s %8s  %18s  %18s\n", "family", "objects", "XML load/tinyxml2", "XML load/binary");
+        std::printf("%-8s %8s  %18s  %18s  %18s\n", "family", "objects", "XML load/tinyxml2", "XML load/binary",
+                    "XML write/load");
         for (const char* family : {"Dialog", "List"})
         {
             for (int size : kSizes)
@@ -502,15 +503,38 @@ public:
                 const double xml = Time(std::string("Load") + family + "/XML", size);
                 const double binary = Time(std::string("Load") + family + "/Binary", size);
                 const double tiny = Time(std::string("TinyXml") + family + "/XML", size);
+                const double write = Time(std::string("Write") + family + "/XML", size);
                 if (xml <= 0.0)
                     continue;
-                std::printf("%-8s %8d  %18.2f  %18.2f\n", family, size, tiny > 0.0 ? xml / tiny : 0.0,
-                            binary > 0.0 ? xml / binary : 0.0);
+                std::printf("%-8s %8d  %18.2f  %18.2f  %18.2f\n", family, size, tiny > 0.0 ? xml / tiny : 0.0,
+                            binary > 0.0 ? xml / binary : 0.0, write > 0.0 ? xml / write : 0.0);
             }
         }
+        PrintGoals();
     }
 
 private:
+    // The goals of the dialog family, one line each: "goal <label> <figure> <bound>", which scripts/bench.sh
+    // shows. A figure that could not be measured is left out.
+    void PrintGoals() const
+    {
+        std::printf("\nGoals (fastest repetition of each):\n");
+        for (int size : kSizes)
+        {
+            const double load = Time("LoadDialog/XML", size);
+            const double write = Time("WriteDialog/XML", size);
+            if (load > 0.0 && write > 0.0)
+                std::printf("goal XML-write-objects/s-of-XML-load,%d-objects %.2f >=1.00\n", size, load / write);
+        }
+        const double exponent = Exponent("WriteDialog/XML");
+        if (exponent > 0.0)
+            std::printf("goal XML-write-growth-exponent,%d-to-%d-objects %.2f <=1.05\n", kFitFrom, kFitTo, exponent);
+        const double xml = Time("LoadDialog/XML", kFitTo);
+        const double binary = Time("LoadDialog/Binary", kFitTo);
+        if (xml > 0.0 && binary > 0.0)
+            std::printf("goal binary-load-speed-of-XML-load,%d-objects %.2f >=4.00\n", kFitTo, xml / binary);
+    }
+
     double Time(const std::string& base, int size) const
     {
         auto found = m_Fastest.find(base + "/" + std::to_string(size));
@@ -518,6 +542,14 @@ private:
     }
 
     void PrintExponent(const std::string& base) const
+    {
+        const double slope = Exponent(base);
+        if (slope > 0.0)
+            std::printf("  %-22s %5.2f\n", base.c_str(), slope);
+    }
+
+    // 0 where fewer than two sizes were measured.
+    double Exponent(const std::string& base) const
     {
         double sumX = 0.0, sumY = 0.0, sumXX = 0.0, sumXY = 0.0;
         int points = 0;
@@ -535,9 +567,8 @@ private:
             ++points;
         }
         if (points < 2)
-            return;
-        const double slope = (points * sumXY - sumX * sumY) / (points * sumXX - sumX * sumX);
-        std::printf("  %-22s %5.2f\n", base.c_str(), slope);
+            return 0.0;
+        return (points * sumXY - sumX * sumY) / (points * sumXX - sumX * sumX);
     }
 
     std::map<std::string, double> m_Fastest;

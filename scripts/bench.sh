@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the renderer's benchmarks and prints Pexl's figures as ratios: of pixman's on the same work and of
-# memset / memcpy of the same bytes (1.00 is as fast; higher is faster). Each program runs pinned to one
+# memset / memcpy of the same bytes (1.00 is as fast; higher is faster). Then the dialog streams' goals, each a
+# ratio of figures taken in one run beside its goal (the fastest repetition of each, the streams' benchmark
+# choosing its own repetitions). Each program runs pinned to one
 # processor, every benchmark repeated with the repetitions interleaved, and the medians are compared, so
 # the ratios are of figures taken side by side.
 #   scripts/bench.sh [BUILD_DIR]
@@ -22,6 +24,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 targets=()
 for program in $programs; do targets+=("bench_pexl_$program"); done
+targets+=(bench_veltra_dialog_stream)
 cmake --build "$build" --target "${targets[@]}" >&2 || fail "the benchmarks could not be built"
 
 pin=()
@@ -72,3 +75,9 @@ RGB565 rotated bilinear, of pixman;BM_PexlRGB565RotateBilinear30 BM_PixmanRGB565
 antialiased polygon (5 corners), of pixman;BM_PexlPolygonAntialiased/5 BM_PixmanPolygonAntialiased/5
 antialiased polygon (64 corners), of pixman;BM_PexlPolygonAntialiased/64 BM_PixmanPolygonAntialiased/64
 EOF
+
+# The dialog streams: the loads and writes of whole dialogs, which the goals compare.
+"${pin[@]}" "$build/bench/bench_veltra_dialog_stream" \
+  --benchmark_filter='^(Load|Write)Dialog/(XML|Binary)/' 2>/dev/null |
+  awk '$1 == "goal" { label = $2; gsub(/[-,]/, " ", label); printf "%-44s %6.2f   (goal %s)\n", label, $3, $4 }' ||
+  fail "bench_veltra_dialog_stream failed"

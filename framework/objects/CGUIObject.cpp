@@ -140,7 +140,7 @@ void CGUIObject::Init(CGUICompositeObject* pParent, const CGUIRect& rect, const 
     m_pDataPoolConnector = nullptr;
     static const Qo_String& ClassTagName = MakeClassTagName("GUIObject");
     SetClassTagName(ClassTagName);
-    m_UUID = CreateUUID();
+    m_bHasUUID = false;
     if (objectID != 0)
         CGUIDataPool::ConnectObject(this);
     if (pParent != nullptr)
@@ -148,7 +148,7 @@ void CGUIObject::Init(CGUICompositeObject* pParent, const CGUIRect& rect, const 
 }
 
 CGUIObject::CGUIObject(const CGUIObject& other)
-    : CGUIBehaviour(other), CGUIAnimatable(), m_UUID(), m_pParent(nullptr), m_pBehaviour(nullptr),
+    : CGUIBehaviour(other), CGUIAnimatable(), m_UUID(), m_bHasUUID(true), m_pParent(nullptr), m_pBehaviour(nullptr),
       m_pLayouter(nullptr), m_bInvalidated(false), m_bUseOwnPlane(false), m_uiOwnPlaneID(0),
       m_pDataPoolConnector(nullptr)
 {
@@ -1162,7 +1162,7 @@ void CGUIObject::WriteToStream(const bool& bWriteClassID)
     WriteClassHeader(bWriteClassID, "ControlClassID", OBJECT_CLASS_ID, OBJECT_CLASS_VERSION);
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteCommentTag("GUIObject");
-    pWriter->WriteUUID(m_UUID, "UUID");
+    pWriter->WriteUUID(GetUUID(), "UUID");
     pWriter->WriteFloat(m_fXPos, "XPos");
     pWriter->WriteFloat(m_fYPos, "YPos");
     pWriter->WriteFloat(m_fWidth, "Width");
@@ -1293,7 +1293,7 @@ void CGUIObject::ReadFromStream()
     }
 
     if (block.bHasUUID)
-        m_UUID = block.uuid;
+        SetUUID(block.uuid);
     m_fXPos = m_fCurrentX = FiniteOr(block.fX, m_fXPos);
     m_fYPos = m_fCurrentY = FiniteOr(block.fY, m_fYPos);
     m_fWidth = m_fCurrentWidth = FiniteOr(block.fWidth, m_fWidth);

@@ -221,8 +221,22 @@ public:
     void SetNeighborBottom(const ObjectHandle_t& id) { m_NeighborBottom = id; }
     void SetNeighborTop(const ObjectHandle_t& id) { m_NeighborTop = id; }
 
-    const UUID_t& GetUUID() const { return m_UUID; }
-    void SetUUID(const UUID_t& uuid) { m_UUID = uuid; }
+    // An object made in code gets a fresh UUID, one read from a stream the stream's: it is made on the first
+    // request, so that loading a dialog makes none that the stream's value would then replace.
+    const UUID_t& GetUUID() const
+    {
+        if (!m_bHasUUID)
+        {
+            m_UUID = CreateUUID();
+            m_bHasUUID = true;
+        }
+        return m_UUID;
+    }
+    void SetUUID(const UUID_t& uuid)
+    {
+        m_UUID = uuid;
+        m_bHasUUID = true;
+    }
 
     CGUICompositeObject* GetParent() const { return m_pParent; }
     CGUIBehaviourDecorator* GetBehaviour() const { return m_pBehaviour; }
@@ -296,7 +310,8 @@ protected:
     static void SetFocusCycleStart(CGUIObject* pObject);
     static void SetFocusScope(CGUIObject* pObject);
 
-    UUID_t m_UUID;
+    mutable UUID_t m_UUID;
+    mutable bool m_bHasUUID = false;
     float m_fXPos;
     float m_fYPos;
     float m_fWidth;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "CGUIStreamWriter.h"
 
 // The framework's XML text form: a flat sequence of elements, one per line,
@@ -42,10 +44,20 @@ private:
     // Formats a number into the format buffer and writes it as the element.
     void WriteNumber(const char* operation, const char* tag, const char* format, ...)
         __attribute__((format(printf, 4, 5)));
-    // "<" tag ">" value "</" tag ">" and a line feed; value is UTF-16 text.
+    // "<" tag ">" value "</" tag ">" and a line feed, in one write; value is UTF-16 text or Latin-1 bytes.
+    // Each line is put together in m_Line, whose capacity stays from line to line: a dialog's save makes
+    // one line per value, and a string built and converted per line cost more than the rest of the save.
     void WriteElement(const char* operation, const char* tag, const Qo_String& value);
-    // The UTF-8 bytes of text, in one write.
-    void WriteText(const char* operation, const Qo_String& text);
+    void WriteDecimal(const char* operation, const char* tag, int64_t value);
+    void WriteElement(const char* operation, const char* tag, const char* value);
+    void BeginElement(const char* tag);
+    void EndElement(const char* operation, const char* tag);
+    // The Latin-1 text as UTF-8, appended to m_Line.
+    void AppendLatin1(const char* text);
+    // m_Line to the streaming file.
+    void WriteLine(const char* operation);
+
+    std::string m_Line;
 
     static constexpr unsigned FormatBufferSize = 1024;
     char m_FormatBuffer[FormatBufferSize];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -586,6 +587,28 @@ TEST_F(DialogRoundTripTest, EveryBehaviourLoadsBackOnObjectsAndComposites)
         new CGUIObject(pGroup, 50.0f, 5.0f, 40.0f, 20.0f, 4);
         ExpectRoundTrip(dialog, c.name);
     }
+}
+
+// The XML form of the group dialogs (which place children with every placing layouter) and of an object with
+// each behaviour, one after the other, in the bytes the writer gave them when the fixture
+// was made: a faster writer must not change what a saved dialog holds.
+TEST_F(DialogRoundTripTest, TheXMLFormOfEveryDialogIsTheBytesOfTheSavedFixture)
+{
+    std::string written;
+    for (const LayouterCase& group : GROUP_LAYOUTERS)
+        written += Write<CGUIStreamWriterXML>(*GroupDialog(group, FIRST_HIDDEN));
+    for (const BehaviourCase& c : BEHAVIOURS)
+    {
+        CGUIStandardFactory factory;
+        CGUICompositeObject dialog(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 1);
+        auto* pObject = new CGUIObject(&dialog, 5.0f, 5.0f, 40.0f, 20.0f, 3);
+        pObject->SetBehaviour(factory.CreateBehaviour(c.classID));
+        written += Write<CGUIStreamWriterXML>(dialog);
+    }
+    std::ifstream file(std::string(VELTRA_TEST_DATA_DIR) + "/dialogs/SavedDialogs.xml", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(written, saved);
 }
 
 } // namespace

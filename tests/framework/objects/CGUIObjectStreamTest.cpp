@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CGUIException.h"
@@ -9,6 +10,7 @@
 #include "CGUIStreamReaderXML.h"
 #include "CGUIStreamWriterXML.h"
 #include "CGUIStreamingException.h"
+#include "Qo_Random.h"
 #include "XmlElementText.h"
 #include "streaming/StreamTestSupport.h"
 
@@ -162,6 +164,38 @@ TEST_F(ObjectStreamTest, OnlyVersionSevenReadsTheUUID)
     const UUID_t made = older.GetUUID();
     Read<CUUIDReader>(older, Block(6, "1"));
     EXPECT_EQ(older.GetUUID(), made);
+}
+
+// A thread's first draw of the random sequence that UUIDs are made from.
+int FirstDrawOfAThread()
+{
+    int value = 0;
+    std::thread([&value] { value = Qo_Rand(); }).join();
+    return value;
+}
+
+TEST_F(ObjectStreamTest, AReadObjectMakesNoUUIDOfItsOwnWhileANewOneGetsAFreshOne)
+{
+    // The object is made and read in a thread of its own: had it made a UUID, the thread's sequence would have
+    // moved on before the draw after the read.
+    const int first = FirstDrawOfAThread();
+    UUID_t read;
+    int afterRead = 0;
+    std::thread([&] {
+        CGUIObject object;
+        Read<CUUIDReader>(object, Block(7, "1"));
+        read = object.GetUUID();
+        afterRead = Qo_Rand();
+    }).join();
+    EXPECT_EQ(read.data1, 0x12345678u);
+    EXPECT_EQ(afterRead, first);
+
+    CGUIObject made;
+    CGUIObject other(nullptr, 1.0f, 2.0f, 3.0f, 4.0f, 5);
+    EXPECT_NE(made.GetUUID(), UUID_t());
+    EXPECT_NE(made.GetUUID(), other.GetUUID());
+    const UUID_t kept = made.GetUUID();
+    EXPECT_EQ(made.GetUUID(), kept);
 }
 
 TEST_F(ObjectStreamTest, WhatIsWrittenReadsBackTheSame)
