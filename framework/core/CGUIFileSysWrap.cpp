@@ -246,7 +246,24 @@ Qo_String CGUIFileSysWrap::AddTrailingSeparator(const Qo_String& path) const
 Qo_File* CGUIFileSysWrap::OpenPlatformFile(const Qo_String& path, unsigned mode) const
 {
     const std::string path8 = ToSystemText(path);
-    return new (std::nothrow) Qo_PlatformFile(path8.c_str(), mode);
+    Qo_PlatformFile* pFile = new (std::nothrow) Qo_PlatformFile(path8.c_str(), mode);
+    // The file stays closed; only the reason is said here.
+    const Qo_String opening = Qo_String("CGUIFileSysWrap::OpenPlatformFile: '") + path + "' ";
+    switch (pFile != nullptr ? pFile->GetRefusal() : Qo_PlatformFile::REFUSAL_NONE)
+    {
+    case Qo_PlatformFile::REFUSAL_DIRECTORY:
+        LogError(opening + "is a directory, not a file.\n");
+        break;
+    case Qo_PlatformFile::REFUSAL_NOT_REGULAR:
+        LogError(opening + "is not a regular file (a device, a pipe or a socket).\n");
+        break;
+    case Qo_PlatformFile::REFUSAL_TOO_LARGE:
+        LogError(opening + "is larger than 4294967295 bytes.\n");
+        break;
+    case Qo_PlatformFile::REFUSAL_NONE:
+        break;
+    }
+    return pFile;
 }
 
 Qo_Int64 CGUIFileSysWrap::GetModificationTime(const Qo_String& /*path*/) const

@@ -56,7 +56,9 @@ public:
     virtual bool IsDrive(const Qo_String& path) const = 0;
     virtual bool CpFile(const Qo_String& source, const Qo_String& destination, bool overwrite, bool force) const = 0;
     // A new platform file with the Qo_File mode bits; the caller owns it and
-    // tests IsOpen. Null only when memory runs out.
+    // tests IsOpen. Null only when memory runs out. A file to read that is
+    // not a regular file of at most 4 GiB stays closed, with a line naming
+    // the path.
     virtual Qo_File* OpenPlatformFile(const Qo_String& path, unsigned mode) const;
     virtual bool Exists(const Qo_String& path) const = 0;
     virtual bool IsFile(const Qo_String& path) const = 0;

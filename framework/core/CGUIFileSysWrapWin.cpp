@@ -3,10 +3,8 @@
 #include "CGUIDirInfoWin.h"
 #include "CGUIDirectoryWin.h"
 #include "Qo_FileSystem.h"
-#include "Qo_PlatformFile.h"
 
 #include <memory>
-#include <new>
 
 namespace
 {
@@ -188,7 +186,7 @@ bool CGUIFileSysWrapWin::CpFile(const Qo_String& source, const Qo_String& destin
 
 Qo_File* CGUIFileSysWrapWin::OpenPlatformFile(const Qo_String& path, unsigned mode) const
 {
-    return new (std::nothrow) Qo_PlatformFile(MakePlatformPath(path).GetBuffer(), mode);
+    return CGUIFileSysWrap::OpenPlatformFile(MakePlatformPath(path), mode);
 }
 
 bool CGUIFileSysWrapWin::QueryStatus(const Qo_String& path, Qo_FileStatus_t& status) const

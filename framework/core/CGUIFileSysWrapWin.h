@@ -36,6 +36,7 @@ public:
     // and size counts as copied already. Without overwrite an existing target
     // is refused and left untouched.
     bool CpFile(const Qo_String& source, const Qo_String& destination, bool overwrite, bool force) const override;
+    // The file at the path's platform form.
     Qo_File* OpenPlatformFile(const Qo_String& path, unsigned mode) const override;
     bool Exists(const Qo_String& path) const override;
     bool IsFile(const Qo_String& path) const override;

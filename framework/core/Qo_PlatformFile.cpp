@@ -2,13 +2,15 @@
 
 #include "Qo_Stdio.h"
 
-Qo_PlatformFile::Qo_PlatformFile(const char* pPath, unsigned mode) : m_pStream(nullptr), m_LastAccess(ACCESS_NONE)
+Qo_PlatformFile::Qo_PlatformFile(const char* pPath, unsigned mode)
+    : m_pStream(nullptr), m_Refusal(REFUSAL_NONE), m_LastAccess(ACCESS_NONE)
 {
     const char* pOpenMode = OpenModeFor(mode);
     TakeStream(pOpenMode != nullptr && pPath != nullptr ? Qo_FileOpen(pPath, pOpenMode) : nullptr, mode);
 }
 
-Qo_PlatformFile::Qo_PlatformFile(const char16_t* pPath, unsigned mode) : m_pStream(nullptr), m_LastAccess(ACCESS_NONE)
+Qo_PlatformFile::Qo_PlatformFile(const char16_t* pPath, unsigned mode)
+    : m_pStream(nullptr), m_Refusal(REFUSAL_NONE), m_LastAccess(ACCESS_NONE)
 {
     const char* pOpenMode = OpenModeFor(mode);
     std::FILE* pStream = nullptr;
@@ -45,8 +47,40 @@ const char* Qo_PlatformFile::OpenModeFor(unsigned mode)
     }
 }
 
+namespace
+{
+// The largest size the file's operations can give.
+const unsigned long long LARGEST_SIZE = 0xFFFFFFFFull;
+
+Qo_PlatformFile::Refusal_t RefusalFor(Qo_FileKind_t kind, unsigned long long size)
+{
+    switch (kind)
+    {
+    case QO_FILE_KIND_DIRECTORY:
+        return Qo_PlatformFile::REFUSAL_DIRECTORY;
+    case QO_FILE_KIND_REGULAR:
+        return size > LARGEST_SIZE ? Qo_PlatformFile::REFUSAL_TOO_LARGE : Qo_PlatformFile::REFUSAL_NONE;
+    default:
+        return Qo_PlatformFile::REFUSAL_NOT_REGULAR;
+    }
+}
+} // namespace
+
 void Qo_PlatformFile::TakeStream(std::FILE* pStream, unsigned mode)
 {
+    // Readers size their buffers by the file: only a regular file has a
+    // size to go by (a directory would give the largest one there is).
+    if (pStream != nullptr && (mode & MODE_READ) != 0)
+    {
+        unsigned long long size = 0;
+        const Qo_FileKind_t kind = Qo_FileKindOf(pStream, size);
+        m_Refusal = RefusalFor(kind, size);
+        if (m_Refusal != REFUSAL_NONE)
+        {
+            Qo_FileClose(pStream);
+            pStream = nullptr;
+        }
+    }
     m_pStream = pStream;
     if (pStream != nullptr)
         SetOpenMode(mode);
@@ -198,20 +232,30 @@ unsigned Qo_PlatformFile::GetFileSize()
 {
     if (!CheckOpen())
         return 0;
-    // A file that is only read has the size the file system stores; asking for
-    // it does not make the stream allocate its buffer or seek twice.
+    unsigned long long size = 0;
     if ((m_uiMode & (MODE_READ | MODE_WRITE)) == MODE_READ)
     {
-        const long storedSize = Qo_FileStoredSize(m_pStream);
-        if (storedSize >= 0)
-            return static_cast<unsigned>(storedSize);
+        // A file that is only read has the size the file system stores;
+        // asking for it does not make the stream allocate its buffer or
+        // seek twice.
+        if (RefusalFor(Qo_FileKindOf(m_pStream, size), size) != REFUSAL_NONE)
+            size = LARGEST_SIZE + 1;
     }
-    const long position = Qo_FileTell(m_pStream);
-    Qo_FileSeek(m_pStream, 0, SEEK_END);
-    const long size = Qo_FileTell(m_pStream);
-    Qo_FileSeek(m_pStream, position < 0 ? 0 : position, SEEK_SET);
-    m_LastAccess = ACCESS_NONE;
-    return size < 0 ? 0 : static_cast<unsigned>(size);
+    else
+    {
+        const long position = Qo_FileTell(m_pStream);
+        Qo_FileSeek(m_pStream, 0, SEEK_END);
+        const long end = Qo_FileTell(m_pStream);
+        Qo_FileSeek(m_pStream, position < 0 ? 0 : position, SEEK_SET);
+        m_LastAccess = ACCESS_NONE;
+        size = end < 0 ? 0 : static_cast<unsigned long long>(end);
+    }
+    if (size > LARGEST_SIZE)
+    {
+        m_uiErrorCode = ERROR_WRITE_OR_SEEK_FAILED;
+        return 0;
+    }
+    return static_cast<unsigned>(size);
 }
 
 unsigned Qo_PlatformFile::GetCurrentPos()

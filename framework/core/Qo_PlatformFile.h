@@ -7,9 +7,22 @@
 // A file on disk over a C run-time stdio stream, which it owns. The read and
 // write bits choose the open mode: both "r+b" (the file must exist), write
 // "wb" (created or truncated), read "rb".
+//
+// A file opened with the read bit is read as a file of 32-bit size: one that
+// is not a regular file (a directory, a device, a pipe) or is larger than
+// 4 GiB is refused at construction and stays closed, and the refusal says
+// why, for the caller's message.
 class Qo_PlatformFile : public Qo_File
 {
 public:
+    enum Refusal_t
+    {
+        REFUSAL_NONE = 0,
+        REFUSAL_DIRECTORY,
+        REFUSAL_NOT_REGULAR,
+        REFUSAL_TOO_LARGE
+    };
+
     // Path as UTF-8 text.
     Qo_PlatformFile(const char* pPath, unsigned mode);
     // UTF-16 path; it reaches the file system as UTF-8.
@@ -23,8 +36,14 @@ public:
     unsigned Write16(const Qo_UInt16* pValues, unsigned count) override;
     unsigned Write32(const Qo_UInt32* pValues, unsigned count) override;
     bool Seek(unsigned offset, unsigned origin) override;
+    // 0, with error ERROR_WRITE_OR_SEEK_FAILED, for a size beyond 32 bits, or
+    // for a file open only for reading that is no longer a regular file.
     unsigned GetFileSize() override;
     unsigned GetCurrentPos() override;
+
+    // Why the construction left the file closed; REFUSAL_NONE when it is
+    // open or when the open itself failed.
+    Refusal_t GetRefusal() const { return m_Refusal; }
 
 private:
     // The stdio open mode for the read and write bits; null for neither.
@@ -41,6 +60,7 @@ private:
     unsigned WriteValues(const TValue* pValues, unsigned count);
 
     std::FILE* m_pStream;
+    Refusal_t m_Refusal;
     enum LastAccess_t
     {
         ACCESS_NONE,

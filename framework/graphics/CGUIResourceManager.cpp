@@ -493,20 +493,27 @@ bool CGUIResourceManager::IsGeneralResourcePermanent(const Qo_Int32& id)
            m_GeneralResources[uiIndex].bPermanent;
 }
 
-Qo_Int32 CGUIResourceManager::GetImageRequestCount(const ImageResource_t& id)
+Qo_Int32 CGUIResourceManager::RequestCountOf(Kind_t kind, Qo_Int32 id, const char* pQuery)
 {
     Qo_UInt32 uiIndex = 0;
-    if (!QueryIndex(KIND_IMAGES, id, "GetImageRequestCount", uiIndex))
+    if (!QueryIndex(kind, id, pQuery, uiIndex))
         return -1;
-    return static_cast<Qo_Int32>(m_Images[uiIndex].uiRequestCount);
+    return static_cast<Qo_Int32>(Entry(kind, uiIndex).uiRequestCount);
+}
+
+Qo_Int32 CGUIResourceManager::GetImageRequestCount(const ImageResource_t& id)
+{
+    return RequestCountOf(KIND_IMAGES, id, "GetImageRequestCount");
 }
 
 Qo_Int32 CGUIResourceManager::GetFontRequestCount(const FontResource_t& id)
 {
-    Qo_UInt32 uiIndex = 0;
-    if (!QueryIndex(KIND_FONTS, id, "GetFontRequestCount", uiIndex))
-        return -1;
-    return static_cast<Qo_Int32>(m_Fonts[uiIndex].uiRequestCount);
+    return RequestCountOf(KIND_FONTS, id, "GetFontRequestCount");
+}
+
+Qo_Int32 CGUIResourceManager::GetGeneralResourceRequestCount(const Qo_Int32& id)
+{
+    return RequestCountOf(KIND_GENERAL_RESOURCES, id, "GetGeneralResourceRequestCount");
 }
 
 int CGUIResourceManager::GetFontSize(const FontResource_t& id)

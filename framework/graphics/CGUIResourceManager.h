@@ -118,6 +118,7 @@ public:
     // -1 outside the table.
     Qo_Int32 GetImageRequestCount(const ImageResource_t& id);
     Qo_Int32 GetFontRequestCount(const FontResource_t& id);
+    Qo_Int32 GetGeneralResourceRequestCount(const Qo_Int32& id);
     // The font back end reads these when it loads a font and writes the
     // face's own style back.
     int GetFontSize(const FontResource_t& id);
@@ -254,6 +255,7 @@ private:
     Qo_UInt32 GrowForDynamic(Kind_t kind);
     void SetKeepPaths(Kind_t kind, bool bKeep);
     Qo_String PathOf(Kind_t kind, Qo_Int32 id, const char* pQuery);
+    Qo_Int32 RequestCountOf(Kind_t kind, Qo_Int32 id, const char* pQuery);
     bool ReadList(Kind_t kind, const ListFormat_t& format, const Qo_String& name);
     void ReadListEntry(Kind_t kind, const ListFormat_t& format, Qo_Int32 id);
 

@@ -467,6 +467,7 @@ void CGfxWrap::GetCharIndexAtX(const Qo_String& text, float fX, unsigned& uiInde
 }
 
 void CGfxWrap::GetCharMetrics(char character, float afSize[2]) { FntWrap()->GetCharMetrics(character, afSize); }
+void CGfxWrap::GetCharSize(char character, float afSize[2]) { FntWrap()->GetCharMetrics(character, afSize); }
 int CGfxWrap::GetFontAscent() { return FntWrap()->GetFontAscent(); }
 int CGfxWrap::GetFontDescent() { return FntWrap()->GetFontDescent(); }
 int CGfxWrap::GetFontLineGap() { return FntWrap()->GetFontLineGap(); }

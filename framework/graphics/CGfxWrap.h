@@ -226,6 +226,9 @@ public:
     void GetTextSize(const Qo_String& text, float& fWidth, float& fHeight);
     void GetCharIndexAtX(const Qo_String& text, float fX, unsigned& uiIndex, const bool& bFromRight);
     void GetCharMetrics(char character, float afSize[2]);
+    // The width and height of the character's glyph in the current font;
+    // nothing is written without a font or a glyph.
+    void GetCharSize(char character, float afSize[2]);
     int GetFontAscent();
     int GetFontDescent();
     int GetFontLineGap();

@@ -3,7 +3,7 @@
 
 // The framework's standard images (IDs -77 to -1), which the standard
 // controls use when the standard-images property is on. The application
-// registers their files; each control family adds the IDs it uses.
+// registers their files and knows them by these names.
 enum StandardImageID
 {
     // The ten state images of check boxes.
@@ -47,6 +47,8 @@ enum StandardImageID
     IMG_STDCTRL_MENUITEM_PRESSED = -33,
     IMG_STDCTRL_MENUITEM_FOCUSED = -34,
     IMG_STDCTRL_MENUITEM_SELECTED = -35,
+    // What an image that could not be brought in shows.
+    IMG_STDCTRL_PLACEHOLDER = -36,
     // The four frame images of input fields.
     IMG_STDCTRL_INPUTFIELD_GRAYEDOUT = -37,
     IMG_STDCTRL_INPUTFIELD_FOCUSSED = -38,
@@ -58,7 +60,13 @@ enum StandardImageID
     IMG_STDCTRL_KEYBOARDBTN_HIGHLIGHTED = -43,
     IMG_STDCTRL_KEYBOARDBTN_PRESSED = -44,
     IMG_STDCTRL_KEYBOARDBTN_FOCUSED = -45,
-    // The progress bar's background and fill.
+    // The gauge's dial and needle, and the pointer drawn where no real one
+    // shows.
+    IMG_STDCTRL_GAUGE = -46,
+    IMG_STDCTRL_GAUGE_NEEDLE = -47,
+    IMG_STDCTRL_FAKE_MOUSE_CURSOR = -48,
+    // The progress bar's vertical and horizontal fills and its background.
+    IMG_STDCTRL_PROGRESS_V = -49,
     IMG_STDCTRL_PROGRESS_H = -50,
     IMG_STDCTRL_PROGRESS_BG = -51,
     // The scroll bar's slider knobs and backgrounds and its arrow buttons.
@@ -70,9 +78,29 @@ enum StandardImageID
     IMG_STDCTRL_BUTTON_UP = -57,
     IMG_STDCTRL_BUTTON_RIGHT = -58,
     IMG_STDCTRL_BUTTON_LEFT = -59,
+    // The combo box's button in its five states.
+    IMG_STDCTRL_COMBOBOX_BTN_F = -60,
+    IMG_STDCTRL_COMBOBOX_BTN_G = -61,
+    IMG_STDCTRL_COMBOBOX_BTN_P = -62,
+    IMG_STDCTRL_COMBOBOX_BTN_H = -63,
+    IMG_STDCTRL_COMBOBOX_BTN = -64,
+    // The clock's hands and face.
+    IMG_STDCTRL_CLOCK_SECOND = -65,
+    IMG_STDCTRL_CLOCK_MINUTE = -66,
+    IMG_STDCTRL_CLOCK_HOUR = -67,
+    IMG_STDCTRL_CLOCK_BG = -68,
+    // The circular slider's knob states and track.
+    IMG_STDCTRL_CIRCULAR_KNOB_G = -69,
+    IMG_STDCTRL_CIRCULAR_KNOB_P = -70,
+    IMG_STDCTRL_CIRCULAR_KNOB_H = -71,
+    IMG_STDCTRL_CIRCULAR_KNOB = -72,
+    IMG_STDCTRL_CIRCULAR_BG = -73,
     // The knob's handle and background.
     IMG_STDCTRL_KNOB_HANDLE = -74,
-    IMG_STDCTRL_KNOB_BG = -75
+    IMG_STDCTRL_KNOB_BG = -75,
+    // The segment display's filled and unfilled segments.
+    IMG_STDCTRL_SEGMENT_FILLED = -76,
+    IMG_STDCTRL_SEGMENT_UNFILLED = -77
 };
 
 #endif // STANDARDIMAGEID_H

@@ -723,9 +723,15 @@ void CGUIDataPool::ReadEntry(Qo_File& file, DataPoolResource_t id, Qo_Int32 iVer
     {
         const Qo_UInt32 uiRows = pReader->ReadUInt("RowCount");
         const Qo_UInt32 uiColumns = pReader->ReadUInt("ColumnCount");
+        // Each count on its own as well: with the other one 0 the product
+        // says nothing about a count of 2^32 - 1.
+        CheckCount(file, uiRows, "RowCount");
+        CheckCount(file, uiColumns, "ColumnCount");
         CheckCount(file, static_cast<Qo_UInt64>(uiRows) * uiColumns, "RowCount x ColumnCount");
         SetMaxSize(id, uiColumns, uiRows, false);
-        for (Qo_UInt32 row = 0; row < uiRows; ++row)
+        // An empty grid (which the entry refuses) holds no values to read.
+        const Qo_UInt32 uiValueRows = uiColumns == 0 ? 0 : uiRows;
+        for (Qo_UInt32 row = 0; row < uiValueRows; ++row)
         {
             for (Qo_UInt32 column = 0; column < uiColumns; ++column)
             {

@@ -248,10 +248,25 @@ TEST_F(DataPoolFileTest, CountsTheFileCannotHoldAreRefusedBeforeAnythingGrows)
          "NumberOfObservers exceeds the ", 2},
         {"more cells than bytes",
          [](DataPoolFile& f) {
-             f.entries[0].rows = 65536;
-             f.entries[0].columns = 65536;
+             // Each count fits the bytes left, their product does not.
+             f.entries[0].rows = 60;
+             f.entries[0].columns = 60;
          },
          "RowCount x ColumnCount exceeds the ", 2},
+        // Their product 0 fits any file; the rows alone would be read one
+        // by one.
+        {"2^32 - 1 rows of no columns",
+         [](DataPoolFile& f) {
+             f.entries[0].rows = 0xFFFFFFFFu;
+             f.entries[0].columns = 0;
+         },
+         "RowCount exceeds the ", 2},
+        {"2^32 - 1 columns of no rows",
+         [](DataPoolFile& f) {
+             f.entries[0].rows = 0;
+             f.entries[0].columns = 0xFFFFFFFFu;
+         },
+         "ColumnCount exceeds the ", 2},
     };
     for (const Case& c : cases)
     {
@@ -292,4 +307,43 @@ TEST_F(DataPoolFileTest, ACutFileKeepsWhatWasRead)
     EXPECT_EQ(CGUIDataPool::GetEntryCount(), 3u);
     EXPECT_EQ(Cell(1, 0, 0), 4);
     EXPECT_EQ(Bound(1), (std::vector<int>{50}));
+}
+
+TEST_F(DataPoolFileTest, AnEmptyGridReadsNoValuesAndTheEntryKeepsItsSize)
+{
+    // The export writes 0 x 0 for an entry it has no values for.
+    DataPoolFile file;
+    DataPoolFileEntry empty;
+    empty.observers = {60};
+    empty.rows = 0;
+    empty.columns = 0;
+    DataPoolFileEntry next;
+    next.values = Numbers({9});
+    file.entries = {empty, next};
+    ASSERT_TRUE(Read(file));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], "ERROR: DataPoolEntry::SetMaxSize: Minimum dimension is at least 1/1. Ignored. \n");
+    EXPECT_EQ(Size(1), "1x1");
+    EXPECT_EQ(Bound(1), (std::vector<int>{60}));
+    EXPECT_EQ(Cell(2, 0, 0), 9);
+}
+
+TEST_F(DataPoolFileTest, AGridCountTheFileCannotHoldKeepsTheEntriesBeforeIt)
+{
+    DataPoolFile file;
+    DataPoolFileEntry first;
+    first.observers = {70};
+    first.values = Numbers({3});
+    DataPoolFileEntry spoilt;
+    spoilt.rows = 0xFFFFFFFFu;
+    spoilt.columns = 0;
+    file.entries = {first, spoilt};
+    EXPECT_FALSE(Read(file));
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0].rfind("ERROR: CGUIDataPool::ReadDataPoolFromFile: RowCount exceeds the ", 0), 0u)
+        << log.lines[0];
+    EXPECT_EQ(log.lines[1].rfind(CAUGHT, 0), 0u) << log.lines[1];
+    EXPECT_EQ(CGUIDataPool::GetEntryCount(), 3u);
+    EXPECT_EQ(Cell(1, 0, 0), 3);
+    EXPECT_EQ(Bound(1), (std::vector<int>{70}));
 }

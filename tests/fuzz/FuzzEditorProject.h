@@ -80,7 +80,8 @@ public:
     FuzzProjectFolder(const FuzzProjectFolder&) = delete;
     FuzzProjectFolder& operator=(const FuzzProjectFolder&) = delete;
 
-    Qo_String Text() const { return Qo_String((m_Path.string() + "/").c_str(), 0, Qo_String::ENCODING_UTF8); }
+    Qo_String Text() const { return Qo_String(Path().c_str(), 0, Qo_String::ENCODING_UTF8); }
+    std::string Path() const { return m_Path.string() + "/"; }
     void Write(const std::string& name, const uint8_t* data, size_t size) const
     {
         std::ofstream(m_Path / name, std::ios::binary | std::ios::trunc)

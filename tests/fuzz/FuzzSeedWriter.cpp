@@ -1,8 +1,8 @@
 // Writes the seed corpora of the fuzz targets into the folder given (tests/fuzz/corpus, through
 // scripts/fuzz.sh seeds): dialogs and resource lists with the project's stream writers, the renderer's
-// and the framework's own image formats, sound and language files by their layouts, and copies of the
-// small image and video files of the decoder tests. Every seed is small, so that replaying a corpus
-// takes no time.
+// and the framework's own image formats, sound and language files by their layouts, Photoshop
+// documents with the tests' own writer, and copies of the small image and video files of the decoder
+// tests. Every seed is small, so that replaying a corpus takes no time.
 
 #include "CGUIBaseMessageBox.h"
 #include "CGUICenterFocusContainer.h"
@@ -43,6 +43,7 @@
 #include "Qo_String.h"
 
 #include "ImageFileBuilder.h"
+#include "PsdFileBuilder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -514,6 +515,65 @@ void WriteKeyboardLayouts(const fs::path& folder)
 
 } // namespace
 
+// Photoshop documents of the tests' own writer: groups with Unicode names, the 16-bit layout.
+void WritePsdDocuments(const fs::path& folder)
+{
+    PsdFileDocument_t groups;
+    groups.width = 8;
+    groups.height = 6;
+    groups.imageResources = PsdImageResource(1005, "", PsdBytes_t(16, 0));
+    PsdFileLayer_t group = PsdGroupLayer("Group", 1, 1, 1, 7, 5);
+    group.blocks.push_back(PsdUnicodeNameBlock(std::u16string(u"Caf\u00E9 \u20AC\0", 7)));
+    PsdFileLayer_t hidden = PsdPixelLayer("hidden layer", 2, 1, 4, 3);
+    hidden.flags = 2;
+    hidden.opacity = 128;
+    hidden.blocks.push_back(PsdInfoBlock("lyid", {0, 0, 0, 5}));
+    groups.layers = {PsdEndOfGroup(), PsdEndOfGroup(), PsdPixelLayer("inner", 3, 2, 5, 4), PsdGroupLayer("nested", 2),
+                     hidden, group, PsdPixelLayer("top", 0, 0, 8, 6)};
+    groups.bNegativeCount = true;
+    WriteFile(folder / "writer_groups.psd", BuildPsdFile(groups));
+
+    PsdFileDocument_t sixteen;
+    sixteen.depth = 16;
+    sixteen.bSixteenBitLayout = true;
+    sixteen.layers = {PsdPixelLayer("one", 0, 0, 2, 2), PsdPixelLayer("two", 1, 1, 3, 2)};
+    WriteFile(folder / "writer_16bit_layout.psd", BuildPsdFile(sixteen));
+
+    // Channels of every compression, at 8 and at 16 bits.
+    for (const std::uint16_t depth : {8, 16})
+    {
+        const std::size_t bytes = depth / 8;
+        PsdBytes_t samples;
+        for (std::size_t i = 0; i < 6 * bytes; ++i)
+            samples.push_back(static_cast<std::uint8_t>(i * 37 + 5));
+        PsdFileDocument_t channels;
+        channels.depth = depth;
+        channels.channels = 4;
+        channels.layers = {PsdPixelLayer("raw", 0, 0, 3, 2, {PsdRawChannel(0, samples), PsdRawChannel(-1, samples)}),
+                           PsdPixelLayer("rle", 1, 1, 4, 3, {PsdRleChannel(1, samples, 3 * bytes)}),
+                           PsdPixelLayer("zip", 2, 0, 5, 2, {PsdZipChannel(2, samples, 3, bytes, false)}),
+                           PsdPixelLayer("predicted", 0, 2, 3, 4,
+                                         {PsdZipChannel(0, samples, 3, bytes, true), PsdRawChannel(-2, {})})};
+        WriteFile(folder / ("writer_channels_" + std::to_string(depth) + "bit.psd"), BuildPsdFile(channels));
+    }
+
+    // A text layer whose engine data has a text, its style, its font set and its text box.
+    const auto utf16 = [](const std::u16string& text) { return "(\xFE\xFF" + PsdUtf16Text(text) + ")"; };
+    const std::string engineData =
+        "\n\n<<\n\t/EngineDict\n\t<<\n\t\t/Editor << /Text " + utf16(u"Hello\rWorld\r") +
+        " >>\n\t\t/ParagraphRun << /RunArray [ << /ParagraphSheet << /Properties << /Justification 2 >> >> >> ] >>"
+        "\n\t\t/StyleRun << /RunArray [ << /StyleSheet << /StyleSheetData << /Font 0 /FontSize 12.5 /Leading 15.0"
+        " /FillColor << /Type 1 /Values [ 1.0 0.5 0.0 1.0 ] >> >> >> >> ] >>"
+        "\n\t\t/Rendered << /Shapes << /Children [ << /Cookie << /Photoshop << /BoxBounds [ 0.0 0.0 60.0 20.0 ]"
+        " >> >> >> ] >> >>\n\t>>\n\t/ResourceDict << /FontSet [ << /Name " +
+        utf16(u"DejaVuSans") + " /Script 0 >> ] >>\n>>\n";
+    PsdFileDocument_t text;
+    PsdFileLayer_t textLayer = PsdPixelLayer("Title", 2, 3, 10, 6);
+    textLayer.blocks.push_back(PsdTypeToolBlock(engineData, 2.4, 3.6));
+    text.layers = {PsdPixelLayer("background", 0, 0, 8, 6), textLayer};
+    WriteFile(folder / "writer_text_layer.psd", BuildPsdFile(text));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -524,7 +584,7 @@ int main(int argc, char** argv)
     const fs::path root = argv[1];
     for (const char* target : {"Pexl_ImageLoader", "CGUIImageLoader", "CGUIStreamReaderXML", "CGUIStreamReaderBinary",
                                "CGUIWavLoader", "CGUILocalisationTable", "CGUIResourceManager",
-                               "CGUIOnscreenKeyboardLayout", "CGUIVideoDecoderMJPEG"})
+                               "CGUIOnscreenKeyboardLayout", "CGUIVideoDecoderMJPEG", "CPSDImporter"})
         fs::create_directories(root / target);
 
     NStartup::InitConsole();
@@ -567,6 +627,7 @@ int main(int argc, char** argv)
     WriteKeyboardLayouts(root / "CGUIOnscreenKeyboardLayout");
     // Encoder output and the RIFF writer's layout of the same frames.
     CopyTestData(root / "CGUIVideoDecoderMJPEG", {"video/testsrc_64x48_ffmpeg.avi", "video/testsrc_64x48_riff.avi"});
+    WritePsdDocuments(root / "CPSDImporter");
     NStartup::DeleteWrapperClasses();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "UndoManager.h"
 #include "Workspace.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,11 +24,17 @@
 class NewProjectEditorTest : public EditorFolderTest
 {
 protected:
-    // The graphics back end may be one of the test's own (taken over).
-    void StartEditor(RecordingGfxWrap* pGfx = nullptr)
+    // The graphics back end may be one of the test's own (taken over). The
+    // hook runs between the framework's start and the editor's.
+    void StartEditor(RecordingGfxWrap* pGfx = nullptr, int iWidth = 800, int iHeight = 600,
+                     const std::function<void()>& beforeEditor = {})
     {
-        m_pEditor = std::make_unique<HeadlessEditor>(pGfx != nullptr ? pGfx : new RecordingGfxWrap(800, 600));
-        m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 800.0f, 600.0f, 1, nullptr);
+        m_pEditor =
+            std::make_unique<HeadlessEditor>(pGfx != nullptr ? pGfx : new RecordingGfxWrap(iWidth, iHeight));
+        if (beforeEditor)
+            beforeEditor();
+        m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, static_cast<float>(iWidth), static_cast<float>(iHeight), 1,
+                                              nullptr);
         MakeFolder("list");
         Workspace().Create(TextOf("list"), Utf8Text("List"));
         m_Log.lines.clear();

@@ -8,7 +8,6 @@
 #include "LogCapture.h"
 #include "Qo_String.h"
 #include "Qo_TArray.h"
-#include "StandardImageLogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -73,13 +72,12 @@ protected:
         CustomExtensionFactory::GetInstance()->Clear();
     }
 
-    // The lines logged since the last call (but the editor's requests of
-    // unregistered standard images), which then forgets them.
+    // The lines logged since the last call, which then forgets them.
     std::vector<std::string> TakeLog()
     {
         std::vector<std::string> lines;
         lines.swap(m_Log.lines);
-        return WithoutStandardImageLines(lines);
+        return lines;
     }
 
     // The class IDs of the controls the factory holds, in table order.

@@ -6,8 +6,8 @@
 #include "CGUIGeometryObject.h"
 #include "CGUIProperties.h"
 #include "CGUIServices.h"
-#include "ColorSelectionDialog.h"
 #include "CommonHelpers.h"
+#include "Dialog.h"
 #include "DialogManager.h"
 #include "MyGUI.h"
 #include "QEVController.h"
@@ -16,7 +16,8 @@ qev::ColorSelectionCmd::ColorSelectionCmd(const Qo_Int32& dialogID, const Qo_Str
     : CGUICommand(0, 0, true),
       m_DialogID(dialogID),
       m_ValueText(valueText),
-      m_bUseText(bUseText)
+      m_bUseText(bUseText),
+      m_Attribute{0, 0, Qo_String(), DialogValue_t::UNUSED_ATTRIBUTE_TYPE}
 {
 }
 
@@ -27,16 +28,23 @@ void qev::ColorSelectionCmd::Do()
     auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance());
     if (pGui == nullptr)
         return;
-    auto* pPicker = dynamic_cast<ColorSelectionDialog*>(pGui->GetDialogManager()->GetDialog(m_DialogID));
-    if (pPicker == nullptr)
+    DialogManager* pDialogs = pGui->GetDialogManager();
+    // No picker under the DialogID: nothing to ask, nothing to colour.
+    if (pDialogs->GetDialog(m_DialogID) == nullptr)
         return;
+    const auto ask = [&](const char* pName) {
+        DialogValue_t answer;
+        pDialogs->GetDialogResult(m_DialogID, Qo_String(pName), answer);
+        return answer;
+    };
 
-    if (const Qo_Int32 objectID = pPicker->GetSourceObjectID(); objectID != 0)
+    if (const Qo_Int32 objectID = ask("ObjectID").value; objectID != 0)
     {
+        const auto uiPicked = static_cast<Qo_UInt32>(ask("Color").value);
         CGUIObject* pTarget = pGui->GetObjectByID(objectID, false);
         if (auto* pSquare = dynamic_cast<CGUIGeometryObject*>(pTarget))
         {
-            Qo_UInt32 uiColor = pPicker->GetCurrentColor();
+            Qo_UInt32 uiColor = uiPicked;
             if (m_bUseText)
             {
                 const ColorOrProperty_t color = CommonHelpers::ParseColorText(m_ValueText);
@@ -49,13 +57,13 @@ void qev::ColorSelectionCmd::Do()
         }
         if (auto* pField = dynamic_cast<CGUIBaseInputField*>(pTarget))
         {
-            pField->SetText(m_bUseText ? m_ValueText : CommonHelpers::ToHexString(pPicker->GetCurrentColor()));
+            pField->SetText(m_bUseText ? m_ValueText : CommonHelpers::ToHexString(uiPicked));
             pField->InvalidateArea();
         }
         return;
     }
 
-    m_Attribute = pPicker->GetAttributeTarget();
+    m_Attribute = ask("Index").attribute;
     AttributeManager* pAttributes = pGui->GetQEVController()->GetAttributeManager();
     if (m_bUseText)
     {
@@ -66,7 +74,7 @@ void qev::ColorSelectionCmd::Do()
         pAttributes->UpdateObject(false);
         return;
     }
-    const Qo_UInt32 uiColor = pPicker->GetCurrentColor();
+    const auto uiColor = static_cast<Qo_UInt32>(ask("Color").value);
     switch (m_Attribute.type)
     {
     case ATTRIBUTE_HEX:

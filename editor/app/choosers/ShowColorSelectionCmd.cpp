@@ -1,6 +1,5 @@
 #include "ShowColorSelectionCmd.h"
 
-#include "ColorSelectionDialog.h"
 #include "DialogManager.h"
 #include "MyGUI.h"
 
@@ -12,16 +11,12 @@ qev::ShowColorSelectionCmd::ShowColorSelectionCmd(const Qo_Int32& dialogID, cons
 
 qev::ShowColorSelectionCmd::~ShowColorSelectionCmd() = default;
 
-qev::ColorSelectionDialog* qev::ShowColorSelectionCmd::FindPicker() const
+void qev::ShowColorSelectionCmd::ShowPicker(const char* pParameterName, const DialogValue_t& target) const
 {
     auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance());
     if (pGui == nullptr)
-        return nullptr;
-    return dynamic_cast<ColorSelectionDialog*>(pGui->GetDialogManager()->GetDialog(GetDialogID()));
-}
-
-void qev::ShowColorSelectionCmd::ShowPicker() const
-{
-    if (auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance()))
-        pGui->GetDialogManager()->ShowDialog(GetDialogID(), DialogManager::POSITION_CENTRE, 1, 0);
+        return;
+    DialogManager* pDialogs = pGui->GetDialogManager();
+    pDialogs->SetDialogParameter(GetDialogID(), Qo_String(pParameterName), target);
+    pDialogs->ShowDialog(GetDialogID(), DialogManager::POSITION_CENTRE, 1, 0);
 }

@@ -1,15 +1,15 @@
 #ifndef SHOWCOLORSELECTIONCMD_H
 #define SHOWCOLORSELECTIONCMD_H
 
+#include "Dialog.h"
 #include "ShowModalDialogCmd.h"
 
 namespace qev
 {
-class ColorSelectionDialog;
 
 // The common base of the commands that open the colour picker for a target:
-// a modal show of the picker's window. Its subclasses tell the picker what it
-// colours before they show it.
+// a modal show of the picker's window. Its subclasses hand the picker its
+// target through the dialog registry before they show it.
 class ShowColorSelectionCmd : public ShowModalDialogCmd
 {
 public:
@@ -20,11 +20,11 @@ public:
     ~ShowColorSelectionCmd() override;
 
 protected:
-    // The picker registered under the command's DialogID; null when there
-    // is none.
-    ColorSelectionDialog* FindPicker() const;
-    // Modal and centred, whatever position the command was made with.
-    void ShowPicker() const;
+    // The target under its parameter name, then the picker's window, modal
+    // and centred whatever position the command was made with. Nothing
+    // without the editor's dialog registry; a DialogID that no dialog has
+    // takes neither.
+    void ShowPicker(const char* pParameterName, const DialogValue_t& target) const;
 };
 
 } // namespace qev

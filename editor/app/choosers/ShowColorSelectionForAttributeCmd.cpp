@@ -1,7 +1,5 @@
 #include "ShowColorSelectionForAttributeCmd.h"
 
-#include "ColorSelectionDialog.h"
-
 qev::ShowColorSelectionForAttributeCmd::ShowColorSelectionForAttributeCmd(const AttributeIndex& attribute,
                                                                           const Qo_Int32& dialogID)
     : ShowColorSelectionCmd(dialogID, 0, 4),
@@ -13,9 +11,8 @@ qev::ShowColorSelectionForAttributeCmd::~ShowColorSelectionForAttributeCmd() = d
 
 void qev::ShowColorSelectionForAttributeCmd::Do()
 {
-    ColorSelectionDialog* pPicker = FindPicker();
-    if (pPicker == nullptr)
-        return;
-    pPicker->SetAttributeTarget(m_Attribute);
-    ShowPicker();
+    DialogValue_t target(0);
+    target.kind = DialogValue_t::KIND_ATTRIBUTE;
+    target.attribute = m_Attribute;
+    ShowPicker("Index", target);
 }

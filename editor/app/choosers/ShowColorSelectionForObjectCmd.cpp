@@ -1,7 +1,5 @@
 #include "ShowColorSelectionForObjectCmd.h"
 
-#include "ColorSelectionDialog.h"
-
 qev::ShowColorSelectionForObjectCmd::ShowColorSelectionForObjectCmd(const Qo_Int32& objectID,
                                                                     const Qo_Int32& dialogID)
     : ShowColorSelectionCmd(dialogID, 0, 4),
@@ -13,9 +11,5 @@ qev::ShowColorSelectionForObjectCmd::~ShowColorSelectionForObjectCmd() = default
 
 void qev::ShowColorSelectionForObjectCmd::Do()
 {
-    ColorSelectionDialog* pPicker = FindPicker();
-    if (pPicker == nullptr)
-        return;
-    pPicker->SetObjectTarget(m_ObjectID);
-    ShowPicker();
+    ShowPicker("ObjectID", DialogValue_t(m_ObjectID));
 }

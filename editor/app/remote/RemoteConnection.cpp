@@ -168,8 +168,9 @@ void qev::RemoteConnection::ReplyJSON(ObjectHandle_t objectID)
     }
 
     // Header and body go out as one reply or not at all: a header without
-    // its body, or a cut body, would leave the client reading a broken
-    // answer.
+    // its body would leave the client waiting for bytes that never come. A
+    // body cut where the memory file is full goes out with the count of what
+    // it holds, so the client reads exactly the reply and no more.
     std::unique_ptr<char[]> pBuffer(new char[BUFFER_SIZE]);
     bool bComplete = false;
     bool bFileFull = false;
@@ -210,7 +211,7 @@ void qev::RemoteConnection::ReplyJSON(ObjectHandle_t objectID)
     const unsigned uiHeaderLength = static_cast<unsigned>(iHeaderLength);
     const unsigned uiReplyLength = uiHeaderLength + uiBodyLength;
     // Send keeps at most BUFFER_SIZE - 1 bytes queued.
-    if (!bComplete || uiReplyLength >= BUFFER_SIZE - GetOutputLength())
+    if (uiReplyLength >= BUFFER_SIZE - GetOutputLength())
     {
         ::LogError("too much data.\n");
         return;

@@ -35,6 +35,7 @@
 #include "ChangeStateManager.h"
 #include "Clipboard.h"
 #include "CloseContextMenuCmd.h"
+#include "ColorIDManager.h"
 #include "ColorSelectionDialog.h"
 #include "CommandLineHandler.h"
 #include "CommonHelpers.h"
@@ -56,10 +57,13 @@
 #include "ExportLanguageDialog.h"
 #include "ExportSetSelectionDialog.h"
 #include "FindUnusedResourcesDialog.h"
+#include "FontIDManager.h"
+#include "GeneralResourceIDManager.h"
 #include "GlobalPropertyID.h"
 #include "HandleMainWindowIconsCmd.h"
 #include "HierarchyManager.h"
 #include "IDManager.h"
+#include "ImageIDManager.h"
 #include "ImportDialog.h"
 #include "ImportLanguageDialog.h"
 #include "ImportPSDFileDialog.h"
@@ -87,8 +91,10 @@
 #include "NewSoundIDDialog.h"
 #include "NewTextIDDialog.h"
 #include "ObjectHierarchyWindow.h"
+#include "ObjectIDManager.h"
 #include "OpenLastEditedProjectCmd.h"
 #include "ProcessPSDFileDialog.h"
+#include "PropertyIDManager.h"
 #include "ProgressDialog.h"
 #include "QEVController.h"
 #include "QEVHotkeysBehaviour.h"
@@ -109,6 +115,7 @@
 #include "SettingsDialog.h"
 #include "ShowModalDialogCmd.h"
 #include "ShowRunSimulationDialogCmd.h"
+#include "SoundIDManager.h"
 #include "TextTruncationDialog.h"
 #include "ToolTip.h"
 #include "TrackingFactory.h"
@@ -183,6 +190,20 @@ constexpr Qo_Int32 ANIMATION_WINDOW_ID = 764;
 // The context menu's dialogs: settings and export.
 constexpr Qo_Int32 SETTINGS_DIALOG_ID = 379;
 constexpr Qo_Int32 EXPORT_DIALOG_ID = 502;
+
+// The names of the framework's standard and dummy IDs that the standard
+// tables do not hold, by kind, in the order they are added.
+struct StandardName_t
+{
+    Qo_Int32 id;
+    const char* pName;
+};
+constexpr StandardName_t STANDARD_FONT_NAMES[] = {{-2, "FNT_KEYBOARD"}, {-1, "FNT_DEFAULT"}, {0, "DUMMY_FONT"}};
+constexpr StandardName_t STANDARD_OBJECT_NAMES[] = {{-4, "OBJ_KEYBOARD_LAYOUT_ABC_CAPITAL"},
+                                                    {-3, "OBJ_KEYBOARD_LAYOUT_ABC"},
+                                                    {-2, "OBJ_KEYBOARD_LAYOUT_123"},
+                                                    {-1, "OBJ_KEYBOARD_LAYOUT_SYM"},
+                                                    {0, "NO_HANDLE"}};
 
 void AnchorAll(CGUIObject* pObject)
 {
@@ -627,8 +648,29 @@ void qev::MyGUI::RegisterEditorResources()
 
 void qev::MyGUI::RegisterStandardControlImages()
 {
-    // The editor's own controls run with GUI_PROP_USE_STANDARD_IMAGES off,
-    // so they request none of the standard-control images.
+    AddStandardIDNames();
+}
+
+void qev::MyGUI::AddStandardIDNames()
+{
+    // The standard images, fonts and layouts are requested by their names:
+    // they stay loaded for the whole run, and a controls-pack switch reloads
+    // an image at once.
+    for (const MyGUIResources::StandardFile_t& image : MyGUIResources::GetStandardControlImages())
+        GetWorkspace()->GetImageIDM()->AddImage(Qo_String(image.pName), image.id);
+    GetWorkspace()->GetImageIDM()->AddImage(Qo_String("DUMMY_IMAGE"), 0);
+    for (const StandardName_t& font : STANDARD_FONT_NAMES)
+        GetWorkspace()->GetFontIDM()->AddFont(Qo_String(font.pName), font.id);
+    GetWorkspace()->GetSoundIDM()->AddSound(Qo_String("DUMMY_SOUND"), 0);
+    for (const MyGUIResources::StandardFile_t& layout : MyGUIResources::GetStandardKeyboardLayouts())
+        GetWorkspace()->GetGenResIDM()->AddResource(Qo_String(layout.pName), layout.id);
+    GetWorkspace()->GetGenResIDM()->AddResource(Qo_String("DUMMY_RESOURCE"), 0);
+    // The property table ends with the dummy property.
+    for (const MyGUIResources::StandardProperty_t& property : MyGUIResources::GetStandardProperties())
+        GetWorkspace()->GetPropertyIDM()->AddProperty(Qo_String(property.pName), property.id);
+    GetWorkspace()->GetColorIDM()->AddColor(Qo_String("DUMMY_COLOR"), 0);
+    for (const StandardName_t& object : STANDARD_OBJECT_NAMES)
+        GetWorkspace()->GetObjectIDM()->AddObjectID(Qo_String(object.pName), object.id, false);
 }
 
 void qev::MyGUI::CreateMainWindow()

@@ -90,6 +90,12 @@ public:
     // True after a command-line export that did not succeed.
     bool HasCommandLineExportFailed() const { return m_bCommandLineExportFailed; }
 
+    // Enters the names of the framework's standard and dummy IDs into the
+    // workspace's ID managers, which request the standard images, fonts and
+    // keyboard layouts for the rest of the run. Once per set of managers: a
+    // name held already is logged and throws IllegalResourceIDException.
+    void AddStandardIDNames();
+
     // Major and minor version joined by "."; the long form adds "." and the
     // build number.
     static const Qo_String& GetVersionString(bool bLongForm);

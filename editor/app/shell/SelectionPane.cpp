@@ -34,8 +34,8 @@ namespace
 {
 constexpr Qo_UInt32 PANE_PLAIN_FRAME_COLOR_A = 0x80000000u;
 constexpr Qo_UInt32 PANE_PLAIN_FRAME_COLOR_B = 0x80FFFFFFu;
-constexpr Qo_UInt32 PANE_MODE_RECORDING_COLOR = 0xFF2222AAu;
-constexpr Qo_UInt32 PANE_MODE_PLAYING_COLOR = 0xFFFF0000u;
+constexpr Qo_UInt32 PANE_MODE_PLAYING_COLOR = 0xFF2222AAu;
+constexpr Qo_UInt32 PANE_MODE_RECORDING_COLOR = 0xFFFF0000u;
 constexpr Qo_UInt32 PANE_MODE_OTHER_COLOR = 0xFFFFFFFFu;
 constexpr Qo_UInt32 PANE_GUIDE_COLOR_UNREAD = 0xFF000000u;
 constexpr float PANE_PASS_THROUGH_BORDER_WIDTH = 2.0f;
@@ -46,8 +46,8 @@ constexpr int PANE_FIND_FLAGS = qev::SelectionPane::FIND_DESCEND_ALL | qev::Sele
 constexpr int PANE_TEXT_BAND_FROM = 265;
 constexpr int PANE_TEXT_BAND_TO = 266;
 constexpr int PANE_TEXT_POSITION = 267;
-constexpr int PANE_TEXT_MODE_RECORDING = 268;
-constexpr int PANE_TEXT_MODE_PLAYING = 269;
+constexpr int PANE_TEXT_MODE_PLAYING = 268;
+constexpr int PANE_TEXT_MODE_RECORDING = 269;
 
 // On or right of the left edge, on or below the top edge, left of the right
 // edge and above the bottom edge.
@@ -259,10 +259,10 @@ CGUIObject* qev::SelectionPane::GetEditedObjectAt(const float& fX, const float& 
 
 Qo_String qev::SelectionPane::StatusPrefix() const
 {
-    if (m_iMode == MODE_RECORDING)
-        return PaneText(PANE_TEXT_MODE_RECORDING) + Qo_String(" | ");
     if (m_iMode == MODE_PLAYING)
         return PaneText(PANE_TEXT_MODE_PLAYING) + Qo_String(" | ");
+    if (m_iMode == MODE_RECORDING)
+        return PaneText(PANE_TEXT_MODE_RECORDING) + Qo_String(" | ");
     return Qo_String();
 }
 
@@ -1302,8 +1302,8 @@ void qev::SelectionPane::SetMode(Qo_Int32 iMode)
     m_iMode = iMode;
     if (m_pModeBorder != nullptr)
     {
-        const Qo_UInt32 uiColor = iMode == MODE_RECORDING ? PANE_MODE_RECORDING_COLOR
-                                  : iMode == MODE_PLAYING ? PANE_MODE_PLAYING_COLOR
+        const Qo_UInt32 uiColor = iMode == MODE_PLAYING ? PANE_MODE_PLAYING_COLOR
+                                  : iMode == MODE_RECORDING ? PANE_MODE_RECORDING_COLOR
                                                           : PANE_MODE_OTHER_COLOR;
         if (auto* pGeometry = dynamic_cast<CGUIGeometryObject*>(m_pModeBorder))
             pGeometry->SetFillColor(uiColor);
@@ -1317,13 +1317,13 @@ void qev::SelectionPane::SetMode(Qo_Int32 iMode)
         UpdateStatusPrefix();
         m_iState = STATE_IDLE;
         break;
-    case MODE_RECORDING:
+    case MODE_PLAYING:
         HideHoverFrame();
         DeleteFrames();
         ClearSelection(true);
         m_iState = STATE_NO_SELECTION;
         break;
-    case MODE_PLAYING:
+    case MODE_RECORDING:
         break;
     default:
         Reset();

@@ -53,8 +53,8 @@ public:
     enum Mode_t : Qo_Int32
     {
         MODE_NORMAL = 0,
-        MODE_RECORDING = 1,
-        MODE_PLAYING = 2
+        MODE_PLAYING = 1,
+        MODE_RECORDING = 2
     };
 
     // The flags of FindObjectAt.

@@ -2,46 +2,61 @@
 #define MESSAGEBOXCMD_H
 
 #include "CGUICommand.h"
+#include "CSafeGUIObjectPtr.h"
 #include "NSmartPtrSharedPtr.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace qev
 {
+class Window;
 
-// A message with one button, or a question with two or three, run through
-// the framework's command handler so that it never interrupts the code that
-// reports it. The chosen button's command (may be empty) runs when the box is
-// closed. Until the editor's message-box
-// dialog exists the box is the system's; where no display can show it, the
-// title and the message go to the log as an "INFO: " line.
+// The editor's one way of telling the user something or asking a question:
+// a modal editor window with an icon, a title, a message and one to three
+// buttons, centred on the editor window. It is queued through the
+// framework's command handler, so it never interrupts the code that reports
+// it; its Do builds the box. Nothing waits for the answer: the pressed
+// button's command (may be empty) runs once the box has gone. Escape and the
+// title bar's close button end the box as well, without running a command.
+// Where the editor has no main window (the command-line export) the title and
+// the message go to the log as an "INFO: " line and no command runs.
+//
+// Titles, messages and labels are literal texts or text IDs of the editor's
+// language file (a text ID other than 0 wins); texts by ID are looked up when
+// the box is built. Button slot 0 is the first button, placed rightmost.
 class MessageBoxCmd : public CGUICommand
 {
 public:
-    // One button of a box that asks: its text ID and the command it runs
-    // after closing the box (empty: it only closes it).
+    using Command_t = NSmartPtr::SharedPtr<CGUICommand>;
+
+    // One button by its text ID and the command it runs after closing the
+    // box (empty: it only closes it).
     struct Button_t
     {
         Qo_Int32 iTextID;
-        NSmartPtr::SharedPtr<CGUICommand> pCommand;
+        Command_t pCommand;
     };
-    // Shows a box and gives the index of the button that closed it, -1 for
-    // none. The one that shows the system's box can be replaced, so that a
-    // test answers the question.
+    // Stands in for the box, for tests that answer without a window: gives
+    // the slot of the button that answers, -1 for none.
     using Presenter_t = std::function<int(const MessageBoxCmd&)>;
     static void SetPresenter(Presenter_t presenter);
     static void ResetPresenter();
-    // Whether a box that asks reaches someone: a presenter stands in, or the
-    // editor has a main window, whose main loop runs the queued box. Code
-    // that waits for an answer asks nobody otherwise.
+    // Whether a box reaches someone: a presenter stands in, or the editor
+    // has a main window, whose main loop shows the queued box. Code that
+    // waits for an answer asks nobody otherwise.
     static bool CanAsk();
 
-    // The standard images of the two icons the editor's boxes carry.
-    static constexpr Qo_Int32 ERROR_ICON = 522;
+    // The standard images of the editor's three message icons.
     static constexpr Qo_Int32 WARNING_ICON = 521;
+    static constexpr Qo_Int32 ERROR_ICON = 522;
+    static constexpr Qo_Int32 QUESTION_ICON = 523;
+    // The label of the editor's OK buttons.
+    static constexpr Qo_Int32 OK_TEXT_ID = 6;
+    static constexpr int BUTTON_SLOTS = 3;
 
     // Queues a box with the icon, the title, the message and the editor's
     // usual button (text 6) without a command.
@@ -49,44 +64,101 @@ public:
     // The text of the editor's language file with that ID.
     static Qo_String Text(int iTextID);
 
-    MessageBoxCmd(Qo_Int32 iIconImageID, const Qo_String& title, const Qo_String& message,
-                  const Qo_String& buttonText, NSmartPtr::SharedPtr<CGUICommand> pButtonCommand);
-    // A box that asks, with two or three buttons in their order; title and
-    // message are text IDs of the editor's language file.
+    // Literal title and message with up to three literal labels.
+    MessageBoxCmd(Qo_Int32 iIconImageID, const Qo_String& title, const Qo_String& message, const Qo_String& label1,
+                  const Qo_String& label2, const Qo_String& label3, Command_t pCommand1, Command_t pCommand2,
+                  Command_t pCommand3);
+    // Literal title and message with one literal label.
+    MessageBoxCmd(Qo_Int32 iIconImageID, const Qo_String& title, const Qo_String& message, const Qo_String& label,
+                  Command_t pCommand);
+    // Literal title and message with one label by text ID.
+    MessageBoxCmd(Qo_Int32 iIconImageID, const Qo_String& title, const Qo_String& message, Qo_Int32 iLabelTextID,
+                  Command_t pCommand);
+    // Title, message and up to three labels by text ID.
+    MessageBoxCmd(Qo_Int32 iIconImageID, Qo_Int32 iTitleTextID, Qo_Int32 iMessageTextID, Qo_Int32 iLabel1TextID,
+                  Qo_Int32 iLabel2TextID, Qo_Int32 iLabel3TextID, Command_t pCommand1, Command_t pCommand2,
+                  Command_t pCommand3);
+    // Title, message and two labels by text ID.
+    MessageBoxCmd(Qo_Int32 iIconImageID, Qo_Int32 iTitleTextID, Qo_Int32 iMessageTextID, Qo_Int32 iLabel1TextID,
+                  Qo_Int32 iLabel2TextID, Command_t pCommand1, Command_t pCommand2);
+    // Title, message and one label by text ID.
+    MessageBoxCmd(Qo_Int32 iIconImageID, Qo_Int32 iTitleTextID, Qo_Int32 iMessageTextID, Qo_Int32 iLabelTextID,
+                  Command_t pCommand);
+    // Title and label by text ID, the message made at run time.
+    MessageBoxCmd(Qo_Int32 iIconImageID, Qo_Int32 iTitleTextID, const Qo_String& message, Qo_Int32 iLabelTextID,
+                  Command_t pCommand);
+    // Shorthands for a question: the buttons by text ID in their slot order
+    // (at most three are taken).
     MessageBoxCmd(Qo_Int32 iIconImageID, Qo_Int32 iTitleTextID, Qo_Int32 iMessageTextID,
                   const std::vector<Button_t>& buttons);
-    // The same with a message made at run time.
     MessageBoxCmd(Qo_Int32 iIconImageID, Qo_Int32 iTitleTextID, const Qo_String& message,
                   const std::vector<Button_t>& buttons);
     ~MessageBoxCmd() override;
 
-    // Shows the box; the command of the button that closed it runs. A box
-    // that asks and that nobody can see (no display) is logged and runs
-    // none of its commands.
+    // Builds and shows the box (each run a new one); with a presenter the
+    // presenter answers at once, without a main window the box is logged.
     void Do() override;
 
     Qo_Int32 GetIconImageID() const { return m_iIconImageID; }
-    const Qo_String& GetTitle() const { return m_Title; }
-    const Qo_String& GetMessage() const { return m_Message; }
-    const Qo_String& GetButtonText() const { return m_ButtonText; }
-    // Empty for a box with one button.
-    const std::vector<Button_t>& GetButtons() const { return m_Buttons; }
-    // After Do: the box was shown, and the index of the button that closed
-    // it, -1 for none (as when nobody could see it).
-    bool WasShown() const { return m_bShown; }
-    int GetChosenButton() const { return m_iChosenButton; }
+    // The texts as the box shows them.
+    Qo_String GetTitle() const;
+    Qo_String GetMessage() const;
+    // A slot holds a button when it has a text ID or a label.
+    bool HasButton(int iSlot) const;
+    int GetButtonCount() const;
+    Qo_String GetButtonLabel(int iSlot) const;
+    // The label of the first button.
+    Qo_String GetButtonText() const { return GetButtonLabel(0); }
+    // The buttons there are, in slot order; 0 as text ID for a literal
+    // label.
+    std::vector<Button_t> GetButtons() const;
+
+    // After Do: the box was shown (or logged).
+    bool WasShown() const { return m_pAnswer->bShown; }
+    // A button was pressed, the box was closed without one, the presenter
+    // answered or nobody could see the box.
+    bool IsAnswered() const { return m_pAnswer->bAnswered; }
+    // The slot of the button that ended the box, -1 for none.
+    int GetChosenButton() const { return m_pAnswer->iChosen; }
+
+    // The box's window that Do built last; null before, for a presented or
+    // logged box, and once the box has gone.
+    Window* GetWindow() const;
 
 private:
-    static int ShowSystemBox(const MessageBoxCmd& box);
+    struct Answer_t
+    {
+        bool bShown = false;
+        bool bAnswered = false;
+        int iChosen = -1;
+    };
+
+    // One button slot: a label or a text ID (which wins), and its command.
+    struct Slot_t
+    {
+        Qo_String label;
+        Qo_Int32 iTextID = 0;
+        Command_t pCommand;
+    };
+
+    // Every form comes here; at most three slots are taken.
+    MessageBoxCmd(Qo_Int32 iIconImageID, const Qo_String& title, Qo_Int32 iTitleTextID, const Qo_String& message,
+                  Qo_Int32 iMessageTextID, const std::vector<Slot_t>& slots);
+    static std::vector<Slot_t> Slots(const std::vector<Button_t>& buttons);
+    Qo_String Resolved(const Qo_String& text, Qo_Int32 iTextID) const;
+    void ShowWindow();
 
     Qo_Int32 m_iIconImageID;
     Qo_String m_Title;
+    Qo_Int32 m_iTitleTextID;
     Qo_String m_Message;
-    Qo_String m_ButtonText;
-    NSmartPtr::SharedPtr<CGUICommand> m_pButtonCommand;
-    std::vector<Button_t> m_Buttons;
-    bool m_bShown = false;
-    int m_iChosenButton = -1;
+    Qo_Int32 m_iMessageTextID;
+    Slot_t m_Slots[BUTTON_SLOTS];
+    // Shared with the box's buttons, which may outlive the command.
+    std::shared_ptr<Answer_t> m_pAnswer;
+    // The last window built; made by Do, on the GUI thread, where such
+    // pointers live (the constructors may run on any thread).
+    std::unique_ptr<CSafeGUIObjectPtr> m_pWindow;
 };
 
 } // namespace qev

@@ -3,6 +3,8 @@
 #include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIEventHandler.h"
+#include "CGUIScrollBar.h"
+#include "CGUIScrollView.h"
 #include "CGUITrace.h"
 #include "Dialog.h"
 #include "DockableWindow.h"
@@ -20,19 +22,78 @@ CGUICompositeObject* AsComposite(CGUIObject* pObject)
     return dynamic_cast<CGUICompositeObject*>(pObject);
 }
 
-// The part of the work area in which windows are shown.
-void GetVisibleArea(float& fWidth, float& fHeight)
+// The main window's work area: a scroll view whose scrolled container holds
+// the windows, or a plain area until it scrolls.
+struct WorkArea_t
 {
-    fWidth = 0.0f;
-    fHeight = 0.0f;
+    CGUIScrollView* pScrollView = nullptr;
+    // The part in which windows are shown.
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+};
+
+bool ShowsBar(const CGUIObject* pBar)
+{
+    return pBar != nullptr && !pBar->IsInvisible();
+}
+
+WorkArea_t FindWorkArea()
+{
+    WorkArea_t area;
     CGUI* pApplication = CGUI::GetInstance();
     if (pApplication == nullptr)
-        return;
-    const CGUIObject* pArea = pApplication->GetObjectByID(qev::DialogManager::WORK_AREA_ID, false);
-    if (pArea == nullptr)
-        return;
-    fWidth = pArea->GetWidth();
-    fHeight = pArea->GetHeight();
+        return area;
+    CGUIObject* pArea = pApplication->GetObjectByID(qev::DialogManager::WORK_AREA_ID, false);
+    area.pScrollView = dynamic_cast<CGUIScrollView*>(pArea);
+    if (area.pScrollView == nullptr)
+    {
+        if (pArea != nullptr)
+        {
+            area.fWidth = pArea->GetWidth();
+            area.fHeight = pArea->GetHeight();
+        }
+        return area;
+    }
+    if (const CGUIObject* pClip = area.pScrollView->GetClippingContainer())
+    {
+        area.fWidth = pClip->GetWidth();
+        area.fHeight = pClip->GetHeight();
+    }
+    // What the scroll bars cover is not visible. A view that arranges its
+    // bars keeps its clipping container clear of them already; otherwise
+    // they lie over it.
+    if (area.pScrollView->GetArrangeScrollbars())
+        return area;
+    if (const CGUIObject* pBar = area.pScrollView->GetVerticalScrollBar(); ShowsBar(pBar))
+        area.fWidth -= pBar->GetWidth();
+    if (const CGUIObject* pBar = area.pScrollView->GetHorizontalScrollBar(); ShowsBar(pBar))
+        area.fHeight -= pBar->GetHeight();
+    return area;
+}
+
+// The windows of a plain work area lie in a container of their own: the
+// window's parent stands for the scrolled container.
+void FrontOfWorkArea(const WorkArea_t& area, CGUIObject* pWindow)
+{
+    CGUICompositeObject* pContainer =
+        area.pScrollView != nullptr ? area.pScrollView->GetScrolledContainer() : pWindow->GetParent();
+    if (pContainer != nullptr)
+        pContainer->BringToFront(pWindow);
+}
+
+void RecomputeScrollBars(const WorkArea_t& area)
+{
+    if (area.pScrollView != nullptr)
+        area.pScrollView->AdjustScrollBars();
+}
+
+// In front of the other windows, with the work area's bars fitting them.
+void Raise(const WorkArea_t& area, CGUIObject* pWindow)
+{
+    FrontOfWorkArea(area, pWindow);
+    RecomputeScrollBars(area);
+    if (CGUICompositeObject* pParent = pWindow->GetParent())
+        pParent->BringToFront(pWindow);
 }
 } // namespace
 
@@ -91,11 +152,11 @@ void qev::DialogManager::ShowDialog(const Qo_Int32& dialogID, const int& iPositi
     }
     if (pWindow != nullptr)
     {
-        float fAreaWidth = 0.0f;
-        float fAreaHeight = 0.0f;
-        GetVisibleArea(fAreaWidth, fAreaHeight);
+        const WorkArea_t area = FindWorkArea();
+        const float fAreaWidth = area.fWidth;
+        const float fAreaHeight = area.fHeight;
         pWindow->SetInvisible(false);
-        Raise(pWindow);
+        FrontOfWorkArea(area, pWindow);
 
         if (iModal == 1)
         {
@@ -113,7 +174,7 @@ void qev::DialogManager::ShowDialog(const Qo_Int32& dialogID, const int& iPositi
             {
                 pWindow->RequestFocusRecursive();
             }
-            Raise(pWindow);
+            Raise(area, pWindow);
         }
 
         const float fWidth = pWindow->GetWidth();
@@ -137,10 +198,12 @@ void qev::DialogManager::ShowDialog(const Qo_Int32& dialogID, const int& iPositi
                 break;
             if (pWindow->GetXPos() + fWidth > fAreaWidth || pWindow->GetYPos() + fHeight > fAreaHeight)
             {
+                if (fWidth > fAreaWidth && fHeight > fAreaHeight)
+                    RecomputeScrollBars(area);
                 pWindow->SetXPos(fAreaWidth > fWidth ? std::floor((fAreaWidth - fWidth) * 0.5f) : 0.0f);
                 pWindow->SetYPos(fAreaHeight > fHeight ? std::floor((fAreaHeight - fHeight) * 0.5f) : 0.0f);
             }
-            Raise(pWindow);
+            Raise(area, pWindow);
             break;
         default:
             break;
@@ -227,10 +290,4 @@ bool qev::DialogManager::IsModal(const Qo_Int32& dialogID) const
 {
     const auto found = m_ShowModes.find(dialogID);
     return found != m_ShowModes.end() && found->second == 1;
-}
-
-void qev::DialogManager::Raise(CGUIObject* pWindow)
-{
-    if (CGUICompositeObject* pParent = pWindow->GetParent())
-        pParent->BringToFront(pWindow);
 }

@@ -31,7 +31,9 @@ public:
         // Only the record's show hook runs.
         POSITION_HOOK_ONLY = 5
     };
-    // The main window's scroll view, the parent area of the modal dialogs.
+    // The main window's work area, the parent area of the modal dialogs;
+    // when it is a scroll view, the windows lie in its scrolled container
+    // and are placed in its visible part.
     static constexpr Qo_Int32 WORK_AREA_ID = 866;
 
     DialogManager() = default;
@@ -72,9 +74,6 @@ public:
     Qo_UInt32 GetDialogCount() const { return static_cast<Qo_UInt32>(m_Dialogs.size()); }
 
 private:
-    // Brings the window to the front of its parent.
-    static void Raise(CGUIObject* pWindow);
-
     std::map<Qo_Int32, Dialog*> m_Dialogs;
     // DialogID to the modal flag it was last shown with, while shown.
     std::map<Qo_Int32, int> m_ShowModes;

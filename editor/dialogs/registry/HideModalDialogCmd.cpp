@@ -11,6 +11,12 @@ qev::HideModalDialogCmd::~HideModalDialogCmd() = default;
 
 void qev::HideModalDialogCmd::Do()
 {
-    if (MyGUI* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance()))
-        pGui->GetDialogManager()->HideDialog(m_DialogID);
+    if (DialogManager* pDialogs = FindDialogManager())
+        pDialogs->HideDialog(m_DialogID);
+}
+
+qev::DialogManager* qev::HideModalDialogCmd::FindDialogManager()
+{
+    MyGUI* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    return pGui != nullptr ? pGui->GetDialogManager() : nullptr;
 }

@@ -6,6 +6,7 @@
 
 namespace qev
 {
+class DialogManager;
 
 // Hides one of the editor's registered modal windows; an unregistered
 // DialogID hides nothing.
@@ -18,6 +19,11 @@ public:
     void Do() override;
 
     Qo_Int32 GetDialogID() const { return m_DialogID; }
+
+protected:
+    // The editor's dialog registry; null without the editor's application
+    // object.
+    static DialogManager* FindDialogManager();
 
 private:
     Qo_Int32 m_DialogID;

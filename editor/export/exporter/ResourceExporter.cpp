@@ -65,10 +65,9 @@ enum ExporterText_t
     TEXT_STEP_FINISH = 450,
     TEXT_FAILURE_TITLE = 453,
     TEXT_FAILURE_MESSAGE = 454,
-    TEXT_MEMORY_WARNING = 458,
+    TEXT_MEMORY_WARNING = ResourceExporter::MEMORY_WARNING_TEXT,
     TEXT_MEMORY_WARNING_TITLE = 751
 };
-constexpr unsigned MEMORY_WARNING_FRAGMENTS = 2;
 
 const char* const EXPORTER_SIMULATOR_PROGRAM = "ravelrun";
 const char* const EXPORTER_CONFIGURATION_FILE = "RavelrunConfig.xml";

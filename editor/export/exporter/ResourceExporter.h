@@ -40,6 +40,11 @@ public:
     static constexpr Qo_Int32 FINAL_STEP = 18;
     static constexpr Qo_Int32 FAILURE_STEP = 19;
 
+    // The warning of an export larger than the target's ROM is composed from
+    // fragments: {1} the exported bytes, {2} the ROM size.
+    static constexpr Qo_Int32 MEMORY_WARNING_TEXT = 458;
+    static constexpr unsigned MEMORY_WARNING_FRAGMENTS = 2;
+
     // The categories of the statistics dialog's rows.
     enum FileCategory_t
     {

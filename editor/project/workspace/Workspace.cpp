@@ -1105,7 +1105,8 @@ bool Workspace::SettleProjectFolderTrust()
     UserSettings* pUser = UserSettings::GetInstance();
     if (m_pTrustQuestion)
     {
-        if (!m_pTrustQuestion->WasShown())
+        // The answer comes when the user has ended the box.
+        if (!m_pTrustQuestion->IsAnswered())
             return false;
         const int iChosen = m_pTrustQuestion->GetChosenButton();
         m_pTrustQuestion.Reset();

@@ -2,9 +2,12 @@
 
 #include "Qo_String.h"
 
+#include <cstring>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -19,7 +22,21 @@ FILE* Qo_FileOpen(const char* path, const char* mode)
 {
     if (path == nullptr || mode == nullptr)
         return nullptr;
-    return std::fopen(path, mode);
+    if (mode[0] != 'r')
+        return std::fopen(path, mode);
+    // Opening a named pipe for reading waits for a writer, possibly for
+    // ever; opened without waiting, the caller can look at what it got and
+    // refuse it. The stream itself then blocks as fopen's would.
+    const int access = std::strchr(mode, '+') != nullptr ? O_RDWR : O_RDONLY;
+    const int descriptor = open(path, access | O_NONBLOCK);
+    if (descriptor < 0)
+        return nullptr;
+    const int flags = fcntl(descriptor, F_GETFL);
+    FILE* stream = flags >= 0 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(descriptor, mode)
+                                                                                      : nullptr;
+    if (stream == nullptr)
+        close(descriptor);
+    return stream;
 }
 
 FILE* Qo_FileOpenWide(const char16_t* path, const char16_t* mode)
@@ -31,7 +48,7 @@ FILE* Qo_FileOpenWide(const char16_t* path, const char16_t* mode)
     if (!path8 || !mode8)
         return nullptr;
     // POSIX files are always open to other processes: no sharing mode is needed.
-    return std::fopen(path8.get(), mode8.get());
+    return Qo_FileOpen(path8.get(), mode8.get());
 }
 
 int Qo_FileClose(FILE* stream)
@@ -69,15 +86,19 @@ long Qo_FileTell(FILE* stream)
     return std::ftell(stream);
 }
 
-long Qo_FileStoredSize(FILE* stream)
+Qo_FileKind_t Qo_FileKindOf(FILE* stream, unsigned long long& size)
 {
-    if (stream == nullptr)
-        return -1;
-    const int descriptor = fileno(stream);
+    size = 0;
+    const int descriptor = stream != nullptr ? fileno(stream) : -1;
     struct stat status;
-    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
-        return -1;
-    return static_cast<long>(status.st_size);
+    if (descriptor < 0 || fstat(descriptor, &status) != 0)
+        return QO_FILE_KIND_OTHER;
+    if (S_ISDIR(status.st_mode))
+        return QO_FILE_KIND_DIRECTORY;
+    if (!S_ISREG(status.st_mode) || status.st_size < 0)
+        return QO_FILE_KIND_OTHER;
+    size = static_cast<unsigned long long>(status.st_size);
+    return QO_FILE_KIND_REGULAR;
 }
 
 void Qo_Print(const char* text)

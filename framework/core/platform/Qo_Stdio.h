@@ -22,10 +22,18 @@ size_t Qo_FileWrite(const void* buffer, size_t count, FILE* stream);
 bool Qo_FileSeek(FILE* stream, long offset, int origin);
 // ftell: the position, -1 on failure.
 long Qo_FileTell(FILE* stream);
-// The size the file system gives the regular file of a stream, found without moving or buffering
-// the stream; -1 for any other stream. Bytes written to the stream and still in its buffer are not
-// counted: meant for streams that only read.
-long Qo_FileStoredSize(FILE* stream);
+// What a stream is open on, as the file system says, found without moving or buffering the stream.
+enum Qo_FileKind_t
+{
+    QO_FILE_KIND_REGULAR,
+    QO_FILE_KIND_DIRECTORY,
+    // A device, a pipe, a socket, or a stream the system cannot tell.
+    QO_FILE_KIND_OTHER
+};
+// The kind of the stream's file and, for a regular file, the size the file system stores (else 0).
+// Bytes written to the stream and still in its buffer are not counted: meant for streams that only
+// read.
+Qo_FileKind_t Qo_FileKindOf(FILE* stream, unsigned long long& size);
 // Writes the text to standard output unchanged (never read as a format).
 void Qo_Print(const char* text);
 

@@ -17,12 +17,19 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
 inline CGUIComponentRegistry* Registry()
 {
     return CGUIComponentRegistry::GetInstance();
+}
+
+// A text of the language file that nobody worded yet reads "Text <ID>".
+inline bool IsUnwordedText(const std::string& text)
+{
+    return std::regex_match(text, std::regex("Text [0-9]+"));
 }
 
 inline std::string RectText(const CGUIRect& rect)

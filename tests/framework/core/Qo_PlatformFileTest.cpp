@@ -7,6 +7,8 @@
 
 #include "Qo_PlatformFile.h"
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -256,4 +258,53 @@ TEST_F(DiskFile, WideNameReachesTheFileSystemAsUTF8)
     char out[2] = {};
     EXPECT_EQ(again.Read(out, 2), 2u);
     EXPECT_EQ(std::string(out, 2), "hi");
+}
+
+// Readers size their buffers by the file they open: what has no size of its
+// own, or a size beyond 32 bits, is not opened for reading at all. A named
+// pipe without a writer must not hold the opening up.
+TEST_F(DiskFile, OnlyRegularFilesOfAtMost4GiBAreOpenedForReading)
+{
+    const std::string pipe = (m_Dir / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string exact = (m_Dir / "exact.bin").string();
+    const std::string large = (m_Dir / "large.bin").string();
+    // Sparse: no disk space is taken.
+    std::ofstream(exact, std::ios::binary).put('x');
+    std::filesystem::resize_file(exact, 0xFFFFFFFFull);
+    std::ofstream(large, std::ios::binary).put('x');
+    std::filesystem::resize_file(large, 0x100000000ull);
+    struct Case
+    {
+        std::string path;
+        Qo_PlatformFile::Refusal_t refusal;
+    };
+    const Case cases[] = {
+        {m_Dir.string(), Qo_PlatformFile::REFUSAL_DIRECTORY},
+        {"/", Qo_PlatformFile::REFUSAL_DIRECTORY},
+        {"/dev/null", Qo_PlatformFile::REFUSAL_NOT_REGULAR},
+        {pipe, Qo_PlatformFile::REFUSAL_NOT_REGULAR},
+        {large, Qo_PlatformFile::REFUSAL_TOO_LARGE},
+        {exact, Qo_PlatformFile::REFUSAL_NONE},
+        {(m_Dir / "missing").string(), Qo_PlatformFile::REFUSAL_NONE},
+    };
+    for (const Case& c : cases)
+    {
+        Qo_PlatformFile file(c.path.c_str(), Qo_File::MODE_READ);
+        EXPECT_EQ(file.GetRefusal(), c.refusal) << c.path;
+        if (c.path == exact)
+        {
+            ASSERT_TRUE(file.IsOpen());
+            EXPECT_EQ(file.GetFileSize(), 0xFFFFFFFFu);
+            EXPECT_EQ(file.GetErrorCode(), 0u);
+            continue;
+        }
+        EXPECT_FALSE(file.IsOpen()) << c.path;
+        EXPECT_EQ(file.GetErrorCode(), 1u) << c.path;
+        EXPECT_EQ(file.GetFileSize(), 0u) << c.path;
+    }
+    // Writing to a device is not reading a size from it.
+    Qo_PlatformFile device("/dev/null", Qo_File::MODE_WRITE);
+    EXPECT_TRUE(device.IsOpen());
+    EXPECT_EQ(device.GetRefusal(), Qo_PlatformFile::REFUSAL_NONE);
 }

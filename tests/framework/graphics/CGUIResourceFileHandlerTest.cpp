@@ -112,7 +112,13 @@ TEST_F(ResourceFileHandlerTest, NamesThatCannotBeOpenedGiveNullWithTheirLine)
          {"ERROR: CGUIResourceFileHandler::Open: Could not create Memoryfile '" + (m_Folder / "empty.txt").string() +
               "' from disk. Reason: 1.\n",
           "ERROR: CGUIResourceFileHandler::Open: Could not find file 'empty.txt'.\n"}},
+        // A folder has no size to buffer it by.
+        {"folder",
+         {"ERROR: CGUIFileSysWrap::OpenPlatformFile: '" + (m_Folder / "folder").string() +
+              "' is a directory, not a file.\n",
+          "ERROR: CGUIResourceFileHandler::Open: Could not find file 'folder'.\n"}},
     };
+    std::filesystem::create_directory(m_Folder / "folder");
     for (const Case& c : cases)
     {
         m_Log.lines.clear();
@@ -292,6 +298,33 @@ TEST_F(PackedResourcesTest, AMissingNameLogsOnlyThePackedTablesLineInEitherOrder
         EXPECT_EQ(m_Log.lines, std::vector<std::string>{
                                    "ERROR: CGUIResourceFileHandler::Open: Could not find file 'images\\none.bmp'.\n"})
             << order;
+    }
+}
+
+// An empty entry cannot be served from the table, so its name is looked for
+// on disk, where "/" is the root folder.
+TEST_F(PackedResourcesTest, AnEmptyEntryNamingAFolderGivesNullWithTheFoldersLine)
+{
+    ASSERT_TRUE(Handler()->AddResourceData(m_Block.data(), static_cast<Qo_UInt32>(m_Block.size()), {Entry("/", 0, 0)}));
+    Handler()->SetResourcePath(Qo_String());
+    Handler()->m_iSearchOrder = CGUIResourceFileHandler::SEARCH_PACKED_FIRST;
+    const std::string folderLine = "ERROR: CGUIFileSysWrap::OpenPlatformFile: '/' is a directory, not a file.\n";
+    struct Case
+    {
+        int mode;
+        std::vector<std::string> lines;
+    };
+    // Buffered, the empty entry's memory file says it is not open.
+    const Case cases[] = {
+        {0, {folderLine}},
+        {1, {"ERROR: CGUIResourceFileHandler::Open: Could not create memory file '/'. Reason: 1.\n", folderLine}},
+        {2, {folderLine}},
+    };
+    for (const Case& c : cases)
+    {
+        m_Log.lines.clear();
+        EXPECT_EQ(Handler()->Open(Qo_String("/"), c.mode), nullptr) << c.mode;
+        EXPECT_EQ(m_Log.lines, c.lines) << c.mode;
     }
 }
 

@@ -21,7 +21,7 @@
 #include "UndoManager.h"
 
 #include "../../project/OpenEditorTestSupport.h"
-#include "StandardImageLogLines.h"
+#include "SelectedAttribute.h"
 
 #include <gtest/gtest.h>
 
@@ -78,19 +78,9 @@ protected:
     // Shows the object's attributes and gives the index record of the tag.
     qev::AttributeIndex Target(CGUIObject* pObject, const char* tag)
     {
-        Attributes().SelectObject(pObject);
-        const qev::AttributeVector& records = Attributes().GetAttributes();
-        for (unsigned position = 0; position < records.size(); ++position)
-            if (records[position].tag == Qo_String(tag))
-                return qev::AttributeIndex{position, records[position].index, records[position].tag,
-                                           records[position].type};
-        ADD_FAILURE() << "no attribute " << tag;
-        return qev::AttributeIndex{};
+        return SelectedAttribute(Attributes(), pObject, tag);
     }
-    std::string ValueOf(const qev::AttributeIndex& index)
-    {
-        return ToUtf8(Attributes().GetAttributes()[index.position].value);
-    }
+    std::string ValueOf(const qev::AttributeIndex& index) { return SelectedAttributeValue(Attributes(), index); }
     // Runs what the picker queued.
     void RunQueued() { m_pGui->RunOnce(); }
     static void Run(const char* text, bool bUseText) { qev::ColorSelectionCmd(PICKER_ID, Qo_String(text), bUseText).Do(); }
@@ -135,7 +125,7 @@ TEST_F(ColorSelectionCommandsTest, PreviewAndCancelLeaveNoUndoStepAndOkLeavesOne
     EXPECT_EQ(ValueOf(frame), "0xFF00AB12");
     EXPECT_EQ(m_pFrame->GetFrameColor(), 0xFF00AB12u);
     EXPECT_EQ(Undo().GetStackSize(), 1u);
-    EXPECT_EQ(WithoutUnregisteredImageLines(m_Log.lines), std::vector<std::string>{});
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 }
 
 TEST_F(ColorSelectionCommandsTest, OkWritesTheColourInTheFormOfTheAttributesKind)
@@ -253,7 +243,7 @@ TEST_F(ColorSelectionCommandsTest, WithoutPickerOrTargetNothingHappens)
     Run("0x12345678", true);
     Run("0", false);
     EXPECT_EQ(ValueOf(frame), before);
-    EXPECT_EQ(WithoutUnregisteredImageLines(m_Log.lines), std::vector<std::string>{});
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 }
 
 } // namespace

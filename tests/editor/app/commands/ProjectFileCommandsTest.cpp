@@ -118,9 +118,6 @@ protected:
         EditorFolderTest::SetUp();
         m_pEditor = std::make_unique<HeadlessEditor>();
         m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 800.0f, 600.0f, 1, nullptr);
-        // The standard font that the language sets name, as the application
-        // adds it at start-up.
-        m_pGui->GetWorkspace()->GetFontIDM()->AddFont(Utf8Text("FNT_DEFAULT"), -1);
         std::string text;
         for (int i = 1; i <= 926; ++i)
             text += "T" + std::to_string(i) + "\n";
@@ -232,7 +229,7 @@ TEST_F(ProjectFileCommandsTest, ProjectCommandsAskOnlyBeforeDroppingChanges)
     const auto openProject = [] { return new qev::ConfirmSaveProjectCmd(qev::ConfirmSaveProjectCmd::MODE_OPEN_PROJECT); };
     const auto recentProject = [this] { return new qev::ConfirmSaveProjectCmd(TextOf("old"), Utf8Text("Old")); };
     // The recent project is gone from the disk, so its load runs and reports the failed open.
-    const std::string failedLoad = "box 522 T750/T789";
+    const std::string failedLoad = "box 522 T750/T789 [6: nothing]";
     const std::vector<Case> cases = {
         {"new, none open", false, false, newProject, {"dialog 679 shown"}},
         {"open, none open", false, false, openProject, {"file dialog in " + projects}},
@@ -348,7 +345,7 @@ TEST_F(ProjectFileCommandsTest, AFailedSaveStopsWhatWasToFollowIt)
     Handler().Execute(pSave);
     Run();
     // Each save shows its own box and nothing that was to follow it runs.
-    const std::string box = "box 522 File is not writable.: " + PathOf("base/Demo/Demo.qvp") + "/T774";
+    const std::string box = "box 522 File is not writable.: " + PathOf("base/Demo/Demo.qvp") + "/T774 [6: nothing]";
     EXPECT_EQ(m_Outcomes, (std::vector<std::string>{box, box}));
     Workspace().Close(false);
 }

@@ -313,17 +313,48 @@ TEST_F(RemoteClientTest, JsonLeavesWhatWasTypedIntoAPasswordFieldOut)
     EXPECT_EQ(reply.find("hunter2"), std::string::npos);
 }
 
-TEST_F(RemoteClientTest, AReplyTooLargeForTheBufferIsLoggedAndNothingOfItIsQueued)
+// Far more JSON than the reply's 511900 bytes.
+void AddLargeGroup(CGUICompositeObject& parent, ObjectHandle_t id)
 {
-    auto* pGroup = new CGUICompositeObject(m_pGui.get(), 0, 0, 100, 100, 4711);
-    // Far more JSON than the reply's 511900 bytes.
+    auto* pGroup = new CGUICompositeObject(&parent, 0, 0, 100, 100, id);
     for (int i = 0; i < 3000; ++i)
         new CGUIObject(pGroup, 0, 0, 1, 1, 10000 + i);
+}
+
+TEST_F(RemoteClientTest, AnObjectTooLargeForTheReplyIsCutWhereTheReplyIsFullAndCountedAsCut)
+{
+    AddLargeGroup(*m_pGui, 4711);
     m_Log.lines.clear();
-    EXPECT_EQ(Exchange("json:4711"), "");
-    EXPECT_NE(std::find(m_Log.lines.begin(), m_Log.lines.end(), "ERROR: too much data.\n"), m_Log.lines.end());
+    const std::string reply = Exchange("json:4711");
+    const size_t lineEnd = reply.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos) << reply.substr(0, 100);
+    const std::string body = reply.substr(lineEnd + 1);
+    EXPECT_EQ(reply.substr(0, lineEnd + 1), "json:" + std::to_string(body.size()) + "\n");
+    EXPECT_LE(body.size(), qev::RemoteConnection::JSON_BODY_LIMIT);
+    EXPECT_GT(body.size(), qev::RemoteConnection::JSON_BODY_LIMIT - 1000);
+    EXPECT_EQ(body.substr(0, 2), "{\n");
+    // One line for the one block: the writer says it could not go on.
+    EXPECT_EQ(m_Log.lines,
+              std::vector<std::string>{"ERROR: CGUIStreamWriterJSON: Could not write to the streaming file.\n"});
     // The connection goes on serving.
     EXPECT_EQ(Exchange("json:" + std::to_string(MISSING_ID)), NOT_FOUND);
+}
+
+TEST_F(RemoteClientTest, AReplyThatDoesNotFitBesideWhatIsStillQueuedIsLoggedAndNothingOfItIsQueued)
+{
+    AddLargeGroup(*m_pGui, 4711);
+    // Two blocks before the device sends anything: the first reply fills
+    // the send buffer.
+    std::string block = "json:4711";
+    unsigned uiLength = static_cast<unsigned>(block.size());
+    ASSERT_TRUE(m_pConnection->OnReceive(block.data(), uiLength));
+    const unsigned uiQueued = m_pConnection->GetOutputLength();
+    ASSERT_GT(uiQueued, qev::RemoteConnection::JSON_BODY_LIMIT - 1000);
+    m_Log.lines.clear();
+    uiLength = static_cast<unsigned>(block.size());
+    ASSERT_TRUE(m_pConnection->OnReceive(block.data(), uiLength));
+    EXPECT_EQ(m_pConnection->GetOutputLength(), uiQueued);
+    EXPECT_EQ(m_Log.lines.back(), "ERROR: too much data.\n");
 }
 
 TEST_F(RemoteClientTest, EachCommandQueuesItsEventsInPlaceOfTheUnplayedOnes)

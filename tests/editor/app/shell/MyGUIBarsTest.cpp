@@ -402,6 +402,27 @@ TEST_F(MyGUIBarsTest, TheMenuBarHoldsItsEightMenusWithTheirHelpLinks)
         EXPECT_EQ(ToUtf8(link), c.link) << c.id;
         pNode = pNode->m_pNext;
     }
+
+    // What the menus show, captions and entries down to the sub-menus, is
+    // the shipped language file's wording.
+    std::vector<const CGUIMenuBase*> menus{pBar};
+    while (!menus.empty())
+    {
+        const CGUIMenuBase* pMenu = menus.back();
+        menus.pop_back();
+        for (auto* pEntry = pMenu->GetEntries().GetFirstNode(); pEntry != nullptr; pEntry = pEntry->m_pNext)
+        {
+            CGUIText* pLabel = pEntry->m_Element.pItem->GetLabel();
+            if (pLabel != nullptr && pLabel->GetTextID() != 0)
+            {
+                const std::string shown = ToUtf8(pLabel->GetText());
+                EXPECT_FALSE(shown.empty()) << "text " << pLabel->GetTextID();
+                EXPECT_FALSE(IsUnwordedText(shown)) << shown;
+            }
+            if (pEntry->m_Element.pSubMenu != nullptr)
+                menus.push_back(pEntry->m_Element.pSubMenu);
+        }
+    }
 }
 
 TEST_F(MyGUIBarsTest, EachMenuHoldsItsEntriesInOrder)

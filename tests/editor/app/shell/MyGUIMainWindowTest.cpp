@@ -5,6 +5,8 @@
 #include "CGUIGeometryObject.h"
 #include "CGUIImage.h"
 #include "CGUILayouterAnchor.h"
+#include "CGUIText.h"
+#include "CGUIBaseTextField.h"
 #include "CGUIResourceManager.h"
 #include "CloseContextMenuCmd.h"
 #include "ContextMenu.h"
@@ -23,6 +25,8 @@
 #include "ShowModalDialogCmd.h"
 #include "ShowRunSimulationDialogCmd.h"
 #include "ToolTip.h"
+#include "Window.h"
+#include "WindowBar.h"
 #include "WorkspaceController.h"
 #include "WorkspaceControllerCmd.h"
 
@@ -200,6 +204,17 @@ TEST_F(MyGUIMainWindowTest, ToolWindowsFormAnEightByFiveGridOfTheScrollView)
         // The animation window waits hidden until the settings or a command
         // show it.
         EXPECT_EQ(pWindow->IsInvisible(), c.dialogID == 764) << c.dialogID;
+        // Its title bar shows the language file's wording.
+        auto* pToolWindow = dynamic_cast<qev::Window*>(pWindow);
+        ASSERT_NE(pToolWindow, nullptr) << c.dialogID;
+        ASSERT_NE(pToolWindow->GetWindowBar(), nullptr) << c.dialogID;
+        CGUIText* pTitle = pToolWindow->GetWindowBar()->GetTitleField()->GetLabel();
+        ASSERT_NE(pTitle, nullptr) << c.dialogID;
+        EXPECT_FALSE(IsUnwordedText(ToUtf8(pTitle->GetText()))) << c.dialogID;
+        if (pTitle->GetTextID() != 0)
+        {
+            EXPECT_FALSE(ToUtf8(pTitle->GetText()).empty()) << c.dialogID;
+        }
     }
 }
 

@@ -30,7 +30,6 @@
 #include "Workspace.h"
 #include "WorkspaceController.h"
 
-#include "StandardImageLogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +48,6 @@ TEST_F(MyGUITest, InitialisationSetsUpTheFrameworkForTheEditor)
     EXPECT_TRUE(CGUIText::GetRightToLeftMode());
     EXPECT_EQ(Registry()->GetCommandHandler()->GetMaxActiveCommands(), 1000u);
     EXPECT_EQ(Registry()->GetEventHandler()->GetDragThreshold(), 10);
-    EXPECT_FALSE(Registry()->GetProperties()->GetGlobalPropertyBool(GUI_PROP_USE_STANDARD_IMAGES));
     EXPECT_EQ(static_cast<Qo_UInt32>(Registry()->GetProperties()->GetGlobalPropertyInt(1)), 0xFF222222u);
     EXPECT_EQ(gui.GetScrollBarStep(), 30);
 
@@ -88,12 +86,7 @@ TEST_F(MyGUITest, InitialisationSetsUpTheFrameworkForTheEditor)
     // No project: the editor starts empty, without errors.
     gui.RunOnce();
     for (const std::string& line : m_Log.lines)
-    {
-        if (!IsUnregisteredStandardImageLine(line) && !IsUndeliveredMenuSkinImageLine(line))
-        {
-            EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
-        }
-    }
+        EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 }
 
 TEST_F(MyGUITest, ChildrenHotKeysAndControllers)

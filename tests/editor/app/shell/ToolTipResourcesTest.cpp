@@ -24,7 +24,6 @@
 #include "ToolTip.h"
 #include "Workspace.h"
 
-#include "StandardImageLogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -190,10 +189,7 @@ TEST_F(ToolTipResourcesTest, FontsTextsAndGeneralResourcesAreDescribed)
             EXPECT_EQ(!m_pGui->GetToolTip()->GetFontPreviewField()->IsInvisible(), c.bFontPreview) << c.pName;
         }
         for (const std::string& line : m_Log.lines)
-        {
-            if (!IsUnregisteredStandardImageLine(line) && !IsUndeliveredMenuSkinImageLine(line))
-                ADD_FAILURE() << line;
-        }
+            ADD_FAILURE() << line;
     }
     CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->FreeDynamicText(iTextID);
 }

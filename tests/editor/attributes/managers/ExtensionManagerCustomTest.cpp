@@ -29,7 +29,6 @@
 #include "PluginManager.h"
 #include "QEVController.h"
 #include "Qo_TArray.h"
-#include "StandardImageLogLines.h"
 #include "TextAttributeManager.h"
 
 #include <gtest/gtest.h>
@@ -169,7 +168,7 @@ protected:
     }
     std::vector<std::string> ErrorLines()
     {
-        return WithoutStandardImageLines(TakeLog());
+        return TakeLog();
     }
     // Each kind's manager with the name of the factory's class of that kind.
     struct Kind_t

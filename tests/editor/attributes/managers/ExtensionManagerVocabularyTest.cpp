@@ -36,7 +36,6 @@
 #include "QEVController.h"
 #include "TextAttributeManager.h"
 
-#include "StandardImageLogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +133,7 @@ TEST_F(ExtensionManagerVocabularyTest, InitFindsTheControlsWindowAndMakesAnEmpty
     EXPECT_TRUE(pPlugins->GetPluginFolder().IsEmpty());
     EXPECT_EQ(pPlugins->GetLibraryPaths().GetCount(), 0u);
     EXPECT_EQ(pPlugins->GetPluginCount(), 0u);
-    EXPECT_TRUE(WithoutStandardImageLines(TakeLog()).empty());
+    EXPECT_TRUE(TakeLog().empty());
 }
 
 TEST_F(ExtensionManagerVocabularyTest, StandardImagesAreOnOnlyWhileTheTemplatesAreBuilt)
@@ -225,7 +224,7 @@ TEST_F(ExtensionManagerVocabularyTest, EveryKindHasItsClassesInTableOrderWithANo
             EXPECT_EQ(c.pManager->GetAttributeVector(classID).empty(), classID == 0) << c.kind << " " << classID;
         }
     }
-    EXPECT_TRUE(WithoutStandardImageLines(TakeLog()).empty());
+    EXPECT_TRUE(TakeLog().empty());
 }
 
 TEST_F(ExtensionManagerVocabularyTest, TheLoadAnimationsCommandIsNotOfferedButItsDialogsStillLoad)

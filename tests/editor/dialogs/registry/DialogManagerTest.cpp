@@ -1,6 +1,7 @@
 #include "ControlTestSupport.h"
 
 #include "CGUICompositeObject.h"
+#include "CGUIScrollView.h"
 #include "Dialog.h"
 #include "DialogManager.h"
 #include "DockableWindow.h"
@@ -428,6 +429,75 @@ TEST_F(DialogManagerTest, ADockedToolWindowOnlyHearsTheShowHook)
     EXPECT_EQ(pWindow->GetXPos(), 0.0f);
     m_pDialogs.reset();
     delete pDocking;
+}
+
+// The work area as a scroll view of 1000 x 600: the windows lie in its
+// scrolled container and are placed in what its bars leave visible.
+class DialogManagerScrolledTest : public ControlTest
+{
+protected:
+    DialogManagerScrolledTest()
+    {
+        m_pArea = new CGUIScrollView(Root(), 84.0f, 34.0f, 1000.0f, 600.0f, qev::DialogManager::WORK_AREA_ID);
+    }
+    ~DialogManagerScrolledTest() override { m_pDialogs.reset(); }
+
+    CGUIObject* Add(ObjectHandle_t dialogID, float fWidth, float fHeight)
+    {
+        auto* pDialog = new PlainDialog(m_pArea->GetScrolledContainer(), dialogID);
+        pDialog->GetMainObject()->SetWidth(fWidth);
+        pDialog->GetMainObject()->SetHeight(fHeight);
+        m_pDialogs->AddDialog(dialogID, pDialog, false);
+        return pDialog->GetMainObject();
+    }
+
+    CGUIScrollView* m_pArea;
+    std::unique_ptr<qev::DialogManager> m_pDialogs = std::make_unique<qev::DialogManager>();
+};
+
+TEST_F(DialogManagerScrolledTest, WindowsAreCentredInThePartThatTheScrollBarsLeaveVisible)
+{
+    struct Case
+    {
+        const char* name;
+        int policy;
+        bool bArranged;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no bars needed", CGUIScrollView::AUTOMATIC, true, "247,210"},
+        {"bars beside the clipping container", CGUIScrollView::ALWAYS_VISIBLE, true, "237,200"},
+        {"bars over the clipping container", CGUIScrollView::ALWAYS_VISIBLE, false, "237,200"},
+    };
+    ObjectHandle_t dialogID = 500;
+    for (const Case& c : cases)
+    {
+        m_pArea->SetArrangeScrollbars(true);
+        m_pArea->SetVerticalScrollbarPolicy(c.policy);
+        m_pArea->SetHorizontalScrollbarPolicy(c.policy);
+        m_pArea->AdjustScrollBars();
+        if (!c.bArranged)
+        {
+            m_pArea->SetArrangeScrollbars(false);
+            m_pArea->GetClippingContainer()->SetXPos(0.0f);
+            m_pArea->GetClippingContainer()->SetWidth(1000.0f);
+            m_pArea->GetClippingContainer()->SetHeight(600.0f);
+        }
+        CGUIObject* pOther = Add(++dialogID, 100, 100);
+        CGUIObject* pWindow = Add(++dialogID, 505, 180);
+        m_pDialogs->ShowDialog(dialogID, qev::DialogManager::POSITION_CENTRE, 1, 0);
+        m_pDialogs->ShowDialog(dialogID - 1, qev::DialogManager::POSITION_KEEP, 0, 0);
+        EXPECT_EQ(std::to_string(static_cast<int>(pWindow->GetXPos())) + "," +
+                      std::to_string(static_cast<int>(pWindow->GetYPos())),
+                  c.expected)
+            << c.name;
+        // Each shown window comes to the front of the scrolled container.
+        EXPECT_EQ(m_pArea->GetScrolledContainer()->GetZOrderList().GetLastNode()->m_Element, pOther) << c.name;
+        m_pDialogs->ShowDialog(dialogID, qev::DialogManager::POSITION_KEEP, 1, 0);
+        EXPECT_EQ(m_pArea->GetScrolledContainer()->GetZOrderList().GetLastNode()->m_Element, pWindow) << c.name;
+        m_pDialogs->HideDialog(dialogID);
+        m_pDialogs->HideDialog(dialogID - 1);
+    }
 }
 
 } // namespace

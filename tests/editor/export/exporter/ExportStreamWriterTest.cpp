@@ -198,7 +198,9 @@ TEST_F(ExportStreamWriterTest, AStandardResourceNotExportedIsWrittenAsTheDummyWi
     {
         (ActiveConfiguration().*c.setMode)(0);
         const auto write = [&c](CGUIStreamWriter& writer) { (writer.*c.write)(c.id, "Resource"); };
-        const std::string idName = ToUtf8(NameOf(c.kind, c.id));
+        // The editor knows the standard IDs by their own names.
+        const std::string idName = ToUtf8(Manager(c.kind).GetIDName(c.id));
+        EXPECT_FALSE(idName.empty()) << c.name;
         const std::string rest = std::string(c.dummy) + " is used instead of '" + idName +
                                  "' since the export of standard resources is disabled.\n";
 
@@ -240,7 +242,8 @@ TEST_F(ExportStreamWriterTest, ExportedStandardResourcesAndUserIDsNeedNoDummy)
 TEST_F(ExportStreamWriterTest, TheLogLineNamesTheWriterAndAnUnknownIDByAnEmptyName)
 {
     ActiveConfiguration().SetExportVeltraImages(0);
-    const auto write = [](CGUIStreamWriter& writer) { writer.WriteImageID(-7, "Image"); };
+    // Beyond the standard images, which all have names.
+    const auto write = [](CGUIStreamWriter& writer) { writer.WriteImageID(-78, "Image"); };
     EXPECT_EQ(Written<ExportStreamWriterXML>(write, "ImageList"), Element("Image", "0"));
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: Exporting dialog 'ImageList': DUMMY_IMAGE is used instead "
                                                     "of '' since the export of standard resources is disabled.\n"});

@@ -369,9 +369,14 @@ std::set<std::string> StandardFilesIn(const std::filesystem::path& folder)
 
 TEST_F(ResourceCopierTest, TheStandardResourcesGoIntoStandardAllOrWhenUsed)
 {
-    // Two standard images and a general resource of the framework; its two
-    // standard fonts are the editor's, registered at 12 and 18 points.
+    // Two standard images and a general resource of the framework, in place
+    // of those the editor registers at start-up; its two standard fonts are
+    // the editor's, registered at 12 and 18 points.
     CGUIResourceManager& resources = *CGUIComponentRegistry::GetInstance()->GetResourceManager();
+    for (ImageResource_t id = -77; id < 0; ++id)
+        resources.RegisterImage(Qo_String(), id, true);
+    for (Qo_Int32 id = -4; id < 0; ++id)
+        resources.RegisterGeneralResource(Qo_String(), id, true);
     MakeFolder("framework");
     for (const int id : {-5, -9})
     {

@@ -508,7 +508,8 @@ TEST_F(ResourceExporterListsTest, InBinaryModeTheListsAreBinFilesThatTheFramewor
         ASSERT_TRUE(pResources->RegisterImageResourcesFromFile(TextOf("out/images_Default.bin")));
     }
     EXPECT_EQ(ToUtf8(pResources->GetImagePath(-3)), "images/Standard/three.png");
-    EXPECT_EQ(ToUtf8(pResources->GetImagePath(-2)), "");
+    // The others are the editor's default pack, copied as they are.
+    EXPECT_EQ(ToUtf8(pResources->GetImagePath(-2)), "images/Standard/CheckBoxSelectedNormal.png");
     EXPECT_EQ(ToUtf8(pResources->GetImagePath(1)), "images/a.bmp");
     EXPECT_TRUE(pResources->IsImagePermanent(1));
 }

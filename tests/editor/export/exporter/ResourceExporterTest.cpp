@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -440,6 +441,39 @@ TEST_F(ResourceExporterTest, TheCommandLineExportLogsEveryStatusAndSucceedsOnlyA
     m_Log.lines.clear();
     ResourceExporter failing;
     EXPECT_FALSE(failing.CommandLineExport(TextOf("absent"))) << "the failure step is no success";
+}
+
+TEST_F(ResourceExporterTest, WithTheShippedTextsEveryLoggedStepNamesItsWorkInASentence)
+{
+    CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->LoadLanguageFile(
+        EditorPaths::GetResourcesDirectory() + "LanguageFiles/English.lng");
+    AddDialog("Alpha");
+    AddDialog("Beta");
+    m_Log.lines.clear();
+    {
+        ResourceExporter exporter;
+        EXPECT_TRUE(exporter.CommandLineExport(TextOf("out")));
+    }
+    std::vector<std::string> statuses;
+    const std::string prefix = "INFO: Export Step: ";
+    for (const std::string& line : m_Log.lines)
+        if (line.rfind(prefix, 0) == 0)
+            statuses.push_back(line.substr(prefix.size(), line.size() - prefix.size() - 2));
+    ASSERT_GE(statuses.size(), 19u);
+    // The first dialog is written under the step's own text, every further
+    // one under that text and its name.
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Writing the dialogs:"), statuses.end());
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Writing the dialogs: Beta..."), statuses.end());
+    for (const std::string& status : statuses)
+    {
+        // The status before the first step is empty: nothing has begun.
+        if (status.empty())
+            continue;
+        EXPECT_TRUE(status[0] >= 'A' && status[0] <= 'Z') << status;
+        EXPECT_EQ(status.find("Text "), std::string::npos) << status;
+        const bool bEnds = status.back() == ':' || (status.size() > 3 && status.compare(status.size() - 3, 3, "...") == 0);
+        EXPECT_TRUE(bEnds) << status;
+    }
 }
 
 // Without the editor's application object there is no progress window:

@@ -7,6 +7,7 @@
 #include "CGUIResourceManager.h"
 #include "CGUIStreamReaderXML.h"
 #include "ExportedListText.h"
+#include "MyGUIResources.h"
 #include "SavedResourceEntries.h"
 #include "Qo_Process.h"
 #include "ScopedEnvironmentVariable.h"
@@ -60,6 +61,10 @@ TEST_F(SampleProjectExportTest, TheEditorExportsTheSampleProjectForThePlayer)
     EXPECT_NE(ReadFile("QEV.log").find("INFO: Sample was exported successfully to " + PathOf("export") + "\n"),
               std::string::npos)
         << ReadFile("QEV.log");
+    // The project names the framework's standard IDs, which the editor knows
+    // from its start on.
+    for (const char* pName : {"NO_HANDLE", "DUMMY_IMAGE", "FNT_DEFAULT"})
+        EXPECT_EQ(ReadFile("QEV.log").find(pName), std::string::npos) << pName << "\n" << ReadFile("QEV.log");
 
     for (const char* pName : {"RavelrunConfig.xml", "UserPropertyResource.h", "UserObjectResource.h",
                               "UserImageResource.h", "UserFontResource.h", "UserTextResource.h",
@@ -232,8 +237,17 @@ TEST_F(SampleProjectExportTest, TheSampleImagesGoOutConvertedAndThePlayersDecode
     MakeFolder("export");
     ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
         << ReadFile("QEV.log");
-    EXPECT_EQ(Files("export/images"), (std::set<std::string>{"badge.raw", "logo.rle"}));
-    // The framework's standard fonts beside them, as they are.
+    EXPECT_EQ(Files("export/images"), (std::set<std::string>{"Standard", "badge.raw", "logo.rle"}));
+    // The framework's standard images beside them: the editor's default
+    // pack, converted as the project's own images are (each file in the
+    // format that suits it); its standard fonts as they are.
+    std::set<std::string> standardImages;
+    for (const MyGUIResources::StandardFile_t& image : MyGUIResources::GetStandardControlImages())
+        standardImages.insert(std::filesystem::path(image.pFile).stem().string());
+    std::set<std::string> exportedImages;
+    for (const std::string& file : Files("export/images/Standard"))
+        exportedImages.insert(std::filesystem::path(file).stem().string());
+    EXPECT_EQ(exportedImages, standardImages);
     EXPECT_EQ(Files("export/fonts/Standard"), (std::set<std::string>{"DejaVuSans.ttf", "OpenSans-Regular.ttf"}));
 
     Pexl* pLibrary = Pexl_Acquire();

@@ -19,7 +19,6 @@
 #include "PluginTestSupport.h"
 #include "QEVController.h"
 #include "Qo_TArray.h"
-#include "StandardImageLogLines.h"
 
 #include <gtest/gtest.h>
 

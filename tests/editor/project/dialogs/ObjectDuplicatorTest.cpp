@@ -10,7 +10,6 @@
 #include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "UndoManager.h"
-#include "StandardImageLogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -162,13 +161,13 @@ TEST_F(ModifyDialogActionTest, AnEditIsUndoneAndRedoneThroughItsDifferences)
     EXPECT_FLOAT_EQ(m_pDialog->GetChild(0)->GetXPos(), 3.0f);
     Undo().Redo(true);
     EXPECT_FLOAT_EQ(m_pDialog->GetChild(0)->GetXPos(), 33.0f);
-    EXPECT_EQ(WithoutUnregisteredImageLines(m_Log.lines), std::vector<std::string>{});
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 
     // Without a shown dialog the step fails and is logged.
     m_pGui->GetQEVController()->GetDialogListController()->CloseCurrentDialog();
     m_Log.lines.clear();
     Undo().Undo(true);
-    EXPECT_EQ(WithoutUnregisteredImageLines(m_Log.lines), std::vector<std::string>{"ERROR: error during undo\n"});
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: error during undo\n"});
 }
 
 TEST_F(ModifyDialogActionTest, AnAttributeUpdateRecordsOneStepOnlyWhenItChangedSomething)

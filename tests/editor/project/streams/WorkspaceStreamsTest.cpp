@@ -38,7 +38,6 @@ protected:
         qev::Workspace& w = Workspace();
         w.GetObjectIDM()->AddObjectID(Qo_String("AID_OK"), false);
         w.GetImageIDM()->AddID(800, Qo_String("IMG_LOGO"), false);
-        w.GetImageIDM()->AddID(0, Qo_String("DUMMY_IMAGE"), false);
         w.GetTextIDM()->AddID(930, Qo_String("TXT_HELLO"), false);
         w.GetFontIDM()->AddID(8, Qo_String("FNT_BODY"), false);
         w.GetSoundIDM()->AddID(3, Qo_String("SND_CLICK"), false);
@@ -95,12 +94,12 @@ TEST_F(WorkspaceStreamsTest, IDReferencesResolveByNameNumberOrOldNumber)
         {"object last old number", &CGUIStreamReader::ReadObjectID, "903", 1807, nullptr},
         {"object start tag", &CGUIStreamReader::ReadObjectID, "904", 0,
          "ERROR: WorkspaceStreamReaderXML::ReadObjectID: Unknown object ID 904, using NO_HANDLE instead.\n"},
-        {"object zero", &CGUIStreamReader::ReadObjectID, "0", 0,
-         "ERROR: WorkspaceStreamReaderXML::ReadObjectID: Unknown object ID 0, using NO_HANDLE instead.\n"},
-        {"object negative", &CGUIStreamReader::ReadObjectID, "-3", 0,
-         "ERROR: WorkspaceStreamReaderXML::ReadObjectID: Unknown object ID -3, using NO_HANDLE instead.\n"},
-        {"object empty", &CGUIStreamReader::ReadObjectID, "", 0,
-         "ERROR: WorkspaceStreamReaderXML::ReadObjectID: Unknown object ID , using NO_HANDLE instead.\n"},
+        // The editor knows the standard objects from its start.
+        {"object zero", &CGUIStreamReader::ReadObjectID, "0", 0, nullptr},
+        {"object standard", &CGUIStreamReader::ReadObjectID, "-3", -3, nullptr},
+        {"object negative", &CGUIStreamReader::ReadObjectID, "-9", 0,
+         "ERROR: WorkspaceStreamReaderXML::ReadObjectID: Unknown object ID -9, using NO_HANDLE instead.\n"},
+        {"object empty", &CGUIStreamReader::ReadObjectID, "", 0, nullptr},
         {"image name", &CGUIStreamReader::ReadImageID, "IMG_LOGO", 800, nullptr},
         {"image old number", &CGUIStreamReader::ReadImageID, "764", 1529, nullptr},
         {"image held zero", &CGUIStreamReader::ReadImageID, "0", 0, nullptr},
@@ -225,11 +224,12 @@ TEST_F(WorkspaceStreamsTest, IDsAreWrittenAsNamesAndReadBack)
     }
     EXPECT_TRUE(m_Log.lines.empty());
 
-    // An ID no manager holds is an empty element, which reads back as 0.
+    // An ID no manager holds is an empty element, which reads back as 0,
+    // NO_HANDLE.
     const std::string unknown = Written([](CGUIStreamWriter& w) { w.WriteObjectID(999, "Ref"); });
     EXPECT_EQ(unknown, "<Ref></Ref>\n");
     EXPECT_EQ(Read(reader, &CGUIStreamReader::ReadObjectID, "Ref", ""), 0);
-    EXPECT_EQ(m_Log.lines.size(), 1u);
+    EXPECT_TRUE(m_Log.lines.empty());
 }
 
 TEST_F(WorkspaceStreamsTest, ColoursIntegersAndUUIDsAreWrittenInTheProjectForm)
@@ -268,11 +268,11 @@ TEST_F(WorkspaceStreamsTest, TheCountingReaderCountsResolvedReferences)
     for (int i = 0; i < 3; ++i)
         Read(reader, &CGUIStreamReader::ReadImageID, "ImageID", "IMG_LOGO");
     EXPECT_EQ(w.GetImageIDM()->GetReferenceCount(800), 3);
-    // A fallback counts for ID 0 where the manager holds it.
+    // A fallback counts for ID 0, which the editor holds from its start.
     Read(reader, &CGUIStreamReader::ReadImageID, "ImageID", "IMG_GONE");
     EXPECT_EQ(w.GetImageIDM()->GetReferenceCount(0), 1);
     Read(reader, &CGUIStreamReader::ReadObjectID, "ObjectID", "AID_GONE");
-    EXPECT_EQ(w.GetObjectIDM()->GetReferenceCount(0), -1);
+    EXPECT_EQ(w.GetObjectIDM()->GetReferenceCount(0), 1);
 
     Read(reader, &CGUIStreamReader::ReadDatapoolID, "D", "DP_SPEED");
     Read(reader, &CGUIStreamReader::ReadAnimationChainID, "A", "ANI_FADE");

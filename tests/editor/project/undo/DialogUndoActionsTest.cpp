@@ -22,7 +22,6 @@
 #include "WorkspaceController.h"
 #include "WorkspaceSettings.h"
 #include "ZoomDialogAction.h"
-#include "StandardImageLogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +48,6 @@ protected:
         OpenEditorTest::SetUp();
         Workspace().Close(false);
         m_pGui->GetQEVController()->GetAttributeManager()->SelectObject(nullptr);
-        // The standard font that the language sets name, as the application
-        // adds it at start-up.
-        Workspace().GetFontIDM()->AddFont(Utf8Text("FNT_DEFAULT"), -1);
     }
     void TearDown() override
     {
@@ -232,7 +228,7 @@ TEST_F(DialogUndoActionsTest, UndoAndRedoGiveBackTheFilesByteForByte)
 
         Undo().Redo(true);
         EXPECT_EQ(Differences(after, SaveAndRead(project)), std::vector<std::string>{}) << c.name;
-        EXPECT_EQ(WithoutUnregisteredImageLines(m_Log.lines), std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(m_Log.lines, std::vector<std::string>{}) << c.name;
         m_Log.lines.clear();
         Undo().ClearUndoList(true);
         Workspace().Close(false);
@@ -269,7 +265,7 @@ TEST_F(DialogUndoActionsTest, UndoingTheRemovalOfTheLastDialogRestoresItWhole)
         EXPECT_EQ(View().GetCurrentDialog(), nullptr) << round;
         EXPECT_EQ(Workspace().GetDialogManager()->GetNumberOfDialogs(), 0u) << round;
     }
-    EXPECT_EQ(WithoutUnregisteredImageLines(m_Log.lines), std::vector<std::string>{});
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 }
 
 TEST_F(DialogUndoActionsTest, ActionsThatChangeNothingAreNotKept)
@@ -349,7 +345,7 @@ TEST_F(DialogUndoActionsTest, AnEditOfOneDialogIsUndoneOnThatDialog)
     EXPECT_EQ(ToUtf8(Dialogs().GetCurrentDialogName()), "B");
     EXPECT_FLOAT_EQ(Panel()->GetXPos(), 99.0f);
     EXPECT_FLOAT_EQ(Workspace().GetDialogManager()->GetDialog(Utf8Text("A"))->GetXPos(), 0.0f);
-    EXPECT_EQ(WithoutUnregisteredImageLines(m_Log.lines), std::vector<std::string>{});
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 
     // With B gone the edit cannot be redone anywhere.
     Undo().SetUndoIndex(0);

@@ -35,6 +35,17 @@ protected:
         MakeFile("VeltraResources/readme.txt", "x");
         m_Packs.ScanFolder(TextOf("VeltraResources") + "/");
     }
+    // The lines of a switch to packs that the editor's resources do not
+    // hold: each standard image is taken from the default pack instead.
+    static bool OnlyMissingPackImageLines(const std::vector<std::string>& lines)
+    {
+        for (const std::string& line : lines)
+        {
+            if (line.rfind("ERROR: MyGUIResources::TryToRegisterStandardImage: Cannot load image ", 0) != 0)
+                return false;
+        }
+        return true;
+    }
     // Whether the switch redrew the window.
     bool Redrawn()
     {
@@ -51,6 +62,8 @@ TEST_F(ControlsPackManagerTest, TheScanListsTheStandardPackAndTheSubFolders)
     ScanFixture();
     EXPECT_EQ(Packs(), (std::vector<std::string>{"", "a", "b"}));
     m_Packs.SetControlsPack(Utf8Text("b"));
+    EXPECT_TRUE(OnlyMissingPackImageLines(m_Log.lines));
+    m_Log.lines.clear();
     ScanFixture();
     EXPECT_EQ(Packs(), (std::vector<std::string>{"", "a", "b"}));
     EXPECT_EQ(ToUtf8(m_Packs.GetCurrentPack()), "");
@@ -90,13 +103,14 @@ TEST_F(ControlsPackManagerTest, SwitchingRedrawsOnlyForAnotherPack)
     m_Packs.SetControlsPack(Utf8Text("elsewhere"));
     EXPECT_EQ(ToUtf8(m_Packs.GetCurrentPack()), "elsewhere");
     EXPECT_EQ(m_Packs.GetCurrentIndex(), 0);
-    EXPECT_TRUE(m_Log.lines.empty());
+    EXPECT_TRUE(OnlyMissingPackImageLines(m_Log.lines));
 }
 
 TEST_F(ControlsPackManagerTest, APositionOutsideTheListThrows)
 {
     ScanFixture();
     m_Packs.SelectControlsPack(1);
+    m_Log.lines.clear();
     EXPECT_THROW(m_Packs.SelectControlsPack(3), CGUIException);
     ASSERT_EQ(m_Log.lines.size(), 1u);
     EXPECT_EQ(m_Log.lines[0].rfind("ERROR: ControlsPackManager::SelectControlsPack: ", 0), 0u);

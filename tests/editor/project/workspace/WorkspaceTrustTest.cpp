@@ -4,11 +4,16 @@
 
 #include "OpenEditorTestSupport.h"
 
+#include "CGUIButton.h"
 #include "CGUICommandHandler.h"
+#include "CGUIEventHandler.h"
 #include "CGUIFileSysWrapWin.h"
+#include "CGUIText.h"
 #include "DialogManager.h"
 #include "ExtensionManager.h"
+#include "MainWindowStandIn.h"
 #include "MessageBoxCmd.h"
+#include "MessageBoxWindow.h"
 #include "PluginManager.h"
 #include "ProgressDialog.h"
 #include "QEVController.h"
@@ -35,7 +40,7 @@ protected:
         // The presenter answers every question as the test says and notes
         // it; boxes that only inform count as read.
         qev::MessageBoxCmd::SetPresenter([this](const qev::MessageBoxCmd& box) {
-            if (box.GetButtons().empty())
+            if (box.GetButtonCount() < 2)
                 return 0;
             std::string question = std::to_string(box.GetIconImageID()) + " " + ToUtf8(box.GetTitle()) + ": " +
                                    ToUtf8(box.GetMessage());
@@ -204,6 +209,50 @@ TEST_F(WorkspaceTrustTest, TheCommandLineDecidesAloneAndAsksNobody)
         EXPECT_EQ(Workspace().IsProjectFolderTrusted(), c.bOption) << c.what;
         Workspace().Close(false);
     }
+}
+
+TEST_F(WorkspaceTrustTest, TheEditorsOwnBoxHoldsTheOpenUntilAButtonIsPressed)
+{
+    const std::string project = MakeProjectWithPlugin("base");
+    qev::MessageBoxCmd::ResetPresenter();
+    MainWindowStandIn mainWindow;
+    CGUICommandHandler* pCommands = CGUIComponentRegistry::GetInstance()->GetCommandHandler();
+    CGUIEventHandler* pEvents = CGUIComponentRegistry::GetInstance()->GetEventHandler();
+    // The open goes on turn by turn until the question is up; it stays
+    // there, however many turns pass, until the user answers.
+    qev::MessageBoxWindow* pBox = nullptr;
+    for (int turn = 0; turn < 100 && pBox == nullptr; ++turn)
+    {
+        ASSERT_TRUE(Workspace().Open(Utf8Text(project), Utf8Text("Demo"), false));
+        pCommands->Process();
+        pBox = dynamic_cast<qev::MessageBoxWindow*>(pEvents->GetTopModalDialog());
+    }
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(ToUtf8(pBox->GetTitle()), "T837");
+    const unsigned steps = StepsDone();
+    for (int turn = 0; turn < 5; ++turn)
+    {
+        EXPECT_TRUE(Workspace().Open(Utf8Text(project), Utf8Text("Demo"), false));
+        pCommands->Process();
+    }
+    EXPECT_EQ(StepsDone(), steps);
+    EXPECT_EQ(LoadedPlugins(), 0u);
+
+    CGUIButton* pTrust = nullptr;
+    for (CGUIObject* pChild : pBox->GetClientArea()->GetChildrenInOrder())
+    {
+        auto* pButton = dynamic_cast<CGUIButton*>(pChild);
+        if (pButton != nullptr && ToUtf8(pButton->GetLabel()->GetText()) == "T839")
+            pTrust = pButton;
+    }
+    ASSERT_NE(pTrust, nullptr);
+    pEvents->SimulateClick(pTrust);
+    OpenAsTheEditor(project);
+    ASSERT_FALSE(Workspace().IsUninitialized());
+    EXPECT_EQ(pEvents->GetTopModalDialog(), nullptr);
+    EXPECT_EQ(LoadedPlugins(), 1u);
+    EXPECT_EQ(Stored(project), "trusted");
+    Workspace().Close(false);
 }
 
 } // namespace

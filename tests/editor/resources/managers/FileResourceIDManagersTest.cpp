@@ -541,16 +541,18 @@ TEST_F(FileResourceIDManagersTest, RemovingDropsTheRecordsAndTheManagersRequest)
         EXPECT_FALSE(k.isPermanent(id)) << c.kind;
         EXPECT_EQ(k.frameworkPath(id), PathOf(c.file)) << c.kind;
 
-        for (const char* name : {"RES_UNKNOWN", "STD_ZERO"})
+        // An unknown name, and the dummy ID that the editor names at its
+        // start.
+        const std::string dummy = ToUtf8(k.pManager->GetIDName(0));
+        ASSERT_FALSE(dummy.empty()) << c.kind;
+        for (const std::string& name : {std::string("RES_UNKNOWN"), dummy})
         {
-            if (std::string(name) == "STD_ZERO")
-                k.addStandard("STD_ZERO", 0);
             m_Log.lines.clear();
             EXPECT_FALSE(k.remove(name)) << c.kind << " " << name;
             ASSERT_EQ(m_Log.lines.size(), 2u) << c.kind << " " << name;
             EXPECT_EQ(m_Log.lines[1], c.failure) << c.kind << " " << name;
         }
-        EXPECT_TRUE(k.pManager->HasName(Utf8Text("STD_ZERO"))) << c.kind;
+        EXPECT_TRUE(k.pManager->HasName(Utf8Text(dummy))) << c.kind;
     }
 }
 

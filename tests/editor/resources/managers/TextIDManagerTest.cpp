@@ -541,24 +541,30 @@ TEST_F(TextFontsOfAProjectTest, AFontTheProjectLacksGivesWayToItsLastFontName)
     // In this order: each case's log shows what the one before stored.
     struct Case
     {
+        // The reference font set before, if any.
+        const char* reference;
         int type;
         const char* result;
         std::vector<std::string> log;
     };
     const Case cases[] = {
         // No font of its own: the fallback is returned and not kept...
-        {2, "FNT_Z", {"ERROR: IDManager::GetID: No ID for name '' found.\n"}},
-        // ...so the reference font is still the unknown default, which the
-        // fallback now replaces...
-        {1, "FNT_Z", {"ERROR: IDManager::GetID: No ID for name 'FNT_DEFAULT' found.\n"}},
-        // ...and is found from then on.
-        {1, "FNT_Z", {}},
-        {0, "FNT_A", {}},
+        {nullptr, 2, "FNT_Z", {"ERROR: IDManager::GetID: No ID for name '' found.\n"}},
+        // ...the reference font starts as the default font, which the editor
+        // knows from its start...
+        {nullptr, 1, "FNT_DEFAULT", {}},
+        // ...a font the project lacks is replaced by the fallback...
+        {"FNT_GONE", 1, "FNT_Z", {"ERROR: IDManager::GetID: No ID for name 'FNT_GONE' found.\n"}},
+        // ...which is found from then on.
+        {nullptr, 1, "FNT_Z", {}},
+        {nullptr, 0, "FNT_A", {}},
     };
     qev::TextIDManager& texts = Texts();
     texts.SetActiveFont(0, Qo_String("FNT_A"));
     for (const Case& c : cases)
     {
+        if (c.reference != nullptr)
+            texts.SetActiveFont(1, Qo_String(c.reference));
         m_Log.lines.clear();
         EXPECT_EQ(ToUtf8(texts.GetActiveFont(c.type)), c.result) << c.type;
         EXPECT_EQ(m_Log.lines, c.log) << c.type;

@@ -192,7 +192,7 @@ TEST_F(FileDialogInputTest, AMissingDirectoryIsAnErrorAndTheListingsStay)
     MakeTree();
     Open(Mode::MODE_OPEN_FILE);
     Dialog()->ChangeDirectory(Text(PathOf("gone")));
-    EXPECT_EQ(TakeNotes(), std::vector<std::string>{"box 522 T750/T913" + PathOf("gone")});
+    EXPECT_EQ(TakeNotes(), std::vector<std::string>{"box 522 T750/T913" + PathOf("gone") + " [6]"});
     EXPECT_EQ(Current(), PathOf(""));
     EXPECT_EQ(ToUtf8(Dialog()->GetSubDirectoryListing()->GetAbsolutePath()), PathOf(""));
     EXPECT_EQ(Labels().size(), 5u);

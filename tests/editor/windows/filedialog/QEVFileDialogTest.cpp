@@ -201,7 +201,7 @@ TEST_F(FileDialogTest, ConfirmingReturnsPathsOrMovesOrAsks)
         {"save, overwrite answered no", Mode::MODE_SAVE_FILE, "", {}, "notes.txt", 1, true, here,
          {"box 523 T901/T909 [8] [9]"}},
         {"save, read-only", Mode::MODE_SAVE_FILE, "locked", {}, "readonly.txt", 0, true, PathOf("locked"),
-         {"box 522 T750/T910readonly.txt"}},
+         {"box 522 T750/T910readonly.txt [6]"}},
         {"open, a file", Mode::MODE_OPEN_FILE, "", {}, "data.xml", 0, true, here, {"result 0 " + PathOf("data.xml")}},
         {"open, a sub-directory", Mode::MODE_OPEN_FILE, "", {}, "alpha", 0, true, PathOf("alpha"), {}},
         {"open, a typed absolute path", Mode::MODE_OPEN_FILE, "alpha", {}, PathOf("beta"), 0, true, PathOf("beta"),
@@ -211,12 +211,12 @@ TEST_F(FileDialogTest, ConfirmingReturnsPathsOrMovesOrAsks)
         {"open, several files and a directory", Mode::MODE_OPEN_FILE, "", {"notes.txt", "alpha", "all.txt"}, "", 0,
          true, here, {"result 0 " + PathOf("notes.txt") + " " + PathOf("all.txt")}},
         {"open, only directories", Mode::MODE_OPEN_FILE, "", {"alpha", "beta"}, "", 0, false, here,
-         {"box 522 T750/T9082"}},
+         {"box 522 T750/T9082 [6]"}},
         {"choose, empty name", Mode::MODE_CHOOSE_DIRECTORY, "", {}, "", 0, true, here, {"result 2 " + here}},
         {"choose, a sub-directory", Mode::MODE_CHOOSE_DIRECTORY, "", {}, "beta", 0, true, here,
          {"result 2 " + PathOf("beta")}},
         {"choose, no such directory", Mode::MODE_CHOOSE_DIRECTORY, "", {}, "notes.txt", 0, true, here,
-         {"box 522 T750/T911notes.txt"}},
+         {"box 522 T750/T911notes.txt [6]"}},
         {"choose, two selected", Mode::MODE_CHOOSE_DIRECTORY, "", {"alpha", "beta"}, "", 0, false, here, {}},
     };
     for (const Case& c : cases)
@@ -275,7 +275,7 @@ TEST_F(FileDialogTest, APatternInTheNameFieldFiltersInsteadOfReturningAFile)
         {"open", Mode::MODE_OPEN_FILE, {"alpha", "beta", "all.txt", "notes.txt"}, {}},
         {"save", Mode::MODE_SAVE_FILE, {"alpha", "beta", "all.txt", "notes.txt"}, {}},
         // Choosing a directory takes the text as a name, which is none.
-        {"choose", Mode::MODE_CHOOSE_DIRECTORY, {"alpha", "beta"}, {"box 522 T750/T911*.txt"}},
+        {"choose", Mode::MODE_CHOOSE_DIRECTORY, {"alpha", "beta"}, {"box 522 T750/T911*.txt [6]"}},
     };
     for (const Case& c : cases)
     {
@@ -310,9 +310,9 @@ TEST_F(FileDialogTest, ANewFolderIsCreatedOnceAndAnEmptyNameKeepsThePanelOpen)
         std::vector<std::string> labels;
     };
     const Case cases[] = {
-        {"empty name", "", true, {"box 522 T750/T765"}, {}},
+        {"empty name", "", true, {"box 522 T750/T765 [6]"}, {}},
         {"new name", "made", false, {}, {"made"}},
-        {"existing name", "made", false, {"box 522 T750/T906made"}, {"made"}},
+        {"existing name", "made", false, {"box 522 T750/T906made [6]"}, {"made"}},
     };
     for (const Case& c : cases)
     {
@@ -338,7 +338,7 @@ TEST_F(FileDialogTest, AFailedDeletionStopsAtThatEntryAndTheEarlierOnesStayDelet
     MakeFile("beta/inside.txt");
     Open(Mode::MODE_OPEN_FILE);
     qev::QEVDeleteDirEntriesCmd(Dialog(), {Text("beta"), Text("all.txt"), Text("missing"), Text("notes.txt")}).Do();
-    EXPECT_EQ(TakeNotes(), std::vector<std::string>{"box 522 T750/T903missing"});
+    EXPECT_EQ(TakeNotes(), std::vector<std::string>{"box 522 T750/T903missing [6]"});
     EXPECT_FALSE(Exists("beta"));
     EXPECT_FALSE(Exists("all.txt"));
     EXPECT_TRUE(Exists("notes.txt"));

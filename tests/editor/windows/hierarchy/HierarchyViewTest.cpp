@@ -69,7 +69,6 @@ protected:
         m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 1600.0f, 1200.0f, 1, nullptr);
         Workspace().Close(false);
         Attributes().SelectObject(nullptr);
-        Workspace().GetFontIDM()->AddFont(Utf8Text("FNT_DEFAULT"), -1);
         MakeFolder("p");
         Workspace().Create(TextOf("p"), Utf8Text("Demo"));
         ASSERT_TRUE(Dialogs().AddDialog(Utf8Text("A"), 400.0f, 300.0f, 0));

@@ -215,7 +215,7 @@ TEST_F(ControlsWindowTest, FilterKeepsMatchingEntriesInAnyCaseAndHidesEmptyGroup
 TEST_F(ControlsWindowTest, EntryButtonsAreIconHighPlus38AndFifteenApartWithTheIconCentred)
 {
     // The recording back end loads every registered image as 8 x 8; an icon
-    // without a file counts as 0 x 0.
+    // without a path counts as 0 x 0.
     struct Case
     {
         bool bIconRegistered;
@@ -224,9 +224,9 @@ TEST_F(ControlsWindowTest, EntryButtonsAreIconHighPlus38AndFifteenApartWithTheIc
     const Case cases[] = {{false, 0.0f}, {true, 8.0f}};
     for (const Case& c : cases)
     {
-        if (c.bIconRegistered)
-            CGUIComponentRegistry::GetInstance()->GetResourceManager()->RegisterImage(
-                Qo_String("Icons/Controls/custom_extension.png"), qev::ControlsWindow::CUSTOM_EXTENSION_ICON, false);
+        CGUIComponentRegistry::GetInstance()->GetResourceManager()->RegisterImage(
+            c.bIconRegistered ? Qo_String("Icons/Controls/custom_extension.png") : Qo_String(),
+            qev::ControlsWindow::CUSTOM_EXTENSION_ICON, false);
         qev::ControlsWindow& window = *m_pWindow;
         window.ClearTemplateGroup(Qo_String("Custom Extensions"));
         CGUICompositeObject prototype(nullptr, 0.0f, 0.0f, 100.0f, 100.0f, 0);

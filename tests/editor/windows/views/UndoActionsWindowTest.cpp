@@ -3,6 +3,7 @@
 #include "CGUIButton.h"
 #include "CGUIListBox.h"
 #include "CGUIListItem.h"
+#include "CGUILocalisationHandler.h"
 #include "ClearUndoListCmd.h"
 #include "DialogManager.h"
 #include "MessageBoxCmd.h"
@@ -138,7 +139,8 @@ TEST_F(UndoActionsWindowTest, TheClearButtonAsksAndOnlyItsFirstAnswerClears)
         m_pWindow->GetClearButton()->GetCommand()->Do();
         CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
         ASSERT_EQ(asked.size(), 1u) << c.answer;
-        EXPECT_EQ(asked[0], "523 Text 924/Text 925 [8+] [9]");
+        CGUILocalisationHandler* pTexts = CGUIComponentRegistry::GetInstance()->GetLocalisationHandler();
+        EXPECT_EQ(asked[0], "523 " + ToUtf8(pTexts->GetText(924)) + "/" + ToUtf8(pTexts->GetText(925)) + " [8+] [9]");
         EXPECT_EQ(List().GetNumberOfItems(), c.rowsAfter) << c.answer;
         EXPECT_EQ(Undo().GetUndoIndex(), c.rowsAfter) << c.answer;
     }

@@ -1,0 +1,11 @@
+#include "CancelDialogCmd.h"
+
+#include "DialogManager.h"
+
+qev::CancelDialogCmd::~CancelDialogCmd() = default;
+
+void qev::CancelDialogCmd::Do()
+{
+    if (DialogManager* pDialogs = FindDialogManager())
+        pDialogs->CancelDialog(GetDialogID());
+}

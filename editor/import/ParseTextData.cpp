@@ -1,0 +1,218 @@
+#include "ParseTextData.h"
+
+#include "CGUIComponentRegistry.h"
+#include "CGUITrace.h"
+#include "Qo_String.h"
+#include "TypeToolElement.h"
+
+namespace qev
+{
+
+namespace
+{
+
+bool IsWhiteSpace(Qo_UByte c)
+{
+    return c == 0x09 || c == 0x0A || c == 0x0D || c == 0x20;
+}
+
+Qo_UInt32 SkipWhiteSpace(const Qo_UByte* pData, Qo_UInt32 position, Qo_UInt32 length)
+{
+    while (position < length && IsWhiteSpace(pData[position]))
+        ++position;
+    return position;
+}
+
+// The text of a string value without its parentheses. A last space or line
+// feed becomes a zero byte in its place; a string that the data cut off
+// before its closing parenthesis gives an empty text.
+std::string TextOfString(const std::string& value)
+{
+    if (value.empty() || value.back() != ')')
+    {
+        CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
+            Qo_String("ERROR: "), Qo_String("ParseTextData: error parsing text\n"), Qo_String(), Qo_String());
+        return std::string();
+    }
+    std::string text = value.substr(1, value.size() - 2);
+    if (!text.empty() && (text.back() == ' ' || text.back() == '\n'))
+        text.back() = '\0';
+    return text;
+}
+
+} // namespace
+
+void ClassifyTextToken(const std::string& raw, std::string& value, TextTokenKind& kind)
+{
+    value.clear();
+    kind = TextTokenKind::unknown;
+    if (raw.empty())
+        return;
+    const char first = raw[0];
+    switch (first)
+    {
+    case '(':
+        kind = TextTokenKind::TextOpen;
+        value = raw;
+        return;
+    case ')':
+        kind = TextTokenKind::TextClose;
+        return;
+    case '<':
+        kind = TextTokenKind::GroupOpen;
+        return;
+    case '>':
+        kind = TextTokenKind::GroupClose;
+        return;
+    case '[':
+        kind = TextTokenKind::ArrayOpen;
+        return;
+    case ']':
+        kind = TextTokenKind::ArrayClose;
+        return;
+    case '/':
+        kind = TextTokenKind::Property;
+        value = raw.substr(1);
+        return;
+    default:
+        break;
+    }
+    if (first == '-' || first == '.' || (first >= '0' && first <= '9'))
+    {
+        kind = TextTokenKind::Number;
+        value = raw;
+    }
+    else if (raw == "true" || raw == "false")
+    {
+        kind = TextTokenKind::Bool;
+        value = raw;
+    }
+}
+
+Qo_UInt32 GetNextTextToken(const Qo_UByte* pData, Qo_UInt32 position, Qo_UInt32 length, std::string& value,
+                           TextTokenKind& kind)
+{
+    position = SkipWhiteSpace(pData, position, length);
+    std::string raw;
+    if (position < length && pData[position] == '(')
+    {
+        // UTF-16 in pairs of bytes: units up to U+00FF stay as one byte (a
+        // carriage return as a line feed), all others are dropped, and a pair
+        // that begins with ")" ends the text.
+        raw.push_back('(');
+        ++position;
+        while (position < length)
+        {
+            const Qo_UByte high = pData[position];
+            if (high == ')')
+            {
+                raw.push_back(')');
+                ++position;
+                break;
+            }
+            if (position + 1 >= length)
+            {
+                position = length;
+                break;
+            }
+            const Qo_UByte low = pData[position + 1];
+            if (high == 0)
+                raw.push_back(low == 0x0D ? '\n' : static_cast<char>(low));
+            position += 2;
+        }
+    }
+    else
+    {
+        while (position < length && !IsWhiteSpace(pData[position]))
+            raw.push_back(static_cast<char>(pData[position++]));
+    }
+    ClassifyTextToken(raw, value, kind);
+    return SkipWhiteSpace(pData, position, length);
+}
+
+std::unique_ptr<TypeToolElement> ParseTextData(const Qo_UByte* pData, Qo_UInt32 length)
+{
+    auto pRoot = std::make_unique<TypeToolElement>("ROOT");
+    Qo_UInt32 position = 0;
+    while (position < length && pData[position] != '<')
+        ++position;
+    if (position >= length)
+        return pRoot;
+
+    TypeToolElement* pCurrent = pRoot.get();
+    // One flag and one name for the whole parse: an array of dictionaries
+    // makes each "<<" that follows a new entry of the array's name.
+    bool bArrayOfGroups = false;
+    std::string arrayName;
+    std::string value;
+    TextTokenKind kind = TextTokenKind::unknown;
+    while (position < length)
+    {
+        position = GetNextTextToken(pData, position, length, value, kind);
+        // Past the dictionary that encloses everything nothing is kept.
+        if (pCurrent == nullptr)
+            continue;
+        switch (kind)
+        {
+        case TextTokenKind::GroupOpen:
+            if (bArrayOfGroups)
+                pCurrent = pCurrent->AddChild(arrayName);
+            break;
+        case TextTokenKind::ArrayClose:
+            bArrayOfGroups = false;
+            break;
+        case TextTokenKind::GroupClose:
+            pCurrent = pCurrent->GetParent();
+            break;
+        case TextTokenKind::Property:
+        {
+            const std::string key = value;
+            position = GetNextTextToken(pData, position, length, value, kind);
+            if (kind == TextTokenKind::ArrayOpen)
+            {
+                position = GetNextTextToken(pData, position, length, value, kind);
+                if (kind == TextTokenKind::Number || kind == TextTokenKind::Bool)
+                {
+                    TypeToolElement* pArray = pCurrent->AddChild(key);
+                    pArray->GetValues().push_back(value);
+                    while (position < length)
+                    {
+                        position = GetNextTextToken(pData, position, length, value, kind);
+                        if (kind == TextTokenKind::ArrayClose)
+                            break;
+                        pArray->GetValues().push_back(value);
+                    }
+                }
+                else if (kind == TextTokenKind::GroupOpen)
+                {
+                    bArrayOfGroups = true;
+                    arrayName = key;
+                    pCurrent = pCurrent->AddChild(key);
+                }
+                else if (kind == TextTokenKind::TextOpen)
+                {
+                    pCurrent->AddChild(key)->GetValues().push_back(TextOfString(value));
+                }
+            }
+            else if (kind == TextTokenKind::GroupOpen)
+            {
+                pCurrent = pCurrent->AddChild(key);
+            }
+            else if (kind == TextTokenKind::Number || kind == TextTokenKind::Bool)
+            {
+                pCurrent->AddChild(key)->GetValues().push_back(value);
+            }
+            else if (kind == TextTokenKind::TextOpen)
+            {
+                pCurrent->AddChild(key)->GetValues().push_back(TextOfString(value));
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return pRoot;
+}
+
+} // namespace qev

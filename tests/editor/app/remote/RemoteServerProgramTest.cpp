@@ -1,0 +1,633 @@
+// The editor program serving its remote control to clients that send what
+// they like: 200 clients one after another, each opening, sending and
+// closing, with malformed commands, arguments out of every range, random
+// bytes, lines of a megabyte and connections cut off mid-line. The editor
+// must go on serving, keep its log and its memory bounded, and end with exit
+// code 0 on "quit".
+//
+// The program serves on the fixed port of the protocol: CTest runs this
+// suite on its own, holding the port's lock. Every wait below waits for an
+// answer of the program; its time limit only ends a hung run.
+
+#include "FreshTempPath.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+#if defined(QEV_PROGRAM)
+
+namespace
+{
+
+constexpr uint16_t REMOTE_PORT = 27015;
+// Only a hung program takes this long (a sanitized start-up takes seconds).
+constexpr int HANG_LIMIT_MS = 120000;
+constexpr unsigned CLIENT_COUNT = 200;
+constexpr size_t MEGABYTE = 1 << 20;
+// The memory the program may have grown by after all clients.
+constexpr long MEMORY_LIMIT_KIB = 20 * 1024;
+// IDs looked for beyond the largest one that a reply has shown.
+constexpr int ID_MARGIN = 64;
+constexpr int IDS_PER_SWEEP = 100;
+
+// One connection to the program's server on the loopback address. A call
+// that fails or would wait past the hang limit records a test failure and
+// reports it by its result.
+class Client
+{
+public:
+    Client() = default;
+    ~Client() { Close(); }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    bool Connect()
+    {
+        m_Socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(REMOTE_PORT);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_Socket >= 0 && connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+            return true;
+        Close();
+        return false;
+    }
+
+    // False when the server has let the connection go meanwhile, which it
+    // may do to a client that sends what it cannot take.
+    bool Send(const std::string& bytes)
+    {
+        size_t sent = 0;
+        while (sent < bytes.size())
+        {
+            if (!Await(POLLOUT))
+                return false;
+            const ssize_t result = send(m_Socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (result < 0)
+                return errno == EPIPE || errno == ECONNRESET ? false : Fail("send");
+            sent += static_cast<size_t>(result);
+        }
+        return true;
+    }
+
+    // Says the client sends no more; the server closes its end once it has
+    // taken everything, which ReadToEnd waits for.
+    void EndSending() { shutdown(m_Socket, SHUT_WR); }
+
+    // Everything until the server closes the connection.
+    std::string ReadToEnd()
+    {
+        std::string bytes;
+        char buffer[65536];
+        while (Await(POLLIN))
+        {
+            const ssize_t result = recv(m_Socket, buffer, sizeof(buffer), 0);
+            if (result <= 0)
+                break;
+            bytes.append(buffer, static_cast<size_t>(result));
+        }
+        return bytes;
+    }
+
+    // One reply of a "json:" command: the text for a missing object, or the
+    // header with its byte count and exactly that many bytes. Empty when the
+    // connection ended before a whole reply came.
+    std::string ReadReply()
+    {
+        static const std::string NOT_FOUND = "dialog not found\r\n";
+        std::string reply;
+        size_t expected = 0;
+        while (expected == 0 || reply.size() < expected)
+        {
+            if (!ReadSome(reply))
+            {
+                ADD_FAILURE() << "the reply ended after " << reply.size() << " bytes: " << reply.substr(0, 80);
+                return std::string();
+            }
+            const size_t lineEnd = reply.find('\n');
+            if (expected == 0 && reply.size() >= NOT_FOUND.size() && reply.compare(0, 2, "di") == 0)
+                expected = NOT_FOUND.size();
+            else if (expected == 0 && lineEnd != std::string::npos && reply.compare(0, 5, "json:") == 0)
+                expected = lineEnd + 1 + std::stoul(reply.substr(5, lineEnd - 5));
+            else if (expected == 0 && reply.size() > 32)
+                expected = reply.size(); // neither form: the caller sees it
+        }
+        if (reply.size() > expected)
+            ADD_FAILURE() << "more bytes than the reply counts: " << reply.substr(expected, 80);
+        return reply;
+    }
+
+    // A close at once; with reset, the unread bytes go with it and the
+    // server sees a connection reset instead of an end.
+    void Close(bool bReset = false)
+    {
+        if (m_Socket < 0)
+            return;
+        if (bReset)
+        {
+            const linger abort{1, 0};
+            setsockopt(m_Socket, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+        }
+        close(m_Socket);
+        m_Socket = -1;
+    }
+
+private:
+    bool Await(short events)
+    {
+        pollfd entry{m_Socket, events, 0};
+        const int result = poll(&entry, 1, HANG_LIMIT_MS);
+        if (result == 1)
+            return true;
+        return Fail(result == 0 ? "waiting past the hang limit" : "poll");
+    }
+
+    bool ReadSome(std::string& bytes)
+    {
+        char buffer[65536];
+        if (!Await(POLLIN))
+            return false;
+        const ssize_t result = recv(m_Socket, buffer, sizeof(buffer), 0);
+        if (result <= 0)
+            return false;
+        bytes.append(buffer, static_cast<size_t>(result));
+        return true;
+    }
+
+    static bool Fail(const char* pWhat)
+    {
+        ADD_FAILURE() << "client: " << pWhat << ": " << std::strerror(errno);
+        return false;
+    }
+
+    int m_Socket = -1;
+};
+
+// How a client ends: it waits until the server has taken all it sent and
+// closed, or it closes at once, or it resets the connection.
+enum Ending_t
+{
+    AWAIT_THE_SERVER,
+    CLOSE_AT_ONCE,
+    RESET
+};
+
+// What one hostile client does: its sends, one after another, and its end.
+struct ClientScript
+{
+    std::string what;
+    std::vector<std::string> sends;
+    Ending_t ending;
+};
+
+std::string RandomBytes(std::mt19937& random, size_t count)
+{
+    std::string bytes(count, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
+}
+
+// Every command with arguments from every corner: missing, negative, at and
+// beyond the ends of the 32-bit range, not numbers, badly separated. The
+// valid ones among them point far outside the window.
+std::vector<ClientScript> MalformedCommands()
+{
+    struct Command
+    {
+        const char* prefix;
+        unsigned numbers;
+    };
+    const Command commands[] = {{"click:", 2}, {"lbd:", 2}, {"lbu:", 2}, {"mm:", 4},  {"key:", 2},
+                                {"keyd:", 2},  {"keyu:", 2}, {"char:", 2}, {"json:", 1}};
+    const char* const values[] = {"",           "-1",         "-2147483648", "2147483647", "-2147483649",
+                                  "4294967296", "99999999999999999999", "x", "0x", "1e3", " ", "-"};
+    std::vector<ClientScript> scripts;
+    for (const Command& command : commands)
+    {
+        // Each value in every place.
+        for (const char* value : values)
+        {
+            std::string all;
+            for (unsigned i = 0; i < command.numbers; ++i)
+                all += (i > 0 ? "," : "") + std::string(value);
+            scripts.push_back({command.prefix + all, {command.prefix + all}, AWAIT_THE_SERVER});
+        }
+        // A number missing at the end.
+        if (command.numbers > 1)
+        {
+            std::string missing;
+            for (unsigned i = 0; i + 1 < command.numbers; ++i)
+                missing += (i > 0 ? "," : "") + std::string("7");
+            scripts.push_back({command.prefix + missing, {command.prefix + missing}, AWAIT_THE_SERVER});
+            scripts.push_back({command.prefix + missing + ",,", {command.prefix + missing + ",,"}, AWAIT_THE_SERVER});
+        }
+    }
+    return scripts;
+}
+
+std::vector<ClientScript> HostileClients()
+{
+    std::mt19937 random(1234);
+    std::vector<ClientScript> scripts = MalformedCommands();
+    // No two clients that leave without waiting follow each other: the
+    // server's backlog holds one connection beside the one it serves.
+    const std::vector<ClientScript> others = {
+        {"nothing, closed at once", {}, CLOSE_AT_ONCE},
+        {"nothing, then its end", {}, AWAIT_THE_SERVER},
+        {"nothing, reset at once", {}, RESET},
+        {"a megabyte without a line end", {std::string(MEGABYTE, 'A')}, AWAIT_THE_SERVER},
+        {"a megabyte of text to type", {"string:" + std::string(MEGABYTE, 'a')}, AWAIT_THE_SERVER},
+        {"a megabyte of random bytes", {RandomBytes(random, MEGABYTE)}, AWAIT_THE_SERVER},
+        {"a megabyte, reset while the server reads", {std::string(MEGABYTE, 'B')}, RESET},
+        {"random bytes in many sends", {RandomBytes(random, 3000), RandomBytes(random, 1), RandomBytes(random, 70000)},
+         AWAIT_THE_SERVER},
+        {"random bytes to type", {"string:" + RandomBytes(random, 4000)}, AWAIT_THE_SERVER},
+        {"nothing to type", {"string:"}, AWAIT_THE_SERVER},
+        {"line ends and zero bytes", {std::string("\r\n\0\0\n", 5)}, AWAIT_THE_SERVER},
+        {"a move cut off mid-line", {"mm:10,20,3"}, RESET},
+        {"a command over two sends", {"cli", "ck:-5,-5"}, AWAIT_THE_SERVER},
+        {"a click cut off mid-line", {"click:1"}, CLOSE_AT_ONCE},
+        {"json of ID 0", {"json:0"}, AWAIT_THE_SERVER},
+        {"json, gone before the reply", {"json:1"}, RESET},
+        {"names close to quit", {"qui"}, AWAIT_THE_SERVER},
+        {"json of a missing object, closed at once", {"json:-7"}, CLOSE_AT_ONCE},
+        {"quit in capitals", {"QUIT"}, AWAIT_THE_SERVER},
+        {"quit after a blank", {" quit"}, AWAIT_THE_SERVER},
+        {"clear", {"clear"}, AWAIT_THE_SERVER},
+    };
+    scripts.insert(scripts.end(), others.begin(), others.end());
+    return scripts;
+}
+
+// The lines a client may make the program log about what it sent: one per
+// block (a block of a large send holds a kilobyte at least).
+size_t BlockBudget(const std::vector<std::string>& sends)
+{
+    size_t budget = 0;
+    for (const std::string& bytes : sends)
+        budget += 1 + bytes.size() / 1024;
+    return budget;
+}
+
+// The server's lines about a connection itself rather than a block.
+bool IsConnectionLine(const std::string& line)
+{
+    return line.find("ComDeviceNetwork::Process: accepted a connection") != std::string::npos ||
+           line.find("ComDeviceNetwork::Process: recv failed") != std::string::npos ||
+           line.find("ComDeviceNetwork::Process: send failed") != std::string::npos;
+}
+
+// The editor program "qev remote" in a folder of its own with a fresh home,
+// on the SDL drivers the tests use.
+class RemoteServerProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Folder = FreshTempPath("qev_remote_server_");
+        std::filesystem::create_directories(m_Folder / "home");
+        Client other;
+        ASSERT_FALSE(other.Connect()) << "another program serves on port " << REMOTE_PORT;
+        ASSERT_TRUE(Start());
+    }
+
+    void TearDown() override
+    {
+        if (m_Pid > 0)
+        {
+            // Only a failed test leaves the program running.
+            kill(m_Pid, SIGKILL);
+            waitpid(m_Pid, nullptr, 0);
+        }
+        if (m_PidFd >= 0)
+            close(m_PidFd);
+        if (!HasFailure())
+            std::filesystem::remove_all(m_Folder);
+    }
+
+    bool Start()
+    {
+        const std::string home = (m_Folder / "home").string();
+        std::vector<std::string> environment;
+        for (char** pEntry = environ; *pEntry != nullptr; ++pEntry)
+        {
+            const std::string entry = *pEntry;
+            if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0)
+                environment.push_back(entry);
+        }
+        environment.push_back("HOME=" + home);
+        environment.push_back("XDG_CONFIG_HOME=" + home + "/.config");
+#if defined(__SANITIZE_ADDRESS__)
+        // The program unloads the GL driver before its leak check, whose
+        // report then cannot name the driver's own allocations; the server's
+        // leaks are checked by the tests of the connection in this process.
+        // Every other error of the sanitizers still ends the program.
+        const char* pOptions = std::getenv("ASAN_OPTIONS");
+        environment.erase(std::remove_if(environment.begin(), environment.end(),
+                                         [](const std::string& entry) { return entry.rfind("ASAN_OPTIONS=", 0) == 0; }),
+                          environment.end());
+        environment.push_back(std::string("ASAN_OPTIONS=") + (pOptions != nullptr ? pOptions : "") + ":detect_leaks=0");
+#endif
+        std::vector<char*> envp;
+        for (std::string& entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::string program = QEV_PROGRAM;
+        std::string mode = "remote";
+        char* argv[] = {program.data(), mode.data(), nullptr};
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, m_Folder.c_str());
+        posix_spawn_file_actions_addopen(&actions, 1, "output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const int result = posix_spawn(&m_Pid, program.c_str(), &actions, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (result != 0)
+        {
+            m_Pid = -1;
+            ADD_FAILURE() << "qev could not be started: " << std::strerror(result);
+            return false;
+        }
+        m_PidFd = static_cast<int>(syscall(SYS_pidfd_open, m_Pid, 0));
+        if (m_PidFd < 0)
+        {
+            ADD_FAILURE() << "pidfd_open: " << std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+
+    // True when the program ended within the time; a program that has ended
+    // is reaped and its exit code kept.
+    bool WaitForExit(int iMilliseconds)
+    {
+        pollfd entry{m_PidFd, POLLIN, 0};
+        if (poll(&entry, 1, iMilliseconds) != 1)
+            return false;
+        int status = 0;
+        waitpid(m_Pid, &status, 0);
+        m_Pid = -1;
+        m_iExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return true;
+    }
+
+    // The server listens once the editor has started: until then a
+    // connection is refused at once, and the program is given a moment
+    // before the next try (its end, should it fail to start, ends the wait).
+    bool ConnectWhenListening(Client& client)
+    {
+        for (int iWaited = 0; iWaited < HANG_LIMIT_MS; iWaited += 20)
+        {
+            if (client.Connect())
+                return true;
+            if (WaitForExit(20))
+            {
+                ADD_FAILURE() << "qev ended with " << m_iExitCode << " before it served:\n" << Log();
+                return false;
+            }
+        }
+        ADD_FAILURE() << "qev did not serve within the hang limit";
+        return false;
+    }
+
+    long ResidentKiB() const
+    {
+        std::ifstream status("/proc/" + std::to_string(m_Pid) + "/status");
+        std::string line;
+        while (std::getline(status, line))
+        {
+            if (line.rfind("VmRSS:", 0) == 0)
+                return std::stol(line.substr(6));
+        }
+        ADD_FAILURE() << "no resident size for " << m_Pid;
+        return 0;
+    }
+
+    std::string Log() const
+    {
+        std::ifstream in(m_Folder / "QEV.log", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // One client that asks for the next IDs of the sweep, one "json:" at a
+    // time, each after the reply to the one before. Every reply must be
+    // whole and counted right; the IDs that the objects in it hold widen
+    // the sweep.
+    void Sweep(Client& client)
+    {
+        for (int i = 0; i < IDS_PER_SWEEP && m_iNextID <= m_iLargestID + ID_MARGIN; ++i, ++m_iNextID)
+        {
+            const std::string block = "json:" + std::to_string(m_iNextID);
+            ASSERT_TRUE(client.Send(block));
+            m_SweepSends.push_back(block);
+            const std::string reply = client.ReadReply();
+            ASSERT_FALSE(reply.empty()) << block;
+            if (reply.compare(0, 5, "json:") != 0)
+            {
+                ASSERT_EQ(reply, "dialog not found\r\n") << block;
+                continue;
+            }
+            const std::string body = reply.substr(reply.find('\n') + 1);
+            ASSERT_EQ(body.compare(0, 2, "{\n"), 0) << block << ": " << body.substr(0, 80);
+            m_FoundIDs.insert(m_iNextID);
+            if (body.size() < m_SmallestBody)
+            {
+                m_SmallestBody = body.size();
+                m_iSmallObjectID = m_iNextID;
+            }
+            static const std::regex OBJECT_ID("\"ObjectID\": (-?[0-9]+)");
+            for (auto it = std::sregex_iterator(body.begin(), body.end(), OBJECT_ID); it != std::sregex_iterator();
+                 ++it)
+                m_iLargestID = std::max(m_iLargestID, std::stoi((*it)[1].str()));
+        }
+    }
+
+    bool SweepDone() const { return m_iNextID > m_iLargestID + ID_MARGIN; }
+
+    std::filesystem::path m_Folder;
+    pid_t m_Pid = -1;
+    int m_PidFd = -1;
+    int m_iExitCode = -1;
+
+    int m_iNextID = 1;
+    int m_iLargestID = 1;
+    std::set<int> m_FoundIDs;
+    size_t m_SmallestBody = std::string::npos;
+    int m_iSmallObjectID = 0;
+    std::vector<std::string> m_SweepSends;
+};
+
+// The lines of the text, each with its line end.
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t begin = 0; begin < text.size();)
+    {
+        const size_t end = std::min(text.find('\n', begin), text.size() - 1);
+        lines.push_back(text.substr(begin, end + 1 - begin));
+        begin = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST_F(RemoteServerProgramTest, KeepsServingBoundedInLogAndMemoryAndQuitsWithExitCodeZero)
+{
+    // The first client sweeps the first IDs; the program has drawn and
+    // answered by then, which is where its memory is measured from.
+    {
+        Client first;
+        ASSERT_TRUE(ConnectWhenListening(first));
+        Sweep(first);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const long startKiB = ResidentKiB();
+
+    const std::vector<ClientScript> hostile = HostileClients();
+    // Per client: what it was, and the lines its blocks may give.
+    std::vector<std::string> names(CLIENT_COUNT, "the first sweep");
+    std::vector<size_t> budgets(CLIENT_COUNT, 0);
+    size_t hostileIndex = 0;
+    for (unsigned n = 1; n < CLIENT_COUNT; ++n)
+    {
+        Client client;
+        ASSERT_TRUE(client.Connect()) << "client " << n;
+        // A sweep every tenth client, between the hostile ones, until every
+        // ID that the tree holds and the margin beyond were asked for.
+        if (n % 10 == 0 && !SweepDone())
+        {
+            const size_t sendsBefore = m_SweepSends.size();
+            Sweep(client);
+            ASSERT_FALSE(HasFatalFailure()) << "client " << n;
+            names[n] = "a sweep";
+            budgets[n] = BlockBudget({m_SweepSends.begin() + static_cast<long>(sendsBefore), m_SweepSends.end()});
+            client.EndSending();
+            client.ReadToEnd();
+            continue;
+        }
+        const ClientScript& script = hostile[hostileIndex++ % hostile.size()];
+        SCOPED_TRACE("client " + std::to_string(n) + ": " + script.what);
+        names[n] = script.what;
+        budgets[n] = BlockBudget(script.sends);
+        bool bSent = true;
+        for (const std::string& bytes : script.sends)
+            bSent = bSent && client.Send(bytes);
+        if (script.ending == AWAIT_THE_SERVER)
+        {
+            client.EndSending();
+            // Nothing but a reply to a "json:" may come back.
+            const std::string reply = client.ReadToEnd();
+            if (!reply.empty())
+            {
+                EXPECT_TRUE(reply.rfind("json:", 0) == 0 || reply == "dialog not found\r\n") << reply.substr(0, 80);
+            }
+        }
+        else
+        {
+            client.Close(script.ending == RESET);
+        }
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_TRUE(SweepDone()) << "the sweep reached ID " << m_iNextID << " of " << m_iLargestID + ID_MARGIN;
+    // The editor's windows hold many objects: the sweep found them.
+    EXPECT_GT(m_FoundIDs.size(), 10u);
+    ASSERT_NE(m_iSmallObjectID, 0);
+
+    // A fresh client still gets a whole, well-formed reply.
+    {
+        Client last;
+        ASSERT_TRUE(last.Connect());
+        ASSERT_TRUE(last.Send("json:" + std::to_string(m_iSmallObjectID)));
+        const std::string reply = last.ReadReply();
+        const size_t lineEnd = reply.find('\n');
+        ASSERT_NE(lineEnd, std::string::npos) << reply.substr(0, 80);
+        const std::string body = reply.substr(lineEnd + 1);
+        EXPECT_EQ(reply.substr(0, lineEnd), "json:" + std::to_string(body.size()));
+        EXPECT_EQ(body.substr(0, 2), "{\n");
+        EXPECT_EQ(body.substr(body.size() - 2), "\n}");
+        EXPECT_NE(body.find("\"ObjectID\": " + std::to_string(m_iSmallObjectID)), std::string::npos)
+            << body.substr(0, 400);
+    }
+
+#if !defined(__SANITIZE_ADDRESS__)
+    // A sanitized program keeps freed memory aside on purpose: there the
+    // figure says nothing.
+    EXPECT_LE(ResidentKiB() - startKiB, MEMORY_LIMIT_KIB) << "resident size at the start " << startKiB << " KiB";
+#else
+    (void)startKiB;
+#endif
+
+    {
+        Client quit;
+        ASSERT_TRUE(quit.Connect());
+        ASSERT_TRUE(quit.Send("quit"));
+        quit.EndSending();
+        quit.ReadToEnd();
+    }
+    ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after \"quit\"";
+    EXPECT_EQ(m_iExitCode, 0) << Log();
+
+    // What each client after the first made the program log: the lines from
+    // its connection to the next client's, which the server accepts only
+    // once this one has gone.
+    std::vector<std::string> lines = Lines(Log());
+    std::vector<size_t> accepts;
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        if (lines[i].find("ComDeviceNetwork::Process: accepted a connection") != std::string::npos)
+            accepts.push_back(i);
+    }
+    ASSERT_EQ(accepts.size(), CLIENT_COUNT + 2) << "one accepted connection per client";
+    for (unsigned n = 1; n < CLIENT_COUNT; ++n)
+    {
+        std::string blockLines;
+        size_t blockLineCount = 0;
+        size_t connectionLineCount = 0;
+        for (size_t i = accepts[n]; i < accepts[n + 1]; ++i)
+        {
+            if (IsConnectionLine(lines[i]))
+            {
+                ++connectionLineCount;
+                continue;
+            }
+            ++blockLineCount;
+            blockLines += lines[i];
+        }
+        // Accepted, and at most a failed send and a failed receive.
+        EXPECT_LE(connectionLineCount, 3u) << "client " << n << ": " << names[n];
+        EXPECT_LE(blockLineCount, budgets[n])
+            << "client " << n << ": " << names[n] << "\n" << blockLines.substr(0, 4000);
+    }
+}
+
+#endif
