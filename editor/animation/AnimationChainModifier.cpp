@@ -1,9 +1,24 @@
 #include "AnimationChainModifier.h"
 
+#include "AnimationChainModifierObserver.h"
 #include "AnimationModifier.h"
 #include "CGUIAnimationChain.h"
+#include "CGUIAnimationHandler.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamWriter.h"
 
 #include <algorithm>
+#include <memory>
+
+namespace
+{
+// The plain object's class ID: no factory makes a chain modifier of its
+// object form.
+constexpr int CHAIN_MODIFIER_CLASS_ID = -22;
+constexpr unsigned CHAIN_MODIFIER_CLASS_VERSION = 2;
+constexpr unsigned CHAIN_MODIFIER_OLDEST_VERSION = 1;
+} // namespace
 
 namespace qev
 {
@@ -15,6 +30,8 @@ AnimationChainModifier::AnimationChainModifier(const int& iChainID)
 
 AnimationChainModifier::~AnimationChainModifier()
 {
+    m_Observers.ForEach([this](AnimationChainModifierObserver& observer) { observer.OnChainModifierDeleted(this); });
+    m_Observers.Clear();
     for (AnimationModifier* pModifier : m_Modifiers)
         delete pModifier;
 }
@@ -46,6 +63,21 @@ AnimationModifier* AnimationChainModifier::GetModifier(unsigned uiIndex) const
     return uiIndex < m_Modifiers.size() ? m_Modifiers[uiIndex] : nullptr;
 }
 
+void AnimationChainModifier::AddObserver(AnimationChainModifierObserver* pObserver)
+{
+    m_Observers.Add(pObserver);
+}
+
+void AnimationChainModifier::RemoveObserver(AnimationChainModifierObserver* pObserver)
+{
+    m_Observers.Remove(pObserver);
+}
+
+void AnimationChainModifier::NotifyChainChanged()
+{
+    m_Observers.ForEach([this](AnimationChainModifierObserver& observer) { observer.OnChainChanged(this); });
+}
+
 unsigned AnimationChainModifier::RebuildChain()
 {
     if (m_pChain != nullptr)
@@ -64,6 +96,69 @@ void AnimationChainModifier::OnValuesChanged(AnimationModifier* /*pModifier*/)
 
 void AnimationChainModifier::OnModifierReloaded(AnimationModifier* /*pModifier*/)
 {
+    RebuildChain();
+}
+
+void AnimationChainModifier::OnTimingChanged(AnimationModifier* pModifier)
+{
+    if (m_pChain != nullptr && pModifier->GetAnimation() != nullptr)
+        m_pChain->SetEntryOffsets(pModifier->GetAnimation(), pModifier->GetStartTime());
+}
+
+void AnimationChainModifier::WriteToStream(const bool& bWriteClassID)
+{
+    WriteClassHeader(bWriteClassID, "ControlClassID", CHAIN_MODIFIER_CLASS_ID, CHAIN_MODIFIER_CLASS_VERSION);
+    if (m_pChain != nullptr)
+        m_pChain->WriteToStream(bWriteClassID);
+    WriteClassFooter(bWriteClassID);
+}
+
+void AnimationChainModifier::ReadFromStream()
+{
+    ReadAndCheckClassVersion(CHAIN_MODIFIER_CLASS_VERSION, CHAIN_MODIFIER_OLDEST_VERSION);
+    if (m_pChain != nullptr)
+    {
+        m_pChain->ReadFromStream();
+        m_iChainID = m_pChain->GetChainID();
+    }
+    m_Observers.ForEach([this](AnimationChainModifierObserver& observer) { observer.OnChainChanged(this); });
+}
+
+void AnimationChainModifier::WriteWithAnimations()
+{
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    pWriter->WriteBool(m_pChain != nullptr, "IsValid");
+    if (m_pChain == nullptr)
+        return;
+    m_pChain->WriteToStream(true);
+    pWriter->WriteInt(static_cast<int32_t>(m_Modifiers.size()), "AnimationCount");
+    for (AnimationModifier* pModifier : m_Modifiers)
+        pModifier->WriteWithAnimation();
+}
+
+void AnimationChainModifier::ReadWithAnimations()
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    if (!pReader->ReadBool("IsValid"))
+        return;
+    delete m_pChain;
+    m_pChain = nullptr;
+    auto* pChain = new CGUIAnimationChain();
+    m_pChain = pChain;
+    pChain->ReadFromStream();
+    // Its entries name the copied chain's animations: they go at once, so
+    // that the copy never holds (and on its deletion deletes) the animations
+    // of another chain; the modifiers' new animations take their place.
+    pChain->RemoveAllAnimations();
+    CGUIComponentRegistry::GetInstance()->GetAnimationHandler()->AssignFreeAnimationChainID(pChain);
+    m_iChainID = pChain->GetChainID();
+    const int32_t iCount = pReader->ReadInt("AnimationCount");
+    for (int32_t i = 0; i < iCount; ++i)
+    {
+        auto pModifier = std::make_unique<AnimationModifier>(nullptr);
+        pModifier->ReadWithAnimation();
+        AddModifier(pModifier.release());
+    }
     RebuildChain();
 }
 

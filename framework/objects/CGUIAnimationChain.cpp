@@ -122,6 +122,15 @@ void CGUIAnimationChain::RemoveAllAnimations()
     if (IsWaiting())
         Timer()->RemoveCallback(this);
 }
+
+void CGUIAnimationChain::SetEntryOffsets(const CGUIAnimation* pAnimation, const unsigned& uiOffset)
+{
+    for (auto* pNode = m_Entries.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        if (pNode->m_Element.pAnimation == pAnimation)
+            pNode->m_Element.uiOffset = uiOffset;
+    }
+}
 #endif
 
 unsigned CGUIAnimationChain::GetChainLength() const

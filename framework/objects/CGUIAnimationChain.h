@@ -73,6 +73,9 @@ public:
     // Forgets every entry (without deleting the animations) and leaves the
     // timer.
     void RemoveAllAnimations();
+    // Every entry of the animation gets the offset; the entries keep their
+    // order (a time line read back from a stream is sorted again).
+    void SetEntryOffsets(const CGUIAnimation* pAnimation, const unsigned& uiOffset);
 #endif
     // The largest offset plus duration of all entries; 0 without entries.
     unsigned GetChainLength() const;

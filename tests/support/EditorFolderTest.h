@@ -5,6 +5,7 @@
 // afterwards) and the trace lines written while the fixture lives.
 
 #include "CGUIComponentRegistry.h"
+#include "CGUILocalisationHandler.h"
 #include "CGUITrace.h"
 #include "LogCapture.h"
 #include "Qo_String.h"
@@ -59,6 +60,17 @@ protected:
     {
         std::ifstream in(m_Dir / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // A language file whose text n is "T<n>", so that every text a message
+    // names can be told apart.
+    void LoadNumberedTexts() const
+    {
+        std::string text;
+        for (int i = 1; i <= 926; ++i)
+            text += "T" + std::to_string(i) + "\n";
+        MakeFile("Numbered.lng", text);
+        CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->LoadLanguageFile(TextOf("Numbered.lng"));
     }
 
     std::filesystem::path m_Dir;

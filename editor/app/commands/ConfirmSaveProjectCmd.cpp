@@ -3,7 +3,9 @@
 #include "ChangeStateManager.h"
 #include "LoadProjectCmd.h"
 #include "MessageBoxCmd.h"
+#include "DialogManager.h"
 #include "MyGUI.h"
+#include "NewProjectDialog.h"
 #include "OpenProjectFileDialogActionCmd.h"
 #include "SaveProjectCmd.h"
 #include "ShowChooseFileDlgCmd.h"
@@ -92,6 +94,11 @@ void qev::ConfirmSaveProjectCmd::Do()
     const std::vector<QEVFileDialog::FileType_t> fileTypes = {
         ConfirmFileType(PROJECT_FILE_TYPE_TEXT, "*.qvp"), ConfirmFileType(TOUCHGFX_FILE_TYPE_TEXT, "*.touchgfx")};
     const Qo_String projectPath = UserSettings::GetInstance()->GetProjectPath();
+    // The window makes its controls when it is first needed; the folder
+    // field is needed before the window shows.
+    if (auto* pNewProject =
+            dynamic_cast<NewProjectDialog*>(pApplication->GetDialogManager()->GetDialog(NEW_PROJECT_DIALOG_ID)))
+        pNewProject->BuildControls();
     CGUIObject* pPathObject =
         pApplication->GetAndCheckObjectByID(NEW_PROJECT_PATH_FIELD_ID, Qo_String("input field"));
     if (auto* pPathField = dynamic_cast<CGUIBaseInputField*>(pPathObject))

@@ -65,6 +65,14 @@ public:
     // and never a file); with bKeepNonEmpty a sub-directory that holds
     // anything stays without complaint. False when any of them failed.
     static bool RemoveSubdir(const Qo_String& path, bool bRecursive, bool bKeepNonEmpty);
+    // Whether the path is the folder or lies below it. Both are compared
+    // absolute and normalised, by whole components: "/p/images2" is not
+    // inside "/p/images", and neither is "/x/p/images".
+    static bool IsInsideFolder(const Qo_String& path, const Qo_String& folder);
+    // The part of the path below the folder (compared as above), without a
+    // leading separator; false, leaving it alone, when the path does not lie
+    // below the folder.
+    static bool GetPathBelowFolder(const Qo_String& path, const Qo_String& folder, Qo_String& below);
 
     // --- names and numbers ---------------------------------------------------
 

@@ -341,10 +341,16 @@ void qev::ToolTip::ShowToolTip()
         if (m_pHoveredObject != nullptr && m_pHoveredObject != pUnder)
             text = DescribeCanvasObject(pWorkspace);
     }
-    if (const auto* pRow = dynamic_cast<const AnimationTimelineRow*>(pUnder))
+    // The row's children cover it: the first timeline row at or above the
+    // pointed object speaks for it.
+    for (const CGUIObject* pObject = pUnder; pObject != nullptr; pObject = pObject->GetParent())
     {
-        text = pRow->GetToolTipText();
-        bCanvas = true;
+        if (const auto* pRow = dynamic_cast<const AnimationTimelineRow*>(pObject))
+        {
+            text = pRow->GetToolTipText();
+            bCanvas = true;
+            break;
+        }
     }
     if (pUnder == nullptr || !pEvents->IsObjectAccessible(pUnder))
         return;

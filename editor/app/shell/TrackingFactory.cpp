@@ -1,5 +1,7 @@
 #include "TrackingFactory.h"
 
+#include <initializer_list>
+
 namespace tracking_factory
 {
 

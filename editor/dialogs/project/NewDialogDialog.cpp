@@ -13,6 +13,7 @@
 #include "MyGUI.h"
 #include "QEVDialogManager.h"
 #include "Qo_TIterator.h"
+#include "TabFocusingBHVR.h"
 #include "UserSettings.h"
 #include "Window.h"
 #include "Workspace.h"
@@ -87,6 +88,10 @@ void qev::NewDialogDialog::BuildControls()
     ControlHelpers::LinkFocus(NAME_FIELD_ID, WIDTH_FIELD_ID);
     ControlHelpers::LinkFocus(WIDTH_FIELD_ID, HEIGHT_FIELD_ID);
     ControlHelpers::LinkFocus(HEIGHT_FIELD_ID, OK_BUTTON_ID);
+    auto* pKeys = new TabFocusingBHVR(CANCEL_BUTTON_ID, OK_BUTTON_ID);
+    for (ObjectHandle_t id : {NAME_FIELD_ID, WIDTH_FIELD_ID, HEIGHT_FIELD_ID, OK_BUTTON_ID, CANCEL_BUTTON_ID})
+        pKeys->AddObjectID(id);
+    pClient->SetBehaviour(pKeys);
 
     FillTemplates(*pClient, Qo_String());
     if (pTemplates != nullptr)

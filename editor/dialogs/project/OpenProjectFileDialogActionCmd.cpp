@@ -3,8 +3,11 @@
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIFileSysWrapWin.h"
-#include "CGUITrace.h"
+#include "CTouchGfxImporter.h"
 #include "LoadProjectCmd.h"
+
+#include <memory>
+#include <string>
 
 qev::OpenProjectFileDialogActionCmd::OpenProjectFileDialogActionCmd(bool bFlag)
     : FileDialogActionCmd(0, NSmartPtr::SharedPtr<CGUICommand>()),
@@ -21,15 +24,19 @@ void qev::OpenProjectFileDialogActionCmd::Do()
         return;
     CGUIFileSysWrapWin* pFiles = FileSysWrap();
     const Qo_String& path = GetSelectedPaths().front();
-    const Qo_String fileName = pFiles->GetFileName(path);
+    // Compared as written: "QVP" is no project file of the editor's.
     const Qo_String extension = pFiles->GetFileExtension(path);
-    if (extension != Qo_String("qvp"))
+    if (extension == Qo_String("qvp"))
     {
-        CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
-            "ERROR: ", Qo_String("OpenProjectFileDialogActionCmd::Do: ") + path + " is no project file.\n", "", "");
-        return;
+        const Qo_String fileName = pFiles->GetFileName(path);
+        const Qo_String name = fileName.GetSubString(0, fileName.GetLength() - extension.GetLength() - 1);
+        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(
+            NSmartPtr::SharedPtr<CGUICommand>(new LoadProjectCmd(pFiles->GetDirectoryPart(path), name)));
     }
-    const Qo_String name = fileName.GetSubString(0, fileName.GetLength() - extension.GetLength() - 1);
-    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(
-        NSmartPtr::SharedPtr<CGUICommand>(new LoadProjectCmd(pFiles->GetDirectoryPart(path), name)));
+    else if (extension == Qo_String("touchgfx"))
+    {
+        const std::unique_ptr<char[]> pPath(path.ToUTF8Copy());
+        CTouchGfxImporter importer;
+        importer.Import(std::string(pPath.get()));
+    }
 }

@@ -6,9 +6,9 @@
 namespace qev
 {
 
-// The result of the file chooser of the open-project entry: a chosen project
-// file is loaded. Importing a chosen TouchGFX project comes with the import;
-// until then such a file is logged and left alone.
+// The result of the file chooser of the open-project entry: a chosen ".qvp"
+// file is opened as the project, a chosen ".touchgfx" file is imported. Any
+// other file, also one whose extension differs only in case, is left alone.
 class OpenProjectFileDialogActionCmd : public FileDialogActionCmd
 {
 public:

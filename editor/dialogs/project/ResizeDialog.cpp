@@ -5,6 +5,7 @@
 #include "DialogListControllerCmd.h"
 #include "DialogSizeFields.h"
 #include "HideModalDialogCmd.h"
+#include "TabFocusingBHVR.h"
 #include "Window.h"
 
 namespace
@@ -37,6 +38,10 @@ void qev::ResizeDialog::BuildControls()
         ControlHelpers::Command_t(new DialogListControllerCmd(DialogListControllerCmd::APPLY_RESIZE)),
         ControlHelpers::Command_t(new HideModalDialogCmd(GetDialogID())), RESIZE_DIALOG_OK_TEXT,
         RESIZE_DIALOG_CANCEL_TEXT);
+    auto* pKeys = new TabFocusingBHVR(CANCEL_BUTTON_ID, OK_BUTTON_ID);
+    for (ObjectHandle_t id : {WIDTH_FIELD_ID, HEIGHT_FIELD_ID, OK_BUTTON_ID, CANCEL_BUTTON_ID})
+        pKeys->AddObjectID(id);
+    pClient->SetBehaviour(pKeys);
 }
 
 void qev::ResizeDialog::OnShow()

@@ -1,10 +1,7 @@
 #ifndef ANIMATIONCACHE_H
 #define ANIMATIONCACHE_H
 
-#include "AttributeReceiver.h"
-#include "AttributeRecord.h"
-
-#include <string>
+#include "XmlCopyCache.h"
 
 class CGUIAnimation;
 
@@ -13,15 +10,11 @@ namespace qev
 
 // Keeps one animation as XML text without line breaks and makes a new
 // animation from it as often as asked.
-class AnimationCache : public AttributeReceiver
+class AnimationCache : public XmlCopyCache
 {
 public:
     AnimationCache();
-    AnimationCache(const AnimationCache&) = delete;
-    AnimationCache& operator=(const AnimationCache&) = delete;
     ~AnimationCache() override;
-
-    void SetAttribute(const Qo_String& tag, const Qo_String& value, int type) override;
 
     // Replaces the cached text with the animation's; what could not be
     // written is logged and the text holds what was.
@@ -29,12 +22,6 @@ public:
     // A new animation owned by the caller; null when nothing is cached or
     // the text cannot be read (logged).
     CGUIAnimation* CreateObject() const;
-
-    const std::string& GetText() const { return m_Text; }
-
-private:
-    AttributeVector m_Records;
-    std::string m_Text;
 };
 
 } // namespace qev

@@ -100,20 +100,18 @@ void DialogListHideModalWindow(Qo_Int32 windowID)
         NSmartPtr::SharedPtr<CGUICommand>(new qev::HideModalDialogCmd(windowID)));
 }
 
-// The input field of the application's object tree, searched with the
-// invisible windows; null when it is missing.
-CGUIBaseInputField* DialogListFindWindowField(Qo_Int32 fieldID)
+// The input field inside the window, searched also while the window is
+// invisible; null when either is missing. Other windows use the same field
+// IDs, so the field is looked for in its own window only.
+CGUIBaseInputField* DialogListFindWindowField(Qo_Int32 windowID, Qo_Int32 fieldID)
 {
     CGUI* pApplication = CGUI::GetInstance();
-    if (pApplication == nullptr)
+    auto* pWindow = pApplication != nullptr ? dynamic_cast<CGUICompositeObject*>(
+                                                  pApplication->GetObjectByID(ObjectHandle_t(windowID), false))
+                                            : nullptr;
+    if (pWindow == nullptr)
         return nullptr;
-    return dynamic_cast<CGUIBaseInputField*>(pApplication->GetObjectByID(ObjectHandle_t(fieldID), false));
-}
-
-bool DialogListHasWindow(Qo_Int32 windowID)
-{
-    CGUI* pApplication = CGUI::GetInstance();
-    return pApplication != nullptr && pApplication->GetObjectByID(ObjectHandle_t(windowID), false) != nullptr;
+    return dynamic_cast<CGUIBaseInputField*>(pWindow->GetObjectByID(ObjectHandle_t(fieldID), false));
 }
 
 // The value of the field's leading digits; 0 when there are none.
@@ -548,11 +546,10 @@ void qev::DialogListController::ResizeCurrentDialog(float fWidth, float fHeight)
 
 void qev::DialogListController::CreateDialogFromNewDialogWindow()
 {
-    CGUIBaseInputField* pNameField = DialogListFindWindowField(NEW_DIALOG_NAME_FIELD_ID);
-    CGUIBaseInputField* pWidthField = DialogListFindWindowField(NEW_DIALOG_WIDTH_FIELD_ID);
-    CGUIBaseInputField* pHeightField = DialogListFindWindowField(NEW_DIALOG_HEIGHT_FIELD_ID);
-    if (!DialogListHasWindow(NEW_DIALOG_WINDOW_ID) || pNameField == nullptr || pWidthField == nullptr ||
-        pHeightField == nullptr)
+    CGUIBaseInputField* pNameField = DialogListFindWindowField(NEW_DIALOG_WINDOW_ID, NEW_DIALOG_NAME_FIELD_ID);
+    CGUIBaseInputField* pWidthField = DialogListFindWindowField(NEW_DIALOG_WINDOW_ID, NEW_DIALOG_WIDTH_FIELD_ID);
+    CGUIBaseInputField* pHeightField = DialogListFindWindowField(NEW_DIALOG_WINDOW_ID, NEW_DIALOG_HEIGHT_FIELD_ID);
+    if (pNameField == nullptr || pWidthField == nullptr || pHeightField == nullptr)
         return;
     const Qo_String name = DialogListWithUnderscoresForBlanks(pNameField->GetText());
     Workspace* pWorkspace = Workspace::GetOpenWorkspace();
@@ -584,9 +581,9 @@ void qev::DialogListController::CreateDialogFromNewDialogWindow()
 
 void qev::DialogListController::ResizeFromResizeWindow()
 {
-    CGUIBaseInputField* pWidthField = DialogListFindWindowField(RESIZE_WIDTH_FIELD_ID);
-    CGUIBaseInputField* pHeightField = DialogListFindWindowField(RESIZE_HEIGHT_FIELD_ID);
-    if (!DialogListHasWindow(RESIZE_WINDOW_ID) || pWidthField == nullptr || pHeightField == nullptr)
+    CGUIBaseInputField* pWidthField = DialogListFindWindowField(RESIZE_WINDOW_ID, RESIZE_WIDTH_FIELD_ID);
+    CGUIBaseInputField* pHeightField = DialogListFindWindowField(RESIZE_WINDOW_ID, RESIZE_HEIGHT_FIELD_ID);
+    if (pWidthField == nullptr || pHeightField == nullptr)
         return;
     int width = 0;
     int height = 0;

@@ -42,6 +42,9 @@ public:
     // The content in place, valid until the next write.
     const void* GetDataPtr() override;
 
+    // Room for that many bytes without reallocating; the content stays.
+    void Reserve(unsigned uiBytes) { m_Content.reserve(uiBytes); }
+
     void SetName(const Qo_String& name);
     Qo_String GetName() const;
     // True when the last ReadFromDisk found its file.

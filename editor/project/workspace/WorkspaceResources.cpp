@@ -65,31 +65,6 @@ Qo_String FolderName(int folderKind)
     return Qo_String(WORKSPACE_FILE_NAMES[folderKind]);
 }
 
-// The path in the platform form, absolute and with "." and ".." resolved;
-// as it is when it cannot be normalised.
-Qo_String NormalisedFolder(const Qo_String& folder)
-{
-    Qo_String absolute;
-    if (!FileSysWrap()->MakeAbsolutePath(FileSysWrap()->MakePlatformPath(folder), absolute))
-        absolute = FileSysWrap()->MakePlatformPath(folder);
-    Qo_String normalised;
-    return FileSysWrap()->NormalizePath(absolute, normalised) ? normalised : absolute;
-}
-
-// Whether the folder is the target folder or lies below it. Only whole
-// components count: "/p/images2" is not inside "/p/images", and neither is
-// "/x/p/images".
-bool IsInsideFolder(const Qo_String& folder, const Qo_String& target)
-{
-    const Qo_String normalisedFolder = NormalisedFolder(folder);
-    const Qo_String normalisedTarget = NormalisedFolder(target);
-    if (normalisedFolder == normalisedTarget)
-        return true;
-    const Qo_String prefix = FileSysWrap()->AddTrailingSeparator(normalisedTarget);
-    return normalisedFolder.GetLength() > prefix.GetLength() &&
-           normalisedFolder.GetSubString(0, prefix.GetLength()) == prefix;
-}
-
 // The name of what ended a count, for its log line.
 Qo_String DescribeCurrentException()
 {
@@ -239,7 +214,7 @@ bool Workspace::TryImportWorkspaceResourceFile(const Qo_String& filePath, const 
     // A path is inside the project only by its components, never because
     // the folder's name appears somewhere in its text: the project must not
     // keep a path that leads out of its folder.
-    if (HasProjectFolder() && wr::IsInsideFolder(folder, targetFolder))
+    if (HasProjectFolder() && CommonHelpers::IsInsideFolder(folder, targetFolder))
     {
         outPath = filePath;
         return true;

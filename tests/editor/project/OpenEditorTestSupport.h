@@ -49,16 +49,6 @@ protected:
         CGUIComponentRegistry::GetInstance()->GetCommandHandler()->RemoveAllCommands();
     }
 
-    // A language file whose text n is "T<n>", so that every text a message
-    // names can be told apart.
-    void LoadNumberedTexts()
-    {
-        std::string text;
-        for (int i = 1; i <= 926; ++i)
-            text += "T" + std::to_string(i) + "\n";
-        MakeFile("Numbered.lng", text);
-        CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->LoadLanguageFile(TextOf("Numbered.lng"));
-    }
     std::string ProjectPath(const std::string& name) const { return "demo/" + name; }
     // Numbered texts, and project images get IDs of their own; only
     // existing files load.

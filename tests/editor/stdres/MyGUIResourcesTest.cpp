@@ -263,14 +263,6 @@ protected:
 
     CGUIResourceManager* Resources() const { return CGUIComponentRegistry::GetInstance()->GetResourceManager(); }
 
-    void LoadNumberedTexts()
-    {
-        std::string text;
-        for (int i = 1; i <= 1000; ++i)
-            text += "T" + std::to_string(i) + "\n";
-        MakeFile("Numbered.lng", text);
-        CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->LoadLanguageFile(TextOf("Numbered.lng"));
-    }
     // Runs the queued commands, the boxes among them.
     void RunQueued()
     {

@@ -299,6 +299,23 @@ TEST_F(CGUIAnimationChainTest, RemovingAllAnimationsLeavesThemRegisteredAndTheCh
     EXPECT_NE(Handler().GetAnimation(1), nullptr);
 }
 
+TEST_F(CGUIAnimationChainTest, AnEntrysNewOffsetKeepsItsPlace)
+{
+    auto* pChain = new CGUIAnimationChain(CGUIAnimationChain::TIMELINE_ANIMATION, false);
+    CGUIAnimation* pFirst = Make(100);
+    CGUIAnimation* pSecond = Make(100);
+    pChain->AddAnimation(pFirst, 10);
+    pChain->AddAnimation(pSecond, 20);
+    pChain->AddAnimation(pFirst, 30);
+    pChain->SetEntryOffsets(pFirst, 500);
+    std::vector<std::string> entries;
+    for (auto* pNode = pChain->GetEntries().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        entries.push_back(std::to_string(pNode->m_Element.pAnimation == pFirst ? 1 : 2) + "@" +
+                          std::to_string(pNode->m_Element.uiOffset));
+    EXPECT_EQ(entries, (std::vector<std::string>{"1@500", "2@20", "1@500"}));
+    delete pChain;
+}
+
 TEST_F(CGUIAnimationChainTest, AReadChainOfUnknownTypeRunsChained)
 {
     Make(100);

@@ -17,6 +17,7 @@
 #include "LoadProjectCmd.h"
 #include "MessageBoxCmd.h"
 #include "MyGUI.h"
+#include "NewProjectDialog.h"
 #include "OpenProjectFileDialogActionCmd.h"
 #include "QEVFileDialog.h"
 #include "RedoCmd.h"
@@ -118,18 +119,22 @@ protected:
         EditorFolderTest::SetUp();
         m_pEditor = std::make_unique<HeadlessEditor>();
         m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 800.0f, 600.0f, 1, nullptr);
-        std::string text;
-        for (int i = 1; i <= 926; ++i)
-            text += "T" + std::to_string(i) + "\n";
-        MakeFile("Numbered.lng", text);
-        CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->LoadLanguageFile(TextOf("Numbered.lng"));
+        // The standard font that the language sets name, as the application
+        // adds it at start-up.
+        m_pGui->GetWorkspace()->GetFontIDM()->AddFont(Utf8Text("FNT_DEFAULT"), -1);
+        LoadNumberedTexts();
         // The area the application object made, sized for whole-pixel checks.
         m_pArea = dynamic_cast<CGUICompositeObject*>(m_pGui->GetObjectByID(TOOL_AREA_ID, false));
         if (m_pArea == nullptr)
             m_pArea = new CGUICompositeObject(m_pGui.get(), 0.0f, 0.0f, 0.0f, 0.0f, TOOL_AREA_ID);
         m_pArea->SetWidth(801.0f);
         m_pArea->SetHeight(601.0f);
-        m_pPathField = new CGUIBaseInputField(m_pGui.get(), 0, 0, 100, 20, Qo_String(), CGUIEdit::AC_ALL, PATH_FIELD_ID);
+        // The new-project window's folder field, made as its first show makes
+        // it.
+        static_cast<qev::NewProjectDialog*>(m_pGui->GetDialogManager()->GetDialog(NEW_PROJECT_DIALOG))
+            ->BuildControls();
+        m_pPathField = dynamic_cast<CGUIBaseInputField*>(m_pGui->GetObjectByID(PATH_FIELD_ID, false));
+        ASSERT_NE(m_pPathField, nullptr);
         MakeFolder("projects");
         qev::UserSettings::GetInstance()->SetProjectPath(TextOf("projects"));
         qev::MessageBoxCmd::SetPresenter([this](const qev::MessageBoxCmd& box) {
@@ -290,7 +295,6 @@ TEST_F(ProjectFileCommandsTest, TheChooserTakesOneProjectOrTouchGfxFile)
 
 TEST_F(ProjectFileCommandsTest, AMissingPathFieldEndsTheCommandBeforeAnythingIsQueued)
 {
-    m_pGui->RemoveObject(m_pPathField);
     delete m_pPathField;
     m_pPathField = nullptr;
     EXPECT_THROW(qev::ConfirmSaveProjectCmd(qev::ConfirmSaveProjectCmd::MODE_NEW_PROJECT).Do(), CGUIException);

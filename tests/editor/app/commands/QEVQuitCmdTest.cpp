@@ -46,11 +46,7 @@ class QEVQuitCmdTest : public MyGUITest
     {
         MyGUITest::SetUp();
         Start();
-        std::string text;
-        for (int i = 1; i <= 700; ++i)
-            text += "T" + std::to_string(i) + "\n";
-        MakeFile("Numbered.lng", text);
-        Registry()->GetLocalisationHandler()->LoadLanguageFile(TextOf("Numbered.lng"));
+        LoadNumberedTexts();
         qev::MessageBoxCmd::SetPresenter([this](const qev::MessageBoxCmd& box) {
             std::string text = "box " + std::to_string(box.GetIconImageID()) + " " + ToUtf8(box.GetTitle()) + "/" +
                                ToUtf8(box.GetMessage());

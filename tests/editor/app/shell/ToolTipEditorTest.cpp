@@ -17,6 +17,7 @@
 #include "NewProjectEditorTest.h"
 #include "ObjectIDManager.h"
 #include "PlaneNotingGfxWrap.h"
+#include "TimelineRange.h"
 #include "ToolTip.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,8 @@ protected:
         ToolTipEditorTest::TearDown();
     }
 
+    // Declared before the modifiers and the rows: it outlives them.
+    qev::TimelineRange m_Range;
     std::unique_ptr<qev::AnimationModifier> m_pModifier;
     std::unique_ptr<qev::AnimationModifier> m_pUnbound;
     // Owned by the animation ID manager.
@@ -179,9 +182,13 @@ protected:
 
 TEST_F(ToolTipAnimationTest, ATimelineRowDescribesItsAnimation)
 {
-    new qev::AnimationTimelineRow(m_pModifier.get(), m_pArea, 0.0f, 0.0f, 800.0f, 50.0f, 0);
-    new qev::AnimationTimelineRow(m_pUnbound.get(), m_pArea, 0.0f, 100.0f, 800.0f, 50.0f, 0);
-    new qev::AnimationTimelineRow(nullptr, m_pArea, 0.0f, 200.0f, 800.0f, 50.0f, 0);
+    new qev::AnimationTimelineRow(m_pModifier.get(), &m_Range, m_pArea, 0.0f, 0.0f, 800.0f, 50.0f, 0);
+    new qev::AnimationTimelineRow(m_pUnbound.get(), &m_Range, m_pArea, 0.0f, 100.0f, 800.0f, 50.0f, 0);
+    new qev::AnimationTimelineRow(nullptr, &m_Range, m_pArea, 0.0f, 200.0f, 800.0f, 50.0f, 0);
+    // The text is the bar's: a row whose bar went says nothing.
+    auto* pWithoutBar =
+        new qev::AnimationTimelineRow(m_pModifier.get(), &m_Range, m_pArea, 0.0f, 300.0f, 800.0f, 50.0f, 0);
+    static_cast<qev::AnimationModifierObserver*>(pWithoutBar)->OnAnimationRemoved(m_pModifier.get());
     struct Case
     {
         const char* name;
@@ -194,6 +201,7 @@ TEST_F(ToolTipAnimationTest, ATimelineRowDescribesItsAnimation)
          "Y-Position: EASE_IN_SINE (20.000000, 40.000000)"},
         {"animation not found", 120.0f, "<hidden>"},
         {"no animation", 220.0f, "<hidden>"},
+        {"bar removed", 320.0f, "<hidden>"},
     };
     for (const Case& c : cases)
     {

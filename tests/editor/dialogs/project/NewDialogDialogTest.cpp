@@ -1,4 +1,9 @@
 #include "CGUIBaseInputField.h"
+#include "CGUICommandHandler.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIEventHandler.h"
+#include "CGUIKeyboardEvent.h"
+#include "CGUIMouseEvent.h"
 #include "CGUIComboBox.h"
 #include "CGUIValue.h"
 #include "DialogListControllerCmd.h"
@@ -8,7 +13,10 @@
 #include "NewProjectEditorTest.h"
 #include "Qo_TIterator.h"
 #include "ResizeDialog.h"
+#include "ShowModalDialogCmd.h"
+#include "TabFocusingBHVR.h"
 #include "UserSettings.h"
+#include "Window.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +175,74 @@ TEST_F(NewDialogDialogTest, TheOkButtonsCreateAndResizeTheDialog)
     qev::DialogListControllerCmd(qev::DialogListControllerCmd::APPLY_RESIZE).Do();
     EXPECT_EQ(Dialogs().GetCurrentDialog()->GetWidth(), 480.0f);
     EXPECT_EQ(Dialogs().GetCurrentDialog()->GetHeight(), 640.0f);
+}
+
+TEST_F(NewDialogDialogTest, TabWalksBothWindowsAndEscapeClosesThemWithoutChange)
+{
+    CGUICommandHandler& handler = *CGUIComponentRegistry::GetInstance()->GetCommandHandler();
+    CGUIEventHandler& events = *CGUIComponentRegistry::GetInstance()->GetEventHandler();
+    auto run = [&handler]() {
+        for (int i = 0; i < 3; ++i)
+            handler.Process();
+    };
+    auto key = [&](Qo_Int32 window, int iKey, int iModifiers) {
+        const CGUIRect rect = Window(window).GetAbsRect();
+        CGUIMouseEvent move(CGUIEvent::MOUSE_MOVE, 0, static_cast<int>(rect.x1) + 5, static_cast<int>(rect.y1) + 40,
+                            false, false);
+        events.HandleEvent(&move);
+        CGUIKeyboardEvent event(CGUIEvent::KEY_DOWN, iModifiers, 0, iKey);
+        events.HandleEvent(&event);
+        run();
+    };
+    auto focussed = [&events]() {
+        for (CGUIObject* pObject = events.GetFocussedObject(); pObject != nullptr; pObject = pObject->GetParent())
+            if (pObject->GetObjectID() != 0)
+                return pObject->GetObjectID();
+        return ObjectHandle_t(0);
+    };
+    AddDialogs({"Dialog_1"}, 800.0f, 480.0f);
+    Dialogs().ShowDialog(Utf8Text("Dialog_1"));
+    struct Case
+    {
+        Qo_Int32 window;
+        std::vector<ObjectHandle_t> order;
+        ObjectHandle_t cancel;
+        ObjectHandle_t confirm;
+    };
+    const Case cases[] = {{210, {211, 214, 215, 218, 219}, 219, 218}, {220, {221, 222, 223, 224}, 224, 223}};
+    for (const Case& c : cases)
+    {
+        qev::ShowModalDialogCmd(c.window, 0, 4).Do();
+        run();
+        ASSERT_TRUE(m_pGui->GetDialogManager()->IsModal(c.window)) << c.window;
+        auto* pFrame = dynamic_cast<qev::Window*>(&Window(c.window));
+        ASSERT_NE(pFrame, nullptr);
+        auto* pKeys = dynamic_cast<qev::TabFocusingBHVR*>(pFrame->GetClientArea()->GetBehaviour());
+        ASSERT_NE(pKeys, nullptr) << c.window;
+        EXPECT_EQ(pKeys->GetCancelObjectID(), c.cancel);
+        EXPECT_EQ(pKeys->GetConfirmObjectID(), c.confirm);
+        std::vector<ObjectHandle_t> order;
+        for (auto* pNode = pKeys->GetTabOrder().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+            order.push_back(pNode->m_Element);
+        EXPECT_EQ(order, c.order) << c.window;
+
+        // Tab walks the order, Shift+Tab goes back.
+        events.SetFocus(Window(c.window).GetObjectByID(c.order[0], false));
+        key(c.window, GK_TAB, 0);
+        EXPECT_EQ(focussed(), c.order[1]) << c.window;
+        key(c.window, GK_TAB, 0);
+        EXPECT_EQ(focussed(), c.order[2]) << c.window;
+        key(c.window, GK_TAB, 1);
+        EXPECT_EQ(focussed(), c.order[1]) << c.window;
+
+        // Escape closes the window and leaves the dialogs as they were.
+        SetField(c.window, c.order[0], "123");
+        key(c.window, GK_ESCAPE, 0);
+        EXPECT_FALSE(m_pGui->GetDialogManager()->IsModal(c.window)) << c.window;
+        EXPECT_EQ(ListedNames(), std::vector<std::string>{"Dialog_1"});
+        EXPECT_EQ(Dialogs().GetCurrentDialog()->GetWidth(), 800.0f);
+        EXPECT_EQ(Dialogs().GetCurrentDialog()->GetHeight(), 480.0f);
+    }
 }
 
 } // namespace new_dialog_dialog_test

@@ -1,14 +1,17 @@
 #include "CGUIBaseInputField.h"
 #include "CGUICommandHandler.h"
 #include "CGUICompositeObject.h"
+#include "DialogManager.h"
 #include "DialogListController.h"
 #include "DialogListControllerCmd.h"
 #include "ExportConfiguration.h"
 #include "ControlHelpers.h"
+#include "NewDialogDialog.h"
 #include "ObjectIDManager.h"
 #include "OpenEditorTestSupport.h"
 #include "QEVController.h"
 #include "QEVDialogManager.h"
+#include "ResizeDialog.h"
 #include "UndoManager.h"
 #include "WorkspaceSettings.h"
 
@@ -21,25 +24,45 @@
 namespace
 {
 
-// A stand-in for the new-dialog or the resize window: a composite of the
-// window's ID with its input fields, in the application's object tree.
+// The editor's new-dialog or resize window with the controls its first show
+// makes, and in front of it in the application's object tree a decoy field
+// of each of its field IDs: other windows use the same IDs, and the
+// controller must read the window's own fields.
 class FieldWindow
 {
 public:
-    FieldWindow(CGUICompositeObject* pApplication, Qo_Int32 windowID, const std::vector<Qo_Int32>& fieldIDs)
-        : m_pWindow(new CGUICompositeObject(pApplication, 0.0f, 0.0f, 400.0f, 200.0f, ObjectHandle_t(windowID)))
+    FieldWindow(qev::MyGUI& application, Qo_Int32 windowID, const std::vector<Qo_Int32>& fieldIDs)
+        : m_pDecoys(new CGUICompositeObject(nullptr, 0.0f, 0.0f, 400.0f, 200.0f, 0))
     {
+        qev::Dialog* pRecord = application.GetDialogManager()->GetDialog(windowID);
+        if (auto* pNewDialog = dynamic_cast<qev::NewDialogDialog*>(pRecord))
+            pNewDialog->BuildControls();
+        if (auto* pResize = dynamic_cast<qev::ResizeDialog*>(pRecord))
+            pResize->BuildControls();
         float fY = 0.0f;
         for (const Qo_Int32 fieldID : fieldIDs)
-            ControlHelpers::CreateInputField(m_pWindow, 10.0f, fY += 30.0f, 100.0f, ObjectHandle_t(fieldID),
-                                             Qo_String());
+            ControlHelpers::CreateInputField(m_pDecoys, 10.0f, fY += 30.0f, 100.0f, ObjectHandle_t(fieldID),
+                                             Qo_String("decoy"));
+        application.InsertObjectAt(0, m_pDecoys);
+        m_pWindow = dynamic_cast<CGUICompositeObject*>(application.GetDialogManager()->GetDialogWindow(windowID));
     }
-    ~FieldWindow() { delete m_pWindow; }
+    ~FieldWindow() { delete m_pDecoys; }
     FieldWindow(const FieldWindow&) = delete;
     FieldWindow& operator=(const FieldWindow&) = delete;
 
+    // The text goes into the window's own field.
+    void SetField(Qo_Int32 fieldID, const std::string& text) const
+    {
+        auto* pField = m_pWindow != nullptr ? dynamic_cast<CGUIBaseInputField*>(
+                                                  m_pWindow->GetObjectByID(ObjectHandle_t(fieldID), false))
+                                            : nullptr;
+        ASSERT_NE(pField, nullptr) << fieldID;
+        pField->SetText(Qo_String(text.c_str(), 0, Qo_String::ENCODING_UTF8));
+    }
+
 private:
-    CGUICompositeObject* m_pWindow;
+    CGUICompositeObject* m_pDecoys;
+    CGUICompositeObject* m_pWindow = nullptr;
 };
 
 // A new project "List" with the dialogs A, B and C of 400 x 300 (list
@@ -85,12 +108,6 @@ protected:
             Dialogs().ShowDialog(Utf8Text(name));
         // As every path that shows a dialog does, for the undo steps.
         Undo().StoreDialogState();
-    }
-    void SetField(Qo_Int32 fieldID, const std::string& text)
-    {
-        auto* pField = dynamic_cast<CGUIBaseInputField*>(m_pGui->GetObjectByID(ObjectHandle_t(fieldID), false));
-        ASSERT_NE(pField, nullptr) << fieldID;
-        pField->SetText(Utf8Text(text));
     }
     std::vector<std::string> ListedNames()
     {
@@ -139,7 +156,7 @@ TEST_F(DialogListControllerTest, ASwitchBetweenTwoDialogsIsUndoneToTheFirst)
 TEST_F(DialogListControllerTest, NewDialogWindowChecksNameAndSize)
 {
     LoadNumberedTexts();
-    const FieldWindow window(m_pGui.get(), 210, {211, 214, 215});
+    const FieldWindow window(*m_pGui, 210, {211, 214, 215});
     MakeFile("list/List/taken.xml", "");
     struct Case
     {
@@ -161,9 +178,9 @@ TEST_F(DialogListControllerTest, NewDialogWindowChecksNameAndSize)
     for (const Case& c : cases)
     {
         Show("A");
-        SetField(211, c.name);
-        SetField(214, c.width);
-        SetField(215, c.height);
+        window.SetField(211, c.name);
+        window.SetField(214, c.width);
+        window.SetField(215, c.height);
         qev::DialogListControllerCmd(qev::DialogListControllerCmd::CREATE_DIALOG).Do();
         const std::vector<std::string> boxes = Boxes();
         if (c.message[0] == '\0')
@@ -181,9 +198,9 @@ TEST_F(DialogListControllerTest, NewDialogWindowChecksNameAndSize)
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"A", "B", "C", "my_dialog"}));
     // The new dialog is recorded: undoing it shows the dialog before.
     Show("A");
-    SetField(211, "undone");
-    SetField(214, "100");
-    SetField(215, "100");
+    window.SetField(211, "undone");
+    window.SetField(214, "100");
+    window.SetField(215, "100");
     qev::DialogListControllerCmd(qev::DialogListControllerCmd::CREATE_DIALOG).Do();
     ASSERT_EQ(Shown(), "undone");
     Undo().Undo(true);
@@ -248,7 +265,7 @@ TEST_F(DialogListControllerTest, ResizingScalesTheChildrenOfADialogWithoutLayout
 TEST_F(DialogListControllerTest, ResizeWindowRefusesSizesThatAreNotPositive)
 {
     LoadNumberedTexts();
-    const FieldWindow window(m_pGui.get(), 220, {221, 222});
+    const FieldWindow window(*m_pGui, 220, {221, 222});
     Show("B");
     struct Case
     {
@@ -265,8 +282,8 @@ TEST_F(DialogListControllerTest, ResizeWindowRefusesSizesThatAreNotPositive)
     };
     for (const Case& c : cases)
     {
-        SetField(221, c.width);
-        SetField(222, c.height);
+        window.SetField(221, c.width);
+        window.SetField(222, c.height);
         qev::DialogListControllerCmd(qev::DialogListControllerCmd::APPLY_RESIZE).Do();
         const std::vector<std::string> boxes = Boxes();
         EXPECT_EQ(Current()->GetWidth(), c.expectedWidth) << c.width << " x " << c.height;
