@@ -65,6 +65,9 @@ public:
     // and never a file); with bKeepNonEmpty a sub-directory that holds
     // anything stays without complaint. False when any of them failed.
     static bool RemoveSubdir(const Qo_String& path, bool bRecursive, bool bKeepNonEmpty);
+    // The path in the platform form, absolute and with "." and ".." resolved;
+    // as it is when it cannot be normalised.
+    static Qo_String NormalisedPath(const Qo_String& path);
     // Whether the path is the folder or lies below it. Both are compared
     // absolute and normalised, by whole components: "/p/images2" is not
     // inside "/p/images", and neither is "/x/p/images".

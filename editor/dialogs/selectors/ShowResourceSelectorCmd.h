@@ -25,6 +25,10 @@ public:
     const AttributeIndex& GetAttribute() const { return m_Attribute; }
     Qo_Int32 GetIDToSelect() const { return m_iIDToSelect; }
 
+protected:
+    // The attribute's current ID, when it holds one, replaces the one given.
+    void SetIDToSelect(Qo_Int32 iID) { m_iIDToSelect = iID; }
+
 private:
     AttributeManager* m_pManager;
     AttributeIndex m_Attribute;

@@ -4,7 +4,7 @@
 // The editor over the window-less start-up with a new, empty project "List",
 // for the tests of the resource dialogs: texts "T<n>" for text ID n, so that
 // every caption and message can be told apart; project images get IDs of
-// their own and only existing files load; every message box is noted as
+// their own and only existing files of the test load; every message box is noted as
 // "box <icon> <title>/<message> [<button text ID>]..." and answered with the
 // button the test chose. Input reaches the dialogs through the event
 // handler.
@@ -38,11 +38,13 @@ protected:
         MakeFile("Numbered.lng", text);
         CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->LoadLanguageFile(TextOf("Numbered.lng"));
         m_pEditor->Gfx().growImageTable = true;
-        // The check boxes take their height from the skin's images (11 to
-        // 20): with a size they can be clicked.
-        for (ImageResource_t id = 11; id <= 20; ++id)
-            m_pEditor->Gfx().AddImage(id, 16, 16);
-        m_pEditor->Gfx().acceptLoad = [](const Qo_String& path) { return std::filesystem::exists(ToUtf8(path)); };
+        // The test's own files load when they exist; the editor's images
+        // (the skin's too, so that check boxes have a height) always do.
+        const std::string folder = PathOf("");
+        m_pEditor->Gfx().acceptLoad = [folder](const Qo_String& path) {
+            const std::string file = ToUtf8(path);
+            return file.rfind(folder, 0) != 0 || std::filesystem::exists(file);
+        };
         qev::MessageBoxCmd::SetPresenter([this](const qev::MessageBoxCmd& box) {
             std::string note = "box " + std::to_string(box.GetIconImageID()) + " " + ToUtf8(box.GetTitle()) + "/" +
                                ToUtf8(box.GetMessage());
@@ -110,9 +112,10 @@ protected:
         boxes.swap(m_Boxes);
         return boxes;
     }
+    // A box with the editor's OK button only.
     static std::string Box(int icon, const std::string& title, const std::string& message)
     {
-        return "box " + std::to_string(icon) + " " + title + "/" + message;
+        return "box " + std::to_string(icon) + " " + title + "/" + message + " [6]";
     }
 
     // --- input through the event handler --------------------------------------------
