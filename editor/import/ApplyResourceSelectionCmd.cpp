@@ -31,6 +31,12 @@ struct Selector_t
 
 constexpr Selector_t SELECTORS[] = {
     {qev::ATTRIBUTE_IMAGE_ID, 698, 707, "image selection list", IMAGE_LIST},
+    {qev::ATTRIBUTE_TEXT_ID, 592, 605, "translation table view", NAME_TABLE},
+    {qev::ATTRIBUTE_FONT_ID, 611, 621, "font selection list", NAME_LIST},
+    {qev::ATTRIBUTE_SOUND_ID, 622, 633, "sound selection list", NAME_LIST},
+    {qev::ATTRIBUTE_GENERAL_RESOURCE_ID, 634, 644, "general resource selection list", NAME_LIST},
+    {qev::ATTRIBUTE_COLOR, 645, 655, "property resource selection list", NAME_TABLE},
+    {qev::ATTRIBUTE_PROPERTY_ID, 645, 655, "property resource selection list", NAME_TABLE},
 };
 
 const Selector_t* FindSelector(Qo_Int32 typeCode)

@@ -11,8 +11,9 @@ class AttributeManager;
 
 // Writes the ID that the user picked in a resource kind's selector into the
 // attribute it was opened for, as decimal text, and lets the selected object
-// take it. The attribute's type code names the selector: so far the image
-// selector (11); any other code, or nothing picked, changes nothing. The command leaves
+// take it. The attribute's type code names the selector: images 11, texts
+// 12, fonts 13, sounds 14, general resources 15, colours 18 and properties
+// 20; any other code, or nothing picked, changes nothing. The command leaves
 // the selector as it is: the selector's own hide command runs it after
 // hiding.
 class ApplyResourceSelectionCmd : public CGUICommand

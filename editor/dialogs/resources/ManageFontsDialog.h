@@ -19,6 +19,10 @@ public:
     // the combo of the font sets; both wait for the dialog's list and combo, so far they do nothing.
     void UpdateList(bool bRebuild, int iIDToSelect);
     void UpdateSetCombo();
+
+    // Until the dialog has its own controls, its selection list (621, the
+    // font selection list) names the IDs of the active set, refilled on each showing.
+    void OnShow() override;
 };
 
 } // namespace qev

@@ -20,6 +20,10 @@ public:
     // nothing.
     void UpdateList(bool bRebuild, int iIDToSelect);
     void UpdateSetCombo();
+
+    // Until the dialog has its own controls, its selection list (644, the
+    // general resource selection list) names the IDs of the active set, refilled on each showing.
+    void OnShow() override;
 };
 
 } // namespace qev

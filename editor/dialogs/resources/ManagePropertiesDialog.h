@@ -19,6 +19,10 @@ public:
     // property sets; both wait for the dialog's table and combo, so far they do nothing.
     void UpdateTable(int iIDToSelect);
     void UpdateSetCombo();
+
+    // Until the dialog has its own controls, its selection list (655, the
+    // property resource selection list) names the IDs of the active set, refilled on each showing.
+    void OnShow() override;
 };
 
 } // namespace qev

@@ -1,10 +1,13 @@
 #include "ManageTextsDialog.h"
 
+#include "ResourceNameList.h"
+#include "ResourceSetKinds.h"
+
 qev::ManageTextsDialog::ManageTextsDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
                                           const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
 {
-    CreateMainObject(true);
+    CreateMainObject(true, 80);
 }
 
 qev::ManageTextsDialog::~ManageTextsDialog() = default;
@@ -12,3 +15,8 @@ qev::ManageTextsDialog::~ManageTextsDialog() = default;
 void qev::ManageTextsDialog::UpdateTable(bool /*bRebuild*/, int /*iIDToSelect*/) {}
 
 void qev::ManageTextsDialog::UpdateComboBoxes() {}
+
+void qev::ManageTextsDialog::OnShow()
+{
+    ResourceNameList::Refill(*this, ResourceSetKinds::TEXTS, 605, 603, 604);
+}

@@ -19,6 +19,10 @@ public:
     // wait for the dialog's table and combos, so far they do nothing.
     void UpdateTable(bool bRebuild, int iIDToSelect);
     void UpdateComboBoxes();
+
+    // Until the dialog has its own controls, its selection list (605, the
+    // translation table view) names the IDs of the active set, refilled on each showing.
+    void OnShow() override;
 };
 
 } // namespace qev
