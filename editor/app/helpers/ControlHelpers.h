@@ -8,6 +8,7 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <cstddef>
 #include <vector>
 
 class CGUIBaseTextField;
