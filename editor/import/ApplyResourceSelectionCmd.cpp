@@ -7,7 +7,11 @@
 #include "DialogManager.h"
 #include "IDManager.h"
 #include "ManageResourcesListItem.h"
+#include "PropertyView.h"
 #include "ResourceDialogAccess.h"
+#include "TranslationView.h"
+
+#include <vector>
 
 namespace apply_resource_selection_cmd
 {
@@ -49,7 +53,7 @@ const Selector_t* FindSelector(Qo_Int32 typeCode)
 
 // The selector's control, looked up in its own dialog's window: other
 // windows use the same object IDs for their own controls.
-CGUIListBox* FindControl(const Selector_t& selector)
+CGUIObject* FindControl(const Selector_t& selector)
 {
     qev::MyGUI* pEditor = qev::ResourceDialogAccess::FindEditor();
     auto* pWindow = pEditor != nullptr ? dynamic_cast<CGUICompositeObject*>(
@@ -57,7 +61,18 @@ CGUIListBox* FindControl(const Selector_t& selector)
                                        : nullptr;
     if (pWindow == nullptr)
         return nullptr;
-    return dynamic_cast<CGUIListBox*>(pWindow->GetAndCheckObjectByID(selector.controlID, Qo_String(selector.pName)));
+    return pWindow->GetAndCheckObjectByID(selector.controlID, Qo_String(selector.pName));
+}
+
+// The ID names selected in a table view of names, in selection order; null
+// for any other control.
+const std::vector<Qo_String>* SelectedNames(CGUIObject& control)
+{
+    if (auto* pTranslations = dynamic_cast<qev::TranslationView*>(&control))
+        return &pTranslations->GetSelectedIDNames();
+    if (auto* pProperties = dynamic_cast<qev::PropertyView*>(&control))
+        return &pProperties->GetSelectedIDNames();
+    return nullptr;
 }
 
 // The name's ID in the kind's ID manager; an unknown name is logged and
@@ -69,20 +84,19 @@ Qo_Int32 IDOfName(const Selector_t& selector, const Qo_String& name)
 }
 
 // The picked ID; false when nothing is picked.
-bool FindPickedID(const Selector_t& selector, CGUIListBox& control, Qo_Int32& id)
+bool FindPickedID(const Selector_t& selector, CGUIObject& control, Qo_Int32& id)
 {
     if (selector.kind == NAME_TABLE)
     {
-        // The views of ID names hand over the names selected, the last one
-        // picked.
-        Qo_TListDoubleLinked<Qo_String> names;
-        control.GetSelectedStrings(names);
-        if (names.GetCount() == 0)
+        // The last name selected is the one picked.
+        const std::vector<Qo_String>* pNames = SelectedNames(control);
+        if (pNames == nullptr || pNames->empty())
             return false;
-        id = IDOfName(selector, names.GetLast());
+        id = IDOfName(selector, pNames->back());
         return true;
     }
-    CGUIListItem* pItem = control.GetItem(control.GetSelectedIndex());
+    auto* pList = dynamic_cast<CGUIListBox*>(&control);
+    CGUIListItem* pItem = pList != nullptr ? pList->GetItem(pList->GetSelectedIndex()) : nullptr;
     if (pItem == nullptr)
         return false;
     if (selector.kind == IMAGE_LIST)
@@ -116,7 +130,7 @@ void qev::ApplyResourceSelectionCmd::Do()
     const Selector_t* pSelector = FindSelector(m_TypeCode);
     if (m_pManager == nullptr || pSelector == nullptr || AttributeManager::FindIDManager(m_TypeCode) == nullptr)
         return;
-    CGUIListBox* pControl = FindControl(*pSelector);
+    CGUIObject* pControl = FindControl(*pSelector);
     Qo_Int32 id = 0;
     if (pControl == nullptr || !FindPickedID(*pSelector, *pControl, id))
         return;

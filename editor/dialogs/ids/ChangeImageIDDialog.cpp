@@ -18,7 +18,7 @@ constexpr Qo_Int32 TITLE_TEXT = 611;
 constexpr Qo_Int32 TEXT_FILE = 612;
 constexpr Qo_Int32 TEXT_OLD_ID = 613;
 constexpr Qo_Int32 TEXT_NEW_ID = 593;
-constexpr float FIELD_WIDTH = 410.0f;
+constexpr float ROW_FIELD_WIDTH = 410.0f;
 constexpr ObjectHandle_t FOCUS_ORDER[] = {Self::FILE_FIELD, Self::CHOOSER_BUTTON, Self::NEW_ID_FIELD,
                                           Self::FORMAT_COMBO, Self::PERMANENT_BOX};
 } // namespace change_image_id_dialog
@@ -45,13 +45,13 @@ void qev::ChangeImageIDDialog::BuildControls()
     NSmartPtr::SharedPtr<FileDialogActionCmd> pAction(
         new ChooseResourceFromFileDialogActionCmd(FILE_FIELD, NEW_ID_FIELD, Qo_String("IMG_")));
     ResourceIDDialogControls::CreateFileRow(
-        pClient, 10.0f, TEXT_FILE, FILE_FIELD, FIELD_WIDTH, CHOOSER_BUTTON,
+        pClient, 10.0f, TEXT_FILE, FILE_FIELD, ROW_FIELD_WIDTH, CHOOSER_BUTTON,
         ControlHelpers::Command_t(
             new ShowChooseFileDlgCmd(pAction, ResourceIDDialogControls::ImageFileTypes(), Qo_String(), 1, 0)));
     CGUIInputField* pOld = ResourceIDDialogControls::CreateLabelledField(pClient, 40.0f, TEXT_OLD_ID, OLD_ID_FIELD,
-                                                                        FIELD_WIDTH);
+                                                                        ROW_FIELD_WIDTH);
     pOld->SetGrayedOut(true, true);
-    ResourceIDDialogControls::CreateLabelledField(pClient, 70.0f, TEXT_NEW_ID, NEW_ID_FIELD, FIELD_WIDTH);
+    ResourceIDDialogControls::CreateLabelledField(pClient, 70.0f, TEXT_NEW_ID, NEW_ID_FIELD, ROW_FIELD_WIDTH);
     ResourceIDDialogControls::CreateExportRow(pClient, 100.0f, FORMAT_COMBO, PERMANENT_BOX, MARKED_BOX,
                                               ExportConfiguration::GetImageExportFormatNames(true), Qo_String());
     ControlHelpers::CreateDialogButtons(pClient, OK_BUTTON, CANCEL_BUTTON,

@@ -19,7 +19,7 @@ constexpr Qo_UInt32 WINDOW_FLAGS = 0x211;
 constexpr Qo_Int32 TITLE_TEXT = 591;
 constexpr Qo_Int32 TEXT_FILE = 592;
 constexpr Qo_Int32 TEXT_ID = 593;
-constexpr float FIELD_WIDTH = 340.0f;
+constexpr float ROW_FIELD_WIDTH = 340.0f;
 constexpr int IMAGES_FOLDER = 18;
 constexpr ObjectHandle_t FOCUS_ORDER[] = {Self::FILE_FIELD, Self::CHOOSER_BUTTON, Self::ID_FIELD, Self::FORMAT_COMBO,
                                           Self::PERMANENT_BOX};
@@ -43,9 +43,9 @@ void qev::NewImageIDDialog::BuildControls()
     CGUICompositeObject* pClient = pWindow != nullptr ? pWindow->GetClientArea() : nullptr;
     if (pClient == nullptr || pClient->GetObjectByID(FILE_FIELD, false) != nullptr)
         return;
-    ResourceIDDialogControls::CreateFileRow(pClient, 10.0f, TEXT_FILE, FILE_FIELD, FIELD_WIDTH, CHOOSER_BUTTON,
+    ResourceIDDialogControls::CreateFileRow(pClient, 10.0f, TEXT_FILE, FILE_FIELD, ROW_FIELD_WIDTH, CHOOSER_BUTTON,
                                             ControlHelpers::Command_t());
-    ResourceIDDialogControls::CreateLabelledField(pClient, 40.0f, TEXT_ID, ID_FIELD, FIELD_WIDTH);
+    ResourceIDDialogControls::CreateLabelledField(pClient, 40.0f, TEXT_ID, ID_FIELD, ROW_FIELD_WIDTH);
     const std::vector<Qo_String> formats = ExportConfiguration::GetImageExportFormatNames(true);
     ResourceIDDialogControls::CreateExportRow(pClient, 70.0f, FORMAT_COMBO, PERMANENT_BOX, MARKED_BOX, formats,
                                               formats.front());

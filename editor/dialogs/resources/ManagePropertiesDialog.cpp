@@ -1,7 +1,6 @@
 #include "ManagePropertiesDialog.h"
 
 #include "ResourceNameList.h"
-#include "ResourceSetKinds.h"
 
 qev::ManagePropertiesDialog::ManagePropertiesDialog(CGUICompositeObject* const& pParent, const float& fX,
                                                     const float& fY, const float& fWidth, const float& fHeight,
@@ -19,5 +18,5 @@ void qev::ManagePropertiesDialog::UpdateSetCombo() {}
 
 void qev::ManagePropertiesDialog::OnShow()
 {
-    ResourceNameList::Refill(*this, ResourceSetKinds::PROPERTIES, 655, 653, 654);
+    ResourceNameList::RefillProperties(*this, 655, 653, 654);
 }

@@ -20,8 +20,8 @@ public:
     void UpdateTable(int iIDToSelect);
     void UpdateSetCombo();
 
-    // Until the dialog has its own controls, its selection list (655, the
-    // property resource selection list) names the IDs of the active set, refilled on each showing.
+    // Until the dialog has its own controls, its property table view (655)
+    // shows the open project's properties, made anew on each showing.
     void OnShow() override;
 };
 

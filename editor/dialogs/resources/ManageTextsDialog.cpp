@@ -1,7 +1,6 @@
 #include "ManageTextsDialog.h"
 
 #include "ResourceNameList.h"
-#include "ResourceSetKinds.h"
 
 qev::ManageTextsDialog::ManageTextsDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
                                           const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
@@ -18,5 +17,5 @@ void qev::ManageTextsDialog::UpdateComboBoxes() {}
 
 void qev::ManageTextsDialog::OnShow()
 {
-    ResourceNameList::Refill(*this, ResourceSetKinds::TEXTS, 605, 603, 604);
+    ResourceNameList::RefillTranslations(*this, 605, 603, 604);
 }

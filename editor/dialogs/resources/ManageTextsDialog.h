@@ -20,8 +20,8 @@ public:
     void UpdateTable(bool bRebuild, int iIDToSelect);
     void UpdateComboBoxes();
 
-    // Until the dialog has its own controls, its selection list (605, the
-    // translation table view) names the IDs of the active set, refilled on each showing.
+    // Until the dialog has its own controls, its translation table view (605)
+    // shows the open project's texts, made anew on each showing.
     void OnShow() override;
 };
 

@@ -4,8 +4,14 @@
 #include "AttributeManager.h"
 #include "AttributeRecord.h"
 #include "CGUIListItem.h"
+#include "CGUIModelItem.h"
+#include "CGUIMouseEvent.h"
+#include "CGUITableModel.h"
+#include "CGUITableView.h"
+#include "CGUIViewItem.h"
 #include "CGUIText.h"
 #include "CGUITextField.h"
+#include "DialogManager.h"
 #include "FontIDManager.h"
 #include "ManageResourcesListBox.h"
 #include "PropertyIDManager.h"
@@ -14,9 +20,11 @@
 #include "ShowPropertySelectorCmd.h"
 #include "ShowTextSelectorCmd.h"
 #include "TextIDManager.h"
+#include "TranslationView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -77,6 +85,31 @@ protected:
             }
         ADD_FAILURE() << "no entry " << name << " in list " << listID;
     }
+    // The name's row of the selector's table, its name cell clicked as a
+    // user would: the pointer comes onto the table first, which gives the
+    // window its focus (and scrolls to the focussed cell), then the cell is
+    // scrolled into sight.
+    void PickRow(Qo_Int32 dialogID, ObjectHandle_t viewID, const std::string& name)
+    {
+        auto& view = In<CGUITableView>(dialogID, viewID);
+        CGUITableModel* pModel = view.GetModel();
+        for (Qo_UInt32 row = 0; pModel != nullptr && row < view.GetRowCount(); ++row)
+        {
+            const CGUITableModelIndex index = view.GetModelIndex(CGUIViewIndex(0, row));
+            CGUIViewItem* pCell = view.GetViewItem(CGUIViewIndex(0, row));
+            if (!index.IsValid() || pCell == nullptr ||
+                ToUtf8(pModel->GetItemAt(index)->GetValue().ToString()) != name)
+                continue;
+            Refresh();
+            const CGUIRect area = view.GetCurrentAbsRect();
+            Send(new CGUIMouseEvent(CGUIEvent::MOUSE_MOVE, 0, static_cast<int>((area.x1 + area.x2) / 2),
+                                    static_cast<int>((area.y1 + area.y2) / 2), false, false));
+            view.ScrollToObject(pCell->GetObject());
+            Click(*pCell->GetObject());
+            return;
+        }
+        ADD_FAILURE() << "no row " << name << " in table " << viewID;
+    }
 
     int m_Font = 0;
     // A built-in font: it has an ID but no record in the set.
@@ -98,22 +131,23 @@ TEST_F(ApplyResourceSelectionCmdTest, ThePickedIDOfTheSelectorReachesTheAttribut
         ObjectHandle_t listID;
         const char* name;
         int* pExpected;
+        bool bTable;
     };
     const Case cases[] = {
         {"TextFontID", qev::ATTRIBUTE_FONT_ID,
          [](qev::AttributeManager* p, const qev::AttributeIndex& a) { return new qev::ShowFontSelectorCmd(p, a, -3); },
-         611, 621, "FONT_A", &m_Font},
+         611, 621, "FONT_A", &m_Font, false},
         {"TextFontID", qev::ATTRIBUTE_FONT_ID,
          [](qev::AttributeManager* p, const qev::AttributeIndex& a) { return new qev::ShowFontSelectorCmd(p, a, -3); },
-         611, 621, "FNT_DEFAULT", &m_StandardFont},
+         611, 621, "FNT_DEFAULT", &m_StandardFont, false},
         {"TextID", qev::ATTRIBUTE_TEXT_ID,
          [](qev::AttributeManager* p, const qev::AttributeIndex& a) { return new qev::ShowTextSelectorCmd(p, a, 0); },
-         592, 605, "TXT_HELLO", &m_Text},
+         592, 605, "TXT_HELLO", &m_Text, true},
         {"TextColorStandard", qev::ATTRIBUTE_COLOR,
          [](qev::AttributeManager* p, const qev::AttributeIndex& a) {
              return new qev::ShowPropertySelectorCmd(p, a, 0);
          },
-         645, 655, "PROP_RED", &m_Property},
+         645, 655, "PROP_RED", &m_Property, true},
     };
     for (const Case& c : cases)
     {
@@ -122,7 +156,10 @@ TEST_F(ApplyResourceSelectionCmdTest, ThePickedIDOfTheSelectorReachesTheAttribut
         Handler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(c.selector(&Attributes(), attribute)));
         Run();
         ASSERT_TRUE(Shown(c.dialogID)) << c.tag;
-        Pick(c.dialogID, c.listID, c.name);
+        if (c.bTable)
+            PickRow(c.dialogID, c.listID, c.name);
+        else
+            Pick(c.dialogID, c.listID, c.name);
         Handler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(
             new qev::ApplyResourceSelectionCmd(&Attributes(), attribute, c.typeCode)));
         Run();
@@ -163,6 +200,40 @@ TEST_F(ApplyResourceSelectionCmdTest, WithNothingPickedOrAnotherTypeCodeTheAttri
         EXPECT_EQ(SelectedAttributeValue(Attributes(), attribute), before) << c.what;
     }
     EXPECT_EQ(ValueOf("TextFontID"), before);
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
+}
+
+TEST_F(ApplyResourceSelectionCmdTest, TheTablesShowTheProjectOpenWhenTheyAreShown)
+{
+    // The table of the first showing holds the managers of "List".
+    Handler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new qev::ShowTextSelectorCmd(
+        &Attributes(), SelectedAttribute(Attributes(), m_pField, "TextID"), 0)));
+    Run();
+    ASSERT_TRUE(Shown(592));
+    Key(GK_ESCAPE);
+    Attributes().SelectObject(nullptr);
+    m_pField = nullptr;
+    Workspace().Close(false);
+    MakeFolder("other");
+    Workspace().Create(TextOf("other"), Utf8Text("Other"));
+    Workspace().GetTextIDM()->AddText(Utf8Text("Bye"), Utf8Text("TXT_BYE"));
+    Registered().ShowDialog(592, qev::DialogManager::POSITION_TOP_LEFT, 1, 0);
+    Run();
+    auto& view = In<CGUITableView>(592, 605);
+    std::vector<std::string> names;
+    for (Qo_UInt32 row = 0; row < view.GetRowCount(); ++row)
+    {
+        const CGUITableModelIndex index = view.GetModelIndex(CGUIViewIndex(0, row));
+        names.push_back(ToUtf8(view.GetModel()->GetItemAt(index)->GetValue().ToString()));
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "TXT_BYE"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "TXT_HELLO"), names.end());
+    PickRow(592, 605, "TXT_BYE");
+    const std::vector<Qo_String>& picked = In<qev::TranslationView>(592, 605).GetSelectedIDNames();
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(ToUtf8(picked.back()), "TXT_BYE");
+    Key(GK_ESCAPE);
+    EXPECT_FALSE(Shown(592));
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 }
 
