@@ -76,6 +76,10 @@ void qev::RegisterNewImageCmd::Do()
     }
 
     const Qo_Int32 format = ExportConfiguration::ImageExportFormatFromString(pFormat->GetSelectionString());
+    // The image added last is selected and scrolled into sight: otherwise
+    // the user would look for the new entries at the end of a long list.
+    Qo_Int32 lastID = ManageImagesDialog::KEEP_SELECTION;
+    bool bAllAdded = true;
     const auto* pFile = files.GetFirstNode();
     for (const auto* pID = ids.GetFirstNode(); pID != nullptr && pFile != nullptr;
          pID = pID->m_pNext, pFile = pFile->m_pNext)
@@ -95,12 +99,22 @@ void qev::RegisterNewImageCmd::Do()
         catch (const FileException& e)
         {
             MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, e.GetDescription(), e.GetFileName());
-            return;
+            bAllAdded = false;
+            break;
         }
-        if (images.AddImage(pID->m_Element, path, pPermanent->IsSelected(), pMarked->IsSelected(), format) == 0)
-            return;
+        const Qo_Int32 id =
+            images.AddImage(pID->m_Element, path, pPermanent->IsSelected(), pMarked->IsSelected(), format);
+        if (id == 0)
+        {
+            bAllAdded = false;
+            break;
+        }
+        lastID = id;
     }
+    // The pairs before a failure stay registered, so the list shows them.
     if (auto* pManager = ResourceDialogAccess::FindBuiltDialog<ManageImagesDialog>(ManageImagesDialog::DIALOG_ID))
-        pManager->UpdateList(true, ManageImagesDialog::KEEP_SELECTION);
+        pManager->UpdateList(true, lastID);
+    if (!bAllAdded)
+        return;
     ResourceDialogAccess::Queue(new HideModalDialogCmd(New::DIALOG_ID));
 }

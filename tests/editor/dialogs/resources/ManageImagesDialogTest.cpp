@@ -219,7 +219,8 @@ TEST_F(ManageImagesDialogTest, NewImagesAreCopiedIntoTheImagesFolderAndListedSav
     EXPECT_EQ(FileOf("IMG_B"), PathOf(InImages("b.png")));
     EXPECT_EQ(ReadFile(InImages("c.png")), "sea");
     EXPECT_EQ(ShownEntries(), (std::vector<std::string>{NoImageName(), "IMG_B", "IMG_C", "IMG_OLD"}));
-    EXPECT_EQ(Selected(), std::vector<std::string>{"IMG_OLD"});
+    // The last one added is selected, so that the user sees it in a long list.
+    EXPECT_EQ(Selected(), std::vector<std::string>{"IMG_C"});
 
     // A file inside the images folder is used where it is.
     MakeFile(InImages("d.png"), "dee");
@@ -239,6 +240,24 @@ TEST_F(ManageImagesDialogTest, NewImagesAreCopiedIntoTheImagesFolderAndListedSav
         if (entry.path().filename().string().find("ImageProperties") != std::string::npos)
             saved += ReadFile("list/List/" + entry.path().filename().string());
     EXPECT_NE(saved.find("IMG_C"), std::string::npos);
+}
+
+TEST_F(ManageImagesDialogTest, AFileThatCannotBeCopiedStopsTheRunAndTheImagesAddedBeforeAreListed)
+{
+    MakeFile("outside/b.png", "bee");
+    OpenManager();
+    HideStandardImages();
+    RegisterThroughDialog(PathOf("outside/b.png") + ";" + PathOf("outside/gone.png"), "IMG_B;IMG_GONE");
+    const std::vector<std::string> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().rfind("box 522 ", 0), 0u) << boxes.front();
+    EXPECT_TRUE(Shown(New::DIALOG_ID));
+    EXPECT_TRUE(Ids().HasName(Utf8Text("IMG_B")));
+    EXPECT_FALSE(Ids().HasName(Utf8Text("IMG_GONE")));
+    EXPECT_EQ(ShownEntries(), (std::vector<std::string>{NoImageName(), "IMG_B"}));
+    EXPECT_EQ(Selected(), std::vector<std::string>{"IMG_B"});
+    Key(GK_ESCAPE);
+    EXPECT_FALSE(Shown(New::DIALOG_ID));
 }
 
 TEST_F(ManageImagesDialogTest, RefusedInputIsToldInOneBoxAndRegistersNothing)
