@@ -1,6 +1,7 @@
 #include "ResourceDialogTestSupport.h"
 
 #include "AttributeManager.h"
+#include "AttributeView.h"
 #include "CGUIBaseCheckBox.h"
 #include "CGUIButton.h"
 #include "CGUIComboBox.h"
@@ -20,6 +21,7 @@
 #include "ResourceExporter.h"
 #include "ShowImageManagementDialogCmd.h"
 #include "ShowImageSelectorCmd.h"
+#include "ViewItemButton.h"
 
 #include <gtest/gtest.h>
 
@@ -516,6 +518,17 @@ protected:
         ADD_FAILURE() << "no image attribute";
         return qev::AttributeIndex{};
     }
+    // The text of the image attribute's button in the attribute window.
+    std::string ShownImageName()
+    {
+        auto* pView = dynamic_cast<qev::AttributeView*>(m_pGui->GetObjectByID(60, false));
+        const int row = Attributes().GetAttributes()[ImageAttribute().position].index;
+        auto* pCell = pView != nullptr && row >= 0
+                          ? dynamic_cast<qev::ViewItemButton*>(pView->GetViewItem(CGUIViewIndex(2, row)))
+                          : nullptr;
+        auto* pButton = pCell != nullptr ? dynamic_cast<CGUIButton*>(pCell->GetObject()) : nullptr;
+        return pButton != nullptr ? ToUtf8(pButton->GetLabel()->GetText()) : "<none>";
+    }
     void OpenSelector()
     {
         Handler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(
@@ -540,6 +553,9 @@ TEST_F(ImageSelectorTest, TheCurrentImageIsSelectedAndSelectWritesTheChosenOne)
     Click(Control(Images::OK_BUTTON));
     EXPECT_FALSE(Shown(Images::DIALOG_ID));
     EXPECT_EQ(m_pImage->GetImage(), static_cast<ImageResource_t>(m_A));
+    EXPECT_EQ(ShownImageName(), "IMG_A");
+    Workspace().Save(Qo_String(), Qo_String());
+    EXPECT_NE(ReadFile("list/List/Main.xml").find("IMG_A"), std::string::npos);
 
     // Cancel changes nothing; a double click picks and closes.
     OpenSelector();
@@ -559,6 +575,20 @@ TEST_F(ImageSelectorTest, TheCurrentImageIsSelectedAndSelectWritesTheChosenOne)
     EXPECT_TRUE(Shown(Change::DIALOG_ID));
     EXPECT_EQ(FieldText(Change::DIALOG_ID, Change::OLD_ID_FIELD), "IMG_A");
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+}
+
+TEST_F(ImageSelectorTest, AnImageAddedInTheSelectorIsSelectedAndWrittenIntoTheAttribute)
+{
+    MakeFile("outside/logo.png", "logo");
+    OpenSelector();
+    RegisterThroughDialog(PathOf("outside/logo.png"), "IMG_LOGO");
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+    EXPECT_EQ(Selected(), std::vector<std::string>{"IMG_LOGO"});
+    Click(Control(Images::OK_BUTTON));
+    EXPECT_FALSE(Shown(Images::DIALOG_ID));
+    EXPECT_EQ(m_pImage->GetImage(), static_cast<ImageResource_t>(Ids().GetID(Utf8Text("IMG_LOGO"), false)));
+    Refresh();
+    EXPECT_EQ(ShownImageName(), "IMG_LOGO");
 }
 
 } // namespace manage_images_dialog_test
