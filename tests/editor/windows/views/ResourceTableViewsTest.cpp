@@ -323,6 +323,10 @@ protected:
         Properties().AddProperty(CGUIValue(Utf8Text("b"), CGUIValue::STRING), Utf8Text("PROP_B"));
         Properties().UpdatePropertyTable();
         CGUICompositeObject& client = ShowClient(645);
+        // The view and the buttons of the test's own, in place of the dialog's.
+        for (ObjectHandle_t id : {ObjectHandle_t(655), qev::PropertyView::REMOVE_BUTTON_ID,
+                                  qev::PropertyView::CHANGE_BUTTON_ID})
+            delete client.GetObjectByID(id, false);
         m_pView = new qev::PropertyView(&Properties(), &client, 10.0f, 10.0f, 650.0f, 300.0f, 655);
         m_pView->SetModel(Properties().GetPropertyTableModel());
         m_pView->AddColumn(0, 300.0f, 200.0f, CLICK, DOUBLE_OR_LONG_CLICK);
