@@ -10,8 +10,6 @@
 #include "PropertyView.h"
 #include "ResourceDialogAccess.h"
 #include "ResourceSetKinds.h"
-#include "TextIDManager.h"
-#include "TranslationView.h"
 #include "Window.h"
 #include "Workspace.h"
 
@@ -141,20 +139,6 @@ qev::ManageResourcesListBox* qev::ResourceNameList::Refill(Dialog& dialog, Qo_In
     });
     pList->ArrangeItems();
     return pList;
-}
-
-qev::TranslationView* qev::ResourceNameList::RefillTranslations(Dialog& dialog, ObjectHandle_t viewID,
-                                                                ObjectHandle_t okID, ObjectHandle_t cancelID)
-{
-    using namespace resource_name_list;
-    Workspace* pWorkspace = ResourceDialogAccess::FindWorkspace();
-    TextIDManager* pTexts = pWorkspace != nullptr ? pWorkspace->GetTextIDM() : nullptr;
-    if (pTexts != nullptr)
-        pTexts->UpdateTranslationTable();
-    // Name, reference language, active language.
-    return RefillTable<TranslationView>(dialog, viewID, okID, cancelID, pTexts,
-                                        &TextIDManager::GetTranslationTableModel, {TranslationView::REMOVE_BUTTON_ID},
-                                        {0, 1, 2}, {0.4f, 0.3f, 0.3f});
 }
 
 qev::PropertyView* qev::ResourceNameList::RefillProperties(Dialog& dialog, ObjectHandle_t viewID, ObjectHandle_t okID,

@@ -9,16 +9,15 @@ namespace qev
 class Dialog;
 class ManageResourcesListBox;
 class PropertyView;
-class TranslationView;
 
 // The selection control of a resource kind whose management dialog does not
 // have its own controls yet, in the dialog's window with the dialog's OK
 // button (hidden) and its cancel button, which Escape presses too: a list
 // with one entry per ID name of the kind's active set (the built-in ones
-// first), or the translation table or the property table of the open
-// project. The list is made once and filled anew each time; a table is made
-// anew each time, for the project open then. The selectors that the
-// attribute window opens pick from them. GUI thread only.
+// first), or the property table of the open project. The list is made
+// once and filled anew each time; the table is made anew each time, for the
+// project open then. The selectors that the attribute window opens pick
+// from them. GUI thread only.
 class ResourceNameList
 {
 public:
@@ -31,8 +30,6 @@ public:
                                           ObjectHandle_t cancelID);
     // Null also without an open project. The cells select their row and
     // take no edits.
-    static TranslationView* RefillTranslations(Dialog& dialog, ObjectHandle_t viewID, ObjectHandle_t okID,
-                                               ObjectHandle_t cancelID);
     static PropertyView* RefillProperties(Dialog& dialog, ObjectHandle_t viewID, ObjectHandle_t okID,
                                           ObjectHandle_t cancelID);
 };

@@ -237,4 +237,30 @@ TEST_F(ApplyResourceSelectionCmdTest, TheTablesShowTheProjectOpenWhenTheyAreShow
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 }
 
+TEST_F(ApplyResourceSelectionCmdTest, TheTextSelectorPreselectsTheAttributesTextAndSelectWritesThePick)
+{
+    const int bye = static_cast<int>(Workspace().GetTextIDM()->AddText(Utf8Text("Bye"), Utf8Text("TXT_BYE")));
+    const qev::AttributeIndex attribute = SelectedAttribute(Attributes(), m_pField, "TextID");
+    Handler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new qev::ShowTextSelectorCmd(&Attributes(), attribute, -1)));
+    Run();
+    ASSERT_TRUE(Shown(592));
+    EXPECT_TRUE(Visible(592, 603));
+    PickRow(592, 605, "TXT_BYE");
+    Click(In(592, 603));
+    EXPECT_FALSE(Shown(592));
+    EXPECT_EQ(ValueOf("TextID"), std::to_string(bye));
+
+    // Shown again, the attribute's text is the one selected.
+    const qev::AttributeIndex again = SelectedAttribute(Attributes(), m_pField, "TextID");
+    Handler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new qev::ShowTextSelectorCmd(&Attributes(), again, -1)));
+    Run();
+    const std::vector<Qo_String>& picked = In<qev::TranslationView>(592, 605).GetSelectedIDNames();
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(ToUtf8(picked.back()), "TXT_BYE");
+    Key(GK_ESCAPE);
+    EXPECT_FALSE(Shown(592));
+    EXPECT_EQ(ValueOf("TextID"), std::to_string(bye));
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+}
+
 } // namespace apply_resource_selection_cmd_test
