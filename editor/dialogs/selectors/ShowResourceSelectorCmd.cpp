@@ -4,6 +4,7 @@
 #include "AttributeManager.h"
 #include "AttributeNotFound.h"
 #include "AttributeRecord.h"
+#include "CGUI.h"
 #include "CGUIBaseButton.h"
 #include "DialogManager.h"
 #include "HideModalDialogCmd.h"
