@@ -14,6 +14,10 @@ public:
     ConsoleDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
                   const float& fHeight, const ObjectHandle_t& dialogID);
     ~ConsoleDialog() override;
+
+    static constexpr Qo_Int32 TITLE_TEXT = 823;
+    static constexpr float MIN_WIDTH = 150.0f;
+    static constexpr float MIN_HEIGHT = 50.0f;
 };
 
 } // namespace qev

@@ -6,6 +6,8 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+class CGUICompositeObject;
+
 namespace qev
 {
 

@@ -21,7 +21,7 @@ void qev::ShowImageSelectorCmd::Do()
     CGUI* pRoot = CGUI::GetInstance();
     if (pDialog == nullptr || pRoot == nullptr)
         return;
-    PreselectAttributeValue();
+    TakeAttributeID();
     MakeSelectButton(ManageImagesDialog::OK_BUTTON, ManageImagesDialog::CANCEL_BUTTON, ATTRIBUTE_IMAGE_ID);
     if (auto* pList = dynamic_cast<ManageResourcesListBox*>(
             pRoot->GetAndCheckObjectByID(ManageImagesDialog::LIST, Qo_String("image selection list"))))

@@ -26,7 +26,7 @@ qev::ShowResourceSelectorCmd::ShowResourceSelectorCmd(Qo_Int32 dialogID, Attribu
 
 qev::ShowResourceSelectorCmd::~ShowResourceSelectorCmd() = default;
 
-void qev::ShowResourceSelectorCmd::PreselectAttributeValue()
+void qev::ShowResourceSelectorCmd::TakeAttributeID()
 {
     if (m_pManager == nullptr)
         return;

@@ -29,13 +29,16 @@ public:
 protected:
     // The attribute's current ID, when it holds one, replaces the one given.
     void SetIDToSelect(Qo_Int32 iID) { m_iIDToSelect = iID; }
-    // Takes the attribute's value as the ID to select when it is a number;
-    // an attribute that is gone keeps the ID given.
-    void PreselectAttributeValue();
-    // The dialog's select button hides the dialog and then writes the pick
-    // into the attribute (the type code names the kind); it shows with its
-    // select label, and the cancel button gets its cancel label. Buttons are
-    // looked up from the GUI root under the names given.
+
+    // When the attribute's current value reads as a decimal integer, that
+    // integer becomes the ID to select; a value that is no number, or an
+    // attribute that is gone, keeps the ID given.
+    void TakeAttributeID();
+    // For a dialog without a selecting mode of its own: its select button
+    // hides the dialog and then writes the pick into the attribute (the type
+    // code names the kind); it shows with its select label, and the cancel
+    // button gets its cancel label. Buttons are looked up from the GUI root
+    // under the names given.
     void MakeSelectButton(ObjectHandle_t okID, ObjectHandle_t cancelID, Qo_Int32 typeCode);
 
 private:

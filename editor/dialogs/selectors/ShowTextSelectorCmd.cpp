@@ -21,7 +21,7 @@ void qev::ShowTextSelectorCmd::Do()
     CGUI* pRoot = CGUI::GetInstance();
     if (pDialog == nullptr || pRoot == nullptr)
         return;
-    PreselectAttributeValue();
+    TakeAttributeID();
     MakeSelectButton(Texts::OK_BUTTON, Texts::CANCEL_BUTTON, ATTRIBUTE_TEXT_ID);
     CGUIObject* pTable = pRoot->GetAndCheckObjectByID(Texts::TABLE, Qo_String("translation table view"));
     pTable->SetBehaviour(new DoubleClickBehaviour(pTable, Texts::OK_BUTTON));
