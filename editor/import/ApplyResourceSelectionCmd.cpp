@@ -9,12 +9,14 @@
 #include "ManageResourcesListItem.h"
 #include "PropertyView.h"
 #include "ResourceDialogAccess.h"
+#include "TranslationView.h"
+
+#include <vector>
 
 namespace apply_resource_selection_cmd
 {
 // How a kind's pick is read: from a list of entries (the first selected
-// one), or from a table of ID names (the last selected one; a list of ID
-// names stands in for a table that a dialog does not have yet).
+// one), or from a table of ID names (the last selected one).
 enum SelectorKind_t
 {
     IMAGE_LIST,
@@ -62,6 +64,17 @@ CGUIObject* FindControl(const Selector_t& selector)
     return pWindow->GetAndCheckObjectByID(selector.controlID, Qo_String(selector.pName));
 }
 
+// The ID names selected in a table view of names, in selection order; null
+// for any other control.
+const std::vector<Qo_String>* SelectedNames(CGUIObject& control)
+{
+    if (auto* pTranslations = dynamic_cast<qev::TranslationView*>(&control))
+        return &pTranslations->GetSelectedIDNames();
+    if (auto* pProperties = dynamic_cast<qev::PropertyView*>(&control))
+        return &pProperties->GetSelectedIDNames();
+    return nullptr;
+}
+
 // The name's ID in the kind's ID manager; an unknown name is logged and
 // throws.
 Qo_Int32 IDOfName(const Selector_t& selector, const Qo_String& name)
@@ -71,33 +84,19 @@ Qo_Int32 IDOfName(const Selector_t& selector, const Qo_String& name)
 }
 
 // The picked ID; false when nothing is picked.
-bool FindPickedID(const Selector_t& selector, CGUIObject& object, Qo_Int32& id)
+bool FindPickedID(const Selector_t& selector, CGUIObject& control, Qo_Int32& id)
 {
     if (selector.kind == NAME_TABLE)
     {
-        // The views of ID names hand over the names selected, the last one
-        // picked.
-        if (auto* pProperties = dynamic_cast<qev::PropertyView*>(&object))
-        {
-            if (pProperties->GetSelectedIDNames().empty())
-                return false;
-            id = IDOfName(selector, pProperties->GetSelectedIDNames().back());
-            return true;
-        }
-        auto* pNames = dynamic_cast<CGUIListBox*>(&object);
-        Qo_TListDoubleLinked<Qo_String> names;
-        if (pNames != nullptr)
-            pNames->GetSelectedStrings(names);
-        if (names.GetCount() == 0)
+        // The last name selected is the one picked.
+        const std::vector<Qo_String>* pNames = SelectedNames(control);
+        if (pNames == nullptr || pNames->empty())
             return false;
-        id = IDOfName(selector, names.GetLast());
+        id = IDOfName(selector, pNames->back());
         return true;
     }
-    auto* pControl = dynamic_cast<CGUIListBox*>(&object);
-    if (pControl == nullptr)
-        return false;
-    CGUIListBox& control = *pControl;
-    CGUIListItem* pItem = control.GetItem(control.GetSelectedIndex());
+    auto* pList = dynamic_cast<CGUIListBox*>(&control);
+    CGUIListItem* pItem = pList != nullptr ? pList->GetItem(pList->GetSelectedIndex()) : nullptr;
     if (pItem == nullptr)
         return false;
     if (selector.kind == IMAGE_LIST)

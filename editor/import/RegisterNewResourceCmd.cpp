@@ -1,6 +1,5 @@
 #include "RegisterNewResourceCmd.h"
 
-#include "CGUIFileSysWrapWin.h"
 #include "CommonHelpers.h"
 #include "IDManager.h"
 #include "MessageBoxCmd.h"
@@ -21,13 +20,9 @@ void Refuse(Qo_Int32 iTitleTextID, const Qo_String& message)
 // Whether the folder holds a file of the path's name whose bytes differ.
 bool DiffersFromNamesake(const Qo_String& path, const Qo_String& folder)
 {
-    CGUIFileSysWrapWin* pFiles = CGUIFileSysWrapWin::GetInstance();
-    const Qo_String name = pFiles->GetFileName(pFiles->MakePlatformPath(path));
-    if (!CommonHelpers::PathExists(folder, name))
-        return false;
     try
     {
-        return CommonHelpers::GetFileMD5(path) != CommonHelpers::GetFileMD5(folder + name);
+        return !CommonHelpers::IsFileAbsentOrEqual(path, folder);
     }
     catch (...)
     {

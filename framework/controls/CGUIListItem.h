@@ -55,6 +55,12 @@ class CGUIListItem : public CGUITextField
     ImageResource_t GetSelectedIcon() const { return m_SelectedIcon.Get(); }
     float GetIconXPos() const { return m_fIconX; }
     float GetIconYPos() const { return m_fIconY; }
+    // Where the icons are drawn, relative to the item.
+    void SetIconPosition(float fX, float fY)
+    {
+        m_fIconX = fX;
+        m_fIconY = fY;
+    }
     void SetSelectedColor(Qo_UInt32 uiColor);
     Qo_UInt32 GetSelectedColor() const { return GetColor(SELECTED_COLOR); }
 

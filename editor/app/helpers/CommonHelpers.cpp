@@ -244,11 +244,7 @@ bool CommonHelpers::PathExists(const Qo_String& directory, const Qo_String& name
 
 // --- directories -------------------------------------------------------------
 
-namespace
-{
-// The path in the platform form, absolute and with "." and ".." resolved;
-// as it is when it cannot be normalised.
-Qo_String HelpersNormalisedPath(const Qo_String& path)
+Qo_String CommonHelpers::NormalisedPath(const Qo_String& path)
 {
     Qo_String absolute;
     if (!FileSysWrap()->MakeAbsolutePath(FileSysWrap()->MakePlatformPath(path), absolute))
@@ -256,23 +252,17 @@ Qo_String HelpersNormalisedPath(const Qo_String& path)
     Qo_String normalised;
     return FileSysWrap()->NormalizePath(absolute, normalised) ? normalised : absolute;
 }
-} // namespace
 
 bool CommonHelpers::IsInsideFolder(const Qo_String& path, const Qo_String& folder)
 {
     Qo_String below;
-    return HelpersNormalisedPath(path) == HelpersNormalisedPath(folder) || GetPathBelowFolder(path, folder, below);
-}
-
-Qo_String CommonHelpers::NormalisedPath(const Qo_String& path)
-{
-    return HelpersNormalisedPath(path);
+    return NormalisedPath(path) == NormalisedPath(folder) || GetPathBelowFolder(path, folder, below);
 }
 
 bool CommonHelpers::GetPathBelowFolder(const Qo_String& path, const Qo_String& folder, Qo_String& below)
 {
-    const Qo_String normalisedPath = HelpersNormalisedPath(path);
-    const Qo_String prefix = FileSysWrap()->AddTrailingSeparator(HelpersNormalisedPath(folder));
+    const Qo_String normalisedPath = NormalisedPath(path);
+    const Qo_String prefix = FileSysWrap()->AddTrailingSeparator(NormalisedPath(folder));
     if (normalisedPath.GetLength() <= prefix.GetLength() ||
         normalisedPath.GetSubString(0, prefix.GetLength()) != prefix)
         return false;

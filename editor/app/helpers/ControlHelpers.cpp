@@ -32,6 +32,7 @@
 #include "DockableWindow.h"
 #include "DockingManager.h"
 #include "MyGUI.h"
+#include "TabFocusingBHVR.h"
 #include "QEVHotkeysBehaviour.h"
 #include "QEVMenu.h"
 #include "QEVMenuBarItem.h"
@@ -942,6 +943,15 @@ void ControlHelpers::LinkFocus(ObjectHandle_t firstID, ObjectHandle_t secondID)
         return;
     pFirst->SetNeighborBottom(secondID);
     pSecond->SetNeighborTop(firstID);
+}
+
+void ControlHelpers::SetTabFocus(CGUICompositeObject* pClient, ObjectHandle_t escapeID, ObjectHandle_t returnID,
+                                 const std::vector<ObjectHandle_t>& order)
+{
+    auto* pKeys = new qev::TabFocusingBHVR(escapeID, returnID);
+    for (const ObjectHandle_t id : order)
+        pKeys->AddObjectID(id);
+    pClient->SetBehaviour(pKeys);
 }
 
 void ControlHelpers::GetImageSize(ImageResource_t id, float& fWidth, float& fHeight)

@@ -8,6 +8,7 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <cstddef>
 #include <vector>
 
 class CGUIBaseTextField;
@@ -205,6 +206,17 @@ public:
     // The arrow keys move the focus down from the first object to the
     // second and back up; nothing unless both are in the application object.
     static void LinkFocus(ObjectHandle_t firstID, ObjectHandle_t secondID);
+    // The dialog's keys on its client area: Tab walks the objects in the
+    // order given, Escape presses the first button and Return the second (0:
+    // none).
+    static void SetTabFocus(CGUICompositeObject* pClient, ObjectHandle_t escapeID, ObjectHandle_t returnID,
+                            const std::vector<ObjectHandle_t>& order);
+    template <size_t N>
+    static void SetTabFocus(CGUICompositeObject* pClient, ObjectHandle_t escapeID, ObjectHandle_t returnID,
+                            const ObjectHandle_t (&order)[N])
+    {
+        SetTabFocus(pClient, escapeID, returnID, std::vector<ObjectHandle_t>(order, order + N));
+    }
     // An anchor layouter on the object that keeps the flagged edges at their
     // distances to the parent's edges.
     static void AnchorObject(CGUIObject* pObject, bool bTop, bool bBottom, bool bLeft, bool bRight);

@@ -209,6 +209,10 @@ void qev::UserSettings::Load()
             for (const char* pSize : DEFAULT_DIALOG_SIZES)
                 AddDialogSize(Qo_String(pSize));
             ShowMainWindowDefault();
+            // The defaults stand for a file read: the controls packs are
+            // listed on the first start too.
+            if (Workspace* pWorkspace = OpenWorkspace())
+                pWorkspace->GetControlsPackManager()->ScanControlsPacks();
         }
         else
         {

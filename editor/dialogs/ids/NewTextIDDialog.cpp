@@ -1,10 +1,47 @@
 #include "NewTextIDDialog.h"
 
+#include "ControlHelpers.h"
+#include "CreateTextIDCmd.h"
+#include "HideModalDialogCmd.h"
+#include "ResourceIDDialogControls.h"
+#include "Window.h"
+
+namespace new_text_id_dialog
+{
+using Self = qev::NewTextIDDialog;
+constexpr Qo_UInt32 WINDOW_FLAGS = 0x211;
+constexpr Qo_Int32 TITLE_TEXT = 175;
+constexpr Qo_Int32 TEXT_ID = 593;
+constexpr float FIELD_WIDTH = 375.0f;
+} // namespace new_text_id_dialog
+
 qev::NewTextIDDialog::NewTextIDDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
                                       const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
 {
-    CreateMainObject(true);
+    using namespace new_text_id_dialog;
+    m_pMainObject =
+        ControlHelpers::CreateWindow(pParent, fX, fY, fWidth, fHeight, TITLE_TEXT, dialogID, WINDOW_FLAGS);
 }
 
 qev::NewTextIDDialog::~NewTextIDDialog() = default;
+
+void qev::NewTextIDDialog::BuildControls()
+{
+    using namespace new_text_id_dialog;
+    auto* pWindow = dynamic_cast<Window*>(GetMainObject());
+    CGUICompositeObject* pClient = pWindow != nullptr ? pWindow->GetClientArea() : nullptr;
+    if (pClient == nullptr || pClient->GetObjectByID(ID_FIELD, false) != nullptr)
+        return;
+    ResourceIDDialogControls::CreateLabelledField(pClient, 40.0f, TEXT_ID, ID_FIELD, FIELD_WIDTH);
+    ControlHelpers::CreateDialogButtons(pClient, OK_BUTTON, CANCEL_BUTTON,
+                                        ControlHelpers::Command_t(new CreateTextIDCmd()),
+                                        ControlHelpers::Command_t(new HideModalDialogCmd(DIALOG_ID)), 6, 3);
+    ControlHelpers::LinkFocus(ID_FIELD, OK_BUTTON);
+    ControlHelpers::SetTabFocus(pClient, CANCEL_BUTTON, OK_BUTTON, std::vector<ObjectHandle_t>{});
+}
+
+void qev::NewTextIDDialog::OnShow()
+{
+    BuildControls();
+}

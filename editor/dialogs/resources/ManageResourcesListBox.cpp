@@ -2,6 +2,7 @@
 
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
+#include "ManageResourcesListItem.h"
 
 qev::ManageResourcesListBox::ManageResourcesListBox(CGUICompositeObject* pParent, const float& fX, const float& fY,
                                                     const float& fWidth, const float& fHeight,
@@ -25,4 +26,15 @@ bool qev::ManageResourcesListBox::DoDoubleClick(const float& /*fX*/, const float
 void qev::ManageResourcesListBox::SetDoubleClickCommand(const NSmartPtr::SharedPtr<CGUICommand>& pCommand)
 {
     m_pDoubleClickCommand = pCommand;
+}
+
+std::vector<Qo_Int32> qev::ManageResourcesListBox::GetSelectedResourceIDs()
+{
+    Qo_TListDoubleLinked<Qo_UInt32> indices;
+    GetSelectedIndices(indices);
+    std::vector<Qo_Int32> ids;
+    for (const auto* pNode = indices.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        if (auto* pEntry = dynamic_cast<ManageResourcesListItem*>(GetItem(pNode->m_Element)))
+            ids.push_back(pEntry->GetResourceID());
+    return ids;
 }

@@ -4,6 +4,9 @@
 #include "CGUICommand.h"
 #include "CGUIListBox.h"
 #include "NSmartPtrSharedPtr.h"
+#include "Qo_Types.h"
+
+#include <vector>
 
 namespace qev
 {
@@ -27,6 +30,12 @@ public:
     // The list holds one reference of the command, which may be empty.
     void SetDoubleClickCommand(const NSmartPtr::SharedPtr<CGUICommand>& pCommand);
     const NSmartPtr::SharedPtr<CGUICommand>& GetDoubleClickCommand() const { return m_pDoubleClickCommand; }
+
+    // The resource IDs of the selected entries, in the order they were
+    // selected. The entries are told apart by their IDs, not their labels:
+    // an ID need not have a name (the standard resources of a project that
+    // has not named them).
+    std::vector<Qo_Int32> GetSelectedResourceIDs();
 
 private:
     NSmartPtr::SharedPtr<CGUICommand> m_pDoubleClickCommand;

@@ -11,7 +11,6 @@
 #include "ControlHelpers.h"
 #include "CreateRemoveRenameSetCmd.h"
 #include "HelpLinkMap.h"
-#include "TabFocusingBHVR.h"
 #include "Window.h"
 
 namespace manage_sets_dialog
@@ -127,8 +126,5 @@ void qev::ManageSetsDialog::BuildControls()
     pCopy->AddSelectionObserver(new CheckBoxManageSetWindowObserver());
     pCopy->SetInvisible(true);
 
-    auto* pKeys = new TabFocusingBHVR(CLOSE_BUTTON, 0);
-    for (const ObjectHandle_t id : FOCUS_ORDER)
-        pKeys->AddObjectID(id);
-    pClient->SetBehaviour(pKeys);
+    ControlHelpers::SetTabFocus(pClient, CLOSE_BUTTON, 0, FOCUS_ORDER);
 }

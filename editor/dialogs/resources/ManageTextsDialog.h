@@ -2,23 +2,60 @@
 #define QEV_MANAGETEXTSDIALOG_H
 
 #include "Dialog.h"
+#include "ObjectHandle_t.h"
+
+#include <memory>
 
 namespace qev
 {
+class ManageTextsFilterObserver;
+class TranslationView;
 
-// The modal dialog that lists and edits the project's texts. So far it is its window frame,
-// invisible until shown; the controls come with the window's own contents.
+// The modal dialog of the project's texts: the translation table (ID name,
+// reference text, active-language text) with a filter, the active and the
+// reference language, the language import, export and sets, and the
+// buttons that create and remove texts. The attribute window opens it to
+// pick a text too (its select button is shown then). The controls are made
+// on the first showing. GUI thread only.
 class ManageTextsDialog : public Dialog
 {
 public:
+    static constexpr ObjectHandle_t DIALOG_ID = 592;
+    static constexpr ObjectHandle_t ACTIVE_LANGUAGE_COMBO = 593;
+    static constexpr ObjectHandle_t LANGUAGE_SETS_BUTTON = 594;
+    static constexpr ObjectHandle_t IMPORT_BUTTON = 595;
+    static constexpr ObjectHandle_t EXPORT_BUTTON = 596;
+    static constexpr ObjectHandle_t REFERENCE_LANGUAGE_COMBO = 597;
+    static constexpr ObjectHandle_t FILTER_FIELD = 589;
+    static constexpr ObjectHandle_t NEW_BUTTON = 601;
+    static constexpr ObjectHandle_t REMOVE_BUTTON = 602;
+    static constexpr ObjectHandle_t OK_BUTTON = 603;
+    static constexpr ObjectHandle_t CANCEL_BUTTON = 604;
+    static constexpr ObjectHandle_t TABLE = 605;
+    static constexpr ObjectHandle_t ACTIVE_LANGUAGE_DROP_DOWN = 213;
+
     ManageTextsDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
                       const float& fHeight, const ObjectHandle_t& dialogID);
     ~ManageTextsDialog() override;
 
-    // The translation table with the row of the ID selected, and the combos of the languages; both
-    // wait for the dialog's table and combos, so far they do nothing.
-    void UpdateTable(bool bRebuild, int iIDToSelect);
+    // Makes the controls once; later calls do nothing.
+    void BuildControls();
+
+    // Rebuilds the table from the text ID manager, with no row selected and
+    // the scroll position kept; with bSelect the row of the text ID is
+    // selected after the current command. Nothing before the controls are
+    // made or without a project.
+    void UpdateTable(bool bSelect, int iTextID);
+    // Fills the language combos with the project's languages, the active
+    // and the reference one selected (the first where the stored name is
+    // none of them; the manager keeps its setting).
     void UpdateComboBoxes();
+
+    void OnShow() override;
+
+private:
+    TranslationView* m_pTable;
+    std::unique_ptr<ManageTextsFilterObserver> m_pFilter;
 };
 
 } // namespace qev

@@ -1,6 +1,7 @@
 #include "RebuildTranslationTableCmd.h"
 
-#include "MyGUI.h"
+#include "ManageTextsDialog.h"
+#include "ResourceDialogAccess.h"
 #include "TextIDManager.h"
 #include "Workspace.h"
 
@@ -10,7 +11,12 @@ qev::RebuildTranslationTableCmd::~RebuildTranslationTableCmd() = default;
 
 void qev::RebuildTranslationTableCmd::Do()
 {
-    if (MyGUI* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance()))
-        if (Workspace* pWorkspace = pGui->GetWorkspace())
-            pWorkspace->GetTextIDM()->UpdateTranslationTable();
+    if (auto* pDialog = ResourceDialogAccess::FindBuiltDialog<ManageTextsDialog>(ManageTextsDialog::DIALOG_ID))
+    {
+        pDialog->UpdateTable(false, -1);
+        return;
+    }
+    // Without the text dialog only the model is built again.
+    if (Workspace* pWorkspace = ResourceDialogAccess::FindWorkspace())
+        pWorkspace->GetTextIDM()->UpdateTranslationTable();
 }

@@ -6,8 +6,9 @@
 namespace qev
 {
 
-// Shows the image manager (DialogID 698) modally, kept inside the screen, without a focus object. So far the window
-// shows as it is: filling its list of the project's images comes with the window's own contents.
+// Shows the image manager (DialogID 698) modally for managing the images:
+// no select button, the cancel button closes, and a double click on an
+// entry opens the change dialog.
 class ShowImageManagementDialogCmd : public ShowModalDialogCmd
 {
 public:
@@ -15,6 +16,8 @@ public:
 
     ShowImageManagementDialogCmd();
     ~ShowImageManagementDialogCmd() override;
+
+    void Do() override;
 };
 
 } // namespace qev

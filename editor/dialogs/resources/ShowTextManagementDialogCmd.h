@@ -6,8 +6,9 @@
 namespace qev
 {
 
-// Shows the text manager (DialogID 592) modally, kept inside the screen, without a focus object. So far the window
-// shows as it is: filling its list of the project's texts comes with the window's own contents.
+// Shows the text manager (DialogID 592) modally, kept inside the screen, to
+// manage the texts: its select button hidden, its cancel button labelled
+// close, a double click on the table picks nothing.
 class ShowTextManagementDialogCmd : public ShowModalDialogCmd
 {
 public:
@@ -15,6 +16,8 @@ public:
 
     ShowTextManagementDialogCmd();
     ~ShowTextManagementDialogCmd() override;
+
+    void Do() override;
 };
 
 } // namespace qev

@@ -5,7 +5,10 @@
 
 namespace qev
 {
-// Opens the image management dialog (698) to pick the attribute's ID.
+// Opens the image management dialog (698) to pick the attribute's image:
+// the attribute's current image is selected, the select button (and a
+// double click on an entry) closes the dialog and writes the chosen ID into
+// the attribute, cancel only closes it.
 class ShowImageSelectorCmd : public ShowResourceSelectorCmd
 {
 public:
@@ -13,6 +16,8 @@ public:
 
     ShowImageSelectorCmd(AttributeManager* pManager, const AttributeIndex& attribute, Qo_Int32 iIDToSelect);
     ~ShowImageSelectorCmd() override;
+
+    void Do() override;
 };
 } // namespace qev
 

@@ -2,6 +2,7 @@
 #define SHOWRESOURCESELECTORCMD_H
 
 #include "AttributeIndex.h"
+#include "ObjectHandle_t.h"
 #include "Qo_Types.h"
 #include "ShowModalDialogCmd.h"
 
@@ -33,6 +34,12 @@ protected:
     // integer becomes the ID to select; a value that is no number, or an
     // attribute that is gone, keeps the ID given.
     void TakeAttributeID();
+    // For a dialog without a selecting mode of its own: its select button
+    // hides the dialog and then writes the pick into the attribute (the type
+    // code names the kind); it shows with its select label, and the cancel
+    // button gets its cancel label. Buttons are looked up from the GUI root
+    // under the names given.
+    void MakeSelectButton(ObjectHandle_t okID, ObjectHandle_t cancelID, Qo_Int32 typeCode);
 
 private:
     AttributeManager* m_pManager;

@@ -5,7 +5,10 @@
 
 namespace qev
 {
-// Opens the text management dialog (592) to pick the attribute's ID.
+// Opens the text manager (592) to pick a text for the attribute: the row of
+// the attribute's text ID (or of the ID given) is selected, and the select
+// button or a double click on a row writes the picked text into the
+// attribute.
 class ShowTextSelectorCmd : public ShowResourceSelectorCmd
 {
 public:
@@ -13,6 +16,8 @@ public:
 
     ShowTextSelectorCmd(AttributeManager* pManager, const AttributeIndex& attribute, Qo_Int32 iIDToSelect);
     ~ShowTextSelectorCmd() override;
+
+    void Do() override;
 };
 } // namespace qev
 

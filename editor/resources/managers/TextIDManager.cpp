@@ -193,8 +193,16 @@ void TextIDManager::UpdateTranslationTable()
     CGUITableModel& table = *m_pTranslationTable;
     const DetachedTableViews detached(table);
     table.RemoveAllRows();
+    // The cells without a text hold the empty text, so that the views show
+    // nothing there rather than the number of an empty value.
+    const Qo_String empty;
     for (const int standardID : {-1, 0})
-        table.SetItem(table.AddRow(), 0, TranslationItem(GetIDName(standardID), false, true));
+    {
+        const Qo_UInt32 row = table.AddRow();
+        table.SetItem(row, 0, TranslationItem(GetIDName(standardID), false, true));
+        table.SetItem(row, 1, TranslationItem(empty, false, true));
+        table.SetItem(row, 2, TranslationItem(empty, false, false));
+    }
 
     const PropertyMap_t& active = GetPropertyMap(GetActiveSetName());
     const PropertyMap_t* pReference =
@@ -208,12 +216,9 @@ void TextIDManager::UpdateTranslationTable()
             continue;
         const Qo_UInt32 row = table.AddRow();
         table.SetItem(row, 0, TranslationItem(name, true, true));
-        if (pReference != nullptr)
-        {
-            const auto reference = pReference->find(name);
-            if (reference != pReference->end())
-                table.SetItem(row, 1, TranslationItem(reference->second.GetText(), false, true));
-        }
+        const auto reference = pReference != nullptr ? pReference->find(name) : active.end();
+        const bool bReferenced = pReference != nullptr && reference != pReference->end();
+        table.SetItem(row, 1, TranslationItem(bReferenced ? reference->second.GetText() : empty, false, true));
         table.SetItem(row, 2, TranslationItem(record->second.GetText(), true, false));
     }
 }

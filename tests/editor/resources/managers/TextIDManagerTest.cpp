@@ -168,7 +168,7 @@ TEST_F(TextIDManagerTest, ANewManagerShowsTheTwoStandardTextsInTheDefaultLanguag
     EXPECT_EQ(table.GetColumnTextID(1), 511);
     EXPECT_EQ(table.GetColumnTextID(2), 510);
     m_Texts.UpdateTranslationTable();
-    EXPECT_EQ(TableText(table), (std::vector<std::string>{"text string(s) | - | -", "DUMMY_TEXT(s) | - | -"}));
+    EXPECT_EQ(TableText(table), (std::vector<std::string>{"text string(s) | (s) | ()", "DUMMY_TEXT(s) | (s) | ()"}));
     EXPECT_TRUE(m_Log.lines.empty());
 }
 
@@ -434,7 +434,7 @@ TEST_F(TextIDManagerTest, TheTranslationTableListsTheActiveTextsByNameBesideTheR
     const Case cases[] = {
         {"Default", false, {"TXT_A(es) | A(s) | Ah(e)", "TXT_B(es) | B(s) | B(e)"}},
         {"German", false, {"TXT_A(es) | Ah(s) | Ah(e)", "TXT_B(es) | B(s) | B(e)"}},
-        {"Gone", true, {"TXT_A(es) | - | Ah(e)", "TXT_B(es) | - | B(e)"}},
+        {"Gone", true, {"TXT_A(es) | (s) | Ah(e)", "TXT_B(es) | (s) | B(e)"}},
     };
     for (const Case& c : cases)
     {
@@ -442,7 +442,7 @@ TEST_F(TextIDManagerTest, TheTranslationTableListsTheActiveTextsByNameBesideTheR
         if (c.bRemoveReference)
             m_Texts.RemoveSet(Qo_String(c.reference));
         m_Texts.UpdateTranslationTable();
-        std::vector<std::string> expected = {"text string(s) | - | -", "DUMMY_TEXT(s) | - | -"};
+        std::vector<std::string> expected = {"text string(s) | (s) | ()", "DUMMY_TEXT(s) | (s) | ()"};
         expected.insert(expected.end(), c.userRows.begin(), c.userRows.end());
         EXPECT_EQ(TableText(*m_Texts.GetTranslationTableModel()), expected) << c.reference;
         EXPECT_EQ(ToUtf8(m_Texts.GetReferenceLanguage()), c.reference) << c.reference;

@@ -196,14 +196,12 @@ protected:
         Texts().AddText(Utf8Text("Hello"), Utf8Text("TXT_HELLO"));
         Texts().AddText(Utf8Text("World"), Utf8Text("TXT_WORLD"));
         Texts().UpdateTranslationTable();
+        // The text dialog's own table and remove button.
         CGUICompositeObject& client = ShowClient(592);
-        m_pView = new qev::TranslationView(&Texts(), &client, 10.0f, 10.0f, 650.0f, 300.0f, 605);
-        m_pView->SetModel(Texts().GetTranslationTableModel());
-        m_pView->AddColumn(0, 250.0f, 40.0f, CLICK, DOUBLE_OR_LONG_CLICK);
-        m_pView->AddColumn(1, 180.0f, 100.0f, CLICK, 0);
-        m_pView->AddColumn(2, 180.0f, 100.0f, 0, CLICK);
-        m_pRemove = new CGUIButton(&client, 10.0f, 330.0f, 60.0f, 22.0f, Qo_String("-"),
-                                   NSmartPtr::SharedPtr<CGUICommand>(), qev::TranslationView::REMOVE_BUTTON_ID);
+        m_pView = dynamic_cast<qev::TranslationView*>(client.GetObjectByID(605, false));
+        m_pRemove = dynamic_cast<CGUIButton*>(client.GetObjectByID(qev::TranslationView::REMOVE_BUTTON_ID, false));
+        ASSERT_NE(m_pView, nullptr);
+        ASSERT_NE(m_pRemove, nullptr);
         m_pRemove->SetGrayedOut(true);
         Handler().RemoveAllCommands();
     }
