@@ -27,7 +27,6 @@
 #include "ShowColorSelectionForAttributeCmd.h"
 #include "ShowColorSelectionForObjectCmd.h"
 #include "SelectedAttribute.h"
-#include "StandardImageLogLines.h"
 #include "TabFocusingBHVR.h"
 #include "Window.h"
 #include "WorkspaceSettings.h"
@@ -81,9 +80,11 @@ protected:
     // (its control skins among them).
     std::vector<std::string> Errors()
     {
-        return LogLinesWithout(m_Log.lines, [](const std::string& line) {
-            return line.find("RequestImageResource: No path is set for image ID ") != std::string::npos;
-        });
+        std::vector<std::string> kept;
+        for (const std::string& line : m_Log.lines)
+            if (line.find("RequestImageResource: No path is set for image ID ") == std::string::npos)
+                kept.push_back(line);
+        return kept;
     }
 
     void Record()
