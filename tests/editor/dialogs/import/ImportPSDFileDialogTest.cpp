@@ -1,0 +1,96 @@
+// The Photoshop import window as the user meets it: opened from its menu
+// command, its field typed into, its buttons and Escape pressed through the
+// event handler.
+
+#include "CGUIBaseButton.h"
+#include "CGUIBaseInputField.h"
+#include "CGUIBaseTextField.h"
+#include "DialogTestSupport.h"
+#include "HelpLinkMap.h"
+#include "Qo_TIterator.h"
+#include "ImportPSDFileDialog.h"
+#include "ShowImportPSDFileDialogCmd.h"
+#include "TabFocusingBHVR.h"
+#include "Window.h"
+#include "WorkspaceSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace import_psd_file_dialog_test
+{
+
+constexpr Qo_Int32 PSD_DIALOG_ID = 533;
+
+class ImportPSDFileDialogTest : public EditorDialogTest
+{
+protected:
+    CGUIBaseInputField& FileField() { return Control<CGUIBaseInputField>(535); }
+    void Open()
+    {
+        Run(new qev::ShowImportPSDFileDialogCmd());
+        ASSERT_TRUE(IsOpen(PSD_DIALOG_ID));
+    }
+};
+
+TEST_F(ImportPSDFileDialogTest, TheWindowHoldsItsFieldButtonsAndKeys)
+{
+    auto& window = dynamic_cast<qev::Window&>(WindowOf(PSD_DIALOG_ID));
+    CGUICompositeObject& client = *window.GetClientArea();
+    struct Case
+    {
+        ObjectHandle_t id;
+        float fX, fY, fWidth;
+    };
+    const Case cases[] = {{534, 10, 10, 95}, {535, 115, 10, 305}, {536, 430, 10, 25}};
+    for (const Case& c : cases)
+    {
+        CGUIObject* pControl = client.GetObjectByID(c.id, false);
+        ASSERT_NE(pControl, nullptr) << c.id;
+        EXPECT_EQ(pControl->GetXPos(), c.fX) << c.id;
+        EXPECT_EQ(pControl->GetYPos(), c.fY) << c.id;
+        EXPECT_EQ(pControl->GetWidth(), c.fWidth) << c.id;
+    }
+    EXPECT_NE(dynamic_cast<CGUIBaseTextField*>(client.GetObjectByID(534, false)), nullptr);
+    // The import path of the project of the moment: none at start.
+    EXPECT_EQ(ToUtf8(FileField().GetText()), "");
+    // Until the PSD import gives them commands, the ellipsis and OK do nothing.
+    EXPECT_EQ(Control<CGUIBaseButton>(536).GetCommand(), nullptr);
+    EXPECT_EQ(Control<CGUIBaseButton>(537).GetCommand(), nullptr);
+    EXPECT_NE(Control<CGUIBaseButton>(538).GetCommand(), nullptr);
+
+    auto* pKeys = dynamic_cast<qev::TabFocusingBHVR*>(client.GetBehaviour());
+    ASSERT_NE(pKeys, nullptr);
+    EXPECT_EQ(pKeys->GetCancelObjectID(), 538);
+    EXPECT_EQ(pKeys->GetConfirmObjectID(), 0);
+    std::vector<ObjectHandle_t> order;
+    Qo_TIterator<ObjectHandle_t> it;
+    for (it.IterateFromBegin(pKeys->GetTabOrder()); it.IsValid(); it.Next())
+        order.push_back(it.GetElement());
+    EXPECT_EQ(order, (std::vector<ObjectHandle_t>{535, 536, 537, 538}));
+    Qo_String link;
+    ASSERT_TRUE(HelpLinkMap::GetLink(PSD_DIALOG_ID, link));
+    EXPECT_EQ(ToUtf8(link), "qev-manual/import_psd");
+}
+
+TEST_F(ImportPSDFileDialogTest, CancelAndEscapeCloseTheWindowAndTheTypedNameStays)
+{
+    Open();
+    FileField().SetText(Utf8Text("/somewhere/layers.psd"));
+    // OK has no command yet: the window stays.
+    Click(537);
+    EXPECT_TRUE(IsOpen(PSD_DIALOG_ID));
+    Click(538);
+    EXPECT_FALSE(IsOpen(PSD_DIALOG_ID));
+
+    // Showing again changes the field no more than a new import path does.
+    Workspace().GetSettings()->SetImportPath(Utf8Text("/elsewhere"));
+    Open();
+    EXPECT_EQ(ToUtf8(FileField().GetText()), "/somewhere/layers.psd");
+    Key(GK_ESCAPE);
+    EXPECT_FALSE(IsOpen(PSD_DIALOG_ID));
+}
+
+} // namespace import_psd_file_dialog_test
