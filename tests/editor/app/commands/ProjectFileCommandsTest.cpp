@@ -119,9 +119,6 @@ protected:
         EditorFolderTest::SetUp();
         m_pEditor = std::make_unique<HeadlessEditor>();
         m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 800.0f, 600.0f, 1, nullptr);
-        // The standard font that the language sets name, as the application
-        // adds it at start-up.
-        m_pGui->GetWorkspace()->GetFontIDM()->AddFont(Utf8Text("FNT_DEFAULT"), -1);
         LoadNumberedTexts();
         // The area the application object made, sized for whole-pixel checks.
         m_pArea = dynamic_cast<CGUICompositeObject*>(m_pGui->GetObjectByID(TOOL_AREA_ID, false));

@@ -315,11 +315,11 @@ TEST_F(ProjectDialogsTest, ABadNameOrFolderIsRefusedWithItsMessage)
         bool bOldProjectClosed;
     };
     const Case cases[] = {
-        {"projects", "", "522 T750/T757", false},
-        {"projects", "a:b", "522 T750/T757", false},
-        {"projects", "a/b", "522 T750/T757", false},
-        {"missing", "Fresh", "522 T750/T763 \"" + PathOf("missing") + "\" T764", true},
-        {"-", "Fresh", "522 T750/T765", true},
+        {"projects", "", "522 T750/T757 [6]", false},
+        {"projects", "a:b", "522 T750/T757 [6]", false},
+        {"projects", "a/b", "522 T750/T757 [6]", false},
+        {"missing", "Fresh", "522 T750/T763 \"" + PathOf("missing") + "\" T764 [6]", true},
+        {"-", "Fresh", "522 T750/T765 [6]", true},
     };
     for (const Case& c : cases)
     {
@@ -449,7 +449,7 @@ TEST_F(SaveAsTest, TheOwnFolderABadNameAndAnExistingProjectAreCheckedFirst)
     Type(SAVE_AS, 693, PathOf("list"));
     Type(SAVE_AS, 694, "List");
     Press(SAVE_AS, 696, 4);
-    EXPECT_EQ(m_Boxes, std::vector<std::string>{"522 T750/T759"});
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"522 T750/T759 [6]"});
     EXPECT_TRUE(IsOpen(SAVE_AS));
     EXPECT_EQ(OpenProject(), "List in " + In("list/List"));
 
@@ -458,7 +458,7 @@ TEST_F(SaveAsTest, TheOwnFolderABadNameAndAnExistingProjectAreCheckedFirst)
         m_Boxes.clear();
         Type(SAVE_AS, 694, name);
         Press(SAVE_AS, 696, 4);
-        EXPECT_EQ(m_Boxes, std::vector<std::string>{"522 T750/T757"}) << name;
+        EXPECT_EQ(m_Boxes, std::vector<std::string>{"522 T750/T757 [6]"}) << name;
         EXPECT_TRUE(IsOpen(SAVE_AS)) << name;
     }
     EXPECT_FALSE(Exists("list/a"));

@@ -42,11 +42,10 @@ namespace color_selection_dialog_test
 
 constexpr Qo_Int32 PICKER_ID = 891;
 
-// The colour the standard colour table holds for an ID in these tests, so
-// that every palette square tells which ID it shows.
+// The colour that the editor's standard colour table holds for an ID.
 Qo_UInt32 TableColor(int id)
 {
-    return 0xFF000000u + static_cast<Qo_UInt32>(id) * 0x010101u;
+    return CGUIComponentRegistry::GetInstance()->GetResourceManager()->GetColorValue(id);
 }
 
 // An editor large enough to show the whole picker, a project whose shown
@@ -58,10 +57,7 @@ protected:
     void SetUp() override
     {
         NewProjectEditorTest::SetUp();
-        StartEditor(nullptr, 1280, 1024, [] {
-            for (int id = 1; id <= 200; ++id)
-                CGUIComponentRegistry::GetInstance()->GetResourceManager()->SetColorValue(TableColor(id), id);
-        });
+        StartEditor(nullptr, 1280, 1024);
         ASSERT_TRUE(Dialogs().AddDialog(Utf8Text("Main"), 200.0f, 100.0f, 0));
         auto* pShown = static_cast<CGUICompositeObject*>(Dialogs().GetCurrentDialog());
         m_pSquare = new CGUIGeometryObject(pShown, 100.0f, 10.0f, 40.0f, 40.0f, 0xFF00FF00u,
@@ -76,16 +72,7 @@ protected:
         NewProjectEditorTest::TearDown();
     }
 
-    // The log lines but those for images the editor has not registered yet
-    // (its control skins among them).
-    std::vector<std::string> Errors()
-    {
-        std::vector<std::string> kept;
-        for (const std::string& line : m_Log.lines)
-            if (line.find("RequestImageResource: No path is set for image ID ") == std::string::npos)
-                kept.push_back(line);
-        return kept;
-    }
+    std::vector<std::string> Errors() { return m_Log.lines; }
 
     void Record()
     {
