@@ -116,6 +116,12 @@ public:
     static CGUIObject* FindObjectByUUID(const UUID_t& uuid, CGUIObject* pRoot);
     // New UUIDs for the object and everything below it.
     static void RenewUUIDs(CGUIObject* pObject);
+    // Makes the project's dialog of that name the edited one (closing the
+    // one shown when it is another) and selects the object that the child
+    // indices lead to from the dialog's root, the first index the root's
+    // child; no index selects the dialog itself. False when the project
+    // holds no such dialog or the path leads nowhere.
+    static bool SelectObjectByPath(const Qo_String& dialogName, const std::vector<Qo_UInt32>& childIndices);
     // A new bitmap plane of the object's size, cleared to transparent white,
     // with the object drawn into it at (0, 0). The caller deletes the plane.
     static Qo_UInt32 RenderObjectToBitmapPlane(CGUIObject* pObject);

@@ -23,3 +23,8 @@ void qev::KeyboardEditorDialog::AddElement() {}
 void qev::KeyboardEditorDialog::DeleteElement() {}
 
 void qev::KeyboardEditorDialog::ApplyAttributes() {}
+
+void qev::KeyboardEditorDialog::SelectElement(Qo_UInt32 /*uiLevel*/, void* /*pElement*/,
+                                              const CGUITableModelIndex& /*index*/)
+{
+}

@@ -1,7 +1,9 @@
 #ifndef QEV_KEYBOARDEDITORDIALOG_H
 #define QEV_KEYBOARDEDITORDIALOG_H
 
+#include "CGUITableModelIndex.h"
 #include "Dialog.h"
+#include "Qo_Types.h"
 
 namespace qev
 {
@@ -35,6 +37,10 @@ public:
     virtual void AddElement();
     virtual void DeleteElement();
     virtual void ApplyAttributes();
+    // The tree's selection moved to the row of the model index: its depth (0
+    // the layout, then page, row, key and sub-key) and the layout element it
+    // holds. The dialog then shows that element.
+    virtual void SelectElement(Qo_UInt32 uiLevel, void* pElement, const CGUITableModelIndex& index);
 };
 
 } // namespace qev
