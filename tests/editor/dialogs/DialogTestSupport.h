@@ -5,6 +5,7 @@
 // windows: pointer clicks and keys through the event handler, and main-loop
 // turns of the command handler that run what the controls queued.
 
+#include "CGUIButton.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIEventHandler.h"
@@ -12,6 +13,16 @@
 #include "CGUIMouseEvent.h"
 #include "DialogManager.h"
 #include "NewProjectEditorTest.h"
+#include "QEVFileDialog.h"
+#include "QEVFileDialogLayout.h"
+#include "Qo_TIterator.h"
+#include "TabFocusingBHVR.h"
+#include "Window.h"
+
+#include <initializer_list>
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +46,43 @@ protected:
     bool IsOpen(Qo_Int32 dialogID)
     {
         return !Registry().GetDialogWindow(dialogID)->IsInvisible() && Registry().IsModal(dialogID);
+    }
+    // The client area of the dialog's window.
+    CGUICompositeObject& ClientOf(Qo_Int32 dialogID)
+    {
+        return *dynamic_cast<qev::Window&>(WindowOf(dialogID)).GetClientArea();
+    }
+    // Where a control of the client area stands and how wide it is.
+    struct Placement_t
+    {
+        ObjectHandle_t id;
+        float fX, fY, fWidth;
+    };
+    static void ExpectPlaced(CGUICompositeObject& client, std::initializer_list<Placement_t> placements)
+    {
+        for (const Placement_t& c : placements)
+        {
+            CGUIObject* pControl = client.GetObjectByID(c.id, false);
+            ASSERT_NE(pControl, nullptr) << c.id;
+            EXPECT_EQ(pControl->GetXPos(), c.fX) << c.id;
+            EXPECT_EQ(pControl->GetYPos(), c.fY) << c.id;
+            EXPECT_EQ(pControl->GetWidth(), c.fWidth) << c.id;
+        }
+    }
+    // The keys of the client area: what Escape and Return click, and the
+    // order Tab walks.
+    static void ExpectKeys(CGUICompositeObject& client, Qo_Int32 cancelID, Qo_Int32 confirmID,
+                           const std::vector<ObjectHandle_t>& tabOrder)
+    {
+        auto* pKeys = dynamic_cast<qev::TabFocusingBHVR*>(client.GetBehaviour());
+        ASSERT_NE(pKeys, nullptr);
+        EXPECT_EQ(pKeys->GetCancelObjectID(), cancelID);
+        EXPECT_EQ(pKeys->GetConfirmObjectID(), confirmID);
+        std::vector<ObjectHandle_t> order;
+        Qo_TIterator<ObjectHandle_t> it;
+        for (it.IterateFromBegin(pKeys->GetTabOrder()); it.IsValid(); it.Next())
+            order.push_back(it.GetElement());
+        EXPECT_EQ(order, tabOrder);
     }
     // The control of the ID anywhere in the application, as a T.
     template <typename T>
@@ -74,11 +122,45 @@ protected:
         RunQueued();
     }
     void Click(ObjectHandle_t id) { Click(*m_pGui->GetObjectByID(id, false)); }
+    // The file dialog opened last, null when none is open.
+    qev::QEVFileDialog* OpenFileDialog() { return LastFileDialog(m_pGui.get()); }
+    // Its file types as "description: pattern pattern ...".
+    static std::vector<std::string> FileTypes(const qev::QEVFileDialog& dialog)
+    {
+        std::vector<std::string> types;
+        for (const qev::QEVFileDialog::FileType_t& type : dialog.GetFileTypes())
+        {
+            std::string text = ToUtf8(type.description) + ":";
+            for (const Qo_String& pattern : type.patterns)
+                text += " " + ToUtf8(pattern);
+            types.push_back(text);
+        }
+        return types;
+    }
+    // Cancels the file dialog opened last.
+    void CancelFileDialog()
+    {
+        qev::QEVFileDialog* pDialog = OpenFileDialog();
+        ASSERT_NE(pDialog, nullptr);
+        Click(*pDialog->GetLayout()->GetCancelButton());
+    }
+
     void Key(int iKey)
     {
         Send(CGUIKeyboardEvent(CGUIEvent::KEY_DOWN, 0, 0, iKey));
         Send(CGUIKeyboardEvent(CGUIEvent::KEY_UP, 0, 0, iKey));
         RunQueued();
+    }
+
+private:
+    static qev::QEVFileDialog* LastFileDialog(CGUIObject* pObject)
+    {
+        auto* pComposite = dynamic_cast<CGUICompositeObject*>(pObject);
+        for (Qo_UInt32 i = pComposite != nullptr ? pComposite->GetChildCount() : 0; i > 0; --i)
+            if (qev::QEVFileDialog* pFound = LastFileDialog(pComposite->GetChild(i - 1)))
+                return pFound;
+        auto* pDialog = dynamic_cast<qev::QEVFileDialog*>(pObject);
+        return pDialog != nullptr && !pDialog->IsInvisible() ? pDialog : nullptr;
     }
 };
 

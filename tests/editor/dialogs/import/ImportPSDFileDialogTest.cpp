@@ -7,10 +7,8 @@
 #include "CGUIBaseTextField.h"
 #include "DialogTestSupport.h"
 #include "HelpLinkMap.h"
-#include "Qo_TIterator.h"
 #include "ImportPSDFileDialog.h"
 #include "ShowImportPSDFileDialogCmd.h"
-#include "TabFocusingBHVR.h"
 #include "Window.h"
 #include "WorkspaceSettings.h"
 
@@ -37,22 +35,8 @@ protected:
 
 TEST_F(ImportPSDFileDialogTest, TheWindowHoldsItsFieldButtonsAndKeys)
 {
-    auto& window = dynamic_cast<qev::Window&>(WindowOf(PSD_DIALOG_ID));
-    CGUICompositeObject& client = *window.GetClientArea();
-    struct Case
-    {
-        ObjectHandle_t id;
-        float fX, fY, fWidth;
-    };
-    const Case cases[] = {{534, 10, 10, 95}, {535, 115, 10, 305}, {536, 430, 10, 25}};
-    for (const Case& c : cases)
-    {
-        CGUIObject* pControl = client.GetObjectByID(c.id, false);
-        ASSERT_NE(pControl, nullptr) << c.id;
-        EXPECT_EQ(pControl->GetXPos(), c.fX) << c.id;
-        EXPECT_EQ(pControl->GetYPos(), c.fY) << c.id;
-        EXPECT_EQ(pControl->GetWidth(), c.fWidth) << c.id;
-    }
+    CGUICompositeObject& client = ClientOf(PSD_DIALOG_ID);
+    ExpectPlaced(client, {{534, 10, 10, 95}, {535, 115, 10, 305}, {536, 430, 10, 25}});
     EXPECT_NE(dynamic_cast<CGUIBaseTextField*>(client.GetObjectByID(534, false)), nullptr);
     // The import path of the project of the moment: none at start.
     EXPECT_EQ(ToUtf8(FileField().GetText()), "");
@@ -61,15 +45,7 @@ TEST_F(ImportPSDFileDialogTest, TheWindowHoldsItsFieldButtonsAndKeys)
     EXPECT_EQ(Control<CGUIBaseButton>(537).GetCommand(), nullptr);
     EXPECT_NE(Control<CGUIBaseButton>(538).GetCommand(), nullptr);
 
-    auto* pKeys = dynamic_cast<qev::TabFocusingBHVR*>(client.GetBehaviour());
-    ASSERT_NE(pKeys, nullptr);
-    EXPECT_EQ(pKeys->GetCancelObjectID(), 538);
-    EXPECT_EQ(pKeys->GetConfirmObjectID(), 0);
-    std::vector<ObjectHandle_t> order;
-    Qo_TIterator<ObjectHandle_t> it;
-    for (it.IterateFromBegin(pKeys->GetTabOrder()); it.IsValid(); it.Next())
-        order.push_back(it.GetElement());
-    EXPECT_EQ(order, (std::vector<ObjectHandle_t>{535, 536, 537, 538}));
+    ExpectKeys(client, 538, 0, {535, 536, 537, 538});
     Qo_String link;
     ASSERT_TRUE(HelpLinkMap::GetLink(PSD_DIALOG_ID, link));
     EXPECT_EQ(ToUtf8(link), "qev-manual/import_psd");
