@@ -11,6 +11,8 @@
 #include "CGUIEventHandler.h"
 #include "CGUIKeyboardEvent.h"
 #include "CGUIMouseEvent.h"
+#include "CGUITableView.h"
+#include "CGUIViewItem.h"
 #include "DialogManager.h"
 #include "NewProjectEditorTest.h"
 #include "QEVFileDialog.h"
@@ -122,6 +124,21 @@ protected:
         RunQueued();
     }
     void Click(ObjectHandle_t id) { Click(*m_pGui->GetObjectByID(id, false)); }
+    // A click on the cell, scrolled into sight first; then what it queued
+    // runs.
+    void ClickCell(CGUITableView& view, Qo_UInt32 uiColumn, Qo_UInt32 uiRow)
+    {
+        CGUIViewItem* pItem = view.GetViewItem(CGUIViewIndex(uiColumn, uiRow));
+        ASSERT_NE(pItem, nullptr) << uiColumn << "," << uiRow;
+        view.ScrollToObject(pItem->GetObject());
+        m_pGui->UpdateGeometryRecursive();
+        const CGUIRect area = pItem->GetObject()->GetCurrentAbsRect();
+        const int x = static_cast<int>((area.x1 + area.x2) / 2);
+        const int y = static_cast<int>((area.y1 + area.y2) / 2);
+        // The pointer comes onto the cell before it presses.
+        Send(CGUIMouseEvent(CGUIEvent::MOUSE_MOVE, 0, x, y, false, false));
+        Click(*pItem->GetObject());
+    }
     // The file dialog opened last, null when none is open.
     qev::QEVFileDialog* OpenFileDialog() { return LastFileDialog(m_pGui.get()); }
     // Its file types as "description: pattern pattern ...".
