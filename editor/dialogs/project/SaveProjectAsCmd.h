@@ -4,6 +4,7 @@
 #include "HideModalDialogCmd.h"
 #include "Qo_String.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace qev

@@ -10,10 +10,13 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIEventHandler.h"
 #include "CGUIKeyboardEvent.h"
+#include "CGUIModelItem.h"
 #include "CGUIMouseEvent.h"
+#include "CGUITableModel.h"
 #include "CGUITableView.h"
 #include "CGUIViewItem.h"
 #include "DialogManager.h"
+#include "MessageBoxCmd.h"
 #include "NewProjectEditorTest.h"
 #include "QEVFileDialog.h"
 #include "QEVFileDialogLayout.h"
@@ -139,6 +142,21 @@ protected:
         Send(CGUIMouseEvent(CGUIEvent::MOUSE_MOVE, 0, x, y, false, false));
         Click(*pItem->GetObject());
     }
+    // The first columns of each of the model's rows, their texts joined by
+    // blanks.
+    static std::vector<std::string> RowTexts(const CGUITableModel& model, Qo_UInt32 uiColumns)
+    {
+        std::vector<std::string> rows;
+        for (Qo_UInt32 row = 0; row < model.GetRowCount(); ++row)
+        {
+            std::string text;
+            for (Qo_UInt32 column = 0; column < uiColumns; ++column)
+                text += (column == 0 ? "" : " ") +
+                        ToUtf8(model.GetItemAt(model.GetIndex(row, column))->GetValue().ToString());
+            rows.push_back(text);
+        }
+        return rows;
+    }
     // The file dialog opened last, null when none is open.
     qev::QEVFileDialog* OpenFileDialog() { return LastFileDialog(m_pGui.get()); }
     // Its file types as "description: pattern pattern ...".
@@ -160,6 +178,13 @@ protected:
         qev::QEVFileDialog* pDialog = OpenFileDialog();
         ASSERT_NE(pDialog, nullptr);
         Click(*pDialog->GetLayout()->GetCancelButton());
+    }
+
+    // The log line of a message box of the title and message text IDs.
+    static std::string Box(int iTitle, int iMessage)
+    {
+        return "INFO: " + ToUtf8(qev::MessageBoxCmd::Text(iTitle)) + ": " + ToUtf8(qev::MessageBoxCmd::Text(iMessage)) +
+               "\n";
     }
 
     void Key(int iKey)

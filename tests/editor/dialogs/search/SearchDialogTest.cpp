@@ -115,20 +115,7 @@ protected:
     }
     qev::SearchResultTableView& Results() { return Control<qev::SearchResultTableView>(SearchDialog::RESULT_TABLE_ID); }
     // "dialog object attribute" per row.
-    std::vector<std::string> Rows()
-    {
-        std::vector<std::string> rows;
-        const CGUITableModel& model = *Results().GetModel();
-        for (Qo_UInt32 row = 0; row < model.GetRowCount(); ++row)
-        {
-            std::string text;
-            for (Qo_UInt32 column = 0; column < 3; ++column)
-                text += (column == 0 ? "" : " ") +
-                        ToUtf8(model.GetItemAt(model.GetIndex(row, column))->GetValue().ToString());
-            rows.push_back(text);
-        }
-        return rows;
-    }
+    std::vector<std::string> Rows() { return RowTexts(*Results().GetModel(), 3); }
     qev::SearchInDialogsCmd& SearchCommand()
     {
         return dynamic_cast<qev::SearchInDialogsCmd&>(
@@ -142,11 +129,6 @@ protected:
         EXPECT_TRUE(Progress().IsWindowInvisible()) << pName;
         EXPECT_EQ(SearchCommand().GetPhase(), qev::SearchInDialogsCmd::PHASE_IDLE) << pName;
         EXPECT_EQ(SearchCommand().GetReader(), nullptr) << pName;
-    }
-    static std::string Box(int iTitle, int iMessage)
-    {
-        return "INFO: " + ToUtf8(qev::MessageBoxCmd::Text(iTitle)) + ": " + ToUtf8(qev::MessageBoxCmd::Text(iMessage)) +
-               "\n";
     }
     // Every object of the dialog, the root first, depth first.
     void AllObjects(const std::string& dialog, CGUIObject& object, std::vector<std::string>& rows)
