@@ -137,6 +137,7 @@ constexpr float COMBO_ITEM_INSET = 4.0f;
 constexpr float INPUT_EDIT_INSET_X = 5.0f;
 constexpr float INPUT_EDIT_INSET_Y = 1.0f;
 constexpr float GROUP_LABEL_X = 20.0f;
+constexpr float GROUP_LABEL_HEIGHT = 18.0f;
 constexpr float GROUP_FRAME_MARGIN_X = 5.0f;
 constexpr float GROUP_FRAME_MARGIN_Y = 8.0f;
 
@@ -753,6 +754,9 @@ CGUIGroupContainer* ControlHelpers::CreateGroupBox(CGUICompositeObject* pParent,
     {
         SkinFieldText(pLabel);
         pLabel->SetTextXPos(GROUP_LABEL_X);
+        // The label took the group's height, none for a group that grows
+        // with its controls; it is one line at the top.
+        pLabel->SetTextHeight(GROUP_LABEL_HEIGHT);
     }
     pGroup->SetFrameMargins(GROUP_FRAME_MARGIN_X, GROUP_FRAME_MARGIN_Y);
     pGroup->SetFrameColor(GROUP_FRAME_COLOR);

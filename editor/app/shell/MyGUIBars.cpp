@@ -42,6 +42,7 @@
 #include "ShowImportPSDFileDialogCmd.h"
 #include "ShowModalDialogCmd.h"
 #include "ShowPropertyManagementDialogCmd.h"
+#include "ShowExportDialogCmd.h"
 #include "ShowRunSimulationDialogCmd.h"
 #include "ShowSoundManagementDialogCmd.h"
 #include "ShowTextManagementDialogCmd.h"
@@ -180,9 +181,7 @@ CGUICommand* MakeRunSimulationCmd(qev::MyGUI&)
 
 CGUICommand* MakeExportCmd(qev::MyGUI&)
 {
-    // The export dialog's own show command fills the dialog before showing
-    // it; until it exists the dialog shows as it is.
-    return new qev::ShowModalDialogCmd(EXPORT_DIALOG, 0, KEEP_ON_SCREEN);
+    return new qev::ShowExportDialogCmd(EXPORT_DIALOG);
 }
 
 CGUICommand* MakeDataPoolCmd(qev::MyGUI&)

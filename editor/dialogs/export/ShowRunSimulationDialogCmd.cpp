@@ -47,6 +47,12 @@ T& RunSimulationControl(Qo_Int32 objectID, const char* pName)
 {
     return qev::ExportResourcesCmd::FindControl<T>(qev::ExportResourcesCmd::Application(), objectID, pName);
 }
+
+template <class T>
+T& RunSimulationControlIn(CGUICompositeObject& window, Qo_Int32 objectID, const char* pName)
+{
+    return qev::ExportResourcesCmd::FindControl<T>(window, objectID, pName);
+}
 } // namespace
 
 qev::ShowRunSimulationDialogCmd::ShowRunSimulationDialogCmd(const Qo_Int32& dialogID) : ShowExportDialogCmd(dialogID)
@@ -69,15 +75,17 @@ void qev::ShowRunSimulationDialogCmd::Do()
     RunSimulationControl<CGUIBaseTextField>(RUNSIMULATION_PATH_TEXT, "path text").SetLabel(RUNSIMULATION_TEXT_PATH);
 
     // The resource-file options follow the configuration each time, not
-    // what the boxes showed last.
+    // what the boxes showed last. The settings dialog's export page has
+    // controls of the same IDs: these are looked up in the export window.
     const ExportConfiguration& config = Workspace::GetOpenWorkspace()->GetSettings()->GetActiveExportConfiguration();
-    RunSimulationControl<CGUIBaseCheckBox>(RUNSIMULATION_HEADER_BOX, "Res file header check box")
+    auto& window = RunSimulationControl<CGUICompositeObject>(GetDialogID(), "export dialog");
+    RunSimulationControlIn<CGUIBaseCheckBox>(window, RUNSIMULATION_HEADER_BOX, "Res file header check box")
         .SetSelected(config.GetExportHeader());
-    RunSimulationControl<CGUIBaseTextField>(RUNSIMULATION_HEADER_TEXT, "Res file header text2")
+    RunSimulationControlIn<CGUIBaseTextField>(window, RUNSIMULATION_HEADER_TEXT, "Res file header text2")
         .SetLabel(RUNSIMULATION_TEXT_HEADER);
-    RunSimulationControl<CGUIBaseCheckBox>(RUNSIMULATION_FILE_BOX, "Res file check box")
+    RunSimulationControlIn<CGUIBaseCheckBox>(window, RUNSIMULATION_FILE_BOX, "Res file check box")
         .SetSelected(config.GetExportFile());
-    RunSimulationControl<CGUIBaseTextField>(RUNSIMULATION_FILE_TEXT, "Res file text2")
+    RunSimulationControlIn<CGUIBaseTextField>(window, RUNSIMULATION_FILE_TEXT, "Res file text2")
         .SetLabel(RUNSIMULATION_TEXT_FILE);
     // The simulation always exports into the project's "temp" folder.
     RunSimulationControl<CGUIObject>(RUNSIMULATION_DIRECTORY_FIELD, "export dir").SetInvisible(true);

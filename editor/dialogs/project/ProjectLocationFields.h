@@ -9,6 +9,7 @@
 #include <vector>
 
 class CGUICompositeObject;
+class CGUIObject;
 
 namespace qev
 {

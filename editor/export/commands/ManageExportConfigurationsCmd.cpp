@@ -130,8 +130,11 @@ void ManageExportConfigurationsCmd::RefillSettingsComboBox(const WorkspaceSettin
     CGUI* pApplication = CGUI::GetInstance();
     if (pApplication == nullptr)
         return;
+    CGUICompositeObject* pWindow = ApplicationObjects::FindAs<CGUICompositeObject>(SETTINGS_WINDOW_ID);
+    if (pWindow == nullptr)
+        pWindow = pApplication;
     if (pSettings != nullptr)
-        ControlHelpers::FillComboBoxByID(pApplication, SETTINGS_COMBO_BOX_ID, pSettings->GetExportConfigurationNames(),
+        ControlHelpers::FillComboBoxByID(pWindow, SETTINGS_COMBO_BOX_ID, pSettings->GetExportConfigurationNames(),
                                          pSettings->GetActiveExportConfigurationName());
     pApplication->InvalidateArea();
 }

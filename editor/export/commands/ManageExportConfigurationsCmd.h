@@ -36,6 +36,9 @@ public:
     static constexpr Qo_Int32 CONFIGURATION_COMBO_BOX_ID = 285;
     static constexpr Qo_Int32 COPY_CHECK_BOX_ID = 286;
     static constexpr Qo_Int32 SETTINGS_COMBO_BOX_ID = 429;
+    // The settings window that holds that combo box; the export dialog has
+    // a combo box 429 of its own.
+    static constexpr Qo_Int32 SETTINGS_WINDOW_ID = 379;
 
     ManageExportConfigurationsCmd(Qo_Int32 dialogID, Qo_Int32 action);
     ~ManageExportConfigurationsCmd() override;

@@ -8,6 +8,7 @@
 #include "EditorPaths.h"
 #include "MessageBoxCmd.h"
 #include "QEVFixedNames.h"
+#include "ResourceExporter.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
 
@@ -17,6 +18,9 @@ constexpr Qo_Int32 SIMULATIONCMD_DIRECTORY_FIELD_ID = 504;
 constexpr Qo_Int32 SIMULATIONCMD_CUSTOM_PLAYER_ID = 510;
 constexpr int SIMULATIONCMD_TEXT_FAILURE_TITLE = 453;
 constexpr int SIMULATIONCMD_TEXT_NO_PLAYER = 457;
+// The trust question's explanation and the title of the trust settings.
+constexpr int SIMULATIONCMD_TEXT_TRUST_EXPLANATION = 838;
+constexpr int SIMULATIONCMD_TEXT_TRUST_TITLE = 841;
 const char* const SIMULATIONCMD_PLAYER_PROGRAM = "ravelrun";
 } // namespace
 
@@ -65,6 +69,16 @@ bool qev::StartSimulationCmd::PrepareInTempFolder()
         const Qo_String custom = settings.GetCustomizedSimulator();
         if (!custom.IsEmpty())
         {
+            // The project's own player is program code of the project: it
+            // runs only from a folder the user trusts, as its scripts do.
+            if (!workspace.IsProjectFolderTrusted())
+            {
+                LogError("StartSimulationCmd::Do: The project folder is not trusted; its own simulator " + custom +
+                         " is not started.\n");
+                MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, MessageBoxCmd::Text(SIMULATIONCMD_TEXT_TRUST_TITLE),
+                                     MessageBoxCmd::Text(SIMULATIONCMD_TEXT_TRUST_EXPLANATION) + "\n" + custom);
+                return false;
+            }
             player = custom;
             settings.SetUseCustomizedSimulator(true);
         }
@@ -100,6 +114,12 @@ void qev::StartSimulationCmd::Finish()
             pField->SetText(m_TypedExportPath);
     }
     workspace.WriteToMemFiles();
+    // An export that ended in its failure step left nothing to play.
+    if (GetExporter() == nullptr || !GetExporter()->HasFinished())
+    {
+        ExportResourcesCmd::Finish();
+        return;
+    }
 
     CGUIFileSysWrapWin* pFiles = FileSysWrap();
     Qo_String player;

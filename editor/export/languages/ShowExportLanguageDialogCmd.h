@@ -1,6 +1,7 @@
 #ifndef QEV_SHOWEXPORTLANGUAGEDIALOGCMD_H
 #define QEV_SHOWEXPORTLANGUAGEDIALOGCMD_H
 
+#include "ObjectHandle_t.h"
 #include "ShowModalDialogCmd.h"
 
 namespace qev

@@ -817,6 +817,11 @@ void HierarchyManager::RestoreSelection()
 
 void HierarchyManager::RebuildHierarchy()
 {
+    // Until the rebuild of an earlier change has run, the state saved before
+    // that change is the one to restore: the tree and the selection may
+    // still hold objects the change deleted.
+    if (m_bRebuildPending)
+        return;
     SaveExpandedRows();
     SaveAndClearFilter();
     m_SavedSelection.clear();

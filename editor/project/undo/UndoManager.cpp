@@ -45,7 +45,8 @@ UndoManager::UndoManager(Workspace* pWorkspace)
       m_bSavePointValid(true),
       m_uiSavePointLow(0),
       m_uiSavePointHigh(0),
-      m_bBusy(false)
+      m_bBusy(false),
+      m_bSteppingToIndex(false)
 {
 }
 
@@ -149,7 +150,8 @@ void UndoManager::SetMaxUndoActions(Qo_UInt32 uiMax)
 
 void UndoManager::Undo(bool bUpdate)
 {
-    RecordHierarchyState();
+    if (!m_bSteppingToIndex)
+        RecordHierarchyState();
     if (m_Stack.empty() || m_uiIndex == 0)
     {
         CommonHelpers::LogError(Qo_String("UndoManager::Undo: No operations to be undone.\n"));
@@ -177,7 +179,8 @@ void UndoManager::Undo(bool bUpdate)
 
 void UndoManager::Redo(bool bUpdate)
 {
-    RecordHierarchyState();
+    if (!m_bSteppingToIndex)
+        RecordHierarchyState();
     if (m_Stack.empty() || m_uiIndex == m_Stack.size())
     {
         CommonHelpers::LogError(Qo_String("UndoManager::Redo: No operations to be redone.\n"));
@@ -212,6 +215,14 @@ void UndoManager::SetUndoIndex(Qo_UInt32 uiRow)
         pListBox->SetGrayedOut(true, true);
     const Qo_UInt32 uiTarget = uiRow + 1;
     bool bStepped = false;
+    // The state before the first step is the one to restore: after a step
+    // the tree may hold objects that the step deleted.
+    RecordHierarchyState();
+    struct Stepping
+    {
+        bool& bFlag;
+        ~Stepping() { bFlag = false; }
+    } stepping{m_bSteppingToIndex = true};
     while (m_uiIndex != uiTarget)
     {
         const Qo_UInt32 uiBefore = m_uiIndex;

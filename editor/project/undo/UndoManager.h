@@ -111,6 +111,8 @@ private:
     // Set while the manager selects a row itself, so that the list box's
     // report of that selection is not taken for the user's.
     bool m_bBusy;
+    // Set while SetUndoIndex steps: the steps leave the recorded hierarchy alone.
+    bool m_bSteppingToIndex;
 };
 
 } // namespace qev

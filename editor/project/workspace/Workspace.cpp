@@ -837,7 +837,7 @@ bool Workspace::Open(const Qo_String& folder, const Qo_String& name, bool bWrite
     ProgressDialog* pProgress = FindProgressDialog();
     if (pProgress == nullptr)
         return false;
-    if (pProgress->IsCancelled() && pProgress->IsWindowInvisible())
+    if (pProgress->IsCancelled() && pProgress->IsHidden())
     {
         Close(false);
         EndOpen(pProgress);

@@ -610,6 +610,14 @@ TEST_F(ControlHelpersTest, TextFieldsGroupFramesAndListItemsCarryTheirTextSkin)
     EXPECT_FLOAT_EQ(pGroup->GetFrameMarginX(), 5.0f);
     EXPECT_FLOAT_EQ(pGroup->GetFrameMarginY(), 8.0f);
     EXPECT_EQ(pGroup->GetFrameColor(), 0xFF434343u);
+    // The label is one line at the top, also in a group that starts without
+    // size and grows with its controls.
+    EXPECT_FLOAT_EQ(pGroup->GetLabel()->GetTextHeight(), 18.0f);
+    CGUIGroupContainer* pGrowing = ControlHelpers::CreateGroupBox(Root(), 5, 120, 0, 0, 102);
+    pGrowing->SetAutoSize(true);
+    new CGUIObject(pGrowing, 10.0f, 20.0f, 150.0f, 30.0f, 0);
+    EXPECT_FLOAT_EQ(pGrowing->GetLabel()->GetTextHeight(), 18.0f);
+    EXPECT_GT(pGrowing->GetLabel()->GetTextWidth(), 100.0f);
 
     std::unique_ptr<CGUIListItem> pByText(ControlHelpers::CreateListItem(32, Qo_String("row"), 5, 90));
     std::unique_ptr<CGUIListItem> pByID(ControlHelpers::CreateListItem(48, Qo_Int32(104), 6, 90));

@@ -34,6 +34,7 @@
 #include "ShowImportDialogCmd.h"
 #include "ShowImportPSDFileDialogCmd.h"
 #include "ShowModalDialogCmd.h"
+#include "ShowExportDialogCmd.h"
 #include "ShowRunSimulationDialogCmd.h"
 #include "ShowWindowCmd.h"
 #include "ToolTip.h"
@@ -70,6 +71,8 @@ std::string BarCommandText(const CGUICommand* pCommand)
         text = "view " + std::to_string(p->GetCode());
     else if (const auto* p = dynamic_cast<const qev::ShowRunSimulationDialogCmd*>(pCommand))
         text = "simulation " + std::to_string(p->GetDialogID());
+    else if (const auto* p = dynamic_cast<const qev::ShowExportDialogCmd*>(pCommand))
+        text = "export " + std::to_string(p->GetDialogID());
     else if (dynamic_cast<const qev::ShowImportDialogCmd*>(pCommand) != nullptr ||
              dynamic_cast<const qev::ShowImportPSDFileDialogCmd*>(pCommand) != nullptr)
         text = "import " + std::to_string(static_cast<const qev::ShowModalDialogCmd*>(pCommand)->GetDialogID());
@@ -471,7 +474,7 @@ TEST_F(MyGUIBarsTest, EachMenuHoldsItsEntriesInOrder)
           "88 73 workspace 8", "89 76 workspace 12", "90 77 workspace 11"}},
         {"resources",
          pResources,
-         {"spacer", "0 78 opens -", "0 87 import 524", "0 88 import 533", "193 86 [" + C + "E] show 502,0,4",
+         {"spacer", "0 78 opens -", "0 87 import 524", "0 88 import 533", "193 86 [" + C + "E] export 502",
           "194 90 [" + C + "K] show 552,0,4"}},
         {"managers",
          SubMenu(pResources, 1),

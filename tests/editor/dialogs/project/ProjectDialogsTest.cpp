@@ -392,7 +392,7 @@ protected:
         for (int turn = 0; turn < 30; ++turn)
         {
             Handler().Process();
-            if (!Progress().IsWindowInvisible())
+            if (!Progress().IsHidden())
                 uiSteps = Progress().GetStepCount();
         }
         return uiSteps;
@@ -409,7 +409,7 @@ TEST_F(SaveAsTest, TheProjectGoesOnInTheNewFolderWithItsResourceFiles)
     MakeFolder("saved");
     EXPECT_EQ(SaveAs("saved", "Copy"), 10u);
     EXPECT_TRUE(m_Boxes.empty()) << ::testing::PrintToString(m_Boxes);
-    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Progress().IsHidden());
     EXPECT_FALSE(IsOpen(SAVE_AS));
     EXPECT_EQ(OpenProject(), "Copy in " + In("saved/Copy"));
     EXPECT_TRUE(Exists("saved/Copy/Copy.qvp"));
@@ -509,7 +509,7 @@ TEST_F(SaveAsTest, AFailedCopyEndsTheSaveAndTakesTheProgressWindowAway)
     images.SelectSet(Utf8Text("Default"));
     MakeFolder("saved");
     SaveAs("saved", "Copy");
-    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Progress().IsHidden());
     // Saved at the new place already; the window stays for another try.
     EXPECT_TRUE(Exists("saved/Copy/Copy.qvp"));
     EXPECT_TRUE(IsOpen(SAVE_AS));

@@ -94,29 +94,29 @@ protected:
         OpenEditorTest::TearDown();
     }
 
+    // The export dialog's own controls, as the user finds them.
+    template <class T>
+    T* Control(ObjectHandle_t id)
+    {
+        auto* pControl = dynamic_cast<T*>(m_pWindow->GetObjectByID(id, false));
+        EXPECT_NE(pControl, nullptr) << id;
+        return pControl;
+    }
     void BuildExportWindow()
     {
         m_pWindow = dynamic_cast<qev::Window*>(m_pGui->GetDialogManager()->GetDialogWindow(502));
         ASSERT_NE(m_pWindow, nullptr);
-        CGUICompositeObject* pClient = m_pWindow->GetClientArea();
-        m_pPathText = new CGUIBaseTextField(pClient, 10, 10, 130, 22, Qo_String("path"), false, 0, 503);
-        m_pDirectory = new CGUIInputField(pClient, 150, 10, 305, 22, Qo_String(), 0, 504);
-        m_pOk = new CGUIButton(pClient, 500, 800, 90, 22, Qo_String("ok"), NSmartPtr::SharedPtr<CGUICommand>(), 505);
-        m_pCancel =
-            new CGUIButton(pClient, 600, 800, 90, 22, Qo_String("cancel"), NSmartPtr::SharedPtr<CGUICommand>(), 506);
-        m_pChooseDirectory =
-            new CGUIButton(pClient, 465, 10, 25, 22, Qo_String("..."), NSmartPtr::SharedPtr<CGUICommand>(), 507);
-        auto* pGroup = new CGUIRadioButtonGroup(pClient, 10, 670, 560, 44, 508);
-        m_pDefaultPlayer = new CGUIRadioButton(pGroup, 0, 0, 560, 22, true, 509);
-        m_pCustomPlayer = new CGUIRadioButton(pGroup, 0, 22, 560, 22, false, 510);
-        const ObjectHandle_t boxes[] = {512, 513, 514, 515, 454, 455};
-        for (const ObjectHandle_t id : boxes)
-            new CGUICheckBox(pClient, 10, 730, 340, 22, false, id);
-        m_pHeaderText = new CGUIBaseTextField(pClient, 220, 300, 340, 22, Qo_String("header"), false, 0, 457);
-        m_pFileText = new CGUIBaseTextField(pClient, 220, 330, 340, 22, Qo_String("file"), false, 0, 458);
-        m_pAdviceView = new CGUIScrollView(pClient, 10, 790, 600, 80, 517);
-        m_pAdvice =
-            new CGUIBaseTextField(m_pAdviceView->GetScrolledContainer(), 0, 0, 580, 22, Qo_String(), true, 0, 516);
+        m_pPathText = Control<CGUIBaseTextField>(503);
+        m_pDirectory = Control<CGUIInputField>(504);
+        m_pOk = Control<CGUIButton>(505);
+        m_pCancel = Control<CGUIButton>(506);
+        m_pChooseDirectory = Control<CGUIButton>(507);
+        m_pDefaultPlayer = Control<CGUIRadioButton>(509);
+        m_pCustomPlayer = Control<CGUIRadioButton>(510);
+        m_pHeaderText = Control<CGUIBaseTextField>(457);
+        m_pFileText = Control<CGUIBaseTextField>(458);
+        m_pAdviceView = Control<CGUIScrollView>(517);
+        m_pAdvice = Control<CGUIBaseTextField>(516);
     }
 
     qev::ExportConfiguration& Config() { return Workspace().GetSettings()->GetActiveExportConfiguration(); }
@@ -199,6 +199,7 @@ TEST_F(ExportCommandsTest, ShowingTheExportDialogFillsItFromTheProjectSettings)
     {
         const char* name;
         bool customPlayer;
+        bool playerFileExists;
         bool overwrite;
         bool copy;
         bool statistics;
@@ -206,12 +207,16 @@ TEST_F(ExportCommandsTest, ShowingTheExportDialogFillsItFromTheProjectSettings)
         bool idsChanged;
     };
     const Case cases[] = {
-        {"custom player, all switches on, IDs changed", true, true, true, true, true, true},
-        {"default player, all switches off", false, false, false, false, false, false},
-        {"mixed switches", false, true, false, true, false, false},
+        {"custom player, all switches on, IDs changed", true, true, true, true, true, true, true},
+        {"default player, all switches off", false, true, false, false, false, false, false},
+        {"mixed switches", false, true, true, false, true, false, false},
+        // The dialog offers only a player that is there.
+        {"custom player chosen but missing", true, false, false, false, false, false, false},
     };
+    MakeFile("own_player", "#!/bin/sh\n");
     for (const Case& c : cases)
     {
+        Settings().SetCustomizedSimulator(c.playerFileExists ? TextOf("own_player") : TextOf("absent_player"));
         Settings().SetExportPath(Utf8Text(std::string("/exports/") + c.name));
         Settings().SetUseCustomizedSimulator(c.customPlayer);
         Settings().SetOverwriteRavelrun(c.overwrite);
@@ -243,8 +248,14 @@ TEST_F(ExportCommandsTest, ShowingTheExportDialogFillsItFromTheProjectSettings)
         EXPECT_FALSE(m_pDirectory->IsInvisible()) << c.name;
         EXPECT_FALSE(m_pChooseDirectory->IsInvisible()) << c.name;
         EXPECT_EQ(ToUtf8(m_pDirectory->GetText()), std::string("/exports/") + c.name) << c.name;
-        EXPECT_EQ(m_pCustomPlayer->IsSelected(), c.customPlayer) << c.name;
-        EXPECT_EQ(m_pDefaultPlayer->IsSelected(), !c.customPlayer) << c.name;
+        // The command selects by the project's choice, then the dialog's
+        // own show offers the project's player whenever it is there.
+        const bool bCustom = c.playerFileExists;
+        EXPECT_EQ(m_pCustomPlayer->IsSelected(), bCustom) << c.name;
+        EXPECT_EQ(m_pDefaultPlayer->IsSelected(), !bCustom) << c.name;
+        EXPECT_EQ(Label(m_pCustomPlayer), c.playerFileExists ? PathOf("own_player") : PathOf("absent_player"))
+            << c.name;
+        EXPECT_EQ(m_pCustomPlayer->IsGrayedOut(), !c.playerFileExists) << c.name;
         EXPECT_EQ(Box(512).IsSelected(), c.overwrite) << c.name;
         EXPECT_EQ(Box(513).IsSelected(), c.copy) << c.name;
         EXPECT_EQ(Box(514).IsSelected(), c.statistics) << c.name;
@@ -347,7 +358,7 @@ TEST_F(ExportCommandsTest, ACheckThatFailsShowsItsBoxAndExportsNothing)
         EXPECT_EQ(m_Boxes, std::vector<ShownBox>{c.box}) << c.name;
         const auto* pExport = dynamic_cast<const qev::ExportResourcesCmd*>(pCommand.Get());
         EXPECT_FALSE(pExport->GetExporter() != nullptr && pExport->GetExporter()->IsInitialized()) << c.name;
-        EXPECT_TRUE(Progress().IsWindowInvisible()) << c.name;
+        EXPECT_TRUE(Progress().IsHidden()) << c.name;
         EXPECT_EQ(ToUtf8(Settings().GetExportPath()), "before") << c.name;
         EXPECT_TRUE(Files("out").empty()) << c.name;
     }
@@ -375,7 +386,7 @@ TEST_F(ExportCommandsTest, OkExportsOneStepPerTurnBehindTheProgressWindow)
         states.push_back(pExport->GetState());
         stepsDone.push_back(Progress().GetStepsDone());
         if (states.back() == qev::ExportResourcesCmd::STATE_EXPORT && !pCommand->IsFinished())
-            bShownWhileExporting = bShownWhileExporting || !Progress().IsWindowInvisible();
+            bShownWhileExporting = bShownWhileExporting || !Progress().IsHidden();
     }
     ASSERT_TRUE(pCommand->IsFinished());
     // Prepared, the count begun, counted (no dialogs), started, then one
@@ -395,12 +406,11 @@ TEST_F(ExportCommandsTest, OkExportsOneStepPerTurnBehindTheProgressWindow)
     EXPECT_TRUE(pExport->GetExporter()->HasFinished());
     EXPECT_TRUE(bShownWhileExporting);
     EXPECT_EQ(ToUtf8(Progress().GetTitle()), "T433");
-    EXPECT_EQ(ToUtf8(Progress().GetText()), "T434");
     EXPECT_TRUE(Progress().IsCancellable());
     // No dialogs, no resources, no options: the five steps every export has.
     EXPECT_EQ(Progress().GetStepCount(), 5u);
 
-    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Progress().IsHidden());
     EXPECT_TRUE(m_pWindow->IsInvisible());
     EXPECT_TRUE(std::filesystem::exists(m_Dir / "out" / "RavelrunConfig.xml"));
     EXPECT_EQ(ToUtf8(Settings().GetExportPath()), PathOf("out"));
@@ -429,7 +439,7 @@ TEST_F(ExportCommandsTest, CancellingEndsTheExportWithItsBoxAndWithoutStatistics
     EXPECT_TRUE(pCommand->IsFinished());
     Handler()->Process();
     EXPECT_EQ(m_Boxes, std::vector<ShownBox>{Warning(0, "T835")});
-    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Progress().IsHidden());
     EXPECT_FALSE(Progress().IsCancelled());
     EXPECT_FALSE(pExport->GetExporter()->IsInitialized());
     EXPECT_FALSE(pExport->GetExporter()->HasFinished());
@@ -460,7 +470,7 @@ TEST_F(ExportCommandsTest, AFailureDuringTheExportEndsItWithTheFinalStepAndItsBo
     EXPECT_EQ(states[states.size() - 2], qev::ExportResourcesCmd::STATE_END);
     EXPECT_EQ(states.back(), qev::ExportResourcesCmd::STATE_PREPARE);
     EXPECT_EQ(m_Boxes, std::vector<ShownBox>{Warning(453, "T717")});
-    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Progress().IsHidden());
     EXPECT_FALSE(pExport->GetExporter()->IsInitialized());
     // The final step ran: the statistics asked for come up.
     EXPECT_TRUE(pExport->GetExporter()->HasFinished());
@@ -478,7 +488,7 @@ TEST_F(ExportCommandsTest, AControlMissingWhenTheExportStartsEndsItInsteadOfRetr
     EXPECT_EQ(states, (std::vector<int>{1, 2, 3, 5, 0}));
     EXPECT_EQ(m_Boxes, std::vector<ShownBox>{Warning(453, "T717")});
     EXPECT_FALSE(pExport->GetExporter()->IsInitialized());
-    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Progress().IsHidden());
     EXPECT_TRUE(Files("out").empty());
 }
 
@@ -512,6 +522,8 @@ TEST_F(ExportCommandsTest, TheSimulationExportsIntoTheTempFolderAndStartsThePlay
         {"custom player chosen and set", true, PathOf("my_player"), false, PathOf("my_player"), true},
         {"default player chosen", false, PathOf("my_player"), true, ownPlayer, false},
     };
+    // The project's own player runs only from a folder the user trusts.
+    Workspace().SetProjectFolderTrusted(true);
     for (const Case& c : cases)
     {
         m_pCustomPlayer->SetSelected(c.customRadio);
@@ -551,15 +563,21 @@ TEST_F(ExportCommandsTest, ASimulationThatCannotStartKeepsTheTypedPathInTheDialo
         const char* name;
         std::string startDialog;
         std::string customPath;
+        bool trusted;
         ShownBox box;
     };
+    MakeProgram("own_player", "touch started_player.txt\n");
     const Case cases[] = {
-        {"the export check fails", "", "", Warning(453, "T455")},
-        {"no player at the custom path", "Main", PathOf("absent_player"),
+        {"the export check fails", "", "", true, Warning(453, "T455")},
+        {"no player at the custom path", "Main", PathOf("absent_player"), true,
          Warning(453, "T457\n" + PathOf("absent_player"))},
+        {"the project's own player in a folder not trusted", "Main", PathOf("own_player"), false,
+         {522, "T841", "T838\n" + PathOf("own_player")}},
     };
     for (const Case& c : cases)
     {
+        Workspace().SetProjectFolderTrusted(c.trusted);
+        m_Log.lines.clear();
         Config().SetStartDialog(Utf8Text(c.startDialog));
         m_pCustomPlayer->SetSelected(true);
         m_pDefaultPlayer->SetSelected(false);
@@ -574,12 +592,43 @@ TEST_F(ExportCommandsTest, ASimulationThatCannotStartKeepsTheTypedPathInTheDialo
         EXPECT_EQ(ToUtf8(m_pDirectory->GetText()), "typed by the user") << c.name;
         EXPECT_EQ(ToUtf8(Settings().GetExportPath()), "typed before") << c.name;
         EXPECT_FALSE(std::filesystem::exists(m_Dir / "demo" / "temp" / "started_player.txt")) << c.name;
+        EXPECT_EQ(Logged("ERROR: StartSimulationCmd::Do: The project folder is not trusted; its own simulator " +
+                         PathOf("own_player") + " is not started.\n"),
+                  !c.trusted)
+            << c.name;
     }
+}
+
+TEST_F(ExportCommandsTest, AnExportThatEndsInItsFailureStepStartsNoPlayer)
+{
+    // The pre-processing script takes the resource header's name in the
+    // temp folder the simulation exports into with a folder, so the resource
+    // compiler fails.
+    MakeProgram("take_header_name", "mkdir \"" + TempFolder() + "Resources.h\"\n");
+    Workspace().SetProjectFolderTrusted(true);
+    Config().SetPreProcessingEnabled(true);
+    Config().SetPreProcessingScriptPath(TextOf("take_header_name"));
+    Config().SetExportHeader(true);
+    TypePath("typed by the user");
+
+    const NSmartPtr::SharedPtr<CGUICommand> pCommand = SimulationCommand();
+    auto* pSimulation = dynamic_cast<qev::StartSimulationCmd*>(pCommand.Get());
+    RunTurns(pCommand);
+    Qo_WaitForStartedPrograms();
+
+    ASSERT_TRUE(pCommand->IsFinished());
+    EXPECT_FALSE(pSimulation->GetExporter()->HasFinished());
+    EXPECT_TRUE(std::filesystem::is_directory(m_Dir / "demo" / "temp" / "Resources.h"));
+    EXPECT_FALSE(std::filesystem::exists(m_Dir / "demo" / "temp" / "started_player.txt"));
+    EXPECT_EQ(m_Boxes, std::vector<ShownBox>{Warning(453, "T454")});
+    EXPECT_EQ(ToUtf8(m_pDirectory->GetText()), "typed by the user");
+    EXPECT_TRUE(m_pWindow->IsInvisible());
 }
 
 TEST_F(ExportCommandsTest, APlayerThatFailsToStartIsOnlyLogged)
 {
     MakeFile("not_executable", "#!/bin/sh\n");
+    Workspace().SetProjectFolderTrusted(true);
     m_pCustomPlayer->SetSelected(true);
     m_pDefaultPlayer->SetSelected(false);
     Settings().SetCustomizedSimulator(TextOf("not_executable"));

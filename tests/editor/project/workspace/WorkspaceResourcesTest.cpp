@@ -400,9 +400,9 @@ TEST_F(WorkspaceResourcesTest, ACountAddsEveryReferenceOfEveryDialog)
     EXPECT_EQ(w.GetResourceUsageCount(0, 801u), 1);
     EXPECT_EQ(Progress().GetStepCount(), 2u);
     EXPECT_EQ(ToUtf8(Progress().GetTitle()), "T862");
-    EXPECT_EQ(ToUtf8(Progress().GetText()), "T863");
+    EXPECT_EQ(ToUtf8(Progress().GetStepText()), "T863");
     EXPECT_FALSE(Progress().IsCancellable());
-    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Progress().IsHidden());
     // A second count gives the same numbers.
     EXPECT_TRUE(w.CountResourceUsage(false));
     EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 3);
@@ -427,7 +427,7 @@ TEST_F(WorkspaceResourcesTest, ACountEndedByAnExceptionReportsNoCounts)
         << ::testing::PrintToString(m_Log.lines);
     // The count stopped at the failing dialog and the window went away.
     EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 1);
-    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Progress().IsHidden());
 }
 
 TEST_F(WorkspaceResourcesTest, ACountSeesTheUnsavedChangesOfTheShownDialog)
@@ -458,7 +458,9 @@ TEST_F(WorkspaceResourcesTest, AStepwiseCountReadsOneDialogPerCall)
     EXPECT_FALSE(w.CollectResourcesFromDialogs());
     w.BeginResourceUsageCount(false);
     EXPECT_NE(CGUIStreamReader::GetInstance(), pBefore);
-    EXPECT_FALSE(Progress().IsWindowInvisible());
+    // The window shows when the command handler gets to it.
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
+    EXPECT_FALSE(Progress().IsHidden());
     EXPECT_EQ(Progress().GetStepCount(), 3u);
     std::vector<int> counts;
     while (w.CollectResourcesFromDialogs())
@@ -467,7 +469,7 @@ TEST_F(WorkspaceResourcesTest, AStepwiseCountReadsOneDialogPerCall)
     EXPECT_EQ(ToUtf8(Progress().GetStepText()), "Collect Resources from Dialogs");
     w.EndResourceUsageCount();
     EXPECT_EQ(CGUIStreamReader::GetInstance(), pBefore);
-    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Progress().IsHidden());
     // The counters keep their values after the end.
     EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 3);
 

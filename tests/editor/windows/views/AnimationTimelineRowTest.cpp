@@ -178,15 +178,17 @@ TEST_F(AnimationTimelineRowTest, AClickOnAnEmptyRowDrawsABarOfTheDefaultLength)
     EXPECT_EQ(dynamic_cast<qev::TimelineStaticWidthBar*>(pRow->GetBar()), nullptr);
     EXPECT_EQ(Span(*pModifier), "1000-1200");
     EXPECT_EQ(pModifier->GetAnimation()->GetDuration(), 200u);
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{"row size changed", "timing changed", "row clicked"}));
+    // The release ends the press as a drag of the new bar.
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"row size changed", "timing changed", "row clicked",
+                                                      "row content changed"}));
 
-    // A row with its bar only reports the click.
+    // A row with its bar reports the press of the bar that is not selected.
     recorder.log.clear();
     qev::TimelineBar* pBar = pRow->GetBar();
     Click(400, 20);
     EXPECT_EQ(pRow->GetBar(), pBar);
     EXPECT_EQ(Span(*pModifier), "1000-1200");
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{"row clicked"}));
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"row clicked", "row content changed"}));
     pModifier->RemoveObserver(&recorder);
 }
 
@@ -197,9 +199,13 @@ TEST_F(AnimationTimelineRowTest, ADragOnAnEmptyRowDrawsABarWhoseEndFollowsThePoi
         const char* name;
         int iPressX;
         bool bResizingStart;
+        const char* drawn;
+        const char* finished;
     };
-    // Both drags end at x 200, 2000 ms.
-    const Case cases[] = {{"leftwards", 250, true}, {"rightwards", 150, false}};
+    // Both drags reach x 200, 2000 ms, where the bar begins, then go on
+    // 10 pixels (200 ms) to the right.
+    const Case cases[] = {{"leftwards", 250, true, "1000-2000", "1200-2000"},
+                          {"rightwards", 150, false, "2000-3000", "2000-3200"}};
     for (const Case& c : cases)
     {
         qev::AnimationModifier* pModifier = Modifier<CGUIAnimationMove>(0, 0);
@@ -210,17 +216,48 @@ TEST_F(AnimationTimelineRowTest, ADragOnAnEmptyRowDrawsABarWhoseEndFollowsThePoi
         EXPECT_EQ(pRow->GetBar(), nullptr) << c.name;
         DragTo(200, 20);
         ASSERT_NE(pRow->GetBar(), nullptr) << c.name;
-        EXPECT_EQ(Span(*pModifier), "2000-2000") << c.name;
+        EXPECT_EQ(Span(*pModifier), c.drawn) << c.name;
         EXPECT_EQ(pRow->GetBar()->IsResizingStart(), c.bResizingStart) << c.name;
         EXPECT_EQ(pRow->GetBar()->IsResizingFinish(), !c.bResizingStart) << c.name;
-        // The drawing goes on with the same bar.
+        // The drawing goes on with the same bar, and ends with the span told.
         qev::TimelineBar* pBar = pRow->GetBar();
         DragTo(210, 20);
+        EXPECT_TRUE(recorder.log.empty()) << c.name;
         Release(210, 20);
         EXPECT_EQ(pRow->GetBar(), pBar) << c.name;
-        EXPECT_TRUE(recorder.log.empty()) << c.name;
+        EXPECT_EQ(Span(*pModifier), c.finished) << c.name;
+        EXPECT_FALSE(pBar->IsResizingStart() || pBar->IsResizingFinish()) << c.name;
+        EXPECT_EQ(recorder.log, (std::vector<std::string>{"timing changed"})) << c.name;
         pModifier->RemoveObserver(&recorder);
         delete pRow;
+    }
+}
+
+TEST_F(AnimationTimelineRowTest, ABarDrawnOnAnEmptyRowStretchesAloneWhateverIsSelected)
+{
+    // A selected bar on another row, and none.
+    qev::AnimationTimelineRow* pSelected = Row(Modifier<CGUIAnimationMove>(4000, 5000), 60.0f);
+    for (bool bOtherSelected : {false, true})
+    {
+        std::vector<qev::TimelineBar*> selected;
+        if (bOtherSelected)
+            selected.push_back(pSelected->GetBar());
+        pSelected->SetSharedList(&selected);
+        qev::AnimationModifier* pModifier = Modifier<CGUIAnimationMove>(0, 0);
+        qev::AnimationTimelineRow* pRow = EmptyRow(pModifier);
+        pRow->SetSharedList(&selected);
+        ASSERT_EQ(m_Range.GetSnapInterval(), 1u);
+        // One drag event of 15 pixels (300 ms) that ends at 2000 ms.
+        Press(185, 20);
+        DragTo(200, 20);
+        Release(200, 20);
+        ASSERT_NE(pRow->GetBar(), nullptr) << bOtherSelected;
+        EXPECT_EQ(Span(*pModifier), "2000-2300") << bOtherSelected;
+        EXPECT_FALSE(pRow->GetBar()->IsResizingStart() || pRow->GetBar()->IsResizingFinish()) << bOtherSelected;
+        EXPECT_EQ(Span(*pSelected->GetModifier()), "4000-5000") << bOtherSelected;
+        EXPECT_EQ(selected.size(), bOtherSelected ? 1u : 0u) << bOtherSelected;
+        delete pRow;
+        pSelected->SetSharedList(nullptr);
     }
 }
 

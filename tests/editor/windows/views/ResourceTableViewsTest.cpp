@@ -314,8 +314,11 @@ protected:
     void SetUp() override
     {
         ResourceTableViewTest::SetUp();
+        // The editor names the standard properties at start-up; those it
+        // does not name get a name here.
         for (int id = -18; id <= 0; ++id)
-            Properties().AddProperty(Utf8Text("STANDARD_" + std::to_string(-id)), id);
+            if (!Properties().HasID(id))
+                Properties().AddProperty(Utf8Text("STANDARD_" + std::to_string(-id)), id);
         Properties().AddProperty(CGUIValue(7), Utf8Text("PROP_A"));
         Properties().AddProperty(CGUIValue(Utf8Text("b"), CGUIValue::STRING), Utf8Text("PROP_B"));
         Properties().UpdatePropertyTable();
@@ -355,6 +358,8 @@ TEST_F(PropertyViewTest, RemoveAndChangeAreGrayedOutWhileNothingOrAStandardPrope
 {
     const Qo_UInt32 a = RowOf("PROP_A");
     const Qo_UInt32 b = RowOf("PROP_B");
+    // The first row holds a standard property.
+    const std::string standard = Cell(*m_pView, 0, 0);
     struct Case
     {
         const char* description;
@@ -365,8 +370,8 @@ TEST_F(PropertyViewTest, RemoveAndChangeAreGrayedOutWhileNothingOrAStandardPrope
     const Case cases[] = {
         {"a project property", {a}, "enabled enabled ", "PROP_A"},
         {"two project properties", {b, a}, "enabled enabled ", "PROP_B PROP_A"},
-        {"a standard property", {0}, "grayed grayed ", "STANDARD_18"},
-        {"a standard property among others", {a, 0}, "grayed grayed ", "PROP_A STANDARD_18"},
+        {"a standard property", {0}, "grayed grayed ", standard},
+        {"a standard property among others", {a, 0}, "grayed grayed ", "PROP_A " + standard},
         {"a property clicked off again", {a, a}, "grayed grayed ", ""},
     };
     for (const Case& c : cases)
