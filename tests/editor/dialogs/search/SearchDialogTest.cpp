@@ -126,7 +126,7 @@ protected:
     // the search stays current.
     void ExpectEnded(const char* pName)
     {
-        EXPECT_TRUE(Progress().IsWindowInvisible()) << pName;
+        EXPECT_TRUE(Progress().IsHidden()) << pName;
         EXPECT_EQ(SearchCommand().GetPhase(), qev::SearchInDialogsCmd::PHASE_IDLE) << pName;
         EXPECT_EQ(SearchCommand().GetReader(), nullptr) << pName;
     }
@@ -309,7 +309,7 @@ TEST_F(SearchDialogTest, NothingFoundNoNumberAndCancelShowNoResults)
     Handler().Process();
     EXPECT_EQ(SearchCommand().GetPhase(), qev::SearchInDialogsCmd::PHASE_READING);
     EXPECT_NE(SearchCommand().GetReader(), nullptr);
-    EXPECT_FALSE(Progress().IsWindowInvisible());
+    EXPECT_FALSE(Progress().IsHidden());
     m_Log.lines.clear();
     Progress().Cancel();
     RunQueued();

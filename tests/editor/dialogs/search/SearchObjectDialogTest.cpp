@@ -110,7 +110,7 @@ TEST_F(SearchObjectDialogTest, TheTextMatchesAnywhereInTheNameCaseSensitivelyInE
     EXPECT_EQ(Progress().GetStepCount(), 2u);
     EXPECT_EQ(Progress().GetStepsDone(), 2u);
     EXPECT_EQ(ToUtf8(Progress().GetStepText()), ToUtf8(qev::MessageBoxCmd::Text(868)) + "Second...");
-    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Progress().IsHidden());
     EXPECT_EQ(Command().GetPhase(), qev::SearchObjectIdCmd::PHASE_IDLE);
 
     Search("btn", SearchObjectDialog::ALL_DIALOGS_BUTTON_ID);
@@ -213,12 +213,12 @@ TEST_F(SearchObjectDialogTest, CancelInTheProgressWindowEndsTheSearchWithABox)
     Handler().Process();
     Handler().Process();
     EXPECT_EQ(Command().GetPhase(), qev::SearchObjectIdCmd::PHASE_READING);
-    EXPECT_FALSE(Progress().IsWindowInvisible());
+    EXPECT_FALSE(Progress().IsHidden());
     m_Log.lines.clear();
     Progress().Cancel();
     RunQueued();
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{Box(0, 835)});
-    EXPECT_TRUE(Progress().IsWindowInvisible());
+    EXPECT_TRUE(Progress().IsHidden());
     EXPECT_EQ(Command().GetPhase(), qev::SearchObjectIdCmd::PHASE_IDLE);
     // The first dialog's hits were not shown yet: the rows stay.
     EXPECT_EQ(Rows(), std::vector<std::string>{"AID_BTN_1 Main false"});
