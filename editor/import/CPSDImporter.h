@@ -13,6 +13,7 @@
 
 class CGUICompositeObject;
 class CGUIDirectory;
+class CGUIObject;
 class CGUIText;
 class PSDInputStream;
 
@@ -127,8 +128,72 @@ public:
     void SetUpLayerText(CGUIRect& rect, PSDLayer_t* pLayer, CGUIText* pText);
     // Places the text area at the rectangle, relative to its object.
     static void SetTextGeometry(CGUIText* pText, const CGUIRect& rect);
+    // A button's images (normal, highlighted, pressed, grayed out, focused)
+    // from the group's tagged children, or the layer's own image in each,
+    // and its label from the group's text child.
+    void SetUpButtonFaces(PSDLayer_t* pRecord, CGUIText* pLabel, Qo_Int32 (&images)[5]);
     // Whether a text layer named a font that does not lie next to the document.
     bool HasMissingFonts() const { return m_bFontsMissing; }
+
+    // Makes the object of the selected record at the object cursor (counted
+    // from the end of the layer list, so from the top of the document
+    // down), each new object behind what was made before, then moves the
+    // cursor to the next selected record. Whether one remains; false at
+    // once while dialogs are not imported.
+    bool CreateLayerObjects();
+    // The control a layer's tag asks for, in the parent; becomes-parent is
+    // set when the group's layers are to go into it. None for a group
+    // without children, an empty nested group and an end-of-group marker.
+    CGUIObject* CreateLayerControl(PSDLayer_t* pRecord, CGUICompositeObject* pParent, bool& bBecomesParent);
+    // An image for a pixel layer, a text field for a text layer, in the
+    // current composite.
+    CGUIObject* CreateDefaultLayerObject(PSDLayer_t* pRecord);
+    // The name before and the tag after the last underscore (both the whole
+    // name without one), each through MakeNamePart.
+    static void SplitLayerName(const std::string& name, std::string& namePart, std::string& tag);
+    // The image of the group's first ordinary pixel layer carrying the tag,
+    // with its left and top where asked; false, changing nothing, when
+    // there is none. Children that are no ordinary layers are marked made.
+    static bool FindTaggedChildImage(PSDLayer_t* pGroup, const std::string& tag, Qo_Int32& image, float* pX = nullptr,
+                                     float* pY = nullptr);
+    // Marks every direct child of the group made, so that no object of its
+    // own is made for it.
+    static void ConsumeChildren(PSDLayer_t* pGroup);
+    Qo_UInt32 GetObjectCursor() const { return m_uiObjectCursor; }
+    CGUICompositeObject* GetCurrentParent() const { return m_pCurrentParent; }
+
+    // Makes the dialog of the selected top-level entry at the dialog cursor
+    // and moves the cursor to the next selected entry; whether one remains.
+    // Once none remains the dialogs are written into their memory files and
+    // a screen width or height of 0 takes the document's.
+    bool CreateNextDialog();
+    // A composite made for the selected entry fills the project dialog of
+    // the entry's name; the name is kept as skipped when that fails.
+    void CreateDialogFromEntry(Qo_UInt32 uiIndex);
+    // Adds the dialog, or with overwrite dialogs off lets the existing one
+    // pass its settings to the container's objects, then moves the
+    // container's children into the dialog, which stays shown. False when
+    // no dialog could be shown.
+    bool FillDialog(const Qo_String& dialogName, const Qo_String& idName, CGUICompositeObject* pContainer);
+    bool HasSkippedDialogs() const { return !m_SkippedDialogs.empty(); }
+    const std::vector<Qo_String>& GetSkippedDialogs() const { return m_SkippedDialogs; }
+    Qo_UInt32 GetDialogCursor() const { return m_uiDialogCursor; }
+
+    // The root record's children, the top-most first: 0 and empty names
+    // without a document or for an index out of range.
+    Qo_UInt32 GetTopLevelEntryCount() const;
+    std::string GetTopLevelEntryName(Qo_UInt32 uiIndex) const;
+    // Selects the entry with everything below it, then puts the dialog,
+    // object and image cursors on the first records the steps handle.
+    void SelectTopLevelEntry(Qo_UInt32 uiIndex, bool bSelected);
+    // The image cursor on the first record that gets a bitmap.
+    void RewindImageCursor();
+    // The records that get a bitmap; the records (the selected ones while
+    // dialogs are imported) that the object steps visit; the selected
+    // top-level entries while dialogs are imported.
+    Qo_UInt32 GetImageCount() const;
+    Qo_UInt32 GetObjectCount() const;
+    Qo_UInt32 GetDialogCount() const;
 
 private:
     CPSDImporter();

@@ -68,6 +68,16 @@ void CGUIIconButton::SetIcons(ImageResource_t normal, ImageResource_t pressed, I
     m_Icons[IMAGE_GRAYED_OUT].Set(grayedOut);
 }
 
+void CGUIIconButton::GetIcons(ImageResource_t& normal, ImageResource_t& pressed, ImageResource_t& highlighted,
+                              ImageResource_t& grayedOut, ImageResource_t& focussed) const
+{
+    normal = m_Icons[IMAGE_NORMAL].Get();
+    pressed = m_Icons[IMAGE_PRESSED].Get();
+    highlighted = m_Icons[IMAGE_HIGHLIGHTED].Get();
+    grayedOut = m_Icons[IMAGE_GRAYED_OUT].Get();
+    focussed = m_Icons[IMAGE_FOCUSED].Get();
+}
+
 void CGUIIconButton::SetIconPos(float fX, float fY)
 {
     m_fIconX = fX;

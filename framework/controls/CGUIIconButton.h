@@ -31,6 +31,8 @@ public:
     // repainted.
     void SetIcons(ImageResource_t normal, ImageResource_t pressed, ImageResource_t highlighted,
                   ImageResource_t grayedOut, ImageResource_t focussed);
+    void GetIcons(ImageResource_t& normal, ImageResource_t& pressed, ImageResource_t& highlighted,
+                  ImageResource_t& grayedOut, ImageResource_t& focussed) const;
     // Relative to the button's top-left corner.
     void SetIconPos(float fX, float fY);
     float GetIconX() const { return m_fIconX; }

@@ -88,7 +88,7 @@ public:
     virtual void SetGrayedOut(const bool& bOwn, const bool& bChildren);
     virtual void SetFocussable(const bool& bOwn, const bool& bChildren);
     virtual void SetClickThrough(const bool& bOwn, const bool& bChildren);
-    virtual void SetClickThrough(const bool& bClickThrough);
+    void SetClickThrough(const bool& bClickThrough) override;
 
     // --- list maintenance ------------------------------------------------------
 

@@ -133,6 +133,8 @@ public:
     virtual void SetInvisible(const bool& bInvisible);
     virtual void SetDisabled(const bool& bDisabled);
     virtual void SetFocussable(const bool& bFocussable);
+    // Pointer input passes through the object to what lies below it.
+    virtual void SetClickThrough(const bool& bClickThrough) { m_bClickThrough = bClickThrough; }
     virtual bool IsInteractive();
     virtual bool IsComposite() const;
     virtual void RenderToOwnPlane(const Qo_UInt32& uiColor);

@@ -1,4 +1,5 @@
 #include "PsdImporterTest.h"
+#include "PsdTextLayer.h"
 
 #include "CGUIText.h"
 #include "FixedWidthFntWrap.h"
@@ -31,54 +32,6 @@ public:
     }
 };
 
-// The parts of a text layer's engine data, each left out when empty.
-struct EngineText_t
-{
-    std::u16string text = u"Hello\rWorld\r";
-    std::string fontSize = "12.7";
-    std::string leading = "15.0";
-    std::string fillColor = "<< /Type 1 /Values [ 1.0 0.5 0.0 1.0 ] >>";
-    std::string justification = "1";
-    std::vector<std::u16string> fonts = {u"DejaVuSans"};
-    std::string box = "[ 0.0 0.0 100.5 40.0 ]";
-    // The font set directly in the outer dictionary, not in "ResourceDict".
-    bool bFontSetOutside = false;
-};
-
-std::string Utf16String(const std::u16string& text)
-{
-    return "(\xFE\xFF" + PsdUtf16Text(text) + ")";
-}
-
-std::string EngineDataOf(const EngineText_t& e)
-{
-    std::string style;
-    if (!e.fontSize.empty())
-        style += " /FontSize " + e.fontSize;
-    if (!e.leading.empty())
-        style += " /Leading " + e.leading;
-    if (!e.fillColor.empty())
-        style += " /FillColor " + e.fillColor;
-    std::string fontSet = "/FontSet [";
-    for (const std::u16string& font : e.fonts)
-        fontSet += " << /Name " + Utf16String(font) + " /Script 0 >>";
-    fontSet += " ]";
-    std::string data = "\n\n<<\n\t/EngineDict\n\t<<\n\t\t/Editor\n\t\t<<\n\t\t\t/Text " + Utf16String(e.text) +
-                       "\n\t\t>>\n\t\t/ParagraphRun << /RunArray [ << /ParagraphSheet << /Properties << " +
-                       (e.justification.empty() ? "" : "/Justification " + e.justification) +
-                       " >> >> >> ] >>\n\t\t/StyleRun << /RunArray [ << /StyleSheet << /StyleSheetData << /Font 0" +
-                       style + " >> >> >> ] >>\n";
-    if (!e.box.empty())
-        data += "\t\t/Rendered << /Shapes << /Children [ << /Cookie << /Photoshop << /BoxBounds " + e.box +
-                " >> >> >> ] >> >>\n";
-    data += "\t>>\n";
-    if (e.bFontSetOutside)
-        data += "\t" + fontSet + "\n";
-    else
-        data += "\t/ResourceDict << " + fontSet + " >>\n";
-    return data + ">>\n";
-}
-
 class CPSDImporterTextTest : public PsdImportProjectTest
 {
 protected:
@@ -100,13 +53,6 @@ protected:
         PsdImportProjectTest::TearDown();
     }
 
-    static PsdFileLayer_t TextLayer(const std::string& name, const EngineText_t& engine, double tx = 10.7,
-                                    double ty = 20.2)
-    {
-        PsdFileLayer_t layer = PsdPixelLayer(name, 3, 4, 53, 24);
-        layer.blocks.push_back(PsdTypeToolBlock(EngineDataOf(engine), tx, ty));
-        return layer;
-    }
     // A document of the one text layer, read; its record.
     PSDLayer_t& ReadTextLayer(const EngineText_t& engine, const std::string& name = "Title")
     {

@@ -7,7 +7,9 @@
 #include "CGUIBaseTextField.h"
 #include "DialogTestSupport.h"
 #include "HelpLinkMap.h"
+#include "ImportPSDFileCmd.h"
 #include "ImportPSDFileDialog.h"
+#include "ShowChooseFileDlgCmd.h"
 #include "ShowImportPSDFileDialogCmd.h"
 #include "Window.h"
 #include "WorkspaceSettings.h"
@@ -35,14 +37,16 @@ protected:
 
 TEST_F(ImportPSDFileDialogTest, TheWindowHoldsItsFieldButtonsAndKeys)
 {
+    Open();
     CGUICompositeObject& client = ClientOf(PSD_DIALOG_ID);
     ExpectPlaced(client, {{534, 10, 10, 95}, {535, 115, 10, 305}, {536, 430, 10, 25}});
     EXPECT_NE(dynamic_cast<CGUIBaseTextField*>(client.GetObjectByID(534, false)), nullptr);
     // The import path of the project of the moment: none at start.
     EXPECT_EQ(ToUtf8(FileField().GetText()), "");
-    // Until the PSD import gives them commands, the ellipsis and OK do nothing.
-    EXPECT_EQ(Control<CGUIBaseButton>(536).GetCommand(), nullptr);
-    EXPECT_EQ(Control<CGUIBaseButton>(537).GetCommand(), nullptr);
+    // The show command gives the ellipsis its file window and OK the import.
+    EXPECT_NE(dynamic_cast<const qev::ShowChooseFileDlgCmd*>(Control<CGUIBaseButton>(536).GetCommand()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<const qev::ImportPSDFileCmd*>(Control<CGUIBaseButton>(537).GetCommand()), nullptr);
     EXPECT_NE(Control<CGUIBaseButton>(538).GetCommand(), nullptr);
 
     ExpectKeys(client, 538, 0, {535, 536, 537, 538});
@@ -55,9 +59,6 @@ TEST_F(ImportPSDFileDialogTest, CancelAndEscapeCloseTheWindowAndTheTypedNameStay
 {
     Open();
     FileField().SetText(Utf8Text("/somewhere/layers.psd"));
-    // OK has no command yet: the window stays.
-    Click(537);
-    EXPECT_TRUE(IsOpen(PSD_DIALOG_ID));
     Click(538);
     EXPECT_FALSE(IsOpen(PSD_DIALOG_ID));
 

@@ -1,0 +1,367 @@
+#include "PsdLayerObjectsTest.h"
+#include "PsdTextLayer.h"
+
+#include "CGUIBaseButton.h"
+#include "CGUIBaseInputField.h"
+#include "CGUICheckBox.h"
+#include "CGUIImage.h"
+#include "CGUIModelItem.h"
+#include "CGUITableModel.h"
+#include "CGUITableView.h"
+#include "DialogListController.h"
+#include "EditorWindowDriver.h"
+#include "FileDialogActionCmd.h"
+#include "ImportPSDFileCmd.h"
+#include "MessageBoxCmd.h"
+#include "ProcessPSDFileCmd.h"
+#include "ProgressDialog.h"
+#include "ShowChooseFileDlgCmd.h"
+#include "ShowImportPSDFileDialogCmd.h"
+#include "WorkspaceSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace psd_import_commands_test
+{
+
+constexpr Qo_Int32 IMPORT_WINDOW = 533;
+constexpr Qo_Int32 PROCESS_WINDOW = 539;
+
+// The PSD import as the user drives it: the menu's command shows the import
+// window, OK there reads the document and shows the processing window, OK
+// there makes images, objects and dialogs. Texts are "T<n>" of a numbered
+// language file; message boxes are noted as "<icon> <title>/<message>" and
+// answered at once; the progress window's step texts are noted per turn.
+class PSDImportCommandsTest : public PsdLayerObjectsTest
+{
+protected:
+    void SetUp() override
+    {
+        PsdLayerObjectsTest::SetUp();
+        m_pDriver = std::make_unique<EditorWindowDriver>(*m_pGui);
+        LoadNumberedTexts();
+        qev::MessageBoxCmd::SetPresenter([this](const qev::MessageBoxCmd& box) {
+            m_Boxes.push_back(std::to_string(box.GetIconImageID()) + " " + ToUtf8(box.GetTitle()) + "/" +
+                              ToUtf8(box.GetMessage()));
+            return 0;
+        });
+        m_Log.lines.clear();
+    }
+    void TearDown() override
+    {
+        qev::MessageBoxCmd::ResetPresenter();
+        PsdLayerObjectsTest::TearDown();
+    }
+
+    qev::ProgressDialog& Progress() { return *qev::ProgressDialog::Find(); }
+    EditorWindowDriver& Driver() { return *m_pDriver; }
+    static CGUICommandHandler& Handler() { return EditorWindowDriver::Handler(); }
+    bool IsOpen(Qo_Int32 window) { return Driver().IsOpen(window); }
+    template <typename T>
+    T& Control(Qo_Int32 window, ObjectHandle_t id)
+    {
+        return *Driver().Control<T>(window, id);
+    }
+
+    // Runs the handler's turns, noting the progress window's step text
+    // after each turn where it is shown.
+    void Run(int iTurns = 100)
+    {
+        for (int turn = 0; turn < iTurns; ++turn)
+        {
+            Handler().Process();
+            if (!Progress().IsHidden())
+            {
+                const std::string text = ToUtf8(Progress().GetStepText());
+                if (m_StepTexts.empty() || m_StepTexts.back() != text)
+                    m_StepTexts.push_back(text);
+            }
+        }
+    }
+    void ShowImportWindow()
+    {
+        Handler().Execute(NSmartPtr::SharedPtr<CGUICommand>(new qev::ShowImportPSDFileDialogCmd()));
+        Run();
+        ASSERT_TRUE(IsOpen(IMPORT_WINDOW));
+    }
+    // A click at the centre of the button of the window, through the event
+    // handler, then the turns that follow.
+    void Press(Qo_Int32 window, ObjectHandle_t id)
+    {
+        Click(window, id);
+        Run();
+    }
+    void Click(Qo_Int32 window, ObjectHandle_t id) { Driver().ClickObject(Control<CGUIObject>(window, id)); }
+    // The menu's command, the path typed, OK.
+    void ChooseFile(const std::string& path)
+    {
+        ShowImportWindow();
+        Control<CGUIBaseInputField>(IMPORT_WINDOW, 535).SetText(Utf8Text(path));
+        Press(IMPORT_WINDOW, 537);
+    }
+    void WriteAndChoose(const std::vector<PsdFileLayer_t>& layers, const std::string& name = "design.psd")
+    {
+        PsdFileDocument_t document;
+        document.width = 320;
+        document.height = 240;
+        document.layers = layers;
+        WritePsd(name, document);
+        ChooseFile(PathOf(name));
+    }
+    // The processing window's check box set to the value.
+    void Set(ObjectHandle_t box, bool bSelected) { Control<CGUICheckBox>(PROCESS_WINDOW, box).SetSelected(bSelected); }
+    CGUITableModel& Table() { return *Control<CGUITableView>(PROCESS_WINDOW, 547).GetModel(); }
+    std::vector<std::string> Rows()
+    {
+        std::vector<std::string> rows;
+        for (Qo_UInt32 row = 0; row < Table().GetRowCount(); ++row)
+        {
+            const CGUIModelItem* pSelected = Table().GetItemAt(Table().GetIndex(row, 0));
+            const CGUIModelItem* pName = Table().GetItemAt(Table().GetIndex(row, 1));
+            rows.push_back(std::string(pSelected->GetValue().ToBool() ? "[x] " : "[ ] ") +
+                           ToUtf8(pName->GetValue().ToString()));
+        }
+        return rows;
+    }
+    CGUICompositeObject* DialogOf(const std::string& name)
+    {
+        return dynamic_cast<CGUICompositeObject*>(DialogList().GetDialog(Utf8Text(name)));
+    }
+    std::string Lead() { return "T488" + ToUtf8(Workspace().GetWorkspaceDirectory()); }
+
+    std::unique_ptr<EditorWindowDriver> m_pDriver;
+    std::vector<std::string> m_Boxes;
+    std::vector<std::string> m_StepTexts;
+};
+
+// Two top-level groups over a background layer, top-most first: Menu, Main
+// and the layer bg.
+std::vector<PsdFileLayer_t> TwoDialogs()
+{
+    return JoinRecords({{SmallLayer("bg", 1, 1, 0x01)},
+                        GroupOf("Main", {SmallLayer("back", 5, 6, 0x02), SmallLayer("ok_BTN", 40, 6, 0x03)}),
+                        GroupOf("Menu", {SmallLayer("item", 7, 8, 0x04)})});
+}
+
+TEST_F(PSDImportCommandsTest, TheMenusCommandShowsTheImportWindowReadyToBrowse)
+{
+    Workspace().GetSettings()->SetImportPath(TextOf("designs"));
+    ShowImportWindow();
+
+    auto& ok = Control<CGUIBaseButton>(IMPORT_WINDOW, 537);
+    EXPECT_EQ(ToUtf8(ok.GetLabel()->GetText()), "T6");
+    const auto* pImport = dynamic_cast<const qev::ImportPSDFileCmd*>(ok.GetCommand());
+    ASSERT_NE(pImport, nullptr);
+    EXPECT_EQ(pImport->GetDialogID(), IMPORT_WINDOW);
+
+    const auto* pBrowse =
+        dynamic_cast<const qev::ShowChooseFileDlgCmd*>(Control<CGUIBaseButton>(IMPORT_WINDOW, 536).GetCommand());
+    ASSERT_NE(pBrowse, nullptr);
+    ASSERT_EQ(pBrowse->GetFileTypes().size(), 1u);
+    EXPECT_EQ(ToUtf8(pBrowse->GetFileTypes()[0].description), "T806");
+    ASSERT_EQ(pBrowse->GetFileTypes()[0].patterns.size(), 1u);
+    EXPECT_EQ(ToUtf8(pBrowse->GetFileTypes()[0].patterns[0]), "*.psd");
+    EXPECT_EQ(ToUtf8(pBrowse->GetStartDirectory()), PathOf("designs"));
+    ASSERT_NE(pBrowse->GetActionCmd().Get(), nullptr);
+    EXPECT_EQ(pBrowse->GetActionCmd()->GetTargetFieldID(), 535);
+    EXPECT_EQ(pBrowse->GetActionCmd()->GetParentID(), IMPORT_WINDOW);
+
+    // The file dialog's answer lands in the window's path field.
+    pBrowse->GetActionCmd()->SetSelectedPaths({TextOf("designs/a.psd")});
+    pBrowse->GetActionCmd()->Do();
+    EXPECT_EQ(ToUtf8(Control<CGUIBaseInputField>(IMPORT_WINDOW, 535).GetText()), PathOf("designs/a.psd"));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PSDImportCommandsTest, OkWithoutAPathWarnsAndReadsNothing)
+{
+    ChooseFile("");
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T474"});
+    EXPECT_TRUE(IsOpen(IMPORT_WINDOW));
+    EXPECT_FALSE(IsOpen(PROCESS_WINDOW));
+    EXPECT_TRUE(Importer().GetLayers().empty());
+    EXPECT_TRUE(m_StepTexts.empty());
+}
+
+TEST_F(PSDImportCommandsTest, AFileThatCannotBeReadWarnsAndKeepsTheImportWindow)
+{
+    for (const std::string& name : {std::string("missing.psd"), std::string("notes.psd")})
+    {
+        MakeFile("notes.psd", "no Photoshop document");
+        m_Boxes.clear();
+        ChooseFile(PathOf(name));
+        EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T475"}) << name;
+        EXPECT_TRUE(IsOpen(IMPORT_WINDOW)) << name;
+        EXPECT_FALSE(IsOpen(PROCESS_WINDOW)) << name;
+        EXPECT_TRUE(Progress().IsHidden()) << name;
+        EXPECT_TRUE(Importer().GetLayers().empty()) << name;
+        EXPECT_EQ(Importer().GetRootLayer(), nullptr) << name;
+    }
+}
+
+// The document read, the processing window lists its top-level entries,
+// all checked, top-most first, under the file's path.
+TEST_F(PSDImportCommandsTest, ReadingTheFileShowsItsEntriesInTheProcessingWindow)
+{
+    WriteAndChoose(TwoDialogs());
+    EXPECT_TRUE(m_Boxes.empty());
+    EXPECT_FALSE(IsOpen(IMPORT_WINDOW));
+    ASSERT_TRUE(IsOpen(PROCESS_WINDOW));
+    EXPECT_TRUE(Progress().IsHidden());
+    EXPECT_EQ(m_StepTexts, std::vector<std::string>{"reading file..."});
+    EXPECT_EQ(ToUtf8(Control<CGUIBaseInputField>(PROCESS_WINDOW, 535).GetText()), PathOf("design.psd"));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"[x] Menu", "[x] Main", "[x] bg"}));
+    auto& ok = Control<CGUIBaseButton>(PROCESS_WINDOW, 550);
+    EXPECT_EQ(ToUtf8(ok.GetLabel()->GetText()), "T6");
+    const auto* pProcess = dynamic_cast<const qev::ProcessPSDFileCmd*>(ok.GetCommand());
+    ASSERT_NE(pProcess, nullptr);
+    EXPECT_EQ(pProcess->GetDialogID(), PROCESS_WINDOW);
+    // Shown again for another document, the table holds that one's entries.
+    Press(PROCESS_WINDOW, 551);
+    EXPECT_FALSE(IsOpen(PROCESS_WINDOW));
+    EXPECT_TRUE(Importer().GetLayers().empty()) << "hiding the window drops the document";
+    WriteAndChoose(GroupOf("Only", {SmallLayer("x")}), "other.psd");
+    EXPECT_EQ(Rows(), std::vector<std::string>{"[x] Only"});
+}
+
+// OK in the processing window with images and dialogs on: the bitmaps, the
+// objects and one dialog per top-level entry, counted up to their totals,
+// then the success message and both windows gone.
+TEST_F(PSDImportCommandsTest, ProcessingMakesImagesObjectsAndDialogs)
+{
+    WriteAndChoose(TwoDialogs());
+    m_StepTexts.clear();
+    Press(PROCESS_WINDOW, 550);
+
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/" + Lead() + "\nSuccessfully imported."});
+    EXPECT_FALSE(IsOpen(PROCESS_WINDOW));
+    EXPECT_TRUE(Progress().IsHidden());
+    // The window shows up the turn after the start, with the first item
+    // under way. Records: bg, the end of Main, back, ok_BTN, Main, the end of
+    // Menu, item, Menu.
+    EXPECT_EQ(m_StepTexts, (std::vector<std::string>{
+                               "importing image 1 of 4.", "importing image 2 of 4.",
+                               "importing image 3 of 4.", "importing image 4 of 4.", "importing object 1 of 8.",
+                               "importing object 2 of 8.", "importing object 3 of 8.", "importing object 4 of 8.",
+                               "importing object 5 of 8.", "importing object 6 of 8.", "importing object 7 of 8.",
+                               "importing object 8 of 8.", "creating dialog 1 of 3.", "creating dialog 2 of 3.",
+                               "creating dialog 3 of 3."}));
+    EXPECT_EQ(Progress().GetStepCount(), 4u + 8u + 3u);
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Main", "Menu"})) << "a top-level layer gives no dialog";
+    CGUICompositeObject* pMain = DialogOf("Main");
+    ASSERT_NE(pMain, nullptr);
+    EXPECT_EQ(pMain->GetChildCount(), 2u);
+    EXPECT_TRUE(Importer().GetLayers().empty()) << "the window's hide hook resets the importer";
+}
+
+// Images only: every eligible layer's bitmap, no object, no dialog; one
+// progress step per layer.
+TEST_F(PSDImportCommandsTest, ImagesWithoutDialogsMakeOnlyTheBitmaps)
+{
+    WriteAndChoose(TwoDialogs());
+    Set(542, false);
+    m_StepTexts.clear();
+    CPSDImporter& importer = Importer();
+    Press(PROCESS_WINDOW, 550);
+
+    EXPECT_EQ(m_StepTexts, (std::vector<std::string>{"importing image 1 of 4.",
+                                                     "importing image 2 of 4.", "importing image 3 of 4.",
+                                                     "importing image 4 of 4."}));
+    EXPECT_EQ(Progress().GetStepCount(), 4u);
+    EXPECT_TRUE(ListedNames().empty());
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/" + Lead() + "\nSuccessfully imported."});
+    EXPECT_EQ(&importer, &Importer());
+}
+
+// An unchecked row keeps its group out of the bitmaps, the objects and the
+// dialogs; with images off the controls get image 0.
+TEST_F(PSDImportCommandsTest, AnUncheckedRowAndImagesOffAreLeftOut)
+{
+    WriteAndChoose(TwoDialogs());
+    CGUIModelItem* pMenu = Table().GetItemAt(Table().GetIndex(0, 0));
+    pMenu->SetValue(CGUIValue(false));
+    Set(540, false);
+    m_StepTexts.clear();
+    Press(PROCESS_WINDOW, 550);
+
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(m_StepTexts, (std::vector<std::string>{"importing object 1 of 5.",
+                                                     "importing object 2 of 5.", "importing object 3 of 5.",
+                                                     "importing object 4 of 5.", "importing object 5 of 5.",
+                                                     "creating dialog 1 of 2.", "creating dialog 2 of 2."}));
+    CGUICompositeObject* pMain = DialogOf("Main");
+    ASSERT_NE(pMain, nullptr);
+    ASSERT_EQ(pMain->GetChildCount(), 2u);
+    auto* pBack = dynamic_cast<CGUIImage*>(pMain->GetChild(0));
+    ASSERT_NE(pBack, nullptr);
+    EXPECT_EQ(pBack->GetImage(), 0);
+}
+
+// A text layer whose font file is not next to the document: the fonts
+// message after the project's folder.
+TEST_F(PSDImportCommandsTest, AMissingFontEndsWithTheFontsMessage)
+{
+    WriteAndChoose(GroupOf("Main", {TextLayer("title", EngineText_t())}));
+    Press(PROCESS_WINDOW, 550);
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T720/" + Lead() +
+                                                "\nSome referenced fonts could not be found.\nPlease be sure to "
+                                                "place all used font-files next to the PSD-File.\n"});
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"Main"});
+}
+
+// A dialog name that is no file name is skipped and named in the message.
+TEST_F(PSDImportCommandsTest, ASkippedDialogEndsWithTheSkippedMessage)
+{
+    WriteAndChoose(JoinRecords({GroupOf("a/b", {SmallLayer("x")}), GroupOf("Main", {SmallLayer("y")})}));
+    Press(PROCESS_WINDOW, 550);
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"522 T721/" + Lead() +
+                                                "\nSome dialogs were not imported, because they already "
+                                                "existed.\nUse 'overwrite dialogs-option'."});
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"Main"});
+}
+
+// Cancelling the progress window while the objects are made ends the import
+// at the next step with the failure message; what was made stays.
+TEST_F(PSDImportCommandsTest, CancellingDuringTheObjectsEndsWithTheFailureMessage)
+{
+    WriteAndChoose(TwoDialogs());
+    m_StepTexts.clear();
+    Click(PROCESS_WINDOW, 550);
+    for (int turn = 0; turn < 100 && ToUtf8(Progress().GetStepText()) != "importing object 3 of 8."; ++turn)
+        Handler().Process();
+    ASSERT_EQ(ToUtf8(Progress().GetStepText()), "importing object 3 of 8.");
+    Progress().Cancel();
+    Run();
+    EXPECT_EQ(ToUtf8(Progress().GetStepText()), "importing object 3 of 8.");
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T475"});
+    EXPECT_TRUE(Progress().IsHidden());
+    EXPECT_FALSE(Progress().IsCancelled());
+    EXPECT_FALSE(IsOpen(PROCESS_WINDOW));
+    EXPECT_TRUE(ListedNames().empty());
+}
+
+// A document that ImageMagick's convert wrote: its pixel layers become
+// images of the project.
+TEST_F(PSDImportCommandsTest, ADocumentWrittenByConvertImportsItsLayers)
+{
+    WritePam("red.pam", 2, 2, {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255});
+    WritePam("blue.pam", 3, 1, {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255});
+    Convert("red.pam red.pam blue.pam -adjoin converted.psd");
+    ChooseFile(PathOf("converted.psd"));
+    ASSERT_TRUE(IsOpen(PROCESS_WINDOW));
+    EXPECT_EQ(Table().GetRowCount(), Importer().GetTopLevelEntryCount());
+    EXPECT_GE(Table().GetRowCount(), 1u);
+    Set(542, false);
+    m_StepTexts.clear();
+    Press(PROCESS_WINDOW, 550);
+    ASSERT_FALSE(m_StepTexts.empty());
+    EXPECT_EQ(m_StepTexts.back().rfind("importing image ", 0), 0u) << m_StepTexts.back();
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/" + Lead() + "\nSuccessfully imported."});
+}
+
+} // namespace psd_import_commands_test
