@@ -53,6 +53,14 @@ void AnimationChainModifier::RemoveModifier(AnimationModifier* pModifier)
     RebuildChain();
 }
 
+void AnimationChainModifier::SetModifierOrder(const std::vector<AnimationModifier*>& modifiers)
+{
+    if (modifiers.size() != m_Modifiers.size() ||
+        !std::is_permutation(modifiers.begin(), modifiers.end(), m_Modifiers.begin()))
+        return;
+    m_Modifiers = modifiers;
+}
+
 unsigned AnimationChainModifier::IndexOf(const AnimationModifier* pModifier) const
 {
     return static_cast<unsigned>(std::find(m_Modifiers.begin(), m_Modifiers.end(), pModifier) - m_Modifiers.begin());

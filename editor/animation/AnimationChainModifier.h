@@ -53,6 +53,9 @@ public:
     // Stops observing the first occurrence, takes it out, deletes it and
     // rebuilds the chain. A modifier not held is ignored and not deleted.
     void RemoveModifier(AnimationModifier* pModifier);
+    // The same animations in the given order (the user reordered the rows);
+    // nothing unless it holds exactly the chain's animations.
+    void SetModifierOrder(const std::vector<AnimationModifier*>& modifiers);
     // The zero-based index of the first occurrence; the number of modifiers
     // when it is not held.
     unsigned IndexOf(const AnimationModifier* pModifier) const;

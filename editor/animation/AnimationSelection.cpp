@@ -62,6 +62,11 @@ void AnimationSelection::AddObserver(AnimationSelectionObserver* pObserver)
     m_Observers.Add(pObserver);
 }
 
+void AnimationSelection::RemoveObserver(AnimationSelectionObserver* pObserver)
+{
+    m_Observers.Remove(pObserver);
+}
+
 void AnimationSelection::NotifyChanged()
 {
     UpdateNavigationRange();

@@ -57,6 +57,7 @@ public:
 
     // Not owned.
     void AddObserver(AnimationSelectionObserver* pObserver);
+    void RemoveObserver(AnimationSelectionObserver* pObserver);
     // The navigation shows the span, then every observer hears of the
     // change (or every one but the sender).
     void NotifyChanged();

@@ -68,6 +68,11 @@ void TimelineNavigation::AddObserver(TimelineNavigationObserver* pObserver)
     m_Observers.Add(pObserver);
 }
 
+void TimelineNavigation::RemoveObserver(TimelineNavigationObserver* pObserver)
+{
+    m_Observers.Remove(pObserver);
+}
+
 void TimelineNavigation::RemoveAllObservers()
 {
     m_Observers.Clear();

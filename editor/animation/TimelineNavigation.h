@@ -88,6 +88,7 @@ public:
     void SetPointerTarget(CGUIObject* pTarget) { m_pPointerTarget = pTarget; }
     // Not owned.
     void AddObserver(TimelineNavigationObserver* pObserver);
+    void RemoveObserver(TimelineNavigationObserver* pObserver);
     void RemoveAllObservers();
     // Whether clicks and cursor drags may set the time (not while playing).
     void SetCursorMovable(bool bMovable) { m_bCursorMovable = bMovable; }

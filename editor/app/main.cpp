@@ -2,12 +2,15 @@
 // back ends (window-less ones for the command-line export), builds the
 // application object, runs the main loop until a quit ends it and tears
 // everything down in a fixed order. It exits with 1 when an error ended the
-// run or the command-line export failed, else 0.
+// run or the command-line export failed, else 0; a command line that only
+// asked for the usage ends at once with 0, a wrong one with 2, and neither
+// opens a window.
 #include "CGUIComponentRegistry.h"
 #include "CGUITrace.h"
 #include "CommandLineHandler.h"
 #include "MyGUI.h"
 #include "NStartup.h"
+#include "Qo_Termination.h"
 #include "Qo_String.h"
 #include "UserSettings.h"
 #include "UserSettingsWin.h"
@@ -28,6 +31,9 @@ void LogUnrecoverableError()
 
 int main(int argc, char** argv)
 {
+    // A kill or a closed terminal is the main window's close, before the
+    // window environment could take these signals for a plain quit.
+    Qo_InstallTerminationRequests();
     CGUITrace* pTrace = CGUIComponentRegistry::GetInstance()->GetTrace();
     // Relative: the log lies in the working directory and each run starts it
     // anew.
@@ -38,6 +44,8 @@ int main(int argc, char** argv)
     services.pCreateUserSettings = &qev::UserSettingsWin::CreateInstance;
 
     bool bFailed = false;
+    bool bEndsAfterParse = false;
+    int iParseExitCode = 0;
     try
     {
         qev::CommandLineHandler handler;
@@ -51,13 +59,15 @@ int main(int argc, char** argv)
             // was started from.
             pTrace->AddStdOutTrace();
             handler.Parse(arguments.data(), static_cast<unsigned>(arguments.size()));
+            bEndsAfterParse = handler.GetOutcome() != qev::CommandLineHandler::OUTCOME_RUN;
+            iParseExitCode = handler.GetOutcomeExitCode();
         }
         catch (...)
         {
             LogUnrecoverableError();
             bFailed = true;
         }
-        if (!bFailed)
+        if (!bFailed && !bEndsAfterParse)
         {
             if (handler.IsExportMode())
             {
@@ -72,7 +82,7 @@ int main(int argc, char** argv)
             qev::MyGUI gui(0.0f, 0.0f, static_cast<float>(services.uiMainWindowWidth),
                            static_cast<float>(services.uiMainWindowHeight), 1, &handler);
             gui.Run();
-            bFailed = gui.HasCommandLineExportFailed();
+            bFailed = gui.GetExitCode() != 0;
         }
     }
     catch (...)
@@ -85,5 +95,7 @@ int main(int argc, char** argv)
     // window environment.
     qev::UserSettings::DeleteInstance();
     NStartup::DeleteWrapperClasses();
-    return bFailed ? 1 : 0;
+    if (bFailed)
+        return 1;
+    return bEndsAfterParse ? iParseExitCode : 0;
 }

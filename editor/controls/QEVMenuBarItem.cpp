@@ -5,6 +5,9 @@
 #include "CGUIText.h"
 #include "CGfxWrap.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace qev
 {
 
@@ -12,7 +15,7 @@ QEVMenuBarItem::QEVMenuBarItem(CGUICompositeObject* pParent, const float& fX, co
                                const float& fHeight, int iLabelTextID, NSmartPtr::SharedPtr<CGUICommand> pCommand,
                                const ObjectHandle_t& objectID)
     : CGUIMenuItem(pParent, fX, fY, fWidth, fHeight, 0.0f, 0.0f, 0.0f, 0.0f, iLabelTextID, pCommand, objectID),
-      m_fLabelMargin(0.0f)
+      m_fLabelMargin(0.0f), m_fMarginLimit(std::numeric_limits<float>::infinity())
 {
     if (GetLabel() != nullptr)
         GetLabel()->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
@@ -38,9 +41,28 @@ void QEVMenuBarItem::FitWidthToLabel()
     float fLabelHeight = 0.0f;
     pLabel->GetSingleLineSize(fLabelWidth, fLabelHeight);
     const CGUINinePatch& borders = GetNinePatchBorders();
-    SetWidth(2.0f * m_fLabelMargin + fLabelWidth + static_cast<float>(borders.left) +
+    SetWidth(2.0f * LabelMargin() + fLabelWidth + static_cast<float>(borders.left) +
              static_cast<float>(borders.right));
     pLabel->SetTextWidth(GetWidth());
+}
+
+float QEVMenuBarItem::LabelMargin() const
+{
+    return std::min(m_fLabelMargin, m_fMarginLimit);
+}
+
+bool QEVMenuBarItem::LimitLabelMargin(float fLimit)
+{
+    if (fLimit == m_fMarginLimit)
+        return false;
+    m_fMarginLimit = fLimit;
+    FitWidthToLabel();
+    return true;
+}
+
+float QEVMenuBarItem::GetWidthWithoutMargins() const
+{
+    return GetLabel() != nullptr ? GetWidth() - 2.0f * LabelMargin() : GetWidth();
 }
 
 ImageResource_t QEVMenuBarItem::StateImage() const

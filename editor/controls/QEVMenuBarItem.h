@@ -35,7 +35,18 @@ public:
     // creator sets it.
     float m_fLabelMargin;
 
+    // The bar's cap on the margin where its items need more room than the
+    // window gives (infinite: none); the width is fitted again. False when
+    // the cap is the one the item had.
+    bool LimitLabelMargin(float fLimit);
+    // The width without the margins on both sides of the label.
+    float GetWidthWithoutMargins() const;
+
 private:
+    // The margin the width is fitted with.
+    float LabelMargin() const;
+
+    float m_fMarginLimit;
     // The image the item shows in its state; 0 while idle.
     ImageResource_t StateImage() const;
 };

@@ -3,6 +3,8 @@
 #include "CGUIException.h"
 #include "CGUIListBox.h"
 #include "CGUIListItem.h"
+#include "CGUIText.h"
+#include "DialogImporter.h"
 #include "ImportWindow.h"
 #include "Qo_TListDoubleLinked.h"
 
@@ -30,7 +32,10 @@ void qev::ImportRemoveDialogCmd::Do()
         }
         // By item, not by index: each removal moves the later items up.
         for (CGUIListItem* pItem : selected)
+        {
+            DialogImporter::GetInstance()->RemoveDialog(pItem->GetLabel()->GetText());
             list.RemoveItem(pItem, true);
+        }
     }
     catch (const CGUIException&)
     {

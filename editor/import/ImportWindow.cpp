@@ -1,14 +1,19 @@
 #include "ImportWindow.h"
 
 #include "CGUI.h"
+#include "CGUIBaseButton.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
 #include "CGUIException.h"
 #include "CGUITrace.h"
 #include "DialogManager.h"
+#include "FileDialogActionCmd.h"
+#include "MessageBoxCmd.h"
 #include "MyGUI.h"
+#include "ShowChooseFileDlgCmd.h"
 #include "Workspace.h"
+#include "WorkspaceSettings.h"
 
 #include <memory>
 
@@ -61,4 +66,17 @@ std::string qev::ImportWindow::Utf8(const Qo_String& text)
 {
     const std::unique_ptr<char[]> pCopy(text.ToUTF8Copy());
     return pCopy != nullptr ? std::string(pCopy.get()) : std::string();
+}
+
+void qev::ImportWindow::SetBrowseCommand(CGUICompositeObject& window, ObjectHandle_t buttonID, ObjectHandle_t fieldID,
+                                         ObjectHandle_t dialogID, int iDescriptionTextID, const char* pPattern)
+{
+    auto& browse = Control<CGUIBaseButton>(window, buttonID, "ellipsis button");
+    const std::vector<QEVFileDialog::FileType_t> types = {
+        {MessageBoxCmd::Text(iDescriptionTextID), {Qo_String(pPattern)}}};
+    const Workspace* pProject = FindProject();
+    const Qo_String start = pProject != nullptr ? pProject->GetSettings()->GetImportPath() : Qo_String();
+    NSmartPtr::SharedPtr<FileDialogActionCmd> pAction(
+        new FileDialogActionCmd(fieldID, dialogID, NSmartPtr::SharedPtr<CGUICommand>()));
+    browse.SetCommand(NSmartPtr::SharedPtr<CGUICommand>(new ShowChooseFileDlgCmd(pAction, types, start, true, false)));
 }

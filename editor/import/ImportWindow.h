@@ -36,6 +36,12 @@ public:
         return *pControl;
     }
     static void LogError(const Qo_String& message);
+    // Gives the window's browse button a file dialog of one file type (the
+    // description's text ID and the pattern) that starts in the project's
+    // import folder, or in the folder of the path that the field holds, and
+    // writes the chosen file into the field.
+    static void SetBrowseCommand(CGUICompositeObject& window, ObjectHandle_t buttonID, ObjectHandle_t fieldID,
+                                 ObjectHandle_t dialogID, int iDescriptionTextID, const char* pPattern);
     // Queued with the framework's command handler, which owns it then.
     static void Queue(CGUICommand* pCommand);
     // The open project; null without the editor or before a project is

@@ -276,7 +276,7 @@ const BuiltInImageRow_t BUILT_IN_IMAGE_ROWS[] = {
      "icon_back{_h,,_p,_g}.png, icon_up{_h,,_g,_p}.png, icon_delete{_g,,_h,_p}.png, "
      "icon_create{_g,,_h,_p}.png, icon_desktop.png, icon_myprojects.png, icon_mycomputer.png, "
      "icon_file{,}.png, icon_directory{,}.png, icon_drive{,}.png"},
-    {615, "Icons/Toolbar/", "redo{,,_g,_h,_p}.png"},
+    {615, "Icons/Animation/", "PlayButton{,,_g,_h,_p}.png"},
     {620, "Icons/Controls/",
      "animated_image.png, blend_button.png, button.png, carousel.png, calendar.png, "
      "center_focus_container.png, chart.png, checkbox.png, circular_slider.png, clock.png, combobox.png, "

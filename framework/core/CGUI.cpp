@@ -112,6 +112,11 @@ void CGUI::Quit()
     s_RunFlag = 0;
 }
 
+void CGUI::QuitUnattended()
+{
+    CGUI::Quit();
+}
+
 void CGUI::ObjectDestroyed(CGUIObject* /*pObject*/)
 {
 }

@@ -24,6 +24,10 @@ public:
 
     // Ends the main loop after the current turn.
     virtual void Quit();
+    // The system asked the program to end while no window can be seen, so
+    // nobody can be asked anything: the program's own quit without
+    // questions. The framework's ends the main loop after the current turn.
+    virtual void QuitUnattended();
     // Called by every other object's destructor with the dying object.
     virtual void ObjectDestroyed(CGUIObject* pObject);
     // The door from dialog data to application code (the call-API command).

@@ -55,3 +55,11 @@ void CGUIConnectionHandler::ProcessConnections()
     for (auto* pNode = m_Devices.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
         pNode->m_Element->Process();
 }
+
+bool CGUIConnectionHandler::HasPendingWork() const
+{
+    for (const auto* pNode = m_Devices.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        if (pNode->m_Element->HasPendingWork())
+            return true;
+    return false;
+}

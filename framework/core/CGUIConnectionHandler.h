@@ -22,6 +22,8 @@ public:
 #endif
     // Lets every device send and receive, front to back.
     void ProcessConnections();
+    // Whether some device has something to do now (asked without waiting).
+    bool HasPendingWork() const;
 
     unsigned GetConnectionCount() const { return m_Devices.GetCount(); }
 

@@ -4,6 +4,7 @@
 #include "CGUIDirInfo.h"
 #include "CGUITrace.h"
 #include "Qo_PlatformFile.h"
+#include "Qo_ReplacingFile.h"
 
 #include <memory>
 #include <new>
@@ -264,6 +265,12 @@ Qo_File* CGUIFileSysWrap::OpenPlatformFile(const Qo_String& path, unsigned mode)
         break;
     }
     return pFile;
+}
+
+Qo_File* CGUIFileSysWrap::OpenReplacingFile(const Qo_String& path) const
+{
+    const std::string path8 = ToSystemText(path);
+    return new (std::nothrow) Qo_ReplacingFile(path8.c_str());
 }
 
 Qo_Int64 CGUIFileSysWrap::GetModificationTime(const Qo_String& /*path*/) const

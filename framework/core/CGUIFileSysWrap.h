@@ -60,6 +60,12 @@ public:
     // not a regular file of at most 4 GiB stays closed, with a line naming
     // the path.
     virtual Qo_File* OpenPlatformFile(const Qo_String& path, unsigned mode) const;
+    // A new file to write that takes the place of the one at the path only
+    // when it is complete (a Qo_ReplacingFile): a stopped writer leaves the
+    // old file or the whole new one. The caller owns it and tests IsOpen;
+    // a write-protected file or a folder leaves it closed. Null only when
+    // memory runs out.
+    virtual Qo_File* OpenReplacingFile(const Qo_String& path) const;
     virtual bool Exists(const Qo_String& path) const = 0;
     virtual bool IsFile(const Qo_String& path) const = 0;
     virtual bool IsDirectory(const Qo_String& path) const = 0;

@@ -189,6 +189,11 @@ Qo_File* CGUIFileSysWrapWin::OpenPlatformFile(const Qo_String& path, unsigned mo
     return CGUIFileSysWrap::OpenPlatformFile(MakePlatformPath(path), mode);
 }
 
+Qo_File* CGUIFileSysWrapWin::OpenReplacingFile(const Qo_String& path) const
+{
+    return CGUIFileSysWrap::OpenReplacingFile(MakePlatformPath(path));
+}
+
 bool CGUIFileSysWrapWin::QueryStatus(const Qo_String& path, Qo_FileStatus_t& status) const
 {
     return Qo_QueryFileStatus(ToSystemText(MakePlatformPath(path)).c_str(), status);

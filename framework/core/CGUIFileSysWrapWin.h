@@ -38,6 +38,7 @@ public:
     bool CpFile(const Qo_String& source, const Qo_String& destination, bool overwrite, bool force) const override;
     // The file at the path's platform form.
     Qo_File* OpenPlatformFile(const Qo_String& path, unsigned mode) const override;
+    Qo_File* OpenReplacingFile(const Qo_String& path) const override;
     bool Exists(const Qo_String& path) const override;
     bool IsFile(const Qo_String& path) const override;
     bool IsDirectory(const Qo_String& path) const override;

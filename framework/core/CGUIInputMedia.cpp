@@ -6,6 +6,8 @@
 #include "CGfxWrap.h"
 #include "Qo_Clock.h"
 
+#include <algorithm>
+
 namespace
 {
 const Qo_UInt32 WAIT_FOREVER = 0xFFFFFFFFu;
@@ -38,6 +40,11 @@ void CGUIInputMedia::StoreEvents()
 void CGUIInputMedia::StopWaiting()
 {
     m_bStopWaiting = true;
+}
+
+Qo_UInt32 CGUIInputMedia::GetTimeToNextEvent()
+{
+    return WAIT_FOREVER;
 }
 
 void CGUIInputMedia::SetTouchSize(const int& iX, const int& iY)
@@ -200,9 +207,12 @@ CGUIEvent* CGUIInputMedia::GetEvent(Qo_UInt32 uiTimeout)
         {
             break;
         }
-        if (uiTimeout - uiElapsed > m_uiSleepSlice)
+        // A media that plans an event sooner wakes for it; at least a
+        // millisecond, so the wait never spins.
+        const Qo_UInt32 uiSlice = std::max<Qo_UInt32>(1, std::min(m_uiSleepSlice, GetTimeToNextEvent()));
+        if (uiTimeout - uiElapsed > uiSlice)
         {
-            Qo_Wait(m_uiSleepSlice, false);
+            Qo_Wait(uiSlice, false);
         }
         else if (uiElapsed < uiTimeout)
         {

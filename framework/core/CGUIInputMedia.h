@@ -21,6 +21,10 @@ public:
     virtual void StoreEvents();
     // Makes the current or the next GetEvent return.
     virtual void StopWaiting();
+    // How long from now until the media has an event of its own making
+    // (milliseconds; 0xFFFFFFFF: none planned). A waiting GetEvent sleeps no
+    // longer than that before it fetches again.
+    virtual Qo_UInt32 GetTimeToNextEvent();
     // A 0 stands for the graphics back end's physical screen size.
     virtual void SetTouchSize(const int& iX, const int& iY);
     virtual void GetTouchSize(int& iX, int& iY);

@@ -3,6 +3,7 @@
 #include "CGUIScriptedInput.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIConnectionHandler.h"
 #include "CGUIEvent.h"
 #include "CGUIGestureEvent.h"
 #include "CGUIKeyboardEvent.h"
@@ -205,7 +206,6 @@ void CGUIScriptedInput::StoreEvents()
         if (CGUIEvent* pReal = state.pPreviousMedia->TakeEvent())
         {
             StoreEvent(pReal);
-            StopWaiting();
             return;
         }
     }
@@ -228,7 +228,23 @@ void CGUIScriptedInput::StoreEvents()
         }
     }
     StoreEvent(pEvent);
-    StopWaiting();
+    // An idle script leaves the main loop waiting as it waits without one,
+    // until an entry is due, real input comes or a device of the connection
+    // handler (the remote control feeding the script) has bytes to move.
+    if (pEvent == nullptr)
+    {
+        CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
+        if (pRegistry->HasConnectionHandler() && pRegistry->GetConnectionHandler()->HasPendingWork())
+            CGUIInputMedia::StopWaiting();
+    }
+}
+
+Qo_UInt32 CGUIScriptedInput::GetTimeToNextEvent()
+{
+    if (State().entries.GetCount() == 0)
+        return CGUIInputMedia::GetTimeToNextEvent();
+    const unsigned uiElapsed = TimerTime() - m_uiLastReplayTime;
+    return uiElapsed >= m_uiCurrentDelay ? 0 : m_uiCurrentDelay - uiElapsed;
 }
 
 void CGUIScriptedInput::StopWaiting()

@@ -45,9 +45,11 @@ public:
                                      unsigned uiFinalDelay, bool bPlayNext);
     static const Qo_TListDoubleLinked<ScriptedInputEvent_t>& GetEvents();
 
-    // Real input first, else the next entry when its time has come; never
-    // leaves the main loop waiting.
+    // Real input first, else the next entry when its time has come. Without
+    // either the main loop waits as it does without a script, until an
+    // entry is due or a device of the connection handler has work.
     void StoreEvents() override;
+    Qo_UInt32 GetTimeToNextEvent() override;
     void StopWaiting() override;
     ~CGUIScriptedInput() override;
 

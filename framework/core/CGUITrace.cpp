@@ -39,7 +39,9 @@ void CGUITrace::CFileTrace::OnNotification(const Qo_String& text)
     {
         return;
     }
-    char* pCopy = text.ToLatin1Copy();
+    // UTF-8, as the file names and texts it quotes are on disk; and written
+    // through at once, so a process that is killed keeps its last line.
+    char* pCopy = text.ToUTF8Copy();
     if (pCopy == nullptr)
     {
         return;
@@ -50,6 +52,7 @@ void CGUITrace::CFileTrace::OnNotification(const Qo_String& text)
         ++length;
     }
     m_pFile->Write(pCopy, length);
+    m_pFile->Flush();
     delete[] pCopy;
 }
 

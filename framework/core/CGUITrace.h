@@ -5,7 +5,7 @@
 #include "CGUISubject.h"
 #include "Qo_Semaphore.h"
 
-class Qo_File;
+class Qo_PlatformFile;
 class Qo_String;
 
 // The framework's log. One call writes one line; the line goes to every sink
@@ -24,8 +24,9 @@ public:
         using CGUIObserver::OnNotification;
     };
 
-    // Appends each line's Latin-1 copy to a file; characters above U+00FF
-    // are dropped there.
+    // Appends each line's UTF-8 form to a file and writes it through, so the
+    // file holds every line logged before the process ended, however it
+    // ended.
     class CFileTrace : public CGUIObserver
     {
     public:
@@ -35,7 +36,7 @@ public:
         using CGUIObserver::OnNotification;
 
     private:
-        Qo_File* m_pFile;
+        Qo_PlatformFile* m_pFile;
     };
 
     // Writes each line's UTF-8 form to standard output.

@@ -423,8 +423,14 @@ Qo_Int64 CGfxEnvWin::GfxEnvWndProc(const Qo_Message& message)
     }
     case QO_WM_CLOSE:
         // Through the virtual slot: a program's own quit (the editor asks to
-        // save first) runs. The window stays until the environment goes.
-        if (pApplication != nullptr)
+        // save first) runs. The window stays until the environment goes. The
+        // system's request to end is the same close, unless no window can be
+        // seen to ask the user in.
+        if (pApplication == nullptr)
+            return 0;
+        if (message.wParam == QO_CLOSE_REQUESTED_BY_SYSTEM && !Qo_Window::IsDisplayVisible())
+            pApplication->QuitUnattended();
+        else
             pApplication->Quit();
         return 0;
     case QO_WM_WINDOWPOSCHANGED:

@@ -20,6 +20,10 @@ public:
     virtual bool OnReceive(char* pData, unsigned& ruiLength) = 0;
     // One polling step.
     virtual void Process() = 0;
+    // Whether the next polling step has something to do now (a connection,
+    // bytes to receive or to send), asked without waiting: a waiting main
+    // loop stops waiting for it.
+    virtual bool HasPendingWork() { return false; }
     virtual ~ComDevice() = default;
 };
 

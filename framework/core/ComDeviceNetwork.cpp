@@ -84,6 +84,15 @@ void ComDeviceNetwork::EndConnection()
     m_iState = STATE_LISTENING;
 }
 
+bool ComDeviceNetwork::HasPendingWork()
+{
+    if (m_iState == STATE_LISTENING)
+        return m_ListeningSocket.IsReadable();
+    if (m_iState != STATE_CONNECTED)
+        return false;
+    return m_ConnectionSocket.IsReadable() || (m_uiOutputLength != 0 && m_ConnectionSocket.IsWritable());
+}
+
 void ComDeviceNetwork::Process()
 {
     if (m_iState == STATE_LISTENING)

@@ -37,6 +37,7 @@ public:
     // buffer (which holds at most BUFFER_SIZE - 1 bytes).
     bool Send(const void* pData, const unsigned& uiLength) override;
     void Process() override;
+    bool HasPendingWork() override;
 
     int GetState() const { return m_iState; }
     // The port actually listened on (the given one, or the free port chosen

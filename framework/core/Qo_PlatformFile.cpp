@@ -265,3 +265,8 @@ unsigned Qo_PlatformFile::GetCurrentPos()
     const long position = Qo_FileTell(m_pStream);
     return position < 0 ? 0 : static_cast<unsigned>(position);
 }
+
+bool Qo_PlatformFile::Flush()
+{
+    return m_pStream != nullptr && Qo_FileFlush(m_pStream);
+}

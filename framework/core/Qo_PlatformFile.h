@@ -41,6 +41,10 @@ public:
     unsigned GetFileSize() override;
     unsigned GetCurrentPos() override;
 
+    // Hands what is written so far to the system, so that it survives the
+    // end of the process at any later moment; false when that failed.
+    bool Flush();
+
     // Why the construction left the file closed; REFUSAL_NONE when it is
     // open or when the open itself failed.
     Refusal_t GetRefusal() const { return m_Refusal; }

@@ -82,6 +82,7 @@ public:
 
     int GetChainType() const { return m_iChainType; }
     bool IsCyclic() const { return m_bCyclic; }
+    void SetCyclic(const bool& bCyclic) { m_bCyclic = bCyclic; }
     int GetChainID() const { return m_iChainID; }
     // Only the handler changes IDs, so that they stay unique.
     void SetChainID(const int& iChainID) { m_iChainID = iChainID; }

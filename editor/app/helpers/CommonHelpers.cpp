@@ -16,6 +16,7 @@
 #include "HierarchyManager.h"
 #include "MD5Digest.h"
 #include "MemFile.h"
+#include "ProjectSaveJournal.h"
 #include "Qo_CaseMapping.h"
 #include "Qo_ClassName.h"
 #include "Qo_File.h"
@@ -164,7 +165,9 @@ std::unique_ptr<Qo_File> CommonHelpers::OpenFile(const Qo_String& path)
 
 std::unique_ptr<Qo_File> CommonHelpers::CreatePlatformFile(const Qo_String& path, const Qo_String& firstLine)
 {
-    std::unique_ptr<Qo_File> pFile(FileSysWrap()->OpenPlatformFile(path, Qo_File::MODE_WRITE));
+    // The file takes the old one's place only when it is complete: a writer
+    // that stops half way leaves the old file, never a cut one.
+    std::unique_ptr<Qo_File> pFile(FileSysWrap()->OpenReplacingFile(path));
     if (pFile == nullptr || !pFile->IsOpen())
     {
         LogError(Qo_String("CommonHelpers::CreatePlatformFile: Unable to create file '") + path + "'.\n");
@@ -201,6 +204,19 @@ bool CommonHelpers::WriteToDisk(qev::MemFile& file, const Qo_String& path)
         MD5Digest inMemory;
         if (std::strcmp(onDisk.DigestFile(systemPath.c_str()), inMemory.DigestMemory(file.GetDataPtr(), uiSize)) == 0)
             return false;
+    }
+    // A whole-project save puts all of its files in place together.
+    if (qev::ProjectSaveJournal* pSave = qev::ProjectSaveJournal::Current())
+    {
+        const qev::ProjectSaveJournal::Staging_t staging = pSave->Stage(systemPath, file.GetDataPtr(), uiSize);
+        if (staging == qev::ProjectSaveJournal::STAGING_DONE)
+            return true;
+        if (staging == qev::ProjectSaveJournal::STAGING_FAILED)
+        {
+            LogError(Qo_String("CommonHelpers::WriteToDisk: Can not write to file. File ") + path +
+                     " is write protected. \n");
+            throw FileNotWritableException(path);
+        }
     }
     // The old file stays whole until the new one is: a failed or interrupted
     // save never leaves a broken project file behind.
@@ -246,6 +262,11 @@ bool CommonHelpers::IsInsideFolder(const Qo_String& path, const Qo_String& folde
 {
     Qo_String below;
     return HelpersNormalisedPath(path) == HelpersNormalisedPath(folder) || GetPathBelowFolder(path, folder, below);
+}
+
+Qo_String CommonHelpers::NormalisedPath(const Qo_String& path)
+{
+    return HelpersNormalisedPath(path);
 }
 
 bool CommonHelpers::GetPathBelowFolder(const Qo_String& path, const Qo_String& folder, Qo_String& below)

@@ -35,9 +35,11 @@ public:
 
     // The file opened for binary reading. Throws FileNotFoundException.
     static std::unique_ptr<Qo_File> OpenFile(const Qo_String& path);
-    // The file created (or truncated) for binary writing, the first line
-    // already written as UTF-8 and "\n" when it is not empty. Throws
-    // FileException ("Unable to create file").
+    // A new file for binary writing that replaces the one at the path when
+    // it is closed complete (an exception passing through its end, or a
+    // failed write, keeps the old file), the first line already written as
+    // UTF-8 and "\n" when it is not empty. Throws FileException ("Unable to
+    // create file"), also for a write-protected file.
     static std::unique_ptr<Qo_File> CreatePlatformFile(const Qo_String& path, const Qo_String& firstLine);
     // The MD5 digest text of the file's bytes. Throws FileNotFoundException.
     static Qo_String GetFileMD5(const Qo_String& path);
@@ -73,6 +75,9 @@ public:
     // leading separator; false, leaving it alone, when the path does not lie
     // below the folder.
     static bool GetPathBelowFolder(const Qo_String& path, const Qo_String& folder, Qo_String& below);
+    // The path in the platform form, absolute and with "." and ".." resolved,
+    // as the two above compare it; as it is when it cannot be normalised.
+    static Qo_String NormalisedPath(const Qo_String& path);
 
     // --- names and numbers ---------------------------------------------------
 

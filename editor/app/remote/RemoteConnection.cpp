@@ -10,9 +10,10 @@
 #include "CGUIServices.h"
 #include "CGUIStreamWriterJSON.h"
 #include "Qo_File.h"
-#include "Qo_MemoryFile.h"
+#include "MemFile.h"
 #include "RemoteCommand.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -163,20 +164,15 @@ void qev::RemoteConnection::ReplyJSON(ObjectHandle_t objectID)
     if (pObject == nullptr)
     {
         static const char NOT_FOUND[] = "dialog not found\r\n";
-        Send(NOT_FOUND, sizeof(NOT_FOUND) - 1);
+        QueueReply(NOT_FOUND, sizeof(NOT_FOUND) - 1);
         return;
     }
 
-    // Header and body go out as one reply or not at all: a header without
-    // its body would leave the client waiting for bytes that never come. A
-    // body cut where the memory file is full goes out with the count of what
-    // it holds, so the client reads exactly the reply and no more.
-    std::unique_ptr<char[]> pBuffer(new char[BUFFER_SIZE]);
+    // The body grows as the object writes itself: a reply of any size goes
+    // out whole, after its header with the byte count.
+    MemFile file(Qo_String("json"));
     bool bComplete = false;
-    bool bFileFull = false;
-    unsigned uiBodyLength = 0;
     {
-        Qo_MemoryFile file(pBuffer.get(), JSON_BODY_LIMIT, Qo_File::MODE_WRITE);
         // The writer is current while it exists and is gone before the file.
         CGUIStreamWriterJSON writer;
         // A dump of what runs, not a design: typed passwords stay out.
@@ -192,32 +188,61 @@ void qev::RemoteConnection::ReplyJSON(ObjectHandle_t objectID)
         }
         catch (const CGUIException&)
         {
-            // The writer refuses what no longer fits into the file, after
-            // its log line.
+            // The writer has logged why it could not go on.
         }
-        uiBodyLength = file.GetCurrentPos();
-        bFileFull = file.GetErrorCode() == Qo_File::ERROR_WRITE_OR_SEEK_FAILED ||
-                    file.GetErrorCode() == Qo_File::ERROR_END_OF_DATA;
     }
-    if (!bComplete && !bFileFull)
+    if (!bComplete)
     {
         ::LogError(Qo_String("RemoteConnection::OnReceive: object ") + Qo_String(static_cast<int>(objectID)) +
                    " could not be written as JSON; nothing is sent.\n");
         return;
     }
 
+    const unsigned uiBodyLength = file.GetFileSize();
     char header[32];
     const int iHeaderLength = std::snprintf(header, sizeof(header), "json:%u\n", uiBodyLength);
     const unsigned uiHeaderLength = static_cast<unsigned>(iHeaderLength);
-    const unsigned uiReplyLength = uiHeaderLength + uiBodyLength;
-    // Send keeps at most BUFFER_SIZE - 1 bytes queued.
-    if (uiReplyLength >= BUFFER_SIZE - GetOutputLength())
+    // Header and body go out as one reply or not at all: a header without
+    // its body would leave the client waiting for bytes that never come.
+    if (static_cast<unsigned long long>(GetUnsentLength()) + uiHeaderLength + uiBodyLength > m_uiMaxUnsent)
     {
         ::LogError("too much data.\n");
         return;
     }
-    std::unique_ptr<char[]> pReply(new char[uiReplyLength]);
-    std::memcpy(pReply.get(), header, uiHeaderLength);
-    std::memcpy(pReply.get() + uiHeaderLength, pBuffer.get(), uiBodyLength);
-    Send(pReply.get(), uiReplyLength);
+    QueueReply(header, uiHeaderLength);
+    QueueReply(static_cast<const char*>(file.GetDataPtr()), uiBodyLength);
+}
+
+void qev::RemoteConnection::QueueReply(const char* pData, unsigned uiLength)
+{
+    if (GetState() != STATE_CONNECTED || uiLength == 0)
+        return;
+    m_Waiting.append(pData, uiLength);
+    FillSendBuffer();
+}
+
+void qev::RemoteConnection::FillSendBuffer()
+{
+    if (m_Waiting.empty())
+        return;
+    // Send keeps at most BUFFER_SIZE - 1 bytes queued.
+    const unsigned uiRoom = BUFFER_SIZE - 1 - GetOutputLength();
+    const unsigned uiCount = std::min(uiRoom, static_cast<unsigned>(m_Waiting.size()));
+    if (uiCount != 0 && Send(m_Waiting.data(), uiCount))
+        m_Waiting.erase(0, uiCount);
+}
+
+void qev::RemoteConnection::Process()
+{
+    FillSendBuffer();
+    ComDeviceNetwork::Process();
+    // Nothing of one client's replies reaches the next one.
+    if (GetState() != STATE_CONNECTED)
+        std::string().swap(m_Waiting);
+    FillSendBuffer();
+}
+
+bool qev::RemoteConnection::HasPendingWork()
+{
+    return ComDeviceNetwork::HasPendingWork() || (!m_Waiting.empty() && GetOutputLength() < BUFFER_SIZE - 1);
 }

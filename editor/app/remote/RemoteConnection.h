@@ -6,6 +6,8 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <string>
+
 namespace qev
 {
 
@@ -21,9 +23,9 @@ class RemoteConnection : public ComDeviceNetwork
 {
 public:
     static constexpr unsigned short REMOTE_PORT = 27015;
-    // The memory file of a "json:" reply; the rest of the send buffer is
-    // left for the header.
-    static constexpr unsigned JSON_BODY_LIMIT = 511900;
+    // The unsent replies a connection holds at most by default: a client
+    // that asks and never reads cannot make the editor hold more.
+    static constexpr unsigned MAX_WAITING_REPLY_BYTES = 64u * 1024u * 1024u;
     // A "mm:" move: 300 steps of 10 ms.
     static constexpr unsigned MOVE_DURATION = 3000;
 
@@ -39,13 +41,32 @@ public:
     // would leave the block in the buffer to be read again.
     bool OnReceive(char* pData, unsigned& ruiLength) override;
 
+    // Moves what waits beyond the send buffer into it as it empties, then
+    // lets the device send and receive.
+    void Process() override;
+    bool HasPendingWork() override;
+
+    // Queues bytes for the client, of any amount and behind everything queued
+    // before: what does not fit into the send buffer waits and follows in
+    // later turns. Nothing without a client.
+    void QueueReply(const char* pData, unsigned uiLength);
+
     bool IsRegistered() const { return m_bRegistered; }
+    // Another bound on the unsent replies; a reply that would pass it is
+    // refused whole with the log line "too much data.".
+    void SetMaxUnsentLength(unsigned uiBytes) { m_uiMaxUnsent = uiBytes; }
+    unsigned GetMaxUnsentLength() const { return m_uiMaxUnsent; }
+    // The bytes of the replies not yet sent: in the send buffer and beyond.
+    unsigned GetUnsentLength() const { return GetOutputLength() + static_cast<unsigned>(m_Waiting.size()); }
 
 private:
     void Execute(const RemoteCommand& command);
     void ReplyJSON(ObjectHandle_t objectID);
+    void FillSendBuffer();
 
     bool m_bRegistered;
+    std::string m_Waiting;
+    unsigned m_uiMaxUnsent = MAX_WAITING_REPLY_BYTES;
 };
 
 } // namespace qev

@@ -143,7 +143,7 @@ bool qev::UserSettings::RegisterInstance(UserSettings* pInstance)
     return true;
 }
 
-qev::UserSettings::UserSettings() : m_bMaximized(true), m_bSaved(false)
+qev::UserSettings::UserSettings() : m_bMaximized(true), m_bSaved(false), m_bFoundNoSettingsFile(false)
 {
     for (const auto& window : TOOL_WINDOWS)
         m_ToolWindows.push_back(WindowSettingsEntry_t{Qo_String(window.pTagName), window.objectID});
@@ -203,7 +203,8 @@ void qev::UserSettings::Load()
     if (HasMainWindow())
     {
         const Qo_String fileName = GetSettingsFileName();
-        if (!CGUIFileSysWrapWin::GetInstance()->Exists(fileName))
+        m_bFoundNoSettingsFile = !CGUIFileSysWrapWin::GetInstance()->Exists(fileName);
+        if (m_bFoundNoSettingsFile)
         {
             for (const char* pSize : DEFAULT_DIALOG_SIZES)
                 AddDialogSize(Qo_String(pSize));
@@ -725,6 +726,7 @@ void qev::UserSettings::AddRecentProject(const Qo_String& path, const Qo_String&
     m_RecentProjects.insert(m_RecentProjects.begin(), RecentProject_t{path, name});
     if (m_RecentProjects.size() > MAX_RECENT_PROJECTS)
         m_RecentProjects.resize(MAX_RECENT_PROJECTS);
+    m_bSaved = false;
     RebuildRecentProjectsMenu();
 }
 
@@ -740,6 +742,7 @@ bool qev::UserSettings::GetRecentProject(unsigned uiIndex, Qo_String& path, Qo_S
 void qev::UserSettings::ClearRecentProjects()
 {
     m_RecentProjects.clear();
+    m_bSaved = false;
     RebuildRecentProjectsMenu();
 }
 
@@ -790,6 +793,22 @@ void qev::UserSettings::SetProjectFolderTrust(const Qo_String& folder, bool bTru
     m_bSaved = false;
 }
 
+std::vector<qev::FolderTrust_t> qev::UserSettings::GetProjectFolderTrustAnswers() const
+{
+    std::vector<FolderTrust_t> answers;
+    for (const auto& answer : m_ProjectFolderTrust)
+        answers.push_back({answer.first, answer.second});
+    return answers;
+}
+
+bool qev::UserSettings::ForgetProjectFolderTrust(const Qo_String& folder)
+{
+    if (m_ProjectFolderTrust.erase(folder) == 0)
+        return false;
+    m_bSaved = false;
+    return true;
+}
+
 // --- setters with effects ----------------------------------------------------
 
 void qev::UserSettings::SetProjectPath(const Qo_String& path)
@@ -827,13 +846,14 @@ void qev::UserSettings::SetShowGrid(bool bOn)
     if (bOn == m_bShowGrid)
         return;
     m_bShowGrid = bOn;
+    m_bSaved = false;
     if (CGUIObject* pDialogWindow = FindObject(DIALOG_WINDOW_ID))
         pDialogWindow->InvalidateArea();
 }
 
 void qev::UserSettings::SetDropHighlightColor(Qo_UInt32 uiColor)
 {
-    m_uiColorDropHighlight = uiColor;
+    Store(m_uiColorDropHighlight, uiColor);
     MyGUI* pApplication = Application();
     if (pApplication != nullptr && pApplication->GetDropHighlight() != nullptr)
         pApplication->GetDropHighlight()->SetFillColor(uiColor);
@@ -841,7 +861,7 @@ void qev::UserSettings::SetDropHighlightColor(Qo_UInt32 uiColor)
 
 void qev::UserSettings::SetSkipCorruptedData(bool bSkip)
 {
-    m_bSkipCorruptedData = bSkip;
+    Store(m_bSkipCorruptedData, bSkip);
     CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
     if (pRegistry->HasFactoryManager())
         pRegistry->GetFactoryManager()->SetSkipCorruptedData(bSkip);
@@ -849,7 +869,7 @@ void qev::UserSettings::SetSkipCorruptedData(bool bSkip)
 
 void qev::UserSettings::SetMaxUndoActions(Qo_UInt32 uiMax)
 {
-    m_uiMaxUndoActions = uiMax;
+    Store(m_uiMaxUndoActions, uiMax);
     if (Workspace* pWorkspace = OpenWorkspace())
         pWorkspace->GetUndoManager()->SetMaxUndoActions(uiMax);
 }

@@ -23,6 +23,13 @@ struct WindowSettingsEntry_t
     ObjectHandle_t windowObjectID;
 };
 
+// The user's answer for one project folder.
+struct FolderTrust_t
+{
+    Qo_String folder;
+    bool bTrusted;
+};
+
 struct RecentProject_t
 {
     Qo_String path;
@@ -107,6 +114,10 @@ public:
     // answers and loses nothing else. False when the folder has no answer.
     bool FindProjectFolderTrust(const Qo_String& folder, bool& bTrusted) const;
     void SetProjectFolderTrust(const Qo_String& folder, bool bTrusted);
+    // Every answer, in the folders' text order.
+    std::vector<FolderTrust_t> GetProjectFolderTrustAnswers() const;
+    // The folder counts as unanswered again; false when it had no answer.
+    bool ForgetProjectFolderTrust(const Qo_String& folder);
     // The block through the current stream reader (writer). Reading
     // replaces the answers with the block's, or with none when the block is
     // missing or malformed (logged); nothing is thrown.
@@ -115,6 +126,10 @@ public:
 
     const std::vector<WindowSettingsEntry_t>& GetToolWindows() const { return m_ToolWindows; }
     bool IsSaved() const { return m_bSaved; }
+    // True after a load that found no settings file: the editor runs for
+    // the first time for this user, and the tool windows take their first
+    // arrangement.
+    bool FoundNoSettingsFile() const { return m_bFoundNoSettingsFile; }
 
     const Qo_String& GetProjectPath() const { return m_ProjectPath; }
     void SetProjectPath(const Qo_String& path);
@@ -128,27 +143,27 @@ public:
     // Only the file-name part of the path is kept.
     void SetLanguageFile(const Qo_String& path);
     bool GetShowTooltips() const { return m_bShowTooltips; }
-    void SetShowTooltips(bool bOn) { m_bShowTooltips = bOn; }
+    void SetShowTooltips(bool bOn) { Store(m_bShowTooltips, bOn); }
     bool GetShowGuidelines() const { return m_bShowGuidelines; }
-    void SetShowGuidelines(bool bOn) { m_bShowGuidelines = bOn; }
+    void SetShowGuidelines(bool bOn) { Store(m_bShowGuidelines, bOn); }
     bool GetSnapToGuidelines() const { return m_bSnapToGuidelines; }
-    void SetSnapToGuidelines(bool bOn) { m_bSnapToGuidelines = bOn; }
+    void SetSnapToGuidelines(bool bOn) { Store(m_bSnapToGuidelines, bOn); }
     bool GetShowGrid() const { return m_bShowGrid; }
     // A change redraws the dialog window.
     void SetShowGrid(bool bOn);
     bool GetShowCoordinates() const { return m_bShowCoordinates; }
-    void SetShowCoordinates(bool bOn) { m_bShowCoordinates = bOn; }
+    void SetShowCoordinates(bool bOn) { Store(m_bShowCoordinates, bOn); }
     const Qo_String& GetSkinName() const { return m_SkinName; }
-    void SetSkinName(const Qo_String& name) { m_SkinName = name; }
+    void SetSkinName(const Qo_String& name) { Store(m_SkinName, name); }
     Qo_UInt32 GetGuidelineColor() const { return m_uiColorGuidelines; }
-    void SetGuidelineColor(Qo_UInt32 uiColor) { m_uiColorGuidelines = uiColor; }
+    void SetGuidelineColor(Qo_UInt32 uiColor) { Store(m_uiColorGuidelines, uiColor); }
     Qo_UInt32 GetWorkspaceBackgroundColor() const { return m_uiColorWorkspaceBackground; }
-    void SetWorkspaceBackgroundColor(Qo_UInt32 uiColor) { m_uiColorWorkspaceBackground = uiColor; }
+    void SetWorkspaceBackgroundColor(Qo_UInt32 uiColor) { Store(m_uiColorWorkspaceBackground, uiColor); }
     Qo_UInt32 GetDropHighlightColor() const { return m_uiColorDropHighlight; }
     // Also the fill colour of the application's drop highlight.
     void SetDropHighlightColor(Qo_UInt32 uiColor);
     Qo_UInt32 GetRecordingInterval() const { return m_uiRecordingInterval; }
-    void SetRecordingInterval(Qo_UInt32 uiMilliseconds) { m_uiRecordingInterval = uiMilliseconds; }
+    void SetRecordingInterval(Qo_UInt32 uiMilliseconds) { Store(m_uiRecordingInterval, uiMilliseconds); }
     bool GetSkipCorruptedData() const { return m_bSkipCorruptedData; }
     // Also the factory manager's switch.
     void SetSkipCorruptedData(bool bSkip);
@@ -168,6 +183,16 @@ protected:
     bool m_bMaximized;
 
 private:
+    // A value that differs from the stored one is written at the next save,
+    // also when the file was written since the settings were loaded.
+    template <typename T>
+    void Store(T& member, const T& value)
+    {
+        if (member == value)
+            return;
+        member = value;
+        m_bSaved = false;
+    }
     void SetGeneralDefaults();
     void ReadMainWindowSettings();
     void ReadWindowSettings(Qo_Int32 iVersion);
@@ -188,6 +213,7 @@ private:
     static void CreatePlatformSettingsDirectory(const Qo_String& directory);
 
     bool m_bSaved;
+    bool m_bFoundNoSettingsFile;
     std::vector<WindowSettingsEntry_t> m_ToolWindows;
     std::vector<RecentProject_t> m_RecentProjects;
     Qo_String m_ProjectPath;

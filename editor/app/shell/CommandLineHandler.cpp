@@ -20,6 +20,9 @@ const char* const USAGE_TEXT =
     "    qev <ProjectFileNameWithPath> \n"
     "    qev open <ProjectDirectory> <ProjectNameWithoutExtension> \n"
     "    qev export <ProjectFileNameWithPath> [ExportDirectory] [ExportType ('BIN' or 'XML')] [Export Options] \n"
+    "    qev selftest \n"
+    "    qev remote [address] \n"
+    "    qev --help \n"
     "\n"
     "Default values: ExportDirectory = /<ProjectDirectory>/temp \n"
     "                ExportType      = XML \n"
@@ -31,6 +34,9 @@ const char* const USAGE_TEXT =
     "                --force_resfile:     export resource-file, even if it was not specified\n"
     "                --export_config=XXX: use XXX as export-configuration\n"
     "                --load_extensions:   trust the project folder: load its extensions, run its scripts\n"
+    "\n"
+    "Image formats:  NATIVE, RAW, RLE, ZBM, RAW565, RAW4444, RAW8, AUTO \n"
+    "Font formats:   NATIVE, RUNESET_A4, RUNESET_A8, AUTO \n"
     "\n";
 
 struct FormatName_t
@@ -81,6 +87,11 @@ void qev::PrintUsage()
     Qo_Print(USAGE_TEXT);
 }
 
+void qev::PrintUsageError()
+{
+    Qo_PrintError(USAGE_TEXT);
+}
+
 qev::CommandLineHandler::CommandLineHandler()
     : m_iMode(MODE_NOT_PARSED),
       m_iExportType(EXPORT_XML),
@@ -97,6 +108,7 @@ qev::CommandLineHandler::~CommandLineHandler() = default;
 
 void qev::CommandLineHandler::Parse(const Qo_String* pArguments, unsigned uiCount)
 {
+    m_iOutcome = OUTCOME_RUN;
     try
     {
         ParseArguments(pArguments, uiCount);
@@ -104,13 +116,19 @@ void qev::CommandLineHandler::Parse(const Qo_String* pArguments, unsigned uiCoun
     catch (const CGUIException& exception)
     {
         LogCommandLine("ERROR: ", Qo_String("Exception caught: ") + exception.GetDescription() + " \n");
-        PrintUsage();
+        RefuseCommandLine();
     }
     catch (...)
     {
         LogCommandLine("ERROR: ", "Unknown exception caught\n");
-        PrintUsage();
+        RefuseCommandLine();
     }
+}
+
+void qev::CommandLineHandler::RefuseCommandLine()
+{
+    PrintUsageError();
+    m_iOutcome = OUTCOME_USAGE_ERROR;
 }
 
 void qev::CommandLineHandler::ParseArguments(const Qo_String* pArguments, unsigned uiCount)
@@ -120,7 +138,12 @@ void qev::CommandLineHandler::ParseArguments(const Qo_String* pArguments, unsign
         return;
     CGUIFileSysWrapWin* pFileSystem = CGUIFileSysWrapWin::GetInstance();
     const Qo_String& first = pArguments[1];
-    if (first.Find(Qo_String(".qvp")) != ARGUMENT_NOT_FOUND)
+    if (first == Qo_String("--help") || first == Qo_String("-h"))
+    {
+        PrintUsage();
+        m_iOutcome = OUTCOME_HELP;
+    }
+    else if (first.Find(Qo_String(".qvp")) != ARGUMENT_NOT_FOUND)
     {
         Qo_String normalised;
         if (uiCount == 2 && pFileSystem->NormalizePath(first, normalised))
@@ -131,14 +154,14 @@ void qev::CommandLineHandler::ParseArguments(const Qo_String* pArguments, unsign
         }
         else
         {
-            PrintUsage();
+            RefuseCommandLine();
         }
     }
     else if (first == Qo_String("open"))
     {
         if (uiCount < 4)
         {
-            PrintUsage();
+            RefuseCommandLine();
             return;
         }
         // The directory is not checked: opening the project reports a
@@ -151,7 +174,7 @@ void qev::CommandLineHandler::ParseArguments(const Qo_String* pArguments, unsign
         }
         else
         {
-            PrintUsage();
+            RefuseCommandLine();
         }
     }
     else if (first == Qo_String("export") && uiCount >= 3)
@@ -171,7 +194,7 @@ void qev::CommandLineHandler::ParseArguments(const Qo_String* pArguments, unsign
     }
     else
     {
-        PrintUsage();
+        RefuseCommandLine();
     }
 }
 
@@ -181,8 +204,10 @@ void qev::CommandLineHandler::ParseExport(const Qo_String* pArguments, unsigned 
     const Qo_String& projectFile = pArguments[2];
     if (!pFileSystem->IsFile(projectFile))
     {
+        // The line names the file; it tells a script more than the usage
+        // would (the log's debugger sink writes it to standard error).
         LogCommandLine("ERROR: ", Qo_String("Project-file not found: ") + projectFile + ".\n");
-        PrintUsage();
+        m_iOutcome = OUTCOME_USAGE_ERROR;
         return;
     }
     m_ProjectDirectory = pFileSystem->GetDirectoryPart(projectFile);
@@ -193,8 +218,12 @@ void qev::CommandLineHandler::ParseExport(const Qo_String* pArguments, unsigned 
         m_ExportDirectory = m_ProjectDirectory + pFileSystem->GetPathSeparator() + "temp";
         LogCommandLine("INFO: ", Qo_String(" Export to temp folder: ") + m_ExportDirectory + "\n");
     }
-    if (uiCount >= 4 && pFileSystem->IsDirectory(pArguments[3]))
-        m_ExportDirectory = pArguments[3];
+    if (uiCount >= 4)
+    {
+        m_GivenExportDirectory = pArguments[3];
+        if (pFileSystem->IsDirectory(pArguments[3]))
+            m_ExportDirectory = pArguments[3];
+    }
     if (uiCount >= 5 && (pArguments[4] == Qo_String("bin") || pArguments[4] == Qo_String("BIN")))
         m_iExportType = EXPORT_BINARY;
     for (unsigned i = FIRST_OPTION_INDEX; i < uiCount; ++i)

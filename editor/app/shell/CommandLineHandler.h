@@ -7,14 +7,19 @@
 namespace qev
 {
 
-// Prints the editor's usage text on standard output.
+// Prints the editor's usage text on standard output (asked for).
 void PrintUsage();
+// Prints it on standard error (the command line was wrong).
+void PrintUsageError();
 
 // Turns the editor's command line into a mode and the few values the
 // application object acts on once it is built: open a project, export one
 // without a window and quit, run the self test or serve the remote control.
-// It parses and checks paths only; wrong usage prints the usage text and
-// leaves the editor to start without a mode.
+// It parses and checks paths only. A wrong command line prints the usage
+// text on standard error (a missing project file is named by a log line
+// instead), and
+// the program then ends without opening a window, as it does after printing
+// the usage that "--help" asks for.
 class CommandLineHandler
 {
 public:
@@ -34,6 +39,16 @@ public:
         EXPORT_BINARY = 1
     };
 
+    // What the program does after the parse: start, or end at once with the
+    // exit code a script expects (0 after the usage asked for, 2 after a
+    // wrong command line).
+    enum Outcome_t
+    {
+        OUTCOME_RUN = 0,
+        OUTCOME_HELP = 1,
+        OUTCOME_USAGE_ERROR = 2
+    };
+
     CommandLineHandler();
     virtual ~CommandLineHandler();
     CommandLineHandler(const CommandLineHandler&) = delete;
@@ -44,6 +59,9 @@ public:
     // and the members keep what was set before.
     void Parse(const Qo_String* pArguments, unsigned uiCount);
     bool IsExportMode() const { return m_iMode == MODE_EXPORT; }
+    Qo_Int32 GetOutcome() const { return m_iOutcome; }
+    // The program's exit code when it ends after the parse without starting.
+    int GetOutcomeExitCode() const { return m_iOutcome == OUTCOME_USAGE_ERROR ? 2 : 0; }
 
     Qo_Int32 GetMode() const { return m_iMode; }
     Qo_Int32 GetExportType() const { return m_iExportType; }
@@ -51,6 +69,10 @@ public:
     // The project file's name without its extension.
     const Qo_String& GetProjectName() const { return m_ProjectName; }
     const Qo_String& GetExportDirectory() const { return m_ExportDirectory; }
+    // The export directory as the command line gave it, also when it was not
+    // an existing directory and so left the export directory empty: the
+    // export's refusal names it.
+    const Qo_String& GetGivenExportDirectory() const { return m_GivenExportDirectory; }
     bool IsImageFormatGiven() const { return m_bImageFormatGiven; }
     // The export configuration's image format code (1 native ... 255 auto).
     Qo_Int32 GetImageFormat() const { return m_iImageFormat; }
@@ -72,12 +94,15 @@ private:
     void ParseExport(const Qo_String* pArguments, unsigned uiCount);
     // Applies every export option found anywhere in the argument.
     void ParseExportOption(const Qo_String& argument);
+    void RefuseCommandLine();
 
     Qo_Int32 m_iMode;
+    Qo_Int32 m_iOutcome = OUTCOME_RUN;
     Qo_Int32 m_iExportType;
     Qo_String m_ProjectDirectory;
     Qo_String m_ProjectName;
     Qo_String m_ExportDirectory;
+    Qo_String m_GivenExportDirectory;
     bool m_bImageFormatGiven;
     Qo_Int32 m_iImageFormat;
     bool m_bFontFormatGiven;

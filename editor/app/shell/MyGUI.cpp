@@ -17,6 +17,9 @@
 #include "CGUIKeyboardEvent.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUIProperties.h"
+#include "CGUIScrollBar.h"
+#include "CGUIScrollView.h"
+#include "CGUISplitContainer.h"
 #include "CGUIQuitCmd.h"
 #include "CGUIResourceManager.h"
 #include "CGUIServices.h"
@@ -41,6 +44,7 @@
 #include "CommonHelpers.h"
 #include "ConsoleDialog.h"
 #include "ContextMenu.h"
+#include "ControlHelpers.h"
 #include "ContextHelp.h"
 #include "ControlsWindow.h"
 #include "CustomExtensionDialog.h"
@@ -186,6 +190,8 @@ constexpr Qo_Int32 CONTROLS_WINDOW_ID = 2;
 constexpr Qo_Int32 OBJECT_HIERARCHY_WINDOW_ID = 750;
 constexpr Qo_Int32 CONSOLE_WINDOW_ID = 868;
 constexpr Qo_Int32 ANIMATION_WINDOW_ID = 764;
+// Half the width of the docking splitters.
+constexpr float DOCK_SPLITTER_HALF = 2.5f;
 
 // The context menu's dialogs: settings and export.
 constexpr Qo_Int32 SETTINGS_DIALOG_ID = 379;
@@ -210,6 +216,37 @@ void AnchorAll(CGUIObject* pObject)
     auto* pLayouter = new CGUILayouterAnchor(pObject);
     pObject->SetLayouter(pLayouter);
     pLayouter->SetAnchors(true, true, true, true);
+}
+
+// The first arrangement of the tool windows: the 8 x 5 grid of their
+// floating rectangles, docked, so that the windows share the work area
+// whatever size the main window takes. The left column holds the dialog
+// list over the hierarchy; the right column the controls; between them the
+// canvas and the attributes over the console. Each splitter position is
+// measured in the pane its container fills. The animation window stays
+// floating and hidden.
+std::vector<qev::DockLayoutRecord_t> FirstDockLayout(float fWidth, float fHeight)
+{
+    using Record = qev::DockLayoutRecord_t;
+    const float fA = std::floor(fWidth * 0.125f);
+    const float fB = std::floor(fHeight / 5.0f);
+    // Where the pane after a splitter at fA begins.
+    const float fSecondPane = std::floor(fA + DOCK_SPLITTER_HALF);
+    auto container = [](Qo_Int32 iOrientation, float fPosition) {
+        return Record{Record::TYPE_CONTAINER, iOrientation, fPosition, 0};
+    };
+    auto window = [](ObjectHandle_t objectID) { return Record{Record::TYPE_WINDOW, 0, 0.0f, objectID}; };
+    return {container(CGUISplitContainer::VERTICAL, fA),
+            container(CGUISplitContainer::HORIZONTAL, 2.0f * fB),
+            window(DIALOG_LIST_WINDOW_ID),
+            window(OBJECT_HIERARCHY_WINDOW_ID),
+            container(CGUISplitContainer::VERTICAL, 7.0f * fA - fSecondPane),
+            container(CGUISplitContainer::HORIZONTAL, 4.0f * fB),
+            container(CGUISplitContainer::VERTICAL, 5.0f * fA - fSecondPane),
+            window(WORKSPACE_WINDOW_ID),
+            window(ATTRIBUTE_WINDOW_ID),
+            window(CONSOLE_WINDOW_ID),
+            window(CONTROLS_WINDOW_ID)};
 }
 
 // The registry owns the record from the moment it holds it; a refused
@@ -391,7 +428,7 @@ qev::MyGUI::~MyGUI()
 {
     // Nothing may escape a destructor: a run that failed before the user
     // settings existed has none to save.
-    if (UserSettings::HasInstance())
+    if (UserSettings::HasInstance() && !m_bWritesNothingOnExit)
         UserSettings::GetInstance()->Save();
     Shutdown();
     // The ID managers outlive the attribute manager, which they must not
@@ -570,7 +607,11 @@ void qev::MyGUI::RunCommandLineExport()
 {
     const Qo_String& directory = m_pCommandLineHandler->GetProjectDirectory();
     const Qo_String& name = m_pCommandLineHandler->GetProjectName();
-    const Qo_String& exportDirectory = m_pCommandLineHandler->GetExportDirectory();
+    // A directory the command line named but that does not exist leaves the
+    // export directory empty; the export's refusal then names the one given.
+    const Qo_String& exportDirectory = m_pCommandLineHandler->GetExportDirectory().IsEmpty()
+                                           ? m_pCommandLineHandler->GetGivenExportDirectory()
+                                           : m_pCommandLineHandler->GetExportDirectory();
     // Nobody can be asked in a run without a window: the command line says
     // whether the project's own programs may run.
     m_pWorkspace->SetProjectFolderTrusted(m_pCommandLineHandler->IsLoadExtensions());
@@ -688,17 +729,23 @@ void qev::MyGUI::CreateMainWindow()
 
     const float fWidth = GetWidth();
     const float fHeight = GetHeight();
-    // The work area under the docked windows; clicks pass through it to
-    // them. Its container holds the modal dialogs and keeps the work area's
-    // size.
-    m_pMainScrollView = new CGUICompositeObject(this, LOGO_CELL_WIDTH, LOGO_CELL_HEIGHT, fWidth - LOGO_CELL_WIDTH,
-                                                fHeight - LOGO_CELL_HEIGHT, MAIN_SCROLL_VIEW_ID);
-    m_pMainScrollView->SetClickThrough(true, false);
+    // The work area over the docked windows; clicks pass through it to
+    // them. Its scrolled container holds the modal dialogs, so that a dialog
+    // larger than the window can be scrolled into view; its scroll bars stay
+    // usable while a dialog is modal.
+    m_pMainScrollView = new CGUIScrollView(this, LOGO_CELL_WIDTH, LOGO_CELL_HEIGHT, fWidth - LOGO_CELL_WIDTH,
+                                           fHeight - LOGO_CELL_HEIGHT, MAIN_SCROLL_VIEW_ID);
+    // Only the view itself: its containers are click-through as the view
+    // builds them, its scroll bars are not.
+    m_pMainScrollView->SetClickThrough(true);
+    ControlHelpers::SkinScrollView(m_pMainScrollView);
+    m_pMainScrollView->SetVerticalScrollbarPolicy(CGUIScrollView::AUTOMATIC);
+    m_pMainScrollView->SetHorizontalScrollbarPolicy(CGUIScrollView::AUTOMATIC);
+    CGUIEventHandler* pEvents = Registry()->GetEventHandler();
+    pEvents->AddModalExemption(m_pMainScrollView->GetHorizontalScrollBar());
+    pEvents->AddModalExemption(m_pMainScrollView->GetVerticalScrollBar());
     AnchorAll(m_pMainScrollView);
-    m_pDialogContainer = new CGUICompositeObject(m_pMainScrollView, 0.0f, 0.0f, m_pMainScrollView->GetWidth(),
-                                                 m_pMainScrollView->GetHeight(), 0);
-    m_pDialogContainer->SetClickThrough(true, false);
-    AnchorAll(m_pDialogContainer);
+    m_pDialogContainer = m_pMainScrollView->GetScrolledContainer();
 
     auto* pLogoFrame = new CGUIGeometryObject(this, 1.0f, 1.0f, LOGO_CELL_WIDTH - 2.0f, LOGO_CELL_HEIGHT - 2.0f, 0,
                                               CGUIGeometryObject::RECTANGLE, 1.0f, true, 0);
@@ -753,7 +800,10 @@ void qev::MyGUI::CreateMainWindow()
     Register(dialogs,
              std::make_unique<AnimationWindow>(pDock, 2.0f * fA, fB, 4.0f * fA, 2.0f * fB, ANIMATION_WINDOW_ID), false);
     // The docked layout read by the first settings load, now that its
-    // windows exist.
+    // windows exist; a user without settings gets the first arrangement.
+    if (UserSettings::HasInstance() && UserSettings::GetInstance()->FoundNoSettingsFile())
+        m_pDockingManager->SetStoredLayout(
+            FirstDockLayout(m_pDockingManager->GetWidth(), m_pDockingManager->GetHeight()));
     m_pDockingManager->BuildDockLayout();
 
     CreateDialogs(m_pDialogContainer);
@@ -812,7 +862,7 @@ void qev::MyGUI::SendRemoteMessage(const char* pText)
     if (m_pRemoteConnection == nullptr || pText == nullptr)
         return;
     const unsigned uiLength = static_cast<unsigned>(std::strlen(pText));
-    m_pRemoteConnection->Send(pText, uiLength);
+    m_pRemoteConnection->QueueReply(pText, uiLength);
 }
 
 bool qev::MyGUI::ShowContextMenu(CGUIObject* pObject)
@@ -1019,6 +1069,20 @@ bool qev::MyGUI::DoPostDraw()
 void qev::MyGUI::Quit()
 {
     Queue(new QEVQuitCmd());
+}
+
+void qev::MyGUI::QuitUnattended()
+{
+    m_bWritesNothingOnExit = true;
+    if (m_pWorkspace != nullptr && !m_pWorkspace->IsUninitialized() && m_pWorkspace->GetStateManager()->IsModified())
+    {
+        LogLine("ERROR: ", Qo_String("MyGUI::QuitUnattended: The editor was asked to end while no window can be "
+                                     "seen; the unsaved changes of the project '") +
+                               m_pWorkspace->GetSettings()->GetWorkspaceName() + "' in '" +
+                               m_pWorkspace->GetWorkspaceDirectory() + "' are not saved.\n");
+        m_bDroppedUnsavedChanges = true;
+    }
+    CGUI::Quit();
 }
 
 void qev::MyGUI::ObjectDestroyed(CGUIObject* pObject)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CGUIGeometryObject;
+class CGUIScrollView;
 
 namespace qev
 {
@@ -58,6 +59,9 @@ public:
     bool DoPostDraw() override;
     // Queues the editor's quit command, which asks to save first.
     void Quit() override;
+    // Nobody can be asked: unsaved changes are not saved but named in the
+    // log, the run ends with exit code 1 and writes no file on its way out.
+    void QuitUnattended() override;
     void ObjectDestroyed(CGUIObject* pObject) override;
     // A dialog of the open project by name, without parent; null for an
     // unknown name and for a name that is being loaded already (a dialog
@@ -82,13 +86,18 @@ public:
     QEVMouseCursorManager* GetMouseCursorManager() const { return m_pMouseCursorManager.get(); }
     // The main window's work area (object 866), whose container holds the
     // modal dialogs; null before the main window exists.
-    CGUICompositeObject* GetMainScrollView() const { return m_pMainScrollView; }
+    CGUIScrollView* GetMainScrollView() const { return m_pMainScrollView; }
     CGUICompositeObject* GetDialogContainer() const { return m_pDialogContainer; }
     RemoteConnection* GetRemoteConnection() const { return m_pRemoteConnection.get(); }
     // The step that the editor's skinned scroll bars take.
     Qo_Int32 GetScrollBarStep() const { return m_iScrollBarStep; }
     // True after a command-line export that did not succeed.
     bool HasCommandLineExportFailed() const { return m_bCommandLineExportFailed; }
+    // True after an unattended quit left changes unsaved.
+    bool HasDroppedUnsavedChanges() const { return m_bDroppedUnsavedChanges; }
+    // The program's exit code for the run: 1 after a failed command-line
+    // export or dropped changes, else 0.
+    int GetExitCode() const { return m_bCommandLineExportFailed || m_bDroppedUnsavedChanges ? 1 : 0; }
 
     // Enters the names of the framework's standard and dummy IDs into the
     // workspace's ID managers, which request the standard images, fonts and
@@ -201,7 +210,7 @@ private:
     std::unique_ptr<RemoteConnection> m_pRemoteConnection;
     std::unique_ptr<QEVMouseCursorManager> m_pMouseCursorManager;
     // Children of the application object once the main window exists.
-    CGUICompositeObject* m_pMainScrollView;
+    CGUIScrollView* m_pMainScrollView;
     CGUICompositeObject* m_pDialogContainer;
     CommandLineHandler* m_pCommandLineHandler;
     // A child once the main window adopts it; deleted by the shut-down while
@@ -209,6 +218,9 @@ private:
     DockingManager* m_pDockingManager;
     bool m_bMenuBarImageRequested;
     bool m_bCommandLineExportFailed;
+    bool m_bDroppedUnsavedChanges = false;
+    // An unattended quit writes nothing, the user settings neither.
+    bool m_bWritesNothingOnExit = false;
 };
 
 } // namespace qev

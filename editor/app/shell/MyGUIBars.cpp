@@ -690,6 +690,8 @@ void qev::MyGUI::CreateMenuBar(CGUICompositeObject* pParent)
     MenuStateManager& menuState = *GetWorkspace()->GetMenuStateManager();
     auto* pBar = new QEVMenuBar(pParent, bars::MENU_BAR_X, 0.0f, GetWidth(), bars::MENU_BAR_HEIGHT, bars::MENU_BAR_ID);
     pBar->SetGapBetweenChildren(bars::MENU_BAR_ITEM_GAP);
+    // A wider window shows the items that the bar's first width cut off.
+    ControlHelpers::AnchorObject(pBar, true, false, true, true);
 
     QEVMenuBarItem* apItems[std::size(bars::BAR_ITEMS)];
     for (size_t i = 0; i < std::size(bars::BAR_ITEMS); ++i)
@@ -763,7 +765,8 @@ void qev::MyGUI::CreateMenuBar(CGUICompositeObject* pParent)
     QEVMenu* apMenus[] = {pFile, pEdit, pView, pLayout, pResources, pCustom, pWindows, pHelp};
     for (size_t i = 0; i < std::size(apItems); ++i)
         pBar->AddItem(apItems[i], apMenus[i]);
-    // Arranging the items fitted the bar to them; it spans the window.
+    // Arranging the items fitted the bar to them; it spans the window, and
+    // the items fit into the window.
     pBar->SetWidth(GetWidth());
 }
 

@@ -132,6 +132,8 @@ public:
 
     void SetRulers(Ruler* pHorizontal, Ruler* pVertical);
     void SetStatusText(CGUIObject* pStatusText);
+    // Gives the status text the prefix of the mode and then the rest.
+    void SetStatus(const Qo_String& text);
     void SetModeBorder(CGUIObject* pModeBorder);
     CGUICompositeObject* GetDialogParent() const { return m_pDialogParent; }
     SelectionFrame* GetDropFrame() const { return m_pDropFrame; }
@@ -210,8 +212,6 @@ private:
     // Appends the objects of the subtree inside the band, children first.
     void CollectInBand(CGUIObject* pObject, const CGUIRect& band, const CGUIRect& dialogArea,
                        std::vector<CGUIObject*>& found) const;
-    // Gives the status text the prefix of the mode and then the rest.
-    void SetStatus(const Qo_String& text);
     Qo_String StatusPrefix() const;
     void UpdateStatusPrefix();
     void ShowPosition(float fX, float fY);

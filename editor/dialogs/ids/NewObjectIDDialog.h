@@ -6,16 +6,21 @@
 namespace qev
 {
 
-// The modal dialog that names a new object ID for an object-ID attribute:
-// an explanation, the name field (657), OK (658), whose command the show
-// command gives it at every showing, and Cancel (659), which only hides the
-// window. Escape clicks Cancel, Return OK. The name typed last stays.
+// The modal window that gives the edited attribute a new object ID: an
+// explanation, the field for the new ID's name and the OK and Cancel bar.
+// It holds only controls: the show command gives OK the command that
+// creates the ID; Cancel only hides the window. The field keeps what was
+// typed last.
 class NewObjectIDDialog : public Dialog
 {
 public:
-    static constexpr ObjectHandle_t NAME_FIELD_ID = 657;
-    static constexpr ObjectHandle_t OK_BUTTON_ID = 658;
-    static constexpr ObjectHandle_t CANCEL_BUTTON_ID = 659;
+    static constexpr ObjectHandle_t DIALOG_ID = 656;
+    enum ControlID_t : ObjectHandle_t
+    {
+        NAME_FIELD_ID = 657,
+        OK_BUTTON_ID = 658,
+        CANCEL_BUTTON_ID = 659
+    };
 
     NewObjectIDDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
                       const float& fHeight, const ObjectHandle_t& dialogID);

@@ -6,21 +6,25 @@
 namespace qev
 {
 
-// The modal dialog that renames the object ID an object-ID attribute shows:
-// the current name (746, shown grayed out, for display only), the new name
-// (747), OK (748), whose command the show command gives it at every
-// showing, and Cancel (749), which only hides the window. Escape clicks
-// Cancel, Return OK. The new name typed last stays.
+// The modal window that renames the object ID of the edited attribute: the
+// current name, grayed out for display only, the field for the new name
+// and the OK and Cancel bar. It holds only controls: the show command fills
+// the current name and gives OK the command that renames; Cancel only
+// hides the window. The new name keeps what was typed last.
 class RenameObjectIDDialog : public Dialog
 {
 public:
-    static constexpr ObjectHandle_t OLD_NAME_FIELD_ID = 746;
-    static constexpr ObjectHandle_t NEW_NAME_FIELD_ID = 747;
-    static constexpr ObjectHandle_t OK_BUTTON_ID = 748;
-    static constexpr ObjectHandle_t CANCEL_BUTTON_ID = 749;
+    static constexpr ObjectHandle_t DIALOG_ID = 745;
+    enum ControlID_t : ObjectHandle_t
+    {
+        CURRENT_NAME_FIELD_ID = 746,
+        NEW_NAME_FIELD_ID = 747,
+        OK_BUTTON_ID = 748,
+        CANCEL_BUTTON_ID = 749
+    };
 
-    RenameObjectIDDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
-                         const float& fHeight, const ObjectHandle_t& dialogID);
+    RenameObjectIDDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
+                         const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID);
     ~RenameObjectIDDialog() override;
 };
 

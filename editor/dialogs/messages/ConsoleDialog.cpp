@@ -17,12 +17,9 @@ qev::ConsoleDialog::ConsoleDialog(CGUICompositeObject* const& pParent, const flo
 {
     CreateDockableMainObject(false, TITLE_TEXT);
     HelpLinkMap::SetLink(dialogID, Qo_String("qev-manual/debugging#console-window"));
-    auto* pWindow = dynamic_cast<Window*>(GetMainObject());
-    CGUICompositeObject* pClient = pWindow != nullptr ? pWindow->GetClientArea() : nullptr;
+    CGUICompositeObject* pClient = ControlHelpers::SizedClientArea(GetMainObject(), MIN_WIDTH, MIN_HEIGHT);
     if (pClient == nullptr)
         return;
-    pWindow->SetMinWidth(MIN_WIDTH);
-    pWindow->SetMinHeight(MIN_HEIGHT);
     const float fW = pClient->GetWidth();
     const float fH = pClient->GetHeight();
 

@@ -286,6 +286,13 @@ CGUIObject* qev::DialogManager::GetDialogWindow(const Qo_Int32& dialogID) const
     return pDialog != nullptr ? pDialog->GetMainObject() : nullptr;
 }
 
+CGUICompositeObject* qev::DialogManager::FindWindow(const Qo_Int32& dialogID)
+{
+    auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    return pGui != nullptr ? dynamic_cast<CGUICompositeObject*>(pGui->GetDialogManager()->GetDialogWindow(dialogID))
+                           : nullptr;
+}
+
 bool qev::DialogManager::IsModal(const Qo_Int32& dialogID) const
 {
     const auto found = m_ShowModes.find(dialogID);

@@ -5,6 +5,7 @@
 
 #include <map>
 
+class CGUICompositeObject;
 class CGUIObject;
 class Qo_String;
 
@@ -69,6 +70,10 @@ public:
     // Null when not registered.
     Dialog* GetDialog(const Qo_Int32& dialogID) const;
     CGUIObject* GetDialogWindow(const Qo_Int32& dialogID) const;
+    // The window of a registered dialog of the editor's application object;
+    // null without that object, for an unknown DialogID and for a window
+    // that holds no controls.
+    static CGUICompositeObject* FindWindow(const Qo_Int32& dialogID);
     // True while the window is shown modal.
     bool IsModal(const Qo_Int32& dialogID) const;
     Qo_UInt32 GetDialogCount() const { return static_cast<Qo_UInt32>(m_Dialogs.size()); }

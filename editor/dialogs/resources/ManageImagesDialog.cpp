@@ -8,3 +8,7 @@ qev::ManageImagesDialog::ManageImagesDialog(CGUICompositeObject* const& pParent,
 }
 
 qev::ManageImagesDialog::~ManageImagesDialog() = default;
+
+void qev::ManageImagesDialog::UpdateList(bool /*bRebuild*/, int /*iIDToSelect*/) {}
+
+void qev::ManageImagesDialog::UpdateSetCombo() {}

@@ -14,6 +14,11 @@ public:
     ManageImagesDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
                        const float& fHeight, const ObjectHandle_t& dialogID);
     ~ManageImagesDialog() override;
+
+    // The list of the active image set, rebuilt or refreshed with the entry of the ID selected, and
+    // the combo of the image sets; both wait for the dialog's list and combo, so far they do nothing.
+    void UpdateList(bool bRebuild, int iIDToSelect);
+    void UpdateSetCombo();
 };
 
 } // namespace qev

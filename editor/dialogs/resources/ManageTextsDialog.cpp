@@ -8,3 +8,7 @@ qev::ManageTextsDialog::ManageTextsDialog(CGUICompositeObject* const& pParent, c
 }
 
 qev::ManageTextsDialog::~ManageTextsDialog() = default;
+
+void qev::ManageTextsDialog::UpdateTable(bool /*bRebuild*/, int /*iIDToSelect*/) {}
+
+void qev::ManageTextsDialog::UpdateComboBoxes() {}

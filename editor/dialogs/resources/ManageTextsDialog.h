@@ -14,6 +14,11 @@ public:
     ManageTextsDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
                       const float& fHeight, const ObjectHandle_t& dialogID);
     ~ManageTextsDialog() override;
+
+    // The translation table with the row of the ID selected, and the combos of the languages; both
+    // wait for the dialog's table and combos, so far they do nothing.
+    void UpdateTable(bool bRebuild, int iIDToSelect);
+    void UpdateComboBoxes();
 };
 
 } // namespace qev

@@ -1,16 +1,24 @@
 #include "RenameSelectedPropertyCmd.h"
 
-#include "MyGUI.h"
+#include "ManagePropertiesDialog.h"
 #include "PropertyIDManager.h"
-#include "Workspace.h"
+#include "ResourceDialogAccess.h"
 
-qev::RenameSelectedPropertyCmd::RenameSelectedPropertyCmd() : CGUICommand(0, 0, true) {}
+qev::RenameSelectedPropertyCmd::RenameSelectedPropertyCmd() : CGUICommand(0, 0, true)
+{
+    SetTagName(Qo_String("RenameSelectedPropertyCmd"));
+}
 
 qev::RenameSelectedPropertyCmd::~RenameSelectedPropertyCmd() = default;
 
 void qev::RenameSelectedPropertyCmd::Do()
 {
-    if (MyGUI* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance()))
-        if (Workspace* pWorkspace = pGui->GetWorkspace())
-            pWorkspace->GetPropertyIDM()->UpdatePropertyTable();
+    MyGUI* pEditor = ResourceDialogAccess::FindEditor();
+    auto* pDialog = pEditor != nullptr ? dynamic_cast<ManagePropertiesDialog*>(
+                                             pEditor->GetDialogManager()->GetDialog(ManagePropertiesDialog::DIALOG_ID))
+                                       : nullptr;
+    if (pDialog != nullptr && pDialog->GetTable() != nullptr)
+        pDialog->UpdateTable(ManagePropertiesDialog::NO_PROPERTY);
+    else if (PropertyIDManager* pManager = ManagePropertiesDialog::FindManager())
+        pManager->UpdatePropertyTable();
 }

@@ -6,9 +6,10 @@
 namespace qev
 {
 
-// Runs after a property was renamed in the property table: so far it builds
-// the open project's property table again, so the renamed row stands in its
-// sorted place.
+// Runs after a property was renamed in the property table: the property
+// manager's table is rebuilt without a selection, so the renamed row stands
+// in its sorted place. Before the dialog has its table only the open
+// project's property table is built again.
 class RenameSelectedPropertyCmd : public CGUICommand
 {
 public:

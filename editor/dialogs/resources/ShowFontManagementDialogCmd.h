@@ -6,8 +6,9 @@
 namespace qev
 {
 
-// Shows the font manager (DialogID 611) modally, kept inside the screen, without a focus object. So far the window
-// shows as it is: filling its list of the project's fonts comes with the window's own contents.
+// Shows the font manager (DialogID 611) modally for managing the fonts: no
+// select button, the cancel button closes, and a double click on an entry
+// opens the change dialog.
 class ShowFontManagementDialogCmd : public ShowModalDialogCmd
 {
 public:
@@ -15,6 +16,8 @@ public:
 
     ShowFontManagementDialogCmd();
     ~ShowFontManagementDialogCmd() override;
+
+    void Do() override;
 };
 
 } // namespace qev

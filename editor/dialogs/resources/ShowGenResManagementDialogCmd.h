@@ -6,9 +6,9 @@
 namespace qev
 {
 
-// Shows the general-resource manager (DialogID 634) modally, kept inside the screen, without a focus object. So far
-// the window shows as it is: filling its list of the project's general resources comes with the window's own
-// contents.
+// Shows the general-resource manager (DialogID 634) modally for managing the general resources: no
+// select button, the cancel button closes, and a double click on an entry
+// opens the change dialog.
 class ShowGenResManagementDialogCmd : public ShowModalDialogCmd
 {
 public:
@@ -16,6 +16,8 @@ public:
 
     ShowGenResManagementDialogCmd();
     ~ShowGenResManagementDialogCmd() override;
+
+    void Do() override;
 };
 
 } // namespace qev

@@ -6,8 +6,9 @@
 namespace qev
 {
 
-// Shows the property manager (DialogID 645) modally, kept inside the screen, without a focus object. So far the
-// window shows as it is: filling its list of the project's properties comes with the window's own contents.
+// Shows the property manager (DialogID 645) modally for managing the
+// properties: no select button, the cancel button closes and has the
+// focus, and a double click on a row opens the change dialog.
 class ShowPropertyManagementDialogCmd : public ShowModalDialogCmd
 {
 public:
@@ -15,6 +16,8 @@ public:
 
     ShowPropertyManagementDialogCmd();
     ~ShowPropertyManagementDialogCmd() override;
+
+    void Do() override;
 };
 
 } // namespace qev

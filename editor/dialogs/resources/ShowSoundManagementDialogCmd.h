@@ -6,8 +6,9 @@
 namespace qev
 {
 
-// Shows the sound manager (DialogID 622) modally, kept inside the screen, without a focus object. So far the window
-// shows as it is: filling its list of the project's sounds comes with the window's own contents.
+// Shows the sound manager (DialogID 622) modally for managing the sounds: no
+// select button, the cancel button closes, and a double click on an entry
+// opens the change dialog.
 class ShowSoundManagementDialogCmd : public ShowModalDialogCmd
 {
 public:
@@ -15,6 +16,8 @@ public:
 
     ShowSoundManagementDialogCmd();
     ~ShowSoundManagementDialogCmd() override;
+
+    void Do() override;
 };
 
 } // namespace qev

@@ -1,8 +1,12 @@
 #include "ShowFontSelectorCmd.h"
 
-qev::ShowFontSelectorCmd::ShowFontSelectorCmd(AttributeManager* pManager, const AttributeIndex& attribute, Qo_Int32 iIDToSelect)
-    : ShowResourceSelectorCmd(DIALOG_ID, pManager, attribute, iIDToSelect)
+#include "AttributeRecord.h"
+
+qev::ShowFontSelectorCmd::ShowFontSelectorCmd(AttributeManager* pManager, const AttributeIndex& attribute,
+                                              Qo_Int32 iIDToSelect)
+    : ShowFileResourceSelectorCmd(DIALOG_ID, ATTRIBUTE_FONT_ID, pManager, attribute, iIDToSelect)
 {
+    SetTagName(Qo_String("ShowFontSelectorCmd"));
 }
 
 qev::ShowFontSelectorCmd::~ShowFontSelectorCmd() = default;

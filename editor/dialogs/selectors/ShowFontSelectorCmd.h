@@ -1,12 +1,12 @@
 #ifndef SHOWFONTSELECTORCMD_H
 #define SHOWFONTSELECTORCMD_H
 
-#include "ShowResourceSelectorCmd.h"
+#include "ShowFileResourceSelectorCmd.h"
 
 namespace qev
 {
-// Opens the font management dialog (611) to pick the attribute's ID.
-class ShowFontSelectorCmd : public ShowResourceSelectorCmd
+// Opens the font management dialog (611) to pick the attribute's font.
+class ShowFontSelectorCmd : public ShowFileResourceSelectorCmd
 {
 public:
     static constexpr Qo_Int32 DIALOG_ID = 611;

@@ -1,8 +1,12 @@
 #include "ShowGenResSelectorCmd.h"
 
-qev::ShowGenResSelectorCmd::ShowGenResSelectorCmd(AttributeManager* pManager, const AttributeIndex& attribute, Qo_Int32 iIDToSelect)
-    : ShowResourceSelectorCmd(DIALOG_ID, pManager, attribute, iIDToSelect)
+#include "AttributeRecord.h"
+
+qev::ShowGenResSelectorCmd::ShowGenResSelectorCmd(AttributeManager* pManager, const AttributeIndex& attribute,
+                                                  Qo_Int32 iIDToSelect)
+    : ShowFileResourceSelectorCmd(DIALOG_ID, ATTRIBUTE_GENERAL_RESOURCE_ID, pManager, attribute, iIDToSelect)
 {
+    SetTagName(Qo_String("ShowGenResSelectorCmd"));
 }
 
 qev::ShowGenResSelectorCmd::~ShowGenResSelectorCmd() = default;

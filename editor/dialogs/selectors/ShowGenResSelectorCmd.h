@@ -1,12 +1,12 @@
 #ifndef SHOWGENRESSELECTORCMD_H
 #define SHOWGENRESSELECTORCMD_H
 
-#include "ShowResourceSelectorCmd.h"
+#include "ShowFileResourceSelectorCmd.h"
 
 namespace qev
 {
-// Opens the general-resource management dialog (634) to pick the attribute's ID.
-class ShowGenResSelectorCmd : public ShowResourceSelectorCmd
+// Opens the general-resource management dialog (634) to pick the attribute's general resource.
+class ShowGenResSelectorCmd : public ShowFileResourceSelectorCmd
 {
 public:
     static constexpr Qo_Int32 DIALOG_ID = 634;

@@ -25,6 +25,15 @@ public:
     const AttributeIndex& GetAttribute() const { return m_Attribute; }
     Qo_Int32 GetIDToSelect() const { return m_iIDToSelect; }
 
+protected:
+    // The attribute's current ID, when it holds one, replaces the one given.
+    void SetIDToSelect(Qo_Int32 iID) { m_iIDToSelect = iID; }
+
+    // When the attribute's current value reads as a decimal integer, that
+    // integer becomes the ID to select; a value that is no number, or an
+    // attribute that is gone, keeps the ID given.
+    void TakeAttributeID();
+
 private:
     AttributeManager* m_pManager;
     AttributeIndex m_Attribute;

@@ -1,12 +1,12 @@
 #ifndef SHOWSOUNDSELECTORCMD_H
 #define SHOWSOUNDSELECTORCMD_H
 
-#include "ShowResourceSelectorCmd.h"
+#include "ShowFileResourceSelectorCmd.h"
 
 namespace qev
 {
-// Opens the sound management dialog (622) to pick the attribute's ID.
-class ShowSoundSelectorCmd : public ShowResourceSelectorCmd
+// Opens the sound management dialog (622) to pick the attribute's sound. Closing it also stops the sound preview.
+class ShowSoundSelectorCmd : public ShowFileResourceSelectorCmd
 {
 public:
     static constexpr Qo_Int32 DIALOG_ID = 622;

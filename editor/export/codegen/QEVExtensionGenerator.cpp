@@ -172,7 +172,8 @@ bool qev::QEVExtensionGenerator::WriteTextFile(const Qo_String& text, const Qo_S
 {
     if (!bOverwrite && GeneratorFileSys()->Exists(path))
         return false;
-    const std::unique_ptr<Qo_File> pFile(GeneratorFileSys()->OpenPlatformFile(path, Qo_File::MODE_WRITE));
+    // Put in place only when complete.
+    const std::unique_ptr<Qo_File> pFile(GeneratorFileSys()->OpenReplacingFile(path));
     if (pFile == nullptr || !pFile->IsOpen())
         return false;
     const std::unique_ptr<char[]> pBytes(text.ToUTF8Copy());

@@ -69,7 +69,8 @@ std::unique_ptr<Qo_File> ResourceConverter::OpenOutput(const char* pLogName, con
     std::unique_ptr<Qo_File> pFile;
     if (!OutputFolder().IsEmpty())
     {
-        pFile.reset(CGUIFileSysWrapWin::GetInstance()->OpenPlatformFile(outputPath, Qo_File::MODE_WRITE));
+        // Put in place only when complete: a stopped export leaves the old file.
+        pFile.reset(CGUIFileSysWrapWin::GetInstance()->OpenReplacingFile(outputPath));
     }
     if (pFile == nullptr || !pFile->IsOpen())
     {

@@ -4,6 +4,7 @@
 #include "GUIResourceCompilerFile.h"
 #include "Qo_FileSystem.h"
 #include "Qo_MemoryFile.h"
+#include "Qo_ReplacingFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -264,8 +265,29 @@ auto CGUIResourceCompiler::GivingUpOnFailure(TStep step) -> decltype(step())
     }
 }
 
+std::unique_ptr<Qo_ReplacingFile> CGUIResourceCompiler::OpenOutput(const Qo_String& path)
+{
+    const std::unique_ptr<char[]> pPath(path.ToUTF8Copy());
+    return std::make_unique<Qo_ReplacingFile>(pPath != nullptr ? pPath.get() : "");
+}
+
+void CGUIResourceCompiler::CommitDestinations(const char* problem)
+{
+    GivingUpOnFailure(
+        [&]
+        {
+            for (Segment_t& segment : m_Segments)
+                if (segment.pDestination != nullptr && !segment.pDestination->Commit())
+                    throw std::runtime_error(problem);
+        });
+}
+
 void CGUIResourceCompiler::FreeSegments()
 {
+    // What was not put in place is cut off: the older files stay.
+    for (Segment_t& segment : m_Segments)
+        if (segment.pDestination != nullptr)
+            segment.pDestination->Discard();
     m_Segments.clear();
     m_PageCounter = 0;
 }
@@ -319,7 +341,8 @@ void CGUIResourceCompiler::StartHeader(const Qo_String& destination)
             const char* const destinationProblem = "CGUIResourceCompiler::StartHeader -> Problem with destination file";
             BuildSegments("CGUIResourceCompiler::StartHeader -> Problem with buffer");
 
-            GUIResourceCompilerFile header(destination + "Resources.h", Qo_File::MODE_WRITE);
+            const std::unique_ptr<Qo_ReplacingFile> pHeader = OpenOutput(destination + "Resources.h");
+            Qo_File& header = *pHeader;
             if (!header.IsOpen())
                 throw std::runtime_error(headerProblem);
             Write(header,
@@ -331,8 +354,7 @@ void CGUIResourceCompiler::StartHeader(const Qo_String& destination)
             for (unsigned i = 0; i < m_Segments.size(); ++i)
             {
                 Segment_t& segment = m_Segments[i];
-                segment.pDestination = std::make_unique<GUIResourceCompilerFile>(
-                    destination + SegmentFileName(i, ".cpp"), Qo_File::MODE_WRITE);
+                segment.pDestination = OpenOutput(destination + SegmentFileName(i, ".cpp"));
                 if (!segment.pDestination->IsOpen())
                     throw std::runtime_error(destinationProblem);
                 const std::string arrayName =
@@ -351,6 +373,8 @@ void CGUIResourceCompiler::StartHeader(const Qo_String& destination)
                 segment.linesInLastPage = segment.wholeLines % RESOURCE_COMPILER_LINES_PER_PAGE;
             }
             Write(header, "\n#endif\n", headerProblem);
+            if (!pHeader->Commit())
+                throw std::runtime_error(headerProblem);
         });
 }
 
@@ -407,6 +431,7 @@ void CGUIResourceCompiler::EndHeader()
             for (Segment_t& segment : m_Segments)
                 Write(*segment.pDestination, "};\n", problem);
         });
+    CommitDestinations("CGUIResourceCompiler::EndHeader -> Error with destination file");
     FreeSegments();
 }
 
@@ -420,8 +445,7 @@ void CGUIResourceCompiler::StartResourceFile(const Qo_String& destination)
             BuildSegments("CGUIResourceCompiler::StartResourceFile -> Problem with buffer");
             for (unsigned i = 0; i < m_Segments.size(); ++i)
             {
-                m_Segments[i].pDestination = std::make_unique<GUIResourceCompilerFile>(
-                    destination + SegmentFileName(i, ".dat"), Qo_File::MODE_WRITE);
+                m_Segments[i].pDestination = OpenOutput(destination + SegmentFileName(i, ".dat"));
                 if (!m_Segments[i].pDestination->IsOpen())
                     throw std::runtime_error(
                         "CGUIResourceCompiler::StartResourceFile -> Could not open destination file");
@@ -447,5 +471,6 @@ void CGUIResourceCompiler::WriteResourceFile()
 
 void CGUIResourceCompiler::EndResourceFile()
 {
+    CommitDestinations("CGUIResourceCompiler::EndResourceFile -> Problem with destination file");
     FreeSegments();
 }

@@ -11,6 +11,7 @@
 
 class Qo_File;
 class GUIResourceCompilerFile;
+class Qo_ReplacingFile;
 
 // Packs the files an export wrote into segments, each written either as a
 // packed resource file ("Resources.dat", or "Resources<i>.dat" for segment i
@@ -100,7 +101,9 @@ private:
 
         std::vector<InputFiles_t::value_type*> files;
         std::vector<Qo_UByte> data;
-        std::unique_ptr<GUIResourceCompilerFile> pDestination;
+        // Written beside its place and put there only when complete: an
+        // export given up or stopped half way leaves the older file.
+        std::unique_ptr<Qo_ReplacingFile> pDestination;
         // The C array's layout: whole lines of 16 bytes, whole pages of 512
         // lines, lines after the last whole page, bytes after the last line.
         unsigned wholeLines = 0;
@@ -126,6 +129,11 @@ private:
     // of its remaining bytes when asked.
     static std::string ArrayLines(const Segment_t& segment, unsigned first, unsigned count, bool bRemainder);
     static void Write(Qo_File& file, const std::string& text, const char* problem);
+    // A new output file at the path.
+    static std::unique_ptr<Qo_ReplacingFile> OpenOutput(const Qo_String& path);
+    // Puts every segment's complete file in its place; a failure gives up.
+    void CommitDestinations(const char* problem);
+    // Drops the segments; a file not yet put in place goes.
     void FreeSegments();
     // Runs one step of a mode; a failure frees the segments and goes on.
     template <class TStep>

@@ -284,7 +284,7 @@ void ResourceConverterRuneSet::WriteFile(const Qo_String& path, const RuneSetFon
     // Without the output folder the name alone would land in the file
     // system's root.
     if (!qev::ResourceConverter::GetOutputFolder().IsEmpty())
-        pFile.reset(CGUIFileSysWrapWin::GetInstance()->OpenPlatformFile(path, Qo_File::MODE_WRITE));
+        pFile.reset(CGUIFileSysWrapWin::GetInstance()->OpenReplacingFile(path));
     if (pFile == nullptr || !pFile->IsOpen() || pFile->GetErrorCode() != Qo_File::ERROR_NONE)
         FailRuneSet("Unable to create file '" + path + "'\n");
     pFile->SetByteOrder(Qo_File::MODE_NATIVE);

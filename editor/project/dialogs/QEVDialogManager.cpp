@@ -8,6 +8,7 @@
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIImage.h"
 #include "CGUIResourceManager.h"
+#include "ProjectSaveJournal.h"
 #include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
@@ -536,7 +537,16 @@ void QEVDialogManager::DeleteRemovedDialogs()
             continue;
         }
         const Qo_String path = pEntry->pMemFile->GetName();
-        if (pFileSystem->IsFile(path) && !pFileSystem->RemoveFile(path))
+        if (!pFileSystem->IsFile(path))
+            continue;
+        // A whole-project save removes the file together with its writes.
+        if (ProjectSaveJournal* pSave = ProjectSaveJournal::Current())
+        {
+            const std::unique_ptr<char[]> pSystemPath(pFileSystem->MakePlatformPath(path).ToUTF8Copy());
+            if (pSystemPath != nullptr && pSave->StageRemoval(pSystemPath.get()))
+                continue;
+        }
+        if (!pFileSystem->RemoveFile(path))
             LogError(Qo_String("DialogManager::DeleteRemovedDialogs: Removed dialog file '") + path +
                      "' could not be deleted.\n");
     }

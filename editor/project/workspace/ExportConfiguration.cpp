@@ -118,8 +118,8 @@ Qo_String StandardResourceModeText(Qo_Int32 iMode)
 // by editor texts.
 constexpr Qo_Int32 EXPORT_SET_COLUMN_EXPORTED_TEXT_ID = 428;
 constexpr Qo_Int32 EXPORT_SET_COLUMN_NAME_TEXT_ID = 429;
-constexpr Qo_UInt32 EXPORT_SET_COLUMN_EXPORTED = 0;
-constexpr Qo_UInt32 EXPORT_SET_COLUMN_NAME = 1;
+constexpr Qo_UInt32 EXPORT_SET_COLUMN_EXPORTED = ExportConfiguration::SET_COLUMN_EXPORTED;
+constexpr Qo_UInt32 EXPORT_SET_COLUMN_NAME = ExportConfiguration::SET_COLUMN_NAME;
 
 Qo_String ExportSetRowName(const CGUITableModel& model, Qo_UInt32 uiRow)
 {
@@ -778,10 +778,11 @@ void ExportConfiguration::ReadExportedSets()
     {
         pReader->DeleteCommentTag(group.tag);
         const Qo_Int32 iCount = pReader->ReadInt("NumberOfSets");
+        Qo_UInt32 uiPlace = 0;
         for (Qo_Int32 i = 0; i < iCount; ++i)
         {
             const Qo_String name = pReader->ReadString("SetName");
-            SetSetExported(group.kind, name, pReader->ReadBool("Exported"));
+            ReadSetRow(group.kind, name, pReader->ReadBool("Exported"), uiPlace);
         }
         pReader->DeleteCommentTag(group.endTag);
     }
@@ -793,12 +794,28 @@ void ExportConfiguration::ReadDialogs()
     CGUIStreamReader* pReader = Reader();
     pReader->DeleteCommentTag("Dialogs");
     const Qo_Int32 iCount = pReader->ReadInt("NumberOfDialogs");
+    Qo_UInt32 uiPlace = 0;
     for (Qo_Int32 i = 0; i < iCount; ++i)
     {
         const Qo_String name = pReader->ReadString("DialogName");
-        SetSetExported(EXPORT_SET_DIALOGS, name, pReader->ReadBool("Exported"));
+        ReadSetRow(EXPORT_SET_DIALOGS, name, pReader->ReadBool("Exported"), uiPlace);
     }
     pReader->DeleteCommentTag("/Dialogs");
+}
+
+void ExportConfiguration::ReadSetRow(int kind, const Qo_String& name, bool bExported, Qo_UInt32& uiPlace)
+{
+    SetSetExported(kind, name, bExported);
+    SetModel_t* pModel = GetSetModel(kind);
+    if (pModel == nullptr)
+        return;
+    const Qo_UInt32 uiRow = FindExportSetRow(*pModel, name);
+    // A name the project does not have, or one the file lists twice, keeps
+    // its place.
+    if (uiRow == pModel->GetRowCount() || uiRow < uiPlace)
+        return;
+    pModel->MoveRow(uiRow, uiPlace);
+    ++uiPlace;
 }
 
 // The combo boxes of the export dialog that show each kind's start set.

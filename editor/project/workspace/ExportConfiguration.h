@@ -41,6 +41,8 @@ public:
     // A set list: one row per set of the project, column 0 the exported
     // check (a bool a table view may toggle), column 1 the set's name.
     using SetModel_t = CGUITableModel;
+    static constexpr Qo_UInt32 SET_COLUMN_EXPORTED = 0;
+    static constexpr Qo_UInt32 SET_COLUMN_NAME = 1;
 
     // The record version Write writes.
     static constexpr Qo_Int32 RECORD_VERSION = 10;
@@ -116,6 +118,10 @@ public:
     void Read(Qo_Int32 version);
     void ReadExportedSets();
     void ReadDialogs();
+    // Marks the row of a name the file lists and moves it behind the rows
+    // read before it (place counts them), so that the rows keep the file's
+    // order and a save writes them back as they were.
+    void ReadSetRow(int kind, const Qo_String& name, bool bExported, Qo_UInt32& uiPlace);
 
     Qo_Int32 GetScreenWidth() const { return m_iScreenWidth; }
     void SetScreenWidth(Qo_Int32 iWidth) { m_iScreenWidth = iWidth; }

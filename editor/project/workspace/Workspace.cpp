@@ -40,6 +40,7 @@
 #include "MessageBoxCmd.h"
 #include "MyGUI.h"
 #include "ProgressDialog.h"
+#include "ProjectSaveJournal.h"
 #include "QEVController.h"
 #include "ObjectIDManager.h"
 #include "ProjectStateObserver.h"
@@ -47,12 +48,14 @@
 #include "QEVDialogManager.h"
 #include "QEVFixedNames.h"
 #include "ResourceConverter.h"
+#include "ResourceSetKinds.h"
 #include "Qo_Clock.h"
 #include "SoundIDManager.h"
 #include "TextIDManager.h"
 #include "UndoManager.h"
 #include "UserSettings.h"
 #include "UserSettingsWin.h"
+#include "SelectionPane.h"
 #include "WorkspaceController.h"
 #include "WorkspaceNotEmptyException.h"
 #include "WorkspaceNotInitializedException.h"
@@ -248,6 +251,40 @@ void EnsureWorkspaceSubFolder(CGUIDirectory& project, const Qo_String& folder, c
         return;
     LogError(Qo_String(operation) + ": Could not create workspace sub directory '" + shownName + "'.\n");
     throw FileException(folder, Qo_String("Could not create workspace sub directory"));
+}
+
+// Finishes or drops what a save cut off left in the project folder, and
+// tells the user which in one line of the log and of the status.
+void SettleCutOffSave(const Qo_String& projectFolder)
+{
+    const Qo_String line = ProjectSaveJournal::Describe(ProjectSaveJournal::Recover(projectFolder));
+    if (line.IsEmpty())
+        return;
+    Registry()->GetTrace()->Log("WARNING: ", line + " (" + projectFolder + ")\n", "", "");
+    // The status line is the work area's, when the editor's window is there.
+    if (dynamic_cast<MyGUI*>(CGUI::GetInstance()) == nullptr)
+        return;
+    if (QEVController* pTop = WorkspaceTopController())
+        if (WorkspaceController* pCanvas = pTop->GetWorkspaceController())
+            if (SelectionPane* pPane = pCanvas->GetSelectionPane())
+                pPane->SetStatus(line);
+}
+
+// A stream reader does not know the file it reads: a failure it throws is
+// given the file's name here, so the box and the log name the file.
+template <typename TRead>
+void ReadNamingFailures(const Qo_String& fileName, TRead read)
+{
+    try
+    {
+        read();
+    }
+    catch (CGUIStreamingException& exception)
+    {
+        if (exception.GetFileName().IsEmpty())
+            exception.SetFileName(fileName);
+        throw;
+    }
 }
 } // namespace
 
@@ -780,6 +817,11 @@ void Workspace::WriteProjectFiles(const Qo_String& baseFolder, const Qo_String& 
 {
     if (!baseFolder.IsEmpty() && !name.IsEmpty())
         MoveToFolder(baseFolder, name);
+    SettleCutOffSave(m_ProjectFolder);
+    // Every changed file is written beside its place first, then all are put
+    // in place together: a save cut off at any moment leaves the old project
+    // or, at the next open, the new one, never a mix.
+    ProjectSaveJournal save(m_ProjectFolder);
     const auto writeToDisk = [this](int kind) {
         if (MemFile* pFile = GetMemFile(kind))
             CommonHelpers::WriteToDisk(*pFile, pFile->GetName());
@@ -813,6 +855,7 @@ void Workspace::WriteProjectFiles(const Qo_String& baseFolder, const Qo_String& 
     EnsureWorkspaceSubFolder(*pProject, m_ProjectFolder, FileName(WORKSPACE_DIALOGS_FOLDER), "Workspace::Save",
                              GetPath(dialogsFolder, WORKSPACE_DIALOGS_FOLDER, true));
     GetDialogManager()->SaveDialogs();
+    save.Commit();
 
     GetSettings()->SetOlderVersion(false);
     NotifyProjectStateObservers();
@@ -952,6 +995,7 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
     {
         m_ProjectFolder = FileSysWrap()->AddTrailingSeparator(FileSysWrap()->MakePlatformPath(folder));
         GetSettings()->SetWorkspaceName(name);
+        SettleCutOffSave(m_ProjectFolder);
         if (!ReadProjectFiles(name))
         {
             Close(false);
@@ -1015,12 +1059,22 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
         ReadIDFile(WORKSPACE_DATA_POOL_PROPERTIES, "DataPoolProperties");
         break;
     case 12:
-        ReadSettings(*GetMemFile(WORKSPACE_SETTINGS));
+    {
+        MemFile& settings = *GetMemFile(WORKSPACE_SETTINGS);
+        ReadNamingFailures(settings.GetName(), [&] { ReadSettings(settings); });
         if (WasRead(WORKSPACE_DATA))
-            ReadDataFile(*GetMemFile(WORKSPACE_DATA));
+        {
+            MemFile& data = *GetMemFile(WORKSPACE_DATA);
+            ReadNamingFailures(data.GetName(), [&] { ReadDataFile(data); });
+        }
         if (WasRead(WORKSPACE_EXPORT_CONFIG))
-            GetSettings()->ReadExportConfigurations(GetMemFile(WORKSPACE_EXPORT_CONFIG));
+        {
+            MemFile* pConfigurations = GetMemFile(WORKSPACE_EXPORT_CONFIG);
+            ReadNamingFailures(pConfigurations->GetName(),
+                               [&] { GetSettings()->ReadExportConfigurations(pConfigurations); });
+        }
         break;
+    }
     case 13:
         SelectStoredSets();
         break;
@@ -1083,6 +1137,7 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
         }
         else
             config.SynchronizeSets(false, Qo_String(), Qo_String());
+        GetSettings()->HoldFileValues();
         GetUndoManager()->SetRecording(true);
         RefreshResourceDialogs();
         if (CGUI* pApplication = CGUI::GetInstance())
@@ -1338,8 +1393,20 @@ void Workspace::SetObjectLocked(const UUID_t& uuid, bool bLocked)
 
 void Workspace::SelectStoredSets()
 {
-    // The ID managers hold no sets yet, so there is nothing to select: the
-    // stored names stay in the settings for the save.
+    // Reading an ID file leaves its manager's sets unselected: the stored
+    // selection makes each set active and hands its resources to the
+    // framework. A name that no set has throws after its log line.
+    WorkspaceSettings* pSettings = GetSettings();
+    GetImageIDM()->SelectSet(pSettings->GetActiveImageSet());
+    GetFontIDM()->SelectSet(pSettings->GetActiveFontSet());
+    TextIDManager* pTexts = GetTextIDM();
+    pTexts->SetReferenceLanguage(pSettings->GetActiveTextRefLanguageSet());
+    pTexts->SetActiveFont(TextIDManager::LANGUAGE_PRIMARY, Qo_String("FNT_DEFAULT"));
+    pTexts->SetActiveFont(TextIDManager::LANGUAGE_REFERENCE, Qo_String("FNT_DEFAULT"));
+    pTexts->SelectSet(pSettings->GetActiveTextLanguageSet());
+    GetSoundIDM()->SelectSet(pSettings->GetActiveSoundSet());
+    GetGenResIDM()->SelectSet(pSettings->GetActiveGenResSet());
+    GetPropertyIDM()->SelectSet(pSettings->GetActivePropertySet());
 }
 
 void Workspace::ReportSkippedDialogs()
@@ -1363,7 +1430,7 @@ void Workspace::ReportSkippedDialogs()
 
 void Workspace::RefreshResourceDialogs()
 {
-    // The resource management windows have no lists to rebuild yet.
+    ResourceSetKinds::RefreshAllKindDialogs();
 }
 
 } // namespace qev

@@ -28,6 +28,7 @@
 #include "Workspace.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qev
 {
@@ -359,35 +360,76 @@ void WorkspaceSettings::WriteToStream(const bool& /*bWriteClassID*/)
     WriteSettingsBlock();
 }
 
-void WorkspaceSettings::WriteSettingsBlock()
+namespace
+{
+// The keys whose values the open decides: the active sets, the preview
+// fonts, the active dialog.
+const char* const HELD_KEYS[] = {"ActiveImageSet",       "ActiveTextLanguageSet", "ActiveTextRefLanguageSet",
+                                 "ActiveTextFontSet",    "ActiveTextRefFontSet",  "ActiveFontSet",
+                                 "ActiveSoundSet",       "ActiveGenResSet",       "ActivePropertySet",
+                                 "ActiveDialog"};
+} // namespace
+
+void WorkspaceSettings::CurrentHeldValues(Qo_String (&values)[HELD_VALUE_COUNT], bool bLookUpFonts) const
 {
     // The active sets are the managers' own, not what the file said.
-    Qo_String activeSets[9] = {m_ActiveImageSet,      m_ActiveTextLanguageSet, m_ActiveTextRefLanguageSet,
-                               m_ActiveTextFontSet,   m_ActiveTextRefFontSet,  m_ActiveFontSet,
-                               m_ActiveSoundSet,      m_ActiveGenResSet,       m_ActivePropertySet};
-    if (m_pWorkspace != nullptr)
+    const Qo_String fields[HELD_VALUE_COUNT] = {
+        m_ActiveImageSet,  m_ActiveTextLanguageSet, m_ActiveTextRefLanguageSet, m_ActiveTextFontSet,
+        m_ActiveTextRefFontSet, m_ActiveFontSet,    m_ActiveSoundSet,           m_ActiveGenResSet,
+        m_ActivePropertySet, m_ActiveDialog};
+    std::copy(std::begin(fields), std::end(fields), std::begin(values));
+    if (m_pWorkspace == nullptr)
+        return;
+    TextIDManager* pTexts = m_pWorkspace->GetTextIDM();
+    values[0] = m_pWorkspace->GetImageIDM()->GetActiveSetName();
+    values[1] = pTexts->GetActiveSetName();
+    values[2] = pTexts->GetReferenceLanguage();
+    values[3] = bLookUpFonts ? pTexts->GetActiveFont(TextIDManager::LANGUAGE_PRIMARY)
+                             : pTexts->GetStoredFont(TextIDManager::LANGUAGE_PRIMARY);
+    values[4] = bLookUpFonts ? pTexts->GetActiveFont(TextIDManager::LANGUAGE_REFERENCE)
+                             : pTexts->GetStoredFont(TextIDManager::LANGUAGE_REFERENCE);
+    values[5] = m_pWorkspace->GetFontIDM()->GetActiveSetName();
+    values[6] = m_pWorkspace->GetSoundIDM()->GetActiveSetName();
+    values[7] = m_pWorkspace->GetGenResIDM()->GetActiveSetName();
+    values[8] = m_pWorkspace->GetPropertyIDM()->GetActiveSetName();
+}
+
+void WorkspaceSettings::HoldFileValues()
+{
+    CurrentHeldValues(m_OpenedValues, false);
+    m_bHoldsFileValues = true;
+}
+
+void WorkspaceSettings::WriteSettingsBlock()
+{
+    Qo_String values[HELD_VALUE_COUNT];
+    if (m_bHoldsFileValues)
     {
-        TextIDManager* pTexts = m_pWorkspace->GetTextIDM();
-        activeSets[0] = m_pWorkspace->GetImageIDM()->GetActiveSetName();
-        activeSets[1] = pTexts->GetActiveSetName();
-        activeSets[2] = pTexts->GetReferenceLanguage();
-        activeSets[3] = pTexts->GetActiveFont(0);
-        activeSets[4] = pTexts->GetActiveFont(1);
-        activeSets[5] = m_pWorkspace->GetFontIDM()->GetActiveSetName();
-        activeSets[6] = m_pWorkspace->GetSoundIDM()->GetActiveSetName();
-        activeSets[7] = m_pWorkspace->GetGenResIDM()->GetActiveSetName();
-        activeSets[8] = m_pWorkspace->GetPropertyIDM()->GetActiveSetName();
+        // Only what the user changed since the open is the project's own.
+        CurrentHeldValues(values, false);
+        Qo_String looked[HELD_VALUE_COUNT];
+        bool bLooked = false;
+        for (int i = 0; i < HELD_VALUE_COUNT; ++i)
+        {
+            if (values[i] == m_OpenedValues[i])
+            {
+                values[i] = m_FileValues[i];
+                continue;
+            }
+            if (!bLooked)
+                CurrentHeldValues(looked, true);
+            bLooked = true;
+            values[i] = looked[i];
+        }
     }
-    static const char* const ACTIVE_SET_KEYS[9] = {
-        "ActiveImageSet", "ActiveTextLanguageSet", "ActiveTextRefLanguageSet", "ActiveTextFontSet",
-        "ActiveTextRefFontSet", "ActiveFontSet", "ActiveSoundSet", "ActiveGenResSet", "ActivePropertySet"};
+    else
+        CurrentHeldValues(values, true);
     CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteCommentTag("Settings");
     pWriter->WriteInt(FILE_VERSION, "FileVersion");
     pWriter->WriteString(m_WorkspaceName, "WorkspaceName");
-    for (int i = 0; i < 9; ++i)
-        pWriter->WriteString(activeSets[i], ACTIVE_SET_KEYS[i]);
-    pWriter->WriteString(m_ActiveDialog, "ActiveDialog");
+    for (int i = 0; i < HELD_VALUE_COUNT; ++i)
+        pWriter->WriteString(values[i], HELD_KEYS[i]);
     pWriter->WriteString(m_ExportPath, "ExportPath");
     pWriter->WriteString(m_ImportPath, "ImportPath");
     pWriter->WriteString(m_pWorkspace != nullptr ? m_pWorkspace->GetControlsPackManager()->GetCurrentPack() : Qo_String(),
@@ -462,8 +504,13 @@ void WorkspaceSettings::ReadSettingsBlock()
     config.SetGeneralResourceSet(m_ActiveGenResSet);
     m_ActivePropertySet = pReader->ReadString("ActivePropertySet");
     config.SetPropertySet(m_ActivePropertySet);
-    // The workspace takes the active dialog from the active configuration.
-    pReader->ReadString("ActiveDialog");
+    // The workspace takes the active dialog from the active configuration;
+    // the file's is kept for the save.
+    const Qo_String fileValues[HELD_VALUE_COUNT] = {
+        m_ActiveImageSet,  m_ActiveTextLanguageSet, m_ActiveTextRefLanguageSet, m_ActiveTextFontSet,
+        m_ActiveTextRefFontSet, m_ActiveFontSet,    m_ActiveSoundSet,           m_ActiveGenResSet,
+        m_ActivePropertySet, pReader->ReadString("ActiveDialog")};
+    std::copy(std::begin(fileValues), std::end(fileValues), std::begin(m_FileValues));
     m_ExportPath = pReader->ReadString("ExportPath");
     m_ImportPath = pReader->ReadString("ImportPath");
     HandOnControlsPack(pReader->ReadString("ControlsPackFolderName"));

@@ -124,6 +124,13 @@ public:
     // Also marks the dialog as the start dialog in the dialog list.
     void SetActiveDialog(const Qo_String& name);
 
+    // Notes, at the end of an open, the active sets, preview fonts and
+    // active dialog that the open decided. A save writes back the value the
+    // settings file held for each of them the user has not changed since:
+    // the open takes some of them from elsewhere than the file, and without
+    // this a save right after it would rewrite the file.
+    void HoldFileValues();
+
     // The names of the sets that the settings file named as active.
     Qo_String GetActiveImageSet() const { return m_ActiveImageSet; }
     void SetActiveImageSet(const Qo_String& name) { m_ActiveImageSet = name; }
@@ -195,6 +202,11 @@ private:
     // every configuration.
     void ReadConfigurationBlocks(Qo_Int32 count, Qo_Int32 version);
     void WriteSettingsBlock();
+    // The values of the keys a save writes back from the file, as the
+    // project has them now; without the look-up the preview fonts are the
+    // stored names, not the fonts the project has under them.
+    static constexpr int HELD_VALUE_COUNT = 10;
+    void CurrentHeldValues(Qo_String (&values)[HELD_VALUE_COUNT], bool bLookUpFonts) const;
     // The values of a complete snapshot read, then what reading hands on.
     void TakeOver(WorkspaceSettings& read);
     void ApplyGridSize(Qo_UInt32 uiX, Qo_UInt32 uiY);
@@ -218,6 +230,11 @@ private:
     Qo_String m_ActiveGenResSet;
     Qo_String m_ActivePropertySet;
     Qo_String m_ActiveDialog;
+    // What the settings file held for the held keys, and what the open made
+    // of them; empty until an open has ended.
+    Qo_String m_FileValues[HELD_VALUE_COUNT];
+    Qo_String m_OpenedValues[HELD_VALUE_COUNT];
+    bool m_bHoldsFileValues = false;
     Qo_String m_ImportPath;
     Qo_String m_LanguageSeparator;
     bool m_bOverwriteLanguages;

@@ -283,12 +283,19 @@ void DataPoolIDManager::ReadSubclassSpecificData(int id, int version)
 
 int DataPoolIDManager::ReadClassData(int version)
 {
+    // A file without the class version is read as version 0 and written
+    // as the current one; a file's own number is written back as it was
+    // (a 0 there reads like 1), so that a save changes nothing unasked.
+    int written = 1;
     if (version < FIRST_VERSIONED_FILE)
         m_ClassVersion = 0;
     else
-        m_ClassVersion = std::max(1, CGUIStreamReader::GetInstance()->ReadInt(DATA_POOL_CLASS_VERSION_TAG));
+    {
+        written = CGUIStreamReader::GetInstance()->ReadInt(DATA_POOL_CLASS_VERSION_TAG);
+        m_ClassVersion = std::max(1, written);
+    }
     const int count = IDManager::ReadClassData(version);
-    m_ClassVersion = 1;
+    m_ClassVersion = written;
     return count;
 }
 

@@ -152,6 +152,15 @@ void TextIDManager::SetActiveFont(int type, const Qo_String& fontName)
         m_ReferenceFont = fontName;
 }
 
+Qo_String TextIDManager::GetStoredFont(int type) const
+{
+    if (type == LANGUAGE_PRIMARY)
+        return m_PrimaryFont;
+    if (type == LANGUAGE_REFERENCE)
+        return m_ReferenceFont;
+    return Qo_String();
+}
+
 Qo_String TextIDManager::GetActiveFont(int type)
 {
     Qo_String fontName;

@@ -76,6 +76,9 @@ public:
     // font IDs' names, which then becomes the type's font. Without an open
     // project the stored name. Any other type stores nothing.
     Qo_String GetActiveFont(int type);
+    // The stored font name of the type as it is, without a look-up; empty
+    // for any other type.
+    Qo_String GetStoredFont(int type) const;
 
     // Fills the translation table again: the two standard IDs, then every
     // project text of the active language with its reference text, in the

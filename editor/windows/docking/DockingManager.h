@@ -9,6 +9,7 @@
 #include "Qo_TListDoubleLinked.h"
 #include "Qo_Types.h"
 
+#include <utility>
 #include <vector>
 
 class CGUISplitContainer;
@@ -130,6 +131,8 @@ public:
     // Absolute, as last drawn; invalid until drawn.
     const CGUIRect& GetGuideRect(Qo_UInt32 uiCode) const { return m_GuideRects[uiCode % GUIDE_COUNT]; }
     const std::vector<DockLayoutRecord_t>& GetStoredLayout() const { return m_StoredLayout; }
+    // The layout that BuildDockLayout builds, when the settings bring none.
+    void SetStoredLayout(std::vector<DockLayoutRecord_t> layout) { m_StoredLayout = std::move(layout); }
     // The root of the tree: the first child that is a split container.
     CGUISplitContainer* GetRootContainer() const;
     // An empty pane: a leaf that is neither a window nor the manager.

@@ -24,6 +24,7 @@
 #include "MyGUI.h"
 #include "ToolTip.h"
 #include "Workspace.h"
+#include "Window.h"
 #include "WorkspaceControllerCmd.h"
 
 namespace
@@ -140,12 +141,12 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID), m_pHierarchyView(nullptr), m_pManager(nullptr),
       m_pDragLabel(nullptr), m_fViewY(0.0f)
 {
-    CreateDockableMainObject(false);
+    CreateDockableMainObject(false, TITLE_TEXT);
     m_pManager = HierarchyWindowManager();
     HelpLinkMap::SetLink(dialogID, Qo_String(HIERARCHY_WINDOW_HELP_LINK));
     if (m_pManager != nullptr)
         m_pManager->SetHierarchyWindow(this);
-    CGUICompositeObject* pContent = Content();
+    CGUICompositeObject* pContent = ControlHelpers::SizedClientArea(GetMainObject(), MIN_SIZE, MIN_SIZE);
     if (pContent == nullptr)
         return;
     const float fClientWidth = pContent->GetWidth();
@@ -167,11 +168,9 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
                                   HierarchyWindowImage(HIERARCHY_WINDOW_SEARCH_IMAGE), true, 0);
     HierarchyWindowAnchor(pSearch, false, false, true, false);
 
-    // The skinned field (ControlHelpers::CreateInputField) needs the editor's
-    // input-field images, which are not registered yet.
-    auto* pFilter = new CGUIInputField(pContent, HIERARCHY_WINDOW_FILTER_X, HIERARCHY_WINDOW_MARGIN,
-                                       fClientWidth - 2.0f * HIERARCHY_WINDOW_FILTER_X, HIERARCHY_WINDOW_ICON_SIZE,
-                                       Qo_String(), CGUIEdit::AC_ALL, FILTER_FIELD_ID);
+    CGUIInputField* pFilter =
+        ControlHelpers::CreateInputField(pContent, HIERARCHY_WINDOW_FILTER_X, HIERARCHY_WINDOW_MARGIN,
+                                         fClientWidth - 2.0f * HIERARCHY_WINDOW_FILTER_X, FILTER_FIELD_ID, Qo_String());
     pFilter->SetGrayedOut(true);
     HierarchyWindowAnchor(pFilter, false, false, true, true);
     const float fFilterRight = pFilter->GetXPos() + pFilter->GetWidth();
@@ -209,6 +208,7 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
 
     m_pFilterObserver = std::make_unique<HierarchyFilterObserver>(this);
     pFilter->AddEditObserver(m_pFilterObserver.get());
+    CreateHierarchyView();
 }
 
 qev::HierarchyView* qev::ObjectHierarchyWindow::CreateHierarchyView()
@@ -239,7 +239,8 @@ qev::ObjectHierarchyWindow::~ObjectHierarchyWindow()
 
 CGUICompositeObject* qev::ObjectHierarchyWindow::Content() const
 {
-    return dynamic_cast<CGUICompositeObject*>(GetMainObject());
+    auto* pWindow = dynamic_cast<Window*>(GetMainObject());
+    return pWindow != nullptr ? pWindow->GetClientArea() : nullptr;
 }
 
 CGUIObject* qev::ObjectHierarchyWindow::FindInContent(ObjectHandle_t objectID, const char* pDescription) const

@@ -47,6 +47,8 @@ private:
 class ObjectHierarchyWindow : public Dialog
 {
 public:
+    static constexpr Qo_Int32 TITLE_TEXT = 215;
+    static constexpr float MIN_SIZE = 200.0f;
     static constexpr ObjectHandle_t FILTER_FIELD_ID = 751;
     static constexpr ObjectHandle_t CLEAR_FILTER_BUTTON_ID = 752;
     static constexpr ObjectHandle_t HIERARCHY_VIEW_ID = 65;
@@ -66,9 +68,7 @@ public:
     void FilterChanged(const Qo_String& text);
 
     // Builds the hierarchy view below the filter field once, with the drag
-    // label, and hands it to the manager. The view's scroll bars need the
-    // editor's scroll-view images, which are not registered yet, so the
-    // constructor does not build it.
+    // label, and hands it to the manager; the constructor calls it.
     HierarchyView* CreateHierarchyView();
     HierarchyView* GetHierarchyView() const { return m_pHierarchyView; }
     // The manager calls it when it goes before the window.

@@ -3,6 +3,7 @@
 #include "AttributeManager.h"
 #include "AttributeView.h"
 #include "CGUICompositeObject.h"
+#include "ControlHelpers.h"
 #include "HelpLinkMap.h"
 
 namespace attribute_window
@@ -19,17 +20,15 @@ qev::AttributeWindow::AttributeWindow(AttributeManager* pAttributeManager, CGUIC
       m_pAttributeView(nullptr)
 {
     using namespace attribute_window;
-    CreateDockableMainObject(false);
+    CreateDockableMainObject(false, TITLE_TEXT);
     HelpLinkMap::SetLink(dialogID, Qo_String("qev-manual/windows/attribute"));
-    auto* pContent = dynamic_cast<CGUICompositeObject*>(GetMainObject());
-    if (pContent == nullptr)
+    CGUICompositeObject* pClient = ControlHelpers::SizedClientArea(GetMainObject(), MIN_SIZE, MIN_SIZE);
+    if (pClient == nullptr)
         return;
-    m_pAttributeView = new AttributeView(pAttributeManager, pContent, VIEW_MARGIN, VIEW_MARGIN,
-                                         pContent->GetWidth() - 2.0f * VIEW_MARGIN,
-                                         pContent->GetHeight() - 2.0f * VIEW_MARGIN, VIEW_ID);
-    // The view keeps the framework's scroll bars: the editor's scroll-bar
-    // images are not among its resources yet, and asking for them at
-    // start-up only logs their absence.
+    m_pAttributeView = new AttributeView(pAttributeManager, pClient, VIEW_MARGIN, VIEW_MARGIN,
+                                         pClient->GetWidth() - 2.0f * VIEW_MARGIN,
+                                         pClient->GetHeight() - 2.0f * VIEW_MARGIN, VIEW_ID);
+    ControlHelpers::SkinScrollView(m_pAttributeView);
     if (pAttributeManager != nullptr)
         pAttributeManager->SetAttributeView(m_pAttributeView);
 }

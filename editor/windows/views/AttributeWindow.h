@@ -18,6 +18,9 @@ public:
                     const float& fY, const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID);
     ~AttributeWindow() override;
 
+    static constexpr Qo_Int32 TITLE_TEXT = 230;
+    static constexpr float MIN_SIZE = 100.0f;
+
     // The model whose attributes the window shows; not owned.
     AttributeManager* GetAttributeManager() const { return m_pAttributeManager; }
     // Null when the window has no frame to hold it.

@@ -103,13 +103,13 @@ bool CopyToNewFile(int source, const struct stat& sourceStatus, const char* dest
     return false;
 }
 
-// A new file beside the destination, its name starting with ".", made with the
-// permissions of any new file (the process's mask applies). -1 when none can be
-// made.
-int CreateFileBeside(const std::string& destination, std::string& temporary)
+// A new file beside the destination, its name the prefix (which starts with
+// ".") and a number, made with the permissions of any new file (the process's
+// mask applies). -1 when none can be made.
+int CreateFileBeside(const std::string& destination, std::string& temporary, const char* prefix = ".qo_write_")
 {
     static std::atomic<unsigned> s_Counter{0};
-    const std::string stem = FolderOf(destination) + ".qo_write_" + std::to_string(::getpid()) + "_";
+    const std::string stem = FolderOf(destination) + prefix + std::to_string(::getpid()) + "_";
     for (int attempt = 0; attempt < 100; ++attempt)
     {
         temporary = stem + std::to_string(s_Counter++);
@@ -263,28 +263,134 @@ bool Qo_CopyFile(const char* source, const char* destination, bool failIfExists)
     return CopyToNewFile(input.Get(), sourceStatus, destination);
 }
 
-bool Qo_ReplaceFile(const char* path, const void* pBytes, size_t count)
+namespace
 {
-    if (path == nullptr || path[0] == '\0' || (pBytes == nullptr && count != 0))
-        return false;
-    // A rename onto a link would replace the link, not the file it names.
+// A privileged process may write any file, and the rename needs only the
+// folder: the owner's write bit is the protection, as the read-only
+// attribute is elsewhere. False for an existing file that may not be
+// replaced; exists tells whether there is one, old then holds its status.
+bool MayReplace(const std::string& destination, bool& exists, struct stat& old)
+{
+    exists = ::stat(destination.c_str(), &old) == 0;
+    return !exists ||
+           (S_ISREG(old.st_mode) && (old.st_mode & S_IWUSR) != 0 && ::access(destination.c_str(), W_OK) == 0);
+}
+
+// The file a path names when it is a symbolic link, else the path: a rename
+// onto a link would replace the link, not the file it names.
+std::string ResolvedDestination(const char* path)
+{
     std::string destination(path);
     if (char* pResolved = ::realpath(path, nullptr))
     {
         destination = pResolved;
         std::free(pResolved);
     }
-    // A privileged process may write any file, and the rename needs only the
-    // folder: the owner's write bit is the protection, as the read-only
-    // attribute is elsewhere.
-    struct stat old;
-    const bool exists = ::stat(destination.c_str(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0 || ::access(destination.c_str(), W_OK) != 0))
+    return destination;
+}
+
+// Writes the bytes, takes the permission bits of the file it is to replace
+// and hands everything to the disk.
+bool FillReplacement(int target, const void* pBytes, size_t count, bool exists, const struct stat& old)
+{
+    return WriteAll(target, static_cast<const char*>(pBytes), count) &&
+           (!exists || ::fchmod(target, old.st_mode & 07777) == 0) && ::fsync(target) == 0;
+}
+// A new file beside a destination that may be replaced, named by the prefix
+// (which starts with "." and names no folder); -1, with nothing made, when
+// the destination may not be replaced or no file can be made. exists and
+// old as for MayReplace.
+int OpenReplacementBeside(const std::string& destination, const char* prefix, std::string& made, bool& exists,
+                          struct stat& old)
+{
+    if (destination.empty() || prefix == nullptr || prefix[0] != '.' || std::strchr(prefix, '/') != nullptr ||
+        !MayReplace(destination, exists, old))
+        return -1;
+    return CreateFileBeside(destination, made, prefix);
+}
+} // namespace
+
+bool Qo_ReplaceFile(const char* path, const void* pBytes, size_t count)
+{
+    if (path == nullptr || path[0] == '\0' || (pBytes == nullptr && count != 0))
         return false;
-    return ReplaceThroughFileBeside(destination, [&](int target) {
-        return WriteAll(target, static_cast<const char*>(pBytes), count) && ::fsync(target) == 0 &&
-               (!exists || ::fchmod(target, old.st_mode & 07777) == 0);
-    });
+    const std::string destination = ResolvedDestination(path);
+    bool exists = false;
+    struct stat old;
+    if (!MayReplace(destination, exists, old))
+        return false;
+    return ReplaceThroughFileBeside(
+        destination, [&](int target) { return FillReplacement(target, pBytes, count, exists, old); });
+}
+
+bool Qo_WriteFileBeside(const char* path, const char* prefix, const void* pBytes, size_t count,
+                        std::string& temporary)
+{
+    temporary.clear();
+    if (path == nullptr || (pBytes == nullptr && count != 0))
+        return false;
+    bool exists = false;
+    struct stat old;
+    std::string made;
+    FileDescriptor target(OpenReplacementBeside(path, prefix, made, exists, old));
+    if (!target.IsValid())
+        return false;
+    if (FillReplacement(target.Get(), pBytes, count, exists, old) && target.Close())
+    {
+        temporary = made;
+        return true;
+    }
+    target.Close();
+    ::unlink(made.c_str());
+    return false;
+}
+
+bool Qo_CreateFileBeside(const char* path, const char* prefix, std::string& temporary, std::string& destination)
+{
+    temporary.clear();
+    destination.clear();
+    if (path == nullptr || path[0] == '\0')
+        return false;
+    const std::string resolved = ResolvedDestination(path);
+    bool exists = false;
+    struct stat old;
+    std::string made;
+    FileDescriptor target(OpenReplacementBeside(resolved, prefix, made, exists, old));
+    if (!target.IsValid())
+        return false;
+    if (!target.Close())
+    {
+        ::unlink(made.c_str());
+        return false;
+    }
+    temporary = made;
+    destination = resolved;
+    return true;
+}
+
+bool Qo_PutFileInPlace(const char* temporary, const char* destination)
+{
+    if (temporary == nullptr || destination == nullptr)
+        return false;
+    bool exists = false;
+    struct stat old;
+    if (!MayReplace(destination, exists, old))
+        return false;
+    FileDescriptor written(::open(temporary, O_RDONLY | O_CLOEXEC));
+    struct stat status;
+    if (!written.IsValid() || ::fstat(written.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    if ((exists && ::fchmod(written.Get(), old.st_mode & 07777) != 0) || ::fsync(written.Get()) != 0)
+        return false;
+    return ::rename(temporary, destination) == 0;
+}
+
+bool Qo_SyncFolder(const char* path)
+{
+    if (path == nullptr)
+        return false;
+    FileDescriptor folder(::open(path[0] == '\0' ? "." : path, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.IsValid() && ::fsync(folder.Get()) == 0;
 }
 
 bool Qo_GetCurrentDirectory(std::string& path)

@@ -53,6 +53,32 @@ bool Qo_CopyFile(const char* source, const char* destination, bool failIfExists)
 // (also against a privileged process), is no regular file, or any step fails.
 bool Qo_ReplaceFile(const char* path, const void* pBytes, size_t count);
 
+// The first half of a replacement that is put in place later, together with
+// others: the bytes go into a new file beside the path, named by the prefix
+// (which starts with ".") and a number no file there has, with the old
+// file's permission bits, flushed to the disk; its path in temporary. The
+// path itself is the file to replace (a symbolic link is not followed).
+// False, with no file made, when the file is write-protected or no regular
+// file, or any step fails.
+bool Qo_WriteFileBeside(const char* path, const char* prefix, const void* pBytes, size_t count,
+                        std::string& temporary);
+
+// An empty new file beside the file the path names (a symbolic link is
+// followed), named as by Qo_WriteFileBeside, for a replacement to be written
+// into; its path in temporary, the file it is to replace in destination.
+// False, with nothing made, under the refusals of Qo_ReplaceFile.
+bool Qo_CreateFileBeside(const char* path, const char* prefix, std::string& temporary, std::string& destination);
+
+// Puts a written replacement in place of its destination in one step, with
+// the permission bits of the file it replaces, flushed to the disk first.
+// False, with both files as they were, when the destination may not be
+// replaced or any step fails.
+bool Qo_PutFileInPlace(const char* temporary, const char* destination);
+
+// Hands a folder's entries (files made, renamed or removed in it) to the
+// disk; an empty path is the working directory.
+bool Qo_SyncFolder(const char* path);
+
 // The process's working directory, of any length.
 bool Qo_GetCurrentDirectory(std::string& path);
 bool Qo_SetCurrentDirectory(const char* path);

@@ -63,7 +63,10 @@ enum Qo_MessageFlag_t : Qo_UInt32
     // One notch of a wheel.
     QO_WHEEL_DELTA = 120,
     // The timer that wakes a waiting main loop.
-    QO_WAKE_TIMER_ID = 666
+    QO_WAKE_TIMER_ID = 666,
+    // The first parameter of a QO_WM_CLOSE that the system asked for (a
+    // termination signal), not the user.
+    QO_CLOSE_REQUESTED_BY_SYSTEM = 1
 };
 
 // Virtual-key codes: the numbers that key content, scripts and the remote

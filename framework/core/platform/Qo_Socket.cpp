@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,11 +19,31 @@ bool ToAddress(const char* pAddress, Qo_UInt16 port, sockaddr_in& rAddress)
     rAddress.sin_port = htons(port);
     return inet_pton(AF_INET, pAddress, &rAddress.sin_addr) == 1;
 }
+
+
+bool Ready(int iHandle, short events)
+{
+    if (iHandle < 0)
+        return false;
+    pollfd entry{iHandle, events, 0};
+    // An error or the peer's hang-up is something to handle, too.
+    return ::poll(&entry, 1, 0) == 1 && (entry.revents & (events | POLLERR | POLLHUP)) != 0;
+}
 } // namespace
 
 Qo_Socket::~Qo_Socket()
 {
     Close();
+}
+
+bool Qo_Socket::IsReadable() const
+{
+    return Ready(m_iHandle, POLLIN);
+}
+
+bool Qo_Socket::IsWritable() const
+{
+    return Ready(m_iHandle, POLLOUT);
 }
 
 void Qo_Socket::NoteError()

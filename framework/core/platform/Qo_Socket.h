@@ -32,6 +32,12 @@ public:
     int Send(const void* pData, unsigned length);
     int Receive(void* pBuffer, unsigned length);
 
+    // Whether a call would do something now, asked without waiting: a
+    // connection to accept, bytes (or the peer's end) to receive, room to
+    // send. False for an invalid socket.
+    bool IsReadable() const;
+    bool IsWritable() const;
+
     // The local port, after Listen.
     Qo_UInt16 GetLocalPort() const;
     // False with the error code when closing failed; invalid afterwards.

@@ -101,8 +101,19 @@ Qo_FileKind_t Qo_FileKindOf(FILE* stream, unsigned long long& size)
     return QO_FILE_KIND_REGULAR;
 }
 
+bool Qo_FileFlush(FILE* stream)
+{
+    return stream != nullptr && std::fflush(stream) == 0;
+}
+
 void Qo_Print(const char* text)
 {
     if (text != nullptr)
         std::fputs(text, stdout);
+}
+
+void Qo_PrintError(const char* text)
+{
+    if (text != nullptr)
+        std::fputs(text, stderr);
 }

@@ -20,6 +20,8 @@ size_t Qo_FileRead(void* buffer, size_t count, FILE* stream);
 size_t Qo_FileWrite(const void* buffer, size_t count, FILE* stream);
 // fseek with offset and origin (SEEK_SET, SEEK_CUR, SEEK_END); true when it succeeded.
 bool Qo_FileSeek(FILE* stream, long offset, int origin);
+// fflush: hands what the stream buffers to the system; true when it succeeded.
+bool Qo_FileFlush(FILE* stream);
 // ftell: the position, -1 on failure.
 long Qo_FileTell(FILE* stream);
 // What a stream is open on, as the file system says, found without moving or buffering the stream.
@@ -36,5 +38,7 @@ enum Qo_FileKind_t
 Qo_FileKind_t Qo_FileKindOf(FILE* stream, unsigned long long& size);
 // Writes the text to standard output unchanged (never read as a format).
 void Qo_Print(const char* text);
+// The same on standard error.
+void Qo_PrintError(const char* text);
 
 #endif

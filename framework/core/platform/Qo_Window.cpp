@@ -3,11 +3,13 @@
 #include "Qo_Clipboard.h"
 #include "Qo_KeyState.h"
 #include "Qo_MemorySurface.h"
+#include "Qo_Termination.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace
 {
@@ -153,6 +155,14 @@ int Qo_Window::DesktopBitsPerPixel()
     // Bytes in memory, not significant bits: a 24-bit desktop keeps 32-bit
     // pixels.
     return SDL_BYTESPERPIXEL(mode.format) * 8;
+}
+
+bool Qo_Window::IsDisplayVisible()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return false;
+    const char* pDriver = SDL_GetCurrentVideoDriver();
+    return pDriver != nullptr && std::strcmp(pDriver, "offscreen") != 0 && std::strcmp(pDriver, "dummy") != 0;
 }
 
 void Qo_Window::GetPosition(int& iX, int& iY) const
@@ -496,6 +506,9 @@ void Qo_Window::Translate(const void* pData)
 
 bool Qo_Window::PeekMessage(Qo_Message& message)
 {
+    // The system's request to end the program is the main window's close.
+    if (m_pWindow != nullptr && Qo_TakeTerminationRequest())
+        PostMessage(QO_WM_CLOSE, QO_CLOSE_REQUESTED_BY_SYSTEM, 0);
     if (m_pWindow != nullptr)
     {
         SDL_Event event;

@@ -44,6 +44,9 @@ public:
     bool IsOpen() const { return m_pWindow != nullptr; }
     // The depth of the desktop's pixels; 32 when no display tells.
     static int DesktopBitsPerPixel();
+    // Whether windows can be seen: false on the drivers that draw into
+    // memory only (offscreen, dummy) and without video.
+    static bool IsDisplayVisible();
     bool IsResizable() const { return m_bResizable; }
 
     // The procedure that DispatchMessage calls; none: messages are dropped.

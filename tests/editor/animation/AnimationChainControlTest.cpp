@@ -44,13 +44,11 @@ protected:
 
 TEST_F(AnimationChainControlTest, TheNameFieldShowsTheNameOfTheChainsID)
 {
-    qev::AnimationChainControl row(m_pChain, m_pGui.get(), 0.0f, 0.0f, 200.0f, 50.0f, 0);
+    qev::AnimationChainControl row(nullptr, m_pChain, m_pGui.get(), 0.0f, 0.0f, 200.0f, 50.0f, 0);
     EXPECT_EQ(row.GetChainModifier(), m_pChain);
     EXPECT_EQ(NameOf(row), "ANI_INTRO");
-    // A rename shows once the row is told.
+    // The ID manager tells the row of a rename.
     ASSERT_TRUE(Animations().RenameID(m_iChainID, Qo_String("ANI_OUTRO")));
-    EXPECT_EQ(NameOf(row), "ANI_INTRO");
-    row.UpdateName();
     EXPECT_EQ(NameOf(row), "ANI_OUTRO");
 
     // Without a chain, or before the chain has its framework chain, the
@@ -58,7 +56,7 @@ TEST_F(AnimationChainControlTest, TheNameFieldShowsTheNameOfTheChainsID)
     qev::AnimationChainModifier unattached(m_iChainID);
     for (qev::AnimationChainModifier* pChain : {static_cast<qev::AnimationChainModifier*>(nullptr), &unattached})
     {
-        qev::AnimationChainControl other(pChain, m_pGui.get(), 0.0f, 50.0f, 200.0f, 50.0f, 0);
+        qev::AnimationChainControl other(nullptr, pChain, m_pGui.get(), 0.0f, 50.0f, 200.0f, 50.0f, 0);
         other.UpdateName();
         EXPECT_EQ(NameOf(other), "") << (pChain == nullptr ? "no chain" : "no framework chain");
     }
@@ -66,7 +64,7 @@ TEST_F(AnimationChainControlTest, TheNameFieldShowsTheNameOfTheChainsID)
 
 TEST_F(AnimationChainControlTest, TheNameFieldLiesBetweenTheIconsInTheChainFont)
 {
-    qev::AnimationChainControl row(m_pChain, m_pGui.get(), 0.0f, 0.0f, 200.0f, 50.0f, 0);
+    qev::AnimationChainControl row(nullptr, m_pChain, m_pGui.get(), 0.0f, 0.0f, 200.0f, 50.0f, 0);
     CGUIBaseTextField* pName = row.GetNameField();
     ASSERT_NE(pName, nullptr);
     EXPECT_EQ(pName->GetParent(), &row);

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIConnectionHandler.h"
 #include "CGUIEvent.h"
 #include "CGUIInputMedia.h"
 #include "CGUIKeyboardEvent.h"
 #include "CGUIMouseEvent.h"
 #include "CGUIScriptedInput.h"
+#include "ComDevice.h"
+#include "Qo_Clock.h"
 #include "Qo_TestClock.h"
 
 namespace
@@ -89,12 +92,48 @@ TEST_F(ScriptedInputTest, EntriesReplayAtTheirDelaysAndTheScriptRepeats)
     CGUIScriptedInput::AddKeyboardEvent(CGUIEvent::KEY_DOWN, 65, 0, 0, false);
     EXPECT_EQ(Turn(), "mouse " + std::to_string(CGUIEvent::LBUTTON_DOWN) + " 1,2");
     m_Clock.Advance(50);
-    EXPECT_EQ(Turn(), "none") << "the turn returns at once: the loop never sleeps";
-    m_Clock.Advance(50);
+    // The turn waits for the next entry's time, and no longer.
     EXPECT_EQ(Turn(), "key " + std::to_string(CGUIEvent::KEY_DOWN) + " 65");
+    EXPECT_EQ(Qo_GetMilliseconds(), 5100u);
     EXPECT_EQ(Turn(), "mouse " + std::to_string(CGUIEvent::LBUTTON_DOWN) + " 1,2") << "B has delay 0; A again";
+    EXPECT_EQ(Qo_GetMilliseconds(), 5100u);
     EXPECT_EQ(CGUIScriptedInput::GetEvents().GetCount(), 2u);
-    EXPECT_GT(m_pReal->stops, 0) << "stop-waiting reaches the real input";
+}
+
+// A device of the connection handler whose work a test switches on.
+class FakeDevice : public ComDevice
+{
+public:
+    bool Open() override { return true; }
+    void Close() override {}
+    bool Send(const void*, const unsigned&) override { return true; }
+    bool OnReceive(char*, unsigned&) override { return true; }
+    void Process() override {}
+    bool HasPendingWork() override { return bWork; }
+    bool bWork = false;
+};
+
+TEST_F(ScriptedInputTest, AnIdleScriptWaitsAsTheRealInputDoesUntilADeviceHasWork)
+{
+    // Nothing to play: the turn waits out its timeout, as without a script.
+    EXPECT_EQ(Turn(), "none");
+    EXPECT_EQ(Qo_GetMilliseconds(), 6000u);
+    CGUIConnectionHandler* pConnections = CGUIComponentRegistry::GetInstance()->GetConnectionHandler();
+    FakeDevice device;
+    pConnections->AddConnection(&device);
+    EXPECT_EQ(Turn(), "none");
+    EXPECT_EQ(Qo_GetMilliseconds(), 7000u) << "a device without work keeps the wait";
+    // A command waiting on the remote control's socket ends the wait at once.
+    device.bWork = true;
+    EXPECT_EQ(Turn(), "none");
+    EXPECT_EQ(Qo_GetMilliseconds(), 7000u);
+    pConnections->RemoveConnection(&device);
+    // An entry added later is played when it is due, within the wait.
+    CGUIScriptedInput::AddMouseEvent(CGUIEvent::MOUSE_MOVE, 3, 4, 0, false);
+    EXPECT_EQ(Turn(), "mouse " + std::to_string(CGUIEvent::MOUSE_MOVE) + " 3,4");
+    // Stopping the wait reaches the real input.
+    CGUIComponentRegistry::GetInstance()->GetInputMedia()->StopWaiting();
+    EXPECT_GT(m_pReal->stops, 0);
 }
 
 TEST_F(ScriptedInputTest, WithRemovePlayedEveryEntryIsReplayedOnce)
@@ -139,11 +178,12 @@ TEST_F(ScriptedInputTest, EntriesPlayedNextGoBeforeTheEntryThatWasNext)
     CGUIScriptedInput::AddMouseMoveSequence(50, 50, 80, 50, 30, false, 0, true);
     EXPECT_EQ(Turn(), "mouse 4 50,50");
     EXPECT_EQ(Turn(), "mouse 4 60,50") << "no delay after the first move";
-    EXPECT_EQ(Turn(), "none") << "the steps are 10 ms apart";
-    m_Clock.Advance(10);
+    // The steps are 10 ms apart: each turn waits for its step.
+    const Qo_UInt32 uiBefore = Qo_GetMilliseconds();
     EXPECT_EQ(Turn(), "mouse 4 70,50") << "one step short of the end";
-    m_Clock.Advance(10);
+    EXPECT_EQ(Qo_GetMilliseconds() - uiBefore, 10u);
     EXPECT_EQ(Turn(), "mouse 4 2,2");
+    EXPECT_EQ(Qo_GetMilliseconds() - uiBefore, 20u);
     EXPECT_EQ(CGUIScriptedInput::GetEvents().GetCount(), 2u) << "entries played next are removed";
 
     // With no entry under the cursor, an entry played next goes to the front.

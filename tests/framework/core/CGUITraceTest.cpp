@@ -107,15 +107,20 @@ TEST_F(CGUITraceTest, StandardOutputGetsFormatCharactersAndWideCharactersUnchang
     EXPECT_EQ(out, "INFO: 100 %s %d \xE2\x82\xAC\n");
 }
 
-TEST(CGUITraceFileSink, WritesLatin1AndDropsWiderCharacters)
+TEST(CGUITraceFileSink, WritesUtf8ThroughLineByLine)
 {
     const std::string path = "trace_file_sink_test.log";
     std::remove(path.c_str());
     {
         CGUITrace::CFileTrace sink(Qo_String(path.c_str()));
-        sink.OnNotification(Qo_String(u"caf\u00E9 \u20AC!\n"));
+        // A path with an umlaut and CJK letters reads as on disk.
+        sink.OnNotification(Qo_String(u"caf\u00E9 \u20AC /home/j\u00E4ger/\u9879\u76EE!\n"));
+        // On disk while the sink still holds the file open: a process that
+        // is killed now keeps the line.
+        EXPECT_EQ(ReadFile(path), "caf\xC3\xA9 \xE2\x82\xAC /home/j\xC3\xA4ger/\xE9\xA1\xB9\xE7\x9B\xAE!\n");
+        sink.OnNotification(Qo_String("second\n"));
+        EXPECT_EQ(ReadFile(path).substr(31), "second\n");
     }
-    EXPECT_EQ(ReadFile(path), "caf\xE9 !\n");
     std::remove(path.c_str());
 }
 

@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "Qo_MemorySurface.h"
 #include "Qo_Message.h"
+#include "Qo_Termination.h"
 #include "Qo_Window.h"
 #include "RecordingGfxWrap.h"
 
@@ -31,7 +32,9 @@ class CountingGUI : public CGUI
 public:
     CountingGUI() : CGUI(0.0f, 0.0f, 64.0f, 48.0f, ObjectHandle_t(1)) {}
     void Quit() override { ++quits; }
+    void QuitUnattended() override { ++unattendedQuits; }
     int quits = 0;
+    int unattendedQuits = 0;
 };
 
 class GfxEnvWinTest : public ::testing::Test
@@ -266,6 +269,27 @@ TEST_F(GfxEnvWinTest, AWindowCloseFromTheQueueQuitsOnceAndOnlyStopsTheWait)
     env.GetWindowHandle()->PostMessage(QO_WM_QUIT, 0, 0);
     EXPECT_EQ(media.GetEvent(60000), nullptr);
     EXPECT_EQ(gui.quits, 1);
+}
+
+TEST_F(GfxEnvWinTest, TheSystemsRequestToEndClosesTheWindowUnattendedWhenNoOneSeesIt)
+{
+    CGfxEnvWin env(1, 0x2000000u, 64, 48, 1, false, "Veltra test");
+    RecordingGfxWrap gfx(64, 48);
+    CountingGUI gui;
+    CGUIInputWindows media(env.GetWindowHandle());
+    Qo_RequestTermination();
+    EXPECT_EQ(media.GetEvent(60000), nullptr);
+    // Where a user sees the window, the quit asks as the window's close does.
+    const bool bSeen = Qo_Window::IsDisplayVisible();
+    EXPECT_EQ(gui.quits, bSeen ? 1 : 0);
+    EXPECT_EQ(gui.unattendedQuits, bSeen ? 0 : 1);
+    EXPECT_FALSE(Qo_TakeTerminationRequest());
+
+    // The user's own close is the plain quit.
+    env.GetWindowHandle()->PostMessage(QO_WM_CLOSE, 0, 0);
+    EXPECT_EQ(media.GetEvent(60000), nullptr);
+    EXPECT_EQ(gui.quits, bSeen ? 2 : 1);
+    EXPECT_EQ(gui.unattendedQuits, bSeen ? 0 : 1);
 }
 
 TEST_F(GfxEnvWinTest, StopWaitingWakesTheWaitAndItsTimerMessageIsConsumed)

@@ -6,6 +6,9 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIObject.h"
+#ifdef TEST_PLUGIN_FRAMEWORK_CONTROL
+#include "CGUIRadialBar.h"
+#endif
 #include "CGUITrace.h"
 #include "CustomExtensionFactory.h"
 #include "PluginManager.h"
@@ -30,10 +33,25 @@ namespace
 #ifndef TEST_PLUGIN_NO_ENTRY_POINTS
 CGUIComponentRegistry* s_pRegistry = nullptr;
 
+#ifdef TEST_PLUGIN_FRAMEWORK_CONTROL
+// A control of the framework that the editor itself never creates: the
+// plug-in loads only where the program holds all of the framework.
+class TestPluginRadialBar : public CGUIRadialBar
+{
+public:
+    TestPluginRadialBar() : CGUIRadialBar(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, 0) {}
+};
+
+CGUIObject* CreateTestPluginControl()
+{
+    return new TestPluginRadialBar();
+}
+#else
 CGUIObject* CreateTestPluginControl()
 {
     return new CGUIObject(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, 0);
 }
+#endif
 #endif
 
 // The records as the plug-in interface hands them over: an array from new[].

@@ -6,6 +6,7 @@
 #include "CGUIEdit.h"
 #include "CGUIException.h"
 #include "CGUIListBox.h"
+#include "CGUIScrollView.h"
 #include "CGUILocalisationHandler.h"
 #include "ChangeStateManager.h"
 #include "ConfirmSaveProjectCmd.h"
@@ -187,8 +188,12 @@ protected:
     std::vector<qev::QEVFileDialog*> FileDialogs() const
     {
         std::vector<qev::QEVFileDialog*> dialogs;
-        for (Qo_UInt32 i = 0; i < m_pArea->GetChildCount(); ++i)
-            if (auto* pDialog = dynamic_cast<qev::QEVFileDialog*>(m_pArea->GetChild(i)))
+        // The main window's area takes them into its scrolled container.
+        CGUICompositeObject* pHolder = m_pArea;
+        if (auto* pScrollView = dynamic_cast<CGUIScrollView*>(m_pArea))
+            pHolder = pScrollView->GetScrolledContainer();
+        for (Qo_UInt32 i = 0; i < pHolder->GetChildCount(); ++i)
+            if (auto* pDialog = dynamic_cast<qev::QEVFileDialog*>(pHolder->GetChild(i)))
                 dialogs.push_back(pDialog);
         return dialogs;
     }

@@ -4,6 +4,8 @@
 #include "MyGUITestSupport.h"
 
 #include "ArrangeWindowsCmd.h"
+#include "CGUIScrollBar.h"
+#include "CGUIScrollView.h"
 #include "CancelProgressWindowCmd.h"
 #include "DialogManager.h"
 #include "DockDropTestSupport.h"
@@ -24,10 +26,10 @@ namespace
 {
 
 // Mode 0 on a usable area of 1000 x 500: columns of 125, rows of 100. The
-// dialog list keeps its minimum width of 200.
+// dialog list and the hierarchy keep their minimum width of 200.
 const std::map<Qo_Int32, std::string> WINDOW_COMMANDS_STANDARD_PLACES = {
     {371, "0,0-200,200"},   {345, "125,0-625,400"},   {761, "625,0-875,400"}, {2, "875,0-1000,500"},
-    {750, "0,200-125,500"}, {868, "125,400-875,500"}, {764, "hidden"}};
+    {750, "0,200-200,500"}, {868, "125,400-875,500"}, {764, "hidden"}};
 
 // The tool windows by DialogID.
 const Qo_Int32 WINDOW_COMMANDS_TOOL_WINDOWS[] = {2, 345, 371, 750, 761, 764, 868};
@@ -35,13 +37,14 @@ const Qo_Int32 WINDOW_COMMANDS_TOOL_WINDOWS[] = {2, 345, 371, 750, 761, 764, 868
 class WindowCommandsTest : public MyGUITest
 {
 protected:
-    // The work area of the tool windows with the given size.
+    // The work area of the tool windows, whose part beside its scroll bars
+    // has the given size.
     void SetAreaSize(float fWidth, float fHeight)
     {
-        CGUIObject* pArea = m_pGui->GetObjectByID(866, false);
+        auto* pArea = dynamic_cast<CGUIScrollView*>(m_pGui->GetObjectByID(866, false));
         ASSERT_NE(pArea, nullptr);
-        pArea->SetWidth(fWidth);
-        pArea->SetHeight(fHeight);
+        pArea->SetWidth(fWidth + pArea->GetVerticalScrollBar()->GetWidth());
+        pArea->SetHeight(fHeight + pArea->GetHorizontalScrollBar()->GetHeight());
     }
     qev::DialogManager& Dialogs() { return *m_pGui->GetDialogManager(); }
     CGUIObject* WindowOf(Qo_Int32 dialogID) { return Dialogs().GetDialogWindow(dialogID); }
@@ -103,7 +106,8 @@ TEST_F(WindowCommandsTest, EachArrangementPlacesItsWindowsOnAnEightByFiveGrid)
           {761, "750,0-1000,300"},
           // The animation window keeps its minimum size.
           {764, "0,300-850,675"},
-          {750, "750,300-1000,500"}}},
+          // The hierarchy keeps its minimum client height of 200.
+          {750, "750,300-1000,525"}}},
         {3, 1000, 500,
          {{764, "hidden"},
           {371, "hidden"},

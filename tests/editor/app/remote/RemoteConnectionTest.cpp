@@ -10,7 +10,9 @@
 #include "CGUIScriptedInput.h"
 #include "EditorAppTestSupport.h"
 #include "HeadlessEditorTestSupport.h"
+#include "Qo_Clock.h"
 #include "Qo_Socket.h"
+#include "Qo_TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -239,20 +241,33 @@ protected:
     std::string Exchange(const std::string& block)
     {
         Deliver(block);
-        const unsigned uiQueued = m_pConnection->GetOutputLength();
-        for (int i = 0; i < 100 && m_pConnection->GetOutputLength() != 0; ++i)
-            m_pGui->RunOnce();
-        EXPECT_EQ(m_pConnection->GetOutputLength(), 0u);
-        std::string reply(uiQueued, '\0');
-        unsigned uiRead = 0;
-        while (uiRead < uiQueued)
+        return ReadUnsent();
+    }
+
+    // Runs turns until everything queued for the client is sent, reading
+    // what each turn sent; a reply larger than the send buffer takes several.
+    std::string ReadUnsent()
+    {
+        std::string reply;
+        unsigned uiUnsent = m_pConnection->GetUnsentLength();
+        for (int i = 0; i < 10000 && uiUnsent != 0; ++i)
         {
-            const int iRead = m_Client.Receive(reply.data() + uiRead, uiQueued - uiRead);
-            if (iRead <= 0)
-                break;
-            uiRead += static_cast<unsigned>(iRead);
+            m_pGui->RunOnce();
+            const unsigned uiNow = m_pConnection->GetUnsentLength();
+            // On loopback what the server sent lies in the client's queue.
+            unsigned uiSent = uiUnsent - uiNow;
+            while (uiSent != 0)
+            {
+                std::string chunk(uiSent, '\0');
+                const int iRead = m_Client.Receive(chunk.data(), uiSent);
+                if (iRead <= 0)
+                    break;
+                reply.append(chunk.data(), static_cast<size_t>(iRead));
+                uiSent -= static_cast<unsigned>(iRead);
+            }
+            uiUnsent = uiNow;
         }
-        reply.resize(uiRead);
+        EXPECT_EQ(m_pConnection->GetUnsentLength(), 0u);
         return reply;
     }
 
@@ -313,7 +328,7 @@ TEST_F(RemoteClientTest, JsonLeavesWhatWasTypedIntoAPasswordFieldOut)
     EXPECT_EQ(reply.find("hunter2"), std::string::npos);
 }
 
-// Far more JSON than the reply's 511900 bytes.
+// Far more JSON than the device's 512000-byte send buffer.
 void AddLargeGroup(CGUICompositeObject& parent, ObjectHandle_t id)
 {
     auto* pGroup = new CGUICompositeObject(&parent, 0, 0, 100, 100, id);
@@ -321,7 +336,34 @@ void AddLargeGroup(CGUICompositeObject& parent, ObjectHandle_t id)
         new CGUIObject(pGroup, 0, 0, 1, 1, 10000 + i);
 }
 
-TEST_F(RemoteClientTest, AnObjectTooLargeForTheReplyIsCutWhereTheReplyIsFullAndCountedAsCut)
+TEST_F(RemoteClientTest, AnIdleTurnWaitsOutItsTimeoutAsWithoutTheRemoteControlUntilACommandArrives)
+{
+    Qo_TestClock clock(100000);
+    m_pGui->RunOnce();
+    m_pGui->RunOnce();
+    const Qo_UInt32 uiTimeout = CGUI::GetCurrentTimeout();
+    ASSERT_GT(uiTimeout, 0u);
+    Qo_UInt32 uiBefore = Qo_GetMilliseconds();
+    m_pGui->RunOnce();
+    EXPECT_EQ(Qo_GetMilliseconds() - uiBefore, uiTimeout) << "the idle turn sleeps, as the normal mode does";
+
+    // A command waiting on the socket ends the wait at once and is served
+    // in that turn.
+    const std::string block = "json:" + std::to_string(MISSING_ID);
+    ASSERT_EQ(m_Client.Send(block.data(), static_cast<unsigned>(block.size())), static_cast<int>(block.size()));
+    ASSERT_GT(CGUI::GetCurrentTimeout(), 0u);
+    uiBefore = Qo_GetMilliseconds();
+    m_pGui->RunOnce();
+    EXPECT_EQ(Qo_GetMilliseconds(), uiBefore);
+    EXPECT_EQ(m_pConnection->GetUnsentLength(), NOT_FOUND.size());
+    // And a reply waiting to go out does not wait for the timeout either.
+    ASSERT_GT(CGUI::GetCurrentTimeout(), 0u);
+    m_pGui->RunOnce();
+    EXPECT_EQ(Qo_GetMilliseconds(), uiBefore);
+    EXPECT_EQ(m_pConnection->GetUnsentLength(), 0u);
+}
+
+TEST_F(RemoteClientTest, AnObjectLargerThanTheSendBufferIsSentWholeBehindItsByteCount)
 {
     AddLargeGroup(*m_pGui, 4711);
     m_Log.lines.clear();
@@ -330,31 +372,72 @@ TEST_F(RemoteClientTest, AnObjectTooLargeForTheReplyIsCutWhereTheReplyIsFullAndC
     ASSERT_NE(lineEnd, std::string::npos) << reply.substr(0, 100);
     const std::string body = reply.substr(lineEnd + 1);
     EXPECT_EQ(reply.substr(0, lineEnd + 1), "json:" + std::to_string(body.size()) + "\n");
-    EXPECT_LE(body.size(), qev::RemoteConnection::JSON_BODY_LIMIT);
-    EXPECT_GT(body.size(), qev::RemoteConnection::JSON_BODY_LIMIT - 1000);
+    EXPECT_GT(body.size(), 2u * ComDeviceNetwork::BUFFER_SIZE);
     EXPECT_EQ(body.substr(0, 2), "{\n");
-    // One line for the one block: the writer says it could not go on.
-    EXPECT_EQ(m_Log.lines,
-              std::vector<std::string>{"ERROR: CGUIStreamWriterJSON: Could not write to the streaming file.\n"});
+    EXPECT_EQ(body.substr(body.size() - 2), "\n}");
+    EXPECT_NE(body.find("\"ObjectID\": 12999"), std::string::npos);
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
     // The connection goes on serving.
     EXPECT_EQ(Exchange("json:" + std::to_string(MISSING_ID)), NOT_FOUND);
 }
 
-TEST_F(RemoteClientTest, AReplyThatDoesNotFitBesideWhatIsStillQueuedIsLoggedAndNothingOfItIsQueued)
+TEST_F(RemoteClientTest, RepliesQueuedBeforeTheClientReadsArriveWholeAndInOrder)
 {
     AddLargeGroup(*m_pGui, 4711);
-    // Two blocks before the device sends anything: the first reply fills
-    // the send buffer.
+    // Three blocks before the device sends anything: the first reply alone
+    // fills the send buffer, the others wait behind it.
+    for (const char* text : {"json:4711", "json:999999", "json:4711"})
+    {
+        std::string block = text;
+        unsigned uiLength = static_cast<unsigned>(block.size());
+        ASSERT_TRUE(m_pConnection->OnReceive(block.data(), uiLength));
+    }
+    std::string replies = ReadUnsent();
+    std::vector<std::string> bodies;
+    while (!replies.empty())
+    {
+        if (replies.rfind(NOT_FOUND, 0) == 0)
+        {
+            bodies.push_back(NOT_FOUND);
+            replies.erase(0, NOT_FOUND.size());
+            continue;
+        }
+        const size_t lineEnd = replies.find('\n');
+        ASSERT_EQ(replies.substr(0, 5), "json:");
+        const size_t uiCount = std::stoul(replies.substr(5, lineEnd - 5));
+        bodies.push_back(replies.substr(lineEnd + 1, uiCount));
+        replies.erase(0, lineEnd + 1 + uiCount);
+    }
+    ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_EQ(bodies[0], bodies[2]);
+    EXPECT_EQ(bodies[0].substr(bodies[0].size() - 2), "\n}");
+    EXPECT_EQ(bodies[1], NOT_FOUND);
+}
+
+TEST_F(RemoteClientTest, AClientThatNeverReadsCannotMakeTheEditorHoldMoreThanTheCap)
+{
+    AddLargeGroup(*m_pGui, 4711);
+    EXPECT_EQ(m_pConnection->GetMaxUnsentLength(), qev::RemoteConnection::MAX_WAITING_REPLY_BYTES);
+    // A smaller bound than the 64 MiB, reached sooner.
+    const unsigned uiCap = 8u * ComDeviceNetwork::BUFFER_SIZE;
+    m_pConnection->SetMaxUnsentLength(uiCap);
     std::string block = "json:4711";
-    unsigned uiLength = static_cast<unsigned>(block.size());
-    ASSERT_TRUE(m_pConnection->OnReceive(block.data(), uiLength));
-    const unsigned uiQueued = m_pConnection->GetOutputLength();
-    ASSERT_GT(uiQueued, qev::RemoteConnection::JSON_BODY_LIMIT - 1000);
     m_Log.lines.clear();
-    uiLength = static_cast<unsigned>(block.size());
-    ASSERT_TRUE(m_pConnection->OnReceive(block.data(), uiLength));
-    EXPECT_EQ(m_pConnection->GetOutputLength(), uiQueued);
-    EXPECT_EQ(m_Log.lines.back(), "ERROR: too much data.\n");
+    // Asked again and again without a turn that sends: the replies pile up
+    // to the cap, then further ones are refused whole.
+    for (int i = 0; i < 200 && m_Log.lines.empty(); ++i)
+    {
+        unsigned uiLength = static_cast<unsigned>(block.size());
+        ASSERT_TRUE(m_pConnection->OnReceive(block.data(), uiLength));
+    }
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: too much data.\n"});
+    EXPECT_LE(m_pConnection->GetUnsentLength(), uiCap);
+    EXPECT_GT(m_pConnection->GetUnsentLength(), uiCap / 2);
+    // The client's end frees what waited for it.
+    m_Client.Close();
+    for (int i = 0; i < 100 && m_pConnection->GetState() == ComDeviceNetwork::STATE_CONNECTED; ++i)
+        m_pGui->RunOnce();
+    EXPECT_EQ(m_pConnection->GetUnsentLength(), 0u);
 }
 
 TEST_F(RemoteClientTest, EachCommandQueuesItsEventsInPlaceOfTheUnplayedOnes)

@@ -630,4 +630,25 @@ TEST_F(RemoteServerProgramTest, KeepsServingBoundedInLogAndMemoryAndQuitsWithExi
     }
 }
 
+TEST_F(RemoteServerProgramTest, AtTheSystemsRequestToEndItEndsWithoutWritingAnything)
+{
+    Client client;
+    ASSERT_TRUE(ConnectWhenListening(client));
+    // A user without settings finds the tool windows docked, and the
+    // hierarchy window with its tree.
+    ASSERT_TRUE(client.Send("json:1"));
+    const std::string root = client.ReadReply();
+    EXPECT_NE(root.find("\"ContainerCount\": 11"), std::string::npos);
+    ASSERT_TRUE(client.Send("json:65"));
+    EXPECT_EQ(client.ReadReply().compare(0, 5, "json:"), 0);
+
+    ASSERT_EQ(kill(m_Pid, SIGTERM), 0);
+    ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after SIGTERM";
+    // No project was open: nothing was lost.
+    EXPECT_EQ(m_iExitCode, 0) << Log();
+    // Without a window that anyone sees, the settings stay as they were.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder / "home"))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+}
+
 #endif

@@ -627,6 +627,69 @@ TEST_F(UserSettingsTest, TrustAnswersComeBackPerFolderAndABadBlockGivesNoneButLo
     }
 }
 
+TEST_F(UserSettingsTest, TrustAnswersAreListedInFolderOrderAndAForgottenOneIsGoneFromTheFile)
+{
+    qev::UserSettings* pSettings = CreateWindowed();
+    pSettings->SetProjectFolderTrust(Qo_String("/p/b/"), false);
+    pSettings->SetProjectFolderTrust(Qo_String("/p/a/"), true);
+    std::vector<std::string> listed;
+    for (const qev::FolderTrust_t& answer : pSettings->GetProjectFolderTrustAnswers())
+        listed.push_back(ToUtf8(answer.folder) + (answer.bTrusted ? " yes" : " no"));
+    EXPECT_EQ(listed, (std::vector<std::string>{"/p/a/ yes", "/p/b/ no"}));
+    pSettings->Save();
+    EXPECT_FALSE(pSettings->ForgetProjectFolderTrust(Qo_String("/p/c/")));
+    EXPECT_TRUE(pSettings->IsSaved()) << "nothing was forgotten";
+    EXPECT_TRUE(pSettings->ForgetProjectFolderTrust(Qo_String("/p/a/")));
+    EXPECT_FALSE(pSettings->IsSaved());
+    bool bTrusted = true;
+    EXPECT_FALSE(pSettings->FindProjectFolderTrust(Qo_String("/p/a/"), bTrusted));
+    pSettings->Save();
+    Recreate();
+    pSettings = qev::UserSettings::GetInstance();
+    pSettings->Load();
+    ASSERT_EQ(pSettings->GetProjectFolderTrustAnswers().size(), 1u);
+    EXPECT_EQ(ToUtf8(pSettings->GetProjectFolderTrustAnswers()[0].folder), "/p/b/");
+}
+
+TEST_F(UserSettingsTest, AChangedSettingIsWrittenAlsoAfterAnEarlierSave)
+{
+    struct Case
+    {
+        const char* pName;
+        void (*pChange)(qev::UserSettings&);
+    };
+    const Case cases[] = {
+        {"tool tips", [](qev::UserSettings& s) { s.SetShowTooltips(!s.GetShowTooltips()); }},
+        {"guidelines", [](qev::UserSettings& s) { s.SetShowGuidelines(!s.GetShowGuidelines()); }},
+        {"snapping", [](qev::UserSettings& s) { s.SetSnapToGuidelines(!s.GetSnapToGuidelines()); }},
+        {"grid", [](qev::UserSettings& s) { s.SetShowGrid(!s.GetShowGrid()); }},
+        {"coordinates", [](qev::UserSettings& s) { s.SetShowCoordinates(!s.GetShowCoordinates()); }},
+        {"skin", [](qev::UserSettings& s) { s.SetSkinName(s.GetSkinName() + "x"); }},
+        {"guideline colour", [](qev::UserSettings& s) { s.SetGuidelineColor(s.GetGuidelineColor() + 1); }},
+        {"background colour",
+         [](qev::UserSettings& s) { s.SetWorkspaceBackgroundColor(s.GetWorkspaceBackgroundColor() + 1); }},
+        {"drop highlight", [](qev::UserSettings& s) { s.SetDropHighlightColor(s.GetDropHighlightColor() + 1); }},
+        {"recording interval", [](qev::UserSettings& s) { s.SetRecordingInterval(s.GetRecordingInterval() + 1); }},
+        {"skip corrupted data", [](qev::UserSettings& s) { s.SetSkipCorruptedData(!s.GetSkipCorruptedData()); }},
+        {"undo steps", [](qev::UserSettings& s) { s.SetMaxUndoActions(s.GetMaxUndoActions() + 1); }},
+        {"recent projects", [](qev::UserSettings& s) { s.AddRecentProject(Qo_String("/r/"), Qo_String("R")); }},
+        {"no recent projects", [](qev::UserSettings& s) { s.ClearRecentProjects(); }},
+    };
+    qev::UserSettings* pSettings = CreateWindowed();
+    for (const Case& c : cases)
+    {
+        pSettings->Save();
+        ASSERT_TRUE(pSettings->IsSaved()) << c.pName;
+        c.pChange(*pSettings);
+        EXPECT_FALSE(pSettings->IsSaved()) << c.pName;
+    }
+    // The same value again is no change.
+    pSettings->Save();
+    pSettings->SetShowTooltips(pSettings->GetShowTooltips());
+    pSettings->SetGuidelineColor(pSettings->GetGuidelineColor());
+    EXPECT_TRUE(pSettings->IsSaved());
+}
+
 TEST_F(UserSettingsTest, TheMainWindowStaysOnTheScreen)
 {
     struct Case

@@ -17,6 +17,9 @@ const std::string USAGE_TEXT =
     "    qev <ProjectFileNameWithPath> \n"
     "    qev open <ProjectDirectory> <ProjectNameWithoutExtension> \n"
     "    qev export <ProjectFileNameWithPath> [ExportDirectory] [ExportType ('BIN' or 'XML')] [Export Options] \n"
+    "    qev selftest \n"
+    "    qev remote [address] \n"
+    "    qev --help \n"
     "\n"
     "Default values: ExportDirectory = /<ProjectDirectory>/temp \n"
     "                ExportType      = XML \n"
@@ -28,6 +31,9 @@ const std::string USAGE_TEXT =
     "                --force_resfile:     export resource-file, even if it was not specified\n"
     "                --export_config=XXX: use XXX as export-configuration\n"
     "                --load_extensions:   trust the project folder: load its extensions, run its scripts\n"
+    "\n"
+    "Image formats:  NATIVE, RAW, RLE, ZBM, RAW565, RAW4444, RAW8, AUTO \n"
+    "Font formats:   NATIVE, RUNESET_A4, RUNESET_A8, AUTO \n"
     "\n";
 
 // A folder with the project file "demo.qvp" and the directory "out". In the
@@ -51,7 +57,7 @@ protected:
     }
 
     // Parses "qev" followed by the arguments; returns what went to standard
-    // output.
+    // output, and keeps what went to standard error.
     std::string Parse(qev::CommandLineHandler& handler, const std::vector<std::string>& arguments)
     {
         std::vector<Qo_String> argv{Utf8Text("/usr/bin/qev")};
@@ -59,9 +65,13 @@ protected:
             argv.push_back(Utf8Text(Expand(argument)));
         m_Log.lines.clear();
         ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
         handler.Parse(argv.data(), static_cast<unsigned>(argv.size()));
+        m_Errors = ::testing::internal::GetCapturedStderr();
         return ::testing::internal::GetCapturedStdout();
     }
+
+    std::string m_Errors;
 
     std::vector<std::string> Expanded(const std::vector<std::string>& lines) const
     {
@@ -86,6 +96,15 @@ TEST_F(CommandLineHandlerTest, StartsUnparsedWithTheDefaults)
 
 TEST_F(CommandLineHandlerTest, ModesDirectoriesAndUsage)
 {
+    // What the program does after the parse: 0 starts it, 1 ends it after the
+    // usage asked for, 2 ends it after a wrong command line.
+    enum Output
+    {
+        NONE,
+        HELP,
+        USAGE_ERROR,
+        MISSING_PROJECT
+    };
     struct Case
     {
         const char* name;
@@ -94,25 +113,27 @@ TEST_F(CommandLineHandlerTest, ModesDirectoriesAndUsage)
         std::string directory;
         std::string project;
         std::string exportDirectory;
-        bool usage;
+        Output output;
         std::vector<std::string> log;
     };
     const Case cases[] = {
-        {"no arguments", {}, 1, "", "", "", false, {}},
-        {"a project file", {"/p/demo.qvp"}, 2, "/p", "demo", "", false, {}},
-        {"a project file is normalised", {"/p/./x/../demo.qvp"}, 2, "/p", "demo", "", false, {}},
-        {"a project file is not checked", {"$F/absent.qvp"}, 2, "$F", "absent", "", false, {}},
-        {"a project file and more", {"/p/demo.qvp", "x"}, 1, "", "", "", true, {}},
-        {"open with a directory only", {"open", "/p"}, 1, "", "", "", true, {}},
-        {"open", {"open", "/p/q/..", "demo", "ignored"}, 2, "/p", "demo", "", false, {}},
-        {"export alone", {"export"}, 1, "", "", "", true, {}},
+        {"no arguments", {}, 1, "", "", "", NONE, {}},
+        {"--help", {"--help"}, 1, "", "", "", HELP, {}},
+        {"-h and more", {"-h", "x"}, 1, "", "", "", HELP, {}},
+        {"a project file", {"/p/demo.qvp"}, 2, "/p", "demo", "", NONE, {}},
+        {"a project file is normalised", {"/p/./x/../demo.qvp"}, 2, "/p", "demo", "", NONE, {}},
+        {"a project file is not checked", {"$F/absent.qvp"}, 2, "$F", "absent", "", NONE, {}},
+        {"a project file and more", {"/p/demo.qvp", "x"}, 1, "", "", "", USAGE_ERROR, {}},
+        {"open with a directory only", {"open", "/p"}, 1, "", "", "", USAGE_ERROR, {}},
+        {"open", {"open", "/p/q/..", "demo", "ignored"}, 2, "/p", "demo", "", NONE, {}},
+        {"export alone", {"export"}, 1, "", "", "", USAGE_ERROR, {}},
         {"export of a missing project file",
          {"export", "$F/absent.qvp"},
          1,
          "",
          "",
          "",
-         true,
+         MISSING_PROJECT,
          {"ERROR: Project-file not found: $F/absent.qvp.\n"}},
         {"export into the temp folder",
          {"export", "$F/demo.qvp"},
@@ -120,14 +141,14 @@ TEST_F(CommandLineHandlerTest, ModesDirectoriesAndUsage)
          "$F",
          "demo",
          "$F/temp",
-         false,
+         NONE,
          {"INFO:  Export folder does not exists or was not defined \n ", "INFO:  Export to temp folder: $F/temp\n"}},
-        {"export into an existing directory", {"export", "$F/demo.qvp", "$F/out"}, 3, "$F", "demo", "$F/out", false, {}},
-        {"export into a missing directory", {"export", "$F/demo.qvp", "$F/absent"}, 3, "$F", "demo", "", false, {}},
-        {"selftest ignores the rest", {"selftest", "a", "b"}, 4, "", "", "", false, {}},
-        {"remote", {"remote"}, 5, "", "", "", false, {}},
-        {"commands are case-sensitive", {"Remote"}, 1, "", "", "", true, {}},
-        {"an unknown command", {"bogus"}, 1, "", "", "", true, {}},
+        {"export into an existing directory", {"export", "$F/demo.qvp", "$F/out"}, 3, "$F", "demo", "$F/out", NONE, {}},
+        {"export into a missing directory", {"export", "$F/demo.qvp", "$F/absent"}, 3, "$F", "demo", "", NONE, {}},
+        {"selftest ignores the rest", {"selftest", "a", "b"}, 4, "", "", "", NONE, {}},
+        {"remote", {"remote"}, 5, "", "", "", NONE, {}},
+        {"commands are case-sensitive", {"Remote"}, 1, "", "", "", USAGE_ERROR, {}},
+        {"an unknown command", {"bogus"}, 1, "", "", "", USAGE_ERROR, {}},
     };
     for (const Case& c : cases)
     {
@@ -138,7 +159,14 @@ TEST_F(CommandLineHandlerTest, ModesDirectoriesAndUsage)
         EXPECT_EQ(ToUtf8(handler.GetProjectDirectory()), Expand(c.directory)) << c.name;
         EXPECT_EQ(ToUtf8(handler.GetProjectName()), c.project) << c.name;
         EXPECT_EQ(ToUtf8(handler.GetExportDirectory()), Expand(c.exportDirectory)) << c.name;
-        EXPECT_EQ(output, c.usage ? USAGE_TEXT : std::string()) << c.name;
+        EXPECT_EQ(output, c.output == HELP ? USAGE_TEXT : std::string()) << c.name;
+        const std::string errors = c.output == USAGE_ERROR ? USAGE_TEXT : std::string();
+        EXPECT_EQ(m_Errors, errors) << c.name;
+        const int outcome = c.output == NONE ? qev::CommandLineHandler::OUTCOME_RUN
+                            : c.output == HELP ? qev::CommandLineHandler::OUTCOME_HELP
+                                               : qev::CommandLineHandler::OUTCOME_USAGE_ERROR;
+        EXPECT_EQ(handler.GetOutcome(), outcome) << c.name;
+        EXPECT_EQ(handler.GetOutcomeExitCode(), c.output == NONE || c.output == HELP ? 0 : 2) << c.name;
         EXPECT_EQ(m_Log.lines, Expanded(c.log)) << c.name;
     }
 }
@@ -243,6 +271,8 @@ TEST_F(CommandLineHandlerTest, AMissingExportDirectoryStaysEmptyAndTheTypeStillC
     EXPECT_EQ(Parse(handler, {"export", "$F/demo.qvp", "$F/absent", "BIN", "--force_resfile"}), "");
     EXPECT_EQ(handler.GetMode(), 3);
     EXPECT_EQ(ToUtf8(handler.GetExportDirectory()), "");
+    // The refusal of the export names the directory given.
+    EXPECT_EQ(ToUtf8(handler.GetGivenExportDirectory()), Expand("$F/absent"));
     EXPECT_EQ(handler.GetExportType(), qev::CommandLineHandler::EXPORT_BINARY);
     EXPECT_TRUE(handler.IsForceResourceFile());
     EXPECT_TRUE(m_Log.lines.empty());
@@ -261,8 +291,13 @@ TEST_F(CommandLineHandlerTest, ParsingAgainStartsFromNoMode)
     Parse(handler, {"remote"});
     ASSERT_EQ(handler.GetMode(), 5);
     // Usage text: the mode is "none" again, not the earlier one.
-    EXPECT_EQ(Parse(handler, {"bogus"}), USAGE_TEXT);
+    EXPECT_EQ(Parse(handler, {"bogus"}), "");
+    EXPECT_EQ(m_Errors, USAGE_TEXT);
     EXPECT_EQ(handler.GetMode(), 1);
+    EXPECT_EQ(handler.GetOutcome(), qev::CommandLineHandler::OUTCOME_USAGE_ERROR);
+    // And the outcome is the new parse's.
+    Parse(handler, {"remote"});
+    EXPECT_EQ(handler.GetOutcome(), qev::CommandLineHandler::OUTCOME_RUN);
 }
 
 TEST_F(CommandLineHandlerTest, TheArgumentAfterRemoteNamesTheAddressToListenOn)

@@ -5,7 +5,10 @@
 #include "CGUIGeometryObject.h"
 #include "CGUIImage.h"
 #include "CGUILayouterAnchor.h"
+#include "CGUIScrollBar.h"
+#include "CGUIScrollView.h"
 #include "CGUIText.h"
+#include "CGfxEnvWin.h"
 #include "CGUIBaseTextField.h"
 #include "CGUIResourceManager.h"
 #include "CloseContextMenuCmd.h"
@@ -14,13 +17,17 @@
 #include "DeleteSelectedObjectsCmd.h"
 #include "DialogListControllerCmd.h"
 #include "DialogManager.h"
+#include "DockTreeText.h"
 #include "DockingManager.h"
 #include "HandleMainWindowIconsCmd.h"
+#include "MainWindowStandIn.h"
 #include "QEVController.h"
 #include "QEVMenuBar.h"
 #include "QEVMouseCursorManager.h"
+#include "Qo_Message.h"
 #include "Qo_TestCursors.h"
 #include "SelectAllCmd.h"
+#include "ScopedEnvironmentVariable.h"
 #include "SelectionPane.h"
 #include "ShowModalDialogCmd.h"
 #include "ShowRunSimulationDialogCmd.h"
@@ -106,6 +113,14 @@ protected:
         return dynamic_cast<T*>(additional.GetFirstNode()->m_Element.pCommand.Get());
     }
 
+    static Qo_Message SizeMessage(int iWidth, int iHeight)
+    {
+        Qo_Message message;
+        message.uiMessage = QO_WM_SIZE;
+        message.lParam = Qo_MakeLParam(iWidth, iHeight);
+        return message;
+    }
+
     Qo_TestCursors m_Cursors;
 };
 
@@ -124,14 +139,33 @@ TEST_F(MyGUIMainWindowTest, TheFrameOfTheMainWindow)
         EXPECT_EQ(Geometry(pButton), "0,0,0,0") << id;
     }
 
-    CGUICompositeObject* pScrollView = gui.GetMainScrollView();
+    CGUIScrollView* pScrollView = gui.GetMainScrollView();
     ASSERT_NE(pScrollView, nullptr);
     EXPECT_EQ(gui.GetObjectByID(866, false), pScrollView);
     EXPECT_EQ(Geometry(pScrollView), "84,34,1116,766");
     EXPECT_TRUE(pScrollView->IsClickThrough());
     EXPECT_EQ(AnchorsOf(pScrollView), ALL_ANCHORS);
+    EXPECT_EQ(pScrollView->GetHorizontalScrollbarPolicy(), CGUIScrollView::AUTOMATIC);
+    EXPECT_EQ(pScrollView->GetVerticalScrollbarPolicy(), CGUIScrollView::AUTOMATIC);
+    // The dialogs scroll with the view; its scroll bars, nothing else of the
+    // work area, stay usable while one of them is modal.
     ASSERT_NE(gui.GetDialogContainer(), nullptr);
-    EXPECT_EQ(gui.GetDialogContainer()->GetParent(), pScrollView);
+    EXPECT_EQ(gui.GetDialogContainer(), pScrollView->GetScrolledContainer());
+    auto* pModal = dynamic_cast<CGUICompositeObject*>(gui.GetDialogManager()->GetDialogWindow(679));
+    ASSERT_NE(pModal, nullptr);
+    EXPECT_EQ(pModal->GetParent(), gui.GetDialogContainer());
+    CGUIEventHandler* pEvents = Registry()->GetEventHandler();
+    pEvents->AddModalDialog(pModal);
+    EXPECT_TRUE(pEvents->IsObjectAccessible(pScrollView->GetHorizontalScrollBar()));
+    EXPECT_TRUE(pEvents->IsObjectAccessible(pScrollView->GetVerticalScrollBar()->GetChild(0)));
+    EXPECT_FALSE(pEvents->IsObjectAccessible(gui.GetObjectByID(761, false)));
+    pEvents->RemoveModalDialog(pModal);
+    // The pointer reaches the tool windows under the view.
+    gui.UpdateGeometryRecursive();
+    CGUIObject* pAttributes = gui.GetObjectByID(761, false);
+    const CGUIRect attributes = pAttributes->GetAbsRect();
+    EXPECT_TRUE(CGUIObject::IsDescendantOf(
+        gui.GetObjectAt((attributes.x1 + attributes.x2) / 2.0f, (attributes.y1 + attributes.y2) / 2.0f), pAttributes));
 
     auto* pLogoFrame = ChildOf<CGUIGeometryObject>(gui);
     ASSERT_NE(pLogoFrame, nullptr);
@@ -168,6 +202,8 @@ TEST_F(MyGUIMainWindowTest, TheFrameOfTheMainWindow)
     auto* pMenuBar = dynamic_cast<qev::QEVMenuBar*>(gui.GetObjectByID(131, false));
     ASSERT_NE(pMenuBar, nullptr);
     EXPECT_EQ(Geometry(pMenuBar), "84,0,1200,34");
+    EXPECT_EQ(AnchorsOf(pMenuBar),
+              CGUILayouterAnchor::ANCHOR_TOP | CGUILayouterAnchor::ANCHOR_LEFT | CGUILayouterAnchor::ANCHOR_RIGHT);
 
     CGUIGeometryObject* pHighlight = gui.GetDropHighlight();
     ASSERT_NE(pHighlight, nullptr);
@@ -182,14 +218,19 @@ TEST_F(MyGUIMainWindowTest, ToolWindowsFormAnEightByFiveGridOfTheScrollView)
 {
     qev::MyGUI& gui = Start();
     // A = 1116 x 0.125 = 139.5 -> 139, B = 766 / 5 = 153.2 -> 153.
+    // The canvas's title is the shown dialog's name, set when one is shown.
     struct Case
     {
         ObjectHandle_t dialogID;
         const char* geometry;
+        int iTitleText;
+        const char* minimum;
     };
     const Case cases[] = {
-        {371, "0,0,139,306"},   {345, "139,0,556,612"},   {761, "695,0,278,612"},   {2, "973,0,139,765"},
-        {750, "0,306,139,459"}, {868, "139,612,834,153"}, {764, "278,153,556,306"},
+        {371, "0,0,139,306", 651, "200,100"},     {345, "139,0,556,612", 0, "100,100"},
+        {761, "695,0,278,612", 230, "100,100"},   {2, "973,0,139,765", 270, "100,100"},
+        {750, "0,306,139,459", 215, "200,200"},   {868, "139,612,834,153", 823, "150,50"},
+        {764, "278,153,556,306", 239, "850,350"},
     };
     qev::DialogManager* pDialogs = gui.GetDialogManager();
     for (const Case& c : cases)
@@ -211,10 +252,14 @@ TEST_F(MyGUIMainWindowTest, ToolWindowsFormAnEightByFiveGridOfTheScrollView)
         CGUIText* pTitle = pToolWindow->GetWindowBar()->GetTitleField()->GetLabel();
         ASSERT_NE(pTitle, nullptr) << c.dialogID;
         EXPECT_FALSE(IsUnwordedText(ToUtf8(pTitle->GetText()))) << c.dialogID;
+        EXPECT_EQ(pTitle->GetTextID(), c.iTitleText) << c.dialogID;
         if (pTitle->GetTextID() != 0)
         {
             EXPECT_FALSE(ToUtf8(pTitle->GetText()).empty()) << c.dialogID;
         }
+        // The smallest client area, under the title bar.
+        const float fMinClientHeight = pToolWindow->GetMinHeight() - pToolWindow->GetWindowBar()->GetHeight();
+        EXPECT_EQ(RecordingGfxWrap::Join({pToolWindow->GetMinWidth(), fMinClientHeight}), c.minimum) << c.dialogID;
     }
 }
 
@@ -304,9 +349,13 @@ TEST_F(MyGUIMainWindowTest, CreatingTheDialogsTwiceIsRefusedAndANullParentDoesNo
 TEST_F(MyGUIMainWindowTest, ResizingKeepsTheFrameOnTheWindowEdges)
 {
     qev::MyGUI& gui = Start();
-    gui.SetWidth(1400.0f);
-    gui.SetHeight(900.0f);
+    // As the window's resize reaches the editor.
+    CGfxEnvWin::GfxEnvWndProc(SizeMessage(1400, 900));
     gui.RunOnce();
+    EXPECT_EQ(Geometry(&gui), "0,0,1400,900");
+    // The menu bar grows with the window, so that its last menus come into
+    // view.
+    EXPECT_EQ(Geometry(gui.GetObjectByID(131, false)), "84,0,1400,34");
     EXPECT_EQ(Geometry(gui.GetMainScrollView()), "84,34,1316,866");
     EXPECT_EQ(Geometry(gui.GetDockingManager()), "84,34,1316,866");
     EXPECT_EQ(Geometry(gui.GetDialogContainer()), "0,0,1316,866");
@@ -323,6 +372,90 @@ TEST_F(MyGUIMainWindowTest, ResizingKeepsTheFrameOnTheWindowEdges)
     EXPECT_EQ(Geometry(pToolBarArea), "0,34,84,866");
     EXPECT_EQ(Geometry(ChildOf<CGUIGeometryObject>(gui)), "1,1,82,32");
     EXPECT_EQ(Geometry(ChildOf<CGUIImage>(gui)), "38,13,8,8");
+}
+
+TEST_F(MyGUIMainWindowTest, EveryMenuOfTheBarStaysWithinANarrowWindow)
+{
+    qev::MyGUI& gui = Start();
+    auto* pBar = dynamic_cast<CGUICompositeObject*>(gui.GetObjectByID(131, false));
+    ASSERT_NE(pBar, nullptr);
+    // The items' widths with their full margins, as a wide window shows them.
+    CGfxEnvWin::GfxEnvWndProc(SizeMessage(3000, 900));
+    gui.RunOnce();
+    std::vector<float> full;
+    for (ObjectHandle_t id = 132; id <= 139; ++id)
+        full.push_back(gui.GetObjectByID(id, false)->GetWidth());
+    float fNeeded = 0.0f;
+    for (float fWidth : full)
+        fNeeded += fWidth;
+    fNeeded += 7 * 10.0f;
+    ASSERT_GT(fNeeded, 0.0f);
+    for (const int iWidth : {3000, static_cast<int>(84 + fNeeded), static_cast<int>(84 + fNeeded) - 100, 1024, 800})
+    {
+        CGfxEnvWin::GfxEnvWndProc(SizeMessage(iWidth, 700));
+        gui.RunOnce();
+        CGUIObject* pLast = gui.GetObjectByID(139, false);
+        const float fRight = pBar->GetXPos() + pLast->GetXPos() + pLast->GetWidth();
+        EXPECT_LE(fRight, static_cast<float>(iWidth) + 0.5f) << iWidth;
+        for (ObjectHandle_t id = 132; id <= 139; ++id)
+        {
+            const float fWidth = gui.GetObjectByID(id, false)->GetWidth();
+            // Where everything fits the items keep their widths; else each
+            // gives up the same part of its margins and keeps its label.
+            if (84 + fNeeded <= static_cast<float>(iWidth))
+                EXPECT_EQ(fWidth, full[static_cast<size_t>(id - 132)]) << iWidth << " " << id;
+            else
+                EXPECT_LT(fWidth, full[static_cast<size_t>(id - 132)]) << iWidth << " " << id;
+            EXPECT_GE(fWidth, full[static_cast<size_t>(id - 132)] - 70.0f) << iWidth << " " << id;
+        }
+    }
+}
+
+// The first start of a user, who has no settings file yet.
+TEST_F(MyGUIMainWindowTest, AtAFirstStartTheToolWindowsAreDockedInTheirGridAndFollowTheWindow)
+{
+    ScopedEnvironmentVariable config("XDG_CONFIG_HOME", m_Dir.string().c_str());
+    MainWindowStandIn window;
+    qev::MyGUI& gui = Start();
+    qev::DockingManager& dock = *gui.GetDockingManager();
+    ASSERT_NE(dock.GetRootContainer(), nullptr);
+    EXPECT_EQ(DockTreeText(dock, dock.GetRootContainer()), "V(H(371,750),V(H(V(345,761),868),2))");
+    // Each window keeps its cell of the 8 x 5 grid of the work area, less
+    // the splitters between them.
+    const float fA = std::floor(dock.GetWidth() * 0.125f);
+    const float fB = std::floor(dock.GetHeight() / 5.0f);
+    struct Cell
+    {
+        ObjectHandle_t id;
+        float fColumn, fRow, fColumns, fRows;
+    };
+    const Cell cells[] = {{371, 0, 0, 1, 2}, {750, 0, 2, 1, 3}, {345, 1, 0, 4, 4},
+                          {761, 5, 0, 2, 4}, {868, 1, 4, 6, 1}, {2, 7, 0, 1, 5}};
+    for (const Cell& cell : cells)
+    {
+        const CGUIRect rect = gui.GetObjectByID(cell.id, false)->GetAbsRect();
+        const float fRight = cell.fColumn + cell.fColumns == 8 ? dock.GetWidth() : (cell.fColumn + cell.fColumns) * fA;
+        const float fBottom = cell.fRow + cell.fRows == 5 ? dock.GetHeight() : (cell.fRow + cell.fRows) * fB;
+        EXPECT_NEAR(rect.x1 - dock.GetAbsXPos(), cell.fColumn * fA, 3.0f) << cell.id;
+        EXPECT_NEAR(rect.y1 - dock.GetAbsYPos(), cell.fRow * fB, 3.0f) << cell.id;
+        EXPECT_NEAR(rect.x2 - dock.GetAbsXPos(), fRight, 3.0f) << cell.id;
+        EXPECT_NEAR(rect.y2 - dock.GetAbsYPos(), fBottom, 3.0f) << cell.id;
+    }
+    // The animation window floats, hidden until asked for.
+    CGUIObject* pAnimations = gui.GetObjectByID(764, false);
+    EXPECT_EQ(pAnimations->GetParent(), &dock);
+    EXPECT_TRUE(pAnimations->IsInvisible());
+
+    // Maximised, the windows still cover the whole work area.
+    CGfxEnvWin::GfxEnvWndProc(SizeMessage(1600, 1000));
+    gui.RunOnce();
+    EXPECT_EQ(Geometry(&dock), "84,34,1516,966");
+    EXPECT_EQ(gui.GetObjectByID(2, false)->GetAbsRect().x2, 1600.0f);
+    EXPECT_EQ(gui.GetObjectByID(868, false)->GetAbsRect().y2, 1000.0f);
+    EXPECT_EQ(gui.GetObjectByID(750, false)->GetAbsRect().y2, 1000.0f);
+    // The settings file is written into the test's folder, while the
+    // variable still names it.
+    m_pGui.reset();
 }
 
 TEST_F(MyGUIMainWindowTest, ARightClickOnTheEmptyCanvasOffersTheViewAndTheDialogCommands)

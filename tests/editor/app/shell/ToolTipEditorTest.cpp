@@ -215,8 +215,8 @@ TEST_F(ToolTipAnimationTest, AChainRowShowsItsNameWhenTheNameIsCutOff)
 {
     // The name field of a row W wide is W - 74 wide: 126 pixels, room for
     // the name's 18; 6 pixels, too few.
-    auto* pWide = new qev::AnimationChainControl(m_pChain, m_pArea, 0.0f, 0.0f, 200.0f, 50.0f, 0);
-    auto* pNarrow = new qev::AnimationChainControl(m_pChain, m_pArea, 0.0f, 100.0f, 80.0f, 50.0f, 0);
+    auto* pWide = new qev::AnimationChainControl(nullptr, m_pChain, m_pArea, 0.0f, 0.0f, 200.0f, 50.0f, 0);
+    auto* pNarrow = new qev::AnimationChainControl(nullptr, m_pChain, m_pArea, 0.0f, 100.0f, 80.0f, 50.0f, 0);
     struct Case
     {
         const char* name;

@@ -7,12 +7,12 @@
 #include "CGUIMouseEvent.h"
 #include "ConfirmSaveProjectCmd.h"
 #include "DialogManager.h"
+#include "DialogWindowTest.h"
 #include "GeneralResourceIDManager.h"
 #include "ImageIDManager.h"
 #include "MessageBoxCmd.h"
 #include "NewProjectCmd.h"
 #include "NewProjectDialog.h"
-#include "NewProjectEditorTest.h"
 #include "ProgressDialog.h"
 #include "SaveProjectAsCmd.h"
 #include "SaveProjectAsDialog.h"
@@ -39,42 +39,19 @@ namespace fs = std::filesystem;
 constexpr Qo_Int32 NEW_PROJECT = 679;
 constexpr Qo_Int32 SAVE_AS = 691;
 
-// The editor with the open project "List" in "list" and the user's default
-// project path "projects". Message boxes are noted as
-// "<icon> <title>/<message>" (texts "T<n>" of a numbered language file),
-// each button as " [<text>]"; the test chooses the button index to press.
-class ProjectDialogsTest : public NewProjectEditorTest
+// The editor with the open project "List" in "list", the user's default
+// project path "projects" and its boxes noted.
+class ProjectDialogsTest : public DialogWindowTest
 {
 protected:
     void SetUp() override
     {
-        NewProjectEditorTest::SetUp();
+        DialogWindowTest::SetUp();
         StartEditor();
-        LoadNumberedTexts();
+        NoteBoxes();
         MakeFolder("projects");
         qev::UserSettings::GetInstance()->SetProjectPath(TextOf("projects"));
-        qev::MessageBoxCmd::SetPresenter([this](const qev::MessageBoxCmd& box) {
-            std::string note = std::to_string(box.GetIconImageID()) + " " + ToUtf8(box.GetTitle()) + "/" +
-                               ToUtf8(box.GetMessage());
-            for (const qev::MessageBoxCmd::Button_t& button : box.GetButtons())
-                note += " [" + std::to_string(button.iTextID) + "]";
-            m_Boxes.push_back(note);
-            return m_iAnswer;
-        });
         m_Log.lines.clear();
-    }
-    void TearDown() override
-    {
-        qev::MessageBoxCmd::ResetPresenter();
-        NewProjectEditorTest::TearDown();
-    }
-
-    static CGUICommandHandler& Handler() { return *CGUIComponentRegistry::GetInstance()->GetCommandHandler(); }
-    static CGUIEventHandler& Events() { return *CGUIComponentRegistry::GetInstance()->GetEventHandler(); }
-    void Run(int iTurns = 3)
-    {
-        for (int i = 0; i < iTurns; ++i)
-            Handler().Process();
     }
     // As the File menu opens them.
     void ShowNewProject()
@@ -88,11 +65,6 @@ protected:
         qev::ShowModalDialogCmd(SAVE_AS, 0, 4).Do();
         Run();
         ASSERT_TRUE(IsOpen(SAVE_AS));
-    }
-    bool IsOpen(Qo_Int32 window) { return m_pGui->GetDialogManager()->IsModal(window); }
-    CGUICompositeObject& Window(Qo_Int32 window)
-    {
-        return *static_cast<CGUICompositeObject*>(m_pGui->GetDialogManager()->GetDialogWindow(window));
     }
     CGUIBaseInputField* Field(Qo_Int32 window, ObjectHandle_t id)
     {
@@ -109,41 +81,14 @@ protected:
         ASSERT_NE(pField, nullptr) << id;
         pField->SetText(Utf8Text(text));
     }
-    static void Mouse(int type, float fX, float fY, bool bHeld)
-    {
-        CGUIMouseEvent event(type, 0, static_cast<int>(fX), static_cast<int>(fY), bHeld, false);
-        Events().HandleEvent(&event);
-    }
     // A click on the button of the window, then the queued commands.
     void Press(Qo_Int32 window, ObjectHandle_t id, int iTurns = 3)
     {
-        m_pGui->RunOnce();
         CGUIObject* pButton = Window(window).GetObjectByID(id, false);
         ASSERT_NE(pButton, nullptr) << id;
-        const CGUIRect rect = pButton->GetAbsRect();
-        const float fX = (rect.x1 + rect.x2) * 0.5f;
-        const float fY = (rect.y1 + rect.y2) * 0.5f;
-        Mouse(CGUIEvent::MOUSE_MOVE, fX, fY, false);
-        Mouse(CGUIEvent::LBUTTON_DOWN, fX, fY, true);
-        Mouse(CGUIEvent::LBUTTON_UP, fX, fY, false);
-        Run(iTurns);
+        ClickAt(*pButton, iTurns);
     }
-    // A key pressed with the pointer resting on the window.
-    void Key(Qo_Int32 window, int iKey, int iModifiers = 0)
-    {
-        const CGUIRect rect = Window(window).GetAbsRect();
-        Mouse(CGUIEvent::MOUSE_MOVE, rect.x1 + 5.0f, rect.y1 + 40.0f, false);
-        CGUIKeyboardEvent event(CGUIEvent::KEY_DOWN, iModifiers, 0, iKey);
-        Events().HandleEvent(&event);
-        Run();
-    }
-    ObjectHandle_t Focussed()
-    {
-        for (CGUIObject* pObject = Events().GetFocussedObject(); pObject != nullptr; pObject = pObject->GetParent())
-            if (pObject->GetObjectID() != 0)
-                return pObject->GetObjectID();
-        return 0;
-    }
+    void Key(Qo_Int32 window, int iKey, int iModifiers = 0) { KeyOn(window, iKey, iModifiers); }
     std::string OpenProject()
     {
         const qev::Workspace& workspace = Workspace();
@@ -159,8 +104,6 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    std::vector<std::string> m_Boxes;
-    int m_iAnswer = 0;
 };
 
 // --- the windows ---------------------------------------------------------------------

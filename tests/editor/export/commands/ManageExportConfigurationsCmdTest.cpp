@@ -1,6 +1,9 @@
 #include "../../project/OpenEditorTestSupport.h"
 
+#include "CGUIBaseButton.h"
 #include "CGUICheckBox.h"
+#include "CGUICommandHandler.h"
+#include "CGUIServices.h"
 #include "CGUIComboBox.h"
 #include "CGUICompositeObject.h"
 #include "CGUIInputField.h"
@@ -21,8 +24,8 @@
 namespace
 {
 
-// The manager's controls stand in its registered window (271), the settings
-// dialog's combo box in the settings window (379).
+// The manager's own window (271) and the settings window (379) with its own
+// configuration combo box.
 class ManageExportConfigurationsCmdTest : public OpenEditorTest
 {
 protected:
@@ -35,12 +38,14 @@ protected:
         auto* pSettingsWindow = dynamic_cast<CGUICompositeObject*>(Dialogs().GetDialogWindow(379));
         ASSERT_NE(pWindow, nullptr);
         ASSERT_NE(pSettingsWindow, nullptr);
-        for (const Qo_Int32 id : {272, 273, 282, 283, 284, 279, 280, 281})
-            new CGUIObject(pWindow, 0.0f, 0.0f, 10.0f, 10.0f, id);
-        m_pName = ControlHelpers::CreateInputField(pWindow, 0.0f, 20.0f, 100.0f, 274, Qo_String());
-        m_pConfigurations = ControlHelpers::CreateComboBox(pWindow, 0.0f, 40.0f, 100.0f, 285, true);
-        m_pCopy = ControlHelpers::CreateCheckBox(pWindow, 0.0f, 60.0f, 50.0f, 0, 286, false);
-        m_pSettingsCombo = ControlHelpers::CreateComboBox(pSettingsWindow, 0.0f, 0.0f, 100.0f, 429, true);
+        m_pName = dynamic_cast<CGUIInputField*>(pWindow->GetObjectByID(274, false));
+        m_pConfigurations = dynamic_cast<CGUIComboBox*>(pWindow->GetObjectByID(285, false));
+        m_pCopy = dynamic_cast<CGUICheckBox*>(pWindow->GetObjectByID(286, false));
+        ASSERT_NE(m_pName, nullptr);
+        ASSERT_NE(m_pConfigurations, nullptr);
+        ASSERT_NE(m_pCopy, nullptr);
+        m_pSettingsCombo = dynamic_cast<CGUIComboBox*>(pSettingsWindow->GetObjectByID(429, false));
+        ASSERT_NE(m_pSettingsCombo, nullptr);
         FillConfigurations(m_Active);
         m_Log.lines.clear();
     }
@@ -182,6 +187,23 @@ TEST_F(ManageExportConfigurationsCmdTest, RemovingTakesAConfigurationAwayButNeve
     EXPECT_EQ(ToUtf8(m_pSettingsCombo->GetSelectedItemString()), "Zweite");
 }
 
+TEST_F(ManageExportConfigurationsCmdTest, TheSettingsWindowsComboBoxIsRefilledAndNotTheExportDialogs)
+{
+    // The export dialog holds a combo box of the same ID.
+    auto* pExportWindow = dynamic_cast<CGUICompositeObject*>(Dialogs().GetDialogWindow(502));
+    ASSERT_NE(pExportWindow, nullptr);
+    auto* pExportCombo = dynamic_cast<CGUIComboBox*>(pExportWindow->GetObjectByID(429, false));
+    ASSERT_NE(pExportCombo, nullptr);
+    pExportCombo->RemoveAllItems();
+    m_pSettingsCombo->RemoveAllItems();
+    Settings().AddExportConfiguration(Utf8Text("Zweite"), Qo_String());
+    m_pName->SetText(Utf8Text("Dritte"));
+    qev::ManageExportConfigurationsCmd(502, 279).Do();
+    EXPECT_EQ(m_pSettingsCombo->GetNumberOfItems(), 3u);
+    EXPECT_EQ(ToUtf8(m_pSettingsCombo->GetSelectedItemString()), m_Active);
+    EXPECT_EQ(pExportCombo->GetNumberOfItems(), 0u);
+}
+
 TEST_F(ManageExportConfigurationsCmdTest, TheChosenConfigurationGoesIntoTheNameField)
 {
     struct Case
@@ -206,6 +228,39 @@ TEST_F(ManageExportConfigurationsCmdTest, TheChosenConfigurationGoesIntoTheNameF
     EXPECT_EQ(show.GetDialogID(), 271);
     EXPECT_EQ(show.GetPositionMode(), 4);
     EXPECT_EQ(show.GetAskingDialogID(), 379);
+}
+
+TEST_F(ManageExportConfigurationsCmdTest, ShowingListsTheConfigurationsAndEmptiesTheNameField)
+{
+    Settings().AddExportConfiguration(Utf8Text("Zweite"), Qo_String());
+    m_pConfigurations->RemoveAllItems();
+    m_pName->SetText(Utf8Text("typed"));
+    qev::ShowManageExportConfigurationsCmd(379).Do();
+    EXPECT_TRUE(Dialogs().IsModal(271));
+    EXPECT_EQ(m_pConfigurations->GetNumberOfItems(), 2u);
+    EXPECT_EQ(ToUtf8(m_pConfigurations->GetSelectedItemString()), m_Active);
+    EXPECT_EQ(ToUtf8(m_pName->GetText()), "");
+}
+
+TEST_F(ManageExportConfigurationsCmdTest, ShowingGivesTheButtonsTheirCommands)
+{
+    qev::ShowManageExportConfigurationsCmd(379).Do();
+    for (const Qo_Int32 id : {279, 280, 281, 287})
+    {
+        auto* pButton = dynamic_cast<CGUIBaseButton*>(m_pGui->GetObjectByID(id, false));
+        ASSERT_NE(pButton, nullptr) << id;
+        EXPECT_NE(dynamic_cast<qev::ManageExportConfigurationsCmd*>(pButton->GetCommand()), nullptr) << id;
+    }
+    // The close button's command closes the manager.
+    auto* pClose = dynamic_cast<CGUIBaseButton*>(m_pGui->GetObjectByID(287, false));
+    pClose->GetCommand()->Do();
+    Registry()->GetCommandHandler()->Process();
+    EXPECT_FALSE(Dialogs().IsModal(271));
+    // The name typed into the manager goes into a new configuration.
+    qev::ShowManageExportConfigurationsCmd(379).Do();
+    m_pName->SetText(Utf8Text("Third"));
+    dynamic_cast<CGUIBaseButton*>(m_pGui->GetObjectByID(279, false))->GetCommand()->Do();
+    EXPECT_TRUE(Settings().HasExportConfiguration(Utf8Text("Third")));
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "CGUICompositeObject.h"
 #include "CGUIException.h"
 #include "CGUIObject.h"
+#include "CGUIStreamWriter.h"
 #include "DialogListController.h"
 #include "DirectoryNotFoundException.h"
+#include "EditorStreamWriter.h"
 #include "FileException.h"
 #include "FileNotWritableException.h"
 #include "MemFile.h"
@@ -191,7 +193,7 @@ TEST_F(WorkspaceSaveTest, ASaveRewritesOnlyChangedFilesAndAHalfGivenNewPlaceSave
         EXPECT_EQ(stamp != aged.at(name), name == "Demo.qvp") << name;
 }
 
-TEST_F(WorkspaceSaveTest, AWriteProtectedFileStopsTheSaveAtItsPlaceInTheOrder)
+TEST_F(WorkspaceSaveTest, AWriteProtectedFileStopsTheSaveWithTheProjectAsItWas)
 {
     // The memory content of every ID file differs from the disk now; the
     // files after the image file are gone, so that any write would show.
@@ -212,7 +214,9 @@ TEST_F(WorkspaceSaveTest, AWriteProtectedFileStopsTheSaveAtItsPlaceInTheOrder)
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: CommonHelpers::WriteToDisk: Can not write to file. File " +
                                                     images + " is write protected. \n"});
     EXPECT_EQ(Boxes(), std::vector<std::string>{Box("File is not writable.: " + images, "T774")});
-    EXPECT_EQ(Files("base/Demo"), (std::set<std::string>{"ImageProperties.xml", "ObjectHandles.xml"}));
+    // The file written before it in the order is not put in place either,
+    // and nothing of the save is left behind.
+    EXPECT_EQ(Files("base/Demo"), (std::set<std::string>{"ImageProperties.xml"}));
     EXPECT_EQ(ReadFile("base/Demo/ImageProperties.xml"), protectedBytes);
     // Not saved: the project still needs its save, and nobody was told.
     EXPECT_TRUE(Workspace().GetSettings()->GetOlderVersion());
@@ -405,6 +409,10 @@ TEST_F(WorkspaceSaveTest, TheListedDialogStandsOnTheCanvasWhileTheDialogsAreWrit
     std::vector<CGUIObject*> shownWhileWritten;
     bool bFail = false;
     new WriteProbeObject(pContainer, [&] {
+        // The attribute window reads the container again once it is shown
+        // and selected again: that is no write of the dialog.
+        if (dynamic_cast<qev::EditorStreamWriter*>(CGUIStreamWriter::GetInstance()) != nullptr)
+            return;
         shownWhileWritten.push_back(canvas.GetCurrentDialog());
         if (bFail)
             throw CGUIException();

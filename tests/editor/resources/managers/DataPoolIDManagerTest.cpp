@@ -212,7 +212,11 @@ TEST_F(DataPoolIDManagerTest, AnEntryWritesItsObserversSizeAndCellsRowByRow)
     EXPECT_EQ(Cell(2, 0, 1), 10);
     EXPECT_EQ(Cell(2, 2, 1), 12);
     EXPECT_TRUE(m_Log.lines.empty());
-    // Once read, the manager writes class version 1.
+    // The file's class version is written back as it was: a save after
+    // reading changes nothing. A file that has none is written with 1.
+    EXPECT_EQ(JoinedLines(Write()), expected);
+    Pool().Reset();
+    Read(DataPoolFile(21, nullptr, {}));
     EXPECT_EQ(Write()[3], "<ResourceClassVersion>1</ResourceClassVersion>");
 }
 

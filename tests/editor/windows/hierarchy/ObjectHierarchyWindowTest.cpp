@@ -39,7 +39,6 @@ protected:
         m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 320.0f, 240.0f, 1, nullptr);
         m_pWindow = Manager().GetHierarchyWindow();
         ASSERT_NE(m_pWindow, nullptr);
-        m_pWindow->CreateHierarchyView();
         m_pDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 200.0f, 200.0f, 0);
         for (int i = 0; i < 3; ++i)
             new CGUIGeometryObject(m_pDialog, 0.0f, 0.0f, 10.0f, 10.0f, 0xFF000000u,
@@ -83,6 +82,8 @@ TEST_F(ObjectHierarchyWindowTest, HandsItsViewToTheManagerAndHasItsControls)
     EXPECT_EQ(Manager().GetHierarchyView(), m_pWindow->GetHierarchyView());
     Show();
     EXPECT_EQ(m_pWindow->GetHierarchyView()->GetModel(), static_cast<CGUITableModel*>(Manager().GetModel()));
+    // The dialog and its three leaves.
+    EXPECT_EQ(m_pWindow->GetHierarchyView()->GetModel()->GetRowCount(), 4u);
     for (ObjectHandle_t id : {65, 751, 752, 753, 754, 756, 757, 758, 759, 760})
         EXPECT_NE(Control(id), nullptr) << id;
 }

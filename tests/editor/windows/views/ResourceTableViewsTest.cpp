@@ -328,9 +328,14 @@ protected:
         m_pView->AddColumn(0, 300.0f, 200.0f, CLICK, DOUBLE_OR_LONG_CLICK);
         m_pView->AddColumn(2, 150.0f, 100.0f, CLICK, 0);
         m_pView->AddColumn(1, 150.0f, 100.0f, CLICK, 0);
+        // The dialog's own remove and change buttons, which the view grays
+        // out.
         for (ObjectHandle_t id : {qev::PropertyView::REMOVE_BUTTON_ID, qev::PropertyView::CHANGE_BUTTON_ID})
-            m_Buttons.push_back(new CGUIButton(&client, 10.0f + 70.0f * static_cast<float>(m_Buttons.size()), 330.0f,
-                                               60.0f, 22.0f, Qo_String("b"), NSmartPtr::SharedPtr<CGUICommand>(), id));
+        {
+            auto* pButton = dynamic_cast<CGUIButton*>(client.GetObjectByID(id, false));
+            EXPECT_NE(pButton, nullptr) << id;
+            m_Buttons.push_back(pButton);
+        }
         Handler().RemoveAllCommands();
     }
     // The row of a name in the table.

@@ -1,0 +1,10 @@
+#include "ManageFontsFilterObserver.h"
+
+#include "ManageFontsDialog.h"
+
+qev::ManageFontsFilterObserver::ManageFontsFilterObserver(Qo_Int32 listBoxID)
+    : FileResourcesFilterObserver(listBoxID, ManageFontsDialog::DIALOG_ID)
+{
+}
+
+qev::ManageFontsFilterObserver::~ManageFontsFilterObserver() = default;

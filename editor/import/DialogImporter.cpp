@@ -1,0 +1,165 @@
+#include "DialogImporter.h"
+
+#include "CGUI.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUICompositeObject.h"
+#include "CGUIException.h"
+#include "CGUIFactoryManager.h"
+#include "CGUIServices.h"
+#include "CommonHelpers.h"
+#include "DialogImporterException.h"
+#include "DialogListController.h"
+#include "ImportResourceType.h"
+#include "ImportStreamReaderXML.h"
+#include "MyGUI.h"
+#include "QEVController.h"
+#include "QEVDialogManager.h"
+#include "Qo_File.h"
+#include "ResourceImportHandler.h"
+#include "ResourceImporter.h"
+#include "Workspace.h"
+
+namespace qev
+{
+
+DialogImporter* DialogImporter::s_pInstance = nullptr;
+
+namespace
+{
+MyGUI& Editor()
+{
+    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    if (pApplication == nullptr || pApplication->FindWorkspace() == nullptr)
+        throw CGUIException();
+    return *pApplication;
+}
+} // namespace
+
+DialogImporter::DialogImporter() = default;
+
+DialogImporter::~DialogImporter() = default;
+
+DialogImporter* DialogImporter::GetInstance()
+{
+    if (s_pInstance == nullptr)
+        s_pInstance = new DialogImporter();
+    return s_pInstance;
+}
+
+void DialogImporter::DeleteInstance()
+{
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
+void DialogImporter::LogError(const Qo_String& message)
+{
+    ::LogError(message);
+}
+
+void DialogImporter::AddDialog(const Qo_String& path, const Qo_String& name)
+{
+    if (name.IsEmpty() || m_Dialogs.count(name) != 0)
+        throw DialogImporterException();
+    const Workspace* pProject = Editor().FindWorkspace();
+    if (!pProject->IsUninitialized() && pProject->GetDialogManager()->HasDialog(name))
+        throw DialogImporterException();
+    m_Dialogs.emplace(name, path);
+}
+
+Qo_String DialogImporter::GetDialogPath(const Qo_String& name) const
+{
+    const auto found = m_Dialogs.find(name);
+    if (found == m_Dialogs.end())
+        throw DialogImporterException();
+    return found->second;
+}
+
+void DialogImporter::RemoveDialog(const Qo_String& name)
+{
+    m_Dialogs.erase(name);
+}
+
+ResourceImportHandler& DialogImporter::GetHandler()
+{
+    if (m_pHandler == nullptr)
+        m_pHandler = std::make_unique<ResourceImportHandler>();
+    return *m_pHandler;
+}
+
+bool DialogImporter::PrepareResources(const Qo_String& rootFolder, const Qo_String& imageList,
+                                      const Qo_String& fontList, const Qo_String& soundList,
+                                      const Qo_String& generalResourceList, const Qo_String& languageFile)
+{
+    ResourceImportHandler& handler = GetHandler();
+    handler.SetRootFolder(rootFolder);
+    const std::pair<const Qo_String*, Qo_Int32> lists[] = {
+        {&imageList, IMPORT_IMAGE},           {&fontList, IMPORT_FONT}, {&soundList, IMPORT_SOUND},
+        {&generalResourceList, IMPORT_GENERAL_RESOURCE}, {&languageFile, IMPORT_TEXT}};
+    for (const auto& list : lists)
+    {
+        if (list.first->IsEmpty())
+            continue;
+        if (ResourceImporter* pImporter = handler.GetImporter(list.second))
+            pImporter->PrepareResourcesFromFile(rootFolder, *list.first);
+    }
+    if (!handler.HasNoErrors())
+        throw DialogImporterException();
+    return true;
+}
+
+void DialogImporter::ImportDialogs()
+{
+    if (m_pHandler == nullptr)
+        throw DialogImporterException();
+    MyGUI& editor = Editor();
+    if (editor.GetWorkspace()->IsUninitialized())
+        throw DialogImporterException();
+    DialogListController& dialogs = *editor.GetQEVController()->GetDialogListController();
+    for (const auto& entry : m_Dialogs)
+    {
+        if (entry.second.IsEmpty())
+            continue;
+        CGUICompositeObject* pDialog = LoadDialog(entry.second);
+        if (pDialog == nullptr)
+            throw DialogImporterException();
+        // A dialog cannot be added while another is shown.
+        if (!dialogs.GetCurrentDialogName().IsEmpty())
+        {
+            editor.GetWorkspace()->FlushDialogsToMemFiles();
+            dialogs.CloseCurrentDialog();
+        }
+        // A refusal has said why; a tree that the project's list did not
+        // take belongs to nobody then.
+        if (!dialogs.AddDialog(entry.first, 0.0f, 0.0f, 0, pDialog) &&
+            !editor.GetWorkspace()->GetDialogManager()->HasDialog(entry.first))
+            delete pDialog;
+    }
+}
+
+CGUICompositeObject* DialogImporter::LoadDialog(const Qo_String& path)
+{
+    const std::unique_ptr<Qo_File> pFile = CommonHelpers::OpenFile(path);
+    CGUIObject* pObject = nullptr;
+    try
+    {
+        ImportStreamReaderXML reader;
+        pObject = CGUIComponentRegistry::GetInstance()->GetFactoryManager()->LoadDialogFromFile(pFile.get());
+        if (pObject != nullptr && !pObject->IsComposite())
+        {
+            delete pObject;
+            pObject = nullptr;
+            LogError("DialogImporter::LoadDialog: Loaded object is no composite.\n");
+            throw DialogImporterException();
+        }
+    }
+    catch (...)
+    {
+        LogError("DialogImporter::LoadDialog: Caught an unknown exception while loading dialog from file '" + path +
+                 "'!\n");
+        return nullptr;
+    }
+    return static_cast<CGUICompositeObject*>(pObject);
+}
+
+} // namespace qev

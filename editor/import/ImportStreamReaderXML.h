@@ -1,0 +1,36 @@
+#ifndef IMPORTSTREAMREADERXML_H
+#define IMPORTSTREAMREADERXML_H
+
+#include "CGUIStreamReaderXML.h"
+
+namespace qev
+{
+
+// Reads a dialog that another project exported as XML (every ID written as a
+// number) and hands each object, image, text, font, sound and
+// general-resource ID to the dialog import's importer of its kind, so that
+// the loaded tree carries IDs of the open project. Property references are
+// not imported (0); data-pool and animation-chain IDs keep their numbers.
+// Like every reader it is the current one while it exists.
+class ImportStreamReaderXML : public CGUIStreamReaderXML
+{
+public:
+    ImportStreamReaderXML();
+    ~ImportStreamReaderXML() override;
+
+    int32_t ReadObjectID(const char* tag) override;
+    int32_t ReadImageID(const char* tag) override;
+    int32_t ReadTextID(const char* tag) override;
+    int32_t ReadFontID(const char* tag) override;
+    int32_t ReadSoundID(const char* tag) override;
+    int32_t ReadGeneralResourceID(const char* tag) override;
+    int32_t ReadPropertyID(const char* tag) override;
+
+private:
+    // The number under the tag, through the importer of the kind.
+    int32_t ReadMapped(const char* tag, Qo_Int32 type);
+};
+
+} // namespace qev
+
+#endif

@@ -1,0 +1,346 @@
+#include "DialogImportTest.h"
+
+#include "CGUIBaseButton.h"
+#include "CGUIBaseInputField.h"
+#include "CGUIBaseTextField.h"
+#include "CGUIListBox.h"
+#include "CGUIListItem.h"
+#include "EditorWindowDriver.h"
+#include "ImportDialogCmd.h"
+#include "MessageBoxCmd.h"
+#include "ShowChooseFileDlgCmd.h"
+#include "ShowImportDialogCmd.h"
+#include "ShowImportPrepareResourcesCmd.h"
+#include "Window.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dialog_import_commands_test
+{
+
+constexpr Qo_Int32 IMPORT_WINDOW = 524;
+constexpr Qo_Int32 PREPARE_WINDOW = 567;
+
+// The dialog import as the user drives it: the menu's command shows the
+// import window, Add lists the chosen files, OK opens the prepare window
+// with what it found, OK there imports. Texts are "T<n>"; message boxes are
+// noted as "<icon> <title>/<message>" and answered with the button the test
+// sets (-1: closed without one).
+class DialogImportCommandsTest : public DialogImportTest
+{
+protected:
+    void SetUp() override
+    {
+        DialogImportTest::SetUp();
+        m_pDriver = std::make_unique<EditorWindowDriver>(*m_pGui);
+        LoadNumberedTexts();
+        qev::MessageBoxCmd::SetPresenter([this](const qev::MessageBoxCmd& box) {
+            m_Boxes.push_back(std::to_string(box.GetIconImageID()) + " " + ToUtf8(box.GetTitle()) + "/" +
+                              ToUtf8(box.GetMessage()));
+            return m_iAnswer;
+        });
+        m_Log.lines.clear();
+    }
+    void TearDown() override
+    {
+        qev::MessageBoxCmd::ResetPresenter();
+        DialogImportTest::TearDown();
+    }
+
+    EditorWindowDriver& Driver() { return *m_pDriver; }
+    template <typename T>
+    T& Control(Qo_Int32 window, ObjectHandle_t id)
+    {
+        T* pControl = Driver().Control<T>(window, id);
+        EXPECT_NE(pControl, nullptr) << id;
+        return *pControl;
+    }
+    bool IsOpen(Qo_Int32 window) { return Driver().IsOpen(window); }
+    void Run() { Driver().Run(20); }
+    void Press(Qo_Int32 window, ObjectHandle_t id)
+    {
+        Driver().Click(window, id);
+        Run();
+    }
+    std::string Field(Qo_Int32 window, ObjectHandle_t id)
+    {
+        return ToUtf8(Control<CGUIBaseInputField>(window, id).GetText());
+    }
+    void SetField(Qo_Int32 window, ObjectHandle_t id, const std::string& text)
+    {
+        Control<CGUIBaseInputField>(window, id).SetText(Utf8Text(text));
+    }
+    void ShowImportWindow()
+    {
+        Driver().Execute(new qev::ShowImportDialogCmd());
+        Run();
+        ASSERT_TRUE(IsOpen(IMPORT_WINDOW));
+    }
+    // The path and the name typed, Add pressed.
+    void Add(const std::string& path, const std::string& name)
+    {
+        SetField(IMPORT_WINDOW, 526, path);
+        SetField(IMPORT_WINDOW, 211, name);
+        Press(IMPORT_WINDOW, 529);
+    }
+    std::vector<std::string> Listed()
+    {
+        std::vector<std::string> names;
+        CGUIListBox& list = Control<CGUIListBox>(IMPORT_WINDOW, 528);
+        for (Qo_UInt32 i = 0; i < list.GetNumberOfItems(); ++i)
+            names.push_back(ToUtf8(list.GetItem(i)->GetLabel()->GetText()));
+        return names;
+    }
+    std::string Status()
+    {
+        return ToUtf8(Control<CGUIBaseTextField>(PREPARE_WINDOW, 586).GetLabel()->GetText());
+    }
+    // Both exported dialogs listed, OK pressed.
+    void ListBothAndOk()
+    {
+        ShowImportWindow();
+        Add(Export("Main.xml"), "Main");
+        Add(Export("Other.xml"), "Other");
+        Press(IMPORT_WINDOW, 531);
+    }
+
+    std::unique_ptr<EditorWindowDriver> m_pDriver;
+    std::vector<std::string> m_Boxes;
+    int m_iAnswer = 0;
+};
+
+TEST_F(DialogImportCommandsTest, TheMenusImportBringsTheDialogsIntoTheProject)
+{
+    Workspace().GetSettings()->SetImportPath(TextOf("export"));
+    ShowImportWindow();
+    EXPECT_EQ(Field(IMPORT_WINDOW, 526), "");
+    const auto* pBrowse =
+        dynamic_cast<const qev::ShowChooseFileDlgCmd*>(Control<CGUIBaseButton>(IMPORT_WINDOW, 527).GetCommand());
+    ASSERT_NE(pBrowse, nullptr);
+    EXPECT_EQ(ToUtf8(pBrowse->GetFileTypes()[0].description), "T805");
+    EXPECT_EQ(ToUtf8(pBrowse->GetFileTypes()[0].patterns[0]), "*.xml");
+    EXPECT_EQ(ToUtf8(pBrowse->GetStartDirectory()), PathOf("export"));
+    // The file dialog's answer lands in the path field.
+    pBrowse->GetActionCmd()->SetSelectedPaths({ExportText("Main.xml")});
+    pBrowse->GetActionCmd()->Do();
+    EXPECT_EQ(Field(IMPORT_WINDOW, 526), Export("Main.xml"));
+
+    SetField(IMPORT_WINDOW, 211, "Imported");
+    Press(IMPORT_WINDOW, 529);
+    EXPECT_EQ(Listed(), std::vector<std::string>{"Imported"});
+    Press(IMPORT_WINDOW, 531);
+    EXPECT_FALSE(IsOpen(IMPORT_WINDOW));
+    ASSERT_TRUE(IsOpen(PREPARE_WINDOW));
+
+    // The export's root folder, its four lists and its language file.
+    auto* pWindow = dynamic_cast<qev::Window*>(&Driver().Window(PREPARE_WINDOW));
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_EQ(ToUtf8(pWindow->GetTitle()), "T462(Main.xml)");
+    EXPECT_EQ(Field(PREPARE_WINDOW, 569), PathOf("export"));
+    EXPECT_EQ(Field(PREPARE_WINDOW, 572), Export("images_Default.xml"));
+    EXPECT_EQ(Field(PREPARE_WINDOW, 575), Export("fonts_Default.xml"));
+    EXPECT_EQ(Field(PREPARE_WINDOW, 578), Export("sounds_Default.xml"));
+    EXPECT_EQ(Field(PREPARE_WINDOW, 581), Export("other_resources_Default.xml"));
+    EXPECT_EQ(Field(PREPARE_WINDOW, 584), Export("Default.lng"));
+    EXPECT_EQ(Status(), "T469");
+
+    Press(PREPARE_WINDOW, 587);
+    EXPECT_FALSE(IsOpen(PREPARE_WINDOW));
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 /T719"});
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"Imported"});
+    EXPECT_EQ(Shown(), "Imported");
+    EXPECT_TRUE(Workspace().GetImageIDM()->HasName(Utf8Text("IMG_LOGO")));
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors().front());
+    EXPECT_TRUE(Importer().GetDialogs().empty()) << "the import has ended";
+
+    Workspace().Save(Qo_String(), Qo_String());
+    EXPECT_TRUE(std::filesystem::exists(m_Dir / "target/Target/Imported.xml"));
+}
+
+TEST_F(DialogImportCommandsTest, OkWithAnEmptyListWarnsAndKeepsTheWindow)
+{
+    for (bool bAfterRemoving : {false, true})
+    {
+        m_Boxes.clear();
+        m_Log.lines.clear();
+        ShowImportWindow();
+        if (bAfterRemoving)
+        {
+            Add(Export("Main.xml"), "Main");
+            Control<CGUIListBox>(IMPORT_WINDOW, 528).SelectItem(0);
+            Press(IMPORT_WINDOW, 530);
+            EXPECT_TRUE(Importer().GetDialogs().empty());
+        }
+        Press(IMPORT_WINDOW, 531);
+        EXPECT_EQ(Errors(), std::vector<std::string>{"ERROR: ImportDialogCmd::Do: No dialogs to import given.\n"});
+        EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 /T723"}) << bAfterRemoving;
+        EXPECT_TRUE(IsOpen(IMPORT_WINDOW)) << bAfterRemoving;
+        Press(IMPORT_WINDOW, 532);
+        EXPECT_FALSE(IsOpen(IMPORT_WINDOW));
+    }
+}
+
+TEST_F(DialogImportCommandsTest, AddRefusesWhatCannotBeImported)
+{
+    AddDialogs({"Home"});
+    MakeFolder("elsewhere");
+    std::filesystem::copy_file(Export("Other.xml"), PathOf("elsewhere/Other.xml"));
+    ShowImportWindow();
+    Add(Export("Main.xml"), "Main");
+    struct Case
+    {
+        const char* what;
+        std::string path;
+        std::string name;
+        int iAnswer;
+        std::vector<std::string> boxes;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {"no such file", Export("Missing.xml"), "A", 0, {"522 T750/T752"}, {"Main"}},
+        {"a folder", Export("images"), "A", 0, {"522 T750/T752"}, {"Main"}},
+        {"not a file name", Export("Other.xml"), "a/b", 0, {"522 T750/T753"}, {"Main"}},
+        {"a listed name", Export("Other.xml"), "Main", 0, {"521 /T722"}, {"Main"}},
+        {"a project dialog's name", Export("Other.xml"), "Home", 0, {"521 /T722"}, {"Main"}},
+        {"another folder, No", PathOf("elsewhere/Other.xml"), "Else", 0, {"523 /T724"}, {"Main"}},
+        {"another folder, Yes", PathOf("elsewhere/Other.xml"), "Else", 1, {"523 /T724"}, {"Main", "Else"}},
+    };
+    for (const Case& c : cases)
+    {
+        m_Boxes.clear();
+        m_iAnswer = c.iAnswer;
+        Add(c.path, c.name);
+        EXPECT_EQ(m_Boxes, c.boxes) << c.what;
+        EXPECT_EQ(Listed(), c.listed) << c.what;
+        EXPECT_EQ(Importer().GetDialogs().size(), c.listed.size()) << c.what;
+    }
+    // The fields stay as they were.
+    EXPECT_EQ(Field(IMPORT_WINDOW, 211), "Else");
+}
+
+TEST_F(DialogImportCommandsTest, WithoutARootFolderTheFieldsStayEmpty)
+{
+    MakeFolder("lonely");
+    std::filesystem::copy_file(Export("Main.xml"), PathOf("lonely/Main.xml"));
+    ShowImportWindow();
+    Add(PathOf("lonely/Main.xml"), "Main");
+    Press(IMPORT_WINDOW, 531);
+    ASSERT_TRUE(IsOpen(PREPARE_WINDOW));
+    for (ObjectHandle_t id : {569, 572, 575, 578, 581, 584})
+        EXPECT_EQ(Field(PREPARE_WINDOW, id), "") << id;
+    EXPECT_EQ(Status(), "T470");
+
+    // Filled in by hand, without a language file: the texts become 0.
+    SetField(PREPARE_WINDOW, 569, PathOf("export"));
+    SetField(PREPARE_WINDOW, 572, Export("images_Default.xml"));
+    Press(PREPARE_WINDOW, 587);
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 /T719"});
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"Main"});
+}
+
+TEST_F(DialogImportCommandsTest, TheRootIsTheLowestFolderWhereBothMarksHaveBeenMet)
+{
+    // dialogs/ holds three XML files, its parent the language file: the
+    // parent is the root; a deeper list is found depth first.
+    MakeFolder("tree/dialogs");
+    MakeFolder("tree/lists/deep");
+    for (const char* pName : {"a.xml", "b.xml", "c.xml"})
+        MakeFile(std::string("tree/dialogs/") + pName, "x");
+    MakeFile("tree/English.lng", "x");
+    MakeFile("tree/lists/deep/images_x.xml", "x");
+    Qo_String root;
+    ASSERT_TRUE(qev::ShowImportPrepareResourcesCmd::FindRootFolder(TextOf("tree/dialogs/a.xml"), root));
+    EXPECT_EQ(ToUtf8(root), PathOf("tree"));
+    Qo_String found;
+    ASSERT_TRUE(qev::ShowImportPrepareResourcesCmd::FindFile(Utf8Text("images*.xml"), root, found));
+    EXPECT_EQ(ToUtf8(found), PathOf("tree/lists/deep/images_x.xml"));
+    EXPECT_FALSE(qev::ShowImportPrepareResourcesCmd::FindFile(Utf8Text("sounds*.xml"), root, found));
+
+    // A link back up is not followed.
+    std::filesystem::create_directory_symlink(m_Dir / "tree", m_Dir / "tree/lists/loop");
+    EXPECT_FALSE(qev::ShowImportPrepareResourcesCmd::FindFile(Utf8Text("fonts*.xml"), root, found));
+    EXPECT_FALSE(qev::ShowImportPrepareResourcesCmd::FindRootFolder(TextOf("nowhere/a.xml"), root));
+}
+
+TEST_F(DialogImportCommandsTest, AListThatCannotBeOpenedKeepsThePrepareWindowForAnotherTry)
+{
+    ListBothAndOk();
+    ASSERT_TRUE(IsOpen(PREPARE_WINDOW));
+    SetField(PREPARE_WINDOW, 572, Export("missing.xml"));
+    Press(PREPARE_WINDOW, 587);
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 /T721"});
+    EXPECT_TRUE(IsOpen(PREPARE_WINDOW));
+    EXPECT_TRUE(ListedNames().empty());
+
+    m_Boxes.clear();
+    SetField(PREPARE_WINDOW, 572, Export("images_Default.xml"));
+    Press(PREPARE_WINDOW, 587);
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 /T719"});
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Main", "Other"}));
+}
+
+TEST_F(DialogImportCommandsTest, AListThatFailsToReadAsksWhetherToImportAllTheSame)
+{
+    std::string text = ReadFile("export/images_Default.xml");
+    text.replace(text.find("<FileVersion>1"), 14, "<FileVersion>2");
+    MakeFile("export/images_Default.xml", text);
+    struct Case
+    {
+        int iAnswer;
+        std::vector<std::string> boxes;
+        std::vector<std::string> dialogs;
+    };
+    const Case cases[] = {
+        {0, {"523 /T718"}, {}},
+        {1, {"523 /T718", "521 /T719"}, {"Main", "Other"}},
+    };
+    for (const Case& c : cases)
+    {
+        m_Boxes.clear();
+        m_iAnswer = c.iAnswer;
+        ListBothAndOk();
+        Press(PREPARE_WINDOW, 587);
+        EXPECT_FALSE(IsOpen(PREPARE_WINDOW)) << c.iAnswer;
+        EXPECT_EQ(m_Boxes, c.boxes) << c.iAnswer;
+        EXPECT_EQ(ListedNames(), c.dialogs) << c.iAnswer;
+        EXPECT_TRUE(Importer().GetDialogs().empty()) << "the import has ended";
+    }
+    // Imported all the same, the images became the dummy ID.
+    auto* pMain = dynamic_cast<CGUICompositeObject*>(DialogList().GetDialog(Utf8Text("Main")));
+    ASSERT_NE(pMain, nullptr);
+    EXPECT_EQ(dynamic_cast<CGUIImage*>(pMain->GetChild(0))->GetImage(), 0);
+}
+
+TEST_F(DialogImportCommandsTest, ADialogFileThatVanishedEndsTheImportWithTheErrorBox)
+{
+    ListBothAndOk();
+    std::filesystem::remove(Export("Other.xml"));
+    Press(PREPARE_WINDOW, 587);
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"522 /T721"});
+    const std::vector<std::string> errors = Errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(),
+              "ERROR: StartDialogImportCmd::Do: Critical import error, maybe broken paths, files or resources.");
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"Main"}) << "the dialog before it stays";
+    EXPECT_TRUE(Importer().GetDialogs().empty()) << "the import has ended";
+}
+
+TEST_F(DialogImportCommandsTest, CancelEndsTheImportInEitherWindow)
+{
+    ListBothAndOk();
+    ASSERT_TRUE(IsOpen(PREPARE_WINDOW));
+    Driver().Key(PREPARE_WINDOW, GK_ESCAPE);
+    Run();
+    EXPECT_FALSE(IsOpen(PREPARE_WINDOW));
+    ListBothAndOk();
+    Press(PREPARE_WINDOW, 588);
+    EXPECT_FALSE(IsOpen(PREPARE_WINDOW));
+    EXPECT_TRUE(Importer().GetDialogs().empty());
+    EXPECT_TRUE(ListedNames().empty());
+    EXPECT_TRUE(m_Boxes.empty());
+}
+
+} // namespace dialog_import_commands_test

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "Qo_ReplacingFile.h"
+
+namespace
+{
+
+class ReplacingFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Dir = std::filesystem::path(::testing::TempDir()) /
+                (std::string("Qo_ReplacingFileTest_") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_Dir);
+        std::filesystem::create_directories(m_Dir);
+        m_Path = (m_Dir / "file.bin").string();
+        std::ofstream(m_Path, std::ios::binary) << "old";
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::permissions(m_Path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add,
+                                     ignored);
+        std::filesystem::remove_all(m_Dir);
+    }
+
+    std::string Load() const
+    {
+        std::ifstream in(m_Path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The folder holds the file alone: nothing of a replacement is left.
+    bool OnlyTheFile() const
+    {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(m_Dir))
+            count += entry.path().filename() == "file.bin" ? 1 : 100;
+        return count == 1;
+    }
+
+    std::filesystem::path m_Dir;
+    std::string m_Path;
+};
+
+TEST_F(ReplacingFile, TheOldFileStaysUntilTheNewOneIsComplete)
+{
+    {
+        Qo_ReplacingFile file(m_Path.c_str());
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_EQ(file.Write("new bytes", 9), 9u);
+        // Written, not yet in place.
+        EXPECT_EQ(Load(), "old");
+    }
+    EXPECT_EQ(Load(), "new bytes");
+    EXPECT_TRUE(OnlyTheFile());
+
+    Qo_ReplacingFile committed(m_Path.c_str());
+    committed.Write("again", 5);
+    EXPECT_TRUE(committed.Commit());
+    EXPECT_FALSE(committed.IsOpen());
+    EXPECT_EQ(Load(), "again");
+}
+
+TEST_F(ReplacingFile, AWriterThatGivesUpLeavesTheOldFile)
+{
+    try
+    {
+        Qo_ReplacingFile file(m_Path.c_str());
+        file.Write("half", 4);
+        throw std::runtime_error("stopped");
+    }
+    catch (const std::runtime_error&)
+    {
+    }
+    EXPECT_EQ(Load(), "old");
+    EXPECT_TRUE(OnlyTheFile());
+
+    Qo_ReplacingFile discarded(m_Path.c_str());
+    discarded.Write("half", 4);
+    discarded.Discard();
+    EXPECT_FALSE(discarded.Commit());
+    EXPECT_EQ(Load(), "old");
+    EXPECT_TRUE(OnlyTheFile());
+}
+
+TEST_F(ReplacingFile, AWriteProtectedFileIsNotReplaced)
+{
+    std::filesystem::permissions(m_Path, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                             std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    Qo_ReplacingFile file(m_Path.c_str());
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(Load(), "old");
+    EXPECT_TRUE(OnlyTheFile());
+}
+
+} // namespace
