@@ -212,6 +212,10 @@ public:
     const AttributeVector& GetAttributes() const { return m_Records; }
     CGUIObject* GetObject() const { return m_pObject; }
     int GetSetMode() const { return m_SetMode; }
+    // For a caller that remakes a cell of the view: in a mode other than
+    // idle the view takes the edit that the remaking reports as the model's
+    // own and changes nothing.
+    void SetSetMode(int iMode) { m_SetMode = iMode; }
     CGUITreeModel* GetModel() const { return m_pModel.get(); }
     bool IsRefreshNeeded() const { return m_bRefreshNeeded; }
     // The collapsed states by group tag (true: collapsed).

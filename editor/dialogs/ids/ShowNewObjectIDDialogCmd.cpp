@@ -1,7 +1,12 @@
 #include "ShowNewObjectIDDialogCmd.h"
 
-#include "CGUIServices.h"
+#include "ApplyNewObjectIDCmd.h"
+#include "CGUI.h"
+#include "CGUIBaseButton.h"
 #include "CGUICommandHandler.h"
+#include "CGUIServices.h"
+#include "ObjectIDManager.h"
+#include "Workspace.h"
 #include "DialogManager.h"
 #include "ShowModalDialogCmd.h"
 
@@ -14,6 +19,13 @@ qev::ShowNewObjectIDDialogCmd::~ShowNewObjectIDDialogCmd() = default;
 
 void qev::ShowNewObjectIDDialogCmd::Do()
 {
+    // A new apply command for this attribute replaces the one of the last
+    // showing.
+    CGUIObject* pOk = CGUI::GetInstance()->GetAndCheckObjectByID(OK_BUTTON_ID, Qo_String("new object ID OK button"));
+    if (auto* pButton = dynamic_cast<CGUIBaseButton*>(pOk))
+        pButton->SetCommand(NSmartPtr::SharedPtr<CGUICommand>(
+            new ApplyNewObjectIDCmd(DIALOG_ID, m_pManager, m_Attribute,
+                                    Workspace::GetOpenWorkspace()->GetObjectIDM())));
     Registry()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(
         new ShowModalDialogCmd(DIALOG_ID, FOCUS_OBJECT_ID, DialogManager::POSITION_INTO_VIEW)));
 }

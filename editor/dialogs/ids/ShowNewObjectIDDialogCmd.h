@@ -3,25 +3,28 @@
 
 #include "AttributeIndex.h"
 #include "CGUICommand.h"
+#include "ObjectHandle_t.h"
 
 namespace qev
 {
 class AttributeManager;
 
 // Opens the new-object-ID window for an object-ID attribute, whose new ID is
-// to become the attribute's value. The manager is not owned; the attribute
-// is a copy. So far it only shows the window: wiring its OK button to the
-// attribute comes with the window's contents.
+// to become the attribute's value: the window's OK button gets an apply
+// command for the attribute. The manager is not owned; the attribute is a
+// copy.
 class ShowNewObjectIDDialogCmd : public CGUICommand
 {
 public:
     static constexpr Qo_Int32 DIALOG_ID = 656;
     static constexpr Qo_Int32 FOCUS_OBJECT_ID = 657;
+    static constexpr ObjectHandle_t OK_BUTTON_ID = 658;
 
     ShowNewObjectIDDialogCmd(AttributeManager* pManager, const AttributeIndex& attribute);
     ~ShowNewObjectIDDialogCmd() override;
 
-    // Queues the modal showing of the window.
+    // Wires OK, then queues the modal showing of the window. A missing OK
+    // button is logged and thrown.
     void Do() override;
 
     AttributeManager* GetAttributeManager() const { return m_pManager; }

@@ -109,10 +109,11 @@ void qev::FindUnusedResourcesDialog::OnNotification(const CGUIValue&, const CGUI
     CGUICompositeObject* pClient = ClientArea();
     if (pSender == nullptr || pSender->GetObjectID() != KIND_COMBO_ID || pClient == nullptr)
         return;
-    if (auto* pTable = dynamic_cast<QEVTableView*>(pClient->GetObjectByID(TABLE_ID, false)))
+    if (auto* pTable = dynamic_cast<FindUnusedResourcesTableView*>(pClient->GetObjectByID(TABLE_ID, false)))
     {
         if (CGUITableModel* pModel = pTable->GetModel())
             pModel->RemoveAllRows();
+        pTable->SetListedKind(-1);
         pTable->InvalidateArea();
     }
     if (CGUIObject* pNothing = pClient->GetObjectByID(NOTHING_FOUND_ID, false))

@@ -24,12 +24,19 @@ public:
                                  const float& fHeight, const ObjectHandle_t& objectID);
     ~FindUnusedResourcesTableView() override;
 
+    // The kind of the listed IDs (the index of the window's kind combo box
+    // when they were searched), -1 while nothing was listed: the removal
+    // takes the IDs from this kind, whatever the combo box shows by then.
+    void SetListedKind(Qo_Int32 iKind) { m_iListedKind = iKind; }
+    Qo_Int32 GetListedKind() const { return m_iListedKind; }
+
 private:
     static constexpr Qo_Int32 TABLE_FONT = 5;
     static constexpr float REMOVE_COLUMN_WIDTH = 25.0f;
     static constexpr float NAME_COLUMN_MIN_WIDTH = 95.0f;
 
     std::unique_ptr<CGUITableModel> m_pModel;
+    Qo_Int32 m_iListedKind = -1;
 };
 
 } // namespace qev

@@ -9,17 +9,17 @@ class CGUIViewItem;
 
 namespace qev
 {
-// Removes unused resource IDs listed in a table of the find-unused-resources
-// dialog from the project: mode 0 the ID of the row of its cell item, 1 the
-// selected rows, 2 every row. The table and the cell item are not owned.
+// Removes unused resource IDs listed in the table of the find-unused-resources
+// window from the project and from the table: mode 0 the ID of the row of
+// its cell item (a row's remove button), 1 the selected rows, 2 every row.
+// The IDs are taken from the kind the table was listed for. The table and
+// the cell item are not owned.
 class RemoveUnusedIDCmd : public CGUICommand
 {
 public:
     RemoveUnusedIDCmd(CGUITableView* pTableView, CGUIViewItem* pItem, Qo_Int32 iMode);
     ~RemoveUnusedIDCmd() override;
 
-    // Nothing yet: the removal works on the dialog's kind of ID, and the
-    // dialog does not exist yet.
     void Do() override;
 
     CGUITableView* GetTableView() const { return m_pTableView; }

@@ -7,8 +7,8 @@
 namespace qev
 {
 // Opens the object-ID search window for an object-ID attribute, into which
-// a chosen ID is to go. The attribute is a copy. So far it only shows the
-// window: handing it the attribute comes with the window's contents.
+// a chosen ID is to go, and hands the window the attribute. The attribute is
+// a copy.
 class ShowSearchObjectIDDialogCmd : public CGUICommand
 {
 public:
@@ -17,7 +17,7 @@ public:
     explicit ShowSearchObjectIDDialogCmd(const AttributeIndex& attribute);
     ~ShowSearchObjectIDDialogCmd() override;
 
-    // Shows the window modally, centred.
+    // Shows the window modally, centred, then gives it the attribute.
     void Do() override;
 
     const AttributeIndex& GetAttribute() const { return m_Attribute; }

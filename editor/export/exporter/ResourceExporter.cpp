@@ -177,7 +177,7 @@ Qo_Int32 ResourceExporter::Init(const Qo_String& exportDirectory, Qo_String& sta
     if (m_pStatistics != nullptr)
     {
         m_pStatistics->Reset();
-        m_pStatistics->SetROM(config.GetROM());
+        m_pStatistics->SetLimit(config.GetROM());
     }
     m_WrittenFiles.clear();
     m_bFinalStepReached = false;
@@ -432,7 +432,7 @@ void ResourceExporter::AddWrittenFile(const Qo_String& name, FileCategory_t cate
         return;
     m_WrittenFiles.push_back(name);
     if (m_pStatistics != nullptr)
-        m_pStatistics->AddFile(category, name, FileSysWrap()->GetFileSize(m_ExportDirectory + name));
+        m_pStatistics->AddEntry(category, name, FileSysWrap()->GetFileSize(m_ExportDirectory + name));
 }
 
 bool ResourceExporter::OpenExportDirectory()

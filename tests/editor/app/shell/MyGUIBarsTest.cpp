@@ -433,7 +433,8 @@ TEST_F(MyGUIBarsTest, EachMenuHoldsItsEntriesInOrder)
     const std::string C = Modifiers("C");
     const std::string CS = Modifiers("CS");
     const std::string CA = Modifiers("CA");
-    // With no search window controls, the Edit menu has no Find entry.
+    // The search window has its controls: the Edit menu offers Find.
+    const std::string find = "161 48 [" + C + "F] format search, then show 225,0,4";
     struct Case
     {
         const char* name;
@@ -454,7 +455,7 @@ TEST_F(MyGUIBarsTest, EachMenuHoldsItsEntriesInOrder)
          MenuOf(133),
          {"spacer", "154 41 [" + C + "Z] undo", "155 42 [" + C + "Y] redo", "156 43 [" + C + "C] workspace 0",
           "157 44 [" + C + "X] workspace 1", "158 45 [" + C + "V] workspace 2", "159 46 delete",
-          "160 47 [" + C + "A] select all", "162 49 [" + CS + "L] workspace 24"}},
+          "160 47 [" + C + "A] select all", find, "162 49 [" + CS + "L] workspace 24"}},
         {"view",
          MenuOf(134),
          {"spacer", "367 108 [" + C + ",] view 0", "369 110 [" + CS + ",] view 3", "368 109 [" + C + ".] view 1",
@@ -516,13 +517,13 @@ TEST_F(MyGUIBarsTest, FindIsOfferedOnlyWhenTheSearchWindowHasAllItsControls)
     };
     for (const Case& c : cases)
     {
-        CGUICompositeObject* pControls = new CGUICompositeObject(pSearch, 0.0f, 0.0f, 200.0f, 200.0f, 0);
-        const auto made = [&c](ObjectHandle_t id) { return c.missing == id ? 0 : id; };
-        ControlHelpers::CreateComboBox(pControls, 0.0f, 0.0f, 100.0f, made(226), true);
-        ControlHelpers::CreateInputField(pControls, 0.0f, 0.0f, 100.0f, made(227), Qo_String());
-        ControlHelpers::CreateComboBox(pControls, 0.0f, 0.0f, 100.0f, made(228), false);
-        ControlHelpers::CreateCheckBox(pControls, 0.0f, 0.0f, 100.0f, 0, made(229), false);
-        ControlHelpers::CreateInputField(pControls, 0.0f, 0.0f, 100.0f, made(230), Qo_String());
+        // The window's own control is missing while it has no ID.
+        CGUIObject* pMissing = c.missing != 0 ? pSearch->GetObjectByID(c.missing, false) : nullptr;
+        if (c.missing != 0)
+        {
+            ASSERT_NE(pMissing, nullptr) << c.name;
+            pMissing->SetObjectID(0);
+        }
         auto* pParent = new CGUICompositeObject(m_pGui.get(), 0.0f, 0.0f, 1200.0f, 800.0f, 0);
         m_pGui->CreateMenuBar(pParent);
         auto* pBar = dynamic_cast<qev::QEVMenuBar*>(pParent->GetObjectByID(131, false));
@@ -538,11 +539,10 @@ TEST_F(MyGUIBarsTest, FindIsOfferedOnlyWhenTheSearchWindowHasAllItsControls)
             // Grayed with the other entries up to Find until a project opens.
             EXPECT_TRUE(Items(pEdit)[8]->IsGrayedOut());
         }
-        // The bar stays: the menu state now looks for its entries in it. The
-        // controls go; the format command only borrows them.
+        // The bar stays: the menu state now looks for its entries in it.
         pParent->SetInvisible(true);
-        pSearch->RemoveObject(pControls);
-        delete pControls;
+        if (pMissing != nullptr)
+            pMissing->SetObjectID(c.missing);
     }
 }
 
@@ -564,7 +564,8 @@ TEST_F(MyGUIBarsTest, EveryKeyCombinationActsOnOneEntry)
         EXPECT_TRUE(seen.insert({mapping.iKeyID, mapping.iKeyModifiers}).second)
             << "key " << mapping.iKeyID << " with " << mapping.iKeyModifiers << " again for " << name;
     }
-    // The flips have none; the delete key has one without modifiers.
+    // The flips have none; the delete key has one without modifiers; Find
+    // has Control+F.
     struct Case
     {
         int key;
@@ -572,7 +573,7 @@ TEST_F(MyGUIBarsTest, EveryKeyCombinationActsOnOneEntry)
         bool bMapped;
     };
     const Case cases[] = {
-        {GK_F, CGUIEvent::MOD_CONTROL, false},
+        {GK_F, CGUIEvent::MOD_CONTROL, true},
         {GK_F, CGUIEvent::MOD_CONTROL | CGUIEvent::MOD_SHIFT, true},
         {GK_DELETE, 0, true},
         {GK_K, CGUIEvent::MOD_CONTROL, true},

@@ -204,14 +204,13 @@ TEST_F(QEVTraceTest, TheSinkLeavesTheLogWithItsDestruction)
 
 TEST_F(QEVTraceTest, TheApplicationsSinkWritesIntoItsConsoleWithTheWallClock)
 {
-    // The application object made its sink with the console window; a
-    // console text of its own shows the lines.
+    // The application object made its sink with the console window, whose
+    // text area shows the lines.
     qev::MyGUI& gui = *m_pGui;
-    CGUIObject* pWindow = gui.GetObjectByID(868, false);
-    ASSERT_NE(pWindow, nullptr);
-    ASSERT_TRUE(pWindow->IsComposite());
-    auto* pText = new CGUIMultiLineEdit(static_cast<CGUICompositeObject*>(pWindow), 0.0f, 0.0f, 300.0f, 200.0f,
-                                        Qo_String(), false, false, 869);
+    auto* pText = dynamic_cast<CGUIMultiLineEdit*>(gui.GetObjectByID(869, false));
+    ASSERT_NE(pText, nullptr);
+    ASSERT_NE(gui.GetObjectByID(868, false), nullptr);
+    pText->SetText(Qo_String());
     QEVTraceTestLog("ERROR: ", "Editor: wired\n");
     const std::string text = ToUtf8(pText->GetText());
     EXPECT_TRUE(std::regex_match(text, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ERROR: Editor: wired\n")))

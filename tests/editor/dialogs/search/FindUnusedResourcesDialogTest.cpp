@@ -1,6 +1,11 @@
+#include "../../export/ImageConverterTestSupport.h"
+
 #include "CGUIBaseButton.h"
 #include "CGUIBaseTextField.h"
 #include "CGUIComboBox.h"
+#include "CGUIImage.h"
+#include "CGUITableView.h"
+#include "CGUIViewItem.h"
 #include "CGUIListBox.h"
 #include "CGUIListItem.h"
 #include "CGUIModelItem.h"
@@ -11,6 +16,9 @@
 #include "FindUnusedResourcesCmd.h"
 #include "FindUnusedResourcesTableView.h"
 #include "HideModalDialogCmd.h"
+#include "ImageIDManager.h"
+#include "ObjectIDManager.h"
+#include "ProgressDialog.h"
 #include "RemoveUnusedIDCmd.h"
 #include "ShowModalDialogCmd.h"
 #include "ViewItemGeneratorRemoveIDButton.h"
@@ -18,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -115,7 +126,7 @@ TEST_F(FindUnusedResourcesDialogTest, TheWindowHoldsTheKindsTheListAndItsButtons
     const auto* pSearch =
         dynamic_cast<const qev::FindUnusedResourcesCmd*>(Control<CGUIBaseButton>(249)->GetCommand());
     ASSERT_NE(pSearch, nullptr);
-    EXPECT_EQ(pSearch->GetIDManager(), nullptr);
+    EXPECT_EQ(pSearch->GetStep(), qev::FindUnusedResourcesCmd::STEP_START);
     EXPECT_EQ(Label(Control<CGUIObject>(249)), "T132");
     const auto* pClose = dynamic_cast<const qev::HideModalDialogCmd*>(Control<CGUIBaseButton>(250)->GetCommand());
     ASSERT_NE(pClose, nullptr);
@@ -192,6 +203,185 @@ TEST_F(FindUnusedResourcesDialogTest, TheListGrowsWithTheWindow)
     window.SetHeight(200.0f);
     EXPECT_EQ(window.GetWidth(), 610.0f);
     EXPECT_EQ(window.GetHeight(), 380.0f);
+}
+
+// A project of two dialogs whose objects use some of its IDs: "Main" holds
+// the image object SHOWN_IMAGE showing IMG_SHOWN, "Second" the object
+// PLAIN. The project also holds the object IDs FREE_B and FREE_A that no
+// object has, the images IMG_FREE_B and IMG_FREE_A that nothing shows and
+// IMG_MARKED that nothing shows but the user marked as used.
+class FindUnusedResourcesSearchTest : public FindUnusedResourcesDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        // As the editor's own: the image table grows for the project's
+        // images.
+        NewProjectEditorTest::SetUp();
+        auto* pGfx = new RecordingGfxWrap(800, 600);
+        pGfx->growImageTable = true;
+        StartEditor(pGfx);
+        LoadNumberedTexts();
+        m_pDriver = std::make_unique<EditorWindowDriver>(*m_pGui);
+        qev::ImageIDManager& images = *Workspace().GetImageIDM();
+        const auto image = [&](const char* pName, bool bMarked) {
+            const std::string file = ToUtf8(Workspace().GetWorkspaceDirectory()) + "/" + pName + ".png";
+            WritePngFile(file, 2, 2, std::vector<std::uint32_t>(4, 0xFF336699u), false);
+            return images.AddImage(Utf8Text(pName), Utf8Text(file), false, bMarked, 1);
+        };
+        const int shown = image("IMG_SHOWN", false);
+        image("IMG_FREE_B", false);
+        image("IMG_MARKED", true);
+        image("IMG_FREE_A", false);
+        AddDialogs({"Main"});
+        Dialogs().ShowDialog(Utf8Text("Main"));
+        new CGUIImage(Current(), 10.0f, 10.0f, static_cast<ImageResource_t>(shown), NewObjectID("SHOWN_IMAGE"));
+        NewObjectID("FREE_B");
+        NewObjectID("FREE_A");
+        Dialogs().CloseCurrentDialog();
+        AddDialogs({"Second"});
+        Dialogs().ShowDialog(Utf8Text("Second"));
+        // Not saved into the dialog's memory file yet: the count must see it.
+        new CGUIObject(Current(), 10.0f, 10.0f, 20.0f, 20.0f, NewObjectID("PLAIN"));
+        Workspace().GetStateManager()->MarkModified();
+        m_Log.lines.clear();
+    }
+    CGUICompositeObject* Current() { return static_cast<CGUICompositeObject*>(Dialogs().GetCurrentDialog()); }
+    ObjectHandle_t NewObjectID(const char* pName)
+    {
+        return static_cast<ObjectHandle_t>(Workspace().GetObjectIDM()->AddObjectID(Utf8Text(pName), true));
+    }
+    std::vector<std::string> Rows()
+    {
+        std::vector<std::string> rows;
+        const CGUITableModel& model = *Table().GetModel();
+        for (Qo_UInt32 row = 0; row < model.GetRowCount(); ++row)
+            rows.push_back(ToUtf8(model.GetItemAt(model.GetIndex(row, 0))->GetValue().ToString()) + "|" +
+                           ToUtf8(model.GetItemAt(model.GetIndex(row, 1))->GetValue().ToString()));
+        return rows;
+    }
+    // The kind chosen, Search pressed, and the turns until the search ends.
+    void Search(int iKind)
+    {
+        ChooseKind(iKind);
+        Driver().Click(FIND_WINDOW, 249, 40);
+    }
+    // A press on the row's remove button through the event handler.
+    void PressRemoveOf(Qo_UInt32 uiRow)
+    {
+        m_pGui->RunOnce();
+        CGUIViewItem* pItem = Table().GetViewItem(CGUIViewIndex(1, uiRow));
+        ASSERT_NE(pItem, nullptr) << uiRow;
+        CGUIObject* pButton = pItem->GetObject();
+        const CGUIRect rect = pButton->GetAbsRect();
+        const int x = static_cast<int>((rect.x1 + rect.x2) * 0.5f);
+        const int y = static_cast<int>((rect.y1 + rect.y2) * 0.5f);
+        for (auto type : {CGUIEvent::MOUSE_MOVE, CGUIEvent::LBUTTON_DOWN, CGUIEvent::LBUTTON_UP})
+        {
+            CGUIMouseEvent event(type, 0, x, y, type == CGUIEvent::LBUTTON_DOWN, false);
+            EditorWindowDriver::Events().HandleEvent(&event);
+        }
+        Driver().Run();
+    }
+    // Every file of the project folder, one after the other.
+    std::string SavedFiles()
+    {
+        std::string all;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(ToUtf8(Workspace().GetWorkspaceDirectory())))
+        {
+            if (!entry.is_regular_file())
+                continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            all += std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        }
+        return all;
+    }
+    bool Has(qev::IDManagerKind_t kind, const char* pName)
+    {
+        return Workspace().GetIDManager(kind)->HasName(Utf8Text(pName));
+    }
+};
+
+// Every dialog counts, the open one with its unsaved edits too; rows come
+// in ascending ID order, standard IDs and marked images never; the progress
+// window has gone when the list shows.
+TEST_F(FindUnusedResourcesSearchTest, TheSearchListsWhatNoDialogUsesOfTheChosenKind)
+{
+    Show();
+    Search(1);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"IMG_FREE_B|IMG_FREE_B", "IMG_FREE_A|IMG_FREE_A"}));
+    EXPECT_EQ(Table().GetListedKind(), 1);
+    EXPECT_TRUE(NothingFound().IsInvisible());
+    EXPECT_TRUE(qev::ProgressDialog::Find()->IsHidden());
+    EXPECT_EQ(Table().GetRowCount(), 2u);
+
+    Search(0);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"FREE_B|FREE_B", "FREE_A|FREE_A"}));
+    EXPECT_EQ(Table().GetListedKind(), 0);
+
+    // A kind without any project ID: the nothing-found line.
+    Search(6);
+    EXPECT_EQ(Rows(), std::vector<std::string>{});
+    EXPECT_FALSE(NothingFound().IsInvisible());
+    // The next search hides it again before it counts.
+    Search(1);
+    EXPECT_TRUE(NothingFound().IsInvisible());
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
+}
+
+// A row's own button removes its ID, Remove Selected the selected rows,
+// Remove All the rest; the IDs leave their manager, and so the saved project.
+TEST_F(FindUnusedResourcesSearchTest, TheRemoveButtonsTakeTheIDsOutOfTheProject)
+{
+    Show();
+    Search(1);
+    PressRemoveOf(1);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"IMG_FREE_B|IMG_FREE_B"});
+    EXPECT_FALSE(Has(qev::KIND_IMAGE, "IMG_FREE_A"));
+    EXPECT_TRUE(Has(qev::KIND_IMAGE, "IMG_FREE_B"));
+
+    Search(0);
+    ASSERT_EQ(Rows().size(), 2u);
+    // Nothing selected: Remove Selected keeps every row.
+    Driver().Click(FIND_WINDOW, 253);
+    EXPECT_EQ(Rows().size(), 2u);
+    Table().ToggleRowSelection(1);
+    Driver().Click(FIND_WINDOW, 253);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"FREE_B|FREE_B"});
+    EXPECT_FALSE(Has(qev::KIND_OBJECT, "FREE_A"));
+    Driver().Click(FIND_WINDOW, 252);
+    EXPECT_EQ(Rows(), std::vector<std::string>{});
+    EXPECT_FALSE(Has(qev::KIND_OBJECT, "FREE_B"));
+    EXPECT_TRUE(Has(qev::KIND_OBJECT, "PLAIN"));
+    EXPECT_TRUE(Has(qev::KIND_IMAGE, "IMG_FREE_B"));
+    EXPECT_TRUE(Workspace().GetStateManager()->IsModified());
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
+
+    // The saved project's files no longer hold them.
+    Workspace().Save(Qo_String(), Qo_String());
+    const std::string saved = SavedFiles();
+    for (const char* pName : {"IMG_FREE_A", ">FREE_A<", ">FREE_B<"})
+        EXPECT_EQ(saved.find(pName), std::string::npos) << pName;
+    EXPECT_NE(saved.find(">IMG_FREE_B<"), std::string::npos);
+    EXPECT_NE(saved.find(">PLAIN<"), std::string::npos);
+}
+
+// Without its kind combo box the window cannot search: one line, and the
+// command is done.
+TEST_F(FindUnusedResourcesSearchTest, WithoutTheKindComboTheSearchEndsWithItsLine)
+{
+    Show();
+    CGUIComboBox* pKinds = Control<CGUIComboBox>(226);
+    pKinds->GetParent()->RemoveObject(pKinds);
+    auto* pSearch = dynamic_cast<qev::FindUnusedResourcesCmd*>(Control<CGUIBaseButton>(249)->GetCommand());
+    Driver().Click(FIND_WINDOW, 249);
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{
+                               "ERROR: FindUnusedResourcesCmd::Do: NULL pointer. OBJ_SEARCH_FOR_COMBO was not found.\n"});
+    ASSERT_NE(pSearch, nullptr);
+    EXPECT_TRUE(pSearch->IsFinished());
+    EXPECT_TRUE(qev::ProgressDialog::Find()->IsHidden());
+    delete pKinds;
 }
 
 } // namespace find_unused_resources_dialog_test

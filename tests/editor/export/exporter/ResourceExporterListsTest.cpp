@@ -9,6 +9,7 @@
 #include "DataPoolIDManager.h"
 #include "ExportedListText.h"
 #include "DetailedExportStatisticsDialog.h"
+#include "ExportStatisticsRows.h"
 #include "DialogManager.h"
 #include "ExportConfiguration.h"
 #include "FontIDManager.h"
@@ -274,10 +275,9 @@ TEST_F(ResourceExporterListsTest, ProjectEntriesNameTheCopiedFilesAndNumberTheID
     EXPECT_TRUE(Written("images/sub/a.zbm"));
     EXPECT_TRUE(Written("images/c.bmp"));
     EXPECT_TRUE(Written("fonts/a_14.bm4"));
-    const auto& rows = Statistics().GetFiles();
+    const std::vector<ExportStatisticsRow> rows = BookedRows(Statistics());
     const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [](const qev::DetailedExportStatisticsDialog::File_t& file)
-                                  { return ToUtf8(file.name) == "images/sub/a.zbm"; });
+                                  [](const ExportStatisticsRow& file) { return file.name == "images/sub/a.zbm"; });
     ASSERT_NE(row, rows.end());
     EXPECT_EQ(row->iCategory, ResourceExporter::CATEGORY_IMAGE);
     EXPECT_EQ(row->uiSize, 9u);

@@ -8,6 +8,7 @@
 #include "DialogManager.h"
 #include "EditorPaths.h"
 #include "ExportConfiguration.h"
+#include "ExportStatisticsRows.h"
 #include "ObjectIDManager.h"
 #include "ProgressDialog.h"
 #include "QEVController.h"
@@ -248,11 +249,13 @@ TEST_F(ResourceExporterTest, ExportedDialogsAreWrittenOnePerCallAndLoadBack)
                                       Qo_String("DataPool.xml")}));
     EXPECT_FALSE(Exists("out/Beta.xml"));
 
-    const std::vector<qev::DetailedExportStatisticsDialog::File_t>& rows = Statistics().GetFiles();
+    const std::vector<ExportStatisticsRow> rows = BookedRows(Statistics());
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].iCategory, ResourceExporter::CATEGORY_DIALOG);
+    EXPECT_EQ(rows[0].name, "Alpha.xml");
     EXPECT_EQ(rows[0].uiSize, std::filesystem::file_size(m_Dir / "out/Alpha.xml"));
     EXPECT_EQ(rows[2].iCategory, ResourceExporter::CATEGORY_LIST);
+    EXPECT_EQ(rows[2].name, "RavelrunConfig.xml");
 
     CGUIStreamReaderXML reader;
     std::unique_ptr<CGUIObject> pLoaded(
@@ -354,7 +357,7 @@ TEST_F(ResourceExporterTest, TheFinalStepShowsTheStatisticsOrWarnsOfATooSmallROM
         ResourceExporter exporter;
         ExportInto(exporter, "out");
         EXPECT_TRUE(exporter.HasFinished()) << c.name;
-        EXPECT_EQ(Statistics().GetROM(), c.rom) << c.name;
+        EXPECT_EQ(Statistics().GetLimit(), c.rom) << c.name;
         EXPECT_EQ(Boxes(), c.boxes) << c.name;
         EXPECT_EQ(m_pGui->GetDialogManager()->IsModal(864), c.statisticsShown) << c.name;
         m_pGui->GetDialogManager()->HideDialog(864);

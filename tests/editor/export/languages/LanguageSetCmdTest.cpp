@@ -54,31 +54,31 @@ protected:
     qev::DialogManager& Dialogs() { return *m_pGui->GetDialogManager(); }
     CGUICompositeObject* Window(Qo_Int32 id) { return dynamic_cast<CGUICompositeObject*>(Dialogs().GetDialogWindow(id)); }
 
+    // The windows' own controls, under the object IDs the commands read.
+    template <typename T>
+    T* Control(ObjectHandle_t id)
+    {
+        auto* pControl = dynamic_cast<T*>(m_pGui->GetObjectByID(id, false));
+        EXPECT_NE(pControl, nullptr) << id;
+        return pControl;
+    }
     void BuildExportDialog()
     {
-        CGUICompositeObject* pWindow = Window(qev::ExportLanguageSetCmd::DIALOG_ID);
-        ASSERT_NE(pWindow, nullptr);
-        m_pExportOne = ControlHelpers::CreateCheckBox(pWindow, 0.0f, 0.0f, 50.0f, 0, 298, true);
-        m_pExportLanguages = ControlHelpers::CreateComboBox(pWindow, 0.0f, 20.0f, 80.0f, 301, true);
-        m_pExportPath = ControlHelpers::CreateInputField(pWindow, 0.0f, 40.0f, 200.0f, 302, Qo_String());
+        m_pExportOne = Control<CGUIBaseCheckBox>(298);
+        m_pExportLanguages = Control<CGUIComboBox>(301);
+        m_pExportPath = Control<CGUIInputField>(302);
         for (const Qo_String& name : Texts().GetSetNames())
-        {
-            m_pExportLanguages->AddItem(name, false);
             m_ExportItems.push_back(ToUtf8(name));
-        }
+        Refill(m_pExportLanguages);
     }
     void BuildImportDialog()
     {
-        CGUICompositeObject* pWindow = Window(qev::ImportLanguageSetCmd::DIALOG_ID);
-        ASSERT_NE(pWindow, nullptr);
-        m_pImportAll = ControlHelpers::CreateCheckBox(pWindow, 0.0f, 0.0f, 50.0f, 0, 290, false);
-        m_pImportLanguages = ControlHelpers::CreateComboBox(pWindow, 0.0f, 20.0f, 80.0f, 291, true);
-        m_pImportPath = ControlHelpers::CreateInputField(pWindow, 0.0f, 40.0f, 200.0f, 292, Qo_String());
+        m_pImportAll = Control<CGUIBaseCheckBox>(290);
+        m_pImportLanguages = Control<CGUIComboBox>(291);
+        m_pImportPath = Control<CGUIInputField>(292);
         for (const char* pName : {"German", "French"})
-        {
-            m_pImportLanguages->AddItem(Utf8Text(pName), false);
             m_ImportItems.push_back(pName);
-        }
+        Refill(m_pImportLanguages);
     }
     // The combo box's items again, none selected.
     void Refill(CGUIComboBox* pBox)
@@ -93,6 +93,9 @@ protected:
         for (std::size_t i = 0; i < items.size(); ++i)
             if (items[i] == text)
                 pBox->SetSelection(static_cast<int>(i));
+        // What a choice queues switches the texts window's language, which
+        // these tests leave alone.
+        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->RemoveAllCommands();
     }
 
     // Runs the command of a dialog shown modal; whether the dialog is still
@@ -194,7 +197,7 @@ TEST_F(LanguageSetCmdTest, AnExportWithoutPathOrLanguageAsksAndKeepsTheDialogOpe
         m_pExportOne->SetSelected(true);
         Refill(m_pExportLanguages);
         if (c.selectLanguage)
-            m_pExportLanguages->SetSelection(0);
+            SelectItem(m_pExportLanguages, m_ExportItems[0]);
         m_pExportPath->SetText(c.path.empty() ? Qo_String() : TextOf(c.path));
         qev::ExportLanguageSetCmd command;
         EXPECT_TRUE(RunInDialog(command, 297)) << c.name;
@@ -203,7 +206,7 @@ TEST_F(LanguageSetCmdTest, AnExportWithoutPathOrLanguageAsksAndKeepsTheDialogOpe
     }
     // A file that cannot be created leaves the command, the dialog open.
     MakeFolder("taken.lng");
-    m_pExportLanguages->SetSelection(0);
+    SelectItem(m_pExportLanguages, m_ExportItems[0]);
     m_pExportPath->SetText(TextOf("taken.lng"));
     qev::ExportLanguageSetCmd command;
     EXPECT_THROW(command.Do(), FileException);
@@ -464,10 +467,8 @@ TEST_F(LanguageSetCmdTest, TheLanguageDialogsOpenWithTheProjectsLanguagesAndTheA
 
     // The import's chooser looks for language files or for tables, as its
     // radio button says, and starts in the project's import folder.
-    CGUICompositeObject* pWindow = Window(288);
-    CGUIBaseCheckBox* pOne = ControlHelpers::CreateCheckBox(pWindow, 0.0f, 80.0f, 50.0f, 0, 289, true);
-    CGUIButton* pEllipsis =
-        ControlHelpers::CreateButton(pWindow, 0.0f, 100.0f, 20.0f, 20.0f, 0, 293, Utf8Text("..."), {});
+    auto* pOne = Control<CGUIBaseCheckBox>(289);
+    auto* pEllipsis = Control<CGUIButton>(293);
     Workspace().GetSettings()->SetImportPath(TextOf("imports"));
     struct Case
     {
