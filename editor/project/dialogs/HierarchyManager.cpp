@@ -573,6 +573,11 @@ bool HierarchyManager::MoveDown(CGUIObject* pObject)
 
 bool HierarchyManager::MoveInZOrder(CGUIObject* pObject, bool (*pMove)(CGUIObject*), int iRowMove)
 {
+    // The rows are moved in place below, so they must show the dialog as it is:
+    // while an earlier change's rebuild is still to run they may hold objects
+    // that change deleted (an undo that read the dialog back, for one).
+    if (m_bRebuildPending)
+        Rebuild();
     if (!pMove(pObject))
         return false;
     if (m_pView != nullptr)
