@@ -241,7 +241,11 @@ void HierarchyManager::OnAttributeChanged(CGUIObject* /*pObject*/)
 
 CGUIObject* HierarchyManager::GetRootObject() const
 {
-    return m_pModel->GetRowCount() > 0 ? GetRowObject(0) : nullptr;
+    // The rebuild still to run roots the tree in the shown dialog; the row
+    // may hold a dialog that the change deleted.
+    if (m_bRebuildPending)
+        return HierarchyShownDialog();
+    return m_pModel->GetRowCount() > 0 ? StoredRowObject(0) : nullptr;
 }
 
 Qo_UInt32 HierarchyManager::FindRow(const CGUIObject* pObject) const
@@ -250,12 +254,17 @@ Qo_UInt32 HierarchyManager::FindRow(const CGUIObject* pObject) const
     if (pObject == nullptr)
         return uiCount;
     for (Qo_UInt32 r = 0; r < uiCount; ++r)
-        if (GetRowObject(r) == pObject)
+        if (StoredRowObject(r) == pObject)
             return r;
     return uiCount;
 }
 
 CGUIObject* HierarchyManager::GetRowObject(Qo_UInt32 uiRow) const
+{
+    return m_bRebuildPending ? nullptr : StoredRowObject(uiRow);
+}
+
+CGUIObject* HierarchyManager::StoredRowObject(Qo_UInt32 uiRow) const
 {
     CGUITableModel::CGUIModelRow* pRow = m_pModel->GetRow(uiRow);
     if (pRow == nullptr || pRow->GetItemCount() <= COLUMN_OBJECT)
@@ -303,7 +312,7 @@ void HierarchyManager::FillRow(Qo_UInt32 uiRow, CGUIObject* pObject)
     Qo_UInt32 uiColumn = COLUMN_VISIBLE;
     for (bool bFlag : flags)
         m_pModel->SetRowItem(pRow, uiColumn++, new CGUIModelItem(CGUIValue(bFlag), true, false));
-    if (GetRowObject(uiRow) != pObject)
+    if (StoredRowObject(uiRow) != pObject)
         m_pModel->SetRowItem(pRow, COLUMN_OBJECT,
                              new CGUIModelItem(CGUIValue(static_cast<void*>(pObject)), true, true));
 }
@@ -760,11 +769,14 @@ void HierarchyManager::UpdateButtons()
 void HierarchyManager::SetObjectLocked(const UUID_t& uuid, bool bLocked, bool bUpdateRow)
 {
     Workspace::GetOpenWorkspace()->SetObjectLocked(uuid, bLocked);
-    if (!bUpdateRow)
+    // The rebuild still to run fills the lock cells from the project; until
+    // then a row may hold an object that an earlier change deleted (a second
+    // undo in one turn, for one).
+    if (!bUpdateRow || m_bRebuildPending)
         return;
     for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
     {
-        CGUIObject* pObject = GetRowObject(r);
+        CGUIObject* pObject = StoredRowObject(r);
         if (pObject == nullptr || !(pObject->GetUUID() == uuid))
             continue;
         CGUITableModel::CGUIModelRow* pRow = m_pModel->GetRow(r);
@@ -784,7 +796,7 @@ void HierarchyManager::SaveExpandedRows()
     if (pTree == nullptr || pTree->GetModel() != m_pModel.get())
         return;
     for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
-        if (CGUIObject* pObject = GetRowObject(r))
+        if (CGUIObject* pObject = StoredRowObject(r))
             if (pTree->IsRowExpanded(r))
                 m_SavedExpandedRows.push_back(pObject->GetUUID());
 }
@@ -798,7 +810,7 @@ void HierarchyManager::RestoreExpandedRows()
     pTree->SetRowExpanded(0, true);
     for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
     {
-        CGUIObject* pObject = GetRowObject(r);
+        CGUIObject* pObject = StoredRowObject(r);
         if (pObject == nullptr)
             continue;
         if (HierarchyHolds(m_SavedExpandedRows, pObject->GetUUID()))
@@ -814,7 +826,7 @@ void HierarchyManager::RestoreSelection()
         return;
     Qo_TListDoubleLinked<CGUIObject*> objects;
     for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
-        if (CGUIObject* pObject = GetRowObject(r))
+        if (CGUIObject* pObject = StoredRowObject(r))
             if (HierarchyHolds(m_SavedSelection, pObject->GetUUID()))
                 objects.AddAtBegin(pObject);
     SetSelection(objects);
