@@ -185,6 +185,7 @@ HierarchyManager::HierarchyManager(ObjectIDManager* pObjectIDManager)
       m_pObjectIDManager(pObjectIDManager),
       m_pModel(new CGUITreeModel()),
       m_bRebuildPending(false),
+      m_bRebuilding(false),
       m_bDetailsShown(false),
       m_pWindow(nullptr),
       m_iUpdatingView(0),
@@ -224,6 +225,10 @@ void HierarchyManager::SelectionChanged(SelectionSubject* pSubject)
 
 void HierarchyManager::OnAttributeChanged(CGUIObject* /*pObject*/)
 {
+    // The pending rebuild rewrites every row anyway; the selection may
+    // hold objects that the change before it deleted.
+    if (m_bRebuildPending)
+        return;
     if (GetSelection().GetCount() != 1)
         return;
     CGUIObject* pSelected = GetSelection().GetFirst();
@@ -388,6 +393,10 @@ void HierarchyManager::Clear()
 
 bool HierarchyManager::AddObject(CGUIObject* pObject, CGUICompositeObject* pParent)
 {
+    // The default parent comes from the selection, which may hold objects
+    // that a change deleted until that change's rebuild has run.
+    if (m_bRebuildPending)
+        ForgetSelectedOutsideDialog();
     SaveAndClearFilter();
     if (pParent == nullptr)
         pParent = DefaultParent();
@@ -520,6 +529,11 @@ void HierarchyManager::ForgetSelectedInside(CGUIObject* pObject)
 
 bool HierarchyManager::DeleteSelectedObjects()
 {
+    // Until an earlier change's rebuild has run, the selection may hold
+    // objects that change deleted; the rebuild selects their successors
+    // (an undo's objects of the same UUIDs), which the user sees selected.
+    if (m_bRebuildPending)
+        Rebuild();
     // The shown dialog is never deleted, so a selected dialog does not take
     // the objects inside it along: selecting the dialog with some of its
     // objects deletes those objects.
@@ -723,7 +737,9 @@ void HierarchyManager::SyncViewSelection()
 void HierarchyManager::UpdateButtons()
 {
     CGUITreeView* pTree = TreeView();
-    if (pTree != nullptr && pTree->IsFiltered())
+    // The pending rebuild sets the buttons once rows and selection show the
+    // dialog again.
+    if ((pTree != nullptr && pTree->IsFiltered()) || (m_bRebuildPending && !m_bRebuilding))
         return;
     const Qo_UInt32 uiSelected = GetSelection().GetCount();
     CGUIObject* pUp = HierarchyFindControl(HIERARCHY_MOVE_UP_BUTTON);
@@ -853,6 +869,29 @@ void HierarchyManager::TriggerRebuild()
     Registry()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new RebuildHierarchyCmd(this)));
 }
 
+void HierarchyManager::ForgetSelectedOutsideDialog()
+{
+    // The shown dialog's live objects are walked, so that a selected object
+    // that is gone is only compared, never read.
+    std::vector<const CGUIObject*> live;
+    if (const CGUIObject* pDialog = HierarchyShownDialog())
+        live.push_back(pDialog);
+    for (size_t i = 0; i < live.size(); ++i)
+        if (const auto* pComposite = dynamic_cast<const CGUICompositeObject*>(live[i]))
+        {
+            Qo_TIterator<CGUIObject*> child;
+            for (child.IterateFromBegin(pComposite->GetChildList()); child.IsValid(); child.Next())
+                live.push_back(child.GetElement());
+        }
+    std::vector<CGUIObject*> gone;
+    Qo_TIterator<CGUIObject*> it;
+    for (it.IterateFromBegin(GetSelection()); it.IsValid(); it.Next())
+        if (std::find(live.begin(), live.end(), it.GetElement()) == live.end())
+            gone.push_back(it.GetElement());
+    for (CGUIObject* pGone : gone)
+        RemoveFromSelection(pGone);
+}
+
 void HierarchyManager::Rebuild()
 {
     // However the rebuild ends, the next trigger asks for a new one.
@@ -861,10 +900,12 @@ void HierarchyManager::Rebuild()
         HierarchyManager& manager;
         ~PendingCleared()
         {
+            manager.m_bRebuilding = false;
             manager.m_bRebuildPending = false;
             manager.EnableWindowFilter(true);
         }
     } pendingCleared{*this};
+    m_bRebuilding = true;
 
     if (m_pView != nullptr)
     {
@@ -885,6 +926,9 @@ void HierarchyManager::Rebuild()
     RestoreExpandedRows();
     ReapplyFilter();
     RestoreSelection();
+    // What the selection held from before the change and the dialog no
+    // longer holds may be gone with the change.
+    ForgetSelectedOutsideDialog();
     SyncViewSelection();
     if (m_pView != nullptr)
         m_pView->RestoreScrollPositions();

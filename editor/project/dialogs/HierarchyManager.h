@@ -172,6 +172,9 @@ private:
     class UpdatingView;
 
     void Rebuild();
+    // Every selected object that the shown dialog does not hold leaves the
+    // selection; a selected object may be gone, so it is only compared.
+    void ForgetSelectedOutsideDialog();
     // The object a row holds, current or not; only for comparing pointers
     // or for rows known to be current.
     CGUIObject* StoredRowObject(Qo_UInt32 uiRow) const;
@@ -201,6 +204,7 @@ private:
     ObjectIDManager* m_pObjectIDManager;
     std::unique_ptr<CGUITreeModel> m_pModel;
     bool m_bRebuildPending;
+    bool m_bRebuilding;
     bool m_bDetailsShown;
     std::vector<UUID_t> m_SavedSelection;
     std::vector<UUID_t> m_SavedExpandedRows;

@@ -385,6 +385,9 @@ TEST_F(HierarchyViewTest, RowsLeftFromBeforeAnUndoReachNoDeletedObject)
         CHOOSE_ROWS,
         ASK_EDITED_DIALOG,
         DELETE_SELECTED,
+        ADD_OBJECT,
+        CHANGE_ATTRIBUTE,
+        UPDATE_BUTTONS,
         UNDO_AGAIN
     };
     const struct
@@ -399,6 +402,9 @@ TEST_F(HierarchyViewTest, RowsLeftFromBeforeAnUndoReachNoDeletedObject)
         {"a choice of rows", CHOOSE_ROWS},
         {"the question for the tree's root, as the context menu asks it", ASK_EDITED_DIALOG},
         {"a delete of the selected objects", DELETE_SELECTED},
+        {"a new object under the selection", ADD_OBJECT},
+        {"an edit in the attribute window", CHANGE_ATTRIBUTE},
+        {"the move buttons following the selection", UPDATE_BUTTONS},
         {"an undo of a lock in the same turn", UNDO_AGAIN},
     };
     for (const auto& c : cases)
@@ -449,6 +455,15 @@ TEST_F(HierarchyViewTest, RowsLeftFromBeforeAnUndoReachNoDeletedObject)
         case DELETE_SELECTED:
             Manager().DeleteSelectedObjects();
             break;
+        case ADD_OBJECT:
+            Manager().AddObject(new CGUIObject(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, 0), nullptr);
+            break;
+        case CHANGE_ATTRIBUTE:
+            Manager().OnAttributeChanged(nullptr);
+            break;
+        case UPDATE_BUTTONS:
+            Manager().UpdateButtons();
+            break;
         case UNDO_AGAIN:
             Undo().Undo(true);
             break;
@@ -456,7 +471,8 @@ TEST_F(HierarchyViewTest, RowsLeftFromBeforeAnUndoReachNoDeletedObject)
         RunTurn();
 
         EXPECT_FALSE(Manager().IsRebuildPending()) << c.name;
-        // The delete takes the selected leaf, which the undo selected again.
+        // The delete takes the leaf that the undo brought back in the place
+        // of the selected one.
         if (c.act == DELETE_SELECTED)
             EXPECT_EQ(Object("L"), nullptr) << c.name;
         else
