@@ -20,7 +20,7 @@
 #include "CGUIStreamWriterBinary.h"
 #include "CGUIStreamWriterXML.h"
 #include "CGUITreeModel.h"
-#include "CGUIViewItemGeneratorTreeElement.h"
+#include "CViewItemGeneratorQEVTreeElement.h"
 #include "CommonHelpers.h"
 #include "ControlHelpers.h"
 #include "FileDialogActionCmd.h"
@@ -258,7 +258,7 @@ void qev::KeyboardEditorDialog::BuildWindow()
     const auto colour = [pProperties](int id) {
         return static_cast<Qo_UInt32>(pProperties != nullptr ? pProperties->GetGlobalPropertyInt(id) : 0);
     };
-    auto* pCells = new CGUIViewItemGeneratorTreeElement();
+    auto* pCells = new CViewItemGeneratorQEVTreeElement();
     pCells->SetBackgroundColor(0);
     pCells->SetFont(TREE_FONT);
     const Qo_UInt32 uiText = colour(TREE_TEXT_COLOR_PROPERTY);
@@ -648,7 +648,9 @@ void qev::KeyboardEditorDialog::ApplyAttributes()
             if (pCode != nullptr)
                 pCode->SetText(CommonHelpers::ToHexString(key.code));
         }
-        else if (string.IsEmpty() && !codeText.IsEmpty())
+        // A code without a character (low 16 bits 0) leaves the string
+        // empty: a NUL label shows nothing and is no text of the key.
+        else if (string.IsEmpty() && !codeText.IsEmpty() && (key.code & 0xFFFFu) != 0)
         {
             const char16_t character[] = {static_cast<char16_t>(key.code & 0xFFFFu), 0};
             key.text = Qo_String(character);
