@@ -648,9 +648,7 @@ void qev::KeyboardEditorDialog::ApplyAttributes()
             if (pCode != nullptr)
                 pCode->SetText(CommonHelpers::ToHexString(key.code));
         }
-        // A code without a character (low 16 bits 0) leaves the string
-        // empty: a NUL label shows nothing and is no text of the key.
-        else if (string.IsEmpty() && !codeText.IsEmpty() && (key.code & 0xFFFFu) != 0)
+        else if (string.IsEmpty() && !codeText.IsEmpty())
         {
             const char16_t character[] = {static_cast<char16_t>(key.code & 0xFFFFu), 0};
             key.text = Qo_String(character);
