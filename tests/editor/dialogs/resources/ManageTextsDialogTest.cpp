@@ -15,6 +15,7 @@
 #include "SelectPreviewFontCmd.h"
 #include "ShowTextManagementDialogCmd.h"
 #include "TextIDManager.h"
+#include "WorkspaceSettings.h"
 #include "TranslationView.h"
 #include "ViewItemGeneratorInputField.h"
 
@@ -214,6 +215,36 @@ TEST_F(ManageTextsDialogTest, TheFilterMatchesNamesAndTextsInEitherCase)
     Ids().AddText(Utf8Text("Other"), Utf8Text("TXT_OTHER"));
     dynamic_cast<Texts*>(Registered().GetDialog(Texts::DIALOG_ID))->UpdateTable(false, -1);
     EXPECT_EQ(ShownNames(), std::vector<std::string>{"TXT_WORLD"});
+}
+
+TEST_F(ManageTextsDialogTest, TheLanguageButtonsExportALanguageAndImportItBack)
+{
+    Workspace().GetSettings()->SetOverwriteLanguages(true);
+    OpenManager();
+    constexpr Qo_Int32 EXPORT_ID = 297;
+    constexpr Qo_Int32 IMPORT_ID = 288;
+    Click(In(Texts::DIALOG_ID, Texts::EXPORT_BUTTON));
+    ASSERT_TRUE(Shown(EXPORT_ID));
+    EXPECT_TRUE(Registered().IsModal(EXPORT_ID));
+    SetFieldText(EXPORT_ID, 302, PathOf("active"));
+    Click(In(EXPORT_ID, 304));
+    EXPECT_FALSE(Shown(EXPORT_ID));
+    EXPECT_TRUE(Shown(Texts::DIALOG_ID));
+    EXPECT_EQ(ReadFile("active.lng"), "\xEF\xBB\xBFHello\r\nWorld\r\n");
+
+    // Changed meanwhile, the texts come back from the file.
+    Ids().SetText(Utf8Text("TXT_HELLO"), Utf8Text("Changed"));
+    MakeFile("active.lng", "Hello again\r\nWorld\r\n");
+    Click(In(Texts::DIALOG_ID, Texts::IMPORT_BUTTON));
+    ASSERT_TRUE(Shown(IMPORT_ID));
+    SetFieldText(IMPORT_ID, 292, PathOf("active.lng"));
+    Click(In(IMPORT_ID, 295));
+    EXPECT_FALSE(Shown(IMPORT_ID));
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+    EXPECT_EQ(ToUtf8(Ids().GetIDProperties(Utf8Text("TXT_HELLO")).GetText()), "Hello again");
+    // The manager shows what was imported.
+    EXPECT_TRUE(Shown(Texts::DIALOG_ID));
+    EXPECT_EQ(CellText(2, RowOf("TXT_HELLO")), "Hello again");
 }
 
 // The fonts FNT_LARGE (20), FNT_MIDDLE (14), FNT_SMALL (12) and FNT_TINY
