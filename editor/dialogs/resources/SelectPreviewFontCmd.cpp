@@ -28,13 +28,16 @@ constexpr Qo_Int32 TEXT_STANDARD_TITLE = 669;
 constexpr Qo_Int32 TEXT_STANDARD_REFUSED = 670;
 
 // The size of the named font in the active font set; the smallest size
-// for a name the set does not hold.
+// for a name the set does not hold, as the framework's fonts, which have
+// no record there.
 float FontSize(const qev::Workspace& workspace, const Qo_String& name)
 {
-    qev::FontResourceProperties record;
-    if (name.IsEmpty() || !workspace.GetFontIDM()->GetFontProperties(name, record))
+    qev::FontIDManager& fonts = *workspace.GetFontIDM();
+    const auto& records = fonts.GetPropertyMap(fonts.GetActiveSetName());
+    const auto found = records.find(name);
+    if (name.IsEmpty() || found == records.end())
         return SMALLEST_FONT_SIZE;
-    return static_cast<float>(record.GetSize());
+    return static_cast<float>(found->second.GetSize());
 }
 
 const char* TypeName(int iType)

@@ -326,6 +326,8 @@ TEST_F(PreviewFontTest, APickedFontDrawsItsLanguageColumnAndTheRowsFitTheLargerF
         {"FNT_SMALL", 25.0f, "FNT_LARGE", 30.0f},
         {"FNT_TINY", 30.0f, "FNT_SMALL", 25.0f},
         {"FNT_LARGE", 30.0f, "FNT_TINY", 30.0f},
+        // A framework font has no size of its own in the project: 15.
+        {"FNT_DEFAULT", 25.0f, "FNT_SMALL", 25.0f},
     };
     for (const Case& c : cases)
     {
