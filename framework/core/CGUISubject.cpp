@@ -75,6 +75,15 @@ bool CGUISubject::HasObserver(const CGUIObserver* pObserver) const
     return false;
 }
 
+std::vector<CGUIObserver*> CGUISubject::GetObservers() const
+{
+    std::vector<CGUIObserver*> observers;
+    observers.reserve(m_Observers.GetCount());
+    for (const auto* pNode = m_Observers.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        observers.push_back(pNode->m_Element);
+    return observers;
+}
+
 void CGUISubject::NotifyObservers(const CGUIValue& value, const CGUIObject* pSender, unsigned x, unsigned y)
 {
     ForEachObserver([&](CGUIObserver* pObserver) { pObserver->OnNotification(value, pSender, x, y); });

@@ -3,6 +3,8 @@
 
 #include "Qo_TListDoubleLinked.h"
 
+#include <vector>
+
 class CGUIObject;
 class CGUIObserver;
 class CGUIValue;
@@ -36,6 +38,10 @@ public:
     // forget this subject (which may delete an observer that deletes itself
     // when unobserved). Null is logged and ignored.
     void RemoveObserver(CGUIObserver* pObserver);
+
+    // The observers in list order, as a copy that later registrations and
+    // removals leave as it is.
+    std::vector<CGUIObserver*> GetObservers() const;
 
     // Each calls the matching OnNotification of every observer in list order.
     void NotifyObservers(const CGUIValue& value, const CGUIObject* pSender, unsigned x, unsigned y);

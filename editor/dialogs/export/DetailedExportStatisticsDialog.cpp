@@ -72,8 +72,12 @@ constexpr float TAB_BUTTON_HEIGHT = 30.0f;
 constexpr float TAB_MAX_BUTTON_WIDTH = 300.0f;
 constexpr float TAB_MAX_BUTTON_HEIGHT = 50.0f;
 constexpr ImageResource_t TAB_IMAGES[CGUITabContainer::BUTTON_IMAGE_COUNT] = {34, 36, 38, 35, 37, 38, 38, 38, 38, 38};
-// Standard, highlighted, pressed, grayed out.
-constexpr ColorOrProperty_t TAB_TEXT_COLORS[CGUITabContainer::TEXT_COLOR_COUNT] = {{1, 39}, {1, 40}, {1, 42}, {1, 41}};
+// Standard, highlighted, pressed, grayed out. A selected tab shows the
+// pressed image in every state, which the editor's skin fills with the
+// colour of highlighted and pressed texts; the active tab has the focus once
+// the window is shown or a tab is clicked, so its label would vanish in
+// those colours: highlighted and pressed labels keep the standard colour.
+constexpr ColorOrProperty_t TAB_TEXT_COLORS[CGUITabContainer::TEXT_COLOR_COUNT] = {{1, 39}, {1, 39}, {1, 39}, {1, 41}};
 constexpr Qo_UInt32 TAB_BORDER = 2;
 
 // Inside a tab: the table above its sum.

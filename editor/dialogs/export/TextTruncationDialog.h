@@ -6,14 +6,26 @@
 namespace qev
 {
 
-// The modal dialog that lists the texts that do not fit their objects. So far it is its window frame,
-// invisible until shown; the controls come with the window's own contents.
+// The tool window that lists the texts of the project's dialogs that do not
+// fit their objects in the active language: per row the dialog, the
+// owner's class, object ID and text ID and the text. Selecting a row opens
+// that dialog and selects the object. It is shown without being modal and
+// stays until its close button is pressed. The controls are made when
+// first needed. GUI thread only.
 class TextTruncationDialog : public Dialog
 {
 public:
+    static constexpr ObjectHandle_t DIALOG_ID = 607;
+    static constexpr ObjectHandle_t TABLE_ID = 608;
+
     TextTruncationDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
                          const float& fHeight, const ObjectHandle_t& dialogID);
     ~TextTruncationDialog() override;
+
+    // Makes the controls once; later calls do nothing.
+    void BuildControls();
+
+    void OnShow() override;
 };
 
 } // namespace qev

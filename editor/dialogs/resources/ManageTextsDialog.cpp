@@ -1,6 +1,8 @@
 #include "ManageTextsDialog.h"
 
+#include "CGUIButton.h"
 #include "CGUIComboBox.h"
+#include "CGUIComboBoxHeader.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIProperties.h"
@@ -12,19 +14,23 @@
 #include "CGUITableModel.h"
 #include "CGUIViewItemGeneratorText.h"
 #include "ControlHelpers.h"
+#include "CGUIGeometryObject.h"
 #include "DialogManager.h"
+#include "FontIDManager.h"
 #include "HelpLinkMap.h"
 #include "HideModalDialogCmd.h"
 #include "ManageTextsFilterObserver.h"
 #include "MessageBoxCmd.h"
 #include "RemoveSelectedTextCmd.h"
 #include "ResourceDialogAccess.h"
+#include "SelectPreviewFontCmd.h"
 #include "SelectTableViewItemCmd.h"
 #include "SelectUserLanguageCmd.h"
 #include "ShowExportLanguageDialogCmd.h"
 #include "ShowImportLanguageDialogCmd.h"
 #include "ShowManageSetsCmd.h"
 #include "ShowModalDialogCmd.h"
+#include "ShowTextTruncationDialogCmd.h"
 #include "TextIDManager.h"
 #include "TranslationView.h"
 #include "ViewItemGeneratorInputField.h"
@@ -49,6 +55,10 @@ constexpr float LABEL_WIDTH = 130.0f;
 constexpr float COMBO_WIDTH = 165.0f;
 constexpr Qo_UInt32 COMBO_SELECTED_COLOR = 0xFF363636u;
 constexpr Qo_UInt32 CELL_BACKGROUND = 0xFF000000u;
+constexpr Qo_UInt32 FRAME_BORDER = 0xFF000000u;
+constexpr Qo_UInt32 FRAME_FILL = 0xFF434343u;
+// What the rows above the table and the buttons below it take.
+constexpr float TABLE_HEIGHT_RESERVE = 180.0f;
 constexpr FontResource_t HEADER_FONT = 5;
 constexpr FontResource_t CELL_FONT = 4;
 constexpr Qo_Int32 STANDARD_TEXT_COLOR = 27;
@@ -58,6 +68,8 @@ constexpr Qo_Int32 SELECTED_TEXT_COLOR = 26;
 // The new-text dialog and its name field.
 constexpr Qo_Int32 NEW_TEXT_DIALOG = 660;
 constexpr Qo_Int32 NEW_TEXT_FIELD = 661;
+// The window of the truncated texts.
+constexpr Qo_Int32 TRUNCATION_DIALOG = 607;
 
 enum TextID_t : Qo_Int32
 {
@@ -75,6 +87,8 @@ enum TextID_t : Qo_Int32
     TEXT_ACTIVE_LANGUAGE = 510,
     TEXT_REMOVE_TITLE = 664,
     TEXT_REMOVE_QUESTION = 155,
+    TEXT_PREVIEW_FONT = 340,
+    TEXT_TRUNCATION_CHECK = 524,
 };
 
 // The question before the selected texts go; the remove button and the
@@ -113,11 +127,12 @@ Qo_String ShownName(const std::vector<Qo_String>& names, const Qo_String& name)
     return names.front();
 }
 
-constexpr ObjectHandle_t FOCUS_ORDER[] = {Self::REFERENCE_LANGUAGE_COMBO, Self::ACTIVE_LANGUAGE_COMBO,
-                                          Self::FILTER_FIELD,  Self::IMPORT_BUTTON,
-                                          Self::EXPORT_BUTTON, Self::LANGUAGE_SETS_BUTTON,
-                                          Self::NEW_BUTTON,    Self::REMOVE_BUTTON,
-                                          Self::OK_BUTTON,     Self::CANCEL_BUTTON};
+constexpr ObjectHandle_t FOCUS_ORDER[] = {
+    Self::REFERENCE_LANGUAGE_COMBO, Self::ACTIVE_LANGUAGE_DROP_DOWN, Self::REFERENCE_FONT_COMBO,
+    Self::ACTIVE_FONT_COMBO,        Self::FILTER_FIELD,              Self::IMPORT_BUTTON,
+    Self::EXPORT_BUTTON,            Self::LANGUAGE_SETS_BUTTON,      Self::NEW_BUTTON,
+    Self::REMOVE_BUTTON,            Self::TRUNCATION_BUTTON,         Self::OK_BUTTON,
+    Self::CANCEL_BUTTON};
 } // namespace manage_texts_dialog
 
 qev::ManageTextsDialog::ManageTextsDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
@@ -149,29 +164,47 @@ void qev::ManageTextsDialog::BuildControls()
     const float fHeight = pClient->GetHeight();
 
     // The languages: the reference one beside the active one.
-    float fX = GAP;
     const float fRow1 = 10.0f;
-    ControlHelpers::CreateTextField(pClient, fX, fRow1, LABEL_WIDTH, ROW_HEIGHT, TEXT_REFERENCE_LANGUAGE, false);
-    fX += LABEL_WIDTH + GAP;
-    LanguageCombo(pClient, fX, fRow1, REFERENCE_LANGUAGE_COMBO)
-        ->SetCommand(Command_t(new SelectUserLanguageCmd(SelectUserLanguageCmd::KIND_REFERENCE, pTexts)));
-    fX += COMBO_WIDTH + GAP;
-    ControlHelpers::CreateTextField(pClient, fX, fRow1, LABEL_WIDTH, ROW_HEIGHT, TEXT_ACTIVE_LANGUAGE, false);
-    fX += LABEL_WIDTH + GAP;
-    LanguageCombo(pClient, fX, fRow1, ACTIVE_LANGUAGE_COMBO)
-        ->SetCommand(Command_t(new SelectUserLanguageCmd(SelectUserLanguageCmd::KIND_ACTIVE, pTexts)));
+    const float fReferenceX = 2.0f * GAP + LABEL_WIDTH;
+    const float fActiveLabelX = fReferenceX + COMBO_WIDTH + GAP;
+    const float fActiveX = fActiveLabelX + LABEL_WIDTH + GAP;
+    ControlHelpers::CreateTextField(pClient, GAP, fRow1, LABEL_WIDTH, ROW_HEIGHT, TEXT_REFERENCE_LANGUAGE, false);
+    CGUIComboBox* pReferenceCombo = LanguageCombo(pClient, fReferenceX, fRow1, REFERENCE_LANGUAGE_COMBO);
+    pReferenceCombo->SetCommand(Command_t(new SelectUserLanguageCmd(SelectUserLanguageCmd::KIND_REFERENCE, pTexts)));
+    ControlHelpers::CreateTextField(pClient, fActiveLabelX, fRow1, LABEL_WIDTH, ROW_HEIGHT, TEXT_ACTIVE_LANGUAGE,
+                                    false);
+    CGUIComboBox* pActiveCombo = LanguageCombo(pClient, fActiveX, fRow1, ACTIVE_LANGUAGE_COMBO);
+    pActiveCombo->SetCommand(Command_t(new SelectUserLanguageCmd(SelectUserLanguageCmd::KIND_ACTIVE, pTexts)));
+    if (CGUIComboBoxHeader* pHeader = pActiveCombo->GetComboBoxHeader())
+        if (CGUIButton* pDropDown = pHeader->GetButton())
+            pDropDown->SetObjectID(ACTIVE_LANGUAGE_DROP_DOWN);
+
+    // Below each language the font its column previews the texts in.
+    const float fRow2 = pReferenceCombo->GetYPos() + pReferenceCombo->GetHeight() + ROW_GAP;
+    ControlHelpers::CreateTextField(pClient, GAP, fRow2, LABEL_WIDTH, ROW_HEIGHT, TEXT_PREVIEW_FONT, false);
+    CGUIComboBox* pReferenceFont = LanguageCombo(pClient, fReferenceX, fRow2, REFERENCE_FONT_COMBO);
+    pReferenceFont->SetCommand(Command_t(new SelectPreviewFontCmd(SelectPreviewFontCmd::LANGUAGE_REFERENCE)));
+    ControlHelpers::CreateTextField(pClient, fActiveLabelX, fRow2, LABEL_WIDTH, ROW_HEIGHT, TEXT_PREVIEW_FONT,
+                                    false);
+    LanguageCombo(pClient, fActiveX, fRow2, ACTIVE_FONT_COMBO)
+        ->SetCommand(Command_t(new SelectPreviewFontCmd(SelectPreviewFontCmd::LANGUAGE_ACTIVE)));
 
     // The filter.
-    const float fRow2 = fRow1 + ROW_HEIGHT + ROW_GAP;
-    ControlHelpers::CreateTextField(pClient, GAP, fRow2, LABEL_WIDTH, ROW_HEIGHT, TEXT_FILTER, false);
+    const float fRow3 = pReferenceFont->GetYPos() + pReferenceFont->GetHeight() + ROW_GAP;
+    ControlHelpers::CreateTextField(pClient, GAP, fRow3, LABEL_WIDTH, ROW_HEIGHT, TEXT_FILTER, false);
     CGUIInputField* pFilter =
-        ControlHelpers::CreateInputField(pClient, 2.0f * GAP + LABEL_WIDTH, fRow2, 200.0f, FILTER_FIELD, Qo_String());
+        ControlHelpers::CreateInputField(pClient, fReferenceX, fRow3, 200.0f, FILTER_FIELD, Qo_String());
     pFilter->AddEditObserver(m_pFilter.get());
 
-    // The table, growing with the window.
-    const float fTableY = fRow2 + ROW_HEIGHT + ROW_GAP;
-    m_pTable = new TranslationView(pTexts, pClient, GAP, fTableY, fWidth - 2.0f * GAP, fHeight - fTableY - 72.0f,
-                                   TABLE);
+    // The table on its frame, growing with the window.
+    const float fTableY = pFilter->GetYPos() + pFilter->GetHeight() + ROW_GAP;
+    const float fTableWidth = fWidth - 2.0f * GAP;
+    const float fTableHeight = fHeight - TABLE_HEIGHT_RESERVE;
+    auto* pFrame = new CGUIGeometryObject(pClient, GAP, fTableY, fTableWidth, fTableHeight, FRAME_FILL,
+                                          CGUIGeometryObject::RECTANGLE, 1.0f, true, 0);
+    pFrame->SetBorderColor(FRAME_BORDER);
+    ControlHelpers::AnchorObject(pFrame, true, true, true, true);
+    m_pTable = new TranslationView(pTexts, pClient, GAP, fTableY, fTableWidth, fTableHeight, TABLE);
     ControlHelpers::AnchorObject(m_pTable, true, true, true, true);
     ControlHelpers::SkinScrollView(m_pTable);
     m_pTable->SetHeaderFont(HEADER_FONT);
@@ -214,6 +247,9 @@ void qev::ManageTextsDialog::BuildControls()
                                  ShowNewTextDialog());
     ControlHelpers::CreateButton(pBar, 80.0f, fRow2Y, 60.0f, ROW_HEIGHT, TEXT_REMOVE, REMOVE_BUTTON, Qo_String(),
                                  RemovalQuestion());
+    ControlHelpers::CreateButton(pBar, 150.0f, fRow2Y, COMBO_WIDTH, ROW_HEIGHT, TEXT_TRUNCATION_CHECK,
+                                 TRUNCATION_BUTTON, Qo_String(),
+                                 Command_t(new ShowTextTruncationDialogCmd(TRUNCATION_DIALOG, true)));
     ControlHelpers::CreateDialogButtons(pClient, OK_BUTTON, CANCEL_BUTTON, Command_t(new HideModalDialogCmd(DIALOG_ID)),
                                         Command_t(new HideModalDialogCmd(DIALOG_ID)), TEXT_OK, TEXT_CANCEL);
 
@@ -269,6 +305,15 @@ void qev::ManageTextsDialog::UpdateComboBoxes()
                                      ShownName(languages, texts.GetActiveSetName()));
     ControlHelpers::FillComboBoxByID(pWindow, REFERENCE_LANGUAGE_COMBO, languages,
                                      ShownName(languages, texts.GetReferenceLanguage()));
+    // The framework's standard font previews nothing.
+    std::vector<Qo_String> fonts;
+    pWorkspace->GetFontIDM()->GetAllIDNames(fonts);
+    if (!fonts.empty())
+        fonts.erase(fonts.begin());
+    ControlHelpers::FillComboBoxByID(pWindow, ACTIVE_FONT_COMBO, fonts,
+                                     texts.GetActiveFont(SelectPreviewFontCmd::LANGUAGE_ACTIVE));
+    ControlHelpers::FillComboBoxByID(pWindow, REFERENCE_FONT_COMBO, fonts,
+                                     texts.GetActiveFont(SelectPreviewFontCmd::LANGUAGE_REFERENCE));
 }
 
 void qev::ManageTextsDialog::OnShow()

@@ -13,8 +13,9 @@ class TranslationView;
 
 // The modal dialog of the project's texts: the translation table (ID name,
 // reference text, active-language text) with a filter, the active and the
-// reference language, the language import, export and sets, and the
-// buttons that create and remove texts. The attribute window opens it to
+// reference language with the fonts their columns preview the texts in,
+// the language import, export and sets, the buttons that create and remove
+// texts and the check for texts that do not fit their objects. The attribute window opens it to
 // pick a text too (its select button is shown then). The controls are made
 // on the first showing. GUI thread only.
 class ManageTextsDialog : public Dialog
@@ -26,12 +27,15 @@ public:
     static constexpr ObjectHandle_t IMPORT_BUTTON = 595;
     static constexpr ObjectHandle_t EXPORT_BUTTON = 596;
     static constexpr ObjectHandle_t REFERENCE_LANGUAGE_COMBO = 597;
+    static constexpr ObjectHandle_t ACTIVE_FONT_COMBO = 598;
+    static constexpr ObjectHandle_t REFERENCE_FONT_COMBO = 599;
     static constexpr ObjectHandle_t FILTER_FIELD = 589;
     static constexpr ObjectHandle_t NEW_BUTTON = 601;
     static constexpr ObjectHandle_t REMOVE_BUTTON = 602;
     static constexpr ObjectHandle_t OK_BUTTON = 603;
     static constexpr ObjectHandle_t CANCEL_BUTTON = 604;
     static constexpr ObjectHandle_t TABLE = 605;
+    static constexpr ObjectHandle_t TRUNCATION_BUTTON = 606;
     static constexpr ObjectHandle_t ACTIVE_LANGUAGE_DROP_DOWN = 213;
 
     ManageTextsDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
@@ -48,7 +52,9 @@ public:
     void UpdateTable(bool bSelect, int iTextID);
     // Fills the language combos with the project's languages, the active
     // and the reference one selected (the first where the stored name is
-    // none of them; the manager keeps its setting).
+    // none of them; the manager keeps its setting), and the preview-font
+    // combos with the project's fonts but the first, the stored preview
+    // fonts selected.
     void UpdateComboBoxes();
 
     void OnShow() override;

@@ -4,6 +4,10 @@
 
 #include "CGUIBaseInputField.h"
 #include "CGUIGeometryObject.h"
+#include "CGUIProperties.h"
+#include "CGUIRadioButton.h"
+#include "CGUIRadioButtonGroup.h"
+#include "CGUIText.h"
 #include "CGUITabClientArea.h"
 #include "CGUITabContainer.h"
 #include "CGUITabItem.h"
@@ -95,6 +99,30 @@ TEST_F(DetailedExportStatisticsDialogTest, TheWindowHoldsBarLegendSevenTabsAndCl
         EXPECT_LE(sum.GetYPos() + sum.GetHeight(), Tab(k).GetHeight()) << k;
         EXPECT_TRUE(sum.IsDisabled()) << k;
     }
+}
+
+TEST_F(DetailedExportStatisticsDialogTest, TheActiveTabKeepsAVisibleLabelWhileFocussedOrPressed)
+{
+    Show();
+    const auto color = [](int iProperty) {
+        return static_cast<Qo_UInt32>(
+            CGUIComponentRegistry::GetInstance()->GetProperties()->GetGlobalPropertyInt(iProperty));
+    };
+    // The selected look is the pressed button image, filled with the colour
+    // of property 42; the label must stand out from it in every state the
+    // active tab takes: shown, focussed, pointed at, pressed.
+    auto& active = *dynamic_cast<CGUIRadioButton*>(Tabs().GetButtonBox()->GetChild(0));
+    ASSERT_TRUE(active.IsSelected());
+    ASSERT_NE(active.GetLabel(), nullptr);
+    Qo_UInt32 uiStandard = 0, uiHighlighted = 0, uiGrayedOut = 0, uiPressed = 0;
+    active.GetLabel()->GetTextColors(uiStandard, uiHighlighted, uiGrayedOut, uiPressed);
+    for (Qo_UInt32 uiShown : {uiStandard, uiHighlighted, uiPressed})
+    {
+        EXPECT_NE(uiShown, color(42));
+        EXPECT_EQ(uiShown, color(39));
+    }
+    EXPECT_EQ(uiGrayedOut, color(41));
+    EXPECT_FALSE(active.GetLabel()->GetText().IsEmpty());
 }
 
 TEST_F(DetailedExportStatisticsDialogTest, BarMarkerTotalAndSumsFollowTheBookedBytesAndTheROM)

@@ -8,14 +8,20 @@
 #include "CGUITableView.h"
 #include "CGUIText.h"
 #include "CGUIViewItem.h"
+#include "CGUIViewItemGeneratorText.h"
+#include "FontIDManager.h"
 #include "ManageTextsDialog.h"
 #include "NewTextIDDialog.h"
+#include "SelectPreviewFontCmd.h"
 #include "ShowTextManagementDialogCmd.h"
 #include "TextIDManager.h"
+#include "WorkspaceSettings.h"
 #include "TranslationView.h"
+#include "ViewItemGeneratorInputField.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -209,6 +215,175 @@ TEST_F(ManageTextsDialogTest, TheFilterMatchesNamesAndTextsInEitherCase)
     Ids().AddText(Utf8Text("Other"), Utf8Text("TXT_OTHER"));
     dynamic_cast<Texts*>(Registered().GetDialog(Texts::DIALOG_ID))->UpdateTable(false, -1);
     EXPECT_EQ(ShownNames(), std::vector<std::string>{"TXT_WORLD"});
+}
+
+TEST_F(ManageTextsDialogTest, TheLanguageButtonsExportALanguageAndImportItBack)
+{
+    Workspace().GetSettings()->SetOverwriteLanguages(true);
+    OpenManager();
+    constexpr Qo_Int32 EXPORT_ID = 297;
+    constexpr Qo_Int32 IMPORT_ID = 288;
+    Click(In(Texts::DIALOG_ID, Texts::EXPORT_BUTTON));
+    ASSERT_TRUE(Shown(EXPORT_ID));
+    EXPECT_TRUE(Registered().IsModal(EXPORT_ID));
+    SetFieldText(EXPORT_ID, 302, PathOf("active"));
+    Click(In(EXPORT_ID, 304));
+    EXPECT_FALSE(Shown(EXPORT_ID));
+    EXPECT_TRUE(Shown(Texts::DIALOG_ID));
+    EXPECT_EQ(ReadFile("active.lng"), "\xEF\xBB\xBFHello\r\nWorld\r\n");
+
+    // Changed meanwhile, the texts come back from the file.
+    Ids().SetText(Utf8Text("TXT_HELLO"), Utf8Text("Changed"));
+    MakeFile("active.lng", "Hello again\r\nWorld\r\n");
+    Click(In(Texts::DIALOG_ID, Texts::IMPORT_BUTTON));
+    ASSERT_TRUE(Shown(IMPORT_ID));
+    SetFieldText(IMPORT_ID, 292, PathOf("active.lng"));
+    Click(In(IMPORT_ID, 295));
+    EXPECT_FALSE(Shown(IMPORT_ID));
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+    EXPECT_EQ(ToUtf8(Ids().GetIDProperties(Utf8Text("TXT_HELLO")).GetText()), "Hello again");
+    // The manager shows what was imported.
+    EXPECT_TRUE(Shown(Texts::DIALOG_ID));
+    EXPECT_EQ(CellText(2, RowOf("TXT_HELLO")), "Hello again");
+}
+
+// The fonts FNT_LARGE (20), FNT_MIDDLE (14), FNT_SMALL (12) and FNT_TINY
+// (10) beside the standard ones; both languages preview in FNT_MIDDLE.
+class PreviewFontTest : public ManageTextsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        ManageTextsDialogTest::SetUp();
+        const struct
+        {
+            const char* name;
+            unsigned size;
+        } fonts[] = {{"FNT_LARGE", 20}, {"FNT_MIDDLE", 14}, {"FNT_SMALL", 12}, {"FNT_TINY", 10}};
+        for (const auto& font : fonts)
+            Workspace().GetFontIDM()->AddFont(Utf8Text(font.name), Utf8Text(std::string("/fonts/") + font.name + ".ttf"),
+                                              0, font.size, false, false, 0);
+        Ids().SetActiveFont(0, Utf8Text("FNT_MIDDLE"));
+        Ids().SetActiveFont(1, Utf8Text("FNT_MIDDLE"));
+        OpenManager();
+    }
+    CGUIComboBox& FontCombo(int iType)
+    {
+        return In<CGUIComboBox>(Texts::DIALOG_ID, iType == 0 ? Texts::ACTIVE_FONT_COMBO : Texts::REFERENCE_FONT_COMBO);
+    }
+    // The font picked from the list as the user picks it.
+    void Choose(int iType, const std::string& name)
+    {
+        const int iIndex = FontCombo(iType).GetItemIndex(Utf8Text(name));
+        ASSERT_GE(iIndex, 0) << name;
+        FontCombo(iType).SetSelection(iIndex);
+        Run();
+    }
+    int ColumnFont(Qo_UInt32 column)
+    {
+        auto* pGenerator = dynamic_cast<CGUIViewItemGeneratorText*>(
+            Table().GetGenerators().GetGenerator(CGUIViewIndex(column, 2)));
+        return pGenerator != nullptr ? pGenerator->GetFont() : -1000;
+    }
+    int FontID(const std::string& name) { return Workspace().GetFontIDM()->GetID(Utf8Text(name), false); }
+    bool LoggedFailure(const std::string& type)
+    {
+        const std::string line = "SelectPreviewFontCmd::Do: Set font for language type: '" + type + "' was not possible!";
+        return std::any_of(m_Log.lines.begin(), m_Log.lines.end(),
+                           [&](const std::string& logged) { return logged.find(line) != std::string::npos; });
+    }
+};
+
+TEST_F(PreviewFontTest, TheListsOfferTheFontsButTheFirstWithTheStoredOnesChosen)
+{
+    std::vector<Qo_String> all;
+    Workspace().GetFontIDM()->GetAllIDNames(all);
+    ASSERT_GT(all.size(), 1u);
+    for (int type : {0, 1})
+    {
+        CGUIComboBox& combo = FontCombo(type);
+        ASSERT_EQ(combo.GetNumberOfItems(), all.size() - 1) << type;
+        for (Qo_UInt32 i = 0; i < combo.GetNumberOfItems(); ++i)
+            EXPECT_EQ(combo.GetItemIndex(all[i + 1]), static_cast<int>(i)) << type;
+        EXPECT_EQ(ToUtf8(combo.GetSelectionString()), "FNT_MIDDLE") << type;
+    }
+    // The table keeps its cells until a font is picked.
+    EXPECT_EQ(ColumnFont(2), 4);
+    EXPECT_EQ(ColumnFont(1), 4);
+}
+
+TEST_F(PreviewFontTest, APickedFontDrawsItsLanguageColumnAndTheRowsFitTheLargerFont)
+{
+    struct Case
+    {
+        const char* reference;
+        float fAfterReference;
+        const char* active;
+        float fAfterActive;
+    };
+    // Row height: the largest of 15 and the two fonts' sizes, plus 10.
+    const Case cases[] = {
+        {"FNT_SMALL", 25.0f, "FNT_LARGE", 30.0f},
+        {"FNT_TINY", 30.0f, "FNT_SMALL", 25.0f},
+        {"FNT_LARGE", 30.0f, "FNT_TINY", 30.0f},
+        // A framework font has no size of its own in the project: 15.
+        {"FNT_DEFAULT", 25.0f, "FNT_SMALL", 25.0f},
+    };
+    for (const Case& c : cases)
+    {
+        Choose(1, c.reference);
+        EXPECT_EQ(Table().GetRowHeight(), c.fAfterReference) << c.reference;
+        EXPECT_EQ(ColumnFont(1), FontID(c.reference)) << c.reference;
+        EXPECT_EQ(ToUtf8(Ids().GetStoredFont(1)), c.reference);
+        Choose(0, c.active);
+        EXPECT_EQ(Table().GetRowHeight(), c.fAfterActive) << c.active;
+        EXPECT_EQ(ColumnFont(2), FontID(c.active)) << c.active;
+        EXPECT_EQ(ToUtf8(Ids().GetStoredFont(0)), c.active);
+        // The active column still edits its texts in place.
+        EXPECT_NE(dynamic_cast<qev::ViewItemGeneratorInputField*>(
+                      Table().GetGenerators().GetGenerator(CGUIViewIndex(2, 2))),
+                  nullptr);
+    }
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+}
+
+TEST_F(PreviewFontTest, TheSameFontChangesNothingAndTheStandardOrAnUnknownFontIsRefused)
+{
+    Choose(0, "FNT_LARGE");
+    Table().SetRowHeight(40.0f);
+    Handler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new qev::SelectPreviewFontCmd(0)));
+    Run();
+    EXPECT_EQ(Table().GetRowHeight(), 40.0f);
+
+    // The framework's standard font, typed into the box: the previous one
+    // comes back after a box.
+    const Qo_String standard = Workspace().GetFontIDM()->GetIDName(0);
+    ASSERT_FALSE(standard.IsEmpty());
+    FontCombo(0).SetHeaderText(standard);
+    Handler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new qev::SelectPreviewFontCmd(0)));
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Box(521, "T669", "T670")});
+    EXPECT_EQ(ToUtf8(FontCombo(0).GetHeaderString()), "FNT_LARGE");
+    EXPECT_EQ(ToUtf8(Ids().GetStoredFont(0)), "FNT_LARGE");
+    EXPECT_EQ(Table().GetRowHeight(), 40.0f);
+
+    struct Case
+    {
+        int iType;
+        const char* logged;
+    };
+    const Case failures[] = {{0, "primary"}, {1, "reference"}, {7, "unknown"}};
+    for (const Case& c : failures)
+    {
+        m_Log.lines.clear();
+        if (c.iType != 7)
+            FontCombo(c.iType).SetHeaderText(Utf8Text("FNT_NONE"));
+        Handler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new qev::SelectPreviewFontCmd(c.iType)));
+        Run();
+        EXPECT_TRUE(LoggedFailure(c.logged)) << c.logged;
+    }
+    EXPECT_EQ(ToUtf8(Ids().GetStoredFont(0)), "FNT_LARGE");
+    EXPECT_EQ(ToUtf8(Ids().GetStoredFont(1)), "FNT_MIDDLE");
+    EXPECT_EQ(Table().GetRowHeight(), 40.0f);
 }
 
 } // namespace manage_texts_dialog_test

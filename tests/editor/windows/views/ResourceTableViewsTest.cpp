@@ -650,7 +650,9 @@ TEST_F(TextTruncationViewTest, TheViewTakesOverThePathsAndARefreshEmptiesTheTabl
     EXPECT_EQ(m_pView->GetRowCount(), 0u);
     EXPECT_TRUE(m_pView->GetObjectPaths().empty());
     EXPECT_TRUE(Queued());
-    Handler().Process();
+    // The check takes one dialog per turn, and one turn to end.
+    for (int turn = 0; turn < 10 && Queued(); ++turn)
+        Handler().Process();
     EXPECT_FALSE(Queued());
     EXPECT_EQ(m_pView->GetModel()->GetRowCount(), 0u);
 }
