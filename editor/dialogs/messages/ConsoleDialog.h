@@ -3,6 +3,7 @@
 
 #include "CGUICommand.h"
 #include "Dialog.h"
+#include "ImageResource_t.h"
 
 namespace qev
 {
