@@ -7,12 +7,18 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CGUICommand;
 class CGUICompositeObject;
 class CGUIObject;
+
+namespace qev
+{
+class Workspace;
+}
 
 namespace tinyxml2
 {
@@ -171,6 +177,51 @@ private:
     std::vector<Typography_t> m_Typographies;
     // The Text element read last (the back of m_Texts); null before the first.
     Text_t* m_pCurrentText = nullptr;
+
+    // --- the building of screens, controls and interactions ---------------
+public:
+    // A JSON number or boolean as an integer of the type, a floating number
+    // truncated toward zero; any other value raises the library's type error.
+    template <typename T>
+    static T ToInteger(const nlohmann::json& value);
+    // The member, or, when it is missing, a null whose reading raises the
+    // library's type error.
+    static const nlohmann::json& Required(const nlohmann::json& object, const char* pKey);
+    // Names and paths of the project file are UTF-8.
+    static Qo_String ToText(const std::string& text);
+    // The open project; CGUIException without the editor's application.
+    static qev::Workspace& ImportWorkspace();
+    // "ERROR: " and the message, without file and line.
+    static void LogImportError(const Qo_String& message);
+
+private:
+    struct Geometry_t
+    {
+        float fX;
+        float fY;
+        float fWidth;
+        float fHeight;
+    };
+    // The text ID and font ID of a TouchGFX text Id.
+    struct TextRef_t
+    {
+        int iTextID = 0;
+        Qo_Int32 fontID = 0;
+    };
+
+    // The scalar members of the object, and with bColors its colours; its
+    // other objects and its arrays are walked with the parent.
+    nlohmann::json CollectMembers(const nlohmann::json& object, CGUICompositeObject* pParent, bool bColors);
+    // The screen being read; null outside every screen.
+    Screen_t* CurrentScreen();
+    // The current screen's table forgets the object and all inside it.
+    void ForgetComponents(const CGUIObject* pRoot);
+    TextRef_t LookUpText(const std::string& textId) const;
+    std::unique_ptr<CGUIObject> MakeWidget(const nlohmann::json& record, const std::string& type,
+                                           const std::string& name, const Geometry_t& geometry, Qo_UInt32 uiAlpha);
+    std::unique_ptr<CGUIObject> MakeFlexButton(const Geometry_t& geometry);
+    std::unique_ptr<CGUIObject> MakeProgressBar(const nlohmann::json& record, const std::string& type,
+                                                const Geometry_t& geometry);
 };
 
 #endif
