@@ -1,6 +1,7 @@
 #ifndef CTOUCHGFXIMPORTER_H
 #define CTOUCHGFXIMPORTER_H
 
+#include "NSmartPtrSharedPtr.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
@@ -208,6 +209,11 @@ private:
         int iTextID = 0;
         Qo_Int32 fontID = 0;
     };
+    struct Unattached_t;
+    struct UnattachedRelease
+    {
+        void operator()(Unattached_t* pUnattached) const;
+    };
 
     // The scalar members of the object, and with bColors its colours; its
     // other objects and its arrays are walked with the parent.
@@ -222,6 +228,12 @@ private:
     std::unique_ptr<CGUIObject> MakeFlexButton(const Geometry_t& geometry);
     std::unique_ptr<CGUIObject> MakeProgressBar(const nlohmann::json& record, const std::string& type,
                                                 const Geometry_t& geometry);
+    // The command of the action, or none; bSkip when the action cannot be
+    // built (its type or its component unknown).
+    NSmartPtr::SharedPtr<CGUICommand> BuildCommand(const nlohmann::json& action, bool& bSkip);
+
+    // Released with the importer.
+    std::unique_ptr<Unattached_t, UnattachedRelease> m_pUnattached;
 };
 
 #endif
