@@ -1,7 +1,13 @@
 #include "TouchGfxWidgetTest.h"
 
+#include "CGUIButton.h"
 #include "CGUIGeometryObject.h"
+#include "CGUIImage.h"
 #include "CGUIScrollView.h"
+#include "CGUIVideo.h"
+#include "GeneralResourceIDManager.h"
+#include "ImageIDManager.h"
+#include "StandardImageID.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +23,25 @@ class TouchGfxScreensTest : public TouchGfxWidgetTest
 {
 protected:
     CGUIObject* Dialog(const std::string& name) { return DialogList().GetDialog(Utf8Text(name)); }
+    template <typename T>
+    T* In(const std::string& dialog, const std::string& idName)
+    {
+        CGUIObject* pDialog = Dialog(dialog);
+        if (pDialog == nullptr || !pDialog->IsComposite())
+            return nullptr;
+        return dynamic_cast<T*>(static_cast<CGUICompositeObject*>(pDialog)->GetObjectByID(IDOf(idName), false));
+    }
+    // The files of the project's folder, by their names.
+    std::vector<std::string> ProjectFiles(const std::string& name)
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(ImportFolder() / "App"))
+        {
+            if (entry.path().filename() == name)
+                found.push_back(entry.path().lexically_relative(ImportFolder() / "App").string());
+        }
+        return found;
+    }
     std::vector<std::string> IDNames(const std::vector<CGUIObject*>& objects)
     {
         std::vector<std::string> names;
@@ -136,6 +161,113 @@ TEST_F(TouchGfxScreensTest, AScreenWithoutANameEndsTheReadingWithTheTypeError)
     EXPECT_THROW(Importer().ParseArray("CustomContainerDefinitions", json::parse(R"([{"Name": "n", "X": "left"}])"),
                                        nullptr),
                  json::type_error);
+}
+
+TEST_F(TouchGfxScreensTest, TheImportedProjectHasADialogPerScreenAndCustomContainer)
+{
+    // The screens stand first in the file; the containers are read first.
+    WriteApplication({{"Screens",
+                       {{{"Name", "Start"},
+                         {"Components",
+                          {{{"Type", "Box"}, {"Name", "b1"}, {"Width", 10}, {"Height", 20}, {"Color", {{"Blue", 255}}}},
+                           {{"Type", "CustomContainerInstance"}, {"Name", "card1"}, {"CustomContainerDefinitionName", "Card"}}}}},
+                        {{"Name", "Blank"}}}},
+                      {"CustomContainerDefinitions", {{{"Name", "Card"}, {"Width", 50}, {"Height", 30}}}}});
+    Import();
+    ASSERT_EQ(OpenName(), "App");
+    EXPECT_TRUE(LinesStartingWith("ERROR: ").empty()) << ::testing::PrintToString(m_Log.lines);
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Blank", "Card", "Start"}));
+    ASSERT_NE(Dialog("Card"), nullptr);
+    ASSERT_NE(Dialog("Start"), nullptr);
+    EXPECT_LT(Dialog("Card")->GetObjectID(), Dialog("Start")->GetObjectID());
+    // A screen without components: empty, of the application's size.
+    ASSERT_NE(Dialog("Blank"), nullptr);
+    EXPECT_EQ(Dialog("Blank")->GetWidth(), 320.0f);
+    EXPECT_EQ(Dialog("Blank")->GetHeight(), 240.0f);
+    EXPECT_EQ(Children(Dialog("Blank")).size(), 0u);
+    auto* pBox = In<CGUIGeometryObject>("Start", "AID_B1");
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(pBox->GetFillColor(), 0xFF0000FFu);
+    EXPECT_NE(In<CGUIObject>("Start", "AID_CARD1"), nullptr);
+
+    // The saved project keeps them: the written dialog holds the box.
+    std::string written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ImportFolder() / "App"))
+    {
+        if (entry.is_regular_file() && entry.path().filename().string().find("Start") != std::string::npos)
+            written += ReadFile((entry.path().lexically_relative(m_Dir)).string());
+    }
+    EXPECT_NE(written.find("GUIGeometryObject"), std::string::npos);
+    EXPECT_NE(written.find("GUIFragmentContainer"), std::string::npos);
+}
+
+TEST_F(TouchGfxScreensTest, ImagesAndVideosAreCopiedInUnderTheirFileNames)
+{
+    WriteImage("button_pressed.png");
+    WriteImage("sub/logo.png");
+    MakeFile("tgfx/assets/videos/intro.avi", "not really a video");
+    WriteApplication({{"Screens",
+                       {{{"Name", "Main"},
+                         {"Components",
+                          {{{"Type", "Image"}, {"Name", "logo1"}, {"RelativeFilename", "sub/logo.png"}},
+                           {{"Type", "Image"}, {"Name", "logo2"}, {"RelativeFilename", "sub/logo.png"}},
+                           {{"Type", "Button"}, {"Name", "btn"}, {"Pressed", "button_pressed.png"}},
+                           {{"Type", "Video"}, {"Name", "clip"}, {"VideoFileName", "intro.avi"}}}}}}}});
+    Import();
+    ASSERT_EQ(OpenName(), "App");
+    EXPECT_TRUE(LinesStartingWith("ERROR: ").empty()) << ::testing::PrintToString(m_Log.lines);
+
+    const int logo = Workspace().GetImageIDM()->GetID(Utf8Text("IMGI_LOGO_PNG"), false);
+    const int pressed = Workspace().GetImageIDM()->GetID(Utf8Text("IMGI_BUTTON_PRESSED_PNG"), false);
+    EXPECT_GT(logo, 0);
+    EXPECT_GT(pressed, 0);
+    ASSERT_NE(In<CGUIImage>("Main", "AID_LOGO1"), nullptr);
+    EXPECT_EQ(In<CGUIImage>("Main", "AID_LOGO1")->GetImage(), logo);
+    ASSERT_NE(In<CGUIImage>("Main", "AID_LOGO2"), nullptr);
+    EXPECT_EQ(In<CGUIImage>("Main", "AID_LOGO2")->GetImage(), logo);
+    auto* pButton = In<CGUIButton>("Main", "AID_BTN");
+    ASSERT_NE(pButton, nullptr);
+    ImageResource_t images[5] = {};
+    pButton->GetImages(images[0], images[1], images[2], images[3], images[4]);
+    EXPECT_EQ(images[0], IMG_STDCTRL_PLACEHOLDER);
+    EXPECT_EQ(images[1], pressed);
+    EXPECT_EQ(ProjectFiles("logo.png").size(), 1u);
+    EXPECT_EQ(ProjectFiles("button_pressed.png").size(), 1u);
+
+    const int video = Workspace().GetGenResIDM()->GetID(Utf8Text("RESI_INTRO_AVI"), false);
+    EXPECT_GT(video, 0);
+    ASSERT_NE(In<CGUIVideo>("Main", "AID_CLIP"), nullptr);
+    EXPECT_EQ(In<CGUIVideo>("Main", "AID_CLIP")->GetVideoID(), video);
+    EXPECT_EQ(ProjectFiles("intro.avi").size(), 1u);
+}
+
+TEST_F(TouchGfxScreensTest, FilesOutsideTheAssetsAreNotImported)
+{
+    WriteImage("../../secret.png");
+    MakeFile("tgfx/assets/secret.avi", "outside the videos");
+    WriteApplication({{"Screens",
+                       {{{"Name", "Main"},
+                         {"Components",
+                          {{{"Type", "Image"}, {"Name", "up"}, {"RelativeFilename", "../../secret.png"}},
+                           {{"Type", "Image"}, {"Name", "abs"}, {"RelativeFilename", PathOf("tgfx/secret.png")}},
+                           {{"Type", "Image"}, {"Name", "gone"}, {"RelativeFilename", "missing.png"}},
+                           {{"Type", "Video"}, {"Name", "clip"}, {"VideoFileName", "../secret.avi"}}}}}}}});
+    Import();
+    ASSERT_EQ(OpenName(), "App");
+    const std::vector<std::string> expected = {
+        "ERROR: exception thrown during image-import of../../secret.png\n",
+        "ERROR: exception thrown during image-import of" + PathOf("tgfx/secret.png") + "\n",
+        // The project's copy refuses a file that is not there.
+        "ERROR: exception thrown during image-import ofmissing.png\n",
+        "ERROR: exception thrown during resource-import of../secret.avi\n"};
+    std::vector<std::string> lines = LinesStartingWith("ERROR: exception");
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(In<CGUIImage>("Main", "AID_UP")->GetImage(), IMG_STDCTRL_PLACEHOLDER);
+    EXPECT_EQ(In<CGUIImage>("Main", "AID_ABS")->GetImage(), IMG_STDCTRL_PLACEHOLDER);
+    EXPECT_EQ(In<CGUIImage>("Main", "AID_GONE")->GetImage(), IMG_STDCTRL_PLACEHOLDER);
+    EXPECT_EQ(In<CGUIVideo>("Main", "AID_CLIP")->GetVideoID(), 0);
+    EXPECT_TRUE(ProjectFiles("secret.png").empty());
+    EXPECT_TRUE(ProjectFiles("secret.avi").empty());
 }
 
 } // namespace

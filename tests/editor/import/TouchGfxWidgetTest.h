@@ -1,12 +1,12 @@
 #ifndef TOUCHGFXWIDGETTEST_H
 #define TOUCHGFXWIDGETTEST_H
 
-// The TouchGFX import's fixture: the editor with its new project "List", a
-// TouchGFX project folder "tgfx" of the test's own (the project file and its
-// "assets" folders, images written as PNG files here), and one importer that
-// lives until the editor shuts down.
+// The import's fixture with the TouchGFX project's images written here as
+// PNG files, application files built from JSON, the objects of the open
+// project by their ID names, and an importer of the test's own for the steps
+// of the import, which lives until the editor shuts down.
 
-#include "NewProjectEditorTest.h"
+#include "TouchGfxImportTest.h"
 
 #include "CGUICompositeObject.h"
 #include "CGUIObject.h"
@@ -23,13 +23,12 @@
 #include <string>
 #include <vector>
 
-class TouchGfxWidgetTest : public NewProjectEditorTest
+class TouchGfxWidgetTest : public TouchGfxImportTest
 {
 protected:
     void SetUp() override
     {
-        NewProjectEditorTest::SetUp();
-        StartEditor();
+        TouchGfxImportTest::SetUp();
         m_pEditor->Gfx().growImageTable = true;
         m_pEditor->Gfx().acceptLoad = [](const Qo_String& path) { return std::filesystem::exists(ToUtf8(path)); };
         for (const char* pFolder : {"tgfx/assets/images", "tgfx/assets/fonts", "tgfx/assets/texts", "tgfx/assets/videos"})
@@ -41,7 +40,7 @@ protected:
     {
         // The importer holds commands and behaviours of the editor's objects.
         m_pImporter.reset();
-        NewProjectEditorTest::TearDown();
+        TouchGfxImportTest::TearDown();
     }
 
     CTouchGfxImporter& Importer() { return *m_pImporter; }
@@ -66,19 +65,19 @@ protected:
         ASSERT_NE(png_image_write_to_file(&image, path.string().c_str(), 0, bytes.data(), 0, nullptr), 0) << name;
     }
 
-    // The project file "tgfx/App.touchgfx" with the application's settings
-    // and the members given (screens, custom containers, ...).
-    std::string WriteProject(const nlohmann::json& members, unsigned uiWidth = 320, unsigned uiHeight = 240)
+    // The project file with the application "App" of that screen size and
+    // the members given (screens, custom containers, ...); the first screen
+    // is the start screen.
+    void WriteApplication(const nlohmann::json& members, unsigned uiWidth = 320, unsigned uiHeight = 240)
     {
         nlohmann::json application = members;
         application["Name"] = "App";
         application["Width"] = uiWidth;
         application["Height"] = uiHeight;
-        if (!application.contains("StartupScreenName") && application.contains("Screens") &&
-            !application["Screens"].empty() && application["Screens"][0].contains("Name"))
+        if (application.contains("Screens") && !application["Screens"].empty() &&
+            application["Screens"][0].contains("Name"))
             application["StartupScreenName"] = application["Screens"][0]["Name"];
-        MakeFile("tgfx/App.touchgfx", nlohmann::json{{"Application", application}}.dump(2));
-        return PathOf("tgfx/App.touchgfx");
+        WriteProject(nlohmann::json{{"Application", application}}.dump(2));
     }
 
     // Object IDs and objects by their ID names.
