@@ -17,6 +17,7 @@
 #include "MyGUI.h"
 #include "QEVController.h"
 #include "Qo_File.h"
+#include "RangeArithmetic.h"
 #include "TextIDManager.h"
 #include "UserSettings.h"
 #include "Workspace.h"
@@ -24,9 +25,7 @@
 
 #include <tinyxml2.h>
 
-#include <cmath>
 #include <exception>
-#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -138,16 +137,7 @@ Qo_Int32 IntegerMember(const nlohmann::json& object, const char* pKey)
     if (found == object.end())
         return 0;
     if (found->is_number_float())
-    {
-        const double dValue = found->get<double>();
-        if (std::isnan(dValue))
-            return 0;
-        if (dValue <= static_cast<double>(std::numeric_limits<Qo_Int32>::min()))
-            return std::numeric_limits<Qo_Int32>::min();
-        if (dValue >= static_cast<double>(std::numeric_limits<Qo_Int32>::max()))
-            return std::numeric_limits<Qo_Int32>::max();
-        return static_cast<Qo_Int32>(dValue);
-    }
+        return SaturateToInt(found->get<double>());
     if (found->is_number_unsigned())
         return static_cast<Qo_Int32>(static_cast<Qo_UInt32>(found->get<std::uint64_t>()));
     if (found->is_number_integer())

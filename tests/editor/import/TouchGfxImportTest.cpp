@@ -237,8 +237,8 @@ TEST_F(TouchGfxImportTextsTest, TranslationsBecomeTextIDsInASetPerLanguage)
     // The first language in byte order, upper case first.
     EXPECT_EQ(ToUtf8(texts.GetReferenceLanguage()), "DE");
     EXPECT_TRUE(LinesStartingWith("ERROR: ").empty()) << ::testing::PrintToString(m_Log.lines);
-    const std::string settings = ReadFile("home/workspace_import/Texts/Texts.qvp");
-    EXPECT_NE(settings.find("DE"), std::string::npos);
+    const std::string configuration = ReadFile("home/workspace_import/Texts/ExportConfig.xml");
+    EXPECT_NE(configuration.find("<Language>DE</Language>"), std::string::npos) << configuration;
 }
 
 TEST_F(TouchGfxImportTextsTest, WithoutTranslationsTheProjectKeepsItsDefaultLanguage)
@@ -257,6 +257,8 @@ TEST_F(TouchGfxImportTextsTest, WithoutTranslationsTheProjectKeepsItsDefaultLang
         qev::TextIDManager& texts = *Workspace().GetTextIDM();
         EXPECT_EQ(SetNames(texts), std::vector<std::string>{"Default"}) << database;
         EXPECT_EQ(ToUtf8(texts.GetReferenceLanguage()), "Default") << database;
+        const std::string configuration = ReadFile("home/workspace_import/Plain/ExportConfig.xml");
+        EXPECT_NE(configuration.find("<Language>Default</Language>"), std::string::npos) << configuration;
     }
 }
 
