@@ -1,14 +1,373 @@
+// The import driver: the project file's walk, the new project at the
+// project file's "Application" object and its finishing settings.
 #include "CTouchGfxImporter.h"
 
+#include "CGUI.h"
+#include "CGUICommandHandler.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIDirectory.h"
+#include "CGUIEasing.h"
+#include "CGUIException.h"
+#include "CGUIFileSysWrapWin.h"
 #include "CGUIServices.h"
-#include "Qo_String.h"
+#include "DialogListController.h"
+#include "ExportConfiguration.h"
+#include "InvalidArgumentException.h"
+#include "MessageBoxCmd.h"
+#include "MyGUI.h"
+#include "QEVController.h"
+#include "Qo_File.h"
+#include "RangeArithmetic.h"
+#include "TextIDManager.h"
+#include "UserSettings.h"
+#include "Workspace.h"
+#include "WorkspaceSettings.h"
 
-CTouchGfxImporter::CTouchGfxImporter() = default;
+#include <tinyxml2.h>
+
+#include <exception>
+#include <memory>
+#include <sstream>
+
+namespace touchgfx_importer
+{
+
+// Text IDs and images of the two boxes.
+constexpr Qo_Int32 SUCCESS_TITLE_TEXT = 719;
+constexpr Qo_Int32 SUCCESS_TEXT = 471;
+constexpr Qo_Int32 ERROR_TITLE_TEXT = 750;
+constexpr Qo_Int32 ERROR_TEXT = 472;
+
+// Deeper JSON is refused before it is walked: every level of the walk takes
+// its own copy of what lies below it, and real projects nest a few levels.
+constexpr unsigned MAX_JSON_DEPTH = 100;
+
+const char* const IMPORT_FOLDER_NAME = "workspace_import";
+
+CGUIFileSysWrapWin* Files()
+{
+    return CGUIFileSysWrapWin::GetInstance();
+}
+
+Qo_String FromUtf8(const std::string& text)
+{
+    return Qo_String(text.c_str(), 0, Qo_String::ENCODING_UTF8);
+}
+
+qev::DialogListController& DialogList()
+{
+    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+    if (pApplication == nullptr)
+        throw CGUIException();
+    return *pApplication->GetQEVController()->GetDialogListController();
+}
+
+void Queue(qev::MessageBoxCmd* pBox)
+{
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(pBox));
+}
+
+// The whole file, or false when it cannot be opened for reading.
+bool ReadFile(const Qo_String& path, std::string& bytes)
+{
+    const std::unique_ptr<Qo_File> pFile(Files()->OpenPlatformFile(path, Qo_File::MODE_READ));
+    if (pFile == nullptr || !pFile->IsOpen())
+        return false;
+    bytes.resize(pFile->GetFileSize());
+    bytes.resize(bytes.empty() ? 0 : pFile->Read(bytes.data(), static_cast<unsigned>(bytes.size())));
+    return true;
+}
+
+// The lines of the text joined without their line ends.
+std::string JoinLines(const std::string& text)
+{
+    std::string joined;
+    joined.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '\n')
+            continue;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        joined += text[i];
+    }
+    return joined;
+}
+
+// How deeply the first JSON value of the text nests its objects and arrays,
+// stopping once the limit is passed.
+unsigned NestingDepth(const std::string& text, unsigned uiLimit)
+{
+    unsigned uiDepth = 0;
+    unsigned uiDeepest = 0;
+    bool bInString = false;
+    for (size_t i = 0; i < text.size() && uiDeepest <= uiLimit; ++i)
+    {
+        const char c = text[i];
+        if (bInString)
+        {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                bInString = false;
+        }
+        else if (c == '"')
+            bInString = true;
+        else if (c == '{' || c == '[')
+        {
+            ++uiDepth;
+            if (uiDepth > uiDeepest)
+                uiDeepest = uiDepth;
+        }
+        else if ((c == '}' || c == ']') && uiDepth > 0)
+        {
+            --uiDepth;
+            if (uiDepth == 0)
+                break;
+        }
+    }
+    return uiDeepest;
+}
+
+// An integer member: 0 when missing, a floating number truncated toward zero
+// (out of range: the nearest limit), another kind the library's type error.
+Qo_Int32 IntegerMember(const nlohmann::json& object, const char* pKey)
+{
+    const auto found = object.find(pKey);
+    if (found == object.end())
+        return 0;
+    if (found->is_number_float())
+        return SaturateToInt(found->get<double>());
+    if (found->is_number_unsigned())
+        return static_cast<Qo_Int32>(static_cast<Qo_UInt32>(found->get<std::uint64_t>()));
+    if (found->is_number_integer())
+        return static_cast<Qo_Int32>(found->get<std::int64_t>());
+    return found->get<Qo_Int32>();
+}
+
+// A name that names exactly one folder inside the import folder.
+bool IsFolderName(const Qo_String& name)
+{
+    return name.Find(Qo_String("/")) == 0xFFFFFFFFu && name.Find(Qo_String("\\")) == 0xFFFFFFFFu &&
+           name != Qo_String(".") && name != Qo_String("..");
+}
+
+} // namespace touchgfx_importer
+
+CTouchGfxImporter::CTouchGfxImporter()
+    : m_EasingTable{
+          {"SineIn", CGUIEasing::EASE_IN_SINE},           {"SineOut", CGUIEasing::EASE_OUT_SINE},
+          {"SineInOut", CGUIEasing::EASE_IN_OUT_SINE},    {"QuadIn", CGUIEasing::EASE_IN_QUAD},
+          {"QuadOut", CGUIEasing::EASE_OUT_QUAD},         {"QuadInOut", CGUIEasing::EASE_IN_OUT_QUAD},
+          {"CubicIn", CGUIEasing::EASE_IN_CUBIC},         {"CubicOut", CGUIEasing::EASE_OUT_CUBIC},
+          {"CubicInOut", CGUIEasing::EASE_IN_OUT_CUBIC},  {"QuartIn", CGUIEasing::EASE_IN_QUART},
+          {"QuartOut", CGUIEasing::EASE_OUT_QUART},       {"QuartInOut", CGUIEasing::EASE_IN_OUT_QUART},
+          {"ExpoIn", CGUIEasing::EASE_IN_EXPO},           {"ExpoOut", CGUIEasing::EASE_OUT_EXPO},
+          {"ExpoInOut", CGUIEasing::EASE_IN_OUT_EXPO},    {"QuintIn", CGUIEasing::EASE_IN_QUINT},
+          {"QuintOut", CGUIEasing::EASE_OUT_QUINT},       {"QuintInOut", CGUIEasing::EASE_IN_OUT_QUINT},
+          {"CircIn", CGUIEasing::EASE_IN_CIRC},           {"CircOut", CGUIEasing::EASE_OUT_CIRC},
+          {"CircInOut", CGUIEasing::EASE_IN_OUT_CIRC},    {"ElasticIn", CGUIEasing::EASE_IN_ELASTIC},
+          {"ElasticOut", CGUIEasing::EASE_OUT_ELASTIC},   {"ElasticInOut", CGUIEasing::EASE_IN_OUT_ELASTIC},
+          {"BackIn", CGUIEasing::EASE_IN_BACK},           {"BackOut", CGUIEasing::EASE_OUT_BACK},
+          {"BackInOut", CGUIEasing::EASE_IN_OUT_BACK},    {"BounceIn", CGUIEasing::EASE_IN_BOUNCE},
+          {"BounceOut", CGUIEasing::EASE_OUT_BOUNCE},     {"BounceInOut", CGUIEasing::EASE_IN_OUT_BOUNCE}}
+{
+}
 
 CTouchGfxImporter::~CTouchGfxImporter() = default;
 
 void CTouchGfxImporter::Import(const std::string& projectFilePath)
 {
-    LogError(Qo_String("CTouchGfxImporter::Import: TouchGFX projects cannot be imported yet; '") +
-             Qo_String(projectFilePath.c_str(), 0, Qo_String::ENCODING_UTF8) + "' is left alone.\n");
+    using namespace touchgfx_importer;
+    try
+    {
+        CGUIFileSysWrapWin* pFiles = Files();
+        const Qo_String assets =
+            pFiles->AddTrailingSeparator(pFiles->GetDirectoryPart(FromUtf8(projectFilePath)));
+        m_ImagesFolder = assets + "assets/images";
+        m_FontsFolder = assets + "assets/fonts";
+        m_TextsFolder = assets + "assets/texts";
+        m_VideosFolder = assets + "assets/videos";
+
+        std::string bytes;
+        if (ReadFile(m_TextsFolder + "/texts.xml", bytes))
+        {
+            tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+            if (document.Parse(bytes.data(), bytes.size()) == tinyxml2::XML_SUCCESS)
+                ParseTextNode(&document);
+        }
+
+        if (!ReadFile(FromUtf8(projectFilePath), bytes))
+            return;
+        const std::string text = JoinLines(bytes);
+        bytes.clear();
+        if (NestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH)
+            throw nlohmann::json::out_of_range::create(
+                406, "the project file nests deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels", nullptr);
+        nlohmann::json project;
+        {
+            // Stream extraction: the first JSON value, whatever follows it.
+            std::istringstream in(text);
+            in >> project;
+        }
+        // Without the application nothing would make the project that the
+        // walk fills and the finishing step saves.
+        const auto application = project.is_object() ? project.find("Application") : project.end();
+        if (application == project.end() || !application->is_object())
+        {
+            LogError(Qo_String("CTouchGfxImporter::Import: '") + FromUtf8(projectFilePath) +
+                     "' holds no \"Application\" object.\n");
+            Queue(new qev::MessageBoxCmd(qev::MessageBoxCmd::ERROR_ICON, ERROR_TITLE_TEXT, ERROR_TEXT,
+                                         qev::MessageBoxCmd::OK_TEXT_ID, qev::MessageBoxCmd::Command_t()));
+            return;
+        }
+        ParseObject(std::move(project), nullptr);
+        if (m_WorkspaceBaseFolder.IsEmpty())
+            return;
+        FinishProject();
+        Queue(new qev::MessageBoxCmd(
+            qev::MessageBoxCmd::WARNING_ICON, SUCCESS_TITLE_TEXT,
+            qev::MessageBoxCmd::Text(SUCCESS_TEXT) + qev::Workspace::GetOpenWorkspace()->GetWorkspaceDirectory(),
+            qev::MessageBoxCmd::OK_TEXT_ID, qev::MessageBoxCmd::Command_t()));
+    }
+    catch (const nlohmann::json::exception& e)
+    {
+        LogError(Qo_String("parsing exception: ") + FromUtf8(e.what()) + "\n");
+        Queue(new qev::MessageBoxCmd(qev::MessageBoxCmd::ERROR_ICON, ERROR_TITLE_TEXT, ERROR_TEXT,
+                                     qev::MessageBoxCmd::OK_TEXT_ID, qev::MessageBoxCmd::Command_t()));
+    }
+    catch (const std::exception& e)
+    {
+        LogError(Qo_String("exception: ") + FromUtf8(e.what()) + "\n");
+    }
+}
+
+void CTouchGfxImporter::ParseObject(nlohmann::json object, CGUICompositeObject* pParent)
+{
+    if (object.is_null())
+        return;
+    if (!object.is_object())
+        object.get<nlohmann::json::object_t>(); // the library's type error
+    for (auto& member : object.items())
+    {
+        const std::string& key = member.key();
+        nlohmann::json& value = member.value();
+        if (value.is_object())
+        {
+            if (key == "Application")
+            {
+                ReadApplication(value);
+                ParseObject(std::move(value), pParent);
+            }
+            else if (key.find("Color") == std::string::npos)
+                ParseObject(std::move(value), pParent);
+        }
+        else if (value.is_array())
+            ParseArray(key, std::move(value), pParent);
+    }
+}
+
+void CTouchGfxImporter::ReadApplication(const nlohmann::json& application)
+{
+    using namespace touchgfx_importer;
+    // Everything is read before the open project is touched: a member of the
+    // wrong kind ends the import with the project still open.
+    const std::string name = application.value("Name", std::string("name not set"));
+    Qo_UInt32 uiWidth = m_uiScreenWidth;
+    Qo_UInt32 uiHeight = m_uiScreenHeight;
+    if (application.contains("Width") && application.contains("Height"))
+    {
+        uiWidth = static_cast<Qo_UInt32>(IntegerMember(application, "Width"));
+        uiHeight = static_cast<Qo_UInt32>(IntegerMember(application, "Height"));
+    }
+    else if (application.contains("Resolution"))
+    {
+        const nlohmann::json& resolution = application.at("Resolution");
+        uiWidth = static_cast<Qo_UInt32>(IntegerMember(resolution, "Width"));
+        uiHeight = static_cast<Qo_UInt32>(IntegerMember(resolution, "Height"));
+    }
+    const std::string startScreen = application.value("StartupScreenName", std::string());
+    const std::string startLanguage = application.value("SelectedStartupLanguage", std::string());
+    const std::string uiPath = application.value("UIPath", std::string());
+    m_ApplicationName = name;
+    m_uiScreenWidth = uiWidth;
+    m_uiScreenHeight = uiHeight;
+    m_StartScreenName = startScreen;
+    m_StartLanguage = startLanguage;
+    m_UIPath = uiPath;
+
+    // The project that was open goes, unsaved changes and all.
+    qev::Workspace* pWorkspace = qev::Workspace::GetOpenWorkspace();
+    if (!pWorkspace->IsUninitialized())
+        pWorkspace->Close(false);
+
+    const Qo_String home = qev::UserSettings::GetInstance()->GetHomeDirectory();
+    const std::unique_ptr<CGUIDirectory> pDirectory(Files()->NewDirectory(home, Qo_String("")));
+    if (pDirectory == nullptr || !pDirectory->Exists())
+    {
+        LogError(Qo_String("CTouchGfxImporter::Import: The user's home directory '") + home +
+                 "' does not exist.\n");
+        throw CGUIException();
+    }
+    if (pDirectory->FindEntry(Qo_String(IMPORT_FOLDER_NAME)) == nullptr)
+        pDirectory->CreateSubDir(Qo_String(IMPORT_FOLDER_NAME));
+    const Qo_String importFolder = home + "/" + IMPORT_FOLDER_NAME;
+    if (!pDirectory->ChangeDir(importFolder))
+    {
+        LogError(Qo_String("CTouchGfxImporter::Import: The folder '") + importFolder + "' cannot be entered.\n");
+        throw CGUIException();
+    }
+    m_WorkspaceBaseFolder = pDirectory->GetAbsolutePath();
+
+    // The name becomes a folder of the import folder: it must not lead out.
+    const Qo_String projectName = FromUtf8(m_ApplicationName);
+    if (!projectName.IsEmpty() && !IsFolderName(projectName))
+    {
+        LogError(Qo_String("CTouchGfxImporter::Import: The application name '") + projectName +
+                 "' is no folder name.\n");
+        throw InvalidArgumentException(Qo_String("Invalid project name."));
+    }
+    pWorkspace->Create(m_WorkspaceBaseFolder, projectName);
+
+    for (const Typography_t& typography : m_Typographies)
+    {
+        if (!typography.fontFileName.empty())
+            m_FontTable[typography.id] = ImportFont(typography.fontFileName, typography.size, typography.id);
+    }
+    ImportTexts();
+}
+
+void CTouchGfxImporter::FinishProject()
+{
+    using namespace touchgfx_importer;
+    qev::Workspace* pWorkspace = qev::Workspace::GetOpenWorkspace();
+    qev::ExportConfiguration& configuration = pWorkspace->GetSettings()->GetActiveExportConfiguration();
+    configuration.SetScreenWidth(static_cast<Qo_Int32>(m_uiScreenWidth));
+    configuration.SetScreenHeight(static_cast<Qo_Int32>(m_uiScreenHeight));
+    configuration.SetStartDialog(FromUtf8(m_StartScreenName));
+    configuration.SetResourcePathPrefix(FromUtf8(m_UIPath));
+    const Qo_String defaultSet("Default");
+    configuration.SetImageSet(defaultSet);
+    configuration.SetFontSet(defaultSet);
+    configuration.SetSoundSet(defaultSet);
+    configuration.SetGeneralResourceSet(defaultSet);
+    configuration.SetPropertySet(defaultSet);
+    if (m_Languages.empty())
+        m_StartLanguage = "Default";
+    else if (m_StartLanguage.empty())
+        m_StartLanguage = m_Languages.begin()->first;
+    const Qo_String language = FromUtf8(m_StartLanguage);
+    configuration.SetLanguageSet(language);
+    qev::TextIDManager* pTexts = pWorkspace->GetTextIDM();
+    pTexts->SetReferenceLanguage(language);
+    pTexts->SetActiveFont(1, Qo_String("FNT_DEFAULT"));
+    configuration.SynchronizeSets(true, Qo_String(), Qo_String());
+
+    qev::DialogListController& dialogs = DialogList();
+    dialogs.SetStartDialog(FromUtf8(m_StartScreenName));
+    dialogs.CloseCurrentDialog();
+    // A project without screens has no start dialog to show.
+    if (!dialogs.GetStartDialogName().IsEmpty())
+        dialogs.ShowDialog(dialogs.GetStartDialogName());
+    pWorkspace->Save(m_WorkspaceBaseFolder, pWorkspace->GetSettings()->GetWorkspaceName());
 }

@@ -86,6 +86,24 @@ bool CGUIAbstractBar::DoIncrease()
     return false;
 }
 
+void CGUIAbstractBar::SetBase(int iBase)
+{
+    m_Range.SetBase(iBase);
+    NotifyValueChange();
+}
+
+void CGUIAbstractBar::SetMinMax(int iMinimum, int iMaximum)
+{
+    m_Range.SetMinMax(iMinimum, iMaximum);
+    NotifyValueChange();
+}
+
+void CGUIAbstractBar::SetStepSize(int iStepSize)
+{
+    m_Range.SetStepSize(iStepSize);
+    NotifyValueChange();
+}
+
 bool CGUIAbstractBar::SetValue(const CGUIValue& value)
 {
     m_Range.SetValue(value.ToInt());

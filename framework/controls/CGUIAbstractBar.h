@@ -51,6 +51,12 @@ public:
     // invalidated already, and the value becomes the last reported one.
     void NotifyValueChange();
 
+    // The range's base, bounds or step size, then the report, so that a
+    // value the new range moved is heard at once.
+    void SetBase(int iBase);
+    void SetMinMax(int iMinimum, int iMaximum);
+    void SetStepSize(int iStepSize);
+
     CGUIRange& GetRange() { return m_Range; }
     const CGUIRange& GetRange() const { return m_Range; }
     int GetLastReportedValue() const { return m_iLastReportedValue; }

@@ -143,7 +143,9 @@ bool qev::UserSettings::RegisterInstance(UserSettings* pInstance)
     return true;
 }
 
-qev::UserSettings::UserSettings() : m_bMaximized(true), m_bSaved(false), m_bFoundNoSettingsFile(false)
+qev::UserSettings::UserSettings()
+    : m_bMaximized(true), m_bSaved(false), m_bFoundNoSettingsFile(false),
+      m_HomeDirectory(CGUIFileSysWrapWin::GetInstance()->GetHomeDirectory())
 {
     for (const auto& window : TOOL_WINDOWS)
         m_ToolWindows.push_back(WindowSettingsEntry_t{Qo_String(window.pTagName), window.objectID});

@@ -131,6 +131,9 @@ public:
     // arrangement.
     bool FoundNoSettingsFile() const { return m_bFoundNoSettingsFile; }
 
+    // The user's home directory as it was when the settings were made; it
+    // is not stored in the settings file.
+    const Qo_String& GetHomeDirectory() const { return m_HomeDirectory; }
     const Qo_String& GetProjectPath() const { return m_ProjectPath; }
     void SetProjectPath(const Qo_String& path);
     bool GetAutoOpenConsole() const { return m_bAutoOpenConsole; }
@@ -216,6 +219,7 @@ private:
     bool m_bFoundNoSettingsFile;
     std::vector<WindowSettingsEntry_t> m_ToolWindows;
     std::vector<RecentProject_t> m_RecentProjects;
+    Qo_String m_HomeDirectory;
     Qo_String m_ProjectPath;
     Qo_String m_LanguageFilePath;
     bool m_bAutoOpenConsole;

@@ -78,6 +78,29 @@ TEST_F(AbstractBarTest, EachChangeIsReportedOnceToTheBindingAndRepaintsTheBar)
     EXPECT_EQ(recorder.values, (std::vector<int>{40, 73}));
 }
 
+TEST_F(AbstractBarTest, RangeSettersReportAValueTheyMove)
+{
+    auto pBar = NewBar();
+    pBar->SetValue(CGUIValue(40));
+    CValueRecorder recorder;
+    recorder.Watch(*pBar);
+
+    // Each setter hands its value to the range and reports what that moved.
+    pBar->SetMinMax(50, 0);
+    EXPECT_EQ(pBar->GetRange().GetMinValue(), 0);
+    EXPECT_EQ(pBar->GetRange().GetMaxValue(), 50);
+    EXPECT_TRUE(recorder.values.empty());
+    pBar->SetMinMax(0, 30);
+    EXPECT_EQ(recorder.values, std::vector<int>{30});
+    pBar->SetStepSize(20);
+    EXPECT_EQ(pBar->GetRange().GetStepSize(), 20);
+    EXPECT_EQ(recorder.values, (std::vector<int>{30, 20}));
+    pBar->SetBase(CGUIRange::BASE_AT_MAXIMUM);
+    EXPECT_EQ(pBar->GetRange().GetBase(), CGUIRange::BASE_AT_MAXIMUM);
+    EXPECT_EQ(recorder.values, (std::vector<int>{30, 20, 10}));
+    EXPECT_EQ(pBar->GetLastReportedValue(), 10);
+}
+
 TEST_F(AbstractBarTest, ABarThatInvalidatesItsChangedAreaIsNotRepaintedWhole)
 {
     CSelfInvalidatingBar bar(Root(), 10.0f, 20.0f, 100.0f, 10.0f, 0);

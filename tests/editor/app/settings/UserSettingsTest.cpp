@@ -9,6 +9,7 @@
 #include "CGfxEnvNull.h"
 #include "EditorAppTestSupport.h"
 #include "EditorPaths.h"
+#include "ScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,15 @@ TEST_F(UserSettingsTest, OneInstancePerProcess)
     qev::UserSettings::DeleteInstance();
     EXPECT_FALSE(qev::UserSettings::HasInstance());
     qev::UserSettings::DeleteInstance(); // harmless without one
+}
+
+// The home directory stays the one the settings were made with.
+TEST_F(UserSettingsTest, TheHomeDirectoryIsTakenWhenTheSettingsAreMade)
+{
+    const ScopedEnvironmentVariable home("HOME", "/first/home");
+    qev::UserSettings* pSettings = Create();
+    home.Set("/second/home");
+    EXPECT_EQ(ToUtf8(pSettings->GetHomeDirectory()), "/first/home");
 }
 
 TEST_F(UserSettingsTest, DefaultsAndTheSettingsFileName)

@@ -545,6 +545,9 @@ TEST_F(OpenProjectActionTest, ProjectFilesOpenAndTouchGfxFilesGoToTheImport)
         {"other/notes.txt", "List", false},
         {"other/Other/Other.qvp", "Other", false},
     };
+    // Files that are no JSON: an import says so in the log.
+    MakeFile("other/app.touchgfx", "not json");
+    MakeFile("other/app.TouchGFX", "not json");
     CGUICommandHandler& handler = *CGUIComponentRegistry::GetInstance()->GetCommandHandler();
     for (const Case& c : cases)
     {
@@ -555,10 +558,9 @@ TEST_F(OpenProjectActionTest, ProjectFilesOpenAndTouchGfxFilesGoToTheImport)
         for (int turn = 0; turn < 40; ++turn)
             handler.Process();
         EXPECT_EQ(OpenName(), c.open) << c.file;
-        const std::string importLine =
-            "ERROR: CTouchGfxImporter::Import: TouchGFX projects cannot be imported yet; '" + PathOf(c.file) +
-            "' is left alone.\n";
-        const bool bImportLogged = std::find(m_Log.lines.begin(), m_Log.lines.end(), importLine) != m_Log.lines.end();
+        const bool bImportLogged =
+            std::any_of(m_Log.lines.begin(), m_Log.lines.end(),
+                        [](const std::string& line) { return line.rfind("ERROR: parsing exception: ", 0) == 0; });
         EXPECT_EQ(bImportLogged, c.bImports) << c.file << ::testing::PrintToString(m_Log.lines);
     }
 }

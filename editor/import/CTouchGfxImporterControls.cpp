@@ -1,0 +1,515 @@
+// The control factory of the TouchGFX import: one framework control per
+// widget record, and the readers of the records' values.
+
+#include "CTouchGfxImporter.h"
+
+#include "CGUIAnimatedImage.h"
+#include "CGUIBaseCheckBox.h"
+#include "CGUIBaseSlider.h"
+#include "CGUIButton.h"
+#include "CGUIChart.h"
+#include "CGUICheckBox.h"
+#include "CGUIClock.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUICompositeObject.h"
+#include "CGUIFragmentContainer.h"
+#include "CGUIGauge.h"
+#include "CGUIGeometryObject.h"
+#include "CGUIIconButton.h"
+#include "CGUIImage.h"
+#include "CGUILayoutUtils.h"
+#include "CGUILayouterList.h"
+#include "CGUIProgressBar.h"
+#include "CGUIRadioButton.h"
+#include "CGUIRange.h"
+#include "CGUISlider.h"
+#include "CGUIText.h"
+#include "CGUITextField.h"
+#include "CGUITrace.h"
+#include "CGUIValue.h"
+#include "CGUIVideo.h"
+#include "MyGUI.h"
+#include "ObjectIDManager.h"
+#include "Qo_TArray.h"
+#include "Workspace.h"
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace
+{
+
+Qo_UInt32 WithAlpha(Qo_UInt32 uiColor, Qo_UInt32 uiAlpha)
+{
+    return uiColor | (uiAlpha << 24);
+}
+
+Qo_UInt32 PlusAlpha(Qo_UInt32 uiColor, Qo_UInt32 uiAlpha)
+{
+    return uiColor + (uiAlpha << 24);
+}
+
+Qo_UInt32 Opaque(Qo_UInt32 uiColor)
+{
+    return uiColor + 0xFF000000u;
+}
+
+} // namespace
+
+template <typename T>
+T CTouchGfxImporter::ToInteger(const nlohmann::json& value)
+{
+    if (value.is_number_float())
+    {
+        // Truncated toward zero. A number beyond any 64-bit integer (or NaN)
+        // names no value a widget could mean, and converting it would be
+        // undefined: it counts as 0.
+        const double dValue = value.get<double>();
+        if (!(dValue > -9.2e18 && dValue < 9.2e18))
+            return T(0);
+        return static_cast<T>(static_cast<int64_t>(dValue));
+    }
+    // Integers wrap into the type, booleans are 0 or 1; anything else raises
+    // the library's type error.
+    return value.get<T>();
+}
+
+template Qo_Int32 CTouchGfxImporter::ToInteger<Qo_Int32>(const nlohmann::json&);
+template Qo_UInt32 CTouchGfxImporter::ToInteger<Qo_UInt32>(const nlohmann::json&);
+
+const nlohmann::json& CTouchGfxImporter::Required(const nlohmann::json& object, const char* pKey)
+{
+    // Missing, the member reads as null, whose conversion raises the
+    // library's type error.
+    static const nlohmann::json null;
+    return object.contains(pKey) ? object.at(pKey) : null;
+}
+
+Qo_String CTouchGfxImporter::ToText(const std::string& text)
+{
+    return Qo_String(text.c_str(), 0, Qo_String::ENCODING_UTF8);
+}
+
+bool CTouchGfxImporter::GetBoolValue(const nlohmann::json& object, const std::string& key, bool bDefault)
+{
+    return object.contains(key) ? object.at(key).get<bool>() : bDefault;
+}
+
+Qo_Int32 CTouchGfxImporter::GetIntValue(const nlohmann::json& object, const std::string& key, Qo_Int32 iDefault)
+{
+    return object.contains(key) ? ToInteger<Qo_Int32>(object.at(key)) : iDefault;
+}
+
+Qo_UInt32 CTouchGfxImporter::GetUnsignedValue(const nlohmann::json& object, const std::string& key,
+                                              Qo_UInt32 uiDefault)
+{
+    return object.contains(key) ? ToInteger<Qo_UInt32>(object.at(key)) : uiDefault;
+}
+
+void CTouchGfxImporter::GetStringValue(const nlohmann::json& object, const std::string& key,
+                                       const std::string& defaultValue, std::string& result)
+{
+    result = object.contains(key) ? object.at(key).get<std::string>() : defaultValue;
+}
+
+CGUIObject* CTouchGfxImporter::CreateControl(nlohmann::json record)
+{
+    std::string name = "no name";
+    std::string type = "no type";
+    try
+    {
+        GetStringValue(record, "Name", "no name", name);
+        GetStringValue(record, "Type", "no type", type);
+        const Geometry_t geometry = {static_cast<float>(GetIntValue(record, "X", 0)),
+                                     static_cast<float>(GetIntValue(record, "Y", 0)),
+                                     static_cast<float>(GetUnsignedValue(record, "Width", 0)),
+                                     static_cast<float>(GetUnsignedValue(record, "Height", 0))};
+        const bool bVisible = GetBoolValue(record, "Visible", true);
+        const Qo_UInt32 uiAlpha = GetUnsignedValue(record, "Alpha", 255) & 0xFFu;
+
+        std::unique_ptr<CGUIObject> pControl = MakeWidget(record, type, name, geometry, uiAlpha);
+        if (pControl == nullptr)
+            return nullptr;
+        const Qo_Int32 objectID =
+            ImportWorkspace().GetObjectIDM()->GenerateObjectID(ToText(name), false, true, false);
+        // The modal window's alpha lies in its background.
+        if (type != "ModalWindow")
+            pControl->SetAlpha(static_cast<Qo_UByte>(uiAlpha));
+        pControl->SetInvisible(!bVisible);
+        pControl->SetObjectID(objectID);
+        return pControl.release();
+    }
+    catch (const nlohmann::json::exception& error)
+    {
+        LogImportError(Qo_String("CTouchGfxImporter::CreateControl: name: ") + ToText(name) + " type: " + ToText(type) +
+                 " parsing exception: " + ToText(error.what()) + "\n");
+        return nullptr;
+    }
+}
+
+CTouchGfxImporter::TextRef_t CTouchGfxImporter::LookUpText(const std::string& textId) const
+{
+    TextRef_t result;
+    const auto text = m_TextTable.find(textId);
+    if (text == m_TextTable.end())
+        return result;
+    result.iTextID = static_cast<int>(text->second.textID);
+    const auto font = m_FontTable.find(text->second.typographyId);
+    if (font != m_FontTable.end())
+        result.fontID = static_cast<FontResource_t>(font->second);
+    return result;
+}
+
+std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeWidget(const nlohmann::json& record, const std::string& type,
+                                                          const std::string& name, const Geometry_t& geometry,
+                                                          Qo_UInt32 uiAlpha)
+{
+    const float fX = geometry.fX;
+    const float fY = geometry.fY;
+    const float fWidth = geometry.fWidth;
+    const float fHeight = geometry.fHeight;
+    const NSmartPtr::SharedPtr<CGUICommand> noCommand;
+
+    if (type == "Box" || type == "BoxWithBorder")
+    {
+        const Qo_UInt32 uiColor = GetUnsignedValue(record, "Color", 0);
+        float fThickness = 0.0f;
+        if (type == "BoxWithBorder")
+            fThickness = static_cast<float>(GetUnsignedValue(record, "BorderSize", 0));
+        auto pBox = std::make_unique<CGUIGeometryObject>(nullptr, fX, fY, fWidth, fHeight, WithAlpha(uiColor, uiAlpha),
+                                                         CGUIGeometryObject::RECTANGLE, fThickness, true, 0);
+        if (type == "BoxWithBorder")
+            pBox->SetBorderColor(WithAlpha(GetUnsignedValue(record, "BorderColor", 0), uiAlpha));
+        return pBox;
+    }
+    if (type == "Line")
+    {
+        const Qo_UInt32 uiColor = GetUnsignedValue(record, "Color", 0);
+        const float fLineWidth = static_cast<float>(GetUnsignedValue(record, "LineWidth", 0));
+        return std::make_unique<CGUIGeometryObject>(nullptr, fX, fY, fWidth, fHeight, WithAlpha(uiColor, uiAlpha),
+                                                    CGUIGeometryObject::DIAGONAL_LINE_1, fLineWidth, false, 0);
+    }
+    if (type == "Circle")
+    {
+        const Qo_UInt32 uiCenterX = GetUnsignedValue(record, "CenterX", 0);
+        const Qo_UInt32 uiCenterY = GetUnsignedValue(record, "CenterY", 0);
+        const Qo_UInt32 uiRadius = GetUnsignedValue(record, "Radius", 0);
+        const Qo_UInt32 uiLineWidth = GetUnsignedValue(record, "LineWidth", 0);
+        const Qo_UInt32 uiColor = GetUnsignedValue(record, "Color", 0);
+        // In 32 bits, wrapping as the widget's own arithmetic does.
+        const auto iLeft = static_cast<Qo_Int32>(static_cast<Qo_UInt32>(static_cast<Qo_Int32>(fX)) + uiCenterX - uiRadius);
+        const auto iTop = static_cast<Qo_Int32>(static_cast<Qo_UInt32>(static_cast<Qo_Int32>(fY)) + uiCenterY - uiRadius);
+        const float fDiameter = static_cast<float>(2u * uiRadius);
+        return std::make_unique<CGUIGeometryObject>(nullptr, static_cast<float>(iLeft), static_cast<float>(iTop),
+                                                    fDiameter, fDiameter, WithAlpha(uiColor, uiAlpha),
+                                                    CGUIGeometryObject::ELLIPSE, static_cast<float>(uiLineWidth), false,
+                                                    0);
+    }
+    if (type == "Slider")
+    {
+        const Qo_UInt32 uiMin = GetUnsignedValue(record, "ValueMin", 0);
+        const Qo_UInt32 uiMax = GetUnsignedValue(record, "ValueMax", 0);
+        const Qo_UInt32 uiInit = GetUnsignedValue(record, "InitValue", 0);
+        const Qo_UInt32 uiHorizontal = GetUnsignedValue(record, "IsHorizontalSlider", 0);
+        const ImageResource_t background = ImportImage(record, "BackgroundUnselected");
+        const ImageResource_t indicator = ImportImage(record, "Indicator");
+        auto pSlider = std::make_unique<CGUISlider>(
+            nullptr, fX, fY, fWidth, fHeight, static_cast<int>(uiInit), static_cast<int>(uiMin),
+            static_cast<int>(uiMax), 1, 0, uiHorizontal == 0 ? CGUIBaseSlider::VERTICAL : CGUIBaseSlider::HORIZONTAL,
+            0);
+        pSlider->SetImages(background, indicator, indicator, indicator, indicator);
+        return pSlider;
+    }
+    if (type == "TextArea" || type == "TextAreaWithOneWildcard")
+    {
+        const Qo_UInt32 uiColor = PlusAlpha(GetUnsignedValue(record, "Color", 0), uiAlpha);
+        std::string textId;
+        GetStringValue(record, "TextId", "no text", textId);
+        const TextRef_t text = LookUpText(textId);
+        auto pField = std::make_unique<CGUITextField>(nullptr, fX, fY, fWidth, fHeight, text.iTextID, 0, 0);
+        if (CGUIText* pLabel = pField->GetLabel())
+        {
+            pLabel->SetTextColors(uiColor, uiColor, uiColor, uiColor);
+            pLabel->SetFont(text.fontID);
+            pLabel->SetSingleLine(false);
+        }
+        return pField;
+    }
+    if (type == "Image" || type == "ScalableImage")
+    {
+        const ImageResource_t image = ImportImage(record, type == "Image" ? "RelativeFilename" : "Filename");
+        return std::make_unique<CGUIImage>(nullptr, fX, fY, fWidth, fHeight, image, true, 0);
+    }
+    if (type == "AnimatedImage")
+    {
+        const ImageResource_t first = ImportImage(record, "FileNameFirst");
+        const ImageResource_t last = ImportImage(record, "FileNameLast");
+        const bool bStartOnLoad = GetBoolValue(record, "StartOnLoad", false);
+        const bool bLoop = GetBoolValue(record, "LoopEnabled", false);
+        const bool bReverse = GetBoolValue(record, "ReverseEnabled", false);
+        const Qo_UInt32 uiInterval = GetUnsignedValue(record, "UpdateTicksInterval", 0);
+        auto pAnimation = std::make_unique<CGUIAnimatedImage>(nullptr, fX, fY, fWidth, fHeight, true, 100, 0);
+        pAnimation->SetAutoStart(bStartOnLoad);
+        pAnimation->SetRepeat(bLoop);
+        pAnimation->SetToggle(bReverse);
+        pAnimation->SetFrameDelay(static_cast<int>(uiInterval));
+        Qo_TArray<ImageResource_t> frames;
+        frames.SetSize(2, false);
+        frames[0] = first;
+        frames[1] = last;
+        pAnimation->SetImages(frames);
+        pAnimation->StartAnimation();
+        return pAnimation;
+    }
+    if (type == "TiledImage")
+    {
+        const ImageResource_t image = ImportImage(record, "FileName");
+        auto pImage = std::make_unique<CGUIImage>(nullptr, fX, fY, fWidth, fHeight, image, false, 0);
+        pImage->SetBlitType(CGUIImage::TILED);
+        return pImage;
+    }
+    if (type == "Video")
+    {
+        Qo_Int32 videoID = 0;
+        if (record.contains("VideoFileName"))
+            videoID = ImportResource(record.at("VideoFileName").get<std::string>());
+        const bool bAutoPlay = GetBoolValue(record, "AutoPlay", false);
+        const bool bLoop = GetBoolValue(record, "Loop", false);
+        auto pVideo = std::make_unique<CGUIVideo>(nullptr, fX, fY, fWidth, fHeight);
+        pVideo->SetVideoID(videoID);
+        pVideo->SetAutoStart(bAutoPlay);
+        pVideo->SetLoop(bLoop);
+        return pVideo;
+    }
+    if (type == "Button" || type == "RepeatButton")
+    {
+        const ImageResource_t pressed = ImportImage(record, "Pressed");
+        const ImageResource_t released = ImportImage(record, "Released");
+        auto pButton = std::make_unique<CGUIButton>(nullptr, fX, fY, fWidth, fHeight, Qo_String(), noCommand, 0);
+        pButton->SetImages(released, pressed, released, released, released);
+        return pButton;
+    }
+    if (type == "ButtonWithLabel")
+    {
+        const ImageResource_t pressed = ImportImage(record, "Pressed");
+        const ImageResource_t released = ImportImage(record, "Released");
+        const Qo_UInt32 uiPressedColor = WithAlpha(GetUnsignedValue(record, "PressedColor", 0), uiAlpha);
+        const Qo_UInt32 uiReleasedColor = WithAlpha(GetUnsignedValue(record, "ReleasedColor", 0), uiAlpha);
+        const TextRef_t text = LookUpText(Required(record, "TextId").get<std::string>());
+        auto pButton = std::make_unique<CGUIButton>(nullptr, fX, fY, fWidth, fHeight, text.iTextID, noCommand, 0);
+        pButton->SetImages(released, pressed, released, released, released);
+        if (CGUIText* pLabel = pButton->GetLabel())
+        {
+            pLabel->SetTextColors(uiReleasedColor, uiReleasedColor, uiReleasedColor, uiPressedColor);
+            pLabel->SetFont(text.fontID);
+        }
+        return pButton;
+    }
+    if (type == "ButtonWithIcon")
+    {
+        const ImageResource_t pressed = ImportImage(record, "Pressed");
+        const ImageResource_t released = ImportImage(record, "Released");
+        const ImageResource_t iconPressed = ImportImage(record, "IconPressed");
+        const ImageResource_t iconReleased = ImportImage(record, "IconReleased");
+        const float fIconX = static_cast<float>(GetIntValue(record, "IconX", 0));
+        const float fIconY = static_cast<float>(GetIntValue(record, "IconY", 0));
+        auto pButton = std::make_unique<CGUIIconButton>(nullptr, fX, fY, fWidth, fHeight, fIconX, fIconY, Qo_String(),
+                                                        noCommand, 0);
+        pButton->SetIcons(iconReleased, iconPressed, iconReleased, iconReleased, iconReleased);
+        pButton->SetImages(released, pressed, released, released, released);
+        return pButton;
+    }
+    if (type == "ToggleButton")
+    {
+        const ImageResource_t pressed = ImportImage(record, "Pressed");
+        const ImageResource_t released = ImportImage(record, "Released");
+        const bool bPressed = GetBoolValue(record, "InitialStatePressed", false);
+        auto pToggle = std::make_unique<CGUICheckBox>(nullptr, fX, fY, fWidth, fHeight, bPressed, 0);
+        pToggle->SetCheckBoxLayout(CGUIBaseCheckBox::ICON_FILL_OBJECT);
+        pToggle->SetImages(pressed, pressed, pressed, pressed, pressed, released, released, released, released,
+                           released);
+        return pToggle;
+    }
+    if (type == "RadioButton")
+    {
+        const bool bSelected = Required(record, "Selected").get<bool>();
+        const ImageResource_t selectedPressed = ImportImage(record, "FileNameSelectedPressed");
+        const ImageResource_t selected = ImportImage(record, "FileNameSelected");
+        const ImageResource_t unselectedPressed = ImportImage(record, "FileNameUnselectedPressed");
+        const ImageResource_t unselected = ImportImage(record, "FileNameUnselected");
+        auto pRadio = std::make_unique<CGUIRadioButton>(nullptr, fX, fY, fWidth, fHeight, true, 0);
+        pRadio->SetImages(selected, selected, selectedPressed, selected, selected, unselected, unselected,
+                          unselectedPressed, unselected, unselected);
+        pRadio->SetSelected(bSelected);
+        return pRadio;
+    }
+    if (type == "FlexButton")
+        return MakeFlexButton(geometry);
+    if (type == "BoxProgress" || type == "ImageProgress")
+        return MakeProgressBar(record, type, geometry);
+    if (type == "Gauge")
+    {
+        const ImageResource_t background = ImportImage(record, "FileNameBackground");
+        const ImageResource_t needle = ImportImage(record, "FileNameNeedle");
+        const Qo_Int32 iMin = GetIntValue(record, "RangeMin", 0);
+        const Qo_Int32 iMax = GetIntValue(record, "RangeMax", 0);
+        const Qo_Int32 iInitial = GetIntValue(record, "InitialValue", 0);
+        const Qo_Int32 iStartAngle = GetIntValue(record, "StartAngle", 0);
+        const Qo_Int32 iEndAngle = GetIntValue(record, "EndAngle", 0);
+        auto pGauge = std::make_unique<CGUIGauge>(nullptr, fX, fY, fWidth, fHeight, iMin, iMax,
+                                                  static_cast<float>(iStartAngle), static_cast<float>(iEndAngle),
+                                                  background, needle, 0);
+        pGauge->SetValue(CGUIValue(static_cast<int>(iInitial)));
+        return pGauge;
+    }
+    if (type == "DynamicGraph")
+        return std::make_unique<CGUIChart>(nullptr, fX, fY, fWidth, fHeight, 0);
+    if (type == "CustomContainerInstance")
+    {
+        const std::string definition = Required(record, "CustomContainerDefinitionName").get<std::string>();
+        auto pFragment = std::make_unique<CGUIFragmentContainer>(nullptr, fX, fY, fWidth, fHeight, 0);
+        pFragment->SetFragmentFileName(ToText(definition));
+        return pFragment;
+    }
+    if (type == "Container" || type == "SlideMenu" || type == "ScrollableContainer" || type == "SwipeContainer")
+        return nullptr;
+    if (type == "ListLayout")
+    {
+        std::string direction;
+        GetStringValue(record, "Direction", "South", direction);
+        auto pList = std::make_unique<CGUICompositeObject>(nullptr, fX, fY, fWidth, fHeight, 0);
+        if (direction == "South" || direction == "East")
+        {
+            const int iBasePoint =
+                direction == "South" ? CGUILayoutUtils::LIST_ALIGN_VERTICAL : CGUILayoutUtils::LIST_ALIGN_HORIZONTAL;
+            pList->SetLayouter(new CGUILayouterList(pList.get(), iBasePoint, false));
+        }
+        return pList;
+    }
+    if (type == "ModalWindow")
+    {
+        auto pWindow = std::make_unique<CGUICompositeObject>(nullptr, fX, fY, fWidth, fHeight, 0);
+        const Qo_UInt32 uiColor = GetUnsignedValue(record, "Color", 0);
+        auto* pBackground = new CGUIGeometryObject(pWindow.get(), 0.0f, 0.0f, fWidth, fHeight, Opaque(uiColor),
+                                                   CGUIGeometryObject::RECTANGLE, 0.0f, true, 0);
+        pBackground->SetAlpha(static_cast<Qo_UByte>(uiAlpha));
+        const ImageResource_t image = ImportImage(record, "FileName");
+        if (image != 0)
+        {
+            const Qo_Int32 iModalX = GetIntValue(record, "ModalX", 0);
+            const Qo_Int32 iModalY = GetIntValue(record, "ModalY", 0);
+            const auto uiModalWidth = static_cast<Qo_UInt32>(GetIntValue(record, "ModalWidth", 0));
+            const auto uiModalHeight = static_cast<Qo_UInt32>(GetIntValue(record, "ModalHeight", 0));
+            new CGUIImage(pWindow.get(), static_cast<float>(iModalX), static_cast<float>(iModalY),
+                          static_cast<float>(uiModalWidth), static_cast<float>(uiModalHeight), image, false, 0);
+        }
+        return pWindow;
+    }
+    if (type == "AnalogClock")
+    {
+        const ImageResource_t background = ImportImage(record, "FileNameBackground");
+        auto pClock = std::make_unique<CGUIClock>(nullptr, fX, fY, fWidth, fHeight, 0);
+        pClock->SetImages(background, 0, 0, 0);
+        return pClock;
+    }
+    LogImportError(Qo_String("CTouchGfxImporter::CreateControl: Unsupported Control-Type: '") + ToText(type) +
+             "'. object '" + ToText(name) + "' imported as a placeholder.\n");
+    return std::make_unique<CGUICompositeObject>(nullptr, fX, fY, fWidth, fHeight, 0);
+}
+
+std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeFlexButton(const Geometry_t& geometry)
+{
+    // The styles are this button's whatever happens below: one that cannot
+    // be read must not reach the next flex button.
+    std::vector<nlohmann::json> styles;
+    styles.swap(m_ButtonStyles);
+
+    float fIconX = 0.0f;
+    float fIconY = 0.0f;
+    TextRef_t text;
+    ImageResource_t pressed = 0;
+    ImageResource_t released = 0;
+    ImageResource_t iconPressed = 0;
+    ImageResource_t iconReleased = 0;
+    bool bTextStyle = false;
+    bool bImageStyle = false;
+    bool bIconStyle = false;
+    for (const nlohmann::json& style : styles)
+    {
+        const std::string styleType = Required(style, "Type").get<std::string>();
+        if (styleType == "TextButtonStyle")
+        {
+            text = LookUpText(Required(style, "TextId").get<std::string>());
+            bTextStyle = true;
+        }
+        else if (styleType == "ImageButtonStyle")
+        {
+            pressed = ImportImage(style, "ImagePressed");
+            released = ImportImage(style, "ImageReleased");
+            bImageStyle = true;
+        }
+        else if (styleType == "IconButtonStyle")
+        {
+            fIconX = static_cast<float>(ToInteger<Qo_Int32>(Required(style, "X")));
+            fIconY = static_cast<float>(ToInteger<Qo_Int32>(Required(style, "Y")));
+            iconPressed = ImportImage(style, "ImagePressed");
+            iconReleased = ImportImage(style, "ImageReleased");
+            bIconStyle = true;
+        }
+    }
+    auto pButton = std::make_unique<CGUIIconButton>(nullptr, geometry.fX, geometry.fY, geometry.fWidth,
+                                                    geometry.fHeight, fIconX, fIconY, text.iTextID,
+                                                    NSmartPtr::SharedPtr<CGUICommand>(), 0);
+    if (bIconStyle)
+        pButton->SetIcons(iconReleased, iconPressed, iconReleased, iconReleased, iconReleased);
+    if (bImageStyle)
+        pButton->SetImages(released, pressed, released, released, released);
+    // The style names no text colours: the label keeps its own, which show.
+    if (bTextStyle)
+    {
+        if (CGUIText* pLabel = pButton->GetLabel())
+            pLabel->SetFont(text.fontID);
+    }
+    return pButton;
+}
+
+std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeProgressBar(const nlohmann::json& record, const std::string& type,
+                                                               const Geometry_t& geometry)
+{
+    const bool bBox = type == "BoxProgress";
+    const ImageResource_t background = ImportImage(record, "FileNameBackground");
+    const ImageResource_t progress = bBox ? 0 : ImportImage(record, "FileNameProgress");
+    const Qo_UInt32 uiColor = bBox ? GetUnsignedValue(record, "Color", 0) : 0;
+    const std::string direction = Required(record, "Direction").get<std::string>();
+    const Qo_UInt32 uiBarWidth = GetUnsignedValue(record, "IndicatorPositionWidth", 0);
+    const Qo_UInt32 uiBarHeight = GetUnsignedValue(record, "IndicatorPositionHeight", 0);
+    const Qo_Int32 iBarX = GetIntValue(record, "IndicatorPositionX", 0);
+    const Qo_Int32 iBarY = GetIntValue(record, "IndicatorPositionY", 0);
+    const Qo_UInt32 uiMin = GetUnsignedValue(record, "ProgressRangeMin", 0);
+    const Qo_UInt32 uiMax = GetUnsignedValue(record, "ProgressRangeMax", 0);
+    const Qo_UInt32 uiSteps = GetUnsignedValue(record, "ProgressRangeSteps", 0);
+    const Qo_UInt32 uiStepsMin = GetUnsignedValue(record, "ProgressRangeStepsMin", 0);
+    const Qo_UInt32 uiInitial = GetUnsignedValue(record, "ProgressInitialValue", 0);
+
+    auto pBar = std::make_unique<CGUIProgressBar>(nullptr, geometry.fX, geometry.fY, geometry.fWidth,
+                                                  geometry.fHeight, background, progress, 0);
+    pBar->SetForegroundColor(Opaque(uiColor));
+    pBar->SetBarWidth(static_cast<float>(uiBarWidth));
+    pBar->SetBarHeight(static_cast<float>(uiBarHeight));
+    pBar->SetBarX(static_cast<float>(iBarX));
+    pBar->SetBarY(static_cast<float>(iBarY));
+    pBar->SetMinMax(static_cast<int>(uiMin), static_cast<int>(uiMax));
+    // The widget's steps counted from its first one; unsigned, as it does.
+    const Qo_UInt32 uiStepSize =
+        uiSteps != 0 && uiSteps > uiStepsMin ? (uiMax - uiMin) / (uiSteps - uiStepsMin) : 1u;
+    pBar->SetStepSize(static_cast<int>(uiStepSize));
+    pBar->SetValue(CGUIValue(static_cast<unsigned int>(uiInitial)));
+    if (direction == "Up" || direction == "Down")
+        pBar->SetOrientation(CGUIProgressBar::VERTICAL);
+    if (direction == "Left" || direction == "Up")
+        pBar->SetBase(CGUIRange::BASE_AT_MAXIMUM);
+    pBar->SetLoopMode(CGUIProgressBar::LM_FILL_UP_TILE);
+    return pBar;
+}

@@ -1,0 +1,306 @@
+// The interactions of a TouchGFX screen: each becomes a framework command,
+// run by a button, by a slider's behaviour or behind the command of the
+// interaction it waits for.
+
+#include "CTouchGfxImporter.h"
+
+#include "BehaviourType_t.h"
+#include "CGUIBaseButton.h"
+#include "CGUICallAPICmd.h"
+#include "CGUICommand.h"
+#include "CGUIDelayCmd.h"
+#include "CGUIEasing.h"
+#include "CGUIObject.h"
+#include "CGUISetObjectStateCmd.h"
+#include "CGUISetObjectVisualsCmd.h"
+#include "CGUISingleCmdBehaviour.h"
+#include "CGUITransitionCmd.h"
+#include "NSmartPtrSharedPtr.h"
+
+#include <memory>
+#include <vector>
+
+// What the builder made that nothing may hold: commands attached to nothing
+// (later interactions of the screen may still wait for them) and slider
+// behaviours of components that do not exist. The commands that are attached
+// are held here as well; their holders keep them after the import.
+struct CTouchGfxImporter::Unattached_t
+{
+    std::vector<NSmartPtr::SharedPtr<CGUICommand>> commands;
+    std::vector<std::unique_ptr<CGUISingleCmdBehaviour>> behaviours;
+};
+
+void CTouchGfxImporter::UnattachedRelease::operator()(Unattached_t* pUnattached) const
+{
+    delete pUnattached;
+}
+
+namespace
+{
+
+// How the built command is attached.
+enum class Attachment_t
+{
+    NONE,
+    BUTTON,
+    SLIDER,
+    COMPLETED
+};
+
+int TransitionTypeOf(const std::string& direction)
+{
+    if (direction == "North")
+        return CGUITransitionCmd::PUSH_FROM_TOP;
+    if (direction == "South")
+        return CGUITransitionCmd::PUSH_FROM_BOTTOM;
+    if (direction == "East")
+        return CGUITransitionCmd::PUSH_FROM_RIGHT;
+    if (direction == "West")
+        return CGUITransitionCmd::PUSH_FROM_LEFT;
+    return CGUITransitionCmd::BLEND_ONLY;
+}
+
+std::string RequiredText(const nlohmann::json& object, const char* pKey)
+{
+    return CTouchGfxImporter::Required(object, pKey).get<std::string>();
+}
+
+} // namespace
+
+void CTouchGfxImporter::ParseInteraction(nlohmann::json object, CGUICompositeObject* pParent)
+{
+    // Outside every screen there is nothing to run it.
+    if (CurrentScreen() == nullptr)
+        return;
+    // By index: arrays inside the interaction may add screens and
+    // interactions, moving the records.
+    const size_t screenIndex = m_Screens.size() - 1;
+    const size_t interactionIndex = m_Screens[screenIndex].interactions.size();
+    m_Screens[screenIndex].interactions.emplace_back();
+    const auto record = [&]() -> Interaction_t& { return m_Screens[screenIndex].interactions[interactionIndex]; };
+
+    for (auto& [key, value] : object.items())
+    {
+        if (value.is_object())
+        {
+            if (key == "Trigger" || key == "Action")
+            {
+                nlohmann::json& target = key == "Trigger" ? record().trigger : record().action;
+                for (auto& [memberKey, memberValue] : value.items())
+                    target[memberKey] = memberValue;
+            }
+        }
+        else if (value.is_array())
+            ParseArray(key, value, pParent);
+        else if (key == "InteractionName")
+            record().name = value.get<std::string>();
+        else if (key == "HasCompletedTrigger")
+            record().bCompletedTrigger = value.get<bool>();
+    }
+}
+
+int CTouchGfxImporter::GetEasingType(const std::string& easing, const std::string& option) const
+{
+    // "Linear" has no in and out forms.
+    if (easing == "Linear")
+        return CGUIEasing::EASE_LINEAR;
+    const auto found = m_EasingTable.find(easing + option);
+    return found == m_EasingTable.end() ? CGUIEasing::EASE_NONE : found->second;
+}
+
+void CTouchGfxImporter::CreateInteractions()
+{
+    Screen_t* pScreen = CurrentScreen();
+    if (pScreen == nullptr)
+        return;
+    if (m_pUnattached == nullptr)
+        m_pUnattached.reset(new Unattached_t);
+
+    const auto component = [pScreen](const std::string& name) -> CGUIObject* {
+        const auto found = pScreen->components.find(name);
+        return found == pScreen->components.end() ? nullptr : found->second;
+    };
+    const auto waitable = [pScreen](const std::string& name) {
+        for (const Interaction_t& other : pScreen->interactions)
+        {
+            if (other.name == name && !other.bSkipped)
+                return true;
+        }
+        return false;
+    };
+
+    bool bDeferred = true;
+    bool bProgress = true;
+    // A pass that only defers again, entering no command and skipping nothing
+    // new, would be followed by the same pass for ever: a cycle, or an
+    // interaction waiting for one that never gets a command.
+    while (bDeferred && bProgress)
+    {
+        bDeferred = false;
+        bProgress = false;
+        for (Interaction_t& interaction : pScreen->interactions)
+        {
+            if (pScreen->commands.count(interaction.name) != 0)
+                continue;
+
+            const std::string triggerType = RequiredText(interaction.trigger, "Type");
+            std::string triggerComponent;
+            GetStringValue(interaction.trigger, "TriggerComponent", std::string(), triggerComponent);
+            Attachment_t attachment = Attachment_t::NONE;
+            CGUIBaseButton* pButton = nullptr;
+            CGUISingleCmdBehaviour* pBehaviour = nullptr;
+            CGUICommand* pAwaited = nullptr;
+            if (triggerType == "TriggerClicked")
+            {
+                pButton = dynamic_cast<CGUIBaseButton*>(component(triggerComponent));
+                if (pButton != nullptr)
+                    attachment = Attachment_t::BUTTON;
+            }
+            else if (triggerType == "TriggerSliderValueConfirmed" || triggerType == "TriggerSliderValueChanged")
+            {
+                auto pNew = std::make_unique<CGUISingleCmdBehaviour>();
+                pBehaviour = pNew.get();
+                if (CGUIObject* pSlider = component(triggerComponent))
+                    pSlider->SetBehaviour(pNew.release());
+                else
+                    m_pUnattached->behaviours.push_back(std::move(pNew));
+                attachment = Attachment_t::SLIDER;
+            }
+            else if (triggerType == "TriggerInteractionCompleted")
+            {
+                std::string awaited;
+                GetStringValue(interaction.trigger, "InteractionToTriggerOn", std::string(), awaited);
+                const auto built = pScreen->commands.find(awaited);
+                if (built != pScreen->commands.end())
+                {
+                    pAwaited = built->second;
+                    attachment = Attachment_t::COMPLETED;
+                }
+                else if (waitable(awaited) || bDeferred)
+                {
+                    bDeferred = true;
+                    continue;
+                }
+            }
+            else
+            {
+                LogImportError(Qo_String("TouchGfxImporter: unknown interaction trigger '") + ToText(triggerType) +
+                               "'\n");
+                bProgress = bProgress || !interaction.bSkipped;
+                interaction.bSkipped = true;
+                continue;
+            }
+
+            bool bSkip = false;
+            NSmartPtr::SharedPtr<CGUICommand> pCommand = BuildCommand(interaction.action, bSkip);
+            if (bSkip)
+            {
+                bProgress = bProgress || !interaction.bSkipped;
+                interaction.bSkipped = true;
+            }
+            if (pCommand.IsNull())
+                continue;
+
+            bProgress = true;
+            pScreen->commands[interaction.name] = pCommand.Get();
+            m_pUnattached->commands.push_back(pCommand);
+            switch (attachment)
+            {
+            case Attachment_t::BUTTON:
+                if (CGUICommand* pFirst = pButton->GetCommand())
+                    pFirst->AddAdditionalCmd(pCommand, false);
+                else
+                    pButton->SetCommand(pCommand);
+                break;
+            case Attachment_t::SLIDER:
+                pBehaviour->SetCommand(pCommand, BT_DRAGEND);
+                break;
+            case Attachment_t::COMPLETED:
+                pAwaited->AddAdditionalCmd(pCommand, false);
+                break;
+            case Attachment_t::NONE:
+                break;
+            }
+        }
+    }
+}
+
+NSmartPtr::SharedPtr<CGUICommand> CTouchGfxImporter::BuildCommand(const nlohmann::json& action, bool& bSkip)
+{
+    using CommandPtr = NSmartPtr::SharedPtr<CGUICommand>;
+    Screen_t& screen = m_Screens.back();
+    const std::string actionType = RequiredText(action, "Type");
+    // The object a move, fade, hide or show acts on; without it the command
+    // could only act on nothing.
+    const auto target = [&](ObjectHandle_t& objectID) {
+        const std::string name = RequiredText(action, "ActionComponent");
+        const auto found = screen.components.find(name);
+        if (found == screen.components.end() || found->second == nullptr)
+        {
+            LogImportError(Qo_String("TouchGfxImporter: unknown interaction component '") + ToText(name) + "'\n");
+            bSkip = true;
+            return false;
+        }
+        objectID = found->second->GetObjectID();
+        return true;
+    };
+
+    ObjectHandle_t objectID = 0;
+    if (actionType == "ActionMove" || actionType == "ActionFade")
+    {
+        const std::string option = RequiredText(action, "EasingOption");
+        const std::string easing = RequiredText(action, "Easing");
+        const int iEasing = GetEasingType(easing, option);
+        float fX = 0.0f;
+        float fY = 0.0f;
+        Qo_UByte ubAlpha = 0;
+        const bool bMove = actionType == "ActionMove";
+        if (bMove)
+        {
+            fX = static_cast<float>(ToInteger<Qo_Int32>(Required(action, "X")));
+            fY = static_cast<float>(ToInteger<Qo_Int32>(Required(action, "Y")));
+        }
+        else
+            ubAlpha = static_cast<Qo_UByte>(ToInteger<Qo_Int32>(Required(action, "Alpha")) & 0xFF);
+        const Qo_UInt32 uiDuration = ToInteger<Qo_UInt32>(Required(action, "Duration"));
+        if (!target(objectID))
+            return CommandPtr();
+        const bool bAnimate = uiDuration != 0;
+        if (bMove)
+            return CommandPtr(new CGUISetObjectVisualsCmd(objectID, true, fX, fY, bAnimate, uiDuration, iEasing, false,
+                                                          0.0f, 0.0f, false, 0, 0, false, 0, false, 0, 0));
+        return CommandPtr(new CGUISetObjectVisualsCmd(objectID, false, 0.0f, 0.0f, false, 0, 0, false, 0.0f, 0.0f,
+                                                      false, 0, 0, true, ubAlpha, bAnimate, uiDuration, iEasing));
+    }
+    if (actionType == "ActionGotoScreen")
+    {
+        std::string destination;
+        std::string direction;
+        GetStringValue(action, "ActionComponent", std::string(), destination);
+        GetStringValue(action, "ScreenTransitionDirection", std::string(), direction);
+        return CommandPtr(
+            new CGUITransitionCmd(TransitionTypeOf(direction), screen.dialogObjectID, ToText(destination), 200));
+    }
+    if (actionType == "ActionHide" || actionType == "ActionShow")
+    {
+        if (!target(objectID))
+            return CommandPtr();
+        return CommandPtr(new CGUISetObjectStateCmd(objectID, false, false, actionType == "ActionHide", false, false));
+    }
+    if (actionType == "ActionDelay")
+        return CommandPtr(new CGUIDelayCmd(ToInteger<Qo_UInt32>(Required(action, "Duration"))));
+    if (actionType == "ActionCustom")
+        return CommandPtr(new CGUICallAPICmd(ToText(RequiredText(action, "FunctionName")), Qo_String()));
+    if (actionType == "ActionExecuteCode")
+    {
+        std::string code;
+        GetStringValue(action, "Code", std::string(), code);
+        return CommandPtr(new CGUICallAPICmd(ToText(code), Qo_String()));
+    }
+    if (actionType != "ActionNone")
+    {
+        LogImportError(Qo_String("TouchGfxImporter: unknown interaction action '") + ToText(actionType) + "'\n");
+        bSkip = true;
+    }
+    return CommandPtr();
+}
