@@ -8,6 +8,7 @@
 // suite on its own, holding the port's lock. Every wait below waits for
 // something the program shows or does; its limit only ends a hung run.
 
+#include "MessageBoxCmd.h"
 #include "RemoteProgram.h"
 
 #include <gtest/gtest.h>
@@ -130,9 +131,9 @@ constexpr int MENU_CLASS = -37;
 constexpr int MENU_ITEM_CLASS = -39;
 
 // The work area lies below the menu bar, from its left end; the dialogs of
-// the editor are shown in it, and the tool windows are docked in the
-// docking area over it, inside the docking area's margin.
-constexpr float DOCK_MARGIN = 6.0f;
+// the editor are shown in it. The tool windows are docked in the panes of
+// the docking area over it, each placed relative to its pane: the root's
+// reply holds the whole tree and so their places on the screen.
 // How far from the drop point a control dragged onto the canvas may land:
 // the drag takes it by its top left corner, give or take the pointer's
 // offset in the template.
@@ -149,6 +150,8 @@ constexpr float EDITED_X = 100.0f;
 // Longer than the 10 ms the remote control's move waits before its first
 // step.
 constexpr int MOVE_STEP_MS = 30;
+// How far inside its left edge an object is clicked whose centre is cut off.
+constexpr float VISIBLE_INSET = 6.0f;
 // A template of the controls window is at least this high; its label less.
 constexpr float TEMPLATE_MIN_HEIGHT = 40.0f;
 
@@ -240,8 +243,9 @@ protected:
     // ---- The helpers, one per kind of action or reading ----
 
     // One event command, on a connection of its own (the server takes one
-    // command per block), then the round trips that let it be played.
-    void Send(const std::string& command)
+    // command per block), then the round trips that let it be played (but
+    // after a command that ends the program).
+    void Send(const std::string& command, bool bSettle = true)
     {
         {
             Client client;
@@ -250,7 +254,7 @@ protected:
             client.EndSending();
             client.ReadToEnd();
         }
-        for (int i = 0; i < SETTLE_ROUND_TRIPS; ++i)
+        for (int i = 0; bSettle && i < SETTLE_ROUND_TRIPS; ++i)
             Json(m_iSettleID);
     }
 
@@ -404,6 +408,24 @@ protected:
             ExpectWorded("tool window " + std::to_string(id), window.body);
         }
         EXPECT_GT(shownWindows, 0u) << "no tool window is shown";
+        // Where the docking put them, from the program window down.
+        const std::vector<Record> all = Records(root.body);
+        for (int id : m_ToolWindows)
+        {
+            const Shown window = Json(id);
+            const int iAt = FindRecord(all, [&](const Record& record) {
+                return record.id == id && record.width == window.width && record.height == window.height;
+            });
+            ASSERT_GE(iAt, 0) << "the root's reply does not show tool window " << id;
+            const Record& record = all[static_cast<size_t>(iAt)];
+            const Point place{record.left + record.x, record.top + record.y};
+            m_ToolPlaces[id] = place;
+            EXPECT_TRUE(place.x >= 0 && place.y >= 0 && place.x + window.width <= m_Screen.x &&
+                        place.y + window.height <= m_Screen.y)
+                << "tool window " << id << " at " << place.x << "," << place.y << " (" << window.width << " x "
+                << window.height << ") lies past the edge of the " << m_Screen.x << " x " << m_Screen.y
+                << " program window";
+        }
     }
 
     bool Says(int iTextID, const std::string& text) const
@@ -477,13 +499,16 @@ protected:
     }
 
     // Clicks the window's button with the label at its centre.
-    void ClickButton(const Shown& window, const std::string& label)
+    void ClickButton(const Shown& window, const std::string& label, bool bSettle = true)
     {
         for (const Record& record : Records(window.body))
         {
             if (record.classID != BUTTON_CLASS || !Says(record, label))
                 continue;
-            ClickOn(window, record);
+            const Point centre = At(window, record, true);
+            Send("click:" + std::to_string(static_cast<int>(centre.x)) + "," +
+                     std::to_string(static_cast<int>(centre.y)),
+                 bSettle);
             return;
         }
         ADD_FAILURE() << "no button \"" << label << "\" in window " << window.body.substr(0, 200);
@@ -492,11 +517,17 @@ protected:
 
     // ---- Places on the screen ----
 
-    // The screen place of the window's top left corner.
+    // The screen place of the window's top left corner: a tool window's from
+    // the root's reply, a message box's on the program window, an editor
+    // dialog's in the work area.
     Point WindowPlace(const Shown& window) const
     {
-        const float fMargin = m_ToolWindows.count(window.id) > 0 ? DOCK_MARGIN : 0.0f;
-        return {m_WorkArea.x + fMargin + window.x, m_WorkArea.y + fMargin + window.y};
+        const auto tool = m_ToolPlaces.find(window.id);
+        if (tool != m_ToolPlaces.end())
+            return tool->second;
+        if (window.id == qev::MessageBoxCmd::BOX_WINDOW_ID)
+            return {window.x, window.y};
+        return {m_WorkArea.x + window.x, m_WorkArea.y + window.y};
     }
 
     // The screen place of an object of the window's reply: its top left
@@ -609,7 +640,31 @@ protected:
 
     void ClickAt(const Point& point) { Click(point.x, point.y); }
 
-    void ClickOn(const Shown& window, const Record& record) { ClickAt(At(window, record, true)); }
+    // At the object's centre, or, where the objects that hold it cut its
+    // centre off (a cell of a table wider than its window), a little inside
+    // its left edge, where a user sees it.
+    void ClickOn(const Shown& window, const Record& record)
+    {
+        const std::vector<Record> records = Records(window.body);
+        Point point = At(window, record, true);
+        const float fLeft = At(window, record).x;
+        float fRight = fLeft + record.width;
+        for (const Record& other : records)
+        {
+            if (other.id != record.id || other.left + other.x != record.left + record.x ||
+                other.top + other.y != record.top + record.y || other.width != record.width)
+                continue;
+            for (int i = other.parent; i >= 0; i = records[static_cast<size_t>(i)].parent)
+            {
+                const Record& holder = records[static_cast<size_t>(i)];
+                fRight = std::min(fRight, At(window, holder).x + holder.width);
+            }
+            break;
+        }
+        if (point.x >= fRight)
+            point.x = std::min(fLeft + VISIBLE_INSET, (fLeft + fRight) / 2);
+        ClickAt(point);
+    }
 
     void TypeInto(const Shown& window, const Record& field, const std::string& text)
     {
@@ -775,10 +830,6 @@ protected:
     void DragControl(const std::string& templateName, int iClassID, const Point& offset, int& rNewID)
     {
         Shown controls = Json(m_iControlsID);
-        const Point place = WindowPlace(controls);
-        if (place.x + controls.width > m_Screen.x || place.y + controls.height > m_Screen.y)
-            GTEST_SKIP() << "program fault: the controls window lies past the edge of the " << m_Screen.x << " x "
-                         << m_Screen.y << " program window, where no pointer reaches its templates";
         std::vector<Record> records = Records(controls.body);
         const int iSearch =
             FindRecord(records, [](const Record& record) { return record.classID == INPUT_FIELD_CLASS; });
@@ -928,36 +979,31 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // The message box the program shows now, by the ID it gives every box,
+    // once it holds the text.
+    Shown MessageBoxWith(const std::string& text)
+    {
+        Shown box;
+        const bool bShown = Eventually([&] {
+            box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            return !box.body.empty() && FindText(Records(box.body), text) >= 0;
+        });
+        if (!bShown)
+            ADD_FAILURE() << "no message box says \"" << text << "\"";
+        return bShown ? box : Shown();
+    }
+
     void QuitThroughTheMenu()
     {
         ChooseMenu("File", "Quit");
         ASSERT_FALSE(HasFatalFailure());
-        // A saved project is left after the two-button question, which the
-        // menu's click has shown.
-        const Shown question = WindowShowingNow("Do you really want to quit QEV?");
-        if (question.body.empty())
-        {
-            EndByRemoteQuit();
-            GTEST_SKIP() << "program fault: the quit question is a message box without an object ID, which no "
-                            "\"json:\" reply shows (the root's reply is cut at its size limit before it)";
-        }
-        ClickButton(question, "OK");
+        // A saved project is left after the two-button question.
+        const Shown question = MessageBoxWith("Do you really want to quit QEV?");
+        ASSERT_FALSE(question.body.empty());
+        // The program ends meanwhile: nothing is asked after the click.
+        ClickButton(question, "OK", false);
         ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after File > Quit";
-        EXPECT_EQ(m_iExitCode, 0) << Log();
-    }
-
-    // The remote control's own quit, which asks nothing.
-    void EndByRemoteQuit()
-    {
-        {
-            Client quit;
-            ASSERT_TRUE(quit.Connect(ROAD_HOST));
-            ASSERT_TRUE(quit.Send("quit"));
-            quit.EndSending();
-            quit.ReadToEnd();
-        }
-        ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after \"quit\"";
         EXPECT_EQ(m_iExitCode, 0) << Log();
     }
 
@@ -969,6 +1015,7 @@ protected:
     Shown m_MenuBar;
     int m_iSettleID = 1;
     std::set<int> m_ToolWindows;
+    std::map<int, Point> m_ToolPlaces;
     Point m_WorkArea;
     Point m_Screen;
     Shown m_Canvas;
@@ -998,10 +1045,11 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
         {"4. the text field's x position typed in the attribute window; undo, redo: canvas and attribute window "
          "agree after each",
          [this] { EditAttribute(); }},
-        // 5. an image added through the image dialog and set on an image control (the image dialog is to come)
+        // 5. an image added through the image manager and set on an image control: still to come (the
+        //    manager is reached through a submenu of Resources)
         {"6. save through the menu: the project's files hold the dialog and its controls", [this] { Save(); }},
-        // 6. then close and reopen: the same dialogs, objects, attribute values and texts
-        // 7. export through the export dialog; run simulation: the player's screenshot shows the dialog
+        // 6. then close and reopen: the same dialogs, objects, attribute values and texts (still to come)
+        // 7. export through the export dialog; the player's screenshot shows the dialog (still to come)
         {"8. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},
     };
