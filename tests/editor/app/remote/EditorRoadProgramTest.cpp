@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -145,6 +147,13 @@ constexpr const char* DIALOG_NAME = "Dialog_1";
 constexpr int GK_ENTER_KEY = 1;
 constexpr int GK_BACKSPACE_KEY = 11;
 constexpr int GK_END_KEY = 14;
+constexpr int GK_TAB_KEY = 12;
+// The player's run on the export: long enough to show the start dialog.
+constexpr const char* PLAYER_RUN_MS = "500";
+// How far a colour of the player's screenshot may be from another.
+constexpr int COLOUR_TOLERANCE = 8;
+// How far outside a control the player shows the dialog's background.
+constexpr int OUTSIDE = 3;
 // The x position typed for the text field.
 constexpr float EDITED_X = 100.0f;
 // Longer than the 10 ms the remote control's move waits before its first
@@ -973,6 +982,157 @@ protected:
         }
     }
 
+    // Exported through Resources > Export...: the export folder typed into
+    // its field (the first the Tab key reaches), Enter starts the export.
+    void Export()
+    {
+        const std::filesystem::path folder = m_Folder / "export";
+        std::filesystem::create_directories(folder);
+        ChooseMenu("Resources", "Export...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown dialog = ShownWindowWith("Export folder:");
+        ASSERT_FALSE(dialog.body.empty());
+        const int iField = FieldAfter(Records(dialog.body), "Export folder:");
+        ASSERT_GE(iField, 0) << "no export folder field";
+        ASSERT_EQ(FieldText(Records(dialog.body), iField), "") << "a new project has no export folder yet";
+        PressKey(GK_TAB_KEY);
+        Send("string:" + folder.string());
+        ASSERT_TRUE(Eventually([&] { return FieldText(Records(Json(dialog.id).body), iField) == folder.string(); }))
+            << "the export folder field does not show the typed folder";
+        PressKey(GK_ENTER_KEY);
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(folder / "RavelrunConfig.xml"); }))
+            << "the export wrote no player configuration into " << folder;
+        EXPECT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "the export dialog stays open";
+        EXPECT_TRUE(Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty())
+            << "the export ended in a message box: " << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 400);
+    }
+
+    // The player run on the export: its screenshot shows the dialog with
+    // the button and the text field where the editor placed them.
+    void PlayExport()
+    {
+        const std::filesystem::path folder = m_Folder / "export";
+        const std::filesystem::path shot = folder / "player.bmp";
+        std::string program = (std::filesystem::path(QEV_PROGRAM).parent_path() / "ravelrun").string();
+        std::string quitAfter = "--quitafter";
+        std::string milliseconds = PLAYER_RUN_MS;
+        std::string screenshot = "--screenshot";
+        std::string shotName = shot.filename().string();
+        char* argv[] = {program.data(), quitAfter.data(), milliseconds.data(), screenshot.data(), shotName.data(),
+                        nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        posix_spawn_file_actions_addopen(&actions, 1, "player_output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t pid = -1;
+        const int iSpawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_EQ(iSpawned, 0) << program << ": " << std::strerror(iSpawned);
+        const int iPidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+        pollfd entry{iPidFd, POLLIN, 0};
+        const bool bEnded = iPidFd >= 0 && poll(&entry, 1, HANG_LIMIT_MS) == 1;
+        if (!bEnded)
+            kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (iPidFd >= 0)
+            close(iPidFd);
+        ASSERT_TRUE(bEnded) << "the player did not end after " << PLAYER_RUN_MS << " ms";
+        const std::string output = ReadFile(folder / "player_output.txt");
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the player failed:\n" << output;
+
+        Picture picture;
+        ASSERT_TRUE(picture.Read(ReadFile(shot))) << "no screenshot of the player:\n" << output;
+        // The start dialog fills the player's screen from its top left
+        // corner; the dialog's background, in its bottom right corner where no
+        // control was placed.
+        const uint32_t background = picture.At(picture.width - OUTSIDE, picture.height - OUTSIDE);
+        for (int id : {m_iButtonID, m_iTextID})
+        {
+            const Shown control = Json(id);
+            const int iLeft = static_cast<int>(control.x);
+            const int iTop = static_cast<int>(control.y);
+            const int iRight = iLeft + static_cast<int>(control.width);
+            const int iBottom = iTop + static_cast<int>(control.height);
+            bool bShown = false;
+            // Only what lies on the screen counts.
+            for (int y = iTop; y < std::min(iBottom, picture.height) && !bShown; ++y)
+            {
+                for (int x = iLeft; x < std::min(iRight, picture.width) && !bShown; ++x)
+                    bShown = !Picture::Near(picture.At(x, y), background);
+            }
+            EXPECT_TRUE(bShown) << "the player shows no " << control.className << " at " << iLeft << "," << iTop;
+            // Around it the dialog's background shows.
+            EXPECT_TRUE(Picture::Near(picture.At(iLeft - OUTSIDE, (iTop + iBottom) / 2), background))
+                << "the player shows the " << control.className << " left of " << iLeft;
+            EXPECT_TRUE(Picture::Near(picture.At((iLeft + iRight) / 2, iTop - OUTSIDE), background))
+                << "the player shows the " << control.className << " above " << iTop;
+        }
+    }
+
+    // A screenshot of the player as the BMP file it writes: 24 or 32 bits
+    // a pixel, rows bottom up unless the height is negative.
+    struct Picture
+    {
+        int width = 0;
+        int height = 0;
+        std::vector<uint32_t> pixels;
+
+        bool Read(const std::string& bytes)
+        {
+            const auto number = [&bytes](size_t at, size_t size) {
+                uint32_t value = 0;
+                for (size_t i = size; i-- > 0;)
+                    value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+                return value;
+            };
+            if (bytes.size() < 54 || bytes.compare(0, 2, "BM") != 0)
+                return false;
+            const uint32_t offset = number(10, 4);
+            width = static_cast<int32_t>(number(18, 4));
+            const int32_t iStoredHeight = static_cast<int32_t>(number(22, 4));
+            const uint32_t bits = number(28, 2);
+            height = iStoredHeight < 0 ? -iStoredHeight : iStoredHeight;
+            if ((bits != 24 && bits != 32) || width <= 0 || height <= 0)
+                return false;
+            const size_t pixelBytes = bits / 8;
+            const size_t rowBytes = (width * pixelBytes + 3) / 4 * 4;
+            if (offset + rowBytes * static_cast<size_t>(height) > bytes.size())
+                return false;
+            pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+            for (int y = 0; y < height; ++y)
+            {
+                const size_t row = iStoredHeight < 0 ? static_cast<size_t>(y) : static_cast<size_t>(height - 1 - y);
+                for (int x = 0; x < width; ++x)
+                    pixels[static_cast<size_t>(y * width + x)] =
+                        number(offset + row * rowBytes + static_cast<size_t>(x) * pixelBytes, 3);
+            }
+            return true;
+        }
+
+        // Outside the picture: no colour at all, which is near no other.
+        uint32_t At(int x, int y) const
+        {
+            if (x < 0 || y < 0 || x >= width || y >= height)
+                return 0xFFFFFFFFu;
+            return pixels[static_cast<size_t>(y * width + x)];
+        }
+
+        static bool Near(uint32_t a, uint32_t b)
+        {
+            if (a > 0xFFFFFFu || b > 0xFFFFFFu)
+                return false;
+            for (int shift = 0; shift < 24; shift += 8)
+            {
+                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
+                    COLOUR_TOLERANCE)
+                    return false;
+            }
+            return true;
+        }
+    };
+
     static std::string ReadFile(const std::filesystem::path& file)
     {
         std::ifstream in(file, std::ios::binary);
@@ -1049,7 +1209,13 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
         //    manager is reached through a submenu of Resources)
         {"6. save through the menu: the project's files hold the dialog and its controls", [this] { Save(); }},
         // 6. then close and reopen: the same dialogs, objects, attribute values and texts (still to come)
-        // 7. export through the export dialog; the player's screenshot shows the dialog (still to come)
+        {"7. export through Resources > Export...; the player's screenshot of the export shows the dialog with "
+         "the button and the text field in their places",
+         [this] {
+             Export();
+             ASSERT_FALSE(HasFatalFailure());
+             PlayExport();
+         }},
         {"8. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},
     };
