@@ -1011,9 +1011,14 @@ protected:
     // the button and the text field where the editor placed them.
     void PlayExport()
     {
+#if defined(RAVELRUN_PROGRAM)
+        std::string program = RAVELRUN_PROGRAM;
+#else
+        GTEST_SKIP() << "this build has no player to play the export";
+        std::string program;
+#endif
         const std::filesystem::path folder = m_Folder / "export";
         const std::filesystem::path shot = folder / "player.bmp";
-        std::string program = (std::filesystem::path(QEV_PROGRAM).parent_path() / "ravelrun").string();
         std::string quitAfter = "--quitafter";
         std::string milliseconds = PLAYER_RUN_MS;
         std::string screenshot = "--screenshot";
