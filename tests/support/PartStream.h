@@ -10,10 +10,12 @@
 #include "CGUIStreamableObject.h"
 #include "MemoryStreamFiles.h"
 
-inline std::string WritePart(CGUIStreamableObject& part, bool bWriteClassID)
+// With bRunTime, as a dump of what runs (a remote reply) rather than a design.
+inline std::string WritePart(CGUIStreamableObject& part, bool bWriteClassID, bool bRunTime = false)
 {
     COutputFile output;
     CGUIStreamWriterXML writer;
+    writer.SetRunTimeExport(bRunTime);
     writer.SetStreamingFile(output.Get());
     part.WriteToStream(bWriteClassID);
     return output.Text();

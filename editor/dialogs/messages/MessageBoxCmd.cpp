@@ -14,11 +14,13 @@
 #include "CloseMessageBoxBehaviour.h"
 #include "ControlHelpers.h"
 #include "MessageBoxWindow.h"
+#include "MyGUI.h"
 #include "TabFocusingBHVR.h"
 #include "WindowBar.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace
@@ -319,8 +321,8 @@ void qev::MessageBoxCmd::ShowWindow()
     fHeight = std::min(fHeight, fMaxHeight);
 
     Window* pBox = m_iTitleTextID != 0
-                       ? new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, m_iTitleTextID, BOX_FLAGS, 0)
-                       : new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, m_Title, BOX_FLAGS, 0);
+                       ? new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, m_iTitleTextID, BOX_FLAGS, BOX_WINDOW_ID)
+                       : new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, m_Title, BOX_FLAGS, BOX_WINDOW_ID);
     // The client area gets the height worked out above; the title bar and
     // the frame come on top.
     pBox->SetHeight(fHeight + (pBox->GetHeight() - pBox->GetClientHeight()));
@@ -341,6 +343,7 @@ void qev::MessageBoxCmd::ShowWindow()
     CGUIBaseTextField* pField = ControlHelpers::CreateTextField(
         pClient, ICON_X + fIconWidth + TEXT_GAP, TEXT_Y, fTextWidth, fTextHeight, Qo_String(), bMultiLine);
     pField->SetTextObject(pText.release());
+    pField->SetObjectID(BOX_MESSAGE_ID);
 
     const std::shared_ptr<Answer_t> pAnswer = m_pAnswer;
     const auto answer = [pAnswer](int iSlot) {
@@ -358,7 +361,7 @@ void qev::MessageBoxCmd::ShowWindow()
             continue;
         CGUIButton* pButton = ControlHelpers::CreateButton(
             pClient, fClientWidth - BUTTON_PITCH * static_cast<float>(iSlot + 1), fButtonY, BUTTON_WIDTH,
-            BUTTON_HEIGHT, m_Slots[iSlot].iTextID, 0, m_Slots[iSlot].label, m_Slots[iSlot].pCommand);
+            BUTTON_HEIGHT, m_Slots[iSlot].iTextID, BOX_BUTTON_ID + static_cast<ObjectHandle_t>(iSlot), m_Slots[iSlot].label, m_Slots[iSlot].pCommand);
         if (CGUIText* pLabel = pButton->GetLabel())
             pLabel->SetFont(BOX_FONT);
         new CloseMessageBoxBehaviour(pButton, pBox, answer(iSlot));
@@ -373,4 +376,6 @@ void qev::MessageBoxCmd::ShowWindow()
     // The keys reach the box through its focus: the first button takes it.
     if (pFirst != nullptr)
         pFirst->RequestFocus();
+    if (MyGUI* pGui = dynamic_cast<MyGUI*>(pRoot))
+        pGui->SendRemoteMessage(("diagid:" + std::to_string(BOX_WINDOW_ID)).c_str());
 }

@@ -4,6 +4,7 @@
 #include "CGUICommand.h"
 #include "CSafeGUIObjectPtr.h"
 #include "NSmartPtrSharedPtr.h"
+#include "ObjectHandle_t.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
@@ -57,6 +58,14 @@ public:
     // The label of the editor's OK buttons.
     static constexpr Qo_Int32 OK_TEXT_ID = 6;
     static constexpr int BUTTON_SLOTS = 3;
+    // The object IDs of a shown box, by which a remote client finds it (the
+    // box is announced to it like the editor's other windows): its window,
+    // its message and the button of each slot (BOX_BUTTON_ID + slot). They
+    // lie far beyond the IDs that the editor's own windows use and that a
+    // project gives out.
+    static constexpr ObjectHandle_t BOX_WINDOW_ID = 990000;
+    static constexpr ObjectHandle_t BOX_MESSAGE_ID = 990001;
+    static constexpr ObjectHandle_t BOX_BUTTON_ID = 990002;
 
     // Queues a box with the icon, the title, the message and the editor's
     // usual button (text 6) without a command.

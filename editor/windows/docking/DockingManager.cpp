@@ -518,8 +518,17 @@ void qev::DockingManager::StoreDockLayout(CGUISplitContainer* pContainer,
     }
 }
 
-void qev::DockingManager::WriteToStream(const bool& /*bWriteClassID*/)
+void qev::DockingManager::WriteToStream(const bool& bWriteClassID)
 {
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    // A dump of what runs shows the tool windows where they are: in their
+    // panes, as the composite objects they are, so that a window's place
+    // (relative to its pane) can be followed up to the program's window.
+    if (pWriter->IsRunTimeExport())
+    {
+        CGUICompositeObject::WriteToStream(bWriteClassID);
+        return;
+    }
     std::vector<ObjectHandle_t> floating;
     for (auto* pNode = GetChildList().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
@@ -529,7 +538,6 @@ void qev::DockingManager::WriteToStream(const bool& /*bWriteClassID*/)
     m_StoredLayout.clear();
     StoreDockLayout(GetRootContainer(), m_StoredLayout);
 
-    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     pWriter->WriteCommentTag("DockingManager");
     pWriter->WriteCommentTag("UndockedWindows");
     pWriter->WriteUInt(static_cast<Qo_UInt32>(floating.size()), "Count");

@@ -85,6 +85,8 @@ public:
     void ReadFromStream() override;
     // The same block on the current writer: the titles of the children that
     // are no split container, then the tree's records, rebuilt from the tree.
+    // A writer that dumps what runs gets the manager as a composite instead,
+    // with its split containers, panes and windows.
     void WriteToStream(const bool& bWriteClassID) override;
     // The drop hint over the windows: the preview and the guides.
     bool DoPostDraw() override;

@@ -200,21 +200,23 @@ void CGUITableView::WriteToStream(const bool& bWriteClassID)
 {
     WriteClassHeader(bWriteClassID, "ControlClassID", GUI_TABLEVIEW, TABLE_VIEW_CLASS_VERSION);
     // Header and body are rebuilt from the columns when read: they stay out
-    // of the children written.
+    // of the children of a design. A dump of what runs keeps them, since
+    // the rows' cells that the user sees and edits are their children.
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    const bool bDetach = !pWriter->IsRunTimeExport();
     CGUICompositeObject* pScrolled = GetScrolledContainer();
-    if (m_pHeader != nullptr)
+    if (bDetach && m_pHeader != nullptr)
         m_pHeader->SetParent(nullptr);
-    if (m_pBody != nullptr)
+    if (bDetach && m_pBody != nullptr)
         m_pBody->SetParent(nullptr);
     CGUIScrollView::WriteToStream(false);
-    if (pScrolled != nullptr)
+    if (bDetach && pScrolled != nullptr)
     {
         if (m_pBody != nullptr)
             pScrolled->AddObject(m_pBody);
         if (m_pHeader != nullptr)
             pScrolled->AddObject(m_pHeader);
     }
-    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
     const auto writeColor = [pWriter](Qo_UInt32 uiColor, const char* pTag) {
         pWriter->WriteColor(ColorOrProperty_t{0, uiColor}, pTag);
     };

@@ -8,12 +8,15 @@
 // suite on its own, holding the port's lock. Every wait below waits for
 // something the program shows or does; its limit only ends a hung run.
 
+#include "MessageBoxCmd.h"
 #include "RemoteProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -130,9 +133,9 @@ constexpr int MENU_CLASS = -37;
 constexpr int MENU_ITEM_CLASS = -39;
 
 // The work area lies below the menu bar, from its left end; the dialogs of
-// the editor are shown in it, and the tool windows are docked in the
-// docking area over it, inside the docking area's margin.
-constexpr float DOCK_MARGIN = 6.0f;
+// the editor are shown in it. The tool windows are docked in the panes of
+// the docking area over it, each placed relative to its pane: the root's
+// reply holds the whole tree and so their places on the screen.
 // How far from the drop point a control dragged onto the canvas may land:
 // the drag takes it by its top left corner, give or take the pointer's
 // offset in the template.
@@ -144,11 +147,20 @@ constexpr const char* DIALOG_NAME = "Dialog_1";
 constexpr int GK_ENTER_KEY = 1;
 constexpr int GK_BACKSPACE_KEY = 11;
 constexpr int GK_END_KEY = 14;
+constexpr int GK_TAB_KEY = 12;
+// The player's run on the export: long enough to show the start dialog.
+constexpr const char* PLAYER_RUN_MS = "500";
+// How far a colour of the player's screenshot may be from another.
+constexpr int COLOUR_TOLERANCE = 8;
+// How far outside a control the player shows the dialog's background.
+constexpr int OUTSIDE = 3;
 // The x position typed for the text field.
 constexpr float EDITED_X = 100.0f;
 // Longer than the 10 ms the remote control's move waits before its first
 // step.
 constexpr int MOVE_STEP_MS = 30;
+// How far inside its left edge an object is clicked whose centre is cut off.
+constexpr float VISIBLE_INSET = 6.0f;
 // A template of the controls window is at least this high; its label less.
 constexpr float TEMPLATE_MIN_HEIGHT = 40.0f;
 
@@ -240,8 +252,9 @@ protected:
     // ---- The helpers, one per kind of action or reading ----
 
     // One event command, on a connection of its own (the server takes one
-    // command per block), then the round trips that let it be played.
-    void Send(const std::string& command)
+    // command per block), then the round trips that let it be played (but
+    // after a command that ends the program).
+    void Send(const std::string& command, bool bSettle = true)
     {
         {
             Client client;
@@ -250,7 +263,7 @@ protected:
             client.EndSending();
             client.ReadToEnd();
         }
-        for (int i = 0; i < SETTLE_ROUND_TRIPS; ++i)
+        for (int i = 0; bSettle && i < SETTLE_ROUND_TRIPS; ++i)
             Json(m_iSettleID);
     }
 
@@ -404,6 +417,24 @@ protected:
             ExpectWorded("tool window " + std::to_string(id), window.body);
         }
         EXPECT_GT(shownWindows, 0u) << "no tool window is shown";
+        // Where the docking put them, from the program window down.
+        const std::vector<Record> all = Records(root.body);
+        for (int id : m_ToolWindows)
+        {
+            const Shown window = Json(id);
+            const int iAt = FindRecord(all, [&](const Record& record) {
+                return record.id == id && record.width == window.width && record.height == window.height;
+            });
+            ASSERT_GE(iAt, 0) << "the root's reply does not show tool window " << id;
+            const Record& record = all[static_cast<size_t>(iAt)];
+            const Point place{record.left + record.x, record.top + record.y};
+            m_ToolPlaces[id] = place;
+            EXPECT_TRUE(place.x >= 0 && place.y >= 0 && place.x + window.width <= m_Screen.x &&
+                        place.y + window.height <= m_Screen.y)
+                << "tool window " << id << " at " << place.x << "," << place.y << " (" << window.width << " x "
+                << window.height << ") lies past the edge of the " << m_Screen.x << " x " << m_Screen.y
+                << " program window";
+        }
     }
 
     bool Says(int iTextID, const std::string& text) const
@@ -477,13 +508,16 @@ protected:
     }
 
     // Clicks the window's button with the label at its centre.
-    void ClickButton(const Shown& window, const std::string& label)
+    void ClickButton(const Shown& window, const std::string& label, bool bSettle = true)
     {
         for (const Record& record : Records(window.body))
         {
             if (record.classID != BUTTON_CLASS || !Says(record, label))
                 continue;
-            ClickOn(window, record);
+            const Point centre = At(window, record, true);
+            Send("click:" + std::to_string(static_cast<int>(centre.x)) + "," +
+                     std::to_string(static_cast<int>(centre.y)),
+                 bSettle);
             return;
         }
         ADD_FAILURE() << "no button \"" << label << "\" in window " << window.body.substr(0, 200);
@@ -492,11 +526,17 @@ protected:
 
     // ---- Places on the screen ----
 
-    // The screen place of the window's top left corner.
+    // The screen place of the window's top left corner: a tool window's from
+    // the root's reply, a message box's on the program window, an editor
+    // dialog's in the work area.
     Point WindowPlace(const Shown& window) const
     {
-        const float fMargin = m_ToolWindows.count(window.id) > 0 ? DOCK_MARGIN : 0.0f;
-        return {m_WorkArea.x + fMargin + window.x, m_WorkArea.y + fMargin + window.y};
+        const auto tool = m_ToolPlaces.find(window.id);
+        if (tool != m_ToolPlaces.end())
+            return tool->second;
+        if (window.id == qev::MessageBoxCmd::BOX_WINDOW_ID)
+            return {window.x, window.y};
+        return {m_WorkArea.x + window.x, m_WorkArea.y + window.y};
     }
 
     // The screen place of an object of the window's reply: its top left
@@ -609,7 +649,31 @@ protected:
 
     void ClickAt(const Point& point) { Click(point.x, point.y); }
 
-    void ClickOn(const Shown& window, const Record& record) { ClickAt(At(window, record, true)); }
+    // At the object's centre, or, where the objects that hold it cut its
+    // centre off (a cell of a table wider than its window), a little inside
+    // its left edge, where a user sees it.
+    void ClickOn(const Shown& window, const Record& record)
+    {
+        const std::vector<Record> records = Records(window.body);
+        Point point = At(window, record, true);
+        const float fLeft = At(window, record).x;
+        float fRight = fLeft + record.width;
+        for (const Record& other : records)
+        {
+            if (other.id != record.id || other.left + other.x != record.left + record.x ||
+                other.top + other.y != record.top + record.y || other.width != record.width)
+                continue;
+            for (int i = other.parent; i >= 0; i = records[static_cast<size_t>(i)].parent)
+            {
+                const Record& holder = records[static_cast<size_t>(i)];
+                fRight = std::min(fRight, At(window, holder).x + holder.width);
+            }
+            break;
+        }
+        if (point.x >= fRight)
+            point.x = std::min(fLeft + VISIBLE_INSET, (fLeft + fRight) / 2);
+        ClickAt(point);
+    }
 
     void TypeInto(const Shown& window, const Record& field, const std::string& text)
     {
@@ -775,10 +839,6 @@ protected:
     void DragControl(const std::string& templateName, int iClassID, const Point& offset, int& rNewID)
     {
         Shown controls = Json(m_iControlsID);
-        const Point place = WindowPlace(controls);
-        if (place.x + controls.width > m_Screen.x || place.y + controls.height > m_Screen.y)
-            GTEST_SKIP() << "program fault: the controls window lies past the edge of the " << m_Screen.x << " x "
-                         << m_Screen.y << " program window, where no pointer reaches its templates";
         std::vector<Record> records = Records(controls.body);
         const int iSearch =
             FindRecord(records, [](const Record& record) { return record.classID == INPUT_FIELD_CLASS; });
@@ -922,42 +982,193 @@ protected:
         }
     }
 
+    // Exported through Resources > Export...: the export folder typed into
+    // its field (the first the Tab key reaches), Enter starts the export.
+    void Export()
+    {
+        const std::filesystem::path folder = m_Folder / "export";
+        std::filesystem::create_directories(folder);
+        ChooseMenu("Resources", "Export...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown dialog = ShownWindowWith("Export folder:");
+        ASSERT_FALSE(dialog.body.empty());
+        const int iField = FieldAfter(Records(dialog.body), "Export folder:");
+        ASSERT_GE(iField, 0) << "no export folder field";
+        ASSERT_EQ(FieldText(Records(dialog.body), iField), "") << "a new project has no export folder yet";
+        PressKey(GK_TAB_KEY);
+        Send("string:" + folder.string());
+        ASSERT_TRUE(Eventually([&] { return FieldText(Records(Json(dialog.id).body), iField) == folder.string(); }))
+            << "the export folder field does not show the typed folder";
+        PressKey(GK_ENTER_KEY);
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(folder / "RavelrunConfig.xml"); }))
+            << "the export wrote no player configuration into " << folder;
+        EXPECT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "the export dialog stays open";
+        EXPECT_TRUE(Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty())
+            << "the export ended in a message box: " << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 400);
+    }
+
+    // The player run on the export: its screenshot shows the dialog with
+    // the button and the text field where the editor placed them.
+    void PlayExport()
+    {
+#if defined(RAVELRUN_PROGRAM)
+        std::string program = RAVELRUN_PROGRAM;
+#else
+        GTEST_SKIP() << "this build has no player to play the export";
+        std::string program;
+#endif
+        const std::filesystem::path folder = m_Folder / "export";
+        const std::filesystem::path shot = folder / "player.bmp";
+        std::string quitAfter = "--quitafter";
+        std::string milliseconds = PLAYER_RUN_MS;
+        std::string screenshot = "--screenshot";
+        std::string shotName = shot.filename().string();
+        char* argv[] = {program.data(), quitAfter.data(), milliseconds.data(), screenshot.data(), shotName.data(),
+                        nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        posix_spawn_file_actions_addopen(&actions, 1, "player_output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t pid = -1;
+        const int iSpawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_EQ(iSpawned, 0) << program << ": " << std::strerror(iSpawned);
+        const int iPidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+        pollfd entry{iPidFd, POLLIN, 0};
+        const bool bEnded = iPidFd >= 0 && poll(&entry, 1, HANG_LIMIT_MS) == 1;
+        if (!bEnded)
+            kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (iPidFd >= 0)
+            close(iPidFd);
+        ASSERT_TRUE(bEnded) << "the player did not end after " << PLAYER_RUN_MS << " ms";
+        const std::string output = ReadFile(folder / "player_output.txt");
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the player failed:\n" << output;
+
+        Picture picture;
+        ASSERT_TRUE(picture.Read(ReadFile(shot))) << "no screenshot of the player:\n" << output;
+        // The start dialog fills the player's screen from its top left
+        // corner; the dialog's background, in its bottom right corner where no
+        // control was placed.
+        const uint32_t background = picture.At(picture.width - OUTSIDE, picture.height - OUTSIDE);
+        for (int id : {m_iButtonID, m_iTextID})
+        {
+            const Shown control = Json(id);
+            const int iLeft = static_cast<int>(control.x);
+            const int iTop = static_cast<int>(control.y);
+            const int iRight = iLeft + static_cast<int>(control.width);
+            const int iBottom = iTop + static_cast<int>(control.height);
+            bool bShown = false;
+            // Only what lies on the screen counts.
+            for (int y = iTop; y < std::min(iBottom, picture.height) && !bShown; ++y)
+            {
+                for (int x = iLeft; x < std::min(iRight, picture.width) && !bShown; ++x)
+                    bShown = !Picture::Near(picture.At(x, y), background);
+            }
+            EXPECT_TRUE(bShown) << "the player shows no " << control.className << " at " << iLeft << "," << iTop;
+            // Around it the dialog's background shows.
+            EXPECT_TRUE(Picture::Near(picture.At(iLeft - OUTSIDE, (iTop + iBottom) / 2), background))
+                << "the player shows the " << control.className << " left of " << iLeft;
+            EXPECT_TRUE(Picture::Near(picture.At((iLeft + iRight) / 2, iTop - OUTSIDE), background))
+                << "the player shows the " << control.className << " above " << iTop;
+        }
+    }
+
+    // A screenshot of the player as the BMP file it writes: 24 or 32 bits
+    // a pixel, rows bottom up unless the height is negative.
+    struct Picture
+    {
+        int width = 0;
+        int height = 0;
+        std::vector<uint32_t> pixels;
+
+        bool Read(const std::string& bytes)
+        {
+            const auto number = [&bytes](size_t at, size_t size) {
+                uint32_t value = 0;
+                for (size_t i = size; i-- > 0;)
+                    value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+                return value;
+            };
+            if (bytes.size() < 54 || bytes.compare(0, 2, "BM") != 0)
+                return false;
+            const uint32_t offset = number(10, 4);
+            width = static_cast<int32_t>(number(18, 4));
+            const int32_t iStoredHeight = static_cast<int32_t>(number(22, 4));
+            const uint32_t bits = number(28, 2);
+            height = iStoredHeight < 0 ? -iStoredHeight : iStoredHeight;
+            if ((bits != 24 && bits != 32) || width <= 0 || height <= 0)
+                return false;
+            const size_t pixelBytes = bits / 8;
+            const size_t rowBytes = (width * pixelBytes + 3) / 4 * 4;
+            if (offset + rowBytes * static_cast<size_t>(height) > bytes.size())
+                return false;
+            pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+            for (int y = 0; y < height; ++y)
+            {
+                const size_t row = iStoredHeight < 0 ? static_cast<size_t>(y) : static_cast<size_t>(height - 1 - y);
+                for (int x = 0; x < width; ++x)
+                    pixels[static_cast<size_t>(y * width + x)] =
+                        number(offset + row * rowBytes + static_cast<size_t>(x) * pixelBytes, 3);
+            }
+            return true;
+        }
+
+        // Outside the picture: no colour at all, which is near no other.
+        uint32_t At(int x, int y) const
+        {
+            if (x < 0 || y < 0 || x >= width || y >= height)
+                return 0xFFFFFFFFu;
+            return pixels[static_cast<size_t>(y * width + x)];
+        }
+
+        static bool Near(uint32_t a, uint32_t b)
+        {
+            if (a > 0xFFFFFFu || b > 0xFFFFFFu)
+                return false;
+            for (int shift = 0; shift < 24; shift += 8)
+            {
+                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
+                    COLOUR_TOLERANCE)
+                    return false;
+            }
+            return true;
+        }
+    };
+
     static std::string ReadFile(const std::filesystem::path& file)
     {
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // The message box the program shows now, by the ID it gives every box,
+    // once it holds the text.
+    Shown MessageBoxWith(const std::string& text)
+    {
+        Shown box;
+        const bool bShown = Eventually([&] {
+            box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            return !box.body.empty() && FindText(Records(box.body), text) >= 0;
+        });
+        if (!bShown)
+            ADD_FAILURE() << "no message box says \"" << text << "\"";
+        return bShown ? box : Shown();
+    }
+
     void QuitThroughTheMenu()
     {
         ChooseMenu("File", "Quit");
         ASSERT_FALSE(HasFatalFailure());
-        // A saved project is left after the two-button question, which the
-        // menu's click has shown.
-        const Shown question = WindowShowingNow("Do you really want to quit QEV?");
-        if (question.body.empty())
-        {
-            EndByRemoteQuit();
-            GTEST_SKIP() << "program fault: the quit question is a message box without an object ID, which no "
-                            "\"json:\" reply shows (the root's reply is cut at its size limit before it)";
-        }
-        ClickButton(question, "OK");
+        // A saved project is left after the two-button question.
+        const Shown question = MessageBoxWith("Do you really want to quit QEV?");
+        ASSERT_FALSE(question.body.empty());
+        // The program ends meanwhile: nothing is asked after the click.
+        ClickButton(question, "OK", false);
         ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after File > Quit";
-        EXPECT_EQ(m_iExitCode, 0) << Log();
-    }
-
-    // The remote control's own quit, which asks nothing.
-    void EndByRemoteQuit()
-    {
-        {
-            Client quit;
-            ASSERT_TRUE(quit.Connect(ROAD_HOST));
-            ASSERT_TRUE(quit.Send("quit"));
-            quit.EndSending();
-            quit.ReadToEnd();
-        }
-        ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after \"quit\"";
         EXPECT_EQ(m_iExitCode, 0) << Log();
     }
 
@@ -969,6 +1180,7 @@ protected:
     Shown m_MenuBar;
     int m_iSettleID = 1;
     std::set<int> m_ToolWindows;
+    std::map<int, Point> m_ToolPlaces;
     Point m_WorkArea;
     Point m_Screen;
     Shown m_Canvas;
@@ -998,10 +1210,17 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
         {"4. the text field's x position typed in the attribute window; undo, redo: canvas and attribute window "
          "agree after each",
          [this] { EditAttribute(); }},
-        // 5. an image added through the image dialog and set on an image control (the image dialog is to come)
+        // 5. an image added through the image manager and set on an image control: still to come (the
+        //    manager is reached through a submenu of Resources)
         {"6. save through the menu: the project's files hold the dialog and its controls", [this] { Save(); }},
-        // 6. then close and reopen: the same dialogs, objects, attribute values and texts
-        // 7. export through the export dialog; run simulation: the player's screenshot shows the dialog
+        // 6. then close and reopen: the same dialogs, objects, attribute values and texts (still to come)
+        {"7. export through Resources > Export...; the player's screenshot of the export shows the dialog with "
+         "the button and the text field in their places",
+         [this] {
+             Export();
+             ASSERT_FALSE(HasFatalFailure());
+             PlayExport();
+         }},
         {"8. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},
     };

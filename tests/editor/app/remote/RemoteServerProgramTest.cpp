@@ -376,13 +376,18 @@ TEST_F(RemoteServerProgramTest, KeepsServingBoundedInLogAndMemoryAndQuitsWithExi
 
 TEST_F(RemoteServerProgramTest, AtTheSystemsRequestToEndItEndsWithoutWritingAnything)
 {
+    static const std::string SPLIT_CONTAINER = "\"ControlClassID\": -52,";
     Client client;
     ASSERT_TRUE(ConnectWhenListening(client));
     // A user without settings finds the tool windows docked, and the
     // hierarchy window with its tree.
     ASSERT_TRUE(client.Send("json:1"));
     const std::string root = client.ReadReply();
-    EXPECT_NE(root.find("\"ContainerCount\": 11"), std::string::npos);
+    // The first arrangement's five split containers hold the six windows.
+    size_t containers = 0;
+    for (size_t at = root.find(SPLIT_CONTAINER); at != std::string::npos; at = root.find(SPLIT_CONTAINER, at + 1))
+        ++containers;
+    EXPECT_EQ(containers, 5u);
     ASSERT_TRUE(client.Send("json:65"));
     EXPECT_EQ(client.ReadReply().compare(0, 5, "json:"), 0);
 

@@ -403,6 +403,39 @@ TEST_F(MessageBoxWindowTest, ABoxStacksOnTopAndClosingItReactivatesTheOneBelow)
     EXPECT_EQ(Events().GetTopModalDialog(), nullptr);
 }
 
+// A remote client finds the shown box, its message and each button by
+// fixed IDs; the box is gone with its IDs once a button closed it.
+TEST_F(MessageBoxWindowTest, TheShownBoxAndItsPartsHaveTheIDsARemoteClientAsksFor)
+{
+    Show(new qev::MessageBoxCmd(523, Utf8Text("T"), Utf8Text("Sure?"), Utf8Text("Yes"), Utf8Text("Later"),
+                                Qo_String(), Command_t(), Command_t(), Command_t()));
+    ASSERT_NE(m_Box.Get(), nullptr);
+    const auto found = [this](ObjectHandle_t id) { return m_pGui->GetObjectByID(id, false); };
+    EXPECT_EQ(found(qev::MessageBoxCmd::BOX_WINDOW_ID), &Box());
+    EXPECT_EQ(found(qev::MessageBoxCmd::BOX_MESSAGE_ID), &Message());
+    struct Case
+    {
+        int iSlot;
+        const char* pLabel;
+    };
+    for (const Case& c : {Case{0, "Yes"}, Case{1, "Later"}, Case{2, nullptr}})
+    {
+        auto* pButton = dynamic_cast<CGUIButton*>(found(qev::MessageBoxCmd::BOX_BUTTON_ID + c.iSlot));
+        if (c.pLabel == nullptr)
+        {
+            EXPECT_EQ(pButton, nullptr) << "slot " << c.iSlot << " holds no button";
+            continue;
+        }
+        ASSERT_NE(pButton, nullptr) << c.pLabel;
+        EXPECT_EQ(ToUtf8(pButton->GetLabel()->GetText()), c.pLabel);
+    }
+    Click(ButtonLabelled("Later"));
+    Handler().Process();
+    ASSERT_EQ(m_Box.Get(), nullptr);
+    EXPECT_EQ(found(qev::MessageBoxCmd::BOX_WINDOW_ID), nullptr);
+    EXPECT_EQ(found(qev::MessageBoxCmd::BOX_BUTTON_ID), nullptr);
+}
+
 // The main loop runs on while a box is open: a remote-control client is
 // answered, can press the box's button, and ends the editor with a box
 // showing.
@@ -444,6 +477,14 @@ TEST_F(MessageBoxWindowTest, TheMainLoopServesARemoteClientWhileABoxIsOpen)
     Show(new qev::MessageBoxCmd(523, Utf8Text("T"), Utf8Text("Sure?"), Utf8Text("Yes"), Utf8Text("No"),
                                 Qo_String(), Noting("yes"), Noting("no"), Command_t()));
     ASSERT_NE(m_Box.Get(), nullptr);
+    // The box itself and its buttons, by their IDs: each whole reply.
+    for (const ObjectHandle_t id : {qev::MessageBoxCmd::BOX_WINDOW_ID, qev::MessageBoxCmd::BOX_BUTTON_ID + 1})
+    {
+        EXPECT_TRUE(deliver("json:" + std::to_string(id)));
+        const std::string reply = replyStart(connection.GetUnsentLength());
+        EXPECT_EQ(reply.substr(0, 5), "json:") << id;
+        EXPECT_NE(reply.find(id == qev::MessageBoxCmd::BOX_WINDOW_ID ? "Sure?" : "No"), std::string::npos) << id;
+    }
     // The previous-dialog button of the main window: a small reply.
     EXPECT_TRUE(deliver("json:75"));
     EXPECT_EQ(replyStart(5), "json:");

@@ -1,6 +1,8 @@
 #include "CGUIException.h"
 #include "CGUISplitContainer.h"
+#include "ControlClassID.h"
 #include "CGUIStreamReaderXML.h"
+#include "CGUIStreamWriterJSON.h"
 #include "CGUIStreamWriterXML.h"
 #include "Dialog.h"
 #include "DialogManager.h"
@@ -165,6 +167,35 @@ TEST_F(DockLayoutTest, TwoWindowsSideBySideWriteTheContainerAndBothWindows)
                                          {{0, 1, p.c_str(), ""}, {2, 0, "0.000000", "Dialogs"},
                                           {2, 0, "0.000000", "Workspace"}}));
     EXPECT_EQ(Stored(), "0:1:0 2:0:371 2:0:345");
+}
+
+TEST_F(DockLayoutTest, ADumpOfWhatRunsShowsTheDockedWindowsInTheirPanes)
+{
+    ASSERT_TRUE(DropBeside(371, CentreX(), CentreY()));
+    ASSERT_TRUE(DropBeside(345, CentreX() + 32, CentreY()));
+    ASSERT_EQ(Docked(), "V(371,345)");
+    // A remote client follows a window's place, relative to its pane, up
+    // through the panes and the container to the manager.
+    std::string dump;
+    {
+        // The windows' whole trees.
+        COutputFile output(1u << 23);
+        CGUIStreamWriterJSON writer;
+        writer.SetRunTimeExport(true);
+        writer.SetStreamingFile(output.Get());
+        Manager()->WriteToStream(true);
+        dump = output.Text();
+    }
+    EXPECT_EQ(dump.find("DockedWindows"), std::string::npos) << dump.substr(0, 400);
+    const size_t container = dump.find("\"ControlClassID\": " + std::to_string(GUI_SPLITCONTAINER) + ",");
+    ASSERT_NE(container, std::string::npos);
+    // Inside the container, the first pane's window before the second's.
+    const size_t first = dump.find("\"ObjectID\": 371,", container);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(dump.find("\"ObjectID\": 345,", first), std::string::npos);
+    // The design of the user settings is written as before.
+    EXPECT_NE(Written().find("DockedWindows"), std::string::npos);
+    EXPECT_EQ(Docked(), "V(371,345)");
 }
 
 TEST_F(DockLayoutTest, TheLayoutComesBackAtTheNextStart)

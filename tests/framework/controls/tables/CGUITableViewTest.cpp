@@ -422,6 +422,23 @@ TEST_F(TableViewTest, AStreamKeepsEveryAttributeOfTheBlock)
     EXPECT_EQ(ColumnTexts(0), "A");
 }
 
+TEST_F(TableViewTest, ADumpOfWhatRunsShowsTheCellsThatADesignLeavesOut)
+{
+    Fill({{"Name", "Value"}});
+    CGUITableView& view = MakeView();
+    const auto cellsIn = [](const std::string& xml) {
+        return xml.find("<Text>Name</Text>") != std::string::npos && xml.find("<Text>Value</Text>") != std::string::npos;
+    };
+    EXPECT_FALSE(cellsIn(WritePart(view, false))) << "a design rebuilds its cells from the model";
+    const std::string dump = WritePart(view, false, true);
+    EXPECT_TRUE(cellsIn(dump)) << "a remote client reads the cells' texts";
+    EXPECT_NE(dump.find("<Text>Column1</Text>"), std::string::npos) << "and the header's";
+    // The view is left as it was.
+    EXPECT_EQ(view.GetBody()->GetParent(), view.GetScrolledContainer());
+    EXPECT_EQ(view.GetHeader()->GetParent(), view.GetScrolledContainer());
+    EXPECT_EQ(ColumnTexts(1), "Value");
+}
+
 TEST_F(TableViewTest, AnOldStreamReadsItsValuesBeforeTheScrollView)
 {
     CGUITableView view(Root(), 0.0f, 0.0f, 200.0f, 100.0f, ObjectHandle_t(7));
