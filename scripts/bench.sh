@@ -78,6 +78,7 @@ EOF
 
 # The dialog streams: the loads and writes of whole dialogs, which the goals compare.
 "${pin[@]}" "$build/bench/bench_veltra_dialog_stream" \
-  --benchmark_filter='^(Load|Write)Dialog/(XML|Binary)/' 2>/dev/null |
-  awk '$1 == "goal" { label = $2; gsub(/[-,]/, " ", label); printf "%-44s %6.2f   (goal %s)\n", label, $3, $4 }' ||
+  --benchmark_filter='^(Load|Write|Rewrite)Dialog/(XML|Binary)/' 2>/dev/null |
+  awk '$1 == "goal" { label = $2; gsub(/[-,]/, " ", label); printf "%-44s %6.2f   (goal %s)\n", label, $3, $4 }
+       $1 == "figure" { label = $2; gsub(/[-,]/, " ", label); printf "%-44s %6.2f   (no goal)\n", label, $3 }' ||
   fail "bench_veltra_dialog_stream failed"
