@@ -241,7 +241,9 @@ TEST_F(DiskFile, ShortAndLongWritesReachTheFileInOrder)
             ASSERT_EQ(file.Write(line.data(), static_cast<unsigned>(line.size())), line.size());
             expected += line;
             if (i == 5000)
+            {
                 ASSERT_TRUE(file.Flush());
+            }
         }
         const std::string block(200000, 'x');
         ASSERT_EQ(file.Write(block.data(), static_cast<unsigned>(block.size())), block.size());
