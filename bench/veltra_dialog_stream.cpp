@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "BehaviourClassID.h"
+#include "BenchFastest.h"
 #include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
@@ -384,7 +385,39 @@ void BM_Load(benchmark::State& state, const char* family, int format)
     Count(state, file);
 }
 
+// As the editor saves a dialog: into a new file (its save stages every file beside its place and renames it
+// there afterwards), which the file system keeps in memory like the file the loads read. The staged file is
+// removed outside the timing. The figure leaves out the flush to the disk and the rename, which belong to the
+// disk, not to the writer.
 void BM_Write(benchmark::State& state, const char* family, int format)
+{
+    const DialogFile& file = File(family, format, static_cast<int>(state.range(0)));
+    std::unique_ptr<CGUIObject> pDialog(Load(format, file.name));
+    const std::string name = "Staged_" + file.name;
+    std::error_code ignored;
+    std::string written;
+    for (auto _ : state)
+    {
+        if (!Write(format, name, pDialog.get()))
+        {
+            state.SkipWithError("the dialog was not written");
+            break;
+        }
+        state.PauseTiming();
+        if (written.empty())
+            written = Slurp(Folder() / name);
+        std::filesystem::remove(Folder() / name, ignored);
+        state.ResumeTiming();
+    }
+    if (written != file.bytes)
+        state.SkipWithError("the dialog was written back differently");
+    Count(state, file);
+}
+
+// The same write over the file of the previous write, cut to nothing first. ext4 hands the new bytes of a
+// file replaced this way to the disk when it is closed (so that a crash leaves the old or the new bytes, not
+// an empty file): the difference to the write into a new file is the file system's cost of a replacement.
+void BM_Rewrite(benchmark::State& state, const char* family, int format)
 {
     const DialogFile& file = File(family, format, static_cast<int>(state.range(0)));
     std::unique_ptr<CGUIObject> pDialog(Load(format, file.name));
@@ -440,8 +473,10 @@ void Register()
             const std::string suffix = std::string(family) + "/" + FormatName(format);
             auto* pLoad = benchmark::RegisterBenchmark(("Load" + suffix).c_str(), BM_Load, family, format);
             auto* pWrite = benchmark::RegisterBenchmark(("Write" + suffix).c_str(), BM_Write, family, format);
+            auto* pRewrite =
+                benchmark::RegisterBenchmark(("Rewrite" + suffix).c_str(), BM_Rewrite, family, format);
             auto* pDelete = benchmark::RegisterBenchmark(("Delete" + suffix).c_str(), BM_Delete, family, format);
-            for (auto* pBenchmark : {pLoad, pWrite, pDelete})
+            for (auto* pBenchmark : {pLoad, pWrite, pRewrite, pDelete})
             {
                 for (int size : kSizes)
                     pBenchmark->Arg(size);
@@ -458,32 +493,16 @@ void Register()
 
 // --- the summary ---------------------------------------------------------------------------------------------
 
-// Keeps the fastest real time of every run name ("LoadDialog/XML/1000") beside the usual console output.
-class SummaryReporter : public benchmark::ConsoleReporter
+class SummaryReporter : public BenchFastestReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
-                continue;
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            const std::string name = run.run_name.str();
-            auto found = m_Fastest.find(name);
-            if (found == m_Fastest.end() || seconds < found->second)
-                m_Fastest[name] = seconds;
-        }
-    }
-
     void PrintSummary() const
     {
         std::printf("\nGrowth exponents from %d to %d objects (least-squares slope of log time over log size):\n",
                     kFitFrom, kFitTo);
         for (const char* family : {"Dialog", "List"})
         {
-            for (const char* operation : {"Load", "Write", "Delete"})
+            for (const char* operation : {"Load", "Write", "Rewrite", "Delete"})
             {
                 for (int format : {FORMAT_XML, FORMAT_BINARY})
                 {
@@ -494,8 +513,8 @@ public:
             PrintExponent(std::string("TinyXml") + family + "/XML");
         }
         std::printf("\nRatios per size (fastest repetition):\n");
-        std::printf("%-8s %8s  %18s  %18s  %18s\n", "family", "objects", "XML load/tinyxml2", "XML load/binary",
-                    "XML write/load");
+        std::printf("%-8s %8s  %18s  %18s  %18s  %18s\n", "family", "objects", "XML load/tinyxml2",
+                    "XML load/binary", "XML write/load", "replace cost ms");
         for (const char* family : {"Dialog", "List"})
         {
             for (int size : kSizes)
@@ -504,10 +523,14 @@ public:
                 const double binary = Time(std::string("Load") + family + "/Binary", size);
                 const double tiny = Time(std::string("TinyXml") + family + "/XML", size);
                 const double write = Time(std::string("Write") + family + "/XML", size);
+                const double rewrite = Time(std::string("Rewrite") + family + "/XML", size);
                 if (xml <= 0.0)
                     continue;
-                std::printf("%-8s %8d  %18.2f  %18.2f  %18.2f\n", family, size, tiny > 0.0 ? xml / tiny : 0.0,
-                            binary > 0.0 ? xml / binary : 0.0, write > 0.0 ? xml / write : 0.0);
+                // What replacing an existing file adds to the write (the file system's work, not the writer's).
+                const double replace = write > 0.0 && rewrite > 0.0 ? (rewrite - write) * 1e3 : 0.0;
+                std::printf("%-8s %8d  %18.2f  %18.2f  %18.2f  %18.3f\n", family, size,
+                            tiny > 0.0 ? xml / tiny : 0.0, binary > 0.0 ? xml / binary : 0.0,
+                            write > 0.0 ? xml / write : 0.0, replace);
             }
         }
         PrintGoals();
@@ -526,6 +549,14 @@ private:
             if (load > 0.0 && write > 0.0)
                 std::printf("goal XML-write-objects/s-of-XML-load,%d-objects %.2f >=1.00\n", size, load / write);
         }
+        // Beside the goals: what the file system adds when a write replaces an existing file in place.
+        for (int size : {kSizes[0], kSizes[1]})
+        {
+            const double write = Time("WriteDialog/XML", size);
+            const double rewrite = Time("RewriteDialog/XML", size);
+            if (write > 0.0 && rewrite > 0.0)
+                std::printf("figure replace-in-place-adds-ms,%d-objects %.3f\n", size, (rewrite - write) * 1e3);
+        }
         const double exponent = Exponent("WriteDialog/XML");
         if (exponent > 0.0)
             std::printf("goal XML-write-growth-exponent,%d-to-%d-objects %.2f <=1.05\n", kFitFrom, kFitTo, exponent);
@@ -535,11 +566,7 @@ private:
             std::printf("goal binary-load-speed-of-XML-load,%d-objects %.2f >=4.00\n", kFitTo, xml / binary);
     }
 
-    double Time(const std::string& base, int size) const
-    {
-        auto found = m_Fastest.find(base + "/" + std::to_string(size));
-        return found == m_Fastest.end() ? 0.0 : found->second;
-    }
+    double Time(const std::string& base, int size) const { return Fastest(base + "/" + std::to_string(size)); }
 
     void PrintExponent(const std::string& base) const
     {
@@ -570,30 +597,18 @@ private:
             return 0.0;
         return (points * sumXY - sumX * sumY) / (points * sumXX - sumX * sumX);
     }
-
-    std::map<std::string, double> m_Fastest;
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> arguments(argv, argv + argc);
     // The defaults of this program where the command line does not choose.
     static char interleaved[] = "--benchmark_enable_random_interleaving=true";
     static char repetitions[] = "--benchmark_repetitions=15";
     static char minTime[] = "--benchmark_min_time=0.1";
-    for (char* pDefault : {interleaved, repetitions, minTime})
-    {
-        const std::string flag = std::string(pDefault).substr(0, std::string(pDefault).find('='));
-        bool bChosen = false;
-        for (char* pArgument : arguments)
-            bChosen = bChosen || std::string(pArgument).rfind(flag, 0) == 0;
-        if (!bChosen)
-            arguments.push_back(pDefault);
-    }
-    argc = static_cast<int>(arguments.size());
-    arguments.push_back(nullptr);
+    std::vector<char*> arguments = BenchArgumentsWithDefaults(argc, argv, {interleaved, repetitions, minTime});
+    argc = static_cast<int>(arguments.size()) - 1;
     argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     bool bWithApplication = true;

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs the renderer's benchmarks and prints Pexl's figures as ratios: of pixman's on the same work and of
-# memset / memcpy of the same bytes (1.00 is as fast; higher is faster). Then the dialog streams' goals, each a
-# ratio of figures taken in one run beside its goal (the fastest repetition of each, the streams' benchmark
-# choosing its own repetitions). Each program runs pinned to one
-# processor, every benchmark repeated with the repetitions interleaved, and the medians are compared, so
-# the ratios are of figures taken side by side.
+# memset / memcpy of the same bytes (1.00 is as fast; higher is faster). Then the goals of the dialog streams,
+# of the player's frame and of a large project's open and export, each a ratio of figures taken in one run
+# beside its goal (the fastest repetition of each, each of these benchmarks choosing its own repetitions).
+# Each program runs pinned to one processor, every benchmark repeated with the repetitions interleaved, and
+# the medians are compared, so the ratios are of figures taken side by side.
 #   scripts/bench.sh [BUILD_DIR]
 # PEXL_BENCH_CPU chooses the processor (default: the last one), PEXL_BENCH_REPETITIONS the repetitions
 # (default 5). The benchmarks of the build folder (default build/) are built first; a folder that holds no
@@ -24,7 +24,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 targets=()
 for program in $programs; do targets+=("bench_pexl_$program"); done
-targets+=(bench_veltra_dialog_stream)
+targets+=(bench_veltra_dialog_stream bench_ravelrun_frame bench_qev_project)
 cmake --build "$build" --target "${targets[@]}" >&2 || fail "the benchmarks could not be built"
 
 pin=()
@@ -76,8 +76,18 @@ antialiased polygon (5 corners), of pixman;BM_PexlPolygonAntialiased/5 BM_Pixman
 antialiased polygon (64 corners), of pixman;BM_PexlPolygonAntialiased/64 BM_PixmanPolygonAntialiased/64
 EOF
 
+# The goal lines a benchmark prints ("goal <label> <figure> <bound>", and "figure <label> <figure>" for a
+# figure shown beside them), as "label  figure  (goal bound)".
+goals() {
+  awk '$1 == "goal" { label = $2; gsub(/[-,]/, " ", label); printf "%-44s %6.2f   (goal %s)\n", label, $3, $4 }
+       $1 == "figure" { label = $2; gsub(/[-,]/, " ", label); printf "%-44s %6.2f   (no goal)\n", label, $3 }'
+}
+
 # The dialog streams: the loads and writes of whole dialogs, which the goals compare.
 "${pin[@]}" "$build/bench/bench_veltra_dialog_stream" \
-  --benchmark_filter='^(Load|Write)Dialog/(XML|Binary)/' 2>/dev/null |
-  awk '$1 == "goal" { label = $2; gsub(/[-,]/, " ", label); printf "%-44s %6.2f   (goal %s)\n", label, $3, $4 }' ||
+  --benchmark_filter='^(Load|Write|Rewrite)Dialog/(XML|Binary)/' 2>/dev/null | goals ||
   fail "bench_veltra_dialog_stream failed"
+# The player's frame: full redraws and a button's redraw of an exported project, beside memcpy.
+"${pin[@]}" "$build/bench/bench_ravelrun_frame" 2>/dev/null | goals || fail "bench_ravelrun_frame failed"
+# A large project opened and exported by the editor, beside tinyxml2 and libpng.
+"${pin[@]}" "$build/bench_qev_project" 2>/dev/null | goals || fail "bench_qev_project failed"

@@ -40,10 +40,16 @@ void CGUIObserver::RemoveSubject(CGUISubject* pSubject)
 
 void CGUIObserver::AddSubject(CGUISubject* pSubject)
 {
+    if (!ObservesSubject(pSubject))
+        m_Subjects.AddAtBegin(pSubject);
+}
+
+bool CGUIObserver::ObservesSubject(const CGUISubject* pSubject) const
+{
     for (auto* pNode = m_Subjects.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
         if (pNode->m_Element == pSubject)
-            return;
+            return true;
     }
-    m_Subjects.AddAtBegin(pSubject);
+    return false;
 }

@@ -40,6 +40,11 @@ public:
     virtual void RemoveSubject(CGUISubject* pSubject);
     // Puts the subject at the front unless it is listed already.
     virtual void AddSubject(CGUISubject* pSubject);
+    // Whether the subject is listed: a subject lists this observer exactly
+    // when this observer lists the subject. An observer watches few subjects,
+    // a subject may have thousands of observers (every text of the editor's
+    // lists watches the colour properties).
+    bool ObservesSubject(const CGUISubject* pSubject) const;
 
 protected:
     bool m_bDeleteWhenUnobserved;

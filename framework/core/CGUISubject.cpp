@@ -7,6 +7,9 @@
 
 namespace
 {
+// The length from which a subject indexes its observers.
+constexpr unsigned INDEXED_FROM = 16;
+
 void LogSubjectError(const char* message)
 {
     const Qo_String none;
@@ -44,8 +47,22 @@ void CGUISubject::AddObserver(CGUIObserver* pObserver)
         LogSubjectError("CGUISubject::AddObserver: Trying to add NULL pointer.\n");
         return;
     }
-    if (!HasObserver(pObserver))
-        m_Observers.AddAtEnd(pObserver);
+    // Asked of the observer, whose list is short: this list may be long, and
+    // a walk along it per addition made filling it quadratic.
+    if (!pObserver->ObservesSubject(this))
+    {
+        ObserverNode_t* pNode = m_Observers.AddAtEnd(pObserver);
+        if (m_pIndex != nullptr)
+        {
+            (*m_pIndex)[pObserver] = pNode;
+        }
+        else if (m_Observers.GetCount() >= INDEXED_FROM)
+        {
+            m_pIndex = std::make_unique<std::unordered_map<const CGUIObserver*, ObserverNode_t*>>();
+            for (ObserverNode_t* pListed = m_Observers.GetFirstNode(); pListed != nullptr; pListed = pListed->m_pNext)
+                (*m_pIndex)[pListed->m_Element] = pListed;
+        }
+    }
     pObserver->AddSubject(this);
 }
 
@@ -56,23 +73,29 @@ void CGUISubject::RemoveObserver(CGUIObserver* pObserver)
         LogSubjectError("CGUISubject::RemoveObserver: Trying to remove NULL pointer.\n");
         return;
     }
-    m_Observers.Remove(pObserver);
+    Unlist(pObserver);
     pObserver->RemoveSubject(this);
 }
 
 void CGUISubject::ForgetObserver(CGUIObserver* pObserver)
 {
-    m_Observers.Remove(pObserver);
+    Unlist(pObserver);
 }
 
-bool CGUISubject::HasObserver(const CGUIObserver* pObserver) const
+void CGUISubject::Unlist(CGUIObserver* pObserver)
 {
-    for (const auto* pNode = m_Observers.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    if (m_pIndex == nullptr)
     {
-        if (pNode->m_Element == pObserver)
-            return true;
+        m_Observers.Remove(pObserver);
+        return;
     }
-    return false;
+    auto found = m_pIndex->find(pObserver);
+    if (found == m_pIndex->end())
+        return;
+    ObserverNode_t* pNode = found->second;
+    m_pIndex->erase(found);
+    // Keeps the safe iterators of a running notification walk valid.
+    m_Observers.RemoveNode(pNode);
 }
 
 std::vector<CGUIObserver*> CGUISubject::GetObservers() const

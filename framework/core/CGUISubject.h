@@ -3,6 +3,8 @@
 
 #include "Qo_TListDoubleLinked.h"
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CGUIObject;
@@ -54,11 +56,18 @@ private:
     friend class CGUIObserver;
     void ForgetObserver(CGUIObserver* pObserver);
 
-    bool HasObserver(const CGUIObserver* pObserver) const;
+    // Takes the observer off the list (nothing when it is not listed).
+    void Unlist(CGUIObserver* pObserver);
     template <class Call>
     void ForEachObserver(Call call);
 
+    using ObserverNode_t = Qo_TListDoubleLinked<CGUIObserver*>::Node;
     Qo_TListDoubleLinked<CGUIObserver*> m_Observers;
+    // Every listed observer's node, made once the list grows long: a walk
+    // along the list per removal made emptying a long list quadratic (each
+    // text of the editor's lists leaves the colour properties' list when it
+    // is deleted). Short lists, the most, go without.
+    std::unique_ptr<std::unordered_map<const CGUIObserver*, ObserverNode_t*>> m_pIndex;
 };
 
 #endif // CGUISUBJECT_H

@@ -2,6 +2,12 @@
 
 #include "Qo_Stdio.h"
 
+namespace
+{
+// Bytes a stream that only writes collects before it hands them to the system.
+constexpr size_t WRITE_BUFFER_BYTES = 64 * 1024;
+} // namespace
+
 Qo_PlatformFile::Qo_PlatformFile(const char* pPath, unsigned mode)
     : m_pStream(nullptr), m_Refusal(REFUSAL_NONE), m_LastAccess(ACCESS_NONE)
 {
@@ -80,6 +86,13 @@ void Qo_PlatformFile::TakeStream(std::FILE* pStream, unsigned mode)
             Qo_FileClose(pStream);
             pStream = nullptr;
         }
+    }
+    if (pStream != nullptr && (mode & (MODE_READ | MODE_WRITE)) == MODE_WRITE)
+    {
+        m_pWriteBuffer.reset(new char[WRITE_BUFFER_BYTES]);
+        // Without it the stream keeps stdio's buffer.
+        if (!Qo_FileSetBuffer(pStream, m_pWriteBuffer.get(), WRITE_BUFFER_BYTES))
+            m_pWriteBuffer.reset();
     }
     m_pStream = pStream;
     if (pStream != nullptr)

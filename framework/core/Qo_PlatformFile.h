@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 
 #include "Qo_File.h"
 
@@ -63,6 +64,9 @@ private:
     template <typename TValue>
     unsigned WriteValues(const TValue* pValues, unsigned count);
 
+    // The buffer of a stream that only writes, larger than stdio's own: a file is written in lines of a few
+    // bytes, and each filled buffer is one call into the system. Freed after the stream is closed.
+    std::unique_ptr<char[]> m_pWriteBuffer;
     std::FILE* m_pStream;
     Refusal_t m_Refusal;
     enum LastAccess_t

@@ -69,7 +69,16 @@ size_t Qo_FileWrite(const void* buffer, size_t count, FILE* stream)
 {
     if (stream == nullptr)
         return 0;
+#if defined(__GLIBC__)
+    return fwrite_unlocked(buffer, 1, count, stream);
+#else
     return std::fwrite(buffer, 1, count, stream);
+#endif
+}
+
+bool Qo_FileSetBuffer(FILE* stream, char* buffer, size_t size)
+{
+    return stream != nullptr && buffer != nullptr && std::setvbuf(stream, buffer, _IOFBF, size) == 0;
 }
 
 bool Qo_FileSeek(FILE* stream, long offset, int origin)

@@ -16,8 +16,13 @@ FILE* Qo_FileOpenWide(const char16_t* path, const char16_t* mode);
 int Qo_FileClose(FILE* stream);
 // fread of count one-byte items; the items read.
 size_t Qo_FileRead(void* buffer, size_t count, FILE* stream);
-// fwrite of count one-byte items; the items written.
+// fwrite of count one-byte items; the items written. The stream must be used by one thread at a time, as
+// every stream of the framework is (each belongs to one file object): stdio's lock per call is left out,
+// which for the many short writes of a stream writer costs as much as the copy itself.
 size_t Qo_FileWrite(const void* buffer, size_t count, FILE* stream);
+// setvbuf: the stream buffers fully in the caller's block of that size, which must outlive the stream;
+// called before the first read or write. True when it succeeded.
+bool Qo_FileSetBuffer(FILE* stream, char* buffer, size_t size);
 // fseek with offset and origin (SEEK_SET, SEEK_CUR, SEEK_END); true when it succeeded.
 bool Qo_FileSeek(FILE* stream, long offset, int origin);
 // fflush: hands what the stream buffers to the system; true when it succeeded.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,40 @@ TEST_F(CGUISubjectTest, ChangesDuringTheWalk)
         subject.NotifyObservers();
         EXPECT_EQ(journal, tc.expected) << tc.name;
     }
+}
+
+// A long list (the colour properties have one observer per text) behaves as a short one: observers added
+// twice are listed once, removed ones in any order and dying ones leave it, removals during a walk are
+// skipped, and an observer removed and added again is listed at the end.
+TEST_F(CGUISubjectTest, LongListsKeepOrderThroughRemovalsAndDeaths)
+{
+    std::vector<std::unique_ptr<RecordingObserver>> observers;
+    for (int i = 0; i < 40; ++i)
+        observers.push_back(std::make_unique<RecordingObserver>(std::to_string(i), journal));
+    for (const auto& pObserver : observers)
+        subject.AddObserver(pObserver.get());
+    for (const auto& pObserver : observers)
+        subject.AddObserver(pObserver.get());
+    // Removed from the middle, the front and the back; one dies; one leaves and comes back at the end.
+    for (int i : {20, 0, 39, 7})
+        subject.RemoveObserver(observers[static_cast<size_t>(i)].get());
+    observers[30].reset();
+    subject.RemoveObserver(observers[5].get());
+    subject.AddObserver(observers[5].get());
+    // During the walk the first one reached removes a later one, which is not reached.
+    observers[1]->action = [&] { subject.RemoveObserver(observers[2].get()); };
+    journal.clear();
+    subject.NotifyObservers();
+    observers[1]->action = nullptr;
+
+    Journal expected = {"1 plain", "2 RemoveSubject"};
+    for (int i = 3; i < 39; ++i)
+    {
+        if (i != 5 && i != 7 && i != 20 && i != 30)
+            expected.push_back(std::to_string(i) + " plain");
+    }
+    expected.push_back("5 plain");
+    EXPECT_EQ(journal, expected);
 }
 
 TEST_F(CGUISubjectTest, SubjectDestroyedByAnObserverEndsTheWalk)

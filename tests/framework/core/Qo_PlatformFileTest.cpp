@@ -227,6 +227,32 @@ TEST_F(DiskFile, SizeCountsTheBytesWrittenSoFar)
     }
 }
 
+// A file that only writes collects its bytes in a buffer of its own: many short writes and long ones that
+// pass the buffer's end reach the file whole and in order, flushed or not, once the file is closed.
+TEST_F(DiskFile, ShortAndLongWritesReachTheFileInOrder)
+{
+    std::string expected;
+    {
+        Qo_PlatformFile file(m_Path.c_str(), Qo_File::MODE_WRITE);
+        ASSERT_TRUE(file.IsOpen());
+        for (int i = 0; i < 20000; ++i)
+        {
+            const std::string line = "<Line>" + std::to_string(i) + "</Line>\n";
+            ASSERT_EQ(file.Write(line.data(), static_cast<unsigned>(line.size())), line.size());
+            expected += line;
+            if (i == 5000)
+            {
+                ASSERT_TRUE(file.Flush());
+            }
+        }
+        const std::string block(200000, 'x');
+        ASSERT_EQ(file.Write(block.data(), static_cast<unsigned>(block.size())), block.size());
+        expected += block;
+        EXPECT_EQ(file.GetCurrentPos(), static_cast<unsigned>(expected.size()));
+    }
+    EXPECT_EQ(Load(), expected);
+}
+
 TEST_F(DiskFile, ReadsAndWritesMayAlternateOnAFileOpenForBoth)
 {
     Store("123456");
