@@ -54,13 +54,15 @@ void FillVersion1Key(CGUIOnscreenKeyboardLayout::Key_t& key, const Qo_String& te
 }
 
 // "Type", "String" and "Code" of a key or sub-key of version 2; an empty
-// label stands for the character of the code.
+// label stands for the character of the code. A code without a character
+// (low 16 bits 0) keeps the label empty: the writer stores an empty label
+// as it is, and a NUL character would come back as a label of its own.
 void ReadLayoutKeyFields(CGUIStreamReader* pReader, CGUIOnscreenKeyboardLayout::Key_t& key)
 {
     key.type = pReader->ReadUInt("Type");
     key.text = pReader->ReadString("String");
     key.code = pReader->ReadHex("Code");
-    if (key.text.IsEmpty())
+    if (key.text.IsEmpty() && (key.code & 0xFFFFu) != 0)
     {
         key.text = Qo_String();
         key.text += static_cast<char16_t>(key.code & 0xFFFFu);

@@ -20,7 +20,7 @@
 #include "CGUIStreamWriterBinary.h"
 #include "CGUIStreamWriterXML.h"
 #include "CGUITreeModel.h"
-#include "CGUIViewItemGeneratorTreeElement.h"
+#include "CViewItemGeneratorQEVTreeElement.h"
 #include "CommonHelpers.h"
 #include "ControlHelpers.h"
 #include "FileDialogActionCmd.h"
@@ -258,7 +258,7 @@ void qev::KeyboardEditorDialog::BuildWindow()
     const auto colour = [pProperties](int id) {
         return static_cast<Qo_UInt32>(pProperties != nullptr ? pProperties->GetGlobalPropertyInt(id) : 0);
     };
-    auto* pCells = new CGUIViewItemGeneratorTreeElement();
+    auto* pCells = new CViewItemGeneratorQEVTreeElement();
     pCells->SetBackgroundColor(0);
     pCells->SetFont(TREE_FONT);
     const Qo_UInt32 uiText = colour(TREE_TEXT_COLOR_PROPERTY);

@@ -192,6 +192,46 @@ TEST_F(KeyboardLayoutTest, TheVersionChoosesTheBody)
     }
 }
 
+TEST_F(KeyboardLayoutTest, AnEmptyLabelStaysEmptyWhenTheCodeHasNoCharacter)
+{
+    // Keys and sub-keys of the editor's defaults (empty label, code 0) and
+    // one whose code has only high bits: neither has a character to show,
+    // so no NUL label may appear on reading; a code with a character still
+    // lends the label its character.
+    struct Case
+    {
+        Qo_UInt32 code;
+        const char* label;
+    };
+    const Case cases[] = {{0, ""}, {0x10000u, ""}, {0x62, "b"}};
+    for (const Case& c : cases)
+    {
+        LayoutUnderTest sample;
+        LayoutUnderTest::Row_t* pRow = sample.AddRow(sample.AddPage());
+        LayoutUnderTest::Key_t* pKey = AddTestKey(sample, pRow, LayoutUnderTest::KEY_NORMAL, u"", c.code, 1);
+        AddTestSubKey(sample, pKey, LayoutUnderTest::KEY_NORMAL, u"", c.code);
+        for (bool bXml : {true, false})
+        {
+            SCOPED_TRACE(std::to_string(c.code) + (bXml ? " XML" : " binary"));
+            LayoutUnderTest copy;
+            if (bXml)
+                Read<CGUIStreamReaderXML>(copy, Write<CGUIStreamWriterXML>(sample));
+            else
+                Read<CGUIStreamReaderBinary>(copy, Write<CGUIStreamWriterBinary>(sample));
+            ASSERT_EQ(copy.GetPageCount(), 1u);
+            const LayoutUnderTest::Key_t& key = *copy.GetPage(0)->rows[0]->keys[0];
+            ASSERT_TRUE(key.subKeys);
+            const LayoutUnderTest::Key_t* const read[] = {&key, key.subKeys->keys[0].get()};
+            for (const LayoutUnderTest::Key_t* pRead : read)
+            {
+                EXPECT_EQ(pRead->text.GetLength(), std::string(c.label).size());
+                EXPECT_EQ(ToUtf8(pRead->text), c.label);
+                EXPECT_EQ(pRead->code, c.code);
+            }
+        }
+    }
+}
+
 TEST_F(KeyboardLayoutTest, AStreamingErrorKeepsWhatWasReadBeforeIt)
 {
     LayoutUnderTest sample;

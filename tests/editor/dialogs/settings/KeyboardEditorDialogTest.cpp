@@ -3,10 +3,14 @@
 // remove button and the layout files in both stream forms.
 
 #include "CGUIButton.h"
+#include "CGUIBaseTextField.h"
+#include "CGUICheckBox.h"
+#include "CGUIViewItemQEVTreeElement.h"
 #include "CGUIOnscreenKeyboard.h"
 #include "CGUITreeModel.h"
 #include "KeyboardEditorCmd.h"
 #include "KeyboardEditorDialog.h"
+#include "KeyboardEditorView.h"
 #include "SettingsDialogTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +179,93 @@ TEST_F(KeyboardEditorDialogTest, ASavedLayoutLoadsBackIntoTheSameTreeInBothForms
         EXPECT_EQ(Tree(), built) << pName;
         EXPECT_TRUE(m_Boxes.empty()) << pName;
     }
+}
+
+TEST_F(KeyboardEditorDialogTest, KeysLeftEmptyStayEmptyThroughApplyAndTheFiles)
+{
+    // A key and its sub-key applied as they come: empty string, code 0.
+    Add(0);
+    Add(1);
+    Add(2);
+    Add(3);
+    for (Qo_UInt32 row : {4u, 3u})
+    {
+        Select(row);
+        Apply(Dialog_t::KEY_PANEL_ID);
+    }
+    const std::vector<std::string> built{"Layout", " Page (not set)", "  Line", "   Key (Normal, '', 0x00000000, 1)",
+                                         "    Subkey (, 0x00000000, 1)"};
+    EXPECT_EQ(Tree(), built);
+    const auto expectEmptyLabels = [this](const char* pWhen) {
+        ASSERT_EQ(m_pDialog->GetLayout().GetPageCount(), 1u) << pWhen;
+        const CGUIOnscreenKeyboardLayout::Key_t& key = *m_pDialog->GetLayout().GetPage(0)->rows[0]->keys[0];
+        ASSERT_TRUE(key.subKeys) << pWhen;
+        EXPECT_EQ(key.text.GetLength(), 0u) << pWhen;
+        EXPECT_EQ(key.subKeys->keys[0]->text.GetLength(), 0u) << pWhen;
+    };
+    expectEmptyLabels("applied");
+    for (const char* pName : {"empty.xml", "empty.bin"})
+    {
+        Type(Dialog_t::PATH_FIELD_ID, PathOf(pName), EDITOR);
+        Do(qev::KeyboardEditorCmd::SAVE_LAYOUT);
+        Do(qev::KeyboardEditorCmd::NEW_LAYOUT);
+        Type(Dialog_t::PATH_FIELD_ID, PathOf(pName), EDITOR);
+        Do(qev::KeyboardEditorCmd::LOAD_LAYOUT);
+        EXPECT_EQ(Tree(), built) << pName;
+        expectEmptyLabels(pName);
+    }
+}
+
+TEST_F(KeyboardEditorDialogTest, TheTreeCellsShowTheEditorsArrowsAndFoldBranches)
+{
+    BuildSmallLayout();
+    auto* pView = As<qev::KeyboardEditorView>(Dialog_t::TREE_ID, EDITOR);
+    ASSERT_NE(pView, nullptr);
+    const auto cell = [pView](Qo_UInt32 row) {
+        return dynamic_cast<qev::CGUIViewItemQEVTreeElement*>(pView->GetViewItem(CGUIViewIndex(0, row)));
+    };
+    for (Qo_UInt32 row = 0; row < 5; ++row)
+    {
+        SCOPED_TRACE(row);
+        qev::CGUIViewItemQEVTreeElement* pCell = cell(row);
+        ASSERT_NE(pCell, nullptr);
+        CGUICheckBox* pBox = pCell->GetExpandBox();
+        ASSERT_NE(pBox, nullptr);
+        const CGUIObject* pObject = pCell->GetObject();
+        // Only the sub-key's row has nothing to fold; its text takes the
+        // whole cell.
+        const bool bBranch = row < 4;
+        EXPECT_EQ(pBox->IsInvisible(), !bBranch);
+        const CGUIRect rect = pView->GetCellRect(CGUIViewIndex(0, row));
+        EXPECT_FLOAT_EQ(pCell->GetTextField()->GetWidth(),
+                        rect.x2 - rect.x1 - (bBranch ? pBox->GetWidth() : 0.0f));
+        // 70 % of 12 px, centred on the cell's height.
+        EXPECT_NEAR(pBox->GetWidth(), 8.4f, 1e-4f);
+        EXPECT_NEAR(pBox->GetHeight(), 8.4f, 1e-4f);
+        EXPECT_NEAR(pBox->GetAbsYPos() + pBox->GetHeight() / 2.0f,
+                    pObject->GetAbsYPos() + pObject->GetHeight() / 2.0f, 0.5f);
+        EXPECT_EQ(pBox->GetCheckBoxLayout(), CGUIBaseCheckBox::ICON_LEFT_CENTERED);
+        // Expanded shows the down arrow, collapsed the right one; the
+        // pointer brightens either.
+        EXPECT_EQ(pBox->GetImage(CGUISelectableImages::SELECTED_NORMAL), 28);
+        EXPECT_EQ(pBox->GetImage(CGUISelectableImages::SELECTED_HIGHLIGHTED), 29);
+        EXPECT_EQ(pBox->GetImage(CGUISelectableImages::NOT_SELECTED_NORMAL), 26);
+        EXPECT_EQ(pBox->GetImage(CGUISelectableImages::NOT_SELECTED_HIGHLIGHTED), 27);
+    }
+    // A click on the line's arrow folds its key and sub-key away, a second
+    // one brings them back.
+    CGUICheckBox* pLineBox = cell(2)->GetExpandBox();
+    EXPECT_TRUE(pLineBox->IsSelected());
+    ClickAt(*pLineBox);
+    EXPECT_FALSE(pView->IsRowExpanded(2));
+    EXPECT_FALSE(pLineBox->IsSelected());
+    EXPECT_TRUE(pView->IsRowHidden(3));
+    EXPECT_TRUE(pView->IsRowHidden(4));
+    EXPECT_FALSE(pView->IsRowHidden(2));
+    ClickAt(*pLineBox);
+    EXPECT_TRUE(pView->IsRowExpanded(2));
+    EXPECT_FALSE(pView->IsRowHidden(3));
+    EXPECT_FALSE(pView->IsRowHidden(4));
 }
 
 TEST_F(KeyboardEditorDialogTest, OtherExtensionsNeitherWriteNorRead)
