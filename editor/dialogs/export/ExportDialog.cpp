@@ -28,6 +28,7 @@
 #include "CGUIViewItemGeneratorText.h"
 #include "ChangeStateManager.h"
 #include "ControlHelpers.h"
+#include "DialogControlBuilder.h"
 #include "ExportConfiguration.h"
 #include "ExportResourcesCmd.h"
 #include "FontIDManager.h"
@@ -35,6 +36,7 @@
 #include "HideModalDialogCmd.h"
 #include "LayerConfigView.h"
 #include "MessageBoxCmd.h"
+#include "SettingsControls.h"
 #include "ShowChooseDirDlgCmd.h"
 #include "TabFocusingBHVR.h"
 #include "ToolTip.h"
@@ -84,219 +86,87 @@ enum ExportText_t
 constexpr ObjectHandle_t EXPORT_RESOURCE_TAB_ID = 821;
 constexpr ObjectHandle_t EXPORT_TARGET_TAB_ID = 815;
 
-// The fields of the tabs, all read-only, and the names their lookups log.
-enum ExportField_t
-{
-    FIELD_WIDTH = 431,
-    FIELD_HEIGHT = 432,
-    FIELD_BACKGROUND_ENABLED = 433,
-    FIELD_BACKGROUND_COLOR = 434,
-    FIELD_PREFIX = 449,
-    FIELD_VELTRA_IMAGES = 450,
-    FIELD_VELTRA_FONTS = 451,
-    FIELD_VELTRA_SOUNDS = 452,
-    FIELD_VELTRA_GENERAL_RESOURCES = 453,
-    FIELD_EXPORT_FILE = 454,
-    FIELD_EXPORT_HEADER = 455,
-    FIELD_PREFIX_LABEL = 456,
-    FIELD_HEADER_TEXT = 457,
-    FIELD_FILE_TEXT = 458,
-    FIELD_SEGMENT_LABEL = 459,
-    FIELD_SEGMENT_SIZE = 460,
-    FIELD_STREAM_GROUP = 461,
-    FIELD_STREAM_XML = 462,
-    FIELD_STREAM_BINARY = 463,
-    FIELD_ENDIANESS = 464,
-    FIELD_ALIGNMENT = 465,
-    FIELD_ROM = 467,
-    FIELD_RAM = 468,
-    FIELD_PROFILING = 469,
-    FIELD_MEMORY_WARNING = 470,
-    FIELD_MEMORY_ALERT = 471,
-    FIELD_PROFILING_FONT = 472,
-    FIELD_GRAPHICS_WRAPPER = 473,
-    FIELD_FONT_WRAPPER = 474,
-    FIELD_CACHE_SIZE = 475,
-    FIELD_MAX_FACES = 476,
-    FIELD_IMAGE_FORMAT = 477,
-    FIELD_FONT_FORMAT = 478,
-    FIELD_ALL_GLYPHS = 479,
-    FIELD_QUALITY = 480,
-    FIELD_PREFER_ROM = 481,
-    FIELD_PRE_SCRIPT_ENABLED = 484,
-    FIELD_PRE_SCRIPT = 485,
-    FIELD_POST_SCRIPT_ENABLED = 487,
-    FIELD_POST_SCRIPT = 488,
-    FIELD_FLASH_SCRIPT_ENABLED = 490,
-    FIELD_FLASH_SCRIPT = 491
-};
 
-// Geometry.
-constexpr float EXPORT_MARGIN = 10.0f;
-constexpr float EXPORT_ROW_HEIGHT = 22.0f;
-constexpr float EXPORT_ROW_PITCH = 30.0f;
-constexpr float EXPORT_LABEL_WIDTH = 130.0f;
-constexpr float EXPORT_FIELD_X = 150.0f;
-constexpr float EXPORT_GROUP_GAP = 8.0f;
+// Geometry: the rows and groups of the editor's dialogs, as in the settings
+// window, which shows the same controls.
+using ExportLayout_t = qev::DialogControlBuilder;
+constexpr float EXPORT_MARGIN = ExportLayout_t::GAP;
+constexpr float EXPORT_ROW_HEIGHT = ExportLayout_t::ROW_HEIGHT;
+constexpr float EXPORT_ROW_PITCH = ExportLayout_t::ROW_PITCH;
+constexpr float EXPORT_LABEL_WIDTH = ExportLayout_t::LABEL_WIDTH;
+constexpr float EXPORT_FIELD_X = qev::SettingsControls::FIELD_X;
+constexpr float EXPORT_GROUP_FIRST_ROW = ExportLayout_t::GROUP_FIRST_ROW;
 constexpr float EXPORT_GROUP_X = 5.0f;
-constexpr float EXPORT_GROUP_FIRST_ROW = 20.0f;
 constexpr float EXPORT_TABS_Y = 70.0f;
 constexpr float EXPORT_TABS_HEIGHT = 570.0f;
-constexpr Qo_UInt32 EXPORT_TABS_FILL_COLOR = 0xFF888888u;
 constexpr Qo_UInt32 EXPORT_TABS_BORDER_COLOR = 0xFF000000u;
-constexpr Qo_UInt32 EXPORT_LAYER_FILL_COLOR = 0xFF434343u;
 constexpr float EXPORT_LAYER_WIDTH = 550.0f;
-constexpr float EXPORT_LAYER_HEIGHT = 150.0f;
 constexpr float EXPORT_ADVICE_Y = 790.0f;
 constexpr float EXPORT_ADVICE_HEIGHT = 80.0f;
 // Room below the advice for the dialog's buttons.
 constexpr float EXPORT_BOTTOM_SPACE = 100.0f;
-constexpr FontResource_t EXPORT_TABLE_FONT = 5;
 
-// The tab buttons' images and text colours (global colour properties).
-constexpr ImageResource_t TAB_IMAGE_STANDARD = 34;
-constexpr ImageResource_t TAB_IMAGE_FOCUSSED = 35;
-constexpr ImageResource_t TAB_IMAGE_HIGHLIGHTED = 36;
-constexpr ImageResource_t TAB_IMAGE_GRAYED_OUT = 37;
-constexpr ImageResource_t TAB_IMAGE_PRESSED = 38;
-constexpr Qo_UInt32 TAB_COLOR_STANDARD = 39;
-constexpr Qo_UInt32 TAB_COLOR_HIGHLIGHTED = 40;
-constexpr Qo_UInt32 TAB_COLOR_GRAYED_OUT = 41;
-constexpr Qo_UInt32 TAB_COLOR_PRESSED = 42;
-// The layer table's cell colours (global colour properties).
-constexpr int TABLE_COLOR_SELECTED = 26;
-constexpr int TABLE_COLOR_STANDARD = 27;
-constexpr int TABLE_COLOR_GRAYED_OUT = 29;
-constexpr int TABLE_COLOR_PRESSED = 30;
-
-// The controls of the dialog, in the editor's skin once its images are
-// registered, else plain framework controls of the same places.
-class ControlBuilder
+// The controls of the editor's dialogs, and the two kinds only this dialog
+// has.
+class ExportControlBuilder : public qev::DialogControlBuilder
 {
 public:
-    ControlBuilder() : m_bSkinned(ControlHelpers::HasControlSkins()) {}
-
-    bool IsSkinned() const { return m_bSkinned; }
-
-    CGUIBaseTextField* Text(CGUICompositeObject* pParent, float fX, float fY, float fWidth, Qo_Int32 iTextID,
-                            ObjectHandle_t objectID = 0) const
+    // A label and a combo box beside it: the skin's own pair where it is.
+    void LabelledCombo(CGUICompositeObject* pParent, float fX, float fY, Qo_Int32 iTextID,
+                       ObjectHandle_t objectID) const
     {
-        CGUIBaseTextField* pField =
-            ControlHelpers::CreateTextField(pParent, fX, fY, fWidth, EXPORT_ROW_HEIGHT, iTextID, false);
-        pField->SetObjectID(objectID);
-        return pField;
-    }
-    CGUIBaseTextField* Literal(CGUICompositeObject* pParent, float fX, float fY, float fWidth,
-                               const char* pText) const
-    {
-        return ControlHelpers::CreateTextField(pParent, fX, fY, fWidth, EXPORT_ROW_HEIGHT, Qo_String(pText), false);
-    }
-    CGUIInputField* Input(CGUICompositeObject* pParent, float fX, float fY, float fWidth, ObjectHandle_t objectID,
-                          const Qo_String& text = Qo_String()) const
-    {
-        if (m_bSkinned)
-            return ControlHelpers::CreateInputField(pParent, fX, fY, fWidth, objectID, text);
-        return new CGUIInputField(pParent, fX, fY, fWidth, EXPORT_ROW_HEIGHT, text, CGUIEdit::AC_ALL, objectID);
+        if (IsSkinned())
+        {
+            ControlHelpers::CreateLabelledComboBox(pParent, fX, fY, iTextID, objectID, 0, 0, Command_t());
+            return;
+        }
+        Label(pParent, fX, fY, EXPORT_LABEL_WIDTH, iTextID);
+        Combo(pParent, fX + EXPORT_LABEL_WIDTH + EXPORT_MARGIN, fY, 165.0f, objectID);
     }
     // A read-only number field that keeps to the signed 32-bit range.
     CGUIInputField* Number(CGUICompositeObject* pParent, float fX, float fY, float fWidth, ObjectHandle_t objectID,
                            const char* pText) const
     {
-        CGUIInputField* pField = Input(pParent, fX, fY, fWidth, objectID, Qo_String(pText));
-        pField->SetValidator(new CGUIIntValidator(INT_MIN, INT_MAX));
-        return pField;
+        return DialogControlBuilder::Number(pParent, fX, fY, fWidth, objectID, INT_MIN, INT_MAX, Qo_String(pText));
     }
-    CGUICheckBox* Check(CGUICompositeObject* pParent, float fX, float fY, float fWidth, Qo_Int32 iTextID,
-                        ObjectHandle_t objectID) const
-    {
-        if (m_bSkinned)
-            return ControlHelpers::CreateCheckBox(pParent, fX, fY, fWidth, iTextID, objectID, false);
-        auto* pBox = new CGUICheckBox(pParent, fX, fY, fWidth, EXPORT_ROW_HEIGHT, false, objectID);
-        pBox->SetLabel(static_cast<int>(iTextID));
-        return pBox;
-    }
-    void LabelledCombo(CGUICompositeObject* pParent, float fX, float fY, Qo_Int32 iTextID,
-                       ObjectHandle_t objectID) const
-    {
-        if (m_bSkinned)
-        {
-            ControlHelpers::CreateLabelledComboBox(pParent, fX, fY, iTextID, objectID, 0, 0, Command_t());
-            return;
-        }
-        Text(pParent, fX, fY, EXPORT_LABEL_WIDTH, iTextID);
-        Combo(pParent, fX + EXPORT_LABEL_WIDTH + EXPORT_MARGIN, fY, 165.0f, objectID);
-    }
-    CGUIComboBox* Combo(CGUICompositeObject* pParent, float fX, float fY, float fWidth, ObjectHandle_t objectID) const
-    {
-        if (m_bSkinned)
-            return ControlHelpers::CreateComboBox(pParent, fX, fY, fWidth, objectID, true);
-        return new CGUIComboBox(pParent, fX, fY, fWidth, EXPORT_ROW_HEIGHT, EXPORT_ROW_HEIGHT, objectID);
-    }
-    // A frame that grows to hold what is put into it.
+    // A frame that grows to hold what is put into it, its title as the
+    // editor's group boxes make it (the settings window's groups set their
+    // own title height).
     CGUIGroupContainer* Group(CGUICompositeObject* pParent, float fX, float fY, Qo_Int32 iTextID) const
     {
         CGUIGroupContainer* pGroup = ControlHelpers::CreateGroupBox(pParent, fX, fY, 0.0f, 0.0f, iTextID);
         pGroup->SetAutoSize(true);
         return pGroup;
     }
-    // Two radio buttons in a group, stacked or side by side.
-    void RadioPair(CGUICompositeObject* pParent, float fX, float fY, float fWidth, float fHeight, bool bVertical,
-                   ObjectHandle_t groupID, const ControlHelpers::RadioEntry_t& first,
-                   const ControlHelpers::RadioEntry_t& second) const
+    // Two radio buttons stacked in a group of the size.
+    void StackedRadioPair(CGUICompositeObject* pParent, float fX, float fY, float fWidth, float fHeight,
+                          ObjectHandle_t groupID, const ControlHelpers::RadioEntry_t& first,
+                          const ControlHelpers::RadioEntry_t& second) const
     {
-        if (m_bSkinned)
+        if (IsSkinned())
         {
-            ControlHelpers::CreateRadioGroup(pParent, {first, second}, fX, fY, fWidth, fHeight, bVertical, groupID);
+            ControlHelpers::CreateRadioGroup(pParent, {first, second}, fX, fY, fWidth, fHeight, true, groupID);
             return;
         }
         auto* pGroup = new CGUIRadioButtonGroup(pParent, fX, fY, fWidth, fHeight, groupID);
-        const float fStepX = bVertical ? 0.0f : fWidth / 2.0f;
-        const float fStepY = bVertical ? fHeight / 2.0f : 0.0f;
-        const float fButtonWidth = bVertical ? fWidth : fWidth / 2.0f;
-        const float fButtonHeight = bVertical ? fHeight / 2.0f : fHeight;
-        auto* pFirst = new CGUIRadioButton(pGroup, 0.0f, 0.0f, fButtonWidth, fButtonHeight, first.bSelected,
-                                           first.objectID);
+        const float fHalf = fHeight / 2.0f;
+        auto* pFirst = new CGUIRadioButton(pGroup, 0.0f, 0.0f, fWidth, fHalf, first.bSelected, first.objectID);
         pFirst->SetLabel(static_cast<int>(first.iTextID));
-        auto* pSecond = new CGUIRadioButton(pGroup, fStepX, fStepY, fButtonWidth, fButtonHeight, second.bSelected,
-                                            second.objectID);
+        auto* pSecond = new CGUIRadioButton(pGroup, 0.0f, fHalf, fWidth, fHalf, second.bSelected, second.objectID);
         pSecond->SetLabel(static_cast<int>(second.iTextID));
     }
-
-private:
-    bool m_bSkinned;
 };
 
-// The bottom of a group box and the row 8 below it.
-float Below(const CGUIObject* pObject)
-{
-    return pObject->GetYPos() + pObject->GetHeight() + EXPORT_GROUP_GAP;
-}
-
+// The back-end groups stand closer beside the first two than the editor's
+// dialogs place a control right of another.
 float RightOf(const CGUIObject* pObject)
 {
-    return pObject->GetXPos() + pObject->GetWidth() + EXPORT_GROUP_GAP;
+    return pObject->GetXPos() + pObject->GetWidth() + qev::DialogControlBuilder::GROUP_GAP;
 }
 
-template <class T>
-T& Control(CGUICompositeObject& parent, ObjectHandle_t objectID, const char* pName)
+float Below(const CGUIObject* pObject)
 {
-    return qev::ExportResourcesCmd::FindControl<T>(parent, objectID, pName);
-}
-
-void SetFieldText(CGUICompositeObject& window, ObjectHandle_t objectID, const char* pName, const Qo_String& text)
-{
-    CGUIBaseInputField& field = Control<CGUIBaseInputField>(window, objectID, pName);
-    field.SetText(text);
-}
-
-void SetNumber(CGUICompositeObject& window, ObjectHandle_t objectID, const char* pName, Qo_UInt32 uiNumber)
-{
-    SetFieldText(window, objectID, pName, Qo_String(static_cast<unsigned>(uiNumber)));
-}
-
-void SetBox(CGUICompositeObject& window, ObjectHandle_t objectID, const char* pName, bool bSelected)
-{
-    Control<CGUIBaseCheckBox>(window, objectID, pName).SetSelected(bSelected);
+    return qev::DialogControlBuilder::Below(pObject);
 }
 
 Qo_String GraphicsWrapperName(Qo_UInt32 uiWrapper)
@@ -350,32 +220,23 @@ CGUICompositeObject& qev::ExportDialog::WindowObject() const
 
 void qev::ExportDialog::BuildControls(CGUICompositeObject* pClient)
 {
-    const ControlBuilder build;
+    const ExportControlBuilder build;
     const float fClientWidth = pClient->GetWidth();
 
-    build.Text(pClient, EXPORT_MARGIN, EXPORT_MARGIN, EXPORT_LABEL_WIDTH, EXPORT_TEXT_PATH, PATH_TEXT_ID);
+    build.Label(pClient, EXPORT_MARGIN, EXPORT_MARGIN, EXPORT_LABEL_WIDTH, EXPORT_TEXT_PATH, PATH_TEXT_ID);
     build.Input(pClient, EXPORT_FIELD_X, EXPORT_MARGIN, 305.0f, DIRECTORY_FIELD_ID);
     ControlHelpers::CreateButton(pClient, 465.0f, EXPORT_MARGIN, 25.0f, EXPORT_ROW_HEIGHT, EXPORT_TEXT_CHOOSE_DIRECTORY,
                                  CHOOSE_DIRECTORY_BUTTON_ID, Qo_String(),
                                  Command_t(new ShowChooseDirDlgCmd(DIRECTORY_FIELD_ID, Qo_String())));
-    build.Text(pClient, EXPORT_MARGIN, 40.0f, EXPORT_LABEL_WIDTH, EXPORT_TEXT_CONFIGURATION);
+    build.Label(pClient, EXPORT_MARGIN, 40.0f, EXPORT_LABEL_WIDTH, EXPORT_TEXT_CONFIGURATION);
     build.Combo(pClient, EXPORT_FIELD_X, 40.0f, 130.0f, CONFIGURATION_COMBO_ID)->AddSelectionObserver(this);
 
     const float fTabsWidth = fClientWidth - 2.0f * EXPORT_MARGIN;
     auto* pFrame = new CGUIGeometryObject(pClient, EXPORT_MARGIN, EXPORT_TABS_Y, fTabsWidth, EXPORT_TABS_HEIGHT,
-                                          EXPORT_TABS_FILL_COLOR, CGUIGeometryObject::RECTANGLE, 1.0f, false, 0);
+                                          TABS_FRAME_COLOR, CGUIGeometryObject::RECTANGLE, 1.0f, false, 0);
     pFrame->SetBorderColor(EXPORT_TABS_BORDER_COLOR);
     auto* pTabs = new CGUITabContainer(pClient, EXPORT_MARGIN, EXPORT_TABS_Y, fTabsWidth, EXPORT_TABS_HEIGHT, 0);
-    pTabs->SetButtonSize(250.0f, 30.0f);
-    pTabs->SetMaxButtonSize(300.0f, 50.0f);
-    pTabs->SetAutoSizeButtons(true);
-    const auto image = [](ImageResource_t id) { return ControlHelpers::RegisteredImage(id); };
-    const ImageResource_t images[CGUITabContainer::BUTTON_IMAGE_COUNT] = {
-        image(TAB_IMAGE_STANDARD), image(TAB_IMAGE_HIGHLIGHTED), image(TAB_IMAGE_PRESSED),
-        image(TAB_IMAGE_FOCUSSED), image(TAB_IMAGE_GRAYED_OUT),  image(TAB_IMAGE_PRESSED),
-        image(TAB_IMAGE_PRESSED),  image(TAB_IMAGE_PRESSED),     image(TAB_IMAGE_PRESSED),
-        image(TAB_IMAGE_PRESSED)};
-    pTabs->SetButtonImages(images);
+    DressTabButtons(*pTabs);
     const ColorOrProperty_t colors[CGUITabContainer::TEXT_COLOR_COUNT] = {
         {1, TAB_COLOR_STANDARD}, {1, TAB_COLOR_HIGHLIGHTED}, {1, TAB_COLOR_PRESSED}, {1, TAB_COLOR_GRAYED_OUT}};
     pTabs->SetTextColors(colors);
@@ -400,8 +261,8 @@ void qev::ExportDialog::BuildControls(CGUICompositeObject* pClient)
     for (CGUICompositeObject* pPage : m_pTabPages)
         pPage->SetGrayedOut(true, true);
 
-    build.Text(pClient, EXPORT_MARGIN, 648.0f, EXPORT_LABEL_WIDTH, EXPORT_TEXT_SIMULATOR);
-    build.RadioPair(pClient, EXPORT_MARGIN, 670.0f, 560.0f, 44.0f, true, PLAYER_GROUP_ID,
+    build.Label(pClient, EXPORT_MARGIN, 648.0f, EXPORT_LABEL_WIDTH, EXPORT_TEXT_SIMULATOR);
+    build.StackedRadioPair(pClient, EXPORT_MARGIN, 670.0f, 560.0f, 44.0f, PLAYER_GROUP_ID,
                     {EXPORT_TEXT_DEFAULT_PLAYER, true, DEFAULT_PLAYER_ID},
                     {EXPORT_TEXT_CUSTOM_PLAYER, false, CUSTOM_PLAYER_ID});
     const struct
@@ -442,14 +303,14 @@ void qev::ExportDialog::BuildControls(CGUICompositeObject* pClient)
 
 void qev::ExportDialog::BuildResourceTab(CGUICompositeObject* pPage)
 {
-    const ControlBuilder build;
-    build.Text(pPage, EXPORT_MARGIN, 10.0f, EXPORT_LABEL_WIDTH, EXPORT_TEXT_SCREEN_SIZE);
-    build.Number(pPage, EXPORT_FIELD_X, 10.0f, 60.0f, FIELD_WIDTH, "");
-    build.Literal(pPage, 220.0f, 10.0f, 10.0f, "x");
-    build.Number(pPage, 240.0f, 10.0f, 60.0f, FIELD_HEIGHT, "");
-    build.Text(pPage, 310.0f, 10.0f, 60.0f, EXPORT_TEXT_PIXELS);
-    build.Check(pPage, EXPORT_MARGIN, 40.0f, 200.0f, EXPORT_TEXT_BACKGROUND, FIELD_BACKGROUND_ENABLED);
-    build.Input(pPage, 220.0f, 40.0f, 95.0f, FIELD_BACKGROUND_COLOR, Qo_String("0xFF000000"));
+    const ExportControlBuilder build;
+    build.Label(pPage, EXPORT_MARGIN, 10.0f, EXPORT_LABEL_WIDTH, EXPORT_TEXT_SCREEN_SIZE);
+    build.Number(pPage, EXPORT_FIELD_X, 10.0f, 60.0f, SCREEN_WIDTH_ID, "");
+    build.Literal(pPage, 220.0f, 10.0f, 10.0f, Qo_String("x"));
+    build.Number(pPage, 240.0f, 10.0f, 60.0f, SCREEN_HEIGHT_ID, "");
+    build.Label(pPage, 310.0f, 10.0f, 60.0f, EXPORT_TEXT_PIXELS);
+    build.Check(pPage, EXPORT_MARGIN, 40.0f, 200.0f, EXPORT_TEXT_BACKGROUND, BACKGROUND_ENABLED_ID);
+    build.Input(pPage, 220.0f, 40.0f, 95.0f, BACKGROUND_COLOR_ID, Qo_String("0xFF000000"));
 
     const struct
     {
@@ -457,15 +318,16 @@ void qev::ExportDialog::BuildResourceTab(CGUICompositeObject* pPage)
         float fY;
         Qo_Int32 iTextID;
         ObjectHandle_t objectID;
-    } sets[] = {{EXPORT_MARGIN, 70.0f, 390, 435},  {325.0f, 70.0f, 391, 437},  {EXPORT_MARGIN, 100.0f, 393, 441},
-                {325.0f, 100.0f, 392, 439},        {EXPORT_MARGIN, 130.0f, 394, 443}, {325.0f, 130.0f, 395, 445},
-                {EXPORT_MARGIN, 160.0f, 389, 447}};
+    } sets[] = {{EXPORT_MARGIN, 70.0f, 390, IMAGE_SET_COMBO_ID},      {325.0f, 70.0f, 391, FONT_SET_COMBO_ID},
+                {EXPORT_MARGIN, 100.0f, 393, GENRES_SET_COMBO_ID},    {325.0f, 100.0f, 392, SOUND_SET_COMBO_ID},
+                {EXPORT_MARGIN, 130.0f, 394, LANGUAGE_SET_COMBO_ID},  {325.0f, 130.0f, 395, PROPERTY_SET_COMBO_ID},
+                {EXPORT_MARGIN, 160.0f, 389, START_DIALOG_COMBO_ID}};
     for (const auto& set : sets)
         build.LabelledCombo(pPage, set.fX, set.fY, set.iTextID, set.objectID);
 
-    build.Text(pPage, EXPORT_MARGIN, 190.0f, EXPORT_LABEL_WIDTH, EXPORT_TEXT_PREFIX, FIELD_PREFIX_LABEL);
-    ToolTip::RegisterToolTip(FIELD_PREFIX_LABEL, EXPORT_TEXT_PREFIX_TIP);
-    build.Input(pPage, EXPORT_FIELD_X, 190.0f, 270.0f, FIELD_PREFIX);
+    build.Label(pPage, EXPORT_MARGIN, 190.0f, EXPORT_LABEL_WIDTH, EXPORT_TEXT_PREFIX, PREFIX_LABEL_ID);
+    ToolTip::RegisterToolTip(PREFIX_LABEL_ID, EXPORT_TEXT_PREFIX_TIP);
+    build.Input(pPage, EXPORT_FIELD_X, 190.0f, 270.0f, PREFIX_ID);
 
     CGUIGroupContainer* pStandard = build.Group(pPage, EXPORT_GROUP_X, 220.0f, EXPORT_TEXT_STANDARD_RESOURCES);
     const struct
@@ -474,129 +336,102 @@ void qev::ExportDialog::BuildResourceTab(CGUICompositeObject* pPage)
         float fY;
         Qo_Int32 iTextID;
         ObjectHandle_t objectID;
-    } standards[] = {{EXPORT_FIELD_X, 20.0f, 14, FIELD_VELTRA_IMAGES},
-                     {430.0f, 20.0f, 15, FIELD_VELTRA_FONTS},
-                     {EXPORT_FIELD_X, 50.0f, 16, FIELD_VELTRA_SOUNDS},
-                     {430.0f, 50.0f, 17, FIELD_VELTRA_GENERAL_RESOURCES}};
+    } standards[] = {{EXPORT_FIELD_X, 20.0f, 14, VELTRA_IMAGES_ID},
+                     {430.0f, 20.0f, 15, VELTRA_FONTS_ID},
+                     {EXPORT_FIELD_X, 50.0f, 16, VELTRA_SOUNDS_ID},
+                     {430.0f, 50.0f, 17, VELTRA_GENERAL_RESOURCES_ID}};
     for (const auto& field : standards)
     {
-        build.Text(pStandard, field.fX - EXPORT_MARGIN - EXPORT_LABEL_WIDTH, field.fY, EXPORT_LABEL_WIDTH,
+        build.Label(pStandard, field.fX - EXPORT_MARGIN - EXPORT_LABEL_WIDTH, field.fY, EXPORT_LABEL_WIDTH,
                    field.iTextID);
         build.Input(pStandard, field.fX, field.fY, 130.0f, field.objectID);
     }
 
     float fY = Below(pStandard);
-    build.Check(pPage, EXPORT_MARGIN, fY, 200.0f, 383, FIELD_EXPORT_FILE);
-    ToolTip::RegisterToolTip(FIELD_EXPORT_FILE, 382);
-    build.Text(pPage, 220.0f, fY, 340.0f, 384, FIELD_FILE_TEXT);
+    build.Check(pPage, EXPORT_MARGIN, fY, 200.0f, 383, EXPORT_FILE_ID);
+    ToolTip::RegisterToolTip(EXPORT_FILE_ID, 382);
+    build.Label(pPage, 220.0f, fY, 340.0f, 384, FILE_TEXT_ID);
     fY += EXPORT_ROW_PITCH;
-    build.Check(pPage, EXPORT_MARGIN, fY, 200.0f, 380, FIELD_EXPORT_HEADER);
-    ToolTip::RegisterToolTip(FIELD_EXPORT_HEADER, 379);
-    build.Text(pPage, 220.0f, fY, 340.0f, 381, FIELD_HEADER_TEXT);
+    build.Check(pPage, EXPORT_MARGIN, fY, 200.0f, 380, EXPORT_HEADER_ID);
+    ToolTip::RegisterToolTip(EXPORT_HEADER_ID, 379);
+    build.Label(pPage, 220.0f, fY, 340.0f, 381, HEADER_TEXT_ID);
     fY += EXPORT_ROW_PITCH;
-    build.Text(pPage, EXPORT_MARGIN, fY, EXPORT_LABEL_WIDTH, 387, FIELD_SEGMENT_LABEL);
-    ToolTip::RegisterToolTip(FIELD_SEGMENT_LABEL, 388);
-    build.Input(pPage, EXPORT_FIELD_X, fY, 95.0f, FIELD_SEGMENT_SIZE);
+    build.Label(pPage, EXPORT_MARGIN, fY, EXPORT_LABEL_WIDTH, 387, SEGMENT_LABEL_ID);
+    ToolTip::RegisterToolTip(SEGMENT_LABEL_ID, 388);
+    build.Input(pPage, EXPORT_FIELD_X, fY, 95.0f, SEGMENT_SIZE_ID);
     fY += EXPORT_ROW_PITCH;
 
     CGUIGroupContainer* pStream = build.Group(pPage, EXPORT_GROUP_X, fY, EXPORT_TEXT_STREAM_FORMAT);
-    build.RadioPair(pStream, EXPORT_MARGIN, EXPORT_GROUP_FIRST_ROW, 200.0f, EXPORT_ROW_HEIGHT, false,
-                    FIELD_STREAM_GROUP, {EXPORT_TEXT_XML, true, FIELD_STREAM_XML},
-                    {EXPORT_TEXT_BINARY, false, FIELD_STREAM_BINARY});
-    build.Input(pStream, 220.0f, EXPORT_GROUP_FIRST_ROW, 130.0f, FIELD_ENDIANESS);
-    build.Input(pStream, 360.0f, EXPORT_GROUP_FIRST_ROW, 130.0f, FIELD_ALIGNMENT);
+    build.RadioPair(pStream, EXPORT_MARGIN, EXPORT_GROUP_FIRST_ROW, 200.0f, STREAM_GROUP_ID,
+                    {EXPORT_TEXT_XML, true, STREAM_XML_ID},
+                    {EXPORT_TEXT_BINARY, false, STREAM_BINARY_ID});
+    build.Input(pStream, 220.0f, EXPORT_GROUP_FIRST_ROW, 130.0f, ENDIANESS_ID);
+    build.Input(pStream, 360.0f, EXPORT_GROUP_FIRST_ROW, 130.0f, ALIGNMENT_ID);
 }
 
 void qev::ExportDialog::BuildTargetTab(CGUICompositeObject* pPage)
 {
-    const ControlBuilder build;
+    const ExportControlBuilder build;
     const auto row = [](int iRow) { return EXPORT_GROUP_FIRST_ROW + EXPORT_ROW_PITCH * static_cast<float>(iRow); };
     const auto labelled = [&build](CGUICompositeObject* pGroup, float fY, Qo_Int32 iTextID) {
-        build.Text(pGroup, EXPORT_MARGIN, fY, EXPORT_LABEL_WIDTH, iTextID);
+        build.Label(pGroup, EXPORT_MARGIN, fY, EXPORT_LABEL_WIDTH, iTextID);
     };
 
     CGUIGroupContainer* pMemory = build.Group(pPage, EXPORT_MARGIN, EXPORT_MARGIN, 329);
     labelled(pMemory, row(0), 330);
-    build.Number(pMemory, EXPORT_FIELD_X, row(0), 165.0f, FIELD_ROM, "ROM");
+    build.Number(pMemory, EXPORT_FIELD_X, row(0), 165.0f, ROM_ID, "ROM");
     labelled(pMemory, row(1), 331);
-    build.Number(pMemory, EXPORT_FIELD_X, row(1), 165.0f, FIELD_RAM, "RAM");
+    build.Number(pMemory, EXPORT_FIELD_X, row(1), 165.0f, RAM_ID, "RAM");
 
     CGUIGroupContainer* pProfiling = build.Group(pPage, EXPORT_MARGIN, Below(pMemory), 332);
-    build.Check(pProfiling, EXPORT_MARGIN, row(0), 200.0f, 333, FIELD_PROFILING);
+    build.Check(pProfiling, EXPORT_MARGIN, row(0), 200.0f, 333, PROFILING_ID);
     labelled(pProfiling, row(1), 335);
-    build.Number(pProfiling, EXPORT_FIELD_X, row(1), 165.0f, FIELD_MEMORY_WARNING, "warning");
+    build.Number(pProfiling, EXPORT_FIELD_X, row(1), 165.0f, MEMORY_WARNING_ID, "warning");
     labelled(pProfiling, row(2), 336);
-    build.Number(pProfiling, EXPORT_FIELD_X, row(2), 165.0f, FIELD_MEMORY_ALERT, "alert");
+    build.Number(pProfiling, EXPORT_FIELD_X, row(2), 165.0f, MEMORY_ALERT_ID, "alert");
     labelled(pProfiling, row(3), 337);
-    build.Input(pProfiling, EXPORT_FIELD_X, row(3), 165.0f, FIELD_PROFILING_FONT);
+    build.Input(pProfiling, EXPORT_FIELD_X, row(3), 165.0f, PROFILING_FONT_ID);
 
     CGUIGroupContainer* pBackEnds = build.Group(pPage, RightOf(pMemory), pMemory->GetYPos(), 338);
     labelled(pBackEnds, row(0), 339);
-    build.Input(pBackEnds, EXPORT_FIELD_X, row(0), 165.0f, FIELD_GRAPHICS_WRAPPER);
+    build.Input(pBackEnds, EXPORT_FIELD_X, row(0), 165.0f, GRAPHICS_WRAPPER_ID);
     labelled(pBackEnds, row(1), 340);
-    build.Input(pBackEnds, EXPORT_FIELD_X, row(1), 165.0f, FIELD_FONT_WRAPPER);
+    build.Input(pBackEnds, EXPORT_FIELD_X, row(1), 165.0f, FONT_WRAPPER_ID);
 
     CGUIGroupContainer* pCache = build.Group(pPage, RightOf(pProfiling), pProfiling->GetYPos(), 341);
     labelled(pCache, row(0), 342);
-    build.Number(pCache, EXPORT_FIELD_X, row(0), 130.0f, FIELD_CACHE_SIZE, "cache size");
+    build.Number(pCache, EXPORT_FIELD_X, row(0), 130.0f, CACHE_SIZE_ID, "cache size");
     labelled(pCache, row(1), 343);
-    build.Number(pCache, EXPORT_FIELD_X, row(1), 130.0f, FIELD_MAX_FACES, "max faces");
+    build.Number(pCache, EXPORT_FIELD_X, row(1), 130.0f, MAX_FACES_ID, "max faces");
 
     CGUIGroupContainer* pFormats = build.Group(pPage, EXPORT_MARGIN, Below(pProfiling), 344);
-    build.Text(pFormats, EXPORT_MARGIN, row(0), 80.0f, 345);
-    build.Input(pFormats, 100.0f, row(0), 130.0f, FIELD_IMAGE_FORMAT);
-    build.Text(pFormats, 240.0f, row(0), 80.0f, 346);
-    build.Input(pFormats, 330.0f, row(0), 130.0f, FIELD_QUALITY);
-    build.Check(pFormats, 470.0f, row(0), 200.0f, 349, FIELD_PREFER_ROM);
-    build.Text(pFormats, EXPORT_MARGIN, row(1), 80.0f, 346);
-    build.Input(pFormats, 100.0f, row(1), 130.0f, FIELD_FONT_FORMAT);
-    build.Check(pFormats, 240.0f, row(1), 200.0f, 347, FIELD_ALL_GLYPHS);
+    build.Label(pFormats, EXPORT_MARGIN, row(0), 80.0f, 345);
+    build.Input(pFormats, 100.0f, row(0), 130.0f, IMAGE_FORMAT_ID);
+    build.Label(pFormats, 240.0f, row(0), 80.0f, 346);
+    build.Input(pFormats, 330.0f, row(0), 130.0f, QUALITY_ID);
+    build.Check(pFormats, 470.0f, row(0), 200.0f, 349, PREFER_ROM_ID);
+    build.Label(pFormats, EXPORT_MARGIN, row(1), 80.0f, 346);
+    build.Input(pFormats, 100.0f, row(1), 130.0f, FONT_FORMAT_ID);
+    build.Check(pFormats, 240.0f, row(1), 200.0f, 347, ALL_GLYPHS_ID);
 
-    const float fTableY = Below(pFormats);
-    new CGUIGeometryObject(pPage, EXPORT_MARGIN, fTableY, EXPORT_LAYER_WIDTH, EXPORT_LAYER_HEIGHT,
-                           EXPORT_LAYER_FILL_COLOR, CGUIGeometryObject::RECTANGLE, 0.0f, true, 0);
-    m_pLayerTable =
-        new LayerConfigView(pPage, EXPORT_MARGIN, fTableY, EXPORT_LAYER_WIDTH, EXPORT_LAYER_HEIGHT, LAYER_TABLE_ID);
-    if (build.IsSkinned())
-        ControlHelpers::SkinScrollView(m_pLayerTable);
-    m_pLayerTable->SetHeaderFont(EXPORT_TABLE_FONT);
-    auto* pModel = new CGUITableModel();
-    for (Qo_Int32 iTextID = 354; iTextID <= 359; ++iTextID)
-        pModel->AddColumn(CGUITableModel::TextID_t(iTextID));
-    m_pLayerTable->SetLayerModel(pModel);
-    CGUIProperties* pProperties = Properties();
-    const auto color = [pProperties](int id) {
-        return static_cast<Qo_UInt32>(pProperties != nullptr ? pProperties->GetGlobalPropertyInt(id) : 0);
-    };
-    // The ID and the buffer count take half the room of the other columns.
-    const float fTenth = EXPORT_LAYER_WIDTH / 10.0f;
-    const float widths[] = {fTenth, 2.0f * fTenth, 2.0f * fTenth, 2.0f * fTenth, 2.0f * fTenth, fTenth};
-    for (Qo_UInt32 column = 0; column < 6; ++column)
-    {
-        m_pLayerTable->AddColumn(column, widths[column], widths[column], CGUITableView::TRIGGER_CLICK, 0);
+    m_pLayerTable = BuildLayerTable(*pPage, EXPORT_MARGIN, Below(pFormats), EXPORT_LAYER_WIDTH, build);
+    // Unlike the settings window's, this table's columns follow its width.
+    for (Qo_UInt32 column = 0; column < LAYER_COLUMN_COUNT; ++column)
         m_pLayerTable->AddAutoResizeColumn(column);
-        auto* pCells = new CGUIViewItemGeneratorText();
-        pCells->SetBackgroundColor(0);
-        pCells->SetFont(EXPORT_TABLE_FONT);
-        pCells->SetTextColors(color(TABLE_COLOR_STANDARD), color(TABLE_COLOR_STANDARD), color(TABLE_COLOR_GRAYED_OUT),
-                              color(TABLE_COLOR_PRESSED));
-        pCells->SetSelectedStyle(0, color(TABLE_COLOR_SELECTED), EXPORT_TABLE_FONT);
-        m_pLayerTable->SetColumnViewItemGenerator(column, pCells);
-    }
 }
 
 void qev::ExportDialog::BuildScriptTab(CGUICompositeObject* pPage)
 {
-    const ControlBuilder build;
+    const ExportControlBuilder build;
     const struct
     {
         float fY;
         Qo_Int32 iTextID;
         ObjectHandle_t boxID;
         ObjectHandle_t fieldID;
-    } scripts[] = {{10.0f, 422, FIELD_PRE_SCRIPT_ENABLED, FIELD_PRE_SCRIPT},
-                   {40.0f, 423, FIELD_POST_SCRIPT_ENABLED, FIELD_POST_SCRIPT},
-                   {70.0f, 424, FIELD_FLASH_SCRIPT_ENABLED, FIELD_FLASH_SCRIPT}};
+    } scripts[] = {{10.0f, 422, PRE_SCRIPT_ENABLED_ID, PRE_SCRIPT_ID},
+                   {40.0f, 423, POST_SCRIPT_ENABLED_ID, POST_SCRIPT_ID},
+                   {70.0f, 424, FLASH_SCRIPT_ENABLED_ID, FLASH_SCRIPT_ID}};
     for (const auto& script : scripts)
     {
         build.Check(pPage, EXPORT_MARGIN, script.fY, 200.0f, script.iTextID, script.boxID);
@@ -608,20 +443,17 @@ void qev::ExportDialog::BuildScriptTab(CGUICompositeObject* pPage)
 void qev::ExportDialog::BuildFocusOrder()
 {
     auto* pKeys = new TabFocusingBHVR(CANCEL_BUTTON_ID, OK_BUTTON_ID);
-    for (const ObjectHandle_t id :
-         {DIRECTORY_FIELD_ID, CHOOSE_DIRECTORY_BUTTON_ID, CONFIGURATION_COMBO_ID, ObjectHandle_t(FIELD_WIDTH),
-          ObjectHandle_t(FIELD_HEIGHT), ObjectHandle_t(435), ObjectHandle_t(437), ObjectHandle_t(441),
-          ObjectHandle_t(439), ObjectHandle_t(443), ObjectHandle_t(445), ObjectHandle_t(447),
-          ObjectHandle_t(FIELD_PREFIX), ObjectHandle_t(FIELD_BACKGROUND_ENABLED),
-          ObjectHandle_t(FIELD_BACKGROUND_COLOR), ObjectHandle_t(FIELD_VELTRA_IMAGES),
-          ObjectHandle_t(FIELD_VELTRA_FONTS), ObjectHandle_t(FIELD_VELTRA_SOUNDS),
-          ObjectHandle_t(FIELD_VELTRA_GENERAL_RESOURCES), ObjectHandle_t(FIELD_EXPORT_HEADER),
-          ObjectHandle_t(FIELD_EXPORT_FILE), ObjectHandle_t(FIELD_SEGMENT_SIZE), OVERWRITE_PLAYER_ID, COPY_PLAYER_ID,
-          DEFAULT_PLAYER_ID, CUSTOM_PLAYER_ID, STATISTICS_ID, REPLACE_DUPLICATES_ID,
-          ObjectHandle_t(FIELD_PRE_SCRIPT_ENABLED), ObjectHandle_t(FIELD_PRE_SCRIPT),
-          ObjectHandle_t(FIELD_POST_SCRIPT_ENABLED), ObjectHandle_t(FIELD_POST_SCRIPT),
-          ObjectHandle_t(FIELD_FLASH_SCRIPT_ENABLED), ObjectHandle_t(FIELD_FLASH_SCRIPT), OK_BUTTON_ID,
-          CANCEL_BUTTON_ID})
+    const ObjectHandle_t order[] = {
+        DIRECTORY_FIELD_ID,     CHOOSE_DIRECTORY_BUTTON_ID,  CONFIGURATION_COMBO_ID, SCREEN_WIDTH_ID,
+        SCREEN_HEIGHT_ID,       IMAGE_SET_COMBO_ID,          FONT_SET_COMBO_ID,      GENRES_SET_COMBO_ID,
+        SOUND_SET_COMBO_ID,     LANGUAGE_SET_COMBO_ID,       PROPERTY_SET_COMBO_ID,  START_DIALOG_COMBO_ID,
+        PREFIX_ID,              BACKGROUND_ENABLED_ID,       BACKGROUND_COLOR_ID,    VELTRA_IMAGES_ID,
+        VELTRA_FONTS_ID,        VELTRA_SOUNDS_ID,            VELTRA_GENERAL_RESOURCES_ID, EXPORT_HEADER_ID,
+        EXPORT_FILE_ID,         SEGMENT_SIZE_ID,             OVERWRITE_PLAYER_ID,    COPY_PLAYER_ID,
+        DEFAULT_PLAYER_ID,      CUSTOM_PLAYER_ID,            STATISTICS_ID,          REPLACE_DUPLICATES_ID,
+        PRE_SCRIPT_ENABLED_ID,  PRE_SCRIPT_ID,               POST_SCRIPT_ENABLED_ID, POST_SCRIPT_ID,
+        FLASH_SCRIPT_ENABLED_ID, FLASH_SCRIPT_ID,            OK_BUTTON_ID,           CANCEL_BUTTON_ID};
+    for (const ObjectHandle_t id : order)
         pKeys->AddObjectID(id);
     pKeys->SetAssociatedObject(m_pMainObject);
 }
@@ -647,6 +479,7 @@ void qev::ExportDialog::ShowAdvice(CGUIBaseTextField& advice, CGUIScrollView& vi
 
 void qev::ExportDialog::FillExportForm(ObjectHandle_t dialogID)
 {
+    using namespace SettingsControls;
     CGUICompositeObject& application = ExportResourcesCmd::Application();
     Control<CGUIBaseTextField>(application, PATH_TEXT_ID, "path text").SetLabel(EXPORT_TEXT_PATH);
     CGUIBaseButton& ok = Control<CGUIBaseButton>(application, OK_BUTTON_ID, "ok button");
@@ -680,6 +513,7 @@ void qev::ExportDialog::FillExportForm(ObjectHandle_t dialogID)
 
 void qev::ExportDialog::OnShow()
 {
+    using namespace SettingsControls;
     CGUICompositeObject& window = WindowObject();
     CGUIBaseTextField& advice = Control<CGUIBaseTextField>(window, ADVICE_TEXT_ID, "advice text");
     CGUIScrollView& view = Control<CGUIScrollView>(window, ADVICE_VIEW_ID, "advice scrollview");
@@ -706,6 +540,7 @@ void qev::ExportDialog::OnShow()
 
 void qev::ExportDialog::FillPlayerChoice()
 {
+    using namespace SettingsControls;
     CGUICompositeObject& window = WindowObject();
     const Qo_String player = Settings().GetCustomizedSimulator();
     auto& custom = Control<CGUIBaseRadioButton>(window, CUSTOM_PLAYER_ID, "RB custom simulator");
@@ -742,54 +577,55 @@ void qev::ExportDialog::OnNotification(const CGUIValue& /*value*/, const CGUIObj
 
 void qev::ExportDialog::FillTabs()
 {
+    using namespace SettingsControls;
     CGUICompositeObject& window = WindowObject();
     const ExportConfiguration& config = Settings().GetActiveExportConfiguration();
-    SetNumber(window, FIELD_WIDTH, "width input field", static_cast<Qo_UInt32>(config.GetScreenWidth()));
-    SetNumber(window, FIELD_HEIGHT, "height input field", static_cast<Qo_UInt32>(config.GetScreenHeight()));
+    SetNumber(window, SCREEN_WIDTH_ID, "width input field", static_cast<Qo_UInt32>(config.GetScreenWidth()));
+    SetNumber(window, SCREEN_HEIGHT_ID, "height input field", static_cast<Qo_UInt32>(config.GetScreenHeight()));
     for (const int kind : {EXPORT_SET_IMAGES, EXPORT_SET_FONTS, EXPORT_SET_SOUNDS, EXPORT_SET_GENERAL_RESOURCES,
                            EXPORT_SET_LANGUAGES, EXPORT_SET_PROPERTIES, EXPORT_SET_DIALOGS})
         config.FillSetComboBox(&window, kind);
-    SetFieldText(window, FIELD_PREFIX, "Resource path prefix input field", config.GetResourcePathPrefix());
-    SetFieldText(window, FIELD_BACKGROUND_COLOR, "Export BG color input field", config.GetBackgroundColor());
-    SetBox(window, FIELD_BACKGROUND_ENABLED, "Export BG color checkbox", config.GetBackgroundEnabled());
-    SetFieldText(window, FIELD_VELTRA_IMAGES, "Export Veltra Images combo-box", config.GetExportVeltraImagesText());
-    SetFieldText(window, FIELD_VELTRA_FONTS, "Export Veltra Fonts combo-box", config.GetExportVeltraFontsText());
-    SetFieldText(window, FIELD_VELTRA_SOUNDS, "Export Veltra Sounds combo-box", config.GetExportVeltraSoundsText());
-    SetFieldText(window, FIELD_VELTRA_GENERAL_RESOURCES, "Export Veltra Generel Resources combo-box",
+    SetFieldText(window, PREFIX_ID, "Resource path prefix input field", config.GetResourcePathPrefix());
+    SetFieldText(window, BACKGROUND_COLOR_ID, "Export BG color input field", config.GetBackgroundColor());
+    SetBox(window, BACKGROUND_ENABLED_ID, "Export BG color checkbox", config.GetBackgroundEnabled());
+    SetFieldText(window, VELTRA_IMAGES_ID, "Export Veltra Images combo-box", config.GetExportVeltraImagesText());
+    SetFieldText(window, VELTRA_FONTS_ID, "Export Veltra Fonts combo-box", config.GetExportVeltraFontsText());
+    SetFieldText(window, VELTRA_SOUNDS_ID, "Export Veltra Sounds combo-box", config.GetExportVeltraSoundsText());
+    SetFieldText(window, VELTRA_GENERAL_RESOURCES_ID, "Export Veltra Generel Resources combo-box",
                  config.GetExportVeltraGeneralResourcesText());
-    SetBox(window, FIELD_EXPORT_HEADER, "Create resource file header check box", config.GetExportHeader());
-    SetBox(window, FIELD_EXPORT_FILE, "Create resource file check box", config.GetExportFile());
-    SetNumber(window, FIELD_SEGMENT_SIZE, "segment size input field", config.GetSegmentSize());
+    SetBox(window, EXPORT_HEADER_ID, "Create resource file header check box", config.GetExportHeader());
+    SetBox(window, EXPORT_FILE_ID, "Create resource file check box", config.GetExportFile());
+    SetNumber(window, SEGMENT_SIZE_ID, "segment size input field", config.GetSegmentSize());
     // Another mode selects neither button: they stay as they were.
     if (config.GetStreamingMode() == 0)
-        Control<CGUIBaseRadioButton>(window, FIELD_STREAM_XML, "RB export XML").SelectInGroup();
+        Control<CGUIBaseRadioButton>(window, STREAM_XML_ID, "RB export XML").SelectInGroup();
     else if (config.GetStreamingMode() == 1)
-        Control<CGUIBaseRadioButton>(window, FIELD_STREAM_BINARY, "RB export binary").SelectInGroup();
-    SetFieldText(window, FIELD_ENDIANESS, "endianess combo-box", config.GetFileEndianessText());
-    SetFieldText(window, FIELD_ALIGNMENT, "alignment combo-box", config.GetFileAlignmentText());
-    SetNumber(window, FIELD_ROM, "rom", config.GetROM());
-    SetNumber(window, FIELD_RAM, "ram", config.GetRAM());
-    SetBox(window, FIELD_PROFILING, "profiling checkbox", config.GetProfilingActive());
-    SetNumber(window, FIELD_MEMORY_WARNING, "memory warning", config.GetMemoryUsageWarning());
-    SetNumber(window, FIELD_MEMORY_ALERT, "memory alert", config.GetMemoryUsageAlert());
-    SetFieldText(window, FIELD_PROFILING_FONT, "profiling font combo box",
+        Control<CGUIBaseRadioButton>(window, STREAM_BINARY_ID, "RB export binary").SelectInGroup();
+    SetFieldText(window, ENDIANESS_ID, "endianess combo-box", config.GetFileEndianessText());
+    SetFieldText(window, ALIGNMENT_ID, "alignment combo-box", config.GetFileAlignmentText());
+    SetNumber(window, ROM_ID, "rom", config.GetROM());
+    SetNumber(window, RAM_ID, "ram", config.GetRAM());
+    SetBox(window, PROFILING_ID, "profiling checkbox", config.GetProfilingActive());
+    SetNumber(window, MEMORY_WARNING_ID, "memory warning", config.GetMemoryUsageWarning());
+    SetNumber(window, MEMORY_ALERT_ID, "memory alert", config.GetMemoryUsageAlert());
+    SetFieldText(window, PROFILING_FONT_ID, "profiling font combo box",
                  Workspace::GetOpenWorkspace()->GetFontIDM()->GetIDName(config.GetProfilingFont()));
-    SetFieldText(window, FIELD_GRAPHICS_WRAPPER, "graphics wrapper combo box", GraphicsWrapperName(config.GetGfxWrap()));
-    SetFieldText(window, FIELD_FONT_WRAPPER, "font wrapper combo box", FontWrapperName(config.GetFntWrap()));
-    SetNumber(window, FIELD_CACHE_SIZE, "cache size", config.GetFTCacheSize());
-    SetNumber(window, FIELD_MAX_FACES, "max faces", config.GetFTMaxFaces());
-    SetFieldText(window, FIELD_IMAGE_FORMAT, "image-format combo-box", config.GetDefaultImageExportFormatName());
-    SetFieldText(window, FIELD_FONT_FORMAT, "font-format combo-box", config.GetDefaultFontExportFormatName());
-    SetBox(window, FIELD_ALL_GLYPHS, "export all glyphs checkbox", config.GetExportAllGlyphs());
-    SetFieldText(window, FIELD_QUALITY, "quality combo-box", QualityName(config.GetExportQuality()));
-    SetBox(window, FIELD_PREFER_ROM, "prefer ROM checkbox", config.GetPreferROM());
+    SetFieldText(window, GRAPHICS_WRAPPER_ID, "graphics wrapper combo box", GraphicsWrapperName(config.GetGfxWrap()));
+    SetFieldText(window, FONT_WRAPPER_ID, "font wrapper combo box", FontWrapperName(config.GetFntWrap()));
+    SetNumber(window, CACHE_SIZE_ID, "cache size", config.GetFTCacheSize());
+    SetNumber(window, MAX_FACES_ID, "max faces", config.GetFTMaxFaces());
+    SetFieldText(window, IMAGE_FORMAT_ID, "image-format combo-box", config.GetDefaultImageExportFormatName());
+    SetFieldText(window, FONT_FORMAT_ID, "font-format combo-box", config.GetDefaultFontExportFormatName());
+    SetBox(window, ALL_GLYPHS_ID, "export all glyphs checkbox", config.GetExportAllGlyphs());
+    SetFieldText(window, QUALITY_ID, "quality combo-box", QualityName(config.GetExportQuality()));
+    SetBox(window, PREFER_ROM_ID, "prefer ROM checkbox", config.GetPreferROM());
     FillLayerTable();
-    SetBox(window, FIELD_PRE_SCRIPT_ENABLED, "pre-processing checkbox", config.GetPreProcessingEnabled());
-    SetBox(window, FIELD_POST_SCRIPT_ENABLED, "post-processing checkbox", config.GetPostProcessingEnabled());
-    SetBox(window, FIELD_FLASH_SCRIPT_ENABLED, "flashing checkbox", config.GetFlashingScriptEnabled());
-    SetFieldText(window, FIELD_PRE_SCRIPT, "pre-processing script", config.GetPreProcessingScriptPath());
-    SetFieldText(window, FIELD_POST_SCRIPT, "post-processing script", config.GetPostProcessingScriptPath());
-    SetFieldText(window, FIELD_FLASH_SCRIPT, "flashing script", config.GetFlashingScriptPath());
+    SetBox(window, PRE_SCRIPT_ENABLED_ID, "pre-processing checkbox", config.GetPreProcessingEnabled());
+    SetBox(window, POST_SCRIPT_ENABLED_ID, "post-processing checkbox", config.GetPostProcessingEnabled());
+    SetBox(window, FLASH_SCRIPT_ENABLED_ID, "flashing checkbox", config.GetFlashingScriptEnabled());
+    SetFieldText(window, PRE_SCRIPT_ID, "pre-processing script", config.GetPreProcessingScriptPath());
+    SetFieldText(window, POST_SCRIPT_ID, "post-processing script", config.GetPostProcessingScriptPath());
+    SetFieldText(window, FLASH_SCRIPT_ID, "flashing script", config.GetFlashingScriptPath());
     // The refilled combo boxes and table rows are new controls: they take
     // the tabs' read-only look too.
     for (CGUICompositeObject* pPage : m_pTabPages)
@@ -798,6 +634,7 @@ void qev::ExportDialog::FillTabs()
 
 void qev::ExportDialog::FillLayerTable()
 {
+    using namespace SettingsControls;
     CGUICompositeObject& window = WindowObject();
     auto& table = Control<LayerConfigView>(window, LAYER_TABLE_ID, "layer table");
     if (CGUITableModel* pModel = table.GetModel())

@@ -3,6 +3,7 @@
 
 #include "CGUIObserver.h"
 #include "Dialog.h"
+#include "ExportConfigurationControls.h"
 
 class CGUIBaseTextField;
 class CGUIScrollView;
@@ -18,7 +19,8 @@ class LayerConfigView;
 // the run-simulation command turns the same window into the dialog that
 // exports into the project's "temp" folder and starts the player. Every show
 // fills it anew from the project. It observes its configuration combo box.
-class ExportDialog : public Dialog, public CGUIObserver
+// The configuration's controls have the IDs of the settings window's.
+class ExportDialog : public Dialog, public CGUIObserver, public ExportConfigurationControls
 {
 public:
     static constexpr ObjectHandle_t DIALOG_ID = 502;
@@ -37,8 +39,6 @@ public:
     static constexpr ObjectHandle_t REPLACE_DUPLICATES_ID = 515;
     static constexpr ObjectHandle_t ADVICE_TEXT_ID = 516;
     static constexpr ObjectHandle_t ADVICE_VIEW_ID = 517;
-    static constexpr ObjectHandle_t CONFIGURATION_COMBO_ID = 429;
-    static constexpr ObjectHandle_t LAYER_TABLE_ID = 482;
 
     // Builds the window with every control; nothing is read from the
     // project here.

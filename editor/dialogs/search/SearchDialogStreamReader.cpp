@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 namespace
 {
@@ -181,12 +182,6 @@ void SearchDialogStreamReader::Compare(const char* tag, int iMode, bool bEqual)
         RecordHit(tag);
 }
 
-int32_t SearchDialogStreamReader::CompareID(const char* tag, int iMode, int32_t iRead, int iCriterion)
-{
-    Compare(tag, iMode, iRead == iCriterion);
-    return iRead;
-}
-
 // --- read overrides --------------------------------------------------------------
 
 // The base readers read some kinds through others (an ID or an integer as a
@@ -210,32 +205,38 @@ auto SearchDialogStreamReader::ReadOuter(Read_t read)
     return read();
 }
 
-template <typename Read_t>
-auto SearchDialogStreamReader::ReadInteger(const char* tag, Read_t read)
+template <typename Read_t, typename Criterion_t>
+auto SearchDialogStreamReader::ReadCompared(const char* tag, int iMode, const Criterion_t& criterion, Read_t read)
 {
     const auto value = ReadOuter(read);
-    Compare(tag, MODE_INT, static_cast<long long>(value) == m_iIntValue);
+    using Value_t = std::decay_t<decltype(value)>;
+    // Integers of every width and sign meet the one integer criterion by
+    // their value.
+    if constexpr (std::is_integral_v<Value_t> && std::is_integral_v<Criterion_t>)
+        Compare(tag, iMode, static_cast<long long>(value) == static_cast<long long>(criterion));
+    else
+        Compare(tag, iMode, value == criterion);
     return value;
 }
 
 Qo_UByte SearchDialogStreamReader::ReadUByte(const char* tag)
 {
-    return ReadInteger(tag, [&] { return WorkspaceStreamReaderXML::ReadUByte(tag); });
+    return ReadCompared(tag, MODE_INT, m_iIntValue, [&] { return WorkspaceStreamReaderXML::ReadUByte(tag); });
 }
 
 int8_t SearchDialogStreamReader::ReadByte(const char* tag)
 {
-    return ReadInteger(tag, [&] { return WorkspaceStreamReaderXML::ReadByte(tag); });
+    return ReadCompared(tag, MODE_INT, m_iIntValue, [&] { return WorkspaceStreamReaderXML::ReadByte(tag); });
 }
 
 uint32_t SearchDialogStreamReader::ReadUInt(const char* tag)
 {
-    return ReadInteger(tag, [&] { return WorkspaceStreamReaderXML::ReadUInt(tag); });
+    return ReadCompared(tag, MODE_INT, m_iIntValue, [&] { return WorkspaceStreamReaderXML::ReadUInt(tag); });
 }
 
 int32_t SearchDialogStreamReader::ReadInt(const char* tag)
 {
-    return ReadInteger(tag, [&] { return WorkspaceStreamReaderXML::ReadInt(tag); });
+    return ReadCompared(tag, MODE_INT, m_iIntValue, [&] { return WorkspaceStreamReaderXML::ReadInt(tag); });
 }
 
 uint32_t SearchDialogStreamReader::ReadHex(const char* tag)
@@ -255,33 +256,27 @@ ColorOrProperty_t SearchDialogStreamReader::ReadColor(const char* tag)
 
 float SearchDialogStreamReader::ReadFloat(const char* tag)
 {
-    const float value = ReadOuter([&] { return WorkspaceStreamReaderXML::ReadFloat(tag); });
-    Compare(tag, MODE_FLOAT, value == m_fFloatValue);
-    return value;
+    return ReadCompared(tag, MODE_FLOAT, m_fFloatValue, [&] { return WorkspaceStreamReaderXML::ReadFloat(tag); });
 }
 
 Qo_String SearchDialogStreamReader::ReadString(const char* tag)
 {
-    Qo_String value = ReadOuter([&] { return WorkspaceStreamReaderXML::ReadString(tag); });
-    Compare(tag, MODE_STRING, value == m_StringValue);
-    return value;
+    return ReadCompared(tag, MODE_STRING, m_StringValue, [&] { return WorkspaceStreamReaderXML::ReadString(tag); });
 }
 
 uint16_t SearchDialogStreamReader::ReadUShort(const char* tag)
 {
-    return ReadInteger(tag, [&] { return WorkspaceStreamReaderXML::ReadUShort(tag); });
+    return ReadCompared(tag, MODE_INT, m_iIntValue, [&] { return WorkspaceStreamReaderXML::ReadUShort(tag); });
 }
 
 int16_t SearchDialogStreamReader::ReadShort(const char* tag)
 {
-    return ReadInteger(tag, [&] { return WorkspaceStreamReaderXML::ReadShort(tag); });
+    return ReadCompared(tag, MODE_INT, m_iIntValue, [&] { return WorkspaceStreamReaderXML::ReadShort(tag); });
 }
 
 bool SearchDialogStreamReader::ReadBool(const char* tag)
 {
-    const bool value = ReadOuter([&] { return WorkspaceStreamReaderXML::ReadBool(tag); });
-    Compare(tag, MODE_BOOL, value == m_bBoolValue);
-    return value;
+    return ReadCompared(tag, MODE_BOOL, m_bBoolValue, [&] { return WorkspaceStreamReaderXML::ReadBool(tag); });
 }
 
 int32_t SearchDialogStreamReader::ReadObjectID(const char* tag)
@@ -294,50 +289,46 @@ int32_t SearchDialogStreamReader::ReadObjectID(const char* tag)
         m_bPendingHit = false;
         AddFound(Factories()->GetCurrentObject(), m_PendingAttribute);
     }
-    return CompareID(tag, MODE_OBJECT_ID, iID, m_iObjectID);
+    Compare(tag, MODE_OBJECT_ID, iID == m_iObjectID);
+    return iID;
 }
 
 int32_t SearchDialogStreamReader::ReadImageID(const char* tag)
 {
-    return CompareID(tag, MODE_IMAGE_ID, ReadOuter([&] { return WorkspaceStreamReaderXML::ReadImageID(tag); }),
-                     m_iImageID);
+    return ReadCompared(tag, MODE_IMAGE_ID, m_iImageID, [&] { return WorkspaceStreamReaderXML::ReadImageID(tag); });
 }
 
 int32_t SearchDialogStreamReader::ReadTextID(const char* tag)
 {
-    return CompareID(tag, MODE_TEXT_ID, ReadOuter([&] { return WorkspaceStreamReaderXML::ReadTextID(tag); }),
-                     m_iTextID);
+    return ReadCompared(tag, MODE_TEXT_ID, m_iTextID, [&] { return WorkspaceStreamReaderXML::ReadTextID(tag); });
 }
 
 int32_t SearchDialogStreamReader::ReadFontID(const char* tag)
 {
-    return CompareID(tag, MODE_FONT_ID, ReadOuter([&] { return WorkspaceStreamReaderXML::ReadFontID(tag); }),
-                     m_iFontID);
+    return ReadCompared(tag, MODE_FONT_ID, m_iFontID, [&] { return WorkspaceStreamReaderXML::ReadFontID(tag); });
 }
 
 int32_t SearchDialogStreamReader::ReadSoundID(const char* tag)
 {
-    return CompareID(tag, MODE_SOUND_ID, ReadOuter([&] { return WorkspaceStreamReaderXML::ReadSoundID(tag); }),
-                     m_iSoundID);
+    return ReadCompared(tag, MODE_SOUND_ID, m_iSoundID, [&] { return WorkspaceStreamReaderXML::ReadSoundID(tag); });
 }
 
 int32_t SearchDialogStreamReader::ReadGeneralResourceID(const char* tag)
 {
-    return CompareID(tag, MODE_GENERAL_RESOURCE_ID,
-                     ReadOuter([&] { return WorkspaceStreamReaderXML::ReadGeneralResourceID(tag); }),
-                     m_iGeneralResourceID);
+    return ReadCompared(tag, MODE_GENERAL_RESOURCE_ID, m_iGeneralResourceID,
+                        [&] { return WorkspaceStreamReaderXML::ReadGeneralResourceID(tag); });
 }
 
 int32_t SearchDialogStreamReader::ReadDatapoolID(const char* tag)
 {
-    return CompareID(tag, MODE_DATAPOOL_ID,
-                     ReadOuter([&] { return WorkspaceStreamReaderXML::ReadDatapoolID(tag); }), m_iDatapoolID);
+    return ReadCompared(tag, MODE_DATAPOOL_ID, m_iDatapoolID,
+                        [&] { return WorkspaceStreamReaderXML::ReadDatapoolID(tag); });
 }
 
 int32_t SearchDialogStreamReader::ReadPropertyID(const char* tag)
 {
-    return CompareID(tag, MODE_PROPERTY_ID,
-                     ReadOuter([&] { return WorkspaceStreamReaderXML::ReadPropertyID(tag); }), m_iPropertyID);
+    return ReadCompared(tag, MODE_PROPERTY_ID, m_iPropertyID,
+                        [&] { return WorkspaceStreamReaderXML::ReadPropertyID(tag); });
 }
 
 int32_t SearchDialogStreamReader::ReadAnimationChainID(const char* tag)

@@ -126,14 +126,14 @@ private:
     // compared.
     template <typename Read_t>
     auto ReadOuter(Read_t read);
-    // An integer type's read, compared with the integer value.
-    template <typename Read_t>
-    auto ReadInteger(const char* tag, Read_t read);
+    // The base's read of one value, compared in the mode with the
+    // criterion; the caller gets the value unchanged.
+    template <typename Read_t, typename Criterion_t>
+    auto ReadCompared(const char* tag, int iMode, const Criterion_t& criterion, Read_t read);
     void SetCriterion(int iMode, const Qo_String& filter);
     void SetCriterion(int iMode, const Qo_String& filter, int& iCriterion, int iValue);
     // A match in the mode, or in the attribute-name mode by tag alone.
     void Compare(const char* tag, int iMode, bool bEqual);
-    int32_t CompareID(const char* tag, int iMode, int32_t iRead, int iCriterion);
     void AddFound(CGUIObject* pObject, const Qo_String& attribute);
 
     int m_iSearchMode = MODE_INT;

@@ -22,6 +22,8 @@
 #include "WorkspaceController.h"
 #include "WorkspaceSettings.h"
 
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 // Compiled in one batch with the other dialogs' sources: the names of this
@@ -94,6 +96,33 @@ bool SameRecords(const qev::AttributeVector& before, const qev::AttributeVector&
             before[i].index != after[i].index)
             return false;
     return true;
+}
+
+// One control of a page and the setter that stores what it holds; the
+// control's read and the setter agree in the value's type.
+template <class Target>
+class StoreRow
+{
+public:
+    template <class Value, class Parameter>
+    StoreRow(Value (*pRead)(CGUICompositeObject&, ObjectHandle_t, const char*), ObjectHandle_t objectID,
+             const char* pName, void (Target::*pSet)(Parameter))
+        : m_Store([=](CGUICompositeObject& page, Target& target) { (target.*pSet)(pRead(page, objectID, pName)); })
+    {
+    }
+    void operator()(CGUICompositeObject& page, Target& target) const { m_Store(page, target); }
+
+private:
+    std::function<void(CGUICompositeObject&, Target&)> m_Store;
+};
+
+// The rows' values in the rows' order: a control missing is logged and
+// thrown, and the rows after it keep their old values.
+template <class Target>
+void Store(CGUICompositeObject& page, Target& target, std::initializer_list<StoreRow<Target>> rows)
+{
+    for (const StoreRow<Target>& row : rows)
+        row(page, target);
 }
 
 // The export page's controls in the order the save looks for them first:
@@ -172,14 +201,18 @@ bool qev::SaveSettingsCmd::SaveGlobalSettings(CGUICompositeObject& page)
         Box(MessageBoxCmd::ERROR_ICON, TEXT_LANGUAGE_TITLE, MessageBoxCmd::Text(TEXT_LANGUAGE_MESSAGE));
     }
 
-    user.SetSkinName(ComboText(page, Dialog_t::SKIN_COMBO_ID, "skin combo box"));
-    user.SetAutoOpenConsole(IsChecked(page, Dialog_t::AUTO_OPEN_CONSOLE_ID, "auto-open console check box"));
-    user.SetKeepTempFolder(IsChecked(page, Dialog_t::KEEP_TEMP_FOLDER_ID, "keep temp folder check box"));
-    user.SetShowTooltips(IsChecked(page, Dialog_t::SHOW_TOOLTIPS_ID, "show tool tips check box"));
-    user.SetAutoOpenLastProject(
-        IsChecked(page, Dialog_t::AUTO_OPEN_LAST_PROJECT_ID, "auto-open last project check box"));
-    user.SetSkipCorruptedData(IsChecked(page, Dialog_t::SKIP_CORRUPTED_DATA_ID, "skip corrupted data check box"));
-    user.SetMaxUndoActions(UnsignedNumber(page, Dialog_t::MAX_UNDO_ACTIONS_ID, "max undo actions input field"));
+    Store<UserSettings>(
+        page, user,
+        {{ComboText, Dialog_t::SKIN_COMBO_ID, "skin combo box", &UserSettings::SetSkinName},
+         {IsChecked, Dialog_t::AUTO_OPEN_CONSOLE_ID, "auto-open console check box", &UserSettings::SetAutoOpenConsole},
+         {IsChecked, Dialog_t::KEEP_TEMP_FOLDER_ID, "keep temp folder check box", &UserSettings::SetKeepTempFolder},
+         {IsChecked, Dialog_t::SHOW_TOOLTIPS_ID, "show tool tips check box", &UserSettings::SetShowTooltips},
+         {IsChecked, Dialog_t::AUTO_OPEN_LAST_PROJECT_ID, "auto-open last project check box",
+          &UserSettings::SetAutoOpenLastProject},
+         {IsChecked, Dialog_t::SKIP_CORRUPTED_DATA_ID, "skip corrupted data check box",
+          &UserSettings::SetSkipCorruptedData},
+         {UnsignedNumber, Dialog_t::MAX_UNDO_ACTIONS_ID, "max undo actions input field",
+          &UserSettings::SetMaxUndoActions}});
 
     user.SetGuidelineColor(SwatchColor(page, Dialog_t::GUIDELINE_COLOR_ID, "guideline colour"));
     const Qo_UInt32 uiBackground =
@@ -246,17 +279,22 @@ void qev::SaveSettingsCmd::SaveProjectSettings(CGUICompositeObject& projectPage,
     using namespace SaveSettingsFile;
     CGUICompositeObject& page = projectPage;
     WorkspaceSettings& settings = *workspace.GetSettings();
-    settings.SetDetectCorruptedDialogs(
-        IsChecked(page, Dialog_t::DETECT_CORRUPTED_DIALOGS_ID, "detect corrupted dialogs check box"));
-    settings.SetImportPath(FieldText(page, Dialog_t::IMPORT_PATH_FIELD_ID, "import path input field"));
-    settings.SetSimulatorSourcePath(FieldText(page, Dialog_t::EXTENSIONS_FIELD_ID, "custom extensions input field"));
-    settings.SetCustomizedSimulator(FieldText(page, Dialog_t::SIMULATOR_FIELD_ID, "simulator input field"));
-    settings.SetSimulatorParameters(
-        FieldText(page, Dialog_t::SIMULATOR_PARAMETERS_ID, "simulator parameters input field"));
-    settings.SetBackgroundImage(FieldText(page, Dialog_t::BACKGROUND_FIELD_ID, "background image input field"));
-    settings.SetOverwriteLanguages(IsChecked(page, Dialog_t::OVERWRITE_LANGUAGES_ID, "overwrite languages check box"));
-    settings.SetLanguageSeparator(
-        FieldText(page, Dialog_t::LANGUAGE_SEPARATOR_ID, "language separator input field"));
+    Store<WorkspaceSettings>(
+        page, settings,
+        {{IsChecked, Dialog_t::DETECT_CORRUPTED_DIALOGS_ID, "detect corrupted dialogs check box",
+          &WorkspaceSettings::SetDetectCorruptedDialogs},
+         {FieldText, Dialog_t::IMPORT_PATH_FIELD_ID, "import path input field", &WorkspaceSettings::SetImportPath},
+         {FieldText, Dialog_t::EXTENSIONS_FIELD_ID, "custom extensions input field",
+          &WorkspaceSettings::SetSimulatorSourcePath},
+         {FieldText, Dialog_t::SIMULATOR_FIELD_ID, "simulator input field", &WorkspaceSettings::SetCustomizedSimulator},
+         {FieldText, Dialog_t::SIMULATOR_PARAMETERS_ID, "simulator parameters input field",
+          &WorkspaceSettings::SetSimulatorParameters},
+         {FieldText, Dialog_t::BACKGROUND_FIELD_ID, "background image input field",
+          &WorkspaceSettings::SetBackgroundImage},
+         {IsChecked, Dialog_t::OVERWRITE_LANGUAGES_ID, "overwrite languages check box",
+          &WorkspaceSettings::SetOverwriteLanguages},
+         {FieldText, Dialog_t::LANGUAGE_SEPARATOR_ID, "language separator input field",
+          &WorkspaceSettings::SetLanguageSeparator}});
     settings.SetGridSize(static_cast<Qo_UInt32>(SignedNumber(page, Dialog_t::GRID_X_ID, "grid width input field")),
                          static_cast<Qo_UInt32>(SignedNumber(page, Dialog_t::GRID_Y_ID, "grid height input field")));
     settings.SetCopyIdenticalFiles(
@@ -268,49 +306,59 @@ void qev::SaveSettingsCmd::SaveExportConfiguration(CGUICompositeObject& page, Wo
 {
     using namespace SaveSettingsFile;
     ExportConfiguration& config = workspace.GetSettings()->GetActiveExportConfiguration();
-    config.SetScreenWidth(SignedNumber(page, Page_t::SCREEN_WIDTH_ID, "width input field"));
-    config.SetScreenHeight(SignedNumber(page, Page_t::SCREEN_HEIGHT_ID, "height input field"));
-    config.SetBackgroundEnabled(IsChecked(page, Page_t::BACKGROUND_ENABLED_ID, "background check box"));
-    config.SetBackgroundColor(FieldText(page, Page_t::BACKGROUND_COLOR_ID, "background colour input field"));
-    config.SetImageSet(ComboText(page, Page_t::IMAGE_SET_COMBO_ID, "image set combo box"));
-    config.SetFontSet(ComboText(page, Page_t::FONT_SET_COMBO_ID, "font set combo box"));
-    config.SetSoundSet(ComboText(page, Page_t::SOUND_SET_COMBO_ID, "sound set combo box"));
-    config.SetGeneralResourceSet(ComboText(page, Page_t::GENRES_SET_COMBO_ID, "general resource set combo box"));
-    config.SetLanguageSet(ComboText(page, Page_t::LANGUAGE_SET_COMBO_ID, "language set combo box"));
-    config.SetPropertySet(ComboText(page, Page_t::PROPERTY_SET_COMBO_ID, "property set combo box"));
-    config.SetStartDialog(ComboText(page, Page_t::START_DIALOG_COMBO_ID, "start dialog combo box"));
-    config.SetResourcePathPrefix(FieldText(page, Page_t::PREFIX_ID, "resource path prefix input field"));
-    config.SetExportVeltraImages(ComboIndex(page, Page_t::VELTRA_IMAGES_ID, "standard images combo box"));
-    config.SetExportVeltraFonts(ComboIndex(page, Page_t::VELTRA_FONTS_ID, "standard fonts combo box"));
-    config.SetExportVeltraSounds(ComboIndex(page, Page_t::VELTRA_SOUNDS_ID, "standard sounds combo box"));
-    config.SetExportVeltraGeneralResources(
-        ComboIndex(page, Page_t::VELTRA_GENERAL_RESOURCES_ID, "standard general resources combo box"));
-    config.SetExportHeader(IsChecked(page, Page_t::EXPORT_HEADER_ID, "resource header check box"));
-    config.SetExportFile(IsChecked(page, Page_t::EXPORT_FILE_ID, "resource file check box"));
-    config.SetSegmentSize(UnsignedNumber(page, Page_t::SEGMENT_SIZE_ID, "segment size input field"));
+    using Config_t = ExportConfiguration;
+    Store<Config_t>(
+        page, config,
+        {{SignedNumber, Page_t::SCREEN_WIDTH_ID, "width input field", &Config_t::SetScreenWidth},
+         {SignedNumber, Page_t::SCREEN_HEIGHT_ID, "height input field", &Config_t::SetScreenHeight},
+         {IsChecked, Page_t::BACKGROUND_ENABLED_ID, "background check box", &Config_t::SetBackgroundEnabled},
+         {FieldText, Page_t::BACKGROUND_COLOR_ID, "background colour input field", &Config_t::SetBackgroundColor},
+         {ComboText, Page_t::IMAGE_SET_COMBO_ID, "image set combo box", &Config_t::SetImageSet},
+         {ComboText, Page_t::FONT_SET_COMBO_ID, "font set combo box", &Config_t::SetFontSet},
+         {ComboText, Page_t::SOUND_SET_COMBO_ID, "sound set combo box", &Config_t::SetSoundSet},
+         {ComboText, Page_t::GENRES_SET_COMBO_ID, "general resource set combo box", &Config_t::SetGeneralResourceSet},
+         {ComboText, Page_t::LANGUAGE_SET_COMBO_ID, "language set combo box", &Config_t::SetLanguageSet},
+         {ComboText, Page_t::PROPERTY_SET_COMBO_ID, "property set combo box", &Config_t::SetPropertySet},
+         {ComboText, Page_t::START_DIALOG_COMBO_ID, "start dialog combo box", &Config_t::SetStartDialog},
+         {FieldText, Page_t::PREFIX_ID, "resource path prefix input field", &Config_t::SetResourcePathPrefix},
+         {ComboIndex, Page_t::VELTRA_IMAGES_ID, "standard images combo box", &Config_t::SetExportVeltraImages},
+         {ComboIndex, Page_t::VELTRA_FONTS_ID, "standard fonts combo box", &Config_t::SetExportVeltraFonts},
+         {ComboIndex, Page_t::VELTRA_SOUNDS_ID, "standard sounds combo box", &Config_t::SetExportVeltraSounds},
+         {ComboIndex, Page_t::VELTRA_GENERAL_RESOURCES_ID, "standard general resources combo box",
+          &Config_t::SetExportVeltraGeneralResources},
+         {IsChecked, Page_t::EXPORT_HEADER_ID, "resource header check box", &Config_t::SetExportHeader},
+         {IsChecked, Page_t::EXPORT_FILE_ID, "resource file check box", &Config_t::SetExportFile},
+         {UnsignedNumber, Page_t::SEGMENT_SIZE_ID, "segment size input field", &Config_t::SetSegmentSize}});
     config.SetStreamingMode(IsChecked(page, Page_t::STREAM_BINARY_ID, "binary radio button") ? 1 : 0);
-    config.SetFileEndianess(ComboIndex(page, Page_t::ENDIANESS_ID, "endianess combo box"));
-    config.SetFileAlignment(ComboIndex(page, Page_t::ALIGNMENT_ID, "alignment combo box"));
-    config.SetROM(UnsignedNumber(page, Page_t::ROM_ID, "rom"));
-    config.SetRAM(UnsignedNumber(page, Page_t::RAM_ID, "ram"));
-    config.SetProfilingActive(IsChecked(page, Page_t::PROFILING_ID, "profiling check box"));
-    config.SetMemoryUsageWarning(UnsignedNumber(page, Page_t::MEMORY_WARNING_ID, "memory warning"));
-    config.SetMemoryUsageAlert(UnsignedNumber(page, Page_t::MEMORY_ALERT_ID, "memory alert"));
+    Store<Config_t>(
+        page, config,
+        {{ComboIndex, Page_t::ENDIANESS_ID, "endianess combo box", &Config_t::SetFileEndianess},
+         {ComboIndex, Page_t::ALIGNMENT_ID, "alignment combo box", &Config_t::SetFileAlignment},
+         {UnsignedNumber, Page_t::ROM_ID, "rom", &Config_t::SetROM},
+         {UnsignedNumber, Page_t::RAM_ID, "ram", &Config_t::SetRAM},
+         {IsChecked, Page_t::PROFILING_ID, "profiling check box", &Config_t::SetProfilingActive},
+         {UnsignedNumber, Page_t::MEMORY_WARNING_ID, "memory warning", &Config_t::SetMemoryUsageWarning},
+         {UnsignedNumber, Page_t::MEMORY_ALERT_ID, "memory alert", &Config_t::SetMemoryUsageAlert}});
     // A name the project's fonts do not know is logged and thrown: nothing
     // after it is written.
     config.SetProfilingFont(workspace.GetFontIDM()->GetID(
         ComboText(page, Page_t::PROFILING_FONT_ID, "profiling font combo box"), true));
-    config.SetGfxWrap(static_cast<Qo_UInt32>(ComboIndex(page, Page_t::GRAPHICS_WRAPPER_ID, "graphics wrapper")));
-    config.SetFntWrap(static_cast<Qo_UInt32>(ComboIndex(page, Page_t::FONT_WRAPPER_ID, "font wrapper")));
-    config.SetFTCacheSize(UnsignedNumber(page, Page_t::CACHE_SIZE_ID, "cache size"));
-    config.SetFTMaxFaces(UnsignedNumber(page, Page_t::MAX_FACES_ID, "max faces"));
+    // The back ends' combo boxes hold the codes in their order: a clear
+    // choice (-1) is stored as the largest code, which reads back as the
+    // fallback.
+    Store<Config_t>(page, config,
+                    {{ComboIndex, Page_t::GRAPHICS_WRAPPER_ID, "graphics wrapper", &Config_t::SetGfxWrap},
+                     {ComboIndex, Page_t::FONT_WRAPPER_ID, "font wrapper", &Config_t::SetFntWrap},
+                     {UnsignedNumber, Page_t::CACHE_SIZE_ID, "cache size", &Config_t::SetFTCacheSize},
+                     {UnsignedNumber, Page_t::MAX_FACES_ID, "max faces", &Config_t::SetFTMaxFaces}});
     config.SetDefaultImageExportFormat(ExportConfiguration::ImageExportFormatFromString(
         ComboText(page, Page_t::IMAGE_FORMAT_ID, "image-format combo box")));
     config.SetDefaultFontExportFormat(ExportConfiguration::FontExportFormatFromString(
         ComboText(page, Page_t::FONT_FORMAT_ID, "font-format combo box")));
-    config.SetExportAllGlyphs(IsChecked(page, Page_t::ALL_GLYPHS_ID, "export all glyphs check box"));
-    config.SetExportQuality(ComboIndex(page, Page_t::QUALITY_ID, "quality combo box"));
-    config.SetPreferROM(IsChecked(page, Page_t::PREFER_ROM_ID, "prefer ROM check box"));
+    Store<Config_t>(page, config,
+                    {{IsChecked, Page_t::ALL_GLYPHS_ID, "export all glyphs check box", &Config_t::SetExportAllGlyphs},
+                     {ComboIndex, Page_t::QUALITY_ID, "quality combo box", &Config_t::SetExportQuality},
+                     {IsChecked, Page_t::PREFER_ROM_ID, "prefer ROM check box", &Config_t::SetPreferROM}});
     const auto& layers = Control<LayerConfigView>(page, Page_t::LAYER_TABLE_ID, "layer table");
     std::vector<LayerInfo_t> records;
     const CGUITableModel* pModel = layers.GetModel();
@@ -319,12 +367,14 @@ void qev::SaveSettingsCmd::SaveExportConfiguration(CGUICompositeObject& page, Wo
     config.SetLayers(records);
     // The export dialog has script rows of the same IDs: these are the
     // settings window's own.
-    config.SetPreProcessingEnabled(IsChecked(page, Page_t::PRE_SCRIPT_ENABLED_ID, "pre-processing check box"));
-    config.SetPostProcessingEnabled(IsChecked(page, Page_t::POST_SCRIPT_ENABLED_ID, "post-processing check box"));
-    config.SetFlashingScriptEnabled(IsChecked(page, Page_t::FLASH_SCRIPT_ENABLED_ID, "flashing check box"));
-    config.SetPreProcessingScriptPath(FieldText(page, Page_t::PRE_SCRIPT_ID, "pre-processing input field"));
-    config.SetPostProcessingScriptPath(FieldText(page, Page_t::POST_SCRIPT_ID, "post-processing input field"));
-    config.SetFlashingScriptPath(FieldText(page, Page_t::FLASH_SCRIPT_ID, "flashing input field"));
+    Store<Config_t>(
+        page, config,
+        {{IsChecked, Page_t::PRE_SCRIPT_ENABLED_ID, "pre-processing check box", &Config_t::SetPreProcessingEnabled},
+         {IsChecked, Page_t::POST_SCRIPT_ENABLED_ID, "post-processing check box", &Config_t::SetPostProcessingEnabled},
+         {IsChecked, Page_t::FLASH_SCRIPT_ENABLED_ID, "flashing check box", &Config_t::SetFlashingScriptEnabled},
+         {FieldText, Page_t::PRE_SCRIPT_ID, "pre-processing input field", &Config_t::SetPreProcessingScriptPath},
+         {FieldText, Page_t::POST_SCRIPT_ID, "post-processing input field", &Config_t::SetPostProcessingScriptPath},
+         {FieldText, Page_t::FLASH_SCRIPT_ID, "flashing input field", &Config_t::SetFlashingScriptPath}});
 }
 
 void qev::SaveSettingsCmd::RecordUndoStep(Workspace& workspace)

@@ -38,6 +38,12 @@ void qev::SettingsControls::SetBox(CGUICompositeObject& page, ObjectHandle_t obj
     Control<CGUIBaseCheckBox>(page, objectID, pName).SetSelected(bSelected);
 }
 
+void qev::SettingsControls::SetNumber(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName,
+                                      Qo_UInt32 uiNumber)
+{
+    SetFieldText(page, objectID, pName, Qo_String(static_cast<unsigned>(uiNumber)));
+}
+
 Qo_String qev::SettingsControls::FieldText(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName)
 {
     return Control<CGUIBaseInputField>(page, objectID, pName).GetText();

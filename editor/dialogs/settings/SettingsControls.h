@@ -14,7 +14,8 @@ class CGUITableView;
 namespace qev
 {
 
-// What the settings window's tabs share: their measures, the texts of their
+// What the settings window's tabs share (and the export dialog, which shows
+// the export tab's controls read-only): their measures, the texts of their
 // browse buttons, the lookup of a control below a page and the setters of a
 // field or check box, the browse command of a file row and the look of their
 // tables.
@@ -44,6 +45,8 @@ T& Control(CGUICompositeObject& parent, ObjectHandle_t objectID, const char* pNa
 }
 void SetFieldText(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName, const Qo_String& text);
 void SetBox(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName, bool bSelected);
+// The number in decimal digits.
+void SetNumber(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName, Qo_UInt32 uiNumber);
 
 // What the controls hold. Numbers are read by the string's parsers: the
 // value of the digits before the first other character, 0 without digits.

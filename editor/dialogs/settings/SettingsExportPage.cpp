@@ -54,33 +54,16 @@ constexpr float SWITCH_WIDTH = 200.0f;
 constexpr float SMALL_COMBO_WIDTH = 130.0f;
 constexpr float FORMAT_LABEL_WIDTH = 95.0f;
 constexpr float FORMAT_SWITCH_WIDTH = 165.0f;
-constexpr float LAYER_TABLE_HEIGHT = 150.0f;
 constexpr float LAYER_BUTTON_WIDTH = 95.0f;
 constexpr float SCRIPT_FIELD_WIDTH = 270.0f;
 constexpr float INNER_TABS_Y = 38.0f;
 constexpr float INNER_TABS_BOTTOM_SPACE = 22.0f;
-constexpr float TAB_BUTTON_WIDTH = 250.0f;
-constexpr float TAB_MAX_BUTTON_WIDTH = 300.0f;
-constexpr float TAB_MAX_BUTTON_HEIGHT = 50.0f;
 constexpr Qo_UInt32 TAB_IMAGE_MARGIN = 2;
-constexpr Qo_UInt32 INNER_TABS_FRAME_COLOR = 0xFF888888u;
-constexpr Qo_UInt32 LAYER_TABLE_BACKGROUND = 0xFF434343u;
 constexpr Qo_UInt32 SET_LIST_COLOR = 0xFF363636u;
 constexpr int SCREEN_SIZE_MAXIMUM = 4096;
 
-// The tab buttons' images and the global colour properties of their texts.
-constexpr ImageResource_t TAB_IMAGE_STANDARD = 34;
-constexpr ImageResource_t TAB_IMAGE_FOCUSSED = 35;
-constexpr ImageResource_t TAB_IMAGE_HIGHLIGHTED = 36;
-constexpr ImageResource_t TAB_IMAGE_GRAYED_OUT = 37;
-constexpr ImageResource_t TAB_IMAGE_PRESSED = 38;
-constexpr Qo_UInt32 TAB_COLOR_STANDARD = 39;
-constexpr Qo_UInt32 TAB_COLOR_GRAYED_OUT = 41;
-
 // Texts of the editor's language file.
 constexpr Qo_Int32 TEXT_SCRIPT_TIP = 425;
-constexpr Qo_Int32 FIRST_LAYER_HEADER_TEXT = 354;
-constexpr Qo_Int32 LAYER_COLUMN_COUNT = 6;
 
 // A set kind's row: label, combo box and the button that chooses the sets,
 // top to bottom.
@@ -126,11 +109,6 @@ std::vector<Qo_String> Names(std::initializer_list<const char*> names)
     for (const char* pName : names)
         texts.push_back(Qo_String(pName));
     return texts;
-}
-
-void SetNumber(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName, Qo_UInt32 uiNumber)
-{
-    SetFieldText(page, objectID, pName, Qo_String(static_cast<unsigned>(uiNumber)));
 }
 
 // The items with the one of the code selected; a code without an item
@@ -277,22 +255,12 @@ void LabelledCombo(CGUICompositeObject* pGroup, float fRow, Qo_Int32 iLabelTextI
     build.Combo(pGroup, FIELD_X, fRow, FIELD_WIDTH, objectID);
 }
 
-void BuildLayerTable(CGUIGroupContainer& group, const qev::DialogControlBuilder& build)
+void BuildLayerGroup(CGUIGroupContainer& group, const qev::DialogControlBuilder& build)
 {
     const float fWidth = group.GetWidth() - 2.0f * MARGIN;
-    new CGUIGeometryObject(&group, MARGIN, GROUP_ROW, fWidth, LAYER_TABLE_HEIGHT, LAYER_TABLE_BACKGROUND,
-                           CGUIGeometryObject::RECTANGLE, 0.0f, true, 0);
-    auto* pTable = new qev::LayerConfigView(&group, MARGIN, GROUP_ROW, fWidth, LAYER_TABLE_HEIGHT,
-                                            Page_t::LAYER_TABLE_ID);
-    auto* pModel = new CGUITableModel();
-    for (Qo_Int32 column = 0; column < LAYER_COLUMN_COUNT; ++column)
-        pModel->AddColumn(CGUITableModel::TextID_t(FIRST_LAYER_HEADER_TEXT + column));
-    pTable->SetLayerModel(pModel);
-    // The ID and the buffer count take half the room of the other columns.
-    const float fTenth = fWidth / 10.0f;
-    AddTextColumns(*pTable, {fTenth, 2.0f * fTenth, 2.0f * fTenth, 2.0f * fTenth, 2.0f * fTenth, fTenth}, build);
+    qev::LayerConfigView* pTable = Page_t::BuildLayerTable(group, MARGIN, GROUP_ROW, fWidth, build);
 
-    const float fButtonY = GROUP_ROW + LAYER_TABLE_HEIGHT + MARGIN;
+    const float fButtonY = GROUP_ROW + Page_t::LAYER_TABLE_HEIGHT + MARGIN;
     build.Button(&group, MARGIN, fButtonY, LAYER_BUTTON_WIDTH, 351, 0,
                  Command_t(new qev::ShowChangeLayerConfigCmd(true)));
     CGUIButton* pEdit = build.Button(&group, MARGIN + LAYER_BUTTON_WIDTH + MARGIN, fButtonY, LAYER_BUTTON_WIDTH, 352,
@@ -344,7 +312,7 @@ void BuildTargetPage(CGUICompositeObject& page, const qev::DialogControlBuilder&
 
     CGUIGroupContainer* pLayers =
         build.Group(&page, MARGIN, qev::DialogControlBuilder::Below(pFormats), page.GetWidth() - 2.0f * MARGIN, 350);
-    BuildLayerTable(*pLayers, build);
+    BuildLayerGroup(*pLayers, build);
 }
 
 void BuildAdvancedPage(CGUICompositeObject& page, const qev::DialogControlBuilder& build)
@@ -405,16 +373,7 @@ std::vector<Qo_String> qev::SettingsExportPage::QualityNames()
 void qev::SettingsExportPage::DressTabContainer(CGUITabContainer& tabs)
 {
     using namespace SettingsExportPageFile;
-    tabs.SetButtonSize(TAB_BUTTON_WIDTH, TAB_BUTTON_HEIGHT);
-    tabs.SetMaxButtonSize(TAB_MAX_BUTTON_WIDTH, TAB_MAX_BUTTON_HEIGHT);
-    tabs.SetAutoSizeButtons(true);
-    const auto image = [](ImageResource_t id) { return ControlHelpers::RegisteredImage(id); };
-    const ImageResource_t images[CGUITabContainer::BUTTON_IMAGE_COUNT] = {
-        image(TAB_IMAGE_STANDARD), image(TAB_IMAGE_HIGHLIGHTED), image(TAB_IMAGE_PRESSED),
-        image(TAB_IMAGE_FOCUSSED), image(TAB_IMAGE_GRAYED_OUT),  image(TAB_IMAGE_PRESSED),
-        image(TAB_IMAGE_PRESSED),  image(TAB_IMAGE_PRESSED),     image(TAB_IMAGE_PRESSED),
-        image(TAB_IMAGE_PRESSED)};
-    tabs.SetButtonImages(images);
+    DressTabButtons(tabs);
     // A selected tab shows the pressed image in every state, which the
     // editor's skin fills with the colour of highlighted and pressed texts:
     // those keep the standard colour, so that the selected tab stays legible
@@ -441,7 +400,7 @@ void qev::SettingsExportPage::Build(CGUICompositeObject& page, CGUIObserver* pOb
                  Command_t(new ShowManageExportConfigurationsCmd(SETTINGS_DIALOG_ID)));
 
     const float fTabsHeight = page.GetHeight() - INNER_TABS_Y - INNER_TABS_BOTTOM_SPACE;
-    new CGUIGeometryObject(&page, MARGIN, INNER_TABS_Y, fWidth, fTabsHeight, INNER_TABS_FRAME_COLOR,
+    new CGUIGeometryObject(&page, MARGIN, INNER_TABS_Y, fWidth, fTabsHeight, Page_t::TABS_FRAME_COLOR,
                            CGUIGeometryObject::RECTANGLE, 1.0f, false, 0);
     auto* pTabs = new CGUITabContainer(&page, MARGIN, INNER_TABS_Y, fWidth, fTabsHeight, 0);
     DressTabContainer(*pTabs);

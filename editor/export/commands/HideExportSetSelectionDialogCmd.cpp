@@ -25,7 +25,7 @@ bool IsAnyTicked(const CGUITableModel& model)
 } // namespace HideExportSetSelectionFile
 
 qev::HideExportSetSelectionDialogCmd::HideExportSetSelectionDialogCmd(Qo_Int32 askingDialogID, int iKind)
-    : HideModalDialogCmd(DIALOG_ID), m_AskingDialogID(askingDialogID), m_iKind(iKind)
+    : HideModalDialogCmd(DIALOG_ID), ExportSetSelectionTarget(askingDialogID, iKind)
 {
 }
 
@@ -37,7 +37,7 @@ void qev::HideExportSetSelectionDialogCmd::Do()
     Workspace* pWorkspace = Workspace::GetOpenWorkspace();
     const ExportConfiguration* pConfig =
         pWorkspace != nullptr ? &pWorkspace->GetSettings()->GetActiveExportConfiguration() : nullptr;
-    const CGUITableModel* pModel = pConfig != nullptr ? pConfig->GetSetModel(m_iKind) : nullptr;
+    const CGUITableModel* pModel = pConfig != nullptr ? pConfig->GetSetModel(GetKind()) : nullptr;
     if (pModel != nullptr)
     {
         if (pModel->GetRowCount() > 0 && !IsAnyTicked(*pModel))
@@ -48,10 +48,10 @@ void qev::HideExportSetSelectionDialogCmd::Do()
             return;
         }
         CGUI* pApplication = CGUI::GetInstance();
-        auto* pAsking = pApplication != nullptr
-                            ? dynamic_cast<CGUICompositeObject*>(pApplication->GetObjectByID(m_AskingDialogID, false))
-                            : nullptr;
-        pConfig->FillSetComboBox(pAsking, m_iKind);
+        CGUIObject* pObject =
+            pApplication != nullptr ? pApplication->GetObjectByID(GetAskingDialogID(), false) : nullptr;
+        auto* pAsking = dynamic_cast<CGUICompositeObject*>(pObject);
+        pConfig->FillSetComboBox(pAsking, GetKind());
     }
     HideModalDialogCmd::Do();
 }

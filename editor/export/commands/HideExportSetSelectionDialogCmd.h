@@ -1,6 +1,7 @@
 #ifndef QEV_HIDEEXPORTSETSELECTIONDIALOGCMD_H
 #define QEV_HIDEEXPORTSETSELECTIONDIALOGCMD_H
 
+#include "ExportSetSelectionTarget.h"
 #include "HideModalDialogCmd.h"
 
 namespace qev
@@ -10,22 +11,13 @@ namespace qev
 // ticked, a box says so and the window stays open. Otherwise the asking
 // dialog's combo box of the kind is filled with the ticked sets and the
 // window is hidden.
-class HideExportSetSelectionDialogCmd : public HideModalDialogCmd
+class HideExportSetSelectionDialogCmd : public HideModalDialogCmd, public ExportSetSelectionTarget
 {
 public:
-    static constexpr Qo_Int32 DIALOG_ID = 518;
-
     HideExportSetSelectionDialogCmd(Qo_Int32 askingDialogID, int iKind);
     ~HideExportSetSelectionDialogCmd() override;
 
     void Do() override;
-
-    Qo_Int32 GetAskingDialogID() const { return m_AskingDialogID; }
-    int GetKind() const { return m_iKind; }
-
-private:
-    Qo_Int32 m_AskingDialogID;
-    int m_iKind;
 };
 
 } // namespace qev

@@ -27,8 +27,7 @@ void SetButtonCommand(CGUICompositeObject& window, ObjectHandle_t buttonID, cons
 
 qev::ShowExportSetSelectionDialogCmd::ShowExportSetSelectionDialogCmd(Qo_Int32 askingDialogID, int iKind)
     : ShowModalDialogCmd(DIALOG_ID, 0, DialogManager::POSITION_INTO_VIEW),
-      m_AskingDialogID(askingDialogID),
-      m_iKind(iKind)
+      ExportSetSelectionTarget(askingDialogID, iKind)
 {
 }
 
@@ -42,18 +41,18 @@ void qev::ShowExportSetSelectionDialogCmd::Do()
         try
         {
             SetButtonCommand(*pWindow, Dialog_t::SET_ALL_BUTTON_ID, "set all button",
-                             new ExportSetSelectionCmd(m_iKind, ExportSetSelectionCmd::MODE_SET_ALL));
+                             new ExportSetSelectionCmd(GetKind(), ExportSetSelectionCmd::MODE_SET_ALL));
             SetButtonCommand(*pWindow, Dialog_t::CLEAR_ALL_BUTTON_ID, "clear all button",
-                             new ExportSetSelectionCmd(m_iKind, ExportSetSelectionCmd::MODE_CLEAR_ALL));
+                             new ExportSetSelectionCmd(GetKind(), ExportSetSelectionCmd::MODE_CLEAR_ALL));
             SetButtonCommand(*pWindow, Dialog_t::OK_BUTTON_ID, "ok button",
-                             new HideExportSetSelectionDialogCmd(m_AskingDialogID, m_iKind));
+                             new HideExportSetSelectionDialogCmd(GetAskingDialogID(), GetKind()));
             auto& table = ExportResourcesCmd::FindControl<CGUITableView>(*pWindow, Dialog_t::TABLE_ID,
                                                                          "set selection table view");
             if (Workspace* pWorkspace = Workspace::GetOpenWorkspace())
             {
                 ExportConfiguration& config = pWorkspace->GetSettings()->GetActiveExportConfiguration();
                 config.SynchronizeSets(false, Qo_String(), Qo_String());
-                table.SetModel(config.GetSetModel(m_iKind));
+                table.SetModel(config.GetSetModel(GetKind()));
             }
         }
         catch (const CGUIException&)

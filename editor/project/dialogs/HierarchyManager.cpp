@@ -185,6 +185,7 @@ HierarchyManager::HierarchyManager(ObjectIDManager* pObjectIDManager)
       m_pObjectIDManager(pObjectIDManager),
       m_pModel(new CGUITreeModel()),
       m_bRebuildPending(false),
+      m_bRebuilding(false),
       m_bDetailsShown(false),
       m_pWindow(nullptr),
       m_iUpdatingView(0),
@@ -224,6 +225,10 @@ void HierarchyManager::SelectionChanged(SelectionSubject* pSubject)
 
 void HierarchyManager::OnAttributeChanged(CGUIObject* /*pObject*/)
 {
+    // The pending rebuild rewrites every row anyway; the selection may
+    // hold objects that the change before it deleted.
+    if (m_bRebuildPending)
+        return;
     if (GetSelection().GetCount() != 1)
         return;
     CGUIObject* pSelected = GetSelection().GetFirst();
@@ -241,7 +246,11 @@ void HierarchyManager::OnAttributeChanged(CGUIObject* /*pObject*/)
 
 CGUIObject* HierarchyManager::GetRootObject() const
 {
-    return m_pModel->GetRowCount() > 0 ? GetRowObject(0) : nullptr;
+    // The rebuild still to run roots the tree in the shown dialog; the row
+    // may hold a dialog that the change deleted.
+    if (m_bRebuildPending)
+        return HierarchyShownDialog();
+    return m_pModel->GetRowCount() > 0 ? StoredRowObject(0) : nullptr;
 }
 
 Qo_UInt32 HierarchyManager::FindRow(const CGUIObject* pObject) const
@@ -250,12 +259,17 @@ Qo_UInt32 HierarchyManager::FindRow(const CGUIObject* pObject) const
     if (pObject == nullptr)
         return uiCount;
     for (Qo_UInt32 r = 0; r < uiCount; ++r)
-        if (GetRowObject(r) == pObject)
+        if (StoredRowObject(r) == pObject)
             return r;
     return uiCount;
 }
 
 CGUIObject* HierarchyManager::GetRowObject(Qo_UInt32 uiRow) const
+{
+    return m_bRebuildPending ? nullptr : StoredRowObject(uiRow);
+}
+
+CGUIObject* HierarchyManager::StoredRowObject(Qo_UInt32 uiRow) const
 {
     CGUITableModel::CGUIModelRow* pRow = m_pModel->GetRow(uiRow);
     if (pRow == nullptr || pRow->GetItemCount() <= COLUMN_OBJECT)
@@ -303,7 +317,7 @@ void HierarchyManager::FillRow(Qo_UInt32 uiRow, CGUIObject* pObject)
     Qo_UInt32 uiColumn = COLUMN_VISIBLE;
     for (bool bFlag : flags)
         m_pModel->SetRowItem(pRow, uiColumn++, new CGUIModelItem(CGUIValue(bFlag), true, false));
-    if (GetRowObject(uiRow) != pObject)
+    if (StoredRowObject(uiRow) != pObject)
         m_pModel->SetRowItem(pRow, COLUMN_OBJECT,
                              new CGUIModelItem(CGUIValue(static_cast<void*>(pObject)), true, true));
 }
@@ -379,6 +393,10 @@ void HierarchyManager::Clear()
 
 bool HierarchyManager::AddObject(CGUIObject* pObject, CGUICompositeObject* pParent)
 {
+    // The default parent comes from the selection, which may hold objects
+    // that a change deleted until that change's rebuild has run.
+    if (m_bRebuildPending)
+        ForgetSelectedOutsideDialog();
     SaveAndClearFilter();
     if (pParent == nullptr)
         pParent = DefaultParent();
@@ -511,6 +529,11 @@ void HierarchyManager::ForgetSelectedInside(CGUIObject* pObject)
 
 bool HierarchyManager::DeleteSelectedObjects()
 {
+    // Until an earlier change's rebuild has run, the selection may hold
+    // objects that change deleted; the rebuild selects their successors
+    // (an undo's objects of the same UUIDs), which the user sees selected.
+    if (m_bRebuildPending)
+        Rebuild();
     // The shown dialog is never deleted, so a selected dialog does not take
     // the objects inside it along: selecting the dialog with some of its
     // objects deletes those objects.
@@ -714,7 +737,9 @@ void HierarchyManager::SyncViewSelection()
 void HierarchyManager::UpdateButtons()
 {
     CGUITreeView* pTree = TreeView();
-    if (pTree != nullptr && pTree->IsFiltered())
+    // The pending rebuild sets the buttons once rows and selection show the
+    // dialog again.
+    if ((pTree != nullptr && pTree->IsFiltered()) || (m_bRebuildPending && !m_bRebuilding))
         return;
     const Qo_UInt32 uiSelected = GetSelection().GetCount();
     CGUIObject* pUp = HierarchyFindControl(HIERARCHY_MOVE_UP_BUTTON);
@@ -760,11 +785,14 @@ void HierarchyManager::UpdateButtons()
 void HierarchyManager::SetObjectLocked(const UUID_t& uuid, bool bLocked, bool bUpdateRow)
 {
     Workspace::GetOpenWorkspace()->SetObjectLocked(uuid, bLocked);
-    if (!bUpdateRow)
+    // The rebuild still to run fills the lock cells from the project; until
+    // then a row may hold an object that an earlier change deleted (a second
+    // undo in one turn, for one).
+    if (!bUpdateRow || m_bRebuildPending)
         return;
     for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
     {
-        CGUIObject* pObject = GetRowObject(r);
+        CGUIObject* pObject = StoredRowObject(r);
         if (pObject == nullptr || !(pObject->GetUUID() == uuid))
             continue;
         CGUITableModel::CGUIModelRow* pRow = m_pModel->GetRow(r);
@@ -784,7 +812,7 @@ void HierarchyManager::SaveExpandedRows()
     if (pTree == nullptr || pTree->GetModel() != m_pModel.get())
         return;
     for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
-        if (CGUIObject* pObject = GetRowObject(r))
+        if (CGUIObject* pObject = StoredRowObject(r))
             if (pTree->IsRowExpanded(r))
                 m_SavedExpandedRows.push_back(pObject->GetUUID());
 }
@@ -798,7 +826,7 @@ void HierarchyManager::RestoreExpandedRows()
     pTree->SetRowExpanded(0, true);
     for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
     {
-        CGUIObject* pObject = GetRowObject(r);
+        CGUIObject* pObject = StoredRowObject(r);
         if (pObject == nullptr)
             continue;
         if (HierarchyHolds(m_SavedExpandedRows, pObject->GetUUID()))
@@ -814,7 +842,7 @@ void HierarchyManager::RestoreSelection()
         return;
     Qo_TListDoubleLinked<CGUIObject*> objects;
     for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
-        if (CGUIObject* pObject = GetRowObject(r))
+        if (CGUIObject* pObject = StoredRowObject(r))
             if (HierarchyHolds(m_SavedSelection, pObject->GetUUID()))
                 objects.AddAtBegin(pObject);
     SetSelection(objects);
@@ -841,6 +869,29 @@ void HierarchyManager::TriggerRebuild()
     Registry()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new RebuildHierarchyCmd(this)));
 }
 
+void HierarchyManager::ForgetSelectedOutsideDialog()
+{
+    // The shown dialog's live objects are walked, so that a selected object
+    // that is gone is only compared, never read.
+    std::vector<const CGUIObject*> live;
+    if (const CGUIObject* pDialog = HierarchyShownDialog())
+        live.push_back(pDialog);
+    for (size_t i = 0; i < live.size(); ++i)
+        if (const auto* pComposite = dynamic_cast<const CGUICompositeObject*>(live[i]))
+        {
+            Qo_TIterator<CGUIObject*> child;
+            for (child.IterateFromBegin(pComposite->GetChildList()); child.IsValid(); child.Next())
+                live.push_back(child.GetElement());
+        }
+    std::vector<CGUIObject*> gone;
+    Qo_TIterator<CGUIObject*> it;
+    for (it.IterateFromBegin(GetSelection()); it.IsValid(); it.Next())
+        if (std::find(live.begin(), live.end(), it.GetElement()) == live.end())
+            gone.push_back(it.GetElement());
+    for (CGUIObject* pGone : gone)
+        RemoveFromSelection(pGone);
+}
+
 void HierarchyManager::Rebuild()
 {
     // However the rebuild ends, the next trigger asks for a new one.
@@ -849,10 +900,12 @@ void HierarchyManager::Rebuild()
         HierarchyManager& manager;
         ~PendingCleared()
         {
+            manager.m_bRebuilding = false;
             manager.m_bRebuildPending = false;
             manager.EnableWindowFilter(true);
         }
     } pendingCleared{*this};
+    m_bRebuilding = true;
 
     if (m_pView != nullptr)
     {
@@ -873,6 +926,9 @@ void HierarchyManager::Rebuild()
     RestoreExpandedRows();
     ReapplyFilter();
     RestoreSelection();
+    // What the selection held from before the change and the dialog no
+    // longer holds may be gone with the change.
+    ForgetSelectedOutsideDialog();
     SyncViewSelection();
     if (m_pView != nullptr)
         m_pView->RestoreScrollPositions();

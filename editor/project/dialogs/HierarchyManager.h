@@ -83,7 +83,8 @@ public:
     void SetHierarchyWindow(ObjectHierarchyWindow* pWindow) { m_pWindow = pWindow; }
     ObjectHierarchyWindow* GetHierarchyWindow() const { return m_pWindow; }
     // The object of the root row: the dialog that the tree shows; null
-    // while it shows none.
+    // while it shows none. While a rebuild is pending, the dialog that the
+    // rebuild will show.
     CGUIObject* GetRootObject() const;
     // True while the manager itself changes the view's selection or model,
     // so that the view does not hand that change back as a user's choice.
@@ -132,7 +133,7 @@ public:
     void SetSelection(const Qo_TListDoubleLinked<CGUIObject*>& objects);
     void ClearSelection(bool bNotify);
     // Records the lock in the project; with bUpdateRow the object's lock
-    // cell shows it too.
+    // cell shows it too (at once, or through the pending rebuild).
     void SetObjectLocked(const UUID_t& uuid, bool bLocked, bool bUpdateRow);
 
     // Notes the expanded rows, the filter text and the selection (by UUID),
@@ -158,7 +159,9 @@ public:
 
     // The row whose object column holds the object; the row count when none.
     Qo_UInt32 FindRow(const CGUIObject* pObject) const;
-    // The object of a row; null for a row without one.
+    // The object of a row; null for a row without one. Null also while a
+    // rebuild is pending: the rows are those from before a change (an undo
+    // that read the dialog back, say) and may name objects it deleted.
     CGUIObject* GetRowObject(Qo_UInt32 uiRow) const;
     // The text of the name column.
     Qo_String GetDisplayName(CGUIObject* pObject) const;
@@ -169,6 +172,12 @@ private:
     class UpdatingView;
 
     void Rebuild();
+    // Every selected object that the shown dialog does not hold leaves the
+    // selection; a selected object may be gone, so it is only compared.
+    void ForgetSelectedOutsideDialog();
+    // The object a row holds, current or not; only for comparing pointers
+    // or for rows known to be current.
+    CGUIObject* StoredRowObject(Qo_UInt32 uiRow) const;
     void FillRow(Qo_UInt32 uiRow, CGUIObject* pObject);
     // The tree view, when the view is one.
     CGUITreeView* TreeView() const;
@@ -195,6 +204,7 @@ private:
     ObjectIDManager* m_pObjectIDManager;
     std::unique_ptr<CGUITreeModel> m_pModel;
     bool m_bRebuildPending;
+    bool m_bRebuilding;
     bool m_bDetailsShown;
     std::vector<UUID_t> m_SavedSelection;
     std::vector<UUID_t> m_SavedExpandedRows;

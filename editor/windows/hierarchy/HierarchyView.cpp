@@ -330,7 +330,11 @@ bool qev::HierarchyView::MoveSelectionInto(CGUICompositeObject* pTarget)
 
 void qev::HierarchyView::SelectionChanged()
 {
-    if (m_pManager == nullptr || m_pManager->IsUpdatingView() || GetModel() == nullptr)
+    // Rows whose rebuild is still to run name no objects: the user's choice
+    // among them is no choice of objects, and the rebuild puts the
+    // selection back into the view.
+    if (m_pManager == nullptr || m_pManager->IsUpdatingView() || m_pManager->IsRebuildPending() ||
+        GetModel() == nullptr)
         return;
     Qo_TListDoubleLinked<CGUIObject*> objects;
     for (const CGUIViewIndex& cell : GetSelection())

@@ -196,6 +196,8 @@ protected:
         Send(new CGUIMouseEvent(CGUIEvent::LBUTTON_UP, 0, iToX, iToY, false, false));
     }
 
+    void RunTurn() { CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process(); }
+
     std::unique_ptr<HeadlessEditor> m_pEditor;
     std::unique_ptr<qev::MyGUI> m_pGui;
     bool m_bLabelShownWhileDragging = false;
@@ -365,6 +367,134 @@ TEST_F(HierarchyViewTest, ARefusedObjectGoesBackToItsPlaceAndTheOthersStillMove)
     EXPECT_EQ(Dialog()->GetChildIndex(pLeaf), uiIndex);
     EXPECT_EQ(Object("R")->GetParent(), Object("X"));
     EXPECT_EQ(LastAction(), "Modify Dialog 'A'");
+}
+
+// An undo that reads the dialog back deletes every object the rows name; the
+// rows are rebuilt only in the next turn. Whatever reaches the stale rows
+// before that (a click, a double click, a drop, a keyboard or pointer choice
+// of rows, a second undo in the same turn) must touch no deleted object, and
+// the tree shows the dialog as it is once the turn has run.
+TEST_F(HierarchyViewTest, RowsLeftFromBeforeAnUndoReachNoDeletedObject)
+{
+    enum Act_t
+    {
+        TICK_VISIBLE,
+        TICK_LOCK,
+        DOUBLE_CLICK,
+        DRAG,
+        CHOOSE_ROWS,
+        ASK_EDITED_DIALOG,
+        DELETE_SELECTED,
+        ADD_OBJECT,
+        CHANGE_ATTRIBUTE,
+        UPDATE_BUTTONS,
+        UNDO_AGAIN
+    };
+    const struct
+    {
+        const char* name;
+        Act_t act;
+    } cases[] = {
+        {"a tick of the visible box", TICK_VISIBLE},
+        {"a tick of the lock box", TICK_LOCK},
+        {"a double click", DOUBLE_CLICK},
+        {"a drag onto a panel", DRAG},
+        {"a choice of rows", CHOOSE_ROWS},
+        {"the question for the tree's root, as the context menu asks it", ASK_EDITED_DIALOG},
+        {"a delete of the selected objects", DELETE_SELECTED},
+        {"a new object under the selection", ADD_OBJECT},
+        {"an edit in the attribute window", CHANGE_ATTRIBUTE},
+        {"the move buttons following the selection", UPDATE_BUTTONS},
+        {"an undo of a lock in the same turn", UNDO_AGAIN},
+    };
+    for (const auto& c : cases)
+    {
+        if (&c != cases)
+        {
+            TearDown();
+            SetUp();
+        }
+        Tick(Cell("R", 2), true);
+        Select({"L"});
+        Tick(Cell("L", 1), false);
+        const CGUIViewIndex leaf = Cell("L", 0);
+        const CGUIViewIndex panel = Cell("P", 0);
+        ASSERT_EQ(Undo().GetStackSize(), 2u) << c.name;
+        // The undo deletes the old objects (the sanitizer build sees a row's
+        // object used after that; elsewhere the new objects may take the old
+        // addresses).
+        Undo().Undo(true);
+        ASSERT_TRUE(Manager().IsRebuildPending()) << c.name;
+        EXPECT_EQ(Manager().GetRowObject(leaf.row), nullptr) << c.name;
+
+        int iX = 0, iY = 0;
+        switch (c.act)
+        {
+        case TICK_VISIBLE:
+            Tick(CGUIViewIndex(1, leaf.row), true);
+            break;
+        case TICK_LOCK:
+            Tick(CGUIViewIndex(2, leaf.row), true);
+            break;
+        case DOUBLE_CLICK:
+            CentreOf(panel, iX, iY);
+            View().ClearSelection(false);
+            View().SelectItem(panel);
+            View().DoDoubleClick(static_cast<float>(iX), static_cast<float>(iY));
+            break;
+        case DRAG:
+            DragRow(leaf, panel);
+            break;
+        case CHOOSE_ROWS:
+            View().ClearSelection(false);
+            View().SelectItems({leaf, panel});
+            break;
+        case ASK_EDITED_DIALOG:
+            EXPECT_EQ(Manager().GetRootObject(), Canvas().GetCurrentDialog());
+            break;
+        case DELETE_SELECTED:
+            Manager().DeleteSelectedObjects();
+            break;
+        case ADD_OBJECT:
+            Manager().AddObject(new CGUIObject(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, 0), nullptr);
+            break;
+        case CHANGE_ATTRIBUTE:
+            Manager().OnAttributeChanged(nullptr);
+            break;
+        case UPDATE_BUTTONS:
+            Manager().UpdateButtons();
+            break;
+        case UNDO_AGAIN:
+            Undo().Undo(true);
+            break;
+        }
+        RunTurn();
+
+        EXPECT_FALSE(Manager().IsRebuildPending()) << c.name;
+        // The delete takes the leaf that the undo brought back in the place
+        // of the selected one.
+        if (c.act == DELETE_SELECTED)
+            EXPECT_EQ(Object("L"), nullptr) << c.name;
+        else
+        {
+            ASSERT_NE(Object("L"), nullptr) << c.name;
+            EXPECT_FALSE(Object("L")->IsInvisible()) << c.name;
+            EXPECT_EQ(ParentOf("L"), "A") << c.name;
+        }
+        for (Qo_UInt32 r = 0; r < Manager().GetModel()->GetRowCount(); ++r)
+        {
+            CGUIObject* pRow = Manager().GetRowObject(r);
+            EXPECT_TRUE(pRow == Dialog() || CGUIObject::IsDescendantOf(pRow, Dialog())) << c.name << " row " << r;
+        }
+        // Only the second undo takes the lock back, and the lock cell shows
+        // the project's lock either way.
+        const bool bLocked = c.act != UNDO_AGAIN;
+        EXPECT_EQ(Workspace().IsObjectLocked(Object("R"), false), bLocked) << c.name;
+        const Qo_UInt32 uiLockRow = Cell("R", 2).row;
+        ASSERT_LT(uiLockRow, Manager().GetModel()->GetRowCount()) << c.name;
+        EXPECT_EQ(Manager().GetModel()->GetRow(uiLockRow)->GetItem(2)->GetValue().ToBool(), bLocked) << c.name;
+        EXPECT_EQ(Undo().GetStackSize(), 2u) << c.name;
+    }
 }
 
 } // namespace hierarchy_view_test
