@@ -1,7 +1,11 @@
 #include "DataPoolValueView.h"
 
+#include "CGUI.h"
 #include "CGUIDataPool.h"
 #include "CGUIValue.h"
+#include "ChangeStateManager.h"
+#include "MyGUI.h"
+#include "Workspace.h"
 
 namespace
 {
@@ -27,7 +31,16 @@ void DataPoolValueView::ItemEdited(const CGUIViewIndex& index, const CGUIValue& 
     // A cell the model refused, or a row number, has no place in the entry.
     if (m_DataPoolID == 0 || index.column < DATA_POOL_FIRST_VALUE_COLUMN || !IsEditable(index))
         return;
-    CGUIDataPool::Set(m_DataPoolID, value, index.column - DATA_POOL_FIRST_VALUE_COLUMN, index.row);
+    const unsigned x = index.column - DATA_POOL_FIRST_VALUE_COLUMN;
+    CGUIValue old;
+    CGUIDataPool::Get(m_DataPoolID, old, x, index.row);
+    CGUIDataPool::Set(m_DataPoolID, value, x, index.row);
+    // The values are saved with the project: a changed one must not be lost
+    // to a quit that thinks there is nothing to save.
+    auto* pEditor = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    Workspace* pWorkspace = pEditor != nullptr ? pEditor->FindWorkspace() : nullptr;
+    if (old != value && pWorkspace != nullptr && !pWorkspace->IsUninitialized())
+        pWorkspace->GetStateManager()->MarkChanged();
 }
 
 } // namespace qev
