@@ -764,6 +764,16 @@ CGUIGroupContainer* ControlHelpers::CreateGroupBox(CGUICompositeObject* pParent,
     return pGroup;
 }
 
+std::vector<Qo_String> ControlHelpers::GetSelectedTexts(CGUIListBox& list)
+{
+    Qo_TListDoubleLinked<Qo_String> selected;
+    list.GetSelectedStrings(selected);
+    std::vector<Qo_String> texts;
+    for (const auto* pNode = selected.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        texts.push_back(pNode->m_Element);
+    return texts;
+}
+
 CGUIListItem* ControlHelpers::CreateListItem(float fY, const Qo_String& text, ObjectHandle_t objectID, float fWidth)
 {
     auto* pItem = new CGUIListItem(nullptr, 0.0f, fY, fWidth, LIST_ITEM_HEIGHT, text, false, 0.0f, 0.0f, 0, objectID);

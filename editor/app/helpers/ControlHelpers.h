@@ -20,6 +20,7 @@ class CGUIObject;
 class CGUIGroupContainer;
 class CGUIIconButton;
 class CGUIInputField;
+class CGUIListBox;
 class CGUIListItem;
 class CGUIScrollBar;
 class CGUIScrollView;
@@ -155,6 +156,8 @@ public:
     // A row at (0, y), 16 high, not selected, without icons and without list
     // box: the caller adds it to one.
     static CGUIListItem* CreateListItem(float fY, const Qo_String& text, ObjectHandle_t objectID, float fWidth);
+    // The texts of a list box's selected entries in selection order.
+    static std::vector<Qo_String> GetSelectedTexts(CGUIListBox& list);
     static CGUIListItem* CreateListItem(float fY, Qo_Int32 iTextID, ObjectHandle_t objectID, float fWidth);
 
     // --- menus -----------------------------------------------------------------

@@ -58,16 +58,6 @@ T& Checked(CGUICompositeObject& root, ObjectHandle_t id, const char* pName)
     return *pControl;
 }
 
-std::vector<Qo_String> SelectedNames(CGUIListBox& list)
-{
-    Qo_TListDoubleLinked<Qo_String> selected;
-    list.GetSelectedStrings(selected);
-    std::vector<Qo_String> names;
-    for (const auto* pNode = selected.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
-        names.push_back(pNode->m_Element);
-    return names;
-}
-
 void AddItem(CGUIListBox& list, const Qo_String& text)
 {
     CGUIListItem* pItem = ControlHelpers::CreateListItem(0.0f, text, 0, list.GetWidth());
@@ -130,7 +120,7 @@ bool qev::ManageDataPoolCmd::ReadSize(const Qo_String& text, Qo_UInt32& value)
 
 Qo_String qev::ManageDataPoolCmd::FirstSelectedName(CGUIListBox& list)
 {
-    const std::vector<Qo_String> names = manage_data_pool_cmd::SelectedNames(list);
+    const std::vector<Qo_String> names = ControlHelpers::GetSelectedTexts(list);
     return names.empty() ? Qo_String() : names.front();
 }
 
@@ -179,7 +169,7 @@ void qev::ManageDataPoolCmd::Do()
         break;
     case REMOVE_SELECTED:
     {
-        const std::vector<Qo_String> names = SelectedNames(*controls.pEntries);
+        const std::vector<Qo_String> names = ControlHelpers::GetSelectedTexts(*controls.pEntries);
         if (!names.empty() && !names.front().IsEmpty())
             for (const Qo_String& name : names)
                 pool.RemoveDataPoolEntry(name);
@@ -215,7 +205,7 @@ void qev::ManageDataPoolCmd::Do()
     }
     case UNBIND_SELECTED:
     {
-        const std::vector<Qo_String> objects = SelectedNames(*controls.pObservers);
+        const std::vector<Qo_String> objects = ControlHelpers::GetSelectedTexts(*controls.pObservers);
         if (selected.IsEmpty() || objects.empty())
             return;
         m_iEntryID = pool.GetID(selected, false);

@@ -49,17 +49,6 @@ enum TextID_t : Qo_Int32
     TEXT_STANDARD_REMOVE = 672,
 };
 
-// The texts of the selected entries in selection order.
-std::vector<Qo_String> SelectedNames(CGUIListBox& list)
-{
-    Qo_TListDoubleLinked<Qo_String> selected;
-    list.GetSelectedStrings(selected);
-    std::vector<Qo_String> names;
-    for (const auto* pNode = selected.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
-        names.push_back(pNode->m_Element);
-    return names;
-}
-
 // The entry's ID name: its label.
 Qo_String NameOf(const CGUIListItem& item)
 {
@@ -256,7 +245,7 @@ void qev::ManageFileResourcesDialog::OnNotification(const CGUIObject* pObject)
     if (m_pList == nullptr || pObject != m_pList)
         return;
     IDManager* pManager = FindManager();
-    const std::vector<Qo_String> names = manage_file_resources_dialog::SelectedNames(*m_pList);
+    const std::vector<Qo_String> names = ControlHelpers::GetSelectedTexts(*m_pList);
     bool bStandard = false;
     if (!names.empty() && !names.front().IsEmpty())
         bStandard = pManager == nullptr || pManager->GetID(names.front(), false) <= 0;
@@ -320,7 +309,7 @@ void qev::ManageFileResourcesDialog::RemoveSelected(const char* pCommandName)
     IDManager* pManager = FindManager();
     if (m_pList == nullptr || pManager == nullptr)
         return;
-    const std::vector<Qo_String> names = SelectedNames(*m_pList);
+    const std::vector<Qo_String> names = ControlHelpers::GetSelectedTexts(*m_pList);
     const Qo_UInt32 uiFirst = m_pList->GetSelectedIndex();
     long long index = uiFirst == CGUIListBox::NO_SELECTION ? -1 : static_cast<long long>(uiFirst);
     bool bStandard = false;
