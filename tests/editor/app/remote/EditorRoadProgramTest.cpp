@@ -1030,8 +1030,24 @@ protected:
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
         posix_spawn_file_actions_addopen(&actions, 1, "player_output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        // The player loads the GL driver, which is unloaded before a
+        // sanitized program's leak check: the driver's own leaks match their
+        // suppressions only when every allocation was unwound in full, which
+        // this folder's fast unwinder does not do.
+        std::vector<std::string> environment;
+        for (char** ppEntry = environ; *ppEntry != nullptr; ++ppEntry)
+        {
+            environment.emplace_back(*ppEntry);
+            if (environment.back().rfind("ASAN_OPTIONS=", 0) == 0)
+                environment.back() += ":fast_unwind_on_malloc=0";
+        }
+        std::vector<char*> environmentPointers;
+        for (std::string& entry : environment)
+            environmentPointers.push_back(entry.data());
+        environmentPointers.push_back(nullptr);
         pid_t pid = -1;
-        const int iSpawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+        const int iSpawned =
+            posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environmentPointers.data());
         posix_spawn_file_actions_destroy(&actions);
         ASSERT_EQ(iSpawned, 0) << program << ": " << std::strerror(iSpawned);
         const int iPidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
