@@ -117,6 +117,8 @@ struct Record
     int parent = -1;
     bool bVisibilityRead = false;
     bool bGrayedOut = false;
+    // The colour its text is drawn in, as the reply writes it.
+    std::string textColour;
 };
 
 constexpr int ROOT_ID = 1;
@@ -125,6 +127,7 @@ constexpr int COMPOSITE_CLASS = -21;
 constexpr int INPUT_FIELD_CLASS = -40;
 constexpr int TEXT_FIELD_CLASS = -43;
 constexpr int SCROLL_VIEW_CLASS = -29;
+constexpr int TABLE_VIEW_CLASS = -31;
 constexpr int SCROLL_BAR_CLASS = -4;
 constexpr int SLIDER_CLASS = -16;
 // Clicks on the scroll bar that bring a template into view.
@@ -156,11 +159,19 @@ constexpr int COLOUR_TOLERANCE = 8;
 constexpr int OUTSIDE = 3;
 // The x position typed for the text field.
 constexpr float EDITED_X = 100.0f;
+// The button's text and the text field's colour typed in the attribute
+// window: a red far from every colour of the dialog.
+constexpr const char* EDITED_LABEL = "Press";
+constexpr const char* EDITED_COLOUR = "0xFFD02020";
+constexpr uint32_t EDITED_COLOUR_VALUE = 0xFFD02020u;
 // Longer than the 10 ms the remote control's move waits before its first
 // step.
 constexpr int MOVE_STEP_MS = 30;
 // How far inside its left edge an object is clicked whose centre is cut off.
 constexpr float VISIBLE_INSET = 6.0f;
+// How far inside its track's ends a scroll bar is clicked: the ends touch
+// its arrow buttons.
+constexpr float TRACK_INSET = 3.0f;
 // A template of the controls window is at least this high; its label less.
 constexpr float TEMPLATE_MIN_HEIGHT = 40.0f;
 
@@ -238,6 +249,8 @@ std::vector<Record> Records(const std::string& body)
             record.text = value.substr(1, value.rfind('"') - 1);
         else if (key == "TextID" && record.textID == -1 && !value.empty() && value != "-1")
             record.textID = static_cast<int>(number());
+        else if (key == "TextColorStandard" && record.textColour.empty())
+            record.textColour = value.substr(0, value.find(','));
     }
     return records;
 }
@@ -632,6 +645,18 @@ protected:
         return Shown();
     }
 
+    // The tool window that shows the text, by its ID or as it is.
+    Shown ToolWindowSaying(const std::string& text)
+    {
+        for (int id : m_ToolWindows)
+        {
+            Shown window = Json(id);
+            if (FindText(Records(window.body), text) >= 0)
+                return window;
+        }
+        return Shown();
+    }
+
     // Asks until the state holds; only a hung program makes it fail.
     bool Eventually(const std::function<bool()>& state)
     {
@@ -874,10 +899,13 @@ protected:
         EXPECT_EQ(Records(control.body).front().classID, iClassID) << "the control made from \"" << templateName << "\"";
         EXPECT_NEAR(control.x, offset.x, DROP_TOLERANCE) << templateName << " dropped at x " << offset.x;
         EXPECT_NEAR(control.y, offset.y, DROP_TOLERANCE) << templateName << " dropped at y " << offset.y;
-        // Selected: the attribute window shows it.
+        // Selected: the attribute window shows it, by the object ID name the
+        // hierarchy window lists it by.
         EXPECT_TRUE(Eventually([&] {
             return !ToolWindowShowing(std::string("Attributes  (") + control.className + ")").body.empty();
         })) << "the attribute window does not show the new " << control.className;
+        m_Names[rNewID] = AttributeShown("ObjectID");
+        EXPECT_FALSE(m_Names[rNewID].empty()) << "the attribute window shows no object ID of the new control";
     }
 
     // The IDs of the objects in the dialog (all but its own).
@@ -916,6 +944,227 @@ protected:
         return true;
     }
 
+    // The attribute window's table shows more rows and columns than fit:
+    // clicks on its scroll bars' tracks, where the object that the finder
+    // picks out lies along the rows and the columns, until its centre shows.
+    bool ScrollAttributes(const std::function<int(const std::vector<Record>&)>& find)
+    {
+        for (int i = 0; i < SCROLL_TRIES * 2; ++i)
+        {
+            const Shown window = ToolWindowShowing("Attributes  (");
+            const std::vector<Record> records = Records(window.body);
+            const int iTarget = find(records);
+            const int iTable =
+                FindRecord(records, [](const Record& record) { return record.classID == TABLE_VIEW_CLASS; });
+            const int iViewport =
+                FindRecord(records, [&](const Record& record) { return record.parent == iTable; }, iTable);
+            const int iContent =
+                FindRecord(records, [&](const Record& record) { return record.parent == iViewport; }, iViewport);
+            if (iTarget < 0 || iTable < 0 || iViewport < 0 || iContent < 0)
+                return false;
+            const Record& viewport = records[static_cast<size_t>(iViewport)];
+            const Record& content = records[static_cast<size_t>(iContent)];
+            const Point centre = At(window, records[static_cast<size_t>(iTarget)], true);
+            const Point corner = At(window, viewport);
+            const bool bAcross = centre.x > corner.x && centre.x < corner.x + viewport.width;
+            const bool bAlong = centre.y > corner.y && centre.y < corner.y + viewport.height;
+            if (bAcross && bAlong)
+                return true;
+            const int iBar = FindRecord(records, [&](const Record& record) {
+                return record.classID == SCROLL_BAR_CLASS && record.parent == iTable &&
+                       (record.height > record.width) == !bAlong;
+            });
+            const int iTrack = FindRecord(
+                records, [&](const Record& record) { return record.classID == SLIDER_CLASS && record.parent == iBar; },
+                iBar);
+            if (iBar < 0 || iTrack < 0)
+                return false;
+            const Point trackPlace = At(window, records[static_cast<size_t>(iTrack)]);
+            const Record& track = records[static_cast<size_t>(iTrack)];
+            const Point contentPlace = At(window, content);
+            if (!bAlong)
+            {
+                const float fAlong =
+                    (centre.y - contentPlace.y - viewport.height / 2) / (content.height - viewport.height);
+                ClickAt({trackPlace.x + track.width / 2,
+                         trackPlace.y + TRACK_INSET + std::clamp(fAlong, 0.0f, 1.0f) * (track.height - 2 * TRACK_INSET)});
+            }
+            else
+            {
+                const float fAcross =
+                    (centre.x - contentPlace.x - viewport.width / 2) / (content.width - viewport.width);
+                ClickAt({trackPlace.x + TRACK_INSET + std::clamp(fAcross, 0.0f, 1.0f) * (track.width - 2 * TRACK_INSET),
+                         trackPlace.y + track.height / 2});
+            }
+        }
+        return false;
+    }
+
+    // The row of the attribute scrolled into view.
+    bool ScrollToAttribute(const std::string& attribute)
+    {
+        return ScrollAttributes([&](const std::vector<Record>& records) { return FindText(records, attribute); });
+    }
+
+    // What the attribute window shows in the attribute's row: the first
+    // text after its label (an input field's text, a combo box's choice).
+    std::string AttributeShown(const std::string& attribute)
+    {
+        const std::vector<Record> records = Records(ToolWindowShowing("Attributes  (").body);
+        const int iLabel = FindText(records, attribute);
+        if (iLabel < 0)
+            return std::string();
+        const int iValue =
+            FindRecord(records, [](const Record& record) { return !record.text.empty(); }, iLabel);
+        return iValue < 0 ? std::string() : records[static_cast<size_t>(iValue)].text;
+    }
+
+    // The hierarchy window shows the control selected: its row in a colour
+    // of its own, the other rows (the dialog's and the other control's) in
+    // one colour.
+    bool HierarchySelects(int iControlID)
+    {
+        const Shown window = ToolWindowSaying("Object Hierarchy");
+        const std::vector<Record> records = Records(window.body);
+        std::string selected;
+        std::set<std::string> others;
+        for (const auto& [id, name] : m_Names)
+        {
+            const int iRow = FindText(records, name);
+            if (iRow < 0)
+                return false;
+            const std::string& colour = records[static_cast<size_t>(iRow)].textColour;
+            if (id == iControlID)
+                selected = colour;
+            else
+                others.insert(colour);
+        }
+        const int iDialogRow = FindRecord(records, [](const Record& record) {
+            return record.text.rfind("DIALOG_1", 0) == 0;
+        });
+        if (iDialogRow >= 0)
+            others.insert(records[static_cast<size_t>(iDialogRow)].textColour);
+        return !selected.empty() && others.size() == 1 && others.count(selected) == 0;
+    }
+
+    // After an edit, an undo or a redo: the canvas shows the control's value,
+    // the attribute window shows the control and the value, the hierarchy
+    // window the control selected. Empty when they agree, else which does
+    // not.
+    std::string Disagreement(int iControlID, const std::string& attribute, const std::string& shown,
+                             const std::function<bool(const Shown&)>& canvasShows)
+    {
+        const Shown control = Json(iControlID);
+        if (!canvasShows(control))
+            return "the canvas shows the " + control.className + " otherwise";
+        if (ToolWindowShowing("Attributes  (" + control.className + ")").body.empty())
+            return "the attribute window does not show the " + control.className;
+        if (AttributeShown(attribute) != shown)
+            return "the attribute window shows " + AttributeShown(attribute);
+        if (!HierarchySelects(iControlID))
+            return "the hierarchy window does not show the " + control.className + " selected";
+        return std::string();
+    }
+
+    // Undone and redone through the Edit menu: after each the three windows
+    // agree on the value.
+    void UndoAndRedo(int iControlID, const std::string& attribute, const std::string& before,
+                     const std::string& after, const std::function<bool(const Shown&, bool)>& canvasShows)
+    {
+        std::string disagreement;
+        const auto agree = [&](bool bEdited) {
+            return Eventually([&] {
+                disagreement = Disagreement(iControlID, attribute, bEdited ? after : before,
+                                            [&](const Shown& control) { return canvasShows(control, bEdited); });
+                return disagreement.empty();
+            });
+        };
+        ASSERT_TRUE(agree(true)) << "after " << after << " was typed into " << attribute << ": " << disagreement;
+        ChooseMenu("Edit", "Undo");
+        ASSERT_TRUE(agree(false)) << "after Edit > Undo of " << attribute << " (back to " << before
+                                  << "): " << disagreement;
+        ChooseMenu("Edit", "Redo");
+        ASSERT_TRUE(agree(true)) << "after Edit > Redo of " << attribute << " (" << after << " again): " << disagreement;
+    }
+
+    // Selected by a click on the canvas, as the attribute window shows.
+    void SelectOnCanvas(int iControlID)
+    {
+        Shown canvas;
+        Record control;
+        ASSERT_TRUE(Locate(iControlID, canvas, control)) << "the canvas does not show control " << iControlID;
+        ClickOn(canvas, control);
+        ASSERT_TRUE(Eventually([&] {
+            return !ToolWindowShowing("Attributes  (" + Json(iControlID).className + ")").body.empty() &&
+                   AttributeShown("ObjectID") == m_Names[iControlID];
+        })) << "a click on control " << iControlID << " does not show it in the attribute window";
+    }
+
+    // Clears the field the way a user does (to its end, then backspace over
+    // what it shows) and types the text.
+    void Retype(const Shown& window, const Record& field, size_t shownLength, const std::string& text)
+    {
+        ClickOn(window, field);
+        PressKey(GK_END_KEY);
+        for (size_t i = shownLength; i > 0; --i)
+            PressKey(GK_BACKSPACE_KEY);
+        Send("string:" + text);
+    }
+
+    // The button's text typed into its row of the attribute window.
+    void EditButtonText()
+    {
+        SelectOnCanvas(m_iButtonID);
+        ASSERT_FALSE(HasFatalFailure());
+        Shown window;
+        Record field;
+        std::string before;
+        ASSERT_TRUE(ScrollToAttribute("Text")) << "the attribute window's scroll bar does not bring the row "
+                                                  "\"Text\" into view";
+        ASSERT_TRUE(AttributeField("Text", window, field, before)) << "the attribute window shows no button text";
+        Retype(window, field, before.size(), EDITED_LABEL);
+        PressKey(GK_ENTER_KEY);
+        UndoAndRedo(m_iButtonID, "Text", before, EDITED_LABEL, [&](const Shown& button, bool bEdited) {
+            return FindText(Records(button.body), bEdited ? EDITED_LABEL : before) >= 0;
+        });
+    }
+
+    // The text field's colour typed into the colour dialog that its row of
+    // the attribute window opens.
+    void EditTextColour()
+    {
+        SelectOnCanvas(m_iTextID);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(ScrollToAttribute("TextColorStandard"))
+            << "the attribute window's scroll bar does not bring the row \"TextColorStandard\" into view";
+        const std::string before = AttributeShown("TextColorStandard");
+        ASSERT_EQ(before.rfind("0x", 0), 0u) << "the attribute window shows no text colour";
+        const auto chooser = [&](const std::vector<Record>& records) {
+            return FindRecord(
+                records, [&](const Record& record) { return record.classID == BUTTON_CLASS && Says(record, "V"); },
+                FindText(records, "TextColorStandard"));
+        };
+        ASSERT_TRUE(ScrollAttributes(chooser))
+            << "the attribute window's scroll bars do not bring the text colour's button for the colour dialog "
+               "into view";
+        const Shown window = ToolWindowShowing("Attributes  (");
+        const std::vector<Record> records = Records(window.body);
+        ClickOn(window, records[static_cast<size_t>(chooser(records))]);
+        const Shown dialog = ShownWindowWith("Add to Recent");
+        ASSERT_FALSE(dialog.body.empty());
+        const std::vector<Record> fields = Records(dialog.body);
+        const int iValue = FieldAfter(fields, "Value");
+        ASSERT_GE(iValue, 0) << "the colour dialog has no value field";
+        Retype(dialog, fields[static_cast<size_t>(iValue)], FieldText(fields, iValue).size(), EDITED_COLOUR);
+        ClickButton(dialog, "OK");
+        ASSERT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "the colour dialog stays open";
+        UndoAndRedo(m_iTextID, "TextColorStandard", before, EDITED_COLOUR, [&](const Shown& text, bool bEdited) {
+            const std::vector<Record> shown = Records(text.body);
+            return !shown.empty() &&
+                   (shown.front().textColour == std::to_string(EDITED_COLOUR_VALUE)) == bEdited;
+        });
+    }
+
     // The canvas and the attribute window agree on the selected control's
     // x position.
     bool ShowsX(int iControlID, float fX)
@@ -942,11 +1191,7 @@ protected:
                             "\"json:\" reply shows them (only the table's row height)";
         ASSERT_FALSE(value.empty());
         EXPECT_EQ(std::stof(value), fDropped) << "the attribute window and the canvas disagree";
-        ClickOn(window, field);
-        PressKey(GK_END_KEY);
-        for (size_t i = value.size(); i > 0; --i)
-            PressKey(GK_BACKSPACE_KEY);
-        Send("string:" + std::to_string(static_cast<int>(EDITED_X)));
+        Retype(window, field, value.size(), std::to_string(static_cast<int>(EDITED_X)));
         PressKey(GK_ENTER_KEY);
         ASSERT_TRUE(Eventually([&] { return ShowsX(m_iTextID, EDITED_X); }))
             << "the typed x position does not move the text field";
@@ -1204,6 +1449,8 @@ protected:
     int m_iControlsID = 0;
     int m_iButtonID = 0;
     int m_iTextID = 0;
+    // The object ID names of the controls placed, by their IDs.
+    std::map<int, std::string> m_Names;
 };
 
 TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
@@ -1223,9 +1470,15 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              PlaceControls();
          }},
-        {"4. the text field's x position typed in the attribute window; undo, redo: canvas and attribute window "
-         "agree after each",
-         [this] { EditAttribute(); }},
+        {"4. in the attribute window the text field's x position, the button's text and the text field's colour "
+         "typed; undo, redo: the canvas, the hierarchy window and the attribute window agree after each",
+         [this] {
+             EditAttribute();
+             ASSERT_FALSE(HasFatalFailure());
+             EditButtonText();
+             ASSERT_FALSE(HasFatalFailure());
+             EditTextColour();
+         }},
         // 5. an image added through the image manager and set on an image control: still to come (the
         //    manager is reached through a submenu of Resources)
         {"6. save through the menu: the project's files hold the dialog and its controls", [this] { Save(); }},
