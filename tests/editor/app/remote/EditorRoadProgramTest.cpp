@@ -12,6 +12,7 @@
 #include "RemoteProgram.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <chrono>
@@ -126,6 +127,7 @@ constexpr int BUTTON_CLASS = -20;
 constexpr int COMPOSITE_CLASS = -21;
 constexpr int INPUT_FIELD_CLASS = -40;
 constexpr int TEXT_FIELD_CLASS = -43;
+constexpr int IMAGE_CLASS = -18;
 constexpr int SCROLL_VIEW_CLASS = -29;
 constexpr int TABLE_VIEW_CLASS = -31;
 constexpr int SCROLL_BAR_CLASS = -4;
@@ -151,6 +153,8 @@ constexpr int GK_ENTER_KEY = 1;
 constexpr int GK_BACKSPACE_KEY = 11;
 constexpr int GK_END_KEY = 14;
 constexpr int GK_TAB_KEY = 12;
+constexpr int GK_DOWN_KEY = 2;
+constexpr int GK_RIGHT_KEY = 5;
 // The player's run on the export: long enough to show the start dialog.
 constexpr const char* PLAYER_RUN_MS = "500";
 // How far a colour of the player's screenshot may be from another.
@@ -169,6 +173,14 @@ constexpr uint32_t EDITED_COLOUR_VALUE = 0xFFD02020u;
 constexpr int MOVE_STEP_MS = 30;
 // How far inside its left edge an object is clicked whose centre is cut off.
 constexpr float VISIBLE_INSET = 6.0f;
+// The image the road adds to the project: a file of one colour, far from
+// the dialog's and the controls' colours, its ID name and its place on the
+// dialog.
+constexpr const char* IMAGE_FILE = "logo.png";
+constexpr const char* IMAGE_NAME = "IMG_LOGO";
+constexpr int IMAGE_WIDTH = 48;
+constexpr int IMAGE_HEIGHT = 32;
+constexpr uint32_t IMAGE_COLOUR = 0x2080E0u;
 // How far inside its track's ends a scroll bar is clicked: the ends touch
 // its arrow buttons.
 constexpr float TRACK_INSET = 3.0f;
@@ -484,6 +496,44 @@ protected:
         FAIL() << "no menu \"" << menuTitle << "\" in the menu bar";
     }
 
+    // Opens the bar's menu, then the submenu by a click on its item; the
+    // Right key takes the focus into the submenu's first usable item, the Down
+    // key on to the item, Enter chooses it. No reply is read meanwhile: the
+    // bar written into a reply closes its open menus.
+    void ChooseSubmenu(const std::string& menuTitle, const std::string& submenuText, const std::string& itemText)
+    {
+        const std::vector<Record> records = Records(Json(m_iMenuBarID).body);
+        // The closed menus are hidden; their items are read all the same.
+        const auto opener = std::find_if(records.begin(), records.end(), [&](const Record& record) {
+            return record.classID == MENU_ITEM_CLASS && Says(record, submenuText);
+        });
+        const int iOpener = opener == records.end() ? -1 : static_cast<int>(opener - records.begin());
+        ASSERT_GE(iOpener, 0) << "no menu item \"" << submenuText << "\"";
+        // A closed submenu follows the item that opens it.
+        const size_t submenu = static_cast<size_t>(iOpener) + 1;
+        int iSteps = -1;
+        for (size_t i = submenu + 1; submenu < records.size() && records[submenu].classID == MENU_CLASS &&
+                                     i < records.size() && records[i].indent > records[submenu].indent;
+             ++i)
+        {
+            const Record& record = records[i];
+            if (record.parent != static_cast<int>(submenu) || record.classID != MENU_ITEM_CLASS ||
+                record.bGrayedOut || record.height <= 0)
+                continue;
+            ++iSteps;
+            if (Says(record, itemText))
+                break;
+        }
+        ASSERT_GE(iSteps, 0) << "the submenu \"" << submenuText << "\" has no item \"" << itemText << "\"";
+        ChooseMenu(menuTitle, submenuText);
+        if (HasFatalFailure())
+            return;
+        PressKey(GK_RIGHT_KEY);
+        for (int i = 0; i < iSteps; ++i)
+            PressKey(GK_DOWN_KEY);
+        PressKey(GK_ENTER_KEY);
+    }
+
     // The shown window that holds the text, once the program shows it.
     Shown ShownWindowWith(const std::string& text)
     {
@@ -706,6 +756,23 @@ protected:
         Send("string:" + text);
     }
 
+    // Typed into the window's field, the record of that index; true once
+    // the field shows the text. The keys are played one a turn of the
+    // program's loop, and a click after them would be played before the last
+    // of them.
+    bool TypeIntoField(const Shown& window, int iField, const std::string& text)
+    {
+        TypeInto(window, Records(window.body)[static_cast<size_t>(iField)], text);
+        std::string shown;
+        const bool bShown = Eventually([&] {
+            shown = FieldText(Records(Json(window.id).body), iField);
+            return shown == text;
+        });
+        if (!bShown)
+            ADD_FAILURE() << "typed \"" << text << "\", the field shows \"" << shown << "\"";
+        return bShown;
+    }
+
     void PressKey(int iKeyIdentifier) { Send("key:0," + std::to_string(iKeyIdentifier)); }
 
     // Presses the button at one place, moves the pointer with the button
@@ -920,6 +987,88 @@ protected:
         return ids;
     }
 
+    // The image file the road adds: one colour, written as a user's tool
+    // would.
+    std::filesystem::path WriteImageFile() const
+    {
+        const std::filesystem::path file = m_Folder / IMAGE_FILE;
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < IMAGE_WIDTH * IMAGE_HEIGHT; ++i)
+        {
+            pixels.push_back(static_cast<uint8_t>(IMAGE_COLOUR >> 16));
+            pixels.push_back(static_cast<uint8_t>(IMAGE_COLOUR >> 8));
+            pixels.push_back(static_cast<uint8_t>(IMAGE_COLOUR));
+        }
+        png_image image = {};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = IMAGE_WIDTH;
+        image.height = IMAGE_HEIGHT;
+        image.format = PNG_FORMAT_RGB;
+        EXPECT_NE(png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr), 0) << file;
+        return file;
+    }
+
+    // The image added through Resources > Manage resources > Images...: its
+    // file and ID name typed into the new-image dialog; the manager lists it.
+    void AddImage()
+    {
+        const std::filesystem::path file = WriteImageFile();
+        ChooseSubmenu("Resources", "Manage resources", "Images...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown manager = ShownWindowWith("New Image...");
+        ASSERT_FALSE(manager.body.empty());
+        ClickButton(manager, "New Image...");
+        const Shown dialog = ShownWindowWith("Image file:");
+        ASSERT_FALSE(dialog.body.empty());
+        const std::vector<Record> records = Records(dialog.body);
+        const int iFile = FieldAfter(records, "Image file:");
+        const int iName = FieldAfter(records, "ID name:");
+        ASSERT_TRUE(iFile >= 0 && iName >= 0) << "the new-image dialog has no file or ID name field";
+        ASSERT_TRUE(TypeIntoField(dialog, iFile, file.string())) << "the new-image dialog's file field";
+        ASSERT_TRUE(TypeIntoField(dialog, iName, IMAGE_NAME)) << "the new-image dialog's ID name field";
+        ClickButton(dialog, "OK");
+        ASSERT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; }))
+            << "the new-image dialog stays open, showing the file \""
+            << FieldText(Records(Json(dialog.id).body), iFile) << "\" and the ID name \""
+            << FieldText(Records(Json(dialog.id).body), iName) << "\""
+            << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 3000);
+        EXPECT_TRUE(Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty())
+            << "adding the image ended in a message box: "
+            << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 400);
+        ASSERT_TRUE(Eventually([&] {
+            const std::vector<Record> listed = Records(Json(manager.id).body);
+            return FindRecord(listed, [](const Record& record) { return record.text.rfind(IMAGE_NAME, 0) == 0; }) >= 0;
+        })) << "the image manager does not list " << IMAGE_NAME;
+        ClickButton(manager, "Close");
+        ASSERT_TRUE(Eventually([&] { return Json(manager.id).bInvisible; })) << "the image manager stays open";
+    }
+
+    // An image control taken from the controls window; the image chosen in
+    // the selector that its image row opens, found by the selector's filter.
+    void SetImage()
+    {
+        DragControl("Image", IMAGE_CLASS, {40.0f, 220.0f}, m_iImageID);
+        ASSERT_FALSE(HasFatalFailure());
+        const auto chooser = [&](const std::vector<Record>& records) {
+            return FindRecord(records, [](const Record& record) { return record.classID == BUTTON_CLASS; },
+                              FindText(records, "ImageID"));
+        };
+        const Shown selector = OpenFromAttributes(chooser, "Filter:");
+        ASSERT_FALSE(selector.body.empty()) << "the image's button for the image selector";
+        const std::vector<Record> fields = Records(selector.body);
+        const int iFilter = FieldAfter(fields, "Filter:");
+        ASSERT_GE(iFilter, 0) << "the image selector has no filter field";
+        ASSERT_TRUE(TypeIntoField(selector, iFilter, IMAGE_NAME)) << "the image selector's filter field";
+        ClickButton(selector, "Select");
+        ASSERT_TRUE(Eventually([&] { return Json(selector.id).bInvisible; })) << "the image selector stays open";
+        // The attribute window names the image; the canvas shows its ID.
+        ASSERT_TRUE(Eventually([&] { return AttributeShown("ImageID") == IMAGE_NAME; }))
+            << "the attribute window shows the image control's image as " << AttributeShown("ImageID");
+        const Shown image = Json(m_iImageID);
+        m_iImageResource = static_cast<int>(Number(image.body, "ImageID"));
+        EXPECT_GT(m_iImageResource, 0) << "the canvas shows the image control without a project image";
+    }
+
     void PlaceControls()
     {
         m_iControlsID = ToolWindowShowing("Primitives").id;
@@ -998,6 +1147,22 @@ protected:
             }
         }
         return false;
+    }
+
+    // The dialog that a button of the attribute window opens, once it shows
+    // the text; the button, picked out by the finder, is scrolled into view
+    // and clicked.
+    Shown OpenFromAttributes(const std::function<int(const std::vector<Record>&)>& find, const std::string& text)
+    {
+        if (!ScrollAttributes(find))
+        {
+            ADD_FAILURE() << "the attribute window's scroll bars do not bring the button into view";
+            return Shown();
+        }
+        const Shown window = ToolWindowShowing("Attributes  (");
+        const std::vector<Record> records = Records(window.body);
+        ClickOn(window, records[static_cast<size_t>(find(records))]);
+        return ShownWindowWith(text);
     }
 
     // The row of the attribute scrolled into view.
@@ -1144,14 +1309,8 @@ protected:
                 records, [&](const Record& record) { return record.classID == BUTTON_CLASS && Says(record, "V"); },
                 FindText(records, "TextColorStandard"));
         };
-        ASSERT_TRUE(ScrollAttributes(chooser))
-            << "the attribute window's scroll bars do not bring the text colour's button for the colour dialog "
-               "into view";
-        const Shown window = ToolWindowShowing("Attributes  (");
-        const std::vector<Record> records = Records(window.body);
-        ClickOn(window, records[static_cast<size_t>(chooser(records))]);
-        const Shown dialog = ShownWindowWith("Add to Recent");
-        ASSERT_FALSE(dialog.body.empty());
+        const Shown dialog = OpenFromAttributes(chooser, "Add to Recent");
+        ASSERT_FALSE(dialog.body.empty()) << "the text colour's button for the colour dialog";
         const std::vector<Record> fields = Records(dialog.body);
         const int iValue = FieldAfter(fields, "Value");
         ASSERT_GE(iValue, 0) << "the colour dialog has no value field";
@@ -1449,6 +1608,9 @@ protected:
     int m_iControlsID = 0;
     int m_iButtonID = 0;
     int m_iTextID = 0;
+    int m_iImageID = 0;
+    // The image's resource ID, as the canvas shows it.
+    int m_iImageResource = 0;
     // The object ID names of the controls placed, by their IDs.
     std::map<int, std::string> m_Names;
 };
@@ -1479,8 +1641,13 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              EditTextColour();
          }},
-        // 5. an image added through the image manager and set on an image control: still to come (the
-        //    manager is reached through a submenu of Resources)
+        {"5. an image added from a file through Resources > Manage resources > Images... and set on an image "
+         "control taken from the controls window",
+         [this] {
+             AddImage();
+             ASSERT_FALSE(HasFatalFailure());
+             SetImage();
+         }},
         {"6. save through the menu: the project's files hold the dialog and its controls", [this] { Save(); }},
         // 6. then close and reopen: the same dialogs, objects, attribute values and texts (still to come)
         {"7. export through Resources > Export...; the player's screenshot of the export shows the dialog with "
