@@ -159,6 +159,8 @@ constexpr int GK_RIGHT_KEY = 5;
 constexpr const char* PLAYER_RUN_MS = "500";
 // How far a colour of the player's screenshot may be from another.
 constexpr int COLOUR_TOLERANCE = 8;
+// How far from the editor's place the player may show a control.
+constexpr int PLACE_TOLERANCE = 2;
 // How far outside a control the player shows the dialog's background.
 constexpr int OUTSIDE = 3;
 // The x position typed for the text field.
@@ -1494,7 +1496,39 @@ protected:
             EXPECT_TRUE(Picture::Near(picture.At((iLeft + iRight) / 2, iTop - OUTSIDE), background))
                 << "the player shows the " << control.className << " above " << iTop;
         }
+        // The text in the colour typed, inside its field; the image's colour
+        // from the image control's corner on.
+        const Shown text = Json(m_iTextID);
+        const Box letters = picture.Find(EDITED_COLOUR_VALUE & 0xFFFFFFu, static_cast<int>(text.x) - PLACE_TOLERANCE,
+                                         static_cast<int>(text.y) - PLACE_TOLERANCE,
+                                         static_cast<int>(text.x + text.width) + PLACE_TOLERANCE,
+                                         static_cast<int>(text.y + text.height) + PLACE_TOLERANCE);
+        EXPECT_FALSE(letters.Empty()) << "the player shows no text in " << EDITED_COLOUR << " in the text field at "
+                                      << text.x << "," << text.y << " (" << text.width << " x " << text.height << ")";
+        const Shown image = Json(m_iImageID);
+        const Box shown = picture.Find(IMAGE_COLOUR, static_cast<int>(image.x) - OUTSIDE * 4,
+                                       static_cast<int>(image.y) - OUTSIDE * 4,
+                                       static_cast<int>(image.x + image.width) + OUTSIDE * 4,
+                                       static_cast<int>(image.y + image.height) + OUTSIDE * 4);
+        EXPECT_FALSE(shown.Empty()) << "the player shows no image of the colour of " << IMAGE_FILE
+                                    << " at the image control's place " << image.x << "," << image.y;
+        EXPECT_NEAR(shown.left, image.x, PLACE_TOLERANCE) << "the player's image begins at x " << shown.left;
+        EXPECT_NEAR(shown.top, image.y, PLACE_TOLERANCE) << "the player's image begins at y " << shown.top;
+        EXPECT_LE(shown.right, image.x + image.width + PLACE_TOLERANCE)
+            << "the player's image reaches x " << shown.right;
+        EXPECT_LE(shown.bottom, image.y + image.height + PLACE_TOLERANCE)
+            << "the player's image reaches y " << shown.bottom;
     }
+
+    // The pixels' bounds, right and bottom past the last pixel.
+    struct Box
+    {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        bool Empty() const { return right <= left; }
+    };
 
     // A screenshot of the player as the BMP file it writes: 24 or 32 bits
     // a pixel, rows bottom up unless the height is negative.
@@ -1534,6 +1568,23 @@ protected:
                         number(offset + row * rowBytes + static_cast<size_t>(x) * pixelBytes, 3);
             }
             return true;
+        }
+
+        // The bounds of the pixels near the colour within the area.
+        Box Find(uint32_t colour, int iLeft, int iTop, int iRight, int iBottom) const
+        {
+            Box box{iRight, iBottom, iLeft, iTop};
+            for (int y = iTop; y < iBottom; ++y)
+            {
+                for (int x = iLeft; x < iRight; ++x)
+                {
+                    if (!Near(At(x, y), colour))
+                        continue;
+                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                           std::max(box.bottom, y + 1)};
+                }
+            }
+            return box;
         }
 
         // Outside the picture: no colour at all, which is near no other.
@@ -1651,7 +1702,7 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
         {"6. save through the menu: the project's files hold the dialog and its controls", [this] { Save(); }},
         // 6. then close and reopen: the same dialogs, objects, attribute values and texts (still to come)
         {"7. export through Resources > Export...; the player's screenshot of the export shows the dialog with "
-         "the button and the text field in their places",
+         "the button, the text in its colour and the image in their places",
          [this] {
              Export();
              ASSERT_FALSE(HasFatalFailure());
