@@ -184,6 +184,10 @@ private:
             if (n <= 0) {
                 return;
             }
+            if (blockWidth == 1 && blockHeight == 1) {
+                PaintRow(static_cast<uint32_t>(n), x, y);
+                return;
+            }
             const uint32_t colors = image.ColorCount();
             cursor.Take(static_cast<uint32_t>(n), [&](uint32_t index, uint32_t pixels) {
                 const int32_t span = static_cast<int32_t>(pixels * blockWidth);
@@ -207,6 +211,43 @@ private:
                 }
                 x += span;
             });
+        }
+
+        // n source pixels unscaled from (x, y) on, a run at a time: one cursor walks the row, repeat runs
+        // are filled or blended whole, transparent ones passed over, and the pixels of literal runs drawn
+        // one after another without a new position each.
+        void PaintRow(uint32_t n, int64_t x, int64_t y)
+        {
+            const uint32_t colors = image.ColorCount();
+            DestCursor pixel = DestCursor::At(dest, static_cast<int32_t>(x), static_cast<int32_t>(y));
+            const auto repeat = [&](uint32_t index, uint32_t pixels) {
+                const uint32_t entry = index < colors ? image.Color(index) : 0;
+                const uint32_t weight = TWeight::Of(entry >> 24, global);
+                const auto count = static_cast<int32_t>(pixels);
+                if (weight == Pexl_RunLengthWeight::kFull) {
+                    pixel.Fill(count, TDest::FromPaletteEntry(entry));
+                } else if (weight != 0) {
+                    const auto value = TDest::FromPaletteEntry(entry);
+                    pixel.Apply(count, [value, weight](typename TDest::Pixel destPixel) {
+                        return TDest::CoverageBlend(destPixel, value, weight);
+                    });
+                }
+                pixel = pixel.Right(count);
+            };
+            const auto literal = [&](const uint8_t* units, uint32_t pixels) {
+                for (uint32_t i = 0; i < pixels; ++i) {
+                    const uint32_t index = Cursor::Unit(units, i);
+                    const uint32_t entry = index < colors ? image.Color(index) : 0;
+                    const uint32_t weight = TWeight::Of(entry >> 24, global);
+                    if (weight == Pexl_RunLengthWeight::kFull) {
+                        pixel.Store(TDest::FromPaletteEntry(entry));
+                    } else if (weight != 0) {
+                        pixel.Store(TDest::CoverageBlend(pixel.Load(), TDest::FromPaletteEntry(entry), weight));
+                    }
+                    pixel.Next();
+                }
+            };
+            cursor.TakeRuns(n, repeat, literal);
         }
 
         const Pexl_RunLengthImage& image;
