@@ -200,3 +200,81 @@ int32_t Pexl_SpanBlit::CopyRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unuse
 #endif
     return i;
 }
+
+int32_t Pexl_SpanBlit::ColoredRGB32([[maybe_unused]] uint32_t* dest, [[maybe_unused]] const uint8_t* coverage,
+    [[maybe_unused]] int32_t count, [[maybe_unused]] uint32_t color)
+{
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // d + floor((c - d) w / 256) is floor((d (256 - w) + c w) / 256), whose sum stays below 65536.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i channels =
+        _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int32_t>(color & Pexl_PixelMath::kRgb)), zero);
+    const __m128i full = _mm_set1_epi32(static_cast<int32_t>(color));
+    const __m128i rgb = _mm_set1_epi32(static_cast<int32_t>(Pexl_PixelMath::kRgb));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int32_t>(0xFF000000u));
+    const __m128i all = _mm_set1_epi32(255);
+    const __m128i limit = Lanes::Splat(256);
+    const auto mix = [&](__m128i d, __m128i w) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(limit, w)), _mm_mullo_epi16(channels, w)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        int32_t four;
+        std::memcpy(&four, coverage + i, sizeof four);
+        // The four coverages as 16-bit lanes, then each in the four lanes of its pixel's channels.
+        const __m128i levels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+        const __m128i pairs = _mm_unpacklo_epi16(levels, levels);
+        auto* block = reinterpret_cast<__m128i*>(dest + i);
+        const __m128i d = _mm_loadu_si128(block);
+        const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs)),
+            mix(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(pairs, pairs)));
+        const __m128i whole = _mm_cmpeq_epi32(_mm_unpacklo_epi16(levels, zero), all);
+        _mm_storeu_si128(block, Lanes::Select(whole, full, _mm_or_si128(_mm_and_si128(mixed, rgb), opaque)));
+    }
+#endif
+    return i;
+}
+
+int32_t Pexl_SpanBlit::ColoredRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unused]] const uint8_t* coverage,
+    [[maybe_unused]] int32_t count, [[maybe_unused]] uint32_t color)
+{
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i red = Lanes::Splat(static_cast<int32_t>((color >> 16) & 0xFF));
+    const __m128i green = Lanes::Splat(static_cast<int32_t>((color >> 8) & 0xFF));
+    const __m128i blue = Lanes::Splat(static_cast<int32_t>(color & 0xFF));
+    const __m128i full = Lanes::Splat(255);
+    const __m128i zero = _mm_setzero_si128();
+    // Eight pixels, or four in the low half of the lanes (a glyph's rows are often narrower than eight).
+    const auto mix = [&](__m128i levels, __m128i pixels) {
+        __m128i dRed;
+        __m128i dGreen;
+        __m128i dBlue;
+        Lanes::Widen565(pixels, dRed, dGreen, dBlue);
+        // The pixel snaps to grey first; coverage 255 becomes the weight 256, which gives the colour
+        // exactly (the narrowed colour the full coverage stores), and coverage 0 gives the pixel back.
+        const __m128i grey = _mm_and_si128(
+            _mm_cmpeq_epi16(dRed, dBlue), _mm_cmpeq_epi16(_mm_srli_epi16(dRed, 3), _mm_srli_epi16(dGreen, 3)));
+        dRed = Lanes::Select(grey, dGreen, dRed);
+        dBlue = Lanes::Select(grey, dGreen, dBlue);
+        const __m128i w64 = _mm_slli_epi16(_mm_sub_epi16(levels, _mm_cmpeq_epi16(levels, full)), 6);
+        return Lanes::Narrow565(
+            Lanes::Mix8(dRed, red, w64), Lanes::Mix8(dGreen, green, w64), Lanes::Mix8(dBlue, blue, w64));
+    };
+    for (; i + 8 <= count; i += 8) {
+        const __m128i levels =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage + i)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), mix(levels, Load(dest + i)));
+    }
+    if (i + 4 <= count) {
+        int32_t four;
+        std::memcpy(&four, coverage + i, sizeof four);
+        const __m128i levels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+        auto* block = reinterpret_cast<__m128i*>(dest + i);
+        _mm_storel_epi64(block, mix(levels, _mm_loadl_epi64(block)));
+        i += 4;
+    }
+#endif
+    return i;
+}

@@ -330,6 +330,45 @@ TEST_F(PexlVectorPathsTest, MaskedBlitsOfARGB32MatchThePerPixelBlit)
 }
 
 
+TEST_F(PexlVectorPathsTest, ColoredBlitsOfA8MatchThePerPixelBlit)
+{
+    // A glyph's coverage: 0, 255 or anything between, each a third of the time; colours with an opaque and
+    // with any top byte (the full coverage stores it into RGB32).
+    Pexl_Bitmap* coverage = MakeRandom(Pexl_PixelType::A8, 48, 8);
+    uint8_t* levels = coverage->GetPixels();
+    for (size_t i = 0; i < static_cast<size_t>(coverage->GetStride()) * 8; ++i) {
+        const uint32_t kind = Below(3);
+        levels[i] = kind == 0 ? 0 : kind == 1 ? 255 : levels[i];
+    }
+    for (const uint32_t type : {Pexl_PixelType::RGB32, Pexl_PixelType::RGB565}) {
+        Pexl_Bitmap* dest = MakeRandom(type, kDestWidth, kDestHeight);
+        compared = 0;
+        changed = 0;
+        for (int32_t width = 1; width <= 33; ++width) {
+            for (const uint32_t alpha : kAlphas) {
+                for (const uint32_t top : {0xFF000000u, static_cast<uint32_t>(rng()) & 0xFF000000u}) {
+                    const Pexl_ClipRectangle clip = ClipSomewhere(dest);
+                    const int32_t height = Between(1, 4);
+                    const int32_t sourceX = Between(0, 48 - width);
+                    const int32_t sourceY = Between(0, 8 - height);
+                    const int32_t x = Across(clip.x1, clip.x2, width);
+                    const int32_t y = Across(clip.y1, clip.y2, height);
+                    const uint32_t color = top | (static_cast<uint32_t>(rng()) & 0x00FFFFFF);
+                    ExpectSameBytes(dest,
+                        Describe("colored", {{"type", type}, {"width", width}, {"height", height}, {"x", x},
+                                                {"y", y}, {"alpha", alpha}, {"color", color}}),
+                        [&] {
+                            dest->BlitColored(coverage, width, height, sourceX, sourceY, x, y, color, 0,
+                                static_cast<uint8_t>(alpha));
+                        });
+                }
+            }
+        }
+        EXPECT_GT(changed, compared / 3) << "type " << type;
+    }
+}
+
+
 TEST_F(PexlVectorPathsTest, ScaledBlitsMatchThePerPixelBlit)
 {
     ForEachSampledBlit([&](const FormatPair& pair, Pexl_Bitmap* source, Pexl_Bitmap* dest,
