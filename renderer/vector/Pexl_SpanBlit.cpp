@@ -278,3 +278,48 @@ int32_t Pexl_SpanBlit::ColoredRGB565([[maybe_unused]] uint16_t* dest, [[maybe_un
 #endif
     return i;
 }
+
+int32_t Pexl_SpanBlit::WeighRGB32([[maybe_unused]] uint32_t* dest, [[maybe_unused]] const uint32_t* values,
+    [[maybe_unused]] const uint16_t* weights, [[maybe_unused]] int32_t count)
+{
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+        // The halved weights (256 gives 128, the value itself) in both halves of their pixel's word.
+        const __m128i levels = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights + i)), zero);
+        const __m128i halves = _mm_srli_epi32(levels, 1);
+        auto* block = reinterpret_cast<__m128i*>(dest + i);
+        const __m128i d = _mm_loadu_si128(block);
+        const __m128i mixed = MixFour(d, Load(values + i), _mm_or_si128(halves, _mm_slli_epi32(halves, 16)));
+        _mm_storeu_si128(block, Lanes::Select(_mm_cmpeq_epi32(levels, zero), d, mixed));
+    }
+#endif
+    return i;
+}
+
+int32_t Pexl_SpanBlit::WeighRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unused]] const uint16_t* values,
+    [[maybe_unused]] const uint16_t* weights, [[maybe_unused]] int32_t count)
+{
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i odd = Lanes::Splat(1);
+    for (; i + 8 <= count; i += 8) {
+        __m128i red;
+        __m128i green;
+        __m128i blue;
+        Lanes::Widen565(Load(values + i), red, green, blue);
+        __m128i dRed;
+        __m128i dGreen;
+        __m128i dBlue;
+        Lanes::Widen565(Load(dest + i), dRed, dGreen, dBlue);
+        // Weight 0 gives the pixel back and 256 the value: a widened word narrows to itself.
+        const __m128i level = Load(weights + i);
+        const __m128i w64 = _mm_slli_epi16(_mm_add_epi16(level, _mm_and_si128(level, odd)), 6);
+        const __m128i mixed = Lanes::Narrow565(
+            Lanes::Mix8(dRed, red, w64), Lanes::Mix8(dGreen, green, w64), Lanes::Mix8(dBlue, blue, w64));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), mixed);
+    }
+#endif
+    return i;
+}

@@ -1,6 +1,9 @@
+#include "PexlDecoderTestSupport.h"
 #include "PexlScreenFixture.h"
 #include "PexlTestConstants.h"
 #include "core/Pexl_PixelType.h"
+#include "families/rle/Pexl_BitmapRGB32RLE16.h"
+#include "families/rle/Pexl_BitmapRGB32RLE8.h"
 #include "vector/Pexl_VectorPaths.h"
 
 #include <gtest/gtest.h>
@@ -360,6 +363,68 @@ TEST_F(PexlVectorPathsTest, ColoredBlitsOfA8MatchThePerPixelBlit)
                         [&] {
                             dest->BlitColored(coverage, width, height, sourceX, sourceY, x, y, color, 0,
                                 static_cast<uint8_t>(alpha));
+                        });
+                }
+            }
+        }
+        EXPECT_GT(changed, compared / 3) << "type " << type;
+    }
+}
+
+
+TEST_F(PexlVectorPathsTest, RunLengthBlitsMatchThePerPixelBlit)
+{
+    // A 48 x 8 image of random runs, literal ones up to 40 pixels long, over a table of alphas 0, 255 and
+    // between (and one index beyond the table), in 8-bit and in 16-bit codes.
+    std::vector<uint32_t> colors(12);
+    for (uint32_t& color : colors) {
+        const uint32_t kind = Below(3);
+        const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : Below(256);
+        color = (alpha << 24) | (static_cast<uint32_t>(rng()) & 0x00FFFFFF);
+    }
+    std::vector<uint32_t> codes;
+    for (uint32_t left = 48 * 8; left > 0;) {
+        const uint32_t length = std::min(left, 1 + Below(40));
+        if (Below(3) == 0) {
+            codes.insert(codes.end(), {length, Below(13)});
+        } else {
+            codes.insert(codes.end(), {0, length});
+            for (uint32_t i = 0; i < length; ++i) {
+                codes.push_back(Below(13));
+            }
+        }
+        left -= length;
+    }
+    codes.insert(codes.end(), {0, 0});
+    std::vector<uint8_t> narrow = PexlRleBlock(8, 48, 8, 1, colors, codes);
+    std::vector<uint8_t> wide = PexlRleBlock(16, 48, 8, 1, colors, codes);
+    Pexl_BitmapRGB32RLE8 source8(nullptr, 0, 0, 1, narrow.data());
+    Pexl_BitmapRGB32RLE16 source16(nullptr, 0, 0, 1, wide.data());
+    for (const uint32_t type : {Pexl_PixelType::RGB32, Pexl_PixelType::RGB565}) {
+        Pexl_Bitmap* dest = MakeRandom(type, kDestWidth, kDestHeight);
+        compared = 0;
+        changed = 0;
+        for (int32_t width = 1; width <= 33; ++width) {
+            for (const uint32_t alpha : kAlphas) {
+                for (const bool masked : {false, true}) {
+                    Pexl_Bitmap* source = Below(2) == 0 ? static_cast<Pexl_Bitmap*>(&source8) : &source16;
+                    const Pexl_ClipRectangle clip = ClipSomewhere(dest);
+                    const int32_t height = Between(1, 4);
+                    const int32_t sourceX = Between(0, 48 - width);
+                    const int32_t sourceY = Between(0, 8 - height);
+                    const int32_t x = Across(clip.x1, clip.x2, width);
+                    const int32_t y = Across(clip.y1, clip.y2, height);
+                    ExpectSameBytes(dest,
+                        Describe("run-length", {{"type", type}, {"width", width}, {"height", height}, {"x", x},
+                                                   {"y", y}, {"alpha", alpha}, {"masked", masked}}),
+                        [&] {
+                            if (masked) {
+                                dest->BlitMasked(source, nullptr, width, height, sourceX, sourceY, x, y, 0,
+                                    static_cast<uint8_t>(alpha));
+                            } else {
+                                dest->Blit(source, width, height, sourceX, sourceY, x, y, 0,
+                                    static_cast<uint8_t>(alpha), 0);
+                            }
                         });
                 }
             }
