@@ -58,6 +58,23 @@ using Lanes = Pexl_Lanes16;
     return _mm_or_si128(weight, _mm_slli_epi32(weight, 16));
 }
 
+// Widened RGB565 channels snapped to grey where red and blue are equal and agree with green in their top
+// five bits: all three take green's value (as Pexl_RGB565Rules::SnapGrey).
+[[gnu::always_inline]] inline void SnapGrey(__m128i& red, __m128i green, __m128i& blue)
+{
+    const __m128i grey =
+        _mm_and_si128(_mm_cmpeq_epi16(red, blue), _mm_cmpeq_epi16(_mm_srli_epi16(red, 3), _mm_srli_epi16(green, 3)));
+    red = Lanes::Select(grey, green, red);
+    blue = Lanes::Select(grey, green, blue);
+}
+
+// Eight widened pixels moved towards the source channels by weights 0 to 256 (given as w x 64), narrowed.
+[[gnu::always_inline]] inline __m128i Mix565(
+    __m128i dRed, __m128i dGreen, __m128i dBlue, __m128i red, __m128i green, __m128i blue, __m128i w64)
+{
+    return Lanes::Narrow565(Lanes::Mix8(dRed, red, w64), Lanes::Mix8(dGreen, green, w64), Lanes::Mix8(dBlue, blue, w64));
+}
+
 #if defined(PEXL_AVX2_KERNELS)
 
 // ---- AVX2: eight pixels a register, each 128-bit half as the SSE2 forms above ----
@@ -180,10 +197,7 @@ int32_t Pexl_SpanBlit::CopyRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unuse
         if (alpha == 255) {
             // The pixel snaps to grey first; coverage 255 becomes the weight 256, which gives the source
             // exactly, and coverage 0 gives the pixel back (the snap keeps its top bits).
-            const __m128i grey = _mm_and_si128(
-                _mm_cmpeq_epi16(dRed, dBlue), _mm_cmpeq_epi16(_mm_srli_epi16(dRed, 3), _mm_srli_epi16(dGreen, 3)));
-            dRed = Lanes::Select(grey, dGreen, dRed);
-            dBlue = Lanes::Select(grey, dGreen, dBlue);
+            SnapGrey(dRed, dGreen, dBlue);
             weight = _mm_sub_epi16(coverage, _mm_cmpeq_epi16(coverage, full));
         } else {
             // The narrowed source widened again; a product below 256 gives the weight 0, which keeps the
@@ -193,8 +207,7 @@ int32_t Pexl_SpanBlit::CopyRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unuse
             weight = _mm_add_epi16(level, _mm_and_si128(level, odd));
         }
         const __m128i w64 = _mm_slli_epi16(weight, 6);
-        const __m128i mixed = Lanes::Narrow565(
-            Lanes::Mix8(dRed, red, w64), Lanes::Mix8(dGreen, green, w64), Lanes::Mix8(dBlue, blue, w64));
+        const __m128i mixed = Mix565(dRed, dGreen, dBlue, red, green, blue, w64);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), mixed);
     }
 #endif
@@ -254,13 +267,9 @@ int32_t Pexl_SpanBlit::ColoredRGB565([[maybe_unused]] uint16_t* dest, [[maybe_un
         Lanes::Widen565(pixels, dRed, dGreen, dBlue);
         // The pixel snaps to grey first; coverage 255 becomes the weight 256, which gives the colour
         // exactly (the narrowed colour the full coverage stores), and coverage 0 gives the pixel back.
-        const __m128i grey = _mm_and_si128(
-            _mm_cmpeq_epi16(dRed, dBlue), _mm_cmpeq_epi16(_mm_srli_epi16(dRed, 3), _mm_srli_epi16(dGreen, 3)));
-        dRed = Lanes::Select(grey, dGreen, dRed);
-        dBlue = Lanes::Select(grey, dGreen, dBlue);
+        SnapGrey(dRed, dGreen, dBlue);
         const __m128i w64 = _mm_slli_epi16(_mm_sub_epi16(levels, _mm_cmpeq_epi16(levels, full)), 6);
-        return Lanes::Narrow565(
-            Lanes::Mix8(dRed, red, w64), Lanes::Mix8(dGreen, green, w64), Lanes::Mix8(dBlue, blue, w64));
+        return Mix565(dRed, dGreen, dBlue, red, green, blue, w64);
     };
     for (; i + 8 <= count; i += 8) {
         const __m128i levels =
@@ -316,8 +325,7 @@ int32_t Pexl_SpanBlit::WeighRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unus
         // Weight 0 gives the pixel back and 256 the value: a widened word narrows to itself.
         const __m128i level = Load(weights + i);
         const __m128i w64 = _mm_slli_epi16(_mm_add_epi16(level, _mm_and_si128(level, odd)), 6);
-        const __m128i mixed = Lanes::Narrow565(
-            Lanes::Mix8(dRed, red, w64), Lanes::Mix8(dGreen, green, w64), Lanes::Mix8(dBlue, blue, w64));
+        const __m128i mixed = Mix565(dRed, dGreen, dBlue, red, green, blue, w64);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), mixed);
     }
 #endif

@@ -126,6 +126,22 @@ protected:
     // one of them, so it starts off the destination wherever low is 0.
     int32_t Across(int32_t low, int32_t high, int32_t size) { return Between(low - size / 2 - 2, high - size / 2); }
 
+    // Where an unscaled blit of the width from a 48 x 8 source goes: a clip rectangle somewhere on the
+    // destination, a height of 1 to 4, a source corner that keeps the rectangle inside the source and a
+    // destination corner mostly cut by the clip.
+    struct Placement {
+        int32_t height, sourceX, sourceY, x, y;
+    };
+    Placement PlaceBlit(Pexl_Bitmap* dest, int32_t width)
+    {
+        const Pexl_ClipRectangle clip = ClipSomewhere(dest);
+        const int32_t height = Between(1, 4);
+        const int32_t sourceX = Between(0, 48 - width);
+        const int32_t sourceY = Between(0, 8 - height);
+        const int32_t x = Across(clip.x1, clip.x2, width);
+        return {height, sourceX, sourceY, x, Across(clip.y1, clip.y2, height)};
+    }
+
     // Draws onto the destination's current pixels with the per-pixel code and with the kernels of every
     // vector unit this processor has, and expects the same bytes from each; the destination is left as
     // the widest unit drew it.
@@ -267,12 +283,7 @@ TEST_F(PexlVectorPathsTest, UnscaledBlitsMatchThePerPixelBlit)
         for (int32_t width = 1; width <= 33; ++width) {
             for (const uint32_t alpha : kAlphas) {
                 for (const uint32_t flags : {0u, kKeyed}) {
-                    const Pexl_ClipRectangle clip = ClipSomewhere(dest);
-                    const int32_t height = Between(1, 4);
-                    const int32_t sourceX = Between(0, 48 - width);
-                    const int32_t sourceY = Between(0, 8 - height);
-                    const int32_t x = Across(clip.x1, clip.x2, width);
-                    const int32_t y = Across(clip.y1, clip.y2, height);
+                    const auto [height, sourceX, sourceY, x, y] = PlaceBlit(dest, width);
                     const uint32_t key = SourceKey(source);
                     ExpectSameBytes(dest,
                         Describe(c.name, {{"width", width}, {"height", height}, {"x", x}, {"y", y},
@@ -312,12 +323,7 @@ TEST_F(PexlVectorPathsTest, MaskedBlitsOfARGB32MatchThePerPixelBlit)
         for (int32_t width = 1; width <= 33; ++width) {
             for (const uint32_t alpha : kAlphas) {
                 for (Pexl_Bitmap* plane : {static_cast<Pexl_Bitmap*>(nullptr), mask}) {
-                    const Pexl_ClipRectangle clip = ClipSomewhere(dest);
-                    const int32_t height = Between(1, 4);
-                    const int32_t sourceX = Between(0, 48 - width);
-                    const int32_t sourceY = Between(0, 8 - height);
-                    const int32_t x = Across(clip.x1, clip.x2, width);
-                    const int32_t y = Across(clip.y1, clip.y2, height);
+                    const auto [height, sourceX, sourceY, x, y] = PlaceBlit(dest, width);
                     ExpectSameBytes(dest,
                         Describe("masked", {{"type", type}, {"width", width}, {"height", height}, {"x", x},
                                                {"y", y}, {"alpha", alpha}, {"mask", plane != nullptr}}),
@@ -350,12 +356,7 @@ TEST_F(PexlVectorPathsTest, ColoredBlitsOfA8MatchThePerPixelBlit)
         for (int32_t width = 1; width <= 33; ++width) {
             for (const uint32_t alpha : kAlphas) {
                 for (const uint32_t top : {0xFF000000u, static_cast<uint32_t>(rng()) & 0xFF000000u}) {
-                    const Pexl_ClipRectangle clip = ClipSomewhere(dest);
-                    const int32_t height = Between(1, 4);
-                    const int32_t sourceX = Between(0, 48 - width);
-                    const int32_t sourceY = Between(0, 8 - height);
-                    const int32_t x = Across(clip.x1, clip.x2, width);
-                    const int32_t y = Across(clip.y1, clip.y2, height);
+                    const auto [height, sourceX, sourceY, x, y] = PlaceBlit(dest, width);
                     const uint32_t color = top | (static_cast<uint32_t>(rng()) & 0x00FFFFFF);
                     ExpectSameBytes(dest,
                         Describe("colored", {{"type", type}, {"width", width}, {"height", height}, {"x", x},
@@ -408,12 +409,7 @@ TEST_F(PexlVectorPathsTest, RunLengthBlitsMatchThePerPixelBlit)
             for (const uint32_t alpha : kAlphas) {
                 for (const bool masked : {false, true}) {
                     Pexl_Bitmap* source = Below(2) == 0 ? static_cast<Pexl_Bitmap*>(&source8) : &source16;
-                    const Pexl_ClipRectangle clip = ClipSomewhere(dest);
-                    const int32_t height = Between(1, 4);
-                    const int32_t sourceX = Between(0, 48 - width);
-                    const int32_t sourceY = Between(0, 8 - height);
-                    const int32_t x = Across(clip.x1, clip.x2, width);
-                    const int32_t y = Across(clip.y1, clip.y2, height);
+                    const auto [height, sourceX, sourceY, x, y] = PlaceBlit(dest, width);
                     ExpectSameBytes(dest,
                         Describe("run-length", {{"type", type}, {"width", width}, {"height", height}, {"x", x},
                                                    {"y", y}, {"alpha", alpha}, {"masked", masked}}),
