@@ -17,7 +17,6 @@
 #include "MyGUI.h"
 #include "QEVController.h"
 #include "Qo_File.h"
-#include "RangeArithmetic.h"
 #include "TextIDManager.h"
 #include "UserSettings.h"
 #include "Workspace.h"
@@ -127,22 +126,6 @@ unsigned NestingDepth(const std::string& text, unsigned uiLimit)
         }
     }
     return uiDeepest;
-}
-
-// An integer member: 0 when missing, a floating number truncated toward zero
-// (out of range: the nearest limit), another kind the library's type error.
-Qo_Int32 IntegerMember(const nlohmann::json& object, const char* pKey)
-{
-    const auto found = object.find(pKey);
-    if (found == object.end())
-        return 0;
-    if (found->is_number_float())
-        return SaturateToInt(found->get<double>());
-    if (found->is_number_unsigned())
-        return static_cast<Qo_Int32>(static_cast<Qo_UInt32>(found->get<std::uint64_t>()));
-    if (found->is_number_integer())
-        return static_cast<Qo_Int32>(found->get<std::int64_t>());
-    return found->get<Qo_Int32>();
 }
 
 // A name that names exactly one folder inside the import folder.
@@ -277,14 +260,14 @@ void CTouchGfxImporter::ReadApplication(const nlohmann::json& application)
     Qo_UInt32 uiHeight = m_uiScreenHeight;
     if (application.contains("Width") && application.contains("Height"))
     {
-        uiWidth = static_cast<Qo_UInt32>(IntegerMember(application, "Width"));
-        uiHeight = static_cast<Qo_UInt32>(IntegerMember(application, "Height"));
+        uiWidth = static_cast<Qo_UInt32>(GetIntValue(application, "Width", 0));
+        uiHeight = static_cast<Qo_UInt32>(GetIntValue(application, "Height", 0));
     }
     else if (application.contains("Resolution"))
     {
         const nlohmann::json& resolution = application.at("Resolution");
-        uiWidth = static_cast<Qo_UInt32>(IntegerMember(resolution, "Width"));
-        uiHeight = static_cast<Qo_UInt32>(IntegerMember(resolution, "Height"));
+        uiWidth = static_cast<Qo_UInt32>(GetIntValue(resolution, "Width", 0));
+        uiHeight = static_cast<Qo_UInt32>(GetIntValue(resolution, "Height", 0));
     }
     const std::string startScreen = application.value("StartupScreenName", std::string());
     const std::string startLanguage = application.value("SelectedStartupLanguage", std::string());

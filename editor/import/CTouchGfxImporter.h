@@ -181,8 +181,9 @@ private:
 
     // --- the building of screens, controls and interactions ---------------
 public:
-    // A JSON number or boolean as an integer of the type, a floating number
-    // truncated toward zero; any other value raises the library's type error.
+    // A JSON number or boolean as an integer of the type: a floating number
+    // truncated toward zero, a number beyond the type its nearest limit, NaN
+    // 0; any other value raises the library's type error.
     template <typename T>
     static T ToInteger(const nlohmann::json& value);
     // The member, or, when it is missing, a null whose reading raises the
