@@ -37,8 +37,8 @@ constexpr Qo_Int32 SUCCESS_TEXT = 471;
 constexpr Qo_Int32 ERROR_TITLE_TEXT = 750;
 constexpr Qo_Int32 ERROR_TEXT = 472;
 
-// Deeper JSON is refused before it is walked: every level of the walk takes
-// its own copy of what lies below it, and real projects nest a few levels.
+// Deeper JSON is refused before it is parsed: the parser and the walk take
+// a stack frame or more for each level, and real projects nest a few.
 constexpr unsigned MAX_JSON_DEPTH = 100;
 
 const char* const IMPORT_FOLDER_NAME = "workspace_import";
@@ -204,7 +204,7 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
                                          qev::MessageBoxCmd::OK_TEXT_ID, qev::MessageBoxCmd::Command_t()));
             return;
         }
-        ParseObject(std::move(project), nullptr);
+        ParseObject(project, nullptr);
         if (m_WorkspaceBaseFolder.IsEmpty())
             return;
         FinishProject();
@@ -225,28 +225,28 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
     }
 }
 
-void CTouchGfxImporter::ParseObject(nlohmann::json object, CGUICompositeObject* pParent)
+void CTouchGfxImporter::ParseObject(const nlohmann::json& object, CGUICompositeObject* pParent)
 {
     if (object.is_null())
         return;
     if (!object.is_object())
         object.get<nlohmann::json::object_t>(); // the library's type error
-    for (auto& member : object.items())
+    for (const auto& member : object.items())
     {
         const std::string& key = member.key();
-        nlohmann::json& value = member.value();
+        const nlohmann::json& value = member.value();
         if (value.is_object())
         {
             if (key == "Application")
             {
                 ReadApplication(value);
-                ParseObject(std::move(value), pParent);
+                ParseObject(value, pParent);
             }
             else if (key.find("Color") == std::string::npos)
-                ParseObject(std::move(value), pParent);
+                ParseObject(value, pParent);
         }
         else if (value.is_array())
-            ParseArray(key, std::move(value), pParent);
+            ParseArray(key, value, pParent);
     }
 }
 

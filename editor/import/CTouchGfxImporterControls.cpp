@@ -134,7 +134,7 @@ void CTouchGfxImporter::GetStringValue(const nlohmann::json& object, const std::
     result = object.contains(key) ? object.at(key).get<std::string>() : defaultValue;
 }
 
-CGUIObject* CTouchGfxImporter::CreateControl(nlohmann::json record)
+CGUIObject* CTouchGfxImporter::CreateControl(const nlohmann::json& record)
 {
     std::string name = "no name";
     std::string type = "no type";
