@@ -3,7 +3,10 @@
 
 #include "ControlHelpers.h"
 #include "ObjectHandle_t.h"
+#include "Qo_String.h"
 #include "Qo_Types.h"
+
+#include <vector>
 
 class CGUICompositeObject;
 class CGUITabContainer;
@@ -12,7 +15,9 @@ namespace qev
 {
 
 class DialogControlBuilder;
+class ExportConfiguration;
 class LayerConfigView;
+class Workspace;
 
 // The controls that show the values of one export configuration. The
 // settings window's export tab edits them and the export dialog shows them
@@ -100,6 +105,41 @@ struct ExportConfigurationControls
     // The layer table's columns take their header texts from here on.
     static constexpr Qo_Int32 FIRST_LAYER_HEADER_TEXT = 354;
     static constexpr Qo_UInt32 LAYER_COLUMN_COUNT = 6;
+
+    // A value of the configuration and the control that shows it in both
+    // windows. A choice is an editable combo box in the settings tab and a
+    // read-only text in the export dialog.
+    struct Value_t
+    {
+        enum Kind_t
+        {
+            NUMBER,
+            BOX,
+            TEXT,
+            CHOICE
+        };
+        Kind_t kind;
+        ControlID_t id;
+        // Names the control when it is missing.
+        const char* pName;
+        Qo_UInt32 (*pNumber)(const ExportConfiguration&) = nullptr;
+        bool (*pBox)(const ExportConfiguration&) = nullptr;
+        // TEXT: the text; CHOICE: the selected item.
+        Qo_String (*pText)(const ExportConfiguration&, const Workspace*) = nullptr;
+        // CHOICE: the combo box's items.
+        std::vector<Qo_String> (*pItems)(const Workspace*) = nullptr;
+        // CHOICE: the read-only text where it is not the selected item (a
+        // code without an item shows as unknown instead of as the item that
+        // the combo box falls back on).
+        Qo_String (*pShownText)(const ExportConfiguration&) = nullptr;
+    };
+    static const std::vector<Value_t>& Values();
+    // Every value of the table, the set combo boxes and the streaming mode's
+    // buttons (another mode leaves them as they are) from the configuration;
+    // the choices as combo boxes or as texts. The workspace names the fonts
+    // (none without one). A missing control is logged and thrown.
+    static void FillValues(CGUICompositeObject& window, const ExportConfiguration& config,
+                           const Workspace* pWorkspace, bool bEditable);
 
     // The tab buttons' sizes (growing with their texts) and images, the
     // images registered once the skin is.
