@@ -3,7 +3,6 @@
 #include "CGUIBaseRadioButton.h"
 #include "CGUIComboBox.h"
 #include "CGUIGeometryObject.h"
-#include "CGUITabContainer.h"
 #include "CGUITableModel.h"
 #include "ExportConfiguration.h"
 #include "FontIDManager.h"
@@ -210,20 +209,6 @@ void qev::ExportConfigurationControls::FillValues(CGUICompositeObject& window, c
         Control<CGUIBaseRadioButton>(window, STREAM_XML_ID, "XML radio button").SelectInGroup();
     else if (config.GetStreamingMode() == 1)
         Control<CGUIBaseRadioButton>(window, STREAM_BINARY_ID, "binary radio button").SelectInGroup();
-}
-
-void qev::ExportConfigurationControls::DressTabButtons(CGUITabContainer& tabs)
-{
-    tabs.SetButtonSize(TAB_BUTTON_WIDTH, SettingsControls::TAB_BUTTON_HEIGHT);
-    tabs.SetMaxButtonSize(TAB_MAX_BUTTON_WIDTH, TAB_MAX_BUTTON_HEIGHT);
-    tabs.SetAutoSizeButtons(true);
-    const auto image = [](ImageResource_t id) { return ControlHelpers::RegisteredImage(id); };
-    const ImageResource_t images[CGUITabContainer::BUTTON_IMAGE_COUNT] = {
-        image(TAB_IMAGE_STANDARD), image(TAB_IMAGE_HIGHLIGHTED), image(TAB_IMAGE_PRESSED),
-        image(TAB_IMAGE_FOCUSSED), image(TAB_IMAGE_GRAYED_OUT),  image(TAB_IMAGE_PRESSED),
-        image(TAB_IMAGE_PRESSED),  image(TAB_IMAGE_PRESSED),     image(TAB_IMAGE_PRESSED),
-        image(TAB_IMAGE_PRESSED)};
-    tabs.SetButtonImages(images);
 }
 
 qev::LayerConfigView* qev::ExportConfigurationControls::BuildLayerTable(CGUICompositeObject& parent, float fX,

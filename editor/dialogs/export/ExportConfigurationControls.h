@@ -9,7 +9,6 @@
 #include <vector>
 
 class CGUICompositeObject;
-class CGUITabContainer;
 
 namespace qev
 {
@@ -83,21 +82,6 @@ struct ExportConfigurationControls
         FLASH_SCRIPT_ID = 491
     };
 
-    // The tabs that hold the controls: their buttons' images in the order
-    // of the tab container's states, and the global colour properties of
-    // their texts.
-    static constexpr ImageResource_t TAB_IMAGE_STANDARD = 34;
-    static constexpr ImageResource_t TAB_IMAGE_FOCUSSED = 35;
-    static constexpr ImageResource_t TAB_IMAGE_HIGHLIGHTED = 36;
-    static constexpr ImageResource_t TAB_IMAGE_GRAYED_OUT = 37;
-    static constexpr ImageResource_t TAB_IMAGE_PRESSED = 38;
-    static constexpr Qo_UInt32 TAB_COLOR_STANDARD = 39;
-    static constexpr Qo_UInt32 TAB_COLOR_HIGHLIGHTED = 40;
-    static constexpr Qo_UInt32 TAB_COLOR_GRAYED_OUT = 41;
-    static constexpr Qo_UInt32 TAB_COLOR_PRESSED = 42;
-    static constexpr float TAB_BUTTON_WIDTH = 250.0f;
-    static constexpr float TAB_MAX_BUTTON_WIDTH = 300.0f;
-    static constexpr float TAB_MAX_BUTTON_HEIGHT = 50.0f;
     // The frame behind the tabs and the layer table's background.
     static constexpr Qo_UInt32 TABS_FRAME_COLOR = 0xFF888888u;
     static constexpr Qo_UInt32 LAYER_TABLE_BACKGROUND = 0xFF434343u;
@@ -141,9 +125,6 @@ struct ExportConfigurationControls
     static void FillValues(CGUICompositeObject& window, const ExportConfiguration& config,
                            const Workspace* pWorkspace, bool bEditable);
 
-    // The tab buttons' sizes (growing with their texts) and images, the
-    // images registered once the skin is.
-    static void DressTabButtons(CGUITabContainer& tabs);
     // The layer table on its dark background, one layer a row, with its six
     // columns (the ID and the buffer count half as wide as the others) in
     // the editor's look.

@@ -218,9 +218,10 @@ void qev::ExportDialog::BuildControls(CGUICompositeObject* pClient)
                                           TABS_FRAME_COLOR, CGUIGeometryObject::RECTANGLE, 1.0f, false, 0);
     pFrame->SetBorderColor(EXPORT_TABS_BORDER_COLOR);
     auto* pTabs = new CGUITabContainer(pClient, EXPORT_MARGIN, EXPORT_TABS_Y, fTabsWidth, EXPORT_TABS_HEIGHT, 0);
-    DressTabButtons(*pTabs);
+    ControlHelpers::SizeTabButtons(*pTabs);
     const ColorOrProperty_t colors[CGUITabContainer::TEXT_COLOR_COUNT] = {
-        {1, TAB_COLOR_STANDARD}, {1, TAB_COLOR_HIGHLIGHTED}, {1, TAB_COLOR_PRESSED}, {1, TAB_COLOR_GRAYED_OUT}};
+        {1, ControlHelpers::TAB_COLOR_STANDARD}, {1, ControlHelpers::TAB_COLOR_HIGHLIGHTED},
+        {1, ControlHelpers::TAB_COLOR_PRESSED}, {1, ControlHelpers::TAB_COLOR_GRAYED_OUT}};
     pTabs->SetTextColors(colors);
     const struct
     {

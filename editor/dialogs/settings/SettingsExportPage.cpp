@@ -58,7 +58,6 @@ constexpr float LAYER_BUTTON_WIDTH = 95.0f;
 constexpr float SCRIPT_FIELD_WIDTH = 270.0f;
 constexpr float INNER_TABS_Y = 38.0f;
 constexpr float INNER_TABS_BOTTOM_SPACE = 22.0f;
-constexpr Qo_UInt32 TAB_IMAGE_MARGIN = 2;
 constexpr Qo_UInt32 SET_LIST_COLOR = 0xFF363636u;
 constexpr int SCREEN_SIZE_MAXIMUM = 4096;
 
@@ -358,15 +357,7 @@ std::vector<Qo_String> qev::SettingsExportPage::QualityNames()
 void qev::SettingsExportPage::DressTabContainer(CGUITabContainer& tabs)
 {
     using namespace SettingsExportPageFile;
-    DressTabButtons(tabs);
-    // A selected tab shows the pressed image in every state, which the
-    // editor's skin fills with the colour of highlighted and pressed texts:
-    // those keep the standard colour, so that the selected tab stays legible
-    // also while it has the focus or the pointer.
-    const ColorOrProperty_t colors[CGUITabContainer::TEXT_COLOR_COUNT] = {
-        {1, TAB_COLOR_STANDARD}, {1, TAB_COLOR_STANDARD}, {1, TAB_COLOR_STANDARD}, {1, TAB_COLOR_GRAYED_OUT}};
-    tabs.SetTextColors(colors);
-    tabs.GetNinePatch() = CGUINinePatch(TAB_IMAGE_MARGIN, TAB_IMAGE_MARGIN, TAB_IMAGE_MARGIN, TAB_IMAGE_MARGIN);
+    ControlHelpers::DressTabButtons(tabs);
     tabs.UpdateTabs();
 }
 
