@@ -1512,6 +1512,8 @@ protected:
                                        static_cast<int>(image.y + image.height) + OUTSIDE * 4);
         EXPECT_FALSE(shown.Empty()) << "the player shows no image of the colour of " << IMAGE_FILE
                                     << " at the image control's place " << image.x << "," << image.y;
+        if (shown.Empty())
+            return;
         EXPECT_NEAR(shown.left, image.x, PLACE_TOLERANCE) << "the player's image begins at x " << shown.left;
         EXPECT_NEAR(shown.top, image.y, PLACE_TOLERANCE) << "the player's image begins at y " << shown.top;
         EXPECT_LE(shown.right, image.x + image.width + PLACE_TOLERANCE)
