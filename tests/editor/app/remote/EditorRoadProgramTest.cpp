@@ -12,6 +12,7 @@
 #include "RemoteProgram.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <chrono>
@@ -117,6 +118,8 @@ struct Record
     int parent = -1;
     bool bVisibilityRead = false;
     bool bGrayedOut = false;
+    // The colour its text is drawn in, as the reply writes it.
+    std::string textColour;
 };
 
 constexpr int ROOT_ID = 1;
@@ -124,7 +127,9 @@ constexpr int BUTTON_CLASS = -20;
 constexpr int COMPOSITE_CLASS = -21;
 constexpr int INPUT_FIELD_CLASS = -40;
 constexpr int TEXT_FIELD_CLASS = -43;
+constexpr int IMAGE_CLASS = -18;
 constexpr int SCROLL_VIEW_CLASS = -29;
+constexpr int TABLE_VIEW_CLASS = -31;
 constexpr int SCROLL_BAR_CLASS = -4;
 constexpr int SLIDER_CLASS = -16;
 // Clicks on the scroll bar that bring a template into view.
@@ -148,19 +153,39 @@ constexpr int GK_ENTER_KEY = 1;
 constexpr int GK_BACKSPACE_KEY = 11;
 constexpr int GK_END_KEY = 14;
 constexpr int GK_TAB_KEY = 12;
+constexpr int GK_DOWN_KEY = 2;
+constexpr int GK_RIGHT_KEY = 5;
 // The player's run on the export: long enough to show the start dialog.
 constexpr const char* PLAYER_RUN_MS = "500";
 // How far a colour of the player's screenshot may be from another.
 constexpr int COLOUR_TOLERANCE = 8;
+// How far from the editor's place the player may show a control.
+constexpr int PLACE_TOLERANCE = 2;
 // How far outside a control the player shows the dialog's background.
 constexpr int OUTSIDE = 3;
 // The x position typed for the text field.
 constexpr float EDITED_X = 100.0f;
+// The button's text and the text field's colour typed in the attribute
+// window: a red far from every colour of the dialog.
+constexpr const char* EDITED_LABEL = "Press";
+constexpr const char* EDITED_COLOUR = "0xFFD02020";
+constexpr uint32_t EDITED_COLOUR_VALUE = 0xFFD02020u;
 // Longer than the 10 ms the remote control's move waits before its first
 // step.
 constexpr int MOVE_STEP_MS = 30;
 // How far inside its left edge an object is clicked whose centre is cut off.
 constexpr float VISIBLE_INSET = 6.0f;
+// The image the road adds to the project: a file of one colour, far from
+// the dialog's and the controls' colours, its ID name and its place on the
+// dialog.
+constexpr const char* IMAGE_FILE = "logo.png";
+constexpr const char* IMAGE_NAME = "IMG_LOGO";
+constexpr int IMAGE_WIDTH = 48;
+constexpr int IMAGE_HEIGHT = 32;
+constexpr uint32_t IMAGE_COLOUR = 0x2080E0u;
+// How far inside its track's ends a scroll bar is clicked: the ends touch
+// its arrow buttons.
+constexpr float TRACK_INSET = 3.0f;
 // A template of the controls window is at least this high; its label less.
 constexpr float TEMPLATE_MIN_HEIGHT = 40.0f;
 
@@ -238,6 +263,8 @@ std::vector<Record> Records(const std::string& body)
             record.text = value.substr(1, value.rfind('"') - 1);
         else if (key == "TextID" && record.textID == -1 && !value.empty() && value != "-1")
             record.textID = static_cast<int>(number());
+        else if (key == "TextColorStandard" && record.textColour.empty())
+            record.textColour = value.substr(0, value.find(','));
     }
     return records;
 }
@@ -471,6 +498,44 @@ protected:
         FAIL() << "no menu \"" << menuTitle << "\" in the menu bar";
     }
 
+    // Opens the bar's menu, then the submenu by a click on its item; the
+    // Right key takes the focus into the submenu's first usable item, the Down
+    // key on to the item, Enter chooses it. No reply is read meanwhile: the
+    // bar written into a reply closes its open menus.
+    void ChooseSubmenu(const std::string& menuTitle, const std::string& submenuText, const std::string& itemText)
+    {
+        const std::vector<Record> records = Records(Json(m_iMenuBarID).body);
+        // The closed menus are hidden; their items are read all the same.
+        const auto opener = std::find_if(records.begin(), records.end(), [&](const Record& record) {
+            return record.classID == MENU_ITEM_CLASS && Says(record, submenuText);
+        });
+        const int iOpener = opener == records.end() ? -1 : static_cast<int>(opener - records.begin());
+        ASSERT_GE(iOpener, 0) << "no menu item \"" << submenuText << "\"";
+        // A closed submenu follows the item that opens it.
+        const size_t submenu = static_cast<size_t>(iOpener) + 1;
+        int iSteps = -1;
+        for (size_t i = submenu + 1; submenu < records.size() && records[submenu].classID == MENU_CLASS &&
+                                     i < records.size() && records[i].indent > records[submenu].indent;
+             ++i)
+        {
+            const Record& record = records[i];
+            if (record.parent != static_cast<int>(submenu) || record.classID != MENU_ITEM_CLASS ||
+                record.bGrayedOut || record.height <= 0)
+                continue;
+            ++iSteps;
+            if (Says(record, itemText))
+                break;
+        }
+        ASSERT_GE(iSteps, 0) << "the submenu \"" << submenuText << "\" has no item \"" << itemText << "\"";
+        ChooseMenu(menuTitle, submenuText);
+        if (HasFatalFailure())
+            return;
+        PressKey(GK_RIGHT_KEY);
+        for (int i = 0; i < iSteps; ++i)
+            PressKey(GK_DOWN_KEY);
+        PressKey(GK_ENTER_KEY);
+    }
+
     // The shown window that holds the text, once the program shows it.
     Shown ShownWindowWith(const std::string& text)
     {
@@ -632,6 +697,18 @@ protected:
         return Shown();
     }
 
+    // The tool window that shows the text, by its ID or as it is.
+    Shown ToolWindowSaying(const std::string& text)
+    {
+        for (int id : m_ToolWindows)
+        {
+            Shown window = Json(id);
+            if (FindText(Records(window.body), text) >= 0)
+                return window;
+        }
+        return Shown();
+    }
+
     // Asks until the state holds; only a hung program makes it fail.
     bool Eventually(const std::function<bool()>& state)
     {
@@ -679,6 +756,23 @@ protected:
     {
         ClickOn(window, field);
         Send("string:" + text);
+    }
+
+    // Typed into the window's field, the record of that index; true once
+    // the field shows the text. The keys are played one a turn of the
+    // program's loop, and a click after them would be played before the last
+    // of them.
+    bool TypeIntoField(const Shown& window, int iField, const std::string& text)
+    {
+        TypeInto(window, Records(window.body)[static_cast<size_t>(iField)], text);
+        std::string shown;
+        const bool bShown = Eventually([&] {
+            shown = FieldText(Records(Json(window.id).body), iField);
+            return shown == text;
+        });
+        if (!bShown)
+            ADD_FAILURE() << "typed \"" << text << "\", the field shows \"" << shown << "\"";
+        return bShown;
     }
 
     void PressKey(int iKeyIdentifier) { Send("key:0," + std::to_string(iKeyIdentifier)); }
@@ -874,10 +968,13 @@ protected:
         EXPECT_EQ(Records(control.body).front().classID, iClassID) << "the control made from \"" << templateName << "\"";
         EXPECT_NEAR(control.x, offset.x, DROP_TOLERANCE) << templateName << " dropped at x " << offset.x;
         EXPECT_NEAR(control.y, offset.y, DROP_TOLERANCE) << templateName << " dropped at y " << offset.y;
-        // Selected: the attribute window shows it.
+        // Selected: the attribute window shows it, by the object ID name the
+        // hierarchy window lists it by.
         EXPECT_TRUE(Eventually([&] {
             return !ToolWindowShowing(std::string("Attributes  (") + control.className + ")").body.empty();
         })) << "the attribute window does not show the new " << control.className;
+        m_Names[rNewID] = AttributeShown("ObjectID");
+        EXPECT_FALSE(m_Names[rNewID].empty()) << "the attribute window shows no object ID of the new control";
     }
 
     // The IDs of the objects in the dialog (all but its own).
@@ -890,6 +987,88 @@ protected:
                 ids.insert(record.id);
         }
         return ids;
+    }
+
+    // The image file the road adds: one colour, written as a user's tool
+    // would.
+    std::filesystem::path WriteImageFile() const
+    {
+        const std::filesystem::path file = m_Folder / IMAGE_FILE;
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < IMAGE_WIDTH * IMAGE_HEIGHT; ++i)
+        {
+            pixels.push_back(static_cast<uint8_t>(IMAGE_COLOUR >> 16));
+            pixels.push_back(static_cast<uint8_t>(IMAGE_COLOUR >> 8));
+            pixels.push_back(static_cast<uint8_t>(IMAGE_COLOUR));
+        }
+        png_image image = {};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = IMAGE_WIDTH;
+        image.height = IMAGE_HEIGHT;
+        image.format = PNG_FORMAT_RGB;
+        EXPECT_NE(png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr), 0) << file;
+        return file;
+    }
+
+    // The image added through Resources > Manage resources > Images...: its
+    // file and ID name typed into the new-image dialog; the manager lists it.
+    void AddImage()
+    {
+        const std::filesystem::path file = WriteImageFile();
+        ChooseSubmenu("Resources", "Manage resources", "Images...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown manager = ShownWindowWith("New Image...");
+        ASSERT_FALSE(manager.body.empty());
+        ClickButton(manager, "New Image...");
+        const Shown dialog = ShownWindowWith("Image file:");
+        ASSERT_FALSE(dialog.body.empty());
+        const std::vector<Record> records = Records(dialog.body);
+        const int iFile = FieldAfter(records, "Image file:");
+        const int iName = FieldAfter(records, "ID name:");
+        ASSERT_TRUE(iFile >= 0 && iName >= 0) << "the new-image dialog has no file or ID name field";
+        ASSERT_TRUE(TypeIntoField(dialog, iFile, file.string())) << "the new-image dialog's file field";
+        ASSERT_TRUE(TypeIntoField(dialog, iName, IMAGE_NAME)) << "the new-image dialog's ID name field";
+        ClickButton(dialog, "OK");
+        ASSERT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; }))
+            << "the new-image dialog stays open, showing the file \""
+            << FieldText(Records(Json(dialog.id).body), iFile) << "\" and the ID name \""
+            << FieldText(Records(Json(dialog.id).body), iName) << "\""
+            << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 3000);
+        EXPECT_TRUE(Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty())
+            << "adding the image ended in a message box: "
+            << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 400);
+        ASSERT_TRUE(Eventually([&] {
+            const std::vector<Record> listed = Records(Json(manager.id).body);
+            return FindRecord(listed, [](const Record& record) { return record.text.rfind(IMAGE_NAME, 0) == 0; }) >= 0;
+        })) << "the image manager does not list " << IMAGE_NAME;
+        ClickButton(manager, "Close");
+        ASSERT_TRUE(Eventually([&] { return Json(manager.id).bInvisible; })) << "the image manager stays open";
+    }
+
+    // An image control taken from the controls window; the image chosen in
+    // the selector that its image row opens, found by the selector's filter.
+    void SetImage()
+    {
+        DragControl("Image", IMAGE_CLASS, {40.0f, 220.0f}, m_iImageID);
+        ASSERT_FALSE(HasFatalFailure());
+        const auto chooser = [&](const std::vector<Record>& records) {
+            return FindRecord(records, [](const Record& record) { return record.classID == BUTTON_CLASS; },
+                              FindText(records, "ImageID"));
+        };
+        const Shown selector = OpenFromAttributes(chooser, "Filter:");
+        ASSERT_FALSE(selector.body.empty()) << "the image's button for the image selector";
+        const std::vector<Record> fields = Records(selector.body);
+        const int iFilter = FieldAfter(fields, "Filter:");
+        ASSERT_GE(iFilter, 0) << "the image selector has no filter field";
+        ASSERT_TRUE(TypeIntoField(selector, iFilter, IMAGE_NAME)) << "the image selector's filter field";
+        ClickButton(selector, "Select");
+        ASSERT_TRUE(Eventually([&] { return Json(selector.id).bInvisible; })) << "the image selector stays open";
+        // The attribute window names the image; the canvas shows its ID.
+        ASSERT_TRUE(Eventually([&] { return AttributeShown("ImageID") == IMAGE_NAME; }))
+            << "the attribute window shows the image control's image as " << AttributeShown("ImageID");
+        const Shown image = Json(m_iImageID);
+        m_iImageResource = static_cast<int>(Number(image.body, "ImageID"));
+        EXPECT_GT(m_iImageResource, 0) << "the canvas shows the image control without a project image";
     }
 
     void PlaceControls()
@@ -914,6 +1093,237 @@ protected:
         rField = records[static_cast<size_t>(iField)];
         rValue = FieldText(records, iField);
         return true;
+    }
+
+    // The attribute window's table shows more rows and columns than fit:
+    // clicks on its scroll bars' tracks, where the object that the finder
+    // picks out lies along the rows and the columns, until its centre shows.
+    bool ScrollAttributes(const std::function<int(const std::vector<Record>&)>& find)
+    {
+        for (int i = 0; i < SCROLL_TRIES * 2; ++i)
+        {
+            const Shown window = ToolWindowShowing("Attributes  (");
+            const std::vector<Record> records = Records(window.body);
+            const int iTarget = find(records);
+            const int iTable =
+                FindRecord(records, [](const Record& record) { return record.classID == TABLE_VIEW_CLASS; });
+            const int iViewport =
+                FindRecord(records, [&](const Record& record) { return record.parent == iTable; }, iTable);
+            const int iContent =
+                FindRecord(records, [&](const Record& record) { return record.parent == iViewport; }, iViewport);
+            if (iTarget < 0 || iTable < 0 || iViewport < 0 || iContent < 0)
+                return false;
+            const Record& viewport = records[static_cast<size_t>(iViewport)];
+            const Record& content = records[static_cast<size_t>(iContent)];
+            const Point centre = At(window, records[static_cast<size_t>(iTarget)], true);
+            const Point corner = At(window, viewport);
+            const bool bAcross = centre.x > corner.x && centre.x < corner.x + viewport.width;
+            const bool bAlong = centre.y > corner.y && centre.y < corner.y + viewport.height;
+            if (bAcross && bAlong)
+                return true;
+            const int iBar = FindRecord(records, [&](const Record& record) {
+                return record.classID == SCROLL_BAR_CLASS && record.parent == iTable &&
+                       (record.height > record.width) == !bAlong;
+            });
+            const int iTrack = FindRecord(
+                records, [&](const Record& record) { return record.classID == SLIDER_CLASS && record.parent == iBar; },
+                iBar);
+            if (iBar < 0 || iTrack < 0)
+                return false;
+            const Point trackPlace = At(window, records[static_cast<size_t>(iTrack)]);
+            const Record& track = records[static_cast<size_t>(iTrack)];
+            const Point contentPlace = At(window, content);
+            if (!bAlong)
+            {
+                const float fAlong =
+                    (centre.y - contentPlace.y - viewport.height / 2) / (content.height - viewport.height);
+                ClickAt({trackPlace.x + track.width / 2,
+                         trackPlace.y + TRACK_INSET + std::clamp(fAlong, 0.0f, 1.0f) * (track.height - 2 * TRACK_INSET)});
+            }
+            else
+            {
+                const float fAcross =
+                    (centre.x - contentPlace.x - viewport.width / 2) / (content.width - viewport.width);
+                ClickAt({trackPlace.x + TRACK_INSET + std::clamp(fAcross, 0.0f, 1.0f) * (track.width - 2 * TRACK_INSET),
+                         trackPlace.y + track.height / 2});
+            }
+        }
+        return false;
+    }
+
+    // The dialog that a button of the attribute window opens, once it shows
+    // the text; the button, picked out by the finder, is scrolled into view
+    // and clicked.
+    Shown OpenFromAttributes(const std::function<int(const std::vector<Record>&)>& find, const std::string& text)
+    {
+        if (!ScrollAttributes(find))
+        {
+            ADD_FAILURE() << "the attribute window's scroll bars do not bring the button into view";
+            return Shown();
+        }
+        const Shown window = ToolWindowShowing("Attributes  (");
+        const std::vector<Record> records = Records(window.body);
+        ClickOn(window, records[static_cast<size_t>(find(records))]);
+        return ShownWindowWith(text);
+    }
+
+    // The row of the attribute scrolled into view.
+    bool ScrollToAttribute(const std::string& attribute)
+    {
+        return ScrollAttributes([&](const std::vector<Record>& records) { return FindText(records, attribute); });
+    }
+
+    // What the attribute window shows in the attribute's row: the first
+    // text after its label (an input field's text, a combo box's choice).
+    std::string AttributeShown(const std::string& attribute)
+    {
+        const std::vector<Record> records = Records(ToolWindowShowing("Attributes  (").body);
+        const int iLabel = FindText(records, attribute);
+        if (iLabel < 0)
+            return std::string();
+        const int iValue =
+            FindRecord(records, [](const Record& record) { return !record.text.empty(); }, iLabel);
+        return iValue < 0 ? std::string() : records[static_cast<size_t>(iValue)].text;
+    }
+
+    // The hierarchy window shows the control selected: its row in a colour
+    // of its own, the other rows (the dialog's and the other control's) in
+    // one colour.
+    bool HierarchySelects(int iControlID)
+    {
+        const Shown window = ToolWindowSaying("Object Hierarchy");
+        const std::vector<Record> records = Records(window.body);
+        std::string selected;
+        std::set<std::string> others;
+        for (const auto& [id, name] : m_Names)
+        {
+            const int iRow = FindText(records, name);
+            if (iRow < 0)
+                return false;
+            const std::string& colour = records[static_cast<size_t>(iRow)].textColour;
+            if (id == iControlID)
+                selected = colour;
+            else
+                others.insert(colour);
+        }
+        const int iDialogRow = FindRecord(records, [](const Record& record) {
+            return record.text.rfind("DIALOG_1", 0) == 0;
+        });
+        if (iDialogRow >= 0)
+            others.insert(records[static_cast<size_t>(iDialogRow)].textColour);
+        return !selected.empty() && others.size() == 1 && others.count(selected) == 0;
+    }
+
+    // After an edit, an undo or a redo: the canvas shows the control's value,
+    // the attribute window shows the control and the value, the hierarchy
+    // window the control selected. Empty when they agree, else which does
+    // not.
+    std::string Disagreement(int iControlID, const std::string& attribute, const std::string& shown,
+                             const std::function<bool(const Shown&)>& canvasShows)
+    {
+        const Shown control = Json(iControlID);
+        if (!canvasShows(control))
+            return "the canvas shows the " + control.className + " otherwise";
+        if (ToolWindowShowing("Attributes  (" + control.className + ")").body.empty())
+            return "the attribute window does not show the " + control.className;
+        if (AttributeShown(attribute) != shown)
+            return "the attribute window shows " + AttributeShown(attribute);
+        if (!HierarchySelects(iControlID))
+            return "the hierarchy window does not show the " + control.className + " selected";
+        return std::string();
+    }
+
+    // Undone and redone through the Edit menu: after each the three windows
+    // agree on the value.
+    void UndoAndRedo(int iControlID, const std::string& attribute, const std::string& before,
+                     const std::string& after, const std::function<bool(const Shown&, bool)>& canvasShows)
+    {
+        std::string disagreement;
+        const auto agree = [&](bool bEdited) {
+            return Eventually([&] {
+                disagreement = Disagreement(iControlID, attribute, bEdited ? after : before,
+                                            [&](const Shown& control) { return canvasShows(control, bEdited); });
+                return disagreement.empty();
+            });
+        };
+        ASSERT_TRUE(agree(true)) << "after " << after << " was typed into " << attribute << ": " << disagreement;
+        ChooseMenu("Edit", "Undo");
+        ASSERT_TRUE(agree(false)) << "after Edit > Undo of " << attribute << " (back to " << before
+                                  << "): " << disagreement;
+        ChooseMenu("Edit", "Redo");
+        ASSERT_TRUE(agree(true)) << "after Edit > Redo of " << attribute << " (" << after << " again): " << disagreement;
+    }
+
+    // Selected by a click on the canvas, as the attribute window shows.
+    void SelectOnCanvas(int iControlID)
+    {
+        Shown canvas;
+        Record control;
+        ASSERT_TRUE(Locate(iControlID, canvas, control)) << "the canvas does not show control " << iControlID;
+        ClickOn(canvas, control);
+        ASSERT_TRUE(Eventually([&] {
+            return !ToolWindowShowing("Attributes  (" + Json(iControlID).className + ")").body.empty() &&
+                   AttributeShown("ObjectID") == m_Names[iControlID];
+        })) << "a click on control " << iControlID << " does not show it in the attribute window";
+    }
+
+    // Clears the field the way a user does (to its end, then backspace over
+    // what it shows) and types the text.
+    void Retype(const Shown& window, const Record& field, size_t shownLength, const std::string& text)
+    {
+        ClickOn(window, field);
+        PressKey(GK_END_KEY);
+        for (size_t i = shownLength; i > 0; --i)
+            PressKey(GK_BACKSPACE_KEY);
+        Send("string:" + text);
+    }
+
+    // The button's text typed into its row of the attribute window.
+    void EditButtonText()
+    {
+        SelectOnCanvas(m_iButtonID);
+        ASSERT_FALSE(HasFatalFailure());
+        Shown window;
+        Record field;
+        std::string before;
+        ASSERT_TRUE(ScrollToAttribute("Text")) << "the attribute window's scroll bar does not bring the row "
+                                                  "\"Text\" into view";
+        ASSERT_TRUE(AttributeField("Text", window, field, before)) << "the attribute window shows no button text";
+        Retype(window, field, before.size(), EDITED_LABEL);
+        PressKey(GK_ENTER_KEY);
+        UndoAndRedo(m_iButtonID, "Text", before, EDITED_LABEL, [&](const Shown& button, bool bEdited) {
+            return FindText(Records(button.body), bEdited ? EDITED_LABEL : before) >= 0;
+        });
+    }
+
+    // The text field's colour typed into the colour dialog that its row of
+    // the attribute window opens.
+    void EditTextColour()
+    {
+        SelectOnCanvas(m_iTextID);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(ScrollToAttribute("TextColorStandard"))
+            << "the attribute window's scroll bar does not bring the row \"TextColorStandard\" into view";
+        const std::string before = AttributeShown("TextColorStandard");
+        ASSERT_EQ(before.rfind("0x", 0), 0u) << "the attribute window shows no text colour";
+        const auto chooser = [&](const std::vector<Record>& records) {
+            return FindRecord(
+                records, [&](const Record& record) { return record.classID == BUTTON_CLASS && Says(record, "V"); },
+                FindText(records, "TextColorStandard"));
+        };
+        const Shown dialog = OpenFromAttributes(chooser, "Add to Recent");
+        ASSERT_FALSE(dialog.body.empty()) << "the text colour's button for the colour dialog";
+        const std::vector<Record> fields = Records(dialog.body);
+        const int iValue = FieldAfter(fields, "Value");
+        ASSERT_GE(iValue, 0) << "the colour dialog has no value field";
+        Retype(dialog, fields[static_cast<size_t>(iValue)], FieldText(fields, iValue).size(), EDITED_COLOUR);
+        ClickButton(dialog, "OK");
+        ASSERT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "the colour dialog stays open";
+        UndoAndRedo(m_iTextID, "TextColorStandard", before, EDITED_COLOUR, [&](const Shown& text, bool bEdited) {
+            const std::vector<Record> shown = Records(text.body);
+            return !shown.empty() &&
+                   (shown.front().textColour == std::to_string(EDITED_COLOUR_VALUE)) == bEdited;
+        });
     }
 
     // The canvas and the attribute window agree on the selected control's
@@ -942,11 +1352,7 @@ protected:
                             "\"json:\" reply shows them (only the table's row height)";
         ASSERT_FALSE(value.empty());
         EXPECT_EQ(std::stof(value), fDropped) << "the attribute window and the canvas disagree";
-        ClickOn(window, field);
-        PressKey(GK_END_KEY);
-        for (size_t i = value.size(); i > 0; --i)
-            PressKey(GK_BACKSPACE_KEY);
-        Send("string:" + std::to_string(static_cast<int>(EDITED_X)));
+        Retype(window, field, value.size(), std::to_string(static_cast<int>(EDITED_X)));
         PressKey(GK_ENTER_KEY);
         ASSERT_TRUE(Eventually([&] { return ShowsX(m_iTextID, EDITED_X); }))
             << "the typed x position does not move the text field";
@@ -1090,7 +1496,41 @@ protected:
             EXPECT_TRUE(Picture::Near(picture.At((iLeft + iRight) / 2, iTop - OUTSIDE), background))
                 << "the player shows the " << control.className << " above " << iTop;
         }
+        // The text in the colour typed, inside its field; the image's colour
+        // from the image control's corner on.
+        const Shown text = Json(m_iTextID);
+        const Box letters = picture.Find(EDITED_COLOUR_VALUE & 0xFFFFFFu, static_cast<int>(text.x) - PLACE_TOLERANCE,
+                                         static_cast<int>(text.y) - PLACE_TOLERANCE,
+                                         static_cast<int>(text.x + text.width) + PLACE_TOLERANCE,
+                                         static_cast<int>(text.y + text.height) + PLACE_TOLERANCE);
+        EXPECT_FALSE(letters.Empty()) << "the player shows no text in " << EDITED_COLOUR << " in the text field at "
+                                      << text.x << "," << text.y << " (" << text.width << " x " << text.height << ")";
+        const Shown image = Json(m_iImageID);
+        const Box shown = picture.Find(IMAGE_COLOUR, static_cast<int>(image.x) - OUTSIDE * 4,
+                                       static_cast<int>(image.y) - OUTSIDE * 4,
+                                       static_cast<int>(image.x + image.width) + OUTSIDE * 4,
+                                       static_cast<int>(image.y + image.height) + OUTSIDE * 4);
+        EXPECT_FALSE(shown.Empty()) << "the player shows no image of the colour of " << IMAGE_FILE
+                                    << " at the image control's place " << image.x << "," << image.y;
+        if (shown.Empty())
+            return;
+        EXPECT_NEAR(shown.left, image.x, PLACE_TOLERANCE) << "the player's image begins at x " << shown.left;
+        EXPECT_NEAR(shown.top, image.y, PLACE_TOLERANCE) << "the player's image begins at y " << shown.top;
+        EXPECT_LE(shown.right, image.x + image.width + PLACE_TOLERANCE)
+            << "the player's image reaches x " << shown.right;
+        EXPECT_LE(shown.bottom, image.y + image.height + PLACE_TOLERANCE)
+            << "the player's image reaches y " << shown.bottom;
     }
+
+    // The pixels' bounds, right and bottom past the last pixel.
+    struct Box
+    {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        bool Empty() const { return right <= left; }
+    };
 
     // A screenshot of the player as the BMP file it writes: 24 or 32 bits
     // a pixel, rows bottom up unless the height is negative.
@@ -1130,6 +1570,23 @@ protected:
                         number(offset + row * rowBytes + static_cast<size_t>(x) * pixelBytes, 3);
             }
             return true;
+        }
+
+        // The bounds of the pixels near the colour within the area.
+        Box Find(uint32_t colour, int iLeft, int iTop, int iRight, int iBottom) const
+        {
+            Box box{iRight, iBottom, iLeft, iTop};
+            for (int y = iTop; y < iBottom; ++y)
+            {
+                for (int x = iLeft; x < iRight; ++x)
+                {
+                    if (!Near(At(x, y), colour))
+                        continue;
+                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                           std::max(box.bottom, y + 1)};
+                }
+            }
+            return box;
         }
 
         // Outside the picture: no colour at all, which is near no other.
@@ -1204,6 +1661,11 @@ protected:
     int m_iControlsID = 0;
     int m_iButtonID = 0;
     int m_iTextID = 0;
+    int m_iImageID = 0;
+    // The image's resource ID, as the canvas shows it.
+    int m_iImageResource = 0;
+    // The object ID names of the controls placed, by their IDs.
+    std::map<int, std::string> m_Names;
 };
 
 TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
@@ -1223,15 +1685,26 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              PlaceControls();
          }},
-        {"4. the text field's x position typed in the attribute window; undo, redo: canvas and attribute window "
-         "agree after each",
-         [this] { EditAttribute(); }},
-        // 5. an image added through the image manager and set on an image control: still to come (the
-        //    manager is reached through a submenu of Resources)
+        {"4. in the attribute window the text field's x position, the button's text and the text field's colour "
+         "typed; undo, redo: the canvas, the hierarchy window and the attribute window agree after each",
+         [this] {
+             EditAttribute();
+             ASSERT_FALSE(HasFatalFailure());
+             EditButtonText();
+             ASSERT_FALSE(HasFatalFailure());
+             EditTextColour();
+         }},
+        {"5. an image added from a file through Resources > Manage resources > Images... and set on an image "
+         "control taken from the controls window",
+         [this] {
+             AddImage();
+             ASSERT_FALSE(HasFatalFailure());
+             SetImage();
+         }},
         {"6. save through the menu: the project's files hold the dialog and its controls", [this] { Save(); }},
         // 6. then close and reopen: the same dialogs, objects, attribute values and texts (still to come)
         {"7. export through Resources > Export...; the player's screenshot of the export shows the dialog with "
-         "the button and the text field in their places",
+         "the button, the text in its colour and the image in their places",
          [this] {
              Export();
              ASSERT_FALSE(HasFatalFailure());
