@@ -196,6 +196,38 @@ bool CGUIComboBox::AddItem(CGUIListItem* pItem, bool bAdjust)
     return true;
 }
 
+Qo_UInt32 CGUIComboBox::AddItems(const std::vector<CGUIListItem*>& items, bool bAdjust)
+{
+    if (m_pList == nullptr)
+    {
+        LogComboBoxError(std::string("CGUIComboBox::AddItems") + NOT_CONSTRUCTED);
+        for (CGUIListItem* pItem : items)
+            delete pItem;
+        return 0;
+    }
+    Qo_UInt32 uiAdded = 0;
+    m_pList->HoldBarAdjustment();
+    for (CGUIListItem* pItem : items)
+    {
+        if (pItem == nullptr)
+            continue;
+        pItem->SetXPos(0.0f);
+        pItem->SetWidth(m_pList->GetWidth());
+        if (m_pList->AddItem(pItem, false))
+            ++uiAdded;
+        else
+            delete pItem;
+    }
+    m_pList->ReleaseBarAdjustment();
+    if (bAdjust && uiAdded != 0)
+    {
+        m_pList->ArrangeItems();
+        m_pList->InvalidateArea();
+        AdjustHeight();
+    }
+    return uiAdded;
+}
+
 bool CGUIComboBox::RemoveItem(CGUIListItem* pItem, bool bAdjust)
 {
     if (!HasParts() || pItem == nullptr)
