@@ -384,8 +384,12 @@ void CGUIComboBox::SetWidth(const float& fWidth)
         m_pHeader->SetWidth(fWidth);
     if (m_pList != nullptr)
     {
-        for (Qo_UInt32 i = 0; i < m_pList->GetNumberOfItems(); ++i)
-            m_pList->GetItem(i)->SetWidth(fInner);
+        const Qo_TListDoubleLinked<CGUIListItem*>& items = m_pList->GetItems();
+        for (const Qo_TListNode<CGUIListItem*>* pNode = items.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+            pNode->m_Element->SetWidth(fInner);
+        // The last item stays the list's current one, as after walking to it by index.
+        if (items.GetCount() != 0)
+            m_pList->GetItem(items.GetCount() - 1);
         m_pList->SetWidth(fInner);
     }
     InvalidateArea();
