@@ -35,6 +35,14 @@ void EscapeForXML(Qo_String& text)
 
 void UnescapeFromXML(Qo_String& text)
 {
+    // Every entity starts with "&": most texts of a dialog hold none and are left as they are without a copy.
+    const char16_t* pUnits = text.GetBuffer();
+    const unsigned length = text.GetLength();
+    unsigned i = 0;
+    while (i < length && pUnits[i] != u'&')
+        ++i;
+    if (i == length)
+        return;
     // The entities are decoded in the reverse order, except that "&#10;"
     // comes last, after "&amp;": so a written "&amp;#10;" ends as backslash
     // and n.
