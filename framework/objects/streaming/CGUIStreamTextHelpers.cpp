@@ -29,6 +29,16 @@ constexpr int XMLEntityCount = sizeof(XMLEntities) / sizeof(XMLEntities[0]);
 
 void EscapeForXML(Qo_String& text)
 {
+    // Every text to escape holds one of these units; most texts of a dialog hold none and are left as they are
+    // without a copy.
+    const char16_t* pUnits = text.GetBuffer();
+    const unsigned length = text.GetLength();
+    unsigned i = 0;
+    while (i < length && pUnits[i] != u'&' && pUnits[i] != u'<' && pUnits[i] != u'>' && pUnits[i] != u'\'' &&
+           pUnits[i] != u'"' && pUnits[i] != u'\\')
+        ++i;
+    if (i == length)
+        return;
     for (const XMLEntity_t& entity : XMLEntities)
         ReplaceAllOccurrences(text, Qo_String(entity.plain), Qo_String(entity.escaped));
 }
