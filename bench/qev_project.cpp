@@ -41,23 +41,13 @@
 #include "CGUIListItem.h"
 #include "CGUIText.h"
 #include "CGUITextField.h"
-#include "CGUITrace.h"
 #include "CommonHelpers.h"
-#include "DialogListController.h"
-#include "ExportConfiguration.h"
-#include "FontIDManager.h"
 #include "LoadProjectCmd.h"
 #include "MyGUI.h"
-#include "NStartup.h"
-#include "ObjectIDManager.h"
+#include "ProjectMaking.h"
 #include "QEVController.h"
-#include "Qo_String.h"
 #include "ResourceExporter.h"
 #include "TextIDManager.h"
-#include "UserSettings.h"
-#include "UserSettingsWin.h"
-#include "Workspace.h"
-#include "WorkspaceSettings.h"
 
 namespace
 {
@@ -73,11 +63,8 @@ constexpr int kImageSide = 256;
 const int kDialogCounts[] = {50, 200};
 
 namespace fs = std::filesystem;
-
-Qo_String Text(const std::string& text)
-{
-    return Qo_String(text.c_str(), 0, Qo_String::ENCODING_UTF8);
-}
+using project_making::StyleLabel;
+using project_making::Text;
 
 // A square RGBA image of rings and stripes that differs with the seed, so that no two compress alike.
 void WritePng(const fs::path& path, int side, int seed)
@@ -125,12 +112,7 @@ qev::MyGUI& Editor()
 {
     if (s_pEditor == nullptr)
     {
-        CGUIComponentRegistry::GetInstance()->GetTrace()->AddStdOutTrace();
-        NStartup::ProgramServices_t& services = NStartup::GetProgramServices();
-        services.pCreateUserSettings = &qev::UserSettingsWin::CreateInstance;
-        services.uiMainWindowWidth = 0;
-        services.uiMainWindowHeight = 0;
-        NStartup::InitConsole();
+        project_making::StartWithoutWindow();
         s_pEditor = new qev::MyGUI(0.0f, 0.0f, 0.0f, 0.0f, 1, nullptr);
     }
     return *s_pEditor;
@@ -162,15 +144,6 @@ struct Resources
     std::vector<int> texts;
     int font = 0;
 };
-
-void StyleLabel(CGUIText* pLabel, int font)
-{
-    if (pLabel == nullptr)
-        return;
-    pLabel->SetFont(font);
-    // A new text's colours are fully transparent.
-    pLabel->SetTextColors(0xFF202020u, 0xFF202020u, 0xFF808080u, 0xFF202020u);
-}
 
 NSmartPtr::SharedPtr<CGUICommand> NoCommand()
 {
@@ -264,8 +237,7 @@ void MakeProject(const fs::path& base, const std::string& name, int dialogs, int
     qev::Workspace& workspace = *gui.GetWorkspace();
     if (!workspace.IsUninitialized())
         workspace.Close(false);
-    if (!workspace.GetFontIDM()->HasName(Text("FNT_DEFAULT")))
-        workspace.GetFontIDM()->AddFont(Text("FNT_DEFAULT"), -1);
+    project_making::RegisterDefaultFont(workspace);
     fs::remove_all(base / name);
     fs::create_directories(base);
     const Qo_String folder = CGUIFileSysWrapWin::GetInstance()->AddTrailingSeparator(Text(base.string()));
@@ -294,29 +266,19 @@ void MakeProject(const fs::path& base, const std::string& name, int dialogs, int
         resources.texts.push_back(static_cast<int>(
             pTexts->AddText(Text("Text number " + std::to_string(i)), Text("TXT_" + std::to_string(i)))));
 
-    qev::DialogListController* pDialogs = gui.GetQEVController()->GetDialogListController();
-    qev::ObjectIDManager* pObjects = workspace.GetObjectIDM();
-    if (!pObjects->HasID(0))
-        pObjects->AddObjectID(Text("NO_HANDLE"), 0, false);
+    qev::DialogListController& list = *gui.GetQEVController()->GetDialogListController();
+    project_making::RegisterNoHandle(workspace);
     Ids ids(workspace);
     for (int d = 0; d < dialogs; ++d)
     {
         CGUICompositeObject* pDialog = bDense ? DenseDialog(ids, resources) : LargeDialog(ids, resources, d);
-        pDialogs->CloseCurrentDialog();
-        pDialogs->AddDialog(Text(d == 0 ? "Start" : "Dialog_" + std::to_string(d)), SCREEN_WIDTH, SCREEN_HEIGHT, 0,
-                            pDialog);
+        project_making::AddDialog(list, d == 0 ? "Start" : "Dialog_" + std::to_string(d), SCREEN_WIDTH,
+                                  SCREEN_HEIGHT, pDialog);
     }
-    pDialogs->CloseCurrentDialog();
+    list.CloseCurrentDialog();
     ids.Register();
 
-    qev::ExportConfiguration& config = workspace.GetSettings()->GetActiveExportConfiguration();
-    config.SynchronizeSets(true, Qo_String(), Qo_String());
-    config.SetScreenWidth(static_cast<Qo_Int32>(SCREEN_WIDTH));
-    config.SetScreenHeight(static_cast<Qo_Int32>(SCREEN_HEIGHT));
-    config.SetStartDialog(Text("Start"));
-    config.SetBackgroundEnabled(true);
-    config.SetDefaultImageExportFormat(FORMAT_RLE);
-    workspace.Save(Qo_String(), Qo_String());
+    project_making::ConfigureAndSave(workspace, SCREEN_WIDTH, SCREEN_HEIGHT, FORMAT_RLE);
     workspace.Close(false);
 }
 
@@ -547,8 +509,7 @@ int Finish(int result)
 {
     delete s_pEditor;
     s_pEditor = nullptr;
-    qev::UserSettings::DeleteInstance();
-    NStartup::DeleteWrapperClasses();
+    project_making::Finish();
     return result;
 }
 } // namespace

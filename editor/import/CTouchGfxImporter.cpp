@@ -17,7 +17,6 @@
 #include "MyGUI.h"
 #include "QEVController.h"
 #include "Qo_File.h"
-#include "RangeArithmetic.h"
 #include "TextIDManager.h"
 #include "UserSettings.h"
 #include "Workspace.h"
@@ -38,8 +37,8 @@ constexpr Qo_Int32 SUCCESS_TEXT = 471;
 constexpr Qo_Int32 ERROR_TITLE_TEXT = 750;
 constexpr Qo_Int32 ERROR_TEXT = 472;
 
-// Deeper JSON is refused before it is walked: every level of the walk takes
-// its own copy of what lies below it, and real projects nest a few levels.
+// Deeper JSON is refused before it is parsed: the parser and the walk take
+// a stack frame or more for each level, and real projects nest a few.
 constexpr unsigned MAX_JSON_DEPTH = 100;
 
 const char* const IMPORT_FOLDER_NAME = "workspace_import";
@@ -129,22 +128,6 @@ unsigned NestingDepth(const std::string& text, unsigned uiLimit)
     return uiDeepest;
 }
 
-// An integer member: 0 when missing, a floating number truncated toward zero
-// (out of range: the nearest limit), another kind the library's type error.
-Qo_Int32 IntegerMember(const nlohmann::json& object, const char* pKey)
-{
-    const auto found = object.find(pKey);
-    if (found == object.end())
-        return 0;
-    if (found->is_number_float())
-        return SaturateToInt(found->get<double>());
-    if (found->is_number_unsigned())
-        return static_cast<Qo_Int32>(static_cast<Qo_UInt32>(found->get<std::uint64_t>()));
-    if (found->is_number_integer())
-        return static_cast<Qo_Int32>(found->get<std::int64_t>());
-    return found->get<Qo_Int32>();
-}
-
 // A name that names exactly one folder inside the import folder.
 bool IsFolderName(const Qo_String& name)
 {
@@ -221,7 +204,7 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
                                          qev::MessageBoxCmd::OK_TEXT_ID, qev::MessageBoxCmd::Command_t()));
             return;
         }
-        ParseObject(std::move(project), nullptr);
+        ParseObject(project, nullptr);
         if (m_WorkspaceBaseFolder.IsEmpty())
             return;
         FinishProject();
@@ -242,28 +225,28 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
     }
 }
 
-void CTouchGfxImporter::ParseObject(nlohmann::json object, CGUICompositeObject* pParent)
+void CTouchGfxImporter::ParseObject(const nlohmann::json& object, CGUICompositeObject* pParent)
 {
     if (object.is_null())
         return;
     if (!object.is_object())
         object.get<nlohmann::json::object_t>(); // the library's type error
-    for (auto& member : object.items())
+    for (const auto& member : object.items())
     {
         const std::string& key = member.key();
-        nlohmann::json& value = member.value();
+        const nlohmann::json& value = member.value();
         if (value.is_object())
         {
             if (key == "Application")
             {
                 ReadApplication(value);
-                ParseObject(std::move(value), pParent);
+                ParseObject(value, pParent);
             }
             else if (key.find("Color") == std::string::npos)
-                ParseObject(std::move(value), pParent);
+                ParseObject(value, pParent);
         }
         else if (value.is_array())
-            ParseArray(key, std::move(value), pParent);
+            ParseArray(key, value, pParent);
     }
 }
 
@@ -277,14 +260,14 @@ void CTouchGfxImporter::ReadApplication(const nlohmann::json& application)
     Qo_UInt32 uiHeight = m_uiScreenHeight;
     if (application.contains("Width") && application.contains("Height"))
     {
-        uiWidth = static_cast<Qo_UInt32>(IntegerMember(application, "Width"));
-        uiHeight = static_cast<Qo_UInt32>(IntegerMember(application, "Height"));
+        uiWidth = static_cast<Qo_UInt32>(GetIntValue(application, "Width", 0));
+        uiHeight = static_cast<Qo_UInt32>(GetIntValue(application, "Height", 0));
     }
     else if (application.contains("Resolution"))
     {
         const nlohmann::json& resolution = application.at("Resolution");
-        uiWidth = static_cast<Qo_UInt32>(IntegerMember(resolution, "Width"));
-        uiHeight = static_cast<Qo_UInt32>(IntegerMember(resolution, "Height"));
+        uiWidth = static_cast<Qo_UInt32>(GetIntValue(resolution, "Width", 0));
+        uiHeight = static_cast<Qo_UInt32>(GetIntValue(resolution, "Height", 0));
     }
     const std::string startScreen = application.value("StartupScreenName", std::string());
     const std::string startLanguage = application.value("SelectedStartupLanguage", std::string());

@@ -106,7 +106,7 @@ public:
     // The object walker: every array met, at any depth, goes to ParseArray
     // with its key and pParent; objects whose key contains "Color" are not
     // walked; "Application" creates the project first.
-    void ParseObject(nlohmann::json object, CGUICompositeObject* pParent);
+    void ParseObject(const nlohmann::json& object, CGUICompositeObject* pParent);
 
     // The text database.
     void ParseTextNode(const tinyxml2::XMLNode* pNode);
@@ -121,16 +121,16 @@ public:
     void AddLanguage(const std::string& language);
 
     // Screens, custom containers, colours and button styles.
-    void ParseArray(const std::string& key, nlohmann::json array, CGUICompositeObject* pParent);
-    void ParseScreen(nlohmann::json object, CGUICompositeObject* pHolder);
+    void ParseArray(const std::string& key, const nlohmann::json& array, CGUICompositeObject* pParent);
+    void ParseScreen(const nlohmann::json& object, CGUICompositeObject* pHolder);
     // 0x00RRGGBB.
-    Qo_UInt32 ParseColor(nlohmann::json object);
-    void ParseButtonStyle(nlohmann::json object);
+    Qo_UInt32 ParseColor(const nlohmann::json& object);
+    void ParseButtonStyle(const nlohmann::json& object);
 
     // Components and the controls made from them.
-    void ParseComponent(nlohmann::json component, CGUICompositeObject* pParent);
+    void ParseComponent(const nlohmann::json& component, CGUICompositeObject* pParent);
     // The new control without a parent, or null.
-    CGUIObject* CreateControl(nlohmann::json record);
+    CGUIObject* CreateControl(const nlohmann::json& record);
     // The image ID of the file named by the member key of the object.
     Qo_Int32 ImportImage(const nlohmann::json& object, const std::string& key);
     // The general-resource ID of a file of the videos folder, 0 for none.
@@ -144,7 +144,7 @@ public:
                                std::string& result);
 
     // Interactions.
-    void ParseInteraction(nlohmann::json object, CGUICompositeObject* pParent);
+    void ParseInteraction(const nlohmann::json& object, CGUICompositeObject* pParent);
     void CreateInteractions();
     // The framework's easing type for a TouchGFX easing and option.
     int GetEasingType(const std::string& easing, const std::string& option) const;
@@ -181,8 +181,9 @@ private:
 
     // --- the building of screens, controls and interactions ---------------
 public:
-    // A JSON number or boolean as an integer of the type, a floating number
-    // truncated toward zero; any other value raises the library's type error.
+    // A JSON number or boolean as an integer of the type: a floating number
+    // truncated toward zero, a number beyond the type its nearest limit, NaN
+    // 0; any other value raises the library's type error.
     template <typename T>
     static T ToInteger(const nlohmann::json& value);
     // The member, or, when it is missing, a null whose reading raises the

@@ -83,7 +83,7 @@ Qo_Int32 ImportFile(const Qo_String& folder, const std::string& fileName, const 
 
 } // namespace
 
-void CTouchGfxImporter::ParseComponent(nlohmann::json component, CGUICompositeObject* pParent)
+void CTouchGfxImporter::ParseComponent(const nlohmann::json& component, CGUICompositeObject* pParent)
 {
     std::string type;
     GetStringValue(component, "Type", "undefined", type);

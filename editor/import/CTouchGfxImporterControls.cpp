@@ -35,6 +35,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -61,18 +62,37 @@ Qo_UInt32 Opaque(Qo_UInt32 uiColor)
 template <typename T>
 T CTouchGfxImporter::ToInteger(const nlohmann::json& value)
 {
+    // A number outside the type means its nearest limit, never a wrapped
+    // value: a width of 1e300 stays wide and -1 stays no larger than 0.
+    constexpr T kMin = std::numeric_limits<T>::min();
+    constexpr T kMax = std::numeric_limits<T>::max();
     if (value.is_number_float())
     {
-        // Truncated toward zero. A number beyond any 64-bit integer (or NaN)
-        // names no value a widget could mean, and converting it would be
-        // undefined: it counts as 0.
+        // Truncated toward zero; NaN names no value and counts as 0.
         const double dValue = value.get<double>();
-        if (!(dValue > -9.2e18 && dValue < 9.2e18))
+        if (std::isnan(dValue))
             return T(0);
-        return static_cast<T>(static_cast<int64_t>(dValue));
+        if (dValue <= static_cast<double>(kMin))
+            return kMin;
+        if (dValue >= static_cast<double>(kMax))
+            return kMax;
+        return static_cast<T>(dValue);
     }
-    // Integers wrap into the type, booleans are 0 or 1; anything else raises
-    // the library's type error.
+    if (value.is_number_unsigned())
+    {
+        const std::uint64_t uiValue = value.get<std::uint64_t>();
+        return uiValue > static_cast<std::uint64_t>(kMax) ? kMax : static_cast<T>(uiValue);
+    }
+    if (value.is_number_integer())
+    {
+        const std::int64_t iValue = value.get<std::int64_t>();
+        if (iValue < static_cast<std::int64_t>(kMin))
+            return kMin;
+        if (iValue > static_cast<std::int64_t>(kMax))
+            return kMax;
+        return static_cast<T>(iValue);
+    }
+    // Booleans are 0 or 1; anything else raises the library's type error.
     return value.get<T>();
 }
 
@@ -114,7 +134,7 @@ void CTouchGfxImporter::GetStringValue(const nlohmann::json& object, const std::
     result = object.contains(key) ? object.at(key).get<std::string>() : defaultValue;
 }
 
-CGUIObject* CTouchGfxImporter::CreateControl(nlohmann::json record)
+CGUIObject* CTouchGfxImporter::CreateControl(const nlohmann::json& record)
 {
     std::string name = "no name";
     std::string type = "no type";

@@ -67,7 +67,7 @@ std::string RequiredText(const nlohmann::json& object, const char* pKey)
 
 } // namespace
 
-void CTouchGfxImporter::ParseInteraction(nlohmann::json object, CGUICompositeObject* pParent)
+void CTouchGfxImporter::ParseInteraction(const nlohmann::json& object, CGUICompositeObject* pParent)
 {
     // Outside every screen there is nothing to run it.
     if (CurrentScreen() == nullptr)
@@ -79,14 +79,14 @@ void CTouchGfxImporter::ParseInteraction(nlohmann::json object, CGUICompositeObj
     m_Screens[screenIndex].interactions.emplace_back();
     const auto record = [&]() -> Interaction_t& { return m_Screens[screenIndex].interactions[interactionIndex]; };
 
-    for (auto& [key, value] : object.items())
+    for (const auto& [key, value] : object.items())
     {
         if (value.is_object())
         {
             if (key == "Trigger" || key == "Action")
             {
                 nlohmann::json& target = key == "Trigger" ? record().trigger : record().action;
-                for (auto& [memberKey, memberValue] : value.items())
+                for (const auto& [memberKey, memberValue] : value.items())
                     target[memberKey] = memberValue;
             }
         }

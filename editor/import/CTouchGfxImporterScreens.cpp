@@ -23,9 +23,9 @@ bool ContainsColor(const std::string& key)
 
 } // namespace
 
-void CTouchGfxImporter::ParseArray(const std::string& key, nlohmann::json array, CGUICompositeObject* pParent)
+void CTouchGfxImporter::ParseArray(const std::string& key, const nlohmann::json& array, CGUICompositeObject* pParent)
 {
-    for (nlohmann::json& element : array)
+    for (const nlohmann::json& element : array)
     {
         if (!element.is_object())
             continue;
@@ -56,7 +56,7 @@ void CTouchGfxImporter::ParseArray(const std::string& key, nlohmann::json array,
     }
 }
 
-void CTouchGfxImporter::ParseScreen(nlohmann::json object, CGUICompositeObject* pHolder)
+void CTouchGfxImporter::ParseScreen(const nlohmann::json& object, CGUICompositeObject* pHolder)
 {
     // The holder goes whatever happens: with its controls when the screen
     // cannot become a dialog or its reading fails.
@@ -93,10 +93,10 @@ void CTouchGfxImporter::ParseScreen(nlohmann::json object, CGUICompositeObject* 
     CreateInteractions();
 }
 
-Qo_UInt32 CTouchGfxImporter::ParseColor(nlohmann::json object)
+Qo_UInt32 CTouchGfxImporter::ParseColor(const nlohmann::json& object)
 {
     Qo_UInt32 uiColor = 0;
-    for (auto& [key, value] : object.items())
+    for (const auto& [key, value] : object.items())
     {
         // Every member must be a number, the ones of no channel as well.
         const Qo_UInt32 uiValue = ToInteger<Qo_UInt32>(value);
@@ -110,7 +110,7 @@ Qo_UInt32 CTouchGfxImporter::ParseColor(nlohmann::json object)
     return uiColor;
 }
 
-void CTouchGfxImporter::ParseButtonStyle(nlohmann::json object)
+void CTouchGfxImporter::ParseButtonStyle(const nlohmann::json& object)
 {
     // A style keeps no colours.
     m_ButtonStyles.push_back(CollectMembers(object, nullptr, false));

@@ -101,8 +101,11 @@ void ComDeviceNetwork::Process()
         if (m_ListeningSocket.Accept(m_ConnectionSocket, peer, sizeof(peer)))
         {
             m_iState = STATE_CONNECTED;
+            // A remote driver connects once per command: as an information
+            // line this would fill the editor's console, which shows only
+            // errors and information; the log file still has every client.
             CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
-                "INFO: ", Qo_String("ComDeviceNetwork::Process: accepted a connection from ") + peer + ".\n", "",
+                "DEBUG: ", Qo_String("ComDeviceNetwork::Process: accepted a connection from ") + peer + ".\n", "",
                 "");
         }
     }

@@ -5,6 +5,8 @@
 #include "blit/Pexl_BlitWalk.h"
 #include "core/Pexl_Bitmap.h"
 #include "pixel/Pexl_PixelMath.h"
+#include "vector/Pexl_SpanBlit.h"
+#include "vector/Pexl_VectorPaths.h"
 
 #include <cstdint>
 
@@ -30,8 +32,21 @@ public:
             return coverage == 255 ? full : TDest::FillBlend(pixel, color, coverage);
         };
         if (alpha == 255) {
-            Walk::Map(dest, source, rect,
-                [paint](DestPixel pixel, SourcePixel value) { return paint(pixel, TSource::Coverage(value)); });
+            const auto opaque = [paint](DestPixel pixel, SourcePixel value) {
+                return paint(pixel, TSource::Coverage(value));
+            };
+            // Where the pair has vector rows they draw each row's leading pixels and the paint the rest.
+            if constexpr (Pexl_ColoredSpans<TDest, TSource>::kOpaque) {
+                if (Pexl_VectorPaths::Enabled()) {
+                    Walk::MapByRows(dest, source, rect,
+                        [color](DestPixel* d, const SourcePixel* s, int32_t width) {
+                            return Pexl_ColoredSpans<TDest, TSource>::Opaque(d, s, width, color);
+                        },
+                        opaque);
+                    return;
+                }
+            }
+            Walk::Map(dest, source, rect, opaque);
             return;
         }
         const uint32_t global = alpha;

@@ -55,6 +55,20 @@ public:
     template <class TVisit>
     void Take(uint32_t count, TVisit visit)
     {
+        // Both visits call the one visit, whatever state it keeps.
+        const auto repeat = [&visit](uint32_t value, uint32_t pixels) { visit(value, pixels); };
+        TakeRuns(count, repeat, [&visit](const uint8_t* units, uint32_t pixels) {
+            for (uint32_t i = 0; i < pixels; ++i) {
+                visit(Unit(units, i), 1);
+            }
+        });
+    }
+
+    // The same a run at a time: repeat(value, pixels) for the pixels of a repeat run, literal(units,
+    // pixels) for those of a literal run, whose values are Unit(units, 0) to Unit(units, pixels - 1).
+    template <class TRepeat, class TLiteral>
+    void TakeRuns(uint32_t count, TRepeat repeat, TLiteral literal)
+    {
         while (count > 0 && m_state != kEnd) {
             if (m_state == kBetweenRuns && !EnterRun()) {
                 return;
@@ -62,11 +76,9 @@ public:
             const uint32_t rest = m_length - m_position;
             const uint32_t taken = count < rest ? count : rest;
             if (m_state == kRepeat) {
-                visit(Element(0), taken);
+                repeat(Element(0), taken);
             } else {
-                for (uint32_t i = 0; i < taken; ++i) {
-                    visit(Element(m_position + i), 1);
-                }
+                literal(m_pointer + static_cast<size_t>(m_position) * sizeof(TElement), taken);
             }
             count -= taken;
             m_position += taken;
@@ -82,16 +94,19 @@ public:
     // The value of the current pixel; only inside a run.
     uint32_t Current() const { return m_state == kRepeat ? Element(0) : Element(m_position); }
 
-private:
-    uint32_t Element(size_t index) const
+    // The value of the code unit `index` places after `units`.
+    static uint32_t Unit(const uint8_t* units, size_t index)
     {
-        const uint8_t* unit = m_pointer + index * sizeof(TElement);
+        const uint8_t* unit = units + index * sizeof(TElement);
         if constexpr (sizeof(TElement) == 1) {
             return unit[0];
         } else {
             return Pexl_LittleEndian::Read16(unit);
         }
     }
+
+private:
+    uint32_t Element(size_t index) const { return Unit(m_pointer, index); }
 
     void Advance(size_t units) { m_pointer += units * sizeof(TElement); }
 

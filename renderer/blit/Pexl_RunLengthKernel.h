@@ -3,6 +3,8 @@
 #include "blit/Pexl_RunLengthCursor.h"
 #include "blit/Pexl_RunLengthImage.h"
 #include "core/Pexl_Bitmap.h"
+#include "vector/Pexl_SpanBlit.h"
+#include "vector/Pexl_VectorPaths.h"
 
 #include <cstdint>
 
@@ -184,6 +186,10 @@ private:
             if (n <= 0) {
                 return;
             }
+            if (blockWidth == 1 && blockHeight == 1) {
+                PaintRow(static_cast<uint32_t>(n), x, y);
+                return;
+            }
             const uint32_t colors = image.ColorCount();
             cursor.Take(static_cast<uint32_t>(n), [&](uint32_t index, uint32_t pixels) {
                 const int32_t span = static_cast<int32_t>(pixels * blockWidth);
@@ -207,6 +213,77 @@ private:
                 }
                 x += span;
             });
+        }
+
+        // n source pixels unscaled from (x, y) on, a run at a time: one cursor walks the row, repeat runs
+        // are filled or blended whole, transparent ones passed over, and the pixels of literal runs drawn
+        // one after another without a new position each.
+        void PaintRow(uint32_t n, int64_t x, int64_t y)
+        {
+            const uint32_t colors = image.ColorCount();
+            DestCursor pixel = DestCursor::At(dest, static_cast<int32_t>(x), static_cast<int32_t>(y));
+            const auto repeat = [&](uint32_t index, uint32_t pixels) {
+                const uint32_t entry = index < colors ? image.Color(index) : 0;
+                const uint32_t weight = TWeight::Of(entry >> 24, global);
+                const auto count = static_cast<int32_t>(pixels);
+                if (weight == Pexl_RunLengthWeight::kFull) {
+                    pixel.Fill(count, TDest::FromPaletteEntry(entry));
+                } else if (weight != 0) {
+                    const auto value = TDest::FromPaletteEntry(entry);
+                    pixel.Apply(count, [value, weight](typename TDest::Pixel destPixel) {
+                        return TDest::CoverageBlend(destPixel, value, weight);
+                    });
+                }
+                pixel = pixel.Right(count);
+            };
+            const auto literal = [&](const uint8_t* units, uint32_t pixels) {
+                uint32_t i = 0;
+                if constexpr (Pexl_WeighSpans<TDest>::kWeigh) {
+                    if (Pexl_VectorPaths::Enabled()) {
+                        i = WeighLiteral(pixel, units, pixels);
+                    }
+                }
+                for (; i < pixels; ++i) {
+                    const uint32_t index = Cursor::Unit(units, i);
+                    const uint32_t entry = index < colors ? image.Color(index) : 0;
+                    const uint32_t weight = TWeight::Of(entry >> 24, global);
+                    if (weight == Pexl_RunLengthWeight::kFull) {
+                        pixel.Store(TDest::FromPaletteEntry(entry));
+                    } else if (weight != 0) {
+                        pixel.Store(TDest::CoverageBlend(pixel.Load(), TDest::FromPaletteEntry(entry), weight));
+                    }
+                    pixel.Next();
+                }
+            };
+            cursor.TakeRuns(n, repeat, literal);
+        }
+
+        // The leading pixels of a literal run by the family's vector rows, a block of values and weights
+        // at a time; moves the cursor past them and returns how many they were.
+        uint32_t WeighLiteral(DestCursor& pixel, const uint8_t* units, uint32_t pixels)
+        {
+            constexpr uint32_t kBlock = 64;
+            const uint32_t colors = image.ColorCount();
+            typename TDest::Pixel values[kBlock];
+            uint16_t weights[kBlock];
+            uint32_t done = 0;
+            while (done < pixels) {
+                const uint32_t block = pixels - done < kBlock ? pixels - done : kBlock;
+                for (uint32_t k = 0; k < block; ++k) {
+                    const uint32_t index = Cursor::Unit(units, done + k);
+                    const uint32_t entry = index < colors ? image.Color(index) : 0;
+                    values[k] = TDest::FromPaletteEntry(entry);
+                    weights[k] = static_cast<uint16_t>(TWeight::Of(entry >> 24, global));
+                }
+                const auto drawn = static_cast<uint32_t>(
+                    Pexl_WeighSpans<TDest>::Weigh(pixel.Address(), values, weights, static_cast<int32_t>(block)));
+                pixel = pixel.Right(static_cast<int32_t>(drawn));
+                done += drawn;
+                if (drawn < block) {
+                    break;
+                }
+            }
+            return done;
         }
 
         const Pexl_RunLengthImage& image;

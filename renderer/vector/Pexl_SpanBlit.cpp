@@ -58,6 +58,23 @@ using Lanes = Pexl_Lanes16;
     return _mm_or_si128(weight, _mm_slli_epi32(weight, 16));
 }
 
+// Widened RGB565 channels snapped to grey where red and blue are equal and agree with green in their top
+// five bits: all three take green's value (as Pexl_RGB565Rules::SnapGrey).
+[[gnu::always_inline]] inline void SnapGrey(__m128i& red, __m128i green, __m128i& blue)
+{
+    const __m128i grey =
+        _mm_and_si128(_mm_cmpeq_epi16(red, blue), _mm_cmpeq_epi16(_mm_srli_epi16(red, 3), _mm_srli_epi16(green, 3)));
+    red = Lanes::Select(grey, green, red);
+    blue = Lanes::Select(grey, green, blue);
+}
+
+// Eight widened pixels moved towards the source channels by weights 0 to 256 (given as w x 64), narrowed.
+[[gnu::always_inline]] inline __m128i Mix565(
+    __m128i dRed, __m128i dGreen, __m128i dBlue, __m128i red, __m128i green, __m128i blue, __m128i w64)
+{
+    return Lanes::Narrow565(Lanes::Mix8(dRed, red, w64), Lanes::Mix8(dGreen, green, w64), Lanes::Mix8(dBlue, blue, w64));
+}
+
 #if defined(PEXL_AVX2_KERNELS)
 
 // ---- AVX2: eight pixels a register, each 128-bit half as the SSE2 forms above ----
@@ -180,10 +197,7 @@ int32_t Pexl_SpanBlit::CopyRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unuse
         if (alpha == 255) {
             // The pixel snaps to grey first; coverage 255 becomes the weight 256, which gives the source
             // exactly, and coverage 0 gives the pixel back (the snap keeps its top bits).
-            const __m128i grey = _mm_and_si128(
-                _mm_cmpeq_epi16(dRed, dBlue), _mm_cmpeq_epi16(_mm_srli_epi16(dRed, 3), _mm_srli_epi16(dGreen, 3)));
-            dRed = Lanes::Select(grey, dGreen, dRed);
-            dBlue = Lanes::Select(grey, dGreen, dBlue);
+            SnapGrey(dRed, dGreen, dBlue);
             weight = _mm_sub_epi16(coverage, _mm_cmpeq_epi16(coverage, full));
         } else {
             // The narrowed source widened again; a product below 256 gives the weight 0, which keeps the
@@ -193,8 +207,125 @@ int32_t Pexl_SpanBlit::CopyRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unuse
             weight = _mm_add_epi16(level, _mm_and_si128(level, odd));
         }
         const __m128i w64 = _mm_slli_epi16(weight, 6);
-        const __m128i mixed = Lanes::Narrow565(
-            Lanes::Mix8(dRed, red, w64), Lanes::Mix8(dGreen, green, w64), Lanes::Mix8(dBlue, blue, w64));
+        const __m128i mixed = Mix565(dRed, dGreen, dBlue, red, green, blue, w64);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), mixed);
+    }
+#endif
+    return i;
+}
+
+int32_t Pexl_SpanBlit::ColoredRGB32([[maybe_unused]] uint32_t* dest, [[maybe_unused]] const uint8_t* coverage,
+    [[maybe_unused]] int32_t count, [[maybe_unused]] uint32_t color)
+{
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // d + floor((c - d) w / 256) is floor((d (256 - w) + c w) / 256), whose sum stays below 65536.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i channels =
+        _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int32_t>(color & Pexl_PixelMath::kRgb)), zero);
+    const __m128i full = _mm_set1_epi32(static_cast<int32_t>(color));
+    const __m128i rgb = _mm_set1_epi32(static_cast<int32_t>(Pexl_PixelMath::kRgb));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int32_t>(0xFF000000u));
+    const __m128i all = _mm_set1_epi32(255);
+    const __m128i limit = Lanes::Splat(256);
+    const auto mix = [&](__m128i d, __m128i w) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(limit, w)), _mm_mullo_epi16(channels, w)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        int32_t four;
+        std::memcpy(&four, coverage + i, sizeof four);
+        // The four coverages as 16-bit lanes, then each in the four lanes of its pixel's channels.
+        const __m128i levels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+        const __m128i pairs = _mm_unpacklo_epi16(levels, levels);
+        auto* block = reinterpret_cast<__m128i*>(dest + i);
+        const __m128i d = _mm_loadu_si128(block);
+        const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs)),
+            mix(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(pairs, pairs)));
+        const __m128i whole = _mm_cmpeq_epi32(_mm_unpacklo_epi16(levels, zero), all);
+        _mm_storeu_si128(block, Lanes::Select(whole, full, _mm_or_si128(_mm_and_si128(mixed, rgb), opaque)));
+    }
+#endif
+    return i;
+}
+
+int32_t Pexl_SpanBlit::ColoredRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unused]] const uint8_t* coverage,
+    [[maybe_unused]] int32_t count, [[maybe_unused]] uint32_t color)
+{
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i red = Lanes::Splat(static_cast<int32_t>((color >> 16) & 0xFF));
+    const __m128i green = Lanes::Splat(static_cast<int32_t>((color >> 8) & 0xFF));
+    const __m128i blue = Lanes::Splat(static_cast<int32_t>(color & 0xFF));
+    const __m128i full = Lanes::Splat(255);
+    const __m128i zero = _mm_setzero_si128();
+    // Eight pixels, or four in the low half of the lanes (a glyph's rows are often narrower than eight).
+    const auto mix = [&](__m128i levels, __m128i pixels) {
+        __m128i dRed;
+        __m128i dGreen;
+        __m128i dBlue;
+        Lanes::Widen565(pixels, dRed, dGreen, dBlue);
+        // The pixel snaps to grey first; coverage 255 becomes the weight 256, which gives the colour
+        // exactly (the narrowed colour the full coverage stores), and coverage 0 gives the pixel back.
+        SnapGrey(dRed, dGreen, dBlue);
+        const __m128i w64 = _mm_slli_epi16(_mm_sub_epi16(levels, _mm_cmpeq_epi16(levels, full)), 6);
+        return Mix565(dRed, dGreen, dBlue, red, green, blue, w64);
+    };
+    for (; i + 8 <= count; i += 8) {
+        const __m128i levels =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage + i)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), mix(levels, Load(dest + i)));
+    }
+    if (i + 4 <= count) {
+        int32_t four;
+        std::memcpy(&four, coverage + i, sizeof four);
+        const __m128i levels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+        auto* block = reinterpret_cast<__m128i*>(dest + i);
+        _mm_storel_epi64(block, mix(levels, _mm_loadl_epi64(block)));
+        i += 4;
+    }
+#endif
+    return i;
+}
+
+int32_t Pexl_SpanBlit::WeighRGB32([[maybe_unused]] uint32_t* dest, [[maybe_unused]] const uint32_t* values,
+    [[maybe_unused]] const uint16_t* weights, [[maybe_unused]] int32_t count)
+{
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+        // The halved weights (256 gives 128, the value itself) in both halves of their pixel's word.
+        const __m128i levels = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights + i)), zero);
+        const __m128i halves = _mm_srli_epi32(levels, 1);
+        auto* block = reinterpret_cast<__m128i*>(dest + i);
+        const __m128i d = _mm_loadu_si128(block);
+        const __m128i mixed = MixFour(d, Load(values + i), _mm_or_si128(halves, _mm_slli_epi32(halves, 16)));
+        _mm_storeu_si128(block, Lanes::Select(_mm_cmpeq_epi32(levels, zero), d, mixed));
+    }
+#endif
+    return i;
+}
+
+int32_t Pexl_SpanBlit::WeighRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unused]] const uint16_t* values,
+    [[maybe_unused]] const uint16_t* weights, [[maybe_unused]] int32_t count)
+{
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i odd = Lanes::Splat(1);
+    for (; i + 8 <= count; i += 8) {
+        __m128i red;
+        __m128i green;
+        __m128i blue;
+        Lanes::Widen565(Load(values + i), red, green, blue);
+        __m128i dRed;
+        __m128i dGreen;
+        __m128i dBlue;
+        Lanes::Widen565(Load(dest + i), dRed, dGreen, dBlue);
+        // Weight 0 gives the pixel back and 256 the value: a widened word narrows to itself.
+        const __m128i level = Load(weights + i);
+        const __m128i w64 = _mm_slli_epi16(_mm_add_epi16(level, _mm_and_si128(level, odd)), 6);
+        const __m128i mixed = Mix565(dRed, dGreen, dBlue, red, green, blue, w64);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), mixed);
     }
 #endif

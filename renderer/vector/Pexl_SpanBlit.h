@@ -29,11 +29,25 @@ public:
     // product p = k x alpha leaves the pixel below 256 and otherwise blends the narrowed source in by p >> 8.
     static int32_t CopyRGB565(uint16_t* dest, const uint32_t* source, const uint32_t* plane, int32_t count,
         uint32_t alpha);
+
+    // One 0xAARRGGBB colour through a row of 8-bit coverage at global alpha 255 (a glyph's): coverage 255
+    // stores the colour (into RGB32 as it is, into RGB565 narrowed), anything less blends it in over 256 as
+    // the family's FillBlend does (into RGB32 with the top byte 255, into RGB565 over the grey-snapped pixel).
+    static int32_t ColoredRGB32(uint32_t* dest, const uint8_t* coverage, int32_t count, uint32_t color);
+    static int32_t ColoredRGB565(uint16_t* dest, const uint8_t* coverage, int32_t count, uint32_t color);
+
+    // Pixels of the family's own values, each laid over its pixel by its weight of 0 (the pixel stays) to
+    // 256 (the value is stored), as the family's CoverageBlend does in between (a run-length image's
+    // pixels): into RGB32 by the halved weight with the top byte 0, into RGB565 by the weight raised to
+    // the next even value.
+    static int32_t WeighRGB32(uint32_t* dest, const uint32_t* values, const uint16_t* weights, int32_t count);
+    static int32_t WeighRGB565(uint16_t* dest, const uint16_t* values, const uint16_t* weights, int32_t count);
 };
 
 struct Pexl_RGB32Rules;
 struct Pexl_RGB565Rules;
 struct Pexl_ARGB32Rules;
+struct Pexl_A8Rules;
 
 // Which plain blits of a destination family and a source family (their pixel rules) have vector rows
 // below global alpha 255; a pair named nowhere here has none.
@@ -76,5 +90,55 @@ struct Pexl_MaskedSpans<Pexl_RGB565Rules, Pexl_RGB32Rules, Pexl_ARGB32Rules> {
     static int32_t Copy(uint16_t* dest, const uint32_t* source, const uint32_t* plane, int32_t count, uint32_t alpha)
     {
         return Pexl_SpanBlit::CopyRGB565(dest, source, plane, count, alpha);
+    }
+};
+
+// Which one-colour blits of a destination family and a coverage family (their pixel rules) have vector rows
+// at global alpha 255; a pair named nowhere here has none.
+template <class TDest, class TSource>
+struct Pexl_ColoredSpans {
+    static constexpr bool kOpaque = false;
+};
+
+template <>
+struct Pexl_ColoredSpans<Pexl_RGB32Rules, Pexl_A8Rules> {
+    static constexpr bool kOpaque = true;
+    static int32_t Opaque(uint32_t* dest, const uint8_t* coverage, int32_t count, uint32_t color)
+    {
+        return Pexl_SpanBlit::ColoredRGB32(dest, coverage, count, color);
+    }
+};
+
+template <>
+struct Pexl_ColoredSpans<Pexl_RGB565Rules, Pexl_A8Rules> {
+    static constexpr bool kOpaque = true;
+    static int32_t Opaque(uint16_t* dest, const uint8_t* coverage, int32_t count, uint32_t color)
+    {
+        return Pexl_SpanBlit::ColoredRGB565(dest, coverage, count, color);
+    }
+};
+
+// Which families (their pixel rules) weigh rows of their own values by per-pixel weights in vector rows; a
+// family named nowhere here has none.
+template <class TDest>
+struct Pexl_WeighSpans {
+    static constexpr bool kWeigh = false;
+};
+
+template <>
+struct Pexl_WeighSpans<Pexl_RGB32Rules> {
+    static constexpr bool kWeigh = true;
+    static int32_t Weigh(uint32_t* dest, const uint32_t* values, const uint16_t* weights, int32_t count)
+    {
+        return Pexl_SpanBlit::WeighRGB32(dest, values, weights, count);
+    }
+};
+
+template <>
+struct Pexl_WeighSpans<Pexl_RGB565Rules> {
+    static constexpr bool kWeigh = true;
+    static int32_t Weigh(uint16_t* dest, const uint16_t* values, const uint16_t* weights, int32_t count)
+    {
+        return Pexl_SpanBlit::WeighRGB565(dest, values, weights, count);
     }
 };

@@ -8,28 +8,15 @@
 // written as BMP files into "<folder>/sample_sources" first, the font is
 // Debian's DejaVu Sans (fonts-dejavu-core).
 #include "CGUIBitmapPlane.h"
-#include "CGUIComponentRegistry.h"
-#include "CGUICompositeObject.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIImage.h"
-#include "CGUIText.h"
 #include "CGUITextField.h"
-#include "CGUITrace.h"
 #include "CommonHelpers.h"
-#include "DialogListController.h"
-#include "ExportConfiguration.h"
-#include "FontIDManager.h"
 #include "MyGUI.h"
-#include "NStartup.h"
-#include "ObjectIDManager.h"
+#include "ProjectMaking.h"
 #include "QEVController.h"
-#include "Qo_String.h"
 #include "TextIDManager.h"
-#include "UserSettings.h"
-#include "UserSettingsWin.h"
-#include "Workspace.h"
-#include "WorkspaceSettings.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -37,6 +24,8 @@
 
 namespace
 {
+using project_making::Text;
+
 const char* const PROJECT_NAME = "Sample";
 const char* const SOURCE_FOLDER = "sample_sources";
 const char* const FONT_FOLDER = "/usr/share/fonts/truetype/dejavu/";
@@ -46,11 +35,6 @@ constexpr float SCREEN_HEIGHT = 320.0f;
 // The export configuration's image formats the sample uses.
 constexpr int SAMPLE_FORMAT_RLE = 3;
 constexpr int SAMPLE_FORMAT_AUTO = 255;
-
-Qo_String Text(const char* pText)
-{
-    return Qo_String(pText, 0, Qo_String::ENCODING_UTF8);
-}
 
 // A square image of two colours split along its diagonal, as a 32-bit BMP
 // (the BMP writer takes RGBA rows bottom-up).
@@ -81,11 +65,8 @@ int ObjectID(qev::Workspace& workspace, const char* pName)
 // and a button-like bar; the second dialog a plain panel with the badge.
 void AddDialogs(qev::MyGUI& gui, qev::Workspace& workspace, int iLogo, int iBadge, int iGreeting, int iFont)
 {
-    qev::DialogListController* pDialogs = gui.GetQEVController()->GetDialogListController();
-    qev::ObjectIDManager* pObjects = workspace.GetObjectIDM();
-    // The dialogs' root objects carry no ID of their own.
-    if (!pObjects->HasID(0))
-        pObjects->AddObjectID(Text("NO_HANDLE"), 0, false);
+    qev::DialogListController& dialogs = *gui.GetQEVController()->GetDialogListController();
+    project_making::RegisterNoHandle(workspace);
 
     auto* pStart = new CGUICompositeObject(nullptr, 0.0f, 0.0f, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
     new CGUIGeometryObject(pStart, 20.0f, 20.0f, 440.0f, 280.0f, 0xFFE0E0E0u, CGUIGeometryObject::RECTANGLE, 2.0f,
@@ -93,35 +74,25 @@ void AddDialogs(qev::MyGUI& gui, qev::Workspace& workspace, int iLogo, int iBadg
     new CGUIImage(pStart, 40.0f, 40.0f, 64.0f, 64.0f, iLogo, true, ObjectID(workspace, "AID_START_LOGO"));
     auto* pGreeting = new CGUITextField(pStart, 120.0f, 50.0f, 320.0f, 40.0f, iGreeting, 0,
                                         ObjectID(workspace, "AID_START_GREETING"));
-    if (pGreeting->GetLabel() != nullptr)
-    {
-        pGreeting->GetLabel()->SetFont(iFont);
-        // Dark grey on the panel's light grey; a new text's colours are
-        // fully transparent.
-        pGreeting->GetLabel()->SetTextColors(0xFF202020u, 0xFF202020u, 0xFF808080u, 0xFF202020u);
-    }
+    // Dark grey on the panel's light grey.
+    project_making::StyleLabel(pGreeting->GetLabel(), iFont);
     new CGUIGeometryObject(pStart, 40.0f, 220.0f, 400.0f, 50.0f, 0xFF3070C0u, CGUIGeometryObject::RECTANGLE, 0.0f,
                            true, ObjectID(workspace, "AID_START_BAR"));
-    pDialogs->CloseCurrentDialog();
-    pDialogs->AddDialog(Text("Start"), SCREEN_WIDTH, SCREEN_HEIGHT, 0, pStart);
+    project_making::AddDialog(dialogs, "Start", SCREEN_WIDTH, SCREEN_HEIGHT, pStart);
 
     auto* pSecond = new CGUICompositeObject(nullptr, 0.0f, 0.0f, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
     new CGUIGeometryObject(pSecond, 0.0f, 0.0f, SCREEN_WIDTH, SCREEN_HEIGHT, 0xFF204030u,
                            CGUIGeometryObject::RECTANGLE, 0.0f, true, ObjectID(workspace, "AID_SECOND_PANEL"));
     new CGUIImage(pSecond, 200.0f, 120.0f, 80.0f, 80.0f, iBadge, true, ObjectID(workspace, "AID_SECOND_BADGE"));
-    pDialogs->CloseCurrentDialog();
-    pDialogs->AddDialog(Text("Second"), SCREEN_WIDTH, SCREEN_HEIGHT, 0, pSecond);
-    pDialogs->CloseCurrentDialog();
+    project_making::AddDialog(dialogs, "Second", SCREEN_WIDTH, SCREEN_HEIGHT, pSecond);
+    dialogs.CloseCurrentDialog();
 }
 
 void BuildProject(qev::MyGUI& gui, const Qo_String& folder)
 {
     CGUIFileSysWrapWin* pFiles = CGUIFileSysWrapWin::GetInstance();
     qev::Workspace& workspace = *gui.GetWorkspace();
-    // The languages name the framework's standard font, whose ID the editor
-    // does not register at start-up yet.
-    if (!workspace.GetFontIDM()->HasName(Text("FNT_DEFAULT")))
-        workspace.GetFontIDM()->AddFont(Text("FNT_DEFAULT"), -1);
+    project_making::RegisterDefaultFont(workspace);
     workspace.Create(folder, Text(PROJECT_NAME));
 
     // Outside files, which the project copies into its own folders.
@@ -155,14 +126,7 @@ void BuildProject(qev::MyGUI& gui, const Qo_String& folder)
 
     AddDialogs(gui, workspace, iLogo, iBadge, iGreeting, iFont);
 
-    qev::ExportConfiguration& config = workspace.GetSettings()->GetActiveExportConfiguration();
-    config.SynchronizeSets(true, Qo_String(), Qo_String());
-    config.SetScreenWidth(static_cast<Qo_Int32>(SCREEN_WIDTH));
-    config.SetScreenHeight(static_cast<Qo_Int32>(SCREEN_HEIGHT));
-    config.SetStartDialog(Text("Start"));
-    config.SetBackgroundEnabled(true);
-    config.SetDefaultImageExportFormat(SAMPLE_FORMAT_AUTO);
-    workspace.Save(Qo_String(), Qo_String());
+    project_making::ConfigureAndSave(workspace, SCREEN_WIDTH, SCREEN_HEIGHT, SAMPLE_FORMAT_AUTO);
 }
 } // namespace
 
@@ -173,18 +137,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: qev_sample <folder>\n");
         return 2;
     }
-    CGUITrace* pTrace = CGUIComponentRegistry::GetInstance()->GetTrace();
-    pTrace->AddStdOutTrace();
-    NStartup::ProgramServices_t& services = NStartup::GetProgramServices();
-    services.pCreateUserSettings = &qev::UserSettingsWin::CreateInstance;
-    services.uiMainWindowWidth = 0;
-    services.uiMainWindowHeight = 0;
-
     int iResult = 0;
     try
     {
-        // The editor's window-less start-up, as its command-line export has.
-        NStartup::InitConsole();
+        project_making::StartWithoutWindow();
         qev::MyGUI gui(0.0f, 0.0f, 0.0f, 0.0f, 1, nullptr);
         const Qo_String folder =
             CGUIFileSysWrapWin::GetInstance()->AddTrailingSeparator(Qo_String(argv[1], 0, Qo_String::ENCODING_UTF8));
@@ -200,7 +156,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "qev_sample: the project could not be written (see the lines above)\n");
         iResult = 1;
     }
-    qev::UserSettings::DeleteInstance();
-    NStartup::DeleteWrapperClasses();
+    project_making::Finish();
     return iResult;
 }

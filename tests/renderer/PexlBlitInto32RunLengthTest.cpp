@@ -253,3 +253,74 @@ TEST_F(PexlBlitInto32RunLengthTest, TenByTenStretchedToTwentyFiveCoversTwentyByT
         }
     });
 }
+
+TEST_F(PexlBlitInto32RunLengthTest, UnscaledRunsDrawAsTheirPixelsDrawnOneAtATime)
+{
+    // A 12 x 3 image whose runs cross its rows and the cut rectangles: opaque, transparent and partial
+    // repeat runs, literal runs of all of them and an index beyond the table. Each blit of a rectangle must
+    // give the bytes of the same rectangle drawn one pixel at a time, over a destination of distinct pixels.
+    const std::vector<uint32_t> colors = {0xFFFF0000, 0x0000FF00, 0x800000FF, 0x40FFFFFF};
+    const std::vector<uint32_t> codes = {5, 0, 0, 4, 1, 2, 3, 0, 7, 2, 3, 1, 0, 6, 3, 3, 0, 4, 2, 1, 11, 3, 0, 0};
+    struct Case {
+        const char* name;
+        int32_t width;
+        int32_t height;
+        int32_t sourceX;
+        int32_t sourceY;
+        int32_t destX;
+        int32_t destY;
+        Pexl_ClipRectangle clip;
+    };
+    const Case cases[] = {
+        {"the whole image", 12, 3, 0, 0, 2, 1, {0, 0, 16, 6}},
+        {"from inside a literal run", 5, 2, 7, 0, 0, 0, {0, 0, 16, 6}},
+        {"one column", 1, 3, 9, 0, 4, 2, {0, 0, 16, 6}},
+        {"runs cut by the clip on both sides", 12, 3, 0, 0, 1, 1, {4, 2, 9, 3}},
+        {"clip left of a literal run", 12, 3, 0, 0, 0, 0, {6, 0, 16, 6}},
+        {"clip ending inside a repeat run", 10, 3, 2, 0, 3, 2, {0, 0, 8, 6}},
+        {"a rectangle past the destination's edge", 12, 3, 0, 0, 10, 4, {0, 0, 16, 6}},
+    };
+    const uint32_t flagsOf[] = {0, Pexl_DrawFlags::Preclipped};
+    const auto distinct = [this] {
+        Pexl_Bitmap* dest = MakeFilled32(Pexl_PixelType::RGB32, 16, 6, 0);
+        for (int32_t y = 0; y < 6; ++y) {
+            for (int32_t x = 0; x < 16; ++x) {
+                SetPixel32(dest, x, y,
+                    0xFF000000u | (static_cast<uint32_t>(x * 17) << 16) | (static_cast<uint32_t>(y * 40) << 8) |
+                        static_cast<uint32_t>((x * y * 7) & 0xFF));
+            }
+        }
+        return dest;
+    };
+    for (const Case& c : cases) {
+        for (const bool masked : {false, true}) {
+            for (const uint8_t alpha : {uint8_t{255}, uint8_t{200}}) {
+                for (const uint32_t flags : flagsOf) {
+                    ForBothWidths(12, 3, colors, codes, [&](Pexl_Bitmap& source, const std::string& width) {
+                        const auto draw = [&](Pexl_Bitmap* dest, int32_t w, int32_t h, int32_t sx, int32_t sy,
+                                              int32_t dx, int32_t dy) {
+                            dest->SetClipRect(c.clip.x1, c.clip.y1, c.clip.x2, c.clip.y2);
+                            if (masked) {
+                                dest->BlitMasked(&source, nullptr, w, h, sx, sy, dx, dy, flags, alpha);
+                            } else {
+                                dest->Blit(&source, w, h, sx, sy, dx, dy, flags, alpha, 0);
+                            }
+                        };
+                        Pexl_Bitmap* whole = distinct();
+                        draw(whole, c.width, c.height, c.sourceX, c.sourceY, c.destX, c.destY);
+                        Pexl_Bitmap* single = distinct();
+                        for (int32_t j = 0; j < c.height; ++j) {
+                            for (int32_t i = 0; i < c.width; ++i) {
+                                draw(single, 1, 1, c.sourceX + i, c.sourceY + j, c.destX + i, c.destY + j);
+                            }
+                        }
+                        EXPECT_EQ(Pixels32(whole), Pixels32(single))
+                            << c.name << ", " << (masked ? "BlitMasked" : "Blit") << " at "
+                            << static_cast<int>(alpha) << (flags != 0 ? ", preclipped, " : ", ") << width;
+                        EXPECT_NE(Pixels32(whole), Pixels32(distinct())) << c.name << ": nothing was drawn";
+                    });
+                }
+            }
+        }
+    }
+}

@@ -1,6 +1,9 @@
+#include "PexlDecoderTestSupport.h"
 #include "PexlScreenFixture.h"
 #include "PexlTestConstants.h"
 #include "core/Pexl_PixelType.h"
+#include "families/rle/Pexl_BitmapRGB32RLE16.h"
+#include "families/rle/Pexl_BitmapRGB32RLE8.h"
 #include "vector/Pexl_VectorPaths.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +125,22 @@ protected:
     // A position for a drawing of the size on an axis whose clip bounds are low and high: mostly cut by
     // one of them, so it starts off the destination wherever low is 0.
     int32_t Across(int32_t low, int32_t high, int32_t size) { return Between(low - size / 2 - 2, high - size / 2); }
+
+    // Where an unscaled blit of the width from a 48 x 8 source goes: a clip rectangle somewhere on the
+    // destination, a height of 1 to 4, a source corner that keeps the rectangle inside the source and a
+    // destination corner mostly cut by the clip.
+    struct Placement {
+        int32_t height, sourceX, sourceY, x, y;
+    };
+    Placement PlaceBlit(Pexl_Bitmap* dest, int32_t width)
+    {
+        const Pexl_ClipRectangle clip = ClipSomewhere(dest);
+        const int32_t height = Between(1, 4);
+        const int32_t sourceX = Between(0, 48 - width);
+        const int32_t sourceY = Between(0, 8 - height);
+        const int32_t x = Across(clip.x1, clip.x2, width);
+        return {height, sourceX, sourceY, x, Across(clip.y1, clip.y2, height)};
+    }
 
     // Draws onto the destination's current pixels with the per-pixel code and with the kernels of every
     // vector unit this processor has, and expects the same bytes from each; the destination is left as
@@ -264,12 +283,7 @@ TEST_F(PexlVectorPathsTest, UnscaledBlitsMatchThePerPixelBlit)
         for (int32_t width = 1; width <= 33; ++width) {
             for (const uint32_t alpha : kAlphas) {
                 for (const uint32_t flags : {0u, kKeyed}) {
-                    const Pexl_ClipRectangle clip = ClipSomewhere(dest);
-                    const int32_t height = Between(1, 4);
-                    const int32_t sourceX = Between(0, 48 - width);
-                    const int32_t sourceY = Between(0, 8 - height);
-                    const int32_t x = Across(clip.x1, clip.x2, width);
-                    const int32_t y = Across(clip.y1, clip.y2, height);
+                    const auto [height, sourceX, sourceY, x, y] = PlaceBlit(dest, width);
                     const uint32_t key = SourceKey(source);
                     ExpectSameBytes(dest,
                         Describe(c.name, {{"width", width}, {"height", height}, {"x", x}, {"y", y},
@@ -309,18 +323,104 @@ TEST_F(PexlVectorPathsTest, MaskedBlitsOfARGB32MatchThePerPixelBlit)
         for (int32_t width = 1; width <= 33; ++width) {
             for (const uint32_t alpha : kAlphas) {
                 for (Pexl_Bitmap* plane : {static_cast<Pexl_Bitmap*>(nullptr), mask}) {
-                    const Pexl_ClipRectangle clip = ClipSomewhere(dest);
-                    const int32_t height = Between(1, 4);
-                    const int32_t sourceX = Between(0, 48 - width);
-                    const int32_t sourceY = Between(0, 8 - height);
-                    const int32_t x = Across(clip.x1, clip.x2, width);
-                    const int32_t y = Across(clip.y1, clip.y2, height);
+                    const auto [height, sourceX, sourceY, x, y] = PlaceBlit(dest, width);
                     ExpectSameBytes(dest,
                         Describe("masked", {{"type", type}, {"width", width}, {"height", height}, {"x", x},
                                                {"y", y}, {"alpha", alpha}, {"mask", plane != nullptr}}),
                         [&] {
                             dest->BlitMasked(source, plane, width, height, sourceX, sourceY, x, y, 0,
                                 static_cast<uint8_t>(alpha));
+                        });
+                }
+            }
+        }
+        EXPECT_GT(changed, compared / 3) << "type " << type;
+    }
+}
+
+
+TEST_F(PexlVectorPathsTest, ColoredBlitsOfA8MatchThePerPixelBlit)
+{
+    // A glyph's coverage: 0, 255 or anything between, each a third of the time; colours with an opaque and
+    // with any top byte (the full coverage stores it into RGB32).
+    Pexl_Bitmap* coverage = MakeRandom(Pexl_PixelType::A8, 48, 8);
+    uint8_t* levels = coverage->GetPixels();
+    for (size_t i = 0; i < static_cast<size_t>(coverage->GetStride()) * 8; ++i) {
+        const uint32_t kind = Below(3);
+        levels[i] = kind == 0 ? 0 : kind == 1 ? 255 : levels[i];
+    }
+    for (const uint32_t type : {Pexl_PixelType::RGB32, Pexl_PixelType::RGB565}) {
+        Pexl_Bitmap* dest = MakeRandom(type, kDestWidth, kDestHeight);
+        compared = 0;
+        changed = 0;
+        for (int32_t width = 1; width <= 33; ++width) {
+            for (const uint32_t alpha : kAlphas) {
+                for (const uint32_t top : {0xFF000000u, static_cast<uint32_t>(rng()) & 0xFF000000u}) {
+                    const auto [height, sourceX, sourceY, x, y] = PlaceBlit(dest, width);
+                    const uint32_t color = top | (static_cast<uint32_t>(rng()) & 0x00FFFFFF);
+                    ExpectSameBytes(dest,
+                        Describe("colored", {{"type", type}, {"width", width}, {"height", height}, {"x", x},
+                                                {"y", y}, {"alpha", alpha}, {"color", color}}),
+                        [&] {
+                            dest->BlitColored(coverage, width, height, sourceX, sourceY, x, y, color, 0,
+                                static_cast<uint8_t>(alpha));
+                        });
+                }
+            }
+        }
+        EXPECT_GT(changed, compared / 3) << "type " << type;
+    }
+}
+
+
+TEST_F(PexlVectorPathsTest, RunLengthBlitsMatchThePerPixelBlit)
+{
+    // A 48 x 8 image of random runs, literal ones up to 40 pixels long, over a table of alphas 0, 255 and
+    // between (and one index beyond the table), in 8-bit and in 16-bit codes.
+    std::vector<uint32_t> colors(12);
+    for (uint32_t& color : colors) {
+        const uint32_t kind = Below(3);
+        const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : Below(256);
+        color = (alpha << 24) | (static_cast<uint32_t>(rng()) & 0x00FFFFFF);
+    }
+    std::vector<uint32_t> codes;
+    for (uint32_t left = 48 * 8; left > 0;) {
+        const uint32_t length = std::min(left, 1 + Below(40));
+        if (Below(3) == 0) {
+            codes.insert(codes.end(), {length, Below(13)});
+        } else {
+            codes.insert(codes.end(), {0, length});
+            for (uint32_t i = 0; i < length; ++i) {
+                codes.push_back(Below(13));
+            }
+        }
+        left -= length;
+    }
+    codes.insert(codes.end(), {0, 0});
+    std::vector<uint8_t> narrow = PexlRleBlock(8, 48, 8, 1, colors, codes);
+    std::vector<uint8_t> wide = PexlRleBlock(16, 48, 8, 1, colors, codes);
+    Pexl_BitmapRGB32RLE8 source8(nullptr, 0, 0, 1, narrow.data());
+    Pexl_BitmapRGB32RLE16 source16(nullptr, 0, 0, 1, wide.data());
+    for (const uint32_t type : {Pexl_PixelType::RGB32, Pexl_PixelType::RGB565}) {
+        Pexl_Bitmap* dest = MakeRandom(type, kDestWidth, kDestHeight);
+        compared = 0;
+        changed = 0;
+        for (int32_t width = 1; width <= 33; ++width) {
+            for (const uint32_t alpha : kAlphas) {
+                for (const bool masked : {false, true}) {
+                    Pexl_Bitmap* source = Below(2) == 0 ? static_cast<Pexl_Bitmap*>(&source8) : &source16;
+                    const auto [height, sourceX, sourceY, x, y] = PlaceBlit(dest, width);
+                    ExpectSameBytes(dest,
+                        Describe("run-length", {{"type", type}, {"width", width}, {"height", height}, {"x", x},
+                                                   {"y", y}, {"alpha", alpha}, {"masked", masked}}),
+                        [&] {
+                            if (masked) {
+                                dest->BlitMasked(source, nullptr, width, height, sourceX, sourceY, x, y, 0,
+                                    static_cast<uint8_t>(alpha));
+                            } else {
+                                dest->Blit(source, width, height, sourceX, sourceY, x, y, 0,
+                                    static_cast<uint8_t>(alpha), 0);
+                            }
                         });
                 }
             }

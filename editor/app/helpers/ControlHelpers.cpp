@@ -27,6 +27,7 @@
 #include "CGUIScrollView.h"
 #include "CGUIServices.h"
 #include "CGUISlider.h"
+#include "CGUITabContainer.h"
 #include "CGUIText.h"
 #include "CGfxWrap.h"
 #include "DockableWindow.h"
@@ -1001,4 +1002,36 @@ bool ControlHelpers::HasControlSkins()
         if (RegisteredImage(id) == 0)
             return false;
     return true;
+}
+
+void ControlHelpers::SizeTabButtons(CGUITabContainer& tabs)
+{
+    constexpr float BUTTON_WIDTH = 250.0f;
+    constexpr float MAX_BUTTON_WIDTH = 300.0f;
+    constexpr float MAX_BUTTON_HEIGHT = 50.0f;
+    constexpr ImageResource_t STANDARD = 34;
+    constexpr ImageResource_t FOCUSSED = 35;
+    constexpr ImageResource_t HIGHLIGHTED = 36;
+    constexpr ImageResource_t GRAYED_OUT = 37;
+    constexpr ImageResource_t PRESSED = 38;
+    tabs.SetButtonSize(BUTTON_WIDTH, TAB_BUTTON_HEIGHT);
+    tabs.SetMaxButtonSize(MAX_BUTTON_WIDTH, MAX_BUTTON_HEIGHT);
+    tabs.SetAutoSizeButtons(true);
+    // In the order of the tab container's states; the selected ones all
+    // wear the pressed image.
+    const ImageResource_t images[CGUITabContainer::BUTTON_IMAGE_COUNT] = {
+        RegisteredImage(STANDARD), RegisteredImage(HIGHLIGHTED), RegisteredImage(PRESSED), RegisteredImage(FOCUSSED),
+        RegisteredImage(GRAYED_OUT), RegisteredImage(PRESSED), RegisteredImage(PRESSED), RegisteredImage(PRESSED),
+        RegisteredImage(PRESSED), RegisteredImage(PRESSED)};
+    tabs.SetButtonImages(images);
+}
+
+void ControlHelpers::DressTabButtons(CGUITabContainer& tabs)
+{
+    constexpr Qo_UInt32 BORDER = 2;
+    SizeTabButtons(tabs);
+    const ColorOrProperty_t colors[CGUITabContainer::TEXT_COLOR_COUNT] = {
+        {1, TAB_COLOR_STANDARD}, {1, TAB_COLOR_STANDARD}, {1, TAB_COLOR_STANDARD}, {1, TAB_COLOR_GRAYED_OUT}};
+    tabs.SetTextColors(colors);
+    tabs.GetNinePatch() = CGUINinePatch(BORDER, BORDER, BORDER, BORDER);
 }

@@ -25,6 +25,7 @@ class CGUIListItem;
 class CGUIScrollBar;
 class CGUIScrollView;
 class CGUISlider;
+class CGUITabContainer;
 
 namespace qev
 {
@@ -233,6 +234,27 @@ public:
     // The client area of an editor window, which first gets its minimum
     // size; null when the object is no window or has no client area.
     static CGUICompositeObject* SizedClientArea(CGUIObject* pWindow, float fMinWidth, float fMinHeight);
+
+    // --- tabs ----------------------------------------------------------------
+
+    // The global colour properties of tab labels: standard, highlighted,
+    // grayed out, pressed.
+    static constexpr Qo_UInt32 TAB_COLOR_STANDARD = 39;
+    static constexpr Qo_UInt32 TAB_COLOR_HIGHLIGHTED = 40;
+    static constexpr Qo_UInt32 TAB_COLOR_GRAYED_OUT = 41;
+    static constexpr Qo_UInt32 TAB_COLOR_PRESSED = 42;
+    // A tab button's height: a page takes the rest of the tabs' height.
+    static constexpr float TAB_BUTTON_HEIGHT = 30.0f;
+    // Tab buttons in the editor's button look: growing with their texts
+    // within their limits, with the skin's button images (registered once
+    // the skin is); the labels' colours are the caller's.
+    static void SizeTabButtons(CGUITabContainer& tabs);
+    // The same with labels that stay legible and a border of 2 round the
+    // pages: a selected tab wears the pressed image in every state, which the
+    // skin fills with the colour of highlighted and pressed texts, and the
+    // active tab has the focus once its window shows or a tab is clicked, so
+    // highlighted and pressed labels keep the standard colour.
+    static void DressTabButtons(CGUITabContainer& tabs);
 };
 
 #endif

@@ -122,6 +122,7 @@
 #include "SoundIDManager.h"
 #include "TextTruncationDialog.h"
 #include "ToolTip.h"
+#include "WorkAreaScrollView.h"
 #include "TrackingFactory.h"
 #include "UndoActionsWindow.h"
 #include "UndoManager.h"
@@ -733,8 +734,8 @@ void qev::MyGUI::CreateMainWindow()
     // them. Its scrolled container holds the modal dialogs, so that a dialog
     // larger than the window can be scrolled into view; its scroll bars stay
     // usable while a dialog is modal.
-    m_pMainScrollView = new CGUIScrollView(this, LOGO_CELL_WIDTH, LOGO_CELL_HEIGHT, fWidth - LOGO_CELL_WIDTH,
-                                           fHeight - LOGO_CELL_HEIGHT, MAIN_SCROLL_VIEW_ID);
+    m_pMainScrollView = new WorkAreaScrollView(this, LOGO_CELL_WIDTH, LOGO_CELL_HEIGHT, fWidth - LOGO_CELL_WIDTH,
+                                               fHeight - LOGO_CELL_HEIGHT, MAIN_SCROLL_VIEW_ID);
     // Only the view itself: its containers are click-through as the view
     // builds them, its scroll bars are not.
     m_pMainScrollView->SetClickThrough(true);

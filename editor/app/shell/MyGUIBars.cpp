@@ -13,6 +13,7 @@
 #include "CGUIEvent.h"
 #include "CGUIImage.h"
 #include "CGUIKeyboardEvent.h"
+#include "CGUILayouter.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUIScrollingText.h"
 #include "CGUIText.h"
@@ -54,7 +55,10 @@
 #include "Workspace.h"
 #include "WorkspaceControllerCmd.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <string_view>
 
 // Compiled in one batch with the application object's other sources: the
 // names of this file stay in a namespace of its own.
@@ -207,6 +211,58 @@ constexpr float TOOL_SEPARATOR_WIDTH = 80.0f;
 constexpr float TOOL_SEPARATOR_STEP = 8.0f;
 constexpr ImageResource_t TOOL_SEPARATOR_IMAGE = 302;
 constexpr Qo_UInt32 TOOL_BAR_WINDOW_FLAGS = 2049;
+// Rows closer than this would make the buttons overlap.
+constexpr float TOOL_MIN_ROW_STEP = TOOL_BUTTON_SIZE;
+
+// The rows keep their distance when the column has room for it; on a short
+// screen they move closer, so that the last row is not cut off. The same
+// rule places every row whatever height the bar gets later.
+float ToolRowStep(float fAreaHeight, int iRows, int iSeparators)
+{
+    if (iRows < 2)
+        return TOOL_ROW_STEP;
+    const float fFixed = TOOL_FIRST_ROW_Y + TOOL_BUTTON_SIZE + static_cast<float>(iSeparators) * TOOL_SEPARATOR_STEP;
+    const float fFitting = std::floor((fAreaHeight - fFixed) / static_cast<float>(iRows - 1));
+    return std::clamp(fFitting, TOOL_MIN_ROW_STEP, TOOL_ROW_STEP);
+}
+
+// Keeps one button or separator at its row, for the height of the client
+// area it stands in.
+class ToolRowLayouter : public CGUILayouter
+{
+public:
+    ToolRowLayouter(CGUIObject* pObject, int iRowsAbove, int iSeparatorsAbove, int iRows, int iSeparators)
+        : CGUILayouter(pObject),
+          m_iRowsAbove(iRowsAbove),
+          m_iSeparatorsAbove(iSeparatorsAbove),
+          m_iRows(iRows),
+          m_iSeparators(iSeparators)
+    {
+        DoLayout(REASON_ALL);
+    }
+    bool IsDrivenByParent() override { return true; }
+    void DoLayout(const int&) override
+    {
+        const CGUIObject* pParent = m_pAssociatedObject != nullptr ? m_pAssociatedObject->GetParent() : nullptr;
+        if (pParent == nullptr)
+            return;
+        const float fStep = ToolRowStep(pParent->GetHeight(), m_iRows, m_iSeparators);
+        const float fY = TOOL_FIRST_ROW_Y + static_cast<float>(m_iRowsAbove) * fStep +
+                         static_cast<float>(m_iSeparatorsAbove) * TOOL_SEPARATOR_STEP;
+        if (fY != m_pAssociatedObject->GetYPos())
+        {
+            m_pAssociatedObject->InvalidateArea();
+            m_pAssociatedObject->SetYPos(fY);
+            m_pAssociatedObject->InvalidateArea();
+        }
+    }
+
+private:
+    int m_iRowsAbove;
+    int m_iSeparatorsAbove;
+    int m_iRows;
+    int m_iSeparators;
+};
 
 struct ToolButton_t
 {
@@ -632,27 +688,32 @@ void qev::MyGUI::CreateToolBar(CGUICompositeObject* pParent)
     const float fLeftX = (pArea->GetWidth() - bars::TOOL_TWO_COLUMNS_WIDTH) / 2.0f;
     const float fRightX = fLeftX + bars::TOOL_BUTTON_SIZE;
     const float fSeparatorX = (pArea->GetWidth() - bars::TOOL_SEPARATOR_WIDTH) / 2.0f;
-    float fY = bars::TOOL_FIRST_ROW_Y;
+    const std::string_view layout(bars::TOOL_BAR_LAYOUT);
+    const int iSeparators = static_cast<int>(std::count(layout.begin(), layout.end(), 'S'));
+    const int iRows = static_cast<int>(layout.size()) - iSeparators;
+    int iRowsAbove = 0;
+    int iSeparatorsAbove = 0;
     size_t uiNext = 0;
-    for (const char* pRow = bars::TOOL_BAR_LAYOUT; *pRow != '\0'; ++pRow)
+    for (const char row : layout)
     {
-        if (*pRow == 'S')
+        if (row == 'S')
         {
-            new CGUIImage(pArea, fSeparatorX, fY, bars::TOOL_SEPARATOR_IMAGE, 0);
-            fY += bars::TOOL_SEPARATOR_STEP;
+            auto* pSeparator = new CGUIImage(pArea, fSeparatorX, 0.0f, bars::TOOL_SEPARATOR_IMAGE, 0);
+            new bars::ToolRowLayouter(pSeparator, iRowsAbove, iSeparatorsAbove++, iRows, iSeparators);
             continue;
         }
         for (const float fX : {fLeftX, fRightX})
         {
             const bars::ToolButton_t& button = bars::TOOL_BUTTONS[uiNext++];
-            auto* pButton = new CGUIButton(pArea, fX, fY, bars::TOOL_BUTTON_SIZE, bars::TOOL_BUTTON_SIZE, 0,
+            auto* pButton = new CGUIButton(pArea, fX, 0.0f, bars::TOOL_BUTTON_SIZE, bars::TOOL_BUTTON_SIZE, 0,
                                            bars::Command_t(button.pMake(*this)), button.id);
+            new bars::ToolRowLayouter(pButton, iRowsAbove, iSeparatorsAbove, iRows, iSeparators);
             bars::SetToolButtonImages(pButton, button.family, false);
             if (button.bGrayed)
                 pButton->SetGrayedOut(true);
             ToolTip::RegisterToolTip(button.id, button.iTip);
         }
-        fY += bars::TOOL_ROW_STEP;
+        ++iRowsAbove;
     }
     UpdateToolBarToggleButtons();
 

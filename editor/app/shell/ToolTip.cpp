@@ -179,6 +179,8 @@ void qev::ToolTip::ForgetObject(CGUIObject* pObject)
 {
     if (pObject != nullptr && pObject == m_pHoveredObject)
         m_pHoveredObject = nullptr;
+    if (pObject != nullptr && pObject == m_pShownUnder)
+        m_pShownUnder = nullptr;
 }
 
 void qev::ToolTip::Hide()
@@ -186,6 +188,22 @@ void qev::ToolTip::Hide()
     if (m_pPreviewImage != nullptr)
         m_pPreviewImage->SetImage(0, false);
     SetInvisible(true);
+    Timer()->RemoveCallback(&m_PointerWatch);
+    m_pShownUnder = nullptr;
+}
+
+void qev::ToolTip::FollowPointer()
+{
+    if (IsInvisible())
+    {
+        Timer()->RemoveCallback(&m_PointerWatch);
+        return;
+    }
+    const CGUIObject* pUnder = Registry()->GetEventHandler()->GetObjectUnderPointer();
+    if (pUnder == m_pShownUnder || pUnder == this || CGUIObject::IsDescendantOf(pUnder, this))
+        return;
+    Hide();
+    SetHoveredObject(nullptr);
 }
 
 void qev::ToolTip::DoAnimate(const float& /*factor*/)
@@ -433,6 +451,9 @@ void qev::ToolTip::ShowToolTip()
         GetParent()->BringToFront(this);
     SetInvisible(false);
     InvalidateArea();
+    m_pShownUnder = pUnder;
+    Timer()->RemoveCallback(&m_PointerWatch);
+    Timer()->AddCallback(POINTER_WATCH_PERIOD, &m_PointerWatch);
 }
 
 // --- resource descriptions ---------------------------------------------------

@@ -2,6 +2,7 @@
 #define TOOLTIP_H
 
 #include "CFntWrap.h"
+#include "CGUIAnimatable.h"
 #include "CGUICompositeObject.h"
 #include "ImageResource_t.h"
 #include "Qo_String.h"
@@ -59,6 +60,13 @@ public:
     // Builds the text for the object under the pointer and shows it when
     // there is something worth showing.
     void ShowToolTip();
+    // A shown tool tip whose pointer has left the object it was shown for
+    // hides and follows the object under the pointer. The objects below the
+    // pointer may handle its entering and leaving themselves (a menu does),
+    // so the application object does not hear of every move; a shown tool
+    // tip looks for itself every POINTER_WATCH_PERIOD milliseconds.
+    void FollowPointer();
+    static constexpr Qo_UInt32 POINTER_WATCH_PERIOD = 100;
     // Sizes and places the children and the tool tip for the current text
     // and previews.
     void ArrangeContent();
@@ -85,6 +93,18 @@ public:
     Qo_String GetShownText() const;
 
 private:
+    // The timer client that lets a shown tool tip watch the pointer, apart
+    // from the delay's one call.
+    class PointerWatch : public CGUIAnimatable
+    {
+    public:
+        explicit PointerWatch(ToolTip& tip) : m_Tip(tip) {}
+        void DoAnimate(const float&) override { m_Tip.FollowPointer(); }
+
+    private:
+        ToolTip& m_Tip;
+    };
+
     // The canvas description of the hovered object.
     Qo_String DescribeCanvasObject(Workspace* pWorkspace) const;
     // The text of the control under the pointer when it has none registered;
@@ -124,6 +144,10 @@ private:
     CGUIImage* m_pAlphaBackground;
     CGUIImage* m_pPreviewImage;
     CGUIGeometryObject* m_pBackground;
+    // The object under the pointer when the tool tip was shown; only
+    // compared, never used.
+    const CGUIObject* m_pShownUnder = nullptr;
+    PointerWatch m_PointerWatch{*this};
 };
 
 } // namespace qev

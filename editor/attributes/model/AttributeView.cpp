@@ -1,5 +1,8 @@
 #include "AttributeView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "AttributeManager.h"
 #include "AttributeNotFound.h"
 #include "CGUICommandHandler.h"
@@ -50,7 +53,15 @@ const Column COLUMNS[] = {{0, 40.0f, CGUITableView::TRIGGER_CLICK},
                           {1, 150.0f, 0},
                           {2, 200.0f, CGUITableView::TRIGGER_CLICK},
                           {3, 60.0f, CGUITableView::TRIGGER_CLICK}};
+constexpr Qo_UInt32 NAME_COLUMN = 1;
 constexpr Qo_UInt32 VALUE_COLUMN = 2;
+// In a view too narrow for the name and the whole value column, the name
+// column gives up room down to this, so that the values stay in sight
+// rather than beyond the view's right edge.
+constexpr float NARROW_NAME_WIDTH = 80.0f;
+// How much of the value column the name column leaves in sight, as far as
+// its floor allows.
+constexpr float VALUE_IN_SIGHT = 120.0f;
 
 // The entry of an ID choice that opens the kind's selector, by type code.
 struct Selector
@@ -100,7 +111,10 @@ qev::AttributeView::AttributeView(AttributeManager* pManager, CGUICompositeObjec
     SetColumnViewItemGenerator(2, new ViewItemGeneratorAttributeValue(pManager));
     SetColumnViewItemGenerator(3, new ViewItemGeneratorRepetitionControl(pManager));
     for (const Column& column : COLUMNS)
-        AddColumn(column.modelColumn, column.width, column.width, column.selectionTrigger, TRIGGER_DOUBLE_CLICK);
+    {
+        const float fMinimum = column.modelColumn == NAME_COLUMN ? NARROW_NAME_WIDTH : column.width;
+        AddColumn(column.modelColumn, column.width, fMinimum, column.selectionTrigger, TRIGGER_DOUBLE_CLICK);
+    }
     AddAutoResizeColumn(VALUE_COLUMN);
 
     SetRowHeight(ROW_HEIGHT);
@@ -111,9 +125,28 @@ qev::AttributeView::AttributeView(AttributeManager* pManager, CGUICompositeObjec
     pLayouter->SetAnchors(true, true, true, true);
     SetVerticalScrollbarPolicy(ALWAYS_VISIBLE);
     SetHorizontalScrollbarPolicy(ALWAYS_VISIBLE);
+    FitNameColumn();
 }
 
 qev::AttributeView::~AttributeView() = default;
+
+void qev::AttributeView::SetWidth(const float& fWidth)
+{
+    QEVTreeView::SetWidth(fWidth);
+    FitNameColumn();
+}
+
+void qev::AttributeView::FitNameColumn()
+{
+    using namespace attribute_view;
+    const CGUIObject* pClip = GetClippingContainer();
+    if (pClip == nullptr || GetColumnCount() <= VALUE_COLUMN)
+        return;
+    const float fLines = GetGridLineWidth() * 3.0f;
+    const float fRoom = pClip->GetWidth() - GetColumnWidth(0) - VALUE_IN_SIGHT - fLines;
+    const float fName = std::clamp(std::floor(fRoom), NARROW_NAME_WIDTH, COLUMNS[NAME_COLUMN].width);
+    SetColumnWidth(NAME_COLUMN, fName, true);
+}
 
 bool qev::AttributeView::DoClick(const float& fX, const float& fY)
 {

@@ -22,6 +22,8 @@ public:
                   const float& fWidth, const float& fHeight, const ObjectHandle_t& objectID);
     ~AttributeView() override;
 
+    // The table's own resizing; then the name column's share (FitNameColumn).
+    void SetWidth(const float& fWidth) override;
     // The table's own handling; then, when the list's structure changed since
     // the rows were built, the rows are built again. Always handled.
     bool DoClick(const float& fX, const float& fY) override;
@@ -54,6 +56,11 @@ public:
     // expanded, where its nested groups then apply their own states. False
     // for a record that is no group row or a group that never closes.
     bool UpdateGroup(const AttributeIndex& group);
+
+    // The name column keeps its full width while enough of the value column
+    // shows beside it; a narrower view takes the difference from the name
+    // column, down to a floor, so that the values start inside the view.
+    void FitNameColumn();
 
     AttributeManager* GetAttributeManager() const { return m_pManager; }
     // The manager calls it with null when it goes before the view.

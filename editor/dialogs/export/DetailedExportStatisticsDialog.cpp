@@ -66,20 +66,6 @@ constexpr float CLOSE_WIDTH = 95.0f;
 constexpr float CLOSE_RIGHT = 110.0f;
 constexpr float CLOSE_BOTTOM = 30.0f;
 
-// The tab buttons in the editor's button look.
-constexpr float TAB_BUTTON_WIDTH = 250.0f;
-constexpr float TAB_BUTTON_HEIGHT = 30.0f;
-constexpr float TAB_MAX_BUTTON_WIDTH = 300.0f;
-constexpr float TAB_MAX_BUTTON_HEIGHT = 50.0f;
-constexpr ImageResource_t TAB_IMAGES[CGUITabContainer::BUTTON_IMAGE_COUNT] = {34, 36, 38, 35, 37, 38, 38, 38, 38, 38};
-// Standard, highlighted, pressed, grayed out. A selected tab shows the
-// pressed image in every state, which the editor's skin fills with the
-// colour of highlighted and pressed texts; the active tab has the focus once
-// the window is shown or a tab is clicked, so its label would vanish in
-// those colours: highlighted and pressed labels keep the standard colour.
-constexpr ColorOrProperty_t TAB_TEXT_COLORS[CGUITabContainer::TEXT_COLOR_COUNT] = {{1, 39}, {1, 39}, {1, 39}, {1, 41}};
-constexpr Qo_UInt32 TAB_BORDER = 2;
-
 // Inside a tab: the table above its sum.
 constexpr float TABLE_HEIGHT_RESERVE = 60.0f;
 constexpr Qo_UInt32 TABLE_BACKGROUND_COLOR = 0xFF434343u;
@@ -187,19 +173,10 @@ void qev::DetailedExportStatisticsDialog::BuildWindow()
     pFrame->SetBorderColor(FRAME_COLOR);
 
     auto* pTabs = new CGUITabContainer(pClient, MARGIN, fFrameY, fBarWidth, fFrameHeight, 0);
-    pTabs->SetButtonSize(TAB_BUTTON_WIDTH, TAB_BUTTON_HEIGHT);
-    pTabs->SetMaxButtonSize(TAB_MAX_BUTTON_WIDTH, TAB_MAX_BUTTON_HEIGHT);
-    pTabs->SetAutoSizeButtons(true);
-    pTabs->SetButtonImages(TAB_IMAGES);
-    pTabs->SetTextColors(TAB_TEXT_COLORS);
-    CGUINinePatch& borders = pTabs->GetNinePatch();
-    borders.top = TAB_BORDER;
-    borders.bottom = TAB_BORDER;
-    borders.left = TAB_BORDER;
-    borders.right = TAB_BORDER;
+    ControlHelpers::DressTabButtons(*pTabs);
     // A page fills the tabs' client area below their buttons, so that its
     // sum stays in sight.
-    const float fPageHeight = fFrameHeight - TAB_BUTTON_HEIGHT;
+    const float fPageHeight = fFrameHeight - ControlHelpers::TAB_BUTTON_HEIGHT;
     for (int k = 0; k < CATEGORY_COUNT; ++k)
     {
         auto* pTab = new CGUITabItem(0.0f, 0.0f, fBarWidth, fPageHeight, FIRST_CATEGORY_TEXT + k, 0);

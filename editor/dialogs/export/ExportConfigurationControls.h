@@ -3,16 +3,20 @@
 
 #include "ControlHelpers.h"
 #include "ObjectHandle_t.h"
+#include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <vector>
+
 class CGUICompositeObject;
-class CGUITabContainer;
 
 namespace qev
 {
 
 class DialogControlBuilder;
+class ExportConfiguration;
 class LayerConfigView;
+class Workspace;
 
 // The controls that show the values of one export configuration. The
 // settings window's export tab edits them and the export dialog shows them
@@ -78,21 +82,6 @@ struct ExportConfigurationControls
         FLASH_SCRIPT_ID = 491
     };
 
-    // The tabs that hold the controls: their buttons' images in the order
-    // of the tab container's states, and the global colour properties of
-    // their texts.
-    static constexpr ImageResource_t TAB_IMAGE_STANDARD = 34;
-    static constexpr ImageResource_t TAB_IMAGE_FOCUSSED = 35;
-    static constexpr ImageResource_t TAB_IMAGE_HIGHLIGHTED = 36;
-    static constexpr ImageResource_t TAB_IMAGE_GRAYED_OUT = 37;
-    static constexpr ImageResource_t TAB_IMAGE_PRESSED = 38;
-    static constexpr Qo_UInt32 TAB_COLOR_STANDARD = 39;
-    static constexpr Qo_UInt32 TAB_COLOR_HIGHLIGHTED = 40;
-    static constexpr Qo_UInt32 TAB_COLOR_GRAYED_OUT = 41;
-    static constexpr Qo_UInt32 TAB_COLOR_PRESSED = 42;
-    static constexpr float TAB_BUTTON_WIDTH = 250.0f;
-    static constexpr float TAB_MAX_BUTTON_WIDTH = 300.0f;
-    static constexpr float TAB_MAX_BUTTON_HEIGHT = 50.0f;
     // The frame behind the tabs and the layer table's background.
     static constexpr Qo_UInt32 TABS_FRAME_COLOR = 0xFF888888u;
     static constexpr Qo_UInt32 LAYER_TABLE_BACKGROUND = 0xFF434343u;
@@ -101,9 +90,41 @@ struct ExportConfigurationControls
     static constexpr Qo_Int32 FIRST_LAYER_HEADER_TEXT = 354;
     static constexpr Qo_UInt32 LAYER_COLUMN_COUNT = 6;
 
-    // The tab buttons' sizes (growing with their texts) and images, the
-    // images registered once the skin is.
-    static void DressTabButtons(CGUITabContainer& tabs);
+    // A value of the configuration and the control that shows it in both
+    // windows. A choice is an editable combo box in the settings tab and a
+    // read-only text in the export dialog.
+    struct Value_t
+    {
+        enum Kind_t
+        {
+            NUMBER,
+            BOX,
+            TEXT,
+            CHOICE
+        };
+        Kind_t kind;
+        ControlID_t id;
+        // Names the control when it is missing.
+        const char* pName;
+        Qo_UInt32 (*pNumber)(const ExportConfiguration&) = nullptr;
+        bool (*pBox)(const ExportConfiguration&) = nullptr;
+        // TEXT: the text; CHOICE: the selected item.
+        Qo_String (*pText)(const ExportConfiguration&, const Workspace*) = nullptr;
+        // CHOICE: the combo box's items.
+        std::vector<Qo_String> (*pItems)(const Workspace*) = nullptr;
+        // CHOICE: the read-only text where it is not the selected item (a
+        // code without an item shows as unknown instead of as the item that
+        // the combo box falls back on).
+        Qo_String (*pShownText)(const ExportConfiguration&) = nullptr;
+    };
+    static const std::vector<Value_t>& Values();
+    // Every value of the table, the set combo boxes and the streaming mode's
+    // buttons (another mode leaves them as they are) from the configuration;
+    // the choices as combo boxes or as texts. The workspace names the fonts
+    // (none without one). A missing control is logged and thrown.
+    static void FillValues(CGUICompositeObject& window, const ExportConfiguration& config,
+                           const Workspace* pWorkspace, bool bEditable);
+
     // The layer table on its dark background, one layer a row, with its six
     // columns (the ID and the buffer count half as wide as the others) in
     // the editor's look.

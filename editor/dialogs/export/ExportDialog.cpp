@@ -169,24 +169,6 @@ float Below(const CGUIObject* pObject)
     return qev::DialogControlBuilder::Below(pObject);
 }
 
-Qo_String GraphicsWrapperName(Qo_UInt32 uiWrapper)
-{
-    static const char* const NAMES[] = {"ZBM", "Pexl", "Q/UOR", "OpenGL", "OpenGL ES"};
-    return Qo_String(uiWrapper < sizeof(NAMES) / sizeof(NAMES[0]) ? NAMES[uiWrapper] : "Pexl");
-}
-
-Qo_String FontWrapperName(Qo_UInt32 uiWrapper)
-{
-    return Qo_String(uiWrapper == 1 ? "RuneSet" : "FreeType");
-}
-
-Qo_String QualityName(Qo_Int32 iQuality)
-{
-    if (iQuality == 0)
-        return Qo_String("LOW");
-    return Qo_String(iQuality == 1 ? "MID" : "HIGH");
-}
-
 qev::WorkspaceSettings& Settings()
 {
     qev::Workspace* pWorkspace = qev::Workspace::GetOpenWorkspace();
@@ -236,9 +218,10 @@ void qev::ExportDialog::BuildControls(CGUICompositeObject* pClient)
                                           TABS_FRAME_COLOR, CGUIGeometryObject::RECTANGLE, 1.0f, false, 0);
     pFrame->SetBorderColor(EXPORT_TABS_BORDER_COLOR);
     auto* pTabs = new CGUITabContainer(pClient, EXPORT_MARGIN, EXPORT_TABS_Y, fTabsWidth, EXPORT_TABS_HEIGHT, 0);
-    DressTabButtons(*pTabs);
+    ControlHelpers::SizeTabButtons(*pTabs);
     const ColorOrProperty_t colors[CGUITabContainer::TEXT_COLOR_COUNT] = {
-        {1, TAB_COLOR_STANDARD}, {1, TAB_COLOR_HIGHLIGHTED}, {1, TAB_COLOR_PRESSED}, {1, TAB_COLOR_GRAYED_OUT}};
+        {1, ControlHelpers::TAB_COLOR_STANDARD}, {1, ControlHelpers::TAB_COLOR_HIGHLIGHTED},
+        {1, ControlHelpers::TAB_COLOR_PRESSED}, {1, ControlHelpers::TAB_COLOR_GRAYED_OUT}};
     pTabs->SetTextColors(colors);
     const struct
     {
@@ -577,55 +560,11 @@ void qev::ExportDialog::OnNotification(const CGUIValue& /*value*/, const CGUIObj
 
 void qev::ExportDialog::FillTabs()
 {
-    using namespace SettingsControls;
     CGUICompositeObject& window = WindowObject();
     const ExportConfiguration& config = Settings().GetActiveExportConfiguration();
-    SetNumber(window, SCREEN_WIDTH_ID, "width input field", static_cast<Qo_UInt32>(config.GetScreenWidth()));
-    SetNumber(window, SCREEN_HEIGHT_ID, "height input field", static_cast<Qo_UInt32>(config.GetScreenHeight()));
-    for (const int kind : {EXPORT_SET_IMAGES, EXPORT_SET_FONTS, EXPORT_SET_SOUNDS, EXPORT_SET_GENERAL_RESOURCES,
-                           EXPORT_SET_LANGUAGES, EXPORT_SET_PROPERTIES, EXPORT_SET_DIALOGS})
-        config.FillSetComboBox(&window, kind);
-    SetFieldText(window, PREFIX_ID, "Resource path prefix input field", config.GetResourcePathPrefix());
-    SetFieldText(window, BACKGROUND_COLOR_ID, "Export BG color input field", config.GetBackgroundColor());
-    SetBox(window, BACKGROUND_ENABLED_ID, "Export BG color checkbox", config.GetBackgroundEnabled());
-    SetFieldText(window, VELTRA_IMAGES_ID, "Export Veltra Images combo-box", config.GetExportVeltraImagesText());
-    SetFieldText(window, VELTRA_FONTS_ID, "Export Veltra Fonts combo-box", config.GetExportVeltraFontsText());
-    SetFieldText(window, VELTRA_SOUNDS_ID, "Export Veltra Sounds combo-box", config.GetExportVeltraSoundsText());
-    SetFieldText(window, VELTRA_GENERAL_RESOURCES_ID, "Export Veltra Generel Resources combo-box",
-                 config.GetExportVeltraGeneralResourcesText());
-    SetBox(window, EXPORT_HEADER_ID, "Create resource file header check box", config.GetExportHeader());
-    SetBox(window, EXPORT_FILE_ID, "Create resource file check box", config.GetExportFile());
-    SetNumber(window, SEGMENT_SIZE_ID, "segment size input field", config.GetSegmentSize());
-    // Another mode selects neither button: they stay as they were.
-    if (config.GetStreamingMode() == 0)
-        Control<CGUIBaseRadioButton>(window, STREAM_XML_ID, "RB export XML").SelectInGroup();
-    else if (config.GetStreamingMode() == 1)
-        Control<CGUIBaseRadioButton>(window, STREAM_BINARY_ID, "RB export binary").SelectInGroup();
-    SetFieldText(window, ENDIANESS_ID, "endianess combo-box", config.GetFileEndianessText());
-    SetFieldText(window, ALIGNMENT_ID, "alignment combo-box", config.GetFileAlignmentText());
-    SetNumber(window, ROM_ID, "rom", config.GetROM());
-    SetNumber(window, RAM_ID, "ram", config.GetRAM());
-    SetBox(window, PROFILING_ID, "profiling checkbox", config.GetProfilingActive());
-    SetNumber(window, MEMORY_WARNING_ID, "memory warning", config.GetMemoryUsageWarning());
-    SetNumber(window, MEMORY_ALERT_ID, "memory alert", config.GetMemoryUsageAlert());
-    SetFieldText(window, PROFILING_FONT_ID, "profiling font combo box",
-                 Workspace::GetOpenWorkspace()->GetFontIDM()->GetIDName(config.GetProfilingFont()));
-    SetFieldText(window, GRAPHICS_WRAPPER_ID, "graphics wrapper combo box", GraphicsWrapperName(config.GetGfxWrap()));
-    SetFieldText(window, FONT_WRAPPER_ID, "font wrapper combo box", FontWrapperName(config.GetFntWrap()));
-    SetNumber(window, CACHE_SIZE_ID, "cache size", config.GetFTCacheSize());
-    SetNumber(window, MAX_FACES_ID, "max faces", config.GetFTMaxFaces());
-    SetFieldText(window, IMAGE_FORMAT_ID, "image-format combo-box", config.GetDefaultImageExportFormatName());
-    SetFieldText(window, FONT_FORMAT_ID, "font-format combo-box", config.GetDefaultFontExportFormatName());
-    SetBox(window, ALL_GLYPHS_ID, "export all glyphs checkbox", config.GetExportAllGlyphs());
-    SetFieldText(window, QUALITY_ID, "quality combo-box", QualityName(config.GetExportQuality()));
-    SetBox(window, PREFER_ROM_ID, "prefer ROM checkbox", config.GetPreferROM());
+    // The choices show as texts: the tabs are read-only.
+    ExportConfigurationControls::FillValues(window, config, Workspace::GetOpenWorkspace(), false);
     FillLayerTable();
-    SetBox(window, PRE_SCRIPT_ENABLED_ID, "pre-processing checkbox", config.GetPreProcessingEnabled());
-    SetBox(window, POST_SCRIPT_ENABLED_ID, "post-processing checkbox", config.GetPostProcessingEnabled());
-    SetBox(window, FLASH_SCRIPT_ENABLED_ID, "flashing checkbox", config.GetFlashingScriptEnabled());
-    SetFieldText(window, PRE_SCRIPT_ID, "pre-processing script", config.GetPreProcessingScriptPath());
-    SetFieldText(window, POST_SCRIPT_ID, "post-processing script", config.GetPostProcessingScriptPath());
-    SetFieldText(window, FLASH_SCRIPT_ID, "flashing script", config.GetFlashingScriptPath());
     // The refilled combo boxes and table rows are new controls: they take
     // the tabs' read-only look too.
     for (CGUICompositeObject* pPage : m_pTabPages)

@@ -275,7 +275,13 @@ void qev::MessageBoxCmd::ShowWindow()
     CGUI* pRoot = CGUI::GetInstance();
     const float fRootWidth = pRoot->GetWidth();
     const float fRootHeight = pRoot->GetHeight();
-    const float fButtons = static_cast<float>(GetButtonCount());
+    // The buttons keep their slots' places, an empty slot between them
+    // included: the row needs the room of every slot up to the last button.
+    int iSlotsInRow = 0;
+    for (int iSlot = 0; iSlot < BUTTON_SLOTS; ++iSlot)
+        iSlotsInRow = HasButton(iSlot) ? iSlot + 1 : iSlotsInRow;
+    const float fButtons = static_cast<float>(iSlotsInRow);
+    const float fButtonRowWidth = fButtons * BUTTON_SPACE + SIDE_MARGINS;
 
     // An icon the editor's resources have not registered leaves its place
     // empty rather than asking for an image without a file.
@@ -302,7 +308,7 @@ void qev::MessageBoxCmd::ShowWindow()
     pText->SetTextHeight(fMaxHeight - TEXT_Y - TEXT_ROW_MARGIN);
 
     const auto measure = [&](float& fWidth, float& fHeight) {
-        fWidth = std::max(fIconWidth + SIDE_MARGINS + fTextWidth, fButtons * BUTTON_SPACE + SIDE_MARGINS);
+        fWidth = std::max(fIconWidth + SIDE_MARGINS + fTextWidth, fButtonRowWidth);
         fHeight = std::max(fIconHeight, fTextHeight) + TEXT_ROW_MARGIN;
     };
     float fWidth = 0.0f;
@@ -317,7 +323,7 @@ void qev::MessageBoxCmd::ShowWindow()
         measure(fWidth, fHeight);
     }
     fHeight += BUTTON_ROW_HEIGHT;
-    fWidth = std::min(fWidth, fMaxWidth);
+    fWidth = std::min(fWidth, std::max(fMaxWidth, fButtonRowWidth));
     fHeight = std::min(fHeight, fMaxHeight);
 
     Window* pBox = m_iTitleTextID != 0
@@ -328,7 +334,8 @@ void qev::MessageBoxCmd::ShowWindow()
     pBox->SetHeight(fHeight + (pBox->GetHeight() - pBox->GetClientHeight()));
     pBox->SetXPos(std::max(0.0f, std::floor(fRootWidth * 0.5f - pBox->GetWidth() * 0.5f)));
     pBox->SetYPos(std::max(0.0f, std::floor(fRootHeight * 0.5f - pBox->GetHeight() * 0.5f)));
-    pBox->SetMinWidth(MIN_WIDTH);
+    // Shrunk by the user, the box still shows its every button.
+    pBox->SetMinWidth(std::max(MIN_WIDTH, fButtonRowWidth));
     pBox->SetMinHeight(MIN_HEIGHT);
     *m_pWindow = pBox;
 

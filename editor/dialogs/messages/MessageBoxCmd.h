@@ -5,6 +5,7 @@
 #include "CSafeGUIObjectPtr.h"
 #include "NSmartPtrSharedPtr.h"
 #include "ObjectHandle_t.h"
+#include "ObjectIDManager.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
@@ -61,11 +62,14 @@ public:
     // The object IDs of a shown box, by which a remote client finds it (the
     // box is announced to it like the editor's other windows): its window,
     // its message and the button of each slot (BOX_BUTTON_ID + slot). They
-    // lie far beyond the IDs that the editor's own windows use and that a
-    // project gives out.
-    static constexpr ObjectHandle_t BOX_WINDOW_ID = 990000;
-    static constexpr ObjectHandle_t BOX_MESSAGE_ID = 990001;
-    static constexpr ObjectHandle_t BOX_BUTTON_ID = 990002;
+    // lie far beyond the IDs that the editor's own windows use, among the
+    // ones that a project's numbering passes over.
+    static constexpr ObjectHandle_t BOX_WINDOW_ID = ObjectIDManager::EDITOR_RESERVED_FIRST_ID;
+    static constexpr ObjectHandle_t BOX_MESSAGE_ID = BOX_WINDOW_ID + 1;
+    static constexpr ObjectHandle_t BOX_BUTTON_ID = BOX_MESSAGE_ID + 1;
+    static_assert(BOX_BUTTON_ID + BUTTON_SLOTS <=
+                      ObjectIDManager::EDITOR_RESERVED_FIRST_ID + ObjectIDManager::EDITOR_RESERVED_ID_COUNT,
+                  "every object ID of a box is one that no project is given");
 
     // Queues a box with the icon, the title, the message and the editor's
     // usual button (text 6) without a command.

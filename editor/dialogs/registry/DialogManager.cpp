@@ -10,7 +10,9 @@
 #include "DockableWindow.h"
 #include "MyGUI.h"
 #include "Window.h"
+#include "WindowBar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -87,6 +89,14 @@ void RecomputeScrollBars(const WorkArea_t& area)
         area.pScrollView->AdjustScrollBars();
 }
 
+// Where a window starts along one side of its area: centred, or at the
+// start when it is larger than the area, so that its title bar stays on the
+// screen and the work area's scroll bars lead to the rest of it.
+float CentredStart(float fArea, float fSize)
+{
+    return fArea > fSize ? std::floor((fArea - fSize) * 0.5f) : 0.0f;
+}
+
 // In front of the other windows, with the work area's bars fitting them.
 void Raise(const WorkArea_t& area, CGUIObject* pWindow)
 {
@@ -121,8 +131,8 @@ void qev::DialogManager::AddDialog(const Qo_Int32& dialogID, Dialog* pDialog, co
         if (pWindow != nullptr && pWindow->GetParent() != nullptr)
         {
             const CGUIObject* pParent = pWindow->GetParent();
-            pWindow->SetXPos(std::floor(pParent->GetWidth() * 0.5f - pWindow->GetWidth() * 0.5f));
-            pWindow->SetYPos(std::floor(pParent->GetHeight() * 0.5f - pWindow->GetHeight() * 0.5f));
+            pWindow->SetXPos(CentredStart(pParent->GetWidth(), pWindow->GetWidth()));
+            pWindow->SetYPos(CentredStart(pParent->GetHeight(), pWindow->GetHeight()));
         }
         else
         {
@@ -186,11 +196,11 @@ void qev::DialogManager::ShowDialog(const Qo_Int32& dialogID, const int& iPositi
             pWindow->SetYPos(0.0f);
             break;
         case POSITION_CENTRE:
-            pWindow->SetXPos(std::floor((fAreaWidth - fWidth) * 0.5f));
-            pWindow->SetYPos(std::floor((fAreaHeight - fHeight) * 0.5f));
+            pWindow->SetXPos(CentredStart(fAreaWidth, fWidth));
+            pWindow->SetYPos(CentredStart(fAreaHeight, fHeight));
             break;
         case POSITION_TOP_RIGHT:
-            pWindow->SetXPos(std::floor(fAreaWidth - fWidth));
+            pWindow->SetXPos(std::max(0.0f, std::floor(fAreaWidth - fWidth)));
             pWindow->SetYPos(0.0f);
             break;
         case POSITION_INTO_VIEW:
@@ -200,13 +210,23 @@ void qev::DialogManager::ShowDialog(const Qo_Int32& dialogID, const int& iPositi
             {
                 if (fWidth > fAreaWidth && fHeight > fAreaHeight)
                     RecomputeScrollBars(area);
-                pWindow->SetXPos(fAreaWidth > fWidth ? std::floor((fAreaWidth - fWidth) * 0.5f) : 0.0f);
-                pWindow->SetYPos(fAreaHeight > fHeight ? std::floor((fAreaHeight - fHeight) * 0.5f) : 0.0f);
+                pWindow->SetXPos(CentredStart(fAreaWidth, fWidth));
+                pWindow->SetYPos(CentredStart(fAreaHeight, fHeight));
             }
             Raise(area, pWindow);
             break;
         default:
             break;
+        }
+        // A window larger than the visible part reaches past it: the work
+        // area's scroll bars lead to the rest, and it shows its title bar.
+        if (iPositionMode != POSITION_KEEP && (fWidth > fAreaWidth || fHeight > fAreaHeight) &&
+            area.pScrollView != nullptr)
+        {
+            RecomputeScrollBars(area);
+            const auto* pEditorWindow = dynamic_cast<const Window*>(pWindow);
+            CGUIObject* pBar = pEditorWindow != nullptr ? pEditorWindow->GetWindowBar() : nullptr;
+            area.pScrollView->ScrollToObject(pBar != nullptr ? pBar : pWindow);
         }
     }
 

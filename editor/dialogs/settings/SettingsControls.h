@@ -28,7 +28,7 @@ constexpr float ROW_PITCH = DialogControlBuilder::ROW_PITCH;
 constexpr float LABEL_WIDTH = DialogControlBuilder::LABEL_WIDTH;
 constexpr float FIELD_X = MARGIN + LABEL_WIDTH + MARGIN;
 constexpr float GROUP_ROW = DialogControlBuilder::GROUP_FIRST_ROW;
-constexpr float TAB_BUTTON_HEIGHT = 30.0f;
+constexpr float TAB_BUTTON_HEIGHT = ControlHelpers::TAB_BUTTON_HEIGHT;
 constexpr float CHOOSE_BUTTON_WIDTH = 25.0f;
 // Texts of the editor's language file: the browse buttons' caption and the
 // file type that offers every pattern of a row.

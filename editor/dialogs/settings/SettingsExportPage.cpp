@@ -58,7 +58,6 @@ constexpr float LAYER_BUTTON_WIDTH = 95.0f;
 constexpr float SCRIPT_FIELD_WIDTH = 270.0f;
 constexpr float INNER_TABS_Y = 38.0f;
 constexpr float INNER_TABS_BOTTOM_SPACE = 22.0f;
-constexpr Qo_UInt32 TAB_IMAGE_MARGIN = 2;
 constexpr Qo_UInt32 SET_LIST_COLOR = 0xFF363636u;
 constexpr int SCREEN_SIZE_MAXIMUM = 4096;
 
@@ -84,11 +83,6 @@ constexpr SetRow_t SET_ROWS[] = {
     {qev::EXPORT_SET_LANGUAGES, 394, Page_t::LANGUAGE_SET_COMBO_ID, 409, Page_t::LANGUAGE_SET_BUTTON_ID},
     {qev::EXPORT_SET_DIALOGS, 389, Page_t::START_DIALOG_COMBO_ID, 411, Page_t::START_DIALOG_BUTTON_ID},
 };
-// The order in which a refill fills the set combo boxes.
-constexpr int SET_FILL_ORDER[] = {qev::EXPORT_SET_IMAGES,    qev::EXPORT_SET_FONTS,      qev::EXPORT_SET_SOUNDS,
-                                  qev::EXPORT_SET_GENERAL_RESOURCES, qev::EXPORT_SET_LANGUAGES,
-                                  qev::EXPORT_SET_PROPERTIES, qev::EXPORT_SET_DIALOGS};
-
 // A script the export runs: its switch, its path and the path's button.
 struct ScriptRow_t
 {
@@ -109,16 +103,6 @@ std::vector<Qo_String> Names(std::initializer_list<const char*> names)
     for (const char* pName : names)
         texts.push_back(Qo_String(pName));
     return texts;
-}
-
-// The items with the one of the code selected; a code without an item
-// selects the fallback's.
-void FillByCode(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName,
-                const std::vector<Qo_String>& names, Qo_Int64 code, size_t fallback)
-{
-    const bool bKnown = code >= 0 && static_cast<Qo_UInt64>(code) < names.size();
-    const size_t index = bKnown ? static_cast<size_t>(code) : fallback;
-    ControlHelpers::FillComboBox(&Control<CGUIComboBox>(page, objectID, pName), names, names[index]);
 }
 
 void SetLabelText(CGUICompositeObject& page, ObjectHandle_t objectID, const char* pName, Qo_Int32 iTextID)
@@ -373,15 +357,7 @@ std::vector<Qo_String> qev::SettingsExportPage::QualityNames()
 void qev::SettingsExportPage::DressTabContainer(CGUITabContainer& tabs)
 {
     using namespace SettingsExportPageFile;
-    DressTabButtons(tabs);
-    // A selected tab shows the pressed image in every state, which the
-    // editor's skin fills with the colour of highlighted and pressed texts:
-    // those keep the standard colour, so that the selected tab stays legible
-    // also while it has the focus or the pointer.
-    const ColorOrProperty_t colors[CGUITabContainer::TEXT_COLOR_COUNT] = {
-        {1, TAB_COLOR_STANDARD}, {1, TAB_COLOR_STANDARD}, {1, TAB_COLOR_STANDARD}, {1, TAB_COLOR_GRAYED_OUT}};
-    tabs.SetTextColors(colors);
-    tabs.GetNinePatch() = CGUINinePatch(TAB_IMAGE_MARGIN, TAB_IMAGE_MARGIN, TAB_IMAGE_MARGIN, TAB_IMAGE_MARGIN);
+    ControlHelpers::DressTabButtons(tabs);
     tabs.UpdateTabs();
 }
 
@@ -420,63 +396,11 @@ void qev::SettingsExportPage::Build(CGUICompositeObject& page, CGUIObserver* pOb
 void qev::SettingsExportPage::Fill(CGUICompositeObject& page, ExportConfiguration& config)
 {
     using namespace SettingsExportPageFile;
-    SetNumber(page, SCREEN_WIDTH_ID, "width input field", static_cast<Qo_UInt32>(config.GetScreenWidth()));
-    SetNumber(page, SCREEN_HEIGHT_ID, "height input field", static_cast<Qo_UInt32>(config.GetScreenHeight()));
-    SetBox(page, BACKGROUND_ENABLED_ID, "background check box", config.GetBackgroundEnabled());
-    SetFieldText(page, BACKGROUND_COLOR_ID, "background colour input field", config.GetBackgroundColor());
-
     config.SynchronizeSets(false, Qo_String(), Qo_String());
-    for (const int iKind : SET_FILL_ORDER)
-        config.FillSetComboBox(&page, iKind);
-
-    SetFieldText(page, PREFIX_ID, "resource path prefix input field", config.GetResourcePathPrefix());
-    const std::vector<Qo_String> modes = StandardResourceModeNames();
-    FillByCode(page, VELTRA_IMAGES_ID, "standard images combo box", modes, config.GetExportVeltraImages(), 1);
-    FillByCode(page, VELTRA_FONTS_ID, "standard fonts combo box", modes, config.GetExportVeltraFonts(), 1);
-    FillByCode(page, VELTRA_SOUNDS_ID, "standard sounds combo box", modes, config.GetExportVeltraSounds(), 1);
-    FillByCode(page, VELTRA_GENERAL_RESOURCES_ID, "standard general resources combo box", modes,
-               config.GetExportVeltraGeneralResources(), 1);
-    SetBox(page, EXPORT_HEADER_ID, "resource header check box", config.GetExportHeader());
-    SetBox(page, EXPORT_FILE_ID, "resource file check box", config.GetExportFile());
+    ExportConfigurationControls::FillValues(page, config, OpenWorkspace(), true);
+    // Only this tab's file and header switches have labels to refill.
     SetLabelText(page, HEADER_TEXT_ID, "resource header text", 381);
     SetLabelText(page, FILE_TEXT_ID, "resource file text", 384);
-    SetNumber(page, SEGMENT_SIZE_ID, "segment size input field", config.GetSegmentSize());
-    // Another mode leaves the buttons as they are.
-    if (config.GetStreamingMode() == 0)
-        Control<CGUIBaseRadioButton>(page, STREAM_XML_ID, "XML radio button").SelectInGroup();
-    else if (config.GetStreamingMode() == 1)
-        Control<CGUIBaseRadioButton>(page, STREAM_BINARY_ID, "binary radio button").SelectInGroup();
-    FillByCode(page, ENDIANESS_ID, "endianess combo box", EndianessNames(), config.GetFileEndianess(), 0);
-    FillByCode(page, ALIGNMENT_ID, "alignment combo box", AlignmentNames(), config.GetFileAlignment(), 0);
-
-    SetNumber(page, ROM_ID, "rom", config.GetROM());
-    SetNumber(page, RAM_ID, "ram", config.GetRAM());
-    SetBox(page, PROFILING_ID, "profiling check box", config.GetProfilingActive());
-    SetNumber(page, MEMORY_WARNING_ID, "memory warning", config.GetMemoryUsageWarning());
-    SetNumber(page, MEMORY_ALERT_ID, "memory alert", config.GetMemoryUsageAlert());
-    std::vector<Qo_String> fonts;
-    Qo_String profilingFont;
-    if (Workspace* pWorkspace = OpenWorkspace())
-    {
-        pWorkspace->GetFontIDM()->GetIDNamesByID(fonts);
-        profilingFont = pWorkspace->GetFontIDM()->GetIDName(config.GetProfilingFont());
-    }
-    ControlHelpers::FillComboBox(&Control<CGUIComboBox>(page, PROFILING_FONT_ID, "profiling font combo box"), fonts,
-                                 profilingFont);
-    FillByCode(page, GRAPHICS_WRAPPER_ID, "graphics wrapper combo box", GraphicsWrapperNames(), config.GetGfxWrap(),
-               1);
-    FillByCode(page, FONT_WRAPPER_ID, "font wrapper combo box", FontWrapperNames(), config.GetFntWrap(), 0);
-    SetNumber(page, CACHE_SIZE_ID, "cache size", config.GetFTCacheSize());
-    SetNumber(page, MAX_FACES_ID, "max faces", config.GetFTMaxFaces());
-    ControlHelpers::FillComboBox(&Control<CGUIComboBox>(page, IMAGE_FORMAT_ID, "image-format combo box"),
-                                 ExportConfiguration::GetImageExportFormatNames(false),
-                                 config.GetDefaultImageExportFormatName());
-    ControlHelpers::FillComboBox(&Control<CGUIComboBox>(page, FONT_FORMAT_ID, "font-format combo box"),
-                                 ExportConfiguration::GetFontExportFormatNames(false),
-                                 config.GetDefaultFontExportFormatName());
-    SetBox(page, ALL_GLYPHS_ID, "export all glyphs check box", config.GetExportAllGlyphs());
-    FillByCode(page, QUALITY_ID, "quality combo box", QualityNames(), config.GetExportQuality(), 2);
-    SetBox(page, PREFER_ROM_ID, "prefer ROM check box", config.GetPreferROM());
 
     auto& layers = Control<LayerConfigView>(page, LAYER_TABLE_ID, "layer table");
     if (CGUITableModel* pModel = layers.GetModel())
@@ -485,12 +409,6 @@ void qev::SettingsExportPage::Fill(CGUICompositeObject& page, ExportConfiguratio
         layers.AddLayerConfig(config.GetLayer(i));
     layers.SelectionChanged();
 
-    SetBox(page, PRE_SCRIPT_ENABLED_ID, "pre-processing check box", config.GetPreProcessingEnabled());
-    SetBox(page, POST_SCRIPT_ENABLED_ID, "post-processing check box", config.GetPostProcessingEnabled());
-    SetBox(page, FLASH_SCRIPT_ENABLED_ID, "flashing check box", config.GetFlashingScriptEnabled());
-    SetFieldText(page, PRE_SCRIPT_ID, "pre-processing input field", config.GetPreProcessingScriptPath());
-    SetFieldText(page, POST_SCRIPT_ID, "post-processing input field", config.GetPostProcessingScriptPath());
-    SetFieldText(page, FLASH_SCRIPT_ID, "flashing input field", config.GetFlashingScriptPath());
     UpdateGrayedOut(page);
 }
 

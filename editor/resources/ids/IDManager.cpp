@@ -251,7 +251,7 @@ int IDManager::ReadClassData(int version)
     {
         const Qo_String name = pReader->ReadString("ID");
         // Renumbered densely, whatever numbers the IDs had when written.
-        const int id = m_UserStartTagID + i;
+        const int id = DenseID(i - 1);
         AddID(id, name, false);
         pReader->DeleteCommentTag("IDContent");
         ReadSubclassSpecificData(id, version);

@@ -138,6 +138,10 @@ public:
     void RemoveObserver(IDManagerObserver* pObserver);
 
 protected:
+    // The number a read file gives its index-th project ID (from 0): dense
+    // from the first project ID.
+    virtual int DenseID(int index) const { return m_UserStartTagID + 1 + index; }
+
     // A line on the framework trace; the message ends in a line feed.
     static void Log(const char* prefix, const Qo_String& message);
     static void LogError(const Qo_String& message);

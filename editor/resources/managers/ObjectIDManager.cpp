@@ -40,8 +40,14 @@ int Next(int n)
 }
 } // namespace
 
+int ObjectIDManager::ProjectObjectID(int index)
+{
+    const int id = FIRST_OBJECT_ID + index;
+    return id < EDITOR_RESERVED_FIRST_ID ? id : id + EDITOR_RESERVED_ID_COUNT;
+}
+
 ObjectIDManager::ObjectIDManager()
-    : IDManager(-9, 904, KIND_OBJECT), m_NextObjectID(FIRST_OBJECT_ID), m_ReadClassVersion(0), m_IDGenerationMode(0)
+    : IDManager(-9, 904, KIND_OBJECT), m_NextIndex(0), m_ReadClassVersion(0), m_IDGenerationMode(0)
 {
 }
 
@@ -61,7 +67,7 @@ void ObjectIDManager::Reset()
 {
     m_UserDefinedIDs.clear();
     IDManager::Reset();
-    m_NextObjectID = FIRST_OBJECT_ID;
+    m_NextIndex = 0;
     m_ClassCounters.clear();
 }
 
@@ -86,17 +92,17 @@ int ObjectIDManager::ReadClassData(int version)
 {
     m_ReadClassVersion = CGUIStreamReader::GetInstance()->ReadInt("ObjectIDManagerClassVersion");
     const int count = IDManager::ReadClassData(version);
-    m_NextObjectID = FIRST_OBJECT_ID + count;
+    m_NextIndex = count;
     return count;
 }
 
 int ObjectIDManager::AddObjectID(const Qo_String& name, bool bDefinedByUser)
 {
-    const int id = m_NextObjectID;
+    const int id = GetNextObjectID();
     AddID(id, name, true);
     if (bDefinedByUser)
         m_UserDefinedIDs.push_back(id);
-    ++m_NextObjectID;
+    ++m_NextIndex;
     return id;
 }
 
@@ -218,9 +224,9 @@ int ObjectIDManager::GenerateObjectID(const Qo_String& text, const bool& bUseRul
     // time, so the numbers of deleted objects are used again.
     m_ClassCounters[text] = n;
 
-    const int id = m_NextObjectID;
+    const int id = GetNextObjectID();
     AddID(id, candidate, true);
-    ++m_NextObjectID;
+    ++m_NextIndex;
     return id;
 }
 

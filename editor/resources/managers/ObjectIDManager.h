@@ -12,7 +12,8 @@ namespace qev
 {
 
 // The IDs of the project's objects; the first one the project may use is 905.
-// It hands out the numbers itself, counting up, keeps which IDs the user
+// It hands out the numbers itself, counting up past the few that the
+// editor's own windows keep, keeps which IDs the user
 // defined by hand, and makes the names of automatic IDs for new controls,
 // dialogs, pasted controls and imports by the project's generation rule.
 class ObjectIDManager : public IDManager
@@ -20,6 +21,16 @@ class ObjectIDManager : public IDManager
 public:
     ObjectIDManager();
     ~ObjectIDManager() override;
+
+    // Object IDs that the editor's own windows keep for themselves (the
+    // message boxes, which a remote client finds by them among the project's
+    // objects): the project's numbering passes over them, however many IDs
+    // it hands out or reads.
+    static constexpr int EDITOR_RESERVED_FIRST_ID = 990000;
+    static constexpr int EDITOR_RESERVED_ID_COUNT = 5;
+    // The project's index-th object ID (from 0) as the numbering hands them
+    // out and a read ID file numbers them: 905 on, past the kept ones.
+    static int ProjectObjectID(int index);
 
     // The project IDs and the class counters go and the numbering starts
     // again at 905; the rule and the mode stay.
@@ -68,17 +79,21 @@ public:
     // The character of generated names that stands for c.
     static char ToIDCharacter(char c);
 
-    int GetNextObjectID() const { return m_NextObjectID; }
+    int GetNextObjectID() const { return ProjectObjectID(m_NextIndex); }
     bool IsDefinedByUser(int id) const;
     // The "ObjectIDManagerClassVersion" last read; 0 before.
     int GetReadClassVersion() const { return m_ReadClassVersion; }
+
+protected:
+    int DenseID(int index) const override { return ProjectObjectID(index); }
 
 private:
     // The next candidate name from the base, counting on from n.
     std::string BuildCandidate(const Qo_String& text, const std::string& base, bool bUseRule, bool bIDStyle,
                                bool bCount, int& n);
 
-    int m_NextObjectID;
+    // The index of the next ID handed out.
+    int m_NextIndex;
     std::vector<int> m_UserDefinedIDs;
     // The last index used for automatic names made from a text.
     std::map<Qo_String, int> m_ClassCounters;

@@ -13,6 +13,7 @@
 #include "WindowMaximizeBHVR.h"
 #include "WindowMinimizeBHVR.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -298,7 +299,10 @@ void qev::WindowBar::LayOut(float fMargin)
     place(m_pLockBox, IMG_LOCK);
     if (m_pTitleField != nullptr)
     {
+        // The title ends half a margin before the leftmost button, so that a
+        // long title is shortened instead of running under the buttons.
         m_pTitleField->SetXPos(fMargin);
-        m_pTitleField->SetWidth(GetWidth() - 2.0f * fMargin);
+        m_pTitleField->SetWidth(
+            std::max(0.0f, std::min(GetWidth() - 2.0f * fMargin, std::floor(fRight - 1.5f * fMargin))));
     }
 }

@@ -353,9 +353,11 @@ float qev::ControlsWindow::FillGroupView(TemplateGroup_t& group)
         float fIconHeight = 0.0f;
         const ImageResource_t icon = RegisteredEditorImage(entry.iconID);
         ControlHelpers::GetImageSize(icon, fIconWidth, fIconHeight);
-        auto* pButton = new CGUIIconButton(pView, 0.0f, fY, ENTRY_WIDTH, fIconHeight + ENTRY_EXTRA_HEIGHT,
-                                           (ENTRY_WIDTH - fIconWidth) * 0.5f, ENTRY_ICON_Y, entry.name,
-                                           NSmartPtr::SharedPtr<CGUICommand>(), 0);
+        // The editor's skinned icon button: its label takes the editor's
+        // text font and colours, legible on the window's dark background.
+        CGUIIconButton* pButton = ControlHelpers::CreateIconButton(
+            pView, 0.0f, fY, ENTRY_WIDTH, fIconHeight + ENTRY_EXTRA_HEIGHT, 0, 0, entry.name,
+            NSmartPtr::SharedPtr<CGUICommand>());
         fContentHeight = fY + fIconHeight + ENTRY_EXTRA_HEIGHT;
         pButton->SetFocussable(false);
         pButton->SetIconPos((ENTRY_WIDTH - fIconWidth) * 0.5f, ENTRY_ICON_Y);

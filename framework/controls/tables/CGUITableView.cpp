@@ -1091,10 +1091,14 @@ void CGUITableView::ResizeAutoResizeColumns()
     {
         if (c >= m_Columns.size())
             continue;
+        // A column shrinks as far as its minimum and no further: one that
+        // kept its width whenever the shrink went past the minimum stayed as
+        // wide as the widest view it ever filled. The rest is not passed on.
         const float fWidth = m_Columns[c].width + fDelta;
-        // A column at its minimum keeps its width; the rest is not passed on.
-        if (fWidth != m_Columns[c].width && fWidth >= m_Columns[c].minWidth)
+        if (fDelta > 0.0f && fWidth >= m_Columns[c].minWidth)
             m_Columns[c].width = fWidth;
+        else if (fDelta < 0.0f && m_Columns[c].width > m_Columns[c].minWidth)
+            m_Columns[c].width = std::max(fWidth, m_Columns[c].minWidth);
     }
     RelayoutColumnsFrom(0);
     UpdateHeader();

@@ -6,6 +6,7 @@
 #include "CGUIBaseTextField.h"
 #include "CGUICheckBox.h"
 #include "CGUIImage.h"
+#include "CGUILayouter.h"
 #include "CGUIRect.h"
 #include "CGUIRepositionCompositeObject.h"
 #include "CGUITableModel.h"
@@ -15,6 +16,8 @@
 #include "CGUIViewItemText.h"
 #include "ObjectHandle_t.h"
 
+#include <algorithm>
+
 namespace
 {
 // Box and icon are squares of this share of the cell's height.
@@ -22,6 +25,25 @@ constexpr float TREE_ELEMENT_PART_SHARE = 0.8f;
 // The parts stand in a row from the left edge.
 constexpr Qo_Int32 TREE_ELEMENT_BASE_POINT = 2;
 constexpr float TREE_ELEMENT_GAP = 2.0f;
+
+// Keeps the text filling its cell from where it starts to the cell's right
+// edge: after the expander was shown or hidden, and when the column was made
+// narrower or wider.
+class TreeElementTextLayouter : public CGUILayouter
+{
+public:
+    explicit TreeElementTextLayouter(CGUIObject* pText) : CGUILayouter(pText) {}
+    bool IsDrivenByParent() override { return true; }
+    void DoLayout(const int&) override
+    {
+        const CGUIObject* pCell = m_pAssociatedObject != nullptr ? m_pAssociatedObject->GetParent() : nullptr;
+        if (pCell == nullptr)
+            return;
+        const float fWidth = std::max(0.0f, pCell->GetWidth() - m_pAssociatedObject->GetXPos());
+        if (fWidth != m_pAssociatedObject->GetWidth())
+            m_pAssociatedObject->SetWidth(fWidth);
+    }
+};
 } // namespace
 
 CGUIViewItemTreeElement::CGUIViewItemTreeElement(CGUIViewItemGeneratorText* pGenerator, const CGUIViewIndex& index,
@@ -106,9 +128,10 @@ CGUIObject* CGUIViewItemTreeElement::CreateObject()
                                          fHeight, Qo_String(""), false, 0, ObjectHandle_t(0));
     if (CGUIText* pLabel = m_pTextField->GetLabel())
         pLabel->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_LEFT);
+    new TreeElementTextLayouter(m_pTextField);
 
     InitObject();
-    pComposite->RepositionChildren();
+    Restack();
     return m_pControl;
 }
 
@@ -133,7 +156,21 @@ void CGUIViewItemTreeElement::ShowExpandBox(bool bShow)
     if (m_pExpandBox == nullptr)
         return;
     m_pExpandBox->SetInvisible(!bShow);
-    static_cast<CGUIRepositionCompositeObject*>(m_pControl)->RepositionChildren();
+    Restack();
+}
+
+void CGUIViewItemTreeElement::Restack()
+{
+    auto* pCell = static_cast<CGUIRepositionCompositeObject*>(m_pControl);
+    if (pCell == nullptr)
+        return;
+    // The row keeps the cell's width once its parts have moved, and the text
+    // fills what the box leaves.
+    const float fCellWidth = pCell->GetWidth();
+    pCell->RepositionChildren();
+    pCell->SetWidth(fCellWidth);
+    if (m_pTextField != nullptr && m_pTextField->GetLayouter() != nullptr)
+        m_pTextField->GetLayouter()->DoLayout(CGUILayouter::REASON_ALL);
 }
 
 #endif // VELTRA_PLAYER_BUILD

@@ -50,6 +50,9 @@ public:
 private:
     // Null when the owner is a plain table view.
     CGUITreeView* TreeView() const;
+    // Arranges the parts in a row again; the row keeps its width and the
+    // text fills what the box and the icon leave of it.
+    void Restack();
 
     CGUICheckBox* m_pExpandBox;
     CGUIImage* m_pIcon;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,14 +121,42 @@ TEST_F(TouchGfxControlsTest, AValueOfTheWrongTypeLosesTheControlWithALineThatNam
 
 TEST_F(TouchGfxControlsTest, TheReadersConvertAsTheWidgetsMeanTheirNumbers)
 {
-    const json record = json::parse(R"({"f":127.9,"n":-1.5,"t":true,"m":-1,"s":"x","big":1e300})");
+    const json record = json::parse(R"({"f":127.9,"n":-1.5,"t":true,"m":-1,"s":"x","big":1e300,"small":-1e300,)"
+                                    R"("wide":4294967296,"low":-2147483649,"top":18446744073709551615,)"
+                                    R"("u":4294967295.5,"i":2147483647.9})");
     EXPECT_EQ(CTouchGfxImporter::GetIntValue(record, "f", 0), 127);
     EXPECT_EQ(CTouchGfxImporter::GetIntValue(record, "n", 0), -1);
     EXPECT_EQ(CTouchGfxImporter::GetIntValue(record, "t", 0), 1);
     EXPECT_EQ(CTouchGfxImporter::GetIntValue(record, "missing", 9), 9);
-    EXPECT_EQ(CTouchGfxImporter::GetUnsignedValue(record, "m", 0), 0xFFFFFFFFu);
-    // Beyond every integer: no value a widget could mean.
-    EXPECT_EQ(CTouchGfxImporter::GetIntValue(record, "big", 5), 0);
+    // Beyond the type, floating numbers and integers alike read as the
+    // nearest limit, never as a wrapped value.
+    struct Case
+    {
+        const char* pKey;
+        Qo_Int32 iSigned;
+        Qo_UInt32 uiUnsigned;
+    };
+    const Case cases[] = {
+        {"m", -1, 0},
+        {"n", -1, 0},
+        {"big", 2147483647, 0xFFFFFFFFu},
+        {"small", -2147483647 - 1, 0},
+        {"wide", 2147483647, 0xFFFFFFFFu},
+        {"low", -2147483647 - 1, 0},
+        {"top", 2147483647, 0xFFFFFFFFu},
+        {"u", 2147483647, 0xFFFFFFFFu},
+        {"i", 2147483647, 2147483647u},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(CTouchGfxImporter::GetIntValue(record, c.pKey, 5), c.iSigned) << c.pKey;
+        EXPECT_EQ(CTouchGfxImporter::GetUnsignedValue(record, c.pKey, 5), c.uiUnsigned) << c.pKey;
+    }
+    // NaN, which a JSON text cannot spell but a built value can hold, names
+    // no value.
+    const json nan = {{"x", std::nan("")}};
+    EXPECT_EQ(CTouchGfxImporter::GetIntValue(nan, "x", 5), 0);
+    EXPECT_EQ(CTouchGfxImporter::GetUnsignedValue(nan, "x", 5), 0u);
     EXPECT_THROW(CTouchGfxImporter::GetIntValue(record, "s", 0), json::type_error);
     EXPECT_THROW(CTouchGfxImporter::GetBoolValue(record, "f", false), json::type_error);
     std::string text;

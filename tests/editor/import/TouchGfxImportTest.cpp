@@ -137,6 +137,8 @@ TEST_F(TouchGfxImportDriverTest, TheApplicationsSettingsGoIntoTheExportConfigura
     const Case cases[] = {
         {R"("Width": 800, "Height": 480, "Resolution": {"Width": 1, "Height": 2})", 800, 480, ""},
         {R"("Width": 800, "Resolution": {"Width": 320, "Height": 240.9})", 320, 240, ""},
+        // Beyond the range: the nearest limit, as every member reads.
+        {R"("Width": 4294967296, "Height": 1e300})", 2147483647, 2147483647, ""},
         {R"("Height": 480, "UIPath": "ui")", 0, 0, "ui/"},
         {R"("UIPath": "gui/")", 0, 0, "gui/"},
     };

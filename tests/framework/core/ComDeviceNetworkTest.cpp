@@ -105,6 +105,7 @@ TEST_F(ComDeviceNetworkTest, BufferedOutputIsSentAtTheNextStep)
     EXPECT_EQ(ReadFrom(client, 6), "abcdef");
     ASSERT_FALSE(m_Log.lines.empty());
     EXPECT_NE(m_Log.lines[0].find("accepted a connection from 127.0.0.1:"), std::string::npos) << m_Log.lines[0];
+    EXPECT_EQ(m_Log.lines[0].rfind("DEBUG: ", 0), 0u) << "a debugging line, not one for the console";
 }
 
 TEST_F(ComDeviceNetworkTest, AClientThatLeavesMakesRoomForTheNext)

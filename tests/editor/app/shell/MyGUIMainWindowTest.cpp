@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
@@ -317,9 +318,10 @@ TEST_F(MyGUIMainWindowTest, EveryModalDialogIsRegisteredCentredInTheScrollView)
         ASSERT_NE(pWindow, nullptr) << c.dialogID;
         EXPECT_EQ(pWindow->GetObjectID(), c.dialogID);
         EXPECT_EQ(pWindow->GetParent(), gui.GetDialogContainer()) << c.dialogID;
-        // Centred in the 1116 x 766 container, rounded down.
-        const float x = std::floor(558.0f - c.width * 0.5f);
-        const float y = std::floor(383.0f - c.height * 0.5f);
+        // Centred in the 1116 x 766 container, rounded down; one taller than
+        // the container (502, 379) at its top, so that its title bar shows.
+        const float x = std::max(0.0f, std::floor(558.0f - c.width * 0.5f));
+        const float y = std::max(0.0f, std::floor(383.0f - c.height * 0.5f));
         EXPECT_EQ(Geometry(pWindow), RecordingGfxWrap::Join({x, y, c.width, c.height})) << c.dialogID;
         EXPECT_TRUE(pWindow->IsInvisible()) << c.dialogID;
     }

@@ -1,6 +1,8 @@
 #include "MyGUITestSupport.h"
 
 #include "CGUIMultiLineEdit.h"
+#include "ComDeviceNetwork.h"
+#include "Qo_Socket.h"
 #include "CGUIRange.h"
 #include "CGUIScrollBar.h"
 #include "CGUITrace.h"
@@ -13,6 +15,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <chrono>
 #include <thread>
 
 namespace
@@ -259,6 +262,55 @@ TEST_F(QEVTraceTest, TheApplicationsSinkWritesIntoItsConsoleWithTheWallClock)
     const std::string text = ToUtf8(pText->GetText());
     EXPECT_TRUE(std::regex_match(text, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ERROR: Editor: wired\n")))
         << text;
+}
+
+// A remote server that takes every block; the editor's own listens on a fixed
+// port that other programs on the machine may hold.
+class QEVTraceTestServer : public ComDeviceNetwork
+{
+  public:
+    QEVTraceTestServer() : ComDeviceNetwork(0) {}
+    bool OnReceive(char*, unsigned&) override { return true; }
+};
+
+TEST_F(QEVTraceTest, EachRemoteClientsConnectionReachesTheLogFileButNotTheConsole)
+{
+    // A remote driver connects once per command: the console would fill
+    // with one line per command.
+    qev::MyGUI& gui = *m_pGui;
+    auto* pText = dynamic_cast<CGUIMultiLineEdit*>(gui.GetObjectByID(869, false));
+    ASSERT_NE(pText, nullptr);
+    pText->SetText(Qo_String());
+    QEVTraceTestServer server;
+    ASSERT_TRUE(server.Open());
+    m_Log.lines.clear();
+    for (int client = 0; client < 2; ++client)
+    {
+        Qo_Socket socket;
+        ASSERT_TRUE(socket.Connect("127.0.0.1", server.GetListeningPort()));
+        for (int i = 0; i < 2000 && server.GetState() != ComDeviceNetwork::STATE_CONNECTED; ++i)
+        {
+            server.Process();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(server.GetState(), ComDeviceNetwork::STATE_CONNECTED);
+        socket.Close();
+        for (int i = 0; i < 2000 && server.GetState() == ComDeviceNetwork::STATE_CONNECTED; ++i)
+        {
+            server.Process();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    size_t accepted = 0;
+    for (const std::string& line : m_Log.lines)
+    {
+        if (line.find("ComDeviceNetwork::Process: accepted a connection from 127.0.0.1:") == std::string::npos)
+            continue;
+        ++accepted;
+        EXPECT_EQ(line.rfind("DEBUG: ", 0), 0u) << line;
+    }
+    EXPECT_EQ(accepted, 2u);
+    EXPECT_EQ(ToUtf8(pText->GetText()), "");
 }
 
 } // namespace

@@ -108,6 +108,9 @@ TEST_F(ToolTipEditorTest, ANameInTheDialogListPreviewsItsDialogEveryTime)
         m_pGui->RunOnce();
         const CGUIRect cell = pNames->GetCellRect(CGUIViewIndex(1, c.row));
         const CGUICompositeObject* pBody = pNames->GetBody();
+        // The tool tip shown before may be drawn once more while the
+        // pointer is still on its way; only the new showing counts.
+        m_pGui->RunOnce();
         m_pGfx->calls.clear();
         RestAt(pBody->GetCurrentAbsXPos() + cell.x1 + 2.0f, pBody->GetCurrentAbsYPos() + cell.y1 + 2.0f);
         ASSERT_NE(dynamic_cast<CGUIBaseTextField*>(UnderPointer()), nullptr) << c.name;

@@ -147,12 +147,7 @@ protected:
         return m_pToolTip->IsInvisible() ? std::string("<hidden>") : ToUtf8(m_pToolTip->GetShownText());
     }
 
-    int TEXT_A = 0;
-    int TEXT_B = 0;
-};
-
-TEST_F(ToolTipShowTest, AppearsOnceThePointerHasRestedOnOneObjectForTheDelay)
-{
+    // A pointer move (or none), the clock's advance and what is shown then.
     struct Step
     {
         const char* name;
@@ -161,6 +156,13 @@ TEST_F(ToolTipShowTest, AppearsOnceThePointerHasRestedOnOneObjectForTheDelay)
         Qo_UInt32 uiAdvance;
         std::string expected;
     };
+
+    int TEXT_A = 0;
+    int TEXT_B = 0;
+};
+
+TEST_F(ToolTipShowTest, AppearsOnceThePointerHasRestedOnOneObjectForTheDelay)
+{
     const Step steps[] = {
         {"pointer arrives", 15, 15, 999, "<hidden>"},
         {"moving within the object keeps the delay", 18, 18, 0, "<hidden>"},
@@ -179,6 +181,35 @@ TEST_F(ToolTipShowTest, AppearsOnceThePointerHasRestedOnOneObjectForTheDelay)
     }
     EXPECT_FALSE(CGUIComponentRegistry::GetInstance()->GetTimer()->HasCallback(m_pToolTip))
         << "one call per rest of the pointer";
+}
+
+TEST_F(ToolTipShowTest, AShownTipHidesWhenThePointerLeavesThoughNobodyTellsIt)
+{
+    // Moves that the application does not hear of: an object below the
+    // pointer (a menu) handles its entering and leaving itself.
+    const auto moveUnheard = [](int iX, int iY) {
+        CGUIMouseEvent move(CGUIEvent::MOUSE_MOVE, 0, iX, iY, false, false);
+        CGUIComponentRegistry::GetInstance()->GetEventHandler()->HandleEvent(&move);
+    };
+    const Step steps[] = {
+        {"shown", -1, -1, 1000, "Forty-two"},
+        {"moving within the object keeps it", 18, 18, 500, "Forty-two"},
+        {"onto the other object, unheard", 105, 15, 99, "Forty-two"},
+        {"the tip looks and hides", -1, -1, 1, "<hidden>"},
+        {"and follows the object now under the pointer", -1, -1, 1000, "Another one"},
+        {"off every object, unheard", 300, 200, 100, "<hidden>"},
+    };
+    MoveTo(15, 15);
+    for (const Step& step : steps)
+    {
+        if (step.iX >= 0)
+            moveUnheard(step.iX, step.iY);
+        Tick(step.uiAdvance);
+        EXPECT_EQ(Shown(), step.expected) << step.name;
+    }
+    // Hidden, it watches no more.
+    Tick(5000);
+    EXPECT_EQ(Shown(), "<hidden>");
 }
 
 TEST_F(ToolTipShowTest, WithToolTipsSwitchedOffNothingIsShownButTheDelayRuns)

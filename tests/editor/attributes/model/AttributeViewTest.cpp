@@ -195,10 +195,13 @@ TEST_F(AttributeViewTest, ColumnsRowsAndScrollBarsAreSetUpOnce)
     struct Case
     {
         Qo_UInt32 column;
+        float width;
         float minWidth;
         Qo_UInt32 selectionTrigger;
     };
-    const Case cases[] = {{0, 40.0f, 1}, {1, 150.0f, 0}, {2, 200.0f, 1}, {3, 60.0f, 1}};
+    // The names give up room, down to 80, to a view too narrow for them and
+    // the values.
+    const Case cases[] = {{0, 40.0f, 40.0f, 1}, {1, 150.0f, 80.0f, 0}, {2, 200.0f, 200.0f, 1}, {3, 60.0f, 60.0f, 1}};
     ASSERT_EQ(View().GetColumnCount(), 4u);
     for (const Case& c : cases)
     {
@@ -210,7 +213,7 @@ TEST_F(AttributeViewTest, ColumnsRowsAndScrollBarsAreSetUpOnce)
         EXPECT_EQ(pInfo->editTrigger, 2u) << c.column;
         if (c.column != 2)
         {
-            EXPECT_EQ(pInfo->width, c.minWidth) << c.column;
+            EXPECT_EQ(pInfo->width, c.width) << c.column;
         }
     }
     EXPECT_EQ(View().GetRowHeight(), 28.0f);

@@ -225,6 +225,40 @@ TEST_F(ExportDialogTest, ChoosingAConfigurationMakesItActiveAndRefillsTheTabs)
     EXPECT_EQ(ToUtf8(Settings().GetActiveExportConfigurationName()), "Board");
 }
 
+// The tabs show the settings tab's choices as texts: the item the settings
+// tab selects, but a code of no endianness or alignment as unknown, not as
+// the item the settings tab falls back on.
+TEST_F(ExportDialogTest, CodesWithoutAnItemShowAsTheSettingsTabOrAsUnknown)
+{
+    struct Case
+    {
+        Qo_UInt32 uiGfxWrap, uiFntWrap;
+        Qo_Int32 iQuality, iStandardImages, iEndianess, iAlignment;
+        std::vector<std::string> shown; // fields 473, 474, 480, 450, 464, 465
+    };
+    const Case cases[] = {
+        {7, 5, 9, 6, 3, 4, {"Pexl", "FreeType", "HIGH", "All", "unknown", "unknown"}},
+        {3, 1, 0, 2, 1, 2, {"OpenGL", "RuneSet", "LOW", "Used", "Little Endian", "Alignment 32-Bit"}},
+    };
+    Press(EXPORT_MENU_ENTRY);
+    for (const Case& c : cases)
+    {
+        qev::ExportConfiguration& board = Settings().GetExportConfiguration(Utf8Text("Board"));
+        board.SetGfxWrap(c.uiGfxWrap);
+        board.SetFntWrap(c.uiFntWrap);
+        board.SetExportQuality(c.iQuality);
+        board.SetExportVeltraImages(c.iStandardImages);
+        board.SetFileEndianess(c.iEndianess);
+        board.SetFileAlignment(c.iAlignment);
+        Choose(m_FirstName);
+        Choose("Board");
+        std::vector<std::string> shown;
+        for (const ObjectHandle_t id : {473, 474, 480, 450, 464, 465})
+            shown.push_back(FieldText(id));
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 TEST_F(ExportDialogTest, TheProjectsOwnPlayerIsOfferedOnlyWhenItIsThere)
 {
     MakeFile("own_player", "#!/bin/sh\n");

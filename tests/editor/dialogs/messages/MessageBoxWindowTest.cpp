@@ -281,6 +281,13 @@ TEST_F(MessageBoxWindowTest, TheButtonsKeepTheirSlotsFromTheRightTheFirstOneRigh
         qev::MessageBoxCmd& box = Show(c.pBox);
         EXPECT_EQ(ButtonRow(), c.row) << c.name;
         EXPECT_EQ(box.GetButtonCount(), static_cast<int>(c.row.size())) << c.name;
+        // The box is wide enough for every slot up to its last button, also
+        // when the user makes it as narrow as it goes.
+        float fLeftmost = Box().GetClientWidth();
+        for (const CGUIButton* pButton : Parts<CGUIButton>())
+            fLeftmost = std::min(fLeftmost, pButton->GetXPos());
+        EXPECT_GE(fLeftmost, 0.0f) << c.name << ": a button lies left of the box";
+        EXPECT_GE(Box().GetMinWidth(), Box().GetWidth() - fLeftmost) << c.name << ": the narrowest box cuts a button";
         delete &Box();
     }
 }

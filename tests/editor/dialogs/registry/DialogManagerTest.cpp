@@ -153,7 +153,9 @@ TEST_F(DialogManagerTest, CentringUsesTheParentsSizeRoundedDown)
     const Case cases[] = {
         {1000, 600, 505, 180, "247,210"},
         {1001, 601, 400, 100, "300,250"},
-        {300, 200, 400, 300, "-50,-50"},
+        // Larger than its parent: at the corner, its title bar in sight.
+        {300, 200, 400, 300, "0,0"},
+        {300, 400, 400, 300, "0,50"},
     };
     ObjectHandle_t dialogID = 300;
     for (const Case& c : cases)

@@ -233,12 +233,17 @@ TEST_F(KeyboardEditorDialogTest, TheTreeCellsShowTheEditorsArrowsAndFoldBranches
         ASSERT_NE(pBox, nullptr);
         const CGUIObject* pObject = pCell->GetObject();
         // Only the sub-key's row has nothing to fold; its text takes the
-        // whole cell.
+        // whole of its indented row. Beside a box the text ends at the
+        // cell's edge.
         const bool bBranch = row < 4;
         EXPECT_EQ(pBox->IsInvisible(), !bBranch);
         const CGUIRect rect = pView->GetCellRect(CGUIViewIndex(0, row));
-        EXPECT_FLOAT_EQ(pCell->GetTextField()->GetWidth(),
-                        rect.x2 - rect.x1 - (bBranch ? pBox->GetWidth() : 0.0f));
+        EXPECT_FLOAT_EQ(pObject->GetXPos() + pCell->GetTextField()->GetXPos() + pCell->GetTextField()->GetWidth(),
+                        rect.x2);
+        if (!bBranch)
+        {
+            EXPECT_FLOAT_EQ(pCell->GetTextField()->GetWidth(), pObject->GetWidth());
+        }
         // 70 % of 12 px, centred on the cell's height.
         EXPECT_NEAR(pBox->GetWidth(), 8.4f, 1e-4f);
         EXPECT_NEAR(pBox->GetHeight(), 8.4f, 1e-4f);

@@ -61,6 +61,28 @@ TEST(ObjectIDManager, HandsOutNumbersFrom905)
     EXPECT_EQ(objects.GetNextObjectID(), 907);
 }
 
+// A message box's window, message and buttons are found by object IDs among
+// the project's objects: the numbering, handing out or reading, never gives
+// a project those.
+TEST(ObjectIDManager, TheNumberingPassesOverTheIDsThatTheEditorsWindowsKeep)
+{
+    constexpr int first = qev::ObjectIDManager::EDITOR_RESERVED_FIRST_ID;
+    constexpr int count = qev::ObjectIDManager::EDITOR_RESERVED_ID_COUNT;
+    const struct
+    {
+        int index;
+        int id;
+    } cases[] = {
+        {0, 905}, {1, 906}, {first - 906, first - 1}, {first - 905, first + count}, {first - 904, first + count + 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qev::ObjectIDManager::ProjectObjectID(c.index), c.id) << c.index;
+    EXPECT_EQ(first, 990000);
+    EXPECT_EQ(count, 5);
+    qev::ObjectIDManager objects;
+    EXPECT_EQ(objects.GetNextObjectID(), 905);
+}
+
 TEST(ObjectIDManager, GeneratedNamesFollowTheTextAndTheFlags)
 {
     struct Case

@@ -52,15 +52,18 @@ TEST_F(WindowBarTest, TheFlagsPlaceTheControlsFromTheRightEdge)
         const char* lock;
         float minimumWidth;
         float titleX;
+        float titleWidth;
     };
     // A 200 x 25 bar; buttons 16 x 14 at y (25 - 14) / 2 = 5.5 -> 5, the lock
-    // box 12 x 12 at 6; each at margin distance left of the next.
+    // box 12 x 12 at 6; each at margin distance left of the next. The title
+    // ends half a margin before the leftmost control, so that a long one is
+    // shortened rather than drawn under the buttons.
     const Case cases[] = {
-        {"no controls", 0x0, "none", "none", "none", "none", 16, 8},
-        {"close and maximise", 0x50, "176,5,16,14", "152,5,16,14", "none", "none", 64, 8},
-        {"all of them", 0xF0, "176,5,16,14", "152,5,16,14", "128,5,16,14", "108,6,12,12", 88, 8},
-        {"narrow margin", 0x830, "179,5,16,14", "none", "158,5,16,14", "none", 52, 5},
-        {"minimise only", 0x20, "none", "none", "176,5,16,14", "none", 40, 8},
+        {"no controls", 0x0, "none", "none", "none", "none", 16, 8, 184},
+        {"close and maximise", 0x50, "176,5,16,14", "152,5,16,14", "none", "none", 64, 8, 140},
+        {"all of them", 0xF0, "176,5,16,14", "152,5,16,14", "128,5,16,14", "108,6,12,12", 88, 8, 96},
+        {"narrow margin", 0x830, "179,5,16,14", "none", "158,5,16,14", "none", 52, 5, 150},
+        {"minimise only", 0x20, "none", "none", "176,5,16,14", "none", 40, 8, 164},
     };
     for (const Case& c : cases)
     {
@@ -72,8 +75,11 @@ TEST_F(WindowBarTest, TheFlagsPlaceTheControlsFromTheRightEdge)
         EXPECT_EQ(bar.GetMinimumWidth(), c.minimumWidth) << c.name;
         ASSERT_NE(bar.GetTitleField(), nullptr) << c.name;
         EXPECT_EQ(bar.GetTitleField()->GetXPos(), c.titleX) << c.name;
-        EXPECT_EQ(bar.GetTitleField()->GetWidth(), 200 - 2 * c.titleX) << c.name;
+        EXPECT_EQ(bar.GetTitleField()->GetWidth(), c.titleWidth) << c.name;
         EXPECT_EQ(bar.GetBackgroundImage(), 497) << c.name;
+        // The title keeps its distance from the buttons as the bar grows.
+        bar.SetWidth(300);
+        EXPECT_EQ(bar.GetTitleField()->GetWidth(), c.titleWidth + 100) << c.name;
     }
 }
 

@@ -24,6 +24,8 @@
 #include "Workspace.h"
 #include "WorkspaceController.h"
 
+#include "CGUIViewItemTreeElement.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -494,6 +496,27 @@ TEST_F(HierarchyViewTest, RowsLeftFromBeforeAnUndoReachNoDeletedObject)
         ASSERT_LT(uiLockRow, Manager().GetModel()->GetRowCount()) << c.name;
         EXPECT_EQ(Manager().GetModel()->GetRow(uiLockRow)->GetItem(2)->GetValue().ToBool(), bLocked) << c.name;
         EXPECT_EQ(Undo().GetStackSize(), 2u) << c.name;
+    }
+}
+
+TEST_F(HierarchyViewTest, EachNameFillsItsCellWhenTheWindowNarrowsOrWidens)
+{
+    // A composite row with its expander (P) and a plain one without (L).
+    for (const float fWidth : {108.0f, 400.0f, 150.0f})
+    {
+        View().SetWidth(fWidth);
+        m_pGui->UpdateGeometryRecursive();
+        for (const char* name : {"P", "L"})
+        {
+            auto* pItem = dynamic_cast<CGUIViewItemTreeElement*>(View().GetViewItem(Cell(name, 0)));
+            ASSERT_NE(pItem, nullptr) << name;
+            const CGUIObject* pText = pItem->GetTextField();
+            ASSERT_NE(pText, nullptr) << name;
+            const CGUIObject* pCellControl = pText->GetParent();
+            EXPECT_GT(pText->GetWidth(), 0.0f) << name << " in a view of " << fWidth;
+            EXPECT_EQ(pText->GetXPos() + pText->GetWidth(), pCellControl->GetWidth())
+                << name << " in a view of " << fWidth << ": the name ends before its cell does";
+        }
     }
 }
 

@@ -255,6 +255,65 @@ TEST_F(ControlsWindowTest, EntryButtonsAreIconHighPlus38AndFifteenApartWithTheIc
     }
 }
 
+TEST_F(ControlsWindowTest, InAShortWindowTheGroupsStandInColumnsWithoutCoveringOneAnother)
+{
+    // The 240-pixel editor leaves the catalogue room for a group or two a
+    // column; the groups differ in height.
+    m_pGui->RunOnce();
+    CGUICompositeObject* pContainer = m_pWindow->GetCatalogueView()->GetScrolledContainer();
+    std::vector<const CGUIObject*> groups;
+    for (Qo_UInt32 i = 0; i < pContainer->GetChildCount(); ++i)
+    {
+        const auto* pGroup = dynamic_cast<const CGUIExpandingComposite*>(pContainer->GetChild(i));
+        if (pGroup != nullptr && !pGroup->IsInvisible() && pGroup->GetHeight() > 0.0f)
+            groups.push_back(pGroup);
+    }
+    ASSERT_GT(groups.size(), 3u);
+    EXPECT_GT(groups.back()->GetXPos(), 0.0f) << "the catalogue has one column only";
+    for (size_t a = 0; a < groups.size(); ++a)
+    {
+        for (size_t b = a + 1; b < groups.size(); ++b)
+        {
+            const CGUIObject& one = *groups[a];
+            const CGUIObject& other = *groups[b];
+            const bool bApart = one.GetXPos() + one.GetWidth() <= other.GetXPos() ||
+                                other.GetXPos() + other.GetWidth() <= one.GetXPos() ||
+                                one.GetYPos() + one.GetHeight() <= other.GetYPos() ||
+                                other.GetYPos() + other.GetHeight() <= one.GetYPos();
+            EXPECT_TRUE(bApart) << "group " << a << " and group " << b << " overlap";
+        }
+    }
+}
+
+TEST_F(ControlsWindowTest, EntryLabelsTakeTheEditorsTextColoursAndFont)
+{
+    // Legible on the dark window: the editor's skin, not the framework's
+    // dark default text colour.
+    const qev::ControlsWindow::TemplateGroup_t* pGroup = Group("Primitives");
+    ASSERT_NE(pGroup, nullptr);
+    ASSERT_NE(pGroup->pGroupView, nullptr);
+    const std::vector<CGUIIconButton*> entries = EntryButtons(*pGroup);
+    ASSERT_FALSE(entries.empty());
+    const qev::ControlsWindow::TemplateGroup_t* pTitleGroup = Group("Basic");
+    ASSERT_NE(pTitleGroup, nullptr);
+    const CGUIText* pHeadline = pTitleGroup->pGroupView->GetExpandButton()->GetLabel();
+    for (CGUIIconButton* pEntry : entries)
+    {
+        CGUIText* pLabel = pEntry->GetLabel();
+        ASSERT_NE(pLabel, nullptr);
+        EXPECT_NE(pLabel->GetFont(), -1) << ToUtf8(pLabel->GetText());
+        Qo_UInt32 uiStandard = 0, uiHighlighted = 0, uiGrayedOut = 0, uiPressed = 0;
+        pLabel->GetTextColors(uiStandard, uiHighlighted, uiGrayedOut, uiPressed);
+        EXPECT_NE(uiStandard, 0xFF444444u) << ToUtf8(pLabel->GetText());
+        // The standard colour follows the editor's skin, as the group
+        // titles' colours do.
+        EXPECT_NE(pLabel->GetColorOrProperty(0).kind, 0u) << ToUtf8(pLabel->GetText());
+        EXPECT_EQ(pLabel->GetColorOrProperty(0).value, 35u) << ToUtf8(pLabel->GetText());
+    }
+    ASSERT_NE(pHeadline, nullptr);
+    EXPECT_EQ(pHeadline->GetColorOrProperty(0).value, 39u);
+}
+
 TEST_F(ControlsWindowTest, ClearThenRefreshLeavesTheCustomGroupEmpty)
 {
     CGUICompositeObject prototype(nullptr, 0.0f, 0.0f, 100.0f, 100.0f, 0);

@@ -314,6 +314,11 @@ TEST_F(TableViewTest, AutoResizeColumnsTakeTheWidthTheViewGains)
     view.SetColumnWidth(0, 10.0f, true);
     view.SetWidth(view.GetWidth() - 100.0f);
     EXPECT_EQ(view.GetColumnWidth(0), 10.0f);
+    // A shrink past the minimum stops there: the column does not stay as
+    // wide as the widest view it ever filled.
+    view.SetColumnWidth(0, 150.0f, true);
+    view.SetWidth(view.GetWidth() - 300.0f);
+    EXPECT_EQ(view.GetColumnWidth(0), 10.0f);
 }
 
 TEST_F(TableViewTest, GridLinesRunAlongTheColumnsAndRows)

@@ -219,7 +219,8 @@ TEST_F(TreeViewTest, ATreeElementIsABoxAndATextInARow)
     FillLetters(2, {0, 1});
     MakeTree();
     // The cell is 96 x 20 (gaps of 2 beside it); box and icon are squares
-    // of 0.8 x 20 = 16, centred vertically; the text is 96 - 16 - 16 wide.
+    // of 0.8 x 20 = 16, centred vertically; the text fills the rest of the
+    // cell from where it starts, beside the box or in its place.
     struct Case
     {
         Qo_UInt32 row;
@@ -236,7 +237,8 @@ TEST_F(TreeViewTest, ATreeElementIsABoxAndATextInARow)
         EXPECT_TRUE(pElement->GetIcon()->IsInvisible()) << "row " << c.row;
         EXPECT_EQ(pElement->GetIcon()->GetYPos(), 2.0f) << "row " << c.row;
         EXPECT_EQ(pElement->GetTextField()->GetXPos(), c.textX) << "row " << c.row;
-        EXPECT_EQ(pElement->GetTextField()->GetWidth(), 64.0f) << "row " << c.row;
+        EXPECT_EQ(pElement->GetTextField()->GetWidth(), pElement->GetObject()->GetWidth() - c.textX)
+            << "row " << c.row;
         EXPECT_EQ(pElement->GetTextField()->GetHeight(), 20.0f) << "row " << c.row;
         EXPECT_EQ(pElement->GetTextField()->GetLabel()->GetVerticalAlignment(), CGUIText::V_CENTERED);
         EXPECT_TRUE(pElement->GetTextField()->IsFocussable());
