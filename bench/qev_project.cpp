@@ -440,6 +440,22 @@ void BM_Reference(benchmark::State& state)
 class SummaryReporter : public BenchFastestReporter
 {
 public:
+    // Beside the real times, the fastest processor time of each run: the export's files are flushed to the disk
+    // as the editor's saves are, and on a busy disk that wait is most of the real time.
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        BenchFastestReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+        {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+                continue;
+            const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            auto found = m_FastestCpu.find(run.run_name.str());
+            if (found == m_FastestCpu.end() || seconds < found->second)
+                m_FastestCpu[run.run_name.str()] = seconds;
+        }
+    }
+
     // "goal <label> <figure> <bound>" lines, which scripts/bench.sh shows.
     void PrintGoals() const
     {
@@ -457,6 +473,11 @@ public:
             if (exported > 0.0)
                 std::printf("goal project-export-of-XML-parse-and-PNG-decode,%d-dialogs %.2f <=2.50\n", dialogs,
                             exported / reference);
+            const double exportedCpu = Cpu("Export", dialogs);
+            const double referenceCpu = Cpu("Reference", dialogs);
+            if (exportedCpu > 0.0 && referenceCpu > 0.0)
+                std::printf("figure project-export-processor-time-of-the-same,%d-dialogs %.2f\n", dialogs,
+                            exportedCpu / referenceCpu);
         }
         // The growth of the ratio from the smallest to the largest project.
         const int small = kDialogCounts[0];
@@ -475,6 +496,13 @@ public:
 
 private:
     double Time(const std::string& base, int dialogs) const { return Fastest(base + "/" + std::to_string(dialogs)); }
+    double Cpu(const std::string& base, int dialogs) const
+    {
+        auto found = m_FastestCpu.find(base + "/" + std::to_string(dialogs));
+        return found == m_FastestCpu.end() ? 0.0 : found->second;
+    }
+
+    std::map<std::string, double> m_FastestCpu;
 };
 
 int Finish(int result)

@@ -520,13 +520,17 @@ void AnimationView::FillObjectComboBox()
     m_pObjectCombo->RemoveAllItems();
     std::vector<Qo_String> names;
     pWorkspace->GetObjectIDM()->GetIDNamesByID(names);
+    std::vector<CGUIListItem*> items;
+    items.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
     {
         CGUIListItem* pItem =
             ControlHelpers::CreateListItem(22.0f * static_cast<float>(i), names[i], 0, m_pObjectCombo->GetWidth());
         pItem->SetSelectedColor(0xFF363636);
-        m_pObjectCombo->AddItem(pItem, true);
+        items.push_back(pItem);
     }
+    // Laid out once: laid out after every item, the thousands of IDs of a large project take minutes.
+    m_pObjectCombo->AddItems(items, true);
     m_pObjectCombo->SetSelection(0);
     m_bSettingCombo = bSetting;
 }

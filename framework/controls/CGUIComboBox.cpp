@@ -196,6 +196,38 @@ bool CGUIComboBox::AddItem(CGUIListItem* pItem, bool bAdjust)
     return true;
 }
 
+Qo_UInt32 CGUIComboBox::AddItems(const std::vector<CGUIListItem*>& items, bool bAdjust)
+{
+    if (m_pList == nullptr)
+    {
+        LogComboBoxError(std::string("CGUIComboBox::AddItems") + NOT_CONSTRUCTED);
+        for (CGUIListItem* pItem : items)
+            delete pItem;
+        return 0;
+    }
+    Qo_UInt32 uiAdded = 0;
+    m_pList->HoldBarAdjustment();
+    for (CGUIListItem* pItem : items)
+    {
+        if (pItem == nullptr)
+            continue;
+        pItem->SetXPos(0.0f);
+        pItem->SetWidth(m_pList->GetWidth());
+        if (m_pList->AddItem(pItem, false))
+            ++uiAdded;
+        else
+            delete pItem;
+    }
+    m_pList->ReleaseBarAdjustment();
+    if (bAdjust && uiAdded != 0)
+    {
+        m_pList->ArrangeItems();
+        m_pList->InvalidateArea();
+        AdjustHeight();
+    }
+    return uiAdded;
+}
+
 bool CGUIComboBox::RemoveItem(CGUIListItem* pItem, bool bAdjust)
 {
     if (!HasParts() || pItem == nullptr)
@@ -352,8 +384,12 @@ void CGUIComboBox::SetWidth(const float& fWidth)
         m_pHeader->SetWidth(fWidth);
     if (m_pList != nullptr)
     {
-        for (Qo_UInt32 i = 0; i < m_pList->GetNumberOfItems(); ++i)
-            m_pList->GetItem(i)->SetWidth(fInner);
+        const Qo_TListDoubleLinked<CGUIListItem*>& items = m_pList->GetItems();
+        for (const Qo_TListNode<CGUIListItem*>* pNode = items.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+            pNode->m_Element->SetWidth(fInner);
+        // The last item stays the list's current one, as after walking to it by index.
+        if (items.GetCount() != 0)
+            m_pList->GetItem(items.GetCount() - 1);
         m_pList->SetWidth(fInner);
     }
     InvalidateArea();

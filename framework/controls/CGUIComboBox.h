@@ -11,6 +11,8 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <vector>
+
 class CGUIComboBoxHeader;
 class CGUIEvent;
 class CGUIListBox;
@@ -100,6 +102,9 @@ public:
     // field's text object as its label.
     bool AddItem(const Qo_String& text, bool bAdjust);
     bool AddItem(CGUIListItem* pItem, bool bAdjust);
+    // The items in turn, the list laid out once at the end (when bAdjust) as after adding the last one alone
+    // with bAdjust. The box takes every item over: one it refuses is deleted. The number added.
+    Qo_UInt32 AddItems(const std::vector<CGUIListItem*>& items, bool bAdjust);
     // The item is deleted; removing the selected item clears the selection.
     bool RemoveItem(CGUIListItem* pItem, bool bAdjust);
     void RemoveAllItems();

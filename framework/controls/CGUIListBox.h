@@ -91,6 +91,8 @@ public:
     // The item after the current one, which it becomes.
     CGUIListItem* GetNextItem();
     Qo_UInt32 GetNumberOfItems() const { return m_Items.GetCount(); }
+    // The items in order, for walks over all of them (GetItem walks the list up to its index).
+    const Qo_TListDoubleLinked<CGUIListItem*>& GetItems() const { return m_Items; }
     // -1 when absent.
     int GetItemIndex(const CGUIObject* pObject) const;
     bool ContainsItem(const CGUIObject* pObject) const;

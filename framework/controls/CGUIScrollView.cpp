@@ -185,8 +185,19 @@ bool CGUIScrollView::AddObject(CGUIObject* pObject)
                 m_pVerticalBar = pBar;
         }
     }
-    AdjustScrollBars();
+    if (m_uiBarHolds != 0)
+        m_bBarsPending = true;
+    else
+        AdjustScrollBars();
     return bAdded;
+}
+
+void CGUIScrollView::ReleaseBarAdjustment()
+{
+    if (m_uiBarHolds == 0 || --m_uiBarHolds != 0 || !m_bBarsPending)
+        return;
+    m_bBarsPending = false;
+    AdjustScrollBars();
 }
 
 bool CGUIScrollView::RemoveObject(CGUIObject* pObject)

@@ -89,6 +89,10 @@ public:
     void SetArrangeScrollbars(bool bArrange) { m_bArrangeScrollbars = bArrange; }
     bool GetGrowScrolledContainerFlag() const { return m_bGrowScrolledContainer; }
     void SetGrowScrolledContainerFlag(bool bGrow) { m_bGrowScrolledContainer = bGrow; }
+    // While held, objects added leave the bars as they are; the last release adjusts them once, as the last
+    // addition would have. Each adjustment measures every child: thousands added one by one would take minutes.
+    void HoldBarAdjustment() { ++m_uiBarHolds; }
+    void ReleaseBarAdjustment();
 
 private:
     void InitFields(int iPolicy);
@@ -114,6 +118,8 @@ private:
     bool m_bHorizontalAtBottom;
     bool m_bArrangeScrollbars;
     bool m_bGrowScrolledContainer;
+    unsigned m_uiBarHolds = 0;
+    bool m_bBarsPending = false;
 };
 
 #endif // CGUISCROLLVIEW_H

@@ -5,9 +5,10 @@ class CGUIObject;
 
 // A pointer to a GUI object that the framework sets to null when the object
 // is destroyed, so a holder can test it instead of keeping a dangling one.
-// Every live holder stands, by its own address, in one process-wide list;
-// the object's destructor walks it (ClearPointersTo). Not locked: holders
-// live on the GUI thread.
+// Every live holder of an object stands, by its own address, in one
+// process-wide index under that object; the object's destructor takes its
+// holders from there (ClearPointersTo). Not locked: holders live on the GUI
+// thread.
 class CSafeGUIObjectPtr
 {
 public:
@@ -15,7 +16,7 @@ public:
     CSafeGUIObjectPtr(CGUIObject* pObject);
     // A copy is a holder of its own, registered like any new one.
     CSafeGUIObjectPtr(const CSafeGUIObjectPtr& other);
-    // Assigning only stores the pointer; the registration stays.
+    // Assigning moves the registration to the new object.
     CSafeGUIObjectPtr& operator=(const CSafeGUIObjectPtr& other);
     CSafeGUIObjectPtr& operator=(CGUIObject* pObject);
     ~CSafeGUIObjectPtr();
@@ -29,6 +30,11 @@ public:
     static void ClearPointersTo(const CGUIObject* pObject);
 
 private:
+    // Into and out of the index under the object pointed to (nothing for null).
+    void Attach();
+    void Detach();
+    void Point(CGUIObject* pObject);
+
     CGUIObject* m_pObject;
 };
 

@@ -44,7 +44,7 @@ void qev::QEVTrace::ShowInConsole(const Qo_String& text)
     if (text.Find(Qo_String("ERROR:")) == NOT_FOUND && text.Find(Qo_String("INFO:")) == NOT_FOUND)
         return;
 
-    auto* pConsole = dynamic_cast<CGUIMultiLineEdit*>(m_Application.GetObjectByID(CONSOLE_TEXT_ID, false));
+    auto* pConsole = dynamic_cast<CGUIMultiLineEdit*>(Find(m_pConsole, CONSOLE_TEXT_ID));
     CGUIScrollBar* pBar = pConsole != nullptr ? pConsole->GetVerticalScrollBar() : nullptr;
     if (pBar != nullptr && pBar->GetRange().GetMaxValue() < MAX_SCROLL_RANGE)
     {
@@ -60,7 +60,17 @@ void qev::QEVTrace::ShowInConsole(const Qo_String& text)
 
     if (UserSettings::HasInstance() && UserSettings::GetInstance()->GetAutoOpenConsole())
     {
-        if (CGUIObject* pWindow = m_Application.GetObjectByID(CONSOLE_WINDOW_ID, false))
+        if (CGUIObject* pWindow = Find(m_pConsoleWindow, CONSOLE_WINDOW_ID))
             pWindow->SetInvisible(false);
     }
+}
+
+CGUIObject* qev::QEVTrace::Find(CSafeGUIObjectPtr& found, ObjectHandle_t objectID)
+{
+    CGUIObject* pFound = found.Get();
+    if (pFound != nullptr && pFound->GetObjectID() == objectID && CGUIObject::IsDescendantOf(pFound, &m_Application))
+        return pFound;
+    pFound = m_Application.GetObjectByID(objectID, false);
+    found = pFound;
+    return pFound;
 }

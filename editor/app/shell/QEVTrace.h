@@ -2,6 +2,7 @@
 #define QEVTRACE_H
 
 #include "CGUIObserver.h"
+#include "CSafeGUIObjectPtr.h"
 #include "ObjectHandle_t.h"
 #include "Qo_LocalTime.h"
 
@@ -46,10 +47,15 @@ public:
 
 private:
     void ShowInConsole(const Qo_String& text);
+    // The object of the ID in the application's tree. The one found last is kept while it lives there with that
+    // ID: looked up for every line, a project's thousands of objects were walked for each.
+    CGUIObject* Find(CSafeGUIObjectPtr& found, ObjectHandle_t objectID);
 
     CGUICompositeObject& m_Application;
     LocalTimeSource_t m_pLocalTime;
     std::thread::id m_OwnerThread;
+    CSafeGUIObjectPtr m_pConsole;
+    CSafeGUIObjectPtr m_pConsoleWindow;
 };
 
 } // namespace qev

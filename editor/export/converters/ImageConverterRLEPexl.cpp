@@ -3,6 +3,8 @@
 #include "ImageRunList.h"
 #include "Qo_File.h"
 
+#include <vector>
+
 namespace qev
 {
 
@@ -12,17 +14,39 @@ const char* const RLE_PEXL_LOG_NAME = "ResourceConverterRLE";
 // Palettes up to this size take 8-bit codes.
 const size_t MAX_NARROW_COLORS = 255;
 
-void WriteCode(Qo_File& file, bool bNarrow, Qo_UInt32 uiValue)
+// The codes of the runs, 8 or 16 bits each, gathered and written a block at a time: one write per code, through
+// the file's buffer, cost a tenth of a large project's export.
+class CodeWriter
 {
-    if (bNarrow)
+public:
+    CodeWriter(Qo_File& file, bool bNarrow) : m_File(file), m_bNarrow(bNarrow) {}
+    ~CodeWriter() { Flush(); }
+    void Write(Qo_UInt32 uiValue)
     {
-        const auto ubValue = static_cast<Qo_UByte>(uiValue);
-        file.Write(&ubValue, 1);
-        return;
+        if (m_bNarrow)
+            m_Narrow.push_back(static_cast<Qo_UByte>(uiValue));
+        else
+            m_Wide.push_back(static_cast<Qo_UInt16>(uiValue));
+        if (m_Narrow.size() + m_Wide.size() >= BLOCK_CODES)
+            Flush();
     }
-    const auto usValue = static_cast<Qo_UInt16>(uiValue);
-    file.Write16(&usValue, 1);
-}
+    void Flush()
+    {
+        if (!m_Narrow.empty())
+            m_File.Write(m_Narrow.data(), static_cast<unsigned>(m_Narrow.size()));
+        if (!m_Wide.empty())
+            m_File.Write16(m_Wide.data(), static_cast<unsigned>(m_Wide.size()));
+        m_Narrow.clear();
+        m_Wide.clear();
+    }
+
+private:
+    static constexpr size_t BLOCK_CODES = 32768;
+    Qo_File& m_File;
+    const bool m_bNarrow;
+    std::vector<Qo_UByte> m_Narrow;
+    std::vector<Qo_UInt16> m_Wide;
+};
 } // namespace
 
 ImageConverterRLEPexl::~ImageConverterRLEPexl() = default;
@@ -43,21 +67,21 @@ Qo_String ImageConverterRLEPexl::Convert(Qo_String& result, const Qo_String& inp
     pFile->Write("Pexl_RLE", 8);
     pFile->Write(aFlags, 8);
     pFile->Write32(aHeader, 6);
-    for (const Qo_UInt32 uiColor : palette)
-    {
-        pFile->Write32(&uiColor, 1);
-    }
+    if (!palette.empty())
+        pFile->Write32(palette.data(), uiColors);
+    CodeWriter codes(*pFile, bNarrow);
     for (const ImageRunList::Run_t& run : runs.GetRuns())
     {
         Qo_UInt32 uiLength = run.uiLength;
         for (; uiLength > uiMaxCount; uiLength -= uiMaxCount)
         {
-            WriteCode(*pFile, bNarrow, uiMaxCount);
-            WriteCode(*pFile, bNarrow, run.uiIndex);
+            codes.Write(uiMaxCount);
+            codes.Write(run.uiIndex);
         }
-        WriteCode(*pFile, bNarrow, uiLength);
-        WriteCode(*pFile, bNarrow, run.uiIndex);
+        codes.Write(uiLength);
+        codes.Write(run.uiIndex);
     }
+    codes.Flush();
     CheckOutput(RLE_PEXL_LOG_NAME, inputPath, outputPath, *pFile);
     result = outputPath;
     return outputPath;

@@ -70,21 +70,24 @@ void IDHeaderWriter::AddEntry(const Qo_String& arguments)
 
 Qo_String IDHeaderWriter::Body() const
 {
-    Qo_String text = Qo_String("\n#if !defined(") + m_GuardMacro + ")\n#define " + m_GuardMacro + "\n\n#define " +
-                     m_TableMacro;
-    if (m_Layout == LAYOUT_FONT)
+    // Put together in one growing buffer: appended to a string of its own, each entry copied all before it, and
+    // the header of a project's thousands of object IDs took a tenth of its export.
+    std::u16string text;
+    const auto append = [&text](const Qo_String& part) { text.append(part.GetBuffer(), part.GetLength()); };
+    append(Qo_String("\n#if !defined(") + m_GuardMacro + ")\n#define " + m_GuardMacro + "\n\n#define " + m_TableMacro);
+    const bool bFont = m_Layout == LAYOUT_FONT;
+    if (bFont)
+        append(Qo_String("            \\\n"));
+    const Qo_String before(bFont ? "ENTRY(" : " \\\nENTRY(");
+    const Qo_String after(bFont ? ")    \\\n" : ")");
+    for (const Qo_String& entry : m_Entries)
     {
-        text += "            \\\n";
-        for (const Qo_String& entry : m_Entries)
-            text += Qo_String("ENTRY(") + entry + ")    \\\n";
+        append(before);
+        append(entry);
+        append(after);
     }
-    else
-    {
-        for (const Qo_String& entry : m_Entries)
-            text += Qo_String(" \\\nENTRY(") + entry + ")";
-    }
-    text += Qo_String("\n#endif // ") + m_GuardMacro + "\n";
-    return text;
+    append(Qo_String("\n#endif // ") + m_GuardMacro + "\n");
+    return Qo_String(text.c_str(), static_cast<unsigned>(text.size()));
 }
 
 void IDHeaderWriter::Write(const Qo_String& path) const

@@ -72,7 +72,19 @@ void qev::ViewItemComboBox::SetItems(const std::vector<Qo_String>& names, const 
             std::sort(ordered.begin(), ordered.end());
         }
     }
-    for (const Qo_String& name : ordered)
-        AddItem(name, false);
+    // The bars are adjusted once: after every item, the thousands of IDs of a large project take seconds.
+    if ((m_pControl != nullptr || CreateObject() != nullptr) && m_pTableView != nullptr)
+    {
+        const float fWidth = m_pTableView->GetColumnWidth(m_ViewIndex.column);
+        std::vector<CGUIListItem*> items;
+        items.reserve(ordered.size());
+        for (const Qo_String& name : ordered)
+        {
+            CGUIListItem* pItem = ControlHelpers::CreateListItem(0.0f, name, 0, fWidth);
+            pItem->SetSelectedColor(view_item_combo_box::SELECTED_ITEM_COLOR);
+            items.push_back(pItem);
+        }
+        static_cast<CGUIComboBox*>(m_pControl)->AddItems(items, false);
+    }
     UpdateControlHeight();
 }

@@ -29,12 +29,30 @@ constexpr int XMLEntityCount = sizeof(XMLEntities) / sizeof(XMLEntities[0]);
 
 void EscapeForXML(Qo_String& text)
 {
+    // Every text to escape holds one of these units; most texts of a dialog hold none and are left as they are
+    // without a copy.
+    const char16_t* pUnits = text.GetBuffer();
+    const unsigned length = text.GetLength();
+    unsigned i = 0;
+    while (i < length && pUnits[i] != u'&' && pUnits[i] != u'<' && pUnits[i] != u'>' && pUnits[i] != u'\'' &&
+           pUnits[i] != u'"' && pUnits[i] != u'\\')
+        ++i;
+    if (i == length)
+        return;
     for (const XMLEntity_t& entity : XMLEntities)
         ReplaceAllOccurrences(text, Qo_String(entity.plain), Qo_String(entity.escaped));
 }
 
 void UnescapeFromXML(Qo_String& text)
 {
+    // Every entity starts with "&": most texts of a dialog hold none and are left as they are without a copy.
+    const char16_t* pUnits = text.GetBuffer();
+    const unsigned length = text.GetLength();
+    unsigned i = 0;
+    while (i < length && pUnits[i] != u'&')
+        ++i;
+    if (i == length)
+        return;
     // The entities are decoded in the reverse order, except that "&#10;"
     // comes last, after "&amp;": so a written "&amp;#10;" ends as backslash
     // and n.

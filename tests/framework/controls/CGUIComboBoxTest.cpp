@@ -66,6 +66,19 @@ protected:
     static CGUIInputField* FieldOf(CGUIComboBox& box) { return box.GetComboBoxHeader()->GetInputField(); }
     static std::string Header(CGUIComboBox& box) { return ToUtf8(box.GetHeaderString()); }
     static std::string ItemTexts(CGUIComboBox& box) { return ComboBoxItemTexts(box); }
+    // Everything a list's layout sets, item by item, of the box closed and then open.
+    static std::string LayoutOf(CGUIComboBox& box)
+    {
+        CGUIListBox* pList = box.GetListBox();
+        std::string layout = GeometryOf(&box) + " list " + GeometryOf(pList) + " scrolled " +
+                             GeometryOf(pList->GetScrolledContainer()) + " clipping " +
+                             GeometryOf(pList->GetClippingContainer()) + " bar " +
+                             (pList->GetVerticalScrollBar()->IsInvisible() ? "hidden " : "shown ") +
+                             GeometryOf(pList->GetVerticalScrollBar()) + " items";
+        for (Qo_UInt32 i = 0; i < pList->GetNumberOfItems(); ++i)
+            layout += " " + GeometryOf(pList->GetItem(i));
+        return layout;
+    }
 };
 
 TEST_F(ComboBoxTest, TheHeaderHoldsFieldAndButtonAboveAHiddenListAndTheFactoryBuildsBoth)
@@ -142,6 +155,52 @@ TEST_F(ComboBoxTest, ItemsAreAsHighAsTheFieldAsWideAsTheListAndShowTheFieldsFont
     pBox->SetHeight(30);
     EXPECT_EQ(GeometryOf(ButtonOf(*pBox)), "45,0,15,30");
     EXPECT_FLOAT_EQ(pBox->GetHeight(), 30.0f);
+}
+
+TEST_F(ComboBoxTest, ItemsAddedTogetherAreLaidOutAsItemsAddedOneByOne)
+{
+    struct Case
+    {
+        const char* name;
+        unsigned items;
+        bool adjust;
+    };
+    const Case cases[] = {
+        {"one item, laid out", 1, true},
+        {"a few items, laid out", 3, true},
+        {"more items than the list shows, laid out", 40, true},
+        {"more items than the list shows, not laid out", 40, false},
+    };
+    for (const Case& c : cases)
+    {
+        auto* pDialog = new CGUICompositeObject(Root(), 0, 0, 200, 240, 0);
+        auto* pSingly = new CGUIComboBox(pDialog, 10, 10, WIDTH, HEIGHT, BUTTON_WIDTH, 0);
+        auto* pTogether = new CGUIComboBox(pDialog, 10, 10, WIDTH, HEIGHT, BUTTON_WIDTH, 0);
+        std::vector<CGUIListItem*> items;
+        for (unsigned i = 0; i < c.items; ++i)
+        {
+            const Qo_String text(("item" + std::to_string(i)).c_str());
+            // The items' own places differ, as a caller's rows of 22 put them.
+            const float fY = 22.0f * static_cast<float>(i);
+            ASSERT_TRUE(pSingly->AddItem(new CGUIListItem(nullptr, 3, fY, 50, 20, text, false, 0, 0, 0, 0),
+                                         c.adjust && i + 1 == c.items));
+            items.push_back(new CGUIListItem(nullptr, 3, fY, 50, 20, text, false, 0, 0, 0, 0));
+        }
+        EXPECT_EQ(pTogether->AddItems(items, c.adjust), c.items) << c.name;
+        EXPECT_EQ(ItemTexts(*pTogether), ItemTexts(*pSingly)) << c.name;
+        EXPECT_EQ(LayoutOf(*pTogether), LayoutOf(*pSingly)) << c.name;
+        pSingly->Open();
+        const std::string singly = LayoutOf(*pSingly);
+        pSingly->UpdateHeaderString();
+        pTogether->Open();
+        EXPECT_EQ(LayoutOf(*pTogether), singly) << c.name;
+        pTogether->UpdateHeaderString();
+        // Widened, every item follows the list.
+        pSingly->SetWidth(70);
+        pTogether->SetWidth(70);
+        EXPECT_EQ(LayoutOf(*pTogether), LayoutOf(*pSingly)) << c.name;
+        delete pDialog;
+    }
 }
 
 TEST_F(ComboBoxTest, ASelectionNotifiesItsSubjectAndOnlyANewTextQueuesTheCommandAndReachesTheDataPool)
@@ -569,6 +628,9 @@ TEST_F(ComboBoxTest, OperationsThatNeedAMissingPartAreLoggedAndChangeNothing)
              EXPECT_FALSE(b.AddItem(&item, true));
          },
          "ERROR: CGUIComboBox::AddItem: The header or the list is not constructed.\n"},
+        // The items it cannot take are deleted.
+        {"AddItems", false, [](CGUIComboBox& b) { EXPECT_EQ(b.AddItems({new CGUIListItem()}, true), 0u); },
+         "ERROR: CGUIComboBox::AddItems: The header or the list is not constructed.\n"},
         {"SetSelection", false, [](CGUIComboBox& b) { b.SetSelection(0); },
          "ERROR: CGUIComboBox::SetSelection: The header or the list is not constructed.\n"},
         {"Open", true, [](CGUIComboBox& b) { b.Open(); },

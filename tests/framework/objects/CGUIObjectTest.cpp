@@ -560,4 +560,35 @@ TEST_F(ObjectTest, SafePointersRegisterEachHolderOnce)
     EXPECT_EQ(assigned.Get(), nullptr);
 }
 
+TEST_F(ObjectTest, ASafePointerFollowsItsLastAssignmentAndOnlyItsOwnObjectClearsIt)
+{
+    CProbeObject* pFirst = Leaf("a", m_pRoot.get(), 0, 0, 10, 10);
+    CProbeObject* pSecond = Leaf("b", m_pRoot.get(), 0, 0, 10, 10);
+    CSafeGUIObjectPtr moved(pFirst);
+    CSafeGUIObjectPtr stays(pFirst);
+    CSafeGUIObjectPtr copied(moved);
+    moved = pSecond;
+    moved = pSecond;
+    copied = moved;
+    {
+        // A holder gone before its object leaves nothing behind.
+        CSafeGUIObjectPtr shortLived(pFirst);
+        shortLived = nullptr;
+        CSafeGUIObjectPtr alsoShortLived(pSecond);
+    }
+    delete pFirst;
+    EXPECT_EQ(stays.Get(), nullptr);
+    EXPECT_EQ(moved.Get(), pSecond);
+    EXPECT_EQ(copied.Get(), pSecond);
+    delete pSecond;
+    EXPECT_EQ(moved.Get(), nullptr);
+    EXPECT_EQ(copied.Get(), nullptr);
+    // A cleared holder takes another object, and only that one clears it again.
+    CProbeObject* pThird = Leaf("c", m_pRoot.get(), 0, 0, 10, 10);
+    stays = pThird;
+    delete pThird;
+    EXPECT_EQ(stays.Get(), nullptr);
+    EXPECT_EQ(moved.Get(), nullptr);
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -183,6 +184,49 @@ TEST_F(QEVTraceTest, WithoutAConsoleTextNothingHappensAndTheLogGoesOn)
     QEVTraceTestLog("ERROR: ", "first\n");
     QEVTraceTestLog("ERROR: ", "second\n");
     EXPECT_EQ(m_Log.lines, (std::vector<std::string>{"ERROR: first\n", "ERROR: second\n"}));
+}
+
+TEST_F(QEVTraceTest, ALineGoesToTheConsoleTextThatTheTreeHoldsNow)
+{
+    struct Case
+    {
+        const char* name;
+        // What becomes of the console that took the first line.
+        std::function<void(CGUIMultiLineEdit*& pOld)> change;
+    };
+    const Case cases[] = {
+        {"deleted",
+         [](CGUIMultiLineEdit*& pOld) {
+             pOld->GetParent()->RemoveObject(pOld);
+             delete pOld;
+             pOld = nullptr;
+         }},
+        {"moved out of the tree",
+         [](CGUIMultiLineEdit*& pOld) { pOld->GetParent()->RemoveObject(pOld); }},
+        {"given another ID", [](CGUIMultiLineEdit*& pOld) { pOld->SetObjectID(5); }},
+    };
+    for (const Case& c : cases)
+    {
+        // An empty console of its own for each case.
+        m_pWindow->RemoveObject(m_pConsole);
+        delete m_pConsole;
+        m_pConsole = new CGUIMultiLineEdit(m_pWindow, 0.0f, 0.0f, 400.0f, 300.0f, Qo_String(), false, false, 869);
+        MakeSink();
+        QEVTraceTestLog("ERROR: ", "first\n");
+        ASSERT_EQ(ConsoleText(), "2026-03-07 09:05:01 ERROR: first\n") << c.name;
+        CGUIMultiLineEdit* pOld = m_pConsole;
+        c.change(pOld);
+        m_pConsole = new CGUIMultiLineEdit(m_pWindow, 0.0f, 0.0f, 400.0f, 300.0f, Qo_String(), false, false, 869);
+        QEVTraceTestLog("ERROR: ", "second\n");
+        EXPECT_EQ(ConsoleText(), "2026-03-07 09:05:01 ERROR: second\n") << c.name;
+        if (pOld != nullptr)
+        {
+            EXPECT_EQ(ToUtf8(pOld->GetText()), "2026-03-07 09:05:01 ERROR: first\n") << c.name;
+            if (pOld->GetParent() == nullptr)
+                delete pOld;
+        }
+        m_pTrace.reset();
+    }
 }
 
 TEST_F(QEVTraceTest, ALineLoggedOnAnotherThreadStaysOutOfTheConsole)
