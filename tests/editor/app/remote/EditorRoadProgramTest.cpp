@@ -1388,6 +1388,101 @@ protected:
         }
     }
 
+    // The control of the class at the place it was shown before, among the
+    // objects of the dialog that begins at the index of the canvas's
+    // records; its new object ID, or 0.
+    static int FindAgain(const std::vector<Record>& canvas, int iDialog, const Shown& before)
+    {
+        const std::vector<Record> shown = Records(before.body);
+        if (iDialog < 0 || shown.empty())
+            return 0;
+        const size_t dialogIndent = canvas[static_cast<size_t>(iDialog)].indent;
+        for (size_t i = static_cast<size_t>(iDialog) + 1; i < canvas.size() && canvas[i].indent > dialogIndent; ++i)
+        {
+            const Record& record = canvas[i];
+            if (record.id != 0 && record.classID == shown.front().classID && record.x == before.x &&
+                record.y == before.y && record.width == before.width && record.height == before.height)
+                return record.id;
+        }
+        return 0;
+    }
+
+    // Quit through the menu, started again with the same home, the project
+    // opened through File > Recent projects: the canvas shows the dialog
+    // with its controls where they were, with the values typed and the
+    // image chosen. A new run gives its objects new IDs: the controls are
+    // found again by their class and place, and their ID names checked.
+    void CloseAndReopen()
+    {
+        const Shown dialogBefore = Json(m_iDialogID);
+        std::vector<std::pair<int*, Shown>> controls;
+        for (int* pID : {&m_iButtonID, &m_iTextID, &m_iImageID})
+            controls.emplace_back(pID, Json(*pID));
+        const std::map<int, std::string> names = m_Names;
+        QuitThroughTheMenu();
+        ASSERT_FALSE(HasFatalFailure());
+        m_iNextID = 1;
+        m_iLargestID = 1;
+        m_Found.clear();
+        m_ToolWindows.clear();
+        m_ToolPlaces.clear();
+        m_Names.clear();
+        ASSERT_TRUE(Restart());
+        Start();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty())
+            << "the new run shows the project before it is opened";
+        ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
+        ASSERT_FALSE(HasFatalFailure());
+        // The folder the first run made is not yet trusted to bring code of
+        // its own; the designer trusts it.
+        const Shown trust = MessageBoxWith("Trust this project folder?");
+        ASSERT_FALSE(trust.body.empty());
+        ClickButton(trust, "Trust");
+        ASSERT_TRUE(Eventually([&] { return !ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty(); }))
+            << "File > Recent projects > " << PROJECT_NAME << " does not show " << DIALOG_NAME << " on the canvas";
+        EXPECT_FALSE(ToolWindowShowing(DIALOG_NAME).body.empty()) << "the dialog list does not show " << DIALOG_NAME;
+
+        m_Canvas = ToolWindowShowing(std::string(DIALOG_NAME) + " / ");
+        const std::vector<Record> canvas = Records(m_Canvas.body);
+        const int iDialog = FindRecord(canvas, [&](const Record& record) {
+            return record.id != 0 && record.classID == COMPOSITE_CLASS && record.width == dialogBefore.width &&
+                   record.height == dialogBefore.height;
+        });
+        ASSERT_GE(iDialog, 0) << "the canvas shows no dialog of " << dialogBefore.width << " x "
+                              << dialogBefore.height;
+        m_iDialogID = canvas[static_cast<size_t>(iDialog)].id;
+        for (auto& [pID, before] : controls)
+        {
+            const int iAgain = FindAgain(canvas, iDialog, before);
+            EXPECT_NE(iAgain, 0) << "the reopened dialog shows no " << before.className << " at " << before.x << ","
+                                 << before.y << " (" << before.width << " x " << before.height << ")";
+            const auto name = names.find(*pID);
+            if (name != names.end())
+                m_Names[iAgain] = name->second;
+            *pID = iAgain;
+        }
+        ASSERT_FALSE(HasFailure());
+
+        // What was typed and chosen, on the canvas.
+        EXPECT_GE(FindText(Records(Json(m_iButtonID).body), EDITED_LABEL), 0)
+            << "the reopened button does not show \"" << EDITED_LABEL << "\"";
+        const Shown text = Json(m_iTextID);
+        EXPECT_EQ(text.x, EDITED_X) << "the reopened text field's x position";
+        EXPECT_EQ(Records(text.body).front().textColour, std::to_string(EDITED_COLOUR_VALUE))
+            << "the reopened text field's colour is not " << EDITED_COLOUR;
+        const Shown image = Json(m_iImageID);
+        EXPECT_EQ(static_cast<int>(Number(image.body, "ImageID")), m_iImageResource)
+            << "the reopened image control's image ID";
+        // Their ID names and the image's, in the attribute window.
+        for (const auto& [pID, before] : controls)
+        {
+            SelectOnCanvas(*pID);
+            ASSERT_FALSE(HasFatalFailure()) << "the reopened " << before.className << " by its ID name";
+        }
+        EXPECT_EQ(AttributeShown("ImageID"), IMAGE_NAME) << "the reopened image control's image";
+    }
+
     // Exported through Resources > Export...: the export folder typed into
     // its field (the first the Tab key reaches), Enter starts the export.
     void Export()
@@ -1701,8 +1796,14 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              SetImage();
          }},
-        {"6. save through the menu: the project's files hold the dialog and its controls", [this] { Save(); }},
-        // 6. then close and reopen: the same dialogs, objects, attribute values and texts (still to come)
+        {"6. save through the menu: the project's files hold the dialog and its controls; quit, start again, "
+         "open it through File > Recent projects: the canvas shows the dialog, the button's text, the text "
+         "field's colour and place, the image control's image",
+         [this] {
+             Save();
+             ASSERT_FALSE(HasFatalFailure());
+             CloseAndReopen();
+         }},
         {"7. export through Resources > Export...; the player's screenshot of the export shows the dialog with "
          "the button, the text in its colour and the image in their places",
          [this] {

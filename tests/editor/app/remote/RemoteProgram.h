@@ -302,6 +302,22 @@ protected:
         return true;
     }
 
+    // The program started again in its folder with the same home, once its
+    // first run has ended: what that run saved in the home is there for it.
+    bool Restart()
+    {
+        if (m_Pid > 0)
+        {
+            ADD_FAILURE() << "qev is restarted while it still runs";
+            return false;
+        }
+        if (m_PidFd >= 0)
+            close(m_PidFd);
+        m_PidFd = -1;
+        m_iExitCode = -1;
+        return Start();
+    }
+
     // True when the program ended within the time; a program that has ended
     // is reaped and its exit code kept.
     bool WaitForExit(int iMilliseconds)
