@@ -1508,6 +1508,63 @@ protected:
             << "the export ended in a message box: " << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 400);
     }
 
+    // File > Run simulation...: the dialog offers the start (its button has
+    // the focus), Enter exports into the project's "temp" folder and starts
+    // the editor's player there; the player runs until it is ended, so the
+    // road ends it as the user would close it.
+    void RunSimulation()
+    {
+        const std::filesystem::path temp = ProjectFolder() / "temp";
+        ChooseMenu("File", "Run simulation...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown dialog = ShownWindowWith("Simulator:");
+        ASSERT_FALSE(dialog.body.empty()) << "File > Run simulation... shows no run-simulation dialog";
+        PressKey(GK_ENTER_KEY);
+        const std::filesystem::path player = std::filesystem::path(QEV_PROGRAM).parent_path() / "Simulator" / "ravelrun";
+        ChildProcess started;
+        const bool bStarted = Eventually([&] {
+            for (const ChildProcess& child : Children())
+            {
+                std::error_code notThere;
+                if (!child.arguments.empty() && std::filesystem::equivalent(child.arguments.front(), player, notThere))
+                {
+                    started = child;
+                    return true;
+                }
+            }
+            return false;
+        });
+        EXPECT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "the run-simulation dialog stays open";
+        EXPECT_TRUE(Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty())
+            << "the simulation ended in a message box: "
+            << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 400);
+        ASSERT_TRUE(bStarted) << "File > Run simulation... started no " << player;
+        std::error_code error;
+        EXPECT_TRUE(std::filesystem::equivalent(started.folder, temp, error))
+            << "the player runs in " << started.folder << ", not in the export " << temp;
+        // The simulation's export holds what Resources > Export... wrote for
+        // the same project: the player configuration and the dialog's files.
+        const std::filesystem::path exported = m_Folder / "export";
+        int iFiles = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(exported))
+        {
+            const std::string name = entry.path().filename().string();
+            // The files of the player's own run there are not the export's.
+            if (!entry.is_regular_file() || name == "player.bmp" || name == "player_output.txt" ||
+                entry.path().extension() == ".log")
+                continue;
+            ++iFiles;
+            const std::filesystem::path copy = temp / std::filesystem::relative(entry.path(), exported);
+            EXPECT_TRUE(std::filesystem::is_regular_file(copy) &&
+                        (std::filesystem::file_size(copy) > 0) == (entry.file_size() > 0))
+                << "the simulation's export has no " << copy;
+        }
+        EXPECT_GT(iFiles, 1) << "Resources > Export... wrote nothing to compare the simulation's export with";
+        EXPECT_TRUE(std::filesystem::is_regular_file(temp / (std::string(DIALOG_NAME) + ".xml")))
+            << "the simulation's export holds no " << DIALOG_NAME;
+        ASSERT_TRUE(EndChild(started.pid)) << "the started player did not end on SIGTERM or SIGKILL";
+    }
+
     // The player run on the export: its screenshot shows the dialog with
     // the button and the text field where the editor placed them.
     void PlayExport()
@@ -1805,11 +1862,14 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              CloseAndReopen();
          }},
         {"7. export through Resources > Export...; the player's screenshot of the export shows the dialog with "
-         "the button, the text in its colour and the image in their places",
+         "the button, the text in its colour and the image in their places; File > Run simulation... starts the "
+         "player on its export in the project's temp folder",
          [this] {
              Export();
              ASSERT_FALSE(HasFatalFailure());
              PlayExport();
+             ASSERT_FALSE(HasFatalFailure());
+             RunSimulation();
          }},
         {"8. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -349,6 +350,89 @@ protected:
         }
         ADD_FAILURE() << "qev did not serve within the hang limit";
         return false;
+    }
+
+    // A process the program started: its arguments and its working folder,
+    // as the system shows them.
+    struct ChildProcess
+    {
+        pid_t pid = -1;
+        std::vector<std::string> arguments;
+        std::filesystem::path folder;
+    };
+
+    // A file of /proc; empty once its process has gone, which a read of it
+    // then fails with.
+    static std::string ProcFile(const std::filesystem::path& path)
+    {
+        try
+        {
+            std::ifstream in(path, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        catch (const std::ios_base::failure&)
+        {
+            return std::string();
+        }
+    }
+
+    // The processes whose parent is the program, read from /proc.
+    std::vector<ChildProcess> Children() const
+    {
+        std::vector<ChildProcess> children;
+        std::error_code error;
+        for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error))
+        {
+            const std::filesystem::directory_entry& entry = *it;
+            const std::string name = entry.path().filename().string();
+            if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            const std::string stat = ProcFile(entry.path() / "stat");
+            // The parent follows the state, after the name in parentheses
+            // (which may itself hold spaces and parentheses).
+            const size_t nameEnd = stat.rfind(')');
+            if (nameEnd == std::string::npos)
+                continue;
+            char state = 0;
+            int iParent = 0;
+            if (std::sscanf(stat.c_str() + nameEnd + 1, " %c %d", &state, &iParent) != 2 || iParent != m_Pid ||
+                state == 'Z')
+                continue;
+            ChildProcess child;
+            child.pid = static_cast<pid_t>(std::stoi(name));
+            const std::string command = ProcFile(entry.path() / "cmdline");
+            for (size_t start = 0; start < command.size();)
+            {
+                const size_t end = command.find('\0', start);
+                child.arguments.push_back(command.substr(start, end - start));
+                start = end == std::string::npos ? command.size() : end + 1;
+            }
+            child.folder = std::filesystem::read_symlink(entry.path() / "cwd", error);
+            children.push_back(child);
+        }
+        return children;
+    }
+
+    // Ends a process the program started: SIGTERM, then SIGKILL should it
+    // stay. The program reaps it; true once it has gone.
+    static bool EndChild(pid_t pid)
+    {
+        const auto gone = [pid] {
+            const std::string stat = ProcFile("/proc/" + std::to_string(pid) + "/stat");
+            const size_t nameEnd = stat.rfind(')');
+            return nameEnd == std::string::npos || stat.compare(nameEnd + 1, 3, " Z ") == 0;
+        };
+        for (int signal : {SIGTERM, SIGKILL})
+        {
+            kill(pid, signal);
+            for (int iWaited = 0; iWaited < HANG_LIMIT_MS / 2; iWaited += 20)
+            {
+                if (gone())
+                    return true;
+                usleep(20 * 1000);
+            }
+        }
+        return gone();
     }
 
     std::string Log() const
