@@ -8,6 +8,7 @@
 // suite on its own, holding the port's lock. Every wait below waits for
 // something the program shows or does; its limit only ends a hung run.
 
+#include "CGUIKeyboardEvent.h"
 #include "MessageBoxCmd.h"
 #include "RemoteProgram.h"
 
@@ -148,13 +149,6 @@ constexpr float DROP_TOLERANCE = 8.0f;
 // The project the road makes, in the fresh home, and its first dialog.
 constexpr const char* PROJECT_NAME = "Road";
 constexpr const char* DIALOG_NAME = "Dialog_1";
-// The key identifiers of the keys the road presses.
-constexpr int GK_ENTER_KEY = 1;
-constexpr int GK_BACKSPACE_KEY = 11;
-constexpr int GK_END_KEY = 14;
-constexpr int GK_TAB_KEY = 12;
-constexpr int GK_DOWN_KEY = 2;
-constexpr int GK_RIGHT_KEY = 5;
 // The player's run on the export: long enough to show the start dialog.
 constexpr const char* PLAYER_RUN_MS = "500";
 // How far a colour of the player's screenshot may be from another.
@@ -530,10 +524,10 @@ protected:
         ChooseMenu(menuTitle, submenuText);
         if (HasFatalFailure())
             return;
-        PressKey(GK_RIGHT_KEY);
+        PressKey(GK_RIGHT);
         for (int i = 0; i < iSteps; ++i)
-            PressKey(GK_DOWN_KEY);
-        PressKey(GK_ENTER_KEY);
+            PressKey(GK_DOWN);
+        PressKey(GK_ACTION);
     }
 
     // The shown window that holds the text, once the program shows it.
@@ -939,7 +933,7 @@ protected:
         ASSERT_GE(iSearch, 0) << "the controls window has no search field";
         ClickOn(controls, records[static_cast<size_t>(iSearch)]);
         for (size_t i = FieldText(records, iSearch).size(); i > 0; --i)
-            PressKey(GK_BACKSPACE_KEY);
+            PressKey(GK_BACKSPACE);
         Send("string:" + templateName);
         Record found;
         ASSERT_TRUE(Eventually([&] { return FindTemplate(templateName, controls, found); }))
@@ -1272,9 +1266,9 @@ protected:
     void Retype(const Shown& window, const Record& field, size_t shownLength, const std::string& text)
     {
         ClickOn(window, field);
-        PressKey(GK_END_KEY);
+        PressKey(GK_END);
         for (size_t i = shownLength; i > 0; --i)
-            PressKey(GK_BACKSPACE_KEY);
+            PressKey(GK_BACKSPACE);
         Send("string:" + text);
     }
 
@@ -1290,7 +1284,7 @@ protected:
                                                   "\"Text\" into view";
         ASSERT_TRUE(AttributeField("Text", window, field, before)) << "the attribute window shows no button text";
         Retype(window, field, before.size(), EDITED_LABEL);
-        PressKey(GK_ENTER_KEY);
+        PressKey(GK_ACTION);
         UndoAndRedo(m_iButtonID, "Text", before, EDITED_LABEL, [&](const Shown& button, bool bEdited) {
             return FindText(Records(button.body), bEdited ? EDITED_LABEL : before) >= 0;
         });
@@ -1353,7 +1347,7 @@ protected:
         ASSERT_FALSE(value.empty());
         EXPECT_EQ(std::stof(value), fDropped) << "the attribute window and the canvas disagree";
         Retype(window, field, value.size(), std::to_string(static_cast<int>(EDITED_X)));
-        PressKey(GK_ENTER_KEY);
+        PressKey(GK_ACTION);
         ASSERT_TRUE(Eventually([&] { return ShowsX(m_iTextID, EDITED_X); }))
             << "the typed x position does not move the text field";
         ChooseMenu("Edit", "Undo");
@@ -1496,11 +1490,11 @@ protected:
         const int iField = FieldAfter(Records(dialog.body), "Export folder:");
         ASSERT_GE(iField, 0) << "no export folder field";
         ASSERT_EQ(FieldText(Records(dialog.body), iField), "") << "a new project has no export folder yet";
-        PressKey(GK_TAB_KEY);
+        PressKey(GK_TAB);
         Send("string:" + folder.string());
         ASSERT_TRUE(Eventually([&] { return FieldText(Records(Json(dialog.id).body), iField) == folder.string(); }))
             << "the export folder field does not show the typed folder";
-        PressKey(GK_ENTER_KEY);
+        PressKey(GK_ACTION);
         ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(folder / "RavelrunConfig.xml"); }))
             << "the export wrote no player configuration into " << folder;
         EXPECT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "the export dialog stays open";
@@ -1519,7 +1513,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         const Shown dialog = ShownWindowWith("Simulator:");
         ASSERT_FALSE(dialog.body.empty()) << "File > Run simulation... shows no run-simulation dialog";
-        PressKey(GK_ENTER_KEY);
+        PressKey(GK_ACTION);
         const std::filesystem::path player = std::filesystem::path(QEV_PROGRAM).parent_path() / "Simulator" / "ravelrun";
         ChildProcess started;
         const bool bStarted = Eventually([&] {
