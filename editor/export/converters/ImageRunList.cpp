@@ -2,12 +2,18 @@
 
 #include "ResourceConverter.h"
 
+#include <algorithm>
+
 namespace qev
 {
 
 namespace
 {
 const char* const RUN_LIST_LOG_NAME = "ResourceConverterRLE";
+// 2^17 slots: at most half of them hold one of the 65535 colours.
+constexpr unsigned INDEX_BITS = 17;
+constexpr size_t INDEX_SLOTS = size_t(1) << INDEX_BITS;
+constexpr Qo_UInt64 RESERVED_RUNS = Qo_UInt64(1) << 20;
 } // namespace
 
 ImageRunList::ImageRunList(const char* pLogName, const Qo_String& inputPath)
@@ -15,22 +21,37 @@ ImageRunList::ImageRunList(const char* pLogName, const Qo_String& inputPath)
     ResourceConverter::LoadImage(pLogName, m_Image, COLOR_FORMAT_ARGB32, inputPath);
     const CGUIImageData& image = m_Image;
     const Qo_UInt32 uiFirst = GetPixel(image, 0, 0);
+    m_Indices.assign(INDEX_SLOTS, 0);
     Run_t current = {uiFirst, FindOrAdd(uiFirst, inputPath), 1};
     m_bHasAlpha = (uiFirst >> 24) != 255;
-    for (Qo_UInt32 y = 0; y < image.GetHeight(); ++y)
+    const Qo_UInt64 uiPixels = static_cast<Qo_UInt64>(image.GetWidth()) * image.GetHeight();
+    const Qo_UInt64 uiStride = image.GetBytesPerPixel();
+    // The pixels that lie inside the data, read in one sweep; the first one
+    // outside fails as GetPixel does, after the runs before it.
+    Qo_UInt64 uiInside = 0;
+    if (image.GetData() != nullptr && image.GetDataSize() >= 4 && uiStride > 0)
+        uiInside = std::min<Qo_UInt64>(uiPixels, (image.GetDataSize() - 4) / uiStride + 1);
+    // A run per pixel at most: up to a megapixel the list is never moved
+    // while it grows (untouched room costs no memory), beyond it grows.
+    m_Runs.reserve(static_cast<size_t>(std::clamp<Qo_UInt64>(uiInside, 1, RESERVED_RUNS)));
+    const Qo_UByte* pPixel = image.GetData() + uiStride;
+    for (Qo_UInt64 i = 1; i < uiInside; ++i, pPixel += uiStride)
     {
-        for (Qo_UInt32 x = y == 0 ? 1 : 0; x < image.GetWidth(); ++x)
+        const Qo_UInt32 uiColor = ResourceConverter::ArgbWord(pPixel[0], pPixel[1], pPixel[2], pPixel[3]);
+        if (uiColor == current.uiColor)
         {
-            const Qo_UInt32 uiColor = GetPixel(image, x, y);
-            m_bHasAlpha = m_bHasAlpha || (uiColor >> 24) != 255;
-            if (uiColor == current.uiColor)
-            {
-                ++current.uiLength;
-                continue;
-            }
-            m_Runs.push_back(current);
-            current = {uiColor, FindOrAdd(uiColor, inputPath), 1};
+            ++current.uiLength;
+            continue;
         }
+        m_bHasAlpha = m_bHasAlpha || (uiColor >> 24) != 255;
+        m_Runs.push_back(current);
+        current = {uiColor, FindOrAdd(uiColor, inputPath), 1};
+    }
+    if (uiInside < uiPixels && uiPixels > 1)
+    {
+        const Qo_UInt64 uiOutside = std::max<Qo_UInt64>(uiInside, 1);
+        GetPixel(image, static_cast<Qo_UInt32>(uiOutside % image.GetWidth()),
+                 static_cast<Qo_UInt32>(uiOutside / image.GetWidth()));
     }
     m_Runs.push_back(current);
 }
@@ -49,10 +70,15 @@ Qo_UInt32 ImageRunList::GetPixel(const CGUIImageData& image, Qo_UInt32 x, Qo_UIn
 
 Qo_UInt32 ImageRunList::FindOrAdd(Qo_UInt32 uiColor, const Qo_String& inputPath)
 {
-    const auto found = m_Indices.find(uiColor);
-    if (found != m_Indices.end())
+    // Fibonacci hashing spreads neighbouring colours over the table.
+    size_t slot = static_cast<size_t>((uiColor * 2654435769u) >> (32 - INDEX_BITS));
+    for (;; slot = (slot + 1) & (INDEX_SLOTS - 1))
     {
-        return found->second;
+        const Qo_UInt64 uiEntry = m_Indices[slot];
+        if (uiEntry == 0)
+            break;
+        if (static_cast<Qo_UInt32>(uiEntry) == uiColor)
+            return static_cast<Qo_UInt32>(uiEntry >> 32) - 1;
     }
     if (m_Palette.size() >= MAX_COLORS)
     {
@@ -61,7 +87,7 @@ Qo_UInt32 ImageRunList::FindOrAdd(Qo_UInt32 uiColor, const Qo_String& inputPath)
     }
     const auto uiIndex = static_cast<Qo_UInt32>(m_Palette.size());
     m_Palette.push_back(uiColor);
-    m_Indices.emplace(uiColor, uiIndex);
+    m_Indices[slot] = (static_cast<Qo_UInt64>(uiIndex + 1) << 32) | uiColor;
     return uiIndex;
 }
 

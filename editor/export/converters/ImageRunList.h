@@ -5,7 +5,6 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
-#include <unordered_map>
 #include <vector>
 
 namespace qev
@@ -54,8 +53,11 @@ private:
     CGUIImageData m_Image;
     std::vector<Qo_UInt32> m_Palette;
     // Colour to palette index: the index that a search from the palette's
-    // start finds, without searching.
-    std::unordered_map<Qo_UInt32, Qo_UInt32> m_Indices;
+    // start finds, without searching. Open addressing over twice the most
+    // colours, each slot the colour and its index + 1 (0: empty): a node
+    // per colour cost a large project's export more than decoding its
+    // images.
+    std::vector<Qo_UInt64> m_Indices;
     std::vector<Run_t> m_Runs;
     bool m_bHasAlpha = false;
 };
