@@ -126,6 +126,7 @@ ResourceExporter::ResourceExporter()
 ResourceExporter::~ResourceExporter()
 {
     m_pResourceCompiler.reset();
+    DropReadPassDialogs();
     if (m_bFragmentsRegistered)
     {
         try
@@ -375,7 +376,8 @@ bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
         workspace.WriteToMemFiles();
         Qo_String status;
         Init(exportDirectory, status);
-        workspace.BeginResourceUsageCount(true);
+        // The dialogs read for the count are those the export writes.
+        workspace.BeginResourceUsageCount(true, true);
         try
         {
             while (workspace.CollectResourcesFromDialogs())
@@ -459,6 +461,25 @@ void ResourceExporter::CopySimulator()
         LogExporter("ERROR: ", "Could not copy simulator-application.\n");
 }
 
+void ResourceExporter::DropReadPassDialogs() noexcept
+{
+    // An export stopped before its dialogs (or a dialog it did not write)
+    // leaves what the count kept.
+    try
+    {
+        // Asked without the look-up's error line: an exporter may outlive
+        // the editor in tests.
+        qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+        qev::Workspace* pWorkspace = pApplication != nullptr ? pApplication->GetWorkspace() : nullptr;
+        if (pWorkspace != nullptr && !pWorkspace->IsUninitialized())
+            pWorkspace->GetDialogManager()->DropReadPassDialogs();
+    }
+    catch (...)
+    {
+        // The workspace has logged the member it lacks: then nothing is kept.
+    }
+}
+
 bool ResourceExporter::IsDialogExported(const Qo_String& name) const
 {
     return GetConfiguration().IsSetExported(qev::EXPORT_SET_DIALOGS, name);
@@ -475,10 +496,14 @@ bool ResourceExporter::WriteDialogs(Qo_String& status)
         {
             const Qo_String fileName = name + GetStreamSuffix();
             NSmartPtr::CGUIRefCntPtr<CGUIStreamWriter> writer = CreateStreamWriter(name);
-            std::unique_ptr<CGUICompositeObject> pDialog;
+            qev::QEVDialogManager& dialogs = *OpenWorkspace().GetDialogManager();
+            // The count read the same bytes just before: its object is what a
+            // new load would make.
+            std::unique_ptr<CGUICompositeObject> pDialog = dialogs.TakeReadPassDialog(name);
+            if (pDialog == nullptr)
             {
                 qev::WorkspaceStreamReaderXML reader;
-                pDialog.reset(OpenWorkspace().GetDialogManager()->LoadDialogFromMemFile(name));
+                pDialog.reset(dialogs.LoadDialogFromMemFile(name));
             }
             // A dialog without a stream or without a writer is no dialog
             // file: reported like any other failure of the write.
@@ -495,7 +520,10 @@ bool ResourceExporter::WriteDialogs(Qo_String& status)
     }
     ++m_uiCurrentDialog;
     if (m_uiCurrentDialog >= m_DialogNames.size())
+    {
+        DropReadPassDialogs();
         return false;
+    }
     status = Text(TEXT_STEP_DIALOGS) + " " + m_DialogNames[m_uiCurrentDialog] + "...";
     return true;
 }

@@ -129,6 +129,8 @@ private:
     // Step 5: one dialog per call; true while dialogs remain.
     bool WriteDialogs(Qo_String& status);
     bool IsDialogExported(const Qo_String& name) const;
+    // Drops the dialogs that the count kept for the dialog step.
+    static void DropReadPassDialogs() noexcept;
     void WriteLanguageFiles();
     void WriteHeaders();
     void WriteResourceFiles();
