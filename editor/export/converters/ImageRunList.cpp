@@ -10,9 +10,9 @@ namespace qev
 namespace
 {
 const char* const RUN_LIST_LOG_NAME = "ResourceConverterRLE";
-// 2^17 slots: at most half of them hold one of the 65535 colours.
-constexpr unsigned INDEX_BITS = 17;
-constexpr size_t INDEX_SLOTS = size_t(1) << INDEX_BITS;
+// The colour table starts small (most images have few colours) and doubles
+// whenever half of it is full.
+constexpr unsigned FIRST_INDEX_BITS = 8;
 constexpr Qo_UInt64 RESERVED_RUNS = Qo_UInt64(1) << 20;
 } // namespace
 
@@ -21,7 +21,8 @@ ImageRunList::ImageRunList(const char* pLogName, const Qo_String& inputPath)
     ResourceConverter::LoadImage(pLogName, m_Image, COLOR_FORMAT_ARGB32, inputPath);
     const CGUIImageData& image = m_Image;
     const Qo_UInt32 uiFirst = GetPixel(image, 0, 0);
-    m_Indices.assign(INDEX_SLOTS, 0);
+    m_uiIndexBits = FIRST_INDEX_BITS;
+    m_Indices.assign(size_t(1) << m_uiIndexBits, 0);
     Run_t current = {uiFirst, FindOrAdd(uiFirst, inputPath), 1};
     m_bHasAlpha = (uiFirst >> 24) != 255;
     const Qo_UInt64 uiPixels = static_cast<Qo_UInt64>(image.GetWidth()) * image.GetHeight();
@@ -68,18 +69,21 @@ Qo_UInt32 ImageRunList::GetPixel(const CGUIImageData& image, Qo_UInt32 x, Qo_UIn
     return ResourceConverter::ArgbWord(pPixel[0], pPixel[1], pPixel[2], pPixel[3]);
 }
 
-Qo_UInt32 ImageRunList::FindOrAdd(Qo_UInt32 uiColor, const Qo_String& inputPath)
+size_t ImageRunList::SlotOf(Qo_UInt32 uiColor) const
 {
     // Fibonacci hashing spreads neighbouring colours over the table.
-    size_t slot = static_cast<size_t>((uiColor * 2654435769u) >> (32 - INDEX_BITS));
-    for (;; slot = (slot + 1) & (INDEX_SLOTS - 1))
-    {
-        const Qo_UInt64 uiEntry = m_Indices[slot];
-        if (uiEntry == 0)
-            break;
-        if (static_cast<Qo_UInt32>(uiEntry) == uiColor)
-            return static_cast<Qo_UInt32>(uiEntry >> 32) - 1;
-    }
+    const size_t uiMask = m_Indices.size() - 1;
+    size_t slot = static_cast<size_t>((uiColor * 2654435769u) >> (32 - m_uiIndexBits));
+    while (m_Indices[slot] != 0 && static_cast<Qo_UInt32>(m_Indices[slot]) != uiColor)
+        slot = (slot + 1) & uiMask;
+    return slot;
+}
+
+Qo_UInt32 ImageRunList::FindOrAdd(Qo_UInt32 uiColor, const Qo_String& inputPath)
+{
+    size_t slot = SlotOf(uiColor);
+    if (m_Indices[slot] != 0)
+        return static_cast<Qo_UInt32>(m_Indices[slot] >> 32) - 1;
     if (m_Palette.size() >= MAX_COLORS)
     {
         ResourceConverter::Fail(RUN_LIST_LOG_NAME, "::ConvertImage: Too many different colors for RLE-compressions! " +
@@ -87,6 +91,14 @@ Qo_UInt32 ImageRunList::FindOrAdd(Qo_UInt32 uiColor, const Qo_String& inputPath)
     }
     const auto uiIndex = static_cast<Qo_UInt32>(m_Palette.size());
     m_Palette.push_back(uiColor);
+    if (2 * m_Palette.size() > m_Indices.size())
+    {
+        ++m_uiIndexBits;
+        m_Indices.assign(size_t(1) << m_uiIndexBits, 0);
+        for (Qo_UInt32 i = 0; i < m_Palette.size(); ++i)
+            m_Indices[SlotOf(m_Palette[i])] = (static_cast<Qo_UInt64>(i + 1) << 32) | m_Palette[i];
+        return uiIndex;
+    }
     m_Indices[slot] = (static_cast<Qo_UInt64>(uiIndex + 1) << 32) | uiColor;
     return uiIndex;
 }
