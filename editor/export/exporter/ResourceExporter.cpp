@@ -26,6 +26,8 @@
 #include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "ProgressDialog.h"
+#include "ResourceConverter.h"
+#include "Qo_FileSystem.h"
 #include "PropertyIDManager.h"
 #include "QEVDialogManager.h"
 #include "ShowModalDialogCmd.h"
@@ -127,6 +129,9 @@ ResourceExporter::~ResourceExporter()
 {
     m_pResourceCompiler.reset();
     DropReadPassDialogs();
+    // An export that stopped early promises nothing of its files.
+    EndDeferredFlush(m_DeferredExportFolder, false);
+    EndDeferredFlush(m_DeferredScratchFolder, false);
     if (m_bFragmentsRegistered)
     {
         try
@@ -240,7 +245,9 @@ void ResourceExporter::RunStep(Qo_String& status)
         break;
     case 2:
         workspace.PrepareTempFolder();
-        if (!OpenExportDirectory())
+        // The export's files go to the disk together at its end: a flush of
+        // each made every file wait for the disk.
+        if (!OpenExportDirectory() || !DeferFlush(m_ExportDirectory, m_DeferredExportFolder))
             m_iStep = FAILURE_STEP;
         else if (workspace.GetSettings()->GetCopySimulator())
             Next(3, status, TEXT_STEP_COPY_SIMULATOR);
@@ -266,6 +273,9 @@ void ResourceExporter::RunStep(Qo_String& status)
         break;
     case 7:
         workspace.CreateTempExportFolder();
+        // Scratch files, removed at the end: never worth a wait for the disk.
+        if (!qev::ResourceConverter::GetOutputFolder().IsEmpty())
+            DeferFlush(qev::ResourceConverter::GetOutputFolder(), m_DeferredScratchFolder);
         CopyKind(config.GetExportVeltraImages(), &ResourceExporter::CopyImages, m_ImageCopier, "images");
         Next(8, status, TEXT_STEP_SOUNDS);
         break;
@@ -317,8 +327,19 @@ void ResourceExporter::RunStep(Qo_String& status)
         Next(17, status, TEXT_STEP_FINISH);
         break;
     case 17:
+        EndDeferredFlush(m_DeferredScratchFolder, false);
         workspace.RemoveTempExportFolder();
-        Next(FINAL_STEP, status, TEXT_STEP_FINISH);
+        // Success is reported only for files that are on the disk.
+        if (EndDeferredFlush(m_DeferredExportFolder, true))
+        {
+            Next(FINAL_STEP, status, TEXT_STEP_FINISH);
+        }
+        else
+        {
+            LogExporter("ERROR: ", "ResourceExporter::Export: The files in " + m_ExportDirectory +
+                                       " could not be written to the disk.\n");
+            m_iStep = FAILURE_STEP;
+        }
         break;
     default:
         break;
@@ -478,6 +499,26 @@ void ResourceExporter::DropReadPassDialogs() noexcept
     {
         // The workspace has logged the member it lacks: then nothing is kept.
     }
+}
+
+bool ResourceExporter::DeferFlush(const Qo_String& folder, std::string& deferred)
+{
+    EndDeferredFlush(deferred, false);
+    const std::unique_ptr<char[]> pPath(FileSysWrap()->MakePlatformPath(folder).ToUTF8Copy());
+    const std::string path = pPath != nullptr ? std::string(pPath.get()) : std::string();
+    if (!Qo_DeferFlush(path.c_str()))
+        return false;
+    deferred = path;
+    return true;
+}
+
+bool ResourceExporter::EndDeferredFlush(std::string& deferred, bool bFlush)
+{
+    if (deferred.empty())
+        return !bFlush;
+    const bool bEnded = Qo_EndDeferredFlush(deferred.c_str(), bFlush);
+    deferred.clear();
+    return bEnded;
 }
 
 bool ResourceExporter::IsDialogExported(const Qo_String& name) const
