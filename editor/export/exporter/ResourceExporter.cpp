@@ -394,7 +394,14 @@ bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
     try
     {
         qev::Workspace& workspace = OpenWorkspace();
-        workspace.WriteToMemFiles();
+        // The memory files of a project exported as it was opened hold the
+        // bytes of its files, which give the same dialogs again, and those of
+        // a project with changes are written by the count's start: writing
+        // them here too would only cost the time. A dialog read with faults
+        // (whose rewrite leaves them out) is written; without a project the
+        // write refuses the export.
+        if (workspace.IsUninitialized() || HasDialogWithSkippedData())
+            workspace.WriteToMemFiles();
         Qo_String status;
         Init(exportDirectory, status);
         // The dialogs read for the count are those the export writes.
@@ -519,6 +526,15 @@ bool ResourceExporter::EndDeferredFlush(std::string& deferred, bool bFlush)
     const bool bEnded = Qo_EndDeferredFlush(deferred.c_str(), bFlush);
     deferred.clear();
     return bEnded;
+}
+
+bool ResourceExporter::HasDialogWithSkippedData()
+{
+    qev::QEVDialogManager& dialogs = *OpenWorkspace().GetDialogManager();
+    for (const Qo_String& name : dialogs.GetDialogNames())
+        if (dialogs.HasSkippedData(name))
+            return true;
+    return false;
 }
 
 bool ResourceExporter::IsDialogExported(const Qo_String& name) const

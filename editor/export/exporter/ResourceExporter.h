@@ -130,6 +130,8 @@ private:
     // Step 5: one dialog per call; true while dialogs remain.
     bool WriteDialogs(Qo_String& status);
     bool IsDialogExported(const Qo_String& name) const;
+    // Whether a dialog of the open project was read with faults.
+    static bool HasDialogWithSkippedData();
     // Drops the dialogs that the count kept for the dialog step.
     static void DropReadPassDialogs() noexcept;
     // Puts off the flush of the files written under the folder; false when

@@ -1,6 +1,7 @@
 #include "../../project/OpenEditorTestSupport.h"
 
 #include "CGUICompositeObject.h"
+#include "ChangeStateManager.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIStreamReaderXML.h"
 #include "DetailedExportStatisticsDialog.h"
@@ -285,6 +286,22 @@ TEST_F(ResourceExporterTest, ADialogThatCannotBeWrittenIsLoggedAndTheNextOneStil
     EXPECT_EQ(exporter.GetWrittenFiles(),
               (std::vector<Qo_String>{Qo_String("Fine.xml"), Qo_String("RavelrunConfig.xml"),
                                       Qo_String("DataPool.xml")}));
+}
+
+TEST_F(ResourceExporterTest, TheCommandLineExportWritesWhatChangedSinceTheMemoryFilesWereWritten)
+{
+    AddDialog("Alpha");
+    // A change the memory file does not hold yet: a project with changes is
+    // written into its memory files before the export reads them.
+    CGUIObject* pDialog = Workspace().GetDialogManager()->GetDialog(Utf8Text("Alpha"));
+    ASSERT_NE(pDialog, nullptr);
+    pDialog->SetWidth(123.0f);
+    Workspace().GetStateManager()->MarkModified();
+    {
+        ResourceExporter exporter;
+        ASSERT_TRUE(exporter.CommandLineExport(TextOf("out")));
+    }
+    EXPECT_NE(ReadFile("out/Alpha.xml").find(">123"), std::string::npos) << ReadFile("out/Alpha.xml");
 }
 
 TEST_F(ResourceExporterTest, TheHeaderPassRepeatsItsStepPerPageAndTheFilePassPacksTheWrittenFiles)
