@@ -316,8 +316,9 @@ void qev::QEVFileDialog::ChangeToTypedPath(const Qo_String& text)
     CGUIFileSysWrapWin* pWrap = FileSysWrap();
     if (pWrap->IsDrive(text) || pWrap->IsAbsolutePath(text))
     {
+        // A listing "exists" on a file's path too, but a file is no folder to change to.
         const std::unique_ptr<CGUIDirectory> pProbe(pWrap->NewDirectory(text, Qo_String()));
-        if (pProbe != nullptr && pProbe->Exists())
+        if (pProbe != nullptr && pProbe->Exists() && !pWrap->IsFile(text))
             EnterDirectory(text);
         return;
     }
@@ -326,6 +327,21 @@ void qev::QEVFileDialog::ChangeToTypedPath(const Qo_String& text)
     CGUIDirInfo* pEntry = m_pSubDirectories->FindEntry(text);
     if (pEntry != nullptr && pEntry->Exists())
         EnterDirectory(pEntry->GetAbsolutePath());
+}
+
+Qo_String qev::QEVFileDialog::EnterFolderOfTypedFile(const Qo_String& text)
+{
+    CGUIFileSysWrapWin* pWrap = FileSysWrap();
+    if (!pWrap->IsAbsolutePath(text) || pWrap->IsDrive(text) || pWrap->IsDirectory(text))
+        return text;
+    const Qo_String folder = pWrap->GetDirectoryPart(text);
+    const Qo_String name = pWrap->GetFileName(text);
+    if (name.IsEmpty() || folder.IsEmpty() || !pWrap->IsDirectory(folder))
+        return text;
+    if (pWrap->MakePlatformPath(folder) != GetCurrentDirectory())
+        EnterDirectory(folder);
+    SetNameFieldText(name);
+    return name;
 }
 
 void qev::QEVFileDialog::EnterDirectory(const Qo_String& path)
@@ -416,7 +432,9 @@ bool qev::QEVFileDialog::DoClick()
     if (m_pActionCommand.Get() == nullptr)
         return true;
     CGUIFileSysWrapWin* pWrap = FileSysWrap();
-    const Qo_String text = NameFieldText();
+    Qo_String text = NameFieldText();
+    if ((m_Mode == MODE_OPEN_FILE || m_Mode == MODE_SAVE_FILE) && m_Selection.size() < 2)
+        text = EnterFolderOfTypedFile(text);
     switch (m_Mode)
     {
     case MODE_OPEN_FILE:
@@ -449,6 +467,13 @@ bool qev::QEVFileDialog::DoClick()
         CGUIDirInfo* pFile = m_pFiles->FindEntry(text);
         if (pFile == nullptr)
         {
+            // A file that the chosen type does not list is still opened when its name is typed whole.
+            const Qo_String typedFile = pWrap->AddTrailingSeparator(m_pFiles->GetAbsolutePath()) + text;
+            if (text.Find(pWrap->GetPathSeparator()) == 0xFFFFFFFFu && pWrap->IsFile(typedFile))
+            {
+                Finish({typedFile});
+                return true;
+            }
             ChangeToTypedPath(text);
             if (CGUIListBox* pList = GetFileList())
                 pList->RequestFocusRecursive();
@@ -476,8 +501,22 @@ bool qev::QEVFileDialog::DoClick()
                     EnterDirectory(pDirectory->GetAbsolutePath());
                 return true;
             }
+            // A typed folder is entered; a path into a folder that is not there names no place to save in.
+            if (pWrap->IsAbsolutePath(text))
+            {
+                if (pWrap->IsDirectory(text))
+                    EnterDirectory(text);
+                else
+                    ShowError(TEXT_NO_SUCH_DIRECTORY, pWrap->GetDirectoryPart(text));
+                return true;
+            }
             // The name as typed; at the root the separator is not doubled.
-            Finish({pWrap->AddTrailingSeparator(m_pSubDirectories->GetAbsolutePath()) + text});
+            const Qo_String path = pWrap->AddTrailingSeparator(m_pSubDirectories->GetAbsolutePath()) + text;
+            // A file that the chosen type does not list is not overwritten unasked.
+            if (pWrap->IsFile(path))
+                AskToOverwrite(path);
+            else
+                Finish({path});
             return true;
         }
         if (pFile->IsWritable())

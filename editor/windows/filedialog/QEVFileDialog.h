@@ -165,6 +165,9 @@ private:
     void Finish(const std::vector<Qo_String>& paths);
     // Changes into the directory and records the one left.
     void EnterDirectory(const Qo_String& path);
+    // For an absolute path to a file in an existing folder: changes into that folder, leaves the file's name in
+    // the name field and returns it; any other text is returned as passed.
+    Qo_String EnterFolderOfTypedFile(const Qo_String& text);
     // An entry's activation by double click.
     bool ActivateEntry(const Qo_String& name);
     void AskToOverwrite(const Qo_String& path);

@@ -207,6 +207,18 @@ TEST_F(FileDialogTest, ConfirmingReturnsPathsOrMovesOrAsks)
         {"open, a typed absolute path", Mode::MODE_OPEN_FILE, "alpha", {}, PathOf("beta"), 0, true, PathOf("beta"),
          {}},
         {"open, a case-different name", Mode::MODE_OPEN_FILE, "", {}, "DATA.xml", 0, true, here, {}},
+        {"open, a typed path to a file in another folder", Mode::MODE_OPEN_FILE, "alpha", {}, PathOf("notes.txt"), 0,
+         true, here, {"result 0 " + PathOf("notes.txt")}},
+        {"open, a typed path to a missing file", Mode::MODE_OPEN_FILE, "", {}, PathOf("alpha/gone.txt"), 0, true,
+         PathOf("alpha"), {}},
+        {"save, a typed path into another folder", Mode::MODE_SAVE_FILE, "alpha", {}, PathOf("beta/new.bin"), 0, true,
+         here, {"result 1 " + PathOf("beta/new.bin")}},
+        {"save, a typed path to a file there", Mode::MODE_SAVE_FILE, "alpha", {}, PathOf("notes.txt"), 0, true, here,
+         {"box 523 T901/T909 [8] [9]", "result 1 " + PathOf("notes.txt")}},
+        {"save, a typed path into a missing folder", Mode::MODE_SAVE_FILE, "", {}, PathOf("gone/x.bin"), 0, true,
+         here, {"box 522 T750/T911" + PathOf("gone") + " [6]"}},
+        {"save, a typed absolute folder", Mode::MODE_SAVE_FILE, "alpha", {}, PathOf("beta"), 0, true, PathOf("beta"),
+         {}},
         {"open, empty", Mode::MODE_OPEN_FILE, "", {}, "", 0, false, here, {}},
         {"open, several files and a directory", Mode::MODE_OPEN_FILE, "", {"notes.txt", "alpha", "all.txt"}, "", 0,
          true, here, {"result 0 " + PathOf("notes.txt") + " " + PathOf("all.txt")}},
@@ -237,6 +249,29 @@ TEST_F(FileDialogTest, ConfirmingReturnsPathsOrMovesOrAsks)
         EXPECT_EQ(TakeNotes(), c.notes) << c.name;
         delete Dialog();
     }
+}
+
+TEST_F(FileDialogTest, ANameTypedWholeReachesAFileThatTheChosenTypeDoesNotList)
+{
+    MakeTree();
+    const std::vector<qev::QEVFileDialog::FileType_t> xml = {Type("XML", {"*.xml"})};
+    // Opened, whether typed by name or by path.
+    const std::pair<std::string, std::string> cases[] = {{"", "notes.txt"}, {"alpha", PathOf("notes.txt")}};
+    for (const auto& [folder, typed] : cases)
+    {
+        Open(Mode::MODE_OPEN_FILE, folder, xml);
+        TypeName(typed);
+        EXPECT_TRUE(Dialog()->DoClick()) << typed;
+        EXPECT_EQ(Dialog(), nullptr) << typed;
+        EXPECT_EQ(TakeNotes(), std::vector<std::string>{"result 0 " + PathOf("notes.txt")}) << typed;
+    }
+    // Saving over it asks first.
+    m_iAnswer = 1;
+    Open(Mode::MODE_SAVE_FILE, "", xml);
+    TypeName("notes.txt");
+    EXPECT_TRUE(Dialog()->DoClick());
+    EXPECT_EQ(TakeNotes(), std::vector<std::string>{"box 523 T901/T909 [8] [9]"});
+    delete Dialog();
 }
 
 TEST_F(FileDialogTest, WithoutAResultCommandConfirmingDoesNothingButADoubleClickStillCloses)
