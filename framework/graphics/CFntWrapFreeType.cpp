@@ -202,7 +202,10 @@ bool CFntWrapFreeType::FindFontIDWithSameFont(FontResource_t& id, const FontReso
         }
     }
     // A font without a partner references itself.
-    m_FontTable[static_cast<Qo_UInt32>(ownIndex)].referencedID = id;
+    FontEntry_t& own = m_FontTable[static_cast<Qo_UInt32>(ownIndex)];
+    if (own.referencedID != id)
+        own.pGlyphs.reset();
+    own.referencedID = id;
     return bFound;
 }
 
@@ -236,6 +239,7 @@ void CFntWrapFreeType::UnloadFont(const FontResource_t& id)
         if (entry.referencedID == id)
         {
             entry.referencedID = DUMMY_FONT;
+            entry.pGlyphs.reset();
         }
     }
     const Qo_UInt32 uiIndex = static_cast<Qo_UInt32>(static_cast<Qo_Int64>(id) + 2);
@@ -370,6 +374,33 @@ bool CFntWrapFreeType::LookupGlyph(FT_UInt uiGlyph, FTC_SBit& sbit)
     return !(sbit->width == 255 && sbit->buffer == nullptr);
 }
 
+FT_UInt CFntWrapFreeType::GlyphOf(GlyphMemo_t& memo, char16_t c)
+{
+    FT_UInt* pKnown = c < GlyphMemo_t::ASCII ? &memo.auiGlyphs[c] : nullptr;
+    if (pKnown != nullptr && *pKnown != 0)
+        return *pKnown;
+    const FT_UInt uiGlyph =
+        FTC_CMapCache_Lookup(m_CharmapCache, g_Current.scaler.face_id, g_Current.iCharmapIndex, c);
+    // A character without glyph (or a failed look-up) is asked for again.
+    if (pKnown != nullptr)
+        *pKnown = uiGlyph;
+    return uiGlyph;
+}
+
+float CFntWrapFreeType::KerningOf(GlyphMemo_t& memo, FT_Face face, FT_UInt uiPrevious, FT_UInt uiGlyph)
+{
+    GlyphMemo_t::Pair_t& pair = memo.pairs[(uiPrevious * 31u + uiGlyph) % GlyphMemo_t::PAIRS];
+    if (pair.uiPrevious == uiPrevious && pair.uiGlyph == uiGlyph)
+        return pair.fKerning;
+    FT_Vector delta = {};
+    if (FT_Get_Kerning(face, uiPrevious, uiGlyph, FT_KERNING_DEFAULT, &delta) != 0)
+        return 0.0f;
+    pair.uiPrevious = uiPrevious;
+    pair.uiGlyph = uiGlyph;
+    pair.fKerning = static_cast<float>(CeilPixels(delta.x));
+    return pair.fKerning;
+}
+
 void CFntWrapFreeType::GetCharMetrics(char character, float afSize[2])
 {
     if (g_Current.scaler.face_id == nullptr || m_CurrentFont == DUMMY_FONT)
@@ -462,6 +493,14 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
     FT_Activate_Size(g_Current.size);
     const bool bKerning = FT_HAS_KERNING(face);
     FontEntry_t& entry = m_FontTable[static_cast<Qo_UInt32>(m_CurrentFont + 2)];
+    if (entry.pGlyphs == nullptr || entry.pGlyphs->faceID != g_Current.scaler.face_id ||
+        entry.pGlyphs->uiSize != g_Current.scaler.height)
+    {
+        entry.pGlyphs = std::make_shared<GlyphMemo_t>();
+        entry.pGlyphs->faceID = g_Current.scaler.face_id;
+        entry.pGlyphs->uiSize = g_Current.scaler.height;
+    }
+    GlyphMemo_t& memo = *entry.pGlyphs;
     CGfxWrap* pGfx = iMeasureOnly == 0 ? CGUIComponentRegistry::GetInstance()->GetGfxWrap() : nullptr;
     const int iRotation = m_iTextRotation;
 
@@ -476,17 +515,9 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
     for (unsigned i = 0; i < uiLength; ++i)
     {
         const char16_t c = pUnits[i];
-        const FT_UInt uiGlyph =
-            FTC_CMapCache_Lookup(m_CharmapCache, g_Current.scaler.face_id, g_Current.iCharmapIndex, c);
-        float fKerning = 0.0f;
-        if (bKerning && uiPrevious != 0 && uiGlyph != 0)
-        {
-            FT_Vector delta = {};
-            if (FT_Get_Kerning(face, uiPrevious, uiGlyph, FT_KERNING_DEFAULT, &delta) == 0)
-            {
-                fKerning = static_cast<float>(CeilPixels(delta.x));
-            }
-        }
+        const FT_UInt uiGlyph = GlyphOf(memo, c);
+        const float fKerning =
+            bKerning && uiPrevious != 0 && uiGlyph != 0 ? KerningOf(memo, face, uiPrevious, uiGlyph) : 0.0f;
 
         FTC_SBit sbit = nullptr;
         int iAdvance = 0;

@@ -8,6 +8,8 @@
 #include FT_FREETYPE_H
 #include FT_CACHE_H
 
+#include <array>
+#include <memory>
 #include <vector>
 
 class CGUIImageData;
@@ -22,12 +24,36 @@ class CGUIImageData;
 class CFntWrapFreeType : public CFntWrap
 {
 public:
+    // What texts of one font look up at every character, kept after the
+    // first look-up: the glyph indices of the characters below 128 (0 = not
+    // known yet) and the kernings of recent glyph pairs, each pair in the
+    // slot its indices choose (a pair with glyph 0 is never kept).
+    struct GlyphMemo_t
+    {
+        static constexpr unsigned ASCII = 128;
+        static constexpr unsigned PAIRS = 256;
+        struct Pair_t
+        {
+            FT_UInt uiPrevious = 0;
+            FT_UInt uiGlyph = 0;
+            float fKerning = 0.0f;
+        };
+        // The face and size the memo was made for; another one empties it.
+        FTC_FaceID faceID = nullptr;
+        FT_UInt uiSize = 0;
+        std::array<FT_UInt, ASCII> auiGlyphs{};
+        std::array<Pair_t, PAIRS> pairs{};
+    };
+
     // One font slot: the font whose face this one uses (0 = not resolved
-    // yet) and the cached advance of the space (-1 = not known yet).
+    // yet), the cached advance of the space (-1 = not known yet) and the
+    // memo of its glyphs, made at its first text and dropped when the face it
+    // references changes.
     struct FontEntry_t
     {
         FontResource_t referencedID = 0;
         Qo_Int32 iSpaceAdvance = -1;
+        std::shared_ptr<GlyphMemo_t> pGlyphs;
     };
 
     // Throws CGUIException (after a log line) when the library or one of the
@@ -92,6 +118,11 @@ private:
     // The small-bitmap look-up of one glyph; false when FreeType could not
     // render it.
     bool LookupGlyph(FT_UInt uiGlyph, FTC_SBit& sbit);
+    // The glyph index of the character in the current font, and the kerning
+    // (whole pixels) between two glyphs of its face at its size, through the
+    // font's memo.
+    FT_UInt GlyphOf(GlyphMemo_t& memo, char16_t c);
+    float KerningOf(GlyphMemo_t& memo, FT_Face face, FT_UInt uiPrevious, FT_UInt uiGlyph);
     // The glyph's bitmap turned for the rotation, in scratch memory of the
     // graphics back end; the cached bitmap itself for rotation 0 when its
     // rows are packed.

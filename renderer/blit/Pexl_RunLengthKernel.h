@@ -108,7 +108,104 @@ public:
         }
     }
 
+    using Pixel = typename TDest::Pixel;
+
+    // The whole image as the destination's values and the weights the rule gives them at global alpha
+    // `alpha`, row after row, into width x height elements each (the caller's weights start at 0, which
+    // pixels past an early end code keep). Reads no code past the one that holds the image's last pixel.
+    // Gives the number of runs read.
+    static uint64_t Decode(const uint8_t* data, uint8_t alpha, Pixel* values, uint16_t* weights)
+    {
+        const Pexl_RunLengthImage image(data);
+        const uint32_t colors = image.ColorCount();
+        Cursor cursor(image.Stream());
+        uint64_t runs = 0;
+        size_t at = 0;
+        const auto repeat = [&](uint32_t index, uint32_t pixels) {
+            const uint32_t entry = index < colors ? image.Color(index) : 0;
+            const Pixel value = TDest::FromPaletteEntry(entry);
+            const auto weight = static_cast<uint16_t>(TWeight::Of(entry >> 24, alpha));
+            for (uint32_t i = 0; i < pixels; ++i) {
+                values[at + i] = value;
+                weights[at + i] = weight;
+            }
+            at += pixels;
+            ++runs;
+        };
+        const auto literal = [&](const uint8_t* units, uint32_t pixels) {
+            for (uint32_t i = 0; i < pixels; ++i) {
+                const uint32_t index = Cursor::Unit(units, i);
+                const uint32_t entry = index < colors ? image.Color(index) : 0;
+                values[at + i] = TDest::FromPaletteEntry(entry);
+                weights[at + i] = static_cast<uint16_t>(TWeight::Of(entry >> 24, alpha));
+            }
+            at += pixels;
+            ++runs;
+        };
+        uint64_t rest = static_cast<uint64_t>(image.Width()) * image.Height();
+        while (rest > 0 && cursor.State() != Cursor::kEnd) {
+            const uint32_t chunk = rest > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(rest);
+            cursor.TakeRuns(chunk, repeat, literal);
+            rest -= chunk;
+        }
+        return runs;
+    }
+
+    // The rectangle (sourceX, sourceY, width, height) of an image that Decode gave as values and weights
+    // (imageWidth x imageHeight of them), unscaled, cut at the destination's clip rectangle: the same
+    // pixels as Run draws from the image's runs. Nothing is drawn where Run draws nothing.
+    static void RunDecoded(const Pixel* values, const uint16_t* weights, uint32_t imageWidth,
+        uint32_t imageHeight, Pexl_Bitmap& dest, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
+        int32_t destX, int32_t destY)
+    {
+        if (values == nullptr || weights == nullptr || dest.GetPixels() == nullptr) {
+            return;
+        }
+        const Pexl_ClipRectangle& clip = dest.GetClipRectangle();
+        Axis across{destX, width, sourceX, 1};
+        Axis down{destY, height, sourceY, 1};
+        if (!across.Inside(imageWidth, clip.x1, clip.x2) || !down.Inside(imageHeight, clip.y1, clip.y2)) {
+            return;
+        }
+        across.Cut(clip.x1, clip.x2);
+        down.Cut(clip.y1, clip.y2);
+        if (across.count <= 0 || down.count <= 0) {
+            return;
+        }
+        const auto count = static_cast<uint32_t>(across.count);
+        for (int64_t row = 0; row < down.count; ++row) {
+            const size_t offset =
+                static_cast<size_t>(down.source + row) * imageWidth + static_cast<size_t>(across.source);
+            DestCursor pixel =
+                DestCursor::At(dest, static_cast<int32_t>(across.start), static_cast<int32_t>(down.start + row));
+            WeighRow(pixel, values + offset, weights + offset, count);
+        }
+    }
+
 private:
+    // count decoded pixels laid over the destination from `pixel` on: by the family's vector rows where it
+    // has them, the rest one at a time.
+    static void WeighRow(DestCursor pixel, const Pixel* values, const uint16_t* weights, uint32_t count)
+    {
+        uint32_t i = 0;
+        if constexpr (Pexl_WeighSpans<TDest>::kWeigh) {
+            if (Pexl_VectorPaths::Enabled()) {
+                i = static_cast<uint32_t>(
+                    Pexl_WeighSpans<TDest>::Weigh(pixel.Address(), values, weights, static_cast<int32_t>(count)));
+                pixel = pixel.Right(static_cast<int32_t>(i));
+            }
+        }
+        for (; i < count; ++i) {
+            const uint32_t weight = weights[i];
+            if (weight == Pexl_RunLengthWeight::kFull) {
+                pixel.Store(values[i]);
+            } else if (weight != 0) {
+                pixel.Store(TDest::CoverageBlend(pixel.Load(), values[i], weight));
+            }
+            pixel.Next();
+        }
+    }
+
     // One axis of the walk: destination start and last position, source pixel count and start, the
     // replication factor, the visible parts of a cut first and last block and how many blocks are cut.
     // All in wide arithmetic, so no sum overflows.

@@ -232,18 +232,29 @@ int32_t Pexl_SpanBlit::ColoredRGB32([[maybe_unused]] uint32_t* dest, [[maybe_unu
         return _mm_srli_epi16(
             _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(limit, w)), _mm_mullo_epi16(channels, w)), 8);
     };
-    for (; i + 4 <= count; i += 4) {
-        int32_t four;
-        std::memcpy(&four, coverage + i, sizeof four);
+    const auto four = [&](int32_t at) {
+        int32_t word;
+        std::memcpy(&word, coverage + at, sizeof word);
         // The four coverages as 16-bit lanes, then each in the four lanes of its pixel's channels.
-        const __m128i levels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+        const __m128i levels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero);
         const __m128i pairs = _mm_unpacklo_epi16(levels, levels);
-        auto* block = reinterpret_cast<__m128i*>(dest + i);
-        const __m128i d = _mm_loadu_si128(block);
+        const __m128i d = Load(dest + at);
         const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs)),
             mix(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(pairs, pairs)));
         const __m128i whole = _mm_cmpeq_epi32(_mm_unpacklo_epi16(levels, zero), all);
-        _mm_storeu_si128(block, Lanes::Select(whole, full, _mm_or_si128(_mm_and_si128(mixed, rgb), opaque)));
+        return Lanes::Select(whole, full, _mm_or_si128(_mm_and_si128(mixed, rgb), opaque));
+    };
+    // A glyph's rows are short, so a per-pixel end would cost about as much as the rest: a row of at least
+    // a register's pixels ends with a register that overlaps the one before it. Each pixel's result
+    // depends only on its own first value and coverage, so the last register is mixed from the pixels as
+    // they were and stored last, and the overlap gets the same bytes twice.
+    if (count >= 4) {
+        const __m128i last = four(count - 4);
+        for (; i + 4 <= count; i += 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), four(i));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + count - 4), last);
+        i = count;
     }
 #endif
     return i;
@@ -271,18 +282,30 @@ int32_t Pexl_SpanBlit::ColoredRGB565([[maybe_unused]] uint16_t* dest, [[maybe_un
         const __m128i w64 = _mm_slli_epi16(_mm_sub_epi16(levels, _mm_cmpeq_epi16(levels, full)), 6);
         return Mix565(dRed, dGreen, dBlue, red, green, blue, w64);
     };
-    for (; i + 8 <= count; i += 8) {
+    const auto eight = [&](int32_t at) {
         const __m128i levels =
-            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage + i)), zero);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), mix(levels, Load(dest + i)));
-    }
-    if (i + 4 <= count) {
-        int32_t four;
-        std::memcpy(&four, coverage + i, sizeof four);
-        const __m128i levels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
-        auto* block = reinterpret_cast<__m128i*>(dest + i);
-        _mm_storel_epi64(block, mix(levels, _mm_loadl_epi64(block)));
-        i += 4;
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage + at)), zero);
+        return mix(levels, Load(dest + at));
+    };
+    const auto four = [&](int32_t at) {
+        int32_t word;
+        std::memcpy(&word, coverage + at, sizeof word);
+        const __m128i levels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero);
+        return mix(levels, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dest + at)));
+    };
+    // The row's last register overlaps the one before it (Pexl_SpanBlit::ColoredRGB32 says why that holds).
+    if (count >= 8) {
+        const __m128i last = eight(count - 8);
+        for (; i + 8 <= count; i += 8) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), eight(i));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + count - 8), last);
+        i = count;
+    } else if (count >= 4) {
+        const __m128i last = four(count - 4);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dest), four(0));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + count - 4), last);
+        i = count;
     }
 #endif
     return i;

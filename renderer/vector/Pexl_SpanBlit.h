@@ -33,6 +33,7 @@ public:
     // One 0xAARRGGBB colour through a row of 8-bit coverage at global alpha 255 (a glyph's): coverage 255
     // stores the colour (into RGB32 as it is, into RGB565 narrowed), anything less blends it in over 256 as
     // the family's FillBlend does (into RGB32 with the top byte 255, into RGB565 over the grey-snapped pixel).
+    // Rows of at least four pixels are drawn whole, shorter ones are left to the caller.
     static int32_t ColoredRGB32(uint32_t* dest, const uint8_t* coverage, int32_t count, uint32_t color);
     static int32_t ColoredRGB565(uint16_t* dest, const uint8_t* coverage, int32_t count, uint32_t color);
 

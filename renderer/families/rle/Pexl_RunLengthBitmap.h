@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blit/Pexl_RunLengthDecoded.h"
 #include "families/rle/Pexl_RunLengthRules.h"
 #include "pixel/Pexl_FamilyBitmap.h"
 
@@ -9,9 +10,10 @@ class Pexl_Screen;
 
 // A run-length-coded image kept as it was coded (the block laid out as Pexl_RunLengthLayout says): only
 // ever a blit source, which the destination families decode while they blit. Lock hands out the block.
-// As a destination it draws nothing. The two pixel types share everything but their number.
+// As a destination it draws nothing. The two pixel types share everything but their number. The block is
+// never written after construction, so the form the blits decode from it stays valid as long as the bitmap.
 template <class TRules>
-class Pexl_RunLengthBitmap : public Pexl_FamilyBitmap<TRules> {
+class Pexl_RunLengthBitmap : public Pexl_FamilyBitmap<TRules>, public Pexl_RunLengthSource {
 public:
     // Nothing is decoded: width and height come from the block's header when a block is given, else
     // they are taken as requested (a bitmap without a block has nothing to draw). With external memory 0

@@ -188,6 +188,37 @@ TEST_F(FntWrapFreeTypeTest, WidthsAddKerningAndTheSpacingAfterEveryCharacter)
     EXPECT_EQ(m_pFont->GetFontDescent(), 0);
 }
 
+TEST_F(FntWrapFreeTypeTest, GlyphsAndKerningsKeptForAFontFollowItsFace)
+{
+    // "AVA" measured again takes its glyphs and kernings from what the font
+    // kept; the same font ID on another file and size, after its face went,
+    // measures by the new face.
+    const auto expected = [](const FreeTypeReference& r) {
+        return float(r.Glyph(u'A').advance + r.Kerning(u'A', u'V') + r.Glyph(u'V').advance +
+                     r.Kerning(u'V', u'A') + r.Glyph(u'A').advance);
+    };
+    const FreeTypeReference sans(DEJAVU_SANS, 20);
+    const FreeTypeReference serif(DEJAVU_SERIF, 12);
+    ASSERT_NE(expected(sans), expected(serif));
+    Register(1, DEJAVU_SANS, 20);
+    m_pFont->SetFont(1);
+    for (const char* pass : {"first", "second"})
+    {
+        float width = 0, height = 0;
+        unsigned fit = 0;
+        Measure("AVA", width, height, NO_LIMIT, fit);
+        EXPECT_EQ(width, expected(sans)) << pass << " measure";
+    }
+    m_pFont->UnloadFont(1);
+    Register(1, DEJAVU_SERIF, 12);
+    m_pFont->LoadFont(1);
+    m_pFont->SetFont(1);
+    float width = 0, height = 0;
+    unsigned fit = 0;
+    Measure("AVA", width, height, NO_LIMIT, fit);
+    EXPECT_EQ(width, expected(serif));
+}
+
 TEST_F(FntWrapFreeTypeTest, TheSpaceAdvanceIsCachedPerFontAndCharacterMetricsAreTheGlyphImage)
 {
     Register(1, DEJAVU_SANS, 20);
