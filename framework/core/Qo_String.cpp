@@ -168,9 +168,10 @@ Qo_String::Qo_String(const Qo_String& other)
 }
 
 Qo_String::Qo_String(Qo_String&& other) noexcept
-    : m_byteSize(other.m_byteSize), m_buffer(other.m_buffer)
+    : m_byteSize(other.m_byteSize), m_capacity(other.m_capacity), m_buffer(other.m_buffer)
 {
     other.m_byteSize = 0;
+    other.m_capacity = 0;
     other.m_buffer = nullptr;
 }
 
@@ -244,8 +245,10 @@ Qo_String& Qo_String::operator=(Qo_String&& other) noexcept
     {
         delete[] m_buffer;
         m_byteSize = other.m_byteSize;
+        m_capacity = other.m_capacity;
         m_buffer = other.m_buffer;
         other.m_byteSize = 0;
+        other.m_capacity = 0;
         other.m_buffer = nullptr;
     }
     return *this;
@@ -283,15 +286,27 @@ void Qo_String::Clear()
     delete[] m_buffer;
     m_buffer = nullptr;
     m_byteSize = 0;
+    m_capacity = 0;
 }
 
 Qo_String Qo_String::operator+(const Qo_String& right) const
 {
     if (IsEmpty())
         return right;
-    Qo_String result(*this);
-    if (!right.IsEmpty())
-        result.Append(right.m_buffer, right.GetLength());
+    if (right.IsEmpty())
+        return *this;
+    // Made once at its size: a sum is seldom appended to again.
+    const unsigned length = GetLength();
+    const unsigned count = right.GetLength();
+    Qo_String result;
+    if (count > MAX_UNITS - length)
+        return result;
+    char16_t* buffer = NewBuffer(length + count);
+    if (buffer == nullptr)
+        return result;
+    Qo_MemCopy(buffer, m_buffer, length * sizeof(char16_t));
+    Qo_MemCopy(buffer + length, right.m_buffer, count * sizeof(char16_t));
+    result.Adopt(buffer, length + count);
     return result;
 }
 
@@ -677,12 +692,13 @@ char16_t* Qo_String::NewBuffer(unsigned units)
     return new (std::nothrow) char16_t[units + 1];
 }
 
-void Qo_String::Adopt(char16_t* buffer, unsigned units)
+void Qo_String::Adopt(char16_t* buffer, unsigned units, unsigned capacity)
 {
     delete[] m_buffer;
     buffer[units] = 0;
     m_buffer = buffer;
     m_byteSize = units * 2 + 2;
+    m_capacity = capacity;
 }
 
 void Qo_String::AssignUnits(const char16_t* units, unsigned count)
@@ -714,7 +730,27 @@ void Qo_String::Append(const char16_t* units, unsigned count)
         Clear();
         return;
     }
-    char16_t* buffer = NewBuffer(length + count);
+    if (m_buffer != nullptr && length + count <= m_capacity)
+    {
+        // The units may lie in this buffer, but only before its end: the
+        // room they go to is apart from them.
+        Qo_MemCopy(m_buffer + length, units, count * sizeof(char16_t));
+        m_buffer[length + count] = 0;
+        m_byteSize = (length + count) * 2 + 2;
+        return;
+    }
+    // Room doubles with each growth, so that n appends copy O(n) units.
+    unsigned capacity = length + count;
+    if (length <= (MAX_UNITS - count) / 2)
+        capacity = length * 2 + count;
+    else
+        capacity = MAX_UNITS;
+    char16_t* buffer = NewBuffer(capacity);
+    if (buffer == nullptr)
+    {
+        capacity = length + count;
+        buffer = NewBuffer(capacity);
+    }
     if (buffer == nullptr)
     {
         Clear();
@@ -724,7 +760,7 @@ void Qo_String::Append(const char16_t* units, unsigned count)
         Qo_MemCopy(buffer, m_buffer, length * sizeof(char16_t));
     // The units may lie in the old buffer, which is freed only afterwards.
     Qo_MemCopy(buffer + length, units, count * sizeof(char16_t));
-    Adopt(buffer, length + count);
+    Adopt(buffer, length + count, capacity);
 }
 
 void Qo_String::Assign8Bit(const char* text, unsigned count)

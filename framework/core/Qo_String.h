@@ -2,9 +2,11 @@
 #define QO_STRING_H
 
 // The framework's text type: UTF-16 code units with a terminating zero unit.
-// The buffer is always exactly as large as the text (no spare capacity); the
-// default string has no buffer at all, while a string built from "" holds only
-// the terminator. Both forms are empty for every query. Units are stored as
+// A string that is made, copied or assigned holds a buffer exactly as large as
+// its text; appending with += gives it spare room that grows with the text, so
+// that a string built by many appends costs time in proportion to its length
+// (not its square). The default string has no buffer at all, while a string
+// built from "" holds only the terminator. Both forms are empty for every query. Units are stored as
 // given: surrogate pairs are neither combined nor checked.
 //
 // Buffers handed out by the To...Copy operations come from new[] and are freed
@@ -127,8 +129,10 @@ public:
 private:
     // A buffer for units units and the terminator; null when memory runs out.
     static char16_t* NewBuffer(unsigned units);
-    // Frees the old buffer and takes buffer with units units (terminated here).
-    void Adopt(char16_t* buffer, unsigned units);
+    // Frees the old buffer and takes buffer with units units (terminated here)
+    // and room for capacity units (at least units) before its terminator.
+    void Adopt(char16_t* buffer, unsigned units, unsigned capacity);
+    void Adopt(char16_t* buffer, unsigned units) { Adopt(buffer, units, units); }
     // The string becomes these units (which may lie in this string's buffer);
     // the buffer is reused when the size stays the same.
     void AssignUnits(const char16_t* units, unsigned count);
@@ -137,7 +141,8 @@ private:
     void AssignUTF8Text(const char* text, unsigned count);
     void AssignUTF16Text(const char16_t* text, unsigned count);
 
-    Qo_UInt32 m_byteSize;   // buffer size in bytes with the terminator; 0 = no buffer
+    Qo_UInt32 m_byteSize;   // text size in bytes with the terminator; 0 = no buffer
+    Qo_UInt32 m_capacity = 0; // units the buffer holds before its terminator; 0 without one
     char16_t* m_buffer;   // null exactly when m_byteSize is 0
 };
 

@@ -92,7 +92,8 @@ void qev::ExportResourcesCmd::RunState()
         }
         break;
     case STATE_BEGIN_COUNT:
-        Workspace::GetOpenWorkspace()->BeginResourceUsageCount(true);
+        // The dialogs read for the count are those the export writes.
+        Workspace::GetOpenWorkspace()->BeginResourceUsageCount(true, true);
         m_iState = STATE_COUNT;
         break;
     case STATE_COUNT:

@@ -2,12 +2,18 @@
 
 #include "ResourceConverter.h"
 
+#include <algorithm>
+
 namespace qev
 {
 
 namespace
 {
 const char* const RUN_LIST_LOG_NAME = "ResourceConverterRLE";
+// The colour table starts small (most images have few colours) and doubles
+// whenever half of it is full.
+constexpr unsigned FIRST_INDEX_BITS = 8;
+constexpr Qo_UInt64 RESERVED_RUNS = Qo_UInt64(1) << 20;
 } // namespace
 
 ImageRunList::ImageRunList(const char* pLogName, const Qo_String& inputPath)
@@ -15,22 +21,38 @@ ImageRunList::ImageRunList(const char* pLogName, const Qo_String& inputPath)
     ResourceConverter::LoadImage(pLogName, m_Image, COLOR_FORMAT_ARGB32, inputPath);
     const CGUIImageData& image = m_Image;
     const Qo_UInt32 uiFirst = GetPixel(image, 0, 0);
+    m_uiIndexBits = FIRST_INDEX_BITS;
+    m_Indices.assign(size_t(1) << m_uiIndexBits, 0);
     Run_t current = {uiFirst, FindOrAdd(uiFirst, inputPath), 1};
     m_bHasAlpha = (uiFirst >> 24) != 255;
-    for (Qo_UInt32 y = 0; y < image.GetHeight(); ++y)
+    const Qo_UInt64 uiPixels = static_cast<Qo_UInt64>(image.GetWidth()) * image.GetHeight();
+    const Qo_UInt64 uiStride = image.GetBytesPerPixel();
+    // The pixels that lie inside the data, read in one sweep; the first one
+    // outside fails as GetPixel does, after the runs before it.
+    Qo_UInt64 uiInside = 0;
+    if (image.GetData() != nullptr && image.GetDataSize() >= 4 && uiStride > 0)
+        uiInside = std::min<Qo_UInt64>(uiPixels, (image.GetDataSize() - 4) / uiStride + 1);
+    // A run per pixel at most: up to a megapixel the list is never moved
+    // while it grows (untouched room costs no memory), beyond it grows.
+    m_Runs.reserve(static_cast<size_t>(std::clamp<Qo_UInt64>(uiInside, 1, RESERVED_RUNS)));
+    const Qo_UByte* pPixel = image.GetData() + uiStride;
+    for (Qo_UInt64 i = 1; i < uiInside; ++i, pPixel += uiStride)
     {
-        for (Qo_UInt32 x = y == 0 ? 1 : 0; x < image.GetWidth(); ++x)
+        const Qo_UInt32 uiColor = ResourceConverter::ArgbWord(pPixel[0], pPixel[1], pPixel[2], pPixel[3]);
+        if (uiColor == current.uiColor)
         {
-            const Qo_UInt32 uiColor = GetPixel(image, x, y);
-            m_bHasAlpha = m_bHasAlpha || (uiColor >> 24) != 255;
-            if (uiColor == current.uiColor)
-            {
-                ++current.uiLength;
-                continue;
-            }
-            m_Runs.push_back(current);
-            current = {uiColor, FindOrAdd(uiColor, inputPath), 1};
+            ++current.uiLength;
+            continue;
         }
+        m_bHasAlpha = m_bHasAlpha || (uiColor >> 24) != 255;
+        m_Runs.push_back(current);
+        current = {uiColor, FindOrAdd(uiColor, inputPath), 1};
+    }
+    if (uiInside < uiPixels && uiPixels > 1)
+    {
+        const Qo_UInt64 uiOutside = std::max<Qo_UInt64>(uiInside, 1);
+        GetPixel(image, static_cast<Qo_UInt32>(uiOutside % image.GetWidth()),
+                 static_cast<Qo_UInt32>(uiOutside / image.GetWidth()));
     }
     m_Runs.push_back(current);
 }
@@ -47,13 +69,21 @@ Qo_UInt32 ImageRunList::GetPixel(const CGUIImageData& image, Qo_UInt32 x, Qo_UIn
     return ResourceConverter::ArgbWord(pPixel[0], pPixel[1], pPixel[2], pPixel[3]);
 }
 
+size_t ImageRunList::SlotOf(Qo_UInt32 uiColor) const
+{
+    // Fibonacci hashing spreads neighbouring colours over the table.
+    const size_t uiMask = m_Indices.size() - 1;
+    size_t slot = static_cast<size_t>((uiColor * 2654435769u) >> (32 - m_uiIndexBits));
+    while (m_Indices[slot] != 0 && static_cast<Qo_UInt32>(m_Indices[slot]) != uiColor)
+        slot = (slot + 1) & uiMask;
+    return slot;
+}
+
 Qo_UInt32 ImageRunList::FindOrAdd(Qo_UInt32 uiColor, const Qo_String& inputPath)
 {
-    const auto found = m_Indices.find(uiColor);
-    if (found != m_Indices.end())
-    {
-        return found->second;
-    }
+    size_t slot = SlotOf(uiColor);
+    if (m_Indices[slot] != 0)
+        return static_cast<Qo_UInt32>(m_Indices[slot] >> 32) - 1;
     if (m_Palette.size() >= MAX_COLORS)
     {
         ResourceConverter::Fail(RUN_LIST_LOG_NAME, "::ConvertImage: Too many different colors for RLE-compressions! " +
@@ -61,7 +91,15 @@ Qo_UInt32 ImageRunList::FindOrAdd(Qo_UInt32 uiColor, const Qo_String& inputPath)
     }
     const auto uiIndex = static_cast<Qo_UInt32>(m_Palette.size());
     m_Palette.push_back(uiColor);
-    m_Indices.emplace(uiColor, uiIndex);
+    if (2 * m_Palette.size() > m_Indices.size())
+    {
+        ++m_uiIndexBits;
+        m_Indices.assign(size_t(1) << m_uiIndexBits, 0);
+        for (Qo_UInt32 i = 0; i < m_Palette.size(); ++i)
+            m_Indices[SlotOf(m_Palette[i])] = (static_cast<Qo_UInt64>(i + 1) << 32) | m_Palette[i];
+        return uiIndex;
+    }
+    m_Indices[slot] = (static_cast<Qo_UInt64>(uiIndex + 1) << 32) | uiColor;
     return uiIndex;
 }
 

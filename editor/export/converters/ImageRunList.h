@@ -5,7 +5,6 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
-#include <unordered_map>
 #include <vector>
 
 namespace qev
@@ -50,12 +49,18 @@ private:
     static Qo_UInt32 GetPixel(const CGUIImageData& image, Qo_UInt32 x, Qo_UInt32 y);
     // The palette index of a colour, appended when new.
     Qo_UInt32 FindOrAdd(Qo_UInt32 uiColor, const Qo_String& inputPath);
+    // The colour's slot in the table, or the empty one where it goes.
+    size_t SlotOf(Qo_UInt32 uiColor) const;
 
     CGUIImageData m_Image;
     std::vector<Qo_UInt32> m_Palette;
     // Colour to palette index: the index that a search from the palette's
-    // start finds, without searching.
-    std::unordered_map<Qo_UInt32, Qo_UInt32> m_Indices;
+    // start finds, without searching. Open addressing over at least twice
+    // the colours so far, each slot the colour and its index + 1 (0: empty):
+    // a node per colour cost a large project's export more than decoding
+    // its images.
+    std::vector<Qo_UInt64> m_Indices;
+    unsigned m_uiIndexBits = 0;
     std::vector<Run_t> m_Runs;
     bool m_bHasAlpha = false;
 };

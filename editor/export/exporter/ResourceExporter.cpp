@@ -26,6 +26,8 @@
 #include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "ProgressDialog.h"
+#include "ResourceConverter.h"
+#include "Qo_FileSystem.h"
 #include "PropertyIDManager.h"
 #include "QEVDialogManager.h"
 #include "ShowModalDialogCmd.h"
@@ -126,6 +128,10 @@ ResourceExporter::ResourceExporter()
 ResourceExporter::~ResourceExporter()
 {
     m_pResourceCompiler.reset();
+    DropReadPassDialogs();
+    // An export that stopped early promises nothing of its files.
+    EndDeferredFlush(m_DeferredExportFolder, false);
+    EndDeferredFlush(m_DeferredScratchFolder, false);
     if (m_bFragmentsRegistered)
     {
         try
@@ -239,7 +245,9 @@ void ResourceExporter::RunStep(Qo_String& status)
         break;
     case 2:
         workspace.PrepareTempFolder();
-        if (!OpenExportDirectory())
+        // The export's files go to the disk together at its end: a flush of
+        // each made every file wait for the disk.
+        if (!OpenExportDirectory() || !DeferFlush(m_ExportDirectory, m_DeferredExportFolder))
             m_iStep = FAILURE_STEP;
         else if (workspace.GetSettings()->GetCopySimulator())
             Next(3, status, TEXT_STEP_COPY_SIMULATOR);
@@ -265,6 +273,9 @@ void ResourceExporter::RunStep(Qo_String& status)
         break;
     case 7:
         workspace.CreateTempExportFolder();
+        // Scratch files, removed at the end: never worth a wait for the disk.
+        if (!qev::ResourceConverter::GetOutputFolder().IsEmpty())
+            DeferFlush(qev::ResourceConverter::GetOutputFolder(), m_DeferredScratchFolder);
         CopyKind(config.GetExportVeltraImages(), &ResourceExporter::CopyImages, m_ImageCopier, "images");
         Next(8, status, TEXT_STEP_SOUNDS);
         break;
@@ -316,8 +327,19 @@ void ResourceExporter::RunStep(Qo_String& status)
         Next(17, status, TEXT_STEP_FINISH);
         break;
     case 17:
+        EndDeferredFlush(m_DeferredScratchFolder, false);
         workspace.RemoveTempExportFolder();
-        Next(FINAL_STEP, status, TEXT_STEP_FINISH);
+        // Success is reported only for files that are on the disk.
+        if (EndDeferredFlush(m_DeferredExportFolder, true))
+        {
+            Next(FINAL_STEP, status, TEXT_STEP_FINISH);
+        }
+        else
+        {
+            LogExporter("ERROR: ", "ResourceExporter::Export: The files in " + m_ExportDirectory +
+                                       " could not be written to the disk.\n");
+            m_iStep = FAILURE_STEP;
+        }
         break;
     default:
         break;
@@ -372,10 +394,18 @@ bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
     try
     {
         qev::Workspace& workspace = OpenWorkspace();
-        workspace.WriteToMemFiles();
+        // The memory files of a project exported as it was opened hold the
+        // bytes of its files, which give the same dialogs again, and those of
+        // a project with changes are written by the count's start: writing
+        // them here too would only cost the time. A dialog read with faults
+        // (whose rewrite leaves them out) is written; without a project the
+        // write refuses the export.
+        if (workspace.IsUninitialized() || HasDialogWithSkippedData())
+            workspace.WriteToMemFiles();
         Qo_String status;
         Init(exportDirectory, status);
-        workspace.BeginResourceUsageCount(true);
+        // The dialogs read for the count are those the export writes.
+        workspace.BeginResourceUsageCount(true, true);
         try
         {
             while (workspace.CollectResourcesFromDialogs())
@@ -459,6 +489,54 @@ void ResourceExporter::CopySimulator()
         LogExporter("ERROR: ", "Could not copy simulator-application.\n");
 }
 
+void ResourceExporter::DropReadPassDialogs() noexcept
+{
+    // An export stopped before its dialogs (or a dialog it did not write)
+    // leaves what the count kept.
+    try
+    {
+        // Asked without the look-up's error line: an exporter may outlive
+        // the editor in tests.
+        qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+        qev::Workspace* pWorkspace = pApplication != nullptr ? pApplication->GetWorkspace() : nullptr;
+        if (pWorkspace != nullptr && !pWorkspace->IsUninitialized())
+            pWorkspace->GetDialogManager()->DropReadPassDialogs();
+    }
+    catch (...)
+    {
+        // The workspace has logged the member it lacks: then nothing is kept.
+    }
+}
+
+bool ResourceExporter::DeferFlush(const Qo_String& folder, std::string& deferred)
+{
+    EndDeferredFlush(deferred, false);
+    const std::unique_ptr<char[]> pPath(FileSysWrap()->MakePlatformPath(folder).ToUTF8Copy());
+    const std::string path = pPath != nullptr ? std::string(pPath.get()) : std::string();
+    if (!Qo_DeferFlush(path.c_str()))
+        return false;
+    deferred = path;
+    return true;
+}
+
+bool ResourceExporter::EndDeferredFlush(std::string& deferred, bool bFlush)
+{
+    if (deferred.empty())
+        return !bFlush;
+    const bool bEnded = Qo_EndDeferredFlush(deferred.c_str(), bFlush);
+    deferred.clear();
+    return bEnded;
+}
+
+bool ResourceExporter::HasDialogWithSkippedData()
+{
+    qev::QEVDialogManager& dialogs = *OpenWorkspace().GetDialogManager();
+    for (const Qo_String& name : dialogs.GetDialogNames())
+        if (dialogs.HasSkippedData(name))
+            return true;
+    return false;
+}
+
 bool ResourceExporter::IsDialogExported(const Qo_String& name) const
 {
     return GetConfiguration().IsSetExported(qev::EXPORT_SET_DIALOGS, name);
@@ -475,10 +553,14 @@ bool ResourceExporter::WriteDialogs(Qo_String& status)
         {
             const Qo_String fileName = name + GetStreamSuffix();
             NSmartPtr::CGUIRefCntPtr<CGUIStreamWriter> writer = CreateStreamWriter(name);
-            std::unique_ptr<CGUICompositeObject> pDialog;
+            qev::QEVDialogManager& dialogs = *OpenWorkspace().GetDialogManager();
+            // The count read the same bytes just before: its object is what a
+            // new load would make.
+            std::unique_ptr<CGUICompositeObject> pDialog = dialogs.TakeReadPassDialog(name);
+            if (pDialog == nullptr)
             {
                 qev::WorkspaceStreamReaderXML reader;
-                pDialog.reset(OpenWorkspace().GetDialogManager()->LoadDialogFromMemFile(name));
+                pDialog.reset(dialogs.LoadDialogFromMemFile(name));
             }
             // A dialog without a stream or without a writer is no dialog
             // file: reported like any other failure of the write.
@@ -495,7 +577,10 @@ bool ResourceExporter::WriteDialogs(Qo_String& status)
     }
     ++m_uiCurrentDialog;
     if (m_uiCurrentDialog >= m_DialogNames.size())
+    {
+        DropReadPassDialogs();
         return false;
+    }
     status = Text(TEXT_STEP_DIALOGS) + " " + m_DialogNames[m_uiCurrentDialog] + "...";
     return true;
 }

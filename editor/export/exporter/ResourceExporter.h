@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CGUIResourceCompiler;
@@ -129,6 +130,16 @@ private:
     // Step 5: one dialog per call; true while dialogs remain.
     bool WriteDialogs(Qo_String& status);
     bool IsDialogExported(const Qo_String& name) const;
+    // Whether a dialog of the open project was read with faults.
+    static bool HasDialogWithSkippedData();
+    // Drops the dialogs that the count kept for the dialog step.
+    static void DropReadPassDialogs() noexcept;
+    // Puts off the flush of the files written under the folder; false when
+    // it cannot be.
+    static bool DeferFlush(const Qo_String& folder, std::string& deferred);
+    // Ends the deferral; with bFlush everything written there is on the
+    // disk when it returns true.
+    static bool EndDeferredFlush(std::string& deferred, bool bFlush);
     void WriteLanguageFiles();
     void WriteHeaders();
     void WriteResourceFiles();
@@ -230,6 +241,11 @@ private:
     Qo_UInt32 m_uiTotalSize = 0;
     qev::DetailedExportStatisticsDialog* m_pStatistics = nullptr;
     bool m_bFinalStepReached = false;
+    // The folders whose files are flushed to the disk together at the end
+    // (the export directory) or never (the converters' scratch folder), as
+    // system paths; empty while none is deferred.
+    std::string m_DeferredExportFolder;
+    std::string m_DeferredScratchFolder;
     // Whether the fragments of the memory warning's text are registered.
     bool m_bFragmentsRegistered = false;
 };

@@ -100,7 +100,7 @@ QEVDialogManager::QEVDialogList::~QEVDialogList() = default;
 
 // --- the list ----------------------------------------------------------------
 
-QEVDialogManager::QEVDialogManager() : m_BackgroundImageID(0), m_uiReadPassIndex(0) {}
+QEVDialogManager::QEVDialogManager() : m_BackgroundImageID(0), m_uiReadPassIndex(0), m_bKeepReadPassDialogs(false) {}
 
 QEVDialogManager::~QEVDialogManager()
 {
@@ -223,6 +223,7 @@ bool QEVDialogManager::LoadNextDialog(Qo_String& loadingName)
     const Qo_String path = m_List.projectFolder + entry.name + DIALOG_FILE_SUFFIX;
     auto pFile = std::make_unique<MemFile>(path);
     const bool bLoaded = pFile->ReadFromDisk(path);
+    m_ReadPassDialogs.erase(entry.name);
     delete entry.pMemFile;
     entry.pMemFile = pFile.release();
     if (bLoaded)
@@ -440,6 +441,8 @@ void QEVDialogManager::WriteDialogToMemFile(QEVDialog& entry)
 {
     if (entry.pDialog == nullptr || entry.pMemFile == nullptr)
         return;
+    // What a read pass kept is that of the old bytes.
+    m_ReadPassDialogs.erase(entry.name);
     WorkspaceStreamWriterXML writer;
     entry.pMemFile->Rewind();
     // The resource manager has logged why; a half-written dialog must not
@@ -602,14 +605,40 @@ bool QEVDialogManager::QualifiesForReadPass(const QEVDialog& entry) const
 
 void QEVDialogManager::ReadPassDialog(const QEVDialog& entry)
 {
-    if (QualifiesForReadPass(entry))
-        delete LoadFromMemFile(entry);
+    if (!QualifiesForReadPass(entry))
+        return;
+    std::unique_ptr<CGUICompositeObject> pDialog(LoadFromMemFile(entry));
+    if (m_bKeepReadPassDialogs && pDialog != nullptr)
+        m_ReadPassDialogs[entry.name] = KeptDialog_t{entry.pMemFile, std::move(pDialog)};
 }
 
-void QEVDialogManager::BeginReadPass(bool bExportOnly)
+void QEVDialogManager::BeginReadPass(bool bExportOnly, bool bKeepDialogs)
 {
+    DropReadPassDialogs();
     m_List.bExportOnly = bExportOnly;
+    m_bKeepReadPassDialogs = bKeepDialogs;
     m_uiReadPassIndex = 0;
+}
+
+std::unique_ptr<CGUICompositeObject> QEVDialogManager::TakeReadPassDialog(const Qo_String& name)
+{
+    const auto found = m_ReadPassDialogs.find(name);
+    if (found == m_ReadPassDialogs.end())
+        return nullptr;
+    std::unique_ptr<CGUICompositeObject> pDialog = std::move(found->second.pDialog);
+    const MemFile* pKeptFrom = found->second.pMemFile;
+    m_ReadPassDialogs.erase(found);
+    // A dialog removed, or removed and made again, since the pass has other
+    // bytes, or none.
+    const QEVDialog* pEntry = Find(name);
+    if (pEntry == nullptr || pEntry->pMemFile != pKeptFrom)
+        return nullptr;
+    return pDialog;
+}
+
+void QEVDialogManager::DropReadPassDialogs()
+{
+    m_ReadPassDialogs.clear();
 }
 
 bool QEVDialogManager::ReadNextDialog()
@@ -623,6 +652,9 @@ bool QEVDialogManager::ReadNextDialog()
 
 void QEVDialogManager::ReadAllDialogs()
 {
+    // A one-call count keeps nothing.
+    DropReadPassDialogs();
+    m_bKeepReadPassDialogs = false;
     for (const auto& pEntry : m_List.dialogs)
         ReadPassDialog(*pEntry);
 }
@@ -656,6 +688,8 @@ void QEVDialogManager::SetBackgroundImage(const Qo_String& path)
 
 void QEVDialogManager::Clear()
 {
+    DropReadPassDialogs();
+    m_bKeepReadPassDialogs = false;
     m_DialogNames.clear();
     m_List.removedDialogs.clear();
     m_List.dialogs.clear();

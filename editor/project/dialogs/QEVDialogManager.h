@@ -7,6 +7,7 @@
 #include "Qo_Types.h"
 #include "UUID_t.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -150,11 +151,18 @@ public:
     CGUICompositeObject* LoadDialogFromMemFile(const Qo_String& name);
 
     // Passes over the dialogs through the caller's reader (for counting):
-    // each dialog is read from its memory file and dropped again.
-    void BeginReadPass(bool bExportOnly);
+    // each dialog is read from its memory file and dropped again, or, with
+    // bKeepDialogs, kept for TakeReadPassDialog, so that an export that
+    // counts and then writes the dialogs reads each of them once.
+    void BeginReadPass(bool bExportOnly, bool bKeepDialogs = false);
     // False once every dialog had its turn.
     bool ReadNextDialog();
     void ReadAllDialogs();
+    // The object the keeping read pass read for the dialog, owned by the
+    // caller from now on: null when it kept none or the dialog's memory file
+    // was written since, as a load from the memory file would read it.
+    std::unique_ptr<CGUICompositeObject> TakeReadPassDialog(const Qo_String& name);
+    void DropReadPassDialogs();
 
     void UpdateDialogPreview(const Qo_String& name);
     void UpdateAllPreviews();
@@ -179,7 +187,7 @@ private:
     // "ERROR: " lines, when it gives no composite.
     CGUICompositeObject* CreateDialogViaFactory(MemFile& file);
     // Writes a loaded dialog into its memory file through a workspace writer.
-    static void WriteDialogToMemFile(QEVDialog& entry);
+    void WriteDialogToMemFile(QEVDialog& entry);
     // Loads the dialog from its memory file through the current reader.
     static CGUICompositeObject* LoadFromMemFile(const QEVDialog& entry);
     bool QualifiesForReadPass(const QEVDialog& entry) const;
@@ -191,6 +199,13 @@ private:
     Qo_String m_BackgroundImagePath;
     ImageResource_t m_BackgroundImageID;
     Qo_UInt32 m_uiReadPassIndex;
+    bool m_bKeepReadPassDialogs;
+    struct KeptDialog_t
+    {
+        const MemFile* pMemFile;
+        std::unique_ptr<CGUICompositeObject> pDialog;
+    };
+    std::map<Qo_String, KeptDialog_t> m_ReadPassDialogs;
 };
 
 } // namespace qev

@@ -243,8 +243,9 @@ public:
     // turn until it is false, then End. Between Begin and End the counting
     // reader is the current stream reader. With bExportOnly only the dialogs
     // of the active export configuration count, also in later one-call
-    // counts.
-    void BeginResourceUsageCount(const bool& bExportOnly);
+    // counts. With bKeepDialogs the dialog list keeps what it read for the
+    // export to write (QEVDialogManager::TakeReadPassDialog).
+    void BeginResourceUsageCount(const bool& bExportOnly, bool bKeepDialogs = false);
     bool CollectResourcesFromDialogs();
     void EndResourceUsageCount();
     // The usage counter of the ID by kind (0 images, 1 fonts, 2 sounds,

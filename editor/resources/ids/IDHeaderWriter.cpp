@@ -70,24 +70,21 @@ void IDHeaderWriter::AddEntry(const Qo_String& arguments)
 
 Qo_String IDHeaderWriter::Body() const
 {
-    // Put together in one growing buffer: appended to a string of its own, each entry copied all before it, and
-    // the header of a project's thousands of object IDs took a tenth of its export.
-    std::u16string text;
-    const auto append = [&text](const Qo_String& part) { text.append(part.GetBuffer(), part.GetLength()); };
-    append(Qo_String("\n#if !defined(") + m_GuardMacro + ")\n#define " + m_GuardMacro + "\n\n#define " + m_TableMacro);
+    Qo_String text =
+        Qo_String("\n#if !defined(") + m_GuardMacro + ")\n#define " + m_GuardMacro + "\n\n#define " + m_TableMacro;
     const bool bFont = m_Layout == LAYOUT_FONT;
     if (bFont)
-        append(Qo_String("            \\\n"));
+        text += "            \\\n";
     const Qo_String before(bFont ? "ENTRY(" : " \\\nENTRY(");
     const Qo_String after(bFont ? ")    \\\n" : ")");
     for (const Qo_String& entry : m_Entries)
     {
-        append(before);
-        append(entry);
-        append(after);
+        text += before;
+        text += entry;
+        text += after;
     }
-    append(Qo_String("\n#endif // ") + m_GuardMacro + "\n");
-    return Qo_String(text.c_str(), static_cast<unsigned>(text.size()));
+    text += Qo_String("\n#endif // ") + m_GuardMacro + "\n";
+    return text;
 }
 
 void IDHeaderWriter::Write(const Qo_String& path) const

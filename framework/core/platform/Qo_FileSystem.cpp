@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -289,12 +291,68 @@ std::string ResolvedDestination(const char* path)
     return destination;
 }
 
+// The folders whose files' flush is put off, each as it was given and as
+// the system resolves it (both with a trailing '/'), with its number of
+// deferrals.
+struct DeferredFolder_t
+{
+    std::string given;
+    std::string resolved;
+    int count;
+};
+std::mutex s_DeferredMutex;
+std::vector<DeferredFolder_t> s_DeferredFolders;
+
+// The folder resolved by the system with a trailing '/'; empty when it
+// cannot be.
+std::string ResolvedFolder(const std::string& folder)
+{
+    char* pResolved = ::realpath(folder.empty() ? "." : folder.c_str(), nullptr);
+    if (pResolved == nullptr)
+        return std::string();
+    std::string resolved(pResolved);
+    std::free(pResolved);
+    if (resolved.empty() || resolved.back() != '/')
+        resolved += '/';
+    return resolved;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Whether the file's flush waits for the end of a deferral of a folder
+// above it. The paths the replacements name are compared as they come
+// (resolved, or as the caller wrote the folder): asking the system to
+// resolve each one cost more than the flush saved. A path named any other
+// way is flushed at once.
+bool IsFlushDeferred(const std::string& path)
+{
+    // A ".." could lead out of the folder.
+    if (path.find("/..") != std::string::npos)
+        return false;
+    const std::lock_guard<std::mutex> lock(s_DeferredMutex);
+    for (const DeferredFolder_t& deferred : s_DeferredFolders)
+        if (StartsWith(path, deferred.resolved) || StartsWith(path, deferred.given))
+            return true;
+    return false;
+}
+
+// The file's bytes to the disk, unless a deferral hands them over later.
+bool FlushUnlessDeferred(int descriptor, const std::string& path)
+{
+    return IsFlushDeferred(path) || ::fsync(descriptor) == 0;
+}
+
 // Writes the bytes, takes the permission bits of the file it is to replace
-// and hands everything to the disk.
-bool FillReplacement(int target, const void* pBytes, size_t count, bool exists, const struct stat& old)
+// and hands everything to the disk (unless a deferral of the destination's
+// folder does that later).
+bool FillReplacement(int target, const void* pBytes, size_t count, bool exists, const struct stat& old,
+                     const std::string& destination)
 {
     return WriteAll(target, static_cast<const char*>(pBytes), count) &&
-           (!exists || ::fchmod(target, old.st_mode & 07777) == 0) && ::fsync(target) == 0;
+           (!exists || ::fchmod(target, old.st_mode & 07777) == 0) && FlushUnlessDeferred(target, destination);
 }
 // A new file beside a destination that may be replaced, named by the prefix
 // (which starts with "." and names no folder); -1, with nothing made, when
@@ -320,7 +378,7 @@ bool Qo_ReplaceFile(const char* path, const void* pBytes, size_t count)
     if (!MayReplace(destination, exists, old))
         return false;
     return ReplaceThroughFileBeside(
-        destination, [&](int target) { return FillReplacement(target, pBytes, count, exists, old); });
+        destination, [&](int target) { return FillReplacement(target, pBytes, count, exists, old, destination); });
 }
 
 bool Qo_WriteFileBeside(const char* path, const char* prefix, const void* pBytes, size_t count,
@@ -335,7 +393,7 @@ bool Qo_WriteFileBeside(const char* path, const char* prefix, const void* pBytes
     FileDescriptor target(OpenReplacementBeside(path, prefix, made, exists, old));
     if (!target.IsValid())
         return false;
-    if (FillReplacement(target.Get(), pBytes, count, exists, old) && target.Close())
+    if (FillReplacement(target.Get(), pBytes, count, exists, old, path) && target.Close())
     {
         temporary = made;
         return true;
@@ -380,7 +438,8 @@ bool Qo_PutFileInPlace(const char* temporary, const char* destination)
     struct stat status;
     if (!written.IsValid() || ::fstat(written.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
-    if ((exists && ::fchmod(written.Get(), old.st_mode & 07777) != 0) || ::fsync(written.Get()) != 0)
+    if ((exists && ::fchmod(written.Get(), old.st_mode & 07777) != 0) ||
+        !FlushUnlessDeferred(written.Get(), destination))
         return false;
     return ::rename(temporary, destination) == 0;
 }
@@ -391,6 +450,56 @@ bool Qo_SyncFolder(const char* path)
         return false;
     FileDescriptor folder(::open(path[0] == '\0' ? "." : path, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return folder.IsValid() && ::fsync(folder.Get()) == 0;
+}
+
+bool Qo_DeferFlush(const char* folder)
+{
+    if (folder == nullptr || folder[0] == '\0')
+        return false;
+    const std::string resolved = ResolvedFolder(folder);
+    if (resolved.empty())
+        return false;
+    std::string given(folder);
+    if (given.back() != '/')
+        given += '/';
+    const std::lock_guard<std::mutex> lock(s_DeferredMutex);
+    for (DeferredFolder_t& deferred : s_DeferredFolders)
+        if (deferred.resolved == resolved && deferred.given == given)
+        {
+            ++deferred.count;
+            return true;
+        }
+    s_DeferredFolders.push_back(DeferredFolder_t{given, resolved, 1});
+    return true;
+}
+
+bool Qo_EndDeferredFlush(const char* folder, bool flush)
+{
+    if (folder == nullptr || folder[0] == '\0')
+        return false;
+    std::string given(folder);
+    if (given.back() != '/')
+        given += '/';
+    std::string resolved;
+    {
+        const std::lock_guard<std::mutex> lock(s_DeferredMutex);
+        for (auto it = s_DeferredFolders.begin(); it != s_DeferredFolders.end(); ++it)
+            if (it->given == given)
+            {
+                resolved = it->resolved;
+                if (--it->count == 0)
+                    s_DeferredFolders.erase(it);
+                break;
+            }
+    }
+    if (resolved.empty())
+        return false;
+    if (!flush)
+        return true;
+    // One pass for the whole file system: the files, their folders' entries
+    // and the renames, in one go.
+    FileDescriptor handle(::open(resolved.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return handle.IsValid() && ::syncfs(handle.Get()) == 0;
 }
 
 bool Qo_GetCurrentDirectory(std::string& path)

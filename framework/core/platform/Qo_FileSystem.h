@@ -79,6 +79,21 @@ bool Qo_PutFileInPlace(const char* temporary, const char* destination);
 // disk; an empty path is the working directory.
 bool Qo_SyncFolder(const char* path);
 
+// Puts off the flush of files written under a folder (the folder itself or
+// below it, as the system resolves the paths) until Qo_EndDeferredFlush: a
+// folder of new files, such as an export, is then handed to the disk in one
+// pass instead of one flush per file, which made every write wait for the
+// disk. Meanwhile Qo_ReplaceFile, Qo_WriteFileBeside and Qo_PutFileInPlace
+// for files there still write the whole replacement beside the file and
+// rename it in one step, but do not wait for the disk. Deferrals of one
+// folder nest. False when the folder cannot be resolved.
+bool Qo_DeferFlush(const char* folder);
+// Ends one deferral of the folder. With flush, everything written to the
+// folder's file system is handed to the disk first (one syncfs, which also
+// reports a write-back that failed since); false when that fails or the
+// folder was not deferred.
+bool Qo_EndDeferredFlush(const char* folder, bool flush);
+
 // The process's working directory, of any length.
 bool Qo_GetCurrentDirectory(std::string& path);
 bool Qo_SetCurrentDirectory(const char* path);

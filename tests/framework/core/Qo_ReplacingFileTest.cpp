@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Qo_FileSystem.h"
 #include "Qo_ReplacingFile.h"
 
 namespace
@@ -101,6 +102,36 @@ TEST_F(ReplacingFile, AWriteProtectedFileIsNotReplaced)
     EXPECT_FALSE(file.Commit());
     EXPECT_EQ(Load(), "old");
     EXPECT_TRUE(OnlyTheFile());
+}
+
+TEST_F(ReplacingFile, UnderADeferredFlushFilesAreStillReplacedWholeAndTheEndHandsThemToTheDisk)
+{
+    const std::string folder = m_Dir.string();
+    ASSERT_TRUE(Qo_DeferFlush(folder.c_str()));
+    // Deferrals of one folder nest.
+    ASSERT_TRUE(Qo_DeferFlush((folder + "/").c_str()));
+    {
+        Qo_ReplacingFile file(m_Path.c_str());
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_EQ(file.Write("new bytes", 9), 9u);
+        EXPECT_EQ(Load(), "old");
+        EXPECT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(Load(), "new bytes");
+    EXPECT_TRUE(OnlyTheFile());
+    EXPECT_TRUE(Qo_ReplaceFile(m_Path.c_str(), "whole", 5));
+    EXPECT_EQ(Load(), "whole");
+    EXPECT_TRUE(OnlyTheFile());
+    EXPECT_TRUE(Qo_EndDeferredFlush(folder.c_str(), false));
+    EXPECT_TRUE(Qo_EndDeferredFlush(folder.c_str(), true));
+    // Ended: nothing is deferred any more.
+    EXPECT_FALSE(Qo_EndDeferredFlush(folder.c_str(), true));
+    EXPECT_FALSE(Qo_DeferFlush((folder + "/missing").c_str()));
+    EXPECT_FALSE(Qo_DeferFlush(""));
+    EXPECT_FALSE(Qo_EndDeferredFlush(nullptr, true));
+    // Files are flushed one by one again.
+    EXPECT_TRUE(Qo_ReplaceFile(m_Path.c_str(), "again", 5));
+    EXPECT_EQ(Load(), "again");
 }
 
 } // namespace

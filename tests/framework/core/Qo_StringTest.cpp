@@ -229,6 +229,55 @@ TEST(Qo_String, Concatenation)
     EXPECT_EQ(Units(fromNothing), u"x");
 }
 
+TEST(Qo_String, ManyAppendsKeepEveryUnitInOrder)
+{
+    // Appends that land in the room an earlier append left and appends
+    // that move the text, mixed with copies, sums and appends of the text
+    // to itself.
+    Qo_String text;
+    std::u16string expected;
+    for (int i = 0; i < 5000; ++i)
+    {
+        const char16_t unit = static_cast<char16_t>(u'a' + i % 26);
+        text += unit;
+        expected += unit;
+        if (i % 7 == 0)
+        {
+            text += Qo_String("-") + Qo_String(i);
+            expected += u"-";
+            for (const char c : std::to_string(i))
+                expected += static_cast<char16_t>(c);
+        }
+        if (i % 1000 == 999)
+        {
+            const Qo_String copy(text);
+            EXPECT_EQ(Units(copy), expected);
+            Qo_String assigned;
+            assigned = text;
+            assigned += "!";
+            EXPECT_EQ(Units(assigned), expected + u"!");
+            EXPECT_EQ(Units(text + "?"), expected + u"?");
+        }
+    }
+    EXPECT_EQ(text.GetLength(), expected.size());
+    EXPECT_EQ(Units(text), expected);
+    text += text;
+    EXPECT_EQ(Units(text), expected + expected);
+    EXPECT_EQ(text.GetBuffer()[text.GetLength()], u'\0') << "still terminated";
+
+    // A moved string takes its room along, and the one left behind is empty.
+    Qo_String moved(std::move(text));
+    moved += u'z';
+    EXPECT_EQ(Units(moved), expected + expected + u"z");
+    Qo_String target("old");
+    target = std::move(moved);
+    target += u'y';
+    EXPECT_EQ(Units(target), expected + expected + u"zy");
+    target.Clear();
+    target += u'q';
+    EXPECT_EQ(Units(target), u"q");
+}
+
 TEST(Qo_String, Comparison)
 {
     struct Case

@@ -1,6 +1,7 @@
 #include "../../project/OpenEditorTestSupport.h"
 
 #include "CGUICompositeObject.h"
+#include "ChangeStateManager.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIStreamReaderXML.h"
 #include "DetailedExportStatisticsDialog.h"
@@ -11,6 +12,7 @@
 #include "ExportStatisticsRows.h"
 #include "ObjectIDManager.h"
 #include "ProgressDialog.h"
+#include "Qo_FileSystem.h"
 #include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "ResourceExporter.h"
@@ -286,6 +288,22 @@ TEST_F(ResourceExporterTest, ADialogThatCannotBeWrittenIsLoggedAndTheNextOneStil
                                       Qo_String("DataPool.xml")}));
 }
 
+TEST_F(ResourceExporterTest, TheCommandLineExportWritesWhatChangedSinceTheMemoryFilesWereWritten)
+{
+    AddDialog("Alpha");
+    // A change the memory file does not hold yet: a project with changes is
+    // written into its memory files before the export reads them.
+    CGUIObject* pDialog = Workspace().GetDialogManager()->GetDialog(Utf8Text("Alpha"));
+    ASSERT_NE(pDialog, nullptr);
+    pDialog->SetWidth(123.0f);
+    Workspace().GetStateManager()->MarkModified();
+    {
+        ResourceExporter exporter;
+        ASSERT_TRUE(exporter.CommandLineExport(TextOf("out")));
+    }
+    EXPECT_NE(ReadFile("out/Alpha.xml").find(">123"), std::string::npos) << ReadFile("out/Alpha.xml");
+}
+
 TEST_F(ResourceExporterTest, TheHeaderPassRepeatsItsStepPerPageAndTheFilePassPacksTheWrittenFiles)
 {
     Config().SetExportHeader(true);
@@ -441,9 +459,28 @@ TEST_F(ResourceExporterTest, TheCommandLineExportLogsEveryStatusAndSucceedsOnlyA
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_EQ(steps[i], "INFO: Export Step: " + statuses[i] + " \n") << "line " << i;
 
+    // The export's files went to the disk together at its end, which ended
+    // the deferral of their flush: later files there are flushed one by one.
+    EXPECT_FALSE(Qo_EndDeferredFlush(PathOf("out").c_str(), false));
+
     m_Log.lines.clear();
     ResourceExporter failing;
     EXPECT_FALSE(failing.CommandLineExport(TextOf("absent"))) << "the failure step is no success";
+}
+
+TEST_F(ResourceExporterTest, AnExportStoppedEarlyLeavesNoFolderWithItsFlushPutOff)
+{
+    {
+        ResourceExporter exporter;
+        Qo_String status;
+        exporter.Init(TextOf("out"), status);
+        // Up to the dialogs: the export directory is open, its flush put off.
+        for (int i = 0; i < 4; ++i)
+            exporter.Export(status);
+        EXPECT_TRUE(Qo_EndDeferredFlush(PathOf("out").c_str(), false)) << "deferred while it runs";
+        ASSERT_TRUE(Qo_DeferFlush(PathOf("out").c_str()));
+    }
+    EXPECT_FALSE(Qo_EndDeferredFlush(PathOf("out").c_str(), false));
 }
 
 TEST_F(ResourceExporterTest, WithTheShippedTextsEveryLoggedStepNamesItsWorkInASentence)

@@ -7,6 +7,7 @@
 #include "CGUIResourceManager.h"
 #include "CGUIStreamReaderXML.h"
 #include "ExportedListText.h"
+#include "MD5Digest.h"
 #include "MyGUIResources.h"
 #include "SavedResourceEntries.h"
 #include "Qo_Process.h"
@@ -22,11 +23,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -89,6 +92,69 @@ TEST_F(SampleProjectExportTest, TheEditorExportsTheSampleProjectForThePlayer)
         ASSERT_NE(pComposite, nullptr) << dialog.pFile;
         EXPECT_EQ(pComposite->GetChildCount(), dialog.children) << dialog.pFile;
     }
+}
+
+// The digest of every file the export of the sample writes, as the export
+// wrote them before it reused the dialogs that its count read and before it
+// flushed its files to the disk together: what the export writes must not
+// depend on how it gets there. The fonts are the system's own, copied as
+// they are, and stay out.
+TEST_F(SampleProjectExportTest, TheExportWritesTheSampleProjectByteForByteAsBefore)
+{
+    const ScopedEnvironmentVariable config("XDG_CONFIG_HOME", PathOf("config").c_str());
+    ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
+    MakeFolder("export");
+    ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
+        << ReadFile("QEV.log");
+    const std::map<std::string, std::string> expected = {
+        {"DataPool.xml", "2616e7873f30536c477a2bde2f6731ed"},
+        {"Default.lng", "7130892462b8a6e8181c5de6fbdfc50f"},
+        {"Deutsch.lng", "603c9c87d2a787bdbbca67dc7fc22678"},
+        {"RavelrunConfig.xml", "9bea680d65dbebb8302220aa27f8313a"},
+        {"Second.xml", "741ea068af0c3694914980755cc9c444"},
+        {"Start.xml", "afc8ab72474858aba2f867b68787ac73"},
+        {"UserAnimationResource.h", "f7aed0451e964a7c676988c23cbba9bf"},
+        {"UserDataPoolResource.h", "8b55e94944bfb84facfcd8dbccbc4a86"},
+        {"UserFontResource.h", "9dfd3ad42a738289f6d799f1dd05bd65"},
+        {"UserGeneralResource.h", "1a2abc00298406d0f01cd6661be7f686"},
+        {"UserImageResource.h", "06929c36105b55e522404ec64e6dfb23"},
+        {"UserObjectResource.h", "57d7aadef2c5a0f3a1cf184263862bf1"},
+        {"UserPropertyResource.h", "6157bbecf32d859bee9baade6315e000"},
+        {"UserSoundResource.h", "26c43af0254c19463488e23476e50918"},
+        {"UserTextResource.h", "785d2f54b702561b4c590afc54f8fc27"},
+        {"fonts_Default.xml", "581da9034a11101999af6e4e3adff60e"},
+        {"images/badge.raw", "c40b06ba0c6c82cd26e2fe7ab7e9a6e9"},
+        {"images/logo.rle", "bf1a8b128ac3ef2a24d78532c58deb93"},
+        {"images_Default.xml", "d0d1069b0fcb4835d788b1d6d404da76"},
+        {"other_resources_Default.xml", "3efa55f80e02a301d38716f680276131"},
+        {"properties_Default.xml", "b82dba35da05becc76fdf5a37bdc231c"},
+        {"sounds_Default.xml", "d40e0bcaf1574ab4d20af519395db920"},
+    };
+    // The framework's standard files, as one digest of the lines
+    // "<digest>  ./<path>\n" in path order (what md5sum prints for them).
+    const std::string standardDigest = "edc2d8b0f4a5260de43c736b6b039401";
+    const std::filesystem::path root = m_Dir / "export";
+    std::map<std::string, std::string> digests;
+    std::string standardLines;
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            paths.push_back(std::filesystem::relative(entry.path(), root).generic_string());
+    std::sort(paths.begin(), paths.end());
+    for (const std::string& path : paths)
+    {
+        if (path.rfind("fonts/", 0) == 0)
+            continue;
+        MD5Digest digest;
+        const std::string text = digest.DigestFile((root / path).string().c_str());
+        if (path.find("Standard/") != std::string::npos)
+            standardLines += text + "  ./" + path + "\n";
+        else
+            digests[path] = text;
+    }
+    EXPECT_EQ(digests, expected);
+    MD5Digest standard;
+    EXPECT_EQ(standard.DigestString(standardLines.c_str()), standardDigest) << standardLines;
 }
 
 TEST_F(SampleProjectExportTest, TheExportedListsAndLanguagesReadBackThroughTheFrameworksReaders)

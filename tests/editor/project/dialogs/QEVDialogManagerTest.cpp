@@ -304,4 +304,48 @@ TEST_F(QEVDialogManagerTest, ReadPassesVisitEveryDialogOnce)
     EXPECT_NO_THROW(Dialogs().ReadAllDialogs());
 }
 
+TEST_F(QEVDialogManagerTest, AKeepingReadPassHandsOutWhatItReadUntilTheDialogIsWrittenAgain)
+{
+    for (const char* name : {"A", "B", "C"})
+        Dialogs().CreateDialog(10.0f + static_cast<float>(name[0] - 'A'), 10.0f, Utf8Text(name), 0);
+    Dialogs().ForceUpdateDialogsToMemFile();
+    {
+        // Without keeping nothing is handed out.
+        qev::WorkspaceStreamReaderXML reader;
+        Dialogs().BeginReadPass(false);
+        while (Dialogs().ReadNextDialog())
+        {
+        }
+        EXPECT_EQ(Dialogs().TakeReadPassDialog(Utf8Text("A")), nullptr);
+    }
+    qev::WorkspaceStreamReaderXML reader;
+    Dialogs().BeginReadPass(false, true);
+    while (Dialogs().ReadNextDialog())
+    {
+    }
+    // Each kept object is a copy of its dialog, handed out once.
+    std::unique_ptr<CGUICompositeObject> pB = Dialogs().TakeReadPassDialog(Utf8Text("B"));
+    ASSERT_NE(pB, nullptr);
+    EXPECT_NE(pB.get(), Dialogs().GetDialog(Utf8Text("B")));
+    EXPECT_FLOAT_EQ(pB->GetWidth(), 11.0f);
+    EXPECT_EQ(Dialogs().TakeReadPassDialog(Utf8Text("B")), nullptr);
+    EXPECT_EQ(Dialogs().TakeReadPassDialog(Utf8Text("Nobody")), nullptr);
+    // A dialog written since has other bytes than those read.
+    Dialogs().UpdateDialogToMemFile(Utf8Text("A"));
+    EXPECT_EQ(Dialogs().TakeReadPassDialog(Utf8Text("A")), nullptr);
+    // A new pass, a one-call pass and the project's end drop what was kept.
+    Dialogs().BeginReadPass(false, true);
+    while (Dialogs().ReadNextDialog())
+    {
+    }
+    Dialogs().ReadAllDialogs();
+    EXPECT_EQ(Dialogs().TakeReadPassDialog(Utf8Text("C")), nullptr);
+    Dialogs().BeginReadPass(false, true);
+    while (Dialogs().ReadNextDialog())
+    {
+    }
+    Dialogs().Clear();
+    EXPECT_EQ(Dialogs().TakeReadPassDialog(Utf8Text("C")), nullptr);
+}
+
 } // namespace
