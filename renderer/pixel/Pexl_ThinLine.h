@@ -137,7 +137,7 @@ private:
         return kXMajor ? Cursor::At(bitmap, major, minor) : Cursor::At(bitmap, minor, major);
     }
 
-    static void Blend(Cursor cursor, Pixel color, uint32_t weight)
+    [[gnu::always_inline]] static void Blend(Cursor cursor, Pixel color, uint32_t weight)
     {
         cursor.Store(R::CoverageBlend(cursor.Load(), color, weight));
     }

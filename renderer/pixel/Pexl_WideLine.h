@@ -87,7 +87,8 @@ public:
         int32_t at = pb > context.spanLow ? pb : context.spanLow;
         Cursor walker = kRow ? Cursor::At(*context.bitmap, at, a) : Cursor::At(*context.bitmap, a, at);
         const uint32_t stride = context.bitmap->GetStride();
-        const auto write = [&](int32_t pixel, int32_t dist, int32_t weight) {
+        // Forced inline: a span of a thin line is two or three pixels, and a call each cost more than the blend.
+        const auto write = [&](int32_t pixel, int32_t dist, int32_t weight) __attribute__((always_inline)) {
             if (pixel < context.spanLow || pixel >= context.spanHigh) {
                 return;
             }

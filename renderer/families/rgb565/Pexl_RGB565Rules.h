@@ -22,8 +22,11 @@ struct Pexl_RGB565Rules {
     static constexpr uint32_t Stride(uint32_t width) { return width * 2; }
     static constexpr uint32_t AllocationWidth(uint32_t width) { return width; }
 
+    // The conversions and the blends are forced inline: the line and glyph walks call them once a pixel, and
+    // as calls they cost more than the arithmetic they do.
+
     // The colour widened to 0x00RRGGBB by repeating each channel's top bits.
-    static constexpr uint32_t Widen(Pixel pixel)
+    [[gnu::always_inline]] static constexpr uint32_t Widen(Pixel pixel)
     {
         const uint32_t red = (pixel >> 11) & 0x1F;
         const uint32_t green = (pixel >> 5) & 0x3F;
@@ -32,7 +35,7 @@ struct Pexl_RGB565Rules {
     }
 
     // The red, green and blue bytes of 0x??RRGGBB narrowed; the top byte is ignored.
-    static constexpr Pixel Narrow(uint32_t color)
+    [[gnu::always_inline]] static constexpr Pixel Narrow(uint32_t color)
     {
         return static_cast<Pixel>(((color >> 8) & 0xF800) | ((color >> 5) & 0x07E0) | ((color >> 3) & 0x001F));
     }
@@ -52,7 +55,7 @@ struct Pexl_RGB565Rules {
 
     // A widened grey keeps its finer green: when red and blue are equal and agree with green in their top
     // five bits, all three take green's value.
-    static constexpr uint32_t SnapGrey(uint32_t rgb)
+    [[gnu::always_inline]] static constexpr uint32_t SnapGrey(uint32_t rgb)
     {
         const uint32_t red = (rgb >> 16) & 0xFF;
         const uint32_t green = (rgb >> 8) & 0xFF;
@@ -65,7 +68,7 @@ struct Pexl_RGB565Rules {
 
     // The pixel moved towards the source by the weight, which is raised to the next even value first (0 to
     // 256), so 255 gives the source exactly and 0 the pixel; no grey snap.
-    static constexpr Pixel Blend(uint32_t pixel, uint32_t source, uint32_t weight)
+    [[gnu::always_inline]] static constexpr Pixel Blend(uint32_t pixel, uint32_t source, uint32_t weight)
     {
         const uint32_t even = weight + (weight & 1);
         const uint32_t from = Widen(static_cast<Pixel>(pixel));
@@ -74,7 +77,7 @@ struct Pexl_RGB565Rules {
 
     // The snapped colour blend: a 0x??RRGGBB colour laid over the grey-snapped pixel by the weight over 256;
     // weight 0 rewrites the pixel unchanged.
-    static constexpr Pixel ColorBlend(Pixel pixel, uint32_t color, uint32_t weight)
+    [[gnu::always_inline]] static constexpr Pixel ColorBlend(Pixel pixel, uint32_t color, uint32_t weight)
     {
         return Narrow(Pexl_PixelMath::MixRgb8(SnapGrey(Widen(pixel)), color, weight));
     }
@@ -82,11 +85,11 @@ struct Pexl_RGB565Rules {
     // A colour of the family's own packing is stored as it is.
     static constexpr Pixel FromNative(uint32_t color) { return static_cast<Pixel>(color); }
     static constexpr Pixel FromARGB32(uint32_t color) { return Narrow(color); }
-    static constexpr Pixel FillBlend(Pixel pixel, uint32_t color, uint32_t alpha)
+    [[gnu::always_inline]] static constexpr Pixel FillBlend(Pixel pixel, uint32_t color, uint32_t alpha)
     {
         return ColorBlend(pixel, color, alpha);
     }
-    static constexpr Pixel CoverageBlend(Pixel pixel, Pixel value, uint32_t weight)
+    [[gnu::always_inline]] static constexpr Pixel CoverageBlend(Pixel pixel, Pixel value, uint32_t weight)
     {
         return Blend(pixel, value, weight);
     }
@@ -103,7 +106,7 @@ struct Pexl_RGB565Rules {
 
     // Blit below 255: the narrowed source colour blended in by the global alpha.
     template <class TSample>
-    static constexpr Pixel BlitBlend(Pixel pixel, TSample sample, uint32_t alpha)
+    [[gnu::always_inline]] static constexpr Pixel BlitBlend(Pixel pixel, TSample sample, uint32_t alpha)
     {
         return Blend(pixel, BlitOpaque(sample), alpha);
     }
