@@ -140,6 +140,17 @@ bool CGUIFileSysWrapWin::IsDrive(const Qo_String& path) const
 bool CGUIFileSysWrapWin::CpFile(const Qo_String& source, const Qo_String& destination, bool overwrite,
                                 bool force) const
 {
+    return TransferFile(source, destination, overwrite, force, false);
+}
+
+bool CGUIFileSysWrapWin::MoveFileOver(const Qo_String& source, const Qo_String& destination, bool force) const
+{
+    return TransferFile(source, destination, true, force, true);
+}
+
+bool CGUIFileSysWrapWin::TransferFile(const Qo_String& source, const Qo_String& destination, bool overwrite,
+                                      bool force, bool move) const
+{
     if (source.IsEmpty())
     {
         LogError(Qo_String("CGUIFileSysWrapWin::CpFile: The source file must not be empty.\n"));
@@ -175,6 +186,11 @@ bool CGUIFileSysWrapWin::CpFile(const Qo_String& source, const Qo_String& destin
             return true;
     }
 
+    // A rename carries the bytes, the permission bits and the modification
+    // time as a copy does; across file systems it cannot, and the copy
+    // serves.
+    if (move && Qo_RenameFileOver(ToSystemText(from).c_str(), ToSystemText(target).c_str()))
+        return true;
     if (!Qo_CopyFile(ToSystemText(from).c_str(), ToSystemText(target).c_str(), !overwrite))
     {
         LogError("CGUIFileSysWrapWin::CpFile: Error while copying file from \"" + from + "\" to \"" + target +

@@ -36,6 +36,10 @@ public:
     // and size counts as copied already. Without overwrite an existing target
     // is refused and left untouched.
     bool CpFile(const Qo_String& source, const Qo_String& destination, bool overwrite, bool force) const override;
+    // As CpFile with overwrite, but the source is renamed onto the target
+    // where the two share a file system (it is then gone), which spares
+    // writing its bytes again; the log lines are CpFile's.
+    bool MoveFileOver(const Qo_String& source, const Qo_String& destination, bool force) const;
     // The file at the path's platform form.
     Qo_File* OpenPlatformFile(const Qo_String& path, unsigned mode) const override;
     Qo_File* OpenReplacingFile(const Qo_String& path) const override;
@@ -58,6 +62,8 @@ public:
     bool QueryAttributes(const Qo_String& path, Qo_UInt32& attributes) const;
 
 private:
+    bool TransferFile(const Qo_String& source, const Qo_String& destination, bool overwrite, bool force,
+                      bool move) const;
     CGUIFileSysWrapWin();
 
     // The system's status of the platform form of the path.

@@ -248,13 +248,26 @@ void ResourceCopier::CopyResource(qev::FileResourceProperties& record, Qo_Int32 
             return;
         }
     }
-    if (!pFiles->CpFile(converted, targetTree + exportPath, true, settings.GetCopyIdenticalFiles()))
+    // A converter's output in the scratch folder is needed nowhere else and
+    // is removed with it at the export's end: moved, it need not be written
+    // twice.
+    const bool bCopied = IsScratchFile(converted, record.GetFileName())
+                             ? pFiles->MoveFileOver(converted, targetTree + exportPath, settings.GetCopyIdenticalFiles())
+                             : pFiles->CpFile(converted, targetTree + exportPath, true, settings.GetCopyIdenticalFiles());
+    if (!bCopied)
         return;
     // Entered only once the copy is there, so that a later duplicate never
     // points at a file the export lacks.
     if (!digest.IsEmpty())
         m_CopiedDigests.emplace(digest, exportRelative);
     RecordCopiedPath(setName, iID, exportRelative);
+}
+
+bool ResourceCopier::IsScratchFile(const Qo_String& converted, const Qo_String& source)
+{
+    const Qo_String& folder = qev::ResourceConverter::GetOutputFolder();
+    return converted != source && !folder.IsEmpty() &&
+           converted.Find(folder + FileSysWrap()->GetPathSeparator()) == 0;
 }
 
 void ResourceCopier::RecordCopiedPath(const Qo_String& setName, Qo_Int32 iID, const Qo_String& exportPath)

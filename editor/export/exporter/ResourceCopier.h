@@ -64,6 +64,9 @@ public:
     // content. The lists name exactly these paths, so they never name a file
     // the export does not hold.
     void RecordCopiedPath(const Qo_String& setName, Qo_Int32 iID, const Qo_String& exportPath);
+    // A converter wrote the file into its scratch folder (it is not the
+    // resource's own file).
+    static bool IsScratchFile(const Qo_String& converted, const Qo_String& source);
     // Null when the resource was not copied.
     const Qo_String* FindCopiedPath(const Qo_String& setName, Qo_Int32 iID) const;
     void ClearCopiedPaths() { m_CopiedPaths.clear(); }

@@ -357,6 +357,53 @@ TEST_F(FileSysWrapDisk, CopyWithOverwriteReplacesADifferentTarget)
     EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()), 2);
 }
 
+TEST_F(FileSysWrapDisk, AMoveArrivesAsACopyWouldAndTakesTheSourceAway)
+{
+    struct Case
+    {
+        const char* name;
+        const char* targetContents; // null: no target yet
+        bool force;
+        bool moved;
+    };
+    // The source holds "new!" of second 1000000000, permissions 0640.
+    const Case cases[] = {
+        {"new target", nullptr, false, true},
+        {"different target", "older", false, true},
+        {"same time and size counts as there", "old!", false, false},
+        {"same time and size but forced", "old!", true, true},
+    };
+    for (const Case& c : cases)
+    {
+        fs::remove(Path("target"));
+        if (c.targetContents != nullptr)
+        {
+            Store(Path("target"), c.targetContents);
+            fs::last_write_time(Path("target"), AtSeconds(1000000000));
+        }
+        Store(Path("source"), "new!");
+        fs::permissions(Path("source"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        fs::last_write_time(Path("source"), AtSeconds(1000000000));
+        EXPECT_TRUE(Wrap().MoveFileOver(Text(Path("source")), Text(Path("target")), c.force)) << c.name;
+        EXPECT_EQ(Load(Path("target")), c.moved ? "new!" : c.targetContents) << c.name;
+        EXPECT_EQ(SecondsOf(Path("target")), 1000000000) << c.name;
+        EXPECT_EQ(fs::exists(Path("source")), !c.moved) << c.name;
+        if (c.moved)
+            EXPECT_EQ(fs::status(Path("target")).permissions(),
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+                << c.name;
+    }
+    EXPECT_TRUE(log.lines.empty());
+
+    // Into a folder, under the source's name; a missing source fails as the copy does.
+    fs::create_directory(Path("into"));
+    EXPECT_TRUE(Wrap().MoveFileOver(Text(Path("target")), Text(Path("into")), true));
+    EXPECT_EQ(Load(Path("into/target")), "new!");
+    EXPECT_FALSE(Wrap().MoveFileOver(Text(Path("target")), Text(Path("elsewhere")), true));
+    EXPECT_EQ(log.lines, std::vector<std::string>{"ERROR: CGUIFileSysWrapWin::CpFile: Error while copying file from \"" +
+                                                  Path("target") + "\" to \"" + Path("elsewhere") + "\".\n"});
+}
+
 TEST_F(FileSysWrapDisk, CopyOfAMissingSourceFailsWithTheCopyMessage)
 {
     EXPECT_FALSE(Wrap().CpFile(Text(Path("missing")), Text(Path("target")), true, false));

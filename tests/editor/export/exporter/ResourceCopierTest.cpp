@@ -234,6 +234,10 @@ TEST_F(ResourceCopierTest, TheExportFormatChoosesTheConvertedFile)
         // The record knows the converted file, so its export path names it.
         qev::ImageResourceProperties& record = Workspace().GetImageIDM()->GetPropertyMap(Qo_String("Default"))[Utf8Text(name)];
         EXPECT_EQ(ToUtf8(record.GetExportFileName()), c.file) << c.name;
+        // The converted file was moved out of the scratch folder; the
+        // resource's own file stays where it is.
+        EXPECT_TRUE(Files(ProjectPath("temp_export")).empty()) << c.name;
+        EXPECT_TRUE(Exists(ProjectPath("images/logo.png"))) << c.name;
         Workspace().GetImageIDM()->RemoveImage(Utf8Text(name));
     }
 }
@@ -285,6 +289,7 @@ TEST_F(ResourceCopierTest, AMissingOrUnconvertibleFileIsReportedAndTheExportGoes
     EXPECT_EQ(CopiedPath(copier, brokenID), "images/broken.png");
     EXPECT_EQ(CopiedPath(copier, goneID), "(not copied)");
     EXPECT_EQ(ReadFile("out/images/broken.png"), "not an image");
+    EXPECT_EQ(ReadFile(ProjectPath("images/broken.png")), "not an image") << "copied, not moved";
 }
 
 TEST_F(ResourceCopierTest, ASetThatIsNotExportedStaysOut)
