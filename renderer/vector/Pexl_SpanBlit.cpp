@@ -75,6 +75,29 @@ using Lanes = Pexl_Lanes16;
     return Lanes::Narrow565(Lanes::Mix8(dRed, red, w64), Lanes::Mix8(dGreen, green, w64), Lanes::Mix8(dBlue, blue, w64));
 }
 
+// Four coverages as the low four 16-bit lanes.
+[[gnu::always_inline]] inline __m128i FourLevels(const uint8_t* coverage)
+{
+    int32_t word;
+    std::memcpy(&word, coverage, sizeof word);
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), _mm_setzero_si128());
+}
+
+// A row of at least kPixels pixels, register by register: `make` mixes the register at a pixel index from
+// the pixels as they are, `store` writes it there. A glyph's rows are short, so a per-pixel end would cost
+// about as much as the rest: the row's last register overlaps the one before it instead. Each pixel's
+// result depends only on its own first value and coverage, so the last register is mixed before any store
+// and stored last, and the overlap gets the same bytes twice.
+template <int32_t kPixels, class TMake, class TStore>
+[[gnu::always_inline]] inline void OverlappingRow(int32_t count, TMake make, TStore store)
+{
+    const __m128i last = make(count - kPixels);
+    for (int32_t i = 0; i + kPixels <= count; i += kPixels) {
+        store(i, make(i));
+    }
+    store(count - kPixels, last);
+}
+
 #if defined(PEXL_AVX2_KERNELS)
 
 // ---- AVX2: eight pixels a register, each 128-bit half as the SSE2 forms above ----
@@ -233,10 +256,8 @@ int32_t Pexl_SpanBlit::ColoredRGB32([[maybe_unused]] uint32_t* dest, [[maybe_unu
             _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(limit, w)), _mm_mullo_epi16(channels, w)), 8);
     };
     const auto four = [&](int32_t at) {
-        int32_t word;
-        std::memcpy(&word, coverage + at, sizeof word);
         // The four coverages as 16-bit lanes, then each in the four lanes of its pixel's channels.
-        const __m128i levels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero);
+        const __m128i levels = FourLevels(coverage + at);
         const __m128i pairs = _mm_unpacklo_epi16(levels, levels);
         const __m128i d = Load(dest + at);
         const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs)),
@@ -244,16 +265,9 @@ int32_t Pexl_SpanBlit::ColoredRGB32([[maybe_unused]] uint32_t* dest, [[maybe_unu
         const __m128i whole = _mm_cmpeq_epi32(_mm_unpacklo_epi16(levels, zero), all);
         return Lanes::Select(whole, full, _mm_or_si128(_mm_and_si128(mixed, rgb), opaque));
     };
-    // A glyph's rows are short, so a per-pixel end would cost about as much as the rest: a row of at least
-    // a register's pixels ends with a register that overlaps the one before it. Each pixel's result
-    // depends only on its own first value and coverage, so the last register is mixed from the pixels as
-    // they were and stored last, and the overlap gets the same bytes twice.
     if (count >= 4) {
-        const __m128i last = four(count - 4);
-        for (; i + 4 <= count; i += 4) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), four(i));
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + count - 4), last);
+        OverlappingRow<4>(count, four,
+            [&](int32_t at, __m128i pixels) { _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + at), pixels); });
         i = count;
     }
 #endif
@@ -288,23 +302,15 @@ int32_t Pexl_SpanBlit::ColoredRGB565([[maybe_unused]] uint16_t* dest, [[maybe_un
         return mix(levels, Load(dest + at));
     };
     const auto four = [&](int32_t at) {
-        int32_t word;
-        std::memcpy(&word, coverage + at, sizeof word);
-        const __m128i levels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero);
-        return mix(levels, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dest + at)));
+        return mix(FourLevels(coverage + at), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dest + at)));
     };
-    // The row's last register overlaps the one before it (Pexl_SpanBlit::ColoredRGB32 says why that holds).
     if (count >= 8) {
-        const __m128i last = eight(count - 8);
-        for (; i + 8 <= count; i += 8) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), eight(i));
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + count - 8), last);
+        OverlappingRow<8>(count, eight,
+            [&](int32_t at, __m128i pixels) { _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + at), pixels); });
         i = count;
     } else if (count >= 4) {
-        const __m128i last = four(count - 4);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(dest), four(0));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + count - 4), last);
+        OverlappingRow<4>(count, four,
+            [&](int32_t at, __m128i pixels) { _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + at), pixels); });
         i = count;
     }
 #endif

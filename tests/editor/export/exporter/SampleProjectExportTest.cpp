@@ -50,17 +50,24 @@ protected:
     {
         return Qo_RunAndWaitForExitCode(pProgram, m_Dir.string(), arguments);
     }
+
+    // The sample written into the test's folder and exported as XML into its folder "export".
+    void ExportSample()
+    {
+        ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
+        MakeFolder("export");
+        ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
+            << ReadFile("QEV.log");
+    }
+
+    // The programs keep their user settings in the test's folder.
+    const ScopedEnvironmentVariable m_Config{"XDG_CONFIG_HOME", PathOf("config").c_str()};
 };
 
 TEST_F(SampleProjectExportTest, TheEditorExportsTheSampleProjectForThePlayer)
 {
-    // The programs keep their user settings in the test's folder.
-    const ScopedEnvironmentVariable config("XDG_CONFIG_HOME", PathOf("config").c_str());
-    ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
+    ASSERT_NO_FATAL_FAILURE(ExportSample());
     ASSERT_TRUE(std::filesystem::exists(m_Dir / "Sample/Sample.qvp"));
-    MakeFolder("export");
-    ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
-        << ReadFile("QEV.log");
     EXPECT_NE(ReadFile("QEV.log").find("INFO: Sample was exported successfully to " + PathOf("export") + "\n"),
               std::string::npos)
         << ReadFile("QEV.log");
@@ -94,18 +101,13 @@ TEST_F(SampleProjectExportTest, TheEditorExportsTheSampleProjectForThePlayer)
     }
 }
 
-// The digest of every file the export of the sample writes, as the export
-// wrote them before it reused the dialogs that its count read and before it
-// flushed its files to the disk together: what the export writes must not
-// depend on how it gets there. The fonts are the system's own, copied as
-// they are, and stay out.
+// The digest of every file the export of the sample writes: what the export
+// writes must not depend on how it gets there (the dialogs its count read
+// reused, its files flushed together, converted files moved into place). The
+// fonts are the system's own, copied as they are, and stay out.
 TEST_F(SampleProjectExportTest, TheExportWritesTheSampleProjectByteForByteAsBefore)
 {
-    const ScopedEnvironmentVariable config("XDG_CONFIG_HOME", PathOf("config").c_str());
-    ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
-    MakeFolder("export");
-    ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
-        << ReadFile("QEV.log");
+    ASSERT_NO_FATAL_FAILURE(ExportSample());
     const std::map<std::string, std::string> expected = {
         {"DataPool.xml", "2616e7873f30536c477a2bde2f6731ed"},
         {"Default.lng", "7130892462b8a6e8181c5de6fbdfc50f"},
@@ -159,11 +161,7 @@ TEST_F(SampleProjectExportTest, TheExportWritesTheSampleProjectByteForByteAsBefo
 
 TEST_F(SampleProjectExportTest, TheExportedListsAndLanguagesReadBackThroughTheFrameworksReaders)
 {
-    const ScopedEnvironmentVariable config("XDG_CONFIG_HOME", PathOf("config").c_str());
-    ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
-    MakeFolder("export");
-    ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
-        << ReadFile("QEV.log");
+    ASSERT_NO_FATAL_FAILURE(ExportSample());
 
     // The project's two images and its font follow the standard entries,
     // numbered from 1; every path a list names is a file of the export.
@@ -244,7 +242,6 @@ TEST_F(SampleProjectExportTest, TheExportedListsAndLanguagesReadBackThroughTheFr
 
 TEST_F(SampleProjectExportTest, TheCommandLineOptionsReachTheExport)
 {
-    const ScopedEnvironmentVariable config("XDG_CONFIG_HOME", PathOf("config").c_str());
     ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
     struct Case
     {
@@ -298,11 +295,7 @@ std::vector<std::uint32_t> SamplePixelsOf(const Pexl_Bitmap& bitmap)
 
 TEST_F(SampleProjectExportTest, TheSampleImagesGoOutConvertedAndThePlayersDecodersReadThem)
 {
-    const ScopedEnvironmentVariable config("XDG_CONFIG_HOME", PathOf("config").c_str());
-    ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
-    MakeFolder("export");
-    ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
-        << ReadFile("QEV.log");
+    ASSERT_NO_FATAL_FAILURE(ExportSample());
     EXPECT_EQ(Files("export/images"), (std::set<std::string>{"Standard", "badge.raw", "logo.rle"}));
     // The framework's standard images beside them: the editor's default
     // pack, converted as the project's own images are (each file in the
