@@ -541,6 +541,9 @@ void qev::DialogListController::ResizeCurrentDialog(float fWidth, float fHeight)
     auto* pComposite = dynamic_cast<CGUICompositeObject*>(pDialog);
     if (pComposite != nullptr && pDialog->GetLayouter() == nullptr && fOldWidth > 0.0f && fOldHeight > 0.0f)
         CGUILayoutUtils::ScaleChildren(pComposite, fWidth / fOldWidth, fHeight / fOldHeight);
+    // The canvas, its selection frames and its background take the new size.
+    if (qev::WorkspaceController* pView = FindControllerWorkspaceView())
+        pView->LayoutView();
     DialogListRecordUndoStep(new ModifyDialogAction());
 }
 
