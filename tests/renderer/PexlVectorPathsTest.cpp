@@ -87,6 +87,18 @@ protected:
         return bitmap;
     }
 
+    // A glyph's coverage, 48 pixels wide: 0, 255 or anything between, each a third of the time.
+    Pexl_Bitmap* MakeCoverage(uint32_t height)
+    {
+        Pexl_Bitmap* coverage = MakeRandom(Pexl_PixelType::A8, 48, height);
+        uint8_t* levels = coverage->GetPixels();
+        for (size_t i = 0; i < static_cast<size_t>(coverage->GetStride()) * height; ++i) {
+            const uint32_t kind = Below(3);
+            levels[i] = kind == 0 ? 0 : kind == 1 ? 255 : levels[i];
+        }
+        return coverage;
+    }
+
     uint32_t Below(uint32_t bound) { return static_cast<uint32_t>(rng() % bound); }
     int32_t Between(int32_t low, int32_t high)
     {
@@ -132,12 +144,13 @@ protected:
     struct Placement {
         int32_t height, sourceX, sourceY, x, y;
     };
-    Placement PlaceBlit(Pexl_Bitmap* dest, int32_t width)
+    // Taller blits come from a taller source.
+    Placement PlaceBlit(Pexl_Bitmap* dest, int32_t width, int32_t maxHeight = 4, int32_t sourceHeight = 8)
     {
         const Pexl_ClipRectangle clip = ClipSomewhere(dest);
-        const int32_t height = Between(1, 4);
+        const int32_t height = Between(1, maxHeight);
         const int32_t sourceX = Between(0, 48 - width);
-        const int32_t sourceY = Between(0, 8 - height);
+        const int32_t sourceY = Between(0, sourceHeight - height);
         const int32_t x = Across(clip.x1, clip.x2, width);
         return {height, sourceX, sourceY, x, Across(clip.y1, clip.y2, height)};
     }
@@ -341,14 +354,8 @@ TEST_F(PexlVectorPathsTest, MaskedBlitsOfARGB32MatchThePerPixelBlit)
 
 TEST_F(PexlVectorPathsTest, ColoredBlitsOfA8MatchThePerPixelBlit)
 {
-    // A glyph's coverage: 0, 255 or anything between, each a third of the time; colours with an opaque and
-    // with any top byte (the full coverage stores it into RGB32).
-    Pexl_Bitmap* coverage = MakeRandom(Pexl_PixelType::A8, 48, 8);
-    uint8_t* levels = coverage->GetPixels();
-    for (size_t i = 0; i < static_cast<size_t>(coverage->GetStride()) * 8; ++i) {
-        const uint32_t kind = Below(3);
-        levels[i] = kind == 0 ? 0 : kind == 1 ? 255 : levels[i];
-    }
+    // Colours with an opaque and with any top byte (the full coverage stores it into RGB32).
+    Pexl_Bitmap* coverage = MakeCoverage(8);
     for (const uint32_t type : {Pexl_PixelType::RGB32, Pexl_PixelType::RGB565}) {
         Pexl_Bitmap* dest = MakeRandom(type, kDestWidth, kDestHeight);
         compared = 0;
@@ -372,6 +379,24 @@ TEST_F(PexlVectorPathsTest, ColoredBlitsOfA8MatchThePerPixelBlit)
     }
 }
 
+
+TEST_F(PexlVectorPathsTest, ColoredBlitsOfA8IntoRGB565DrawSeveralRowsARegisterAsThePerPixelBlit)
+{
+    // Glyph-sized rectangles (widths 1 to 20, heights 1 to 11) cut by clips and the screen's edges: the rows
+    // that share a register, those given twice at a rectangle's end and the rows of one register each.
+    Pexl_Bitmap* coverage = MakeCoverage(16);
+    Pexl_Bitmap* dest = MakeRandom(Pexl_PixelType::RGB565, kDestWidth, kDestHeight);
+    for (int32_t width = 1; width <= 20; ++width) {
+        for (int round = 0; round < 12; ++round) {
+            const auto [height, sourceX, sourceY, x, y] = PlaceBlit(dest, width, 11, 16);
+            const uint32_t color = 0xFF000000u | (static_cast<uint32_t>(rng()) & 0x00FFFFFF);
+            ExpectSameBytes(dest,
+                Describe("colored rows", {{"width", width}, {"height", height}, {"x", x}, {"y", y}, {"color", color}}),
+                [&] { dest->BlitColored(coverage, width, height, sourceX, sourceY, x, y, color, 0, 255); });
+        }
+    }
+    EXPECT_GT(changed, compared / 3);
+}
 
 TEST_F(PexlVectorPathsTest, RunLengthBlitsMatchThePerPixelBlit)
 {
