@@ -1,6 +1,7 @@
 #include "PexlDecoderTestSupport.h"
 #include "PexlScreenFixture.h"
 #include "PexlTestConstants.h"
+#include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
 #include "families/rle/Pexl_BitmapRGB32RLE16.h"
 #include "families/rle/Pexl_BitmapRGB32RLE8.h"
@@ -15,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The vector kernels against the per-pixel code they stand in for: random sources, positions, sizes,
@@ -396,6 +398,43 @@ TEST_F(PexlVectorPathsTest, ColoredBlitsOfA8IntoRGB565DrawSeveralRowsARegisterAs
         }
     }
     EXPECT_GT(changed, compared / 3);
+}
+
+TEST_F(PexlVectorPathsTest, WideLinesAlongAnAxisMatchTheSpanWalk)
+{
+    // Lines along an axis or off it by less than a step of the walk, both ways, of every width from under
+    // one pixel to seven, at fractional positions, shorter than wide, tapered, cut by clips and the
+    // bitmap's edges, in every edge style.
+    constexpr uint32_t kEdges[] = {0, Pexl_DrawFlags::Antialiased, Pexl_DrawFlags::Soft,
+        Pexl_DrawFlags::Antialiased | Pexl_DrawFlags::Soft};
+    for (const uint32_t type : {Pexl_PixelType::RGB565, Pexl_PixelType::RGB32, Pexl_PixelType::A8}) {
+        Pexl_Bitmap* dest = MakeRandom(type, kDestWidth, kDestHeight);
+        compared = 0;
+        changed = 0;
+        for (int round = 0; round < 400; ++round) {
+            ClipSomewhere(dest);
+            const bool horizontal = Below(2) == 0;
+            const float along = Real(-4.0f, 44.0f);
+            const float across = Real(-3.0f, 27.0f);
+            const float length = (Below(2) == 0 ? 1.0f : -1.0f) * (Below(4) == 0 ? Real(0.2f, 3.0f) : Real(3.0f, 40.0f));
+            const float off = Below(4) == 0 ? 0.00001f : 0.0f;
+            float start[2] = {along, across};
+            float end[2] = {along + length, across + off};
+            if (!horizontal) {
+                std::swap(start[0], start[1]);
+                std::swap(end[0], end[1]);
+            }
+            const float width = Real(0.5f, 7.0f);
+            const float endWidth = Below(5) == 0 ? Real(0.5f, 7.0f) : 0.0f;
+            const uint32_t flags = kEdges[Below(4)];
+            const uint32_t color = static_cast<uint32_t>(rng());
+            ExpectSameBytes(dest,
+                Describe("line", {{"type", type}, {"x1", start[0]}, {"y1", start[1]}, {"x2", end[0]}, {"y2", end[1]},
+                                     {"width", width}, {"end width", endWidth}, {"flags", flags}}),
+                [&] { dest->Line(start, end, color, flags, width, endWidth); });
+        }
+        EXPECT_GT(changed, compared / 3) << "type " << type;
+    }
 }
 
 TEST_F(PexlVectorPathsTest, RunLengthBlitsMatchThePerPixelBlit)
