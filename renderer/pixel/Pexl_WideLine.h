@@ -4,6 +4,7 @@
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_Trunc.h"
 #include "geometry/Pexl_LineRecords.h"
+#include "pixel/Pexl_LineWeigh.h"
 #include "tables/Pexl_LookupTables.h"
 #include "vector/Pexl_VectorPaths.h"
 
@@ -372,11 +373,28 @@ private:
             }
             Cursor cursor = kRow ? Cursor::At(*context.bitmap, pixel, major >> 16)
                                  : Cursor::At(*context.bitmap, major >> 16, pixel);
+            // The weight at a major; 0 outside the band, whose pixels stay.
+            const auto weight = [&](int32_t at) {
+                const int32_t dist = Scaled(at - record.major, record.unitMajor);
+                if (dist <= 0 || dist > bandLength) {
+                    return 0u;
+                }
+                const uint32_t cover = BandCover(dist, bandLength);
+                return cover < limit ? cover : limit;
+            };
+            if (Pexl_LineWeigh<R>::Available()) {
+                int32_t count = 0;
+                for (int32_t at = major; at <= state.last && (at >> 16) <= context.fixedHigh; at += 0x10000) {
+                    ++count;
+                }
+                Pexl_LineWeigh<R>::Weigh(cursor, count, kRow, stride, context.color,
+                    [&](int32_t k) { return weight(major + k * 0x10000); });
+                continue;
+            }
             for (; major <= state.last && (major >> 16) <= context.fixedHigh; major += 0x10000) {
-                const int32_t dist = Scaled(major - record.major, record.unitMajor);
-                if (dist > 0 && dist <= bandLength) {
-                    const uint32_t cover = BandCover(dist, bandLength);
-                    cursor.Store(R::CoverageBlend(cursor.Load(), context.color, cover < limit ? cover : limit));
+                const uint32_t w = weight(major);
+                if (w != 0) {
+                    cursor.Store(R::CoverageBlend(cursor.Load(), context.color, w));
                 }
                 cursor = kRow ? cursor.Down(stride) : cursor.Right(1);
             }

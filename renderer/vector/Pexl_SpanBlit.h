@@ -52,6 +52,7 @@ public:
 
 struct Pexl_RGB32Rules;
 struct Pexl_RGB565Rules;
+struct Pexl_RGB565ShapeRules;
 struct Pexl_ARGB32Rules;
 struct Pexl_A8Rules;
 
@@ -156,4 +157,9 @@ struct Pexl_WeighSpans<Pexl_RGB565Rules> {
     {
         return Pexl_SpanBlit::WeighRGB565(dest, values, weights, count);
     }
+};
+
+// The RGB565 shapes weigh their pixels by the family's blend.
+template <>
+struct Pexl_WeighSpans<Pexl_RGB565ShapeRules> : Pexl_WeighSpans<Pexl_RGB565Rules> {
 };
