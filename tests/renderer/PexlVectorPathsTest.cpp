@@ -400,11 +400,11 @@ TEST_F(PexlVectorPathsTest, ColoredBlitsOfA8IntoRGB565DrawSeveralRowsARegisterAs
     EXPECT_GT(changed, compared / 3);
 }
 
-TEST_F(PexlVectorPathsTest, WideLinesAlongAnAxisMatchTheSpanWalk)
+TEST_F(PexlVectorPathsTest, LinesAlongAnAxisMatchTheirWalks)
 {
-    // Lines along an axis or off it by less than a step of the walk, both ways, of every width from under
-    // one pixel to seven, at fractional positions, shorter than wide, tapered, cut by clips and the
-    // bitmap's edges, in every edge style.
+    // Lines along an axis or off it by less than a step of the walk, both ways, one pixel wide (the thin
+    // walk) and of every width up to seven, at whole and fractional positions, shorter than wide, tapered,
+    // cut by clips and the bitmap's edges, in every edge style.
     constexpr uint32_t kEdges[] = {0, Pexl_DrawFlags::Antialiased, Pexl_DrawFlags::Soft,
         Pexl_DrawFlags::Antialiased | Pexl_DrawFlags::Soft};
     for (const uint32_t type : {Pexl_PixelType::RGB565, Pexl_PixelType::RGB32, Pexl_PixelType::A8}) {
@@ -415,7 +415,7 @@ TEST_F(PexlVectorPathsTest, WideLinesAlongAnAxisMatchTheSpanWalk)
             ClipSomewhere(dest);
             const bool horizontal = Below(2) == 0;
             const float along = Real(-4.0f, 44.0f);
-            const float across = Real(-3.0f, 27.0f);
+            const float across = Below(4) == 0 ? std::floor(Real(-3.0f, 27.0f)) : Real(-3.0f, 27.0f);
             const float length = (Below(2) == 0 ? 1.0f : -1.0f) * (Below(4) == 0 ? Real(0.2f, 3.0f) : Real(3.0f, 40.0f));
             const float off = Below(4) == 0 ? 0.00001f : 0.0f;
             float start[2] = {along, across};
@@ -424,7 +424,7 @@ TEST_F(PexlVectorPathsTest, WideLinesAlongAnAxisMatchTheSpanWalk)
                 std::swap(start[0], start[1]);
                 std::swap(end[0], end[1]);
             }
-            const float width = Real(0.5f, 7.0f);
+            const float width = Below(3) == 0 ? Real(0.3f, 1.0f) : Real(1.0f, 7.0f);
             const float endWidth = Below(5) == 0 ? Real(0.5f, 7.0f) : 0.0f;
             const uint32_t flags = kEdges[Below(4)];
             const uint32_t color = static_cast<uint32_t>(rng());
