@@ -611,6 +611,27 @@ void CGfxWrapPexl::DrawGlyph(const CGUIImageData& glyph, const float& fX, const 
                                   m_uiForegroundColor, m_uiBlitFlags, ForegroundAlpha());
 }
 
+void CGfxWrapPexl::DrawGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount)
+{
+    if (DrawingTarget() == nullptr)
+        return;
+    // The run reaches the screen in parts of a block on the stack.
+    constexpr Qo_UInt32 BLOCK = 64;
+    Pexl_CoverageGlyph aBlock[BLOCK];
+    for (Qo_UInt32 uiDone = 0; uiDone < uiCount;)
+    {
+        const Qo_UInt32 uiPart = std::min(BLOCK, uiCount - uiDone);
+        for (Qo_UInt32 i = 0; i < uiPart; ++i)
+        {
+            const GlyphPlacement_t& glyph = pGlyphs[uiDone + i];
+            aBlock[i] = {glyph.pCoverage, static_cast<int32_t>(glyph.uiWidth), static_cast<int32_t>(glyph.uiHeight),
+                         Pexl_Trunc(glyph.fX), Pexl_Trunc(glyph.fY)};
+        }
+        m_pCurrentScreen->BlitGlyphs(aBlock, uiPart, m_uiForegroundColor, m_uiBlitFlags, ForegroundAlpha());
+        uiDone += uiPart;
+    }
+}
+
 // --- the end of a pass -------------------------------------------------------------------------------
 
 void CGfxWrapPexl::PresentArea(int iPosition)
