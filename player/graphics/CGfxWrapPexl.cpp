@@ -596,7 +596,12 @@ void CGfxWrapPexl::SetCliprect(const CGUIRect& clip)
                 aiClip[3] = iY2 - 1;
             }
         }
-        m_pCurrentScreen->SetClipRect(aiClip[0], aiClip[1], aiClip[2], aiClip[3]);
+        // A text's clip and the one restored after it often repeat the clip
+        // in force (the values are inside the screen, so it holds them as
+        // given): the screen and its buffers are set only on a change.
+        const Pexl_ClipRectangle& held = m_pCurrentScreen->GetClipRectangle();
+        if (held.x1 != aiClip[0] || held.y1 != aiClip[1] || held.x2 != aiClip[2] || held.y2 != aiClip[3])
+            m_pCurrentScreen->SetClipRect(aiClip[0], aiClip[1], aiClip[2], aiClip[3]);
         m_bClipEmpty = bEmpty;
     }
 }
