@@ -34,6 +34,8 @@ namespace
 {
 // The main window's title.
 const char* const MAIN_WINDOW_TITLE = "QEV";
+// What a run without a screen keeps of the images it decoded: files and pixels.
+const Qo_UInt64 CONSOLE_KEPT_IMAGE_BYTES = 256ull << 20;
 
 // Runs one creation step; whatever it throws, and a step that leaves its
 // service missing, ends in the step's log line and a CGUIException.
@@ -138,6 +140,9 @@ void NStartup::InitConsole()
         "NStartup::InitConsole: Could not create input media.\n");
     CreateUserSettings(nullptr);
     RegisterResourceServices();
+    // Without a screen the images are decoded to be measured and then once more to be converted (the
+    // command-line export): each file is decoded once.
+    pRegistry->GetImageLoader()->KeepDecodedImages(CONSOLE_KEPT_IMAGE_BYTES);
 }
 
 void NStartup::ConstructWrapperClasses()

@@ -15,6 +15,7 @@
 #include "CGUIDirectory.h"
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
+#include "CGUIImageLoader.h"
 #include "CGUITrace.h"
 #include "ChangeStateManager.h"
 #include "ColorIDManager.h"
@@ -1232,6 +1233,9 @@ void Workspace::Close(bool bWriteBack)
     m_ProjectFolder = Qo_String();
     ResetSettings();
     m_MemFiles.clear();
+    // What was decoded of the project's images is not to be given to the next project.
+    if (Registry()->HasImageLoader())
+        Registry()->GetImageLoader()->DropDecodedImages();
     NotifyProjectStateObservers();
     UserSettingsWin::UpdateWindowTitle();
     // The project's animations point into its dialogs, which are gone.
