@@ -146,7 +146,22 @@ TEST_F(RunLengthConverterTest, PexlFilesHoldTheHeaderThePaletteAndTheRuns)
     // Runs continue across row ends; colours keep the index of their first
     // appearance.
     const std::vector<std::uint32_t> rows = {BLACK, WHITE, WHITE, WHITE, BLACK, BLACK};
+    // 256 colours take 16-bit codes: 255 one-pixel runs of grey, then a run
+    // of 69,870 white pixels, longer than a 16-bit count.
+    std::vector<std::uint32_t> wide;
+    std::vector<std::uint32_t> widePalette;
+    std::vector<std::uint32_t> widePairs;
+    for (std::uint32_t i = 0; i < 255; ++i)
+    {
+        wide.push_back(Argb(255, i, i, i));
+        widePalette.push_back(Argb(255, i, i, i));
+        widePairs.insert(widePairs.end(), {1, i});
+    }
+    wide.insert(wide.end(), 69870, WHITE);
+    widePalette.push_back(WHITE);
+    widePairs.insert(widePairs.end(), {65535, 255, 69870 - 65535, 255});
     const Case cases[] = {
+        {"256 colours and a run of 69,870", 255, 275, wide, {16, 1, 0, 0, 8, 8, 8, 8}, widePalette, widePairs},
         {"white row over black row", 4, 2, white4black4, opaque8, {WHITE, BLACK}, {4, 0, 4, 1}},
         {"a run of 600", 20, 30, long600, opaque8, {WHITE}, {255, 0, 255, 0, 90, 0}},
         {"runs across rows", 3, 2, rows, opaque8, {BLACK, WHITE}, {1, 0, 3, 1, 2, 0}},
