@@ -126,6 +126,7 @@ using RunLengthConverterTest = ImageConverterTest;
 
 const std::uint32_t WHITE = Argb(255, 255, 255, 255);
 const std::uint32_t BLACK = Argb(255, 0, 0, 0);
+const std::uint32_t RED = Argb(255, 255, 0, 0);
 
 TEST_F(RunLengthConverterTest, PexlFilesHoldTheHeaderThePaletteAndTheRuns)
 {
@@ -165,6 +166,11 @@ TEST_F(RunLengthConverterTest, PexlFilesHoldTheHeaderThePaletteAndTheRuns)
         {"white row over black row", 4, 2, white4black4, opaque8, {WHITE, BLACK}, {4, 0, 4, 1}},
         {"a run of 600", 20, 30, long600, opaque8, {WHITE}, {255, 0, 255, 0, 90, 0}},
         {"runs across rows", 3, 2, rows, opaque8, {BLACK, WHITE}, {1, 0, 3, 1, 2, 0}},
+        // A colour equal to the one above, and one that the row above holds elsewhere.
+        {"a row repeated", 3, 2, {BLACK, WHITE, RED, BLACK, WHITE, RED}, opaque8, {BLACK, WHITE, RED},
+         {1, 0, 1, 1, 1, 2, 1, 0, 1, 1, 1, 2}},
+        {"a row reversed", 3, 2, {BLACK, WHITE, RED, RED, WHITE, BLACK}, opaque8, {BLACK, WHITE, RED},
+         {1, 0, 1, 1, 2, 2, 1, 1, 1, 0}},
         {"one pixel", 1, 1, {Argb(255, 1, 2, 3)}, opaque8, {Argb(255, 1, 2, 3)}, {1, 0}},
         {"only the first pixel not opaque", 2, 1, {Argb(254, 1, 2, 3), WHITE}, {8, 1, 1, 0, 8, 8, 8, 8},
          {Argb(254, 1, 2, 3), WHITE}, {1, 0, 1, 1}},
