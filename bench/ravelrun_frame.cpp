@@ -10,6 +10,8 @@
 //   Memcpy: the screen's bytes copied once.
 // Each figure is the fastest repetition; run pinned to one core:
 //   taskset -c 7 build/bench/bench_ravelrun_frame
+// With RAVELRUN_FRAME_DUMP set to a folder, each screen's bytes after its first full redraw go to
+// <folder>/<project>_<screen>.raw, so that a change of the renderer can be held to the bytes drawn before it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -113,6 +115,7 @@ public:
     {
     }
     size_t ScreenBytes() const { return pixels.size(); }
+    const std::vector<Qo_UByte>& Pixels() const { return pixels; }
 };
 
 // The player's start-up with the memory environment in place of the window's.
@@ -194,6 +197,7 @@ public:
     CGfxWrap* Wrap() const { return Registry()->GetGfxWrap(); }
     CGUIButton* Button() const { return m_pButton; }
     size_t ScreenBytes() { return m_Startup.Env().ScreenBytes(); }
+    const std::vector<Qo_UByte>& Pixels() { return m_Startup.Env().Pixels(); }
 
     void FullRedraw()
     {
@@ -236,11 +240,31 @@ Player* Play(benchmark::State& state, const std::string& project, Qo_UInt32 form
     return s_pPlayer.get();
 }
 
+// The screen after a full redraw, written where RAVELRUN_FRAME_DUMP asks (once per project and screen).
+void Dump(Player& player, const std::string& project, Qo_UInt32 format)
+{
+    static std::map<std::string, bool> s_Dumped;
+    const char* pFolder = std::getenv("RAVELRUN_FRAME_DUMP");
+    const std::string name = project + "_" + FormatName(format) + ".raw";
+    if (pFolder == nullptr || s_Dumped[name])
+        return;
+    s_Dumped[name] = true;
+    player.FullRedraw();
+    const std::string path = (fs::path(pFolder) / name).string();
+    std::FILE* pFile = std::fopen(path.c_str(), "wb");
+    const std::vector<Qo_UByte>& pixels = player.Pixels();
+    if (pFile == nullptr || std::fwrite(pixels.data(), 1, pixels.size(), pFile) != pixels.size())
+        std::fprintf(stderr, "bench_ravelrun_frame: could not write %s\n", path.c_str());
+    if (pFile != nullptr)
+        std::fclose(pFile);
+}
+
 void BM_Full(benchmark::State& state, std::string project, Qo_UInt32 format)
 {
     Player* pPlayer = Play(state, project, format);
     if (pPlayer == nullptr)
         return;
+    Dump(*pPlayer, project, format);
     for (auto _ : state)
         pPlayer->FullRedraw();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(pPlayer->ScreenBytes()));

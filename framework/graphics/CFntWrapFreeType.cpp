@@ -374,6 +374,57 @@ bool CFntWrapFreeType::LookupGlyph(FT_UInt uiGlyph, FTC_SBit& sbit)
     return !(sbit->width == 255 && sbit->buffer == nullptr);
 }
 
+CFntWrapFreeType::GlyphMemo_t::~GlyphMemo_t()
+{
+    for (const Glyph_t& glyph : glyphs)
+        *m_pHeldBytes -= glyph.pixels.size();
+}
+
+const CFntWrapFreeType::GlyphMemo_t::Glyph_t* CFntWrapFreeType::RenderedGlyph(GlyphMemo_t& memo, char16_t c,
+                                                                             FT_UInt uiGlyph,
+                                                                             GlyphMemo_t::Glyph_t& scratch,
+                                                                             const Qo_UByte*& pPixels, int& iPitch)
+{
+    GlyphMemo_t::Glyph_t* pKept = c < GlyphMemo_t::ASCII ? &memo.glyphs[c] : nullptr;
+    if (pKept != nullptr && pKept->bKnown && pKept->uiIndex == uiGlyph)
+    {
+        pPixels = pKept->pixels.data();
+        iPitch = static_cast<int>(pKept->uiWidth);
+        return pKept;
+    }
+    FTC_SBit sbit = nullptr;
+    if (!LookupGlyph(uiGlyph, sbit))
+        return nullptr;
+    const Qo_UInt32 uiWidth = sbit->width;
+    const Qo_UInt32 uiHeight = sbit->buffer != nullptr ? sbit->height : 0;
+    const std::size_t bytes = static_cast<std::size_t>(uiWidth) * uiHeight;
+    GlyphMemo_t::Glyph_t* pGlyph = &scratch;
+    if (pKept != nullptr && m_uiGlyphBytes - pKept->pixels.size() + bytes <= GLYPH_COPY_BYTES)
+        pGlyph = pKept;
+    pGlyph->bKnown = true;
+    pGlyph->uiIndex = uiGlyph;
+    pGlyph->iLeft = sbit->left;
+    pGlyph->iTop = sbit->top;
+    pGlyph->iAdvance = sbit->xadvance;
+    pGlyph->uiWidth = uiWidth;
+    pGlyph->uiHeight = uiHeight;
+    if (pGlyph == &scratch)
+    {
+        pPixels = sbit->buffer;
+        iPitch = sbit->pitch;
+        return pGlyph;
+    }
+    m_uiGlyphBytes -= pGlyph->pixels.size();
+    pGlyph->pixels.resize(bytes);
+    m_uiGlyphBytes += bytes;
+    for (Qo_UInt32 j = 0; j < uiHeight; ++j)
+        std::memcpy(pGlyph->pixels.data() + static_cast<std::size_t>(j) * uiWidth,
+                    sbit->buffer + static_cast<std::ptrdiff_t>(j) * sbit->pitch, uiWidth);
+    pPixels = pGlyph->pixels.data();
+    iPitch = static_cast<int>(uiWidth);
+    return pGlyph;
+}
+
 FT_UInt CFntWrapFreeType::GlyphOf(GlyphMemo_t& memo, char16_t c)
 {
     FT_UInt* pKnown = c < GlyphMemo_t::ASCII ? &memo.auiGlyphs[c] : nullptr;
@@ -431,18 +482,17 @@ void CFntWrapFreeType::GetTextSize(const Qo_String& text, float& fWidth, float& 
     RenderText(text, 1, 0.0f, 0.0f, fWidth, fHeight, std::numeric_limits<float>::max(), uiFitCount);
 }
 
-const Qo_UByte* CFntWrapFreeType::RotatedBitmap(const FTC_SBit& sbit, int iRotation, Qo_UInt32& uiWidth,
-                                                Qo_UInt32& uiHeight)
+const Qo_UByte* CFntWrapFreeType::RotatedBitmap(const GlyphMemo_t::Glyph_t& glyph, const Qo_UByte* pPixels,
+                                                int iPitch, int iRotation, Qo_UInt32& uiWidth, Qo_UInt32& uiHeight)
 {
-    const Qo_UInt32 w = sbit->width;
-    const Qo_UInt32 h = sbit->height;
-    const int iPitch = sbit->pitch;
+    const Qo_UInt32 w = glyph.uiWidth;
+    const Qo_UInt32 h = glyph.uiHeight;
     const bool bQuarter = iRotation == 1 || iRotation == 3;
     uiWidth = bQuarter ? h : w;
     uiHeight = bQuarter ? w : h;
     if (iRotation == 0 && iPitch == static_cast<int>(w))
     {
-        return sbit->buffer;
+        return pPixels;
     }
     Qo_UByte* pTarget =
         static_cast<Qo_UByte*>(CGUIComponentRegistry::GetInstance()->GetGfxWrap()->AllocScratch(w * h));
@@ -452,7 +502,7 @@ const Qo_UByte* CFntWrapFreeType::RotatedBitmap(const FTC_SBit& sbit, int iRotat
     }
     for (Qo_UInt32 j = 0; j < h; ++j)
     {
-        const Qo_UByte* pRow = sbit->buffer + static_cast<std::ptrdiff_t>(j) * iPitch;
+        const Qo_UByte* pRow = pPixels + static_cast<std::ptrdiff_t>(j) * iPitch;
         for (Qo_UInt32 k = 0; k < w; ++k)
         {
             Qo_UInt32 uiTarget = j * w + k;
@@ -496,7 +546,7 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
     if (entry.pGlyphs == nullptr || entry.pGlyphs->faceID != g_Current.scaler.face_id ||
         entry.pGlyphs->uiSize != g_Current.scaler.height)
     {
-        entry.pGlyphs = std::make_shared<GlyphMemo_t>();
+        entry.pGlyphs = std::make_shared<GlyphMemo_t>(&m_uiGlyphBytes);
         entry.pGlyphs->faceID = g_Current.scaler.face_id;
         entry.pGlyphs->uiSize = g_Current.scaler.height;
     }
@@ -508,6 +558,7 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
     glyphImage.SetFormat(COLOR_FORMAT_A8);
     glyphImage.SetDataNotOwned(CGUIImageData::DATA_NOT_OWNED);
 
+    GlyphMemo_t::Glyph_t scratch;
     const char16_t* pUnits = text.GetBuffer();
     const unsigned uiLength = text.GetLength();
     float fPen = 0.0f;
@@ -519,13 +570,15 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
         const float fKerning =
             bKerning && uiPrevious != 0 && uiGlyph != 0 ? KerningOf(memo, face, uiPrevious, uiGlyph) : 0.0f;
 
-        FTC_SBit sbit = nullptr;
+        const GlyphMemo_t::Glyph_t* pGlyph = nullptr;
+        const Qo_UByte* pPixels = nullptr;
+        int iPitch = 0;
         int iAdvance = 0;
         if (c == SPACE && entry.iSpaceAdvance != -1)
         {
             iAdvance = entry.iSpaceAdvance;
         }
-        else if (!LookupGlyph(uiGlyph, sbit))
+        else if ((pGlyph = RenderedGlyph(memo, c, uiGlyph, scratch, pPixels, iPitch)) == nullptr)
         {
             // A glyph FreeType cannot render is left out; the rest of the line
             // is still laid out, and the character counts as placed.
@@ -534,7 +587,7 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
         }
         else
         {
-            iAdvance = sbit->xadvance;
+            iAdvance = pGlyph->iAdvance;
             if (c == SPACE)
             {
                 entry.iSpaceAdvance = iAdvance;
@@ -542,12 +595,13 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
         }
         fPen += fKerning;
 
-        if (pGfx != nullptr && sbit != nullptr && sbit->buffer != nullptr && sbit->width != 0 && sbit->height != 0)
+        if (pGfx != nullptr && pGlyph != nullptr && pPixels != nullptr && pGlyph->uiWidth != 0 &&
+            pGlyph->uiHeight != 0)
         {
-            const float fLeft = static_cast<float>(sbit->left);
-            const float w = static_cast<float>(sbit->width);
-            const float h = static_cast<float>(sbit->height);
-            const float d = static_cast<float>(g_Current.iAscent - sbit->top);
+            const float fLeft = static_cast<float>(pGlyph->iLeft);
+            const float w = static_cast<float>(pGlyph->uiWidth);
+            const float h = static_cast<float>(pGlyph->uiHeight);
+            const float d = static_cast<float>(g_Current.iAscent - pGlyph->iTop);
             float fGlyphX = fX + fPen + fLeft;
             float fGlyphY = fY + d;
             switch (iRotation)
@@ -569,7 +623,7 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
             }
             Qo_UInt32 uiImageWidth = 0;
             Qo_UInt32 uiImageHeight = 0;
-            const Qo_UByte* pBitmap = RotatedBitmap(sbit, iRotation, uiImageWidth, uiImageHeight);
+            const Qo_UByte* pBitmap = RotatedBitmap(*pGlyph, pPixels, iPitch, iRotation, uiImageWidth, uiImageHeight);
             if (pBitmap != nullptr)
             {
                 glyphImage.SetData(const_cast<Qo_UByte*>(pBitmap));

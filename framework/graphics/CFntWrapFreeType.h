@@ -9,6 +9,7 @@
 #include FT_CACHE_H
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -38,12 +39,38 @@ public:
             FT_UInt uiGlyph = 0;
             float fKerning = 0.0f;
         };
+        // A rendered glyph of a character below 128: its own copy of the
+        // coverage (rows packed), since FreeType's cache may drop its bitmap
+        // at any later look-up.
+        struct Glyph_t
+        {
+            bool bKnown = false;
+            FT_UInt uiIndex = 0;
+            int iLeft = 0;
+            int iTop = 0;
+            int iAdvance = 0;
+            Qo_UInt32 uiWidth = 0;
+            Qo_UInt32 uiHeight = 0;
+            std::vector<Qo_UByte> pixels;
+        };
+        // The bytes of the copies held by all memos, which their memos give
+        // back when they go.
+        explicit GlyphMemo_t(std::size_t* pHeldBytes) : m_pHeldBytes(pHeldBytes) {}
+        ~GlyphMemo_t();
+        GlyphMemo_t(const GlyphMemo_t&) = delete;
+        GlyphMemo_t& operator=(const GlyphMemo_t&) = delete;
+
         // The face and size the memo was made for; another one empties it.
         FTC_FaceID faceID = nullptr;
         FT_UInt uiSize = 0;
         std::array<FT_UInt, ASCII> auiGlyphs{};
         std::array<Pair_t, PAIRS> pairs{};
+        std::array<Glyph_t, ASCII> glyphs;
+        std::size_t* m_pHeldBytes;
     };
+    // At most so many bytes of glyph copies are held by all memos together;
+    // glyphs beyond them are drawn from FreeType's cache as they come.
+    static constexpr std::size_t GLYPH_COPY_BYTES = 256 * 1024;
 
     // One font slot: the font whose face this one uses (0 = not resolved
     // yet), the cached advance of the space (-1 = not known yet) and the
@@ -109,6 +136,8 @@ protected:
     bool m_bAtlasMode;
     FTC_Manager m_CacheManager;
     FTC_CMapCache m_CharmapCache;
+    // Declared before the table, whose memos give their bytes back to it.
+    std::size_t m_uiGlyphBytes = 0;
     std::vector<FontEntry_t> m_FontTable;
     // FreeType allocates through the framework's allocator; the record
     // lives as long as the library.
@@ -118,6 +147,13 @@ private:
     // The small-bitmap look-up of one glyph; false when FreeType could not
     // render it.
     bool LookupGlyph(FT_UInt uiGlyph, FTC_SBit& sbit);
+    // The rendered glyph of the character: the memo's copy where it holds one
+    // (made at the first look-up while the copies stay within their bytes),
+    // else the glyph in `scratch` with its pixels in FreeType's cache, valid
+    // until the next look-up. Null when FreeType could not render it.
+    const GlyphMemo_t::Glyph_t* RenderedGlyph(GlyphMemo_t& memo, char16_t c, FT_UInt uiGlyph,
+                                              GlyphMemo_t::Glyph_t& scratch, const Qo_UByte*& pPixels,
+                                              int& iPitch);
     // The glyph index of the character in the current font, and the kerning
     // (whole pixels) between two glyphs of its face at its size, through the
     // font's memo.
@@ -126,7 +162,8 @@ private:
     // The glyph's bitmap turned for the rotation, in scratch memory of the
     // graphics back end; the cached bitmap itself for rotation 0 when its
     // rows are packed.
-    const Qo_UByte* RotatedBitmap(const FTC_SBit& sbit, int iRotation, Qo_UInt32& uiWidth, Qo_UInt32& uiHeight);
+    const Qo_UByte* RotatedBitmap(const GlyphMemo_t::Glyph_t& glyph, const Qo_UByte* pPixels, int iPitch,
+                                  int iRotation, Qo_UInt32& uiWidth, Qo_UInt32& uiHeight);
     void ClearCurrentFont();
 };
 

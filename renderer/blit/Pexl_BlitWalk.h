@@ -61,6 +61,16 @@ public:
         ByRows(dest, rect, rows, Storing(transform), Reader<TSource>(source, rect));
     }
 
+    // The whole rectangle handed to a kernel that draws several rows at once: rect(destination's first
+    // pixel, its stride, source's first pixel, its stride, width, height) returns whether it drew them.
+    template <class TRect>
+    static bool WholeRect(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_BlitRect& rect, TRect draw)
+    {
+        const Reader<TSource> from(source, rect);
+        return draw(DestCursor::At(dest, rect.destX, rect.destY).Address(), dest.GetStride(), from.row.Address(),
+            from.stride, rect.width, rect.height);
+    }
+
     template <class TMask, class TRows, class TVisit>
     static void MaskedPixelsByRows(Pexl_Bitmap& dest, const Pexl_Bitmap& source, const Pexl_Bitmap& mask,
         const Pexl_BlitRect& rect, TRows rows, TVisit visit)

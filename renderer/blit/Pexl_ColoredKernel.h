@@ -38,6 +38,17 @@ public:
             // Where the pair has vector rows they draw each row's leading pixels and the paint the rest.
             if constexpr (Pexl_ColoredSpans<TDest, TSource>::kOpaque) {
                 if (Pexl_VectorPaths::Enabled()) {
+                    if constexpr (Pexl_ColoredSpans<TDest, TSource>::kRect) {
+                        const bool drawn = Walk::WholeRect(dest, source, rect,
+                            [color](DestPixel* d, uint32_t destStride, const SourcePixel* s, uint32_t sourceStride,
+                                int32_t width, int32_t height) {
+                                return Pexl_ColoredSpans<TDest, TSource>::Rect(
+                                    d, destStride, s, sourceStride, width, height, color);
+                            });
+                        if (drawn) {
+                            return;
+                        }
+                    }
                     Walk::MapByRows(dest, source, rect,
                         [color](DestPixel* d, const SourcePixel* s, int32_t width) {
                             return Pexl_ColoredSpans<TDest, TSource>::Opaque(d, s, width, color);

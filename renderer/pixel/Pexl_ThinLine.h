@@ -2,6 +2,7 @@
 
 #include "core/Pexl_Bitmap.h"
 #include "core/Pexl_DrawFlags.h"
+#include "pixel/Pexl_LineWeigh.h"
 #include "tables/Pexl_LookupTables.h"
 
 #include <cstdint>
@@ -66,6 +67,10 @@ public:
         const int32_t maxMajor = args.maxMajor >> 16;
         const int32_t minMinor = args.minMinor >> 16;
         const int32_t maxMinor = args.maxMinor >> 16;
+        if (kind == Pexl_ThinLineKind::Antialiased && args.slope == 0 && Pexl_LineWeigh<R>::Available()) {
+            AlongAxis<kXMajor>(bitmap, major, last, minor, tested, args, color);
+            return;
+        }
         const uint8_t* falloff = Pexl_LookupTables::Falloff();
         for (; major <= last; major += 0x10000, minor += args.slope) {
             const int32_t m = major >> 16;
@@ -131,6 +136,39 @@ public:
     }
 
 private:
+    // The antialiased walk of a line along an axis (a frame's edge): its two lines of pixels, each of one
+    // weight, blended a line at a time.
+    template <bool kXMajor>
+    static void AlongAxis(const Pexl_Bitmap& bitmap, int32_t major, int32_t last, int32_t minor, bool tested,
+        const Pexl_ThinLineArgs& args, Pixel color)
+    {
+        int32_t first = major >> 16;
+        int32_t end = first;
+        for (; major <= last; major += 0x10000) {
+            ++end;
+        }
+        if (tested) {
+            first = first > (args.minMajor >> 16) ? first : (args.minMajor >> 16);
+            end = end < (args.maxMajor >> 16) + 1 ? end : (args.maxMajor >> 16) + 1;
+        }
+        if (end <= first) {
+            return;
+        }
+        const int32_t n = minor >> 16;
+        const uint32_t f = static_cast<uint32_t>(minor >> 8) & 0xFF;
+        const int32_t minMinor = args.minMinor >> 16;
+        const int32_t maxMinor = args.maxMinor >> 16;
+        const uint32_t stride = bitmap.GetStride();
+        if (!tested || (n >= minMinor && n <= maxMinor)) {
+            Pexl_LineWeigh<R>::Weigh(
+                At<kXMajor>(bitmap, first, n), end - first, !kXMajor, stride, color, [f](int32_t) { return 255 - f; });
+        }
+        if (!tested || (n < maxMinor && n + 1 >= minMinor)) {
+            Pexl_LineWeigh<R>::Weigh(
+                At<kXMajor>(bitmap, first, n + 1), end - first, !kXMajor, stride, color, [f](int32_t) { return f; });
+        }
+    }
+
     template <bool kXMajor>
     static Cursor At(const Pexl_Bitmap& bitmap, int32_t major, int32_t minor)
     {

@@ -4,7 +4,9 @@
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_Trunc.h"
 #include "geometry/Pexl_LineRecords.h"
+#include "pixel/Pexl_LineWeigh.h"
 #include "tables/Pexl_LookupTables.h"
+#include "vector/Pexl_VectorPaths.h"
 
 #include <cmath>
 #include <cstdint>
@@ -291,6 +293,11 @@ private:
     static void Walk(const Context& context, const Pexl_LineRecord& record, const Pexl_LineWalkState& state,
         Pexl_SpanEdge edge, bool band)
     {
+        if (band && edge != Pexl_SpanEdge::Hard && context.pattern == nullptr && record.unitMinor == 0 &&
+            state.slope == 0 && state.halfStep == 0 && Pexl_VectorPaths::Enabled()) {
+            AlignedBand<kRow>(context, record, state);
+            return;
+        }
         const int32_t ux = record.unitMajor;
         const int32_t uy = record.unitMinor;
         const int32_t endMajor = record.major + record.majorLength;
@@ -320,6 +327,76 @@ private:
             } else if (major < state.last) {
                 const int32_t fromEnd = Scaled(endMinor - b, uy) + Scaled(endMajor - major, ux);
                 EdgeSpan<kRow, Pexl_SpanCut::Start>(edge, context, a, b, c, fromEnd, -uy, 0);
+            }
+        }
+    }
+
+    // The smooth band of a line along an axis (a chart's grid line): every span has the same ends and one
+    // distance along the band across it, so a pixel's weight is its span's cover limited by the pixel's
+    // own edge fraction. The pixels the spans would write are written line by line along the band instead,
+    // each once with the same weight, without a span's set-up per major pixel. It stands in for the spans
+    // where the fast kernels run (Pexl_VectorPaths), which the tests compare with the span walk.
+    template <bool kRow>
+    static void AlignedBand(const Context& context, const Pexl_LineRecord& record, const Pexl_LineWalkState& state)
+    {
+        const int32_t b = state.centre - state.half;
+        const int32_t c = state.centre + state.half;
+        const int32_t pb = b >> 16;
+        const int32_t pc = c >> 16;
+        if (c < b || pc <= pb) {
+            return;
+        }
+        const uint32_t fb = (static_cast<uint32_t>(b) >> 8) & 0xFF;
+        const uint32_t fc = (static_cast<uint32_t>(c) >> 8) & 0xFF;
+        const int32_t bandLength = record.length + 0x10000;
+        // The majors inside the fixed bounds.
+        int32_t firstMajor = state.first;
+        while (firstMajor <= state.last && (firstMajor >> 16) < context.fixedLow) {
+            firstMajor += 0x10000;
+        }
+        const uint32_t stride = context.bitmap->GetStride();
+        const int32_t low = pb > context.spanLow ? pb : context.spanLow;
+        for (int32_t pixel = low; pixel <= pc && pixel < context.spanHigh; ++pixel) {
+            uint32_t limit = 255;
+            if (pixel == pb) {
+                limit = 255 - fb;
+            } else if (pixel == pc) {
+                // A band's last pixel is left alone when the span ends on its edge.
+                if (fc == 0) {
+                    continue;
+                }
+                limit = fc;
+            }
+            int32_t major = firstMajor;
+            if (major > state.last || (major >> 16) > context.fixedHigh) {
+                return;
+            }
+            Cursor cursor = kRow ? Cursor::At(*context.bitmap, pixel, major >> 16)
+                                 : Cursor::At(*context.bitmap, major >> 16, pixel);
+            // The weight at a major; 0 outside the band, whose pixels stay.
+            const auto weight = [&](int32_t at) {
+                const int32_t dist = Scaled(at - record.major, record.unitMajor);
+                if (dist <= 0 || dist > bandLength) {
+                    return 0u;
+                }
+                const uint32_t cover = BandCover(dist, bandLength);
+                return cover < limit ? cover : limit;
+            };
+            if (Pexl_LineWeigh<R>::Available()) {
+                int32_t count = 0;
+                for (int32_t at = major; at <= state.last && (at >> 16) <= context.fixedHigh; at += 0x10000) {
+                    ++count;
+                }
+                Pexl_LineWeigh<R>::Weigh(cursor, count, kRow, stride, context.color,
+                    [&](int32_t k) { return weight(major + k * 0x10000); });
+                continue;
+            }
+            for (; major <= state.last && (major >> 16) <= context.fixedHigh; major += 0x10000) {
+                const uint32_t w = weight(major);
+                if (w != 0) {
+                    cursor.Store(R::CoverageBlend(cursor.Load(), context.color, w));
+                }
+                cursor = kRow ? cursor.Down(stride) : cursor.Right(1);
             }
         }
     }

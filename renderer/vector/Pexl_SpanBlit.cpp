@@ -75,6 +75,33 @@ using Lanes = Pexl_Lanes16;
     return Lanes::Narrow565(Lanes::Mix8(dRed, red, w64), Lanes::Mix8(dGreen, green, w64), Lanes::Mix8(dBlue, blue, w64));
 }
 
+// One colour laid over RGB565 pixels by 8-bit coverages in 16-bit lanes (a glyph's): the pixel snaps to
+// grey first; coverage 255 becomes the weight 256, which gives the colour exactly (the narrowed colour the
+// full coverage stores), and coverage 0 gives the pixel back.
+struct Glyph565 {
+    explicit Glyph565(uint32_t color)
+        : red(Lanes::Splat(static_cast<int32_t>((color >> 16) & 0xFF)))
+        , green(Lanes::Splat(static_cast<int32_t>((color >> 8) & 0xFF)))
+        , blue(Lanes::Splat(static_cast<int32_t>(color & 0xFF)))
+    {
+    }
+
+    [[gnu::always_inline]] __m128i Mix(__m128i levels, __m128i pixels) const
+    {
+        __m128i dRed;
+        __m128i dGreen;
+        __m128i dBlue;
+        Lanes::Widen565(pixels, dRed, dGreen, dBlue);
+        SnapGrey(dRed, dGreen, dBlue);
+        const __m128i w64 = _mm_slli_epi16(_mm_sub_epi16(levels, _mm_cmpeq_epi16(levels, Lanes::Splat(255))), 6);
+        return Mix565(dRed, dGreen, dBlue, red, green, blue, w64);
+    }
+
+    __m128i red;
+    __m128i green;
+    __m128i blue;
+};
+
 // Four coverages as the low four 16-bit lanes.
 [[gnu::always_inline]] inline __m128i FourLevels(const uint8_t* coverage)
 {
@@ -143,6 +170,136 @@ PEXL_AVX2 int32_t MixRowAvx2(
         _mm256_storeu_si256(block, MixEight(_mm256_loadu_si256(block), words, weights));
     }
     return i;
+}
+
+PEXL_AVX2 [[gnu::always_inline]] inline __m256i Select(__m256i mask, __m256i a, __m256i b)
+{
+    return _mm256_or_si256(_mm256_and_si256(mask, a), _mm256_andnot_si256(mask, b));
+}
+
+// Glyph565 on sixteen lanes.
+struct Glyph565Wide {
+    PEXL_AVX2 explicit Glyph565Wide(uint32_t color)
+        : red(Wide::Splat(static_cast<int32_t>((color >> 16) & 0xFF)))
+        , green(Wide::Splat(static_cast<int32_t>((color >> 8) & 0xFF)))
+        , blue(Wide::Splat(static_cast<int32_t>(color & 0xFF)))
+    {
+    }
+
+    PEXL_AVX2 [[gnu::always_inline]] __m256i Mix(__m256i levels, __m256i pixels) const
+    {
+        __m256i dRed;
+        __m256i dGreen;
+        __m256i dBlue;
+        Wide::Widen565(pixels, dRed, dGreen, dBlue);
+        const __m256i grey = _mm256_and_si256(_mm256_cmpeq_epi16(dRed, dBlue),
+            _mm256_cmpeq_epi16(_mm256_srli_epi16(dRed, 3), _mm256_srli_epi16(dGreen, 3)));
+        dRed = Select(grey, dGreen, dRed);
+        dBlue = Select(grey, dGreen, dBlue);
+        const __m256i w64 =
+            _mm256_slli_epi16(_mm256_sub_epi16(levels, _mm256_cmpeq_epi16(levels, Wide::Splat(255))), 6);
+        return Wide::Narrow565(
+            Wide::Mix8(dRed, red, w64), Wide::Mix8(dGreen, green, w64), Wide::Mix8(dBlue, blue, w64));
+    }
+
+    __m256i red;
+    __m256i green;
+    __m256i blue;
+};
+
+// Rows j to j + kRows - 1 of a rectangle, the last row standing in for those below the rectangle's end: a
+// row given twice gets the same bytes twice.
+template <int32_t kRows>
+struct GlyphRows {
+    GlyphRows(uint16_t* dest, uint32_t destStride, const uint8_t* coverage, uint32_t coverageStride, int32_t j,
+        int32_t height)
+    {
+        for (int32_t k = 0; k < kRows; ++k) {
+            const int32_t row = j + k < height ? j + k : height - 1;
+            pixels[k] = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dest) + static_cast<size_t>(row) * destStride);
+            levels[k] = coverage + static_cast<size_t>(row) * coverageStride;
+        }
+    }
+    uint16_t* pixels[kRows];
+    const uint8_t* levels[kRows];
+};
+
+// Two rows of eight pixels from `at`, one a half.
+PEXL_AVX2 [[gnu::always_inline]] inline __m256i MixTwoRows(const Glyph565Wide& glyph, const GlyphRows<2>& rows, int32_t at)
+{
+    const __m256i pixels = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(Load(rows.pixels[0] + at)), Load(rows.pixels[1] + at), 1);
+    const __m256i levels = _mm256_cvtepu8_epi16(
+        _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(rows.levels[0] + at)),
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rows.levels[1] + at))));
+    return glyph.Mix(levels, pixels);
+}
+
+PEXL_AVX2 [[gnu::always_inline]] inline void StoreTwoRows(const GlyphRows<2>& rows, int32_t at, __m256i mixed)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows.pixels[0] + at), _mm256_castsi256_si128(mixed));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows.pixels[1] + at), _mm256_extracti128_si256(mixed, 1));
+}
+
+PEXL_AVX2 [[gnu::always_inline]] inline int32_t FourLevelsWord(const uint8_t* coverage)
+{
+    int32_t word;
+    std::memcpy(&word, coverage, sizeof word);
+    return word;
+}
+
+PEXL_AVX2 [[gnu::always_inline]] inline __m128i FourPixelsOfTwoRows(const uint16_t* first, const uint16_t* second)
+{
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)),
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second)));
+}
+
+// Four rows of four pixels from `at`, one a quarter.
+PEXL_AVX2 [[gnu::always_inline]] inline __m256i MixFourRows(const Glyph565Wide& glyph, const GlyphRows<4>& rows, int32_t at)
+{
+    const __m256i pixels = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(FourPixelsOfTwoRows(rows.pixels[0] + at, rows.pixels[1] + at)),
+        FourPixelsOfTwoRows(rows.pixels[2] + at, rows.pixels[3] + at), 1);
+    const __m128i low = _mm_unpacklo_epi32(
+        _mm_cvtsi32_si128(FourLevelsWord(rows.levels[0] + at)), _mm_cvtsi32_si128(FourLevelsWord(rows.levels[1] + at)));
+    const __m128i high = _mm_unpacklo_epi32(
+        _mm_cvtsi32_si128(FourLevelsWord(rows.levels[2] + at)), _mm_cvtsi32_si128(FourLevelsWord(rows.levels[3] + at)));
+    return glyph.Mix(_mm256_cvtepu8_epi16(_mm_unpacklo_epi64(low, high)), pixels);
+}
+
+PEXL_AVX2 [[gnu::always_inline]] inline void StoreFourRows(const GlyphRows<4>& rows, int32_t at, __m256i mixed)
+{
+    const __m128i low = _mm256_castsi256_si128(mixed);
+    const __m128i high = _mm256_extracti128_si256(mixed, 1);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(rows.pixels[0] + at), low);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(rows.pixels[1] + at), _mm_unpackhi_epi64(low, low));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(rows.pixels[2] + at), high);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(rows.pixels[3] + at), _mm_unpackhi_epi64(high, high));
+}
+
+// The rectangle of rows of at least four pixels: rows of eight or more two a register, shorter ones four a
+// register, each row's last register overlapping the one before it as in OverlappingRow.
+PEXL_AVX2 void ColoredRect565Avx2(uint16_t* dest, uint32_t destStride, const uint8_t* coverage,
+    uint32_t coverageStride, int32_t width, int32_t height, uint32_t color)
+{
+    const Glyph565Wide glyph(color);
+    if (width >= 8) {
+        for (int32_t j = 0; j < height; j += 2) {
+            const GlyphRows<2> rows(dest, destStride, coverage, coverageStride, j, height);
+            const __m256i last = MixTwoRows(glyph, rows, width - 8);
+            for (int32_t i = 0; i + 8 <= width; i += 8) {
+                StoreTwoRows(rows, i, MixTwoRows(glyph, rows, i));
+            }
+            StoreTwoRows(rows, width - 8, last);
+        }
+        return;
+    }
+    for (int32_t j = 0; j < height; j += 4) {
+        const GlyphRows<4> rows(dest, destStride, coverage, coverageStride, j, height);
+        const __m256i last = MixFourRows(glyph, rows, width - 4);
+        StoreFourRows(rows, 0, MixFourRows(glyph, rows, 0));
+        StoreFourRows(rows, width - 4, last);
+    }
 }
 
 #endif
@@ -279,30 +436,16 @@ int32_t Pexl_SpanBlit::ColoredRGB565([[maybe_unused]] uint16_t* dest, [[maybe_un
 {
     int32_t i = 0;
 #if defined(__SSE2__)
-    const __m128i red = Lanes::Splat(static_cast<int32_t>((color >> 16) & 0xFF));
-    const __m128i green = Lanes::Splat(static_cast<int32_t>((color >> 8) & 0xFF));
-    const __m128i blue = Lanes::Splat(static_cast<int32_t>(color & 0xFF));
-    const __m128i full = Lanes::Splat(255);
+    const Glyph565 glyph(color);
     const __m128i zero = _mm_setzero_si128();
     // Eight pixels, or four in the low half of the lanes (a glyph's rows are often narrower than eight).
-    const auto mix = [&](__m128i levels, __m128i pixels) {
-        __m128i dRed;
-        __m128i dGreen;
-        __m128i dBlue;
-        Lanes::Widen565(pixels, dRed, dGreen, dBlue);
-        // The pixel snaps to grey first; coverage 255 becomes the weight 256, which gives the colour
-        // exactly (the narrowed colour the full coverage stores), and coverage 0 gives the pixel back.
-        SnapGrey(dRed, dGreen, dBlue);
-        const __m128i w64 = _mm_slli_epi16(_mm_sub_epi16(levels, _mm_cmpeq_epi16(levels, full)), 6);
-        return Mix565(dRed, dGreen, dBlue, red, green, blue, w64);
-    };
     const auto eight = [&](int32_t at) {
         const __m128i levels =
             _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage + at)), zero);
-        return mix(levels, Load(dest + at));
+        return glyph.Mix(levels, Load(dest + at));
     };
     const auto four = [&](int32_t at) {
-        return mix(FourLevels(coverage + at), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dest + at)));
+        return glyph.Mix(FourLevels(coverage + at), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dest + at)));
     };
     if (count >= 8) {
         OverlappingRow<8>(count, eight,
@@ -315,6 +458,57 @@ int32_t Pexl_SpanBlit::ColoredRGB565([[maybe_unused]] uint16_t* dest, [[maybe_un
     }
 #endif
     return i;
+}
+
+bool Pexl_SpanBlit::ColoredRectRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unused]] uint32_t destStride,
+    [[maybe_unused]] const uint8_t* coverage, [[maybe_unused]] uint32_t coverageStride,
+    [[maybe_unused]] int32_t width, [[maybe_unused]] int32_t height, [[maybe_unused]] uint32_t color)
+{
+#if defined(__SSE2__)
+    if (width < 4 || height < 1) {
+        return false;
+    }
+#if defined(PEXL_AVX2_KERNELS)
+    if (Pexl_VectorPaths::Uses(Pexl_VectorPaths::Unit::AVX2)) {
+        ColoredRect565Avx2(dest, destStride, coverage, coverageStride, width, height, color);
+        return true;
+    }
+#endif
+    if (width >= 8) {
+        for (int32_t j = 0; j < height; ++j) {
+            ColoredRGB565(reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dest) + static_cast<size_t>(j) * destStride),
+                coverage + static_cast<size_t>(j) * coverageStride, width, color);
+        }
+        return true;
+    }
+    // Two rows of four pixels a register.
+    const Glyph565 glyph(color);
+    const __m128i zero = _mm_setzero_si128();
+    for (int32_t j = 0; j < height; j += 2) {
+        const int32_t next = j + 1 < height ? j + 1 : j;
+        auto* first = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dest) + static_cast<size_t>(j) * destStride);
+        auto* second = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dest) + static_cast<size_t>(next) * destStride);
+        const uint8_t* firstLevels = coverage + static_cast<size_t>(j) * coverageStride;
+        const uint8_t* secondLevels = coverage + static_cast<size_t>(next) * coverageStride;
+        const auto two = [&](int32_t at) {
+            int32_t words[2];
+            std::memcpy(&words[0], firstLevels + at, sizeof words[0]);
+            std::memcpy(&words[1], secondLevels + at, sizeof words[1]);
+            const __m128i levels = _mm_unpacklo_epi8(
+                _mm_unpacklo_epi32(_mm_cvtsi32_si128(words[0]), _mm_cvtsi32_si128(words[1])), zero);
+            const __m128i pixels = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first + at)),
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second + at)));
+            return glyph.Mix(levels, pixels);
+        };
+        OverlappingRow<4>(width, two, [&](int32_t at, __m128i pixels) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(first + at), pixels);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(second + at), _mm_unpackhi_epi64(pixels, pixels));
+        });
+    }
+    return true;
+#else
+    return false;
+#endif
 }
 
 int32_t Pexl_SpanBlit::WeighRGB32([[maybe_unused]] uint32_t* dest, [[maybe_unused]] const uint32_t* values,

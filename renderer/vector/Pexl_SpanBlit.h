@@ -36,6 +36,11 @@ public:
     // Rows of at least four pixels are drawn whole, shorter ones are left to the caller.
     static int32_t ColoredRGB32(uint32_t* dest, const uint8_t* coverage, int32_t count, uint32_t color);
     static int32_t ColoredRGB565(uint16_t* dest, const uint8_t* coverage, int32_t count, uint32_t color);
+    // ColoredRGB565 over a whole rectangle (strides in bytes): a glyph's rows are short, so rows of fewer
+    // than eight pixels share a register (two or, with AVX2, four), and with AVX2 two rows of eight or
+    // more do. False, and nothing drawn, where the rows are narrower than four pixels.
+    static bool ColoredRectRGB565(uint16_t* dest, uint32_t destStride, const uint8_t* coverage,
+        uint32_t coverageStride, int32_t width, int32_t height, uint32_t color);
 
     // Pixels of the family's own values, each laid over its pixel by its weight of 0 (the pixel stays) to
     // 256 (the value is stored), as the family's CoverageBlend does in between (a run-length image's
@@ -47,6 +52,7 @@ public:
 
 struct Pexl_RGB32Rules;
 struct Pexl_RGB565Rules;
+struct Pexl_RGB565ShapeRules;
 struct Pexl_ARGB32Rules;
 struct Pexl_A8Rules;
 
@@ -96,14 +102,17 @@ struct Pexl_MaskedSpans<Pexl_RGB565Rules, Pexl_RGB32Rules, Pexl_ARGB32Rules> {
 
 // Which one-colour blits of a destination family and a coverage family (their pixel rules) have vector rows
 // at global alpha 255; a pair named nowhere here has none.
+// kRect: whole rectangles too (Rect), false where it left the rectangle to the rows.
 template <class TDest, class TSource>
 struct Pexl_ColoredSpans {
     static constexpr bool kOpaque = false;
+    static constexpr bool kRect = false;
 };
 
 template <>
 struct Pexl_ColoredSpans<Pexl_RGB32Rules, Pexl_A8Rules> {
     static constexpr bool kOpaque = true;
+    static constexpr bool kRect = false;
     static int32_t Opaque(uint32_t* dest, const uint8_t* coverage, int32_t count, uint32_t color)
     {
         return Pexl_SpanBlit::ColoredRGB32(dest, coverage, count, color);
@@ -113,9 +122,15 @@ struct Pexl_ColoredSpans<Pexl_RGB32Rules, Pexl_A8Rules> {
 template <>
 struct Pexl_ColoredSpans<Pexl_RGB565Rules, Pexl_A8Rules> {
     static constexpr bool kOpaque = true;
+    static constexpr bool kRect = true;
     static int32_t Opaque(uint16_t* dest, const uint8_t* coverage, int32_t count, uint32_t color)
     {
         return Pexl_SpanBlit::ColoredRGB565(dest, coverage, count, color);
+    }
+    static bool Rect(uint16_t* dest, uint32_t destStride, const uint8_t* coverage, uint32_t coverageStride,
+        int32_t width, int32_t height, uint32_t color)
+    {
+        return Pexl_SpanBlit::ColoredRectRGB565(dest, destStride, coverage, coverageStride, width, height, color);
     }
 };
 
@@ -142,4 +157,9 @@ struct Pexl_WeighSpans<Pexl_RGB565Rules> {
     {
         return Pexl_SpanBlit::WeighRGB565(dest, values, weights, count);
     }
+};
+
+// The RGB565 shapes weigh their pixels by the family's blend.
+template <>
+struct Pexl_WeighSpans<Pexl_RGB565ShapeRules> : Pexl_WeighSpans<Pexl_RGB565Rules> {
 };

@@ -1,6 +1,7 @@
 #include "PexlDecoderTestSupport.h"
 #include "PexlScreenFixture.h"
 #include "PexlTestConstants.h"
+#include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
 #include "families/rle/Pexl_BitmapRGB32RLE16.h"
 #include "families/rle/Pexl_BitmapRGB32RLE8.h"
@@ -15,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The vector kernels against the per-pixel code they stand in for: random sources, positions, sizes,
@@ -87,6 +89,18 @@ protected:
         return bitmap;
     }
 
+    // A glyph's coverage, 48 pixels wide: 0, 255 or anything between, each a third of the time.
+    Pexl_Bitmap* MakeCoverage(uint32_t height)
+    {
+        Pexl_Bitmap* coverage = MakeRandom(Pexl_PixelType::A8, 48, height);
+        uint8_t* levels = coverage->GetPixels();
+        for (size_t i = 0; i < static_cast<size_t>(coverage->GetStride()) * height; ++i) {
+            const uint32_t kind = Below(3);
+            levels[i] = kind == 0 ? 0 : kind == 1 ? 255 : levels[i];
+        }
+        return coverage;
+    }
+
     uint32_t Below(uint32_t bound) { return static_cast<uint32_t>(rng() % bound); }
     int32_t Between(int32_t low, int32_t high)
     {
@@ -132,12 +146,13 @@ protected:
     struct Placement {
         int32_t height, sourceX, sourceY, x, y;
     };
-    Placement PlaceBlit(Pexl_Bitmap* dest, int32_t width)
+    // Taller blits come from a taller source.
+    Placement PlaceBlit(Pexl_Bitmap* dest, int32_t width, int32_t maxHeight = 4, int32_t sourceHeight = 8)
     {
         const Pexl_ClipRectangle clip = ClipSomewhere(dest);
-        const int32_t height = Between(1, 4);
+        const int32_t height = Between(1, maxHeight);
         const int32_t sourceX = Between(0, 48 - width);
-        const int32_t sourceY = Between(0, 8 - height);
+        const int32_t sourceY = Between(0, sourceHeight - height);
         const int32_t x = Across(clip.x1, clip.x2, width);
         return {height, sourceX, sourceY, x, Across(clip.y1, clip.y2, height)};
     }
@@ -341,14 +356,8 @@ TEST_F(PexlVectorPathsTest, MaskedBlitsOfARGB32MatchThePerPixelBlit)
 
 TEST_F(PexlVectorPathsTest, ColoredBlitsOfA8MatchThePerPixelBlit)
 {
-    // A glyph's coverage: 0, 255 or anything between, each a third of the time; colours with an opaque and
-    // with any top byte (the full coverage stores it into RGB32).
-    Pexl_Bitmap* coverage = MakeRandom(Pexl_PixelType::A8, 48, 8);
-    uint8_t* levels = coverage->GetPixels();
-    for (size_t i = 0; i < static_cast<size_t>(coverage->GetStride()) * 8; ++i) {
-        const uint32_t kind = Below(3);
-        levels[i] = kind == 0 ? 0 : kind == 1 ? 255 : levels[i];
-    }
+    // Colours with an opaque and with any top byte (the full coverage stores it into RGB32).
+    Pexl_Bitmap* coverage = MakeCoverage(8);
     for (const uint32_t type : {Pexl_PixelType::RGB32, Pexl_PixelType::RGB565}) {
         Pexl_Bitmap* dest = MakeRandom(type, kDestWidth, kDestHeight);
         compared = 0;
@@ -372,6 +381,61 @@ TEST_F(PexlVectorPathsTest, ColoredBlitsOfA8MatchThePerPixelBlit)
     }
 }
 
+
+TEST_F(PexlVectorPathsTest, ColoredBlitsOfA8IntoRGB565DrawSeveralRowsARegisterAsThePerPixelBlit)
+{
+    // Glyph-sized rectangles (widths 1 to 20, heights 1 to 11) cut by clips and the screen's edges: the rows
+    // that share a register, those given twice at a rectangle's end and the rows of one register each.
+    Pexl_Bitmap* coverage = MakeCoverage(16);
+    Pexl_Bitmap* dest = MakeRandom(Pexl_PixelType::RGB565, kDestWidth, kDestHeight);
+    for (int32_t width = 1; width <= 20; ++width) {
+        for (int round = 0; round < 12; ++round) {
+            const auto [height, sourceX, sourceY, x, y] = PlaceBlit(dest, width, 11, 16);
+            const uint32_t color = 0xFF000000u | (static_cast<uint32_t>(rng()) & 0x00FFFFFF);
+            ExpectSameBytes(dest,
+                Describe("colored rows", {{"width", width}, {"height", height}, {"x", x}, {"y", y}, {"color", color}}),
+                [&] { dest->BlitColored(coverage, width, height, sourceX, sourceY, x, y, color, 0, 255); });
+        }
+    }
+    EXPECT_GT(changed, compared / 3);
+}
+
+TEST_F(PexlVectorPathsTest, LinesAlongAnAxisMatchTheirWalks)
+{
+    // Lines along an axis or off it by less than a step of the walk, both ways, one pixel wide (the thin
+    // walk) and of every width up to seven, at whole and fractional positions, shorter than wide, tapered,
+    // cut by clips and the bitmap's edges, in every edge style.
+    constexpr uint32_t kEdges[] = {0, Pexl_DrawFlags::Antialiased, Pexl_DrawFlags::Soft,
+        Pexl_DrawFlags::Antialiased | Pexl_DrawFlags::Soft};
+    for (const uint32_t type : {Pexl_PixelType::RGB565, Pexl_PixelType::RGB32, Pexl_PixelType::A8}) {
+        Pexl_Bitmap* dest = MakeRandom(type, kDestWidth, kDestHeight);
+        compared = 0;
+        changed = 0;
+        for (int round = 0; round < 400; ++round) {
+            ClipSomewhere(dest);
+            const bool horizontal = Below(2) == 0;
+            const float along = Real(-4.0f, 44.0f);
+            const float across = Below(4) == 0 ? std::floor(Real(-3.0f, 27.0f)) : Real(-3.0f, 27.0f);
+            const float length = (Below(2) == 0 ? 1.0f : -1.0f) * (Below(4) == 0 ? Real(0.2f, 3.0f) : Real(3.0f, 40.0f));
+            const float off = Below(4) == 0 ? 0.00001f : 0.0f;
+            float start[2] = {along, across};
+            float end[2] = {along + length, across + off};
+            if (!horizontal) {
+                std::swap(start[0], start[1]);
+                std::swap(end[0], end[1]);
+            }
+            const float width = Below(3) == 0 ? Real(0.3f, 1.0f) : Real(1.0f, 7.0f);
+            const float endWidth = Below(5) == 0 ? Real(0.5f, 7.0f) : 0.0f;
+            const uint32_t flags = kEdges[Below(4)];
+            const uint32_t color = static_cast<uint32_t>(rng());
+            ExpectSameBytes(dest,
+                Describe("line", {{"type", type}, {"x1", start[0]}, {"y1", start[1]}, {"x2", end[0]}, {"y2", end[1]},
+                                     {"width", width}, {"end width", endWidth}, {"flags", flags}}),
+                [&] { dest->Line(start, end, color, flags, width, endWidth); });
+        }
+        EXPECT_GT(changed, compared / 3) << "type " << type;
+    }
+}
 
 TEST_F(PexlVectorPathsTest, RunLengthBlitsMatchThePerPixelBlit)
 {

@@ -46,13 +46,21 @@ public:
 
 const float NO_LIMIT = std::numeric_limits<float>::max();
 
+// The bytes of glyph copies its fonts hold, which the tests watch.
+class KeptGlyphsFont : public CFntWrapFreeType
+{
+public:
+    using CFntWrapFreeType::CFntWrapFreeType;
+    std::size_t HeldBytes() const { return m_uiGlyphBytes; }
+};
+
 class FntWrapFreeTypeTest : public ::testing::Test
 {
 protected:
     FntWrapFreeTypeTest()
     {
         m_pRegistry->GetTrace()->AddObserver(&m_Log);
-        m_pFont = new CFntWrapFreeType(16384, 10, 10);
+        m_pFont = new KeptGlyphsFont(16384, 10, 10);
         m_pRegistry->SetFntWrap(m_pFont);
     }
     ~FntWrapFreeTypeTest() override
@@ -79,7 +87,7 @@ protected:
     CGUIComponentRegistry* m_pRegistry = CGUIComponentRegistry::GetInstance();
     LogCapture m_Log;
     GlyphCollector m_Gfx;
-    CFntWrapFreeType* m_pFont;
+    KeptGlyphsFont* m_pFont;
 };
 
 TEST_F(FntWrapFreeTypeTest, FontsOfOneFileAndStyleShareAFaceAtTheirOwnSizes)
@@ -217,6 +225,51 @@ TEST_F(FntWrapFreeTypeTest, GlyphsAndKerningsKeptForAFontFollowItsFace)
     unsigned fit = 0;
     Measure("AVA", width, height, NO_LIMIT, fit);
     EXPECT_EQ(width, expected(serif));
+}
+
+TEST_F(FntWrapFreeTypeTest, GlyphsAreDrawnFromTheFontsOwnCopiesWithinTheirBytesUntilItsFaceGoes)
+{
+    // Glyphs far larger than FreeType's cache of 16 KB, which drops each
+    // bitmap at a later look-up: every glyph of two passes over the letters
+    // is the one FreeType renders, the second pass from the font's copies as
+    // far as their bytes reach and from FreeType's cache beyond them.
+    const FreeTypeReference reference(DEJAVU_SANS, 115);
+    Register(1, DEJAVU_SANS, 115);
+    m_pFont->SetFont(1);
+    const char* const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::size_t allBytes = 0;
+    for (const char* p = letters; *p != 0; ++p)
+    {
+        const ReferenceGlyph glyph = reference.Glyph(char16_t(*p));
+        allBytes += std::size_t(glyph.width) * glyph.height;
+    }
+    ASSERT_GT(allBytes, CFntWrapFreeType::GLYPH_COPY_BYTES);
+    for (const char* pass : {"first", "second"})
+    {
+        for (const char* p = letters; *p != 0; ++p)
+        {
+            m_Gfx.glyphs.clear();
+            m_pFont->Text(0, 0, Qo_String(std::string(1, *p).c_str()));
+            const ReferenceGlyph glyph = reference.Glyph(char16_t(*p));
+            ASSERT_EQ(m_Gfx.glyphs.size(), 1u) << pass << " " << *p;
+            const GlyphCollector::Drawn& drawn = m_Gfx.glyphs[0];
+            ASSERT_EQ(drawn.width, unsigned(glyph.width)) << pass << " " << *p;
+            ASSERT_EQ(drawn.height, unsigned(glyph.height)) << pass << " " << *p;
+            int wrong = 0;
+            for (int j = 0; j < glyph.height; ++j)
+                for (int k = 0; k < glyph.width; ++k)
+                    wrong += drawn.pixels[std::size_t(j) * glyph.width + k] != glyph.At(j, k);
+            EXPECT_EQ(wrong, 0) << pass << " " << *p;
+        }
+        EXPECT_LE(m_pFont->HeldBytes(), CFntWrapFreeType::GLYPH_COPY_BYTES) << pass;
+    }
+    const auto& kept = m_pFont->GetFontEntry(3).pGlyphs->glyphs;
+    EXPECT_TRUE(kept['A'].bKnown);
+    EXPECT_EQ(kept['A'].pixels.size(), std::size_t(reference.Glyph(u'A').width) * reference.Glyph(u'A').height);
+    EXPECT_FALSE(kept['9'].bKnown);
+    EXPECT_GT(m_pFont->HeldBytes(), CFntWrapFreeType::GLYPH_COPY_BYTES / 2);
+    m_pFont->UnloadFont(1);
+    EXPECT_EQ(m_pFont->HeldBytes(), 0u);
 }
 
 TEST_F(FntWrapFreeTypeTest, TheSpaceAdvanceIsCachedPerFontAndCharacterMetricsAreTheGlyphImage)

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "vector/Pexl_SpanBlit.h"
+#include "vector/Pexl_VectorPaths.h"
+
+#include <cstdint>
+
+// The pixels of a line along an axis (a grid line, a frame's edge), each blended with one colour by its
+// own weight of 0 to 255 as the family's CoverageBlend does, through the family's vector rows: read into a
+// block, weighed and written back. A weight of 0 gives its pixel back as it was. Only families with vector
+// weighing (Pexl_WeighSpans) have it, and only while the vector paths run; the walks fall back to their
+// per-pixel code otherwise, which the tests compare this with. Include from renderer sources only.
+template <class R>
+class Pexl_LineWeigh {
+public:
+    using Pixel = typename R::Pixel;
+    using Cursor = typename R::Cursor;
+
+    static bool Available()
+    {
+        if constexpr (Pexl_WeighSpans<R>::kWeigh) {
+            return Pexl_VectorPaths::Enabled();
+        } else {
+            return false;
+        }
+    }
+
+    // `count` pixels from the cursor on, each the next one to the right or, `down`, one stride below;
+    // weight(k) gives the k-th pixel's weight.
+    template <class TWeight>
+    static void Weigh(Cursor cursor, int32_t count, bool down, uint32_t stride, Pixel color, TWeight weight)
+    {
+        if constexpr (Pexl_WeighSpans<R>::kWeigh) {
+            constexpr int32_t kBlock = 64;
+            Pixel values[kBlock];
+            for (Pixel& value : values) {
+                value = color;
+            }
+            Pixel pixels[kBlock];
+            uint16_t weights[kBlock];
+            const auto next = [down, stride](Cursor at) { return down ? at.Down(stride) : at.Right(1); };
+            for (int32_t first = 0; first < count; first += kBlock) {
+                const int32_t block = count - first < kBlock ? count - first : kBlock;
+                Cursor at = cursor;
+                for (int32_t k = 0; k < block; ++k) {
+                    pixels[k] = at.Load();
+                    weights[k] = static_cast<uint16_t>(weight(first + k));
+                    at = next(at);
+                }
+                for (int32_t k = Pexl_WeighSpans<R>::Weigh(pixels, values, weights, block); k < block; ++k) {
+                    if (weights[k] != 0) {
+                        pixels[k] = R::CoverageBlend(pixels[k], color, weights[k]);
+                    }
+                }
+                for (int32_t k = 0; k < block; ++k) {
+                    cursor.Store(pixels[k]);
+                    cursor = next(cursor);
+                }
+            }
+        }
+    }
+};
