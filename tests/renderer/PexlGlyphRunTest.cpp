@@ -66,6 +66,10 @@ TEST_F(PexlGlyphRunTest, RunLeavesTheBytesOfOneBlitPerGlyph)
         {3, 5, 20, 4},   // inside, narrower than a vector row
         {6, 6, 1, 2},    // across the left and top edges
         {9, 7, 24, 15},  // across the right and bottom edges
+        {6, 5, 2, 8},    // across the left edge only
+        {6, 5, 12, 1},   // across the top edge only
+        {6, 5, 25, 8},   // across the right edge only
+        {6, 5, 12, 16},  // across the bottom edge only
         {5, 4, 4, 3},    // on the clip's top-left corner
         {4, 4, 24, 15},  // on the clip's bottom-right corner
         {8, 5, 40, 5},   // right of the clip
