@@ -24,6 +24,7 @@
 #include "CGfxWrap.h"
 #include "CGfxWrapOGL.h"
 #include "CGfxWrapNull.h"
+#include "Qo_Memory.h"
 #include "CSndWrapNull.h"
 #include "CSndWrapWin.h"
 
@@ -34,6 +35,10 @@ namespace
 {
 // The main window's title.
 const char* const MAIN_WINDOW_TITLE = "QEV";
+// What a run without a screen keeps of the images it decoded: files and pixels.
+const Qo_UInt64 CONSOLE_KEPT_IMAGE_BYTES = 256ull << 20;
+// The freed memory such a run keeps, and the largest block it takes from its heap.
+const size_t CONSOLE_KEPT_FREED_BYTES = size_t(64) << 20;
 
 // Runs one creation step; whatever it throws, and a step that leaves its
 // service missing, ends in the step's log line and a CGUIException.
@@ -138,6 +143,12 @@ void NStartup::InitConsole()
         "NStartup::InitConsole: Could not create input media.\n");
     CreateUserSettings(nullptr);
     RegisterResourceServices();
+    // Without a screen the images are decoded to be measured and then once more to be converted (the
+    // command-line export): each file is decoded once.
+    pRegistry->GetImageLoader()->KeepDecodedImages(CONSOLE_KEPT_IMAGE_BYTES);
+    // Such a run makes and frees large blocks in turn, an image's pixels and runs, a file read whole: kept for
+    // the next, their pages are not faulted in again each time.
+    Qo_KeepFreedMemory(CONSOLE_KEPT_FREED_BYTES);
 }
 
 void NStartup::ConstructWrapperClasses()

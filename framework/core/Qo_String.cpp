@@ -131,9 +131,10 @@ int Compare(const Qo_String& left, const Qo_String& right)
     const unsigned common = leftLength < rightLength ? leftLength : rightLength;
     const char16_t* a = left.GetBuffer();
     const char16_t* b = right.GetBuffer();
+    // Equal units need no look at their bytes.
     for (unsigned i = 0; i < common; ++i)
-        if (const int order = CompareAsBytes(a[i], b[i]))
-            return order;
+        if (a[i] != b[i])
+            return CompareAsBytes(a[i], b[i]);
     if (leftLength == rightLength)
         return 0;
     return leftLength < rightLength ? -1 : 1;

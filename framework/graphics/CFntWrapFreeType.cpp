@@ -557,6 +557,17 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
     CGUIImageData glyphImage;
     glyphImage.SetFormat(COLOR_FORMAT_A8);
     glyphImage.SetDataNotOwned(CGUIImageData::DATA_NOT_OWNED);
+    // Unrotated glyphs go to the back end a run at a time. A run holds only
+    // the font's own copies (they stay while the line is drawn); a glyph from
+    // FreeType's cache ends it, since a later look-up may drop its bitmap.
+    constexpr unsigned RUN = 64;
+    CGfxWrap::GlyphPlacement_t aRun[RUN];
+    unsigned uiRun = 0;
+    const auto flushRun = [&]() {
+        if (uiRun != 0)
+            pGfx->DrawGlyphs(aRun, uiRun);
+        uiRun = 0;
+    };
 
     GlyphMemo_t::Glyph_t scratch;
     const char16_t* pUnits = text.GetBuffer();
@@ -621,17 +632,28 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
             default:
                 break;
             }
-            Qo_UInt32 uiImageWidth = 0;
-            Qo_UInt32 uiImageHeight = 0;
-            const Qo_UByte* pBitmap = RotatedBitmap(*pGlyph, pPixels, iPitch, iRotation, uiImageWidth, uiImageHeight);
-            if (pBitmap != nullptr)
+            if (iRotation == 0 && iPitch == static_cast<int>(pGlyph->uiWidth))
             {
-                glyphImage.SetData(const_cast<Qo_UByte*>(pBitmap));
-                glyphImage.SetWidth(uiImageWidth);
-                glyphImage.SetHeight(uiImageHeight);
-                DrawGlyph(fGlyphX, fGlyphY, glyphImage);
+                aRun[uiRun++] = {pPixels, pGlyph->uiWidth, pGlyph->uiHeight, fGlyphX, fGlyphY};
+                if (uiRun == RUN || pGlyph == &scratch)
+                    flushRun();
             }
-            pGfx->ResetScratch();
+            else
+            {
+                flushRun();
+                Qo_UInt32 uiImageWidth = 0;
+                Qo_UInt32 uiImageHeight = 0;
+                const Qo_UByte* pBitmap =
+                    RotatedBitmap(*pGlyph, pPixels, iPitch, iRotation, uiImageWidth, uiImageHeight);
+                if (pBitmap != nullptr)
+                {
+                    glyphImage.SetData(const_cast<Qo_UByte*>(pBitmap));
+                    glyphImage.SetWidth(uiImageWidth);
+                    glyphImage.SetHeight(uiImageHeight);
+                    pGfx->DrawGlyph(glyphImage, fGlyphX, fGlyphY);
+                }
+                pGfx->ResetScratch();
+            }
         }
 
         fPen += static_cast<float>(iAdvance);
@@ -643,12 +665,9 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
         fPen += m_fFontSpacing;
         uiPrevious = uiGlyph;
     }
+    if (pGfx != nullptr)
+        flushRun();
     glyphImage.SetData(nullptr);
     fHeight = static_cast<float>(g_Current.iAscent - g_Current.iDescent);
     fWidth = fPen;
-}
-
-void CFntWrapFreeType::DrawGlyph(const float& fX, const float& fY, const CGUIImageData& glyph)
-{
-    CGUIComponentRegistry::GetInstance()->GetGfxWrap()->DrawGlyph(glyph, fX, fY);
 }

@@ -105,8 +105,6 @@ public:
     // (its advance stays in the width, it is not counted in fitCount).
     virtual void RenderText(const Qo_String& text, const int& iMeasureOnly, const float& fX, const float& fY,
                             float& fWidth, float& fHeight, float fMaxWidth, unsigned& uiFitCount);
-    // Hands one glyph image to the graphics back end.
-    virtual void DrawGlyph(const float& fX, const float& fY, const CGUIImageData& glyph);
 
     // The font whose face the ID uses; 0 (after a log line) for an ID
     // outside the table.

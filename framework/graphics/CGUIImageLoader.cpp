@@ -6,8 +6,14 @@
 #include "CGUIOpenResourceFile.h"
 #include "CGUIServices.h"
 #include "CGUITrace.h"
+#include "Qo_File.h"
+#include "Qo_Memory.h"
 
+#include <cstring>
+#include <map>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -25,6 +31,84 @@ Qo_UInt32 LoaderPack565(Qo_UByte high5, Qo_UByte green, Qo_UByte low5)
            static_cast<Qo_UInt32>(low5 >> 3);
 }
 } // namespace
+
+// A decoded image with the bytes of its file and the format it was asked in.
+// Found by the size of the file and the format, then by all of its bytes:
+// nothing but the same bytes can give the copy.
+struct CGUIImageLoader::KeptImages
+{
+    struct Image_t
+    {
+        std::vector<Qo_UByte> file;
+        CGUIImageDecoder* pDecoder = nullptr;
+        Qo_UInt32 uiFormat = 0;
+        Qo_UInt32 uiWidth = 0;
+        Qo_UInt32 uiHeight = 0;
+        bool bHasAlpha = false;
+        std::vector<Qo_UByte> pixels;
+    };
+    using Key_t = std::pair<size_t, Qo_UInt32>;
+
+    const Image_t* Find(const std::vector<Qo_UByte>& file, Qo_UInt32 uiAskedFormat) const
+    {
+        const auto range = images.equal_range(Key_t(file.size(), uiAskedFormat));
+        for (auto it = range.first; it != range.second; ++it)
+        {
+            if (std::memcmp(it->second.file.data(), file.data(), file.size()) == 0)
+                return &it->second;
+        }
+        return nullptr;
+    }
+
+    Qo_UInt64 uiLimit = 0;
+    Qo_UInt64 uiBytes = 0;
+    std::multimap<Key_t, Image_t> images;
+};
+
+namespace
+{
+// The whole file, from its start, into bytes; false when it cannot be read
+// whole or is empty. The decoders rewind the file before they read.
+bool ReadWholeFile(Qo_File& file, Qo_UInt64 uiLimit, std::vector<Qo_UByte>& bytes)
+{
+    const unsigned size = file.GetFileSize();
+    if (size == 0 || size > uiLimit || !file.Rewind())
+        return false;
+    bytes.resize(size);
+    return file.Read(bytes.data(), size) == size;
+}
+
+// Only a plain raster image owned by the record can be copied back whole.
+bool IsKeepable(const CGUIImageData& image)
+{
+    return image.GetData() != nullptr && image.GetShapeCount() == 0 && image.GetShapes() == nullptr &&
+           image.GetVectorSource() == 0 && image.GetDataNotOwned() == CGUIImageData::DATA_OWNED &&
+           image.GetGlobalAlpha() == 255;
+}
+} // namespace
+
+CGUIImageLoader::CGUIImageLoader() = default;
+
+void CGUIImageLoader::KeepDecodedImages(Qo_UInt64 uiByteLimit)
+{
+    if (uiByteLimit == 0)
+    {
+        m_pKept.reset();
+        return;
+    }
+    if (m_pKept == nullptr)
+        m_pKept = std::make_unique<KeptImages>();
+    m_pKept->uiLimit = uiByteLimit;
+}
+
+void CGUIImageLoader::DropDecodedImages()
+{
+    if (m_pKept != nullptr)
+    {
+        m_pKept->images.clear();
+        m_pKept->uiBytes = 0;
+    }
+}
 
 void CGUIImageLoader::CreateInstance()
 {
@@ -65,18 +149,78 @@ bool CGUIImageLoader::LoadImg(CGUIImageData& image, const Qo_String& path)
     {
         return false;
     }
+    std::vector<Qo_UByte> bytes;
+    const bool bKeeping = m_pKept != nullptr && ReadWholeFile(*file.Get(), m_pKept->uiLimit, bytes);
+    const Qo_UInt32 uiAskedFormat = image.GetFormat();
+    if (bKeeping && image.GetData() == nullptr && image.GetGlobalAlpha() == 255)
+    {
+        // Given back only when the decoder that made it would be tried first
+        // again: the decoders before it would otherwise have had their try.
+        const KeptImages::Image_t* pKept = m_pKept->Find(bytes, uiAskedFormat);
+        auto* pFirst = m_Decoders.GetFirstNode();
+        if (pKept != nullptr && pFirst->m_Element.pDecoder == pKept->pDecoder)
+        {
+            auto* pPixels = static_cast<Qo_UByte*>(Qo_Malloc(pKept->pixels.size()));
+            if (pPixels != nullptr)
+            {
+                Qo_MemCopy(pPixels, pKept->pixels.data(), pKept->pixels.size());
+                image.SetFormat(pKept->uiFormat);
+                image.SetWidth(pKept->uiWidth);
+                image.SetHeight(pKept->uiHeight);
+                image.SetHasAlpha(pKept->bHasAlpha);
+                image.SetData(pPixels);
+                CountUse(pFirst->m_Element);
+                return true;
+            }
+        }
+    }
+    CGUIImageDecoder* pDecoder = nullptr;
+    if (!Decode(image, *file.Get(), &pDecoder))
+    {
+        return false;
+    }
+    const Qo_UInt64 uiSize = bytes.size() + image.GetDataSize();
+    if (bKeeping && pDecoder != nullptr && IsKeepable(image) && m_pKept->uiBytes + uiSize <= m_pKept->uiLimit)
+    {
+        KeptImages::Image_t kept;
+        kept.pDecoder = pDecoder;
+        kept.uiFormat = image.GetFormat();
+        kept.uiWidth = image.GetWidth();
+        kept.uiHeight = image.GetHeight();
+        kept.bHasAlpha = image.GetHasAlpha();
+        kept.pixels.assign(image.GetData(), image.GetData() + image.GetDataSize());
+        kept.file = std::move(bytes);
+        m_pKept->uiBytes += uiSize;
+        m_pKept->images.emplace(KeptImages::Key_t(kept.file.size(), uiAskedFormat), std::move(kept));
+    }
+    return true;
+}
+
+bool CGUIImageLoader::Decode(CGUIImageData& image, Qo_File& file, CGUIImageDecoder** ppDecoder)
+{
+    bool bFirst = true;
     for (auto* pNode = m_Decoders.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
-        if (pNode->m_Element.pDecoder->LoadImg(image, *file.Get()))
+        CGUIImageDecoder* pDecoder = pNode->m_Element.pDecoder;
+        if (pDecoder->LoadImg(image, file))
         {
-            ++pNode->m_Element.uiUses;
-            // Stable: decoders used equally often keep their order.
-            m_Decoders.Sort(false, &UsedMoreOften);
+            // Kept only when no decoder failed before it: a failed try may have
+            // logged, and a copy given back would not.
+            *ppDecoder = bFirst ? pDecoder : nullptr;
+            CountUse(pNode->m_Element);
             return true;
         }
+        bFirst = false;
     }
     LogError("CGUIImageLoader::LoadImg: Image could not be loaded with any of the decoders in list!\n");
     return false;
+}
+
+void CGUIImageLoader::CountUse(ImageDecoderEntry_t& entry)
+{
+    ++entry.uiUses;
+    // Stable: decoders used equally often keep their order.
+    m_Decoders.Sort(false, &UsedMoreOften);
 }
 
 void CGUIImageLoader::GetSupportedExtensions(Qo_TListDoubleLinked<Qo_String>& patterns) const

@@ -5,8 +5,11 @@
 #include "Qo_TListDoubleLinked.h"
 #include "Qo_Types.h"
 
+#include <memory>
+
 class CGUIImageData;
 class CGUIImageDecoder;
+class Qo_File;
 
 // Decodes image files into image records in the colour format the caller
 // asks for. The registered decoders try a file one after the other, each by
@@ -35,6 +38,15 @@ public:
     // try it. The caller sets the record's colour format first (0: the
     // decoder chooses) and hands it over empty.
     bool LoadImg(CGUIImageData& image, const Qo_String& path);
+    // From now on the loader keeps a copy of what it decodes, up to that many
+    // bytes of files and pixels, and gives a later load of the same bytes in
+    // the same format that copy instead of decoding again: a run without a
+    // screen decodes each image to measure it as the project opens and again
+    // to convert it for the export. 0 keeps nothing (the default).
+    void KeepDecodedImages(Qo_UInt64 uiByteLimit);
+    // Forgets what was kept (the files may change once their project is
+    // closed); what is decoded later is kept again within the same limit.
+    void DropDecodedImages();
     // Appends every decoder's file-name patterns.
     void GetSupportedExtensions(Qo_TListDoubleLinked<Qo_String>& patterns) const;
     const Qo_TListDoubleLinked<ImageDecoderEntry_t>& GetDecoders() const { return m_Decoders; }
@@ -55,9 +67,15 @@ public:
     static bool CheckWritableFormat(Qo_UInt32 uiFormat);
 
 private:
-    CGUIImageLoader() = default;
+    struct KeptImages;
+
+    CGUIImageLoader();
+    // Decodes as LoadImg does without keeping anything.
+    bool Decode(CGUIImageData& image, Qo_File& file, CGUIImageDecoder** ppDecoder);
+    void CountUse(ImageDecoderEntry_t& entry);
 
     Qo_TListDoubleLinked<ImageDecoderEntry_t> m_Decoders;
+    std::unique_ptr<KeptImages> m_pKept;
 };
 
 #endif

@@ -174,6 +174,22 @@ bool CGfxWrap::FlushBitmapPlane()
     return GetBitmapPlane(m_uiActivePlane)->Flush();
 }
 
+void CGfxWrap::DrawGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount)
+{
+    CGUIImageData glyphImage;
+    glyphImage.SetFormat(COLOR_FORMAT_A8);
+    glyphImage.SetDataNotOwned(CGUIImageData::DATA_NOT_OWNED);
+    for (Qo_UInt32 i = 0; i < uiCount; ++i)
+    {
+        const GlyphPlacement_t& glyph = pGlyphs[i];
+        glyphImage.SetData(const_cast<Qo_UByte*>(glyph.pCoverage));
+        glyphImage.SetWidth(glyph.uiWidth);
+        glyphImage.SetHeight(glyph.uiHeight);
+        DrawGlyph(glyphImage, glyph.fX, glyph.fY);
+    }
+    glyphImage.SetData(nullptr);
+}
+
 // --- clip and refresh area ------------------------------------------------------------
 
 void CGfxWrap::StoreCliprect(const CGUIRect& clip)

@@ -158,6 +158,19 @@ public:
     virtual Qo_UInt32 GetImgHeightImpl(const ImageResource_t& id) = 0;
     // One rendered glyph (a coverage image) for the FreeType font back end.
     virtual void DrawGlyph(const CGUIImageData& glyph, const float& fX, const float& fY) = 0;
+    // A glyph of a run: its coverage (one byte a pixel, rows packed), its
+    // size and where its top-left pixel lands.
+    struct GlyphPlacement_t
+    {
+        const Qo_UByte* pCoverage;
+        Qo_UInt32 uiWidth;
+        Qo_UInt32 uiHeight;
+        float fX;
+        float fY;
+    };
+    // The glyphs of a run in the current colour, in order, as DrawGlyph
+    // draws each; a back end may take the whole run in one call.
+    virtual void DrawGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount);
     // The source rectangle scaled into the destination, rotated by the angle
     // in degrees about (dest x + centre x x width, dest y + centre y x
     // height).

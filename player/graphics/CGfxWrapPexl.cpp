@@ -596,7 +596,12 @@ void CGfxWrapPexl::SetCliprect(const CGUIRect& clip)
                 aiClip[3] = iY2 - 1;
             }
         }
-        m_pCurrentScreen->SetClipRect(aiClip[0], aiClip[1], aiClip[2], aiClip[3]);
+        // A text's clip and the one restored after it often repeat the clip
+        // in force (the values are inside the screen, so it holds them as
+        // given): the screen and its buffers are set only on a change.
+        const Pexl_ClipRectangle& held = m_pCurrentScreen->GetClipRectangle();
+        if (held.x1 != aiClip[0] || held.y1 != aiClip[1] || held.x2 != aiClip[2] || held.y2 != aiClip[3])
+            m_pCurrentScreen->SetClipRect(aiClip[0], aiClip[1], aiClip[2], aiClip[3]);
         m_bClipEmpty = bEmpty;
     }
 }
@@ -609,6 +614,27 @@ void CGfxWrapPexl::DrawGlyph(const CGUIImageData& glyph, const float& fX, const 
     m_pCurrentScreen->BlitColored(m_pGlyphBitmap.get(), static_cast<int32_t>(glyph.GetWidth()),
                                   static_cast<int32_t>(glyph.GetHeight()), 0, 0, Pexl_Trunc(fX), Pexl_Trunc(fY),
                                   m_uiForegroundColor, m_uiBlitFlags, ForegroundAlpha());
+}
+
+void CGfxWrapPexl::DrawGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount)
+{
+    if (DrawingTarget() == nullptr)
+        return;
+    // The run reaches the screen in parts of a block on the stack.
+    constexpr Qo_UInt32 BLOCK = 64;
+    Pexl_CoverageGlyph aBlock[BLOCK];
+    for (Qo_UInt32 uiDone = 0; uiDone < uiCount;)
+    {
+        const Qo_UInt32 uiPart = std::min(BLOCK, uiCount - uiDone);
+        for (Qo_UInt32 i = 0; i < uiPart; ++i)
+        {
+            const GlyphPlacement_t& glyph = pGlyphs[uiDone + i];
+            aBlock[i] = {glyph.pCoverage, static_cast<int32_t>(glyph.uiWidth), static_cast<int32_t>(glyph.uiHeight),
+                         Pexl_Trunc(glyph.fX), Pexl_Trunc(glyph.fY)};
+        }
+        m_pCurrentScreen->BlitGlyphs(aBlock, uiPart, m_uiForegroundColor, m_uiBlitFlags, ForegroundAlpha());
+        uiDone += uiPart;
+    }
 }
 
 // --- the end of a pass -------------------------------------------------------------------------------

@@ -124,6 +124,7 @@ public:
     Qo_UInt32 GetImgHeightImpl(const ImageResource_t& id) override;
     // The glyph's coverage in the foreground colour.
     void DrawGlyph(const CGUIImageData& glyph, const float& fX, const float& fY) override;
+    void DrawGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount) override;
     // Unscaled, stretched or transformed (rotated, or at a fractional
     // position when those are kept), with or without alpha.
     void BlitImgExtImpl(const ImageResource_t& id, const Qo_UInt32& uiSrcX, const Qo_UInt32& uiSrcY,

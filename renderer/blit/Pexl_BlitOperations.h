@@ -10,6 +10,7 @@
 #include "blit/Pexl_StretchSetup.h"
 #include "blit/Pexl_TwoColorKernel.h"
 #include "core/Pexl_Bitmap.h"
+#include "core/Pexl_CoverageView.h"
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
 
@@ -64,6 +65,34 @@ void Pexl_BlitColored(Pexl_Bitmap& dest, Pexl_Bitmap* source, int32_t width, int
         return;
     }
     Pexl_ColoredBlits<TRules, kWithARGB4444, TARGB4444Rules>::Unscaled(dest, *source, rect, color, alpha);
+}
+
+// A run of glyphs in one colour, each drawn as Pexl_BlitColored draws an A8 source of its coverage. A glyph
+// wholly inside the clip rectangle (most of a text's) goes to the kernel without being cut.
+template <class TRules>
+void Pexl_BlitGlyphRun(Pexl_Bitmap& dest, const Pexl_CoverageGlyph* glyphs, uint32_t count, uint32_t color,
+    uint32_t flags, uint8_t alpha)
+{
+    if (dest.GetPixels() == nullptr) {
+        return;
+    }
+    const Pexl_ClipRectangle clip = dest.GetClipRectangle();
+    Pexl_CoverageView view;
+    for (uint32_t i = 0; i < count; ++i) {
+        const Pexl_CoverageGlyph& glyph = glyphs[i];
+        if (!view.Show(glyph)) {
+            continue;
+        }
+        Pexl_BlitRect rect{glyph.width, glyph.height, 0, 0, glyph.x, glyph.y};
+        // Wide arithmetic: a corner plus a size cannot overflow.
+        const bool inside = glyph.x >= clip.x1 && glyph.y >= clip.y1 &&
+            static_cast<int64_t>(glyph.x) + glyph.width - 1 <= clip.x2 &&
+            static_cast<int64_t>(glyph.y) + glyph.height - 1 <= clip.y2;
+        if (!inside && !rect.Prepare(dest, &view, flags)) {
+            continue;
+        }
+        Pexl_ColoredKernel<TRules, Pexl_A8Rules>::Run(dest, view, rect, color, alpha);
+    }
 }
 
 template <class TRules, bool kWithARGB4444>

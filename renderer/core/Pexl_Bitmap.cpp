@@ -2,6 +2,7 @@
 
 #include "core/Pexl.h"
 #include "core/Pexl_AttributeSet.h"
+#include "core/Pexl_CoverageView.h"
 #include "core/Pexl_Memory.h"
 #include "core/Pexl_Screen.h"
 #include "geometry/Pexl_Point.h"
@@ -118,6 +119,19 @@ void Pexl_Bitmap::BlitMasked(Pexl_Bitmap*, Pexl_Bitmap*, int32_t, int32_t, int32
 void Pexl_Bitmap::BlitColored(Pexl_Bitmap*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t,
     uint32_t, uint8_t)
 {
+}
+
+void Pexl_Bitmap::BlitGlyphs(
+    const Pexl_CoverageGlyph* glyphs, uint32_t count, uint32_t color, uint32_t flags, uint8_t alpha)
+{
+    Pexl_CoverageView view;
+    for (uint32_t i = 0; i < count; ++i) {
+        const Pexl_CoverageGlyph& glyph = glyphs[i];
+        if (!view.Show(glyph)) {
+            continue;
+        }
+        BlitColored(&view, glyph.width, glyph.height, 0, 0, glyph.x, glyph.y, color, flags, alpha);
+    }
 }
 
 void Pexl_Bitmap::BlitTwoColor(Pexl_Bitmap*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t,

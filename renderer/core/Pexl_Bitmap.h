@@ -15,6 +15,16 @@ struct Pexl_ClipRectangle {
     int32_t y2;
 };
 
+// One glyph of a run drawn by BlitGlyphs: its coverage, one byte a pixel (A8) with rows packed, its size and
+// where its top-left pixel lands.
+struct Pexl_CoverageGlyph {
+    const uint8_t* coverage;
+    int32_t width;
+    int32_t height;
+    int32_t x;
+    int32_t y;
+};
+
 // The 3-D camera through which primitives are projected.
 struct Pexl_Camera {
     float aspect;
@@ -56,6 +66,10 @@ public:
     // The source gives alpha or coverage of the colour.
     virtual void BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
         int32_t sourceY, int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha);
+    // A run of glyphs in one colour, each drawn as BlitColored draws an A8 source of its coverage, in order;
+    // families whose text is drawn often take the whole run in one call.
+    virtual void BlitGlyphs(const Pexl_CoverageGlyph* glyphs, uint32_t count, uint32_t color, uint32_t flags,
+        uint8_t alpha);
     // The source is an A5_2 bitmap whose tags choose between the two colours.
     virtual void BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
         int32_t sourceY, int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags,

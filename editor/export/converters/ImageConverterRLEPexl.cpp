@@ -14,39 +14,37 @@ const char* const RLE_PEXL_LOG_NAME = "ResourceConverterRLE";
 // Palettes up to this size take 8-bit codes.
 const size_t MAX_NARROW_COLORS = 255;
 
-// The codes of the runs, 8 or 16 bits each, gathered and written a block at a time: one write per code, through
-// the file's buffer, cost a tenth of a large project's export.
-class CodeWriter
+// The codes of the runs, a count and a palette index each (a run longer than
+// the largest count split into several), in 8 or 16 bits, gathered whole and
+// written at once: one write per code, through the file's buffer, cost a
+// tenth of a large project's export.
+template <typename Code_t>
+void WriteCodes(Qo_File& file, const std::vector<ImageRunList::Run_t>& runs)
 {
-public:
-    CodeWriter(Qo_File& file, bool bNarrow) : m_File(file), m_bNarrow(bNarrow) {}
-    ~CodeWriter() { Flush(); }
-    void Write(Qo_UInt32 uiValue)
+    constexpr Qo_UInt32 uiMaxCount = sizeof(Code_t) == 1 ? 0xFF : 0xFFFF;
+    size_t codes = 0;
+    for (const ImageRunList::Run_t& run : runs)
+        codes += 2 * (run.uiLength > uiMaxCount ? (run.uiLength - 1) / uiMaxCount + 1 : 1);
+    std::vector<Code_t> block(codes);
+    Code_t* pCode = block.data();
+    for (const ImageRunList::Run_t& run : runs)
     {
-        if (m_bNarrow)
-            m_Narrow.push_back(static_cast<Qo_UByte>(uiValue));
-        else
-            m_Wide.push_back(static_cast<Qo_UInt16>(uiValue));
-        if (m_Narrow.size() + m_Wide.size() >= BLOCK_CODES)
-            Flush();
+        Qo_UInt32 uiLength = run.uiLength;
+        for (; uiLength > uiMaxCount; uiLength -= uiMaxCount)
+        {
+            *pCode++ = static_cast<Code_t>(uiMaxCount);
+            *pCode++ = static_cast<Code_t>(run.uiIndex);
+        }
+        *pCode++ = static_cast<Code_t>(uiLength);
+        *pCode++ = static_cast<Code_t>(run.uiIndex);
     }
-    void Flush()
-    {
-        if (!m_Narrow.empty())
-            m_File.Write(m_Narrow.data(), static_cast<unsigned>(m_Narrow.size()));
-        if (!m_Wide.empty())
-            m_File.Write16(m_Wide.data(), static_cast<unsigned>(m_Wide.size()));
-        m_Narrow.clear();
-        m_Wide.clear();
-    }
-
-private:
-    static constexpr size_t BLOCK_CODES = 32768;
-    Qo_File& m_File;
-    const bool m_bNarrow;
-    std::vector<Qo_UByte> m_Narrow;
-    std::vector<Qo_UInt16> m_Wide;
-};
+    if (block.empty())
+        return;
+    if constexpr (sizeof(Code_t) == 1)
+        file.Write(block.data(), static_cast<unsigned>(block.size()));
+    else
+        file.Write16(block.data(), static_cast<unsigned>(block.size()));
+}
 } // namespace
 
 ImageConverterRLEPexl::~ImageConverterRLEPexl() = default;
@@ -57,7 +55,6 @@ Qo_String ImageConverterRLEPexl::Convert(Qo_String& result, const Qo_String& inp
     const ImageRunList runs(RLE_PEXL_LOG_NAME, inputPath);
     const std::vector<Qo_UInt32>& palette = runs.GetPalette();
     const bool bNarrow = palette.size() <= MAX_NARROW_COLORS;
-    const Qo_UInt32 uiMaxCount = bNarrow ? 0xFF : 0xFFFF;
     const auto uiColors = static_cast<Qo_UInt32>(palette.size());
 
     const std::unique_ptr<Qo_File> pFile = OpenOutput(RLE_PEXL_LOG_NAME, inputPath, outputPath);
@@ -69,19 +66,10 @@ Qo_String ImageConverterRLEPexl::Convert(Qo_String& result, const Qo_String& inp
     pFile->Write32(aHeader, 6);
     if (!palette.empty())
         pFile->Write32(palette.data(), uiColors);
-    CodeWriter codes(*pFile, bNarrow);
-    for (const ImageRunList::Run_t& run : runs.GetRuns())
-    {
-        Qo_UInt32 uiLength = run.uiLength;
-        for (; uiLength > uiMaxCount; uiLength -= uiMaxCount)
-        {
-            codes.Write(uiMaxCount);
-            codes.Write(run.uiIndex);
-        }
-        codes.Write(uiLength);
-        codes.Write(run.uiIndex);
-    }
-    codes.Flush();
+    if (bNarrow)
+        WriteCodes<Qo_UByte>(*pFile, runs.GetRuns());
+    else
+        WriteCodes<Qo_UInt16>(*pFile, runs.GetRuns());
     CheckOutput(RLE_PEXL_LOG_NAME, inputPath, outputPath, *pFile);
     result = outputPath;
     return outputPath;

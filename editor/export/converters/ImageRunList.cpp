@@ -3,6 +3,7 @@
 #include "ResourceConverter.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qev
 {
@@ -35,18 +36,44 @@ ImageRunList::ImageRunList(const char* pLogName, const Qo_String& inputPath)
     // A run per pixel at most: up to a megapixel the list is never moved
     // while it grows (untouched room costs no memory), beyond it grows.
     m_Runs.reserve(static_cast<size_t>(std::clamp<Qo_UInt64>(uiInside, 1, RESERVED_RUNS)));
+    // The palette index of each pixel of the row above: a colour equal to the
+    // one above has its index without a look in the table (a colour's index
+    // never changes once given).
+    const Qo_UInt64 uiWidth = image.GetWidth();
+    std::vector<Qo_UInt32> above(static_cast<size_t>(std::min<Qo_UInt64>(uiWidth, uiInside)));
+    if (!above.empty())
+        above[0] = current.uiIndex;
+    const Qo_UInt64 uiRowBytes = uiWidth * uiStride;
     const Qo_UByte* pPixel = image.GetData() + uiStride;
-    for (Qo_UInt64 i = 1; i < uiInside; ++i, pPixel += uiStride)
+    size_t x = 1;
+    for (Qo_UInt64 i = 1; i < uiInside; ++i, pPixel += uiStride, ++x)
     {
+        if (x == uiWidth)
+            x = 0;
         const Qo_UInt32 uiColor = ResourceConverter::ArgbWord(pPixel[0], pPixel[1], pPixel[2], pPixel[3]);
         if (uiColor == current.uiColor)
         {
             ++current.uiLength;
+            above[x] = current.uiIndex;
             continue;
         }
         m_bHasAlpha = m_bHasAlpha || (uiColor >> 24) != 255;
         m_Runs.push_back(current);
-        current = {uiColor, FindOrAdd(uiColor, inputPath), 1};
+        Qo_UInt32 uiIndex = 0;
+        if (i >= uiWidth)
+        {
+            const Qo_UByte* pAbove = pPixel - uiRowBytes;
+            if (ResourceConverter::ArgbWord(pAbove[0], pAbove[1], pAbove[2], pAbove[3]) == uiColor)
+                uiIndex = above[x];
+            else
+                uiIndex = FindOrAdd(uiColor, inputPath);
+        }
+        else
+        {
+            uiIndex = FindOrAdd(uiColor, inputPath);
+        }
+        current = {uiColor, uiIndex, 1};
+        above[x] = uiIndex;
     }
     if (uiInside < uiPixels && uiPixels > 1)
     {

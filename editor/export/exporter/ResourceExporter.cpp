@@ -4,6 +4,7 @@
 #include "CGUICommandHandler.h"
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
+#include "CGUIImageLoader.h"
 #include "CGUILocalisationHandler.h"
 #include "CGUIResourceCompiler.h"
 #include "CGUIResourceManager.h"
@@ -129,6 +130,9 @@ ResourceExporter::~ResourceExporter()
 {
     m_pResourceCompiler.reset();
     DropReadPassDialogs();
+    // The images were decoded for this export; its files may change before the next.
+    if (Registry()->HasImageLoader())
+        Registry()->GetImageLoader()->DropDecodedImages();
     // An export that stopped early promises nothing of its files.
     EndDeferredFlush(m_DeferredExportFolder, false);
     EndDeferredFlush(m_DeferredScratchFolder, false);

@@ -84,8 +84,9 @@ int32_t WorkspaceStreamReaderXML::ReadID(IDManagerKind_t kind, const char* tag)
 {
     const Qo_String text = ReadString(tag);
     const IDManager* pManager = Manager(kind);
-    if (pManager->HasName(text))
-        return pManager->GetID(text, false);
+    int named = 0;
+    if (pManager->FindID(text, named))
+        return named;
     // What the conversion leaves is also the number of an old reference
     // followed by other characters.
     int number = 0;
@@ -106,8 +107,9 @@ int32_t WorkspaceStreamReaderXML::ReadInt(const char* tag)
     if (text.ToInt(number))
         return number;
     const IDManager* pProperties = Manager(KIND_PROPERTY);
-    if (pProperties->HasName(text))
-        return pProperties->GetID(text, false);
+    int named = 0;
+    if (pProperties->FindID(text, named))
+        return named;
     const EnumValueManager* pEnumerations = Enumerations();
     const Qo_String key(tag);
     if (pEnumerations->Contains(key))
@@ -124,10 +126,11 @@ ColorOrProperty_t WorkspaceStreamReaderXML::ReadColor(const char* tag)
     const Qo_String text = ReadString(tag);
     const IDManager* pProperties = Manager(KIND_PROPERTY);
     ColorOrProperty_t color;
-    if (pProperties->HasName(text))
+    int named = 0;
+    if (pProperties->FindID(text, named))
     {
         color.kind = 1;
-        color.value = static_cast<uint32_t>(pProperties->GetID(text, false));
+        color.value = static_cast<uint32_t>(named);
         return color;
     }
     color = CommonHelpers::ParseColorText(text);

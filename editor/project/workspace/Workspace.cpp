@@ -15,6 +15,7 @@
 #include "CGUIDirectory.h"
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
+#include "CGUIImageLoader.h"
 #include "CGUITrace.h"
 #include "ChangeStateManager.h"
 #include "ColorIDManager.h"
@@ -71,8 +72,11 @@ namespace qev
 namespace
 {
 // The removal of the scratch folder is given time to finish before the
-// folder is made again.
+// folder is made again: a file system that removes a folder only once the
+// last program lets go of it shows it a while longer. One that removes it at
+// once is not waited for.
 constexpr unsigned TEMP_FOLDER_REMOVAL_WAIT_MS = 500;
+constexpr unsigned TEMP_FOLDER_REMOVAL_POLL_MS = 10;
 
 Qo_String Separator()
 {
@@ -676,9 +680,14 @@ void Workspace::PrepareTempFolder()
     const std::unique_ptr<CGUIDirectory> pProject = OpenWorkspaceDirectory(m_ProjectFolder);
     if (pProject == nullptr)
         return;
+    const Qo_String path = m_ProjectFolder + name + Separator();
     if (pProject->FindEntry(name) != nullptr && pProject->RemoveSubDir(name, true))
-        Qo_Wait(TEMP_FOLDER_REMOVAL_WAIT_MS, false);
-    if (!FileSysWrap()->IsDirectory(m_ProjectFolder + name + Separator()))
+    {
+        const Qo_UInt32 uiStart = Qo_GetMilliseconds();
+        while (FileSysWrap()->IsDirectory(path) && Qo_GetMilliseconds() - uiStart < TEMP_FOLDER_REMOVAL_WAIT_MS)
+            Qo_Wait(TEMP_FOLDER_REMOVAL_POLL_MS, false);
+    }
+    if (!FileSysWrap()->IsDirectory(path))
         pProject->CreateSubDir(name);
 }
 
@@ -1232,6 +1241,9 @@ void Workspace::Close(bool bWriteBack)
     m_ProjectFolder = Qo_String();
     ResetSettings();
     m_MemFiles.clear();
+    // What was decoded of the project's images is not to be given to the next project.
+    if (Registry()->HasImageLoader())
+        Registry()->GetImageLoader()->DropDecodedImages();
     NotifyProjectStateObservers();
     UserSettingsWin::UpdateWindowTitle();
     // The project's animations point into its dialogs, which are gone.

@@ -373,6 +373,15 @@ bool IDManager::HasName(const Qo_String& name) const
     return m_Names.find(name) != m_Names.end();
 }
 
+bool IDManager::FindID(const Qo_String& name, int& id) const
+{
+    const auto found = m_Names.find(name);
+    if (found == m_Names.end())
+        return false;
+    id = found->second;
+    return true;
+}
+
 Qo_String IDManager::GetIDName(int id) const
 {
     const auto found = m_IDs.find(id);

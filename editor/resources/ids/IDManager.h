@@ -110,6 +110,8 @@ public:
     int GetID(const Qo_String& name, bool bMustExist) const;
     bool HasID(int id) const;
     bool HasName(const Qo_String& name) const;
+    // HasName and GetID in one look-up: false, leaving id, for an unknown name.
+    bool FindID(const Qo_String& name, int& id) const;
     // The ID's name; empty for an unknown ID. The text form reads the ID as
     // the text's leading decimal number (0 when it has none).
     Qo_String GetIDName(int id) const;

@@ -948,9 +948,10 @@ void CGUITableView::UpdateTableSize()
             fWidth += column.width + VerticalLine();
     }
     float fHeight = 0.0f;
-    for (Qo_UInt32 i = 0; i < m_pBody->GetChildCount(); ++i)
+    // Along the list: GetChild walks it from its start, which made each new row cost the square of the rows.
+    for (auto* pNode = m_pBody->GetChildList().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
-        const CGUIObject* pChild = m_pBody->GetChild(i);
+        const CGUIObject* pChild = pNode->m_Element;
         if (pChild != nullptr && !pChild->IsInvisible())
             fHeight = std::max(fHeight, pChild->GetYPos() + pChild->GetHeight());
     }

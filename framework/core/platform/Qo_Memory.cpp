@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 namespace
@@ -27,6 +28,14 @@ void* Qo_Malloc(size_t size)
 void Qo_Free(void* block)
 {
     ProcessAllocator().Free(block);
+}
+
+void Qo_KeepFreedMemory(size_t bytes)
+{
+    if (bytes == 0 || bytes > static_cast<size_t>(INT32_MAX))
+        return;
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(bytes));
 }
 
 void Qo_AdviseLargePages(void* block, size_t size)

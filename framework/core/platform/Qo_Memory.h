@@ -21,6 +21,13 @@ void Qo_Free(void* block);
 // systems without the feature are left alone.
 void Qo_AdviseLargePages(void* block, size_t size);
 
+// Blocks up to that many bytes come from the program's heap, and that much
+// freed memory stays with it for its next allocations, instead of each large
+// block being mapped afresh and given back when freed: for a run that makes
+// and frees many large blocks in turn (images, files read whole), whose every
+// fresh page costs a fault. 0 leaves the system's own rule.
+void Qo_KeepFreedMemory(size_t bytes);
+
 Qo_UInt64 Qo_GetMemoryInUse();
 Qo_UInt64 Qo_GetMaxMemoryInUse();
 Qo_UInt64 Qo_GetLargestMemoryBlock();

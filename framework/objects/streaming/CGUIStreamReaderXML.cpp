@@ -236,11 +236,17 @@ void CGUIStreamReaderXML::ConsumeThrough(char stop, bool collect)
         // lines on the way.
         const char* pFrom = m_pWindow + m_uiWindowPos;
         const char* pEnd = m_pWindow + m_uiWindowEnd;
-        const char* pTo = pFrom;
-        uint32_t uiLines = 0;
-        for (; pTo != pEnd && *pTo != stop; ++pTo)
-            uiLines += *pTo == '\n' ? 1 : 0;
-        m_LineNumber += uiLines;
+        const void* pStop = std::memchr(pFrom, stop, static_cast<size_t>(pEnd - pFrom));
+        const char* pTo = pStop != nullptr ? static_cast<const char*>(pStop) : pEnd;
+        // Most stretches hold no line end or one: the search skips the rest.
+        for (const char* pLine = pFrom;;)
+        {
+            const void* pFound = std::memchr(pLine, '\n', static_cast<size_t>(pTo - pLine));
+            if (pFound == nullptr)
+                break;
+            ++m_LineNumber;
+            pLine = static_cast<const char*>(pFound) + 1;
+        }
         if (collect)
             AppendToValueBuffer(pFrom, static_cast<size_t>(pTo - pFrom));
         m_uiWindowPos += static_cast<unsigned>(pTo - pFrom);

@@ -19,6 +19,8 @@ public:
     // ARGB32 and ARGB4444 sources without a mask serve as their own; the other sources need one.
     void BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height, int32_t sourceX,
         int32_t sourceY, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha) override;
+    void BlitGlyphs(const Pexl_CoverageGlyph* glyphs, uint32_t count, uint32_t color, uint32_t flags,
+        uint8_t alpha) override;
     // Sources with coverage: ARGB32 (alpha byte), A8, A5_2 and ARGB4444 (alpha nibble).
     void BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
         int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha) override;

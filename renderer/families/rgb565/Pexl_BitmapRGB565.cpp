@@ -154,6 +154,12 @@ void Pexl_BitmapRGB565::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t 
         *this, source, width, height, sourceX, sourceY, destX, destY, color, flags, alpha);
 }
 
+void Pexl_BitmapRGB565::BlitGlyphs(
+    const Pexl_CoverageGlyph* glyphs, uint32_t count, uint32_t color, uint32_t flags, uint8_t alpha)
+{
+    Pexl_BlitGlyphRun<RGB565Rules>(*this, glyphs, count, color, flags, alpha);
+}
+
 void Pexl_BitmapRGB565::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
     int32_t sourceY, int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha)
 {

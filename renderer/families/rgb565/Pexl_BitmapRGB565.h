@@ -21,6 +21,8 @@ public:
     // holds the whole rectangle. Run-length sources use their colour table's alpha.
     void BlitMasked(Pexl_Bitmap* source, Pexl_Bitmap* mask, int32_t width, int32_t height, int32_t sourceX,
         int32_t sourceY, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha) override;
+    void BlitGlyphs(const Pexl_CoverageGlyph* glyphs, uint32_t count, uint32_t color, uint32_t flags,
+        uint8_t alpha) override;
     // A 0xAARRGGBB colour through the alpha of an ARGB32, A8, A5_2 or ARGB4444 source.
     void BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
         int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha) override;

@@ -343,6 +343,36 @@ TEST_F(FntWrapFreeTypeTest, GlyphsAreDrawnAtTheirBearingsAndTurnedWithTheRotatio
     }
 }
 
+TEST_F(FntWrapFreeTypeTest, ALineLongerThanARunOfGlyphsIsDrawnWholeInOrder)
+{
+    // Glyphs reach the back end a run at a time; a line of several runs
+    // loses, repeats and reorders none of them.
+    Register(1, DEJAVU_SANS, 20);
+    m_pFont->SetFont(1);
+    const FreeTypeReference reference(DEJAVU_SANS, 20);
+    const ReferenceGlyph l = reference.Glyph(u'L');
+    const ReferenceGlyph f = reference.Glyph(u'F');
+    std::string text;
+    for (int i = 0; i < 75; ++i)
+        text += "LF";
+    m_Gfx.glyphs.clear();
+    m_pFont->Text(10.0f, 20.0f, Qo_String(text.c_str()));
+    ASSERT_EQ(m_Gfx.glyphs.size(), text.size());
+    int wrong = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const ReferenceGlyph& glyph = text[i] == 'L' ? l : f;
+        const GlyphCollector::Drawn& drawn = m_Gfx.glyphs[i];
+        wrong += drawn.width != unsigned(glyph.width) || drawn.height != unsigned(glyph.height);
+        if (i != 0)
+            wrong += !(drawn.x > m_Gfx.glyphs[i - 1].x);
+        for (int j = 0; j < glyph.height && drawn.width == unsigned(glyph.width); ++j)
+            for (int k = 0; k < glyph.width; ++k)
+                wrong += drawn.pixels[std::size_t(j * glyph.width + k)] != glyph.At(j, k);
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(FntWrapFreeTypeTest, ACharacterTheFontLacksIsDrawnAsGlyphZero)
 {
     Register(1, DEJAVU_SANS, 20);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,11 +15,14 @@
 #include "CGUIImageDecoderRLE.h"
 #include "CGUIImageDecoderZBM.h"
 #include "CGUIImageLoader.h"
+#include "CGUIOpenResourceFile.h"
 #include "CGUIResourceFileHandler.h"
 #include "CGUITrace.h"
+#include "FreshTempPath.h"
 #include "ImageFileBuilder.h"
 #include "LogCapture.h"
 #include "Qo_File.h"
+#include "Qo_Memory.h"
 
 namespace
 {
@@ -274,6 +279,227 @@ TEST_F(ImageLoaderTest, DecodersRefuseFormatsTheyDoNotSupportAtOnce)
     {
         EXPECT_TRUE(zbm.IsFormatSupported(format)) << std::hex << format;
     }
+}
+
+// "PIX", a width and a height byte, then one byte a pixel: each byte becomes
+// a pixel of the asked format's size (0: one byte) holding it in every byte.
+// A file of "VEC" is a vector image of one pixel; "PIX" with a zero width
+// fails after its log line. Every decode is noted.
+class PixelDecoder : public CGUIImageDecoder
+{
+public:
+    explicit PixelDecoder(int& decodes) : m_Decodes(decodes) { SetAllFormatsSupported(); }
+    bool LoadImg(CGUIImageData& image, Qo_File& file) override
+    {
+        if (!BeginLoad(image, file))
+            return false;
+        unsigned char head[5] = {};
+        if (file.Read(head, 3) != 3)
+            return false;
+        if (std::memcmp(head, "VEC", 3) == 0)
+        {
+            ++m_Decodes;
+            image.SetWidth(1);
+            image.SetHeight(1);
+            image.SetVectorSource(1);
+            auto* pPixel = static_cast<Qo_UByte*>(Qo_Malloc(image.GetDataSize()));
+            std::memset(pPixel, 7, image.GetDataSize());
+            image.SetData(pPixel);
+            return true;
+        }
+        if (std::memcmp(head, "PIX", 3) != 0 || file.Read(head + 3, 2) != 2)
+            return false;
+        ++m_Decodes;
+        if (head[3] == 0)
+        {
+            LogLoadError("PixelDecoder", "empty");
+            return false;
+        }
+        if (image.GetFormat() == 0)
+            image.SetFormat(0x1000002);
+        image.SetWidth(head[3]);
+        image.SetHeight(head[4]);
+        image.SetHasAlpha(image.GetFormat() == 0x4000000);
+        const unsigned count = static_cast<unsigned>(head[3]) * head[4];
+        std::vector<unsigned char> values(count);
+        if (file.Read(values.data(), count) != count)
+            return false;
+        const unsigned size = image.GetBytesPerPixel();
+        auto* pPixels = static_cast<Qo_UByte*>(Qo_Malloc(static_cast<size_t>(count) * size));
+        for (unsigned i = 0; i < count * size; ++i)
+            pPixels[i] = values[i / size];
+        image.SetData(pPixels);
+        return true;
+    }
+
+private:
+    int& m_Decodes;
+};
+
+// An image as the loader gave it: its fields and its pixels.
+struct LoadedImage
+{
+    bool bLoaded = false;
+    Qo_UInt32 uiFormat = 0;
+    Qo_UInt32 uiWidth = 0;
+    Qo_UInt32 uiHeight = 0;
+    bool bHasAlpha = false;
+    Qo_Int32 iVector = 0;
+    std::vector<Qo_UByte> pixels;
+    bool operator==(const LoadedImage&) const = default;
+};
+
+// Files on the disk, so that a file can change between two loads.
+class KeptImageTest : public ::testing::Test
+{
+protected:
+    KeptImageTest() : m_Folder(FreshTempPath("kept_images_"))
+    {
+        CGUIComponentRegistry::GetInstance()->DeleteImageLoader();
+        CGUIComponentRegistry::GetInstance()->GetTrace()->AddObserver(&m_Log);
+        std::filesystem::create_directories(m_Folder);
+        Loader()->AddDecoder(new PixelDecoder(m_Decodes));
+    }
+    ~KeptImageTest() override
+    {
+        CGUIComponentRegistry::GetInstance()->GetTrace()->RemoveObserver(&m_Log);
+        CGUIComponentRegistry::GetInstance()->DeleteImageLoader();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Folder, ignored);
+    }
+    static CGUIImageLoader* Loader() { return CGUIComponentRegistry::GetInstance()->GetImageLoader(); }
+
+    void Write(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(m_Folder / name, std::ios::binary) << bytes;
+    }
+    LoadedImage Load(const std::string& name, Qo_UInt32 uiFormat)
+    {
+        CGUIImageData image;
+        image.SetFormat(uiFormat);
+        const bool bLoaded = Loader()->LoadImg(image, Qo_String((m_Folder / name).string().c_str()));
+        return Loaded(bLoaded, image);
+    }
+    static LoadedImage Loaded(bool bLoaded, const CGUIImageData& image)
+    {
+        LoadedImage loaded;
+        loaded.bLoaded = bLoaded;
+        loaded.uiFormat = image.GetFormat();
+        loaded.uiWidth = image.GetWidth();
+        loaded.uiHeight = image.GetHeight();
+        loaded.bHasAlpha = image.GetHasAlpha();
+        loaded.iVector = image.GetVectorSource();
+        if (image.GetData() != nullptr)
+            loaded.pixels.assign(image.GetData(), image.GetData() + image.GetDataSize());
+        return loaded;
+    }
+
+    std::filesystem::path m_Folder;
+    int m_Decodes = 0;
+    LogCapture m_Log;
+};
+
+TEST_F(KeptImageTest, TheSameBytesInTheSameFormatAreDecodedOnceAndGiveTheSameImage)
+{
+    const std::string two = std::string("PIX\x02\x01", 5) + "ab";
+    struct Step
+    {
+        const char* what;
+        const char* file;
+        std::string bytes; // written before the load when not empty
+        Qo_UInt32 uiFormat;
+        bool bDrop; // the kept images dropped before the load
+        int decodes; // the decodes so far after the load
+    };
+    const Step steps[] = {
+        {"first load", "a.pix", two, 0x4000000, false, 1},
+        {"the same file again", "a.pix", "", 0x4000000, false, 1},
+        {"the same bytes under another name", "copy.pix", two, 0x4000000, false, 1},
+        {"another format", "a.pix", "", 0x2000000, false, 2},
+        {"the decoder's choice", "a.pix", "", 0, false, 3},
+        {"the decoder's choice again", "a.pix", "", 0, false, 3},
+        {"the same size, other bytes", "a.pix", std::string("PIX\x02\x01", 5) + "ac", 0x4000000, false, 4},
+        {"the first bytes again", "copy.pix", "", 0x4000000, false, 4},
+        {"after the drop", "copy.pix", "", 0x4000000, true, 5},
+        {"kept again after the drop", "copy.pix", "", 0x4000000, false, 5},
+        {"a vector image", "v.vec", "VEC", 0x4000000, false, 6},
+        {"a vector image is not kept", "v.vec", "", 0x4000000, false, 7},
+    };
+    Loader()->KeepDecodedImages(1u << 20);
+    for (const Step& step : steps)
+    {
+        if (!step.bytes.empty())
+            Write(step.file, step.bytes);
+        if (step.bDrop)
+            Loader()->DropDecodedImages();
+        const LoadedImage loaded = Load(step.file, step.uiFormat);
+        EXPECT_TRUE(loaded.bLoaded) << step.what;
+        EXPECT_EQ(m_Decodes, step.decodes) << step.what;
+        // What the decoder itself gives for the file.
+        int ignored = 0;
+        PixelDecoder decoder(ignored);
+        CGUIImageData image;
+        image.SetFormat(step.uiFormat);
+        {
+            const CGUIOpenResourceFile file(Qo_String((m_Folder / step.file).string().c_str()), 2);
+            ASSERT_NE(file.Get(), nullptr) << step.what;
+            ASSERT_TRUE(decoder.LoadImg(image, *file.Get())) << step.what;
+        }
+        EXPECT_EQ(loaded, Loaded(true, image)) << step.what;
+    }
+    EXPECT_TRUE(m_Log.lines.empty());
+}
+
+TEST_F(KeptImageTest, FailuresAndImagesBeyondTheLimitAreNotKept)
+{
+    const std::string nine = std::string("PIX\x03\x03", 5) + "abcdefghi";
+    Write("big.pix", nine);
+    Write("empty.pix", std::string("PIX\x00\x00", 5));
+    // A file of 14 bytes and 9 pixels of 4 bytes: 50 bytes, above the limit.
+    Loader()->KeepDecodedImages(49);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(Load("big.pix", 0x4000000).bLoaded);
+    EXPECT_EQ(m_Decodes, 2);
+    Loader()->KeepDecodedImages(50);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(Load("big.pix", 0x4000000).bLoaded);
+    EXPECT_EQ(m_Decodes, 3);
+    // Full: another image is decoded each time.
+    Write("small.pix", std::string("PIX\x01\x01", 5) + "z");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(Load("small.pix", 0x4000000).bLoaded);
+    EXPECT_EQ(m_Decodes, 5);
+    // A failed decode logs each time.
+    m_Log.lines.clear();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(Load("empty.pix", 0x4000000).bLoaded);
+    EXPECT_EQ(m_Decodes, 7);
+    EXPECT_EQ(m_Log.lines.size(), 4u);
+}
+
+TEST_F(KeptImageTest, AnImageDecodedAfterAnotherDecodersTryIsNotKept)
+{
+    // The signature decoder goes first and refuses the file; its try may have
+    // logged, and a kept copy would skip it.
+    std::vector<std::string> trials;
+    CGUIComponentRegistry::GetInstance()->DeleteImageLoader();
+    Loader()->AddDecoder(new SignatureDecoder("BMP", trials));
+    Loader()->AddDecoder(new PixelDecoder(m_Decodes));
+    Loader()->KeepDecodedImages(1u << 20);
+    Write("a.pix", std::string("PIX\x01\x01", 5) + "z");
+    Write("b.bmp", "BMP");
+    EXPECT_TRUE(Load("a.pix", 0x4000000).bLoaded);
+    // The pixel decoder is now used more and tried first: kept from here on.
+    EXPECT_TRUE(Load("a.pix", 0x4000000).bLoaded);
+    EXPECT_TRUE(Load("a.pix", 0x4000000).bLoaded);
+    EXPECT_EQ(m_Decodes, 2);
+    // Four bitmaps put the other decoder first again: the kept copy waits.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Load("b.bmp", 0x4000000).bLoaded);
+    trials.clear();
+    EXPECT_TRUE(Load("a.pix", 0x4000000).bLoaded);
+    EXPECT_EQ(trials, std::vector<std::string>{"BMP"});
+    EXPECT_EQ(m_Decodes, 3);
 }
 
 } // namespace

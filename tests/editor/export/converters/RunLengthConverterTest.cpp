@@ -126,6 +126,7 @@ using RunLengthConverterTest = ImageConverterTest;
 
 const std::uint32_t WHITE = Argb(255, 255, 255, 255);
 const std::uint32_t BLACK = Argb(255, 0, 0, 0);
+const std::uint32_t RED = Argb(255, 255, 0, 0);
 
 TEST_F(RunLengthConverterTest, PexlFilesHoldTheHeaderThePaletteAndTheRuns)
 {
@@ -146,10 +147,30 @@ TEST_F(RunLengthConverterTest, PexlFilesHoldTheHeaderThePaletteAndTheRuns)
     // Runs continue across row ends; colours keep the index of their first
     // appearance.
     const std::vector<std::uint32_t> rows = {BLACK, WHITE, WHITE, WHITE, BLACK, BLACK};
+    // 256 colours take 16-bit codes: 255 one-pixel runs of grey, then a run
+    // of 69,870 white pixels, longer than a 16-bit count.
+    std::vector<std::uint32_t> wide;
+    std::vector<std::uint32_t> widePalette;
+    std::vector<std::uint32_t> widePairs;
+    for (std::uint32_t i = 0; i < 255; ++i)
+    {
+        wide.push_back(Argb(255, i, i, i));
+        widePalette.push_back(Argb(255, i, i, i));
+        widePairs.insert(widePairs.end(), {1, i});
+    }
+    wide.insert(wide.end(), 69870, WHITE);
+    widePalette.push_back(WHITE);
+    widePairs.insert(widePairs.end(), {65535, 255, 69870 - 65535, 255});
     const Case cases[] = {
+        {"256 colours and a run of 69,870", 255, 275, wide, {16, 1, 0, 0, 8, 8, 8, 8}, widePalette, widePairs},
         {"white row over black row", 4, 2, white4black4, opaque8, {WHITE, BLACK}, {4, 0, 4, 1}},
         {"a run of 600", 20, 30, long600, opaque8, {WHITE}, {255, 0, 255, 0, 90, 0}},
         {"runs across rows", 3, 2, rows, opaque8, {BLACK, WHITE}, {1, 0, 3, 1, 2, 0}},
+        // A colour equal to the one above, and one that the row above holds elsewhere.
+        {"a row repeated", 3, 2, {BLACK, WHITE, RED, BLACK, WHITE, RED}, opaque8, {BLACK, WHITE, RED},
+         {1, 0, 1, 1, 1, 2, 1, 0, 1, 1, 1, 2}},
+        {"a row reversed", 3, 2, {BLACK, WHITE, RED, RED, WHITE, BLACK}, opaque8, {BLACK, WHITE, RED},
+         {1, 0, 1, 1, 2, 2, 1, 1, 1, 0}},
         {"one pixel", 1, 1, {Argb(255, 1, 2, 3)}, opaque8, {Argb(255, 1, 2, 3)}, {1, 0}},
         {"only the first pixel not opaque", 2, 1, {Argb(254, 1, 2, 3), WHITE}, {8, 1, 1, 0, 8, 8, 8, 8},
          {Argb(254, 1, 2, 3), WHITE}, {1, 0, 1, 1}},

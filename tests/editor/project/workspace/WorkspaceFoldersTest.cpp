@@ -334,7 +334,8 @@ TEST_F(WorkspaceFolders, PrepareTempFolderLeavesAnEmptyTempFolder)
     };
     const Case cases[] = {
         {"no temp folder yet", false, 0},
-        {"a temp folder with content", true, 500},
+        // Removed at once: nothing to wait for.
+        {"a temp folder with content", true, 0},
     };
     for (const Case& c : cases)
     {
