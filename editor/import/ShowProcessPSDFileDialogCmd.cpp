@@ -39,7 +39,9 @@ void qev::ShowProcessPSDFileDialogCmd::Do()
             const CPSDImporter& importer = *CPSDImporter::GetInstance();
             for (Qo_UInt32 i = 0; i < importer.GetTopLevelEntryCount(); ++i)
             {
-                const Qo_String name(importer.GetTopLevelEntryName(i).c_str(), 0, Qo_String::ENCODING_UTF8);
+                // Layer names are kept one byte a character, as the importer
+                // read them.
+                const Qo_String name(importer.GetTopLevelEntryName(i).c_str());
                 const Qo_UInt32 row = pModel->AddRow();
                 pModel->SetItem(row, 0, new CGUIModelItem(CGUIValue(true), true, true));
                 pModel->SetItem(row, 1, new CGUIModelItem(CGUIValue(name, CGUIValue::STRING), false, true));

@@ -509,6 +509,7 @@ void qev::MyGUI::InitEditor()
         LogLine("ERROR: ", "MyGUI::Init: Could not load locale settings.\n");
         throw;
     }
+    TakeStoredMainWindowSize();
     m_iScrollBarStep = SCROLL_BAR_STEP;
 
     m_pHotkeysBehaviour = new QEVHotkeysBehaviour();
@@ -558,6 +559,24 @@ void qev::MyGUI::InitEditor()
     const Qo_UInt32 uiHeight = pGfx->GetPhysicalScreenHeight();
     pGfx->InvalidateRect(CGUIRect(0.0f, 0.0f, static_cast<float>(uiWidth), static_cast<float>(uiHeight)));
     pGfx->SetScreenSize(static_cast<int>(uiWidth) + 1, static_cast<int>(uiHeight) + 1);
+}
+
+void qev::MyGUI::TakeStoredMainWindowSize()
+{
+    // The settings have just placed the main window; its size reaches this
+    // object only with the window's next size message, after the tool
+    // windows are laid out. Laid out in the smaller start-up size, the
+    // splitter positions stored from the larger window are cut off at the
+    // edges, and the panes beyond them shrink to nothing for good.
+    if (!UserSettings::HasInstance())
+        return;
+    const CGUIRect& rect = UserSettings::GetInstance()->GetMainWindowRect();
+    const float fWidth = rect.x2 - rect.x1;
+    const float fHeight = rect.y2 - rect.y1;
+    if (fWidth <= 0.0f || fHeight <= 0.0f)
+        return;
+    SetWidth(fWidth);
+    SetHeight(fHeight);
 }
 
 void qev::MyGUI::ActOnCommandLine()

@@ -169,6 +169,8 @@ private:
     // The guarded part of the initialisation: factories, resources, user
     // settings, hot keys, observers, main window, tool tip, context menu.
     void InitEditor();
+    // Takes the size the user settings have just given the main window.
+    void TakeStoredMainWindowSize();
     void ActOnCommandLine();
     void RunCommandLineExport();
     // Makes the open project's export configuration of that name the active

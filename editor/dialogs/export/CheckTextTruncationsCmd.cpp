@@ -148,4 +148,8 @@ void qev::CheckTextTruncationsCmd::FillResultTable()
         }
     }
     pTable->SetObjectPaths(paths);
+    // The progress window gave the focus back to where it was before the
+    // text manager: the keys reach the result window, which ends by Escape.
+    if (!pWindow->IsInvisible())
+        pWindow->RequestFocusRecursive();
 }

@@ -56,11 +56,11 @@ void qev::TextTruncationDialog::BuildControls()
     ControlHelpers::SkinScrollView(pTable);
     ControlHelpers::AnchorObject(pTable, true, true, true, true);
 
-    ControlHelpers::CreateAnchoredButton(pClient, 0,
+    ControlHelpers::CreateAnchoredButton(pClient, CLOSE_BUTTON_ID,
                                          ControlHelpers::Command_t(new HideModalDialogCmd(GetDialogID())),
                                          CLOSE_TEXT);
-    // The window is no modal one: Escape and Enter leave it alone.
-    auto* pKeys = new TabFocusingBHVR(0, 0);
+    // Like every window of the editor it ends by Escape too.
+    auto* pKeys = new TabFocusingBHVR(CLOSE_BUTTON_ID, 0);
     pKeys->AddObjectID(GetDialogID());
     m_pMainObject->SetBehaviour(pKeys);
 }

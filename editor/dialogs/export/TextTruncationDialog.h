@@ -17,6 +17,8 @@ class TextTruncationDialog : public Dialog
 public:
     static constexpr ObjectHandle_t DIALOG_ID = 607;
     static constexpr ObjectHandle_t TABLE_ID = 608;
+    // The close button, which Escape clicks as well.
+    static constexpr ObjectHandle_t CLOSE_BUTTON_ID = 609;
 
     TextTruncationDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
                          const float& fHeight, const ObjectHandle_t& dialogID);

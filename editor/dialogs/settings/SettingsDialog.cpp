@@ -56,9 +56,7 @@ const char* const SETTINGS_HELP_LINK = "qev-manual/settings";
 // Texts of the editor's language file.
 enum SettingsText_t
 {
-    TEXT_YES = 2,
     TEXT_CANCEL = 3,
-    TEXT_NO = 4,
     TEXT_OK = 6,
     TEXT_PROCEED = 8,
     TEXT_KEEP = 9,
@@ -70,6 +68,9 @@ enum SettingsText_t
     TEXT_TRUST_FOLDER = 777,
     TEXT_TRUST_ANSWER = 842,
     TEXT_TRUST_GROUP = 843,
+    // A folder's answer, in the words of the question's two buttons.
+    TEXT_TRUST_ANSWER_YES = 839,
+    TEXT_TRUST_ANSWER_NO = 840,
     // The questions before the buttons that cannot be undone.
     TEXT_RESET_FORMATS_TITLE = 600,
     TEXT_RESET_FORMATS_QUESTION = 601,
@@ -526,7 +527,7 @@ void qev::SettingsDialog::FillTrustTable(CGUICompositeObject& window)
 {
     using namespace SettingsDialogFile;
     Control<FolderTrustView>(window, TRUST_TABLE_ID, "trust table")
-        .Fill(User()->GetProjectFolderTrustAnswers(), TEXT_YES, TEXT_NO);
+        .Fill(User()->GetProjectFolderTrustAnswers(), TEXT_TRUST_ANSWER_YES, TEXT_TRUST_ANSWER_NO);
 }
 
 void qev::SettingsDialog::OnNotification(const CGUIValue& /*value*/, const CGUIObject* pSender, unsigned /*x*/,

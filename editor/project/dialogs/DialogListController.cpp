@@ -9,6 +9,7 @@
 #include "CommonHelpers.h"
 #include "AttributeSelectionKeeper.h"
 #include "AddDialogAction.h"
+#include "AttributeManager.h"
 #include "CGUIBaseInputField.h"
 #include "CGUICommandHandler.h"
 #include "CGUILayoutUtils.h"
@@ -75,6 +76,15 @@ qev::WorkspaceController* FindControllerWorkspaceView()
 {
     auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
     return pApplication != nullptr ? pApplication->GetQEVController()->GetWorkspaceController() : nullptr;
+}
+
+// The attribute window's records of its object read again, after the object
+// was changed behind its back.
+void RereadShownAttributes()
+{
+    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+    if (pApplication != nullptr && pApplication->GetQEVController()->GetAttributeManager() != nullptr)
+        pApplication->GetQEVController()->GetAttributeManager()->RefreshAttributes();
 }
 
 void ShowInWorkspaceView(CGUIObject* pObject)
@@ -541,6 +551,12 @@ void qev::DialogListController::ResizeCurrentDialog(float fWidth, float fHeight)
     auto* pComposite = dynamic_cast<CGUICompositeObject*>(pDialog);
     if (pComposite != nullptr && pDialog->GetLayouter() == nullptr && fOldWidth > 0.0f && fOldHeight > 0.0f)
         CGUILayoutUtils::ScaleChildren(pComposite, fWidth / fOldWidth, fHeight / fOldHeight);
+    // The canvas, its selection frames and its background take the new size.
+    if (qev::WorkspaceController* pView = FindControllerWorkspaceView())
+        pView->LayoutView();
+    // An attribute edit writes all shown records back: they must hold the
+    // new geometry, or the edit would undo the resize.
+    RereadShownAttributes();
     DialogListRecordUndoStep(new ModifyDialogAction());
 }
 

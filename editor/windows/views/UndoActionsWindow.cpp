@@ -5,6 +5,7 @@
 #include "CGUILayouterAnchor.h"
 #include "CGUIListBox.h"
 #include "ClearUndoListCmd.h"
+#include "ControlHelpers.h"
 #include "HelpLinkMap.h"
 #include "MessageBoxCmd.h"
 #include "MyGUI.h"
@@ -22,6 +23,8 @@ constexpr Qo_Int32 ASK_MESSAGE_TEXT_ID = 925;
 constexpr Qo_Int32 YES_TEXT_ID = 8;
 constexpr Qo_Int32 NO_TEXT_ID = 9;
 constexpr Qo_Int32 LIST_COLOUR_PROPERTY = 23;
+// Close, minimise and maximise buttons, draggable, resizable frame.
+constexpr Qo_UInt32 WINDOW_FLAGS = 0x371;
 } // namespace undo_actions_window
 
 qev::UndoActionsWindow::UndoActionsWindow(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
@@ -29,7 +32,8 @@ qev::UndoActionsWindow::UndoActionsWindow(CGUICompositeObject* const& pParent, c
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID), m_pListBox(nullptr), m_pClearButton(nullptr)
 {
     using namespace undo_actions_window;
-    CreateMainObject(true, TITLE_TEXT_ID);
+    m_pMainObject = ControlHelpers::CreateWindow(pParent, fX, fY, fWidth, fHeight, TITLE_TEXT_ID, dialogID,
+                                                 WINDOW_FLAGS);
     HelpLinkMap::SetLink(dialogID, Qo_String("qev-manual/windows/project_history"));
     auto* pWindow = dynamic_cast<Window*>(m_pMainObject);
     CGUICompositeObject* pClient = pWindow != nullptr ? pWindow->GetClientArea() : nullptr;

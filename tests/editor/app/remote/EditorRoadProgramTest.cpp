@@ -1413,6 +1413,14 @@ protected:
         for (int* pID : {&m_iButtonID, &m_iTextID, &m_iImageID})
             controls.emplace_back(pID, Json(*pID));
         const std::map<int, std::string> names = m_Names;
+        // The tool windows as the designer leaves them.
+        std::map<int, Point> windowSizes;
+        for (int id : m_ToolWindows)
+        {
+            const Shown window = Json(id);
+            if (!window.bInvisible)
+                windowSizes[id] = {window.width, window.height};
+        }
         QuitThroughTheMenu();
         ASSERT_FALSE(HasFatalFailure());
         m_iNextID = 1;
@@ -1424,6 +1432,14 @@ protected:
         ASSERT_TRUE(Restart());
         Start();
         ASSERT_FALSE(HasFatalFailure());
+        // The next start lays the tool windows out as they were left.
+        for (const auto& [id, size] : windowSizes)
+        {
+            const Shown window = Json(id);
+            EXPECT_FALSE(window.bInvisible) << "tool window " << id << " is gone after the restart";
+            EXPECT_NEAR(window.width, size.x, 1.0f) << "the width of tool window " << id << " after the restart";
+            EXPECT_NEAR(window.height, size.y, 1.0f) << "the height of tool window " << id << " after the restart";
+        }
         ASSERT_TRUE(ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty())
             << "the new run shows the project before it is opened";
         ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
@@ -1847,9 +1863,9 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              SetImage();
          }},
-        {"6. save through the menu: the project's files hold the dialog and its controls; quit, start again, "
-         "open it through File > Recent projects: the canvas shows the dialog, the button's text, the text "
-         "field's colour and place, the image control's image",
+        {"6. save through the menu: the project's files hold the dialog and its controls; quit, start again: the "
+         "tool windows are laid out as they were left; open it through File > Recent projects: the canvas shows "
+         "the dialog, the button's text, the text field's colour and place, the image control's image",
          [this] {
              Save();
              ASSERT_FALSE(HasFatalFailure());

@@ -1,5 +1,8 @@
 #include "WorkspaceControllerTestSupport.h"
 
+#include "CGUIBaseInputField.h"
+#include "DialogListControllerCmd.h"
+
 namespace
 {
 
@@ -154,6 +157,73 @@ TEST_F(WorkspaceControllerTest, TheViewIsSizedToTheShownObjectAndTheOrigin)
                   std::make_tuple(24.0f + c.x, 24.0f + c.y))
             << c.name;
     }
+}
+
+// The dialog-list tool bar's resize button shows the resize window; the
+// sizes are typed into its fields and its OK button applies them, which
+// ends the window.
+void ResizeThroughTheWindow(const char* pWidth, const char* pHeight)
+{
+    qev::DialogListControllerCmd(qev::DialogListControllerCmd::RESIZE_DIALOG).Do();
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
+    qev::MyGUI* pGui = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+    ASSERT_NE(pGui, nullptr);
+    auto* pWindow = dynamic_cast<CGUICompositeObject*>(
+        pGui->GetDialogManager()->GetDialogWindow(qev::DialogListControllerCmd::RESIZE_DIALOG_ID));
+    ASSERT_NE(pWindow, nullptr);
+    ASSERT_FALSE(pWindow->IsInvisible());
+    for (const auto& [fieldID, pText] : {std::make_pair(221, pWidth), std::make_pair(222, pHeight)})
+    {
+        auto* pField = dynamic_cast<CGUIBaseInputField*>(pWindow->GetObjectByID(ObjectHandle_t(fieldID), false));
+        ASSERT_NE(pField, nullptr) << fieldID;
+        pField->SetText(Qo_String(pText));
+    }
+    qev::DialogListControllerCmd(qev::DialogListControllerCmd::APPLY_RESIZE).Do();
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
+    EXPECT_TRUE(pWindow->IsInvisible());
+}
+
+// The resize window's OK resizes the shown dialog, and the canvas follows at
+// once: the dialog parent, the selection pane and the background take the
+// new size, as after undo and redo.
+TEST_F(WorkspaceControllerTest, TheResizeWindowResizesTheCanvasWithTheDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(ResizeThroughTheWindow("300", "150"));
+    using Sizes = std::vector<std::tuple<float, float>>;
+    const Sizes resized(4, {300.0f, 150.0f});
+    const Sizes before(4, {200.0f, 100.0f});
+    const auto sizes = [&] {
+        return Sizes{{Dialog()->GetWidth(), Dialog()->GetHeight()},
+                                                     {m_pDialogParent->GetWidth(), m_pDialogParent->GetHeight()},
+                                                     {m_pPane->GetWidth(), m_pPane->GetHeight()},
+                                                     {m_pBackground->GetWidth(), m_pBackground->GetHeight()}};
+    };
+    EXPECT_EQ(sizes(), resized);
+    Undo().Undo(true);
+    EXPECT_EQ(sizes(), before);
+    Undo().Redo(true);
+    EXPECT_EQ(sizes(), resized);
+}
+
+// The attribute window shows the resized dialog's new size: a later edit
+// there writes all shown records back, and would undo the resize if they
+// still held the size from before.
+TEST_F(WorkspaceControllerTest, TheAttributeWindowShowsTheSizeTheResizeGave)
+{
+    qev::AttributeManager& attributes = *Top().GetAttributeManager();
+    attributes.SelectObject(Dialog());
+    ASSERT_NO_FATAL_FAILURE(ResizeThroughTheWindow("300", "150"));
+    ASSERT_EQ(Dialog()->GetWidth(), 300.0f);
+
+    const qev::AttributeVector& records = attributes.GetAttributes();
+    const auto value = [&](const char* pTag) {
+        for (const qev::AttributeRecord& record : records)
+            if (ToUtf8(record.tag) == pTag)
+                return ToUtf8(record.value);
+        return std::string("none");
+    };
+    EXPECT_EQ(std::stof(value("Width")), 300.0f);
+    EXPECT_EQ(std::stof(value("Height")), 150.0f);
 }
 
 TEST_F(WorkspaceControllerTest, TheOverlayCoversTheShownObjectWhileItsSwitchIsOn)

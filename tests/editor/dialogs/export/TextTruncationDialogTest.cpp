@@ -138,6 +138,21 @@ TEST_F(TextTruncationDialogTest, TheCheckListsTheTextsCutInTheActiveLanguageAndA
     EXPECT_TRUE(Shown(Result::DIALOG_ID));
 }
 
+// Escape ends the window, as its close button does, also before the user
+// has clicked into it.
+TEST_F(TextTruncationDialogTest, EscapeAndTheCloseButtonEndTheWindow)
+{
+    StartFromTheTextManager();
+    ASSERT_TRUE(Shown(Result::DIALOG_ID));
+    Key(GK_ESCAPE);
+    EXPECT_FALSE(Shown(Result::DIALOG_ID));
+
+    StartFromTheTextManager();
+    ASSERT_TRUE(Shown(Result::DIALOG_ID));
+    Click(In(Result::DIALOG_ID, Result::CLOSE_BUTTON_ID));
+    EXPECT_FALSE(Shown(Result::DIALOG_ID));
+}
+
 TEST_F(TextTruncationDialogTest, UnsavedChangesAreAskedAboutFirst)
 {
     Workspace().GetStateManager()->MarkModified();

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -172,6 +173,23 @@ TEST_F(ProcessPSDFileDialogTest, TheOptionsGrayOutWhatTheyRuleOut)
     Click(546);
     EXPECT_TRUE(Checked(546));
     EXPECT_FALSE(Grayed(550));
+}
+
+// A name with letters beyond ASCII ("Caf\xE9", "Men\xFC") is listed as it
+// reads, not as a box for a broken character.
+TEST_F(ProcessPSDFileDialogTest, TheTableListsTheLayerNamesAsTheyRead)
+{
+    ShowFor({"Caf\xE9", "Men\xFC"});
+    CGUITableModel& model = *Table().GetModel();
+    ASSERT_EQ(model.GetRowCount(), 2u);
+    std::vector<std::u16string> names;
+    for (Qo_UInt32 row = 0; row < model.GetRowCount(); ++row)
+    {
+        const Qo_String name = model.GetItemAt(model.GetIndex(row, 1))->GetValue().ToString();
+        names.emplace_back(name.GetBuffer(), name.GetLength());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"Caf\u00E9", u"Men\u00FC"}));
 }
 
 TEST_F(ProcessPSDFileDialogTest, SelectAllAndSelectNoneSetEveryRow)

@@ -478,7 +478,8 @@ TEST_F(SettingsWindowTest, TheTrustListShowsTheAnswersAndForgetsTheSelectedOne)
     User().SetProjectFolderTrust(Utf8Text("/a/trusted/"), true);
     User().SetProjectFolderTrust(Utf8Text("/b/distrusted/"), false);
     OpenSettings();
-    EXPECT_EQ(Rows(854), (std::vector<std::string>{"/a/trusted/|T2", "/b/distrusted/|T4"}));
+    // Each answer in the words of the question's buttons.
+    EXPECT_EQ(Rows(854), (std::vector<std::string>{"/a/trusted/|T839", "/b/distrusted/|T840"}));
     // Nothing selected: grayed out, nothing forgotten.
     EXPECT_TRUE(Object(855)->IsGrayedOut());
     qev::ForgetProjectFolderTrustCmd().Do();
@@ -486,7 +487,7 @@ TEST_F(SettingsWindowTest, TheTrustListShowsTheAnswersAndForgetsTheSelectedOne)
     SelectRow(854, 0);
     EXPECT_FALSE(Object(855)->IsGrayedOut());
     Press(855);
-    EXPECT_EQ(Rows(854), (std::vector<std::string>{"/b/distrusted/|T4"}));
+    EXPECT_EQ(Rows(854), (std::vector<std::string>{"/b/distrusted/|T840"}));
     EXPECT_TRUE(Object(855)->IsGrayedOut());
     bool bTrusted = true;
     EXPECT_FALSE(User().FindProjectFolderTrust(Utf8Text("/a/trusted/"), bTrusted));

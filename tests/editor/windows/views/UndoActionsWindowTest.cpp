@@ -1,17 +1,23 @@
 #include "../../project/OpenEditorTestSupport.h"
 
 #include "CGUIButton.h"
+#include "CGUIEventHandler.h"
+#include "CGUIMouseEvent.h"
 #include "CGUIListBox.h"
 #include "CGUIListItem.h"
 #include "CGUILocalisationHandler.h"
 #include "ClearUndoListCmd.h"
 #include "DialogManager.h"
 #include "MessageBoxCmd.h"
+#include "ShowWindowCmd.h"
 #include "UndoAction.h"
 #include "UndoActionsWindow.h"
+#include "Window.h"
+#include "WindowBar.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,6 +150,37 @@ TEST_F(UndoActionsWindowTest, TheClearButtonAsksAndOnlyItsFirstAnswerClears)
         EXPECT_EQ(List().GetNumberOfItems(), c.rowsAfter) << c.answer;
         EXPECT_EQ(Undo().GetUndoIndex(), c.rowsAfter) << c.answer;
     }
+}
+
+// The window that the Windows menu shows ends again by the close button of
+// its title bar.
+TEST_F(UndoActionsWindowTest, TheWindowsMenuShowsItAndItsCloseButtonEndsIt)
+{
+    auto* pWindow = dynamic_cast<qev::Window*>(m_pWindow->GetMainObject());
+    ASSERT_NE(pWindow, nullptr);
+    // A screen as large as a designer's, so that the whole window is on it.
+    m_pGui->SetWidth(1600.0f);
+    m_pGui->SetHeight(1000.0f);
+    qev::ShowWindowCmd(901).Do();
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
+    ASSERT_FALSE(pWindow->IsInvisible());
+    EXPECT_EQ(pWindow->GetFlags() & 0x371u, 0x371u);
+    ASSERT_NE(pWindow->GetWindowBar(), nullptr);
+    CGUIButton* pClose = pWindow->GetWindowBar()->GetCloseButton();
+    ASSERT_NE(pClose, nullptr);
+
+    m_pGui->UpdateGeometryRecursive();
+    const CGUIRect area = pClose->GetCurrentAbsRect();
+    const int x = static_cast<int>((area.x1 + area.x2) / 2);
+    const int y = static_cast<int>((area.y1 + area.y2) / 2);
+    for (CGUIEvent* pEvent : {static_cast<CGUIEvent*>(new CGUIMouseEvent(CGUIEvent::LBUTTON_DOWN, 0, x, y, true, false)),
+                              static_cast<CGUIEvent*>(new CGUIMouseEvent(CGUIEvent::LBUTTON_UP, 0, x, y, false, false))})
+    {
+        std::unique_ptr<CGUIEvent> owner(pEvent);
+        CGUIComponentRegistry::GetInstance()->GetEventHandler()->HandleEvent(pEvent);
+    }
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
+    EXPECT_TRUE(pWindow->IsInvisible());
 }
 
 TEST(ClearUndoListCmdTest, WithoutAnEditorItDoesNothing)
