@@ -10,6 +10,7 @@
 #include "BehaviourAttributeManager.h"
 #include "CGUI.h"
 #include "CGUICommandHandler.h"
+#include "CGUICompositeObject.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIServices.h"
 #include "CheckedMember.h"
@@ -25,6 +26,7 @@
 #include "EditorStreamWriter.h"
 #include "EnumValueManager.h"
 #include "HelpLinkMap.h"
+#include "HierarchyManager.h"
 #include "IDManager.h"
 #include "InvalidTypeException.h"
 #include "LayouterAttributeManager.h"
@@ -881,6 +883,7 @@ void qev::AttributeManager::UpdateObject(bool bRecordUndo)
     if (m_pObject == nullptr || m_SetMode == SET_MODE_ADD)
         return;
     m_pObject->InvalidateArea();
+    NoteHierarchyBeforeRead();
     {
         AttributeProvider provider(m_Records);
         EditorStreamReader reader(&provider);
@@ -908,6 +911,22 @@ void qev::AttributeManager::UpdateObject(bool bRecordUndo)
     const std::vector<AttributeObserver*> observers = m_Observers;
     for (AttributeObserver* pObserver : observers)
         pObserver->OnAttributeChanged(m_pObject);
+}
+
+void qev::AttributeManager::NoteHierarchyBeforeRead() const
+{
+    // Reading a composite back deletes its children and makes new ones, so
+    // the hierarchy notes its expanded rows and selection now, while its rows
+    // still name live objects, and shows the new children in its rebuild.
+    if (dynamic_cast<CGUICompositeObject*>(m_pObject) == nullptr)
+        return;
+    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    Workspace* pWorkspace = pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    if (pWorkspace == nullptr)
+        return;
+    HierarchyManager* pHierarchy = pWorkspace->GetHierarchyManager();
+    pHierarchy->RebuildHierarchy();
+    pHierarchy->TriggerRebuild();
 }
 
 void qev::AttributeManager::ApplyStructuralChange()
