@@ -178,6 +178,13 @@ public:
 private:
     int& m_Mode;
 };
+
+// The open project, when the editor runs with one.
+qev::Workspace* EditedWorkspace()
+{
+    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+    return pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+}
 } // namespace
 
 qev::AttributeManager::AttributeManager()
@@ -920,11 +927,14 @@ void qev::AttributeManager::NoteHierarchyBeforeRead() const
     // still name live objects, and shows the new children in its rebuild.
     if (dynamic_cast<CGUICompositeObject*>(m_pObject) == nullptr)
         return;
-    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    Workspace* pWorkspace = pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    qev::Workspace* pWorkspace = EditedWorkspace();
     if (pWorkspace == nullptr)
         return;
+    // A rebuild still to run already holds the state from before the change
+    // that asked for it.
     HierarchyManager* pHierarchy = pWorkspace->GetHierarchyManager();
+    if (pHierarchy->IsRebuildPending())
+        return;
     pHierarchy->RebuildHierarchy();
     pHierarchy->TriggerRebuild();
 }
@@ -938,8 +948,7 @@ void qev::AttributeManager::ApplyStructuralChange()
 
 void qev::AttributeManager::RecordUndoStep()
 {
-    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    Workspace* pWorkspace = pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    qev::Workspace* pWorkspace = EditedWorkspace();
     if (pWorkspace != nullptr)
         pWorkspace->GetUndoManager()->AddUndoAction(new ModifyDialogAction());
 }
