@@ -10,6 +10,7 @@
 #include "BehaviourAttributeManager.h"
 #include "CGUI.h"
 #include "CGUICommandHandler.h"
+#include "CGUICompositeObject.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIServices.h"
 #include "CheckedMember.h"
@@ -25,6 +26,7 @@
 #include "EditorStreamWriter.h"
 #include "EnumValueManager.h"
 #include "HelpLinkMap.h"
+#include "HierarchyManager.h"
 #include "IDManager.h"
 #include "InvalidTypeException.h"
 #include "LayouterAttributeManager.h"
@@ -176,6 +178,13 @@ public:
 private:
     int& m_Mode;
 };
+
+// The open project, when the editor runs with one.
+qev::Workspace* EditedWorkspace()
+{
+    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+    return pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+}
 } // namespace
 
 qev::AttributeManager::AttributeManager()
@@ -881,6 +890,7 @@ void qev::AttributeManager::UpdateObject(bool bRecordUndo)
     if (m_pObject == nullptr || m_SetMode == SET_MODE_ADD)
         return;
     m_pObject->InvalidateArea();
+    NoteHierarchyBeforeRead();
     {
         AttributeProvider provider(m_Records);
         EditorStreamReader reader(&provider);
@@ -910,6 +920,25 @@ void qev::AttributeManager::UpdateObject(bool bRecordUndo)
         pObserver->OnAttributeChanged(m_pObject);
 }
 
+void qev::AttributeManager::NoteHierarchyBeforeRead() const
+{
+    // Reading a composite back deletes its children and makes new ones, so
+    // the hierarchy notes its expanded rows and selection now, while its rows
+    // still name live objects, and shows the new children in its rebuild.
+    if (dynamic_cast<CGUICompositeObject*>(m_pObject) == nullptr)
+        return;
+    qev::Workspace* pWorkspace = EditedWorkspace();
+    if (pWorkspace == nullptr)
+        return;
+    // A rebuild still to run already holds the state from before the change
+    // that asked for it.
+    HierarchyManager* pHierarchy = pWorkspace->GetHierarchyManager();
+    if (pHierarchy->IsRebuildPending())
+        return;
+    pHierarchy->RebuildHierarchy();
+    pHierarchy->TriggerRebuild();
+}
+
 void qev::AttributeManager::ApplyStructuralChange()
 {
     StoreExpandStates();
@@ -919,8 +948,7 @@ void qev::AttributeManager::ApplyStructuralChange()
 
 void qev::AttributeManager::RecordUndoStep()
 {
-    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    Workspace* pWorkspace = pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    qev::Workspace* pWorkspace = EditedWorkspace();
     if (pWorkspace != nullptr)
         pWorkspace->GetUndoManager()->AddUndoAction(new ModifyDialogAction());
 }

@@ -237,6 +237,9 @@ private:
     void UpdateWindowTitle() const;
     // Hands the edit of the shown dialog to the undo history.
     static void RecordUndoStep();
+    // Before a composite reads its attributes back: the hierarchy's rows
+    // name its children, which the read replaces.
+    void NoteHierarchyBeforeRead() const;
     // The model keeps the item; the row and the column exist.
     void PutItem(unsigned row, unsigned column, const CGUIValue& value, bool bEditable, bool bSelectable);
     void UpdateHelpPage() const;

@@ -1,4 +1,5 @@
 #include "AttributeManager.h"
+#include "AttributeView.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICommandHandler.h"
 #include "CGUICompositeObject.h"
@@ -497,6 +498,53 @@ TEST_F(HierarchyViewTest, RowsLeftFromBeforeAnUndoReachNoDeletedObject)
         EXPECT_EQ(Manager().GetModel()->GetRow(uiLockRow)->GetItem(2)->GetValue().ToBool(), bLocked) << c.name;
         EXPECT_EQ(Undo().GetStackSize(), 2u) << c.name;
     }
+}
+
+// The dialog's own attributes read back replace its children: the tree must
+// note its rows while they are still the live objects, and show the new ones
+// as it showed the old, after the edit and after its undo.
+TEST_F(HierarchyViewTest, AnEditOfTheDialogsOwnAttributeKeepsTheTreeAsItWas)
+{
+    View().SetRowExpanded(Cell("P", 0).row, false);
+    Manager().SelectObject(Dialog());
+    RunTurn();
+    ASSERT_EQ(Attributes().GetObject(), Dialog());
+    int iAlphaRow = -1;
+    for (const qev::AttributeRecord& record : Attributes().GetAttributes())
+        if (record.tag == Qo_String("Alpha") && record.index >= 0)
+            iAlphaRow = record.index;
+    ASSERT_GE(iAlphaRow, 0);
+    const Qo_UByte ubAlpha = Dialog()->GetAlpha();
+    const UUID_t leaf = Object("L")->GetUUID();
+    auto expectTreeAsBefore = [&](const char* pWhen)
+    {
+        // The read made new objects, with the old ones' UUIDs.
+        ASSERT_NE(Object("L"), nullptr) << pWhen;
+        EXPECT_EQ(Object("L")->GetUUID(), leaf) << pWhen;
+        EXPECT_FALSE(Manager().IsRebuildPending()) << pWhen;
+        ASSERT_EQ(Manager().GetModel()->GetRowCount(), 5u) << pWhen;
+        for (Qo_UInt32 r = 0; r < Manager().GetModel()->GetRowCount(); ++r)
+        {
+            CGUIObject* pRow = Manager().GetRowObject(r);
+            EXPECT_TRUE(pRow == Dialog() || CGUIObject::IsDescendantOf(pRow, Dialog())) << pWhen << " row " << r;
+        }
+        EXPECT_TRUE(View().IsRowExpanded(Cell("A", 0).row)) << pWhen;
+        EXPECT_FALSE(View().IsRowExpanded(Cell("P", 0).row)) << pWhen;
+        ASSERT_EQ(Manager().GetSelection().GetCount(), 1u) << pWhen;
+        EXPECT_EQ(Manager().GetSelection().GetFirst(), Dialog()) << pWhen;
+    };
+
+    Attributes().GetAttributeView()->ItemEdited(CGUIViewIndex(2, static_cast<Qo_UInt32>(iAlphaRow)),
+                                                CGUIValue(Qo_String("100"), CGUIValue::STRING));
+    RunTurn();
+    EXPECT_EQ(Dialog()->GetAlpha(), 100);
+    EXPECT_EQ(Undo().GetStackSize(), 1u);
+    expectTreeAsBefore("after the edit");
+
+    Undo().Undo(true);
+    RunTurn();
+    EXPECT_EQ(Dialog()->GetAlpha(), ubAlpha);
+    expectTreeAsBefore("after its undo");
 }
 
 TEST_F(HierarchyViewTest, EachNameFillsItsCellWhenTheWindowNarrowsOrWidens)
