@@ -142,11 +142,9 @@ private:
     static void AlongAxis(const Pexl_Bitmap& bitmap, int32_t major, int32_t last, int32_t minor, bool tested,
         const Pexl_ThinLineArgs& args, Pixel color)
     {
+        // The walk steps one whole pixel along the major axis from `major` through `last`.
         int32_t first = major >> 16;
-        int32_t end = first;
-        for (; major <= last; major += 0x10000) {
-            ++end;
-        }
+        int32_t end = first + (major <= last ? (last - major) / 0x10000 + 1 : 0);
         if (tested) {
             first = first > (args.minMajor >> 16) ? first : (args.minMajor >> 16);
             end = end < (args.maxMajor >> 16) + 1 ? end : (args.maxMajor >> 16) + 1;
