@@ -433,7 +433,8 @@ void AnimationView::RecordEdit()
 {
     if (m_bShowingState)
         return;
-    if (m_iEditDepth != 0)
+    // A recording is one step, made once its last segment has come.
+    if (m_iEditDepth != 0 || m_Recorder.IsRecording())
     {
         m_bEditPending = true;
         return;

@@ -254,7 +254,8 @@ private:
     void SetSelectionPaneMode(Qo_Int32 iMode);
     // An edit of the chains is done: one step of the undo history (or, while
     // the history records nothing, a change it does not cover). Inside an
-    // edit scope the step waits for the scope's end.
+    // edit scope the step waits for the scope's end, and during a recording
+    // for its last segment.
     void RecordEdit();
     // The chains' state now is the one the next edit starts from.
     void TakeShownState();

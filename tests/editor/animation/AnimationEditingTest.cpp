@@ -63,14 +63,37 @@ protected:
         Workspace().GetObjectIDM()->AddID(IMAGE_ID, Qo_String(IMAGE_NAME), true);
         AddDialogs({"Main"});
         Dialogs().ShowDialog(Qo_String("Main"));
-        auto* pImage = new CGUIObject(Pane()->GetDialogParent(), 10.0f, 20.0f, 30.0f, 40.0f, IMAGE_ID);
+        auto* pDialog = dynamic_cast<CGUICompositeObject*>(Dialogs().GetCurrentDialog());
+        EXPECT_NE(pDialog, nullptr);
+        auto* pImage = new CGUIObject(pDialog, 10.0f, 20.0f, 30.0f, 40.0f, IMAGE_ID);
         Undo().StoreDialogState();
         return pImage;
     }
+    // The image as the dialog holds it now: a dialog's edit taken back
+    // makes its objects anew.
+    CGUIObject* Image()
+    {
+        auto* pDialog = dynamic_cast<CGUICompositeObject*>(Dialogs().GetCurrentDialog());
+        return pDialog != nullptr ? pDialog->GetObjectByID(IMAGE_ID, true) : nullptr;
+    }
+    // A click on the object on the canvas.
     void SelectOnCanvas(CGUIObject* pObject)
     {
-        Pane()->SetSingleSelection(pObject);
-        Pane()->NotifyObservers();
+        // Nothing selected first: the selection of objects that an undone
+        // edit made anew is not this test's concern.
+        Pane()->ClearSelection(true);
+        Pane()->Reset();
+        m_pGui->UpdateGeometryRecursive();
+        const CGUIRect rect = pObject->GetAbsRect();
+        const int iX = static_cast<int>((rect.x1 + rect.x2) / 2.0f);
+        const int iY = static_cast<int>((rect.y1 + rect.y2) / 2.0f);
+        m_pEditor->Clock().Advance(2000);
+        for (CGUIEvent::EventType_t type : {CGUIEvent::LBUTTON_DOWN, CGUIEvent::LBUTTON_UP})
+        {
+            CGUIMouseEvent event(type, 0, iX, iY, type == CGUIEvent::LBUTTON_DOWN, false);
+            CGUIComponentRegistry::GetInstance()->GetEventHandler()->HandleEvent(&event);
+        }
+        RunCommands();
     }
 
     // The attribute window's row of the tag; -1 without one.
@@ -431,6 +454,96 @@ TEST_F(AnimationEditingTest, EveryEditIsOneStepThatEditUndoAndControlZTakeBackAn
     while (Undo().GetUndoIndex() != 0)
         ASSERT_TRUE(ChooseEditEntry(UNDO_ENTRY_ID));
     EXPECT_FALSE(Workspace().GetStateManager()->IsModified());
+}
+
+TEST_F(AnimationEditingTest, AfterARecordingAPlayAPauseOrAStopTheObjectShowsAndKeepsItsDesignValues)
+{
+    PlaceImage();
+    Press(qev::AnimationView::NEW_CHAIN_ID);
+    Press(qev::AnimationView::APPEND_ANIMATION_ID);
+    ClickControlRow(0);
+    for (const auto& [tag, typed] : {std::pair{"AnimatedObject", IMAGE_NAME}, std::pair{"Duration", "1000"},
+                                     std::pair{"TargetAttribute", "X-Position"}, std::pair{"EasingType", "EASE_LINEAR"},
+                                     std::pair{"StartValue", "100"}, std::pair{"TargetValue", "300"}})
+        Type(tag, typed);
+    // The canvas's x of the image, the attribute window's and the dialog's
+    // as the project keeps it.
+    const auto designed = [&](const char* pcX) {
+        SelectOnCanvas(Image());
+        std::string stored;
+        for (const qev::AttributeRecord& record : Undo().GetDialogState())
+        {
+            if (record.tag == Qo_String("XPos"))
+                stored = ToUtf8(record.value);
+        }
+        const std::string x = std::string(pcX) + ".000000";
+        return std::to_string(static_cast<int>(Image()->GetXPos())) + " " + Value("XPos") + " " + stored ==
+               std::string(pcX) + " " + x + " " + x;
+    };
+    ASSERT_TRUE(designed("10")) << Image()->GetXPos() << " " << Value("XPos");
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> preview;
+        // The button that ends it; none: the play runs out at the chain's
+        // end.
+        ObjectHandle_t end;
+        // The steps it leaves in the history: the recorded animations.
+        Qo_UInt32 uiSteps;
+    };
+    const Case cases[] = {
+        {"a play paused", [&] { PlayFor(500); }, qev::AnimationView::PAUSE_ID, 0},
+        {"a play stopped", [&] { PlayFor(500); }, qev::AnimationView::STOP_ID, 0},
+        {"a play to its end", [&] { PlayFor(500); }, 0, 0},
+        {"a recording paused",
+         [&] {
+             SelectOnCanvas(Image());
+             Press(qev::AnimationView::RECORD_ID);
+             ASSERT_TRUE(View().GetRecorder().IsRecording());
+             // The user moves the image on the canvas by its arrow keys while
+             // the time runs, over more than one segment of the recording.
+             Pane()->SetFocussable(true);
+             Pane()->RequestFocus();
+             for (int i = 0; i < 120; ++i)
+             {
+                 for (CGUIEvent::EventType_t type : {CGUIEvent::KEY_DOWN, CGUIEvent::KEY_UP})
+                 {
+                     CGUIKeyboardEvent event(type, 0, 0, GK_RIGHT);
+                     CGUIComponentRegistry::GetInstance()->GetEventHandler()->HandleEvent(&event);
+                 }
+                 View().DoAnimate(1.0f);
+             }
+             View().DoAnimate(1.0f);
+         },
+         qev::AnimationView::PAUSE_ID, 1},
+    };
+    for (const Case& c : cases)
+    {
+        const Qo_UInt32 uiDone = Undo().GetUndoIndex();
+        c.preview();
+        ASSERT_FALSE(HasFatalFailure()) << c.name;
+        EXPECT_NE(Image()->GetXPos(), 10.0f) << c.name << ": the preview shows the image elsewhere";
+        if (c.end != 0)
+            Press(c.end);
+        for (int i = 0; i < 100 && View().IsPlaying(); ++i)
+            View().DoAnimate(1.0f);
+        RunCommands();
+        EXPECT_FALSE(View().IsPlaying()) << c.name;
+        EXPECT_TRUE(designed("10")) << c.name << ": " << Image()->GetXPos() << " " << Value("XPos");
+        EXPECT_EQ(Undo().GetUndoIndex(), uiDone + c.uiSteps) << c.name;
+        // An edit of the image now keeps its design place.
+        Type("Width", "50");
+        EXPECT_FLOAT_EQ(Image()->GetWidth(), 50.0f) << c.name;
+        EXPECT_TRUE(designed("10")) << c.name << " after an edit: " << Image()->GetXPos() << " " << Value("XPos");
+        ASSERT_TRUE(ChooseEditEntry(UNDO_ENTRY_ID)) << c.name;
+        EXPECT_FLOAT_EQ(Image()->GetWidth(), 30.0f) << c.name;
+    }
+    // The recording made its animations of the moves, in one step.
+    ASSERT_EQ(View().GetCurrentChain()->GetNumberOfModifiers(), 4u);
+    const CGUIAnimation* pLast = View().GetCurrentChain()->GetModifier(3)->GetAnimation();
+    ASSERT_NE(pLast, nullptr);
+    EXPECT_GT(const_cast<CGUIAnimation*>(pLast)->GetAnimatedAttribute(0).GetTargetValue(), 100.0f);
 }
 
 } // namespace animation_editing_test
