@@ -560,10 +560,15 @@ void QEVDialogManager::DeleteRemovedDialogs()
 
 CGUICompositeObject* QEVDialogManager::LoadFromMemFile(const QEVDialog& entry)
 {
+    return LoadFromMemFile(*entry.pMemFile);
+}
+
+CGUICompositeObject* QEVDialogManager::LoadFromMemFile(MemFile& file)
+{
     CGUIFactoryManager* pFactories = Factories();
-    entry.pMemFile->Rewind();
-    pFactories->SetCurrentFileName(entry.pMemFile->GetName());
-    CGUIObject* pObject = pFactories->LoadDialogFromFile(entry.pMemFile);
+    file.Rewind();
+    pFactories->SetCurrentFileName(file.GetName());
+    CGUIObject* pObject = pFactories->LoadDialogFromFile(&file);
     if (pObject != nullptr && !pObject->IsComposite())
     {
         delete pObject;
@@ -581,6 +586,24 @@ CGUICompositeObject* QEVDialogManager::CreateDialogCopy(const Qo_String& name)
         UpdateDialogToMemFile(name);
     WorkspaceStreamReaderXML reader;
     return LoadFromMemFile(*pEntry);
+}
+
+CGUICompositeObject* QEVDialogManager::LoadDialogByName(const Qo_String& name)
+{
+    const QEVDialog* pEntry = Find(name);
+    if (pEntry == nullptr)
+        return nullptr;
+    if (pEntry->pDialog != nullptr)
+        return CreateDialogCopy(name);
+    // A dialog whose file was read but gave no dialog is not read again.
+    if (pEntry->pMemFile != nullptr || m_List.projectFolder.IsEmpty())
+        return nullptr;
+    const Qo_String path = m_List.projectFolder + name + DIALOG_FILE_SUFFIX;
+    MemFile file(path);
+    if (!file.ReadFromDisk(path))
+        return nullptr;
+    WorkspaceStreamReaderXML reader;
+    return LoadFromMemFile(file);
 }
 
 CGUICompositeObject* QEVDialogManager::LoadDialogFromMemFile(const Qo_String& name)
