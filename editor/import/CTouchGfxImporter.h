@@ -196,6 +196,8 @@ public:
     static const nlohmann::json& Required(const nlohmann::json& object, const char* pKey);
     // Names and paths of the project file are UTF-8.
     static Qo_String ToText(const std::string& text);
+    // ASCII letters in lower case, every other byte as it is.
+    static std::string LowerAscii(const std::string& text);
     // The path of a file below the folder: the path itself when it names a
     // file; otherwise each of its names after the folder is matched without
     // regard to case, as the Windows file systems the projects come from

@@ -64,22 +64,11 @@ Qo_UInt32 Opaque(Qo_UInt32 uiColor)
     return uiColor + 0xFF000000u;
 }
 
-std::string LowerAscii(const std::string& text)
-{
-    std::string lower = text;
-    for (char& c : lower)
-    {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 // A text's alignment as the text database or the workbook writes it ("Center",
 // "RIGHT"), as the text's horizontal alignment; -1 for none.
 int HorizontalAlignmentOf(const std::string& alignment)
 {
-    const std::string lower = LowerAscii(alignment);
+    const std::string lower = CTouchGfxImporter::LowerAscii(alignment);
     if (lower == "left")
         return CGUIText::H_LEFT;
     if (lower == "center" || lower == "centre")
@@ -101,7 +90,7 @@ bool IsImageFileName(const nlohmann::json& value)
 {
     if (!value.is_string())
         return false;
-    const std::string name = LowerAscii(value.get<std::string>());
+    const std::string name = CTouchGfxImporter::LowerAscii(value.get<std::string>());
     for (const char* pExtension : {".png", ".bmp", ".jpg", ".jpeg", ".gif", ".svg", ".webp"})
     {
         const size_t length = std::char_traits<char>::length(pExtension);
@@ -190,6 +179,17 @@ const nlohmann::json& CTouchGfxImporter::Required(const nlohmann::json& object, 
 Qo_String CTouchGfxImporter::ToText(const std::string& text)
 {
     return Qo_String(text.c_str(), 0, Qo_String::ENCODING_UTF8);
+}
+
+std::string CTouchGfxImporter::LowerAscii(const std::string& text)
+{
+    std::string lower = text;
+    for (char& c : lower)
+    {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
 }
 
 bool CTouchGfxImporter::GetBoolValue(const nlohmann::json& object, const std::string& key, bool bDefault)

@@ -1,5 +1,7 @@
 #include "TouchGfxTextWorkbook.h"
 
+#include "Qo_HexDigit.h"
+
 #include <tinyxml2.h>
 #include <zip.h>
 
@@ -129,17 +131,6 @@ bool ParsePart(tinyxml2::XMLDocument& document, const std::string& bytes, const 
     return false;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 void AppendUtf8(std::string& text, unsigned uiCode)
 {
     if (uiCode < 0x80)
@@ -171,7 +162,7 @@ std::string DecodeEscapes(const char* pText)
             bool bHex = true;
             for (size_t k = i + 2; k < i + 6 && bHex; ++k)
             {
-                const int iDigit = HexDigit(pText[k]);
+                const int iDigit = Qo_HexDigitValue(pText[k]);
                 bHex = iDigit >= 0;
                 uiCode = uiCode * 16 + static_cast<unsigned>(iDigit);
             }
@@ -221,20 +212,9 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-std::string Lower(const std::string& text)
-{
-    std::string lower = text;
-    for (char& c : lower)
-    {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 bool SameText(const std::string& a, const char* pB)
 {
-    return Lower(Trimmed(a)) == Lower(pB);
+    return CTouchGfxImporter::LowerAscii(Trimmed(a)) == CTouchGfxImporter::LowerAscii(pB);
 }
 
 // --- sheets -----------------------------------------------------------------------
@@ -389,7 +369,7 @@ size_t FindHeader(const std::vector<Row_t>& rows, const char* pKey, std::map<std
             continue;
         for (const auto& [uiColumn, text] : rows[i].cells)
         {
-            const std::string key = Lower(Trimmed(text));
+            const std::string key = CTouchGfxImporter::LowerAscii(Trimmed(text));
             if (columns.count(key) == 0)
                 columns[key] = static_cast<int>(uiColumn);
         }
@@ -400,13 +380,8 @@ size_t FindHeader(const std::vector<Row_t>& rows, const char* pKey, std::map<std
 
 int ColumnOf(const std::map<std::string, int>& columns, const char* pHeader)
 {
-    const auto found = columns.find(Lower(pHeader));
+    const auto found = columns.find(CTouchGfxImporter::LowerAscii(pHeader));
     return found == columns.end() ? -1 : found->second;
-}
-
-Qo_String FromUtf8(const std::string& text)
-{
-    return Qo_String(text.c_str(), 0, Qo_String::ENCODING_UTF8);
 }
 
 bool ReadTypographies(const std::vector<Row_t>& rows, std::vector<CTouchGfxImporter::Typography_t>& typographies,
@@ -470,7 +445,7 @@ bool ReadTexts(const std::vector<Row_t>& rows, std::vector<CTouchGfxImporter::Te
         text.typographyId = Trimmed(rows[i].Cell(iTypography));
         text.alignment = Trimmed(rows[i].Cell(iAlignment));
         for (const auto& [iColumn, language] : languages)
-            text.translations.push_back({language, FromUtf8(rows[i].Cell(iColumn))});
+            text.translations.push_back({language, CTouchGfxImporter::ToText(rows[i].Cell(iColumn))});
         texts.push_back(std::move(text));
     }
     return true;
@@ -535,7 +510,7 @@ bool FindSheets(zip_t* pZip, std::map<std::string, std::string>& parts, std::str
             continue;
         const char* pRelation = AttributeOf(pSheet, "id");
         const auto target = pRelation != nullptr ? targets.find(pRelation) : targets.end();
-        const std::string key = Lower(pName);
+        const std::string key = CTouchGfxImporter::LowerAscii(pName);
         if (parts.count(key) == 0)
             parts[key] = target != targets.end() ? target->second
                                                  : "xl/worksheets/sheet" + std::to_string(uiPosition) + ".xml";
@@ -546,7 +521,7 @@ bool FindSheets(zip_t* pZip, std::map<std::string, std::string>& parts, std::str
 bool ReadSheetRows(zip_t* pZip, const std::map<std::string, std::string>& parts, const char* pName,
                    const std::vector<std::string>& strings, std::vector<Row_t>& rows, std::string& error)
 {
-    const auto part = parts.find(Lower(pName));
+    const auto part = parts.find(CTouchGfxImporter::LowerAscii(pName));
     std::string bytes;
     if (part == parts.end() || ReadPart(pZip, part->second, bytes, error) != PartResult_t::READ)
     {

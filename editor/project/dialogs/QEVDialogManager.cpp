@@ -595,8 +595,12 @@ CGUICompositeObject* QEVDialogManager::LoadDialogByName(const Qo_String& name)
         return nullptr;
     if (pEntry->pDialog != nullptr)
         return CreateDialogCopy(name);
-    // A dialog whose file was read but gave no dialog is not read again.
-    if (pEntry->pMemFile != nullptr || m_List.projectFolder.IsEmpty())
+    // Only a dialog whose turn to be read has not come is read here; one
+    // whose file gave no dialog is not read again.
+    const auto position = std::find_if(m_List.dialogs.begin(), m_List.dialogs.end(),
+                                       [pEntry](const std::unique_ptr<QEVDialog>& entry) { return entry.get() == pEntry; });
+    if (static_cast<size_t>(position - m_List.dialogs.begin()) < m_List.loadingPosition ||
+        m_List.projectFolder.IsEmpty())
         return nullptr;
     const Qo_String path = m_List.projectFolder + name + DIALOG_FILE_SUFFIX;
     MemFile file(path);
