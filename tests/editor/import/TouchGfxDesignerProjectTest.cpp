@@ -25,6 +25,7 @@
 #include "ImageIDManager.h"
 #include "LoadProjectCmd.h"
 #include "QEVFileDialog.h"
+#include "ShownFileDialog.h"
 #include "StandardImageID.h"
 #include "TextIDManager.h"
 
@@ -231,15 +232,6 @@ protected:
     }
 
     PlaneNotingGfx* m_pPlanes = nullptr;
-    static qev::QEVFileDialog* LastFileDialog(CGUIObject* pObject)
-    {
-        auto* pComposite = dynamic_cast<CGUICompositeObject*>(pObject);
-        for (Qo_UInt32 i = pComposite != nullptr ? pComposite->GetChildCount() : 0; i > 0; --i)
-            if (qev::QEVFileDialog* pFound = LastFileDialog(pComposite->GetChild(i - 1)))
-                return pFound;
-        auto* pDialog = dynamic_cast<qev::QEVFileDialog*>(pObject);
-        return pDialog != nullptr && !pDialog->IsInvisible() ? pDialog : nullptr;
-    }
     int Alignment(CGUIObject* pObject)
     {
         auto* pField = dynamic_cast<CGUIBaseTextField*>(pObject);
@@ -465,7 +457,7 @@ TEST_F(TouchGfxDesignerProjectTest, AFailedImportLeavesNoHalfProjectForTheNextOp
             new qev::ConfirmSaveProjectCmd(qev::ConfirmSaveProjectCmd::MODE_OPEN_PROJECT)));
         for (int turn = 0; turn < 4; ++turn)
             Handler().Process();
-        return LastFileDialog(m_pGui.get());
+        return LastShownFileDialog(m_pGui.get());
     };
     qev::QEVFileDialog* pChooser = fileOpen();
     ASSERT_NE(pChooser, nullptr);
