@@ -19,9 +19,11 @@
 #include "CGUIImage.h"
 #include "CGUILayoutUtils.h"
 #include "CGUILayouterList.h"
+#include "CGUIPoint.h"
 #include "CGUIProgressBar.h"
 #include "CGUIRadioButton.h"
 #include "CGUIRange.h"
+#include "CGUIShape.h"
 #include "CGUISlider.h"
 #include "CGUIText.h"
 #include "CGUITextField.h"
@@ -29,8 +31,6 @@
 #include "CGUIValue.h"
 #include "CGUIVideo.h"
 #include "CGUIWheel.h"
-#include "CGUIShape.h"
-#include "CGUIPoint.h"
 #include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "Qo_TArray.h"
@@ -38,13 +38,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <string>
-#include <vector>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
