@@ -523,7 +523,9 @@ bool AnimationView::ShowAnimationState(const std::shared_ptr<const AnimationStat
     } showing{m_bShowingState = true};
     // Nothing may point into the chains that go: no chain shown, no row,
     // no selection (the attribute window lets go of its animation), no
-    // recording.
+    // recording (its segment so far is dropped, not appended).
+    if (m_Recorder.IsRecording())
+        m_Recorder.Restart();
     SelectAnimationChain(nullptr);
     m_pChainPane->RemoveAllRows();
     AnimationIDManager* pManager = pWorkspace->GetAnimationIDM();
@@ -543,6 +545,7 @@ bool AnimationView::ShowAnimationState(const std::shared_ptr<const AnimationStat
     UpdateConnectButtons();
     m_pShownState = pState;
     m_ShownView = GetViewState();
+    m_bEditPending = false;
     return bRead;
 }
 

@@ -433,7 +433,9 @@ TEST_F(AnimationEditingTest, EveryEditIsOneStepThatEditUndoAndControlZTakeBackAn
         EXPECT_EQ(UndoRow(uiSteps).rfind("Modify Animation Chain", 0), 0u) << c.name << ": " << UndoRow(uiSteps);
         EXPECT_TRUE(Workspace().GetStateManager()->IsModified()) << c.name;
         if (c.span != nullptr)
+        {
             EXPECT_EQ(Span(Chain(0)->GetModifier(0)), c.span) << c.name;
+        }
         // Back through the menu and forward by the keys, then the other way.
         if (bMenu)
             ASSERT_TRUE(ChooseEditEntry(UNDO_ENTRY_ID)) << c.name;
@@ -441,7 +443,9 @@ TEST_F(AnimationEditingTest, EveryEditIsOneStepThatEditUndoAndControlZTakeBackAn
             ControlKey(GK_Z);
         EXPECT_EQ(State(), before) << c.name << " undone";
         if (c.span != nullptr && std::string(c.span) == "3000-3500")
+        {
             EXPECT_EQ(Span(Chain(0)->GetModifier(0)), "500-1000") << c.name << " undone";
+        }
         if (bMenu)
             ControlKey(GK_Y);
         else
@@ -544,6 +548,76 @@ TEST_F(AnimationEditingTest, AfterARecordingAPlayAPauseOrAStopTheObjectShowsAndK
     const CGUIAnimation* pLast = View().GetCurrentChain()->GetModifier(3)->GetAnimation();
     ASSERT_NE(pLast, nullptr);
     EXPECT_GT(const_cast<CGUIAnimation*>(pLast)->GetAnimatedAttribute(0).GetTargetValue(), 100.0f);
+}
+
+TEST_F(AnimationEditingTest, AnAnimationEditedWhileTheTimelineShowsItsObjectMovedIsNoEditOfTheDialog)
+{
+    PlaceImage();
+    Press(qev::AnimationView::NEW_CHAIN_ID);
+    Press(qev::AnimationView::APPEND_ANIMATION_ID);
+    ClickControlRow(0);
+    for (const auto& [tag, typed] : {std::pair{"AnimatedObject", IMAGE_NAME}, std::pair{"Duration", "1000"},
+                                     std::pair{"TargetAttribute", "X-Position"}, std::pair{"EasingType", "EASE_LINEAR"},
+                                     std::pair{"StartValue", "100"}, std::pair{"TargetValue", "300"}})
+        Type(tag, typed);
+    // The time stepped into the animation by the arrow key: the canvas shows
+    // the image moved.
+    for (int i = 0; i < 30; ++i)
+        Key(GK_RIGHT);
+    ASSERT_EQ(Time(), 300u);
+    ASSERT_NE(Image()->GetXPos(), 10.0f);
+    const Qo_UInt32 uiSteps = Undo().GetStackSize();
+    Type("Duration", "800");
+    EXPECT_EQ(Undo().GetStackSize(), uiSteps + 1);
+    EXPECT_EQ(UndoRow(uiSteps).rfind("Modify Animation Chain", 0), 0u) << UndoRow(uiSteps);
+    // The dialog as the project keeps it has the image where it was designed.
+    for (const qev::AttributeRecord& record : Undo().GetDialogState())
+    {
+        if (record.tag == Qo_String("XPos") && record.value != Qo_String("0.000000"))
+        {
+            EXPECT_EQ(ToUtf8(record.value), "10.000000");
+        }
+    }
+    ASSERT_TRUE(ChooseEditEntry(UNDO_ENTRY_ID));
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_EQ(Selected()->GetAnimation()->GetDuration(), 1000u);
+    EXPECT_FLOAT_EQ(Image()->GetXPos(), 10.0f);
+}
+
+TEST_F(AnimationEditingTest, AnEditTakenBackWhileTheTimelinePlaysOrRecordsEndsThatFirst)
+{
+    PlaceImage();
+    Press(qev::AnimationView::NEW_CHAIN_ID);
+    Press(qev::AnimationView::APPEND_ANIMATION_ID);
+    ClickControlRow(0);
+    Type("Duration", "2000");
+    const std::string edited = State();
+    Press(qev::AnimationView::APPEND_ANIMATION_ID);
+    const Qo_UInt32 uiDone = Undo().GetUndoIndex();
+    struct Case
+    {
+        const char* name;
+        ObjectHandle_t start;
+    };
+    for (const Case& c : {Case{"playing", qev::AnimationView::PLAY_ID}, Case{"recording", qev::AnimationView::RECORD_ID}})
+    {
+        SelectOnCanvas(Image());
+        Press(c.start);
+        ASSERT_TRUE(View().IsPlaying()) << c.name;
+        for (int i = 0; i < 60; ++i)
+            View().DoAnimate(1.0f);
+        ControlKey(GK_Z);
+        EXPECT_FALSE(View().IsPlaying()) << c.name;
+        EXPECT_FALSE(View().GetRecorder().IsRecording()) << c.name;
+        // No recorded segment comes after it.
+        RunCommands();
+        EXPECT_EQ(State(), edited) << c.name;
+        EXPECT_EQ(Undo().GetUndoIndex(), uiDone - 1) << c.name;
+        EXPECT_EQ(Undo().GetStackSize(), uiDone) << c.name;
+        EXPECT_FLOAT_EQ(Image()->GetXPos(), 10.0f) << c.name;
+        ControlKey(GK_Y);
+        ASSERT_EQ(Undo().GetUndoIndex(), uiDone) << c.name;
+    }
 }
 
 } // namespace animation_editing_test

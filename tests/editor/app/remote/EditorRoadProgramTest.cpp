@@ -2117,6 +2117,14 @@ protected:
             return !MenuEntryOffered("Edit", "Undo") &&
                    !ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty();
         })) << "File > Recent projects > " << PROJECT_NAME << " does not open the project again";
+        // Made anew, the image ran its chain in the editor once more: it ends
+        // where the image was designed.
+        ASSERT_TRUE(Eventually([&] {
+            const std::vector<Record> canvas = Records(ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body);
+            return FindRecord(canvas, [&](const Record& record) {
+                       return record.classID == IMAGE_CLASS && record.x == image.x && record.y == image.y;
+                   }) >= 0;
+        })) << "the reopened image control does not come to its place";
         FindControlsAgain(dialogBefore, controls, names);
         ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(Eventually(designed)) << "the reopened image control does not come to its place and alpha";
@@ -2155,12 +2163,11 @@ protected:
         const std::filesystem::path folder = m_Folder / "animated";
         ExportInto(folder);
         ASSERT_FALSE(HasFatalFailure());
-        const Shown placed = Json(m_iImageID);
         // After the chain the image is where it was designed, opaque.
         const ShownImage after = PlayImageAt(program, folder, ANIMATION_MS + ANIMATION_MS / 2);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_FALSE(after.box.Empty()) << "the player shows no image after the chain";
-        EXPECT_NEAR(after.box.left, placed.x, PLACE_TOLERANCE) << "after the chain the image begins at x " << after.box.left;
+        EXPECT_NEAR(after.box.left, image.x, PLACE_TOLERANCE) << "after the chain the image begins at x " << after.box.left;
         EXPECT_TRUE(Picture::Near(after.colour, IMAGE_COLOUR))
             << "after the chain the image shows " << std::hex << after.colour;
         const int iDrawnWidth = after.box.right - after.box.left;
@@ -2183,7 +2190,9 @@ protected:
                 << iAlpha << " of its colour over " << std::hex << shown.background;
         }
 
-        // The road goes on with an image that stays where it is.
+        // The road goes on with an image that stays where it is. (The export
+        // made it anew too, and its run in the editor ends first.)
+        ASSERT_TRUE(Eventually(designed)) << "the exported image control does not come back to its place and alpha";
         SelectOnCanvas(m_iImageID);
         ASSERT_FALSE(HasFatalFailure());
         TypeAttributes({{"BehaviourClassID", "DUMMY_BEHAVIOUR", true}});
