@@ -76,6 +76,21 @@ protected:
         auto* pDialog = dynamic_cast<CGUICompositeObject*>(Dialogs().GetCurrentDialog());
         return pDialog != nullptr ? pDialog->GetObjectByID(IMAGE_ID, true) : nullptr;
     }
+    // The image on the canvas of a new dialog, and a new chain with one
+    // animation, made in the attribute window, that moves it linearly from
+    // x 100 to 300 in a second.
+    void MoveImageInANewChain()
+    {
+        PlaceImage();
+        Press(qev::AnimationView::NEW_CHAIN_ID);
+        Press(qev::AnimationView::APPEND_ANIMATION_ID);
+        ClickControlRow(0);
+        for (const auto& [tag, typed] :
+             {std::pair{"AnimatedObject", IMAGE_NAME}, std::pair{"Duration", "1000"},
+              std::pair{"TargetAttribute", "X-Position"}, std::pair{"EasingType", "EASE_LINEAR"},
+              std::pair{"StartValue", "100"}, std::pair{"TargetValue", "300"}})
+            Type(tag, typed);
+    }
     // A click on the object on the canvas.
     void SelectOnCanvas(CGUIObject* pObject)
     {
@@ -462,14 +477,7 @@ TEST_F(AnimationEditingTest, EveryEditIsOneStepThatEditUndoAndControlZTakeBackAn
 
 TEST_F(AnimationEditingTest, AfterARecordingAPlayAPauseOrAStopTheObjectShowsAndKeepsItsDesignValues)
 {
-    PlaceImage();
-    Press(qev::AnimationView::NEW_CHAIN_ID);
-    Press(qev::AnimationView::APPEND_ANIMATION_ID);
-    ClickControlRow(0);
-    for (const auto& [tag, typed] : {std::pair{"AnimatedObject", IMAGE_NAME}, std::pair{"Duration", "1000"},
-                                     std::pair{"TargetAttribute", "X-Position"}, std::pair{"EasingType", "EASE_LINEAR"},
-                                     std::pair{"StartValue", "100"}, std::pair{"TargetValue", "300"}})
-        Type(tag, typed);
+    MoveImageInANewChain();
     // The canvas's x of the image, the attribute window's and the dialog's
     // as the project keeps it.
     const auto designed = [&](const char* pcX) {
@@ -552,14 +560,7 @@ TEST_F(AnimationEditingTest, AfterARecordingAPlayAPauseOrAStopTheObjectShowsAndK
 
 TEST_F(AnimationEditingTest, AnAnimationEditedWhileTheTimelineShowsItsObjectMovedIsNoEditOfTheDialog)
 {
-    PlaceImage();
-    Press(qev::AnimationView::NEW_CHAIN_ID);
-    Press(qev::AnimationView::APPEND_ANIMATION_ID);
-    ClickControlRow(0);
-    for (const auto& [tag, typed] : {std::pair{"AnimatedObject", IMAGE_NAME}, std::pair{"Duration", "1000"},
-                                     std::pair{"TargetAttribute", "X-Position"}, std::pair{"EasingType", "EASE_LINEAR"},
-                                     std::pair{"StartValue", "100"}, std::pair{"TargetValue", "300"}})
-        Type(tag, typed);
+    MoveImageInANewChain();
     // The time stepped into the animation by the arrow key: the canvas shows
     // the image moved.
     for (int i = 0; i < 30; ++i)
