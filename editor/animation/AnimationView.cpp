@@ -1029,8 +1029,11 @@ void AnimationView::OnAttributeChanged(CGUIObject* pObject)
         return;
     // The animation read its attributes back, perhaps with a new span: its
     // row, its bar and the timeline follow, and the time shows it.
-    m_Range.RemoveModifier(pAnimation);
-    m_Range.AddModifier(pAnimation);
+    if (m_pCurrentChain != nullptr && m_pCurrentChain->IndexOf(pAnimation) < m_pCurrentChain->GetNumberOfModifiers())
+    {
+        m_Range.RemoveModifier(pAnimation);
+        m_Range.AddModifier(pAnimation);
+    }
     SyncRows(m_pCurrentChain);
     m_Selection.UpdateNavigationRange();
     m_EventManager.Refresh();

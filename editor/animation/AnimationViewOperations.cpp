@@ -220,6 +220,7 @@ void AnimationView::AppendAnimation(AnimationChainModifier* pChain, AnimationMod
         delete pAnimation;
         return;
     }
+    pAnimation->RemoveObserver(static_cast<AnimationModifierObserver*>(this));
     pAnimation->AddObserver(static_cast<AnimationModifierObserver*>(this));
     pChain->AddModifier(pAnimation);
     m_Range.AddModifier(pAnimation);
