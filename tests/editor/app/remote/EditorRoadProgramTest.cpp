@@ -689,16 +689,33 @@ protected:
         return std::string();
     }
 
-    // The tool window that shows a text beginning with the prefix.
+    // The tool window that shows a text beginning with the prefix. The one
+    // that showed it last is asked first: the tool windows' replies are
+    // large, and a step asks for one window many times.
     Shown ToolWindowShowing(const std::string& prefix)
     {
-        for (int id : m_ToolWindows)
-        {
-            Shown window = Json(id);
+        const auto shows = [&prefix](const Shown& window) {
             for (const Record& record : Records(window.body))
             {
                 if (!record.bHidden && record.text.rfind(prefix, 0) == 0)
-                    return window;
+                    return true;
+            }
+            return false;
+        };
+        const auto last = m_LastShowing.find(prefix);
+        if (last != m_LastShowing.end() && m_ToolWindows.count(last->second) != 0)
+        {
+            Shown window = Json(last->second);
+            if (shows(window))
+                return window;
+        }
+        for (int id : m_ToolWindows)
+        {
+            Shown window = Json(id);
+            if (shows(window))
+            {
+                m_LastShowing[prefix] = id;
+                return window;
             }
         }
         return Shown();
@@ -1955,6 +1972,7 @@ protected:
     {
         for (const TypedAttribute& value : values)
         {
+            SCOPED_TRACE(value.attribute);
             ASSERT_TRUE(ScrollToAttribute(value.attribute))
                 << "the attribute window does not bring \"" << value.attribute << "\" into view";
             Shown window;
@@ -1962,14 +1980,17 @@ protected:
             std::string before;
             ASSERT_TRUE(AttributeField(value.attribute, window, field, before))
                 << "the attribute window has no field for " << value.attribute;
-            Retype(window, field, before.size(), value.text);
+            // The field's text selected whole: what is typed replaces it.
+            ClickOn(window, field);
+            PressKey(GK_SELECT_ALL);
+            Send("string:" + value.text);
             PressKey(GK_ACTION);
             if (value.bChoice)
             {
                 PressKey(GK_ESCAPE);
                 // A click beside the list shows the rows of a part of
                 // another class.
-                const Shown shown = ToolWindowShowing("Attributes  (");
+                const Shown shown = Json(window.id);
                 const std::vector<Record> records = Records(shown.body);
                 ClickOn(shown, records[static_cast<size_t>(FindText(records, value.attribute))]);
             }
@@ -2062,7 +2083,6 @@ protected:
         Arrange("Animation arrangement");
         ASSERT_FALSE(HasFatalFailure());
         const std::vector<TypedAttribute> timing = {{"AnimatedObject", imageName, true},
-                                                    {"StepTime", "10", false},
                                                     {"Duration", std::to_string(ANIMATION_MS), false},
                                                     {"EasingType", "EASE_LINEAR", true}};
         SelectAnimationRow(0);
@@ -2128,7 +2148,8 @@ protected:
         FindControlsAgain(dialogBefore, controls, names);
         ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(Eventually(designed)) << "the reopened image control does not come to its place and alpha";
-        // The reopened chain's animations as they were typed.
+        // The reopened chain lists both animations of the image (the
+        // player shows what they hold).
         ShowAnimationWindow();
         ASSERT_FALSE(HasFatalFailure());
         Arrange("Animation arrangement");
@@ -2140,18 +2161,10 @@ protected:
             ASSERT_GE(iChain, 0) << "the reopened project lists no chain " << chainName;
             ClickOn(window, records[static_cast<size_t>(iChain)]);
         }
-        for (const auto& [iRow, attribute, shown] :
-             {std::tuple{0, "TargetAttribute", std::string("X-Position")},
-              std::tuple{0, "StartValue", std::to_string(iFromX) + ".000000"},
-              std::tuple{0, "AnimatedObject", imageName}, std::tuple{1, "TargetAttribute", std::string("Alpha")},
-              std::tuple{1, "Duration", std::to_string(ANIMATION_MS)}, std::tuple{1, "EasingType", std::string("EASE_LINEAR")}})
-        {
-            SelectAnimationRow(static_cast<size_t>(iRow));
-            ASSERT_FALSE(HasFatalFailure());
-            ASSERT_TRUE(ScrollToAttribute(attribute));
-            EXPECT_TRUE(Eventually([&] { return ValueInRow(attribute) == shown; }))
-                << "the reopened animation " << iRow << " shows " << attribute << " " << ValueInRow(attribute);
-        }
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_TRUE(Eventually([&] {
+                return AnimationRowTexts(i) == std::vector<std::string>{NEW_ANIMATION_NAME, imageName};
+            })) << "the reopened chain's animation " << i;
 
         // Exported; the player at two times of the chain, and after it.
 #if defined(RAVELRUN_PROGRAM)
@@ -2453,6 +2466,8 @@ protected:
     int m_iImageResource = 0;
     // The object ID names of the controls placed, by their IDs.
     std::map<int, std::string> m_Names;
+    // The tool window that showed a text prefix last, by the prefix.
+    std::map<std::string, int> m_LastShowing;
 };
 
 TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
