@@ -988,8 +988,17 @@ void AnimationView::OnNoDialogSelected()
 {
 }
 
+void AnimationView::NoteShownView()
+{
+    // An undone edit shows what was shown before it, also when the user chose
+    // another chain or animations since the last edit.
+    if (m_iEditDepth == 0 && !m_bShowingState && !m_Recorder.IsRecording() && m_pShownState != nullptr)
+        m_ShownView = GetViewState();
+}
+
 void AnimationView::OnAnimationSelectionChanged(AnimationSelection* /*pSelection*/)
 {
+    NoteShownView();
     ClearSelection(true);
     SelectionSubject::NotifyObservers();
     m_Selection.PublishSelection();

@@ -259,6 +259,8 @@ private:
     void RecordEdit();
     // The chains' state now is the one the next edit starts from.
     void TakeShownState();
+    // What the window shows now is what an undone next edit shows again.
+    void NoteShownView();
     // The animated objects take their design values back; the attribute
     // window shows them.
     void RestoreDesignValues();

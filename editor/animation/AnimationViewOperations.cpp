@@ -102,6 +102,7 @@ void AnimationView::SelectAnimationChain(AnimationChainModifier* pChain)
     m_pChainPane->MarkActiveChain(m_pCurrentChain);
     UpdateButtonStates();
     StopAnimation();
+    NoteShownView();
 }
 
 void AnimationView::SelectAnimation(AnimationModifier* pAnimation)

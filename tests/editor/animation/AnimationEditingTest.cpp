@@ -11,6 +11,7 @@
 #include "CGUIAnimation.h"
 #include "CGUIBaseTextField.h"
 #include "CGUIAnimationChain.h"
+#include "CGUIAnimationHandler.h"
 #include "CGUIComboBox.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIInputField.h"
@@ -375,37 +376,33 @@ TEST_F(AnimationEditingTest, EveryEditIsOneStepThatEditUndoAndControlZTakeBackAn
     struct Case
     {
         const char* name;
+        // The choices of chain and animations the edit needs, then the edit.
+        std::function<void()> choose;
         std::function<void()> act;
         // What the bar shows after the edit, where the case is about a bar.
         const char* span;
     };
+    const auto none = [] {};
     const Case cases[] = {
-        {"a bar moved", [&] { DragBar(0, 3000); }, "3000-3500"},
-        {"a bar resized", [&] { DragBar(0, 4000, true); }, "3000-4000"},
-        {"an attribute changed",
-         [&] {
-             ClickControlRow(1);
-             Type("Duration", "800");
-         },
-         nullptr},
-        {"the animated attribute changed", [&] { Type("TargetAttribute", "X-Position"); }, nullptr},
-        {"an animation added", [&] { Press(qev::AnimationView::APPEND_ANIMATION_ID); }, nullptr},
-        {"a chain added", [&] { Press(qev::AnimationView::NEW_CHAIN_ID); }, nullptr},
+        {"a bar moved", none, [&] { DragBar(0, 3000); }, "3000-3500"},
+        {"a bar resized", none, [&] { DragBar(0, 4000, true); }, "3000-4000"},
+        {"an attribute changed", [&] { ClickControlRow(1); }, [&] { Type("Duration", "800"); }, nullptr},
+        {"the animated attribute changed", none, [&] { Type("TargetAttribute", "X-Position"); }, nullptr},
+        {"an animation added", none, [&] { Press(qev::AnimationView::APPEND_ANIMATION_ID); }, nullptr},
+        {"a chain added", none, [&] { Press(qev::AnimationView::NEW_CHAIN_ID); }, nullptr},
         {"an animation deleted",
          [&] {
              ClickChainRow(0);
              ClickControlRow(2);
-             Press(qev::AnimationView::DELETE_ANIMATION_ID);
          },
-         nullptr},
-        {"an animation pasted",
+         [&] { Press(qev::AnimationView::DELETE_ANIMATION_ID); }, nullptr},
+        {"an animation pasted", [&] { ClickControlRow(0); },
          [&] {
-             ClickControlRow(0);
              Key(16, CGUIEvent::MOD_CONTROL);
              Key(17, CGUIEvent::MOD_CONTROL);
          },
          nullptr},
-        {"a chain renamed",
+        {"a chain renamed", none,
          [&] {
              qev::AnimationChainControl* pRow = chainRow(1);
              pRow->OnNotification(CGUIValue(Qo_String("ANI_FINALE"), CGUIValue::STRING), pRow->GetNameInput(), 0, 0);
@@ -416,29 +413,24 @@ TEST_F(AnimationEditingTest, EveryEditIsOneStepThatEditUndoAndControlZTakeBackAn
          [&] {
              ClickChainRow(0);
              ClickControlRow(1);
+         },
+         [&] {
              CGUIComboBox* pCombo = View().GetObjectComboBox();
              pCombo->SetSelection(pCombo->GetItemIndex(Qo_String(IMAGE_NAME)));
          },
          nullptr},
-        {"start values taken from the object",
-         [&] {
-             ClickControlRow(1);
-             Press(qev::AnimationView::APPLY_START_ID);
-         },
-         nullptr},
-        {"an animation disconnected", [&] { Press(qev::AnimationView::DISCONNECT_ID); }, nullptr},
-        {"a chain's repeat switched", [&] { Press(qev::AnimationView::REPEAT_ID); }, nullptr},
-        {"a chain deleted",
-         [&] {
-             ClickChainRow(2);
-             Press(qev::AnimationView::DELETE_CHAIN_ID);
-         },
-         nullptr},
+        {"start values taken from the object", [&] { ClickControlRow(1); },
+         [&] { Press(qev::AnimationView::APPLY_START_ID); }, nullptr},
+        {"an animation disconnected", none, [&] { Press(qev::AnimationView::DISCONNECT_ID); }, nullptr},
+        {"a chain's repeat switched", none, [&] { Press(qev::AnimationView::REPEAT_ID); }, nullptr},
+        {"a chain deleted", [&] { ClickChainRow(2); }, [&] { Press(qev::AnimationView::DELETE_CHAIN_ID); }, nullptr},
     };
     bool bMenu = true;
     for (const Case& c : cases)
     {
+        c.choose();
         const Qo_UInt32 uiSteps = Undo().GetStackSize();
+        // Undone, the edit shows again the chain that was shown before it.
         const std::string before = State();
         c.act();
         ASSERT_FALSE(HasFatalFailure()) << c.name;
@@ -619,6 +611,34 @@ TEST_F(AnimationEditingTest, AnEditTakenBackWhileTheTimelinePlaysOrRecordsEndsTh
         ControlKey(GK_Y);
         ASSERT_EQ(Undo().GetUndoIndex(), uiDone) << c.name;
     }
+}
+
+TEST_F(AnimationEditingTest, AChainDeletedAndTakenBackKeepsItsIDsSoThatWhatStartsItFindsItAgain)
+{
+    ChainWithAnimations("ANI_INTRO", {{0, 100}});
+    ChainWithAnimations("ANI_MIDDLE", {{0, 200}, {100, 300}});
+    ChainWithAnimations("ANI_OUTRO", {{0, 50}});
+    qev::MessageBoxCmd::SetPresenter([](const qev::MessageBoxCmd&) { return 1; });
+    const int iID = Animations().GetID(Qo_String("ANI_MIDDLE"), true);
+    const int iAnimationID = Chain(1)->GetModifier(1)->GetAnimationID();
+    ClickChainRow(1);
+    Press(qev::AnimationView::DELETE_CHAIN_ID);
+    ASSERT_EQ(Animations().GetNumberOfChains(), 2u);
+    ASSERT_TRUE(ChooseEditEntry(UNDO_ENTRY_ID));
+    ASSERT_EQ(Animations().GetNumberOfChains(), 3u);
+    // The chain is back in its place under its ID, with its framework chain
+    // and animations under theirs, and shown.
+    EXPECT_EQ(Animations().GetID(Qo_String("ANI_MIDDLE"), true), iID);
+    ASSERT_NE(Chain(1)->GetAnimationChain(), nullptr);
+    EXPECT_EQ(Chain(1)->GetAnimationChain()->GetChainID(), iID);
+    ASSERT_EQ(Chain(1)->GetNumberOfModifiers(), 2u);
+    EXPECT_EQ(Chain(1)->GetModifier(1)->GetAnimationID(), iAnimationID);
+    EXPECT_EQ(View().GetCurrentChain(), Chain(1));
+    EXPECT_EQ(View().GetChainControlPane()->GetRows().size(), 3u);
+    EXPECT_EQ(View().GetAnimationControlPane()->GetRows().size(), 2u);
+    // What a dialog's command starts is that chain.
+    EXPECT_EQ(CGUIComponentRegistry::GetInstance()->GetAnimationHandler()->GetAnimationChain(iID),
+              Chain(1)->GetAnimationChain());
 }
 
 } // namespace animation_editing_test
