@@ -1980,10 +1980,15 @@ protected:
             std::string before;
             ASSERT_TRUE(AttributeField(value.attribute, window, field, before))
                 << "the attribute window has no field for " << value.attribute;
-            // The field's text selected whole: what is typed replaces it.
+            // The field's text selected whole: what is typed replaces it. The
+            // keys are played one a turn: Enter waits until the field shows
+            // them all.
             ClickOn(window, field);
             PressKey(GK_SELECT_ALL);
             Send("string:" + value.text);
+            ASSERT_TRUE(Eventually([&] { return ValueInRow(value.attribute) == value.text; }))
+                << "typed \"" << value.text << "\" into " << value.attribute << ", the field shows \""
+                << ValueInRow(value.attribute) << "\"";
             PressKey(GK_ACTION);
             if (value.bChoice)
             {
