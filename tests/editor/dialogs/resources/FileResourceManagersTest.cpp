@@ -2,6 +2,7 @@
 
 #include "../../attributes/model/ScriptedObject.h"
 #include "AttributeManager.h"
+#include "EditorTexts.h"
 #include "CGUIBaseCheckBox.h"
 #include "CGUIButton.h"
 #include "CGUIComboBox.h"
@@ -649,7 +650,12 @@ TEST_P(FileResourceManagersTest, AChangedFileMeetingAnotherOfItsNameIsOverwritte
     MakeFile("outside/c.bin", "new");
     OpenManager();
     Click(Entry("ENTRY_A"));
-    const std::string question = "box 523 T712/T786" + std::string(Kind().changeConflictButtons);
+    // A yes-or-no pair answers a question of its own; the other answers
+    // follow the statement that such files exist.
+    const std::string buttons = Kind().changeConflictButtons;
+    const std::string message =
+        buttons == " [8] [9]" ? ToUtf8(qev::EditorText(qev::EditorTextID::CHANGE_FILE_OVERWRITE_QUESTION)) : "T786";
+    const std::string question = "box 523 T712/" + message + buttons;
     m_iAnswer = Kind().unchangedAnswer;
     Change(PathOf("outside/c.bin"), "ENTRY_A");
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{question});

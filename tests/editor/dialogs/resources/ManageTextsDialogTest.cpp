@@ -2,6 +2,7 @@
 
 #include "CGUIBaseInputField.h"
 #include "CGUIButton.h"
+#include "EditorTexts.h"
 #include "CGUIComboBox.h"
 #include "CGUIModelItem.h"
 #include "CGUITableModel.h"
@@ -172,7 +173,8 @@ TEST_F(ManageTextsDialogTest, TheSelectedTextsGoFromEveryLanguageAfterTheQuestio
     EXPECT_TRUE(In(Texts::DIALOG_ID, Texts::REMOVE_BUTTON).IsGrayedOut());
     ClickRow("TXT_HELLO");
     EXPECT_FALSE(In(Texts::DIALOG_ID, Texts::REMOVE_BUTTON).IsGrayedOut());
-    const std::string question = "box 523 T664/T155 [3] [6]";
+    const std::string question = "box 523 " + ToUtf8(qev::EditorText(qev::EditorTextID::TEXTS_REMOVE_TITLE)) + "/" +
+                                 ToUtf8(qev::EditorText(qev::EditorTextID::TEXTS_REMOVE_QUESTION)) + " [3] [6]";
     // Cancel first, then the Delete key asks again and OK removes.
     m_iAnswer = 0;
     Click(In(Texts::DIALOG_ID, Texts::REMOVE_BUTTON));
