@@ -38,6 +38,8 @@
 #include "ShowSoundSelectorCmd.h"
 #include "SoundIDManager.h"
 #include "SoundPreview.h"
+#include "WorkspaceController.h"
+#include "SelectionPane.h"
 
 #include <gtest/gtest.h>
 
@@ -1042,6 +1044,26 @@ TEST_P(SoundManagerTest, ThePlayButtonPlaysTheSelectedSoundAndClosingTheManagerS
     EXPECT_FALSE(Shown(Sounds::DIALOG_ID));
     EXPECT_EQ(TakeNotes(), std::vector<std::string>{"stop " + std::to_string(a)});
     EXPECT_EQ(qev::SoundPreview::GetPreviewSoundID(), 0);
+}
+
+TEST_P(SoundManagerTest, APreviewThatPlaysNothingSaysWhyInTheStatusLine)
+{
+    const int silent = Add("SND_SILENT", "silent.wav", "no wav");
+    OpenManager();
+    qev::SelectionPane& pane = *m_pGui->GetQEVController()->GetWorkspaceController()->GetSelectionPane();
+    const auto status = [&] { return ToUtf8(pane.GetStatus()); };
+    // The back end has the sound's file but could not load it.
+    Click(Entry("SND_SILENT"));
+    Click(Control(Sounds::PLAY_BUTTON));
+    EXPECT_EQ(TakeNotes(), std::vector<std::string>{"play " + std::to_string(silent) + " 2"});
+    EXPECT_EQ(status(), ToUtf8(qev::EditorText(qev::EditorTextID::SOUND_NOT_PLAYED)));
+    // Without a sound back end nothing can be heard at all.
+    pane.SetStatus(Qo_String());
+    CGUIComponentRegistry::GetInstance()->DeleteSndWrap();
+    m_pSounds = nullptr;
+    Click(Control(Sounds::PLAY_BUTTON));
+    EXPECT_EQ(status(), ToUtf8(qev::EditorText(qev::EditorTextID::SOUND_NO_DEVICE)));
+    CGUIComponentRegistry::GetInstance()->SetSndWrap(m_pSounds = new NotingSound());
 }
 
 TEST_P(SoundManagerTest, TheNewAndTheChangeDialogPreviewTheirFileInTheReservedSlot)
