@@ -5,6 +5,7 @@
 
 #include "EditorFolderTest.h"
 #include "EditorPaths.h"
+#include "LanguageFileLines.h"
 
 #include <gtest/gtest.h>
 
@@ -28,22 +29,9 @@ std::string ShippedTextPath()
     return ToUtf8(EditorTexts::PathOf(Qo_String(EditorTexts::ENGLISH_FILE)));
 }
 
-// Line N of the file is text N; index 0 stands for no text.
 std::vector<std::string> ShippedTextLines()
 {
-    std::ifstream file(ShippedTextPath(), std::ios::binary);
-    EXPECT_TRUE(file.good()) << ShippedTextPath();
-    std::ostringstream content;
-    content << file.rdbuf();
-    std::vector<std::string> lines{""};
-    std::istringstream stream(content.str());
-    for (std::string line; std::getline(stream, line);)
-    {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+    return LanguageFileLines(ShippedTextPath());
 }
 
 class EditorTextsTest : public EditorFolderTest

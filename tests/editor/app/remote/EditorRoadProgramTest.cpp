@@ -10,6 +10,7 @@
 
 #include "CGUIKeyboardEvent.h"
 #include "MessageBoxCmd.h"
+#include "ProgressDialog.h"
 #include "RemoteProgram.h"
 
 #include <gtest/gtest.h>
@@ -1450,6 +1451,13 @@ protected:
             << "File > Recent projects > " << PROJECT_NAME << " does not show " << DIALOG_NAME << " on the canvas";
         EXPECT_TRUE(Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty())
             << "the reopen of the project the designer made asks a question";
+        // Nothing asked, the road goes on as soon as the open's progress
+        // window, which holds the input while it shows, has gone.
+        ASSERT_TRUE(Eventually([&] { return Json(qev::ProgressDialog::DIALOG_ID).bInvisible; }))
+            << "the open's progress window stays up";
+        // The menu that chose the project keeps the keyboard; the designer
+        // leaves it.
+        PressKey(GK_ESCAPE);
         EXPECT_FALSE(ToolWindowShowing(DIALOG_NAME).body.empty()) << "the dialog list does not show " << DIALOG_NAME;
 
         m_Canvas = ToolWindowShowing(std::string(DIALOG_NAME) + " / ");

@@ -15,6 +15,11 @@
 #include "EditorPaths.h"
 #include "EditorTexts.h"
 #include "KeyboardEditorDialog.h"
+#include "LoadProjectCmd.h"
+#include "NewProjectCmd.h"
+#include "NewProjectDialog.h"
+#include "SaveProjectAsCmd.h"
+#include "SaveProjectAsDialog.h"
 #include "QEVQuitCmd.h"
 #include "ShowTextTruncationDialogCmd.h"
 #include "ShownTexts.h"
@@ -79,7 +84,9 @@ protected:
         m_Source = source;
         m_Shown.clear();
         Handler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(pCommand));
-        Run();
+        // An open runs one step a turn.
+        for (int turn = 0; turn < 10; ++turn)
+            Run();
         return m_Shown;
     }
 
@@ -155,6 +162,21 @@ protected:
         }
     }
 
+    // The project window shown, its folder and name fields filled as the
+    // user types them, then the command of its OK button.
+    std::vector<ReadBox> BoxesOfProjectWindow(const std::string& source, Qo_Int32 window, ObjectHandle_t folderField,
+                                              ObjectHandle_t nameField, CGUICommand* pCommand)
+    {
+        Registered().ShowDialog(window, 4, 1, 0);
+        Run();
+        SetFieldText(window, folderField, PathOf("other"));
+        SetFieldText(window, nameField, "Old");
+        std::vector<ReadBox> boxes = BoxesOf(source, pCommand);
+        Registered().HideDialog(window);
+        Run();
+        return boxes;
+    }
+
     std::string m_Source;
     std::vector<ReadBox> m_Shown;
 };
@@ -169,7 +191,24 @@ TEST_F(QuestionWordingTest, EveryBoxThatTheCommandsShowAnswersInWordsThatFitTheQ
         std::vector<std::string> labels;
     };
     const std::vector<std::string> yesNo{"No", "Yes"};
+    // A project that the new one or the copy would replace.
+    MakeFolder("other/Old");
+    MakeFile("other/Old/Old.qvp", "<project/>");
     const Case cases[] = {
+        {"NewProjectCmd",
+         [&] {
+             return BoxesOfProjectWindow("NewProjectCmd", 679, qev::NewProjectDialog::FOLDER_FIELD_ID,
+                                         qev::NewProjectDialog::NAME_FIELD_ID,
+                                         new qev::NewProjectCmd(qev::NewProjectCmd::MODE_CHECK));
+         },
+         yesNo},
+        {"SaveProjectAsCmd",
+         [&] {
+             return BoxesOfProjectWindow("SaveProjectAsCmd", 691, qev::SaveProjectAsDialog::FOLDER_FIELD_ID,
+                                         qev::SaveProjectAsDialog::NAME_FIELD_ID,
+                                         new qev::SaveProjectAsCmd(qev::SaveProjectAsCmd::STEP_CHECK));
+         },
+         yesNo},
         {"QEVQuitCmd",
          [&] {
              states.MarkModified();
@@ -196,6 +235,15 @@ TEST_F(QuestionWordingTest, EveryBoxThatTheCommandsShowAnswersInWordsThatFitTheQ
         {"ChangeGenResCmd",
          [&] { return BoxesOf("ChangeGenResCmd", Conflict<qev::ChangeGenResCmd>(false).CreateConflictQuestion()); },
          {"Overwrite", "Cancel"}},
+        // Last: it closes the project and opens it again.
+        {"LoadProjectCmd (a folder nobody answered for)",
+         [&] {
+             const Qo_String folder = Workspace().GetWorkspaceDirectory();
+             Workspace().Close(false);
+             qev::UserSettings::GetInstance()->ForgetProjectFolderTrust(folder);
+             return BoxesOf("LoadProjectCmd", new qev::LoadProjectCmd(folder, Utf8Text("List")));
+         },
+         {"Trust", "Do not trust"}},
     };
     for (const Case& c : cases)
     {
