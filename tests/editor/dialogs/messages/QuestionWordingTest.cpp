@@ -1,7 +1,8 @@
 // The words of the editor's questions and buttons as its English files give
-// them: every message box that the editor's commands show, and every button
-// of every window, answers in words that fit what it does. "Save" and
-// "Don't save" answer only a question about saving.
+// them: the boxes that the command classes build when they run, every box
+// that a button or a key of a window holds, and every button of every
+// window answer in words that fit what they do. "Save" and "Don't save"
+// answer only a question about saving.
 
 #include "ResourceDialogTestSupport.h"
 
