@@ -323,6 +323,26 @@ TEST_F(PSDImportCommandsTest, ImagesWithoutDialogsMakeOnlyTheBitmaps)
     EXPECT_EQ(&importer, &Importer());
 }
 
+// Without dialogs a layer gives an image or nothing: a text layer is named
+// in the log, a pixel layer is not.
+TEST_F(PSDImportCommandsTest, ImagesOnlyNameTheLayersThatGaveNoImage)
+{
+    EngineText_t title;
+    title.fonts.clear();
+    WriteAndChoose(GroupOf("Main", {SmallLayer("pic"), TextLayer("title", title)}));
+    Set(542, false);
+    m_Log.lines.clear();
+    Press(PROCESS_WINDOW, 550);
+    std::vector<std::string> warnings;
+    for (const std::string& line : m_Log.lines)
+    {
+        if (line.rfind("WARNING: ", 0) == 0)
+            warnings.push_back(line);
+    }
+    EXPECT_EQ(warnings, std::vector<std::string>{"WARNING: CPSDImporter::ReportLayersWithoutResult: The layer 'title' in "
+                                                 "'Main' gave neither an object nor an image.\n"});
+}
+
 // An unchecked row keeps its group out of the bitmaps, the objects and the
 // dialogs; with images off the controls get image 0.
 TEST_F(PSDImportCommandsTest, AnUncheckedRowAndImagesOffAreLeftOut)
