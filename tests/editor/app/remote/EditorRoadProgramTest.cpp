@@ -10,6 +10,7 @@
 
 #include "CGUIKeyboardEvent.h"
 #include "MessageBoxCmd.h"
+#include "PsdFileBuilder.h"
 #include "RemoteProgram.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,23 @@ constexpr uint32_t IMAGE_COLOUR = 0x2080E0u;
 constexpr float TRACK_INSET = 3.0f;
 // A template of the controls window is at least this high; its label less.
 constexpr float TEMPLATE_MIN_HEIGHT = 40.0f;
+
+// The Photoshop file the road imports: a document of two dialogs, the
+// lower one holding a text layer and a CONT group of two tagged buttons,
+// each drawn at its place in the document.
+constexpr const char* PSD_FILE = "design.psd";
+constexpr int PSD_WIDTH = 800;
+constexpr int PSD_HEIGHT = 480;
+constexpr const char* PSD_FIRST_DIALOG = "Menu";
+constexpr const char* PSD_SECOND_DIALOG = "Home";
+// The text layer's text, as the editor stores it (UTF-8), and its place.
+constexpr const char* PSD_TEXT = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC";
+constexpr float PSD_TEXT_X = 100.0f;
+constexpr float PSD_TEXT_Y = 100.0f;
+// The two buttons and the logo of the first dialog, where the document
+// draws them: x, y, width, height.
+constexpr float PSD_BUTTONS[2][4] = {{100.0f, 350.0f, 200.0f, 50.0f}, {500.0f, 350.0f, 200.0f, 50.0f}};
+constexpr float PSD_LOGO[4] = {20.0f, 20.0f, 40.0f, 30.0f};
 
 // A point on the screen.
 struct Point
@@ -772,6 +790,17 @@ protected:
     }
 
     void PressKey(int iKeyIdentifier) { Send("key:0," + std::to_string(iKeyIdentifier)); }
+
+    // The pointer moved to the point, once the program has played the move.
+    void PointAt(const Point& point)
+    {
+        const std::string target =
+            std::to_string(static_cast<int>(point.x)) + "," + std::to_string(static_cast<int>(point.y));
+        Send("mm:" + target + "," + target);
+        const auto played = std::chrono::steady_clock::now() + std::chrono::milliseconds(MOVE_STEP_MS);
+        while (std::chrono::steady_clock::now() < played)
+            Json(m_iSettleID);
+    }
 
     // Presses the button at one place, moves the pointer with the button
     // held to the other and lets go there.
@@ -1407,6 +1436,22 @@ protected:
         return 0;
     }
 
+    // Quit through the menu and started again with the same home: the new
+    // run's objects are looked for afresh.
+    void QuitAndStartAgain()
+    {
+        QuitThroughTheMenu();
+        ASSERT_FALSE(HasFatalFailure());
+        m_iNextID = 1;
+        m_iLargestID = 1;
+        m_Found.clear();
+        m_ToolWindows.clear();
+        m_ToolPlaces.clear();
+        m_Names.clear();
+        ASSERT_TRUE(Restart());
+        Start();
+    }
+
     // Quit through the menu, started again with the same home, the project
     // opened through File > Recent projects: the canvas shows the dialog
     // with its controls where they were, with the values typed and the
@@ -1427,16 +1472,7 @@ protected:
             if (!window.bInvisible)
                 windowSizes[id] = {window.width, window.height};
         }
-        QuitThroughTheMenu();
-        ASSERT_FALSE(HasFatalFailure());
-        m_iNextID = 1;
-        m_iLargestID = 1;
-        m_Found.clear();
-        m_ToolWindows.clear();
-        m_ToolPlaces.clear();
-        m_Names.clear();
-        ASSERT_TRUE(Restart());
-        Start();
+        QuitAndStartAgain();
         ASSERT_FALSE(HasFatalFailure());
         // The next start lays the tool windows out as they were left.
         for (const auto& [id, size] : windowSizes)
@@ -1497,6 +1533,201 @@ protected:
             ASSERT_FALSE(HasFatalFailure()) << "the reopened " << before.className << " by its ID name";
         }
         EXPECT_EQ(AttributeShown("ImageID"), IMAGE_NAME) << "the reopened image control's image";
+    }
+
+    // ---- The Photoshop import ----
+
+    // The document as a designer's tool writes it: layers of one colour, a
+    // text layer whose engine data holds its text in UTF-16, the groups'
+    // sections, the bottom-most layer first.
+    std::filesystem::path WritePhotoshopFile() const
+    {
+        const auto layer = [](const std::string& name, const float (&place)[4]) {
+            const auto at = [&](int i) { return static_cast<std::int32_t>(place[i]); };
+            const std::int32_t width = at(2);
+            const std::int32_t height = at(3);
+            PsdBytes_t red(static_cast<size_t>(width * height), 0x20);
+            PsdBytes_t green(red.size(), 0x80);
+            PsdBytes_t blue(red.size(), 0xE0);
+            return PsdPixelLayer(name, at(0), at(1), at(0) + width, at(1) + height,
+                                 {PsdRawChannel(0, red), PsdRawChannel(1, green), PsdRawChannel(2, blue)});
+        };
+        const std::u16string text = u"Gr\u00FC\u00DFe \u20AC";
+        const std::string engineData = "\n\n<<\n\t/EngineDict\n\t<<\n\t\t/Editor << /Text (\xFE\xFF" +
+                                       PsdUtf16Text(text) +
+                                       ") >>\n\t\t/Rendered << /Shapes << /Children [ << /Cookie << /Photoshop << "
+                                       "/BoxBounds [ 0.0 0.0 240.0 40.0 ] >> >> >> ] >> >>\n\t>>\n>>\n";
+        PsdFileLayer_t title = PsdPixelLayer("title", 90, 95, 330, 145);
+        title.blocks.push_back(PsdTypeToolBlock(engineData, PSD_TEXT_X, PSD_TEXT_Y));
+        title.blocks.push_back(PsdUnicodeNameBlock(u"title"));
+        PsdFileDocument_t document;
+        document.width = PSD_WIDTH;
+        document.height = PSD_HEIGHT;
+        // Home, bottom-most: its CONT group, then its text above it.
+        document.layers = {PsdEndOfGroup(),
+                           PsdEndOfGroup(),
+                           PsdEndOfGroup(),
+                           layer("back_IMG", PSD_BUTTONS[1]),
+                           PsdGroupLayer("back_BTN", 1),
+                           PsdEndOfGroup(),
+                           layer("ok_IMG", PSD_BUTTONS[0]),
+                           PsdGroupLayer("ok_BTN", 1),
+                           PsdGroupLayer("bar_CONT", 1),
+                           title,
+                           PsdGroupLayer(PSD_SECOND_DIALOG, 1, 0, 0, PSD_WIDTH, PSD_HEIGHT),
+                           // Menu, top-most.
+                           PsdEndOfGroup(),
+                           layer("logo", PSD_LOGO),
+                           PsdGroupLayer(PSD_FIRST_DIALOG, 1, 0, 0, PSD_WIDTH, PSD_HEIGHT)};
+        const PsdBytes_t bytes = BuildPsdFile(document);
+        const std::filesystem::path file = m_Folder / PSD_FILE;
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return file;
+    }
+
+    // The dialog the canvas shows under its name, and its objects: the
+    // records of the canvas and the index of the dialog's.
+    bool CanvasDialog(const std::string& name, std::vector<Record>& rCanvas, int& rDialog)
+    {
+        const Shown canvas = ToolWindowShowing(name + " / ");
+        if (canvas.body.empty())
+            return false;
+        rCanvas = Records(canvas.body);
+        // The dialog lies inside the canvas's frame of its size: the
+        // innermost composite of that size.
+        rDialog = -1;
+        for (int i = -1; (i = FindRecord(rCanvas, [](const Record& record) {
+                              return record.id != 0 && record.classID == COMPOSITE_CLASS &&
+                                     record.width == PSD_WIDTH && record.height == PSD_HEIGHT;
+                          }, i)) >= 0;)
+            rDialog = i;
+        return rDialog >= 0;
+    }
+
+    // What of the imported dialog is not shown at its place; empty when all
+    // is: the buttons and the text field of Home, the logo of Menu, each
+    // a child of its dialog.
+    std::string ImportedDialogDiffers(const std::string& name)
+    {
+        std::vector<Record> canvas;
+        int iDialog = -1;
+        if (!CanvasDialog(name, canvas, iDialog))
+            return "the canvas shows no dialog " + name + " of " + std::to_string(PSD_WIDTH) + " x " +
+                   std::to_string(PSD_HEIGHT);
+        const auto shownAt = [&](int iClassID, const float (&place)[4]) {
+            return FindRecord(canvas, [&](const Record& record) {
+                       return record.parent == iDialog && record.classID == iClassID && record.x == place[0] &&
+                              record.y == place[1] && record.width == place[2] && record.height == place[3];
+                   }) >= 0;
+        };
+        if (name == PSD_FIRST_DIALOG)
+            return shownAt(IMAGE_CLASS, PSD_LOGO) ? std::string() : "no image at the logo's place";
+        for (const auto& button : PSD_BUTTONS)
+        {
+            if (!shownAt(BUTTON_CLASS, button))
+                return "no button at " + std::to_string(static_cast<int>(button[0])) + "," +
+                       std::to_string(static_cast<int>(button[1]));
+        }
+        const int iText = FindRecord(canvas, [&](const Record& record) {
+            return record.parent == iDialog && record.classID == TEXT_FIELD_CLASS && record.x == PSD_TEXT_X &&
+                   record.y == PSD_TEXT_Y;
+        });
+        if (iText < 0)
+            return "no text field at " + std::to_string(static_cast<int>(PSD_TEXT_X)) + "," +
+                   std::to_string(static_cast<int>(PSD_TEXT_Y));
+        // The text resource that holds the text, the same once reopened.
+        const int iTextID = canvas[static_cast<size_t>(iText)].textID;
+        if (iTextID <= 0)
+            return "the text field shows no text resource";
+        if (m_iImportedTextID == 0)
+            m_iImportedTextID = iTextID;
+        if (iTextID != m_iImportedTextID)
+            return "the text field shows the text resource " + std::to_string(iTextID) + ", not " +
+                   std::to_string(m_iImportedTextID);
+        return std::string();
+    }
+
+    // Resources > Import Photoshop file...: the file typed into the import
+    // window, OK there and in the processing window with its options as
+    // they come; the success box. The canvas shows the dialog made last,
+    // its objects where the document draws them; saved and reopened, both
+    // dialogs show them so, and the project holds the text whole.
+    void ImportPhotoshopFile()
+    {
+        const std::filesystem::path file = WritePhotoshopFile();
+        ChooseMenu("Resources", "Import Photoshop file...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown window = ShownWindowWith("File:");
+        ASSERT_FALSE(window.body.empty());
+        std::vector<Record> records = Records(window.body);
+        const int iField = FieldAfter(records, "File:");
+        ASSERT_GE(iField, 0) << "the Photoshop import window has no file field";
+        Retype(window, records[static_cast<size_t>(iField)], FieldText(records, iField).size(), file.string());
+        ASSERT_TRUE(Eventually([&] { return FieldText(Records(Json(window.id).body), iField) == file.string(); }))
+            << "the file field does not show the typed path";
+        ClickButton(window, "OK");
+        const Shown process = ShownWindowWith("Import images");
+        ASSERT_FALSE(process.body.empty()) << "reading " << file << " shows no processing window";
+        for (const char* name : {PSD_FIRST_DIALOG, PSD_SECOND_DIALOG})
+            EXPECT_GE(FindText(Records(process.body), name), 0) << "the processing window lists no " << name;
+        ClickButton(process, "OK");
+        Shown box;
+        ASSERT_TRUE(Eventually([&] {
+            box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            return box.body.find("Successfully imported.") != std::string::npos;
+        })) << "the import ends without its success box: " << box.body.substr(0, 600);
+        ClickButton(box, "OK");
+        ASSERT_TRUE(Eventually([&] { return Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty(); }))
+            << "the success box stays";
+        std::string differs;
+        ASSERT_TRUE(Eventually([&] { return (differs = ImportedDialogDiffers(PSD_SECOND_DIALOG)).empty(); }))
+            << "after the import: " << differs;
+        for (const char* name : {PSD_FIRST_DIALOG, PSD_SECOND_DIALOG})
+            EXPECT_FALSE(ToolWindowSaying(name).body.empty()) << "the dialog list does not show " << name;
+
+        // Saved: the dialogs' files, the text whole in the project's texts.
+        ChooseMenu("File", "Save project");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !MenuEntryOffered("File", "Save project"); }))
+            << "File > Save project stays offered after the save";
+        for (const char* name : {PSD_FIRST_DIALOG, PSD_SECOND_DIALOG})
+            EXPECT_TRUE(std::filesystem::is_regular_file(ProjectFolder() / (std::string(name) + ".xml")))
+                << "the saved project has no dialog file of " << name;
+        bool bTextSaved = false;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(ProjectFolder()))
+            bTextSaved = bTextSaved || (entry.is_regular_file() && entry.path().extension() != ".png" &&
+                                        ReadFile(entry.path()).find(PSD_TEXT) != std::string::npos);
+        EXPECT_TRUE(bTextSaved) << "no file of the saved project holds the text \"" << PSD_TEXT << "\"";
+
+        // Reopened: each dialog, chosen in the dialog list, as it was.
+        QuitAndStartAgain();
+        ASSERT_FALSE(HasFatalFailure());
+        ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
+        ASSERT_FALSE(HasFatalFailure());
+        // A folder not yet trusted asks first.
+        Shown trust;
+        ASSERT_TRUE(Eventually([&] {
+            trust = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            bool bShown = false;
+            for (const char* name : {DIALOG_NAME, PSD_FIRST_DIALOG, PSD_SECOND_DIALOG})
+                bShown = bShown || !ToolWindowShowing(std::string(name) + " / ").body.empty();
+            return bShown || FindText(Records(trust.body), "Trust this project folder?") >= 0;
+        })) << "File > Recent projects > " << PROJECT_NAME << " opens nothing";
+        if (FindText(Records(trust.body), "Trust this project folder?") >= 0)
+            ClickButton(trust, "Trust");
+        for (const char* name : {PSD_FIRST_DIALOG, PSD_SECOND_DIALOG})
+        {
+            const Shown list = ToolWindowSaying(name);
+            const std::vector<Record> listed = Records(list.body);
+            const int iEntry = FindText(listed, name);
+            ASSERT_GE(iEntry, 0) << "the reopened project's dialog list shows no " << name;
+            // A table takes a click on the row the pointer rests on.
+            PointAt(At(list, listed[static_cast<size_t>(iEntry)], true));
+            ClickOn(list, listed[static_cast<size_t>(iEntry)]);
+            ASSERT_TRUE(Eventually([&] { return (differs = ImportedDialogDiffers(name)).empty(); }))
+                << "the reopened " << name << ", chosen in the dialog list: " << differs;
+        }
     }
 
     // Exported through Resources > Export...: the export folder typed into
@@ -2024,6 +2255,8 @@ protected:
     int m_iImageResource = 0;
     // The object ID names of the controls placed, by their IDs.
     std::map<int, std::string> m_Names;
+    // The text resource of the imported text field.
+    int m_iImportedTextID = 0;
 };
 
 TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
@@ -2077,11 +2310,15 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              RunSimulation();
          }},
-        {"8. a TouchGFX project imported through File > Open with its file type: the result box names the new "
+        {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
+         "e \xE2\x82\xAC\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
+         "the new dialogs' objects at their places, the text whole; saved and reopened, the same",
+         [this] { ImportPhotoshopFile(); }},
+        {"9. a TouchGFX project imported through File > Open with its file type: the result box names the new "
          "project's folder; the canvas shows its start screen with the widgets in their places, hidden where the "
          "designer hides them, and the custom container's instance",
          [this] { ImportTouchGfx(); }},
-        {"9. quit through the menu: the saved project is left after the one question, the program exits with 0",
+        {"10. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},
     };
     // A step skipped for a fault of the program says so; the road goes on
