@@ -5,6 +5,7 @@
 #include "CGUITrace.h"
 #include "CGfxEnvWin.h"
 #include "CGfxWrapOGL.h"
+#include "FilledShape.h"
 #include "GLBackEndTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,32 @@ TEST_F(GfxWrapGLTest, CurvesAndPolygonsFillTheirArea)
     const float afReversed[] = {10, 40, 40, 40, 40, 10, 10, 10};
     m_pGfx->PolygonImpl(afReversed, 8, true);
     EXPECT_TRUE(Near(Pixel(25, 25), BLACK));
+}
+
+TEST_F(GfxWrapGLTest, AFilledShapeBlendsWithItsFillColoursAlpha)
+{
+    struct Case
+    {
+        Qo_UInt32 uiFill;
+        Rgba inside;
+    };
+    // Over white the blend keeps (255 - alpha) / 255 of it: half black is
+    // the half mix, opaque black is black.
+    const Case cases[] = {{0x80000000u, {127, 127, 127, 255}},
+                          {0x40FF0000u, {255, 191, 191, 255}},
+                          {0xFF000000u, {0, 0, 0, 255}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.uiFill);
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const std::unique_ptr<CGUIShape> pShape(NewFilledShape(nullptr, 20.0f, 20.0f, 40.0f, 30.0f, c.uiFill));
+        pShape->UpdateGeometry();
+        pShape->DoDraw();
+        EXPECT_TRUE(Near(Pixel(40, 35), c.inside, 1)) << Text(Pixel(40, 35));
+        EXPECT_TRUE(Near(Pixel(5, 5), {255, 255, 255, 255}, 0)) << Text(Pixel(5, 5));
+    }
+    glClearColor(0, 0, 0, 0);
 }
 
 TEST_F(GfxWrapGLTest, ImagesGetPowerOfTwoTexturesAndKeepTheirSize)
