@@ -187,6 +187,26 @@ TEST_F(GfxWrapGLTest, AnOutlinedRectangleRunsAlongItsFirstAndLastPixels)
             << "(" << c.iX << ", " << c.iY << ") is " << Text(Pixel(c.iX, c.iY));
 }
 
+TEST_F(GfxWrapGLTest, APolygonOutlineRunsAlongThePixelsItsPointsName)
+{
+    // Its sides lie on pixel edges: each lands on the pixels its points name,
+    // as the player's lines do, not on their neighbours.
+    m_pGfx->SetForegroundColorImpl(255, 255, 255, 255);
+    const float afSquare[] = {20, 20, 30, 20, 30, 30, 20, 30};
+    m_pGfx->PolygonImpl(afSquare, 8, false);
+    const Rgba WHITE{255, 255, 255, 255};
+    struct Case
+    {
+        int iX, iY;
+        Rgba expected;
+    };
+    const Case cases[] = {{20, 25, WHITE}, {30, 25, WHITE}, {25, 20, WHITE}, {25, 30, WHITE},
+                          {19, 25, BLACK}, {29, 25, BLACK}, {25, 19, BLACK}, {25, 29, BLACK}};
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(Pixel(c.iX, c.iY), c.expected))
+            << "(" << c.iX << ", " << c.iY << ") is " << Text(Pixel(c.iX, c.iY));
+}
+
 TEST_F(GfxWrapGLTest, CurvesAndPolygonsFillTheirArea)
 {
     struct Case
@@ -297,6 +317,51 @@ TEST_F(GfxWrapGLTest, AFileThatCannotBeDecodedIsNoImage)
     const std::string expected =
         "ERROR: CGfxWrapGL::LoadImgImpl: Problem loading the image from file:\nFilename: '/nonexistent/picture.png'.\n";
     EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), expected), log.lines.end());
+}
+
+TEST_F(GfxWrapGLTest, ImagesLandAndAreSampledAsThePlayerBlitsThem)
+{
+    // A 2 x 2 image, its left column black and its right one white.
+    std::vector<Qo_UByte>& pixels = m_Images.emplace_back(16, 255);
+    for (size_t i : {0u, 8u})
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = 0;
+    m_pGfx->LoadImgFromMemoryImpl(pixels.data(), 2, 2, 0x4000002, 1);
+    struct Case
+    {
+        const char* name;
+        float fX, fWidth;
+        int iFirstColumn;
+        // The grey of each column from the first on; -1 ends the row.
+        int aiGrey[7];
+    };
+    // Stretched, the destination starts at the whole position and is as wide
+    // as the width rounded up: 4.2 gives 5 columns. The player spreads the
+    // samples from the first texel to a hair before the last: step
+    // trunc(1 x 65536 / 4) - 1 = 16383, so column i shows i x 16383 / 65536
+    // of the white. Unscaled (the whole width equal to the image's), the
+    // image is copied from the whole position.
+    const Case cases[] = {
+        {"stretched", 3.6f, 4.2f, 3, {0, 64, 127, 191, 255, -1}},
+        {"unscaled from a fractional place", 10.5f, 2.5f, 10, {0, 255, -1}},
+    };
+    for (const Case& c : cases)
+    {
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        m_pGfx->BlitImgExtImpl(1, 0, 0, 2, 2, c.fX, 20.0f, c.fWidth, 2.0f, 255, 0, 0.5f, 0.5f);
+        EXPECT_TRUE(Near(Pixel(c.iFirstColumn - 1, 20), RED, 0)) << c.name << " before";
+        int i = 0;
+        for (; c.aiGrey[i] >= 0; ++i)
+        {
+            const Rgba grey{c.aiGrey[i], c.aiGrey[i], c.aiGrey[i], 255};
+            for (int y : {20, 21})
+                EXPECT_TRUE(Near(Pixel(c.iFirstColumn + i, y), grey, 1))
+                    << c.name << " column " << i << " row " << y << ": " << Text(Pixel(c.iFirstColumn + i, y));
+        }
+        EXPECT_TRUE(Near(Pixel(c.iFirstColumn + i, 20), RED, 0)) << c.name << " after";
+        EXPECT_TRUE(Near(Pixel(c.iFirstColumn, 22), RED, 0)) << c.name << " below";
+    }
+    glClearColor(0, 0, 0, 0);
 }
 
 TEST_F(GfxWrapGLTest, BlitsMapTheSourceRectangleAndDrawNothingInvisible)
