@@ -1199,8 +1199,128 @@ void CGfxWrapGL::DrawVertices(GLenum eMode, const float* pfVertices, Qo_UInt32 u
     glDrawArrays(eMode, 0, static_cast<GLsizei>(uiVertices));
 }
 
+// The player's renderer draws a thin line one pixel per step along its major
+// axis, both ends included, splitting the pixel between the two rows (or
+// columns) its position falls between; a wide line as a band laid along it,
+// scanned position by position (16.16 fixed point): half a pixel narrower
+// than its width, its ends moved out by an eighth of that width, its centre
+// half a pixel down, each target pixel covered by the share of it the band
+// covers, the first and the last position fading in and out. Along an axis
+// both give whole runs of one coverage, drawn here as blended quads.
+bool CGfxWrapGL::DrawAxisBand(float fX1, float fY1, float fX2, float fY2)
+{
+    const bool bThin = m_fLineWidth <= 1.0f;
+    // The renderer takes a line with equal extents, a point too, as running
+    // along y.
+    const bool bHorizontal = fY1 == fY2 && fX1 != fX2;
+    const bool bVertical = fX1 == fX2 && (fY1 != fY2 || bThin);
+    if (!(bHorizontal || bVertical))
+        return false;
+    // Along the major axis from the lower coordinate on.
+    float fMajor1 = bHorizontal ? fX1 : fY1, fMajor2 = bHorizontal ? fX2 : fY2;
+    const float fMinor = bHorizontal ? fY1 : fX1;
+    if (fMajor2 < fMajor1)
+        std::swap(fMajor1, fMajor2);
+    const float fDelta = fMajor2 - fMajor1;
+    struct Band_t
+    {
+        Qo_Int32 iFrom, iTo;
+        int iCover;
+    };
+    Band_t bands[3];
+    Qo_Int32 iFirst = 0, iEnd = 0, iStart = 0, iFar = 0, iCosine = 0;
+    if (bThin)
+    {
+        iStart = Qo_TruncateToInt(fMajor1 * FIXED_ONE);
+        iFirst = (iStart + 0x7FFF) & static_cast<Qo_Int32>(0xFFFF0000u);
+        iEnd = iStart + Qo_TruncateToInt(fDelta * FIXED_ONE);
+        const Qo_Int32 iPosition = Qo_TruncateToInt(fMinor * FIXED_ONE);
+        const Qo_Int32 iRow = iPosition >> 16;
+        const int iFraction = (iPosition >> 8) & 0xFF;
+        bands[0] = {iRow, iRow + 1, 255 - iFraction};
+        bands[1] = {iRow + 1, iRow + 2, iFraction};
+        bands[2] = {0, 0, 0};
+    }
+    else
+    {
+        const float fLength = static_cast<float>(std::sqrt(static_cast<double>(fDelta * fDelta)));
+        if (fLength <= 0.0001f)
+            return true;
+        iCosine = Qo_TruncateToInt((1.0f / fLength) * fDelta * FIXED_ONE);
+        const Qo_Int32 iWidth = Qo_TruncateToInt(std::max(1.0f, m_fLineWidth - 0.5f) * FIXED_ONE);
+        const Qo_Int32 iP =
+            Qo_TruncateToInt(static_cast<float>(iCosine) / FIXED_ONE * static_cast<float>(iWidth / 2));
+        iStart = Qo_TruncateToInt(fMajor1 * FIXED_ONE) - (iP >> 2);
+        iEnd = iStart + Qo_TruncateToInt(fDelta * FIXED_ONE) + (iP >> 1);
+        iFar = Qo_TruncateToInt(fLength * FIXED_ONE) + (iWidth >> 2) + 0x10000;
+        iFirst = (iStart + 0x7FFF) & static_cast<Qo_Int32>(0xFFFF0000u);
+        const Qo_Int32 iCentre = Qo_TruncateToInt(fMinor * FIXED_ONE) + 0x8000;
+        const Qo_Int32 iTop = iCentre - iP, iBottom = iCentre + iP;
+        const Qo_Int32 iTopRow = iTop >> 16, iBottomRow = iBottom >> 16;
+        if (iBottomRow - iTopRow < 1)
+            return true;
+        // The top row, the ones between, the bottom one when the band
+        // reaches into it.
+        bands[0] = {iTopRow, iTopRow + 1, 255 - ((iTop >> 8) & 0xFF)};
+        bands[1] = {iTopRow + 1, iBottomRow, 255};
+        bands[2] = {iBottomRow, iBottomRow + 1, (iBottom >> 8) & 0xFF};
+    }
+    PreparePrimitive();
+    EnableBlending();
+    const float fH = static_cast<float>(GetVirtualScreenHeight());
+    const auto drawRun = [&](Qo_Int32 iFrom, Qo_Int32 iTo, int iAlong) {
+        for (const Band_t& band : bands)
+        {
+            const int iCover = std::min(iAlong, band.iCover);
+            if (band.iTo <= band.iFrom || iCover <= 0)
+                continue;
+            // The renderer's blend weighs an odd coverage as the next even one.
+            const float fShare = static_cast<float>(iCover + (iCover & 1)) / 256.0f;
+            SetShaderColor(m_fRed, m_fGreen, m_fBlue, m_fAlpha * fShare);
+            const float fA1 = static_cast<float>(iFrom), fA2 = static_cast<float>(iTo);
+            const float fB1 = static_cast<float>(band.iFrom), fB2 = static_cast<float>(band.iTo);
+            const float fLeft = bHorizontal ? fA1 : fB1, fRight = bHorizontal ? fA2 : fB2;
+            const float fUpper = bHorizontal ? fB1 : fA1, fLower = bHorizontal ? fB2 : fA2;
+            const float afQuad[8] = {fLeft, fH - fUpper, fLeft, fH - fLower, fRight, fH - fLower, fRight, fH - fUpper};
+            DrawVertices(GL_TRIANGLE_FAN, afQuad, 4);
+        }
+    };
+    if (bThin)
+    {
+        if (iFirst <= iEnd)
+            drawRun(iFirst >> 16, (iEnd >> 16) + 1, 255);
+    }
+    else
+    {
+        // Runs of positions of one coverage along the line.
+        Qo_Int32 iRunStart = 0, iRunCover = -1, iPosition = iFirst;
+        Qo_Int32 iDistance =
+            Qo_TruncateToInt(static_cast<float>(iFirst - iStart) / FIXED_ONE * static_cast<float>(iCosine));
+        for (; iPosition <= iEnd; iPosition += 0x10000, iDistance += iCosine)
+        {
+            int iAlong = -1;
+            if (iDistance > 0 && iFar - iDistance >= 0)
+                iAlong = iDistance < 0x10000 ? iDistance >> 8
+                                             : (iFar - iDistance < 0x10000 ? (iFar - iDistance) >> 8 : 255);
+            if (iAlong != iRunCover)
+            {
+                if (iRunCover > 0)
+                    drawRun(iRunStart, iPosition >> 16, iRunCover);
+                iRunStart = iPosition >> 16;
+                iRunCover = iAlong;
+            }
+        }
+        if (iRunCover > 0)
+            drawRun(iRunStart, iPosition >> 16, iRunCover);
+    }
+    SetShaderColor(m_fRed, m_fGreen, m_fBlue, m_fAlpha);
+    return true;
+}
+
 void CGfxWrapGL::LineImpl(const float& fX1, const float& fY1, const float& fX2, const float& fY2)
 {
+    if (DrawAxisBand(fX1, fY1, fX2, fY2))
+        return;
     PreparePrimitive();
     const float fH = static_cast<float>(GetVirtualScreenHeight());
     const float afVertices[4] = {fX1 + PIXEL_OFFSET, fH - (fY1 + PIXEL_OFFSET), fX2 + PIXEL_OFFSET,
@@ -1210,6 +1330,17 @@ void CGfxWrapGL::LineImpl(const float& fX1, const float& fY1, const float& fX2, 
 
 void CGfxWrapGL::RectImpl(const float& fX1, const float& fY1, const float& fX2, const float& fY2)
 {
+    // A wide outline is the player's four banded sides, clockwise from the
+    // top left, on the rectangle's last pixels.
+    if (m_fLineWidth > 1.0f)
+    {
+        const float afCorners[5][2] = {{fX1, fY1}, {fX2 - 1.0f, fY1}, {fX2 - 1.0f, fY2 - 1.0f}, {fX1, fY2 - 1.0f},
+                                       {fX1, fY1}};
+        for (int i = 0; i < 4; ++i)
+            if (!DrawAxisBand(afCorners[i][0], afCorners[i][1], afCorners[i + 1][0], afCorners[i + 1][1]))
+                LineImpl(afCorners[i][0], afCorners[i][1], afCorners[i + 1][0], afCorners[i + 1][1]);
+        return;
+    }
     PreparePrimitive();
     const float fH = static_cast<float>(GetVirtualScreenHeight());
     const float fLeft = fX1 + PIXEL_OFFSET, fTop = fY1 + PIXEL_OFFSET;

@@ -214,6 +214,9 @@ protected:
     // Uploads vertices of x, y, u and v and points the position and the
     // texture coordinate at them.
     void UploadTexturedVertices(const float* pfVertices, GLsizeiptr iBytes);
+    // A line wider than a pixel along an axis, as the player's renderer bands
+    // it: false, with nothing drawn, for any other line.
+    bool DrawAxisBand(float fX1, float fY1, float fX2, float fY2);
     // Draws the triangles of the bound texture, with nearest sampling when
     // asked for.
     void DrawTexturedTriangles(GLenum eMode, GLsizei iVertices, bool bNearest);

@@ -207,6 +207,71 @@ TEST_F(GfxWrapGLTest, APolygonOutlineRunsAlongThePixelsItsPointsName)
             << "(" << c.iX << ", " << c.iY << ") is " << Text(Pixel(c.iX, c.iY));
 }
 
+TEST_F(GfxWrapGLTest, AThinLineAlongAnAxisCoversThePixelsThePlayersCovers)
+{
+    // Both ends included: (2, 5) to (6, 5) sets columns 2 to 6 of row 5.
+    // Between two rows, at 5.5, the line is split half and half between
+    // rows 5 and 6 (the renderer weighs 127 as 128); vertical lines alike.
+    struct Case
+    {
+        const char* name;
+        float fX1, fY1, fX2, fY2;
+        struct
+        {
+            int iX, iY, iGrey;
+        } pixels[6];
+    };
+    const Case cases[] = {
+        {"on a row", 6, 5, 2, 5, {{1, 5, 0}, {2, 5, 255}, {6, 5, 255}, {7, 5, 0}, {4, 4, 0}, {4, 6, 0}}},
+        {"between rows", 2, 5.5f, 6, 5.5f, {{2, 5, 127}, {2, 6, 127}, {6, 6, 127}, {7, 5, 0}, {4, 4, 0}, {4, 7, 0}}},
+        {"on a column", 8, 2, 8, 6, {{8, 1, 0}, {8, 2, 255}, {8, 6, 255}, {8, 7, 0}, {7, 4, 0}, {9, 4, 0}}},
+    };
+    for (const Case& c : cases)
+    {
+        glClear(GL_COLOR_BUFFER_BIT);
+        m_pGfx->SetForegroundColorImpl(255, 255, 255, 255);
+        m_pGfx->LineImpl(c.fX1, c.fY1, c.fX2, c.fY2);
+        for (const auto& p : c.pixels)
+            EXPECT_TRUE(Near(Pixel(p.iX, p.iY), {p.iGrey, p.iGrey, p.iGrey, 255}, 1))
+                << c.name << " (" << p.iX << ", " << p.iY << ") is " << Text(Pixel(p.iX, p.iY));
+    }
+}
+
+TEST_F(GfxWrapGLTest, AWideLineAlongAnAxisIsTheBandThePlayerDraws)
+{
+    // Width 3 from (10, 10) to (30, 10), as the player's renderer bands it:
+    // 2.5 wide, centred at 10.5, from 9.25 to 11.75, its ends moved out by
+    // 0.3125. Column 10 fades in at 80 of 255 in rows 9 to 11; columns 11 to
+    // 30 cover row 9 by 191, row 10 fully and row 11 by 192; column 31 lies
+    // past the end. The same vertically, with x and y exchanged.
+    const auto level = [](int iCover) { return 255 * (iCover + (iCover & 1)) / 256; };
+    struct Case
+    {
+        int iColumn, iRow, iGrey;
+    };
+    const Case cases[] = {{9, 10, 0},           {10, 9, level(80)},   {10, 10, level(80)}, {10, 11, level(80)},
+                          {11, 9, level(191)},  {20, 10, 255},        {30, 11, level(192)}, {20, 8, 0},
+                          {20, 12, 0},          {31, 10, 0}};
+    for (bool bVertical : {false, true})
+    {
+        glClear(GL_COLOR_BUFFER_BIT);
+        m_pGfx->SetForegroundColorImpl(255, 255, 255, 255);
+        const float fOld = m_pGfx->SetLineWidth(3.0f);
+        if (bVertical)
+            m_pGfx->LineImpl(10, 30, 10, 10);
+        else
+            m_pGfx->LineImpl(30, 10, 10, 10);
+        m_pGfx->SetLineWidth(fOld);
+        for (const Case& c : cases)
+        {
+            const int iX = bVertical ? c.iRow : c.iColumn, iY = bVertical ? c.iColumn : c.iRow;
+            EXPECT_TRUE(Near(Pixel(iX, iY), {c.iGrey, c.iGrey, c.iGrey, 255}, 1))
+                << (bVertical ? "vertical" : "horizontal") << " (" << iX << ", " << iY << ") is "
+                << Text(Pixel(iX, iY));
+        }
+    }
+}
+
 TEST_F(GfxWrapGLTest, CurvesAndPolygonsFillTheirArea)
 {
     struct Case
