@@ -9,6 +9,8 @@
 // something the program shows or does; its limit only ends a hung run.
 
 #include "CGUIKeyboardEvent.h"
+#include "CanvasSession.h"
+#include "DialogPictures.h"
 #include "MessageBoxCmd.h"
 #include "PsdFileBuilder.h"
 #include "RemoteProgram.h"
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -154,8 +157,6 @@ constexpr const char* PROJECT_NAME = "Road";
 constexpr const char* DIALOG_NAME = "Dialog_1";
 // The player's run on the export: long enough to show the start dialog.
 constexpr const char* PLAYER_RUN_MS = "500";
-// How far a colour of the player's screenshot may be from another.
-constexpr int COLOUR_TOLERANCE = 8;
 // How far from the editor's place the player may show a control.
 constexpr int PLACE_TOLERANCE = 2;
 // How far outside a control the player shows the dialog's background.
@@ -1813,63 +1814,23 @@ protected:
     }
 
     // The player run on the export: its screenshot shows the dialog with
-    // the button and the text field where the editor placed them.
+    // the button and the text field where the editor placed them, and the
+    // whole dialog as the editor's canvas shows it.
     void PlayExport()
     {
 #if defined(RAVELRUN_PROGRAM)
-        std::string program = RAVELRUN_PROGRAM;
+        const std::string program = RAVELRUN_PROGRAM;
 #else
         GTEST_SKIP() << "this build has no player to play the export";
-        std::string program;
+        const std::string program;
 #endif
+        using dialog_pictures::Box;
+        using dialog_pictures::Near;
+        using dialog_pictures::Picture;
         const std::filesystem::path folder = m_Folder / "export";
-        const std::filesystem::path shot = folder / "player.bmp";
-        std::string quitAfter = "--quitafter";
-        std::string milliseconds = PLAYER_RUN_MS;
-        std::string screenshot = "--screenshot";
-        std::string shotName = shot.filename().string();
-        char* argv[] = {program.data(), quitAfter.data(), milliseconds.data(), screenshot.data(), shotName.data(),
-                        nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        posix_spawn_file_actions_addopen(&actions, 1, "player_output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        // The player loads the GL driver, which is unloaded before a
-        // sanitized program's leak check: the driver's own leaks match their
-        // suppressions only when every allocation was unwound in full, which
-        // this folder's fast unwinder does not do.
-        std::vector<std::string> environment;
-        for (char** ppEntry = environ; *ppEntry != nullptr; ++ppEntry)
-        {
-            environment.emplace_back(*ppEntry);
-            if (environment.back().rfind("ASAN_OPTIONS=", 0) == 0)
-                environment.back() += ":fast_unwind_on_malloc=0";
-        }
-        std::vector<char*> environmentPointers;
-        for (std::string& entry : environment)
-            environmentPointers.push_back(entry.data());
-        environmentPointers.push_back(nullptr);
-        pid_t pid = -1;
-        const int iSpawned =
-            posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environmentPointers.data());
-        posix_spawn_file_actions_destroy(&actions);
-        ASSERT_EQ(iSpawned, 0) << program << ": " << std::strerror(iSpawned);
-        const int iPidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-        pollfd entry{iPidFd, POLLIN, 0};
-        const bool bEnded = iPidFd >= 0 && poll(&entry, 1, HANG_LIMIT_MS) == 1;
-        if (!bEnded)
-            kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (iPidFd >= 0)
-            close(iPidFd);
-        ASSERT_TRUE(bEnded) << "the player did not end after " << PLAYER_RUN_MS << " ms";
-        const std::string output = ReadFile(folder / "player_output.txt");
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the player failed:\n" << output;
-
-        Picture picture;
-        ASSERT_TRUE(picture.Read(ReadFile(shot))) << "no screenshot of the player:\n" << output;
+        std::string output;
+        const Picture picture = dialog_pictures::PlayedPicture(program, folder, PLAYER_RUN_MS, output, HANG_LIMIT_MS);
+        ASSERT_GT(picture.width, 0) << output;
         // The start dialog fills the player's screen from its top left
         // corner; the dialog's background, in its bottom right corner where no
         // control was placed.
@@ -1886,13 +1847,13 @@ protected:
             for (int y = iTop; y < std::min(iBottom, picture.height) && !bShown; ++y)
             {
                 for (int x = iLeft; x < std::min(iRight, picture.width) && !bShown; ++x)
-                    bShown = !Picture::Near(picture.At(x, y), background);
+                    bShown = !Near(picture.At(x, y), background);
             }
             EXPECT_TRUE(bShown) << "the player shows no " << control.className << " at " << iLeft << "," << iTop;
             // Around it the dialog's background shows.
-            EXPECT_TRUE(Picture::Near(picture.At(iLeft - OUTSIDE, (iTop + iBottom) / 2), background))
+            EXPECT_TRUE(Near(picture.At(iLeft - OUTSIDE, (iTop + iBottom) / 2), background))
                 << "the player shows the " << control.className << " left of " << iLeft;
-            EXPECT_TRUE(Picture::Near(picture.At((iLeft + iRight) / 2, iTop - OUTSIDE), background))
+            EXPECT_TRUE(Near(picture.At((iLeft + iRight) / 2, iTop - OUTSIDE), background))
                 << "the player shows the " << control.className << " above " << iTop;
         }
         // The text in the colour typed, inside its field; the image's colour
@@ -1911,104 +1872,39 @@ protected:
                                        static_cast<int>(image.y + image.height) + OUTSIDE * 4);
         EXPECT_FALSE(shown.Empty()) << "the player shows no image of the colour of " << IMAGE_FILE
                                     << " at the image control's place " << image.x << "," << image.y;
-        if (shown.Empty())
-            return;
-        EXPECT_NEAR(shown.left, image.x, PLACE_TOLERANCE) << "the player's image begins at x " << shown.left;
-        EXPECT_NEAR(shown.top, image.y, PLACE_TOLERANCE) << "the player's image begins at y " << shown.top;
-        EXPECT_LE(shown.right, image.x + image.width + PLACE_TOLERANCE)
-            << "the player's image reaches x " << shown.right;
-        EXPECT_LE(shown.bottom, image.y + image.height + PLACE_TOLERANCE)
-            << "the player's image reaches y " << shown.bottom;
+        if (!shown.Empty())
+        {
+            EXPECT_NEAR(shown.left, image.x, PLACE_TOLERANCE) << "the player's image begins at x " << shown.left;
+            EXPECT_NEAR(shown.top, image.y, PLACE_TOLERANCE) << "the player's image begins at y " << shown.top;
+            EXPECT_LE(shown.right, image.x + image.width + PLACE_TOLERANCE)
+                << "the player's image reaches x " << shown.right;
+            EXPECT_LE(shown.bottom, image.y + image.height + PLACE_TOLERANCE)
+                << "the player's image reaches y " << shown.bottom;
+        }
+        ComparePlayerWithCanvas(picture, background);
     }
 
-    // The pixels' bounds, right and bottom past the last pixel.
-    struct Box
+    // The saved project's dialog on the editor's canvas, as the editor's
+    // screenshot of the canvas shows it, against the player's picture: the
+    // part of the dialog the player's screen shows agrees.
+    void ComparePlayerWithCanvas(const dialog_pictures::Picture& player, uint32_t background)
     {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-        bool Empty() const { return right <= left; }
-    };
-
-    // A screenshot of the player as the BMP file it writes: 24 or 32 bits
-    // a pixel, rows bottom up unless the height is negative.
-    struct Picture
-    {
-        int width = 0;
-        int height = 0;
-        std::vector<uint32_t> pixels;
-
-        bool Read(const std::string& bytes)
+        std::vector<dialog_pictures::PlacedControl> controls;
+        dialog_pictures::Picture canvas;
+        std::vector<std::string> log;
         {
-            const auto number = [&bytes](size_t at, size_t size) {
-                uint32_t value = 0;
-                for (size_t i = size; i-- > 0;)
-                    value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
-                return value;
-            };
-            if (bytes.size() < 54 || bytes.compare(0, 2, "BM") != 0)
-                return false;
-            const uint32_t offset = number(10, 4);
-            width = static_cast<int32_t>(number(18, 4));
-            const int32_t iStoredHeight = static_cast<int32_t>(number(22, 4));
-            const uint32_t bits = number(28, 2);
-            height = iStoredHeight < 0 ? -iStoredHeight : iStoredHeight;
-            if ((bits != 24 && bits != 32) || width <= 0 || height <= 0)
-                return false;
-            const size_t pixelBytes = bits / 8;
-            const size_t rowBytes = (width * pixelBytes + 3) / 4 * 4;
-            if (offset + rowBytes * static_cast<size_t>(height) > bytes.size())
-                return false;
-            pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-            for (int y = 0; y < height; ++y)
-            {
-                const size_t row = iStoredHeight < 0 ? static_cast<size_t>(y) : static_cast<size_t>(height - 1 - y);
-                for (int x = 0; x < width; ++x)
-                    pixels[static_cast<size_t>(y * width + x)] =
-                        number(offset + row * rowBytes + static_cast<size_t>(x) * pixelBytes, 3);
-            }
-            return true;
+            CanvasSession session(ProjectFolder().string(), PROJECT_NAME);
+            canvas = session.DialogPicture(DIALOG_NAME, &controls);
+            log = session.LogLines();
+            log.insert(log.end(), session.Boxes().begin(), session.Boxes().end());
         }
-
-        // The bounds of the pixels near the colour within the area.
-        Box Find(uint32_t colour, int iLeft, int iTop, int iRight, int iBottom) const
-        {
-            Box box{iRight, iBottom, iLeft, iTop};
-            for (int y = iTop; y < iBottom; ++y)
-            {
-                for (int x = iLeft; x < iRight; ++x)
-                {
-                    if (!Near(At(x, y), colour))
-                        continue;
-                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                           std::max(box.bottom, y + 1)};
-                }
-            }
-            return box;
-        }
-
-        // Outside the picture: no colour at all, which is near no other.
-        uint32_t At(int x, int y) const
-        {
-            if (x < 0 || y < 0 || x >= width || y >= height)
-                return 0xFFFFFFFFu;
-            return pixels[static_cast<size_t>(y * width + x)];
-        }
-
-        static bool Near(uint32_t a, uint32_t b)
-        {
-            if (a > 0xFFFFFFu || b > 0xFFFFFFu)
-                return false;
-            for (int shift = 0; shift < 24; shift += 8)
-            {
-                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
-                    COLOUR_TOLERANCE)
-                    return false;
-            }
-            return true;
-        }
-    };
+        ASSERT_GT(canvas.width, 0) << "the editor's canvas shows no " << DIALOG_NAME << ":\n"
+                                   << ::testing::PrintToString(log);
+        const dialog_pictures::Agreement agreement = dialog_pictures::Compare(canvas, player, controls, background);
+        std::cout << "the road's dialog on the canvas and in the player: " << agreement.Text() << "\n";
+        EXPECT_GE(agreement.Share(), dialog_pictures::AGREEING_SHARE) << agreement.Text();
+        EXPECT_TRUE(agreement.boxFaults.empty()) << agreement.Text();
+    }
 
     static std::string ReadFile(const std::filesystem::path& file)
     {
