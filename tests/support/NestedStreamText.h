@@ -1,0 +1,34 @@
+#pragma once
+
+// Blocks nested to any depth, made from what a real writer gives for one
+// level and for two. A writer puts a child's block whole inside its
+// parent's, so the parent's block is the part before the child, the child's
+// block and the part after it; repeating those two parts nests the child
+// deeper, as the writer itself would for so deep a tree.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// block: the innermost block as written; pairBlock: the block of a parent
+// that holds that block as its one child. The result nests depth blocks
+// (depth >= 1), the innermost one last.
+inline std::string NestedBlocks(const std::string& block, const std::string& pairBlock, size_t depth)
+{
+    // The child is the last block in its parent's: what follows it closes
+    // the parent and is shorter than a block.
+    const size_t inner = pairBlock.rfind(block);
+    EXPECT_NE(inner, std::string::npos) << "the block is not the child of the pair";
+    if (inner == std::string::npos || depth == 0)
+        return block;
+    const std::string before = pairBlock.substr(0, inner);
+    const std::string after = pairBlock.substr(inner + block.size());
+    std::string text;
+    text.reserve(block.size() + (depth - 1) * (before.size() + after.size()));
+    for (size_t i = 1; i < depth; ++i)
+        text += before;
+    text += block;
+    for (size_t i = 1; i < depth; ++i)
+        text += after;
+    return text;
+}
