@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "MemoryStreamFiles.h"
+
 // block: the innermost block as written; pairBlock: the block of a parent
 // that holds that block as its one child. The result nests depth blocks
 // (depth >= 1), the innermost one last.
@@ -31,4 +33,48 @@ inline std::string NestedBlocks(const std::string& block, const std::string& pai
     for (size_t i = 1; i < depth; ++i)
         text += after;
     return text;
+}
+
+// What a writer gives for one object (with its parts and children), without
+// a file around it.
+template <class TWriter, class TObject>
+std::string WrittenBlock(TObject& object)
+{
+    COutputFile output(1 << 16);
+    TWriter writer;
+    writer.SetStreamingFile(output.Get());
+    object.WriteToStream(true);
+    return output.Text();
+}
+
+// The blocks as a dialog file of the writer's form: "Dialog", file version 1,
+// the blocks, "/Dialog".
+template <class TWriter>
+std::string DialogFileAround(const std::string& blocks)
+{
+    COutputFile head(256);
+    COutputFile tail(256);
+    {
+        TWriter writer;
+        writer.SetStreamingFile(head.Get());
+        writer.WriteCommentTag("Dialog");
+        writer.WriteStreamingFileHeader(1);
+    }
+    {
+        TWriter writer;
+        writer.SetStreamingFile(tail.Get());
+        writer.WriteCommentTag("/Dialog");
+    }
+    return head.Text() + blocks + tail.Text();
+}
+
+// A dialog file of composites of the class, each the one child of the one
+// above, depth levels in all.
+template <class TWriter, class TComposite>
+std::string NestedCompositesFile(size_t depth)
+{
+    TComposite inner(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, 5);
+    TComposite outer(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, 5);
+    new TComposite(&outer, 0.0f, 0.0f, 10.0f, 10.0f, 5);
+    return DialogFileAround<TWriter>(NestedBlocks(WrittenBlock<TWriter>(inner), WrittenBlock<TWriter>(outer), depth));
 }

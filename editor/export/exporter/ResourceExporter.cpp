@@ -190,6 +190,8 @@ Qo_Int32 ResourceExporter::Init(const Qo_String& exportDirectory, Qo_String& sta
         m_pStatistics->SetLimit(config.GetROM());
     }
     m_WrittenFiles.clear();
+    m_FailedDialogs.clear();
+    m_bDialogListUnreadable = false;
     m_bFinalStepReached = false;
     m_bInitialized = true;
 
@@ -269,7 +271,10 @@ void ResourceExporter::RunStep(Qo_String& status)
         break;
     case 5:
         if (!WriteDialogs(status))
+        {
+            NoteMissingDialogs();
             Next(6, status, TEXT_STEP_LANGUAGES);
+        }
         break;
     case 6:
         WriteLanguageFiles();
@@ -334,15 +339,23 @@ void ResourceExporter::RunStep(Qo_String& status)
         EndDeferredFlush(m_DeferredScratchFolder, false);
         workspace.RemoveTempExportFolder();
         // Success is reported only for files that are on the disk.
-        if (EndDeferredFlush(m_DeferredExportFolder, true))
-        {
-            Next(FINAL_STEP, status, TEXT_STEP_FINISH);
-        }
-        else
+        if (!EndDeferredFlush(m_DeferredExportFolder, true))
         {
             LogExporter("ERROR: ", "ResourceExporter::Export: The files in " + m_ExportDirectory +
                                        " could not be written to the disk.\n");
             m_iStep = FAILURE_STEP;
+        }
+        else if (IsIncomplete())
+        {
+            // The other files are in place; the player cannot run the project
+            // as it is, and the user learns which dialogs are missing.
+            LogExporter("ERROR: ",
+                        "ResourceExporter::Export: The export is incomplete. " + MissingDialogsText() + "\n");
+            m_iStep = FAILURE_STEP;
+        }
+        else
+        {
+            Next(FINAL_STEP, status, TEXT_STEP_FINISH);
         }
         break;
     default:
@@ -382,7 +395,48 @@ void ResourceExporter::RunFinalStep()
 
 void ResourceExporter::RunFailureStep()
 {
-    qev::MessageBoxCmd::Queue(qev::MessageBoxCmd::WARNING_ICON, Text(TEXT_FAILURE_TITLE), Text(TEXT_FAILURE_MESSAGE));
+    Qo_String message = Text(TEXT_FAILURE_MESSAGE);
+    if (IsIncomplete())
+        message += "\n\n" + MissingDialogsText();
+    qev::MessageBoxCmd::Queue(qev::MessageBoxCmd::WARNING_ICON, Text(TEXT_FAILURE_TITLE), message);
+}
+
+bool ResourceExporter::IsIncomplete() const
+{
+    return m_bDialogListUnreadable || !m_FailedDialogs.empty();
+}
+
+Qo_String ResourceExporter::MissingDialogsText() const
+{
+    Qo_String text;
+    if (m_bDialogListUnreadable)
+        text = "The project's dialog list could not be read: dialogs may be missing.";
+    if (m_FailedDialogs.empty())
+        return text;
+    if (!text.IsEmpty())
+        text += " ";
+    text += "Dialogs not exported:";
+    for (std::size_t i = 0; i < m_FailedDialogs.size(); ++i)
+        text += Qo_String(i == 0 ? " '" : ", '") + m_FailedDialogs[i] + "'";
+    return text + ".";
+}
+
+void ResourceExporter::NoteMissingDialogs()
+{
+    m_bDialogListUnreadable = OpenWorkspace().GetDialogManager()->IsListUnreadable();
+    // The player starts with this dialog: without its file the export does
+    // not run, whatever else it holds.
+    const Qo_String start = GetConfiguration().GetStartDialog();
+    // The command line exports also without one, as the export command
+    // never does.
+    if (start.IsEmpty())
+        return;
+    const Qo_String fileName = start + GetStreamSuffix();
+    if (std::find(m_WrittenFiles.begin(), m_WrittenFiles.end(), fileName) != m_WrittenFiles.end() ||
+        std::find(m_FailedDialogs.begin(), m_FailedDialogs.end(), start) != m_FailedDialogs.end())
+        return;
+    LogExporter("ERROR: ", "ResourceExporter::Export: The start dialog '" + start + "' was not exported.\n");
+    m_FailedDialogs.push_back(start);
 }
 
 void ResourceExporter::Finish()
@@ -577,6 +631,7 @@ bool ResourceExporter::WriteDialogs(Qo_String& status)
         {
             LogExporter("ERROR: ", "ResourceExporter::WriteDialogs: Caught an exception while exporting dialog '" +
                                        name + "'.\n");
+            m_FailedDialogs.push_back(name);
         }
     }
     ++m_uiCurrentDialog;

@@ -16,49 +16,6 @@
 namespace
 {
 
-// What a writer gives for one object (with its parts and children), without
-// a file around it.
-template <class TWriter, class TObject>
-std::string BlockOf(TObject& object)
-{
-    COutputFile output(1 << 16);
-    TWriter writer;
-    writer.SetStreamingFile(output.Get());
-    object.WriteToStream(true);
-    return output.Text();
-}
-
-// The blocks as a dialog file of the writer's form.
-template <class TWriter>
-std::string DialogFileAround(const std::string& blocks)
-{
-    COutputFile head(256);
-    COutputFile tail(256);
-    {
-        TWriter writer;
-        writer.SetStreamingFile(head.Get());
-        writer.WriteCommentTag("Dialog");
-        writer.WriteStreamingFileHeader(1);
-    }
-    {
-        TWriter writer;
-        writer.SetStreamingFile(tail.Get());
-        writer.WriteCommentTag("/Dialog");
-    }
-    return head.Text() + blocks + tail.Text();
-}
-
-// A dialog of composites, each the one child of the one above, depth levels
-// in all.
-template <class TWriter>
-std::string NestedCompositesFile(size_t depth)
-{
-    CGUICompositeObject inner(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, 5);
-    CGUICompositeObject outer(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, 5);
-    new CGUICompositeObject(&outer, 0.0f, 0.0f, 10.0f, 10.0f, 5);
-    return DialogFileAround<TWriter>(NestedBlocks(BlockOf<TWriter>(inner), BlockOf<TWriter>(outer), depth));
-}
-
 // A plain object whose command behaviour's command holds an additional
 // command, which holds one, and so on, depth commands in all.
 std::string NestedCommandsFile(size_t depth)
@@ -66,14 +23,14 @@ std::string NestedCommandsFile(size_t depth)
     NSmartPtr::SharedPtr<CGUICommand> pInner(new CGUIQuitCmd());
     NSmartPtr::SharedPtr<CGUICommand> pOuter(new CGUIQuitCmd());
     pOuter->AddAdditionalCmd(NSmartPtr::SharedPtr<CGUICommand>(new CGUIQuitCmd()), false);
-    const std::string command = BlockOf<CGUIStreamWriterXML>(*pInner);
-    const std::string nested = NestedBlocks(command, BlockOf<CGUIStreamWriterXML>(*pOuter), depth);
+    const std::string command = WrittenBlock<CGUIStreamWriterXML>(*pInner);
+    const std::string nested = NestedBlocks(command, WrittenBlock<CGUIStreamWriterXML>(*pOuter), depth);
 
     CGUIObject object(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, 5);
     auto* pBehaviour = new CGUISingleCmdBehaviour();
     pBehaviour->SetCommand(pInner, BT_CLICK);
     object.SetBehaviour(pBehaviour);
-    const std::string block = BlockOf<CGUIStreamWriterXML>(object);
+    const std::string block = WrittenBlock<CGUIStreamWriterXML>(object);
     const size_t at = block.find(command);
     EXPECT_NE(at, std::string::npos);
     return DialogFileAround<CGUIStreamWriterXML>(block.substr(0, at) + nested + block.substr(at + command.size()));
@@ -136,8 +93,8 @@ protected:
     }
     static std::string Nested(bool bBinary, size_t depth)
     {
-        return bBinary ? NestedCompositesFile<CGUIStreamWriterBinary>(depth)
-                       : NestedCompositesFile<CGUIStreamWriterXML>(depth);
+        return bBinary ? NestedCompositesFile<CGUIStreamWriterBinary, CGUICompositeObject>(depth)
+                       : NestedCompositesFile<CGUIStreamWriterXML, CGUICompositeObject>(depth);
     }
 };
 
@@ -219,8 +176,8 @@ TEST_F(FactoryManagerLimitsTest, AChildCountBeyondTheChildrenIsReportedAsSuchAnd
                                                                            "<ChildCount>2</")}));
     CGUICompositeObject parent(nullptr, 0.0f, 0.0f, 10.0f, 10.0f, 5);
     CGUIObject* pChild = new CGUIObject(&parent, 0.0f, 0.0f, 10.0f, 10.0f, 6);
-    const std::string child = BlockOf<CGUIStreamWriterBinary>(*pChild);
-    std::string binary = BlockOf<CGUIStreamWriterBinary>(parent);
+    const std::string child = WrittenBlock<CGUIStreamWriterBinary>(*pChild);
+    std::string binary = WrittenBlock<CGUIStreamWriterBinary>(parent);
     // The count is the 32-bit word before the child's block.
     binary[binary.rfind(child) - 1] = 4;
     binary = DialogFileAround<CGUIStreamWriterBinary>(binary);

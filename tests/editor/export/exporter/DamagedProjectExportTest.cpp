@@ -1,0 +1,182 @@
+#include "EditorFolderTest.h"
+#include "Qo_Process.h"
+#include "ScopedEnvironmentVariable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#if defined(QEV_PROGRAM) && defined(QEV_SAMPLE_PROGRAM)
+
+namespace
+{
+
+// The editor's sample project, damaged as a disk, a hostile sender or
+// another program could leave it, and exported by the editor program's
+// command-line export: the export never dies and never reports a success it
+// did not have.
+class DamagedProjectExportTest : public EditorFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorFolderTest::SetUp();
+        ASSERT_EQ(Qo_RunAndWaitForExitCode(QEV_SAMPLE_PROGRAM, m_Dir.string(), {m_Dir.string()}), 0);
+    }
+
+    // A fresh copy of the sample (written into the test's folder) in the folder, with its own export folder.
+    void CopySample(const std::string& folder)
+    {
+        std::filesystem::remove_all(m_Dir / folder);
+        MakeFolder(folder);
+        std::filesystem::copy(m_Dir / "Sample", m_Dir / folder / "Sample", std::filesystem::copy_options::recursive);
+        MakeFolder(folder + "/out");
+    }
+
+    // The export of the copy's project; its exit code, its log in m_Output.
+    int Export(const std::string& folder)
+    {
+        const std::string work = PathOf(folder);
+        const int iExit = Qo_RunAndWaitForExitCode(
+            QEV_PROGRAM, work, {"export", work + "/Sample/Sample.qvp", work + "/out", "XML"});
+        m_Output = ReadFile(folder + "/QEV.log");
+        return iExit;
+    }
+    bool Logged(const std::string& text) const { return m_Output.find(text) != std::string::npos; }
+
+    // The head of the sample's dialog blocks up to their child count, as
+    // the project's writer gives it.
+    std::string CompositeHead()
+    {
+        const std::string second = ReadFile("Sample/Second.xml");
+        const size_t begin = second.find("<GUICompositeObject>");
+        const size_t end = second.find("<ChildCount>");
+        EXPECT_NE(begin, std::string::npos);
+        EXPECT_NE(end, std::string::npos);
+        return second.substr(begin, end - begin);
+    }
+    // A dialog file of the project of composites nested depth levels deep.
+    std::string NestedDialog(size_t depth)
+    {
+        const std::string head = CompositeHead();
+        std::string text = "<Dialog>\n<FileVersion>1</FileVersion>\n";
+        text.reserve(depth * (head.size() + 64));
+        for (size_t i = 1; i <= depth; ++i)
+            text += head + "<ChildCount>" + (i < depth ? "1" : "0") + "</ChildCount>\n";
+        for (size_t i = 0; i < depth; ++i)
+            text += "</Children>\n</GUICompositeObject>\n";
+        return text + "</Dialog>\n";
+    }
+    // The file with its first occurrence of the needle replaced.
+    void Replace(const std::string& name, const std::string& needle, const std::string& replacement)
+    {
+        std::string text = ReadFile(name);
+        const size_t at = text.find(needle);
+        ASSERT_NE(at, std::string::npos) << needle << " in " << name;
+        text.replace(at, needle.size(), replacement);
+        MakeFile(name, text);
+    }
+
+    // The programs keep their user settings in the test's folder.
+    const ScopedEnvironmentVariable m_Config{"XDG_CONFIG_HOME", PathOf("config").c_str()};
+    std::string m_Output;
+};
+
+const std::string NOT_EXPORTED = "ERROR: Sample was not exported to ";
+const std::string INCOMPLETE = "ERROR: ResourceExporter::Export: The export is incomplete. ";
+const std::string LIST_UNREADABLE = "The project's dialog list could not be read: dialogs may be missing.";
+
+TEST_F(DamagedProjectExportTest, ADialogThatCannotBeExportedIsSkippedAndTheExportFailsNamingIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string& project)> damage;
+        std::string missing;       // what the log and the box say is missing
+        bool bStart;               // Start.xml exported
+        bool bSecond;              // Second.xml exported
+        std::string line;          // a line the log holds besides
+    };
+    const std::string deep = NestedDialog(100000);
+    const std::string start = ReadFile("Sample/Start.xml");
+    const Case cases[] = {
+        {"corrupt", [&](const std::string& p) { MakeFile(p + "Second.xml", "garbage\n"); }, "Dialogs not exported: 'Second'.", true, false,
+         "ERROR: ResourceExporter::WriteDialogs: Caught an exception while exporting dialog 'Second'.\n"},
+        {"truncated", [&](const std::string& p) { MakeFile(p + "Start.xml", start.substr(0, start.size() / 2)); },
+         "Dialogs not exported: 'Start'.", false, true, ""},
+        {"missing", [&](const std::string& p) { std::filesystem::remove(m_Dir / (p + "Second.xml")); },
+         "Dialogs not exported: 'Second'.", true, false, ""},
+        {"a folder",
+         [&](const std::string& p) {
+             std::filesystem::remove(m_Dir / (p + "Start.xml"));
+             MakeFolder(p + "Start.xml");
+         },
+         "Dialogs not exported: 'Start'.", false, true, ""},
+        {"nested 100,000 deep", [&](const std::string& p) { MakeFile(p + "Second.xml", deep); }, "Dialogs not exported: 'Second'.",
+         true, false, "ERROR: CGUIFactoryManager::LoadDialogFromStream: The blocks nest deeper than 256 levels at line "},
+        {"a dialog list that ends before its count",
+         [&](const std::string& p) { Replace(p + "Sample_dialogs.xml", "<Dialog>Start</Dialog>\n", ""); },
+         LIST_UNREADABLE, false, true, ""},
+        {"no readable dialog list", [&](const std::string& p) { MakeFile(p + "Sample_dialogs.xml", "garbage"); },
+         LIST_UNREADABLE + " Dialogs not exported: 'Start'.", false, false,
+         "ERROR: ResourceExporter::Export: The start dialog 'Start' was not exported.\n"},
+        {"no export configuration",
+         [&](const std::string& p) { std::filesystem::remove(m_Dir / (p + "ExportConfig.xml")); }, "Dialogs not exported: 'Second'.", false, false,
+         "ERROR: ResourceExporter::Export: The start dialog 'Second' was not exported.\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CopySample("case");
+        c.damage("case/Sample/");
+        EXPECT_EQ(Export("case"), 1) << m_Output;
+        EXPECT_TRUE(Logged(INCOMPLETE + c.missing + "\n")) << m_Output;
+        EXPECT_TRUE(Logged(NOT_EXPORTED)) << m_Output;
+        EXPECT_FALSE(Logged("was exported successfully")) << m_Output;
+        // The result box names them too.
+        EXPECT_TRUE(Logged("INFO: Export Error: The export failed. The console shows the details.\n\n" + c.missing +
+                           "\n"))
+            << m_Output;
+        EXPECT_TRUE(c.line.empty() || Logged(c.line)) << c.line << "\n" << m_Output;
+        // What could be exported is.
+        EXPECT_EQ(std::filesystem::is_regular_file(m_Dir / "case/out/Start.xml"), c.bStart);
+        EXPECT_EQ(std::filesystem::is_regular_file(m_Dir / "case/out/Second.xml"), c.bSecond);
+        EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "case/out/RavelrunConfig.xml"));
+    }
+}
+
+TEST_F(DamagedProjectExportTest, AHundredMegabyteValueIsRefusedWithOneLineNamingItsFile)
+{
+    struct Case
+    {
+        const char* file;
+        std::string needle;
+        std::string replacement;
+        unsigned line;
+    };
+    const std::string huge(100u << 20, 'X');
+    const Case cases[] = {
+        {"ObjectHandles.xml", "<ID>AID_SECOND_BADGE</ID>", "<ID>AID_" + huge + "</ID>", 28},
+        {"TextProperties.xml", "<Text>Hallo von QEV</Text>", "<Text>" + huge + "</Text>", 18},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        CopySample("case");
+        Replace(std::string("case/Sample/") + c.file, c.needle, c.replacement);
+        EXPECT_EQ(Export("case"), 1) << m_Output.substr(0, 4000);
+        EXPECT_TRUE(Logged("ERROR: CGUIStreamReader: A value at line " + std::to_string(c.line) +
+                           " is longer than 16777216 bytes. The stream is refused.\n"))
+            << m_Output.substr(0, 4000);
+        EXPECT_TRUE(Logged(std::string("streaming file ") + PathOf("case/Sample/") + c.file))
+            << m_Output.substr(0, 4000);
+        EXPECT_TRUE(Logged(NOT_EXPORTED)) << m_Output.substr(0, 4000);
+    }
+}
+
+} // namespace
+
+#endif
