@@ -136,6 +136,9 @@ ResourceExporter::~ResourceExporter()
     // An export that stopped early promises nothing of its files.
     EndDeferredFlush(m_DeferredExportFolder, false);
     EndDeferredFlush(m_DeferredScratchFolder, false);
+    // Nor does it leave its scratch folder behind.
+    if (m_bScratchFolderMade)
+        RemoveScratchFolder();
     if (m_bFragmentsRegistered)
     {
         try
@@ -191,6 +194,7 @@ Qo_Int32 ResourceExporter::Init(const Qo_String& exportDirectory, Qo_String& sta
     }
     m_WrittenFiles.clear();
     m_FailedDialogs.clear();
+    m_uiDiskFullAtInit = Qo_GetDiskFullFailures().count;
     m_bDialogListUnreadable = false;
     m_bFinalStepReached = false;
     m_bInitialized = true;
@@ -227,6 +231,17 @@ bool ResourceExporter::Export(Qo_String& status)
         return false;
     }
     RunStep(status);
+    // A full disk ends the export at the step that met it: every later file
+    // would fail the same way.
+    const Qo_DiskFullFailures_t full = Qo_GetDiskFullFailures();
+    if (full.count != m_uiDiskFullAtInit && m_iStep < FAILURE_STEP)
+    {
+        const Qo_String path(full.lastPath.c_str(), 0, Qo_String::ENCODING_UTF8);
+        LogExporter("ERROR: ", "ResourceExporter::Export: The disk is full (" +
+                                   Qo_String(Qo_ErrorName(full.lastError).c_str()) + "): " + path +
+                                   " could not be written.\n");
+        m_iStep = FAILURE_STEP;
+    }
     return true;
 }
 
@@ -282,6 +297,7 @@ void ResourceExporter::RunStep(Qo_String& status)
         break;
     case 7:
         workspace.CreateTempExportFolder();
+        m_bScratchFolderMade = true;
         // Scratch files, removed at the end: never worth a wait for the disk.
         if (!qev::ResourceConverter::GetOutputFolder().IsEmpty())
             DeferFlush(qev::ResourceConverter::GetOutputFolder(), m_DeferredScratchFolder);
@@ -338,6 +354,7 @@ void ResourceExporter::RunStep(Qo_String& status)
     case 17:
         EndDeferredFlush(m_DeferredScratchFolder, false);
         workspace.RemoveTempExportFolder();
+        m_bScratchFolderMade = false;
         // Success is reported only for files that are on the disk.
         if (!EndDeferredFlush(m_DeferredExportFolder, true))
         {
@@ -366,10 +383,13 @@ void ResourceExporter::RunStep(Qo_String& status)
 void ResourceExporter::CopyKind(Qo_Int32 iStandardMode, void (ResourceExporter::*pStandardStep)(),
                                 ResourceCopier& copier, const char* pKindFolder)
 {
+    const Qo_UInt32 uiFullBefore = Qo_GetDiskFullFailures().count;
     // 0 "None": the framework's own files of the kind stay out.
     if (iStandardMode != 0)
         (this->*pStandardStep)();
-    copier.Copy(*this, Qo_String(pKindFolder));
+    // A full disk takes the project's files no more than the framework's.
+    if (Qo_GetDiskFullFailures().count == uiFullBefore)
+        copier.Copy(*this, Qo_String(pKindFolder));
 }
 
 void ResourceExporter::RunFinalStep()
@@ -545,6 +565,21 @@ void ResourceExporter::CopySimulator()
                                  : EditorPaths::GetSimulatorDirectory() + EXPORTER_SIMULATOR_PROGRAM;
     if (!FileSysWrap()->CpFile(source, m_ExportDirectory, true, true))
         LogExporter("ERROR: ", "Could not copy simulator-application.\n");
+}
+
+void ResourceExporter::RemoveScratchFolder() noexcept
+{
+    try
+    {
+        qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+        qev::Workspace* pWorkspace = pApplication != nullptr ? pApplication->GetWorkspace() : nullptr;
+        if (pWorkspace != nullptr)
+            pWorkspace->RemoveTempExportFolder();
+    }
+    catch (...)
+    {
+        // Nothing may leave a destructor; what could not be removed is logged.
+    }
 }
 
 void ResourceExporter::DropReadPassDialogs() noexcept

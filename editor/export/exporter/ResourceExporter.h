@@ -123,6 +123,9 @@ private:
     void RunStep(Qo_String& status);
     void RunFinalStep();
     void RunFailureStep();
+    // The converters' scratch folder of an export that stopped before its
+    // end goes with the exporter.
+    static void RemoveScratchFolder() noexcept;
     // A dialog the export meant to write was not written, or the project's
     // dialog list could not be read.
     bool IsIncomplete() const;
@@ -241,6 +244,11 @@ private:
     std::vector<Qo_String> m_DialogNames;
     std::size_t m_uiCurrentDialog = 0;
     std::vector<Qo_String> m_FailedDialogs;
+    // Step 7 made the converters' scratch folder and step 17 has not
+    // removed it yet.
+    bool m_bScratchFolderMade = false;
+    // Writes that met a full disk before this export began.
+    Qo_UInt32 m_uiDiskFullAtInit = 0;
     // The project's dialog list could not be read when it was opened.
     bool m_bDialogListUnreadable = false;
     ResourceCopier m_ImageCopier;

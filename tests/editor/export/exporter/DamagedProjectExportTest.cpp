@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -78,6 +79,48 @@ protected:
         ASSERT_NE(at, std::string::npos) << needle << " in " << name;
         text.replace(at, needle.size(), replacement);
         MakeFile(name, text);
+    }
+
+    // The export of the copy's project run by sh in a mount namespace of its
+    // own, after the script's mounts ("$1" and on are the extra words, $OUT
+    // the export folder); what the export folder held then is copied to the
+    // copy's folder "kept". -2 when the system gives no such namespace (the
+    // test is then skipped).
+    int ExportInOwnMounts(const std::string& folder, const std::string& script, const std::vector<std::string>& words)
+    {
+        const std::string work = PathOf(folder);
+        MakeFolder(folder + "/kept");
+        std::vector<std::string> arguments = {
+            "-m", "sh", "-c",
+            script + " && { \"$QEV\" export \"$QVP\" \"$OUT\" XML; code=$?; cp -r \"$OUT\"/. \"$KEPT\"/; exit $code; }",
+            "sh"};
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        const ScopedEnvironmentVariable qev("QEV", QEV_PROGRAM);
+        const ScopedEnvironmentVariable qvp("QVP", (work + "/Sample/Sample.qvp").c_str());
+        const ScopedEnvironmentVariable out("OUT", (work + "/out").c_str());
+        const ScopedEnvironmentVariable kept("KEPT", (work + "/kept").c_str());
+        if (Qo_RunAndWaitForExitCode("unshare", work, {"-m", "true"}) != 0)
+            return -2;
+        const int iExit = Qo_RunAndWaitForExitCode("unshare", work, arguments);
+        m_Output = ReadFile(folder + "/QEV.log");
+        return iExit;
+    }
+    // The regular files below a folder of the test's folder, relative to it.
+    std::vector<std::string> FilesBelow(const std::string& folder) const
+    {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Dir / folder))
+            if (entry.is_regular_file())
+                files.push_back(std::filesystem::relative(entry.path(), m_Dir / folder).generic_string());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    size_t LinesWith(const std::string& text) const
+    {
+        size_t count = 0;
+        for (size_t at = m_Output.find(text); at != std::string::npos; at = m_Output.find(text, at + 1))
+            ++count;
+        return count;
     }
 
     // The programs keep their user settings in the test's folder.
@@ -174,6 +217,64 @@ TEST_F(DamagedProjectExportTest, AHundredMegabyteValueIsRefusedWithOneLineNaming
         EXPECT_TRUE(Logged(std::string("streaming file ") + PathOf("case/Sample/") + c.file))
             << m_Output.substr(0, 4000);
         EXPECT_TRUE(Logged(NOT_EXPORTED)) << m_Output.substr(0, 4000);
+    }
+}
+
+TEST_F(DamagedProjectExportTest, AReadOnlyProjectExportsItsImagesConvertedAndLeavesNoScratchFolder)
+{
+    CopySample("case");
+    MakeFolder("temporary");
+    // The system's temporary folder takes the converters' scratch folder.
+    const ScopedEnvironmentVariable temporary("TMPDIR", PathOf("temporary").c_str());
+    const int iExit = ExportInOwnMounts(
+        "case", "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\"", {PathOf("case/Sample")});
+    if (iExit == -2)
+        GTEST_SKIP() << "no mount namespace to make a read-only project folder in";
+    EXPECT_EQ(iExit, 0) << m_Output;
+    EXPECT_EQ(LinesWith("ERROR: "), 0u) << m_Output;
+    EXPECT_TRUE(Logged("is read-only: the export converts in " + PathOf("temporary/qev_temp_export_"))) << m_Output;
+    // The sample's formats: the logo as Pexl RLE, the badge as RAW; no
+    // original BMP and none of the framework's PNGs goes out.
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "case/out/images/logo.rle"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "case/out/images/badge.raw"));
+    for (const std::string& file : FilesBelow("case/out/images"))
+    {
+        EXPECT_EQ(file.find(".bmp"), std::string::npos) << file;
+        EXPECT_EQ(file.find(".png"), std::string::npos) << file;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(m_Dir / "temporary"));
+    EXPECT_FALSE(std::filesystem::exists(m_Dir / "case/Sample/temp_export"));
+}
+
+TEST_F(DamagedProjectExportTest, AFullDiskEndsTheExportWithOneLineNamingItAndNoPartOfAFileLeft)
+{
+    // The disk fills up at the dialogs, the images and the lists.
+    for (const char* pSize : {"4k", "60k", "600k"})
+    {
+        SCOPED_TRACE(pSize);
+        CopySample("case");
+        const int iExit = ExportInOwnMounts("case", "mount -t tmpfs -o size=\"$1\" none \"$OUT\"", {pSize});
+        if (iExit == -2)
+            GTEST_SKIP() << "no mount namespace to mount a small disk in";
+        EXPECT_EQ(iExit, 1) << m_Output;
+        EXPECT_EQ(LinesWith("(ENOSPC)"), 1u) << m_Output;
+        EXPECT_TRUE(Logged("ERROR: ResourceExporter::Export: The disk is full (ENOSPC): " + PathOf("case/out/")))
+            << m_Output;
+        EXPECT_TRUE(Logged(NOT_EXPORTED)) << m_Output;
+        // Every file there is whole: none written half, none left aside.
+        for (const std::string& file : FilesBelow("case/kept"))
+        {
+            EXPECT_NE(std::filesystem::path(file).filename().string()[0], '.') << file;
+            EXPECT_GT(std::filesystem::file_size(m_Dir / "case/kept" / file), 0u) << file;
+            if (file == "Start.xml" || file == "Second.xml")
+            {
+                const std::string dialog = ReadFile("case/kept/" + file);
+                const std::string end = "</Dialog>\n";
+                EXPECT_TRUE(dialog.size() >= end.size() && dialog.compare(dialog.size() - end.size(), end.size(), end) == 0)
+                    << file;
+            }
+        }
+        EXPECT_FALSE(std::filesystem::exists(m_Dir / "case/Sample/temp_export"));
     }
 }
 
