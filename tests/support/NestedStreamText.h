@@ -78,3 +78,24 @@ std::string NestedCompositesFile(size_t depth)
     new TComposite(&outer, 0.0f, 0.0f, 10.0f, 10.0f, 5);
     return DialogFileAround<TWriter>(NestedBlocks(WrittenBlock<TWriter>(inner), WrittenBlock<TWriter>(outer), depth));
 }
+
+// A project's dialog file of composites nested depth levels deep, each block
+// as the project's writer gave the top block of the dialog file it is made
+// from (a composite, up to its child count).
+inline std::string NestedProjectDialog(const std::string& projectDialog, size_t depth)
+{
+    const size_t begin = projectDialog.find("<GUICompositeObject>");
+    const size_t end = projectDialog.find("<ChildCount>");
+    EXPECT_NE(begin, std::string::npos);
+    EXPECT_NE(end, std::string::npos);
+    if (begin == std::string::npos || end == std::string::npos || end < begin)
+        return projectDialog;
+    const std::string head = projectDialog.substr(begin, end - begin);
+    std::string text = projectDialog.substr(0, begin);
+    text.reserve(depth * (head.size() + 64));
+    for (size_t i = 1; i <= depth; ++i)
+        text += head + "<ChildCount>" + (i < depth ? "1" : "0") + "</ChildCount>\n";
+    for (size_t i = 0; i < depth; ++i)
+        text += "</Children>\n</GUICompositeObject>\n";
+    return text + "</Dialog>\n";
+}

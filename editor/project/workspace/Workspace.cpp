@@ -996,24 +996,24 @@ void Workspace::EndOpen(ProgressDialog* pProgress)
     m_OpenStep = 0;
 }
 
-bool Workspace::ReadProjectFiles(const Qo_String& name)
+Qo_String Workspace::ReadProjectFiles(const Qo_String& name)
 {
     Qo_String path;
-    bool bMain = CreateMemFile(WORKSPACE_SETTINGS,
-                               m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_PROJECT_EXTENSION], true);
+    const Qo_String settings = m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_PROJECT_EXTENSION];
+    Qo_String missing = CreateMemFile(WORKSPACE_SETTINGS, settings, true) ? Qo_String() : settings;
     CreateMemFile(WORKSPACE_DATA, m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_DATA], true);
     for (int kind : {0, 1, 2, 3, 4, 5, 8, 9})
     {
         const bool bRead = CreateMemFile(kind, GetPath(path, kind, true), true);
-        if (kind <= WORKSPACE_TEXT_PROPERTIES)
-            bMain = bMain && bRead;
+        if (kind <= WORKSPACE_TEXT_PROPERTIES && !bRead && missing.IsEmpty())
+            missing = path;
     }
     if (!CreateMemFile(WORKSPACE_GENERAL_RESOURCE_PROPERTIES,
                        GetPath(path, WORKSPACE_GENERAL_RESOURCE_PROPERTIES, true), true))
         CreateMemFile(WORKSPACE_GENERAL_RESOURCE_PROPERTIES, m_ProjectFolder + OLD_GENERAL_RESOURCE_FILE, true);
     CreateMemFile(WORKSPACE_DATA_POOL_PROPERTIES, GetPath(path, WORKSPACE_DATA_POOL_PROPERTIES, true), false);
     CreateMemFile(WORKSPACE_EXPORT_CONFIG, GetPath(path, WORKSPACE_EXPORT_CONFIG, true), true);
-    return bMain;
+    return missing;
 }
 
 void Workspace::ReadIDFile(int kind, const char* rootTag)
@@ -1072,10 +1072,13 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
         m_ProjectFolder = FileSysWrap()->AddTrailingSeparator(FileSysWrap()->MakePlatformPath(folder));
         GetSettings()->SetWorkspaceName(name);
         SettleCutOffSave(m_ProjectFolder);
-        if (!ReadProjectFiles(name))
+        const Qo_String missing = ReadProjectFiles(name);
+        if (!missing.IsEmpty())
         {
+            LogError("Workspace::Open: The project file " + missing + " could not be read.\n");
             Close(false);
-            MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, Text(TEXT_GENERIC_TITLE), Text(TEXT_NOT_OPENED));
+            MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, Text(TEXT_GENERIC_TITLE),
+                                 missing + "\n \n" + Text(TEXT_NOT_OPENED));
             return false;
         }
         m_OpenStep = 2;
@@ -1189,8 +1192,9 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
             GetUndoManager()->StoreDialogState();
         }
         NotifyProjectStateObservers();
-        if (GetDialogManager()->HasFailedDialogs())
-            pSettings->SetDialogsRepaired(true);
+        // A dialog file that gave no dialog is kept as it is and saved back
+        // unchanged: nothing was repaired, and the project needs no save for
+        // it.
         GetDialogManager()->UpdateAllPreviews();
         m_OpenStep = 16;
         return true;

@@ -308,9 +308,11 @@ private:
     bool WasRead(int kind) const;
     // One step of the open; false when the open ends with it.
     bool RunOpenStep(ProgressDialog& progress, const Qo_String& folder, const Qo_String& name, bool bWriteBack);
-    // The first step's reading of the files; false when a main file is
-    // missing.
-    bool ReadProjectFiles(const Qo_String& name);
+    // The first step: the project's files into their memory files; the path
+    // of the first one the project cannot open without (the settings, the ID
+    // files up to the texts) that could not be read, empty when they all
+    // were.
+    Qo_String ReadProjectFiles(const Qo_String& name);
     // Reads the ID file of a kind, when it was read from the disk.
     void ReadIDFile(int kind, const char* rootTag);
     void EndOpen(ProgressDialog* pProgress);

@@ -1,4 +1,5 @@
 #include "EditorFolderTest.h"
+#include "NestedStreamText.h"
 #include "Qo_Process.h"
 #include "ScopedEnvironmentVariable.h"
 
@@ -48,29 +49,6 @@ protected:
     }
     bool Logged(const std::string& text) const { return m_Output.find(text) != std::string::npos; }
 
-    // The head of the sample's dialog blocks up to their child count, as
-    // the project's writer gives it.
-    std::string CompositeHead()
-    {
-        const std::string second = ReadFile("Sample/Second.xml");
-        const size_t begin = second.find("<GUICompositeObject>");
-        const size_t end = second.find("<ChildCount>");
-        EXPECT_NE(begin, std::string::npos);
-        EXPECT_NE(end, std::string::npos);
-        return second.substr(begin, end - begin);
-    }
-    // A dialog file of the project of composites nested depth levels deep.
-    std::string NestedDialog(size_t depth)
-    {
-        const std::string head = CompositeHead();
-        std::string text = "<Dialog>\n<FileVersion>1</FileVersion>\n";
-        text.reserve(depth * (head.size() + 64));
-        for (size_t i = 1; i <= depth; ++i)
-            text += head + "<ChildCount>" + (i < depth ? "1" : "0") + "</ChildCount>\n";
-        for (size_t i = 0; i < depth; ++i)
-            text += "</Children>\n</GUICompositeObject>\n";
-        return text + "</Dialog>\n";
-    }
     // The file with its first occurrence of the needle replaced.
     void Replace(const std::string& name, const std::string& needle, const std::string& replacement)
     {
@@ -143,7 +121,7 @@ TEST_F(DamagedProjectExportTest, ADialogThatCannotBeExportedIsSkippedAndTheExpor
         bool bSecond;              // Second.xml exported
         std::string line;          // a line the log holds besides
     };
-    const std::string deep = NestedDialog(100000);
+    const std::string deep = NestedProjectDialog(ReadFile("Sample/Second.xml"), 100000);
     const std::string start = ReadFile("Sample/Start.xml");
     const Case cases[] = {
         {"corrupt", [&](const std::string& p) { MakeFile(p + "Second.xml", "garbage\n"); }, "Dialogs not exported: 'Second'.", true, false,
