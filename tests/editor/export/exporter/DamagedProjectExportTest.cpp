@@ -49,15 +49,6 @@ protected:
     }
     bool Logged(const std::string& text) const { return m_Output.find(text) != std::string::npos; }
 
-    // The file with its first occurrence of the needle replaced.
-    void Replace(const std::string& name, const std::string& needle, const std::string& replacement)
-    {
-        std::string text = ReadFile(name);
-        const size_t at = text.find(needle);
-        ASSERT_NE(at, std::string::npos) << needle << " in " << name;
-        text.replace(at, needle.size(), replacement);
-        MakeFile(name, text);
-    }
 
     // The export of the copy's project run by sh in a mount namespace of its
     // own, after the script's mounts ("$1" and on are the extra words, $OUT
@@ -139,7 +130,7 @@ TEST_F(DamagedProjectExportTest, ADialogThatCannotBeExportedIsSkippedAndTheExpor
         {"nested 100,000 deep", [&](const std::string& p) { MakeFile(p + "Second.xml", deep); }, "Dialogs not exported: 'Second'.",
          true, false, "ERROR: CGUIFactoryManager::LoadDialogFromStream: The blocks nest deeper than 256 levels at line "},
         {"a dialog list that ends before its count",
-         [&](const std::string& p) { Replace(p + "Sample_dialogs.xml", "<Dialog>Start</Dialog>\n", ""); },
+         [&](const std::string& p) { ReplaceInFile(p + "Sample_dialogs.xml", "<Dialog>Start</Dialog>\n", ""); },
          LIST_UNREADABLE, false, true, ""},
         {"no readable dialog list", [&](const std::string& p) { MakeFile(p + "Sample_dialogs.xml", "garbage"); },
          LIST_UNREADABLE + " Dialogs not exported: 'Start'.", false, false,
@@ -187,7 +178,7 @@ TEST_F(DamagedProjectExportTest, AHundredMegabyteValueIsRefusedWithOneLineNaming
     {
         SCOPED_TRACE(c.file);
         CopySample("case");
-        Replace(std::string("case/Sample/") + c.file, c.needle, c.replacement);
+        ReplaceInFile(std::string("case/Sample/") + c.file, c.needle, c.replacement);
         EXPECT_EQ(Export("case"), 1) << m_Output.substr(0, 4000);
         EXPECT_TRUE(Logged("ERROR: CGUIStreamReader: A value at line " + std::to_string(c.line) +
                            " is longer than 16777216 bytes. The stream is refused.\n"))

@@ -58,15 +58,6 @@ protected:
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
-    // The file with its first occurrence of the needle replaced.
-    void Replace(const std::string& name, const std::string& needle, const std::string& replacement)
-    {
-        std::string text = ReadFile(name);
-        const size_t at = text.find(needle);
-        ASSERT_NE(at, std::string::npos) << needle << " in " << name;
-        text.replace(at, needle.size(), replacement);
-        MakeFile(name, text);
-    }
     // The bytes of a file of the test's folder, read in one piece (a
     // dialog nested deep is tens of megabytes).
     std::string Bytes(const std::string& name) const
@@ -98,7 +89,7 @@ TEST_F(WorkspaceOpenDamagedTest, AProjectWithoutAFileItNeedsIsNotOpenedAndTheBox
 
 TEST_F(WorkspaceOpenDamagedTest, AHundredMegabyteValueRefusesItsFileWithOneLineAndTheBoxNamesIt)
 {
-    Replace("Sample/ObjectHandles.xml", "<ID>AID_SECOND_BADGE</ID>",
+    ReplaceInFile("Sample/ObjectHandles.xml", "<ID>AID_SECOND_BADGE</ID>",
             "<ID>AID_" + std::string(100u << 20, 'X') + "</ID>");
     const std::vector<std::string> lines = Open();
     EXPECT_TRUE(Workspace().IsUninitialized());
@@ -123,7 +114,7 @@ TEST_F(WorkspaceOpenDamagedTest, ADialogThatCannotBeReadIsLeftOutAndTheProjectIs
         {"corrupt", [&] { MakeFile("Sample/Second.xml", "garbage\n"); },
          "ERROR: DialogManager::CreateDialogViaFactory: Caught an exception while loading dialog from file.\n"},
         {"a child count beyond its file's end",
-         [&] { Replace("Sample/Second.xml", "<ChildCount>2</ChildCount>", "<ChildCount>5</ChildCount>"); },
+         [&] { ReplaceInFile("Sample/Second.xml", "<ChildCount>2</ChildCount>", "<ChildCount>5</ChildCount>"); },
          "ERROR: GUICompositeObject::ReadFromStream: ChildCount is 5, but the blocks of the children end after 2 at "
          "line "},
         {"nested 100,000 deep", [&] { MakeFile("Sample/Second.xml", NestedProjectDialog(second, 100000)); },
