@@ -3,6 +3,8 @@
 #include "CGUIClipboard.h"
 #include "CGUIEditableText.h"
 #include "ControlClassID.h"
+#include "CGUILayouterAnchor.h"
+#include "CGUISlider.h"
 #include "CGUIStreamWriterBinary.h"
 #include "CGUIStreamReaderBinary.h"
 #include "CGUIStandardFactory.h"
@@ -678,6 +680,73 @@ TEST_F(MultiLineEditTest, ADialogHoldingAnEditReadsBackWholeFromEveryStreamForm)
                              return pPlain != nullptr;
                          }),
                  CGUIStreamingException);
+}
+
+// The parts of the bars keep to their ends by their anchors: the distances
+// where they stand (the horizontal bar's first button 160 from its right
+// end, the vertical bar's 60 from its bottom) go out and come back as they
+// were, in either form.
+TEST_F(MultiLineEditTest, TheBarsPartsKeepTheirAnchorDistancesThroughAWriteAndARead)
+{
+    Registry()->DeleteFactoryManager();
+    Registry()->GetFactoryManager()->AddFactory(new MultiLineEditFactory(), true);
+    Registry()->GetFactoryManager()->AddFactory(new CGUIStandardFactory(), true);
+    std::unique_ptr<CGUICompositeObject> pDialog(new CGUICompositeObject(nullptr, 0, 0, 400, 300, 0));
+    auto* pEdit = new CGUIMultiLineEdit(pDialog.get(), 10, 20, 200, 100, Qo_String("one\ntwo"), false, true, 0);
+    Refresh();
+    // "right bottom" of each part's anchor, bar by bar.
+    const auto distances = [](const CGUIMultiLineEdit& edit) {
+        std::vector<std::string> texts;
+        for (const CGUIScrollBar* pBar : {edit.GetHorizontalScrollBar(), edit.GetVerticalScrollBar()})
+        {
+            for (const CGUIObject* pPart :
+                 {static_cast<const CGUIObject*>(pBar->GetFirstButton()),
+                  static_cast<const CGUIObject*>(pBar->GetSecondButton()),
+                  static_cast<const CGUIObject*>(pBar->GetSlider())})
+            {
+                const auto* pAnchor = dynamic_cast<const CGUILayouterAnchor*>(pPart->GetLayouter());
+                texts.push_back(pAnchor == nullptr ? "none"
+                                                   : std::to_string(static_cast<int>(pAnchor->GetDistanceRight())) +
+                                                         " " +
+                                                         std::to_string(static_cast<int>(pAnchor->GetDistanceBottom())));
+            }
+        }
+        return texts;
+    };
+    // As made, the anchors hold where their parts stand.
+    const std::vector<std::string> written = distances(*pEdit);
+    ASSERT_EQ(written[0], "160 0") << ::testing::PrintToString(written);
+    ASSERT_EQ(written[3], "0 60") << ::testing::PrintToString(written);
+
+    for (const bool bBinary : {false, true})
+    {
+        SCOPED_TRACE(bBinary ? "binary" : "XML");
+        std::unique_ptr<CGUIObject> pRead;
+        if (bBinary)
+        {
+            COutputFile output;
+            {
+                CGUIStreamWriterBinary writer;
+                writer.SetStreamingFile(output.Get());
+                pDialog->WriteToStream(true);
+            }
+            CInputFile input(output.Text());
+            CGUIStreamReaderBinary reader;
+            reader.SetStreamingFile(input.Get());
+            pRead.reset(Registry()->GetFactoryManager()->LoadDialogFromStream());
+            reader.ClearStreamingFile();
+        }
+        else
+        {
+            pRead.reset(ReadXml(WritePart(*pDialog, true), [](CGUIStreamReader&) {
+                return Registry()->GetFactoryManager()->LoadDialogFromStream();
+            }));
+        }
+        ASSERT_NE(pRead, nullptr);
+        auto* pReadEdit = dynamic_cast<CGUIMultiLineEdit*>(static_cast<CGUICompositeObject*>(pRead.get())->GetChild(0));
+        ASSERT_NE(pReadEdit, nullptr);
+        EXPECT_EQ(distances(*pReadEdit), written);
+    }
 }
 
 TEST_F(MultiLineEditTest, AnOlderBlockCarriesItsValuesBeforeTheScrollView)
