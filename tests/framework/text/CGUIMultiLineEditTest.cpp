@@ -15,6 +15,7 @@
 #include "CGUIRange.h"
 #include "CGUIScrollBar.h"
 #include "CGUIStreamingException.h"
+#include "NestedStreamText.h"
 #include "CGUITextContainer.h"
 #include "CGUITimer.h"
 #include "ControlTestSupport.h"
@@ -93,6 +94,20 @@ class MultiLineEditTest : public ControlTest
     {
         Refresh();
         EXPECT_TRUE(edit.DoButtonDown(10.0f + 10.0f * uiColumn + 1.0f, 20.0f + 20.0f * uiRow + 5.0f));
+    }
+    // The dialog written by the framework's writer of one form and read back
+    // through the factories.
+    static std::unique_ptr<CGUIObject> ReadBack(CGUIObject& dialog, bool bBinary)
+    {
+        if (!bBinary)
+            return std::unique_ptr<CGUIObject>(ReadXml(
+                WritePart(dialog, true), [](CGUIStreamReader&) { return Registry()->GetFactoryManager()->LoadDialogFromStream(); }));
+        CInputFile input(WrittenBlock<CGUIStreamWriterBinary>(dialog));
+        CGUIStreamReaderBinary reader;
+        reader.SetStreamingFile(input.Get());
+        std::unique_ptr<CGUIObject> pRead(Registry()->GetFactoryManager()->LoadDialogFromStream());
+        reader.ClearStreamingFile();
+        return pRead;
     }
     static int ValueOf(CGUIScrollBar* pBar) { return pBar->GetRange().GetValue(); }
     static CGUITimer* Timer() { return Registry()->GetTimer(); }
@@ -616,26 +631,8 @@ TEST_F(MultiLineEditTest, ADialogHoldingAnEditReadsBackWholeFromEveryStreamForm)
         std::function<CGUIObject*()> load;
     };
     const Case cases[] = {
-        {"XML",
-         [&] {
-             return ReadXml(xml,
-                            [](CGUIStreamReader&) { return Registry()->GetFactoryManager()->LoadDialogFromStream(); });
-         }},
-        {"binary",
-         [&] {
-             COutputFile output;
-             {
-                 CGUIStreamWriterBinary writer;
-                 writer.SetStreamingFile(output.Get());
-                 pDialog->WriteToStream(true);
-             }
-             CInputFile input(output.Text());
-             CGUIStreamReaderBinary reader;
-             reader.SetStreamingFile(input.Get());
-             CGUIObject* pRead = Registry()->GetFactoryManager()->LoadDialogFromStream();
-             reader.ClearStreamingFile();
-             return pRead;
-         }},
+        {"XML", [&] { return ReadBack(*pDialog, false).release(); }},
+        {"binary", [&] { return ReadBack(*pDialog, true).release(); }},
     };
     for (const Case& c : cases)
     {
@@ -721,27 +718,7 @@ TEST_F(MultiLineEditTest, TheBarsPartsKeepTheirAnchorDistancesThroughAWriteAndAR
     for (const bool bBinary : {false, true})
     {
         SCOPED_TRACE(bBinary ? "binary" : "XML");
-        std::unique_ptr<CGUIObject> pRead;
-        if (bBinary)
-        {
-            COutputFile output;
-            {
-                CGUIStreamWriterBinary writer;
-                writer.SetStreamingFile(output.Get());
-                pDialog->WriteToStream(true);
-            }
-            CInputFile input(output.Text());
-            CGUIStreamReaderBinary reader;
-            reader.SetStreamingFile(input.Get());
-            pRead.reset(Registry()->GetFactoryManager()->LoadDialogFromStream());
-            reader.ClearStreamingFile();
-        }
-        else
-        {
-            pRead.reset(ReadXml(WritePart(*pDialog, true), [](CGUIStreamReader&) {
-                return Registry()->GetFactoryManager()->LoadDialogFromStream();
-            }));
-        }
+        const std::unique_ptr<CGUIObject> pRead = ReadBack(*pDialog, bBinary);
         ASSERT_NE(pRead, nullptr);
         auto* pReadEdit = dynamic_cast<CGUIMultiLineEdit*>(static_cast<CGUICompositeObject*>(pRead.get())->GetChild(0));
         ASSERT_NE(pReadEdit, nullptr);
