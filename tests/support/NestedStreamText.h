@@ -1,12 +1,10 @@
 #pragma once
 
 // Blocks nested to any depth, made from what a real writer gives for one
-// level and for two. A writer puts a child's block whole inside its
+// level and for two (for the tests and the fuzz targets' seeds). A writer puts a child's block whole inside its
 // parent's, so the parent's block is the part before the child, the child's
 // block and the part after it; repeating those two parts nests the child
 // deeper, as the writer itself would for so deep a tree.
-
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -18,9 +16,9 @@
 inline std::string NestedBlocks(const std::string& block, const std::string& pairBlock, size_t depth)
 {
     // The child is the last block in its parent's: what follows it closes
-    // the parent and is shorter than a block.
+    // the parent and is shorter than a block. A pair that does not hold the
+    // block gives the block alone.
     const size_t inner = pairBlock.rfind(block);
-    EXPECT_NE(inner, std::string::npos) << "the block is not the child of the pair";
     if (inner == std::string::npos || depth == 0)
         return block;
     const std::string before = pairBlock.substr(0, inner);
@@ -86,8 +84,7 @@ inline std::string NestedProjectDialog(const std::string& projectDialog, size_t 
 {
     const size_t begin = projectDialog.find("<GUICompositeObject>");
     const size_t end = projectDialog.find("<ChildCount>");
-    EXPECT_NE(begin, std::string::npos);
-    EXPECT_NE(end, std::string::npos);
+    // No composite in it: the file as it was.
     if (begin == std::string::npos || end == std::string::npos || end < begin)
         return projectDialog;
     const std::string head = projectDialog.substr(begin, end - begin);
