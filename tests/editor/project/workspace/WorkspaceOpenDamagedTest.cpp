@@ -4,6 +4,7 @@
 #include "CGUIFactoryManager.h"
 #include "ChangeStateManager.h"
 #include "DialogListController.h"
+#include "HierarchyManager.h"
 #include "NestedStreamText.h"
 #include "QEVController.h"
 #include "QEVDialogManager.h"
@@ -153,9 +154,23 @@ TEST_F(WorkspaceOpenDamagedTest, ADialogNestedToTheLimitIsShownCopiedSavedAndOpe
         ASSERT_FALSE(Workspace().IsUninitialized());
         EXPECT_FALSE(Holds(lines, "ERROR: ")) << ::testing::PrintToString(lines);
         ASSERT_NE(Workspace().GetDialogManager()->GetDialog(Utf8Text("Second")), nullptr);
-        // Shown with its hierarchy, copied and written: each walks the
-        // whole depth.
+        // Shown with its hierarchy (the deepest object selected, its row's
+        // ancestors expanded), copied and written: each walks the whole
+        // depth.
+        DialogList().CloseCurrentDialog();
         DialogList().ShowDialog(Utf8Text("Second"));
+        qev::HierarchyManager& hierarchy = *Workspace().GetHierarchyManager();
+        hierarchy.TriggerRebuild();
+        Boxes();
+        CGUIObject* pDeepest = Workspace().GetDialogManager()->GetDialog(Utf8Text("Second"));
+        while (pDeepest->IsComposite() && static_cast<CGUICompositeObject*>(pDeepest)->GetChildCount() > 0)
+            pDeepest = static_cast<CGUICompositeObject*>(pDeepest)->GetChild(0);
+        hierarchy.SelectObject(pDeepest);
+        hierarchy.SyncViewSelection();
+        Boxes();
+        ASSERT_EQ(DialogList().GetCurrentDialog(), Workspace().GetDialogManager()->GetDialog(Utf8Text("Second")));
+        // Row 0 is the dialog, each level a row below the one above.
+        EXPECT_EQ(hierarchy.FindRow(pDeepest), CGUIFactoryManager::MaxNestingDepth - 1);
         std::unique_ptr<CGUICompositeObject> pCopy(
             Workspace().GetDialogManager()->CreateDialogCopy(Utf8Text("Second")));
         EXPECT_NE(pCopy, nullptr);
