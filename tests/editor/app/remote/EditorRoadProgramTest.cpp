@@ -12,6 +12,7 @@
 #include "CanvasSession.h"
 #include "DialogPictures.h"
 #include "MessageBoxCmd.h"
+#include "NestedStreamText.h"
 #include "ProgressDialog.h"
 #include "PsdFileBuilder.h"
 #include "RemoteProgram.h"
@@ -2158,6 +2159,51 @@ protected:
         EXPECT_EQ(m_iExitCode, 0) << Log();
     }
 
+    // A second dialog of the saved project, nested 100,000 levels deep (as a
+    // damaged or hostile file may be), listed in the project's dialog list:
+    // started again, the editor opens the project through File > Recent
+    // projects and shows its saved dialog, logs the refused one in one line,
+    // and quits after the question of an unmodified project.
+    void ReopenWithADialogNestedTooDeep()
+    {
+        const std::filesystem::path list = ProjectFolder() / (std::string(PROJECT_NAME) + "_dialogs.xml");
+        std::string dialogs = ReadFile(list);
+        const std::string entry = std::string("<Dialog>") + DIALOG_NAME + "</Dialog>\n";
+        const size_t at = dialogs.find(entry);
+        const std::string countTag = "<NumberOfDialogs>";
+        const size_t countAt = dialogs.find(countTag);
+        ASSERT_NE(at, std::string::npos) << dialogs;
+        ASSERT_NE(countAt, std::string::npos) << dialogs;
+        dialogs.insert(at + entry.size(), "<Dialog>Deep</Dialog>\n");
+        const size_t countEnd = dialogs.find('<', countAt + countTag.size());
+        const std::string count = dialogs.substr(countAt + countTag.size(), countEnd - countAt - countTag.size());
+        dialogs.replace(countAt + countTag.size(), count.size(), std::to_string(std::stoi(count) + 1));
+        std::ofstream(list, std::ios::binary | std::ios::trunc) << dialogs;
+        std::ofstream(ProjectFolder() / "Deep.xml", std::ios::binary | std::ios::trunc)
+            << NestedProjectDialog(ReadFile(ProjectFolder() / (std::string(DIALOG_NAME) + ".xml")), 100000);
+
+        m_iNextID = 1;
+        m_iLargestID = 1;
+        m_Found.clear();
+        m_ToolWindows.clear();
+        m_ToolPlaces.clear();
+        m_Names.clear();
+        ASSERT_TRUE(Restart());
+        Start();
+        ASSERT_FALSE(HasFatalFailure());
+        ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty(); }))
+            << "the project with a dialog nested too deep does not open: " << Log();
+        const std::string log = Log();
+        EXPECT_NE(log.find("ERROR: CGUIFactoryManager::LoadDialogFromStream: The blocks nest deeper than 256 levels "
+                           "at line "),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("Invalid control ID"), std::string::npos) << log;
+        QuitThroughTheMenu();
+    }
+
     std::vector<std::string> m_Language;
     int m_iNextID = 1;
     int m_iLargestID = 1;
@@ -2246,6 +2292,10 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          [this] { ImportTouchGfx(); }},
         {"10. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},
+        {"11. a second dialog nested 100,000 deep added to the saved project's files: started again, the editor "
+         "opens the project through File > Recent projects with its first dialog on the canvas, logs the refused "
+         "one in one line, and quits after the one question of an unmodified project",
+         [this] { ReopenWithADialogNestedTooDeep(); }},
     };
     // A step skipped for a fault of the program says so; the road goes on
     // with what the program did.
