@@ -1816,9 +1816,11 @@ protected:
 
     // The export that Resources > Export... ran ends in one box, which
     // names the folder it wrote; its OK button ends it.
-    void ReadWhereTheExportWent()
+    void ReadWhereTheExportWent() { ReadWhereTheExportWentTo(m_Folder / "export"); }
+
+    void ReadWhereTheExportWentTo(const std::filesystem::path& exported)
     {
-        const std::string folder = std::filesystem::weakly_canonical(m_Folder / "export").string();
+        const std::string folder = std::filesystem::weakly_canonical(exported).string();
         Shown box;
         std::string message;
         const bool bShown = Eventually([&] {
@@ -2127,14 +2129,20 @@ protected:
             ASSERT_TRUE(AttributeField(value.attribute, window, field, before))
                 << "the attribute window has no field for " << value.attribute;
             // The field's text selected whole: what is typed replaces it. The
-            // keys are played one a turn: Enter waits until the field shows
-            // them all.
+            // keys are played one a turn: Enter waits until a field shows
+            // them all. (A choice's list may open over the whole screen,
+            // which takes its field out of the attribute window; what the
+            // row shows after Enter tells whether the choice was made.)
             ClickOn(window, field);
             PressKey(GK_SELECT_ALL);
             Send("string:" + value.text);
-            ASSERT_TRUE(Eventually([&] { return ValueInRow(value.attribute) == value.text; }))
-                << "typed \"" << value.text << "\" into " << value.attribute << ", the field shows \""
-                << ValueInRow(value.attribute) << "\"";
+            std::string typed;
+            ASSERT_TRUE(value.bChoice || Eventually([&] {
+                Shown now;
+                Record nowField;
+                return AttributeField(value.attribute, now, nowField, typed) && typed == value.text;
+            })) << "typed \"" << value.text << "\" into " << value.attribute << ", the field shows \"" << typed
+                << "\"";
             PressKey(GK_ACTION);
             if (value.bChoice)
             {
@@ -2312,6 +2320,8 @@ protected:
 #endif
         const std::filesystem::path folder = m_Folder / "animated";
         ExportInto(folder);
+        ASSERT_FALSE(HasFatalFailure());
+        ReadWhereTheExportWentTo(folder);
         ASSERT_FALSE(HasFatalFailure());
         // After the chain the image is where it was designed, opaque.
         const ShownImage after = PlayImageAt(program, folder, ANIMATION_MS + ANIMATION_MS / 2);
