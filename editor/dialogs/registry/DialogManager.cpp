@@ -165,6 +165,10 @@ void qev::DialogManager::ShowDialog(const Qo_Int32& dialogID, const int& iPositi
         const WorkArea_t area = FindWorkArea();
         const float fAreaWidth = area.fWidth;
         const float fAreaHeight = area.fHeight;
+        // A window whose content scrolls takes the size it needs where the
+        // work area has it, and no more than the work area.
+        if (auto* pEditorWindow = dynamic_cast<Window*>(pWindow); pEditorWindow != nullptr && area.pScrollView != nullptr)
+            pEditorWindow->FitContentInto(fAreaWidth, fAreaHeight);
         pWindow->SetInvisible(false);
         FrontOfWorkArea(area, pWindow);
 
@@ -292,6 +296,15 @@ void qev::DialogManager::MinimizeDialog(const Qo_Int32& dialogID)
 {
     if (auto* pWindow = dynamic_cast<Window*>(GetDialogWindow(dialogID)))
         pWindow->Minimize();
+}
+
+std::vector<Qo_Int32> qev::DialogManager::GetDialogIDs() const
+{
+    std::vector<Qo_Int32> ids;
+    ids.reserve(m_Dialogs.size());
+    for (const auto& entry : m_Dialogs)
+        ids.push_back(entry.first);
+    return ids;
 }
 
 qev::Dialog* qev::DialogManager::GetDialog(const Qo_Int32& dialogID) const

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -162,7 +163,12 @@ TEST_F(DockLayoutTest, TwoWindowsSideBySideWriteTheContainerAndBothWindows)
     ASSERT_TRUE(DropBeside(371, CentreX(), CentreY()));
     ASSERT_TRUE(DropBeside(345, CentreX() + 32, CentreY()));
     ASSERT_EQ(Docked(), "V(371,345)");
-    const std::string p = DockLayoutFloat(Manager()->GetWidth() / 2.0f);
+    // The splitter stands in the middle where both windows have their
+    // minimum widths (200 and 100); this area is too narrow, and they share
+    // it in that ratio.
+    const float fRoom = Manager()->GetWidth() - 5.0f;
+    const float fCentre = Manager()->GetWidth() / 2.0f;
+    const std::string p = DockLayoutFloat(fRoom >= 305.0f ? fCentre : std::floor(fRoom * 2.0f / 3.0f) + 2.5f);
     EXPECT_EQ(Written(), DockLayoutBlock({"Attribute", "Controls", "Hierarchy", "Console", "Animations"},
                                          {{0, 1, p.c_str(), ""}, {2, 0, "0.000000", "Dialogs"},
                                           {2, 0, "0.000000", "Workspace"}}));
@@ -282,18 +288,20 @@ TEST_F(DockLayoutTest, TheContainerClampsAStoredSplitterPosition)
         const char* position;
         float expected; // from the rebuilt container's width
     };
-    Read(DockLayoutBlock({}, {{0, 1, "0", ""}, {2, 0, "0", "Dialogs"}, {2, 0, "0", "Controls"}}));
+    // Two windows of minimum width 100: the splitter keeps 100 free on
+    // either side of it.
+    Read(DockLayoutBlock({}, {{0, 1, "0", ""}, {2, 0, "0", "Workspace"}, {2, 0, "0", "Controls"}}));
     Manager()->BuildDockLayout();
     const float fWidth = Manager()->GetRootContainer()->GetWidth();
     const Case cases[] = {
-        {"beyond the right edge", "5000", fWidth - 2.5f},
-        {"before the left edge", "-40", 2.5f},
+        {"beyond the right edge", "5000", fWidth - 102.5f},
+        {"before the left edge", "-40", 102.5f},
         {"inside", "120", 120.0f},
     };
     for (const Case& c : cases)
     {
         Restart();
-        Read(DockLayoutBlock({}, {{0, 1, c.position, ""}, {2, 0, "0", "Dialogs"}, {2, 0, "0", "Controls"}}));
+        Read(DockLayoutBlock({}, {{0, 1, c.position, ""}, {2, 0, "0", "Workspace"}, {2, 0, "0", "Controls"}}));
         Manager()->BuildDockLayout();
         ASSERT_NE(Manager()->GetRootContainer(), nullptr) << c.name;
         EXPECT_EQ(Manager()->GetRootContainer()->GetSplitterPosition(), c.expected) << c.name;
