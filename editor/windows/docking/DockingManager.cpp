@@ -532,6 +532,50 @@ bool qev::DockingManager::SplitterRange(const CGUISplitContainer& container, flo
     return false;
 }
 
+namespace
+{
+// A container's size along its own axis and its splitter's place, before a
+// splitter above it moves.
+struct SplitPlace_t
+{
+    CGUISplitContainer* pContainer;
+    float fExtent;
+    float fPosition;
+};
+
+bool IsSideBySide(const CGUISplitContainer& container)
+{
+    return container.GetOrientation() == CGUISplitContainer::VERTICAL;
+}
+
+void NoteSplitPlaces(CGUIObject* pPane, std::vector<SplitPlace_t>& places)
+{
+    auto* pContainer = dynamic_cast<CGUISplitContainer*>(pPane);
+    if (pContainer == nullptr)
+        return;
+    places.push_back({pContainer, IsSideBySide(*pContainer) ? pContainer->GetWidth() : pContainer->GetHeight(),
+                      pContainer->GetSplitterPosition()});
+    NoteSplitPlaces(pContainer->GetFirstPane(), places);
+    NoteSplitPlaces(pContainer->GetSecondPane(), places);
+}
+
+// The panes of a container that grew or shrank along its axis scale with it;
+// instead its larger pane takes the whole change, so that small windows
+// beside a large one keep their sizes.
+void PassChangeToLargerPanes(const std::vector<SplitPlace_t>& places)
+{
+    for (const SplitPlace_t& place : places)
+    {
+        CGUISplitContainer& container = *place.pContainer;
+        const float fExtent = IsSideBySide(container) ? container.GetWidth() : container.GetHeight();
+        if (fExtent == place.fExtent)
+            continue;
+        const bool bFirstLarger = place.fPosition > place.fExtent - place.fPosition;
+        container.SetSplitterPosition(bFirstLarger ? fExtent - (place.fExtent - place.fPosition) : place.fPosition);
+    }
+}
+} // namespace
+
 void qev::DockingManager::KeepMinimumSizes(CGUISplitContainer* pContainer)
 {
     if (pContainer == nullptr)
@@ -541,7 +585,13 @@ void qev::DockingManager::KeepMinimumSizes(CGUISplitContainer* pContainer)
     SplitterRange(*pContainer, fLow, fHigh);
     const float fPosition = pContainer->GetSplitterPosition();
     if (fPosition < fLow || fPosition > fHigh)
+    {
+        std::vector<SplitPlace_t> places;
+        NoteSplitPlaces(pContainer->GetFirstPane(), places);
+        NoteSplitPlaces(pContainer->GetSecondPane(), places);
         pContainer->SetSplitterPosition(std::clamp(fPosition, fLow, fHigh));
+        PassChangeToLargerPanes(places);
+    }
     KeepMinimumSizes(dynamic_cast<CGUISplitContainer*>(pContainer->GetFirstPane()));
     KeepMinimumSizes(dynamic_cast<CGUISplitContainer*>(pContainer->GetSecondPane()));
 }
