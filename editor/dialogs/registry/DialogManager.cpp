@@ -165,10 +165,18 @@ void qev::DialogManager::ShowDialog(const Qo_Int32& dialogID, const int& iPositi
         const WorkArea_t area = FindWorkArea();
         const float fAreaWidth = area.fWidth;
         const float fAreaHeight = area.fHeight;
-        // A window whose content scrolls takes the size it needs where the
-        // work area has it, and no more than the work area.
-        if (auto* pEditorWindow = dynamic_cast<Window*>(pWindow); pEditorWindow != nullptr && area.pScrollView != nullptr)
-            pEditorWindow->FitContentInto(fAreaWidth, fAreaHeight);
+        // A window is shown no smaller than its minimum size; one whose
+        // content scrolls takes the size it needs where the work area has
+        // it, and no more than the work area.
+        if (auto* pEditorWindow = dynamic_cast<Window*>(pWindow))
+        {
+            if (pEditorWindow->GetWidth() < pEditorWindow->GetMinWidth())
+                pEditorWindow->SetWidth(pEditorWindow->GetMinWidth());
+            if (pEditorWindow->GetHeight() < pEditorWindow->GetMinHeight())
+                pEditorWindow->SetHeight(pEditorWindow->GetMinHeight());
+            if (area.pScrollView != nullptr)
+                pEditorWindow->FitContentInto(fAreaWidth, fAreaHeight);
+        }
         pWindow->SetInvisible(false);
         FrontOfWorkArea(area, pWindow);
 

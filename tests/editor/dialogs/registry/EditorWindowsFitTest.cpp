@@ -33,6 +33,10 @@
 #include "LoadProjectCmd.h"
 #include "QEVQuitCmd.h"
 #include "SaveProjectCmd.h"
+#include "SelectionPane.h"
+#include "TimelineCursor.h"
+#include "TimelineNavigation.h"
+#include "TimelineRangeCursor.h"
 #include "ShowChooseDirDlgCmd.h"
 #include "ShowExportDialogCmd.h"
 #include "ShowRunSimulationDialogCmd.h"
@@ -151,7 +155,7 @@ public:
 
     void Inspect(CGUIObject& object, const std::string& path, bool bInTable, bool bScrolled)
     {
-        if (object.IsInvisible())
+        if (object.IsInvisible() || object.GetAlpha() == 0)
             return;
         const std::string name = IsFrameLayer(object) ? path : path + "/" + Describe(object);
         // The cells of tables and lists cut what is longer than their
@@ -168,7 +172,7 @@ public:
         const bool bScrolledContent = IsScrolledContainer(object);
         for (CGUIObject* pChild : children)
         {
-            if (pChild->IsInvisible() || pChild->GetWidth() <= 0.0f || pChild->GetHeight() <= 0.0f)
+            if (!IsShown(*pChild) || IsTimeMarker(object))
                 continue;
             // The scrolled container may be larger than its clip: the bars
             // reach it.
@@ -296,9 +300,38 @@ private:
         return typeid(object) == typeid(CGUICompositeObject) && !IsScrolledContainer(object);
     }
 
-    // A modal panel lies over the window it belongs to.
+    // Layers that draw over what lies below them and pass the pointer on:
+    // the canvas's selection pane, the animation window's timeline strip
+    // with its cursors.
+    static bool IsOverlay(const CGUIObject& object)
+    {
+        return dynamic_cast<const qev::SelectionPane*>(&object) != nullptr ||
+               dynamic_cast<const qev::TimelineNavigation*>(&object) != nullptr ||
+               dynamic_cast<const qev::TimelineCursor*>(&object) != nullptr ||
+               dynamic_cast<const qev::TimelineRangeCursor*>(&object) != nullptr;
+    }
+
+    // A marker stands centred on its time: at the visible start half of it
+    // lies before the ruler's edge.
+    static bool IsTimeMarker(const CGUIObject& object)
+    {
+        return dynamic_cast<const qev::TimelineCursor*>(&object) != nullptr ||
+               dynamic_cast<const qev::TimelineRangeCursor*>(&object) != nullptr;
+    }
+
+    // An object of alpha 0 draws nothing.
+    static bool IsShown(const CGUIObject& object)
+    {
+        return !object.IsInvisible() && object.GetAlpha() != 0 && object.GetWidth() > 0.0f &&
+               object.GetHeight() > 0.0f;
+    }
+
+    // A modal panel lies over the window it belongs to, an overlay over
+    // what it draws on.
     static bool MayOverlap(const CGUIObject& a, const CGUIObject& b)
     {
+        if (IsOverlay(a) || IsOverlay(b))
+            return true;
         const CGUIObject* pModal = CGUIComponentRegistry::GetInstance()->GetEventHandler()->GetTopModalDialog();
         return pModal != nullptr && (&a == pModal || &b == pModal);
     }
@@ -311,7 +344,7 @@ private:
 
     static void Flatten(CGUIObject& object, float fX, float fY, std::vector<Placed_t>& placed)
     {
-        if (object.IsInvisible() || object.GetWidth() <= 0.0f || object.GetHeight() <= 0.0f)
+        if (!IsShown(object))
             return;
         const CGUIRect rect(fX + object.GetXPos(), fY + object.GetYPos(), fX + object.GetXPos() + object.GetWidth(),
                             fY + object.GetYPos() + object.GetHeight());
@@ -365,8 +398,10 @@ private:
     {
         if (!Inside(inner, outer))
             return false;
+        // The canvas's selection pane draws the selection over the dialog.
         return dynamic_cast<CGUIGeometryObject*>(&frame) != nullptr || dynamic_cast<CGUIImage*>(&frame) != nullptr ||
-               dynamic_cast<CGUIGroupContainer*>(&frame) != nullptr;
+               dynamic_cast<CGUIGroupContainer*>(&frame) != nullptr ||
+               dynamic_cast<qev::SelectionPane*>(&frame) != nullptr;
     }
 
     std::string m_Window;
@@ -417,7 +452,8 @@ protected:
         m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, static_cast<float>(iWidth), static_cast<float>(iHeight), 1,
                                               nullptr);
         Resize(iWidth, iHeight);
-        const std::string folder = "project_" + std::to_string(iWidth);
+        ++m_iStarts;
+        const std::string folder = "project_" + std::to_string(m_iStarts);
         MakeFolder(folder);
         m_pGui->GetWorkspace()->Create(TextOf(folder), Utf8Text("Fit"));
         Settle();
@@ -550,10 +586,15 @@ protected:
         // folder the user has not answered for.
         scenes.push_back({"the trust question at a project's opening",
                           [this] {
+                              // A copy of the project in a folder the user has not
+                              // answered for, as one that came from elsewhere.
                               qev::SaveProjectCmd().Do();
-                              const Qo_String folder = m_pGui->GetWorkspace()->GetWorkspaceDirectory();
+                              const std::filesystem::path made(ToUtf8(m_pGui->GetWorkspace()->GetWorkspaceDirectory()));
+                              const std::filesystem::path copy = m_Dir / ("received_" + std::to_string(m_iStarts));
+                              std::filesystem::copy(made, copy, std::filesystem::copy_options::recursive);
                               CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(
-                                  NSmartPtr::SharedPtr<CGUICommand>(new qev::LoadProjectCmd(folder, Utf8Text("Fit"))));
+                                  NSmartPtr::SharedPtr<CGUICommand>(
+                                      new qev::LoadProjectCmd(Utf8Text(copy.string() + "/"), Utf8Text("Fit"))));
                               for (int i = 0; i < 50 && MessageBox() == nullptr; ++i)
                                   Settle(1);
                               Settle();
@@ -681,6 +722,7 @@ protected:
     Qo_TestClock m_Clock;
     ScopedRightToLeftMode m_RightToLeft{false};
     std::unique_ptr<qev::MyGUI> m_pGui;
+    int m_iStarts = 0;
 };
 
 TEST_F(EditorWindowsFitTest, EveryWindowFitsTheScreenAndShowsItsControlsWhole)
