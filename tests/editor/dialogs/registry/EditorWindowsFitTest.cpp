@@ -14,6 +14,7 @@
 #include "CGUIEventHandler.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIGroupContainer.h"
+#include "CGUIHeaderItem.h"
 #include "CGUIImage.h"
 #include "CGUIImageLoader.h"
 #include "CGUIScrollBar.h"
@@ -30,6 +31,7 @@
 #include "MessageBoxCmd.h"
 #include "QEVFileDialog.h"
 #include "QEVFileDialogLayout.h"
+#include "QEVNewFolderDialog.h"
 #include "LoadProjectCmd.h"
 #include "QEVQuitCmd.h"
 #include "SaveProjectCmd.h"
@@ -81,6 +83,8 @@ namespace
 
 // Half a pixel: places and sizes are whole pixels, sums of halves at most.
 constexpr float TOLERANCE = 0.5f;
+// More room than this across a window with nothing in it is empty space.
+constexpr float EMPTY_BAND = 120.0f;
 
 std::string ClassName(const CGUIObject& object)
 {
@@ -137,6 +141,14 @@ std::vector<OwnedText_t> TextsOf(CGUIObject& object)
         texts.push_back({pField->GetLabel(), "text"});
     if (auto* pGroup = dynamic_cast<CGUIGroupContainer*>(&object); pGroup != nullptr && pGroup->GetLabel())
         texts.push_back({pGroup->GetLabel(), "title"});
+    // A panel that draws its own texts around its controls.
+    if (auto* pPanel = dynamic_cast<qev::QEVNewFolderDialog*>(&object))
+    {
+        if (pPanel->GetTitle() != nullptr)
+            texts.push_back({pPanel->GetTitle(), "title"});
+        if (pPanel->GetCaption() != nullptr)
+            texts.push_back({pPanel->GetCaption(), "caption"});
+    }
     // The line of an input field (and of a combo box's header) scrolls
     // what it holds.
     if (auto* pEdit = dynamic_cast<CGUIEdit*>(&object); pEdit != nullptr && pEdit->GetEditableText())
@@ -251,7 +263,10 @@ private:
     // while it is empty.
     void CheckTexts(CGUIObject& object, const std::string& name, bool bInCells)
     {
-        if (bInCells)
+        // A table's column headers are no cells: they show whole. A control
+        // of no size (a hidden column's header) shows nothing.
+        if ((bInCells && dynamic_cast<CGUIHeaderItem*>(&object) == nullptr) || object.GetWidth() <= 0.0f ||
+            object.GetHeight() <= 0.0f)
             return;
         for (const OwnedText_t& owned : TextsOf(object))
         {
@@ -288,11 +303,46 @@ private:
             if (bOutside)
                 out << " is drawn at (" << fLeft << ", " << fTop << "), " << fWidth << " x " << fHeight
                     << ", outside its control of " << object.GetWidth() << " x " << object.GetHeight();
+            // A composite draws its own texts below its children: none may
+            // cover them.
+            if (auto* pComposite = dynamic_cast<CGUICompositeObject*>(&object); pComposite != nullptr && !bInput)
+            {
+                const CGUIRect block(fLeft, fTop, fLeft + fWidth, fTop + fHeight);
+                for (CGUIObject* pChild : pComposite->GetChildrenInOrder())
+                    if (IsShown(*pChild) && !IsFrameLayer(*pChild) && Overlap(block, OwnRect(*pChild)))
+                        out << " lies under " << Describe(*pChild) << " at " << RectText(OwnRect(*pChild));
+            }
             if (!out.str().empty())
                 Fail(name + " " + owned.pWhat + " \"" + Utf8(text.GetText()) + "\"" + out.str());
         }
     }
 
+public:
+    // The tallest band across the client area that nothing shown in it
+    // touches: space the window holds without content.
+    static float TallestEmptyBand(qev::Window& window)
+    {
+        CGUICompositeObject* pClient = window.GetClientArea();
+        if (pClient == nullptr)
+            return 0.0f;
+        std::vector<Placed_t> placed;
+        for (CGUIObject* pChild : pClient->GetChildrenInOrder())
+            Flatten(*pChild, 0.0f, 0.0f, placed);
+        std::vector<std::pair<float, float>> spans;
+        for (const Placed_t& p : placed)
+            spans.emplace_back(p.rect.y1, p.rect.y2);
+        std::sort(spans.begin(), spans.end());
+        float fCovered = 0.0f;
+        float fTallest = 0.0f;
+        for (const auto& span : spans)
+        {
+            fTallest = std::max(fTallest, span.first - fCovered);
+            fCovered = std::max(fCovered, span.second);
+        }
+        return std::max(fTallest, pClient->GetHeight() - fCovered);
+    }
+
+private:
     // A plain composite only groups: what it holds stands beside its
     // siblings, each at its place in the composite's parent.
     static bool IsGrouping(const CGUIObject& object)
@@ -697,6 +747,9 @@ protected:
                 pDump != nullptr && std::atoi(pDump) == static_cast<int>(pWindow->GetObjectID()))
                 WindowInspector::Dump(*pWindow, 0);
             WindowInspector(name, failures).Inspect(*pWindow, "", false, false);
+            const float fEmpty = WindowInspector::TallestEmptyBand(*pWindow);
+            if (fEmpty > EMPTY_BAND)
+                failures.push_back(name + ": holds an empty band " + std::to_string(fEmpty) + " high");
         }
         // A window in front covers one behind it whole or leaves it free: a
         // part showing beside it would seem to belong to it.
