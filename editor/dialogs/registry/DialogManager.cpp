@@ -9,6 +9,7 @@
 #include "Dialog.h"
 #include "DockableWindow.h"
 #include "MyGUI.h"
+#include "ToolTip.h"
 #include "Window.h"
 #include "WindowBar.h"
 
@@ -182,6 +183,9 @@ void qev::DialogManager::ShowDialog(const Qo_Int32& dialogID, const int& iPositi
 
         if (iModal == 1)
         {
+            // A tool tip shown before does not stay over the modal window.
+            if (auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance()); pGui != nullptr && pGui->GetToolTip())
+                pGui->GetToolTip()->Hide();
             CGUICompositeObject* pComposite = AsComposite(pWindow);
             CGUIEventHandler* pEvents = CGUIComponentRegistry::GetInstance()->GetEventHandler();
             if (pComposite != nullptr)

@@ -29,10 +29,12 @@ namespace
 // dialog list and the hierarchy keep their minimum width of 200.
 // The first column widens to the minimum width of the hierarchy window (its
 // tool bar and its frame, 214 here), the windows beside it give way, so
-// that none overlaps another.
+// that none overlaps another. The last column likewise widens to the
+// controls window's minimum width (its entries beside its bar, 168), the
+// attributes and the console beside it give way.
 const std::map<Qo_Int32, std::string> WINDOW_COMMANDS_STANDARD_PLACES = {
-    {371, "0,0-214,200"},   {345, "214,0-625,400"},   {761, "625,0-875,400"}, {2, "875,0-1000,500"},
-    {750, "0,200-214,500"}, {868, "214,400-875,500"}, {764, "hidden"}};
+    {371, "0,0-214,200"},   {345, "214,0-625,400"},   {761, "625,0-832,400"}, {2, "832,0-1000,500"},
+    {750, "0,200-214,500"}, {868, "214,400-832,500"}, {764, "hidden"}};
 
 // The tool windows by DialogID.
 const Qo_Int32 WINDOW_COMMANDS_TOOL_WINDOWS[] = {2, 345, 371, 750, 761, 764, 868};

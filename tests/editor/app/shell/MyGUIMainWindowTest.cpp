@@ -228,8 +228,8 @@ TEST_F(MyGUIMainWindowTest, ToolWindowsFormAnEightByFiveGridOfTheScrollView)
         const char* minimum;
     };
     const Case cases[] = {
-        {371, "0,0,139,306", 651, "200,100"},     {345, "139,0,556,612", 0, "100,100"},
-        {761, "695,0,278,612", 230, "100,100"},   {2, "973,0,139,765", 270, "100,100"},
+        {371, "0,0,139,306", 651, "200,100"},     {345, "139,0,556,612", 0, "311,100"},
+        {761, "695,0,278,612", 230, "100,100"},   {2, "973,0,139,765", 270, "168,100"},
         {750, "0,306,139,459", 215, "0,200"},   {868, "139,612,834,153", 823, "150,50"},
         {764, "278,153,556,306", 239, "850,350"},
     };
@@ -435,6 +435,11 @@ TEST_F(MyGUIMainWindowTest, AtAFirstStartTheToolWindowsAreDockedInTheirGridAndFo
     const float fA = std::floor(dock.GetWidth() * 0.125f);
     const float fB = std::floor(dock.GetHeight() / 5.0f);
     const float fLeft = std::max(fA, qev::DockingManager::MinimumExtent(dock.GetRootContainer()->GetFirstPane(), true));
+    // The right column likewise takes what the controls window's minimum
+    // width needs from the columns left of it, back to the canvas's.
+    const float fRightColumn = dock.GetWidth() - 7.0f * fA;
+    const float fShift =
+        std::max(0.0f, qev::DockingManager::MinimumExtent(gui.GetObjectByID(2, false), true) - fRightColumn);
     struct Cell
     {
         ObjectHandle_t id;
@@ -443,7 +448,7 @@ TEST_F(MyGUIMainWindowTest, AtAFirstStartTheToolWindowsAreDockedInTheirGridAndFo
     const Cell cells[] = {{371, 0, 0, 1, 2}, {750, 0, 2, 1, 3}, {345, 1, 0, 4, 4},
                           {761, 5, 0, 2, 4}, {868, 1, 4, 6, 1}, {2, 7, 0, 1, 5}};
     const auto column = [&](float fColumn) {
-        return fColumn == 0.0f ? 0.0f : (fColumn == 1.0f ? fLeft : fColumn * fA);
+        return fColumn == 0.0f ? 0.0f : (fColumn == 1.0f ? fLeft : fColumn * fA - (fColumn >= 5.0f ? fShift : 0.0f));
     };
     for (const Cell& cell : cells)
     {

@@ -25,6 +25,7 @@
 #include "CGfxEnvWin.h"
 #include "ArrangeWindowsCmd.h"
 #include "CGUIKeyboardEvent.h"
+#include "CGUIMouseEvent.h"
 #include "ChangeStateManager.h"
 #include "Dialog.h"
 #include "FileDialogActionCmd.h"
@@ -46,6 +47,7 @@
 #include "ShowSaveFileDlgCmd.h"
 #include "ShowWindowCmd.h"
 #include "ShownFileDialog.h"
+#include "ToolTip.h"
 #include "DialogManager.h"
 #include "DockableWindow.h"
 #include "EditorFolderTest.h"
@@ -461,6 +463,8 @@ private:
 constexpr Qo_Int32 ANIMATION_WINDOW_ID = 764;
 constexpr Qo_Int32 PROGRESS_DIALOG_ID = 871;
 constexpr Qo_Int32 EXPORT_DIALOG_ID = 502;
+constexpr Qo_Int32 SETTINGS_DIALOG_ID = 379;
+constexpr ObjectHandle_t SETTINGS_TOOL_BUTTON_ID = 129;
 // The new-project dialog's folder field, which its folder button fills.
 constexpr ObjectHandle_t NEW_PROJECT_FOLDER_FIELD_ID = 681;
 
@@ -803,6 +807,27 @@ TEST_F(EditorWindowsFitTest, EveryWindowFitsTheScreenAndShowsItsControlsWhole)
         EXPECT_TRUE(failures.empty()) << failures.size() << " failures on " << screen << ":\n" << all;
         Stop();
     }
+}
+
+TEST_F(EditorWindowsFitTest, AToolTipShownBeforeAModalDialogDoesNotStayOverIt)
+{
+    Start(1024, 768);
+    // The pointer rests on the tool bar's settings button until its tip
+    // shows, then the settings open.
+    CGUIObject* pButton = m_pGui->GetObjectByID(SETTINGS_TOOL_BUTTON_ID, false);
+    ASSERT_NE(pButton, nullptr);
+    const CGUIRect rect = pButton->GetAbsRect();
+    CGUIMouseEvent move(CGUIEvent::MOUSE_MOVE, 0, static_cast<int>((rect.x1 + rect.x2) / 2),
+                        static_cast<int>((rect.y1 + rect.y2) / 2), false, false);
+    CGUIComponentRegistry::GetInstance()->GetEventHandler()->HandleEvent(&move);
+    for (int i = 0; i < 60 && m_pGui->GetToolTip()->IsInvisible(); ++i)
+        Settle(1);
+    ASSERT_FALSE(m_pGui->GetToolTip()->IsInvisible()) << "no tip over the settings button";
+    qev::ShowModalDialogCmd(SETTINGS_DIALOG_ID, 0, qev::DialogManager::POSITION_INTO_VIEW).Do();
+    EXPECT_TRUE(m_pGui->GetToolTip()->IsInvisible()) << "the tip stays over the settings";
+    Settle(20);
+    EXPECT_TRUE(m_pGui->GetToolTip()->IsInvisible()) << "the tip comes back over the settings";
+    Dialogs().CancelDialog(SETTINGS_DIALOG_ID);
 }
 
 } // namespace
