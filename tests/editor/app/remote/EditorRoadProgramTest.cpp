@@ -1736,8 +1736,6 @@ protected:
         }
     }
 
-    // Exported through Resources > Export...: the export folder typed into
-    // its field (the first the Tab key reaches), Enter starts the export.
     // Resources > Export... on the program's window, lower than the dialog
     // is made: the dialog lies inside the window with its buttons whole,
     // its content scrolls above them; Escape ends it.
@@ -1772,6 +1770,8 @@ protected:
         EXPECT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "Escape does not end the export dialog";
     }
 
+    // Exported through Resources > Export...: the export folder typed into
+    // its field (the first the Tab key reaches), Enter starts the export.
     void Export()
     {
         const std::filesystem::path folder = m_Folder / "export";
