@@ -514,8 +514,7 @@ protected:
 
     // Opens the bar's menu, then the submenu by a click on its item; the
     // Right key takes the focus into the submenu's first usable item, the Down
-    // key on to the item, Enter chooses it. No reply is read meanwhile: the
-    // bar written into a reply closes its open menus.
+    // key on to the item, Enter chooses it.
     void ChooseSubmenu(const std::string& menuTitle, const std::string& submenuText, const std::string& itemText)
     {
         const std::vector<Record> records = Records(Json(m_iMenuBarID).body);
