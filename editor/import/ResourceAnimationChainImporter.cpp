@@ -144,7 +144,6 @@ Qo_Int32 ResourceAnimationChainImporter::ImportChain(const SourceChain_t& chain)
     std::unique_ptr<AnimationChainModifier> pChain;
     try
     {
-        AnimationIDManager& chains = *OpenWorkspace().GetAnimationIDM();
         if (!needed.empty())
         {
             const std::unique_ptr<Qo_File> pFile = CommonHelpers::OpenFile(m_File);
@@ -170,6 +169,7 @@ Qo_Int32 ResourceAnimationChainImporter::ImportChain(const SourceChain_t& chain)
             }
         }
 
+        AnimationIDManager& chains = *OpenWorkspace().GetAnimationIDM();
         pFrameworkChain = new CGUIAnimationChain(chain.iChainType, chain.bCyclic);
         pChain = std::make_unique<AnimationChainModifier>(pFrameworkChain->GetChainID());
         pChain->SetAnimationChain(pFrameworkChain);
