@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -138,6 +139,8 @@ constexpr int SLIDER_CLASS = -16;
 constexpr int SCROLL_TRIES = 6;
 constexpr int MENU_CLASS = -37;
 constexpr int COMBO_BOX_CLASS = -32;
+// The Animations window's content.
+constexpr int ANIMATION_VIEW_ID = 765;
 constexpr int FRAGMENT_CONTAINER_CLASS = -55;
 constexpr int MENU_ITEM_CLASS = -39;
 
@@ -2098,9 +2101,10 @@ protected:
     }
 
     // The project file opened through File > Open project...: the file type
-    // "TouchGFX Projects" chosen in the chooser, the file's path typed, Open;
-    // the box that tells the import's result.
-    Shown OpenTouchGfxFile(const std::filesystem::path& file)
+    // "TouchGFX Projects" chosen in the chooser (or the type left at "QEV
+    // Projects"), the file's path typed, Open; the box that tells the
+    // import's result.
+    Shown OpenTouchGfxFile(const std::filesystem::path& file, bool bChooseType = true)
     {
         ChooseMenu("File", "Open project...");
         if (HasFatalFailure())
@@ -2118,16 +2122,23 @@ protected:
         const int iTypes = ShownAfter(screen, "File type:", COMBO_BOX_CLASS);
         if (iTypes < 0)
             return fail("the file chooser has no file types");
-        ClickAt(CentreOf(screen[static_cast<size_t>(iTypes)]));
-        const std::string type = "TouchGFX Projects (*.touchgfx)";
-        int iType = -1;
-        if (!Eventually([&] {
-                screen = Screen();
-                iType = FindText(screen, type, iTypes);
-                return iType >= 0;
-            }))
-            return fail("the file types do not offer \"" + type + "\"");
-        ClickAt(CentreOf(screen[static_cast<size_t>(iType)]));
+        if (bChooseType)
+        {
+            ClickAt(CentreOf(screen[static_cast<size_t>(iTypes)]));
+            const std::string type = "TouchGFX Projects (*.touchgfx)";
+            int iType = -1;
+            if (!Eventually([&] {
+                    screen = Screen();
+                    iType = FindText(screen, type, iTypes);
+                    return iType >= 0;
+                }))
+                return fail("the file types do not offer \"" + type + "\"");
+            ClickAt(CentreOf(screen[static_cast<size_t>(iType)]));
+        }
+        else if (FindText(screen, "QEV Projects (*.qvp)", iTypes) < 0)
+        {
+            return fail("the file chooser does not start with the type \"QEV Projects (*.qvp)\"");
+        }
         screen = Screen();
         const int iName = ShownAfter(screen, "File name:", INPUT_FIELD_CLASS);
         if (iName < 0)
@@ -2217,6 +2228,108 @@ protected:
                               << (widget.bHidden ? ", hidden" : "");
             found.push_back(iAt < 0 ? iHolder : iAt);
         }
+    }
+
+    // The designer's project opened through File > Open with the file type
+    // left at "QEV Projects": going by the file's extension, it is imported
+    // as a TouchGFX project; the result box names the new project's folder.
+    void OpenTouchGfxWithTheTypeLeftAtQevProjects()
+    {
+        const std::filesystem::path designer = WriteTouchGfxProject();
+        const std::filesystem::path folder = m_Folder / "tgfx_typed";
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy(designer.parent_path(), folder,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::string project;
+        {
+            std::ifstream in(folder / "app.touchgfx", std::ios::binary);
+            project.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const std::string name = "\"Name\": \"Designer\"";
+        const size_t at = project.find(name);
+        ASSERT_NE(at, std::string::npos);
+        project.replace(at, name.size(), "\"Name\": \"Typed\"");
+        std::ofstream(folder / "app.touchgfx", std::ios::binary) << project;
+
+        const Shown result = OpenTouchGfxFile(folder / "app.touchgfx", false);
+        ASSERT_FALSE(result.body.empty());
+        const std::string imported = (m_Folder / "home" / "workspace_import" / "Typed").string() + "/";
+        EXPECT_NE(result.body.find(imported), std::string::npos) << "the result box does not name " << imported;
+        ClickButton(result, "OK");
+        ASSERT_TRUE(Eventually([&] {
+            const Shown box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            return box.body.empty() || box.bInvisible;
+        })) << "the result box stays";
+        EXPECT_TRUE(std::filesystem::is_regular_file(imported + "Typed.qvp")) << "the import saved no project";
+    }
+
+    // The chain IDs that the canvas's start and stop commands name.
+    std::vector<int> ChainsOfTheCanvasCommands()
+    {
+        static const std::regex CHAIN_COMMAND("\"GUI(Start|Stop)AnimationChainCmd\": \\{[^}]*?\"AnimationChainID\": (-?[0-9]+)");
+        const std::string body = Json(ROOT_ID).body;
+        std::vector<int> chains;
+        for (std::sregex_iterator it(body.begin(), body.end(), CHAIN_COMMAND), end; it != end; ++it)
+            chains.push_back(std::stoi((*it)[2].str()));
+        return chains;
+    }
+    // The names of the chains that the Animations window lists.
+    std::set<std::string> ChainsListed()
+    {
+        std::set<std::string> names;
+        for (const Record& record : Records(Json(ANIMATION_VIEW_ID).body))
+        {
+            if (record.text.rfind("ANI_", 0) == 0)
+                names.insert(record.text);
+        }
+        return names;
+    }
+
+    // A dialog of another project's XML export, as the editor's exporter
+    // writes it, whose buttons start and stop an animation chain, imported
+    // through Resources > Import from another project...: the result box
+    // names no object whose chain stayed out; the canvas shows the dialog,
+    // both commands name one new chain of the project, which the Animations
+    // window lists. Saved through the menu.
+    void ImportADialogWithItsChain()
+    {
+        const std::filesystem::path source = m_Folder / "chain_export";
+        std::filesystem::copy(std::filesystem::path(VELTRA_TEST_DATA_DIR) / "import/export_with_chains", source,
+                              std::filesystem::copy_options::recursive);
+        const std::set<std::string> listedBefore = ChainsListed();
+        ChooseMenu("Resources", "Import from another project...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown window = ShownWindowWith("Dialog name:");
+        ASSERT_FALSE(window.body.empty());
+        const std::vector<Record> records = Records(window.body);
+        const int iPath = FieldAfter(records, "File:");
+        ASSERT_GE(iPath, 0) << "the import window has no file field";
+        ASSERT_TRUE(TypeIntoField(window, iPath, (source / "Anim.xml").string())) << "the import window's file field";
+        ClickButton(window, "Add");
+        ClickButton(window, "OK");
+        // The export's root folder and its lists are found.
+        const Shown prepare = ShownWindowWith("The root folder and all resource files were found.");
+        ASSERT_FALSE(prepare.body.empty());
+        ClickButton(prepare, "OK");
+        const Shown result = MessageBoxWith("Import Finished");
+        ASSERT_FALSE(result.body.empty());
+        EXPECT_EQ(result.body.find("could not be imported"), std::string::npos)
+            << "the result box names objects whose chain stayed out: " << result.body.substr(0, 2000);
+        ClickButton(result, "OK");
+
+        std::vector<int> chains;
+        ASSERT_TRUE(Eventually([&] {
+            chains = ChainsOfTheCanvasCommands();
+            return chains.size() == 2;
+        })) << "the canvas does not show the dialog's start and stop buttons";
+        EXPECT_NE(chains[0], 0) << "the start button's command names no chain";
+        EXPECT_EQ(chains[1], chains[0]) << "the stop button's command names another chain";
+        EXPECT_EQ(ChainsListed().size(), listedBefore.size() + 1) << "the Animations window does not list the new chain";
+
+        ChooseMenu("File", "Save project");
+        ASSERT_FALSE(HasFatalFailure());
+        const std::filesystem::path saved = m_Folder / "home" / "workspace_import" / "Typed" / "dialog01.xml";
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::is_regular_file(saved); })) << saved;
     }
 
     void QuitThroughTheMenu()
@@ -2317,7 +2430,14 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "project's folder; the canvas shows its start screen with the widgets in their places, hidden where the "
          "designer hides them, and the custom container's instance",
          [this] { ImportTouchGfx(); }},
-        {"10. quit through the menu: the saved project is left after the one question, the program exits with 0",
+        {"10. a TouchGFX project opened through File > Open with the file type left at \"QEV Projects\": going "
+         "by the extension it is imported, the result box names the new project's folder",
+         [this] { OpenTouchGfxWithTheTypeLeftAtQevProjects(); }},
+        {"11. a dialog whose buttons start and stop an animation chain imported through Resources > Import from "
+         "another project...: no object named in the result box, both commands name one new chain, which the "
+         "Animations window lists; saved through the menu",
+         [this] { ImportADialogWithItsChain(); }},
+        {"12. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},
     };
     // A step skipped for a fault of the program says so; the road goes on
