@@ -9,7 +9,11 @@
 // something the program shows or does; its limit only ends a hung run.
 
 #include "CGUIKeyboardEvent.h"
+#include "CanvasSession.h"
+#include "DialogPictures.h"
 #include "MessageBoxCmd.h"
+#include "NestedStreamText.h"
+#include "ProgressDialog.h"
 #include "PsdFileBuilder.h"
 #include "RemoteProgram.h"
 
@@ -22,6 +26,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -157,8 +162,6 @@ constexpr const char* PROJECT_NAME = "Road";
 constexpr const char* DIALOG_NAME = "Dialog_1";
 // The player's run on the export: long enough to show the start dialog.
 constexpr const char* PLAYER_RUN_MS = "500";
-// How far a colour of the player's screenshot may be from another.
-constexpr int COLOUR_TOLERANCE = 8;
 // How far from the editor's place the player may show a control.
 constexpr int PLACE_TOLERANCE = 2;
 // How far outside a control the player shows the dialog's background.
@@ -1488,13 +1491,21 @@ protected:
             << "the new run shows the project before it is opened";
         ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
         ASSERT_FALSE(HasFatalFailure());
-        // The folder the first run made is not yet trusted to bring code of
-        // its own; the designer trusts it.
-        const Shown trust = MessageBoxWith("Trust this project folder?");
-        ASSERT_FALSE(trust.body.empty());
-        ClickButton(trust, "Trust");
+        // The designer made the folder in the first run: it is trusted to
+        // bring code of its own, and the reopen asks nothing.
         ASSERT_TRUE(Eventually([&] { return !ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty(); }))
             << "File > Recent projects > " << PROJECT_NAME << " does not show " << DIALOG_NAME << " on the canvas";
+        EXPECT_TRUE(Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty())
+            << "the reopen of the project the designer made asks a question";
+        // Nothing asked, the road goes on as soon as the open's progress
+        // window, which holds the input while it shows, has gone.
+        ASSERT_TRUE(Eventually([&] { return Json(qev::ProgressDialog::DIALOG_ID).bInvisible; }))
+            << "the open's progress window stays up";
+        // The menu that chose the project keeps the keyboard and its bar
+        // its choice: the designer leaves the menu, and the bar, written
+        // into a reply, closes what it holds open.
+        PressKey(GK_ESCAPE);
+        Json(m_iMenuBarID);
         EXPECT_FALSE(ToolWindowShowing(DIALOG_NAME).body.empty()) << "the dialog list does not show " << DIALOG_NAME;
 
         m_Canvas = ToolWindowShowing(std::string(DIALOG_NAME) + " / ");
@@ -1753,8 +1764,27 @@ protected:
         ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(folder / "RavelrunConfig.xml"); }))
             << "the export wrote no player configuration into " << folder;
         EXPECT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "the export dialog stays open";
-        EXPECT_TRUE(Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty())
-            << "the export ended in a message box: " << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 400);
+    }
+
+    // The export that Resources > Export... ran ends in one box, which
+    // names the folder it wrote; its OK button ends it.
+    void ReadWhereTheExportWent()
+    {
+        const std::string folder = std::filesystem::weakly_canonical(m_Folder / "export").string();
+        Shown box;
+        std::string message;
+        const bool bShown = Eventually([&] {
+            box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            for (const Record& record : Records(box.body))
+                if (record.text.rfind("The project was exported to", 0) == 0)
+                    message = record.text;
+            return !message.empty();
+        });
+        ASSERT_TRUE(bShown) << "no box says where the export went: " << box.body.substr(0, 400);
+        EXPECT_NE(message.find(folder), std::string::npos) << "the box names another folder: " << message;
+        ClickButton(box, "OK");
+        EXPECT_TRUE(Eventually([&] { return Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty(); }))
+            << "OK does not end the box that says where the export went";
     }
 
     // File > Run simulation...: the dialog offers the start (its button has
@@ -1815,63 +1845,23 @@ protected:
     }
 
     // The player run on the export: its screenshot shows the dialog with
-    // the button and the text field where the editor placed them.
+    // the button and the text field where the editor placed them, and the
+    // whole dialog as the editor's canvas shows it.
     void PlayExport()
     {
 #if defined(RAVELRUN_PROGRAM)
-        std::string program = RAVELRUN_PROGRAM;
+        const std::string program = RAVELRUN_PROGRAM;
 #else
         GTEST_SKIP() << "this build has no player to play the export";
-        std::string program;
+        const std::string program;
 #endif
+        using dialog_pictures::Box;
+        using dialog_pictures::Near;
+        using dialog_pictures::Picture;
         const std::filesystem::path folder = m_Folder / "export";
-        const std::filesystem::path shot = folder / "player.bmp";
-        std::string quitAfter = "--quitafter";
-        std::string milliseconds = PLAYER_RUN_MS;
-        std::string screenshot = "--screenshot";
-        std::string shotName = shot.filename().string();
-        char* argv[] = {program.data(), quitAfter.data(), milliseconds.data(), screenshot.data(), shotName.data(),
-                        nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        posix_spawn_file_actions_addopen(&actions, 1, "player_output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        // The player loads the GL driver, which is unloaded before a
-        // sanitized program's leak check: the driver's own leaks match their
-        // suppressions only when every allocation was unwound in full, which
-        // this folder's fast unwinder does not do.
-        std::vector<std::string> environment;
-        for (char** ppEntry = environ; *ppEntry != nullptr; ++ppEntry)
-        {
-            environment.emplace_back(*ppEntry);
-            if (environment.back().rfind("ASAN_OPTIONS=", 0) == 0)
-                environment.back() += ":fast_unwind_on_malloc=0";
-        }
-        std::vector<char*> environmentPointers;
-        for (std::string& entry : environment)
-            environmentPointers.push_back(entry.data());
-        environmentPointers.push_back(nullptr);
-        pid_t pid = -1;
-        const int iSpawned =
-            posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environmentPointers.data());
-        posix_spawn_file_actions_destroy(&actions);
-        ASSERT_EQ(iSpawned, 0) << program << ": " << std::strerror(iSpawned);
-        const int iPidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-        pollfd entry{iPidFd, POLLIN, 0};
-        const bool bEnded = iPidFd >= 0 && poll(&entry, 1, HANG_LIMIT_MS) == 1;
-        if (!bEnded)
-            kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (iPidFd >= 0)
-            close(iPidFd);
-        ASSERT_TRUE(bEnded) << "the player did not end after " << PLAYER_RUN_MS << " ms";
-        const std::string output = ReadFile(folder / "player_output.txt");
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the player failed:\n" << output;
-
-        Picture picture;
-        ASSERT_TRUE(picture.Read(ReadFile(shot))) << "no screenshot of the player:\n" << output;
+        std::string output;
+        const Picture picture = dialog_pictures::PlayedPicture(program, folder, PLAYER_RUN_MS, output, HANG_LIMIT_MS);
+        ASSERT_GT(picture.width, 0) << output;
         // The start dialog fills the player's screen from its top left
         // corner; the dialog's background, in its bottom right corner where no
         // control was placed.
@@ -1888,13 +1878,13 @@ protected:
             for (int y = iTop; y < std::min(iBottom, picture.height) && !bShown; ++y)
             {
                 for (int x = iLeft; x < std::min(iRight, picture.width) && !bShown; ++x)
-                    bShown = !Picture::Near(picture.At(x, y), background);
+                    bShown = !Near(picture.At(x, y), background);
             }
             EXPECT_TRUE(bShown) << "the player shows no " << control.className << " at " << iLeft << "," << iTop;
             // Around it the dialog's background shows.
-            EXPECT_TRUE(Picture::Near(picture.At(iLeft - OUTSIDE, (iTop + iBottom) / 2), background))
+            EXPECT_TRUE(Near(picture.At(iLeft - OUTSIDE, (iTop + iBottom) / 2), background))
                 << "the player shows the " << control.className << " left of " << iLeft;
-            EXPECT_TRUE(Picture::Near(picture.At((iLeft + iRight) / 2, iTop - OUTSIDE), background))
+            EXPECT_TRUE(Near(picture.At((iLeft + iRight) / 2, iTop - OUTSIDE), background))
                 << "the player shows the " << control.className << " above " << iTop;
         }
         // The text in the colour typed, inside its field; the image's colour
@@ -1913,104 +1903,39 @@ protected:
                                        static_cast<int>(image.y + image.height) + OUTSIDE * 4);
         EXPECT_FALSE(shown.Empty()) << "the player shows no image of the colour of " << IMAGE_FILE
                                     << " at the image control's place " << image.x << "," << image.y;
-        if (shown.Empty())
-            return;
-        EXPECT_NEAR(shown.left, image.x, PLACE_TOLERANCE) << "the player's image begins at x " << shown.left;
-        EXPECT_NEAR(shown.top, image.y, PLACE_TOLERANCE) << "the player's image begins at y " << shown.top;
-        EXPECT_LE(shown.right, image.x + image.width + PLACE_TOLERANCE)
-            << "the player's image reaches x " << shown.right;
-        EXPECT_LE(shown.bottom, image.y + image.height + PLACE_TOLERANCE)
-            << "the player's image reaches y " << shown.bottom;
+        if (!shown.Empty())
+        {
+            EXPECT_NEAR(shown.left, image.x, PLACE_TOLERANCE) << "the player's image begins at x " << shown.left;
+            EXPECT_NEAR(shown.top, image.y, PLACE_TOLERANCE) << "the player's image begins at y " << shown.top;
+            EXPECT_LE(shown.right, image.x + image.width + PLACE_TOLERANCE)
+                << "the player's image reaches x " << shown.right;
+            EXPECT_LE(shown.bottom, image.y + image.height + PLACE_TOLERANCE)
+                << "the player's image reaches y " << shown.bottom;
+        }
+        ComparePlayerWithCanvas(picture, background);
     }
 
-    // The pixels' bounds, right and bottom past the last pixel.
-    struct Box
+    // The saved project's dialog on the editor's canvas, as the editor's
+    // screenshot of the canvas shows it, against the player's picture: the
+    // part of the dialog the player's screen shows agrees.
+    void ComparePlayerWithCanvas(const dialog_pictures::Picture& player, uint32_t background)
     {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-        bool Empty() const { return right <= left; }
-    };
-
-    // A screenshot of the player as the BMP file it writes: 24 or 32 bits
-    // a pixel, rows bottom up unless the height is negative.
-    struct Picture
-    {
-        int width = 0;
-        int height = 0;
-        std::vector<uint32_t> pixels;
-
-        bool Read(const std::string& bytes)
+        std::vector<dialog_pictures::PlacedControl> controls;
+        dialog_pictures::Picture canvas;
+        std::vector<std::string> log;
         {
-            const auto number = [&bytes](size_t at, size_t size) {
-                uint32_t value = 0;
-                for (size_t i = size; i-- > 0;)
-                    value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
-                return value;
-            };
-            if (bytes.size() < 54 || bytes.compare(0, 2, "BM") != 0)
-                return false;
-            const uint32_t offset = number(10, 4);
-            width = static_cast<int32_t>(number(18, 4));
-            const int32_t iStoredHeight = static_cast<int32_t>(number(22, 4));
-            const uint32_t bits = number(28, 2);
-            height = iStoredHeight < 0 ? -iStoredHeight : iStoredHeight;
-            if ((bits != 24 && bits != 32) || width <= 0 || height <= 0)
-                return false;
-            const size_t pixelBytes = bits / 8;
-            const size_t rowBytes = (width * pixelBytes + 3) / 4 * 4;
-            if (offset + rowBytes * static_cast<size_t>(height) > bytes.size())
-                return false;
-            pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-            for (int y = 0; y < height; ++y)
-            {
-                const size_t row = iStoredHeight < 0 ? static_cast<size_t>(y) : static_cast<size_t>(height - 1 - y);
-                for (int x = 0; x < width; ++x)
-                    pixels[static_cast<size_t>(y * width + x)] =
-                        number(offset + row * rowBytes + static_cast<size_t>(x) * pixelBytes, 3);
-            }
-            return true;
+            CanvasSession session(ProjectFolder().string(), PROJECT_NAME);
+            canvas = session.DialogPicture(DIALOG_NAME, &controls);
+            log = session.LogLines();
+            log.insert(log.end(), session.Boxes().begin(), session.Boxes().end());
         }
-
-        // The bounds of the pixels near the colour within the area.
-        Box Find(uint32_t colour, int iLeft, int iTop, int iRight, int iBottom) const
-        {
-            Box box{iRight, iBottom, iLeft, iTop};
-            for (int y = iTop; y < iBottom; ++y)
-            {
-                for (int x = iLeft; x < iRight; ++x)
-                {
-                    if (!Near(At(x, y), colour))
-                        continue;
-                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                           std::max(box.bottom, y + 1)};
-                }
-            }
-            return box;
-        }
-
-        // Outside the picture: no colour at all, which is near no other.
-        uint32_t At(int x, int y) const
-        {
-            if (x < 0 || y < 0 || x >= width || y >= height)
-                return 0xFFFFFFFFu;
-            return pixels[static_cast<size_t>(y * width + x)];
-        }
-
-        static bool Near(uint32_t a, uint32_t b)
-        {
-            if (a > 0xFFFFFFu || b > 0xFFFFFFu)
-                return false;
-            for (int shift = 0; shift < 24; shift += 8)
-            {
-                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
-                    COLOUR_TOLERANCE)
-                    return false;
-            }
-            return true;
-        }
-    };
+        ASSERT_GT(canvas.width, 0) << "the editor's canvas shows no " << DIALOG_NAME << ":\n"
+                                   << ::testing::PrintToString(log);
+        const dialog_pictures::Agreement agreement = dialog_pictures::Compare(canvas, player, controls, background);
+        std::cout << "the road's dialog on the canvas and in the player: " << agreement.Text() << "\n";
+        EXPECT_GE(agreement.Share(), dialog_pictures::AGREEING_SHARE) << agreement.Text();
+        EXPECT_TRUE(agreement.boxFaults.empty()) << agreement.Text();
+    }
 
     static std::string ReadFile(const std::filesystem::path& file)
     {
@@ -2346,6 +2271,51 @@ protected:
         EXPECT_EQ(m_iExitCode, 0) << Log();
     }
 
+    // A second dialog of the saved project, nested 100,000 levels deep (as a
+    // damaged or hostile file may be), listed in the project's dialog list:
+    // started again, the editor opens the project through File > Recent
+    // projects and shows its saved dialog, logs the refused one in one line,
+    // and quits after the question of an unmodified project.
+    void ReopenWithADialogNestedTooDeep()
+    {
+        const std::filesystem::path list = ProjectFolder() / (std::string(PROJECT_NAME) + "_dialogs.xml");
+        std::string dialogs = ReadFile(list);
+        const std::string entry = std::string("<Dialog>") + DIALOG_NAME + "</Dialog>\n";
+        const size_t at = dialogs.find(entry);
+        const std::string countTag = "<NumberOfDialogs>";
+        const size_t countAt = dialogs.find(countTag);
+        ASSERT_NE(at, std::string::npos) << dialogs;
+        ASSERT_NE(countAt, std::string::npos) << dialogs;
+        dialogs.insert(at + entry.size(), "<Dialog>Deep</Dialog>\n");
+        const size_t countEnd = dialogs.find('<', countAt + countTag.size());
+        const std::string count = dialogs.substr(countAt + countTag.size(), countEnd - countAt - countTag.size());
+        dialogs.replace(countAt + countTag.size(), count.size(), std::to_string(std::stoi(count) + 1));
+        std::ofstream(list, std::ios::binary | std::ios::trunc) << dialogs;
+        std::ofstream(ProjectFolder() / "Deep.xml", std::ios::binary | std::ios::trunc)
+            << NestedProjectDialog(ReadFile(ProjectFolder() / (std::string(DIALOG_NAME) + ".xml")), 100000);
+
+        m_iNextID = 1;
+        m_iLargestID = 1;
+        m_Found.clear();
+        m_ToolWindows.clear();
+        m_ToolPlaces.clear();
+        m_Names.clear();
+        ASSERT_TRUE(Restart());
+        Start();
+        ASSERT_FALSE(HasFatalFailure());
+        ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty(); }))
+            << "the project with a dialog nested too deep does not open: " << Log();
+        const std::string log = Log();
+        EXPECT_NE(log.find("ERROR: CGUIFactoryManager::LoadDialogFromStream: The blocks nest deeper than 256 levels "
+                           "at line "),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("Invalid control ID"), std::string::npos) << log;
+        QuitThroughTheMenu();
+    }
+
     std::vector<std::string> m_Language;
     int m_iNextID = 1;
     int m_iLargestID = 1;
@@ -2412,12 +2382,14 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              CloseAndReopen();
          }},
-        {"7. export through Resources > Export...; the player's screenshot of the export shows the dialog with "
-         "the button, the text in its colour and the image in their places; File > Run simulation... starts the "
-         "player on its export in the project's temp folder",
+        {"7. export through Resources > Export...: it writes the player's configuration and the export window "
+         "closes",
+         [this] { Export(); }},
+        {"7a. the export's box names the folder it wrote, and OK ends it", [this] { ReadWhereTheExportWent(); }},
+        {"7b. the player's screenshot of the export shows the dialog with the button, the text in its colour and "
+         "the image in their places; File > Run simulation... starts the player on its export in the project's "
+         "temp folder",
          [this] {
-             Export();
-             ASSERT_FALSE(HasFatalFailure());
              PlayExport();
              ASSERT_FALSE(HasFatalFailure());
              RunSimulation();
@@ -2430,15 +2402,19 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "project's folder; the canvas shows its start screen with the widgets in their places, hidden where the "
          "designer hides them, and the custom container's instance",
          [this] { ImportTouchGfx(); }},
-        {"10. a TouchGFX project opened through File > Open with the file type left at \"QEV Projects\": going "
+        {"9a. a TouchGFX project opened through File > Open with the file type left at \"QEV Projects\": going "
          "by the extension it is imported, the result box names the new project's folder",
          [this] { OpenTouchGfxWithTheTypeLeftAtQevProjects(); }},
-        {"11. a dialog whose buttons start and stop an animation chain imported through Resources > Import from "
+        {"9b. a dialog whose buttons start and stop an animation chain imported through Resources > Import from "
          "another project...: no object named in the result box, both commands name one new chain, which the "
          "Animations window lists; saved through the menu",
          [this] { ImportADialogWithItsChain(); }},
-        {"12. quit through the menu: the saved project is left after the one question, the program exits with 0",
+        {"10. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},
+        {"11. a second dialog nested 100,000 deep added to the saved project's files: started again, the editor "
+         "opens the project through File > Recent projects with its first dialog on the canvas, logs the refused "
+         "one in one line, and quits after the one question of an unmodified project",
+         [this] { ReopenWithADialogNestedTooDeep(); }},
     };
     // A step skipped for a fault of the program says so; the road goes on
     // with what the program did.
