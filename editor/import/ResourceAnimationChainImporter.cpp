@@ -15,6 +15,7 @@
 #include "CGUIStreamReaderFileGuard.h"
 #include "CGUIStreamingException.h"
 #include "CommonHelpers.h"
+#include "EditorTexts.h"
 #include "DialogImporter.h"
 #include "ImportStreamReaderXML.h"
 #include "ObjectIDManager.h"
@@ -29,9 +30,6 @@ namespace resource_animation_chain_importer
 const char* const CLASS_NAME = "CResourceAnimationChainImporter";
 // The version of the animations file that the export writes.
 constexpr Qo_Int32 FILE_VERSION = 1;
-// An object without an ID name, in the import's result. Worded here until
-// the editor's own text table has these words.
-const char* const OBJECT_WITHOUT_ID = "an object without an ID";
 
 CGUIAnimation* LoadAnimation()
 {
@@ -226,7 +224,7 @@ void ResourceAnimationChainImporter::NoteDroppedChain(Qo_Int32 objectID)
     }
     const Qo_String dialog = DialogImporter::GetInstance()->GetLoadingDialogName();
     const Qo_String entry = (dialog.IsEmpty() ? Qo_String() : dialog + ": ") +
-                            (object.IsEmpty() ? Qo_String(resource_animation_chain_importer::OBJECT_WITHOUT_ID) : object);
+                            (object.IsEmpty() ? EditorText(EditorTextID::IMPORT_OBJECT_WITHOUT_ID) : object);
     if (std::find(m_Dropped.begin(), m_Dropped.end(), entry) == m_Dropped.end())
         m_Dropped.push_back(entry);
 }

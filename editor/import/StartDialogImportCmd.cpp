@@ -3,19 +3,12 @@
 #include "CGUIException.h"
 #include "DialogImporter.h"
 #include "DialogImporterException.h"
+#include "EditorTexts.h"
 #include "ImportResourceType.h"
 #include "ImportWindow.h"
 #include "MessageBoxCmd.h"
 #include "ResourceAnimationChainImporter.h"
 #include "ResourceImportHandler.h"
-
-namespace
-{
-// Heads the objects whose animation chain was not imported. Worded here
-// until the editor's own text table has these words.
-const char* const DROPPED_CHAINS_TEXT =
-    "The animation chain that these objects start or stop could not be imported; their commands name no chain now:";
-} // namespace
 
 qev::StartDialogImportCmd::StartDialogImportCmd() : CGUICommand(0, 0, true)
 {
@@ -50,7 +43,7 @@ void qev::StartDialogImportCmd::Do()
                                                 : nullptr;
         if (pChains != nullptr && !pChains->GetDroppedChainObjects().empty())
         {
-            result += Qo_String("\n") + DROPPED_CHAINS_TEXT;
+            result += Qo_String("\n") + EditorText(EditorTextID::IMPORT_DROPPED_CHAINS);
             for (const Qo_String& object : pChains->GetDroppedChainObjects())
                 result += Qo_String("\n") + object;
         }

@@ -53,6 +53,16 @@ enum class EditorTextID : Qo_Int32
     // The data-pool window's question before entries are removed.
     DATA_POOL_REMOVE_TITLE = 23,
     DATA_POOL_REMOVE_QUESTION = 24,
+    // Find unused resources: the question before IDs are removed and the
+    // undo list's row of the removal; %COUNT% stands for the number of IDs.
+    UNUSED_IDS_REMOVE_ONE_QUESTION = 25,
+    UNUSED_IDS_REMOVE_QUESTION = 26,
+    UNUSED_IDS_REMOVE_ONE_STEP = 27,
+    UNUSED_IDS_REMOVE_STEP = 28,
+    // The end of an import from another project: the objects whose animation
+    // chain stayed out, and the name for one that has no ID name.
+    IMPORT_DROPPED_CHAINS = 29,
+    IMPORT_OBJECT_WITHOUT_ID = 30,
 
     // One past the last text.
     END
@@ -62,6 +72,8 @@ enum class EditorTextID : Qo_Int32
 // language's file lacks it. The first look-up reads the English file when
 // the start-up has not read one yet.
 Qo_String EditorText(EditorTextID id);
+// The text with each "%COUNT%" in it replaced by the number.
+Qo_String EditorText(EditorTextID id, unsigned count);
 
 // The table behind EditorText.
 class EditorTexts

@@ -9,6 +9,7 @@
 #include "CGUITableModel.h"
 #include "CGUITableView.h"
 #include "CGUIViewItem.h"
+#include "EditorTexts.h"
 #include "FindUnusedResourcesCmd.h"
 #include "FindUnusedResourcesTableView.h"
 #include "MessageBoxCmd.h"
@@ -32,11 +33,6 @@ constexpr Qo_UInt32 NAME_COLUMN = qev::FindUnusedResourcesTableView::NAME_COLUMN
 constexpr Qo_Int32 QUESTION_TITLE_TEXT = 152;
 constexpr Qo_Int32 CANCEL_TEXT = 3;
 constexpr Qo_Int32 REMOVE_TEXT = 203;
-// The question, with the number of IDs that go. Worded here until the
-// editor's own text table has these words.
-const char* const QUESTION_ONE = "Do you really want to remove the unused ID from the project?";
-const char* const QUESTION_LEAD = "Do you really want to remove these ";
-const char* const QUESTION_TAIL = " unused IDs from the project?";
 
 Qo_String TextOf(const CGUITableModel& model, const CGUITableModelIndex& index)
 {
@@ -62,10 +58,11 @@ qev::RemoveUnusedIDCmd::~RemoveUnusedIDCmd() = default;
 void qev::RemoveUnusedIDCmd::Ask(const std::vector<Qo_String>& names) const
 {
     namespace local = remove_unused_id_cmd;
-    const Qo_String question = names.size() == 1 ? Qo_String(local::QUESTION_ONE)
-                                                 : Qo_String(local::QUESTION_LEAD) +
-                                                       Qo_String(static_cast<unsigned>(names.size())) +
-                                                       local::QUESTION_TAIL;
+    // The question names the number of IDs that go.
+    const Qo_String question = names.size() == 1
+                                   ? EditorText(EditorTextID::UNUSED_IDS_REMOVE_ONE_QUESTION)
+                                   : EditorText(EditorTextID::UNUSED_IDS_REMOVE_QUESTION,
+                                                static_cast<unsigned>(names.size()));
     using Command_t = NSmartPtr::SharedPtr<CGUICommand>;
     Registry()->GetCommandHandler()->Execute(Command_t(new MessageBoxCmd(
         MessageBoxCmd::QUESTION_ICON, local::QUESTION_TITLE_TEXT, question,

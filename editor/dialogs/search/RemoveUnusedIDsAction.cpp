@@ -1,6 +1,7 @@
 #include "RemoveUnusedIDsAction.h"
 
 #include "CGUIServices.h"
+#include "EditorTexts.h"
 #include "FindUnusedResourcesCmd.h"
 #include "ObjectIDManager.h"
 #include "ResourceDialogAccess.h"
@@ -13,12 +14,6 @@
 namespace remove_unused_ids_action
 {
 using Kind = qev::FindUnusedResourcesCmd;
-
-// The undo list's row. Worded here until the editor's own text table has
-// these words.
-const char* const DESCRIPTION_ONE = "Remove 1 Unused ID";
-const char* const DESCRIPTION_LEAD = "Remove ";
-const char* const DESCRIPTION_TAIL = " Unused IDs";
 
 // The kind of the window's kind index among the kinds with sets; 0 for the
 // object IDs, which have none.
@@ -216,13 +211,11 @@ void RemoveUnusedIDsAction::RefreshManager(Qo_Int32 iKind)
 RemoveUnusedIDsAction::RemoveUnusedIDsAction(Qo_Int32 iKind, std::vector<Removed_t> removed)
     : m_iKind(iKind), m_Removed(std::move(removed))
 {
-    namespace local = remove_unused_ids_action;
     m_bModifiesProject = true;
     m_bHasEffect = !m_Removed.empty();
-    m_Description = m_Removed.size() == 1 ? Qo_String(local::DESCRIPTION_ONE)
-                                          : Qo_String(local::DESCRIPTION_LEAD) +
-                                                Qo_String(static_cast<unsigned>(m_Removed.size())) +
-                                                local::DESCRIPTION_TAIL;
+    m_Description = m_Removed.size() == 1 ? EditorText(EditorTextID::UNUSED_IDS_REMOVE_ONE_STEP)
+                                          : EditorText(EditorTextID::UNUSED_IDS_REMOVE_STEP,
+                                                       static_cast<unsigned>(m_Removed.size()));
 }
 
 RemoveUnusedIDsAction::~RemoveUnusedIDsAction() = default;
