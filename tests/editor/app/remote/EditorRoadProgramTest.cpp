@@ -186,6 +186,12 @@ constexpr const char* IMAGE_NAME = "IMG_LOGO";
 constexpr int IMAGE_WIDTH = 48;
 constexpr int IMAGE_HEIGHT = 32;
 constexpr uint32_t IMAGE_COLOUR = 0x2080E0u;
+// An image that no control shows, which the search for unused resources
+// finds.
+constexpr const char* SPARE_IMAGE_FILE = "spare.png";
+constexpr const char* SPARE_IMAGE_NAME = "IMG_SPARE";
+// The list of the resource-set window.
+constexpr int SET_LIST_ID = 258;
 // How far inside its track's ends a scroll bar is clicked: the ends touch
 // its arrow buttons.
 constexpr float TRACK_INSET = 3.0f;
@@ -777,13 +783,19 @@ protected:
         Send("string:" + text);
     }
 
-    // Typed into the window's field, the record of that index; true once
-    // the field shows the text. The keys are played one a turn of the
+    // Typed into the window's field, the record of that index, in place of
+    // what it shows (a dialog may offer the text it was given last); true
+    // once the field shows the text. The keys are played one a turn of the
     // program's loop, and a click after them would be played before the last
     // of them.
     bool TypeIntoField(const Shown& window, int iField, const std::string& text)
     {
-        TypeInto(window, Records(window.body)[static_cast<size_t>(iField)], text);
+        const std::vector<Record> records = Records(Json(window.id).body);
+        const std::string before = FieldText(records, iField);
+        if (before.empty())
+            TypeInto(window, records[static_cast<size_t>(iField)], text);
+        else
+            Retype(window, records[static_cast<size_t>(iField)], CharactersIn(before), text);
         std::string shown;
         const bool bShown = Eventually([&] {
             shown = FieldText(Records(Json(window.id).body), iField);
@@ -1044,14 +1056,27 @@ protected:
         EXPECT_NE(png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr), 0) << file;
     }
 
+    // The image manager, opened through Resources > Manage resources >
+    // Images...; none when it does not show.
+    Shown OpenImageManager()
+    {
+        ChooseSubmenu("Resources", "Manage resources", "Images...");
+        if (HasFatalFailure())
+            return Shown();
+        return ShownWindowWith("New Image...");
+    }
+    void CloseImageManager(const Shown& manager)
+    {
+        ClickButton(manager, "Close");
+        EXPECT_TRUE(Eventually([&] { return Json(manager.id).bInvisible; })) << "the image manager stays open";
+    }
+
     // The image added through Resources > Manage resources > Images...: its
     // file and ID name typed into the new-image dialog; the manager lists it.
-    void AddImage()
+    void AddImage() { AddImageThroughTheManager(WriteImageFile(), IMAGE_NAME); }
+    void AddImageThroughTheManager(const std::filesystem::path& file, const std::string& name)
     {
-        const std::filesystem::path file = WriteImageFile();
-        ChooseSubmenu("Resources", "Manage resources", "Images...");
-        ASSERT_FALSE(HasFatalFailure());
-        const Shown manager = ShownWindowWith("New Image...");
+        const Shown manager = OpenImageManager();
         ASSERT_FALSE(manager.body.empty());
         ClickButton(manager, "New Image...");
         const Shown dialog = ShownWindowWith("Image file:");
@@ -1061,7 +1086,7 @@ protected:
         const int iName = FieldAfter(records, "ID name:");
         ASSERT_TRUE(iFile >= 0 && iName >= 0) << "the new-image dialog has no file or ID name field";
         ASSERT_TRUE(TypeIntoField(dialog, iFile, file.string())) << "the new-image dialog's file field";
-        ASSERT_TRUE(TypeIntoField(dialog, iName, IMAGE_NAME)) << "the new-image dialog's ID name field";
+        ASSERT_TRUE(TypeIntoField(dialog, iName, name)) << "the new-image dialog's ID name field";
         ClickButton(dialog, "OK");
         ASSERT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; }))
             << "the new-image dialog stays open, showing the file \""
@@ -1073,10 +1098,103 @@ protected:
             << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 400);
         ASSERT_TRUE(Eventually([&] {
             const std::vector<Record> listed = Records(Json(manager.id).body);
-            return FindRecord(listed, [](const Record& record) { return record.text.rfind(IMAGE_NAME, 0) == 0; }) >= 0;
-        })) << "the image manager does not list " << IMAGE_NAME;
-        ClickButton(manager, "Close");
-        ASSERT_TRUE(Eventually([&] { return Json(manager.id).bInvisible; })) << "the image manager stays open";
+            return Lists(listed, name);
+        })) << "the image manager does not list " << name << ", it shows: " << TextsOf(Records(Json(manager.id).body));
+        CloseImageManager(manager);
+    }
+
+    // The texts that the records show, for a failure's message.
+    static std::string TextsOf(const std::vector<Record>& records)
+    {
+        std::string texts;
+        for (const Record& record : records)
+        {
+            if (!record.text.empty())
+                texts += (texts.empty() ? "\"" : ", \"") + record.text + (record.bHidden ? "\" (hidden)" : "\"");
+        }
+        return texts;
+    }
+    // A list's entry names the ID: its row starts with the ID's name. The
+    // rows scrolled out of the list's view count too: a new ID joins the
+    // list at its end, below the standard images.
+    static bool Lists(const std::vector<Record>& records, const std::string& name)
+    {
+        return std::any_of(records.begin(), records.end(),
+                           [&](const Record& record) { return record.text.rfind(name, 0) == 0; });
+    }
+
+    // The image manager's Manage Sets... button: while no mode is chosen,
+    // the window of the image sets lists the kind's sets, the project's one
+    // set "Default"; Close ends it, and then the manager.
+    void ListTheImageSets()
+    {
+        const Shown manager = OpenImageManager();
+        ASSERT_FALSE(manager.body.empty());
+        ClickButton(manager, "Manage Sets...");
+        const Shown sets = ShownWindowWith("New Set");
+        ASSERT_FALSE(sets.body.empty());
+        ASSERT_TRUE(Eventually([&] { return FindText(Records(Json(SET_LIST_ID).body), "Default") >= 0; }))
+            << "the image-set window lists no set: " << Json(SET_LIST_ID).body.substr(0, 2000);
+        ClickButton(sets, "Close");
+        ASSERT_TRUE(Eventually([&] { return Json(sets.id).bInvisible; })) << "the image-set window stays open";
+        CloseImageManager(manager);
+    }
+
+    // Whether the image manager, opened through the menu and closed again,
+    // lists the ID.
+    bool ImageManagerLists(const std::string& name)
+    {
+        const Shown manager = OpenImageManager();
+        if (manager.body.empty())
+            return false;
+        const bool bListed = Lists(Records(Json(manager.id).body), name);
+        CloseImageManager(manager);
+        return bListed;
+    }
+
+    // An image that no control shows, added through the image manager, is
+    // found by Resources > Manage resources > Find unused resources... with
+    // the kind Images, and the image the canvas shows is not: Remove All asks
+    // once, naming the one ID, and takes it out. Edit > Undo brings it back
+    // in one step, which the image manager shows; Edit > Redo takes it out
+    // again.
+    void RemoveAnUnusedImage()
+    {
+        const std::filesystem::path file = m_Folder / SPARE_IMAGE_FILE;
+        WriteColourPng(file, IMAGE_WIDTH, IMAGE_HEIGHT, ~IMAGE_COLOUR & 0xFFFFFFu);
+        AddImageThroughTheManager(file, SPARE_IMAGE_NAME);
+        ASSERT_FALSE(HasFatalFailure());
+
+        ChooseSubmenu("Resources", "Manage resources", "Find unused resources...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown finder = ShownWindowWith("Resource kind:");
+        ASSERT_FALSE(finder.body.empty());
+        ASSERT_TRUE(ChooseOnScreen("Resource kind:", "Images"));
+        ClickButton(finder, "Search");
+        const auto found = [&](const std::string& name) { return FindText(Records(Json(finder.id).body), name) >= 0; };
+        ASSERT_TRUE(Eventually([&] { return found(SPARE_IMAGE_NAME); }))
+            << "the search does not list " << SPARE_IMAGE_NAME << ": " << Json(finder.id).body.substr(0, 3000);
+        EXPECT_FALSE(found(IMAGE_NAME)) << "the search lists the image that the canvas shows";
+
+        ClickButton(finder, "Remove All");
+        const Shown question = MessageBoxWith("Do you really want to remove the unused ID from the project?");
+        ASSERT_FALSE(question.body.empty());
+        ClickButton(question, "Remove");
+        ASSERT_TRUE(Eventually([&] { return !found(SPARE_IMAGE_NAME); }))
+            << "the search still lists " << SPARE_IMAGE_NAME << " after the removal";
+        const Shown after = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+        EXPECT_TRUE(after.body.empty() || after.bInvisible) << "a second question: " << after.body.substr(0, 1000);
+        ClickButton(finder, "Close");
+        ASSERT_TRUE(Eventually([&] { return Json(finder.id).bInvisible; })) << "the search window stays open";
+        EXPECT_FALSE(ImageManagerLists(SPARE_IMAGE_NAME)) << "the image manager still lists the removed image";
+
+        ChooseMenu("Edit", "Undo");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(ImageManagerLists(SPARE_IMAGE_NAME)) << "Edit > Undo does not bring the removed image back";
+        EXPECT_TRUE(ImageManagerLists(IMAGE_NAME)) << "Edit > Undo took the shown image out";
+        ChooseMenu("Edit", "Redo");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_FALSE(ImageManagerLists(SPARE_IMAGE_NAME)) << "Edit > Redo does not take the image out again";
     }
 
     // An image control taken from the controls window; the image chosen in
@@ -1299,6 +1417,14 @@ protected:
             return !ToolWindowShowing("Attributes  (" + Json(iControlID).className + ")").body.empty() &&
                    AttributeShown("ObjectID") == m_Names[iControlID];
         })) << "a click on control " << iControlID << " does not show it in the attribute window";
+    }
+
+    // The characters of a UTF-8 text: its bytes that start one.
+    static size_t CharactersIn(const std::string& text)
+    {
+        return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+        }));
     }
 
     // Clears the field the way a user does (to its end, then backspace over
@@ -2025,6 +2151,32 @@ protected:
         return FindRecord(records, [iClass](const Record& record) { return record.classID == iClass; }, iLabel);
     }
 
+    // The entry chosen in the list box shown after the label: a click on the
+    // box, then on the entry it drops down.
+    bool ChooseOnScreen(const std::string& label, const std::string& entry)
+    {
+        std::vector<Record> screen = Screen();
+        const int iBox = ShownAfter(screen, label, COMBO_BOX_CLASS);
+        if (iBox < 0)
+        {
+            ADD_FAILURE() << "no list box after \"" << label << "\"";
+            return false;
+        }
+        ClickAt(CentreOf(screen[static_cast<size_t>(iBox)]));
+        int iEntry = -1;
+        if (!Eventually([&] {
+                screen = Screen();
+                iEntry = FindText(screen, entry, iBox);
+                return iEntry >= 0;
+            }))
+        {
+            ADD_FAILURE() << "the list box after \"" << label << "\" does not offer \"" << entry << "\"";
+            return false;
+        }
+        ClickAt(CentreOf(screen[static_cast<size_t>(iEntry)]));
+        return true;
+    }
+
     // The project file opened through File > Open project...: the file type
     // "TouchGFX Projects" chosen in the chooser (or the type left at "QEV
     // Projects"), the file's path typed, Open; the box that tells the
@@ -2049,16 +2201,8 @@ protected:
             return fail("the file chooser has no file types");
         if (bChooseType)
         {
-            ClickAt(CentreOf(screen[static_cast<size_t>(iTypes)]));
-            const std::string type = "TouchGFX Projects (*.touchgfx)";
-            int iType = -1;
-            if (!Eventually([&] {
-                    screen = Screen();
-                    iType = FindText(screen, type, iTypes);
-                    return iType >= 0;
-                }))
-                return fail("the file types do not offer \"" + type + "\"");
-            ClickAt(CentreOf(screen[static_cast<size_t>(iType)]));
+            if (!ChooseOnScreen("File type:", "TouchGFX Projects (*.touchgfx)"))
+                return Shown();
         }
         else if (FindText(screen, "QEV Projects (*.qvp)", iTypes) < 0)
         {
@@ -2374,6 +2518,11 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              SetImage();
          }},
+        {"5a. the image manager's Manage Sets... button: the image-set window lists the project's set \"Default\"",
+         [this] { ListTheImageSets(); }},
+        {"5b. an image that no control shows, found by Find unused resources... with the kind Images: Remove All "
+         "asks once and takes it out; Edit > Undo brings it back in one step, Edit > Redo takes it out again",
+         [this] { RemoveAnUnusedImage(); }},
         {"6. save through the menu: the project's files hold the dialog and its controls; quit, start again: the "
          "tool windows are laid out as they were left; open it through File > Recent projects: the canvas shows "
          "the dialog, the button's text, the text field's colour and place, the image control's image",
