@@ -502,24 +502,35 @@ protected:
         return Says(record.textID, text) || record.text == text;
     }
 
-    // Opens the bar's menu by a click on its title and clicks its item: the
-    // menu opens below its title.
+    // Opens the bar's menu by a click on its title and clicks its item where
+    // the open menu shows it: a menu lays its entries out as it opens, and
+    // the next event command would drop the title's click if it had not
+    // been played yet.
     void ChooseMenu(const std::string& menuTitle, const std::string& itemText)
     {
         for (const MenuEntry& menu : Menus(m_MenuBar))
         {
             if (!Says(menu.item.textID, menuTitle))
                 continue;
-            const float fLeft = m_MenuBar.x + menu.item.x;
-            Click(fLeft + menu.item.width / 2, m_MenuBar.y + menu.item.y + menu.item.height / 2);
-            for (const Record& entry : menu.entries)
-            {
-                if (!Says(entry.textID, itemText))
-                    continue;
-                Click(fLeft + entry.x + entry.width / 2, m_MenuBar.y + m_MenuBar.height + entry.y + entry.height / 2);
-                return;
-            }
-            FAIL() << "menu \"" << menuTitle << "\" has no item \"" << itemText << "\"";
+            if (std::none_of(menu.entries.begin(), menu.entries.end(),
+                             [&](const Record& entry) { return Says(entry.textID, itemText); }))
+                FAIL() << "menu \"" << menuTitle << "\" has no item \"" << itemText << "\"";
+            Click(m_MenuBar.x + menu.item.x + menu.item.width / 2, m_MenuBar.y + menu.item.y + menu.item.height / 2);
+            Shown bar;
+            Record entry;
+            ASSERT_TRUE(Eventually([&] {
+                bar = Json(m_iMenuBarID);
+                for (const MenuEntry& open : Menus(bar))
+                    for (const Record& shown : open.entries)
+                        if (open.item.id == menu.item.id && Says(shown.textID, itemText) && !shown.bHidden)
+                        {
+                            entry = shown;
+                            return true;
+                        }
+                return false;
+            })) << "a click on the menu title \"" << menuTitle << "\" shows no \"" << itemText << "\"";
+            Click(bar.x + entry.left + entry.x + entry.width / 2, bar.y + entry.top + entry.y + entry.height / 2);
+            return;
         }
         FAIL() << "no menu \"" << menuTitle << "\" in the menu bar";
     }
