@@ -648,6 +648,14 @@ bool Qo_IsExecutableFile(const char* path)
 
 bool Qo_IsSymbolicLink(const char* path)
 {
+    if (path == nullptr)
+        return false;
+    // "link/" would name the folder the link points to: the trailing
+    // separators go, so that a walk handed a folder path with one still sees
+    // the link itself.
+    std::string own(path);
+    while (own.size() > 1 && own.back() == '/')
+        own.pop_back();
     struct stat entry;
-    return path != nullptr && ::lstat(path, &entry) == 0 && S_ISLNK(entry.st_mode);
+    return ::lstat(own.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode);
 }

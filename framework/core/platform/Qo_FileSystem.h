@@ -161,7 +161,8 @@ bool Qo_RenameFileOver(const char* source, const char* destination);
 // A regular file (or a link to one) that this process may run.
 bool Qo_IsExecutableFile(const char* path);
 
-// The entry itself is a symbolic link (dangling or not).
+// The entry itself is a symbolic link (dangling or not), also when the path
+// ends in a separator.
 bool Qo_IsSymbolicLink(const char* path);
 
 #endif

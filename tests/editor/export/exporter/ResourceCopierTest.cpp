@@ -203,6 +203,20 @@ TEST_F(ResourceCopierTest, TheExportKeepsTheSubFoldersThatHoldCopiedFiles)
               "images/icons/small/deep.png");
 }
 
+// "images/up" -> ".." leads back to the project: the copy walks the
+// project's own folders once and leaves the link out.
+TEST_F(ResourceCopierTest, ALinkBackIntoTheProjectIsNotFollowed)
+{
+    Use(*Workspace().GetImageIDM(), AddImage("IMG_DEEP", "icons/deep.png", 0xFF00FF00u, false, false));
+    std::filesystem::create_directory_symlink("..", m_Dir / ProjectPath("images/up"));
+    ResourceCopier copier(qev::EXPORT_SET_IMAGES, "image");
+    copier.CreateConverters(Config());
+    CopyInto(copier, "images");
+    EXPECT_TRUE(Exists("out/images/icons/deep.png"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(m_Dir / "out/images/up")));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_Dir / ProjectPath("images/up"))) << "the project's link stays";
+}
+
 TEST_F(ResourceCopierTest, TheExportFormatChoosesTheConvertedFile)
 {
     struct Case
