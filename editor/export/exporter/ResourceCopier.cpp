@@ -194,6 +194,10 @@ void ResourceCopier::CopySets(TManager& manager, const Qo_String& kindFolder, co
         const int iHighest = manager.GetHighestID();
         for (int id = manager.GetFirstUserID(); id <= iHighest; ++id)
         {
+            // A step of many files: a cancel, or the system's request to end
+            // the editor, stops it at the next file rather than at its end.
+            if (progress.IsCancelled())
+                return;
             if (!manager.HasID(id))
                 continue;
             const Qo_String idName = manager.GetIDName(id);

@@ -52,6 +52,7 @@
 #include "ResourceSetKinds.h"
 #include "Qo_Clock.h"
 #include "SoundIDManager.h"
+#include "TerminationRequestedException.h"
 #include "TextIDManager.h"
 #include "UndoManager.h"
 #include "UserSettings.h"
@@ -210,6 +211,14 @@ void QueueSaveFailureBox(bool bOwnTextForNotWritable)
     try
     {
         throw;
+    }
+    catch (const TerminationRequestedException&)
+    {
+        // No box: the editor ends, or asks first.
+        Registry()->GetTrace()->Log("INFO: ",
+                                    Qo_String("Workspace::Save: The save stops: the system asked the editor to "
+                                              "end; the project's files are as they were.\n"),
+                                    "", "");
     }
     catch (const FileNotWritableException& e)
     {
