@@ -391,13 +391,30 @@ TEST_F(RemoteServerProgramTest, AtTheSystemsRequestToEndItEndsWithoutWritingAnyt
     ASSERT_TRUE(client.Send("json:65"));
     EXPECT_EQ(client.ReadReply().compare(0, 5, "json:"), 0);
 
-    ASSERT_EQ(kill(m_Pid, SIGTERM), 0);
-    ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after SIGTERM";
-    // No project was open: nothing was lost.
-    EXPECT_EQ(m_iExitCode, 0) << Log();
-    // Without a window that anyone sees, the settings stay as they were.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder / "home"))
-        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+    // A kill, a closed terminal and Control+C in it are the same request.
+    const struct
+    {
+        int signal;
+        const char* name;
+    } requests[] = {{SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}};
+    for (const auto& request : requests)
+    {
+        if (request.signal != requests[0].signal)
+        {
+            ASSERT_TRUE(Restart());
+            Client again;
+            ASSERT_TRUE(ConnectWhenListening(again));
+            ASSERT_TRUE(again.Send("json:65"));
+            EXPECT_EQ(again.ReadReply().compare(0, 5, "json:"), 0);
+        }
+        ASSERT_EQ(kill(m_Pid, request.signal), 0);
+        ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after " << request.name;
+        // No project was open: nothing was lost.
+        EXPECT_EQ(m_iExitCode, 0) << request.name << "\n" << Log();
+        // Without a window that anyone sees, the settings stay as they were.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder / "home"))
+            EXPECT_FALSE(entry.is_regular_file()) << request.name << ": " << entry.path();
+    }
 }
 
 #endif
