@@ -1423,14 +1423,7 @@ protected:
         }
         QuitThroughTheMenu();
         ASSERT_FALSE(HasFatalFailure());
-        m_iNextID = 1;
-        m_iLargestID = 1;
-        m_Found.clear();
-        m_ToolWindows.clear();
-        m_ToolPlaces.clear();
-        m_Names.clear();
-        ASSERT_TRUE(Restart());
-        Start();
+        StartAgain();
         ASSERT_FALSE(HasFatalFailure());
         // The next start lays the tool windows out as they were left.
         for (const auto& [id, size] : windowSizes)
@@ -1807,10 +1800,9 @@ protected:
         EXPECT_EQ(m_iExitCode, 0) << Log();
     }
 
-    // Control+C in the terminal while the project holds unsaved work and no
-    // window can be seen to ask in: the program ends with exit code 1 and
-    // names the project in its log; the project's files stay as saved.
-    void InterruptWithUnsavedWork()
+    // The program started again after its run ended, found anew from its
+    // first reply on.
+    void StartAgain()
     {
         m_iNextID = 1;
         m_iLargestID = 1;
@@ -1820,6 +1812,14 @@ protected:
         m_Names.clear();
         ASSERT_TRUE(Restart());
         Start();
+    }
+
+    // Control+C in the terminal while the project holds unsaved work and no
+    // window can be seen to ask in: the program ends with exit code 1 and
+    // names the project in its log; the project's files stay as saved.
+    void InterruptWithUnsavedWork()
+    {
+        StartAgain();
         ASSERT_FALSE(HasFatalFailure());
         ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
         ASSERT_FALSE(HasFatalFailure());
