@@ -6,6 +6,7 @@
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIServices.h"
+#include "ChangeStateManager.h"
 #include "CommonHelpers.h"
 #include "DialogImporterException.h"
 #include "DialogListController.h"
@@ -131,8 +132,11 @@ void DialogImporter::ImportDialogs()
         }
         // A refusal has said why; a tree that the project's list did not
         // take belongs to nobody then.
-        if (!dialogs.AddDialog(entry.first, 0.0f, 0.0f, 0, pDialog) &&
-            !editor.GetWorkspace()->GetDialogManager()->HasDialog(entry.first))
+        if (dialogs.AddDialog(entry.first, 0.0f, 0.0f, 0, pDialog))
+            // No step of the undo history: the project stays modified until
+            // it is saved.
+            editor.GetWorkspace()->GetStateManager()->MarkChanged();
+        else if (!editor.GetWorkspace()->GetDialogManager()->HasDialog(entry.first))
             delete pDialog;
     }
 }

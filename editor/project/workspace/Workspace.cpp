@@ -319,6 +319,7 @@ Workspace::Workspace() : m_OpenStep(0)
     m_pControlsPackManager = std::make_unique<ControlsPackManager>();
     m_pMenuStateManager = std::make_unique<MenuStateManager>();
     m_pStateManager = std::make_unique<ChangeStateManager>(m_pMenuStateManager.get());
+    m_pMenuStateManager->SetChangeState(m_pStateManager.get());
     m_pSettings = std::make_unique<WorkspaceSettings>(this);
 }
 
