@@ -448,6 +448,12 @@ bool Qo_SyncFolder(const char* path)
 {
     if (path == nullptr)
         return false;
+    std::string named(path);
+    if (!named.empty() && named.back() != '/')
+        named += '/';
+    // The deferral's end hands the whole file system's entries over at once.
+    if (!named.empty() && IsFlushDeferred(named))
+        return true;
     FileDescriptor folder(::open(path[0] == '\0' ? "." : path, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return folder.IsValid() && ::fsync(folder.Get()) == 0;
 }
