@@ -18,6 +18,7 @@
 #include "Qo_File.h"
 #include "ResourceImportHandler.h"
 #include "ResourceImporter.h"
+#include "TerminationRequestedException.h"
 #include "Workspace.h"
 
 namespace qev
@@ -119,6 +120,9 @@ void DialogImporter::ImportDialogs()
     DialogListController& dialogs = *editor.GetQEVController()->GetDialogListController();
     for (const auto& entry : m_Dialogs)
     {
+        // Many dialogs take long: the system's request to end the editor
+        // stops the import before the next one.
+        TerminationRequestedException::ThrowIfRequested();
         if (entry.second.IsEmpty())
             continue;
         CGUICompositeObject* pDialog = LoadDialog(entry.second);
