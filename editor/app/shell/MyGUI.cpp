@@ -101,6 +101,7 @@
 #include "PropertyIDManager.h"
 #include "ProgressDialog.h"
 #include "QEVController.h"
+#include "QEVDialogManager.h"
 #include "QEVHotkeysBehaviour.h"
 #include "QEVMouseCursorManager.h"
 #include "QEVQuitCmd.h"
@@ -1146,10 +1147,16 @@ bool qev::MyGUI::SelectExportConfiguration(const Qo_String& name)
     return true;
 }
 
-CGUICompositeObject* qev::MyGUI::LoadProjectDialog(const Qo_String& /*name*/, int& iOutPreview)
+CGUICompositeObject* qev::MyGUI::LoadProjectDialog(const Qo_String& name, int& iOutPreview)
 {
     // The project's dialog list holds the dialogs; without a project there
-    // is none.
+    // is none. The dialog's preview shows it where it is embedded.
     iOutPreview = 0;
-    return nullptr;
+    if (m_pWorkspace == nullptr || m_pWorkspace->IsUninitialized())
+        return nullptr;
+    QEVDialogManager* pDialogs = m_pWorkspace->GetDialogManager();
+    CGUICompositeObject* pDialog = pDialogs->LoadDialogByName(name);
+    if (pDialog != nullptr)
+        iOutPreview = static_cast<int>(pDialogs->GetDialogPreview(name));
+    return pDialog;
 }

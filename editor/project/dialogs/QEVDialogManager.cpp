@@ -567,10 +567,15 @@ void QEVDialogManager::DeleteRemovedDialogs()
 
 CGUICompositeObject* QEVDialogManager::LoadFromMemFile(const QEVDialog& entry)
 {
+    return LoadFromMemFile(*entry.pMemFile);
+}
+
+CGUICompositeObject* QEVDialogManager::LoadFromMemFile(MemFile& file)
+{
     CGUIFactoryManager* pFactories = Factories();
-    entry.pMemFile->Rewind();
-    pFactories->SetCurrentFileName(entry.pMemFile->GetName());
-    CGUIObject* pObject = pFactories->LoadDialogFromFile(entry.pMemFile);
+    file.Rewind();
+    pFactories->SetCurrentFileName(file.GetName());
+    CGUIObject* pObject = pFactories->LoadDialogFromFile(&file);
     if (pObject != nullptr && !pObject->IsComposite())
     {
         delete pObject;
@@ -588,6 +593,28 @@ CGUICompositeObject* QEVDialogManager::CreateDialogCopy(const Qo_String& name)
         UpdateDialogToMemFile(name);
     WorkspaceStreamReaderXML reader;
     return LoadFromMemFile(*pEntry);
+}
+
+CGUICompositeObject* QEVDialogManager::LoadDialogByName(const Qo_String& name)
+{
+    const QEVDialog* pEntry = Find(name);
+    if (pEntry == nullptr)
+        return nullptr;
+    if (pEntry->pDialog != nullptr)
+        return CreateDialogCopy(name);
+    // Only a dialog whose turn to be read has not come is read here; one
+    // whose file gave no dialog is not read again.
+    const auto position = std::find_if(m_List.dialogs.begin(), m_List.dialogs.end(),
+                                       [pEntry](const std::unique_ptr<QEVDialog>& entry) { return entry.get() == pEntry; });
+    if (static_cast<size_t>(position - m_List.dialogs.begin()) < m_List.loadingPosition ||
+        m_List.projectFolder.IsEmpty())
+        return nullptr;
+    const Qo_String path = m_List.projectFolder + name + DIALOG_FILE_SUFFIX;
+    MemFile file(path);
+    if (!file.ReadFromDisk(path))
+        return nullptr;
+    WorkspaceStreamReaderXML reader;
+    return LoadFromMemFile(file);
 }
 
 CGUICompositeObject* QEVDialogManager::LoadDialogFromMemFile(const Qo_String& name)

@@ -149,6 +149,12 @@ public:
     // other through the caller's reader.
     CGUICompositeObject* CreateDialogCopy(const Qo_String& name);
     CGUICompositeObject* LoadDialogFromMemFile(const Qo_String& name);
+    // A new object of the named dialog, owned by the caller, as a dialog
+    // that embeds it shows it: the copy of a loaded dialog, or, while the
+    // project is being opened and the dialog's turn has not come, one read
+    // from its file. Null for an unknown name and a dialog that could not be
+    // read.
+    CGUICompositeObject* LoadDialogByName(const Qo_String& name);
 
     // Passes over the dialogs through the caller's reader (for counting):
     // each dialog is read from its memory file and dropped again, or, with
@@ -190,6 +196,7 @@ private:
     void WriteDialogToMemFile(QEVDialog& entry);
     // Loads the dialog from its memory file through the current reader.
     static CGUICompositeObject* LoadFromMemFile(const QEVDialog& entry);
+    static CGUICompositeObject* LoadFromMemFile(MemFile& file);
     bool QualifiesForReadPass(const QEVDialog& entry) const;
     void ReadPassDialog(const QEVDialog& entry);
     static Qo_String ProjectFolder();

@@ -136,6 +136,8 @@ constexpr int SLIDER_CLASS = -16;
 // Clicks on the scroll bar that bring a template into view.
 constexpr int SCROLL_TRIES = 6;
 constexpr int MENU_CLASS = -37;
+constexpr int COMBO_BOX_CLASS = -32;
+constexpr int FRAGMENT_CONTAINER_CLASS = -55;
 constexpr int MENU_ITEM_CLASS = -39;
 
 // The work area lies below the menu bar, from its left end; the dialogs of
@@ -988,20 +990,24 @@ protected:
     std::filesystem::path WriteImageFile() const
     {
         const std::filesystem::path file = m_Folder / IMAGE_FILE;
+        WriteColourPng(file, IMAGE_WIDTH, IMAGE_HEIGHT, IMAGE_COLOUR);
+        return file;
+    }
+    static void WriteColourPng(const std::filesystem::path& file, int iWidth, int iHeight, uint32_t uiColour)
+    {
         std::vector<uint8_t> pixels;
-        for (int i = 0; i < IMAGE_WIDTH * IMAGE_HEIGHT; ++i)
+        for (int i = 0; i < iWidth * iHeight; ++i)
         {
-            pixels.push_back(static_cast<uint8_t>(IMAGE_COLOUR >> 16));
-            pixels.push_back(static_cast<uint8_t>(IMAGE_COLOUR >> 8));
-            pixels.push_back(static_cast<uint8_t>(IMAGE_COLOUR));
+            pixels.push_back(static_cast<uint8_t>(uiColour >> 16));
+            pixels.push_back(static_cast<uint8_t>(uiColour >> 8));
+            pixels.push_back(static_cast<uint8_t>(uiColour));
         }
         png_image image = {};
         image.version = PNG_IMAGE_VERSION;
-        image.width = IMAGE_WIDTH;
-        image.height = IMAGE_HEIGHT;
+        image.width = static_cast<png_uint_32>(iWidth);
+        image.height = static_cast<png_uint_32>(iHeight);
         image.format = PNG_FORMAT_RGB;
         EXPECT_NE(png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr), 0) << file;
-        return file;
     }
 
     // The image added through Resources > Manage resources > Images...: its
@@ -1786,6 +1792,196 @@ protected:
         return bShown ? box : Shown();
     }
 
+    // ---- The TouchGFX import ----
+
+    // A project of the TouchGFX designer, written as the designer writes it
+    // (Windows line ends, members at their defaults left out, an image named
+    // in another case than its file), with its text database; the project
+    // file's path.
+    std::filesystem::path WriteTouchGfxProject() const
+    {
+        const std::filesystem::path folder = m_Folder / "tgfx";
+        std::filesystem::create_directories(folder / "assets/images");
+        std::filesystem::create_directories(folder / "assets/texts");
+        std::filesystem::create_directories(folder / "assets/fonts");
+        // Any TrueType font serves; Debian's DejaVu is at hand.
+        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", folder / "assets/fonts/Verdana.ttf",
+                                   std::filesystem::copy_options::overwrite_existing);
+        WriteColourPng(folder / "assets/images/Panel.png", 100, 60, 0x2060C0u);
+        WriteColourPng(folder / "assets/images/window.png", 300, 170, 0xA0A0B0u);
+        const std::string project =
+            "{\r\n  \"Application\": {\r\n    \"Screens\": [{\r\n      \"Name\": \"Main\",\r\n"
+            "      \"Components\": [\r\n"
+            "        {\"Type\": \"Box\", \"Name\": \"back\", \"Width\": 480, \"Height\": 272, "
+            "\"Color\": {\"Red\": 32, \"Green\": 48, \"Blue\": 80}},\r\n"
+            "        {\"Type\": \"TextArea\", \"Name\": \"title\", \"X\": 10, \"Y\": 5, \"Width\": 460, "
+            "\"Height\": 40, \"TextId\": \"TitleId\", \"Color\": {\"Red\": 255, \"Green\": 255, \"Blue\": 255}},\r\n"
+            "        {\"Type\": \"Container\", \"Name\": \"panel\", \"X\": 20, \"Y\": 60, \"Width\": 200, "
+            "\"Height\": 100, \"Visible\": false, \"Components\": [{\"Type\": \"Box\", \"Name\": \"panelBox\", "
+            "\"Width\": 200, \"Height\": 100}]},\r\n"
+            "        {\"Type\": \"CustomContainerInstance\", \"Name\": \"card1\", \"X\": 300, \"Y\": 100, "
+            "\"Width\": 100, \"Height\": 60, \"CustomContainerDefinitionName\": \"Card\"},\r\n"
+            "        {\"Type\": \"ModalWindow\", \"Name\": \"dialog\", \"Width\": 480, \"Height\": 272, "
+            "\"Visible\": false, \"FileName\": \"window.png\", \"ModalX\": 90, \"ModalY\": 50, "
+            "\"ModalWidth\": 300, \"ModalHeight\": 170, \"Components\": [{\"Type\": \"Button\", \"Name\": \"ok\", "
+            "\"X\": 190, \"Y\": 170, \"Width\": 100, \"Height\": 40}]}\r\n"
+            "      ],\r\n      \"Interactions\": [{\"InteractionName\": \"Interaction1\", "
+            "\"Trigger\": {\"Type\": \"TriggerClicked\", \"TriggerComponent\": \"ok\"}, "
+            "\"Action\": {\"Type\": \"ActionFade\", \"ActionComponent\": \"dialog\"}}]\r\n    }],\r\n"
+            "    \"CustomContainerDefinitions\": [{\"Name\": \"Card\", \"Width\": 100, \"Height\": 60, "
+            "\"Components\": [{\"Type\": \"Image\", \"Name\": \"cardImage\", \"Width\": 100, \"Height\": 60, "
+            "\"RelativeFilename\": \"panel.png\"}]}],\r\n"
+            "    \"Name\": \"Designer\",\r\n    \"Resolution\": {\"Width\": 480, \"Height\": 272},\r\n"
+            "    \"StartupScreenName\": \"Main\",\r\n    \"SelectedStartupLanguage\": \"GB\"\r\n  },\r\n"
+            "  \"Version\": \"4.16.1\"\r\n}\r\n";
+        const std::string texts =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TextDatabase Version=\"1.0\">\r\n  <Texts>\r\n"
+            "    <TextGroup Id=\"Group1\">\r\n      <Text Id=\"TitleId\" TypographyId=\"Default\" "
+            "Alignment=\"Center\">\r\n        <Translation Language=\"GB\">Welcome</Translation>\r\n      "
+            "</Text>\r\n    </TextGroup>\r\n  </Texts>\r\n  <Typographies>\r\n    <Typography Id=\"Default\" "
+            "Font=\"verdana.ttf\" Size=\"24\" Bpp=\"4\" />\r\n  </Typographies>\r\n</TextDatabase>\r\n";
+        std::ofstream(folder / "app.touchgfx", std::ios::binary) << project;
+        std::ofstream(folder / "assets/texts/texts.xml", std::ios::binary) << texts;
+        return folder / "app.touchgfx";
+    }
+
+    // The file chooser is one of the work area's dialogs without an ID of
+    // its own: the root's reply shows it, at places on the screen.
+    std::vector<Record> Screen() { return Records(Json(ROOT_ID).body); }
+    static Point CentreOf(const Record& record)
+    {
+        return {record.left + record.x + record.width / 2, record.top + record.y + record.height / 2};
+    }
+    int ShownAfter(const std::vector<Record>& records, const std::string& label, int iClass) const
+    {
+        const int iLabel = FindText(records, label);
+        if (iLabel < 0)
+            return -1;
+        return FindRecord(records, [iClass](const Record& record) { return record.classID == iClass; }, iLabel);
+    }
+
+    // The project file opened through File > Open project...: the file type
+    // "TouchGFX Projects" chosen in the chooser, the file's path typed, Open;
+    // the box that tells the import's result.
+    Shown OpenTouchGfxFile(const std::filesystem::path& file)
+    {
+        ChooseMenu("File", "Open project...");
+        if (HasFatalFailure())
+            return Shown();
+        std::vector<Record> screen;
+        const auto fail = [](const std::string& what) {
+            ADD_FAILURE() << what;
+            return Shown();
+        };
+        if (!Eventually([&] {
+                screen = Screen();
+                return FindText(screen, "File type:") >= 0;
+            }))
+            return fail("File > Open project... shows no file chooser");
+        const int iTypes = ShownAfter(screen, "File type:", COMBO_BOX_CLASS);
+        if (iTypes < 0)
+            return fail("the file chooser has no file types");
+        ClickAt(CentreOf(screen[static_cast<size_t>(iTypes)]));
+        const std::string type = "TouchGFX Projects (*.touchgfx)";
+        int iType = -1;
+        if (!Eventually([&] {
+                screen = Screen();
+                iType = FindText(screen, type, iTypes);
+                return iType >= 0;
+            }))
+            return fail("the file types do not offer \"" + type + "\"");
+        ClickAt(CentreOf(screen[static_cast<size_t>(iType)]));
+        screen = Screen();
+        const int iName = ShownAfter(screen, "File name:", INPUT_FIELD_CLASS);
+        if (iName < 0)
+            return fail("the file chooser has no file name field");
+        ClickAt(CentreOf(screen[static_cast<size_t>(iName)]));
+        Send("string:" + file.string());
+        if (!Eventually([&] { return FieldText(Screen(), iName) == file.string(); }))
+            return fail("the file name field does not show " + file.string());
+        screen = Screen();
+        const int iOpen = FindRecord(screen, [&](const Record& record) {
+            return record.classID == BUTTON_CLASS && Says(record, "Open");
+        });
+        if (iOpen < 0)
+            return fail("the file chooser has no Open button");
+        ClickAt(CentreOf(screen[static_cast<size_t>(iOpen)]));
+        return MessageBoxWith("Import Finished");
+    }
+
+    // A project of the designer imported through File > Open: the result box
+    // names the new project's folder; the canvas shows the start screen with
+    // its widgets where the designer has them, the hidden panel and modal
+    // window hidden, the modal window's button inside it, and the custom
+    // container's instance.
+    void ImportTouchGfx()
+    {
+        const std::filesystem::path file = WriteTouchGfxProject();
+        const Shown result = OpenTouchGfxFile(file);
+        ASSERT_FALSE(result.body.empty());
+        const std::string folder = (m_Folder / "home" / "workspace_import" / "Designer").string() + "/";
+        EXPECT_NE(result.body.find(folder), std::string::npos) << "the result box does not name " << folder;
+        ClickButton(result, "OK");
+        ASSERT_TRUE(Eventually([&] {
+            const Shown box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            return box.body.empty() || box.bInvisible;
+        })) << "the result box stays";
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder + "Designer.qvp")) << "the import saved no project";
+
+        Shown canvas;
+        ASSERT_TRUE(Eventually([&] {
+            canvas = ToolWindowShowing("Main / ");
+            return !canvas.body.empty();
+        })) << "the canvas does not show the start screen Main";
+        const std::vector<Record> records = Records(canvas.body);
+        // The screen: the 480 x 272 composite that holds the widgets, within
+        // the canvas's own holders of the same size.
+        const int iDialog = FindRecord(records, [&](const Record& record) {
+            if (record.classID != COMPOSITE_CLASS || record.id == 0 || record.width != 480 || record.height != 272)
+                return false;
+            const int iIndex = static_cast<int>(&record - records.data());
+            return FindRecord(records, [&](const Record& child) {
+                       return child.parent == iIndex && child.classID == TEXT_FIELD_CLASS;
+                   }) >= 0;
+        });
+        ASSERT_GE(iDialog, 0) << "the canvas shows no 480 x 272 screen";
+        // Each widget at its place in its holder, shown or hidden as the
+        // designer has it.
+        struct Widget
+        {
+            const char* what;
+            int iClass;
+            float x, y, width, height;
+            bool bHidden;
+            int iHolder; // index into this table, -1 for the screen
+        };
+        const Widget widgets[] = {
+            {"the title", TEXT_FIELD_CLASS, 10, 5, 460, 40, false, -1},
+            {"the hidden panel", COMPOSITE_CLASS, 20, 60, 200, 100, true, -1},
+            {"the custom container's instance", FRAGMENT_CONTAINER_CLASS, 300, 100, 100, 60, false, -1},
+            {"the hidden modal window", COMPOSITE_CLASS, 0, 0, 480, 272, true, -1},
+            {"the modal window's button", BUTTON_CLASS, 190, 170, 100, 40, true, 3},
+        };
+        std::vector<int> found;
+        for (const Widget& widget : widgets)
+        {
+            const int iHolder = widget.iHolder < 0 ? iDialog : found[static_cast<size_t>(widget.iHolder)];
+            int iAt = -1;
+            for (size_t i = static_cast<size_t>(iHolder) + 1; i < records.size() && iAt < 0; ++i)
+            {
+                const Record& record = records[i];
+                if (record.parent == iHolder && record.classID == widget.iClass && record.x == widget.x &&
+                    record.y == widget.y && record.width == widget.width && record.height == widget.height &&
+                    record.bHidden == widget.bHidden)
+                    iAt = static_cast<int>(i);
+            }
+            EXPECT_GE(iAt, 0) << "the canvas does not show " << widget.what << " at " << widget.x << "," << widget.y
+                              << " (" << widget.width << " x " << widget.height << ")"
+                              << (widget.bHidden ? ", hidden" : "");
+            found.push_back(iAt < 0 ? iHolder : iAt);
+        }
+    }
+
     void QuitThroughTheMenu()
     {
         ChooseMenu("File", "Quit");
@@ -1932,7 +2128,11 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              RunSimulation();
          }},
-        {"8. quit through the menu: the saved project is left after the one question, the program exits with 0",
+        {"8. a TouchGFX project imported through File > Open with its file type: the result box names the new "
+         "project's folder; the canvas shows its start screen with the widgets in their places, hidden where the "
+         "designer hides them, and the custom container's instance",
+         [this] { ImportTouchGfx(); }},
+        {"9. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},
         {"9. start again, open the project through File > Recent projects, delete the button; Control+C in the "
          "terminal: no window can be seen to ask in, so the project's files stay as saved, the log names the "
