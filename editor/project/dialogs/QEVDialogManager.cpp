@@ -489,9 +489,6 @@ void QEVDialogManager::ForceUpdateDialogsToMemFile()
             LogError("DialogManager::ForceUpdateDialogsToMemFile: QEVDialog could not be found.\n");
             throw CGUIException();
         }
-        // Many dialogs take long: the system's request to end the editor
-        // stops the save here, before any file is touched.
-        TerminationRequestedException::ThrowIfRequested();
         WriteDialogToMemFile(*pEntry);
     }
 }

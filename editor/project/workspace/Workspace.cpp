@@ -806,6 +806,17 @@ void Workspace::WriteToMemFilesReported()
 
 void Workspace::Save(const Qo_String& folder, const Qo_String& name)
 {
+    // Begun while the system asks the editor to end, the save would only be
+    // stopped at its first dialog.
+    try
+    {
+        TerminationRequestedException::ThrowIfRequested();
+    }
+    catch (...)
+    {
+        QueueSaveFailureBox(true);
+        throw;
+    }
     // A model that could not stream itself would leave a cut-off file: then
     // nothing is written, and the project still needs its save.
     WriteToMemFilesReported();
