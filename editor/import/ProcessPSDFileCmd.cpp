@@ -181,6 +181,8 @@ void qev::ProcessPSDFileCmd::Report()
     const NSmartPtr::SharedPtr<CGUICommand> none;
     const Qo_Int32 ok = MessageBoxCmd::OK_TEXT_ID;
     MessageBoxCmd* pBox = nullptr;
+    if (!m_bError)
+        importer.ReportLayersWithoutResult();
     if (m_bError)
         pBox = new MessageBoxCmd(MessageBoxCmd::WARNING_ICON, TITLE_TEXT, FAILED_TEXT, ok, none);
     else if (importer.HasMissingFonts())

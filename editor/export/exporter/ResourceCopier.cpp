@@ -1,4 +1,5 @@
 #include "ResourceCopier.h"
+#include "Qo_FileSystem.h"
 
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIServices.h"
@@ -192,11 +193,13 @@ void ResourceCopier::CopySets(TManager& manager, const Qo_String& kindFolder, co
         m_CopiedDigests.clear();
         auto& records = manager.GetPropertyMap(setName);
         const int iHighest = manager.GetHighestID();
+        const Qo_UInt32 uiFullBefore = Qo_GetDiskFullFailures().count;
         for (int id = manager.GetFirstUserID(); id <= iHighest; ++id)
         {
             // A step of many files: a cancel, or the system's request to end
             // the editor, stops it at the next file rather than at its end.
-            if (progress.IsCancelled())
+            // A full disk takes no more files: the export ends after this step.
+            if (progress.IsCancelled() || Qo_GetDiskFullFailures().count != uiFullBefore)
                 return;
             if (!manager.HasID(id))
                 continue;

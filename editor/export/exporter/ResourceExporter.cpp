@@ -137,6 +137,9 @@ ResourceExporter::~ResourceExporter()
     // An export that stopped early promises nothing of its files.
     EndDeferredFlush(m_DeferredExportFolder, false);
     EndDeferredFlush(m_DeferredScratchFolder, false);
+    // Nor does it leave its scratch folder behind.
+    if (m_bScratchFolderMade)
+        RemoveScratchFolder();
     if (m_bFragmentsRegistered)
     {
         try
@@ -191,6 +194,9 @@ Qo_Int32 ResourceExporter::Init(const Qo_String& exportDirectory, Qo_String& sta
         m_pStatistics->SetLimit(config.GetROM());
     }
     m_WrittenFiles.clear();
+    m_FailedDialogs.clear();
+    m_uiDiskFullAtInit = Qo_GetDiskFullFailures().count;
+    m_bDialogListUnreadable = false;
     m_bFinalStepReached = false;
     m_bInitialized = true;
 
@@ -226,6 +232,17 @@ bool ResourceExporter::Export(Qo_String& status)
         return false;
     }
     RunStep(status);
+    // A full disk ends the export at the step that met it: every later file
+    // would fail the same way.
+    const Qo_DiskFullFailures_t full = Qo_GetDiskFullFailures();
+    if (full.count != m_uiDiskFullAtInit && m_iStep < FAILURE_STEP)
+    {
+        const Qo_String path(full.lastPath.c_str(), 0, Qo_String::ENCODING_UTF8);
+        LogExporter("ERROR: ", "ResourceExporter::Export: The disk is full (" +
+                                   Qo_String(Qo_ErrorName(full.lastError).c_str()) + "): " + path +
+                                   " could not be written.\n");
+        m_iStep = FAILURE_STEP;
+    }
     return true;
 }
 
@@ -270,7 +287,10 @@ void ResourceExporter::RunStep(Qo_String& status)
         break;
     case 5:
         if (!WriteDialogs(status))
+        {
+            NoteMissingDialogs();
             Next(6, status, TEXT_STEP_LANGUAGES);
+        }
         break;
     case 6:
         WriteLanguageFiles();
@@ -278,6 +298,7 @@ void ResourceExporter::RunStep(Qo_String& status)
         break;
     case 7:
         workspace.CreateTempExportFolder();
+        m_bScratchFolderMade = true;
         // Scratch files, removed at the end: never worth a wait for the disk.
         if (!qev::ResourceConverter::GetOutputFolder().IsEmpty())
             DeferFlush(qev::ResourceConverter::GetOutputFolder(), m_DeferredScratchFolder);
@@ -334,16 +355,25 @@ void ResourceExporter::RunStep(Qo_String& status)
     case 17:
         EndDeferredFlush(m_DeferredScratchFolder, false);
         workspace.RemoveTempExportFolder();
+        m_bScratchFolderMade = false;
         // Success is reported only for files that are on the disk.
-        if (EndDeferredFlush(m_DeferredExportFolder, true))
-        {
-            Next(FINAL_STEP, status, TEXT_STEP_FINISH);
-        }
-        else
+        if (!EndDeferredFlush(m_DeferredExportFolder, true))
         {
             LogExporter("ERROR: ", "ResourceExporter::Export: The files in " + m_ExportDirectory +
                                        " could not be written to the disk.\n");
             m_iStep = FAILURE_STEP;
+        }
+        else if (IsIncomplete())
+        {
+            // The other files are in place; the player cannot run the project
+            // as it is, and the user learns which dialogs are missing.
+            LogExporter("ERROR: ",
+                        "ResourceExporter::Export: The export is incomplete. " + MissingDialogsText() + "\n");
+            m_iStep = FAILURE_STEP;
+        }
+        else
+        {
+            Next(FINAL_STEP, status, TEXT_STEP_FINISH);
         }
         break;
     default:
@@ -354,10 +384,13 @@ void ResourceExporter::RunStep(Qo_String& status)
 void ResourceExporter::CopyKind(Qo_Int32 iStandardMode, void (ResourceExporter::*pStandardStep)(),
                                 ResourceCopier& copier, const char* pKindFolder)
 {
+    const Qo_UInt32 uiFullBefore = Qo_GetDiskFullFailures().count;
     // 0 "None": the framework's own files of the kind stay out.
     if (iStandardMode != 0)
         (this->*pStandardStep)();
-    copier.Copy(*this, Qo_String(pKindFolder));
+    // A full disk takes the project's files no more than the framework's.
+    if (Qo_GetDiskFullFailures().count == uiFullBefore)
+        copier.Copy(*this, Qo_String(pKindFolder));
 }
 
 void ResourceExporter::RunFinalStep()
@@ -383,7 +416,48 @@ void ResourceExporter::RunFinalStep()
 
 void ResourceExporter::RunFailureStep()
 {
-    qev::MessageBoxCmd::Queue(qev::MessageBoxCmd::WARNING_ICON, Text(TEXT_FAILURE_TITLE), Text(TEXT_FAILURE_MESSAGE));
+    Qo_String message = Text(TEXT_FAILURE_MESSAGE);
+    if (IsIncomplete())
+        message += "\n\n" + MissingDialogsText();
+    qev::MessageBoxCmd::Queue(qev::MessageBoxCmd::WARNING_ICON, Text(TEXT_FAILURE_TITLE), message);
+}
+
+bool ResourceExporter::IsIncomplete() const
+{
+    return m_bDialogListUnreadable || !m_FailedDialogs.empty();
+}
+
+Qo_String ResourceExporter::MissingDialogsText() const
+{
+    Qo_String text;
+    if (m_bDialogListUnreadable)
+        text = "The project's dialog list could not be read: dialogs may be missing.";
+    if (m_FailedDialogs.empty())
+        return text;
+    if (!text.IsEmpty())
+        text += " ";
+    text += "Dialogs not exported:";
+    for (std::size_t i = 0; i < m_FailedDialogs.size(); ++i)
+        text += Qo_String(i == 0 ? " '" : ", '") + m_FailedDialogs[i] + "'";
+    return text + ".";
+}
+
+void ResourceExporter::NoteMissingDialogs()
+{
+    m_bDialogListUnreadable = OpenWorkspace().GetDialogManager()->IsListUnreadable();
+    // The player starts with this dialog: without its file the export does
+    // not run, whatever else it holds.
+    const Qo_String start = GetConfiguration().GetStartDialog();
+    // The command line exports also without one, as the export command
+    // never does.
+    if (start.IsEmpty())
+        return;
+    const Qo_String fileName = start + GetStreamSuffix();
+    if (std::find(m_WrittenFiles.begin(), m_WrittenFiles.end(), fileName) != m_WrittenFiles.end() ||
+        std::find(m_FailedDialogs.begin(), m_FailedDialogs.end(), start) != m_FailedDialogs.end())
+        return;
+    LogExporter("ERROR: ", "ResourceExporter::Export: The start dialog '" + start + "' was not exported.\n");
+    m_FailedDialogs.push_back(start);
 }
 
 void ResourceExporter::Finish()
@@ -501,6 +575,21 @@ void ResourceExporter::CopySimulator()
         LogExporter("ERROR: ", "Could not copy simulator-application.\n");
 }
 
+void ResourceExporter::RemoveScratchFolder() noexcept
+{
+    try
+    {
+        qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+        qev::Workspace* pWorkspace = pApplication != nullptr ? pApplication->GetWorkspace() : nullptr;
+        if (pWorkspace != nullptr)
+            pWorkspace->RemoveTempExportFolder();
+    }
+    catch (...)
+    {
+        // Nothing may leave a destructor; what could not be removed is logged.
+    }
+}
+
 void ResourceExporter::DropReadPassDialogs() noexcept
 {
     // An export stopped before its dialogs (or a dialog it did not write)
@@ -585,6 +674,7 @@ bool ResourceExporter::WriteDialogs(Qo_String& status)
         {
             LogExporter("ERROR: ", "ResourceExporter::WriteDialogs: Caught an exception while exporting dialog '" +
                                        name + "'.\n");
+            m_FailedDialogs.push_back(name);
         }
     }
     ++m_uiCurrentDialog;

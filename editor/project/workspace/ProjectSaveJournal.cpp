@@ -2,6 +2,7 @@
 
 #include "CGUIServices.h"
 #include "CGUITrace.h"
+#include "DiskFullException.h"
 #include "FileNotWritableException.h"
 #include "Qo_FileSystem.h"
 
@@ -325,6 +326,7 @@ void ProjectSaveJournal::Commit()
         return;
     }
     const std::string journalPath = m_Folder + JOURNAL_NAME;
+    const Qo_UInt32 uiFullBefore = Qo_GetDiskFullFailures().count;
     Step();
     // The journal itself is written beside its place and put there whole:
     // a journal on disk is always complete.
@@ -336,7 +338,8 @@ void ProjectSaveJournal::Commit()
         if (!staged.empty())
             Qo_DeleteFile(staged.c_str());
         LogFailure("write", journalPath);
-        throw FileNotWritableException(Qo_String(journalPath.c_str(), 0, Qo_String::ENCODING_UTF8));
+        DiskFullException::ThrowForFailedWrite(Qo_String(journalPath.c_str(), 0, Qo_String::ENCODING_UTF8),
+                                               uiFullBefore);
     }
     Qo_SyncFolder(m_Folder.c_str());
     m_bJournalWritten = true;
@@ -350,7 +353,8 @@ void ProjectSaveJournal::Commit()
         {
             // The journal stays: the next open finishes what is left.
             LogFailure(entry.bRemove ? "remove" : "put in place", target);
-            throw FileNotWritableException(Qo_String(target.c_str(), 0, Qo_String::ENCODING_UTF8));
+            DiskFullException::ThrowForFailedWrite(Qo_String(target.c_str(), 0, Qo_String::ENCODING_UTF8),
+                                                   uiFullBefore);
         }
     }
     Qo_SyncFolder(m_Folder.c_str());
