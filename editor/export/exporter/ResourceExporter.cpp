@@ -505,7 +505,7 @@ bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
         bool bMore = true;
         while (bMore)
         {
-            LogExporter("INFO: ", Qo_String("Export Step: ") + status + " \n");
+            LogStep(status);
             bMore = Export(status);
         }
         if (Qo_IsTerminationRequested())
@@ -520,6 +520,19 @@ bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
         LogExporter("ERROR: ", "ResourceExporter::CommandLineExport(): Exception caught during Export. \n");
         return false;
     }
+}
+
+void ResourceExporter::LogStep(const Qo_String& status)
+{
+    LogExporter("INFO: ", Qo_String("Export Step: ") + status + " \n");
+}
+
+void ResourceExporter::LogOutcome(const Qo_String& projectName, const Qo_String& exportDirectory, bool bExported)
+{
+    if (bExported)
+        LogExporter("INFO: ", projectName + " was exported successfully to " + exportDirectory + "\n");
+    else
+        LogExporter("ERROR: ", projectName + " was not exported to " + exportDirectory + "\n");
 }
 
 NSmartPtr::CGUIRefCntPtr<CGUIStreamWriter> ResourceExporter::CreateStreamWriter(const Qo_String& name) const

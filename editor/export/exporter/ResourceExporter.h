@@ -78,6 +78,10 @@ public:
     // The whole export without the export command, every status logged; true
     // only when the final step was reached.
     bool CommandLineExport(const Qo_String& exportDirectory);
+    // The log lines of an export, the same whichever way it runs: the status
+    // of the step about to run, and the outcome.
+    static void LogStep(const Qo_String& status);
+    static void LogOutcome(const Qo_String& projectName, const Qo_String& exportDirectory, bool bExported);
 
     // A new export stream writer for the configuration's streaming mode (0
     // XML, 1 binary with the configuration's byte order and alignment); it is

@@ -3,6 +3,7 @@
 #include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "DiskFullException.h"
+#include "EditorTexts.h"
 #include "FileNotWritableException.h"
 #include "Qo_FileSystem.h"
 
@@ -212,19 +213,14 @@ ProjectSaveJournal::Recovery_t ProjectSaveJournal::Recover(const Qo_String& proj
 
 Qo_String ProjectSaveJournal::Describe(Recovery_t outcome)
 {
-    // The editor's fixed text table is full: these lines are worded here,
-    // as the editor's other log lines are.
     switch (outcome)
     {
     case RECOVERY_FINISHED:
-        return Qo_String("The last save of this project was cut off after it had written every file: it has now "
-                         "been completed.");
+        return qev::EditorText(qev::EditorTextID::SAVE_RECOVERY_FINISHED);
     case RECOVERY_DROPPED:
-        return Qo_String("The last save of this project was cut off before it had written every file: the project "
-                         "is as it was before that save.");
+        return qev::EditorText(qev::EditorTextID::SAVE_RECOVERY_DROPPED);
     case RECOVERY_UNREADABLE:
-        return Qo_String("The last save of this project left a damaged record of its steps: the project files were "
-                         "kept as they are.");
+        return qev::EditorText(qev::EditorTextID::SAVE_RECOVERY_UNREADABLE);
     default:
         return Qo_String();
     }

@@ -292,13 +292,7 @@ void SettleCutOffSave(const Qo_String& projectFolder)
     if (line.IsEmpty())
         return;
     Registry()->GetTrace()->Log("WARNING: ", line + " (" + projectFolder + ")\n", "", "");
-    // The status line is the work area's, when the editor's window is there.
-    if (dynamic_cast<MyGUI*>(CGUI::GetInstance()) == nullptr)
-        return;
-    if (QEVController* pTop = WorkspaceTopController())
-        if (WorkspaceController* pCanvas = pTop->GetWorkspaceController())
-            if (SelectionPane* pPane = pCanvas->GetSelectionPane())
-                pPane->SetStatus(line);
+    MyGUI::ShowStatusLine(line);
 }
 
 // A stream reader does not know the file it reads: a failure it throws is
@@ -811,6 +805,9 @@ void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
         GetUndoManager()->SetRecording(true);
         UserSettingsWin::UpdateWindowTitle();
         UserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
+        // The user made it: it brings no program code that came from
+        // elsewhere.
+        SetProjectFolderTrustAnswer(true);
         NotifyProjectStateObservers();
     }
     catch (...)
@@ -1082,7 +1079,7 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
         m_bStepText = true;
         if (folder.IsEmpty() || name.IsEmpty())
             throw InvalidArgumentException(Qo_String("Empty path or name."));
-        progress.Show(Text(TEXT_OPEN_TITLE), Text(TEXT_OPEN_TEXT), FIRST_OPEN_STEPS, true);
+        progress.Show(Text(TEXT_OPEN_TITLE), Text(TEXT_OPEN_TEXT), Text(TEXT_OPEN_TEXT), FIRST_OPEN_STEPS, true);
         progress.SetStepText(Text(846));
         Close(bWriteBack);
         GetUndoManager()->SetRecording(false);
@@ -1105,7 +1102,8 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
         m_OpenStep = 2;
         const unsigned uiDialogs =
             GetDialogListController()->LoadDialogs(m_ProjectFolder, name + WORKSPACE_FILE_NAMES[WORKSPACE_DIALOG_LIST]);
-        progress.Show(Text(TEXT_OPEN_TITLE), Text(TEXT_OPEN_TEXT), uiDialogs + FIXED_OPEN_STEPS, true);
+        progress.Show(Text(TEXT_OPEN_TITLE), Text(TEXT_OPEN_TEXT), Text(TEXT_OPEN_TEXT), uiDialogs + FIXED_OPEN_STEPS,
+                      true);
         progress.SetStepText(Text(847));
         return true;
     }
@@ -1310,6 +1308,18 @@ void Workspace::SetProjectFolderTrusted(bool bTrusted)
 {
     m_bTrustFromCommandLine = true;
     m_bCommandLineTrust = bTrusted;
+}
+
+void Workspace::SetProjectFolderTrustAnswer(bool bTrusted)
+{
+    if (HasProjectFolder() && UserSettings::HasInstance())
+        UserSettings::GetInstance()->SetProjectFolderTrust(ProjectFolderTrustKey(), bTrusted);
+}
+
+bool Workspace::FindProjectFolderTrustAnswer(bool& bTrusted) const
+{
+    return HasProjectFolder() && UserSettings::HasInstance() &&
+           UserSettings::GetInstance()->FindProjectFolderTrust(ProjectFolderTrustKey(), bTrusted);
 }
 
 // --- close -------------------------------------------------------------------

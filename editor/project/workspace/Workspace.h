@@ -202,6 +202,11 @@ public:
     // export's "--load_extensions"): from then on nobody is asked and no
     // stored answer counts.
     void SetProjectFolderTrusted(bool bTrusted);
+    // The user's answer for the open project's folder, kept as the trust
+    // question keeps it: a folder the user has just made a project in needs
+    // no question. The Find form is false when no answer is kept.
+    void SetProjectFolderTrustAnswer(bool bTrusted);
+    bool FindProjectFolderTrustAnswer(bool& bTrusted) const;
 
     // --- resource files and usage counts (WorkspaceResources.cpp) ------------
 

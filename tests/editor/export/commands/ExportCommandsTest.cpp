@@ -3,6 +3,7 @@
 #include "CGUIBaseButton.h"
 #include "CGUIBaseTextField.h"
 #include "CGUIButton.h"
+#include "EditorTexts.h"
 #include "CGUICheckBox.h"
 #include "CGUIEventHandler.h"
 #include "CGUIInputField.h"
@@ -424,8 +425,29 @@ TEST_F(ExportCommandsTest, OkExportsOneStepPerTurnBehindTheProgressWindow)
     EXPECT_FALSE(Settings().GetShowExportStatistics());
     EXPECT_TRUE(Settings().GetReplaceDuplicates());
     EXPECT_FALSE(Workspace().GetStateManager()->GetIDsChanged());
+    // No statistics asked for, no ROM size: only the box that says where
+    // the export went, with the same lines in the log as the command-line
+    // export writes.
     Handler()->Process();
-    EXPECT_TRUE(m_Boxes.empty()) << "no statistics asked for, no ROM size";
+    const std::string folder = PathOf("out") + "/";
+    EXPECT_EQ(m_Boxes, (std::vector<ShownBox>{
+                           {521, "T433", ToUtf8(qev::EditorText(qev::EditorTextID::EXPORT_DONE_MESSAGE)) + "\n" + folder}}));
+    const auto stepLines = [this] {
+        std::vector<std::string> lines;
+        for (const std::string& line : m_Log.lines)
+            if (line.rfind("INFO: Export Step: ", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> fromTheDialog = stepLines();
+    EXPECT_GE(fromTheDialog.size(), 5u);
+    const std::string outcome =
+        "INFO: " + ToUtf8(Workspace().GetSettings()->GetWorkspaceName()) + " was exported successfully to " + folder + "\n";
+    EXPECT_NE(std::find(m_Log.lines.begin(), m_Log.lines.end(), outcome), m_Log.lines.end()) << outcome;
+    m_Log.lines.clear();
+    ResourceExporter exporter;
+    ASSERT_TRUE(exporter.CommandLineExport(Utf8Text(folder)));
+    EXPECT_EQ(stepLines(), fromTheDialog);
 }
 
 TEST_F(ExportCommandsTest, CancellingEndsTheExportWithItsBoxAndWithoutStatistics)
