@@ -810,6 +810,11 @@ void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
         SetProjectFolderTrustAnswer(true);
         NotifyProjectStateObservers();
     }
+    catch (const TerminationRequestedException&)
+    {
+        // No failure of the folders: the run that makes the project stops.
+        throw;
+    }
     catch (...)
     {
         LogError(Qo_String("Workspace::Create: Could not create workspace-folders.\n"));

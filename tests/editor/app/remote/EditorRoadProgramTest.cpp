@@ -2340,7 +2340,7 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "opens the project through File > Recent projects with its first dialog on the canvas, logs the refused "
          "one in one line, and quits after the one question of an unmodified project",
          [this] { ReopenWithADialogNestedTooDeep(); }},
-        {"12. start again, open the project through File > Recent projects, delete the button; Control+C in the "
+        {"11a. start again, open the project through File > Recent projects, delete the button; Control+C in the "
          "terminal: no window can be seen to ask in, so the project's files stay as saved, the log names the "
          "unsaved project and the program exits with 1",
          [this] { InterruptWithUnsavedWork(); }},
