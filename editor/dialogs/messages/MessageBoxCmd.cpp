@@ -13,8 +13,10 @@
 #include "CGfxEnv.h"
 #include "CloseMessageBoxBehaviour.h"
 #include "ControlHelpers.h"
+#include "DialogManager.h"
 #include "MessageBoxWindow.h"
 #include "MyGUI.h"
+#include "ProgressDialog.h"
 #include "TabFocusingBHVR.h"
 #include "WindowBar.h"
 
@@ -276,6 +278,24 @@ void qev::MessageBoxCmd::Do()
     ShowWindow();
 }
 
+bool qev::MessageBoxCmd::SetProgressAside()
+{
+    ProgressDialog* pProgress = ProgressDialog::Find();
+    if (pProgress == nullptr || pProgress->IsHidden())
+        return false;
+    pProgress->GetMainObject()->SetInvisible(true);
+    return true;
+}
+
+void qev::MessageBoxCmd::BringProgressBack()
+{
+    auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    ProgressDialog* pProgress = ProgressDialog::Find();
+    // Hidden meanwhile by its work, it stays hidden.
+    if (pGui != nullptr && pProgress != nullptr && pGui->GetDialogManager()->IsModal(ProgressDialog::DIALOG_ID))
+        pProgress->GetMainObject()->SetInvisible(false);
+}
+
 void qev::MessageBoxCmd::ShowWindow()
 {
     CGUI* pRoot = CGUI::GetInstance();
@@ -358,11 +378,17 @@ void qev::MessageBoxCmd::ShowWindow()
     pField->SetTextObject(pText.release());
     pField->SetObjectID(BOX_MESSAGE_ID);
 
+    // A progress window behind the box would show around it, and its
+    // Cancel button seem to be the box's: it steps aside until the box is
+    // answered, and comes back when its work still goes on.
+    const bool bProgressAside = SetProgressAside();
     const std::shared_ptr<Answer_t> pAnswer = m_pAnswer;
-    const auto answer = [pAnswer](int iSlot) {
-        return [pAnswer, iSlot]() {
+    const auto answer = [pAnswer, bProgressAside](int iSlot) {
+        return [pAnswer, iSlot, bProgressAside]() {
             pAnswer->bAnswered = true;
             pAnswer->iChosen = iSlot;
+            if (bProgressAside)
+                BringProgressBack();
         };
     };
     const float fClientWidth = pBox->GetClientWidth();

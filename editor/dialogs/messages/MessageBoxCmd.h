@@ -162,6 +162,11 @@ private:
     static std::vector<Slot_t> Slots(const std::vector<Button_t>& buttons);
     Qo_String Resolved(const Qo_String& text, Qo_Int32 iTextID) const;
     void ShowWindow();
+    // A shown progress window made invisible while the box shows; false
+    // when none is shown.
+    static bool SetProgressAside();
+    // The progress window shown again, unless its work hid it meanwhile.
+    static void BringProgressBack();
 
     Qo_Int32 m_iIconImageID;
     Qo_String m_Title;
