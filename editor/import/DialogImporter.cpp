@@ -6,6 +6,7 @@
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIServices.h"
+#include "ChangeStateManager.h"
 #include "CommonHelpers.h"
 #include "DialogImporterException.h"
 #include "DialogListController.h"
@@ -18,6 +19,7 @@
 #include "ResourceImportHandler.h"
 #include "ResourceImporter.h"
 #include "ShowImportPrepareResourcesCmd.h"
+#include "TerminationRequestedException.h"
 #include "Workspace.h"
 
 namespace qev
@@ -131,6 +133,9 @@ void DialogImporter::ImportDialogs()
     DialogListController& dialogs = *editor.GetQEVController()->GetDialogListController();
     for (const auto& entry : m_Dialogs)
     {
+        // Many dialogs take long: the system's request to end the editor
+        // stops the import before the next one.
+        TerminationRequestedException::ThrowIfRequested();
         if (entry.second.IsEmpty())
             continue;
         m_LoadingName = entry.first;
@@ -146,8 +151,11 @@ void DialogImporter::ImportDialogs()
         }
         // A refusal has said why; a tree that the project's list did not
         // take belongs to nobody then.
-        if (!dialogs.AddDialog(entry.first, 0.0f, 0.0f, 0, pDialog) &&
-            !editor.GetWorkspace()->GetDialogManager()->HasDialog(entry.first))
+        if (dialogs.AddDialog(entry.first, 0.0f, 0.0f, 0, pDialog))
+            // No step of the undo history: the project stays modified until
+            // it is saved.
+            editor.GetWorkspace()->GetStateManager()->MarkChanged();
+        else if (!editor.GetWorkspace()->GetDialogManager()->HasDialog(entry.first))
             delete pDialog;
     }
 }
