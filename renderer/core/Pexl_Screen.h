@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blit/Pexl_GlyphRunMemo.h"
 #include "core/Pexl_AttributeSet.h"
 #include "core/Pexl_Bitmap.h"
 
@@ -128,6 +129,8 @@ public:
     uint32_t GetDisplayedIndex() const { return m_displayed; }
     // 256 x 256 quotients for the post-division; null for screens other than ARGB32.
     const uint8_t* GetDivisionTable() const { return m_divisionTable.get(); }
+    // The glyph runs drawn on the screen, kept within the bytes of one buffer.
+    const Pexl_GlyphRunMemo& GetGlyphRuns() const { return m_glyphRuns; }
 
 private:
     Pexl_Screen(Pexl* library, uint32_t pixelType, uint32_t width, uint32_t height, uint8_t externalMemory);
@@ -139,6 +142,7 @@ private:
 
     Pexl_AttributeSet m_attributes;
     std::unique_ptr<uint8_t[]> m_divisionTable;
+    Pexl_GlyphRunMemo m_glyphRuns;
     Pexl_Bitmap* m_buffers[kMaxBuffers] = {};
     uint32_t m_count = 0;
     uint32_t m_displayed = 0;
