@@ -39,6 +39,9 @@ std::uint64_t LineKey(const Qo_String& text, float fSpacing)
     return uiHash ^ (uiHash >> 29);
 }
 
+// The serial of the last line kept, by any font back end of the run.
+std::uint64_t g_uiLastLineSerial = 0;
+
 // What a kept line costs its memo: the record, its glyphs and its text.
 std::size_t LineBytes(const CFntWrapFreeType::GlyphMemo_t::Line_t& line)
 {
@@ -738,22 +741,25 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
 
 void CFntWrapFreeType::DrawLine(const GlyphMemo_t::Line_t& line, CGfxWrap* pGfx, float fX, float fY)
 {
-    // In runs as the line was drawn when it was laid out.
+    // In runs as the line was drawn when it was laid out, each named by the
+    // line's serial and its place in the line: its glyphs are the memo's
+    // copies, which stay as they are while the line is kept.
     constexpr unsigned RUN = 64;
     CGfxWrap::GlyphPlacement_t aRun[RUN];
     unsigned uiRun = 0;
+    std::uint64_t uiPart = 0;
     for (const GlyphMemo_t::Line_t::Placed_t& placed : line.placed)
     {
         aRun[uiRun++] = {placed.pPixels, placed.uiWidth, placed.uiHeight, fX + placed.fPen + placed.fLeft,
                          fY + placed.fDrop};
         if (uiRun == RUN)
         {
-            pGfx->DrawGlyphs(aRun, uiRun);
+            pGfx->DrawKeptGlyphs(aRun, uiRun, line.uiSerial << 16 | uiPart++);
             uiRun = 0;
         }
     }
     if (uiRun != 0)
-        pGfx->DrawGlyphs(aRun, uiRun);
+        pGfx->DrawKeptGlyphs(aRun, uiRun, line.uiSerial << 16 | uiPart);
 }
 
 void CFntWrapFreeType::KeepLine(GlyphMemo_t& memo, std::uint64_t uiKey, GlyphMemo_t::Line_t&& line)
@@ -774,5 +780,6 @@ void CFntWrapFreeType::KeepLine(GlyphMemo_t& memo, std::uint64_t uiKey, GlyphMem
         memo.uiLineBytes = 0;
     }
     memo.uiLineBytes += uiBytes;
+    line.uiSerial = ++g_uiLastLineSerial;
     memo.lines.emplace(uiKey, std::move(line));
 }

@@ -80,6 +80,9 @@ public:
                 float fLeft;
                 float fDrop;
             };
+            // Names the line's coverage to the graphics back end: no two
+            // lines of the program's run share one.
+            std::uint64_t uiSerial = 0;
             Qo_String text;
             float fSpacing = 0.0f;
             float fWidth = 0.0f;

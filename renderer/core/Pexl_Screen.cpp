@@ -132,7 +132,13 @@ void Pexl_Screen::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height
 void Pexl_Screen::BlitGlyphs(
     const Pexl_CoverageGlyph* glyphs, uint32_t count, uint32_t color, uint32_t flags, uint8_t alpha)
 {
-    m_glyphRuns.Blit(*GetActiveBuffer(), glyphs, count, color, flags, alpha);
+    m_glyphRuns.Blit(*GetActiveBuffer(), glyphs, count, 0, color, flags, alpha);
+}
+
+void Pexl_Screen::BlitKeptGlyphs(const Pexl_CoverageGlyph* glyphs, uint32_t count, uint64_t coverageKey,
+    uint32_t color, uint32_t flags, uint8_t alpha)
+{
+    m_glyphRuns.Blit(*GetActiveBuffer(), glyphs, count, coverageKey, color, flags, alpha);
 }
 
 void Pexl_Screen::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,

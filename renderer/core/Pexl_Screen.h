@@ -34,8 +34,11 @@ public:
         int32_t sourceY, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha) override;
     void BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
         int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha) override;
+    // Both through the screen's memo of glyph runs.
     void BlitGlyphs(const Pexl_CoverageGlyph* glyphs, uint32_t count, uint32_t color, uint32_t flags,
         uint8_t alpha) override;
+    void BlitKeptGlyphs(const Pexl_CoverageGlyph* glyphs, uint32_t count, uint64_t coverageKey, uint32_t color,
+        uint32_t flags, uint8_t alpha) override;
     void BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
         int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha) override;
     void StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,

@@ -1,6 +1,7 @@
 #include "PexlScreenFixture.h"
 #include "core/Pexl_DrawFlags.h"
 #include "core/Pexl_PixelType.h"
+#include "vector/Pexl_VectorPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,9 @@
 
 // A screen keeps the glyph runs it drew and writes a run's pixels back when the same run comes over the
 // same pixels. Whatever changes between two draws (the pixels under the run, a coverage byte behind the
-// same pointer, a glyph's place, the colour, the alpha, the clip, the flags, the buffer drawn into), the
-// screen's bytes are those of a bitmap that blends every run anew, in each screen format.
+// same pointer, the key that names the bytes, a glyph's place, the colour, the alpha, the clip, the flags,
+// the buffer drawn into), the screen's bytes are those of a bitmap that blends every run anew, in each
+// screen format, over varied pixels and over pixels of one value.
 
 namespace {
 
@@ -77,6 +79,8 @@ TEST_F(PexlGlyphRunMemoTest, RedrawnRunsLeaveTheBytesOfRunsBlendedAnew)
         uint8_t alpha = 255;
         uint32_t flags = 0;
         Pexl_ClipRectangle clip{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+        // The key the run comes with (0: none).
+        uint64_t key = 0;
     };
     struct Step {
         const char* name;
@@ -100,6 +104,16 @@ TEST_F(PexlGlyphRunMemoTest, RedrawnRunsLeaveTheBytesOfRunsBlendedAnew)
         {"a pixel beside the run changed", 27, 10, same, false, true},
         {"a coverage byte changed behind the same pointer", -1, 0,
             [](State& state) { state.run.levels[1][17] ^= 0x80; }, false, false},
+        {"the same run with a key for its bytes", -1, 0, [](State& state) { state.key = 7; }, false, true},
+        {"the same run with its key again", -1, 0, same, false, true},
+        {"other coverage bytes with another key", -1, 0,
+            [](State& state) {
+                state.run.levels[0][3] ^= 0x40;
+                state.key = 8;
+            },
+            false, false},
+        {"the same run with that key again", -1, 0, same, false, true},
+        {"the same bytes without a key", -1, 0, [](State& state) { state.key = 0; }, false, true},
         {"the run moved", -1, 0, [](State& state) { state.run.Move(3, 1); }, false, false},
         {"one glyph moved", -1, 0, [](State& state) { state.run.glyphs[2].x += 1; }, false, false},
         {"another colour", -1, 0, [](State& state) { state.color = 0xFF10C040; }, false, false},
@@ -120,19 +134,38 @@ TEST_F(PexlGlyphRunMemoTest, RedrawnRunsLeaveTheBytesOfRunsBlendedAnew)
         // The other buffer's run took the place of the first one's, under another background.
         {"the first buffer, as it was", -1, 0, same, true, false},
     };
+    using Unit = Pexl_VectorPaths::Unit;
+    for (const Unit unit : {Unit::SSE2, Unit::AVX2})
+    for (const bool uniform : {false, true})
     for (const uint32_t type : {Type::RGB565, Type::RGB32, Type::ARGB32, Type::RGB555}) {
+        if (unit > Pexl_VectorPaths::Available()) {
+            continue;
+        }
+        // The rows are compared and copied a register of the unit at a time.
+        Pexl_VectorPaths::Limit(unit);
         Pexl_Screen* memoScreen = library->CreateScreen(0, type, kScreenWidth, kScreenHeight, 2, 0);
         ASSERT_NE(memoScreen, nullptr);
         const size_t bytes = static_cast<size_t>(memoScreen->GetStride()) * kScreenHeight;
         // The reference blends into a bitmap of its own through the family's own blit.
         Pexl_Bitmap* anew = MakeBitmap(type, kScreenWidth, kScreenHeight);
         std::vector<uint8_t> backgrounds[2] = {std::vector<uint8_t>(bytes), std::vector<uint8_t>(bytes)};
-        Pattern(backgrounds[0].data(), bytes);
-        Pattern(backgrounds[1].data(), bytes);
+        // A background of varied pixels, or of one value (as under most texts).
+        for (std::vector<uint8_t>& background : backgrounds) {
+            if (uniform) {
+                const uint8_t value[4] = {0x3C, 0xA1, 0x57, 0xC2};
+                for (size_t i = 0; i < bytes; ++i) {
+                    background[i] = value[i % Type::BytesPerPixel(type)];
+                }
+            } else {
+                Pattern(background.data(), bytes);
+            }
+        }
         State state;
         uint32_t active = 0;
         for (const Step& step : steps) {
-            const std::string what = std::string("type ") + std::to_string(type) + ", " + step.name;
+            const std::string what = std::string(unit == Unit::AVX2 ? "AVX2, " : "SSE2, ") +
+                (uniform ? "one background value, " : "varied background, ") + "type " + std::to_string(type) +
+                ", " + step.name;
             if (step.swap) {
                 active ^= 1;
                 memoScreen->SetActiveBuffer(active);
@@ -148,13 +181,14 @@ TEST_F(PexlGlyphRunMemoTest, RedrawnRunsLeaveTheBytesOfRunsBlendedAnew)
             memoScreen->SetClipRect(state.clip.x1, state.clip.y1, state.clip.x2, state.clip.y2);
             anew->SetClipRect(state.clip.x1, state.clip.y1, state.clip.x2, state.clip.y2);
             const uint64_t replays = memoScreen->GetGlyphRuns().ReplayCount();
-            memoScreen->BlitGlyphs(state.run.glyphs, 3, state.color, state.flags, state.alpha);
+            memoScreen->BlitKeptGlyphs(state.run.glyphs, 3, state.key, state.color, state.flags, state.alpha);
             anew->BlitGlyphs(state.run.glyphs, 3, state.color, state.flags, state.alpha);
             EXPECT_EQ(Bytes(&target), Bytes(anew)) << what;
             EXPECT_EQ(memoScreen->GetGlyphRuns().ReplayCount() - replays, step.replayed ? 1u : 0u) << what;
         }
         memoScreen->Release();
     }
+    Pexl_VectorPaths::Limit(Pexl_VectorPaths::Available());
 }
 
 TEST_F(PexlGlyphRunMemoTest, KeptRunsStayWithinTheBytesOfOneBuffer)
