@@ -46,7 +46,7 @@ void qev::ImportPSDFileCmd::Do()
             }
             m_FileName = ImportWindow::Utf8(path);
             const Qo_String reading("reading file...");
-            pProgress->Show(Qo_String("import psd"), reading, READ_PROGRESS_STEPS, true);
+            pProgress->Show(Qo_String("import psd"), Qo_String("import psd"), reading, READ_PROGRESS_STEPS, true);
             pProgress->Step();
             pProgress->SetStepText(reading);
             m_iStep = STEP_SHOW_PROGRESS;

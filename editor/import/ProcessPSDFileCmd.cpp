@@ -149,7 +149,7 @@ void qev::ProcessPSDFileCmd::Start()
         const unsigned steps = (importer.GetImportImages() ? m_uiImagesTotal : 0) +
                                (importer.GetImportDialogs() ? m_uiObjectsTotal + m_uiDialogsTotal : 0);
         const Qo_String importing("importing...");
-        pProgress->Show(Qo_String("import psd"), importing, steps, true);
+        pProgress->Show(Qo_String("import psd"), Qo_String("import psd"), importing, steps, true);
         pProgress->Step();
         pProgress->SetStepText(importing);
         m_iStep = importer.GetImportImages() ? STEP_IMAGES : STEP_OBJECTS;

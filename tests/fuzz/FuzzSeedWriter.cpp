@@ -9,6 +9,7 @@
 #include "CGUIChart.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
+#include "CGUIFactoryManager.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUILayouterGrid.h"
@@ -38,6 +39,7 @@
 #include "CGUIWheel.h"
 #include "CGUIWheelContainer.h"
 #include "NSmartPtrSharedPtr.h"
+#include "NestedStreamText.h"
 #include "NStartup.h"
 #include "Qo_MemoryFile.h"
 #include "Qo_String.h"
@@ -309,6 +311,34 @@ Bytes DialogFile(CGUIObject* pDialog)
     return WriteStream<TWriter>([pDialog](TWriter&, Qo_File& file) {
         CGUIComponentRegistry::GetInstance()->GetResourceManager()->WriteDialogToStream(&file, pDialog);
     });
+}
+
+// Composites nested one level deeper than the factory manager reads: the whole dialog is refused.
+template <class TWriter>
+Bytes NestedTooDeepDialog()
+{
+    const std::string text =
+        NestedCompositesFile<TWriter, CGUICompositeObject>(CGUIFactoryManager::MaxNestingDepth + 1);
+    return Bytes(text.begin(), text.end());
+}
+
+// A composite whose child count names three children where one follows.
+template <class TWriter>
+Bytes ChildCountBeyondTheChildren()
+{
+    CGUICompositeObject parent(nullptr, 0.0f, 0.0f, 100.0f, 100.0f, 5);
+    auto* pChild = new CGUIObject(&parent, 0.0f, 0.0f, 10.0f, 10.0f, 6);
+    const std::string child = WrittenBlock<TWriter>(*pChild);
+    std::string block = WrittenBlock<TWriter>(parent);
+    const std::string xmlCount = "<ChildCount>1</";
+    const size_t at = block.find(xmlCount);
+    if (at != std::string::npos)
+        block.replace(at, xmlCount.size(), "<ChildCount>3</");
+    else
+        // The binary form: the count is the 32-bit word before the child's block.
+        block[block.rfind(child) - 1] = 3;
+    const std::string text = DialogFileAround<TWriter>(block);
+    return Bytes(text.begin(), text.end());
 }
 
 struct ListEntry_t
@@ -655,6 +685,12 @@ int main(int argc, char** argv)
         unterminated.pop_back();
     WriteFile(root / "CGUIStreamReaderXML" / "layouts_without_final_newline.xml", unterminated);
     pDialog.reset();
+    WriteFile(root / "CGUIStreamReaderXML" / "nested_too_deep.xml", NestedTooDeepDialog<CGUIStreamWriterXML>());
+    WriteFile(root / "CGUIStreamReaderBinary" / "nested_too_deep.bin", NestedTooDeepDialog<CGUIStreamWriterBinary>());
+    WriteFile(root / "CGUIStreamReaderXML" / "child_count_beyond_the_children.xml",
+              ChildCountBeyondTheChildren<CGUIStreamWriterXML>());
+    WriteFile(root / "CGUIStreamReaderBinary" / "child_count_beyond_the_children.bin",
+              ChildCountBeyondTheChildren<CGUIStreamWriterBinary>());
 
     WriteResourceLists<CGUIStreamWriterXML>(root / "CGUIResourceManager", ".xml");
     WriteResourceLists<CGUIStreamWriterBinary>(root / "CGUIResourceManager", ".bin");

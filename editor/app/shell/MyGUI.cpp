@@ -646,15 +646,10 @@ void qev::MyGUI::RunCommandLineExport()
                            "' does not exist. Using default\n");
     ApplyCommandLineExportOptions();
     ResourceExporter exporter;
-    if (exporter.CommandLineExport(exportDirectory))
-    {
-        LogLine("INFO: ", name + " was exported successfully to " + exportDirectory + "\n");
-    }
-    else
-    {
-        LogLine("ERROR: ", name + " was not exported to " + exportDirectory + "\n");
+    const bool bExported = exporter.CommandLineExport(exportDirectory);
+    ResourceExporter::LogOutcome(name, exportDirectory, bExported);
+    if (!bExported)
         m_bCommandLineExportFailed = true;
-    }
 }
 
 void qev::MyGUI::ApplyCommandLineExportOptions()
@@ -848,6 +843,16 @@ void qev::MyGUI::CreateDialogs(CGUICompositeObject* pParent)
 qev::DialogManager* qev::MyGUI::GetDialogManager() const
 {
     return CheckedMember(m_pDialogManager.get(), "MyGUI::GetDialogManager: NULL.\n");
+}
+
+void qev::MyGUI::ShowStatusLine(const Qo_String& text)
+{
+    auto* pEditor = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    if (pEditor == nullptr || pEditor->m_pController == nullptr)
+        return;
+    if (WorkspaceController* pCanvas = pEditor->m_pController->GetWorkspaceController())
+        if (SelectionPane* pPane = pCanvas->GetSelectionPane())
+            pPane->SetStatus(text);
 }
 
 qev::QEVController* qev::MyGUI::GetQEVController() const

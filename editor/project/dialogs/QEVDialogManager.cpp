@@ -11,6 +11,7 @@
 #include "ProjectSaveJournal.h"
 #include "CGUIServices.h"
 #include "CGUIStreamReader.h"
+#include "CGUIStreamingException.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
@@ -169,6 +170,7 @@ unsigned QEVDialogManager::ReadDialogList(const Qo_String& folder, const Qo_Stri
     m_List.loadingPosition = 0;
     m_List.projectFolder = folder;
     m_List.failedDialogFiles.clear();
+    m_bListUnreadable = true;
 
     CreateListMemFile(folder, fileName);
     if (!m_List.pListMemFile->ReadFromDisk(folder + fileName))
@@ -211,6 +213,7 @@ unsigned QEVDialogManager::ReadDialogList(const Qo_String& folder, const Qo_Stri
         throw;
     }
     pReader->ClearStreamingFile();
+    m_bListUnreadable = false;
     return GetNumberOfDialogs();
 }
 
@@ -569,7 +572,9 @@ CGUICompositeObject* QEVDialogManager::LoadFromMemFile(MemFile& file)
     file.Rewind();
     pFactories->SetCurrentFileName(file.GetName());
     CGUIObject* pObject = pFactories->LoadDialogFromFile(&file);
-    if (pObject != nullptr && !pObject->IsComposite())
+    // A cut file gives its top object as far as it was read: that is no
+    // copy of the dialog.
+    if (pObject != nullptr && (!pObject->IsComposite() || pFactories->HasLoadingFailed()))
     {
         delete pObject;
         return nullptr;
@@ -634,7 +639,18 @@ void QEVDialogManager::ReadPassDialog(const QEVDialog& entry)
 {
     if (!QualifiesForReadPass(entry))
         return;
-    std::unique_ptr<CGUICompositeObject> pDialog(LoadFromMemFile(entry));
+    std::unique_ptr<CGUICompositeObject> pDialog;
+    try
+    {
+        pDialog.reset(LoadFromMemFile(entry));
+    }
+    catch (CGUIStreamingException&)
+    {
+        // Bytes that are no dialog file at all (the load has logged them):
+        // the dialog counts no resources, and whoever needs it finds it
+        // unreadable in its turn.
+        return;
+    }
     if (m_bKeepReadPassDialogs && pDialog != nullptr)
         m_ReadPassDialogs[entry.name] = KeptDialog_t{entry.pMemFile, std::move(pDialog)};
 }
@@ -715,6 +731,7 @@ void QEVDialogManager::SetBackgroundImage(const Qo_String& path)
 
 void QEVDialogManager::Clear()
 {
+    m_bListUnreadable = false;
     DropReadPassDialogs();
     m_bKeepReadPassDialogs = false;
     m_DialogNames.clear();

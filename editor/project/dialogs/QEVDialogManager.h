@@ -92,6 +92,9 @@ public:
     // and keeps its bytes in the memory file.
     bool LoadNextDialog(Qo_String& loadingName);
     bool HasFailedDialogs() const { return !m_List.failedDialogFiles.empty(); }
+    // The last ReadDialogList found no list file or could not read it whole:
+    // the project may have dialogs that are not listed.
+    bool IsListUnreadable() const { return m_bListUnreadable; }
 
     // Lists the dialog (owned from now on; may be null) with a new, empty
     // memory file at folder + name + ".xml"; a removed dialog of the name
@@ -207,6 +210,7 @@ private:
     ImageResource_t m_BackgroundImageID;
     Qo_UInt32 m_uiReadPassIndex;
     bool m_bKeepReadPassDialogs;
+    bool m_bListUnreadable = false;
     struct KeptDialog_t
     {
         const MemFile* pMemFile;

@@ -12,6 +12,8 @@
 #include "CanvasSession.h"
 #include "DialogPictures.h"
 #include "MessageBoxCmd.h"
+#include "NestedStreamText.h"
+#include "ProgressDialog.h"
 #include "PsdFileBuilder.h"
 #include "RemoteProgram.h"
 
@@ -1487,13 +1489,21 @@ protected:
             << "the new run shows the project before it is opened";
         ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
         ASSERT_FALSE(HasFatalFailure());
-        // The folder the first run made is not yet trusted to bring code of
-        // its own; the designer trusts it.
-        const Shown trust = MessageBoxWith("Trust this project folder?");
-        ASSERT_FALSE(trust.body.empty());
-        ClickButton(trust, "Trust");
+        // The designer made the folder in the first run: it is trusted to
+        // bring code of its own, and the reopen asks nothing.
         ASSERT_TRUE(Eventually([&] { return !ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty(); }))
             << "File > Recent projects > " << PROJECT_NAME << " does not show " << DIALOG_NAME << " on the canvas";
+        EXPECT_TRUE(Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty())
+            << "the reopen of the project the designer made asks a question";
+        // Nothing asked, the road goes on as soon as the open's progress
+        // window, which holds the input while it shows, has gone.
+        ASSERT_TRUE(Eventually([&] { return Json(qev::ProgressDialog::DIALOG_ID).bInvisible; }))
+            << "the open's progress window stays up";
+        // The menu that chose the project keeps the keyboard and its bar
+        // its choice: the designer leaves the menu, and the bar, written
+        // into a reply, closes what it holds open.
+        PressKey(GK_ESCAPE);
+        Json(m_iMenuBarID);
         EXPECT_FALSE(ToolWindowShowing(DIALOG_NAME).body.empty()) << "the dialog list does not show " << DIALOG_NAME;
 
         m_Canvas = ToolWindowShowing(std::string(DIALOG_NAME) + " / ");
@@ -1752,8 +1762,27 @@ protected:
         ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(folder / "RavelrunConfig.xml"); }))
             << "the export wrote no player configuration into " << folder;
         EXPECT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "the export dialog stays open";
-        EXPECT_TRUE(Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty())
-            << "the export ended in a message box: " << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 400);
+    }
+
+    // The export that Resources > Export... ran ends in one box, which
+    // names the folder it wrote; its OK button ends it.
+    void ReadWhereTheExportWent()
+    {
+        const std::string folder = std::filesystem::weakly_canonical(m_Folder / "export").string();
+        Shown box;
+        std::string message;
+        const bool bShown = Eventually([&] {
+            box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            for (const Record& record : Records(box.body))
+                if (record.text.rfind("The project was exported to", 0) == 0)
+                    message = record.text;
+            return !message.empty();
+        });
+        ASSERT_TRUE(bShown) << "no box says where the export went: " << box.body.substr(0, 400);
+        EXPECT_NE(message.find(folder), std::string::npos) << "the box names another folder: " << message;
+        ClickButton(box, "OK");
+        EXPECT_TRUE(Eventually([&] { return Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty(); }))
+            << "OK does not end the box that says where the export went";
     }
 
     // File > Run simulation...: the dialog offers the start (its button has
@@ -2130,6 +2159,51 @@ protected:
         EXPECT_EQ(m_iExitCode, 0) << Log();
     }
 
+    // A second dialog of the saved project, nested 100,000 levels deep (as a
+    // damaged or hostile file may be), listed in the project's dialog list:
+    // started again, the editor opens the project through File > Recent
+    // projects and shows its saved dialog, logs the refused one in one line,
+    // and quits after the question of an unmodified project.
+    void ReopenWithADialogNestedTooDeep()
+    {
+        const std::filesystem::path list = ProjectFolder() / (std::string(PROJECT_NAME) + "_dialogs.xml");
+        std::string dialogs = ReadFile(list);
+        const std::string entry = std::string("<Dialog>") + DIALOG_NAME + "</Dialog>\n";
+        const size_t at = dialogs.find(entry);
+        const std::string countTag = "<NumberOfDialogs>";
+        const size_t countAt = dialogs.find(countTag);
+        ASSERT_NE(at, std::string::npos) << dialogs;
+        ASSERT_NE(countAt, std::string::npos) << dialogs;
+        dialogs.insert(at + entry.size(), "<Dialog>Deep</Dialog>\n");
+        const size_t countEnd = dialogs.find('<', countAt + countTag.size());
+        const std::string count = dialogs.substr(countAt + countTag.size(), countEnd - countAt - countTag.size());
+        dialogs.replace(countAt + countTag.size(), count.size(), std::to_string(std::stoi(count) + 1));
+        std::ofstream(list, std::ios::binary | std::ios::trunc) << dialogs;
+        std::ofstream(ProjectFolder() / "Deep.xml", std::ios::binary | std::ios::trunc)
+            << NestedProjectDialog(ReadFile(ProjectFolder() / (std::string(DIALOG_NAME) + ".xml")), 100000);
+
+        m_iNextID = 1;
+        m_iLargestID = 1;
+        m_Found.clear();
+        m_ToolWindows.clear();
+        m_ToolPlaces.clear();
+        m_Names.clear();
+        ASSERT_TRUE(Restart());
+        Start();
+        ASSERT_FALSE(HasFatalFailure());
+        ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty(); }))
+            << "the project with a dialog nested too deep does not open: " << Log();
+        const std::string log = Log();
+        EXPECT_NE(log.find("ERROR: CGUIFactoryManager::LoadDialogFromStream: The blocks nest deeper than 256 levels "
+                           "at line "),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("Invalid control ID"), std::string::npos) << log;
+        QuitThroughTheMenu();
+    }
+
     std::vector<std::string> m_Language;
     int m_iNextID = 1;
     int m_iLargestID = 1;
@@ -2196,12 +2270,14 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              CloseAndReopen();
          }},
-        {"7. export through Resources > Export...; the player's screenshot of the export shows the dialog with "
-         "the button, the text in its colour and the image in their places; File > Run simulation... starts the "
-         "player on its export in the project's temp folder",
+        {"7. export through Resources > Export...: it writes the player's configuration and the export window "
+         "closes",
+         [this] { Export(); }},
+        {"7a. the export's box names the folder it wrote, and OK ends it", [this] { ReadWhereTheExportWent(); }},
+        {"7b. the player's screenshot of the export shows the dialog with the button, the text in its colour and "
+         "the image in their places; File > Run simulation... starts the player on its export in the project's "
+         "temp folder",
          [this] {
-             Export();
-             ASSERT_FALSE(HasFatalFailure());
              PlayExport();
              ASSERT_FALSE(HasFatalFailure());
              RunSimulation();
@@ -2216,6 +2292,10 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          [this] { ImportTouchGfx(); }},
         {"10. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},
+        {"11. a second dialog nested 100,000 deep added to the saved project's files: started again, the editor "
+         "opens the project through File > Recent projects with its first dialog on the canvas, logs the refused "
+         "one in one line, and quits after the one question of an unmodified project",
+         [this] { ReopenWithADialogNestedTooDeep(); }},
     };
     // A step skipped for a fault of the program says so; the road goes on
     // with what the program did.
