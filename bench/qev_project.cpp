@@ -539,11 +539,8 @@ int main(int argc, char** argv)
     }
     static char interleaved[] = "--benchmark_enable_random_interleaving=true";
     static char repetitions[] = "--benchmark_repetitions=5";
-    std::vector<char*> arguments = BenchArgumentsWithDefaults(argc, argv, {interleaved, repetitions});
-    argc = static_cast<int>(arguments.size()) - 1;
-    argv = arguments.data();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char*> arguments;
+    if (!BenchInitializeWithDefaults(argc, argv, arguments, {interleaved, repetitions}))
         return 1;
     using Function_t = void (*)(benchmark::State&);
     const std::pair<const char*, Function_t> functions[] = {

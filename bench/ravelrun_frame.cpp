@@ -384,11 +384,8 @@ int main(int argc, char** argv)
     static char interleaved[] = "--benchmark_enable_random_interleaving=false";
     static char repetitions[] = "--benchmark_repetitions=10";
     static char minTime[] = "--benchmark_min_time=0.1";
-    std::vector<char*> arguments = BenchArgumentsWithDefaults(argc, argv, {interleaved, repetitions, minTime});
-    argc = static_cast<int>(arguments.size()) - 1;
-    argv = arguments.data();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char*> arguments;
+    if (!BenchInitializeWithDefaults(argc, argv, arguments, {interleaved, repetitions, minTime}))
         return 1;
     const fs::path start = fs::current_path();
     fs::create_directories(Folder());
