@@ -358,7 +358,12 @@ void CGUIEventHandler::OnButtonUp(const CGUIEvent& event)
         m_pPressedObject->IsAccessible() && IsInside(m_pPressedObject))
     {
         const unsigned uiNow = Now();
-        if (uiNow - m_uiLastClickTime < DOUBLE_CLICK_TIME && m_pLastClickObject == m_pPressedObject)
+        // The second press may land inside the object the first one
+        // clicked: an input field's click lets the pointer reach its edit.
+        const bool bSameTarget = m_pLastClickObject != nullptr &&
+                                 (m_pLastClickObject == m_pPressedObject ||
+                                  CGUIObject::IsDescendantOf(m_pPressedObject, m_pLastClickObject));
+        if (uiNow - m_uiLastClickTime < DOUBLE_CLICK_TIME && bSameTarget)
             Deliver(m_pPressedObject, CONDITION_ACCESSIBLE,
                     [&](CGUIBehaviour& b) { return b.DoDoubleClick(fX, fY); });
         // The double click may have deleted the object.
