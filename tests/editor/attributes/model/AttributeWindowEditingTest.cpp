@@ -1,0 +1,132 @@
+// Edits typed into the attribute window's cells, found by the name shown
+// beside them, as a designer makes them one after another.
+
+#include "EditingSessionTest.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+#include <functional>
+
+namespace attribute_window_editing_test
+{
+
+class AttributeWindowEditingTest : public EditingSessionTest
+{
+};
+
+TEST_F(AttributeWindowEditingTest, TenEditsInARowEachChangeTheAttributeTheirNameShows)
+{
+    ASSERT_NE(Place("Textfield", 40.0f, 60.0f), nullptr);
+    ASSERT_NE(Place("Button", 300.0f, 200.0f), nullptr);
+    // Between the edits the designer undoes, redoes and selects the other
+    // control and back, as the next step says.
+    enum Between_t
+    {
+        NOTHING,
+        UNDO_REDO,
+        OTHER_AND_BACK,
+        UNDO_AND_AGAIN
+    };
+    struct Case
+    {
+        const char* name;
+        const char* typed;
+        const char* held;
+        Between_t then;
+    };
+    const Case cases[] = {
+        {"XPos", "44", "44.000000", NOTHING},
+        {"Width", "340", "340.000000", UNDO_REDO},
+        {"Height", "50", "50.000000", OTHER_AND_BACK},
+        {"TextXPos", "6", "6.000000", NOTHING},
+        {"TextWidth", "300", "300.000000", UNDO_AND_AGAIN},
+        {"TextYPos", "3", "3.000000", OTHER_AND_BACK},
+        {"TextHeight", "40", "40.000000", UNDO_REDO},
+        {"YPos", "66", "66.000000", NOTHING},
+        {"Alpha", "100", "100", OTHER_AND_BACK},
+        {"TextFontSpacing", "2", "2.000000", NOTHING},
+    };
+    SelectOnCanvas(*Control("AID_TEXTFIELD_1"));
+    std::vector<const Case*> done;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TypeAttribute(c.name, c.typed);
+        done.push_back(&c);
+        switch (c.then)
+        {
+        case UNDO_REDO:
+            Undo().Undo(true);
+            Turns();
+            Undo().Redo(true);
+            Turns();
+            break;
+        case OTHER_AND_BACK:
+            SelectOnCanvas(*Control("AID_BUTTON_1"));
+            ASSERT_EQ(NameOf(Attributes().GetObject()), "AID_BUTTON_1");
+            SelectOnCanvas(*Control("AID_TEXTFIELD_1"));
+            break;
+        case UNDO_AND_AGAIN:
+            Undo().Undo(true);
+            Turns();
+            TypeAttribute(c.name, c.typed);
+            break;
+        default:
+            break;
+        }
+        ASSERT_EQ(NameOf(Attributes().GetObject()), "AID_TEXTFIELD_1");
+        // Every edit so far holds, and the window shows it by its name.
+        for (const Case* pDone : done)
+        {
+            EXPECT_EQ(HeldValue(pDone->name), pDone->held) << pDone->name << " after the edit of " << c.name;
+            EXPECT_EQ(ShownValue(pDone->name), pDone->held) << pDone->name << " after the edit of " << c.name;
+        }
+    }
+    EXPECT_EQ(Control("AID_TEXTFIELD_1")->GetXPos(), 44.0f);
+    EXPECT_EQ(Control("AID_TEXTFIELD_1")->GetYPos(), 66.0f);
+}
+
+TEST_F(AttributeWindowEditingTest, AClickIntoAFieldSelectsItsValueSoThatTypingReplacesIt)
+{
+    ASSERT_NE(Place("Textfield", 40.0f, 60.0f), nullptr);
+    SelectOnCanvas(*Control("AID_TEXTFIELD_1"));
+    struct Case
+    {
+        const char* what;
+        std::function<void(float, float)> select;
+    };
+    const Case cases[] = {
+        {"a click", [&](float fX, float fY) { ClickAt(fX, fY); }},
+        {"a double click", [&](float fX, float fY) { DoubleClickAt(fX + 10.0f, fY); }},
+        {"a click, then Control+A", [&](float fX, float fY) {
+             ClickAt(fX, fY);
+             Key(GK_HOME);
+             Key(GK_SELECT_ALL, CGUIEvent::MOD_CONTROL);
+         }},
+        {"Tab into the field, then a click", [&](float fX, float fY) {
+             float fAboveX = 0.0f;
+             float fAboveY = 0.0f;
+             ASSERT_TRUE(ValuePoint("ClickThrough", fAboveX, fAboveY));
+             ClickAt(fX, fY - (fAboveY - fY));
+             Key(GK_TAB);
+             ClickAt(fX + 30.0f, fY);
+         }},
+    };
+    int iValue = 100;
+    for (const Case& c : cases)
+    {
+        float fX = 0.0f;
+        float fY = 0.0f;
+        ASSERT_TRUE(ValuePoint("Alpha", fX, fY));
+        c.select(fX, fY);
+        const std::string typed = std::to_string(iValue++);
+        Type(typed);
+        Key(GK_ACTION);
+        Turns();
+        EXPECT_EQ(HeldValue("Alpha"), typed) << c.what;
+        EXPECT_EQ(ShownValue("Alpha"), typed) << c.what;
+    }
+}
+
+} // namespace
