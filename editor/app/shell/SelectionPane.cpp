@@ -652,8 +652,6 @@ bool qev::SelectionPane::DoDrag(const float& fDx, const float& fDy, const float&
             KeepOnlyFrame(pHandleFrame);
             HideHoverFrame();
             m_iState = STATE_RESIZING;
-            // The handle follows the pointer from the press on.
-            pHandleFrame->ResizeBy(fX - m_PressPoint.x, fY - m_PressPoint.y);
         }
         else
         {

@@ -239,6 +239,15 @@ bool qev::AttributeView::HandleObjectIDChoice(const CGUIViewIndex& index, const 
         Execute(new ShowRenameObjectIDDialogCmd(m_pManager, attribute, ModelValue(index)));
     else if (text == Text(TEXT_SEARCH_OBJECT_ID))
         Execute(new ShowSearchObjectIDDialogCmd(attribute));
+    else if (const IDManager* pNames = AttributeManager::FindIDManager(attribute.type);
+             pNames != nullptr && !pNames->HasName(text))
+    {
+        // A name that no object has yet is a new ID to make, in the window
+        // that makes one, with the name typed; an emptied field keeps the
+        // name it had.
+        if (!text.IsEmpty())
+            Execute(new ShowNewObjectIDDialogCmd(m_pManager, attribute, text));
+    }
     else
         return false;
     // The choice itself changes nothing: the cell keeps the current name.

@@ -71,7 +71,9 @@ private:
     void ShowModelValue(const CGUIViewIndex& index);
     // The model's value of the cell; an empty value outside the model.
     CGUIValue ModelValue(const CGUIViewIndex& index) const;
-    // The object-ID entries that open a dialog; false for other texts.
+    // The object-ID entries that open a dialog, and a typed name that no
+    // object has yet, which opens the new-ID window with it; false for the
+    // names of existing IDs.
     bool HandleObjectIDChoice(const CGUIViewIndex& index, const AttributeIndex& attribute, const Qo_String& text);
     // The entry of an ID choice that opens the kind's selector; false for
     // other texts.

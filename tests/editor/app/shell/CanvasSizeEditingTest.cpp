@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace canvas_size_editing_test
@@ -23,9 +24,10 @@ protected:
     {
         return *dynamic_cast<qev::SelectionPane*>(m_pGui->GetObjectByID(qev::SelectionPane::OBJECT_ID, false));
     }
-    // A drag of the one selection frame's bottom right handle by the
-    // distances, pressed inside the handle; the pointer's first report comes
-    // only after it left the handle, as a quick hand makes it.
+    // A drag of the one selection frame's bottom right handle, pressed
+    // inside the handle: the pointer's first report, which starts the
+    // gesture, comes only after it left the handle, as a quick hand makes
+    // it; the distances follow from there.
     void DragCorner(float fDx, float fDy)
     {
         ASSERT_EQ(Pane().GetFrames().size(), 1u);
@@ -35,15 +37,18 @@ protected:
         const float fY = frame.y2 - 2.0f;
         m_pEditor->Clock().Advance(1000);
         Press(fX, fY);
-        for (const float fPart : {0.5f, 1.0f})
+        for (const auto& [fToX, fToY] : {std::pair{fX + LEAVE_HANDLE, fY + LEAVE_HANDLE},
+                                         std::pair{fX + LEAVE_HANDLE + fDx, fY + LEAVE_HANDLE + fDy}})
         {
             m_pEditor->Clock().Advance(20);
-            CGUIMouseEvent move(CGUIEvent::MOUSE_MOVE, 0, static_cast<int>(fX + fDx * fPart),
-                                static_cast<int>(fY + fDy * fPart), true, false);
+            CGUIMouseEvent move(CGUIEvent::MOUSE_MOVE, 0, static_cast<int>(fToX), static_cast<int>(fToY), true,
+                                false);
             Events().HandleEvent(&move);
         }
-        Release(fX + fDx, fY + fDy);
+        Release(fX + LEAVE_HANDLE + fDx, fY + LEAVE_HANDLE + fDy);
     }
+    // Farther than the 8-pixel handles reach.
+    static constexpr float LEAVE_HANDLE = 10.0f;
     // The control's records as the attribute window lists them, without
     // those of its identity and its place, and without the distances that
     // the anchors of its parts measure anew when they are read.

@@ -3,6 +3,10 @@
 
 #include "EditingSessionTest.h"
 
+#include "CGUIBaseInputField.h"
+#include "DialogManager.h"
+#include "ShowNewObjectIDDialogCmd.h"
+
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -127,6 +131,32 @@ TEST_F(AttributeWindowEditingTest, AClickIntoAFieldSelectsItsValueSoThatTypingRe
         EXPECT_EQ(HeldValue("Alpha"), typed) << c.what;
         EXPECT_EQ(ShownValue("Alpha"), typed) << c.what;
     }
+}
+
+TEST_F(AttributeWindowEditingTest, ANewNameTypedForTheObjectIDOpensTheNewIDWindowWithIt)
+{
+    ASSERT_NE(Place("Textfield", 40.0f, 60.0f), nullptr);
+    SelectOnCanvas(*Control("AID_TEXTFIELD_1"));
+    m_Log.lines.clear();
+    TypeAttribute("ObjectID", "WELCOME_LABEL");
+    Turns();
+    EXPECT_TRUE(m_pGui->GetDialogManager()->IsModal(qev::ShowNewObjectIDDialogCmd::DIALOG_ID))
+        << "the new-object-ID window is not shown";
+    auto* pName = dynamic_cast<CGUIBaseInputField*>(
+        m_pGui->GetObjectByID(qev::ShowNewObjectIDDialogCmd::FOCUS_OBJECT_ID, false));
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(ToUtf8(pName->GetText()), "WELCOME_LABEL");
+    // Until the window makes the ID, the control keeps its own.
+    EXPECT_EQ(ShownValue("ObjectID"), "AID_TEXTFIELD_1");
+    EXPECT_EQ(NameOf(Control("AID_TEXTFIELD_1")), "AID_TEXTFIELD_1");
+    EXPECT_TRUE(m_Log.lines.empty()) << ::testing::PrintToString(m_Log.lines);
+
+    // Its OK makes the ID and gives it to the control.
+    Key(GK_ACTION);
+    Turns();
+    EXPECT_FALSE(m_pGui->GetDialogManager()->IsModal(qev::ShowNewObjectIDDialogCmd::DIALOG_ID));
+    EXPECT_EQ(ShownValue("ObjectID"), "WELCOME_LABEL");
+    EXPECT_NE(Control("WELCOME_LABEL"), nullptr);
 }
 
 } // namespace
