@@ -194,9 +194,7 @@ protected:
     // place in the dialog; nothing is selected afterwards.
     CGUIObject* Place(const std::string& entry, float fX, float fY)
     {
-        std::set<CGUIObject*> before;
-        for (Qo_UInt32 i = 0; i < Dialog()->GetChildCount(); ++i)
-            before.insert(Dialog()->GetChild(i));
+        const std::set<CGUIObject*> before = Descendants(*Dialog());
         CGUIIconButton* pEntry = CatalogueEntry(*m_pGui, entry);
         if (pEntry == nullptr)
             return nullptr;
@@ -204,10 +202,11 @@ protected:
         // in the catalogue's scrolled row.
         pEntry->GetBehaviour()->DoClick(0.0f, 0.0f);
         Turns();
+        // The new control, not its parts: the one without a new parent.
         CGUIObject* pMade = nullptr;
-        for (Qo_UInt32 i = 0; i < Dialog()->GetChildCount(); ++i)
-            if (before.count(Dialog()->GetChild(i)) == 0)
-                pMade = Dialog()->GetChild(i);
+        for (CGUIObject* pObject : Descendants(*Dialog()))
+            if (before.count(pObject) == 0 && (pMade == nullptr || CGUIObject::IsDescendantOf(pMade, pObject)))
+                pMade = pObject;
         EXPECT_NE(pMade, nullptr) << "a click on " << entry << " made no control";
         if (pMade != nullptr)
         {
@@ -220,6 +219,21 @@ protected:
             Turns();
         }
         return pMade;
+    }
+    static std::set<CGUIObject*> Descendants(CGUICompositeObject& composite)
+    {
+        std::set<CGUIObject*> objects;
+        for (Qo_UInt32 i = 0; i < composite.GetChildCount(); ++i)
+        {
+            CGUIObject* pChild = composite.GetChild(i);
+            objects.insert(pChild);
+            if (pChild->IsComposite())
+            {
+                const std::set<CGUIObject*> inner = Descendants(*static_cast<CGUICompositeObject*>(pChild));
+                objects.insert(inner.begin(), inner.end());
+            }
+        }
+        return objects;
     }
     // A click where the control lies on the canvas, a little inside its top
     // left corner (which no control of another covers in these tests).
