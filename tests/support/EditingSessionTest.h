@@ -85,6 +85,15 @@ protected:
         return id == 0 ? nullptr : Dialog()->GetObjectByID(ObjectHandle_t(id), false);
     }
 
+    // Opens the project as the project-loading command does, once a turn,
+    // until the open ends.
+    void OpenAll(const std::string& folder, const std::string& name)
+    {
+        while (Workspace().Open(Utf8Text(folder), Utf8Text(name), false))
+        {
+        }
+    }
+
     // Turns of the main loop: the queued commands run, the tree is laid out.
     void Turns(int iTurns = 3)
     {

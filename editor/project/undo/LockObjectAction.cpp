@@ -3,13 +3,22 @@
 #include "HierarchyManager.h"
 #include "Workspace.h"
 
+namespace lock_object_action
+{
+// The row of the project history.
+// Wordings the editor's texts do not hold yet.
+constexpr const char* LOCK_WORDING = "Lock";
+constexpr const char* UNLOCK_WORDING = "Unlock";
+} // namespace lock_object_action
+
 namespace qev
 {
 
 LockObjectAction::LockObjectAction(const UUID_t& uuid, bool bLocked) : m_UUID(uuid), m_bLocked(bLocked)
 {
     m_bModifiesProject = true;
-    m_Description = Qo_String("Lock Object");
+    using namespace lock_object_action;
+    m_Description = Describe(bLocked ? LOCK_WORDING : UNLOCK_WORDING, NameOfObject(uuid));
 }
 
 LockObjectAction::~LockObjectAction() = default;
