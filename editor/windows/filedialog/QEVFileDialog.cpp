@@ -775,6 +775,18 @@ bool qev::QEVFileDialog::DoClick(const float& /*fX*/, const float& /*fY*/)
     CGUIListBox* pList = layout.GetEntryList();
     if (pList == nullptr)
         return false;
+    if (m_bEnteredByDoubleClick)
+    {
+        m_bEnteredByDoubleClick = false;
+        if (IsInEntryList(pPressed))
+        {
+            pList->DeselectAllItems();
+            m_Selection.clear();
+            GrayOutDelete(true);
+            SetNameFieldText(Qo_String());
+            return true;
+        }
+    }
     if (pList->ContainsItem(pPressed))
     {
         m_Selection.clear();
@@ -812,7 +824,12 @@ bool qev::QEVFileDialog::DoDoubleClick(const float& /*fX*/, const float& /*fY*/)
     if (pLabel == nullptr || pLabel->GetText().IsEmpty())
         return false;
     const Qo_String name = pLabel->GetText();
-    return ActivateEntry(name);
+    const Qo_String before = GetCurrentDirectory();
+    const bool bActivated = ActivateEntry(name);
+    // The click that ends the double click comes next, on the row that now
+    // lies under the pointer in the folder entered: it is no choice.
+    m_bEnteredByDoubleClick = bActivated && GetCurrentDirectory() != before;
+    return bActivated;
 }
 
 bool qev::QEVFileDialog::DoKeyDown(const int& iKey, const int& iModifiers)
