@@ -824,12 +824,16 @@ bool qev::QEVFileDialog::DoDoubleClick(const float& /*fX*/, const float& /*fY*/)
     if (pLabel == nullptr || pLabel->GetText().IsEmpty())
         return false;
     const Qo_String name = pLabel->GetText();
-    const Qo_String before = GetCurrentDirectory();
-    const bool bActivated = ActivateEntry(name);
-    // The click that ends the double click comes next, on the row that now
-    // lies under the pointer in the folder entered: it is no choice.
-    m_bEnteredByDoubleClick = bActivated && GetCurrentDirectory() != before;
-    return bActivated;
+    // The click that ends the double click comes next, on the row that then
+    // lies under the pointer in the folder entered: it is no choice. (A file
+    // ends the dialog, which is gone after ActivateEntry.)
+    m_bEnteredByDoubleClick = FileSysWrap()->IsDrive(name) ||
+                              (m_pSubDirectories != nullptr && m_pSubDirectories->FindEntry(name) != nullptr);
+    if (ActivateEntry(name))
+        return true;
+    // Refused without being deleted: the click that follows is the user's.
+    m_bEnteredByDoubleClick = false;
+    return false;
 }
 
 bool qev::QEVFileDialog::DoKeyDown(const int& iKey, const int& iModifiers)
