@@ -3,7 +3,12 @@
 
 #include "EditingSessionTest.h"
 
+#include "CGUIBaseButton.h"
 #include "CGUIBaseInputField.h"
+#include "CGUIComboBox.h"
+#include "CGUIComboBoxHeader.h"
+#include "CGUIListBox.h"
+#include "CGUIListItem.h"
 #include "DialogManager.h"
 #include "ShowNewObjectIDDialogCmd.h"
 
@@ -157,6 +162,83 @@ TEST_F(AttributeWindowEditingTest, ANewNameTypedForTheObjectIDOpensTheNewIDWindo
     EXPECT_FALSE(m_pGui->GetDialogManager()->IsModal(qev::ShowNewObjectIDDialogCmd::DIALOG_ID));
     EXPECT_EQ(ShownValue("ObjectID"), "WELCOME_LABEL");
     EXPECT_NE(Control("WELCOME_LABEL"), nullptr);
+}
+
+TEST_F(AttributeWindowEditingTest, TheValueButtonsStayInSightInANarrowWindow)
+{
+    ASSERT_NE(Place("Textfield", 40.0f, 60.0f), nullptr);
+    SelectOnCanvas(*Control("AID_TEXTFIELD_1"));
+    qev::AttributeView& view = AttributeView();
+    // As wide as the docked window of a 1024 x 768 screen, and wider.
+    for (const float fWidth : {226.0f, 300.0f, 420.0f, 700.0f})
+    {
+        view.SetWidth(fWidth);
+        m_pGui->UpdateGeometryRecursive();
+        const float fRight = view.GetClippingContainer()->GetAbsRect().x2;
+        int iButtons = 0;
+        for (Qo_UInt32 row = 0; row < view.GetRowCount(); ++row)
+        {
+            CGUIViewItem* pCell = view.GetViewItem(CGUIViewIndex(VALUE_COLUMN, row));
+            auto* pControl = pCell != nullptr ? dynamic_cast<CGUICompositeObject*>(pCell->GetObject()) : nullptr;
+            if (pControl == nullptr || pControl->IsInvisible())
+                continue;
+            // Every button of the cell: a combo box's arrow, a colour's "V"
+            // and "P".
+            for (CGUIObject* pObject : Descendants(*pControl))
+            {
+                if (dynamic_cast<CGUIBaseButton*>(pObject) == nullptr || pObject->IsInvisible() ||
+                    pObject->GetParent()->IsInvisible())
+                    continue;
+                ++iButtons;
+                EXPECT_LE(pObject->GetAbsRect().x2, fRight + 0.5f)
+                    << "a button of row " << row << " lies past the right edge of a view " << fWidth << " wide";
+            }
+        }
+        EXPECT_GT(iButtons, 3) << fWidth;
+        EXPECT_GE(view.GetColumnWidth(VALUE_COLUMN), 60.0f) << fWidth;
+    }
+}
+
+TEST_F(AttributeWindowEditingTest, ADropDownListNearTheWindowsBottomShowsEveryEntry)
+{
+    ASSERT_NE(Place("Textfield", 40.0f, 60.0f), nullptr);
+    SelectOnCanvas(*Control("AID_TEXTFIELD_1"));
+    qev::AttributeView& view = AttributeView();
+    int iOpened = 0;
+    for (const char* name : {"ObjectID", "BehaviourClassID", "VerticalAlignment", "HorizontalAlignment", "Rotation"})
+    {
+        SCOPED_TRACE(name);
+        // The row scrolled to the view's bottom edge: from the top down.
+        view.ScrollToObject(NameCell("GUIObject"));
+        m_pGui->UpdateGeometryRecursive();
+        const int iRow = RowNamed(name);
+        ASSERT_GE(iRow, 0);
+        auto* pBox = dynamic_cast<CGUIComboBox*>(
+            view.GetViewItem(CGUIViewIndex(VALUE_COLUMN, static_cast<Qo_UInt32>(iRow)))->GetObject());
+        ASSERT_NE(pBox, nullptr);
+        view.ScrollToObject(pBox);
+        m_pGui->UpdateGeometryRecursive();
+        ClickOn(*pBox->GetComboBoxHeader()->GetButton());
+        ASSERT_TRUE(pBox->IsOpen());
+        ++iOpened;
+        m_pGui->UpdateGeometryRecursive();
+        CGUIListBox* pList = pBox->GetListBox();
+        const CGUIRect screen = m_pGui->GetAbsRect();
+        for (Qo_UInt32 i = 0; i < pList->GetNumberOfItems() && i < 3; ++i)
+        {
+            // Each of the first entries lies on the screen, wholly shown.
+            CGUIRect item = pList->GetItem(i)->GetAbsRect();
+            const CGUIRect whole = item;
+            EXPECT_FALSE(pList->GetItem(i)->ClipRectToParents(item)) << "entry " << i;
+            EXPECT_TRUE(item.x1 == whole.x1 && item.y1 == whole.y1 && item.x2 == whole.x2 && item.y2 == whole.y2)
+                << "entry " << i << " is cut off: " << whole.y1 << " to " << whole.y2 << " shows " << item.y1 << " to "
+                << item.y2;
+            EXPECT_LE(whole.y2, screen.y2) << "entry " << i;
+        }
+        Key(GK_ESCAPE);
+        Turns();
+    }
+    EXPECT_EQ(iOpened, 5);
 }
 
 } // namespace
