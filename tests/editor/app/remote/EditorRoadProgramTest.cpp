@@ -132,6 +132,9 @@ constexpr int IMAGE_CLASS = -18;
 constexpr int SCROLL_VIEW_CLASS = -29;
 constexpr int TABLE_VIEW_CLASS = -31;
 constexpr int COMBO_BOX_CLASS = -32;
+constexpr int LIST_ITEM_CLASS = -34;
+// The title bar of an editor window is less high.
+constexpr float TITLE_BAR_HEIGHT = 30.0f;
 constexpr int SCROLL_BAR_CLASS = -4;
 constexpr int SLIDER_CLASS = -16;
 // Clicks on the scroll bar that bring a template into view.
@@ -1510,6 +1513,54 @@ protected:
             << "the text area keeps the template's height in a text field " << copy.height << " high";
     }
 
+    // Windows > Project history: its entries name what each change did; a
+    // click on the entry before the copy's width was typed takes the copy
+    // back, a click on the last entry forward to where it was.
+    void ClickHistory()
+    {
+        ChooseMenu("Windows", "Project history");
+        ASSERT_FALSE(HasFatalFailure());
+        Shown history = ShownWindowWith("Project History");
+        ASSERT_FALSE(history.body.empty());
+        const std::string widthEntry = m_Names[m_iPastedID] + ": Width";
+        std::vector<Record> records = Records(history.body);
+        const auto isEntry = [](const Record& record) { return record.classID == LIST_ITEM_CLASS && !record.text.empty(); };
+        std::vector<int> entries;
+        for (int i = FindRecord(records, isEntry); i >= 0; i = FindRecord(records, isEntry, i))
+            entries.push_back(i);
+        const auto widthAt = std::find_if(entries.begin(), entries.end(), [&](int i) {
+            return records[static_cast<size_t>(i)].text.rfind(widthEntry, 0) == 0;
+        });
+        ASSERT_TRUE(widthAt != entries.end() && widthAt != entries.begin())
+            << "the project history names no \"" << widthEntry << "\" after an earlier entry";
+        ClickOn(history, records[static_cast<size_t>(*(widthAt - 1))]);
+        ASSERT_TRUE(Eventually([&] { return Json(m_iPastedID).width == TEMPLATE_TEXT_WIDTH; }))
+            << "a click on the entry before \"" << widthEntry << "\" does not take the copy back to its width";
+        history = Json(history.id);
+        records = Records(history.body);
+        ClickOn(history, records[static_cast<size_t>(entries.back())]);
+        ASSERT_TRUE(Eventually([&] {
+            const Shown copy = Json(m_iPastedID);
+            return copy.width == SIZED_WIDTH && copy.height == SIZED_HEIGHT;
+        })) << "a click on the last entry does not bring the copy's size back";
+        // Closed by its title bar's button, the history leaves the canvas
+        // free.
+        // It is the right-most button of the title bar.
+        const std::vector<Record> now = Records(Json(history.id).body);
+        int iClose = -1;
+        for (int i = FindRecord(now, [](const Record& record) { return record.classID == BUTTON_CLASS; }); i >= 0;
+             i = FindRecord(now, [](const Record& record) { return record.classID == BUTTON_CLASS; }, i))
+        {
+            const Record& button = now[static_cast<size_t>(i)];
+            if (button.top + button.y - now.front().y < TITLE_BAR_HEIGHT &&
+                (iClose < 0 || button.left + button.x > now[static_cast<size_t>(iClose)].left + now[static_cast<size_t>(iClose)].x))
+                iClose = i;
+        }
+        ASSERT_GE(iClose, 0) << "the project history has no close button";
+        ClickOn(history, now[static_cast<size_t>(iClose)]);
+        ASSERT_TRUE(Eventually([&] { return Json(history.id).bInvisible; })) << "the project history stays open";
+    }
+
     // The combo box's arrow opens its list; a click on the entry chooses it,
     // and the box shows it.
     void ChooseInComboBox(const Shown& window, int iCombo, const std::string& entry)
@@ -2060,6 +2111,9 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
         {"4b. the copy's text, x position, width and height typed in the attribute window: its text area grows "
          "with it",
          [this] { EditTextSize(); }},
+        {"4c. in the project history window, a click on an earlier entry takes the copy back to its former "
+         "size, a click on the last one forward again",
+         [this] { ClickHistory(); }},
         {"5. an image added from a file through Resources > Manage resources > Images... and set on an image "
          "control taken from the controls window",
          [this] {
