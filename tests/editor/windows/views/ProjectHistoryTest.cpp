@@ -4,7 +4,9 @@
 
 #include "EditingSessionTest.h"
 
+#include "CGUIButton.h"
 #include "CGUIListBox.h"
+#include "ControlHelpers.h"
 #include "CGUIListItem.h"
 #include "DeleteSelectedObjectsCmd.h"
 #include "SaveProjectCmd.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -138,6 +141,20 @@ TEST_F(ProjectHistoryTest, TheListFollowsTheCurrentEntryAndAClickOnAnyEntryGoesT
     ClickEntry(List().GetNumberOfItems() - 1);
     EXPECT_EQ(Control("AID_TEXTFIELD_1")->GetXPos(), 80.0f);
     EXPECT_TRUE(Usable()) << "after the reopen";
+}
+
+TEST_F(ProjectHistoryTest, TheClearButtonWearsTheEditorsSkin)
+{
+    auto* pWindow = dynamic_cast<qev::UndoActionsWindow*>(m_pGui->GetDialogManager()->GetDialog(HISTORY_WINDOW_ID));
+    CGUIButton* pClear = pWindow->GetClearButton();
+    std::unique_ptr<CGUIButton> pSkinned(
+        ControlHelpers::CreateButton(nullptr, 0.0f, 0.0f, 95.0f, 22.0f, 923, 0, Qo_String(), ControlHelpers::Command_t()));
+    ASSERT_TRUE(pClear != nullptr && pClear->GetLabel() != nullptr);
+    for (int state : {CGUIText::TEXT_COLOR_STANDARD, CGUIText::TEXT_COLOR_HIGHLIGHTED, CGUIText::TEXT_COLOR_GRAYED_OUT,
+                      CGUIText::TEXT_COLOR_PRESSED})
+        EXPECT_EQ(pClear->GetLabel()->GetColor(state), pSkinned->GetLabel()->GetColor(state)) << state;
+    EXPECT_EQ(pClear->GetLabel()->GetFont(), pSkinned->GetLabel()->GetFont());
+    EXPECT_FALSE(pClear->IsGrayedOut());
 }
 
 } // namespace
