@@ -307,6 +307,7 @@ void AnimationView::BuildTimelineSide(float fWidth, float fHeight)
                                      TIP_APPLY_TARGET);
     m_pSnappingButton = AddButton(pBar, 0.0f, 0.0f, SNAPPING_ID, CommandFor<ToggleTimelineSnappingCmd>(this),
                                   {717, 715, 716, 717, 717}, TIP_NONE);
+    ToolTip::RegisterToolTip(SNAPPING_ID, EditorTextID::ANIMATION_SNAPPING_TIP);
     m_pSnappingButton->SetXPos(fSideWidth - m_pSnappingButton->GetWidth());
     ControlHelpers::AnchorObject(m_pSnappingButton, false, false, false, true);
     m_pConnectButton = AddButton(pBar, m_pSnappingButton->GetXPos() - m_pSnappingButton->GetWidth(), 0.0f,
@@ -365,12 +366,14 @@ void AnimationView::BuildTimelineSide(float fWidth, float fHeight)
     const float fZoomX = RightOf(m_pNavigation);
     m_pZoomInButton = AddButton(pSide, fZoomX, 0.0f, ZOOM_IN_ID, CommandFor<ZoomInTimeLineViewCmd>(this),
                                 {735, 736, 737, 738, 735}, TIP_NONE);
+    ToolTip::RegisterToolTip(ZOOM_IN_ID, EditorTextID::ANIMATION_ZOOM_IN_TIP);
     const float fRulerHeight = TimelineNavigation::RULER_HEIGHT;
     const float fGap = (fRulerHeight - 2.0f * m_pZoomInButton->GetHeight()) / 3.0f;
     m_pZoomInButton->SetYPos(fGap);
     ControlHelpers::AnchorObject(m_pZoomInButton, true, false, false, true);
     m_pZoomOutButton = AddButton(pSide, fZoomX, 0.0f, ZOOM_OUT_ID, CommandFor<ZoomOutTimeLineViewCmd>(this),
                                  {739, 740, 741, 742, 739}, TIP_NONE);
+    ToolTip::RegisterToolTip(ZOOM_OUT_ID, EditorTextID::ANIMATION_ZOOM_OUT_TIP);
     m_pZoomOutButton->SetYPos(fRulerHeight - m_pZoomOutButton->GetHeight() - fGap);
     ControlHelpers::AnchorObject(m_pZoomOutButton, true, false, false, true);
 }

@@ -18,6 +18,12 @@ namespace
 
 CPSDImporter* s_pImporterInstance = nullptr;
 
+// Why a document could not be opened, for the import's failure box and its
+// log line.
+const char* const PSD_OPEN_FAILURE_NO_FILE_TEXT = "the file does not exist";
+const char* const PSD_OPEN_FAILURE_FOLDER_TEXT = "the path names a folder, not a file";
+const char* const PSD_OPEN_FAILURE_UNREADABLE_TEXT = "the file cannot be opened for reading";
+
 } // namespace
 
 const char* const CPSDImporter::TEMP_FOLDER_NAME = "tmp_import";
@@ -75,8 +81,25 @@ void CPSDImporter::LogError(const Qo_String& message)
     CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, Qo_String(), Qo_String());
 }
 
+void CPSDImporter::ReadFailed(const Qo_String& message)
+{
+    LogError(message);
+    // The line as a reason: without the reader's name in front and the line end.
+    std::string text = ToUtf8Text(message);
+    if (text.rfind("CPSDImporter::", 0) == 0)
+    {
+        const size_t at = text.find(": ");
+        if (at != std::string::npos)
+            text = text.substr(at + 2);
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    m_ReadFailure = FromUtf8(text);
+}
+
 void CPSDImporter::Reset()
 {
+    m_ReadFailure = Qo_String();
     for (std::unique_ptr<PSDLayer_t>& pLayer : m_Layers)
         pLayer->Clear();
     m_Layers.clear();
@@ -141,13 +164,21 @@ bool CPSDImporter::ReadPSD(const std::string& path)
 
     // Before the file is read, so that the fonts are known even when reading fails.
     CollectFontNames();
+    m_ReadFailure = Qo_String();
     if (!ReadFile(ToUtf8Text(absolutePath)))
+    {
+        const unsigned length = m_ReadFailure.GetLength();
+        const char16_t last = length > 0 ? m_ReadFailure.GetBuffer()[length - 1] : u'\0';
+        const bool bEndsSentence = last == u'.' || last == u'!';
+        LogError("CPSDImporter::ReadPSD: '" + absolutePath + "' could not be read: " + m_ReadFailure +
+                 (bEndsSentence ? "\n" : ".\n"));
         return false;
+    }
 
     m_pFolderListing.reset(pFileSys->NewDirectory(m_DocumentFolder, Qo_String()));
     if (m_pFolderListing == nullptr || !m_pFolderListing->Exists())
     {
-        LogError("CPSDImporter::ReadPSD: The folder '" + m_DocumentFolder + "' of the document does not exist.\n");
+        ReadFailed("CPSDImporter::ReadPSD: The folder '" + m_DocumentFolder + "' of the document does not exist.\n");
         m_pFolderListing.reset();
         throw CGUIException();
     }
@@ -174,6 +205,11 @@ bool CPSDImporter::ReadFile(const std::string& path)
     if (!stream.IsOpen())
     {
         LogError(Qo_String("failed to open file\n"));
+        const CGUIFileSysWrap* pFileSys = CGUIFileSysWrapWin::GetInstance();
+        const Qo_String file = FromUtf8(path);
+        m_ReadFailure = !pFileSys->Exists(file)       ? Qo_String(PSD_OPEN_FAILURE_NO_FILE_TEXT)
+                        : pFileSys->IsDirectory(file) ? Qo_String(PSD_OPEN_FAILURE_FOLDER_TEXT)
+                                                      : Qo_String(PSD_OPEN_FAILURE_UNREADABLE_TEXT);
         return false;
     }
     m_pStream = &stream;
@@ -191,7 +227,7 @@ bool CPSDImporter::ReadFile(const std::string& path)
             pError = "CPSDImporter::ReadFile: incorrect number of channels. maximum is 4.\n";
         if (pError != nullptr)
         {
-            LogError(Qo_String(pError));
+            ReadFailed(Qo_String(pError));
         }
         else
         {
@@ -226,7 +262,7 @@ bool CPSDImporter::ReadFile(const std::string& path)
     }
     catch (const PSDFormatError& error)
     {
-        LogError(error.GetMessage());
+        ReadFailed(error.GetMessage());
     }
     m_pStream = nullptr;
     return bRead;

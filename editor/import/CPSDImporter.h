@@ -14,6 +14,7 @@
 class CGUICompositeObject;
 class CGUIDirectory;
 class CGUIObject;
+class CGUIPoint;
 class CGUIText;
 class PSDInputStream;
 
@@ -65,6 +66,10 @@ public:
     // importer reads (the reason logged); throws CGUIException when the
     // document's folder cannot be listed.
     bool ReadPSD(const std::string& path);
+    // Why the last ReadPSD failed (the file not there, a folder, a colour
+    // mode that is not RGB, the file ending early ...); empty after a read
+    // and after Reset.
+    const Qo_String& GetReadFailure() const { return m_ReadFailure; }
     // Upper case, and '_' for the bytes from 0x80 and the characters that may
     // not stand in file and ID names.
     static std::string MakeNamePart(const std::string& name);
@@ -152,13 +157,26 @@ public:
     // name without one), each through MakeNamePart.
     static void SplitLayerName(const std::string& name, std::string& namePart, std::string& tag);
     // The image of the group's first ordinary pixel layer carrying the tag,
-    // with its left and top where asked; false, changing nothing, when
-    // there is none. Children that are no ordinary layers are marked made.
+    // with its left and top where asked, and that layer marked used; false,
+    // changing nothing, when there is none. Children that are no ordinary
+    // layers are marked made.
     static bool FindTaggedChildImage(PSDLayer_t* pGroup, const std::string& tag, Qo_Int32& image, float* pX = nullptr,
                                      float* pY = nullptr);
+    // The group's first ordinary pixel layer carrying the tag, or none;
+    // children that are no ordinary layers are marked made.
+    static PSDLayer_t* FindTaggedChild(PSDLayer_t* pGroup, const std::string& tag);
+    // Logs each layer the import handled that gave nothing: while dialogs
+    // are imported, one without an object of its own whose picture or text
+    // no control of its group took; else one without an image.
+    void ReportLayersWithoutResult() const;
     // Marks every direct child of the group made, so that no object of its
     // own is made for it.
     static void ConsumeChildren(PSDLayer_t* pGroup);
+    // What the record's bounds are moved by in the current composite: the
+    // corners of the nested groups above it that made no container of
+    // their own (a CONT group, a group inside a tagged group), whose layers
+    // lie relative to them.
+    CGUIPoint OffsetInCurrentParent(const PSDLayer_t* pRecord) const;
     Qo_UInt32 GetObjectCursor() const { return m_uiObjectCursor; }
     CGUICompositeObject* GetCurrentParent() const { return m_pCurrentParent; }
 
@@ -239,6 +257,8 @@ private:
     static void ComputeGroupBounds(PSDLayer_t* pRecord, Qo_UInt32& depth, GroupBounds_t& accumulator);
 
     static void LogError(const Qo_String& message);
+    // Logs the error that ends the reading and keeps it as its reason.
+    void ReadFailed(const Qo_String& message);
     // Paths reach the file system as UTF-8.
     static Qo_String FromUtf8(const std::string& text);
     static std::string ToUtf8Text(const Qo_String& text);
@@ -276,6 +296,7 @@ private:
     // otherwise only the bitmaps written into it go.
     bool m_bMadeTempFolder;
     std::vector<Qo_String> m_WrittenBitmaps;
+    Qo_String m_ReadFailure;
 };
 
 #endif

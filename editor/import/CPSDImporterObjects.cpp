@@ -8,6 +8,7 @@
 #include "CGUIAnimatedImage.h"
 #include "CGUIButton.h"
 #include "CGUICheckBox.h"
+#include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
 #include "CGUIEdit.h"
 #include "CGUIPoint.h"
@@ -20,6 +21,7 @@
 #include "CGUIRadioButtonGroup.h"
 #include "CGUISlider.h"
 #include "CGUITextField.h"
+#include "CGUITrace.h"
 #include "ObjectIDManager.h"
 #include "Qo_TArray.h"
 #include "Workspace.h"
@@ -48,19 +50,37 @@ struct TaggedSlot_t
 // what the normal slot holds: one picture serves all states, and a single
 // child of another state leaves them all 0. The position of the child the
 // last successful look-up found, where asked.
+// The children whose pictures the control shows are marked used.
 void LookUpImageSet(PSDLayer_t* pGroup, std::initializer_list<TaggedSlot_t> lookups, Qo_Int32* pSlots, int count,
                     float* pX = nullptr, float* pY = nullptr)
 {
+    std::vector<PSDLayer_t*> shown(static_cast<size_t>(count), nullptr);
     int found = 0;
     for (const TaggedSlot_t& lookup : lookups)
     {
-        if (CPSDImporter::FindTaggedChildImage(pGroup, lookup.pTag, pSlots[lookup.slot], pX, pY))
-            ++found;
+        PSDLayer_t* pChild = CPSDImporter::FindTaggedChild(pGroup, lookup.pTag);
+        if (pChild == nullptr)
+            continue;
+        pSlots[lookup.slot] = pChild->imageID;
+        if (pX != nullptr)
+            *pX = pChild->bounds.x1;
+        if (pY != nullptr)
+            *pY = pChild->bounds.y1;
+        shown[static_cast<size_t>(lookup.slot)] = pChild;
+        ++found;
     }
     if (found == 1)
     {
         for (int i = 1; i < count; ++i)
+        {
             pSlots[i] = pSlots[0];
+            shown[static_cast<size_t>(i)] = nullptr;
+        }
+    }
+    for (PSDLayer_t* pChild : shown)
+    {
+        if (pChild != nullptr)
+            pChild->bContentUsed = true;
     }
 }
 
@@ -111,17 +131,52 @@ CGUIRect Relative(const CGUIRect& text, const CGUIRect& rect)
 void ChildImages(const PSDLayer_t* pGroup, Qo_TArray<ImageResource_t>& images)
 {
     std::vector<ImageResource_t> found;
-    for (const PSDLayer_t* pChild : pGroup->children)
+    for (PSDLayer_t* pChild : pGroup->children)
     {
-        if (pChild->sectionType == PSDLayer_t::SECTION_LAYER && !pChild->bTextLayer)
-            found.push_back(static_cast<ImageResource_t>(pChild->imageID));
+        if (pChild->sectionType != PSDLayer_t::SECTION_LAYER || pChild->bTextLayer)
+            continue;
+        found.push_back(static_cast<ImageResource_t>(pChild->imageID));
+        pChild->bContentUsed = true;
     }
     images.SetSize(static_cast<unsigned>(found.size()), false);
     for (unsigned i = 0; i < found.size(); ++i)
         images[i] = found[i];
 }
 
+// Moves what the object brought into the target (the object, or the radio
+// group that holds it) by the offset.
+void MoveBy(CGUIObject* pObject, const CGUICompositeObject* pTarget, const CGUIPoint& offset)
+{
+    if (offset.x == 0.0f && offset.y == 0.0f)
+        return;
+    CGUIObject* pPlaced = pObject;
+    while (pPlaced->GetParent() != nullptr && pPlaced->GetParent() != pTarget)
+        pPlaced = pPlaced->GetParent();
+    if (pPlaced->GetParent() != pTarget)
+        pPlaced = pObject;
+    pPlaced->SetXPos(pPlaced->GetXPos() + offset.x);
+    pPlaced->SetYPos(pPlaced->GetYPos() + offset.y);
+}
+
 } // namespace psd_importer_objects
+
+CGUIPoint CPSDImporter::OffsetInCurrentParent(const PSDLayer_t* pRecord) const
+{
+    // The layers of a nested group lie relative to the group, those of a
+    // top-level group in the document: each nested group on the way up that
+    // is not the current composite's record adds its corner.
+    CGUIPoint offset(0.0f, 0.0f);
+    for (const PSDLayer_t* pGroup = pRecord->pParent;
+         pGroup != nullptr && pGroup->pParent != nullptr && pGroup->pParent->pParent != nullptr;
+         pGroup = pGroup->pParent)
+    {
+        if (pGroup->pCreatedObject != nullptr && pGroup->pCreatedObject == m_pCurrentParent)
+            break;
+        offset.x += pGroup->bounds.x1;
+        offset.y += pGroup->bounds.y1;
+    }
+    return offset;
+}
 
 void CPSDImporter::SplitLayerName(const std::string& name, std::string& namePart, std::string& tag)
 {
@@ -137,11 +192,10 @@ void CPSDImporter::SplitLayerName(const std::string& name, std::string& namePart
     tag = MakeNamePart(text.substr(underscore + 1));
 }
 
-bool CPSDImporter::FindTaggedChildImage(PSDLayer_t* pGroup, const std::string& tag, Qo_Int32& image, float* pX,
-                                        float* pY)
+PSDLayer_t* CPSDImporter::FindTaggedChild(PSDLayer_t* pGroup, const std::string& tag)
 {
     if (pGroup == nullptr)
-        return false;
+        return nullptr;
     for (PSDLayer_t* pChild : pGroup->children)
     {
         if (pChild->sectionType != PSDLayer_t::SECTION_LAYER)
@@ -154,16 +208,25 @@ bool CPSDImporter::FindTaggedChildImage(PSDLayer_t* pGroup, const std::string& t
         std::string namePart;
         std::string childTag;
         SplitLayerName(pChild->name, namePart, childTag);
-        if (childTag != tag)
-            continue;
-        image = pChild->imageID;
-        if (pX != nullptr)
-            *pX = pChild->bounds.x1;
-        if (pY != nullptr)
-            *pY = pChild->bounds.y1;
-        return true;
+        if (childTag == tag)
+            return pChild;
     }
-    return false;
+    return nullptr;
+}
+
+bool CPSDImporter::FindTaggedChildImage(PSDLayer_t* pGroup, const std::string& tag, Qo_Int32& image, float* pX,
+                                        float* pY)
+{
+    PSDLayer_t* pChild = FindTaggedChild(pGroup, tag);
+    if (pChild == nullptr)
+        return false;
+    image = pChild->imageID;
+    if (pX != nullptr)
+        *pX = pChild->bounds.x1;
+    if (pY != nullptr)
+        *pY = pChild->bounds.y1;
+    pChild->bContentUsed = true;
+    return true;
 }
 
 void CPSDImporter::ConsumeChildren(PSDLayer_t* pGroup)
@@ -192,6 +255,9 @@ bool CPSDImporter::CreateLayerObjects()
         const int objectID =
             pIDs->HasName(idName) ? pIDs->GetID(idName, true) : pIDs->GenerateObjectID(idName, false, false, false);
 
+        // Where the new object goes, before a group's container takes over.
+        CGUICompositeObject* pTarget = m_pCurrentParent;
+        const CGUIPoint offset = OffsetInCurrentParent(pRecord);
         CGUIObject* pObject = nullptr;
         bool bBecomesParent = false;
         switch (pRecord->sectionType)
@@ -227,6 +293,7 @@ bool CPSDImporter::CreateLayerObjects()
 
         if (pObject != nullptr)
         {
+            psd_importer_objects::MoveBy(pObject, pTarget, offset);
             pObject->SetObjectID(objectID);
             // Top-most records come first: each new object goes behind the
             // ones made before, so that every parent holds its children in
@@ -467,8 +534,15 @@ CGUIObject* CPSDImporter::CreateLayerControl(PSDLayer_t* pRecord, CGUICompositeO
         if (bGroup)
         {
             ConsumeChildren(pRecord);
-            FindTaggedChildImage(pRecord, "IMG", background);
-            FindTaggedChildImage(pRecord, "IMGB", background);
+            // A child tagged IMGB replaces one tagged IMG.
+            PSDLayer_t* pBackground = FindTaggedChild(pRecord, "IMGB");
+            if (pBackground == nullptr)
+                pBackground = FindTaggedChild(pRecord, "IMG");
+            if (pBackground != nullptr)
+            {
+                background = pBackground->imageID;
+                pBackground->bContentUsed = true;
+            }
             FindTaggedChildImage(pRecord, "IMGF", foreground);
         }
         else
@@ -515,4 +589,27 @@ CGUIObject* CPSDImporter::CreateLayerControl(PSDLayer_t* pRecord, CGUICompositeO
     if (pObject != nullptr)
         pRecord->bObjectCreated = true;
     return pObject;
+}
+
+void CPSDImporter::ReportLayersWithoutResult() const
+{
+    CGUITrace* pTrace = CGUIComponentRegistry::GetInstance()->GetTrace();
+    // Top-most first, as the document lists them.
+    for (auto it = m_Layers.rbegin(); it != m_Layers.rend(); ++it)
+    {
+        const PSDLayer_t& layer = **it;
+        if (layer.sectionType != PSDLayer_t::SECTION_LAYER)
+            continue;
+        const bool bGaveNothing = m_bImportDialogs
+                                      ? layer.bSelected && layer.bObjectCreated && layer.pCreatedObject == nullptr &&
+                                            !layer.bContentUsed
+                                      : layer.imageID <= 0;
+        if (!bGaveNothing)
+            continue;
+        Qo_String line = "CPSDImporter::ReportLayersWithoutResult: The layer '" +
+                         Qo_String(layer.GetNameText().c_str()) + "'";
+        if (layer.pParent != nullptr && layer.pParent->pParent != nullptr)
+            line += " in '" + Qo_String(layer.pParent->GetNameText().c_str()) + "'";
+        pTrace->Log(Qo_String("WARNING: "), line + " gave neither an object nor an image.\n", Qo_String(), Qo_String());
+    }
 }

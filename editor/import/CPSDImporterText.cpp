@@ -192,9 +192,11 @@ Qo_UInt32 CPSDImporter::ReadTypeToolInfo(PSDLayer_t& record, Qo_UInt32 length)
 
     PSDTextStyle_t style;
     const TypeToolElement* pRoot = record.pTextData.get();
-    if (const std::string* pText = ValueOf(Find(pRoot, {"EngineDict", "Editor", "Text"})))
+    const TypeToolElement* pTextKey = Find(pRoot, {"EngineDict", "Editor", "Text"});
+    if (const std::string* pText = ValueOf(pTextKey))
     {
         style.text = *pText;
+        style.unicodeText = pTextKey->GetText();
         const TypeToolElement* pCharacter =
             Find(pRoot, {"EngineDict", "StyleRun", "RunArray", "StyleSheet", "StyleSheetData"});
         if (pCharacter != nullptr)
@@ -289,8 +291,7 @@ void CPSDImporter::ReadTextLayer(PSDLayer_t& layer)
     {
         qev::TextIDManager* pTexts = OpenWorkspace().GetTextIDM();
         const Qo_String name = CommonHelpers::CreateValidIDName(Qo_String("TXTI_"), Qo_String(layer.name.c_str()));
-        // The text ends at its first zero byte.
-        const Qo_String text(style.text.c_str());
+        const Qo_String text = style.GetShownText();
         if (pTexts->HasName(name))
         {
             style.textID = pTexts->GetID(name, true);
@@ -358,7 +359,7 @@ CGUIRect CPSDImporter::SetUpText(PSDLayer_t& layer, CGUIText& text)
     text.SetSingleLine(false);
     text.SetTextColors(style.color, style.color, style.color, style.color);
     if (style.textID == 0)
-        text.SetText(Qo_String(style.text.c_str()));
+        text.SetText(style.GetShownText());
     else
         text.SetTextID(style.textID);
     text.SetAlignment(0, style.horizontalAlignment);
@@ -383,6 +384,7 @@ void CPSDImporter::SetUpGroupText(PSDLayer_t* pGroup, CGUIText* pText, CGUIRect&
         if (!pChild->bTextLayer)
             continue;
         rect = pText != nullptr ? SetUpText(*pChild, *pText) : CGUIRect();
+        pChild->bContentUsed = pChild->bContentUsed || pText != nullptr;
         return;
     }
 }

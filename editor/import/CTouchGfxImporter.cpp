@@ -18,6 +18,7 @@
 #include "QEVController.h"
 #include "Qo_File.h"
 #include "TextIDManager.h"
+#include "TouchGfxTextWorkbook.h"
 #include "UserSettings.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
@@ -36,6 +37,9 @@ constexpr Qo_Int32 SUCCESS_TITLE_TEXT = 719;
 constexpr Qo_Int32 SUCCESS_TEXT = 471;
 constexpr Qo_Int32 ERROR_TITLE_TEXT = 750;
 constexpr Qo_Int32 ERROR_TEXT = 472;
+// "Cannot load the file ", followed by the text workbook that could not be
+// read, below the success text.
+constexpr Qo_Int32 UNREAD_FILE_TEXT = 756;
 
 // Deeper JSON is refused before it is parsed: the parser and the walk take
 // a stack frame or more for each level, and real projects nest a few.
@@ -172,13 +176,20 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
         m_TextsFolder = assets + "assets/texts";
         m_VideosFolder = assets + "assets/videos";
 
+        // The designer's text database: "texts.xml", or the workbook older
+        // designers wrote.
         std::string bytes;
-        if (ReadFile(m_TextsFolder + "/texts.xml", bytes))
+        const Qo_String separator = pFiles->GetPathSeparator();
+        const Qo_String database = MatchFileCase(m_TextsFolder, m_TextsFolder + separator + "texts.xml");
+        const Qo_String workbook = MatchFileCase(m_TextsFolder, m_TextsFolder + separator + "texts.xlsx");
+        if (ReadFile(database, bytes))
         {
             tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
             if (document.Parse(bytes.data(), bytes.size()) == tinyxml2::XML_SUCCESS)
                 ParseTextNode(&document);
         }
+        else if (ReadFile(workbook, bytes) && !ReadTextWorkbook(workbook, bytes))
+            m_UnreadWorkbook = workbook;
 
         if (!ReadFile(FromUtf8(projectFilePath), bytes))
             return;
@@ -208,21 +219,57 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
         if (m_WorkspaceBaseFolder.IsEmpty())
             return;
         FinishProject();
-        Queue(new qev::MessageBoxCmd(
-            qev::MessageBoxCmd::WARNING_ICON, SUCCESS_TITLE_TEXT,
-            qev::MessageBoxCmd::Text(SUCCESS_TEXT) + qev::Workspace::GetOpenWorkspace()->GetWorkspaceDirectory(),
-            qev::MessageBoxCmd::OK_TEXT_ID, qev::MessageBoxCmd::Command_t()));
+        m_bProjectUnfinished = false;
+        Qo_String message =
+            qev::MessageBoxCmd::Text(SUCCESS_TEXT) + qev::Workspace::GetOpenWorkspace()->GetWorkspaceDirectory();
+        if (!m_UnreadWorkbook.IsEmpty())
+            message += Qo_String("\n") + qev::MessageBoxCmd::Text(UNREAD_FILE_TEXT) + m_UnreadWorkbook;
+        Queue(new qev::MessageBoxCmd(qev::MessageBoxCmd::WARNING_ICON, SUCCESS_TITLE_TEXT, message,
+                                     qev::MessageBoxCmd::OK_TEXT_ID, qev::MessageBoxCmd::Command_t()));
     }
     catch (const nlohmann::json::exception& e)
     {
         LogError(Qo_String("parsing exception: ") + FromUtf8(e.what()) + "\n");
+        DropUnfinishedProject();
         Queue(new qev::MessageBoxCmd(qev::MessageBoxCmd::ERROR_ICON, ERROR_TITLE_TEXT, ERROR_TEXT,
                                      qev::MessageBoxCmd::OK_TEXT_ID, qev::MessageBoxCmd::Command_t()));
     }
     catch (const std::exception& e)
     {
         LogError(Qo_String("exception: ") + FromUtf8(e.what()) + "\n");
+        DropUnfinishedProject();
     }
+    catch (...)
+    {
+        // The framework's and the editor's failures leave the import, but
+        // not with a half-made project that the next step would offer to
+        // save.
+        DropUnfinishedProject();
+        throw;
+    }
+}
+
+void CTouchGfxImporter::DropUnfinishedProject()
+{
+    if (!m_bProjectUnfinished)
+        return;
+    m_bProjectUnfinished = false;
+    qev::Workspace* pWorkspace = qev::Workspace::GetOpenWorkspace();
+    if (pWorkspace == nullptr || pWorkspace->IsUninitialized())
+        return;
+    LogError(Qo_String("CTouchGfxImporter::Import: The import into '") + pWorkspace->GetWorkspaceDirectory() +
+             "' was not completed; the new project is closed without being saved.\n");
+    pWorkspace->Close(false);
+}
+
+bool CTouchGfxImporter::ReadTextWorkbook(const Qo_String& path, const std::string& bytes)
+{
+    std::string error;
+    if (TouchGfxTextWorkbook::Read(bytes, m_Typographies, m_Texts, error))
+        return true;
+    LogError(Qo_String("CTouchGfxImporter::Import: The text workbook '") + path + "' cannot be read: " +
+             touchgfx_importer::FromUtf8(error) + ".\n");
+    return false;
 }
 
 void CTouchGfxImporter::ParseObject(const nlohmann::json& object, CGUICompositeObject* pParent)
@@ -311,6 +358,7 @@ void CTouchGfxImporter::ReadApplication(const nlohmann::json& application)
         throw InvalidArgumentException(Qo_String("Invalid project name."));
     }
     pWorkspace->Create(m_WorkspaceBaseFolder, projectName);
+    m_bProjectUnfinished = true;
 
     for (const Typography_t& typography : m_Typographies)
     {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     {
         std::string id;
         std::string typographyId;
+        // "Left", "Center" or "Right" as the database writes it; empty for
+        // none.
+        std::string alignment;
         std::vector<Translation_t> translations;
     };
     // A text style: font file (relative to "assets/fonts") and size.
@@ -63,6 +67,7 @@ public:
         std::string typographyId;
         // 0 when no text ID was made.
         Qo_UInt32 textID = 0;
+        std::string alignment;
     };
     // An entry of the language table.
     struct Language_t
@@ -191,6 +196,13 @@ public:
     static const nlohmann::json& Required(const nlohmann::json& object, const char* pKey);
     // Names and paths of the project file are UTF-8.
     static Qo_String ToText(const std::string& text);
+    // ASCII letters in lower case, every other byte as it is.
+    static std::string LowerAscii(const std::string& text);
+    // The path of a file below the folder: the path itself when it names a
+    // file; otherwise each of its names after the folder is matched without
+    // regard to case, as the Windows file systems the projects come from
+    // match them; the path itself again when nothing matches.
+    static Qo_String MatchFileCase(const Qo_String& folder, const Qo_String& path);
     // The open project; CGUIException without the editor's application.
     static qev::Workspace& ImportWorkspace();
     // "ERROR: " and the message, without file and line.
@@ -204,11 +216,12 @@ private:
         float fWidth;
         float fHeight;
     };
-    // The text ID and font ID of a TouchGFX text Id.
+    // The text ID, font ID and alignment of a TouchGFX text Id.
     struct TextRef_t
     {
         int iTextID = 0;
         Qo_Int32 fontID = 0;
+        std::string alignment;
     };
     struct Unattached_t;
     struct UnattachedRelease
@@ -227,6 +240,27 @@ private:
     std::unique_ptr<CGUIObject> MakeWidget(const nlohmann::json& record, const std::string& type,
                                            const std::string& name, const Geometry_t& geometry, Qo_UInt32 uiAlpha);
     std::unique_ptr<CGUIObject> MakeFlexButton(const Geometry_t& geometry);
+    std::unique_ptr<CGUIObject> MakeTextArea(const nlohmann::json& record, const Geometry_t& geometry,
+                                             Qo_UInt32 uiAlpha);
+    std::unique_ptr<CGUIObject> MakeDigitalClock(const nlohmann::json& record, const Geometry_t& geometry,
+                                                 Qo_UInt32 uiAlpha);
+    std::unique_ptr<CGUIObject> MakeScrollWheel(const nlohmann::json& record, const Geometry_t& geometry);
+    std::unique_ptr<CGUIObject> MakeShape(const nlohmann::json& record, const Geometry_t& geometry,
+                                          Qo_UInt32 uiAlpha);
+    // The text ID a text area shows: its own, or, where its text holds
+    // wildcards ("<value>") and the record names their initial texts, one
+    // whose texts have the wildcards filled in.
+    int WildcardTextID(const nlohmann::json& record, const std::string& textId, int iTextID);
+    // The text of the database read last under the Id; null for none.
+    const Text_t* FindText(const std::string& textId) const;
+    // The image members of the record (file names of images) that the
+    // control made for it did not take, each logged once per type.
+    void ReportUnusedImages(const nlohmann::json& record, const std::string& type, const std::string& name);
+    // Reads the text workbook of older designers; false, after its log
+    // line, when it cannot be read.
+    bool ReadTextWorkbook(const Qo_String& path, const std::string& bytes);
+    // Closes the project the import made, when it is not complete.
+    void DropUnfinishedProject();
     std::unique_ptr<CGUIObject> MakeProgressBar(const nlohmann::json& record, const std::string& type,
                                                 const Geometry_t& geometry);
     // The command of the action, or none; bSkip when the action cannot be
@@ -235,6 +269,19 @@ private:
 
     // Released with the importer.
     std::unique_ptr<Unattached_t, UnattachedRelease> m_pUnattached;
+    // The project of this import exists and is not yet saved.
+    bool m_bProjectUnfinished = false;
+    // The text workbook that could not be read, for the result box; empty
+    // when none.
+    Qo_String m_UnreadWorkbook;
+    // The image members the control being made took.
+    std::set<std::string> m_UsedImageKeys;
+    // Type and member of the unused image members logged so far.
+    std::set<std::pair<std::string, std::string>> m_ReportedImageMembers;
+    // The text IDs made for text areas with wildcards, by their ID names.
+    std::map<std::string, int> m_WildcardTextIDs;
+    // The size of each custom container definition read, by its name.
+    std::map<std::string, std::pair<float, float>> m_ContainerSizes;
 };
 
 #endif

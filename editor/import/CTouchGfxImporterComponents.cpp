@@ -4,6 +4,7 @@
 #include "CTouchGfxImporter.h"
 
 #include "CGUIComponentRegistry.h"
+#include "CGUIDirectory.h"
 #include "CGUIException.h"
 #include "CGUICompositeObject.h"
 #include "CGUIFileSysWrapWin.h"
@@ -13,6 +14,8 @@
 #include "CommonHelpers.h"
 #include "MyGUI.h"
 #include "ObjectIDManager.h"
+#include "Qo_CaseMapping.h"
+#include "Qo_TListDoubleLinked.h"
 #include "StandardImageID.h"
 #include "Workspace.h"
 
@@ -64,11 +67,12 @@ Qo_Int32 ImportFile(const Qo_String& folder, const std::string& fileName, const 
     {
         CGUIFileSysWrapWin* pFiles = CGUIFileSysWrapWin::GetInstance();
         // Names written on Windows may separate with back-slashes.
-        const Qo_String path = pFiles->MakePlatformPath(folder + pFiles->GetPathSeparator() + name);
+        Qo_String path = pFiles->MakePlatformPath(folder + pFiles->GetPathSeparator() + name);
         Qo_String below;
         if (pFiles->IsAbsolutePath(pFiles->MakePlatformPath(name)) ||
             !CommonHelpers::GetPathBelowFolder(path, folder, below))
             throw std::exception();
+        path = CTouchGfxImporter::MatchFileCase(folder, path);
         const Qo_String sourceFolder = pFiles->AddTrailingSeparator(pFiles->GetDirectoryPart(path));
         const Qo_String file = pFiles->GetFileName(path);
         return registerFile(CTouchGfxImporter::ImportWorkspace(), CommonHelpers::CreateValidIDName(Qo_String(pPrefix), file),
@@ -83,6 +87,45 @@ Qo_Int32 ImportFile(const Qo_String& folder, const std::string& fileName, const 
 
 } // namespace
 
+Qo_String CTouchGfxImporter::MatchFileCase(const Qo_String& folder, const Qo_String& path)
+{
+    CGUIFileSysWrapWin* pFiles = CGUIFileSysWrapWin::GetInstance();
+    Qo_String below;
+    if (pFiles->IsFile(path) || !CommonHelpers::GetPathBelowFolder(path, folder, below))
+        return path;
+    const Qo_String separator = pFiles->GetPathSeparator();
+    Qo_String matched = CommonHelpers::NormalisedPath(folder);
+    while (!below.IsEmpty())
+    {
+        const unsigned uiAt = below.Find(separator);
+        const Qo_String name = uiAt == 0xFFFFFFFFu ? below : below.GetSubString(0, uiAt);
+        below = uiAt == 0xFFFFFFFFu ? Qo_String() : below.GetSubString(uiAt + 1, below.GetLength() - uiAt - 1);
+        if (name.IsEmpty())
+            continue;
+        const Qo_String exact = pFiles->AddTrailingSeparator(matched) + name;
+        if (pFiles->Exists(exact))
+        {
+            matched = exact;
+            continue;
+        }
+        const std::unique_ptr<CGUIDirectory> pDirectory(pFiles->NewDirectory(matched, Qo_String("*")));
+        if (pDirectory == nullptr || !pDirectory->Exists())
+            return path;
+        const Qo_String sought = Qo_ToLower(name);
+        Qo_String found;
+        Qo_TListDoubleLinked<Qo_String> entries = pDirectory->GetEntryNames();
+        for (auto* pNode = entries.GetFirstNode(); pNode != nullptr && found.IsEmpty(); pNode = pNode->m_pNext)
+        {
+            if (Qo_ToLower(pNode->m_Element) == sought)
+                found = pNode->m_Element;
+        }
+        if (found.IsEmpty())
+            return path;
+        matched = pFiles->AddTrailingSeparator(matched) + found;
+    }
+    return pFiles->IsFile(matched) ? matched : path;
+}
+
 void CTouchGfxImporter::ParseComponent(const nlohmann::json& component, CGUICompositeObject* pParent)
 {
     std::string type;
@@ -92,6 +135,9 @@ void CTouchGfxImporter::ParseComponent(const nlohmann::json& component, CGUIComp
     // parent of its own belongs to the walk until it ends.
     CGUICompositeObject* pInnerParent = pParent;
     std::unique_ptr<CGUICompositeObject> pOrphanContainer;
+    // A modal window's components wait here until the window is made; they
+    // lie in it at their places, above its background and image.
+    std::unique_ptr<CGUICompositeObject> pModalContent;
     const bool bContainer =
         type == "Container" || type == "SlideMenu" || type == "ScrollableContainer" || type == "SwipeContainer";
     if (bContainer)
@@ -102,14 +148,24 @@ void CTouchGfxImporter::ParseComponent(const nlohmann::json& component, CGUIComp
         const Qo_UInt32 uiHeight = static_cast<Qo_UInt32>(GetIntValue(component, "Height", 0));
         const Qo_Int32 iX = GetIntValue(component, "X", 0);
         const Qo_Int32 iY = GetIntValue(component, "Y", 0);
+        // A hidden or translucent panel hides or fades what it holds.
+        const bool bVisible = GetBoolValue(component, "Visible", true);
+        const Qo_UInt32 uiAlpha = GetUnsignedValue(component, "Alpha", 255) & 0xFFu;
         const Qo_Int32 objectID = ImportWorkspace().GetObjectIDM()->GenerateObjectID(ToText(name), false, true, false);
         pInnerParent = NewContainer(type, pParent, static_cast<float>(iX), static_cast<float>(iY),
                                     static_cast<float>(uiWidth), static_cast<float>(uiHeight));
         pInnerParent->SetObjectID(objectID);
+        pInnerParent->SetAlpha(static_cast<Qo_UByte>(uiAlpha));
+        pInnerParent->SetInvisible(!bVisible);
         if (pParent == nullptr)
             pOrphanContainer.reset(pInnerParent);
         else if (Screen_t* pScreen = CurrentScreen())
             pScreen->components[name] = pInnerParent;
+    }
+    else if (type == "ModalWindow")
+    {
+        pModalContent = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+        pInnerParent = pModalContent.get();
     }
 
     const nlohmann::json record = CollectMembers(component, pInnerParent, true);
@@ -120,9 +176,25 @@ void CTouchGfxImporter::ParseComponent(const nlohmann::json& component, CGUIComp
         pOrphanContainer.reset();
     }
     if (!record.contains("Type"))
+    {
+        if (pModalContent)
+            ForgetComponents(pModalContent.get());
         return;
+    }
 
     CGUIObject* pControl = CreateControl(record);
+    if (pModalContent)
+    {
+        if (pControl != nullptr && pControl->IsComposite())
+        {
+            auto* pWindow = static_cast<CGUICompositeObject*>(pControl);
+            while (pModalContent->GetChildCount() > 0)
+                pModalContent->GetChild(0)->SetParent(pWindow);
+        }
+        else
+            ForgetComponents(pModalContent.get());
+        pModalContent.reset();
+    }
     if (pControl != nullptr)
     {
         if (pParent != nullptr)
@@ -130,6 +202,7 @@ void CTouchGfxImporter::ParseComponent(const nlohmann::json& component, CGUIComp
         else
         {
             // Attached nowhere, it would only leak.
+            ForgetComponents(pControl);
             delete pControl;
             pControl = nullptr;
         }
@@ -144,6 +217,7 @@ void CTouchGfxImporter::ParseComponent(const nlohmann::json& component, CGUIComp
 
 Qo_Int32 CTouchGfxImporter::ImportImage(const nlohmann::json& object, const std::string& key)
 {
+    m_UsedImageKeys.insert(key);
     std::string fileName;
     GetStringValue(object, key, std::string(), fileName);
     if (fileName.empty())

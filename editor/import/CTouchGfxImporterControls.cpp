@@ -19,25 +19,32 @@
 #include "CGUIImage.h"
 #include "CGUILayoutUtils.h"
 #include "CGUILayouterList.h"
+#include "CGUIPoint.h"
 #include "CGUIProgressBar.h"
 #include "CGUIRadioButton.h"
 #include "CGUIRange.h"
+#include "CGUIShape.h"
 #include "CGUISlider.h"
 #include "CGUIText.h"
 #include "CGUITextField.h"
 #include "CGUITrace.h"
 #include "CGUIValue.h"
 #include "CGUIVideo.h"
+#include "CGUIWheel.h"
 #include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "Qo_TArray.h"
 #include "Workspace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -55,6 +62,68 @@ Qo_UInt32 PlusAlpha(Qo_UInt32 uiColor, Qo_UInt32 uiAlpha)
 Qo_UInt32 Opaque(Qo_UInt32 uiColor)
 {
     return uiColor + 0xFF000000u;
+}
+
+// A text's alignment as the text database or the workbook writes it ("Center",
+// "RIGHT"), as the text's horizontal alignment; -1 for none.
+int HorizontalAlignmentOf(const std::string& alignment)
+{
+    const std::string lower = CTouchGfxImporter::LowerAscii(alignment);
+    if (lower == "left")
+        return CGUIText::H_LEFT;
+    if (lower == "center" || lower == "centre")
+        return CGUIText::H_CENTERED;
+    if (lower == "right")
+        return CGUIText::H_RIGHT;
+    return -1;
+}
+
+void SetLabelAlignment(CGUIText& label, const std::string& alignment)
+{
+    const int iAlignment = HorizontalAlignmentOf(alignment);
+    if (iAlignment >= 0)
+        label.SetHorizontalAlignment(iAlignment);
+}
+
+// Whether the member's value names an image file.
+bool IsImageFileName(const nlohmann::json& value)
+{
+    if (!value.is_string())
+        return false;
+    const std::string name = CTouchGfxImporter::LowerAscii(value.get<std::string>());
+    for (const char* pExtension : {".png", ".bmp", ".jpg", ".jpeg", ".gif", ".svg", ".webp"})
+    {
+        const size_t length = std::char_traits<char>::length(pExtension);
+        if (name.size() > length && name.compare(name.size() - length, length, pExtension) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The positions of the wildcards ("<>" or "<name>") of a text.
+std::vector<std::pair<size_t, size_t>> Wildcards(const std::u16string& text)
+{
+    std::vector<std::pair<size_t, size_t>> found;
+    size_t start = 0;
+    while ((start = text.find(u'<', start)) != std::u16string::npos)
+    {
+        const size_t end = text.find_first_of(u"<>", start + 1);
+        if (end == std::u16string::npos)
+            break;
+        if (text[end] == u'<')
+        {
+            start = end;
+            continue;
+        }
+        found.emplace_back(start, end + 1 - start);
+        start = end + 1;
+    }
+    return found;
+}
+
+std::u16string Units(const Qo_String& text)
+{
+    return std::u16string(text.GetBuffer(), text.GetLength());
 }
 
 } // namespace
@@ -112,6 +181,17 @@ Qo_String CTouchGfxImporter::ToText(const std::string& text)
     return Qo_String(text.c_str(), 0, Qo_String::ENCODING_UTF8);
 }
 
+std::string CTouchGfxImporter::LowerAscii(const std::string& text)
+{
+    std::string lower = text;
+    for (char& c : lower)
+    {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
 bool CTouchGfxImporter::GetBoolValue(const nlohmann::json& object, const std::string& key, bool bDefault)
 {
     return object.contains(key) ? object.at(key).get<bool>() : bDefault;
@@ -149,7 +229,9 @@ CGUIObject* CTouchGfxImporter::CreateControl(const nlohmann::json& record)
         const bool bVisible = GetBoolValue(record, "Visible", true);
         const Qo_UInt32 uiAlpha = GetUnsignedValue(record, "Alpha", 255) & 0xFFu;
 
+        m_UsedImageKeys.clear();
         std::unique_ptr<CGUIObject> pControl = MakeWidget(record, type, name, geometry, uiAlpha);
+        ReportUnusedImages(record, type, name);
         if (pControl == nullptr)
             return nullptr;
         const Qo_Int32 objectID =
@@ -176,6 +258,7 @@ CTouchGfxImporter::TextRef_t CTouchGfxImporter::LookUpText(const std::string& te
     if (text == m_TextTable.end())
         return result;
     result.iTextID = static_cast<int>(text->second.textID);
+    result.alignment = text->second.alignment;
     const auto font = m_FontTable.find(text->second.typographyId);
     if (font != m_FontTable.end())
         result.fontID = static_cast<FontResource_t>(font->second);
@@ -243,20 +326,7 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeWidget(const nlohmann::json& 
         return pSlider;
     }
     if (type == "TextArea" || type == "TextAreaWithOneWildcard")
-    {
-        const Qo_UInt32 uiColor = PlusAlpha(GetUnsignedValue(record, "Color", 0), uiAlpha);
-        std::string textId;
-        GetStringValue(record, "TextId", "no text", textId);
-        const TextRef_t text = LookUpText(textId);
-        auto pField = std::make_unique<CGUITextField>(nullptr, fX, fY, fWidth, fHeight, text.iTextID, 0, 0);
-        if (CGUIText* pLabel = pField->GetLabel())
-        {
-            pLabel->SetTextColors(uiColor, uiColor, uiColor, uiColor);
-            pLabel->SetFont(text.fontID);
-            pLabel->SetSingleLine(false);
-        }
-        return pField;
-    }
+        return MakeTextArea(record, geometry, uiAlpha);
     if (type == "Image" || type == "ScalableImage")
     {
         const ImageResource_t image = ImportImage(record, type == "Image" ? "RelativeFilename" : "Filename");
@@ -367,8 +437,15 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeWidget(const nlohmann::json& 
     }
     if (type == "FlexButton")
         return MakeFlexButton(geometry);
-    if (type == "BoxProgress" || type == "ImageProgress")
+    if (type == "BoxProgress" || type == "ImageProgress" || type == "LineProgress" || type == "CircleProgress" ||
+        type == "TextProgress")
         return MakeProgressBar(record, type, geometry);
+    if (type == "ScrollWheel")
+        return MakeScrollWheel(record, geometry);
+    if (type == "DigitalClock")
+        return MakeDigitalClock(record, geometry, uiAlpha);
+    if (type == "Shape")
+        return MakeShape(record, geometry, uiAlpha);
     if (type == "Gauge")
     {
         const ImageResource_t background = ImportImage(record, "FileNameBackground");
@@ -472,10 +549,12 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeFlexButton(const Geometry_t& 
         }
         else if (styleType == "IconButtonStyle")
         {
-            fIconX = static_cast<float>(ToInteger<Qo_Int32>(Required(style, "X")));
-            fIconY = static_cast<float>(ToInteger<Qo_Int32>(Required(style, "Y")));
-            iconPressed = ImportImage(style, "ImagePressed");
-            iconReleased = ImportImage(style, "ImageReleased");
+            // The designer leaves out a place of 0, and names the icons
+            // "IconPressed" and "IconReleased".
+            fIconX = static_cast<float>(GetIntValue(style, "X", 0));
+            fIconY = static_cast<float>(GetIntValue(style, "Y", 0));
+            iconPressed = ImportImage(style, style.contains("IconPressed") ? "IconPressed" : "ImagePressed");
+            iconReleased = ImportImage(style, style.contains("IconReleased") ? "IconReleased" : "ImageReleased");
             bIconStyle = true;
         }
     }
@@ -498,11 +577,17 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeFlexButton(const Geometry_t& 
 std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeProgressBar(const nlohmann::json& record, const std::string& type,
                                                                const Geometry_t& geometry)
 {
-    const bool bBox = type == "BoxProgress";
+    // The designer's other progress indicators fill in their colour as the
+    // box does; only the box and the image bar name a direction always.
+    const bool bImage = type == "ImageProgress";
     const ImageResource_t background = ImportImage(record, "FileNameBackground");
-    const ImageResource_t progress = bBox ? 0 : ImportImage(record, "FileNameProgress");
-    const Qo_UInt32 uiColor = bBox ? GetUnsignedValue(record, "Color", 0) : 0;
-    const std::string direction = Required(record, "Direction").get<std::string>();
+    const ImageResource_t progress = bImage ? ImportImage(record, "FileNameProgress") : 0;
+    const Qo_UInt32 uiColor = bImage ? 0 : GetUnsignedValue(record, "Color", 0);
+    std::string direction;
+    if (type == "BoxProgress" || bImage)
+        direction = Required(record, "Direction").get<std::string>();
+    else
+        GetStringValue(record, "Direction", "Right", direction);
     const Qo_UInt32 uiBarWidth = GetUnsignedValue(record, "IndicatorPositionWidth", 0);
     const Qo_UInt32 uiBarHeight = GetUnsignedValue(record, "IndicatorPositionHeight", 0);
     const Qo_Int32 iBarX = GetIntValue(record, "IndicatorPositionX", 0);
@@ -532,4 +617,210 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeProgressBar(const nlohmann::j
         pBar->SetBase(CGUIRange::BASE_AT_MAXIMUM);
     pBar->SetLoopMode(CGUIProgressBar::LM_FILL_UP_TILE);
     return pBar;
+}
+
+std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeTextArea(const nlohmann::json& record, const Geometry_t& geometry,
+                                                            Qo_UInt32 uiAlpha)
+{
+    const Qo_UInt32 uiColor = PlusAlpha(GetUnsignedValue(record, "Color", 0), uiAlpha);
+    std::string textId;
+    GetStringValue(record, "TextId", "no text", textId);
+    const TextRef_t text = LookUpText(textId);
+    const int iTextID = WildcardTextID(record, textId, text.iTextID);
+    auto pField = std::make_unique<CGUITextField>(nullptr, geometry.fX, geometry.fY, geometry.fWidth,
+                                                  geometry.fHeight, iTextID, 0, 0);
+    if (CGUIText* pLabel = pField->GetLabel())
+    {
+        pLabel->SetTextColors(uiColor, uiColor, uiColor, uiColor);
+        pLabel->SetFont(text.fontID);
+        pLabel->SetSingleLine(false);
+        SetLabelAlignment(*pLabel, text.alignment);
+    }
+    return pField;
+}
+
+const CTouchGfxImporter::Text_t* CTouchGfxImporter::FindText(const std::string& textId) const
+{
+    for (auto text = m_Texts.rbegin(); text != m_Texts.rend(); ++text)
+    {
+        if (text->id == textId)
+            return &*text;
+    }
+    return nullptr;
+}
+
+int CTouchGfxImporter::WildcardTextID(const nlohmann::json& record, const std::string& textId, int iTextID)
+{
+    // The initial texts of the wildcards, in their order.
+    std::vector<const Text_t*> fills;
+    std::string combinedId = textId;
+    for (const char* pKey : {"Wildcard1", "Wildcard2"})
+    {
+        if (!record.contains(pKey) || !record.at(pKey).is_object())
+            break;
+        std::string fillId;
+        GetStringValue(record.at(pKey), "TextId", std::string(), fillId);
+        const Text_t* pFill = fillId.empty() ? nullptr : FindText(fillId);
+        if (pFill == nullptr)
+            break;
+        fills.push_back(pFill);
+        combinedId += "_" + fillId;
+    }
+    const Text_t* pText = FindText(textId);
+    if (fills.empty() || pText == nullptr || iTextID == 0)
+        return iTextID;
+
+    // A text that is one wildcard and nothing else shows the initial text's
+    // own ID.
+    bool bWildcards = false;
+    bool bOnlyOne = fills.size() == 1;
+    for (const Translation_t& translation : pText->translations)
+    {
+        const std::u16string units = Units(translation.text);
+        const auto wildcards = Wildcards(units);
+        bWildcards = bWildcards || !wildcards.empty();
+        bOnlyOne = bOnlyOne && wildcards.size() == 1 && wildcards.front().second == units.size();
+    }
+    if (!bWildcards)
+        return iTextID;
+    if (bOnlyOne)
+    {
+        const auto fill = m_TextTable.find(fills.front()->id);
+        if (fill != m_TextTable.end() && fill->second.textID != 0)
+            return static_cast<int>(fill->second.textID);
+    }
+    const auto made = m_WildcardTextIDs.find(combinedId);
+    if (made != m_WildcardTextIDs.end())
+        return made->second;
+
+    // Otherwise a text of its own, in every language the text has.
+    Qo_UInt32 uiCombined = 0;
+    for (const Translation_t& translation : pText->translations)
+    {
+        std::u16string units = Units(translation.text);
+        const auto wildcards = Wildcards(units);
+        // Filled from the end, so that the earlier positions hold.
+        for (size_t k = std::min(wildcards.size(), fills.size()); k-- > 0;)
+        {
+            const Translation_t* pFillText = nullptr;
+            for (const Translation_t& candidate : fills[k]->translations)
+            {
+                if (candidate.language == translation.language)
+                    pFillText = &candidate;
+            }
+            if (pFillText == nullptr && !fills[k]->translations.empty())
+                pFillText = &fills[k]->translations.front();
+            if (pFillText != nullptr)
+                units.replace(wildcards[k].first, wildcards[k].second, Units(pFillText->text));
+        }
+        uiCombined = ImportTranslation(translation.language, Qo_String(units.c_str()), combinedId, uiCombined);
+    }
+    if (uiCombined == 0)
+        return iTextID;
+    m_WildcardTextIDs[combinedId] = static_cast<int>(uiCombined);
+    return static_cast<int>(uiCombined);
+}
+
+std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeDigitalClock(const nlohmann::json& record,
+                                                                const Geometry_t& geometry, Qo_UInt32 uiAlpha)
+{
+    // The time it starts at, as the clock shows it.
+    const Qo_Int32 iHour = GetIntValue(record, "InitialHour", 0);
+    const Qo_Int32 iMinute = GetIntValue(record, "InitialMinute", 0);
+    const Qo_Int32 iSecond = GetIntValue(record, "InitialSecond", 0);
+    const bool bSeconds = GetBoolValue(record, "DisplaySeconds", true);
+    const bool bLeadingZero = GetBoolValue(record, "DisplayLeadingZeroForHour", true);
+    const Qo_UInt32 uiColor = PlusAlpha(GetUnsignedValue(record, "Color", 0), uiAlpha);
+    std::string typography;
+    GetStringValue(record, "TypographyId", std::string(), typography);
+    std::string alignment;
+    GetStringValue(record, "Alignment", "Center", alignment);
+    char time[48];
+    std::snprintf(time, sizeof(time), bLeadingZero ? "%02d:%02d" : "%d:%02d", static_cast<int>(iHour),
+                  static_cast<int>(iMinute));
+    std::string shown = time;
+    if (bSeconds)
+    {
+        std::snprintf(time, sizeof(time), ":%02d", static_cast<int>(iSecond));
+        shown += time;
+    }
+    auto pClock = std::make_unique<CGUITextField>(nullptr, geometry.fX, geometry.fY, geometry.fWidth,
+                                                  geometry.fHeight, Qo_String(shown.c_str()), 0, 0);
+    if (CGUIText* pLabel = pClock->GetLabel())
+    {
+        const auto font = m_FontTable.find(typography);
+        pLabel->SetTextColors(uiColor, uiColor, uiColor, uiColor);
+        pLabel->SetFont(font != m_FontTable.end() ? static_cast<FontResource_t>(font->second) : 0);
+        SetLabelAlignment(*pLabel, alignment);
+    }
+    return pClock;
+}
+
+std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeScrollWheel(const nlohmann::json& record,
+                                                               const Geometry_t& geometry)
+{
+    const Qo_UInt32 uiItems = GetUnsignedValue(record, "NumberOfItems", 0);
+    const bool bHorizontal = GetBoolValue(record, "IsHorizontal", false);
+    const bool bCircular = GetBoolValue(record, "IsCircular", false);
+    const Qo_UInt32 uiSelected = GetUnsignedValue(record, "InitialSelectedItem", 0);
+    std::string itemTemplate;
+    GetStringValue(record, "ItemTemplateName", std::string(), itemTemplate);
+    auto pWheel = std::make_unique<CGUIWheel>(nullptr, geometry.fX, geometry.fY, geometry.fWidth, geometry.fHeight, 0);
+    pWheel->SetOrientation(bHorizontal ? CGUIWheel::HORIZONTAL : CGUIWheel::VERTICAL);
+    pWheel->SetCyclic(bCircular);
+    // The items are numbered; each takes the size of the item's container.
+    pWheel->SetUseRange(uiItems > 0);
+    if (uiItems > 0)
+        pWheel->SetRange(0, static_cast<int>(std::min<Qo_UInt32>(uiItems - 1, 0x7FFFFFFFu)), 1);
+    const auto size = m_ContainerSizes.find(itemTemplate);
+    if (size != m_ContainerSizes.end())
+        pWheel->SetEntrySize(size->second.first, size->second.second);
+    pWheel->SetStoredFocussedValue(Qo_String(std::to_string(uiSelected).c_str()));
+    pWheel->UpdateWheel();
+    return pWheel;
+}
+
+std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeShape(const nlohmann::json& record, const Geometry_t& geometry,
+                                                         Qo_UInt32 uiAlpha)
+{
+    // The corners relative to the widget; without them its rectangle.
+    std::vector<CGUIPoint> points;
+    if (record.contains("Points") && record.at("Points").is_array())
+    {
+        for (const nlohmann::json& point : record.at("Points"))
+        {
+            if (!point.is_object())
+                continue;
+            const auto coordinate = [&](const char* pKey) {
+                return point.contains(pKey) ? static_cast<float>(point.at(pKey).get<double>()) : 0.0f;
+            };
+            points.emplace_back(coordinate("X"), coordinate("Y"));
+        }
+    }
+    if (points.size() < 3)
+        points = {CGUIPoint(0.0f, 0.0f), CGUIPoint(geometry.fWidth, 0.0f), CGUIPoint(geometry.fWidth, geometry.fHeight),
+                  CGUIPoint(0.0f, geometry.fHeight)};
+    const Qo_UInt32 uiColor = WithAlpha(GetUnsignedValue(record, "Color", 0), uiAlpha);
+    auto pShape = std::make_unique<CGUIShape>(nullptr, geometry.fX, geometry.fY, geometry.fWidth, geometry.fHeight, 0);
+    pShape->SetPoints(points);
+    pShape->SetFilled(true);
+    pShape->SetColorEntry(CGUIShape::FILL_COLOR, false, uiColor, 0);
+    pShape->SetColorEntry(CGUIShape::BORDER_COLOR, false, uiColor, 0);
+    pShape->SetLineWidth(0.0f);
+    return pShape;
+}
+
+void CTouchGfxImporter::ReportUnusedImages(const nlohmann::json& record, const std::string& type,
+                                           const std::string& name)
+{
+    for (const auto& [key, value] : record.items())
+    {
+        if (m_UsedImageKeys.count(key) != 0 || !IsImageFileName(value))
+            continue;
+        if (!m_ReportedImageMembers.insert({type, key}).second)
+            continue;
+        LogImportError(Qo_String("CTouchGfxImporter::CreateControl: The image member '") + ToText(key) +
+                       "' of the type '" + ToText(type) + "' is not imported (object '" + ToText(name) + "', file '" +
+                       ToText(value.get<std::string>()) + "'): the control made for it shows no such image.\n");
+    }
 }

@@ -248,8 +248,12 @@ NSmartPtr::SharedPtr<CGUICommand> CTouchGfxImporter::BuildCommand(const nlohmann
     ObjectHandle_t objectID = 0;
     if (actionType == "ActionMove" || actionType == "ActionFade")
     {
-        const std::string option = RequiredText(action, "EasingOption");
-        const std::string easing = RequiredText(action, "Easing");
+        // The designer leaves out every member at its default: the linear
+        // easing in its "In" form, the place 0, full alpha, no duration.
+        std::string option;
+        std::string easing;
+        GetStringValue(action, "EasingOption", "In", option);
+        GetStringValue(action, "Easing", "Linear", easing);
         const int iEasing = GetEasingType(easing, option);
         float fX = 0.0f;
         float fY = 0.0f;
@@ -257,12 +261,12 @@ NSmartPtr::SharedPtr<CGUICommand> CTouchGfxImporter::BuildCommand(const nlohmann
         const bool bMove = actionType == "ActionMove";
         if (bMove)
         {
-            fX = static_cast<float>(ToInteger<Qo_Int32>(Required(action, "X")));
-            fY = static_cast<float>(ToInteger<Qo_Int32>(Required(action, "Y")));
+            fX = static_cast<float>(GetIntValue(action, "X", 0));
+            fY = static_cast<float>(GetIntValue(action, "Y", 0));
         }
         else
-            ubAlpha = static_cast<Qo_UByte>(ToInteger<Qo_Int32>(Required(action, "Alpha")) & 0xFF);
-        const Qo_UInt32 uiDuration = ToInteger<Qo_UInt32>(Required(action, "Duration"));
+            ubAlpha = static_cast<Qo_UByte>(GetIntValue(action, "Alpha", 255) & 0xFF);
+        const Qo_UInt32 uiDuration = GetUnsignedValue(action, "Duration", 0);
         if (!target(objectID))
             return CommandPtr();
         const bool bAnimate = uiDuration != 0;
@@ -288,7 +292,7 @@ NSmartPtr::SharedPtr<CGUICommand> CTouchGfxImporter::BuildCommand(const nlohmann
         return CommandPtr(new CGUISetObjectStateCmd(objectID, false, false, actionType == "ActionHide", false, false));
     }
     if (actionType == "ActionDelay")
-        return CommandPtr(new CGUIDelayCmd(ToInteger<Qo_UInt32>(Required(action, "Duration"))));
+        return CommandPtr(new CGUIDelayCmd(GetUnsignedValue(action, "Duration", 0)));
     if (actionType == "ActionCustom")
         return CommandPtr(new CGUICallAPICmd(ToText(RequiredText(action, "FunctionName")), Qo_String()));
     if (actionType == "ActionExecuteCode")

@@ -8,6 +8,7 @@
 #include "DialogListController.h"
 #include "MyGUI.h"
 #include "ObjectIDManager.h"
+#include "QEVDialogManager.h"
 #include "QEVController.h"
 #include "Workspace.h"
 
@@ -87,6 +88,10 @@ void CTouchGfxImporter::ParseScreen(const nlohmann::json& object, CGUICompositeO
     while (pHolder->GetChildCount() > 0)
         pHolder->GetChild(0)->SetParent(pDialogComposite);
     workspace.FlushDialogsToMemFiles();
+    // The preview made when the dialog was added shows it empty; the
+    // instances of a custom container show this one.
+    workspace.GetDialogManager()->UpdateDialogPreview(dialogName);
+    m_ContainerSizes[name] = {pHolder->GetWidth(), pHolder->GetHeight()};
 
     screen.name = name;
     screen.dialogObjectID = dialogObjectID;
@@ -125,12 +130,22 @@ nlohmann::json CTouchGfxImporter::CollectMembers(const nlohmann::json& object, C
         if (value.is_object())
         {
             if (!ContainsColor(key))
+            {
                 ParseObject(value, pParent);
+                // A text area's wildcards name their initial texts.
+                if (bColors && key.rfind("Wildcard", 0) == 0)
+                    values[key] = value;
+            }
             else if (bColors)
                 values[key] = ParseColor(value);
         }
         else if (value.is_array())
+        {
             ParseArray(key, value, pParent);
+            // A shape's corners.
+            if (bColors && key == "Points")
+                values[key] = value;
+        }
         else
             values[key] = value;
     }

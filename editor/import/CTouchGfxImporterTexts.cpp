@@ -97,6 +97,7 @@ void CTouchGfxImporter::ParseTextNode(const tinyxml2::XMLNode* pNode)
             Text_t text;
             GetStringAttribute(pNode, "Id", text.id);
             GetStringAttribute(pNode, "TypographyId", text.typographyId);
+            GetStringAttribute(pNode, "Alignment", text.alignment);
             m_Texts.push_back(std::move(text));
             m_pCurrentText = &m_Texts.back();
         }
@@ -161,8 +162,8 @@ Qo_UInt32 CTouchGfxImporter::ImportFont(const std::string& fontFileName, Qo_Int3
         if (!StaysInside(fontFileName))
             throw touchgfx_importer_texts::InvalidFontPath();
         CGUIFileSysWrapWin* pFiles = CGUIFileSysWrapWin::GetInstance();
-        const Qo_String path =
-            pFiles->MakePlatformPath(m_FontsFolder + pFiles->GetPathSeparator() + FromUtf8(fontFileName));
+        const Qo_String path = MatchFileCase(
+            m_FontsFolder, pFiles->MakePlatformPath(m_FontsFolder + pFiles->GetPathSeparator() + FromUtf8(fontFileName)));
         const Qo_String sourceFolder = pFiles->AddTrailingSeparator(pFiles->GetDirectoryPart(path));
         const Qo_String fileName = pFiles->GetFileName(path);
         const Qo_String name = CommonHelpers::CreateValidIDName(Qo_String("FNTI_"), IDNamePart(typographyId));
@@ -195,6 +196,7 @@ void CTouchGfxImporter::ImportTexts()
         TextInfo_t& info = m_TextTable[text.id];
         info.typographyId = text.typographyId;
         info.textID = uiTextID;
+        info.alignment = text.alignment;
     }
     if (!m_Languages.empty() && !m_TextTable.empty())
         Texts()->RemoveSet(reserved);

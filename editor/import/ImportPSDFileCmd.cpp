@@ -46,7 +46,7 @@ void qev::ImportPSDFileCmd::Do()
             }
             m_FileName = ImportWindow::Utf8(path);
             const Qo_String reading("reading file...");
-            pProgress->Show(Qo_String("import psd"), reading, READ_PROGRESS_STEPS, true);
+            pProgress->Show(Qo_String("import psd"), Qo_String("import psd"), reading, READ_PROGRESS_STEPS, true);
             pProgress->Step();
             pProgress->SetStepText(reading);
             m_iStep = STEP_SHOW_PROGRESS;
@@ -81,11 +81,22 @@ void qev::ImportPSDFileCmd::Do()
         break;
     case STEP_FAILED:
     default:
+    {
+        // The box names the file and why it was not read, as the log does.
+        const Qo_String reason = CPSDImporter::GetInstance()->GetReadFailure();
         CPSDImporter::GetInstance()->Reset();
         SetFinished(true);
         m_iStep = STEP_START;
-        QueueWarning(FAILED_TEXT);
+        if (reason.IsEmpty())
+            QueueWarning(FAILED_TEXT);
+        else
+            ImportWindow::Queue(new MessageBoxCmd(
+                MessageBoxCmd::WARNING_ICON, TITLE_TEXT,
+                MessageBoxCmd::Text(FAILED_TEXT) + "\n" + Qo_String(m_FileName.c_str(), 0, Qo_String::ENCODING_UTF8) +
+                    ": " + reason,
+                MessageBoxCmd::OK_TEXT_ID, NSmartPtr::SharedPtr<CGUICommand>()));
         pProgress->Hide();
         break;
+    }
     }
 }

@@ -11,7 +11,15 @@ PSDTextStyle_t::PSDTextStyle_t(const std::string& text_, Qo_UInt16 size, Qo_UInt
 void PSDTextStyle_t::Clear()
 {
     text.clear();
+    unicodeText.clear();
     fontName.clear();
+}
+
+Qo_String PSDTextStyle_t::GetShownText() const
+{
+    if (!unicodeText.empty())
+        return Qo_String(unicodeText.c_str());
+    return Qo_String(text.c_str());
 }
 
 PSDLayer_t::PSDLayer_t() : name("Empty_Name")

@@ -2,6 +2,7 @@
 #define PSDLAYER_T_H
 
 #include "CGUIRect.h"
+#include "Qo_String.h"
 #include "Qo_Types.h"
 #include "TypeToolElement.h"
 
@@ -21,12 +22,19 @@ struct PSDTextStyle_t
                    Qo_UByte alignment);
     PSDTextStyle_t(const PSDTextStyle_t&) = default;
     PSDTextStyle_t& operator=(const PSDTextStyle_t&) = default;
-    // Empties both strings.
+    // Empties the strings.
     void Clear();
+    // The text the layer shows and a text ID holds: every character the
+    // engine data gave, up to a zero unit; the 8-bit text, up to its zero
+    // byte, for a style made without them.
+    Qo_String GetShownText() const;
 
     // Characters up to U+00FF, line feeds for carriage returns, possibly
     // ending in a zero byte.
     std::string text;
+    // The same text with every character, as UTF-16 (a final line feed or
+    // space left out); empty when the style was made from 8-bit text.
+    std::u16string unicodeText;
     // 0 while the text is shown as a literal.
     Qo_Int32 textID = 0;
     // 0 while not resolved, -1 (the default font) when none could be used.
@@ -99,6 +107,8 @@ struct PSDLayer_t
     PSDTextStyle_t textStyle;
     bool bSelected = false;
     bool bObjectCreated = false;
+    // The layer's picture or text went into the control its group made.
+    bool bContentUsed = false;
     bool bTextLayer = false;
     Qo_Int32 imageID = 0;
     // Some channel's data could not be decoded.

@@ -40,6 +40,50 @@ std::string TextOfString(const std::string& value)
     return text;
 }
 
+// The string's every character for the same key: as the text above, a
+// last space or line feed is left out; nothing for a string cut off.
+std::u16string UnicodeTextOfString(const std::string& value, std::u16string units)
+{
+    if (value.empty() || value.back() != ')')
+        return std::u16string();
+    if (!units.empty() && (units.back() == u' ' || units.back() == u'\n'))
+        units.pop_back();
+    return units;
+}
+
+// A high surrogate stands only before a low one, and a low one only after a
+// high one: a unit of a broken pair is no character and is left out.
+std::u16string WholeCharacters(const std::u16string& units)
+{
+    const auto isHigh = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    const auto isLow = [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+    std::u16string text;
+    for (size_t i = 0; i < units.size(); ++i)
+    {
+        if (isHigh(units[i]))
+        {
+            if (i + 1 < units.size() && isLow(units[i + 1]))
+            {
+                text.push_back(units[i]);
+                text.push_back(units[++i]);
+            }
+            continue;
+        }
+        if (!isLow(units[i]))
+            text.push_back(units[i]);
+    }
+    return text;
+}
+
+// A key holding a string: its text as the values keep it, and whole.
+void AddString(TypeToolElement* pParent, const std::string& key, const std::string& value,
+               const std::u16string& units)
+{
+    TypeToolElement* pString = pParent->AddChild(key);
+    pString->GetValues().push_back(TextOfString(value));
+    pString->SetText(UnicodeTextOfString(value, units));
+}
+
 } // namespace
 
 void ClassifyTextToken(const std::string& raw, std::string& value, TextTokenKind& kind)
@@ -90,17 +134,20 @@ void ClassifyTextToken(const std::string& raw, std::string& value, TextTokenKind
 }
 
 Qo_UInt32 GetNextTextToken(const Qo_UByte* pData, Qo_UInt32 position, Qo_UInt32 length, std::string& value,
-                           TextTokenKind& kind)
+                           TextTokenKind& kind, std::u16string* pUnits)
 {
     position = SkipWhiteSpace(pData, position, length);
     std::string raw;
+    std::u16string units;
     if (position < length && pData[position] == '(')
     {
-        // UTF-16 in pairs of bytes: units up to U+00FF stay as one byte (a
-        // carriage return as a line feed), all others are dropped, and a pair
-        // that begins with ")" ends the text.
+        // UTF-16 in pairs of bytes: in the raw token units up to U+00FF stay
+        // as one byte (a carriage return as a line feed) and all others are
+        // dropped, while the units are also kept whole; a pair that begins
+        // with ")" ends the text.
         raw.push_back('(');
         ++position;
+        bool bFirstPair = true;
         while (position < length)
         {
             const Qo_UByte high = pData[position];
@@ -118,6 +165,11 @@ Qo_UInt32 GetNextTextToken(const Qo_UByte* pData, Qo_UInt32 position, Qo_UInt32 
             const Qo_UByte low = pData[position + 1];
             if (high == 0)
                 raw.push_back(low == 0x0D ? '\n' : static_cast<char>(low));
+            const char16_t unit = static_cast<char16_t>((high << 8) | low);
+            // The byte-order mark that begins the text is none of it.
+            if (!(bFirstPair && unit == 0xFEFF))
+                units.push_back(unit == 0x000D ? u'\n' : unit);
+            bFirstPair = false;
             position += 2;
         }
     }
@@ -127,6 +179,8 @@ Qo_UInt32 GetNextTextToken(const Qo_UByte* pData, Qo_UInt32 position, Qo_UInt32 
             raw.push_back(static_cast<char>(pData[position++]));
     }
     ClassifyTextToken(raw, value, kind);
+    if (pUnits != nullptr)
+        *pUnits = kind == TextTokenKind::TextOpen ? WholeCharacters(units) : std::u16string();
     return SkipWhiteSpace(pData, position, length);
 }
 
@@ -145,6 +199,7 @@ std::unique_ptr<TypeToolElement> ParseTextData(const Qo_UByte* pData, Qo_UInt32 
     bool bArrayOfGroups = false;
     std::string arrayName;
     std::string value;
+    std::u16string units;
     TextTokenKind kind = TextTokenKind::unknown;
     while (position < length)
     {
@@ -167,10 +222,10 @@ std::unique_ptr<TypeToolElement> ParseTextData(const Qo_UByte* pData, Qo_UInt32 
         case TextTokenKind::Property:
         {
             const std::string key = value;
-            position = GetNextTextToken(pData, position, length, value, kind);
+            position = GetNextTextToken(pData, position, length, value, kind, &units);
             if (kind == TextTokenKind::ArrayOpen)
             {
-                position = GetNextTextToken(pData, position, length, value, kind);
+                position = GetNextTextToken(pData, position, length, value, kind, &units);
                 if (kind == TextTokenKind::Number || kind == TextTokenKind::Bool)
                 {
                     TypeToolElement* pArray = pCurrent->AddChild(key);
@@ -191,7 +246,7 @@ std::unique_ptr<TypeToolElement> ParseTextData(const Qo_UByte* pData, Qo_UInt32 
                 }
                 else if (kind == TextTokenKind::TextOpen)
                 {
-                    pCurrent->AddChild(key)->GetValues().push_back(TextOfString(value));
+                    AddString(pCurrent, key, value, units);
                 }
             }
             else if (kind == TextTokenKind::GroupOpen)
@@ -204,7 +259,7 @@ std::unique_ptr<TypeToolElement> ParseTextData(const Qo_UByte* pData, Qo_UInt32 
             }
             else if (kind == TextTokenKind::TextOpen)
             {
-                pCurrent->AddChild(key)->GetValues().push_back(TextOfString(value));
+                AddString(pCurrent, key, value, units);
             }
             break;
         }

@@ -34,9 +34,12 @@ std::unique_ptr<TypeToolElement> ParseTextData(const Qo_UByte* pData, Qo_UInt32 
 
 // Reads the token at the position (white space before and after it is
 // skipped), writes what it hands on and its kind, and returns the position of
-// the next token. No byte at or beyond length is read.
+// the next token. No byte at or beyond length is read. Where asked, a
+// string's UTF-16 units go whole into pUnits (its byte-order mark left out,
+// a carriage return as a line feed, a surrogate pair kept only whole), while
+// the value keeps the characters up to U+00FF.
 Qo_UInt32 GetNextTextToken(const Qo_UByte* pData, Qo_UInt32 position, Qo_UInt32 length, std::string& value,
-                           TextTokenKind& kind);
+                           TextTokenKind& kind, std::u16string* pUnits = nullptr);
 
 // The kind of a raw token, decided by its first character, and what it hands
 // on: the whole token for texts, numbers and the two words, the key without

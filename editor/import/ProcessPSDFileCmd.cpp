@@ -149,7 +149,7 @@ void qev::ProcessPSDFileCmd::Start()
         const unsigned steps = (importer.GetImportImages() ? m_uiImagesTotal : 0) +
                                (importer.GetImportDialogs() ? m_uiObjectsTotal + m_uiDialogsTotal : 0);
         const Qo_String importing("importing...");
-        pProgress->Show(Qo_String("import psd"), importing, steps, true);
+        pProgress->Show(Qo_String("import psd"), Qo_String("import psd"), importing, steps, true);
         pProgress->Step();
         pProgress->SetStepText(importing);
         m_iStep = importer.GetImportImages() ? STEP_IMAGES : STEP_OBJECTS;
@@ -181,6 +181,8 @@ void qev::ProcessPSDFileCmd::Report()
     const NSmartPtr::SharedPtr<CGUICommand> none;
     const Qo_Int32 ok = MessageBoxCmd::OK_TEXT_ID;
     MessageBoxCmd* pBox = nullptr;
+    if (!m_bError)
+        importer.ReportLayersWithoutResult();
     if (m_bError)
         pBox = new MessageBoxCmd(MessageBoxCmd::WARNING_ICON, TITLE_TEXT, FAILED_TEXT, ok, none);
     else if (importer.HasMissingFonts())

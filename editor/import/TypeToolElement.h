@@ -37,11 +37,16 @@ public:
     std::vector<std::string>& GetValues() { return m_Values; }
     const std::vector<std::string>& GetValues() const { return m_Values; }
     const std::vector<std::unique_ptr<TypeToolElement>>& GetChildren() const { return m_Children; }
+    // A string value with every character, as UTF-16: the values keep only
+    // the characters up to U+00FF. Empty for keys of other values.
+    const std::u16string& GetText() const { return m_Text; }
+    void SetText(const std::u16string& text) { m_Text = text; }
 
 private:
     TypeToolElement* m_pParent;
     std::string m_Name;
     std::vector<std::string> m_Values;
+    std::u16string m_Text;
     std::vector<std::unique_ptr<TypeToolElement>> m_Children;
 };
 

@@ -151,6 +151,19 @@ void CGUIScrollBar::SetUpParts(int iOrientation)
     }
 }
 
+void CGUIScrollBar::ApplyLayout(const int& iReason)
+{
+    CGUICompositeObject::ApplyLayout(iReason);
+    // An anchor follows a change of the bar's size only on the edges it
+    // holds, and keeps the distance it noted earlier on the others.
+    for (CGUIObject* pPart : {static_cast<CGUIObject*>(m_pSlider), static_cast<CGUIObject*>(m_pFirstButton),
+                              static_cast<CGUIObject*>(m_pSecondButton)})
+    {
+        if (pPart != nullptr && pPart->GetParent() == this && pPart->GetLayouter() != nullptr)
+            pPart->GetLayouter()->ObjectGeometryChanged(iReason);
+    }
+}
+
 // The observer's destructor leaves the slider's subject before the
 // composite deletes the parts.
 CGUIScrollBar::~CGUIScrollBar() = default;

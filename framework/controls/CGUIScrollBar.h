@@ -52,6 +52,10 @@ public:
     bool SetValue(const CGUIValue& value) override;
     // A part that leaves the bar is forgotten.
     bool RemoveObject(CGUIObject* pObject) override;
+    // The parts' layout, after which their anchors note where the parts
+    // stand also on the edges they do not hold, as a read of the bar notes
+    // them: what the bar writes reads back the same.
+    void ApplyLayout(const int& iReason) override;
     // One repeat step of the held arrow button.
     void DoAnimate(const float& factor) override;
     // The slider's new value: moves the scrolled object.

@@ -154,7 +154,12 @@ bool CGUILayerContainer::DoDraw()
     if (pEnv->ActivateLayer(uiLayerID, true))
     {
         pEnv->SetLayerVisible(uiLayerID, true);
+        // The layer is merged into the screen at the container's opacity:
+        // what goes onto the layer is drawn opaque, or that opacity would
+        // count twice. The painting restores the alpha after the children.
         pEnv->SetLayerAlpha(pGfx->m_ubCurrentAlpha);
+        pGfx->m_ubCurrentAlpha = 255;
+        pGfx->m_fCurrentAlphaFactor = 1.0f;
         // The container's top-left corner lands on the layer's origin.
         pGfx->SetOrigin(-GetCurrentAbsXPos(), -GetCurrentAbsYPos());
     }

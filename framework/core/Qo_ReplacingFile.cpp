@@ -1,5 +1,6 @@
 #include "Qo_ReplacingFile.h"
 
+#include <cerrno>
 #include <exception>
 #include <utility>
 
@@ -22,7 +23,8 @@ Qo_ReplacingFile::Qo_ReplacingFile(const char* pPath) : Qo_ReplacingFile(Reserve
 
 Qo_ReplacingFile::Qo_ReplacingFile(Reserved_t reserved)
     : Qo_PlatformFile(reserved.temporary.empty() ? nullptr : reserved.temporary.c_str(), MODE_WRITE),
-      m_Reserved(std::move(reserved)), m_iExceptionsAtOpen(std::uncaught_exceptions()), m_bWriteFailed(false)
+      m_Reserved(std::move(reserved)), m_iExceptionsAtOpen(std::uncaught_exceptions()), m_bWriteFailed(false),
+      m_iWriteError(0)
 {
     // The reserved file could not be opened: it goes again.
     if (!IsOpen())
@@ -42,9 +44,24 @@ Qo_ReplacingFile::~Qo_ReplacingFile()
 
 unsigned Qo_ReplacingFile::Checked(unsigned written, unsigned asked)
 {
-    if (written < asked)
+    if (written < asked && !m_bWriteFailed)
+    {
         m_bWriteFailed = true;
+        m_iWriteError = errno;
+    }
     return written;
+}
+
+bool Qo_ReplacingFile::Seek(unsigned offset, unsigned origin)
+{
+    errno = 0;
+    const bool bMoved = Qo_PlatformFile::Seek(offset, origin);
+    if (!bMoved && IsOpen() && !m_bWriteFailed)
+    {
+        m_bWriteFailed = true;
+        m_iWriteError = errno;
+    }
+    return bMoved;
 }
 
 unsigned Qo_ReplacingFile::Write(const void* pBuffer, unsigned count)
@@ -66,8 +83,18 @@ bool Qo_ReplacingFile::Commit()
 {
     if (m_Reserved.temporary.empty())
         return false;
-    if (m_bWriteFailed || !IsOpen() || !Flush() ||
-        !Qo_PutFileInPlace(m_Reserved.temporary.c_str(), m_Reserved.destination.c_str()))
+    if (m_bWriteFailed)
+        Qo_NoteWriteFailure(m_Reserved.destination.c_str(), m_iWriteError);
+    bool bFlushed = false;
+    if (!m_bWriteFailed && IsOpen())
+    {
+        // The buffered bytes meet a full disk here at the latest.
+        errno = 0;
+        bFlushed = Flush();
+        if (!bFlushed)
+            Qo_NoteWriteFailure(m_Reserved.destination.c_str(), errno);
+    }
+    if (!bFlushed || !Qo_PutFileInPlace(m_Reserved.temporary.c_str(), m_Reserved.destination.c_str()))
     {
         Discard();
         return false;

@@ -28,6 +28,9 @@ public:
     // Drops what was written; the old file stays.
     void Discard();
 
+    // A seek hands the buffered bytes to the system first: when that fails,
+    // the file is spoilt as by a failed write.
+    bool Seek(unsigned offset, unsigned origin) override;
     unsigned Write(const void* pBuffer, unsigned count) override;
     unsigned Write16(const Qo_UInt16* pValues, unsigned count) override;
     unsigned Write32(const Qo_UInt32* pValues, unsigned count) override;
@@ -47,4 +50,6 @@ private:
     Reserved_t m_Reserved;
     int m_iExceptionsAtOpen;
     bool m_bWriteFailed;
+    // The system's error number of the first write that failed.
+    int m_iWriteError;
 };

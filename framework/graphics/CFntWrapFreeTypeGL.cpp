@@ -9,6 +9,7 @@
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
 #include "Qo_String.h"
+#include "Qo_Truncate.h"
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
@@ -171,8 +172,8 @@ void CFntWrapFreeTypeGL::RenderText(const Qo_String& text, const int& iMeasureOn
         pTarget->SetMixWithColor(true);
         pTarget->BindVertexBuffer();
         pTarget->PushMatrix();
-        // From here y grows upwards and (0, 0) is the text's top-left corner.
-        pTarget->Translate(fX, static_cast<float>(pGfx->GetVirtualScreenHeight()) - fY, 0.0f);
+        // From here y grows upwards from the target's top edge.
+        pTarget->Translate(0.0f, static_cast<float>(pGfx->GetVirtualScreenHeight()), 0.0f);
     }
 
     const unsigned uiLength = text.GetLength();
@@ -218,31 +219,35 @@ void CFntWrapFreeTypeGL::RenderText(const Qo_String& text, const int& iMeasureOn
             const float s1 = (tx + w) / TW;
             const float t0 = ty / TH;
             const float t1 = (ty + h) / TH;
-            float x0 = L + fPen;
-            float y0 = T - A - h;
+            // The glyph's top left corner, y downwards, then on whole pixels
+            // as the player's renderer places every glyph.
+            float fGlyphX = fX + fPen + L;
+            float fGlyphY = fY + (A - T);
             float QW = w;
             float QH = h;
             switch (iRotation)
             {
             case 1:
-                x0 = T - A - h;
-                y0 = -fPen - w;
+                fGlyphX = fX - (A - T) - h;
+                fGlyphY = fY + fPen;
                 QW = h;
                 QH = w;
                 break;
             case 2:
-                x0 = -fPen - (L + w);
-                y0 = A - T;
+                fGlyphX = fX - fPen - (L + w);
+                fGlyphY = fY - h - (A - T);
                 break;
             case 3:
-                x0 = A - T;
-                y0 = fPen;
+                fGlyphX = fX + (A - T);
+                fGlyphY = fY - fPen - w;
                 QW = h;
                 QH = w;
                 break;
             default:
                 break;
             }
+            const float x0 = static_cast<float>(Qo_TruncateToInt(fGlyphX));
+            const float y0 = -static_cast<float>(Qo_TruncateToInt(fGlyphY)) - QH;
             const float x1 = x0 + QW;
             const float y1 = y0 + QH;
             // The corners P, Q, R, S carry (s0, t0), (s1, t0), (s0, t1) and

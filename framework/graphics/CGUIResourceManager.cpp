@@ -16,6 +16,7 @@
 #include "CGfxWrap.h"
 #include "CSndWrap.h"
 #include "Qo_File.h"
+#include "Qo_ReplacingFile.h"
 
 #include <algorithm>
 #include <new>
@@ -1002,11 +1003,24 @@ bool CGUIResourceManager::WriteDialogToFile(const Qo_String& path, CGUIObject* p
         LogError("CGUIResourceManager::WriteDialogToFile: Can not write dialog to file. Dialog pointer is NULL.\n");
         return false;
     }
-    std::unique_ptr<Qo_File> pFile(CGUIFileSysWrapWin::GetInstance()->OpenPlatformFile(path, Qo_File::MODE_WRITE));
-    if (pFile == nullptr || !pFile->IsOpen())
+    // Written beside its place and put there whole: a write that fails half
+    // way (a full disk) leaves the old file or none, never a cut one.
+    std::unique_ptr<Qo_File> pFile(CGUIFileSysWrapWin::GetInstance()->OpenReplacingFile(path));
+    auto* pReplacing = dynamic_cast<Qo_ReplacingFile*>(pFile.get());
+    if (pReplacing == nullptr || !pReplacing->IsOpen())
     {
         LogError(Qo_String("CGUIResourceManager::WriteDialogToFile: Could not open file '") + path + "'.\n");
         throw CGUIException();
     }
-    return WriteDialogToStream(pFile.get(), pDialog);
+    if (!WriteDialogToStream(pReplacing, pDialog))
+    {
+        pReplacing->Discard();
+        return false;
+    }
+    if (!pReplacing->Commit())
+    {
+        LogError(Qo_String("CGUIResourceManager::WriteDialogToFile: Could not write file '") + path + "'.\n");
+        return false;
+    }
+    return true;
 }

@@ -10,6 +10,7 @@
 #include "CGUITrace.h"
 #include "CGfxEnv.h"
 #include "Qo_Angles.h"
+#include "Qo_Truncate.h"
 
 
 #include <algorithm>
@@ -24,6 +25,52 @@ namespace
 const float PIXEL_OFFSET = 0.375f;
 const Qo_UInt32 ARC_STEPS = 90;
 const float HALF_TEXEL = 0.5f;
+// 16.16 fixed point of the renderer's sample positions.
+const float FIXED_ONE = 65536.0f;
+// Keeps a nearest sample that lies on a texel's edge in that texel.
+const float NEAREST_NUDGE = 1.0f / 4096.0f;
+
+// One axis of the renderer's stretch set-up: the 16.16 offset of the first
+// sample from the source's start and the step from one target pixel's sample
+// to the next. Filtered, the samples are spread so that each one's
+// neighbours lie inside the source; nearest, they advance by the source's
+// share of a target pixel.
+struct GLAxisSampling_t
+{
+    Qo_Int32 iOffset;
+    Qo_Int32 iStep;
+};
+
+GLAxisSampling_t GLPlayerAxisSampling(Qo_UInt32 uiSource, Qo_UInt32 uiTarget, bool bFiltered)
+{
+    const float fSource = static_cast<float>(uiSource);
+    const float fTarget = static_cast<float>(uiTarget);
+    if (!bFiltered)
+    {
+        const Qo_Int32 iStep = Qo_TruncateToInt(fSource * FIXED_ONE / fTarget);
+        return {static_cast<Qo_Int32>(uiSource) * 65536 - iStep * static_cast<Qo_Int32>(uiTarget), iStep};
+    }
+    if (uiTarget <= 1)
+        return {0, 0};
+    if (uiTarget >= uiSource)
+        return {0, Qo_TruncateToInt((fSource - 1.0f) * FIXED_ONE / (fTarget - 1.0f)) - 1};
+    const Qo_Int32 iOffset = 65536 - Qo_TruncateToInt(fTarget * FIXED_ONE / fSource);
+    const Qo_Int32 iNumerator = static_cast<Qo_Int32>(uiSource) * 65536 - 2 * iOffset - 65536;
+    return {iOffset, Qo_TruncateToInt(static_cast<float>(iNumerator) / (fTarget - 1.0f))};
+}
+
+// The texel coordinates at the two edges of the target pixels that sample
+// from the source start on: each pixel's centre lands on its sample, which
+// filtering reads between the texel it lies in and the next one.
+void GLPlayerAxisTexels(Qo_UInt32 uiSourceStart, const GLAxisSampling_t& sampling, Qo_UInt32 uiTarget,
+                        bool bNearest, float& rfFirst, float& rfLast)
+{
+    const float fFirstSample = static_cast<float>(uiSourceStart) + static_cast<float>(sampling.iOffset) / FIXED_ONE;
+    const float fStep = static_cast<float>(sampling.iStep) / FIXED_ONE;
+    const float fShift = bNearest ? NEAREST_NUDGE : HALF_TEXEL;
+    rfFirst = fFirstSample - 0.5f * fStep + fShift;
+    rfLast = fFirstSample + (static_cast<float>(uiTarget) - 0.5f) * fStep + fShift;
+}
 
 // Where red, green, blue and alpha of a texel come from in a pixel of a
 // 4-byte layout: the textures are R, G, B, A bytes, while images made from
@@ -937,6 +984,59 @@ void CGfxWrapGL::UploadTexturedVertices(const float* pfVertices, GLsizeiptr iByt
     GL().VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(8));
 }
 
+CGfxWrapGL::BlitQuad_t CGfxWrapGL::PlayerBlitQuad(Qo_UInt32 uiSrcX, Qo_UInt32 uiSrcY, Qo_UInt32 uiSrcWidth,
+                                                  Qo_UInt32 uiSrcHeight, float fDstX, float fDstY, float fDstWidth,
+                                                  float fDstHeight) const
+{
+    BlitQuad_t quad;
+    const float fX = static_cast<float>(Qo_TruncateToInt(fDstX));
+    const float fY = static_cast<float>(Qo_TruncateToInt(fDstY));
+    if (Qo_TruncateToInt(fDstWidth) == static_cast<Qo_Int32>(uiSrcWidth) &&
+        Qo_TruncateToInt(fDstHeight) == static_cast<Qo_Int32>(uiSrcHeight))
+    {
+        quad.afRect[0] = fX;
+        quad.afRect[1] = fY;
+        quad.afRect[2] = fX + static_cast<float>(uiSrcWidth);
+        quad.afRect[3] = fY + static_cast<float>(uiSrcHeight);
+        quad.afTexels[0] = static_cast<float>(uiSrcX);
+        quad.afTexels[1] = static_cast<float>(uiSrcY);
+        quad.afTexels[2] = static_cast<float>(uiSrcX + uiSrcWidth);
+        quad.afTexels[3] = static_cast<float>(uiSrcY + uiSrcHeight);
+        return quad;
+    }
+    const Qo_Int32 iWidth = Qo_TruncateToInt(std::ceil(fDstWidth));
+    const Qo_Int32 iHeight = Qo_TruncateToInt(std::ceil(fDstHeight));
+    if (iWidth <= 0 || iHeight <= 0 || uiSrcWidth == 0 || uiSrcHeight == 0)
+        return quad;
+    const Qo_UInt32 uiWidth = static_cast<Qo_UInt32>(iWidth), uiHeight = static_cast<Qo_UInt32>(iHeight);
+    const bool bFiltered = m_bImageFiltering && uiSrcWidth > 1 && uiSrcHeight > 1;
+    quad.bNearest = !bFiltered;
+    quad.afRect[0] = fX;
+    quad.afRect[1] = fY;
+    quad.afRect[2] = fX + static_cast<float>(iWidth);
+    quad.afRect[3] = fY + static_cast<float>(iHeight);
+    GLPlayerAxisTexels(uiSrcX, GLPlayerAxisSampling(uiSrcWidth, uiWidth, bFiltered), uiWidth, quad.bNearest,
+                       quad.afTexels[0], quad.afTexels[2]);
+    GLPlayerAxisTexels(uiSrcY, GLPlayerAxisSampling(uiSrcHeight, uiHeight, bFiltered), uiHeight, quad.bNearest,
+                       quad.afTexels[1], quad.afTexels[3]);
+    return quad;
+}
+
+void CGfxWrapGL::DrawTexturedTriangles(GLenum eMode, GLsizei iVertices, bool bNearest)
+{
+    if (bNearest)
+    {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    glDrawArrays(eMode, 0, iVertices);
+    if (bNearest)
+    {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+}
+
 void CGfxWrapGL::BlitImgExtImpl(const ImageResource_t& id, const Qo_UInt32& uiSrcX, const Qo_UInt32& uiSrcY,
                                 const Qo_UInt32& uiSrcWidth, const Qo_UInt32& uiSrcHeight, const float& fDstX,
                                 const float& fDstY, const float& fDstWidth, const float& fDstHeight,
@@ -945,7 +1045,27 @@ void CGfxWrapGL::BlitImgExtImpl(const ImageResource_t& id, const Qo_UInt32& uiSr
 {
     if (ubAlpha == 0)
         return;
-    if (!CGUIRect(fDstX, fDstY, fDstX + fDstWidth, fDstY + fDstHeight).Overlaps(m_Cliprect))
+    const bool bRotated = fAngle != 0.0f;
+    // Turned images keep the destination as given; the others land and
+    // sample as on the player.
+    BlitQuad_t quad;
+    if (bRotated)
+    {
+        quad.afRect[0] = fDstX;
+        quad.afRect[1] = fDstY;
+        quad.afRect[2] = fDstX + fDstWidth;
+        quad.afRect[3] = fDstY + fDstHeight;
+        quad.afTexels[0] = static_cast<float>(uiSrcX);
+        quad.afTexels[1] = static_cast<float>(uiSrcY);
+        quad.afTexels[2] = static_cast<float>(uiSrcX + uiSrcWidth);
+        quad.afTexels[3] = static_cast<float>(uiSrcY + uiSrcHeight);
+    }
+    else
+    {
+        quad = PlayerBlitQuad(uiSrcX, uiSrcY, uiSrcWidth, uiSrcHeight, fDstX, fDstY, fDstWidth, fDstHeight);
+    }
+    const float fX1 = quad.afRect[0], fY1 = quad.afRect[1], fX2 = quad.afRect[2], fY2 = quad.afRect[3];
+    if (!CGUIRect(fX1, fY1, fX2, fY2).Overlaps(m_Cliprect))
         return;
     const TextureRecord_t* pRecord = PrepareTexturedDraw(id, ubAlpha / 255.0f);
     if (pRecord == nullptr)
@@ -954,26 +1074,11 @@ void CGfxWrapGL::BlitImgExtImpl(const ImageResource_t& id, const Qo_UInt32& uiSr
 
     const float fH = static_cast<float>(GetVirtualScreenHeight());
     const float fW = static_cast<float>(record.uiTextureWidth), fTH = static_cast<float>(record.uiTextureHeight);
-    const float fU1 = uiSrcX / fW, fU2 = (uiSrcX + uiSrcWidth) / fW;
-    const float fV1 = uiSrcY / fTH, fV2 = (uiSrcY + uiSrcHeight) / fTH;
-    const float afVertices[16] = {fDstX,
-                                  fH - (fDstY + fDstHeight),
-                                  fU1,
-                                  fV2,
-                                  fDstX + fDstWidth,
-                                  fH - (fDstY + fDstHeight),
-                                  fU2,
-                                  fV2,
-                                  fDstX,
-                                  fH - fDstY,
-                                  fU1,
-                                  fV1,
-                                  fDstX + fDstWidth,
-                                  fH - fDstY,
-                                  fU2,
-                                  fV1};
+    const float fU1 = quad.afTexels[0] / fW, fU2 = quad.afTexels[2] / fW;
+    const float fV1 = quad.afTexels[1] / fTH, fV2 = quad.afTexels[3] / fTH;
+    const float afVertices[16] = {fX1, fH - fY2, fU1, fV2, fX2, fH - fY2, fU2, fV2,
+                                  fX1, fH - fY1, fU1, fV1, fX2, fH - fY1, fU2, fV1};
     UploadTexturedVertices(afVertices, sizeof(afVertices));
-    const bool bRotated = fAngle != 0.0f;
     const Qo_UInt32 uiMode = m_uiMatrixMode;
     if (bRotated)
     {
@@ -985,7 +1090,7 @@ void CGfxWrapGL::BlitImgExtImpl(const ImageResource_t& id, const Qo_UInt32& uiSr
         Rotate(-fAngle, 0.0f, 0.0f, 1.0f);
         Translate(-fCx, -fCy, 0.0f);
     }
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    DrawTexturedTriangles(GL_TRIANGLE_STRIP, 4, quad.bNearest);
     if (bRotated)
     {
         PopMatrix();
@@ -1028,38 +1133,46 @@ void CGfxWrapGL::BlitImgNinePatch(const ImageResource_t& id, const CGUIRect& des
         return;
     const TextureRecord_t& record = *pRecord;
 
+    // Each patch is placed and sampled as the player blits it on its own;
+    // the filtered ones are drawn in one call, the nearest ones in another.
     const float fH = static_cast<float>(GetVirtualScreenHeight());
     const float fTW = static_cast<float>(record.uiTextureWidth), fTH = static_cast<float>(record.uiTextureHeight);
     float* pfVertices = static_cast<float*>(AllocScratch(9 * 6 * 4 * sizeof(float)));
-    Qo_UInt32 uiPatches = 0;
-    for (const auto& row : afRows)
+    Qo_UInt32 auiPatches[2] = {0, 0};
+    for (int iPass = 0; iPass < 2; ++iPass)
     {
-        for (const auto& column : afColumns)
+        const bool bNearest = iPass == 1;
+        for (const auto& row : afRows)
         {
-            if (row[1] <= 0.0f || row[3] <= 0.0f || column[1] <= 0.0f || column[3] <= 0.0f)
-                continue;
-            const float fLeftX = column[2], fRightX = column[2] + column[3];
-            const float fTopY = fH - row[2], fBottomY = fH - (row[2] + row[3]);
-            // A side that borders another patch in the image is moved half
-            // a texel inwards, so filtering never reaches the neighbour's
-            // texels; the image's own edges stay where they are.
-            const float fSrcLeft = column[0], fSrcRight = column[0] + column[1];
-            const float fSrcTop = row[0], fSrcBottom = row[0] + row[1];
-            const float fU1 = (fSrcLeft > 0.0f ? fSrcLeft + HALF_TEXEL : fSrcLeft) / fTW;
-            const float fU2 = (fSrcRight < fImgW ? fSrcRight - HALF_TEXEL : fSrcRight) / fTW;
-            const float fV1 = (fSrcTop > 0.0f ? fSrcTop + HALF_TEXEL : fSrcTop) / fTH;
-            const float fV2 = (fSrcBottom < fImgH ? fSrcBottom - HALF_TEXEL : fSrcBottom) / fTH;
-            const float afPatch[24] = {fLeftX, fBottomY, fU1, fV2, fRightX, fBottomY, fU2, fV2,
-                                       fLeftX, fTopY,    fU1, fV1, fLeftX,  fTopY,    fU1, fV1,
-                                       fRightX, fTopY,   fU2, fV1, fRightX, fBottomY, fU2, fV2};
-            std::memcpy(pfVertices + uiPatches * 24, afPatch, sizeof(afPatch));
-            ++uiPatches;
+            for (const auto& column : afColumns)
+            {
+                if (row[1] <= 0.0f || row[3] <= 0.0f || column[1] <= 0.0f || column[3] <= 0.0f)
+                    continue;
+                const BlitQuad_t quad =
+                    PlayerBlitQuad(static_cast<Qo_UInt32>(column[0]), static_cast<Qo_UInt32>(row[0]),
+                                   static_cast<Qo_UInt32>(column[1]), static_cast<Qo_UInt32>(row[1]), column[2],
+                                   row[2], column[3], row[3]);
+                if (quad.bNearest != bNearest || quad.afRect[2] <= quad.afRect[0])
+                    continue;
+                const float fLeftX = quad.afRect[0], fRightX = quad.afRect[2];
+                const float fTopY = fH - quad.afRect[1], fBottomY = fH - quad.afRect[3];
+                const float fU1 = quad.afTexels[0] / fTW, fU2 = quad.afTexels[2] / fTW;
+                const float fV1 = quad.afTexels[1] / fTH, fV2 = quad.afTexels[3] / fTH;
+                const float afPatch[24] = {fLeftX, fBottomY, fU1, fV2, fRightX, fBottomY, fU2, fV2,
+                                           fLeftX, fTopY,    fU1, fV1, fLeftX,  fTopY,    fU1, fV1,
+                                           fRightX, fTopY,   fU2, fV1, fRightX, fBottomY, fU2, fV2};
+                std::memcpy(pfVertices + (auiPatches[0] + auiPatches[1]) * 24, afPatch, sizeof(afPatch));
+                ++auiPatches[iPass];
+            }
         }
     }
-    if (uiPatches != 0)
+    for (int iPass = 0; iPass < 2; ++iPass)
     {
-        UploadTexturedVertices(pfVertices, static_cast<GLsizeiptr>(uiPatches * 24 * sizeof(float)));
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(6 * uiPatches));
+        if (auiPatches[iPass] == 0)
+            continue;
+        const float* pfPass = pfVertices + (iPass == 0 ? 0 : auiPatches[0] * 24);
+        UploadTexturedVertices(pfPass, static_cast<GLsizeiptr>(auiPatches[iPass] * 24 * sizeof(float)));
+        DrawTexturedTriangles(GL_TRIANGLES, static_cast<GLsizei>(6 * auiPatches[iPass]), iPass == 1);
     }
     SetShaderColor(m_fRed, m_fGreen, m_fBlue, m_fAlpha);
     ResetScratch();
@@ -1086,8 +1199,128 @@ void CGfxWrapGL::DrawVertices(GLenum eMode, const float* pfVertices, Qo_UInt32 u
     glDrawArrays(eMode, 0, static_cast<GLsizei>(uiVertices));
 }
 
+// The player's renderer draws a thin line one pixel per step along its major
+// axis, both ends included, splitting the pixel between the two rows (or
+// columns) its position falls between; a wide line as a band laid along it,
+// scanned position by position (16.16 fixed point): half a pixel narrower
+// than its width, its ends moved out by an eighth of that width, its centre
+// half a pixel down, each target pixel covered by the share of it the band
+// covers, the first and the last position fading in and out. Along an axis
+// both give whole runs of one coverage, drawn here as blended quads.
+bool CGfxWrapGL::DrawAxisBand(float fX1, float fY1, float fX2, float fY2)
+{
+    const bool bThin = m_fLineWidth <= 1.0f;
+    // The renderer takes a line with equal extents, a point too, as running
+    // along y.
+    const bool bHorizontal = fY1 == fY2 && fX1 != fX2;
+    const bool bVertical = fX1 == fX2 && (fY1 != fY2 || bThin);
+    if (!(bHorizontal || bVertical))
+        return false;
+    // Along the major axis from the lower coordinate on.
+    float fMajor1 = bHorizontal ? fX1 : fY1, fMajor2 = bHorizontal ? fX2 : fY2;
+    const float fMinor = bHorizontal ? fY1 : fX1;
+    if (fMajor2 < fMajor1)
+        std::swap(fMajor1, fMajor2);
+    const float fDelta = fMajor2 - fMajor1;
+    struct Band_t
+    {
+        Qo_Int32 iFrom, iTo;
+        int iCover;
+    };
+    Band_t bands[3];
+    Qo_Int32 iFirst = 0, iEnd = 0, iStart = 0, iFar = 0, iCosine = 0;
+    if (bThin)
+    {
+        iStart = Qo_TruncateToInt(fMajor1 * FIXED_ONE);
+        iFirst = (iStart + 0x7FFF) & static_cast<Qo_Int32>(0xFFFF0000u);
+        iEnd = iStart + Qo_TruncateToInt(fDelta * FIXED_ONE);
+        const Qo_Int32 iPosition = Qo_TruncateToInt(fMinor * FIXED_ONE);
+        const Qo_Int32 iRow = iPosition >> 16;
+        const int iFraction = (iPosition >> 8) & 0xFF;
+        bands[0] = {iRow, iRow + 1, 255 - iFraction};
+        bands[1] = {iRow + 1, iRow + 2, iFraction};
+        bands[2] = {0, 0, 0};
+    }
+    else
+    {
+        const float fLength = static_cast<float>(std::sqrt(static_cast<double>(fDelta * fDelta)));
+        if (fLength <= 0.0001f)
+            return true;
+        iCosine = Qo_TruncateToInt((1.0f / fLength) * fDelta * FIXED_ONE);
+        const Qo_Int32 iWidth = Qo_TruncateToInt(std::max(1.0f, m_fLineWidth - 0.5f) * FIXED_ONE);
+        const Qo_Int32 iP =
+            Qo_TruncateToInt(static_cast<float>(iCosine) / FIXED_ONE * static_cast<float>(iWidth / 2));
+        iStart = Qo_TruncateToInt(fMajor1 * FIXED_ONE) - (iP >> 2);
+        iEnd = iStart + Qo_TruncateToInt(fDelta * FIXED_ONE) + (iP >> 1);
+        iFar = Qo_TruncateToInt(fLength * FIXED_ONE) + (iWidth >> 2) + 0x10000;
+        iFirst = (iStart + 0x7FFF) & static_cast<Qo_Int32>(0xFFFF0000u);
+        const Qo_Int32 iCentre = Qo_TruncateToInt(fMinor * FIXED_ONE) + 0x8000;
+        const Qo_Int32 iTop = iCentre - iP, iBottom = iCentre + iP;
+        const Qo_Int32 iTopRow = iTop >> 16, iBottomRow = iBottom >> 16;
+        if (iBottomRow - iTopRow < 1)
+            return true;
+        // The top row, the ones between, the bottom one when the band
+        // reaches into it.
+        bands[0] = {iTopRow, iTopRow + 1, 255 - ((iTop >> 8) & 0xFF)};
+        bands[1] = {iTopRow + 1, iBottomRow, 255};
+        bands[2] = {iBottomRow, iBottomRow + 1, (iBottom >> 8) & 0xFF};
+    }
+    PreparePrimitive();
+    EnableBlending();
+    const float fH = static_cast<float>(GetVirtualScreenHeight());
+    const auto drawRun = [&](Qo_Int32 iFrom, Qo_Int32 iTo, int iAlong) {
+        for (const Band_t& band : bands)
+        {
+            const int iCover = std::min(iAlong, band.iCover);
+            if (band.iTo <= band.iFrom || iCover <= 0)
+                continue;
+            // The renderer's blend weighs an odd coverage as the next even one.
+            const float fShare = static_cast<float>(iCover + (iCover & 1)) / 256.0f;
+            SetShaderColor(m_fRed, m_fGreen, m_fBlue, m_fAlpha * fShare);
+            const float fA1 = static_cast<float>(iFrom), fA2 = static_cast<float>(iTo);
+            const float fB1 = static_cast<float>(band.iFrom), fB2 = static_cast<float>(band.iTo);
+            const float fLeft = bHorizontal ? fA1 : fB1, fRight = bHorizontal ? fA2 : fB2;
+            const float fUpper = bHorizontal ? fB1 : fA1, fLower = bHorizontal ? fB2 : fA2;
+            const float afQuad[8] = {fLeft, fH - fUpper, fLeft, fH - fLower, fRight, fH - fLower, fRight, fH - fUpper};
+            DrawVertices(GL_TRIANGLE_FAN, afQuad, 4);
+        }
+    };
+    if (bThin)
+    {
+        if (iFirst <= iEnd)
+            drawRun(iFirst >> 16, (iEnd >> 16) + 1, 255);
+    }
+    else
+    {
+        // Runs of positions of one coverage along the line.
+        Qo_Int32 iRunStart = 0, iRunCover = -1, iPosition = iFirst;
+        Qo_Int32 iDistance =
+            Qo_TruncateToInt(static_cast<float>(iFirst - iStart) / FIXED_ONE * static_cast<float>(iCosine));
+        for (; iPosition <= iEnd; iPosition += 0x10000, iDistance += iCosine)
+        {
+            int iAlong = -1;
+            if (iDistance > 0 && iFar - iDistance >= 0)
+                iAlong = iDistance < 0x10000 ? iDistance >> 8
+                                             : (iFar - iDistance < 0x10000 ? (iFar - iDistance) >> 8 : 255);
+            if (iAlong != iRunCover)
+            {
+                if (iRunCover > 0)
+                    drawRun(iRunStart, iPosition >> 16, iRunCover);
+                iRunStart = iPosition >> 16;
+                iRunCover = iAlong;
+            }
+        }
+        if (iRunCover > 0)
+            drawRun(iRunStart, iPosition >> 16, iRunCover);
+    }
+    SetShaderColor(m_fRed, m_fGreen, m_fBlue, m_fAlpha);
+    return true;
+}
+
 void CGfxWrapGL::LineImpl(const float& fX1, const float& fY1, const float& fX2, const float& fY2)
 {
+    if (DrawAxisBand(fX1, fY1, fX2, fY2))
+        return;
     PreparePrimitive();
     const float fH = static_cast<float>(GetVirtualScreenHeight());
     const float afVertices[4] = {fX1 + PIXEL_OFFSET, fH - (fY1 + PIXEL_OFFSET), fX2 + PIXEL_OFFSET,
@@ -1097,6 +1330,17 @@ void CGfxWrapGL::LineImpl(const float& fX1, const float& fY1, const float& fX2, 
 
 void CGfxWrapGL::RectImpl(const float& fX1, const float& fY1, const float& fX2, const float& fY2)
 {
+    // A wide outline is the player's four banded sides, clockwise from the
+    // top left, on the rectangle's last pixels.
+    if (m_fLineWidth > 1.0f)
+    {
+        const float afCorners[5][2] = {{fX1, fY1}, {fX2 - 1.0f, fY1}, {fX2 - 1.0f, fY2 - 1.0f}, {fX1, fY2 - 1.0f},
+                                       {fX1, fY1}};
+        for (int i = 0; i < 4; ++i)
+            if (!DrawAxisBand(afCorners[i][0], afCorners[i][1], afCorners[i + 1][0], afCorners[i + 1][1]))
+                LineImpl(afCorners[i][0], afCorners[i][1], afCorners[i + 1][0], afCorners[i + 1][1]);
+        return;
+    }
     PreparePrimitive();
     const float fH = static_cast<float>(GetVirtualScreenHeight());
     const float fLeft = fX1 + PIXEL_OFFSET, fTop = fY1 + PIXEL_OFFSET;
@@ -1310,11 +1554,14 @@ void CGfxWrapGL::PolygonImpl(const float* pfCoordinates, Qo_UInt32 uiCount, cons
     if (!bFilled)
     {
         PreparePrimitive();
+        // On the pixels a line through the points covers, as every other
+        // line: without the offset a side along a pixel edge would land on
+        // either neighbour, as the driver pleases.
         float* pfVertices = static_cast<float*>(AllocScratch(uiPoints * 2 * sizeof(float)));
         for (Qo_UInt32 i = 0; i < uiPoints; ++i)
         {
-            pfVertices[2 * i] = pfCoordinates[2 * i];
-            pfVertices[2 * i + 1] = fH - pfCoordinates[2 * i + 1];
+            pfVertices[2 * i] = pfCoordinates[2 * i] + PIXEL_OFFSET;
+            pfVertices[2 * i + 1] = fH - (pfCoordinates[2 * i + 1] + PIXEL_OFFSET);
         }
         DrawVertices(GL_LINE_LOOP, pfVertices, uiPoints);
         ResetScratch();

@@ -42,6 +42,26 @@ public:
         bool operator==(const ScissorBox_t& other) const = default;
     };
 
+    // Where a blit lands on the target and which texels it samples, placed
+    // and sampled as the player's renderer does it, so that the canvas shows
+    // an image as the target does: x1, y1, x2, y2 of the target pixels
+    // covered and the texture coordinates (in texels) at those edges. Nearest
+    // sampling picks the texel under each pixel's centre, else the texels
+    // around it are filtered.
+    struct BlitQuad_t
+    {
+        float afRect[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        float afTexels[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        bool bNearest = false;
+    };
+    // An unscaled blit (the destination's whole size equal to the source's)
+    // lands on whole pixels and copies the texels; a scaled one covers the
+    // rounded-up size from the whole position and samples the source as the
+    // renderer's stretch set-up spreads its samples: filtered while image
+    // filtering is on and the source is more than one texel wide and high.
+    BlitQuad_t PlayerBlitQuad(Qo_UInt32 uiSrcX, Qo_UInt32 uiSrcY, Qo_UInt32 uiSrcWidth, Qo_UInt32 uiSrcHeight,
+                              float fDstX, float fDstY, float fDstWidth, float fDstHeight) const;
+
     CGfxWrapGL();
     ~CGfxWrapGL() override;
 
@@ -194,6 +214,12 @@ protected:
     // Uploads vertices of x, y, u and v and points the position and the
     // texture coordinate at them.
     void UploadTexturedVertices(const float* pfVertices, GLsizeiptr iBytes);
+    // A line wider than a pixel along an axis, as the player's renderer bands
+    // it: false, with nothing drawn, for any other line.
+    bool DrawAxisBand(float fX1, float fY1, float fX2, float fY2);
+    // Draws the triangles of the bound texture, with nearest sampling when
+    // asked for.
+    void DrawTexturedTriangles(GLenum eMode, GLsizei iVertices, bool bNearest);
     // The matrix the matrix mode selects and its stack.
     float* CurrentMatrix();
     void UploadMatrix();

@@ -5,6 +5,7 @@
 #include "CGUIEventHandler.h"
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
+#include "CGUIServices.h"
 #include "CGUIGroupLayouter.h"
 #include "CGUILayouter.h"
 #include "CGUILayouterAlignToParent.h"
@@ -814,6 +815,10 @@ void CGUICompositeObject::ReadFromStream()
         m_pLastJoinedLaidOut = nullptr;
         try
         {
+            // A binary stream reads on past its end as zeros: a count beyond
+            // the data would be read out to its end.
+            if (CGUIStreamReader::GetInstance()->IsAtEndOfData())
+                RefuseMissingChildren(iChildCount, i);
             pChild = pFactoryManager->LoadDialogFromStream();
             if (pChild == nullptr)
                 continue;
@@ -847,6 +852,8 @@ void CGUICompositeObject::ReadFromStream()
             // The tree read so far travels up with the exception: each
             // enclosing composite adopts the part below it.
             m_pCheckedChild = nullptr;
+            if (pFactoryManager->IsBlockMissing() && !pFactoryManager->IsReadRefused())
+                ReportMissingChildren(iChildCount, i);
             CGUIObject* pPart = e.GetStreamedObject();
             try
             {
@@ -893,6 +900,22 @@ void CGUICompositeObject::ReadFromStream()
     m_bLaidOutAtReadEnd = bLaysOutAtEnd && m_bReadSubtreeSettles && !bChildAlignsToParent &&
                           m_pLayouter->IsGroupLayouter() && m_pDataPoolConnector == nullptr &&
                           typeid(*this) == typeid(CGUICompositeObject);
+}
+
+void CGUICompositeObject::ReportMissingChildren(const int32_t& iChildCount, const int32_t& iRead)
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    LogError(GetTagName() + "::ReadFromStream: ChildCount is " + Qo_String(static_cast<int>(iChildCount)) +
+             ", but the blocks of the children end after " + Qo_String(static_cast<int>(iRead)) + " at line " +
+             Qo_String(static_cast<unsigned>(pReader->GetLineNumber())) + ".\n");
+    CGUIComponentRegistry::GetInstance()->GetFactoryManager()->RefuseRead();
+}
+
+void CGUICompositeObject::RefuseMissingChildren(const int32_t& iChildCount, const int32_t& iRead)
+{
+    ReportMissingChildren(iChildCount, iRead);
+    throw CGUIStreamingControlException(Qo_String(), static_cast<int>(CGUIStreamReader::GetInstance()->GetLineNumber()),
+                                        Qo_String(), Qo_String(), nullptr);
 }
 
 bool CGUICompositeObject::AlignsToParent(const CGUIObject* pChild)

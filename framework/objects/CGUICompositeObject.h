@@ -217,6 +217,10 @@ private:
     static bool FollowsParentSize(const CGUILayouter* pLayouter);
     // Whether the child's layouter aligns it to its parent's absolute place.
     static bool AlignsToParent(const CGUIObject* pChild);
+    // A child count beyond the blocks that follow it: logged as such, and the
+    // read is refused as a whole (the enclosing blocks report nothing more).
+    void ReportMissingChildren(const int32_t& iChildCount, const int32_t& iRead);
+    [[noreturn]] void RefuseMissingChildren(const int32_t& iChildCount, const int32_t& iRead);
     // Ends the waiting; the layout runs when a child was adopted meanwhile.
     void EndDeferredLayout(bool bLayOut);
 

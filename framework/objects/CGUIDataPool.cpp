@@ -694,7 +694,9 @@ void CGUIDataPool::ReadEntries(Qo_File& file, Qo_Int32 iVersion)
     CheckNotNegative(iFirst, "IDofFirstEntry");
     CheckNotNegative(iCount, "NumberOfEntries");
     const Qo_UInt64 end = static_cast<Qo_UInt64>(iFirst) + static_cast<Qo_UInt64>(iCount);
-    CheckCount(file, end, "IDofFirstEntry + NumberOfEntries");
+    // Entry 0 is never in the file, so a pool of no entries (first ID 1,
+    // count 0) may end right here, as its binary form does.
+    CheckCount(file, end > 0 ? end - 1 : 0, "IDofFirstEntry + NumberOfEntries");
     Resize(static_cast<unsigned>(end));
     for (Qo_UInt64 id = static_cast<Qo_UInt64>(iFirst); id < end; ++id)
         ReadEntry(file, static_cast<DataPoolResource_t>(id), iVersion);

@@ -94,6 +94,9 @@ CGUIFactoryManager::CGUIFactoryManager()
       m_bLoadingFailed(false),
       m_bSkipCorruptedData(false),
       m_bDataSkipped(false),
+      m_bReadRefused(false),
+      m_bBlockMissing(false),
+      m_uiNestingDepth(0),
       m_iStreamingMode(0)
 {
 }
@@ -130,6 +133,29 @@ void CGUIFactoryManager::CheckNofFactoryEntries()
     LogError("CGUIFactoryManager::CheckNofFactoryEntries: There are no factories in the factory list. Please create "
              "and add at least the standard factory.\n");
     throw CGUIException();
+}
+
+CGUIFactoryManager::NestingLevel::NestingLevel(CGUIFactoryManager& manager) : m_Manager(manager)
+{
+    if (m_Manager.m_uiNestingDepth++ == 0)
+        m_Manager.m_bReadRefused = false;
+}
+
+CGUIFactoryManager::NestingLevel::~NestingLevel()
+{
+    --m_Manager.m_uiNestingDepth;
+}
+
+void CGUIFactoryManager::CheckNestingDepth()
+{
+    if (m_uiNestingDepth <= MaxNestingDepth)
+        return;
+    m_bReadRefused = true;
+    const Qo_UInt32 uiLine = CGUIStreamReader::GetInstance()->GetLineNumber();
+    LogError(Qo_String("CGUIFactoryManager::LoadDialogFromStream: The blocks nest deeper than ") +
+             Qo_String(static_cast<unsigned>(MaxNestingDepth)) + " levels at line " +
+             Qo_String(static_cast<unsigned>(uiLine)) + ". The dialog is refused.\n");
+    throw CGUIStreamingException(Qo_String(), static_cast<int>(uiLine), Qo_String(), Qo_String());
 }
 
 template <typename TClass>
@@ -179,6 +205,7 @@ template <typename THolder, typename TClass>
 void CGUIFactoryManager::LoadPartFromStream(const PartKind_t& kind, TClass* (CGUIFactory::*pCreate)(const Qo_Int32&),
                                             THolder& holder)
 {
+    const NestingLevel level(*this);
     try
     {
         CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
@@ -192,6 +219,7 @@ void CGUIFactoryManager::LoadPartFromStream(const PartKind_t& kind, TClass* (CGU
 
         if (iClassID != 0)
         {
+            CheckNestingDepth();
             Hold(holder, AskFactories(pCreate, iClassID));
             bool bRead = false;
             if (InstanceOf(holder) != nullptr)
@@ -209,6 +237,9 @@ void CGUIFactoryManager::LoadPartFromStream(const PartKind_t& kind, TClass* (CGU
             }
             if (!bRead)
             {
+                if (m_bReadRefused)
+                    throw CGUIStreamingException(Qo_String(), static_cast<int>(pReader->GetLineNumber()),
+                                                 Qo_String(), Qo_String());
                 if (CanSkip(elementName))
                 {
                     // The block is gone; what was read of the part stays.
@@ -226,7 +257,8 @@ void CGUIFactoryManager::LoadPartFromStream(const PartKind_t& kind, TClass* (CGU
     catch (...)
     {
         Hold(holder, static_cast<TClass*>(nullptr));
-        LogError(kind.pcLoadFailedMessage);
+        if (!m_bReadRefused)
+            LogError(kind.pcLoadFailedMessage);
         throw;
     }
 }
@@ -301,19 +333,44 @@ CGUIObject* CGUIFactoryManager::CreateControl(const Qo_Int32& iClassID)
     }
 }
 
+void CGUIFactoryManager::ReadOpeningTag(CGUIStreamReader& reader)
+{
+    try
+    {
+        reader.DeleteCommentTag("");
+    }
+    catch (CGUIStreamingException&)
+    {
+        // Any tag is taken: only the end of the data fails here.
+        m_bBlockMissing = true;
+        throw;
+    }
+    // A closing tag where a block begins: the blocks of the level above
+    // ended before their count.
+    const Qo_String& tag = reader.GetLastTag();
+    if (!tag.IsEmpty() && tag.GetCharAt(0) == Qo_String("/"))
+    {
+        m_bBlockMissing = true;
+        throw CGUIStreamingException(Qo_String(), static_cast<int>(reader.GetLineNumber()), Qo_String(), tag);
+    }
+}
+
 CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
 {
     m_bControlCreated = false;
+    m_bBlockMissing = false;
+    const NestingLevel level(*this);
     CGUIObject* pControl = nullptr;
     try
     {
         CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
-        pReader->DeleteCommentTag("");
+        ReadOpeningTag(*pReader);
         const Qo_String elementName = pReader->GetLastTag();
         const Qo_Int32 iClassID = pReader->ReadInt("ControlClassID");
 
         if (iClassID != 0)
         {
+            CheckNestingDepth();
             pControl = CreateControl(iClassID);
             bool bRead = false;
             if (pControl != nullptr)
@@ -343,6 +400,14 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
             }
             if (!bRead)
             {
+                if (m_bReadRefused)
+                {
+                    // Reported where it was found; what was read goes with it.
+                    delete pControl;
+                    pControl = nullptr;
+                    throw CGUIStreamingControlException(Qo_String(), static_cast<int>(pReader->GetLineNumber()),
+                                                        Qo_String(), Qo_String(), nullptr);
+                }
                 if (CanSkip(elementName))
                 {
                     SkipCorruptedData(iClassID, elementName);
@@ -381,7 +446,8 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
         m_pCurrentObject = nullptr;
         m_bLoadingFailed = true;
         delete pControl;
-        LogError("CGUIFactoryManager::LoadDialogFromStream: Could not load dialog from streaming file.\n");
+        if (!m_bReadRefused)
+            LogError("CGUIFactoryManager::LoadDialogFromStream: Could not load dialog from streaming file.\n");
         throw;
     }
     m_bLoadingFailed = false;

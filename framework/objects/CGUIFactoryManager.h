@@ -12,6 +12,7 @@ class CGUICommand;
 class CGUIFactory;
 class CGUILayouter;
 class CGUIObject;
+class CGUIStreamReader;
 class CGUIText;
 class Qo_File;
 
@@ -62,6 +63,24 @@ public:
     };
     // Logs and throws CGUIException while no factory is registered.
     void CheckNofFactoryEntries();
+
+    // Blocks nest (a composite's children, an object's parts, a command's
+    // commands), and each level is read by a call nested in the one above:
+    // a stream that holds an instance (a block of a class ID other than 0)
+    // deeper than this many levels is refused as a whole, so that neither
+    // its reading nor what walks a tree once read (writing, copying,
+    // painting, the editor's hierarchy) can run out of stack. Real dialogs
+    // nest a few dozen levels.
+    static constexpr Qo_UInt32 MaxNestingDepth = 256;
+    // Set when the read in progress was refused as a whole for a reason that
+    // is already logged (too deep a nesting, a child count beyond the blocks
+    // that follow): the enclosing blocks then neither skip nor report their
+    // own failure. Cleared when the next outermost block begins.
+    bool IsReadRefused() const { return m_bReadRefused; }
+    void RefuseRead() { m_bReadRefused = true; }
+    // True when the last control block asked for was not there at all: the
+    // data ended, or a closing tag stood where its opening tag belongs.
+    bool IsBlockMissing() const { return m_bBlockMissing; }
 
     // Each reads one block of its kind from the current reader; null (empty)
     // for class ID 0. The caller owns the result. An unknown class ID or an
@@ -124,6 +143,23 @@ private:
     void SkipCorruptedData(const Qo_Int32& iClassID, const Qo_String& elementName);
     // A file given back to the resource-file handler.
     static void CloseFile(Qo_File* pFile);
+    // One more level of nested blocks for its lifetime.
+    class NestingLevel
+    {
+    public:
+        explicit NestingLevel(CGUIFactoryManager& manager);
+        NestingLevel(const NestingLevel&) = delete;
+        NestingLevel& operator=(const NestingLevel&) = delete;
+        ~NestingLevel();
+
+    private:
+        CGUIFactoryManager& m_Manager;
+    };
+    // The opening tag of a control block, noting a block that is missing.
+    void ReadOpeningTag(CGUIStreamReader& reader);
+    // Logs, refuses the read and throws CGUIStreamingException when the
+    // current level lies deeper than the limit.
+    void CheckNestingDepth();
 
     Qo_String m_CurrentFileName;
     Qo_TListDoubleLinked<FactoryEntry> m_Factories;
@@ -134,6 +170,9 @@ private:
     bool m_bLoadingFailed;
     bool m_bSkipCorruptedData;
     bool m_bDataSkipped;
+    bool m_bReadRefused;
+    bool m_bBlockMissing;
+    Qo_UInt32 m_uiNestingDepth;
     Qo_Int32 m_iStreamingMode;
 };
 

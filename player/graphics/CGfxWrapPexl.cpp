@@ -555,7 +555,10 @@ void CGfxWrapPexl::PolygonImpl(const float* pfCoordinates, Qo_UInt32 uiCount, co
     {
         float* pfPoints = static_cast<float*>(AllocScratch(uiPoints * 2 * static_cast<Qo_UInt32>(sizeof(float))));
         std::memcpy(pfPoints, pfCoordinates, uiPoints * 2 * sizeof(float));
-        m_pCurrentScreen->Polygon(pfPoints, uiPoints, PlainColor(), Pexl_DrawFlags::Antialiased);
+        // The fill blends with the foreground alpha, as every other filled
+        // shape does: the screen's alpha attributes hold it.
+        m_pCurrentScreen->Polygon(pfPoints, uiPoints, PlainColor(),
+                                  Pexl_DrawFlags::Antialiased | Pexl_DrawFlags::ColorKey);
         ResetScratch();
         return;
     }

@@ -3,6 +3,7 @@
 #include "CGUIDataPool.h"
 #include "CGUIObject.h"
 #include "CGUIResourceManager.h"
+#include "CGUIStreamReaderBinary.h"
 #include "CGUIStreamReaderXML.h"
 #include "CGUITrace.h"
 #include "CGUIValue.h"
@@ -153,6 +154,19 @@ TEST_F(DataPoolFileTest, AnEmptyFileLeavesEntryZeroAlone)
     ASSERT_TRUE(Read(file));
     EXPECT_EQ(CGUIDataPool::GetEntryCount(), 1u);
     EXPECT_TRUE(Bound(4).empty());
+}
+
+TEST_F(DataPoolFileTest, TheBinaryFileOfAPoolWithoutEntriesIsRead)
+{
+    // What a binary export writes for a project without data-pool entries:
+    // the file header, first ID 1 and count 0, and nothing after them.
+    const unsigned char bytes[] = {0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00};
+    folder.Write("datapool.bin", std::string(reinterpret_cast<const char*>(bytes), sizeof bytes));
+    CGUIStreamReaderBinary binary;
+    log.lines.clear();
+    EXPECT_TRUE(CGUIDataPool::ReadDataPoolFromFile(Qo_String("datapool.bin")));
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_EQ(CGUIDataPool::GetEntryCount(), 1u);
 }
 
 TEST_F(DataPoolFileTest, AnEntryWithoutObserversGetsOnlyItsValues)

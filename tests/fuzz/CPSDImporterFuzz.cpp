@@ -6,7 +6,8 @@
 //   convert -size 6x4 xc:'#336699' ( -size 3x2 gradient:red-blue -set label Ramp -repage +1+1 )
 //     ( -size 2x3 xc:'rgba(0,0,255,0.5)' -set label Blue -repage +3+0 ) -depth 16 -compress Zip
 //     convert_layered_16bit_zip.psd
-// (the parentheses escaped for the shell; -depth 8 and -compress RLE for the others).
+// (the parentheses escaped for the shell; -depth 8 and -compress RLE for the others; -colorspace CMYK
+// -depth 8 for convert_cmyk_8bit.psd, which the reader refuses by its colour mode).
 
 #include "FuzzTarget.h"
 
@@ -18,6 +19,9 @@
 
 namespace
 {
+
+// Object trees nest as deep as the layer groups do.
+const size_t MAX_OBJECT_LAYERS = 256;
 
 // Every record the tree holds is reached, as the import's steps reach them.
 unsigned CountRecords(const PSDLayer_t& root)
@@ -58,6 +62,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 pImporter->SetImageCursor(0);
                 while (pImporter->WriteNextLayerImage())
                 {
+                }
+                // The objects of every layer, as the import's steps make them, for documents of a
+                // few layers: tags, CONT groups and text layers placed in their composites.
+                if (pImporter->GetLayers().size() <= MAX_OBJECT_LAYERS)
+                {
+                    pImporter->SetImportDialogs(true);
+                    pImporter->SetCreateControls(true);
+                    for (Qo_UInt32 i = 0; i < pImporter->GetTopLevelEntryCount(); ++i)
+                        pImporter->SelectTopLevelEntry(i, true);
+                    while (pImporter->CreateLayerObjects())
+                    {
+                    }
+                    pImporter->ReportLayersWithoutResult();
                 }
             }
         }

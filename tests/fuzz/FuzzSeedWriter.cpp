@@ -9,6 +9,7 @@
 #include "CGUIChart.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
+#include "CGUIFactoryManager.h"
 #include "CGUILayouterAlignToParent.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUILayouterGrid.h"
@@ -38,6 +39,7 @@
 #include "CGUIWheel.h"
 #include "CGUIWheelContainer.h"
 #include "NSmartPtrSharedPtr.h"
+#include "NestedStreamText.h"
 #include "NStartup.h"
 #include "Qo_MemoryFile.h"
 #include "Qo_String.h"
@@ -311,6 +313,34 @@ Bytes DialogFile(CGUIObject* pDialog)
     });
 }
 
+// Composites nested one level deeper than the factory manager reads: the whole dialog is refused.
+template <class TWriter>
+Bytes NestedTooDeepDialog()
+{
+    const std::string text =
+        NestedCompositesFile<TWriter, CGUICompositeObject>(CGUIFactoryManager::MaxNestingDepth + 1);
+    return Bytes(text.begin(), text.end());
+}
+
+// A composite whose child count names three children where one follows.
+template <class TWriter>
+Bytes ChildCountBeyondTheChildren()
+{
+    CGUICompositeObject parent(nullptr, 0.0f, 0.0f, 100.0f, 100.0f, 5);
+    auto* pChild = new CGUIObject(&parent, 0.0f, 0.0f, 10.0f, 10.0f, 6);
+    const std::string child = WrittenBlock<TWriter>(*pChild);
+    std::string block = WrittenBlock<TWriter>(parent);
+    const std::string xmlCount = "<ChildCount>1</";
+    const size_t at = block.find(xmlCount);
+    if (at != std::string::npos)
+        block.replace(at, xmlCount.size(), "<ChildCount>3</");
+    else
+        // The binary form: the count is the 32-bit word before the child's block.
+        block[block.rfind(child) - 1] = 3;
+    const std::string text = DialogFileAround<TWriter>(block);
+    return Bytes(text.begin(), text.end());
+}
+
 struct ListEntry_t
 {
     const char* path;
@@ -572,6 +602,44 @@ void WritePsdDocuments(const fs::path& folder)
     textLayer.blocks.push_back(PsdTypeToolBlock(engineData, 2.4, 3.6));
     text.layers = {PsdPixelLayer("background", 0, 0, 8, 6), textLayer};
     WriteFile(folder / "writer_text_layer.psd", BuildPsdFile(text));
+
+    // Characters beyond U+00FF: a pair of surrogates, one left alone, a line end.
+    std::string surrogates = engineData;
+    const std::string hello = utf16(u"Hello\rWorld\r");
+    surrogates.replace(surrogates.find(hello), hello.size(),
+                       utf16(std::u16string(u"Gr\u00FC\u00DFe \u20AC \u65E5\u672C \U0001F600 ") + char16_t(0xD83D) +
+                             u"\r"));
+    PsdFileDocument_t wide;
+    PsdFileLayer_t wideLayer = PsdPixelLayer("Gr\xFC\xDF" "e", 1, 1, 9, 5);
+    wideLayer.blocks.push_back(PsdTypeToolBlock(surrogates, 1.0, 1.0));
+    wideLayer.blocks.push_back(PsdUnicodeNameBlock(u"Gr\u00FC\u00DFe \u20AC"));
+    wide.layers = {wideLayer};
+    WriteFile(folder / "writer_text_surrogates.psd", BuildPsdFile(wide));
+
+    // A dialog whose CONT group holds two tagged buttons, one with a label drawn as pixels, and a
+    // CONT group inside it.
+    const auto endOfGroup = [] { return PsdEndOfGroup(); };
+    PsdFileDocument_t cont;
+    cont.width = 16;
+    cont.height = 12;
+    PsdFileLayer_t title = PsdPixelLayer("title", 1, 1, 9, 3);
+    title.blocks.push_back(PsdTypeToolBlock(engineData, 1.0, 1.0));
+    cont.layers = {endOfGroup(),
+                   endOfGroup(),
+                   endOfGroup(),
+                   PsdPixelLayer("back_IMG", 9, 8, 13, 10),
+                   PsdGroupLayer("back_BTN", 1),
+                   endOfGroup(),
+                   PsdPixelLayer("caption", 3, 8, 5, 9),
+                   PsdPixelLayer("ok_IMG", 2, 8, 6, 10),
+                   PsdGroupLayer("ok_BTN", 1),
+                   endOfGroup(),
+                   PsdPixelLayer("dot", 7, 9, 8, 10),
+                   PsdGroupLayer("inner_CONT", 2),
+                   PsdGroupLayer("bar_CONT", 1),
+                   title,
+                   PsdGroupLayer("Main", 1, 0, 0, 16, 12)};
+    WriteFile(folder / "writer_cont_groups.psd", BuildPsdFile(cont));
 }
 
 int main(int argc, char** argv)
@@ -617,6 +685,12 @@ int main(int argc, char** argv)
         unterminated.pop_back();
     WriteFile(root / "CGUIStreamReaderXML" / "layouts_without_final_newline.xml", unterminated);
     pDialog.reset();
+    WriteFile(root / "CGUIStreamReaderXML" / "nested_too_deep.xml", NestedTooDeepDialog<CGUIStreamWriterXML>());
+    WriteFile(root / "CGUIStreamReaderBinary" / "nested_too_deep.bin", NestedTooDeepDialog<CGUIStreamWriterBinary>());
+    WriteFile(root / "CGUIStreamReaderXML" / "child_count_beyond_the_children.xml",
+              ChildCountBeyondTheChildren<CGUIStreamWriterXML>());
+    WriteFile(root / "CGUIStreamReaderBinary" / "child_count_beyond_the_children.bin",
+              ChildCountBeyondTheChildren<CGUIStreamWriterBinary>());
 
     WriteResourceLists<CGUIStreamWriterXML>(root / "CGUIResourceManager", ".xml");
     WriteResourceLists<CGUIStreamWriterBinary>(root / "CGUIResourceManager", ".bin");

@@ -62,6 +62,16 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // The file with the first occurrence of the needle replaced.
+    void ReplaceInFile(const std::string& name, const std::string& needle, const std::string& replacement) const
+    {
+        std::string text = ReadFile(name);
+        const size_t at = text.find(needle);
+        ASSERT_NE(at, std::string::npos) << needle << " in " << name;
+        text.replace(at, needle.size(), replacement);
+        MakeFile(name, text);
+    }
+
     // A language file whose text n is "T<n>", so that every text a message
     // names can be told apart.
     void LoadNumberedTexts() const

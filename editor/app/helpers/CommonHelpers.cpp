@@ -11,6 +11,7 @@
 #include "CGfxWrap.h"
 #include "DialogListController.h"
 #include "FileException.h"
+#include "DiskFullException.h"
 #include "FileNotFoundException.h"
 #include "FileNotWritableException.h"
 #include "HierarchyManager.h"
@@ -205,6 +206,7 @@ bool CommonHelpers::WriteToDisk(qev::MemFile& file, const Qo_String& path)
         if (std::strcmp(onDisk.DigestFile(systemPath.c_str()), inMemory.DigestMemory(file.GetDataPtr(), uiSize)) == 0)
             return false;
     }
+    const Qo_UInt32 uiFullBefore = Qo_GetDiskFullFailures().count;
     // A whole-project save puts all of its files in place together.
     if (qev::ProjectSaveJournal* pSave = qev::ProjectSaveJournal::Current())
     {
@@ -212,21 +214,24 @@ bool CommonHelpers::WriteToDisk(qev::MemFile& file, const Qo_String& path)
         if (staging == qev::ProjectSaveJournal::STAGING_DONE)
             return true;
         if (staging == qev::ProjectSaveJournal::STAGING_FAILED)
-        {
-            LogError(Qo_String("CommonHelpers::WriteToDisk: Can not write to file. File ") + path +
-                     " is write protected. \n");
-            throw FileNotWritableException(path);
-        }
+            RefuseWrite(path, uiFullBefore);
     }
     // The old file stays whole until the new one is: a failed or interrupted
     // save never leaves a broken project file behind.
     if (!Qo_ReplaceFile(systemPath.c_str(), file.GetDataPtr(), uiSize))
-    {
+        RefuseWrite(path, uiFullBefore);
+    return true;
+}
+
+void CommonHelpers::RefuseWrite(const Qo_String& path, Qo_UInt32 uiFullBefore)
+{
+    if (DiskFullException::HasDiskFilledUp(uiFullBefore))
+        LogError(Qo_String("CommonHelpers::WriteToDisk: Can not write to file. File ") + path +
+                 ": the disk is full (" + Qo_ErrorName(Qo_GetDiskFullFailures().lastError).c_str() + "). \n");
+    else
         LogError(Qo_String("CommonHelpers::WriteToDisk: Can not write to file. File ") + path +
                  " is write protected. \n");
-        throw FileNotWritableException(path);
-    }
-    return true;
+    DiskFullException::ThrowForFailedWrite(path, uiFullBefore);
 }
 
 bool CommonHelpers::IsFileAbsentOrEqual(const Qo_String& sourcePath, const Qo_String& targetDirectory)

@@ -46,10 +46,14 @@ public:
     // Writes the memory file's bytes to the path, which becomes its name, and
     // returns true; false, touching nothing, when a file of the same size and
     // MD5 digest is there already. The old file is replaced in one step once
-    // the new content is whole on disk. Throws FileNotWritableException for a
-    // write-protected file and for any failure to write (nothing changes on
-    // disk then).
+    // the new content is whole on disk. Throws DiskFullException when the
+    // disk has no room for it, FileNotWritableException for a write-protected
+    // file and for any other failure to write (nothing changes on disk then).
     static bool WriteToDisk(qev::MemFile& file, const Qo_String& path);
+    // The failure of WriteToDisk: logged and thrown as above, the disk full
+    // when a write met a full disk since the failure count stood at
+    // uiFullBefore.
+    [[noreturn]] static void RefuseWrite(const Qo_String& path, Qo_UInt32 uiFullBefore);
     // True when the target directory (ending in a separator) holds no file of
     // the source's name, or one with the same digest: copying the source
     // there then overwrites nothing that differs.

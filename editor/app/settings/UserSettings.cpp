@@ -19,6 +19,7 @@
 #include "DialogManager.h"
 #include "DockingManager.h"
 #include "EditorPaths.h"
+#include "EditorTexts.h"
 #include "FileException.h"
 #include "MessageBoxCmd.h"
 #include "MyGUI.h"
@@ -689,12 +690,17 @@ void qev::UserSettings::ApplyLanguageFile()
     LoadLanguageFile(defaultFile);
     CheckLanguageFile(defaultFile);
     if (m_LanguageFilePath == defaultFile)
+    {
+        EditorTexts::LoadForLanguage(defaultFile);
         return;
+    }
     if (LoadLanguageFile(m_LanguageFilePath))
     {
         CheckLanguageFile(m_LanguageFilePath);
+        EditorTexts::LoadForLanguage(m_LanguageFilePath);
         return;
     }
+    EditorTexts::LoadForLanguage(defaultFile);
     ShowLanguageError(Qo_String("Could not load language file\n") + m_LanguageFilePath + "\nlocated in\n" +
                       EditorPaths::GetResourcesDirectory() + LANGUAGE_FOLDER + "\nThe default language file\n" +
                       defaultFile + "\nwill be used instead!");

@@ -79,7 +79,8 @@ public:
     // is no main window. Nothing is thrown.
     void Save();
     // Loads the editor's own language file ("English.lng" first, then the
-    // configured one over it) and checks its marker texts.
+    // configured one over it) and checks its marker texts; then the editor's
+    // own texts of that language (EditorTexts).
     void ApplyLanguageFile();
     // Compares the marker texts of the loaded language with the expected
     // ones; the first difference is shown in a message box.

@@ -101,6 +101,7 @@
 #include "PropertyIDManager.h"
 #include "ProgressDialog.h"
 #include "QEVController.h"
+#include "QEVDialogManager.h"
 #include "QEVHotkeysBehaviour.h"
 #include "QEVMouseCursorManager.h"
 #include "QEVQuitCmd.h"
@@ -645,15 +646,10 @@ void qev::MyGUI::RunCommandLineExport()
                            "' does not exist. Using default\n");
     ApplyCommandLineExportOptions();
     ResourceExporter exporter;
-    if (exporter.CommandLineExport(exportDirectory))
-    {
-        LogLine("INFO: ", name + " was exported successfully to " + exportDirectory + "\n");
-    }
-    else
-    {
-        LogLine("ERROR: ", name + " was not exported to " + exportDirectory + "\n");
+    const bool bExported = exporter.CommandLineExport(exportDirectory);
+    ResourceExporter::LogOutcome(name, exportDirectory, bExported);
+    if (!bExported)
         m_bCommandLineExportFailed = true;
-    }
 }
 
 void qev::MyGUI::ApplyCommandLineExportOptions()
@@ -847,6 +843,16 @@ void qev::MyGUI::CreateDialogs(CGUICompositeObject* pParent)
 qev::DialogManager* qev::MyGUI::GetDialogManager() const
 {
     return CheckedMember(m_pDialogManager.get(), "MyGUI::GetDialogManager: NULL.\n");
+}
+
+void qev::MyGUI::ShowStatusLine(const Qo_String& text)
+{
+    auto* pEditor = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    if (pEditor == nullptr || pEditor->m_pController == nullptr)
+        return;
+    if (WorkspaceController* pCanvas = pEditor->m_pController->GetWorkspaceController())
+        if (SelectionPane* pPane = pCanvas->GetSelectionPane())
+            pPane->SetStatus(text);
 }
 
 qev::QEVController* qev::MyGUI::GetQEVController() const
@@ -1146,10 +1152,16 @@ bool qev::MyGUI::SelectExportConfiguration(const Qo_String& name)
     return true;
 }
 
-CGUICompositeObject* qev::MyGUI::LoadProjectDialog(const Qo_String& /*name*/, int& iOutPreview)
+CGUICompositeObject* qev::MyGUI::LoadProjectDialog(const Qo_String& name, int& iOutPreview)
 {
     // The project's dialog list holds the dialogs; without a project there
-    // is none.
+    // is none. The dialog's preview shows it where it is embedded.
     iOutPreview = 0;
-    return nullptr;
+    if (m_pWorkspace == nullptr || m_pWorkspace->IsUninitialized())
+        return nullptr;
+    QEVDialogManager* pDialogs = m_pWorkspace->GetDialogManager();
+    CGUICompositeObject* pDialog = pDialogs->LoadDialogByName(name);
+    if (pDialog != nullptr)
+        iOutPreview = static_cast<int>(pDialogs->GetDialogPreview(name));
+    return pDialog;
 }

@@ -113,6 +113,10 @@ public:
     static const Qo_String& GetHelpBaseAddress();
     static const Qo_String& GetManualStem();
 
+    // Shows the line in the status line of the work area, where the editor
+    // tells what it did beside a box; nothing without the editor's window.
+    static void ShowStatusLine(const Qo_String& text);
+
     // Sends the text's bytes to the remote-control client; nothing without a
     // remote connection.
     void SendRemoteMessage(const char* pText);

@@ -275,6 +275,12 @@ void qev::SelectionPane::SetStatus(const Qo_String& text)
     pField->InvalidateArea();
 }
 
+Qo_String qev::SelectionPane::GetStatus() const
+{
+    auto* pField = dynamic_cast<CGUIBaseTextField*>(m_pStatusText);
+    return pField != nullptr && pField->GetLabel() != nullptr ? pField->GetLabel()->GetText() : Qo_String();
+}
+
 void qev::SelectionPane::UpdateStatusPrefix()
 {
     SetStatus(Qo_String());

@@ -134,6 +134,8 @@ public:
     void SetStatusText(CGUIObject* pStatusText);
     // Gives the status text the prefix of the mode and then the rest.
     void SetStatus(const Qo_String& text);
+    // What the status text shows; empty without one.
+    Qo_String GetStatus() const;
     void SetModeBorder(CGUIObject* pModeBorder);
     CGUICompositeObject* GetDialogParent() const { return m_pDialogParent; }
     SelectionFrame* GetDropFrame() const { return m_pDropFrame; }

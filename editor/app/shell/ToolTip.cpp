@@ -53,9 +53,16 @@ namespace
 
 // Lives as long as the program: windows register their texts once while
 // they are built, and every later tool tip reads them.
-std::map<Qo_Int32, Qo_Int32>& ToolTipRegistry()
+// A text ID of the language file, or else one of the editor's own texts.
+struct RegisteredTip_t
 {
-    static std::map<Qo_Int32, Qo_Int32> registry;
+    Qo_Int32 iTextID = 0;
+    qev::EditorTextID editorText = qev::EditorTextID::END;
+};
+
+std::map<Qo_Int32, RegisteredTip_t>& ToolTipRegistry()
+{
+    static std::map<Qo_Int32, RegisteredTip_t> registry;
     return registry;
 }
 
@@ -143,14 +150,30 @@ qev::ToolTip::~ToolTip()
 
 void qev::ToolTip::RegisterToolTip(ObjectHandle_t objectID, Qo_Int32 iTextID)
 {
-    ToolTipRegistry()[objectID] = iTextID;
+    ToolTipRegistry()[objectID] = RegisteredTip_t{iTextID, EditorTextID::END};
+}
+
+void qev::ToolTip::RegisterToolTip(ObjectHandle_t objectID, EditorTextID text)
+{
+    ToolTipRegistry()[objectID] = RegisteredTip_t{0, text};
 }
 
 Qo_Int32 qev::ToolTip::GetRegisteredToolTip(ObjectHandle_t objectID)
 {
-    const std::map<Qo_Int32, Qo_Int32>& registry = ToolTipRegistry();
+    const std::map<Qo_Int32, RegisteredTip_t>& registry = ToolTipRegistry();
     const auto it = registry.find(objectID);
-    return it != registry.end() ? it->second : 0;
+    return it != registry.end() ? it->second.iTextID : 0;
+}
+
+Qo_String qev::ToolTip::GetRegisteredToolTipText(ObjectHandle_t objectID)
+{
+    const std::map<Qo_Int32, RegisteredTip_t>& registry = ToolTipRegistry();
+    const auto it = registry.find(objectID);
+    if (it == registry.end())
+        return Qo_String();
+    if (it->second.editorText != EditorTextID::END)
+        return EditorText(it->second.editorText);
+    return Registry()->GetLocalisationHandler()->GetText(it->second.iTextID);
 }
 
 void qev::ToolTip::SetHoveredObject(CGUIObject* pObject)
@@ -374,8 +397,7 @@ void qev::ToolTip::ShowToolTip()
         return;
 
     bool bWorthShowing = false;
-    const Qo_String& registered =
-        Registry()->GetLocalisationHandler()->GetText(GetRegisteredToolTip(m_HoveredObjectID));
+    const Qo_String registered = GetRegisteredToolTipText(m_HoveredObjectID);
     if (!registered.IsEmpty())
     {
         text = registered;

@@ -3,6 +3,7 @@
 
 #include "CFntWrap.h"
 #include "CGUIAnimatable.h"
+#include "EditorTexts.h"
 #include "CGUICompositeObject.h"
 #include "ImageResource_t.h"
 #include "Qo_String.h"
@@ -44,8 +45,13 @@ public:
     // The text ID shown for the object ID from now on, for every tool tip
     // of the program; a second registration replaces the first.
     static void RegisterToolTip(ObjectHandle_t objectID, Qo_Int32 iTextID);
-    // 0 for an object ID without registered text.
+    // One of the editor's own texts for the object ID, in the same way.
+    static void RegisterToolTip(ObjectHandle_t objectID, EditorTextID text);
+    // 0 for an object ID without registered text, or with one of the
+    // editor's own texts.
     static Qo_Int32 GetRegisteredToolTip(ObjectHandle_t objectID);
+    // The registered text as the tool tip shows it; empty without one.
+    static Qo_String GetRegisteredToolTipText(ObjectHandle_t objectID);
 
     // The object the pointer now rests on; null stands for the event
     // handler's object under the pointer. Another object hides the tool tip

@@ -60,7 +60,8 @@ void qev::CheckTextTruncationsCmd::Do()
     {
         if (m_uiPosition == 0)
         {
-            pProgress->Show(MessageBoxCmd::Text(TEXT_PROGRESS_TITLE), MessageBoxCmd::Text(TEXT_PROGRESS),
+            pProgress->Show(MessageBoxCmd::Text(TEXT_PROGRESS_TITLE), MessageBoxCmd::Text(TEXT_PROGRESS_TITLE),
+                            MessageBoxCmd::Text(TEXT_PROGRESS),
                             static_cast<unsigned>(m_DialogNames.size()), true);
             m_Results.RemoveAll();
         }

@@ -3,6 +3,7 @@
 #include "CGUI.h"
 #include "ChangeStateManager.h"
 #include "DialogManager.h"
+#include "EditorTexts.h"
 #include "HideModalDialogCmd.h"
 #include "MessageBoxCmd.h"
 #include "MyGUI.h"
@@ -18,9 +19,8 @@ namespace show_text_truncation_dialog_cmd
 {
 constexpr Qo_Int32 TEXT_TITLE = 523;
 constexpr Qo_Int32 TEXT_SAVE_TITLE = 524;
-constexpr Qo_Int32 TEXT_SAVE_QUESTION = 659;
-constexpr Qo_Int32 TEXT_DONT_SAVE = 9;
-constexpr Qo_Int32 TEXT_SAVE = 8;
+constexpr Qo_Int32 TEXT_NO = 9;
+constexpr Qo_Int32 TEXT_YES = 8;
 constexpr Qo_Int32 TEXT_MANAGER_ID = 592;
 } // namespace show_text_truncation_dialog_cmd
 
@@ -50,9 +50,8 @@ void qev::ShowTextTruncationDialogCmd::Do()
         Command_t pSave(new SaveProjectCmd());
         pSave->AddAdditionalCmd(Command_t(new ShowTextTruncationDialogCmd(m_ResultDialogID, false)), true);
         ResourceDialogAccess::Queue(new MessageBoxCmd(
-            MessageBoxCmd::QUESTION_ICON, TEXT_SAVE_TITLE, TEXT_SAVE_QUESTION,
-            {{TEXT_DONT_SAVE, Command_t(new ShowTextTruncationDialogCmd(m_ResultDialogID, false))},
-             {TEXT_SAVE, pSave}}));
+            MessageBoxCmd::QUESTION_ICON, TEXT_SAVE_TITLE, EditorText(EditorTextID::TEXT_CHECK_SAVE_QUESTION),
+            {{TEXT_NO, Command_t(new ShowTextTruncationDialogCmd(m_ResultDialogID, false))}, {TEXT_YES, pSave}}));
         return;
     }
 

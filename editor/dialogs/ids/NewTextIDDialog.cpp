@@ -2,6 +2,7 @@
 
 #include "ControlHelpers.h"
 #include "CreateTextIDCmd.h"
+#include "EditorTexts.h"
 #include "HideModalDialogCmd.h"
 #include "ResourceIDDialogControls.h"
 #include "Window.h"
@@ -13,6 +14,7 @@ constexpr Qo_UInt32 WINDOW_FLAGS = 0x211;
 constexpr Qo_Int32 TITLE_TEXT = 175;
 constexpr Qo_Int32 TEXT_ID = 593;
 constexpr float FIELD_WIDTH = 375.0f;
+constexpr float EXPLANATION_HEIGHT = 22.0f;
 } // namespace new_text_id_dialog
 
 qev::NewTextIDDialog::NewTextIDDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
@@ -33,6 +35,8 @@ void qev::NewTextIDDialog::BuildControls()
     CGUICompositeObject* pClient = pWindow != nullptr ? pWindow->GetClientArea() : nullptr;
     if (pClient == nullptr || pClient->GetObjectByID(ID_FIELD, false) != nullptr)
         return;
+    ControlHelpers::CreateTextField(pClient, 10.0f, 10.0f, pClient->GetWidth() - 20.0f, EXPLANATION_HEIGHT,
+                                    EditorText(EditorTextID::NEW_TEXT_ID_EXPLANATION), false);
     ResourceIDDialogControls::CreateLabelledField(pClient, 40.0f, TEXT_ID, ID_FIELD, FIELD_WIDTH);
     ControlHelpers::CreateDialogButtons(pClient, OK_BUTTON, CANCEL_BUTTON,
                                         ControlHelpers::Command_t(new CreateTextIDCmd()),

@@ -20,8 +20,8 @@ constexpr Qo_Int32 IMPORT_LANGUAGE_FILE_LABEL_TEXT = 161;
 constexpr Qo_Int32 IMPORT_LANGUAGE_ELLIPSIS_TEXT = 373;
 constexpr Qo_Int32 IMPORT_LANGUAGE_OK_TEXT = 6;
 constexpr Qo_Int32 IMPORT_LANGUAGE_CANCEL_TEXT = 3;
-// A movable title bar without close button: Cancel and Escape end it.
-constexpr Qo_UInt32 IMPORT_LANGUAGE_WINDOW_FLAGS = 0x201u;
+// A movable title bar with its close button.
+constexpr Qo_UInt32 IMPORT_LANGUAGE_WINDOW_FLAGS = 0x211u;
 constexpr float IMPORT_LANGUAGE_LEFT = 10.0f;
 constexpr float IMPORT_LANGUAGE_ROW_HEIGHT = 22.0f;
 constexpr float IMPORT_LANGUAGE_COMBO_LABEL_Y = 10.0f;

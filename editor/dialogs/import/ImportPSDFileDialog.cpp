@@ -16,7 +16,7 @@ qev::ImportPSDFileDialog::ImportPSDFileDialog(CGUICompositeObject* const& pParen
                                               const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
 {
-    CreateMainObject(true, TITLE_TEXT);
+    m_pMainObject = ControlHelpers::CreateWindow(pParent, fX, fY, fWidth, fHeight, TITLE_TEXT, dialogID, WINDOW_FLAGS);
     HelpLinkMap::SetLink(dialogID, Qo_String("qev-manual/import_psd"));
 }
 

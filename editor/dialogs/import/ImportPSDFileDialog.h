@@ -31,6 +31,8 @@ public:
 
 private:
     static constexpr Qo_Int32 TITLE_TEXT = 88;
+    // A movable title bar with its close button.
+    static constexpr Qo_UInt32 WINDOW_FLAGS = 0x211;
     static constexpr Qo_Int32 FILE_TEXT = 459;
     static constexpr Qo_Int32 ELLIPSIS_TEXT = 373;
     static constexpr Qo_Int32 OK_TEXT = 6;

@@ -63,7 +63,7 @@ qev::ProcessPSDFileDialog::ProcessPSDFileDialog(CGUICompositeObject* const& pPar
                                                 const ObjectHandle_t& dialogID)
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID), m_pTableModel(std::make_unique<CGUITableModel>())
 {
-    CreateMainObject(true, TITLE_TEXT);
+    m_pMainObject = ControlHelpers::CreateWindow(pParent, fX, fY, fWidth, fHeight, TITLE_TEXT, dialogID, WINDOW_FLAGS);
     m_pTableModel->AddColumn(CGUITableModel::TextID_t(IMPORT_COLUMN_TEXT));
     m_pTableModel->AddColumn(CGUITableModel::TextID_t(LAYER_COLUMN_TEXT));
 }
@@ -191,6 +191,12 @@ void qev::ProcessPSDFileDialog::OnShow()
 void qev::ProcessPSDFileDialog::OnHide()
 {
     CPSDImporter::GetInstance()->Reset();
+    // The window shows what the importer holds: no document.
+    m_pTableModel->RemoveAllRows();
+    CGUICompositeObject* pClient = ClientArea();
+    CGUIObject* pFile = pClient != nullptr ? pClient->GetObjectByID(FILE_FIELD_ID, false) : nullptr;
+    if (auto* pField = dynamic_cast<CGUIBaseInputField*>(pFile))
+        pField->SetText(Qo_String());
 }
 
 void qev::ProcessPSDFileDialog::OnNotification(const CGUIValue&, const CGUIObject* pSender, unsigned, unsigned)

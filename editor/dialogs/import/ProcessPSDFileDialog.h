@@ -77,6 +77,8 @@ public:
 
 private:
     static constexpr Qo_Int32 TITLE_TEXT = 88;
+    // A movable title bar with its close button.
+    static constexpr Qo_UInt32 WINDOW_FLAGS = 0x211;
     static constexpr Qo_Int32 FILE_TEXT = 459;
     static constexpr Qo_Int32 IMPORT_COLUMN_TEXT = 483;
     static constexpr Qo_Int32 LAYER_COLUMN_TEXT = 484;

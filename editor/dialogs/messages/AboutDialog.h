@@ -2,6 +2,7 @@
 #define QEV_ABOUTDIALOG_H
 
 #include "Dialog.h"
+#include "ImageResource_t.h"
 
 namespace qev
 {

@@ -175,6 +175,12 @@ qev::MessageBoxCmd::MessageBoxCmd(Qo_Int32 iIconImageID, Qo_Int32 iTitleTextID, 
 {
 }
 
+qev::MessageBoxCmd::MessageBoxCmd(Qo_Int32 iIconImageID, const Qo_String& title, const Qo_String& message,
+                                  const std::vector<Button_t>& buttons)
+    : MessageBoxCmd(iIconImageID, title, 0, message, 0, Slots(buttons))
+{
+}
+
 std::vector<qev::MessageBoxCmd::Slot_t> qev::MessageBoxCmd::Slots(const std::vector<Button_t>& buttons)
 {
     std::vector<Slot_t> slots;

@@ -106,6 +106,8 @@ public:
                   const std::vector<Button_t>& buttons);
     MessageBoxCmd(Qo_Int32 iIconImageID, Qo_Int32 iTitleTextID, const Qo_String& message,
                   const std::vector<Button_t>& buttons);
+    MessageBoxCmd(Qo_Int32 iIconImageID, const Qo_String& title, const Qo_String& message,
+                  const std::vector<Button_t>& buttons);
     ~MessageBoxCmd() override;
 
     // Builds and shows the box (each run a new one); with a presenter the

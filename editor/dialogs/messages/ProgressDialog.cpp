@@ -118,6 +118,13 @@ void qev::ProgressDialog::Show(const Qo_String& title, const Qo_String& text, un
     Registry()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new ShowProgressWindowCmd()));
 }
 
+void qev::ProgressDialog::Show(const Qo_String& title, const Qo_String& upperText, const Qo_String& text,
+                               unsigned uiSteps, bool bCancellable)
+{
+    SetUpperText(upperText);
+    Show(title, text, uiSteps, bCancellable);
+}
+
 void qev::ProgressDialog::Step()
 {
     if (m_pBar != nullptr)

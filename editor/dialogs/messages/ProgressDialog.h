@@ -39,6 +39,10 @@ public:
     // upper line keeps what it shows. The window shows up, modal and
     // centred, when the command handler runs the show this queues.
     void Show(const Qo_String& title, const Qo_String& text, unsigned uiSteps, bool bCancellable);
+    // The same with the upper line naming the work, so that it never shows
+    // what an operation before this one left there.
+    void Show(const Qo_String& title, const Qo_String& upperText, const Qo_String& text, unsigned uiSteps,
+              bool bCancellable);
     // The bar shows the steps done before this one.
     void Step();
     // The lower line.

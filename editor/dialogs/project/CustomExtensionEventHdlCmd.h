@@ -2,6 +2,7 @@
 #define CUSTOMEXTENSIONEVENTHDLCMD_H
 
 #include "CGUICommand.h"
+#include "ObjectHandle_t.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
 

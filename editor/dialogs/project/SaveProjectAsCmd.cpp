@@ -243,6 +243,7 @@ void qev::SaveProjectAsCmd::Save(ProgressDialog& progress, const Qo_String& fold
 {
     Workspace& workspace = SaveAsWorkspace();
     m_OldFolder = workspace.GetWorkspaceDirectory();
+    m_bOldTrustKnown = workspace.FindProjectFolderTrustAnswer(m_bOldTrusted);
     const Qo_String title("Save As");
     progress.Show(title, Qo_String("Saving project..."), SaveAsSetCount() + SAVE_AS_STEPS_BESIDE_SETS, false);
     progress.SetUpperText(title);
@@ -301,6 +302,8 @@ void qev::SaveProjectAsCmd::Finish(ProgressDialog& progress)
 {
     Workspace& workspace = SaveAsWorkspace();
     workspace.ReloadResourceIDFiles();
+    if (m_bOldTrustKnown)
+        workspace.SetProjectFolderTrustAnswer(m_bOldTrusted);
     UserSettingsWin::UpdateWindowTitle();
     UserSettings::GetInstance()->AddRecentProject(workspace.GetWorkspaceDirectory(),
                                                   workspace.GetSettings()->GetWorkspaceName());

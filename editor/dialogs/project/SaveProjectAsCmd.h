@@ -53,6 +53,10 @@ private:
 
     int m_iStep;
     Qo_String m_OldFolder;
+    // The user's trust answer for the old folder, which the copy takes over:
+    // it holds the same program code.
+    bool m_bOldTrustKnown = false;
+    bool m_bOldTrusted = false;
     std::vector<Qo_String> m_SetNames;
     size_t m_uiPosition;
     // The set that was active before the copy selected the others.

@@ -5,6 +5,7 @@
 #include "CGUIListBox.h"
 #include "CGUIValue.h"
 #include "DataPoolIDManager.h"
+#include "EditorTexts.h"
 #include "ManageDataPoolCmd.h"
 #include "ManageDatapoolDialog.h"
 #include "MessageBoxCmd.h"
@@ -19,8 +20,6 @@ enum TextID_t : Qo_Int32
 {
     TEXT_CANCEL = 3,
     TEXT_OK = 6,
-    TEXT_APPLY = 10,
-    TEXT_SIZE = 736,
 };
 } // namespace update_data_pool_size_observer
 
@@ -58,7 +57,9 @@ void qev::CUpdateDataPoolSizeObserver::OnNotification(const CGUIValue& value, co
         return;
     }
     if (uiNewColumns < uiColumns || uiNewRows < uiRows)
-        ResourceDialogAccess::Queue(new MessageBoxCmd(MessageBoxCmd::QUESTION_ICON, TEXT_SIZE, TEXT_APPLY,
+        ResourceDialogAccess::Queue(new MessageBoxCmd(MessageBoxCmd::QUESTION_ICON,
+                                                      EditorText(EditorTextID::DATA_POOL_SHRINK_TITLE),
+                                                      EditorText(EditorTextID::DATA_POOL_SHRINK_QUESTION),
                                                       {{TEXT_CANCEL, Command_t(restore())},
                                                        {TEXT_OK, Command_t(new ManageDataPoolCmd(
                                                                      ManageDataPoolCmd::RESIZE, 0))}}));

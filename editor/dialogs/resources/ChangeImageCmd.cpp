@@ -8,6 +8,7 @@
 #include "CGUITrace.h"
 #include "ChangeImageIDDialog.h"
 #include "CommonHelpers.h"
+#include "EditorTexts.h"
 #include "ExportConfiguration.h"
 #include "FileException.h"
 #include "HideModalDialogCmd.h"
@@ -23,7 +24,6 @@ namespace change_image_cmd
 constexpr Qo_Int32 TEXT_CANNOT_ADD_TITLE = 596;
 constexpr Qo_Int32 TEXT_CANNOT_ADD = 597;
 constexpr Qo_Int32 TEXT_FILES_EXIST_TITLE = 712;
-constexpr Qo_Int32 TEXT_FILES_EXIST = 786;
 constexpr Qo_Int32 TEXT_OVERWRITE = 8;
 constexpr Qo_Int32 TEXT_KEEP = 9;
 constexpr Qo_Int32 TEXT_WARNING_TITLE = 751;
@@ -87,7 +87,8 @@ void qev::ChangeImageCmd::Do()
         if (!pWorkspace->TryImportWorkspaceResourceFile(pFile->GetText(), Qo_String("images"), path, m_bOverwrite))
         {
             ResourceDialogAccess::Queue(
-                new MessageBoxCmd(MessageBoxCmd::QUESTION_ICON, TEXT_FILES_EXIST_TITLE, TEXT_FILES_EXIST,
+                new MessageBoxCmd(MessageBoxCmd::QUESTION_ICON, TEXT_FILES_EXIST_TITLE,
+                                  EditorText(EditorTextID::CHANGE_FILE_OVERWRITE_QUESTION),
                                   {{TEXT_OVERWRITE, NSmartPtr::SharedPtr<CGUICommand>(new ChangeImageCmd(true))},
                                    {TEXT_KEEP, NSmartPtr::SharedPtr<CGUICommand>()}}));
             return;

@@ -1,6 +1,7 @@
 #include "ChangeSoundCmd.h"
 
 #include "ChangeSoundIDDialog.h"
+#include "EditorTexts.h"
 #include "ManageSoundsDialog.h"
 #include "MessageBoxCmd.h"
 #include "QEVFixedNames.h"
@@ -28,7 +29,6 @@ enum TextID_t : Qo_Int32
     TEXT_OVERWRITE = 8,
     TEXT_NO_CHANGE = 9,
     TEXT_FILES_EXIST_TITLE = 712,
-    TEXT_FILES_EXIST = 786,
 };
 } // namespace change_sound_cmd
 
@@ -55,6 +55,7 @@ CGUICommand* qev::ChangeSoundCmd::CreateConflictQuestion() const
 {
     using namespace change_sound_cmd;
     using Command_t = NSmartPtr::SharedPtr<CGUICommand>;
-    return new MessageBoxCmd(MessageBoxCmd::QUESTION_ICON, TEXT_FILES_EXIST_TITLE, TEXT_FILES_EXIST,
+    return new MessageBoxCmd(MessageBoxCmd::QUESTION_ICON, TEXT_FILES_EXIST_TITLE,
+                             EditorText(EditorTextID::CHANGE_FILE_OVERWRITE_QUESTION),
                              {{TEXT_OVERWRITE, Command_t(new ChangeSoundCmd(true))}, {TEXT_NO_CHANGE, Command_t()}});
 }

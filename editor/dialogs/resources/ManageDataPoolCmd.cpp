@@ -14,6 +14,7 @@
 #include "CommonHelpers.h"
 #include "ControlHelpers.h"
 #include "DataPoolIDManager.h"
+#include "EditorTexts.h"
 #include "DataPoolValueView.h"
 #include "ManageDatapoolDialog.h"
 #include "MessageBoxCmd.h"
@@ -40,7 +41,6 @@ constexpr char NO_OBJECT_NAME[] = "NO_HANDLE";
 enum TextID_t : Qo_Int32
 {
     TEXT_OK = 6,
-    TEXT_NO_ENTRY_HINT = 367,
     TEXT_NOT_AN_IDENTIFIER = 729,
     TEXT_INVALID_NAME = 832,
 };
@@ -303,7 +303,7 @@ void qev::ManageDataPoolCmd::ShowDetails(const Controls_t& controls, const DataP
     if (selected.IsEmpty())
     {
         controls.pDetails->SetGrayedOut(true, true);
-        controls.pName->SetText(MessageBoxCmd::Text(TEXT_NO_ENTRY_HINT));
+        controls.pName->SetText(EditorText(EditorTextID::DATA_POOL_NO_ENTRY_HINT));
         return;
     }
     controls.pDetails->SetGrayedOut(false, false);

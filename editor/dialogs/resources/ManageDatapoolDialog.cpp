@@ -19,6 +19,7 @@
 #include "CUpdateDataPoolSizeObserver.h"
 #include "ControlHelpers.h"
 #include "DataPoolValueView.h"
+#include "EditorTexts.h"
 #include "HelpLinkMap.h"
 #include "HideModalDialogCmd.h"
 #include "IDManager.h"
@@ -63,12 +64,7 @@ enum TextID_t : Qo_Int32
     TEXT_OK = 6,
     TEXT_CLOSE = 7,
     TEXT_SIZE = 117,
-    TEXT_REMOVE_SELECTED = 155,
-    TEXT_ADD = 460,
     TEXT_NEW = 492,
-    TEXT_DESCRIPTION = 512,
-    TEXT_COLUMNS = 545,
-    TEXT_ROWS = 547,
     TEXT_NAME = 552,
     TEXT_REMOVE = 578,
     TEXT_TITLE = 876,
@@ -93,9 +89,10 @@ Command_t Action(Qo_Int32 iAction)
 // The question the Delete key asks before the selected entries go.
 Command_t RemovalQuestion()
 {
-    return Command_t(new qev::MessageBoxCmd(qev::MessageBoxCmd::QUESTION_ICON, TEXT_TITLE, TEXT_REMOVE_SELECTED,
-                                            {{TEXT_CANCEL, Command_t()},
-                                             {TEXT_OK, Action(qev::ManageDataPoolCmd::REMOVE_SELECTED)}}));
+    return Command_t(new qev::MessageBoxCmd(
+        qev::MessageBoxCmd::QUESTION_ICON, qev::EditorText(qev::EditorTextID::DATA_POOL_REMOVE_TITLE),
+        qev::EditorText(qev::EditorTextID::DATA_POOL_REMOVE_QUESTION),
+        {{TEXT_CANCEL, Command_t()}, {TEXT_OK, Action(qev::ManageDataPoolCmd::REMOVE_SELECTED)}}));
 }
 
 // A list of the dialog's own look: its background, the scroll bars skinned.
@@ -162,17 +159,19 @@ void qev::ManageDatapoolDialog::BuildControls()
         float fX;
         float fWidth;
         Qo_Int32 iTextID;
+        Qo_String label;
         ObjectHandle_t id;
         Qo_Int32 iAction;
     } buttons[] = {
-        {GAP, LABEL_WIDTH, TEXT_NEW, NEW_BUTTON, ManageDataPoolCmd::CREATE},
-        {115.0f, LABEL_WIDTH, TEXT_REMOVE, REMOVE_BUTTON, ManageDataPoolCmd::REMOVE_SELECTED},
-        {220.0f, BIND_BUTTON_WIDTH, TEXT_REMOVE_SELECTED, UNBIND_BUTTON, ManageDataPoolCmd::UNBIND_SELECTED},
+        {GAP, LABEL_WIDTH, TEXT_NEW, Qo_String(), NEW_BUTTON, ManageDataPoolCmd::CREATE},
+        {115.0f, LABEL_WIDTH, TEXT_REMOVE, Qo_String(), REMOVE_BUTTON, ManageDataPoolCmd::REMOVE_SELECTED},
+        {220.0f, BIND_BUTTON_WIDTH, 0, EditorText(EditorTextID::DATA_POOL_REMOVE_OBSERVERS), UNBIND_BUTTON,
+         ManageDataPoolCmd::UNBIND_SELECTED},
     };
     for (const auto& button : buttons)
     {
         CGUIButton* pButton = ControlHelpers::CreateButton(pBar, button.fX, 0.0f, button.fWidth, ROW_HEIGHT,
-                                                           button.iTextID, button.id, Qo_String(), Action(button.iAction));
+                                                           button.iTextID, button.id, button.label, Action(button.iAction));
         pButton->SetFocussable(false);
     }
     if (CGUIObject* pUnbind = pBar->GetObjectByID(UNBIND_BUTTON, false))
@@ -203,7 +202,8 @@ CGUIObject* qev::ManageDatapoolDialog::BuildDetailsPanel(CGUICompositeObject* pC
     pName->AddCommitObserver(m_pNameObserver.get());
     ControlHelpers::AnchorObject(pName, true, false, true, true);
     const float fRow2 = pName->GetYPos() + pName->GetHeight() + ROW_GAP;
-    ControlHelpers::CreateTextField(pPanel, 0.0f, fRow2, LABEL_WIDTH, ROW_HEIGHT, TEXT_DESCRIPTION, false);
+    ControlHelpers::CreateTextField(pPanel, 0.0f, fRow2, LABEL_WIDTH, ROW_HEIGHT,
+                                    EditorText(EditorTextID::DATA_POOL_DESCRIPTION), false);
     CGUIInputField* pDescription = ControlHelpers::CreateInputField(pPanel, LABEL_WIDTH, fRow2, fWidth - LABEL_WIDTH,
                                                                     DESCRIPTION_FIELD, Qo_String());
     pDescription->AddCommitObserver(m_pDescriptionObserver.get());
@@ -212,10 +212,12 @@ CGUIObject* qev::ManageDatapoolDialog::BuildDetailsPanel(CGUICompositeObject* pC
     // The size: rows, then columns.
     const float fRow3 = pDescription->GetYPos() + pDescription->GetHeight() + ROW_GAP;
     ControlHelpers::CreateTextField(pPanel, 0.0f, fRow3, LABEL_WIDTH, ROW_HEIGHT, TEXT_SIZE, false);
-    ControlHelpers::CreateTextField(pPanel, LABEL_WIDTH, fRow3, LABEL_WIDTH, ROW_HEIGHT, TEXT_ROWS, false);
+    ControlHelpers::CreateTextField(pPanel, LABEL_WIDTH, fRow3, LABEL_WIDTH, ROW_HEIGHT,
+                                    EditorText(EditorTextID::DATA_POOL_ROWS), false);
     ControlHelpers::CreateInputField(pPanel, 200.0f, fRow3, NUMBER_WIDTH, ROWS_FIELD, Qo_String("1"))
         ->AddCommitObserver(m_pRowsObserver.get());
-    ControlHelpers::CreateTextField(pPanel, 270.0f, fRow3, LABEL_WIDTH, ROW_HEIGHT, TEXT_COLUMNS, false);
+    ControlHelpers::CreateTextField(pPanel, 270.0f, fRow3, LABEL_WIDTH, ROW_HEIGHT,
+                                    EditorText(EditorTextID::DATA_POOL_COLUMNS), false);
     ControlHelpers::CreateInputField(pPanel, 375.0f, fRow3, NUMBER_WIDTH, COLUMNS_FIELD, Qo_String("1"))
         ->AddCommitObserver(m_pColumnsObserver.get());
 
@@ -231,8 +233,9 @@ CGUIObject* qev::ManageDatapoolDialog::BuildDetailsPanel(CGUICompositeObject* pC
     pObjects->SetInputActionType(1);
     ControlHelpers::AnchorObject(pObjects, true, false, true, true);
     CGUIButton* pBind =
-        ControlHelpers::CreateButton(pPanel, fWidth - BIND_BUTTON_WIDTH, fRow5, BIND_BUTTON_WIDTH, ROW_HEIGHT, TEXT_ADD,
-                                     BIND_BUTTON, Qo_String(), Action(ManageDataPoolCmd::BIND_OBJECT));
+        ControlHelpers::CreateButton(pPanel, fWidth - BIND_BUTTON_WIDTH, fRow5, BIND_BUTTON_WIDTH, ROW_HEIGHT, 0,
+                                     BIND_BUTTON, EditorText(EditorTextID::DATA_POOL_BIND_OBJECT),
+                                     Action(ManageDataPoolCmd::BIND_OBJECT));
     ControlHelpers::AnchorObject(pBind, true, false, false, true);
     const float fListY = fRow5 + 30.0f;
     ManageResourcesListBox* pBound = CreateList(pPanel, 0.0f, fListY, fWidth, fHeight - fListY, true, OBSERVERS_LIST,

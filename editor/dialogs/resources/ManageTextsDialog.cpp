@@ -14,6 +14,7 @@
 #include "CGUITableModel.h"
 #include "CGUIViewItemGeneratorText.h"
 #include "ControlHelpers.h"
+#include "EditorTexts.h"
 #include "CGUIGeometryObject.h"
 #include "DialogManager.h"
 #include "FontIDManager.h"
@@ -85,8 +86,6 @@ enum TextID_t : Qo_Int32
     // removal question yet: the table's headers and the generic words serve.
     TEXT_REFERENCE_LANGUAGE = 511,
     TEXT_ACTIVE_LANGUAGE = 510,
-    TEXT_REMOVE_TITLE = 664,
-    TEXT_REMOVE_QUESTION = 155,
     TEXT_PREVIEW_FONT = 340,
     TEXT_TRUNCATION_CHECK = 524,
 };
@@ -96,7 +95,8 @@ enum TextID_t : Qo_Int32
 Command_t RemovalQuestion()
 {
     return Command_t(new qev::MessageBoxCmd(
-        qev::MessageBoxCmd::QUESTION_ICON, TEXT_REMOVE_TITLE, TEXT_REMOVE_QUESTION,
+        qev::MessageBoxCmd::QUESTION_ICON, qev::EditorText(qev::EditorTextID::TEXTS_REMOVE_TITLE),
+        qev::EditorText(qev::EditorTextID::TEXTS_REMOVE_QUESTION),
         {{TEXT_CANCEL, Command_t()}, {TEXT_OK, Command_t(new qev::RemoveSelectedTextCmd())}}));
 }
 

@@ -3,6 +3,9 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIResourceManager.h"
 #include "CSndWrap.h"
+#include "EditorTexts.h"
+#include "MyGUI.h"
+#include "Qo_WaveOut.h"
 
 namespace sound_preview
 {
@@ -16,6 +19,14 @@ CGUIResourceManager* Resources()
 {
     return CGUIComponentRegistry::GetInstance()->GetResourceManager();
 }
+
+// The back end has logged why; the user, who hears nothing, reads it too.
+void TellNotPlayed(const CSndWrap* pSounds)
+{
+    const bool bNoDevice = pSounds == nullptr || Qo_WaveOut::GetDeviceCount() == 0;
+    qev::MyGUI::ShowStatusLine(
+        qev::EditorText(bNoDevice ? qev::EditorTextID::SOUND_NO_DEVICE : qev::EditorTextID::SOUND_NOT_PLAYED));
+}
 } // namespace sound_preview
 
 void qev::SoundPreview::PlayFile(const Qo_String& path)
@@ -27,8 +38,9 @@ void qev::SoundPreview::PlayFile(const Qo_String& path)
     Resources()->RegisterSound(path, FILE_SLOT, false);
     Resources()->RequestSoundResource(FILE_SLOT);
     s_bFilePreviewed = true;
-    if (CSndWrap* pSounds = Sounds())
-        pSounds->Play(FILE_SLOT, PLAY_FLAGS);
+    CSndWrap* pSounds = Sounds();
+    if (pSounds == nullptr || !pSounds->Play(FILE_SLOT, PLAY_FLAGS))
+        TellNotPlayed(pSounds);
 }
 
 void qev::SoundPreview::StopFile()
@@ -44,10 +56,12 @@ void qev::SoundPreview::PlaySound(int id)
     using namespace sound_preview;
     StopSound();
     CSndWrap* pSounds = Sounds();
-    if (id == 0 || pSounds == nullptr)
+    if (id == 0)
         return;
-    if (pSounds->Play(static_cast<unsigned>(id), PLAY_FLAGS))
+    if (pSounds != nullptr && pSounds->Play(static_cast<unsigned>(id), PLAY_FLAGS))
         s_iPreviewSoundID = id;
+    else
+        TellNotPlayed(pSounds);
 }
 
 void qev::SoundPreview::StopSound()

@@ -9,7 +9,9 @@ namespace qev
 // The sound dialogs' preview, one for the whole run: at most one file
 // preview, which lends the framework's reserved sound slot 1 (no project
 // sound ever has it), and one preview of a registered sound. Starting a
-// preview of a kind ends the one of that kind first. GUI thread only.
+// preview of a kind ends the one of that kind first. A preview that plays
+// nothing (no sound device, a file the back end could not load) says so in
+// the editor's status line. GUI thread only.
 class SoundPreview
 {
 public:

@@ -129,13 +129,15 @@ bool SearchDialogStreamReader::SearchDialog(const Qo_String& dialogName, std::ve
     // The load reads through this reader, the current one.
     std::unique_ptr<CGUICompositeObject> pRoot(pDialogs != nullptr ? pDialogs->LoadDialogFromMemFile(dialogName)
                                                                     : nullptr);
-    const bool bFound = !m_FoundObjects.empty();
+    bool bFound = false;
+    // A load that failed has freed every object it read.
     for (const FoundObject_t& found : m_FoundObjects)
     {
-        if (found.pObject == nullptr)
+        if (pRoot == nullptr || found.pObject.Get() == nullptr)
             continue;
         results.push_back({dialogName, found.attribute, static_cast<int>(found.pObject->GetObjectID()),
-                           PathOf(found.pObject)});
+                           PathOf(found.pObject.Get())});
+        bFound = true;
     }
     m_FoundObjects.clear();
     return bFound;

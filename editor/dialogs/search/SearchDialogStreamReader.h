@@ -1,6 +1,7 @@
 #ifndef QEV_SEARCHDIALOGSTREAMREADER_H
 #define QEV_SEARCHDIALOGSTREAMREADER_H
 
+#include "CSafeGUIObjectPtr.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
 #include "WorkspaceStreamReaderXML.h"
@@ -43,11 +44,13 @@ public:
     // One match while one dialog is read.
     struct FoundObject_t
     {
-        CGUIObject* pObject; // not owned
+        // Not owned; null once the object is gone (a load that fails frees
+        // what it read).
+        CSafeGUIObjectPtr pObject;
         Qo_String attribute;
         bool operator==(const FoundObject_t& other) const
         {
-            return pObject == other.pObject && attribute == other.attribute;
+            return pObject.Get() == other.pObject.Get() && attribute == other.attribute;
         }
     };
     // One hit, kept after the dialog's objects are gone: the path holds the
@@ -85,7 +88,8 @@ public:
 
     // Reads the project's dialog of that name from its memory file and
     // appends its hits to the results; true when it found anything. An
-    // unknown name or an empty memory file finds nothing.
+    // unknown name, an empty memory file and a dialog that does not load
+    // find nothing; objects the load read and dropped again give no hits.
     bool SearchDialog(const Qo_String& dialogName, std::vector<SearchResult_t>& results);
 
     // What the base reads, compared with the criterion on the way; the

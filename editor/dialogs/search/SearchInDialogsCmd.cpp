@@ -229,7 +229,8 @@ void SearchInDialogsCmd::Start(ProgressDialog& progress)
     m_iPhase = PHASE_READING;
     m_DialogNames = pWorkspace->GetDialogManager()->GetDialogNames();
     m_uiNextDialog = 0;
-    progress.Show(MessageBoxCmd::Text(PROGRESS_TITLE_TEXT), MessageBoxCmd::Text(PROGRESS_TEXT),
+    progress.Show(MessageBoxCmd::Text(PROGRESS_TITLE_TEXT), MessageBoxCmd::Text(PROGRESS_TITLE_TEXT),
+                  MessageBoxCmd::Text(PROGRESS_TEXT),
                   static_cast<unsigned>(m_DialogNames.size()), true);
     SetFinished(false);
 }

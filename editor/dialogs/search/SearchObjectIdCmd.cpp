@@ -107,7 +107,8 @@ void SearchObjectIdCmd::Start(ProgressDialog& progress)
         m_iPhase = PHASE_READING;
         m_DialogNames = pWorkspace->GetDialogManager()->GetDialogNames();
         m_uiNextDialog = 0;
-        progress.Show(MessageBoxCmd::Text(ID_PROGRESS_TITLE_TEXT), MessageBoxCmd::Text(ID_PROGRESS_TEXT),
+        progress.Show(MessageBoxCmd::Text(ID_PROGRESS_TITLE_TEXT), MessageBoxCmd::Text(ID_PROGRESS_TITLE_TEXT),
+                      MessageBoxCmd::Text(ID_PROGRESS_TEXT),
                       static_cast<unsigned>(m_DialogNames.size()), true);
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "AttributeManager.h"
 #include "AttributeRecord.h"
-#include "CGUIFileSysWrapWin.h"
 #include "CGUITableModel.h"
 #include "CGUIValue.h"
 #include "MessageBoxCmd.h"
@@ -68,13 +67,12 @@ void SearchObjectResultTableView::SetResults(const std::vector<SearchResult_t>& 
     m_pModel->RemoveAllRows();
     if (m_pNothingFound != nullptr)
         m_pNothingFound->SetInvisible(!results.empty());
-    const CGUIFileSysWrapWin* pFileSys = CGUIFileSysWrapWin::GetInstance();
     for (const SearchResult_t& result : results)
     {
         const Qo_UInt32 uiRow = m_pModel->AddRow();
         m_pModel->SetValue(uiRow, 0, CGUIValue(result.objectIDName, CGUIValue::STRING));
-        m_pModel->SetValue(uiRow, 1,
-                           CGUIValue(pFileSys->GetFileNameWithoutExtension(result.dialogName), CGUIValue::STRING));
+        // The name whole: a dialog "Menu.Main" has no extension to cut.
+        m_pModel->SetValue(uiRow, 1, CGUIValue(result.dialogName, CGUIValue::STRING));
         m_pModel->SetValue(uiRow, 2, CGUIValue(result.bInSelection));
     }
 }

@@ -74,11 +74,12 @@ void SearchResultTableView::SetResults(const std::vector<SearchDialogStreamReade
 {
     m_pModel->RemoveAllRows();
     m_Paths.clear();
-    const CGUIFileSysWrapWin* pFileSys = CGUIFileSysWrapWin::GetInstance();
     for (const SearchDialogStreamReader::SearchResult_t& result : results)
     {
         const Qo_UInt32 uiRow = m_pModel->AddRow();
-        m_pModel->SetValue(uiRow, 0, TextValue(pFileSys->GetFileNameWithoutExtension(result.dialogName)));
+        // The name as the dialog list has it: a dialog name is no file name,
+        // and what follows a dot in it ("Menu.Main") is part of it.
+        m_pModel->SetValue(uiRow, 0, TextValue(result.dialogName));
         m_pModel->SetValue(uiRow, 1, TextValue(ObjectIDName(result.iObjectID)));
         m_pModel->SetValue(uiRow, 2, TextValue(result.attribute));
         m_Paths.push_back(result.path);

@@ -169,6 +169,9 @@ void qev::SaveSettingsCmd::Do()
     {
         SaveProjectSettings(projectPage, exportPage, workspace);
         SaveExportConfiguration(exportPage, workspace);
+        // The canvas shows the export's background behind the dialog.
+        if (CGUIObject* pCanvas = application.GetObjectByID(WorkspaceController::DIALOG_PARENT_ID, false))
+            pCanvas->InvalidateArea();
     }
     RecordUndoStep(workspace);
     if (workspace.GetSettings()->GetActiveExportConfiguration().GetDefaultImageExportFormat() == RLE_IMAGE_FORMAT)

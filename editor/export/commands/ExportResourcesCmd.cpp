@@ -9,6 +9,7 @@
 #include "CGUIServices.h"
 #include "ChangeStateManager.h"
 #include "DialogManager.h"
+#include "EditorTexts.h"
 #include "ExportConfiguration.h"
 #include "MessageBoxCmd.h"
 #include "MyGUI.h"
@@ -294,12 +295,14 @@ void qev::ExportResourcesCmd::Start()
     settings.SetShowExportStatistics(IsCheckBoxSelected(pWindow, EXPORTCMD_STATISTICS_ID));
     settings.SetReplaceDuplicates(IsCheckBoxSelected(pWindow, EXPORTCMD_REPLACE_DUPLICATES_ID));
     workspace.WriteToMemFiles();
-    Qo_String status;
-    const Qo_Int32 iSteps = m_pExporter->Init(m_ExportPath, status);
+    m_Status = Qo_String();
+    const Qo_Int32 iSteps = m_pExporter->Init(m_ExportPath, m_Status);
     if (iSteps == -1)
         return;
+    ResourceExporter::LogStep(m_Status);
     if (ProgressDialog* pProgress = FindProgressDialog())
         pProgress->Show(MessageBoxCmd::Text(EXPORTCMD_TEXT_PROGRESS_TITLE),
+                        MessageBoxCmd::Text(EXPORTCMD_TEXT_PROGRESS_TEXT),
                         MessageBoxCmd::Text(EXPORTCMD_TEXT_PROGRESS_TEXT), static_cast<unsigned>(iSteps), true);
 }
 
@@ -310,20 +313,33 @@ void qev::ExportResourcesCmd::ExportStep()
         LogError("ExportResourceCmd::ExportStep: unexpected exporter-state.\n");
         return;
     }
-    Qo_String status;
     ProgressDialog* pProgress = FindProgressDialog();
-    if (m_pExporter->Export(status))
+    if (m_pExporter->Export(m_Status))
     {
+        ResourceExporter::LogStep(m_Status);
         if (pProgress != nullptr)
         {
             pProgress->Step();
-            pProgress->SetStepText(status);
+            pProgress->SetStepText(m_Status);
         }
         return;
     }
+    ReportEnd();
     Finish();
     if (pProgress != nullptr)
         pProgress->Hide();
+}
+
+void qev::ExportResourcesCmd::ReportEnd() const
+{
+    const bool bExported = m_pExporter->HasFinished();
+    const Qo_String& directory = m_pExporter->GetExportDirectory();
+    ResourceExporter::LogOutcome(Workspace::GetOpenWorkspace()->GetSettings()->GetWorkspaceName(), directory,
+                                 bExported);
+    // A failed export has told the user already.
+    if (bExported && ShowsExportFolder())
+        ExportCmdBox(MessageBoxCmd::WARNING_ICON, EXPORTCMD_TEXT_PROGRESS_TITLE,
+                     EditorText(EditorTextID::EXPORT_DONE_MESSAGE) + "\n" + directory);
 }
 
 void qev::ExportResourcesCmd::Finish()

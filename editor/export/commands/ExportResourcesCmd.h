@@ -77,6 +77,12 @@ public:
     ResourceExporter* GetExporter() const { return m_pExporter.get(); }
 
 protected:
+    // Logs how the export ended, as the command-line export does, and shows
+    // where it wrote.
+    void ReportEnd() const;
+    // Whether a successful export ends with a box that names the folder it
+    // wrote; the simulation starts the player instead.
+    virtual bool ShowsExportFolder() const { return true; }
     // The export window and its export directory field; a missing one is
     // logged and thrown as CGUIException.
     CGUICompositeObject* FindExportWindow() const;
@@ -99,6 +105,10 @@ private:
     std::unique_ptr<ResourceExporter> m_pExporter;
     Qo_Int32 m_iState;
     Qo_String m_ExportPath;
+    // The status of the step under way: a step that has none of its own
+    // keeps it, in the progress window and in the log, as the command-line
+    // export does.
+    Qo_String m_Status;
 };
 
 } // namespace qev

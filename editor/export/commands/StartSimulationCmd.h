@@ -24,6 +24,11 @@ public:
     // Puts the typed path back and starts the player.
     void Finish() override;
 
+protected:
+    bool ShowsExportFolder() const override { return false; }
+
+public:
+
     const Qo_String& GetTypedExportPath() const { return m_TypedExportPath; }
     const Qo_String& GetPlayerPath() const { return m_PlayerPath; }
     const Qo_String& GetPlayerParameters() const { return m_PlayerParameters; }

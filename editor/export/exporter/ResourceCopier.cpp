@@ -1,4 +1,5 @@
 #include "ResourceCopier.h"
+#include "Qo_FileSystem.h"
 
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIServices.h"
@@ -192,8 +193,12 @@ void ResourceCopier::CopySets(TManager& manager, const Qo_String& kindFolder, co
         m_CopiedDigests.clear();
         auto& records = manager.GetPropertyMap(setName);
         const int iHighest = manager.GetHighestID();
+        const Qo_UInt32 uiFullBefore = Qo_GetDiskFullFailures().count;
         for (int id = manager.GetFirstUserID(); id <= iHighest; ++id)
         {
+            // A full disk takes no more files: the export ends after this step.
+            if (Qo_GetDiskFullFailures().count != uiFullBefore)
+                return;
             if (!manager.HasID(id))
                 continue;
             const Qo_String idName = manager.GetIDName(id);

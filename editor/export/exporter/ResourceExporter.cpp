@@ -136,6 +136,9 @@ ResourceExporter::~ResourceExporter()
     // An export that stopped early promises nothing of its files.
     EndDeferredFlush(m_DeferredExportFolder, false);
     EndDeferredFlush(m_DeferredScratchFolder, false);
+    // Nor does it leave its scratch folder behind.
+    if (m_bScratchFolderMade)
+        RemoveScratchFolder();
     if (m_bFragmentsRegistered)
     {
         try
@@ -190,6 +193,9 @@ Qo_Int32 ResourceExporter::Init(const Qo_String& exportDirectory, Qo_String& sta
         m_pStatistics->SetLimit(config.GetROM());
     }
     m_WrittenFiles.clear();
+    m_FailedDialogs.clear();
+    m_uiDiskFullAtInit = Qo_GetDiskFullFailures().count;
+    m_bDialogListUnreadable = false;
     m_bFinalStepReached = false;
     m_bInitialized = true;
 
@@ -225,6 +231,17 @@ bool ResourceExporter::Export(Qo_String& status)
         return false;
     }
     RunStep(status);
+    // A full disk ends the export at the step that met it: every later file
+    // would fail the same way.
+    const Qo_DiskFullFailures_t full = Qo_GetDiskFullFailures();
+    if (full.count != m_uiDiskFullAtInit && m_iStep < FAILURE_STEP)
+    {
+        const Qo_String path(full.lastPath.c_str(), 0, Qo_String::ENCODING_UTF8);
+        LogExporter("ERROR: ", "ResourceExporter::Export: The disk is full (" +
+                                   Qo_String(Qo_ErrorName(full.lastError).c_str()) + "): " + path +
+                                   " could not be written.\n");
+        m_iStep = FAILURE_STEP;
+    }
     return true;
 }
 
@@ -269,7 +286,10 @@ void ResourceExporter::RunStep(Qo_String& status)
         break;
     case 5:
         if (!WriteDialogs(status))
+        {
+            NoteMissingDialogs();
             Next(6, status, TEXT_STEP_LANGUAGES);
+        }
         break;
     case 6:
         WriteLanguageFiles();
@@ -277,6 +297,7 @@ void ResourceExporter::RunStep(Qo_String& status)
         break;
     case 7:
         workspace.CreateTempExportFolder();
+        m_bScratchFolderMade = true;
         // Scratch files, removed at the end: never worth a wait for the disk.
         if (!qev::ResourceConverter::GetOutputFolder().IsEmpty())
             DeferFlush(qev::ResourceConverter::GetOutputFolder(), m_DeferredScratchFolder);
@@ -333,16 +354,25 @@ void ResourceExporter::RunStep(Qo_String& status)
     case 17:
         EndDeferredFlush(m_DeferredScratchFolder, false);
         workspace.RemoveTempExportFolder();
+        m_bScratchFolderMade = false;
         // Success is reported only for files that are on the disk.
-        if (EndDeferredFlush(m_DeferredExportFolder, true))
-        {
-            Next(FINAL_STEP, status, TEXT_STEP_FINISH);
-        }
-        else
+        if (!EndDeferredFlush(m_DeferredExportFolder, true))
         {
             LogExporter("ERROR: ", "ResourceExporter::Export: The files in " + m_ExportDirectory +
                                        " could not be written to the disk.\n");
             m_iStep = FAILURE_STEP;
+        }
+        else if (IsIncomplete())
+        {
+            // The other files are in place; the player cannot run the project
+            // as it is, and the user learns which dialogs are missing.
+            LogExporter("ERROR: ",
+                        "ResourceExporter::Export: The export is incomplete. " + MissingDialogsText() + "\n");
+            m_iStep = FAILURE_STEP;
+        }
+        else
+        {
+            Next(FINAL_STEP, status, TEXT_STEP_FINISH);
         }
         break;
     default:
@@ -353,10 +383,13 @@ void ResourceExporter::RunStep(Qo_String& status)
 void ResourceExporter::CopyKind(Qo_Int32 iStandardMode, void (ResourceExporter::*pStandardStep)(),
                                 ResourceCopier& copier, const char* pKindFolder)
 {
+    const Qo_UInt32 uiFullBefore = Qo_GetDiskFullFailures().count;
     // 0 "None": the framework's own files of the kind stay out.
     if (iStandardMode != 0)
         (this->*pStandardStep)();
-    copier.Copy(*this, Qo_String(pKindFolder));
+    // A full disk takes the project's files no more than the framework's.
+    if (Qo_GetDiskFullFailures().count == uiFullBefore)
+        copier.Copy(*this, Qo_String(pKindFolder));
 }
 
 void ResourceExporter::RunFinalStep()
@@ -382,7 +415,48 @@ void ResourceExporter::RunFinalStep()
 
 void ResourceExporter::RunFailureStep()
 {
-    qev::MessageBoxCmd::Queue(qev::MessageBoxCmd::WARNING_ICON, Text(TEXT_FAILURE_TITLE), Text(TEXT_FAILURE_MESSAGE));
+    Qo_String message = Text(TEXT_FAILURE_MESSAGE);
+    if (IsIncomplete())
+        message += "\n\n" + MissingDialogsText();
+    qev::MessageBoxCmd::Queue(qev::MessageBoxCmd::WARNING_ICON, Text(TEXT_FAILURE_TITLE), message);
+}
+
+bool ResourceExporter::IsIncomplete() const
+{
+    return m_bDialogListUnreadable || !m_FailedDialogs.empty();
+}
+
+Qo_String ResourceExporter::MissingDialogsText() const
+{
+    Qo_String text;
+    if (m_bDialogListUnreadable)
+        text = "The project's dialog list could not be read: dialogs may be missing.";
+    if (m_FailedDialogs.empty())
+        return text;
+    if (!text.IsEmpty())
+        text += " ";
+    text += "Dialogs not exported:";
+    for (std::size_t i = 0; i < m_FailedDialogs.size(); ++i)
+        text += Qo_String(i == 0 ? " '" : ", '") + m_FailedDialogs[i] + "'";
+    return text + ".";
+}
+
+void ResourceExporter::NoteMissingDialogs()
+{
+    m_bDialogListUnreadable = OpenWorkspace().GetDialogManager()->IsListUnreadable();
+    // The player starts with this dialog: without its file the export does
+    // not run, whatever else it holds.
+    const Qo_String start = GetConfiguration().GetStartDialog();
+    // The command line exports also without one, as the export command
+    // never does.
+    if (start.IsEmpty())
+        return;
+    const Qo_String fileName = start + GetStreamSuffix();
+    if (std::find(m_WrittenFiles.begin(), m_WrittenFiles.end(), fileName) != m_WrittenFiles.end() ||
+        std::find(m_FailedDialogs.begin(), m_FailedDialogs.end(), start) != m_FailedDialogs.end())
+        return;
+    LogExporter("ERROR: ", "ResourceExporter::Export: The start dialog '" + start + "' was not exported.\n");
+    m_FailedDialogs.push_back(start);
 }
 
 void ResourceExporter::Finish()
@@ -426,7 +500,7 @@ bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
         bool bMore = true;
         while (bMore)
         {
-            LogExporter("INFO: ", Qo_String("Export Step: ") + status + " \n");
+            LogStep(status);
             bMore = Export(status);
         }
         // Neither the failure step nor an export that stopped at once (no
@@ -438,6 +512,19 @@ bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
         LogExporter("ERROR: ", "ResourceExporter::CommandLineExport(): Exception caught during Export. \n");
         return false;
     }
+}
+
+void ResourceExporter::LogStep(const Qo_String& status)
+{
+    LogExporter("INFO: ", Qo_String("Export Step: ") + status + " \n");
+}
+
+void ResourceExporter::LogOutcome(const Qo_String& projectName, const Qo_String& exportDirectory, bool bExported)
+{
+    if (bExported)
+        LogExporter("INFO: ", projectName + " was exported successfully to " + exportDirectory + "\n");
+    else
+        LogExporter("ERROR: ", projectName + " was not exported to " + exportDirectory + "\n");
 }
 
 NSmartPtr::CGUIRefCntPtr<CGUIStreamWriter> ResourceExporter::CreateStreamWriter(const Qo_String& name) const
@@ -491,6 +578,21 @@ void ResourceExporter::CopySimulator()
                                  : EditorPaths::GetSimulatorDirectory() + EXPORTER_SIMULATOR_PROGRAM;
     if (!FileSysWrap()->CpFile(source, m_ExportDirectory, true, true))
         LogExporter("ERROR: ", "Could not copy simulator-application.\n");
+}
+
+void ResourceExporter::RemoveScratchFolder() noexcept
+{
+    try
+    {
+        qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+        qev::Workspace* pWorkspace = pApplication != nullptr ? pApplication->GetWorkspace() : nullptr;
+        if (pWorkspace != nullptr)
+            pWorkspace->RemoveTempExportFolder();
+    }
+    catch (...)
+    {
+        // Nothing may leave a destructor; what could not be removed is logged.
+    }
 }
 
 void ResourceExporter::DropReadPassDialogs() noexcept
@@ -577,6 +679,7 @@ bool ResourceExporter::WriteDialogs(Qo_String& status)
         {
             LogExporter("ERROR: ", "ResourceExporter::WriteDialogs: Caught an exception while exporting dialog '" +
                                        name + "'.\n");
+            m_FailedDialogs.push_back(name);
         }
     }
     ++m_uiCurrentDialog;

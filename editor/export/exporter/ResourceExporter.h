@@ -78,6 +78,10 @@ public:
     // The whole export without the export command, every status logged; true
     // only when the final step was reached.
     bool CommandLineExport(const Qo_String& exportDirectory);
+    // The log lines of an export, the same whichever way it runs: the status
+    // of the step about to run, and the outcome.
+    static void LogStep(const Qo_String& status);
+    static void LogOutcome(const Qo_String& projectName, const Qo_String& exportDirectory, bool bExported);
 
     // A new export stream writer for the configuration's streaming mode (0
     // XML, 1 binary with the configuration's byte order and alignment); it is
@@ -96,6 +100,10 @@ public:
     bool IsInitialized() const { return m_bInitialized; }
     // Whether the final step ran: the export succeeded.
     bool HasFinished() const { return m_bFinalStepReached; }
+    // The dialogs the export meant to write and could not (in the order it
+    // met them): each is skipped and the export goes on, but it fails at its
+    // end. The start dialog is among them when it was not written.
+    const std::vector<Qo_String>& GetFailedDialogs() const { return m_FailedDialogs; }
     // ".xml" or ".bin" by the configuration's streaming mode.
     Qo_String GetStreamSuffix() const;
     qev::ExportConfiguration& GetConfiguration() const;
@@ -119,6 +127,18 @@ private:
     void RunStep(Qo_String& status);
     void RunFinalStep();
     void RunFailureStep();
+    // The converters' scratch folder of an export that stopped before its
+    // end goes with the exporter.
+    static void RemoveScratchFolder() noexcept;
+    // A dialog the export meant to write was not written, or the project's
+    // dialog list could not be read.
+    bool IsIncomplete() const;
+    // The sentences that say so and name the dialogs, for the log and the
+    // failure box.
+    Qo_String MissingDialogsText() const;
+    // After the dialogs: the start dialog counts among the failed ones when
+    // its file was not written; an unreadable dialog list is noted.
+    void NoteMissingDialogs();
     // "next n, text t".
     void Next(Qo_Int32 iStep, Qo_String& status, int iTextID);
     static Qo_String Text(int iTextID);
@@ -227,6 +247,14 @@ private:
     Qo_Int32 m_iCompilerState = 0;
     std::vector<Qo_String> m_DialogNames;
     std::size_t m_uiCurrentDialog = 0;
+    std::vector<Qo_String> m_FailedDialogs;
+    // Step 7 made the converters' scratch folder and step 17 has not
+    // removed it yet.
+    bool m_bScratchFolderMade = false;
+    // Writes that met a full disk before this export began.
+    Qo_UInt32 m_uiDiskFullAtInit = 0;
+    // The project's dialog list could not be read when it was opened.
+    bool m_bDialogListUnreadable = false;
     ResourceCopier m_ImageCopier;
     ResourceCopier m_SoundCopier;
     ResourceCopier m_FontCopier;

@@ -13,6 +13,7 @@
 #include "IDManager.h"
 #include "ImageIDManager.h"
 #include "ResourceExporter.h"
+#include "Qo_FileSystem.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
 
@@ -60,8 +61,12 @@ void ExportStandardResources(const Qo_String& exportDirectory, const StandardKin
     const Qo_String standardFolder = pFiles->AddTrailingSeparator(kindFolder + STANDARD_SUBFOLDER);
     const bool bCopyIdentical = qev::Workspace::GetOpenWorkspace()->GetSettings()->GetCopyIdenticalFiles();
     CGUIResourceManager& resources = *Registry()->GetResourceManager();
+    const Qo_UInt32 uiFullBefore = Qo_GetDiskFullFailures().count;
     for (Qo_Int32 id = kind.iLowestID; id <= -1; ++id)
     {
+        // A full disk takes no more files: the export ends after this step.
+        if (Qo_GetDiskFullFailures().count != uiFullBefore)
+            return;
         if (kind.iMode == STANDARD_MODE_USED && kind.pManager->GetReferenceCount(id) <= 0)
             continue;
         const Qo_String source = kind.pPathOf(resources, id);

@@ -11,6 +11,7 @@
 #include "ProjectSaveJournal.h"
 #include "CGUIServices.h"
 #include "CGUIStreamReader.h"
+#include "CGUIStreamingException.h"
 #include "CGUIStreamWriter.h"
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
@@ -169,6 +170,7 @@ unsigned QEVDialogManager::ReadDialogList(const Qo_String& folder, const Qo_Stri
     m_List.loadingPosition = 0;
     m_List.projectFolder = folder;
     m_List.failedDialogFiles.clear();
+    m_bListUnreadable = true;
 
     CreateListMemFile(folder, fileName);
     if (!m_List.pListMemFile->ReadFromDisk(folder + fileName))
@@ -211,6 +213,7 @@ unsigned QEVDialogManager::ReadDialogList(const Qo_String& folder, const Qo_Stri
         throw;
     }
     pReader->ClearStreamingFile();
+    m_bListUnreadable = false;
     return GetNumberOfDialogs();
 }
 
@@ -560,11 +563,18 @@ void QEVDialogManager::DeleteRemovedDialogs()
 
 CGUICompositeObject* QEVDialogManager::LoadFromMemFile(const QEVDialog& entry)
 {
+    return LoadFromMemFile(*entry.pMemFile);
+}
+
+CGUICompositeObject* QEVDialogManager::LoadFromMemFile(MemFile& file)
+{
     CGUIFactoryManager* pFactories = Factories();
-    entry.pMemFile->Rewind();
-    pFactories->SetCurrentFileName(entry.pMemFile->GetName());
-    CGUIObject* pObject = pFactories->LoadDialogFromFile(entry.pMemFile);
-    if (pObject != nullptr && !pObject->IsComposite())
+    file.Rewind();
+    pFactories->SetCurrentFileName(file.GetName());
+    CGUIObject* pObject = pFactories->LoadDialogFromFile(&file);
+    // A cut file gives its top object as far as it was read: that is no
+    // copy of the dialog.
+    if (pObject != nullptr && (!pObject->IsComposite() || pFactories->HasLoadingFailed()))
     {
         delete pObject;
         return nullptr;
@@ -581,6 +591,28 @@ CGUICompositeObject* QEVDialogManager::CreateDialogCopy(const Qo_String& name)
         UpdateDialogToMemFile(name);
     WorkspaceStreamReaderXML reader;
     return LoadFromMemFile(*pEntry);
+}
+
+CGUICompositeObject* QEVDialogManager::LoadDialogByName(const Qo_String& name)
+{
+    const QEVDialog* pEntry = Find(name);
+    if (pEntry == nullptr)
+        return nullptr;
+    if (pEntry->pDialog != nullptr)
+        return CreateDialogCopy(name);
+    // Only a dialog whose turn to be read has not come is read here; one
+    // whose file gave no dialog is not read again.
+    const auto position = std::find_if(m_List.dialogs.begin(), m_List.dialogs.end(),
+                                       [pEntry](const std::unique_ptr<QEVDialog>& entry) { return entry.get() == pEntry; });
+    if (static_cast<size_t>(position - m_List.dialogs.begin()) < m_List.loadingPosition ||
+        m_List.projectFolder.IsEmpty())
+        return nullptr;
+    const Qo_String path = m_List.projectFolder + name + DIALOG_FILE_SUFFIX;
+    MemFile file(path);
+    if (!file.ReadFromDisk(path))
+        return nullptr;
+    WorkspaceStreamReaderXML reader;
+    return LoadFromMemFile(file);
 }
 
 CGUICompositeObject* QEVDialogManager::LoadDialogFromMemFile(const Qo_String& name)
@@ -607,7 +639,18 @@ void QEVDialogManager::ReadPassDialog(const QEVDialog& entry)
 {
     if (!QualifiesForReadPass(entry))
         return;
-    std::unique_ptr<CGUICompositeObject> pDialog(LoadFromMemFile(entry));
+    std::unique_ptr<CGUICompositeObject> pDialog;
+    try
+    {
+        pDialog.reset(LoadFromMemFile(entry));
+    }
+    catch (CGUIStreamingException&)
+    {
+        // Bytes that are no dialog file at all (the load has logged them):
+        // the dialog counts no resources, and whoever needs it finds it
+        // unreadable in its turn.
+        return;
+    }
     if (m_bKeepReadPassDialogs && pDialog != nullptr)
         m_ReadPassDialogs[entry.name] = KeptDialog_t{entry.pMemFile, std::move(pDialog)};
 }
@@ -688,6 +731,7 @@ void QEVDialogManager::SetBackgroundImage(const Qo_String& path)
 
 void QEVDialogManager::Clear()
 {
+    m_bListUnreadable = false;
     DropReadPassDialogs();
     m_bKeepReadPassDialogs = false;
     m_DialogNames.clear();

@@ -92,6 +92,9 @@ public:
     // and keeps its bytes in the memory file.
     bool LoadNextDialog(Qo_String& loadingName);
     bool HasFailedDialogs() const { return !m_List.failedDialogFiles.empty(); }
+    // The last ReadDialogList found no list file or could not read it whole:
+    // the project may have dialogs that are not listed.
+    bool IsListUnreadable() const { return m_bListUnreadable; }
 
     // Lists the dialog (owned from now on; may be null) with a new, empty
     // memory file at folder + name + ".xml"; a removed dialog of the name
@@ -149,6 +152,12 @@ public:
     // other through the caller's reader.
     CGUICompositeObject* CreateDialogCopy(const Qo_String& name);
     CGUICompositeObject* LoadDialogFromMemFile(const Qo_String& name);
+    // A new object of the named dialog, owned by the caller, as a dialog
+    // that embeds it shows it: the copy of a loaded dialog, or, while the
+    // project is being opened and the dialog's turn has not come, one read
+    // from its file. Null for an unknown name and a dialog that could not be
+    // read.
+    CGUICompositeObject* LoadDialogByName(const Qo_String& name);
 
     // Passes over the dialogs through the caller's reader (for counting):
     // each dialog is read from its memory file and dropped again, or, with
@@ -190,6 +199,7 @@ private:
     void WriteDialogToMemFile(QEVDialog& entry);
     // Loads the dialog from its memory file through the current reader.
     static CGUICompositeObject* LoadFromMemFile(const QEVDialog& entry);
+    static CGUICompositeObject* LoadFromMemFile(MemFile& file);
     bool QualifiesForReadPass(const QEVDialog& entry) const;
     void ReadPassDialog(const QEVDialog& entry);
     static Qo_String ProjectFolder();
@@ -200,6 +210,7 @@ private:
     ImageResource_t m_BackgroundImageID;
     Qo_UInt32 m_uiReadPassIndex;
     bool m_bKeepReadPassDialogs;
+    bool m_bListUnreadable = false;
     struct KeptDialog_t
     {
         const MemFile* pMemFile;

@@ -174,11 +174,14 @@ bool MemFile::ReadFromDisk(const Qo_String& path)
     if (pFile == nullptr || !pFile->IsOpen())
         return false;
     const Qo_UInt32 uiSize = pFileSystem->GetFileSize(path);
-    if (uiSize == UNKNOWN_SIZE)
+    if (uiSize == UNKNOWN_SIZE || uiSize > MaxDiskFileSize)
     {
         const Qo_String none;
         CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
-            Qo_String("ERROR: "), Qo_String("MemFile::ReadFromDisk: File ") + path + " is too large.\n", none, none);
+            Qo_String("ERROR: "),
+            Qo_String("MemFile::ReadFromDisk: File ") + path + " is too large (more than " +
+                Qo_String(static_cast<unsigned>(MaxDiskFileSize)) + " bytes).\n",
+            none, none);
         return false;
     }
     std::vector<Qo_UByte> bytes(uiSize);

@@ -50,9 +50,14 @@ public:
     // True when the last ReadFromDisk found its file.
     bool IsLoaded() const;
 
+    // The largest project file ReadFromDisk takes in (256 MiB): a project's
+    // files are read whole and then parsed, so a larger one (far beyond any
+    // real dialog or ID list) is refused before it is read.
+    static constexpr Qo_UInt32 MaxDiskFileSize = 256u * 1024u * 1024u;
+
     // The disk file's bytes replace the content (position 0) and the path
     // becomes the name. False, with the content as it was, when the file
-    // cannot be opened or holds 4 GiB or more.
+    // cannot be opened or holds more than MaxDiskFileSize bytes.
     bool ReadFromDisk(const Qo_String& path);
 
 private:

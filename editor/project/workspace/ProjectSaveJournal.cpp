@@ -2,6 +2,8 @@
 
 #include "CGUIServices.h"
 #include "CGUITrace.h"
+#include "DiskFullException.h"
+#include "EditorTexts.h"
 #include "FileNotWritableException.h"
 #include "Qo_FileSystem.h"
 
@@ -211,19 +213,14 @@ ProjectSaveJournal::Recovery_t ProjectSaveJournal::Recover(const Qo_String& proj
 
 Qo_String ProjectSaveJournal::Describe(Recovery_t outcome)
 {
-    // The editor's fixed text table is full: these lines are worded here,
-    // as the editor's other log lines are.
     switch (outcome)
     {
     case RECOVERY_FINISHED:
-        return Qo_String("The last save of this project was cut off after it had written every file: it has now "
-                         "been completed.");
+        return qev::EditorText(qev::EditorTextID::SAVE_RECOVERY_FINISHED);
     case RECOVERY_DROPPED:
-        return Qo_String("The last save of this project was cut off before it had written every file: the project "
-                         "is as it was before that save.");
+        return qev::EditorText(qev::EditorTextID::SAVE_RECOVERY_DROPPED);
     case RECOVERY_UNREADABLE:
-        return Qo_String("The last save of this project left a damaged record of its steps: the project files were "
-                         "kept as they are.");
+        return qev::EditorText(qev::EditorTextID::SAVE_RECOVERY_UNREADABLE);
     default:
         return Qo_String();
     }
@@ -325,6 +322,7 @@ void ProjectSaveJournal::Commit()
         return;
     }
     const std::string journalPath = m_Folder + JOURNAL_NAME;
+    const Qo_UInt32 uiFullBefore = Qo_GetDiskFullFailures().count;
     Step();
     // The journal itself is written beside its place and put there whole:
     // a journal on disk is always complete.
@@ -336,7 +334,8 @@ void ProjectSaveJournal::Commit()
         if (!staged.empty())
             Qo_DeleteFile(staged.c_str());
         LogFailure("write", journalPath);
-        throw FileNotWritableException(Qo_String(journalPath.c_str(), 0, Qo_String::ENCODING_UTF8));
+        DiskFullException::ThrowForFailedWrite(Qo_String(journalPath.c_str(), 0, Qo_String::ENCODING_UTF8),
+                                               uiFullBefore);
     }
     Qo_SyncFolder(m_Folder.c_str());
     m_bJournalWritten = true;
@@ -350,7 +349,8 @@ void ProjectSaveJournal::Commit()
         {
             // The journal stays: the next open finishes what is left.
             LogFailure(entry.bRemove ? "remove" : "put in place", target);
-            throw FileNotWritableException(Qo_String(target.c_str(), 0, Qo_String::ENCODING_UTF8));
+            DiskFullException::ThrowForFailedWrite(Qo_String(target.c_str(), 0, Qo_String::ENCODING_UTF8),
+                                                   uiFullBefore);
         }
     }
     Qo_SyncFolder(m_Folder.c_str());

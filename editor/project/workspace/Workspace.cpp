@@ -20,6 +20,8 @@
 #include "ChangeStateManager.h"
 #include "ColorIDManager.h"
 #include "CommonHelpers.h"
+#include "DiskFullException.h"
+#include "Qo_FileSystem.h"
 #include "ControlsPackManager.h"
 #include "DataPoolIDManager.h"
 #include "DialogListController.h"
@@ -81,6 +83,13 @@ constexpr unsigned TEMP_FOLDER_REMOVAL_POLL_MS = 10;
 Qo_String Separator()
 {
     return FileSysWrap()->GetPathSeparator();
+}
+
+// A path of the wrapper's form as the system takes it.
+std::string SystemPath(const Qo_String& path)
+{
+    const std::unique_ptr<char[]> pText(FileSysWrap()->MakePlatformPath(path).ToUTF8Copy());
+    return pText != nullptr ? std::string(pText.get()) : std::string();
 }
 
 std::unique_ptr<CGUIDirectory> OpenWorkspaceDirectory(const Qo_String& path)
@@ -180,6 +189,8 @@ constexpr int PROJECT_MEM_FILE_KINDS[] = {WORKSPACE_OBJECT_HANDLES,
 
 // Texts of the save's message boxes.
 constexpr int SAVE_TEXT_NOT_WRITABLE = 774;
+// The language file has no text for a full disk.
+const char* const SAVE_DISK_FULL_MESSAGE = "The disk is full. Make room on it and save again.";
 constexpr int SAVE_TEXT_NOT_SAVED = 790;
 
 // The ID files in the order in which their managers write them.
@@ -210,6 +221,13 @@ void QueueSaveFailureBox(bool bOwnTextForNotWritable)
     try
     {
         throw;
+    }
+    catch (const DiskFullException& e)
+    {
+        // Not the file's protection: removing it would not help.
+        MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, e.GetDescription(),
+                             e.GetFileName() + "\n \n" + Qo_String(SAVE_DISK_FULL_MESSAGE) + "\n" +
+                                 Text(SAVE_TEXT_NOT_SAVED));
     }
     catch (const FileNotWritableException& e)
     {
@@ -265,13 +283,7 @@ void SettleCutOffSave(const Qo_String& projectFolder)
     if (line.IsEmpty())
         return;
     Registry()->GetTrace()->Log("WARNING: ", line + " (" + projectFolder + ")\n", "", "");
-    // The status line is the work area's, when the editor's window is there.
-    if (dynamic_cast<MyGUI*>(CGUI::GetInstance()) == nullptr)
-        return;
-    if (QEVController* pTop = WorkspaceTopController())
-        if (WorkspaceController* pCanvas = pTop->GetWorkspaceController())
-            if (SelectionPane* pPane = pCanvas->GetSelectionPane())
-                pPane->SetStatus(line);
+    MyGUI::ShowStatusLine(line);
 }
 
 // A stream reader does not know the file it reads: a failure it throws is
@@ -654,8 +666,33 @@ void Workspace::CreateTempExportFolder()
     if (IsUninitialized() || !HasProjectFolder())
         return;
     const Qo_String name = FileName(WORKSPACE_TEMP_EXPORT_FOLDER);
-    CommonHelpers::CreateSubdir(m_ProjectFolder, name);
-    m_TempExportPath = m_ProjectFolder + name;
+    RemoveOutsideTempExportFolder();
+    if (Qo_IsWritableDirectory(SystemPath(m_ProjectFolder).c_str()))
+    {
+        CommonHelpers::CreateSubdir(m_ProjectFolder, name);
+        m_TempExportPath = m_ProjectFolder + name;
+    }
+    else
+    {
+        // The converters write somewhere; without it the export would ship
+        // the images unconverted.
+        std::string folder;
+        if (Qo_CreateTemporaryDirectory("qev_temp_export_", folder))
+        {
+            m_TempExportPath = Qo_String(folder.c_str(), 0, Qo_String::ENCODING_UTF8);
+            m_bTempExportOutside = true;
+            Registry()->GetTrace()->Log("INFO: ",
+                                        "Workspace::CreateTempExportFolder: The project folder " + m_ProjectFolder +
+                                            " is read-only: the export converts in " + m_TempExportPath + ".\n",
+                                        "", "");
+        }
+        else
+        {
+            LogError("Workspace::CreateTempExportFolder: The project folder " + m_ProjectFolder +
+                     " is read-only and no temporary folder could be made.\n");
+            m_TempExportPath = m_ProjectFolder + name;
+        }
+    }
     ResourceConverter::SetOutputFolder(m_TempExportPath);
 }
 
@@ -663,11 +700,31 @@ void Workspace::RemoveTempExportFolder()
 {
     if (IsUninitialized() || !HasProjectFolder())
         return;
-    const Qo_String name = FileName(WORKSPACE_TEMP_EXPORT_FOLDER);
-    const std::unique_ptr<CGUIDirectory> pProject = OpenWorkspaceDirectory(m_ProjectFolder);
-    if (pProject != nullptr && pProject->FindEntry(name) != nullptr)
-        pProject->RemoveSubDir(name, true);
+    if (m_bTempExportOutside)
+    {
+        RemoveOutsideTempExportFolder();
+    }
+    else
+    {
+        const Qo_String name = FileName(WORKSPACE_TEMP_EXPORT_FOLDER);
+        const std::unique_ptr<CGUIDirectory> pProject = OpenWorkspaceDirectory(m_ProjectFolder);
+        if (pProject != nullptr && pProject->FindEntry(name) != nullptr)
+            pProject->RemoveSubDir(name, true);
+    }
+    m_TempExportPath = Qo_String();
     ResourceConverter::SetOutputFolder(Qo_String());
+}
+
+void Workspace::RemoveOutsideTempExportFolder()
+{
+    if (!m_bTempExportOutside)
+        return;
+    m_bTempExportOutside = false;
+    const Qo_String parent = FileSysWrap()->GetDirectoryPart(m_TempExportPath);
+    const Qo_String name = FileSysWrap()->GetFileName(m_TempExportPath);
+    const std::unique_ptr<CGUIDirectory> pParent = OpenWorkspaceDirectory(parent);
+    if (pParent != nullptr && pParent->FindEntry(name) != nullptr)
+        pParent->RemoveSubDir(name, true);
 }
 
 void Workspace::PrepareTempFolder()
@@ -677,6 +734,10 @@ void Workspace::PrepareTempFolder()
     if (!HasProjectFolder())
         return;
     const Qo_String name = FileName(WORKSPACE_TEMP_FOLDER);
+    // A read-only project gets no "temp": the export does not need it, and a
+    // simulation reports the folder it cannot write.
+    if (!Qo_IsWritableDirectory(SystemPath(m_ProjectFolder).c_str()))
+        return;
     const std::unique_ptr<CGUIDirectory> pProject = OpenWorkspaceDirectory(m_ProjectFolder);
     if (pProject == nullptr)
         return;
@@ -734,6 +795,9 @@ void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
         GetUndoManager()->SetRecording(true);
         UserSettingsWin::UpdateWindowTitle();
         UserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
+        // The user made it: it brings no program code that came from
+        // elsewhere.
+        SetProjectFolderTrustAnswer(true);
         NotifyProjectStateObservers();
     }
     catch (...)
@@ -929,24 +993,24 @@ void Workspace::EndOpen(ProgressDialog* pProgress)
     m_OpenStep = 0;
 }
 
-bool Workspace::ReadProjectFiles(const Qo_String& name)
+Qo_String Workspace::ReadProjectFiles(const Qo_String& name)
 {
     Qo_String path;
-    bool bMain = CreateMemFile(WORKSPACE_SETTINGS,
-                               m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_PROJECT_EXTENSION], true);
+    const Qo_String settings = m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_PROJECT_EXTENSION];
+    Qo_String missing = CreateMemFile(WORKSPACE_SETTINGS, settings, true) ? Qo_String() : settings;
     CreateMemFile(WORKSPACE_DATA, m_ProjectFolder + name + WORKSPACE_FILE_NAMES[WORKSPACE_DATA], true);
     for (int kind : {0, 1, 2, 3, 4, 5, 8, 9})
     {
         const bool bRead = CreateMemFile(kind, GetPath(path, kind, true), true);
-        if (kind <= WORKSPACE_TEXT_PROPERTIES)
-            bMain = bMain && bRead;
+        if (kind <= WORKSPACE_TEXT_PROPERTIES && !bRead && missing.IsEmpty())
+            missing = path;
     }
     if (!CreateMemFile(WORKSPACE_GENERAL_RESOURCE_PROPERTIES,
                        GetPath(path, WORKSPACE_GENERAL_RESOURCE_PROPERTIES, true), true))
         CreateMemFile(WORKSPACE_GENERAL_RESOURCE_PROPERTIES, m_ProjectFolder + OLD_GENERAL_RESOURCE_FILE, true);
     CreateMemFile(WORKSPACE_DATA_POOL_PROPERTIES, GetPath(path, WORKSPACE_DATA_POOL_PROPERTIES, true), false);
     CreateMemFile(WORKSPACE_EXPORT_CONFIG, GetPath(path, WORKSPACE_EXPORT_CONFIG, true), true);
-    return bMain;
+    return missing;
 }
 
 void Workspace::ReadIDFile(int kind, const char* rootTag)
@@ -994,7 +1058,7 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
         m_bStepText = true;
         if (folder.IsEmpty() || name.IsEmpty())
             throw InvalidArgumentException(Qo_String("Empty path or name."));
-        progress.Show(Text(TEXT_OPEN_TITLE), Text(TEXT_OPEN_TEXT), FIRST_OPEN_STEPS, true);
+        progress.Show(Text(TEXT_OPEN_TITLE), Text(TEXT_OPEN_TEXT), Text(TEXT_OPEN_TEXT), FIRST_OPEN_STEPS, true);
         progress.SetStepText(Text(846));
         Close(bWriteBack);
         GetUndoManager()->SetRecording(false);
@@ -1005,16 +1069,20 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
         m_ProjectFolder = FileSysWrap()->AddTrailingSeparator(FileSysWrap()->MakePlatformPath(folder));
         GetSettings()->SetWorkspaceName(name);
         SettleCutOffSave(m_ProjectFolder);
-        if (!ReadProjectFiles(name))
+        const Qo_String missing = ReadProjectFiles(name);
+        if (!missing.IsEmpty())
         {
+            LogError("Workspace::Open: The project file " + missing + " could not be read.\n");
             Close(false);
-            MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, Text(TEXT_GENERIC_TITLE), Text(TEXT_NOT_OPENED));
+            MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, Text(TEXT_GENERIC_TITLE),
+                                 missing + "\n \n" + Text(TEXT_NOT_OPENED));
             return false;
         }
         m_OpenStep = 2;
         const unsigned uiDialogs =
             GetDialogListController()->LoadDialogs(m_ProjectFolder, name + WORKSPACE_FILE_NAMES[WORKSPACE_DIALOG_LIST]);
-        progress.Show(Text(TEXT_OPEN_TITLE), Text(TEXT_OPEN_TEXT), uiDialogs + FIXED_OPEN_STEPS, true);
+        progress.Show(Text(TEXT_OPEN_TITLE), Text(TEXT_OPEN_TEXT), Text(TEXT_OPEN_TEXT), uiDialogs + FIXED_OPEN_STEPS,
+                      true);
         progress.SetStepText(Text(847));
         return true;
     }
@@ -1122,8 +1190,9 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
             GetUndoManager()->StoreDialogState();
         }
         NotifyProjectStateObservers();
-        if (GetDialogManager()->HasFailedDialogs())
-            pSettings->SetDialogsRepaired(true);
+        // A dialog file that gave no dialog is kept as it is and saved back
+        // unchanged: nothing was repaired, and the project needs no save for
+        // it.
         GetDialogManager()->UpdateAllPreviews();
         m_OpenStep = 16;
         return true;
@@ -1218,6 +1287,18 @@ void Workspace::SetProjectFolderTrusted(bool bTrusted)
 {
     m_bTrustFromCommandLine = true;
     m_bCommandLineTrust = bTrusted;
+}
+
+void Workspace::SetProjectFolderTrustAnswer(bool bTrusted)
+{
+    if (HasProjectFolder() && UserSettings::HasInstance())
+        UserSettings::GetInstance()->SetProjectFolderTrust(ProjectFolderTrustKey(), bTrusted);
+}
+
+bool Workspace::FindProjectFolderTrustAnswer(bool& bTrusted) const
+{
+    return HasProjectFolder() && UserSettings::HasInstance() &&
+           UserSettings::GetInstance()->FindProjectFolderTrust(ProjectFolderTrustKey(), bTrusted);
 }
 
 // --- close -------------------------------------------------------------------

@@ -86,7 +86,7 @@ public:
 
     // The project folder with its trailing separator; empty with no project.
     Qo_String GetWorkspaceDirectory() const { return m_ProjectFolder; }
-    // The project folder's "temp_export" once CreateTempExportFolder made it.
+    // The export's scratch folder once CreateTempExportFolder made it.
     Qo_String GetTempExportPath() const { return m_TempExportPath; }
     // 0 unless an open is under way.
     int GetOpenStep() const { return m_OpenStep; }
@@ -182,11 +182,14 @@ public:
     // what was shown comes back afterwards, also when the write fails.
     void FlushDialogsToMemFiles();
 
-    // The export's scratch folder "temp_export" of the open project.
+    // The export's scratch folder "temp_export" of the open project; a
+    // project folder that cannot take it (read-only) has it as a folder of
+    // its own in the system's temporary folder instead. Removing it leaves
+    // no scratch folder behind, also when the export did not end.
     void CreateTempExportFolder();
     void RemoveTempExportFolder();
     // An empty "temp" folder in the open project for the export and the
-    // simulation.
+    // simulation; nothing in a project folder that cannot take it.
     void PrepareTempFolder();
 
     // Whether the open project's folder may run the project's own program
@@ -199,6 +202,11 @@ public:
     // export's "--load_extensions"): from then on nobody is asked and no
     // stored answer counts.
     void SetProjectFolderTrusted(bool bTrusted);
+    // The user's answer for the open project's folder, kept as the trust
+    // question keeps it: a folder the user has just made a project in needs
+    // no question. The Find form is false when no answer is kept.
+    void SetProjectFolderTrustAnswer(bool bTrusted);
+    bool FindProjectFolderTrustAnswer(bool& bTrusted) const;
 
     // --- resource files and usage counts (WorkspaceResources.cpp) ------------
 
@@ -288,6 +296,8 @@ protected:
     std::unique_ptr<WorkspaceSettings> m_pSettings;
 
 private:
+    // Removes the scratch folder made in the system's temporary folder, if any.
+    void RemoveOutsideTempExportFolder();
     // UUIDs in the order of their fields, each compared as unsigned.
     struct UUIDLess
     {
@@ -303,9 +313,11 @@ private:
     bool WasRead(int kind) const;
     // One step of the open; false when the open ends with it.
     bool RunOpenStep(ProgressDialog& progress, const Qo_String& folder, const Qo_String& name, bool bWriteBack);
-    // The first step's reading of the files; false when a main file is
-    // missing.
-    bool ReadProjectFiles(const Qo_String& name);
+    // The first step: the project's files into their memory files; the path
+    // of the first one the project cannot open without (the settings, the ID
+    // files up to the texts) that could not be read, empty when they all
+    // were.
+    Qo_String ReadProjectFiles(const Qo_String& name);
     // Reads the ID file of a kind, when it was read from the disk.
     void ReadIDFile(int kind, const char* rootTag);
     void EndOpen(ProgressDialog* pProgress);
@@ -338,6 +350,8 @@ private:
     int m_OpenStep;
     Qo_String m_ProjectFolder;
     Qo_String m_TempExportPath;
+    // The scratch folder lies in the system's temporary folder.
+    bool m_bTempExportOutside = false;
     std::vector<ProjectStateObserver*> m_ProjectStateObservers;
     bool m_bTrustFromCommandLine = false;
     bool m_bCommandLineTrust = false;

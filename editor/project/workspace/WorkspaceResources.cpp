@@ -298,8 +298,8 @@ bool Workspace::CountResourceUsage(const bool& bShowProgress)
     PrepareResourceUsageCount();
     ProgressDialog* pProgress = bShowProgress ? FindProgressDialog() : nullptr;
     if (pProgress != nullptr)
-        pProgress->Show(MessageBoxCmd::Text(wr::TEXT_COUNT_TITLE), MessageBoxCmd::Text(wr::TEXT_COUNT_TEXT),
-                        GetDialogManager()->GetNumberOfDialogs(), false);
+        pProgress->Show(MessageBoxCmd::Text(wr::TEXT_COUNT_TITLE), MessageBoxCmd::Text(wr::TEXT_COUNT_TITLE),
+                        MessageBoxCmd::Text(wr::TEXT_COUNT_TEXT), GetDialogManager()->GetNumberOfDialogs(), false);
     bool bComplete = true;
     try
     {
@@ -326,8 +326,8 @@ void Workspace::BeginResourceUsageCount(const bool& bExportOnly, bool bKeepDialo
     m_pCountingReader.reset(new RefCountStreamReaderXML());
     GetDialogManager()->BeginReadPass(bExportOnly, bKeepDialogs);
     if (ProgressDialog* pProgress = FindProgressDialog())
-        pProgress->Show(MessageBoxCmd::Text(wr::TEXT_COUNT_TITLE), MessageBoxCmd::Text(wr::TEXT_COUNT_TEXT),
-                        GetDialogManager()->GetNumberOfDialogs(), false);
+        pProgress->Show(MessageBoxCmd::Text(wr::TEXT_COUNT_TITLE), MessageBoxCmd::Text(wr::TEXT_COUNT_TITLE),
+                        MessageBoxCmd::Text(wr::TEXT_COUNT_TEXT), GetDialogManager()->GetNumberOfDialogs(), false);
 }
 
 bool Workspace::CollectResourcesFromDialogs()

@@ -16,6 +16,7 @@
 #include "CDataPoolConnector.h"
 #include "CGUIScrollBar.h"
 #include "ControlHelpers.h"
+#include "DialogCanvas.h"
 #include "HelpLinkMap.h"
 #include "HierarchyManager.h"
 #include "MenuStateManager.h"
@@ -92,8 +93,8 @@ qev::WorkspaceWindow::WorkspaceWindow(CGUICompositeObject* const& pParent, const
     m_pWorkspaceView->SetScrollingInertia(WORKSPACE_WINDOW_SCROLLING_INERTIA);
     ControlHelpers::AnchorObject(m_pWorkspaceView, true, true, true, true);
     CGUICompositeObject* pScrolled = m_pWorkspaceView->GetScrolledContainer();
-    auto* pCanvas = new CGUICompositeObject(pScrolled, 0.0f, 0.0f, pScrolled->GetWidth(), pScrolled->GetHeight(),
-                                            WorkspaceController::DIALOG_PARENT_ID);
+    auto* pCanvas = new DialogCanvas(pScrolled, 0.0f, 0.0f, pScrolled->GetWidth(), pScrolled->GetHeight(),
+                                     WorkspaceController::DIALOG_PARENT_ID);
 
     auto* pHorizontal = new Ruler(pClient, RULER_THICKNESS, 0.0f, fViewWidth, RULER_THICKNESS, true,
                                   WORKSPACE_WINDOW_RULER_TICKS, HORIZONTAL_RULER_ID);

@@ -245,7 +245,7 @@ bool Qo_DeleteFile(const char* path)
     return ::unlink(path) == 0;
 }
 
-bool Qo_CopyFile(const char* source, const char* destination, bool failIfExists)
+static bool Qo_CopyFileUnreported(const char* source, const char* destination, bool failIfExists)
 {
     if (source == nullptr || destination == nullptr)
         return false;
@@ -262,7 +262,10 @@ bool Qo_CopyFile(const char* source, const char* destination, bool failIfExists)
             return false;
         return CopyOntoFile(input.Get(), sourceStatus, destination);
     }
-    return CopyToNewFile(input.Get(), sourceStatus, destination);
+    // A new file may not take an existing one's place: made under its name at once, and removed again when the
+    // copy fails. Otherwise the copy is written beside its place too, so that no cut copy ever stands there.
+    return failIfExists ? CopyToNewFile(input.Get(), sourceStatus, destination)
+                        : CopyOntoFile(input.Get(), sourceStatus, destination);
 }
 
 namespace
@@ -368,7 +371,7 @@ int OpenReplacementBeside(const std::string& destination, const char* prefix, st
 }
 } // namespace
 
-bool Qo_ReplaceFile(const char* path, const void* pBytes, size_t count)
+static bool Qo_ReplaceFileUnreported(const char* path, const void* pBytes, size_t count)
 {
     if (path == nullptr || path[0] == '\0' || (pBytes == nullptr && count != 0))
         return false;
@@ -381,8 +384,8 @@ bool Qo_ReplaceFile(const char* path, const void* pBytes, size_t count)
         destination, [&](int target) { return FillReplacement(target, pBytes, count, exists, old, destination); });
 }
 
-bool Qo_WriteFileBeside(const char* path, const char* prefix, const void* pBytes, size_t count,
-                        std::string& temporary)
+static bool Qo_WriteFileBesideUnreported(const char* path, const char* prefix, const void* pBytes, size_t count,
+                                         std::string& temporary)
 {
     temporary.clear();
     if (path == nullptr || (pBytes == nullptr && count != 0))
@@ -403,7 +406,8 @@ bool Qo_WriteFileBeside(const char* path, const char* prefix, const void* pBytes
     return false;
 }
 
-bool Qo_CreateFileBeside(const char* path, const char* prefix, std::string& temporary, std::string& destination)
+static bool Qo_CreateFileBesideUnreported(const char* path, const char* prefix, std::string& temporary,
+                                          std::string& destination)
 {
     temporary.clear();
     destination.clear();
@@ -426,7 +430,7 @@ bool Qo_CreateFileBeside(const char* path, const char* prefix, std::string& temp
     return true;
 }
 
-bool Qo_PutFileInPlace(const char* temporary, const char* destination)
+static bool Qo_PutFileInPlaceUnreported(const char* temporary, const char* destination)
 {
     if (temporary == nullptr || destination == nullptr)
         return false;
@@ -585,7 +589,7 @@ bool Qo_FindEntries(const char* pattern, std::vector<Qo_FindData_t>& found)
     return true;
 }
 
-Qo_DirectoryError_t Qo_CreateDirectory(const char* path)
+static Qo_DirectoryError_t Qo_CreateDirectoryUnreported(const char* path)
 {
     if (path == nullptr)
         return QO_DIRECTORY_OTHER_ERROR;
@@ -640,6 +644,29 @@ bool Qo_RenameFileOver(const char* source, const char* destination)
     return ::rename(source, destination) == 0;
 }
 
+bool Qo_IsWritableDirectory(const char* path)
+{
+    struct stat entry;
+    return path != nullptr && ::stat(path, &entry) == 0 && S_ISDIR(entry.st_mode) &&
+           ::access(path, W_OK | X_OK) == 0;
+}
+
+bool Qo_CreateTemporaryDirectory(const char* prefix, std::string& path)
+{
+    std::string base;
+    const char* pTemporary = std::getenv("TMPDIR");
+    base = pTemporary != nullptr && pTemporary[0] == '/' ? pTemporary : "/tmp";
+    if (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    std::string name = base + "/" + (prefix != nullptr ? prefix : "") + "XXXXXX";
+    std::vector<char> buffer(name.begin(), name.end());
+    buffer.push_back('\0');
+    if (::mkdtemp(buffer.data()) == nullptr)
+        return false;
+    path = buffer.data();
+    return true;
+}
+
 bool Qo_IsExecutableFile(const char* path)
 {
     struct stat entry;
@@ -650,4 +677,109 @@ bool Qo_IsSymbolicLink(const char* path)
 {
     struct stat entry;
     return path != nullptr && ::lstat(path, &entry) == 0 && S_ISLNK(entry.st_mode);
+}
+
+// --- failures of writes ----------------------------------------------------
+
+namespace
+{
+std::mutex s_FailureMutex;
+Qo_DiskFullFailures_t s_DiskFull{0, 0, std::string()};
+
+// Called where a write of this layer returns false, with the error number
+// the failing call left.
+bool Reported(bool bDone, const char* path, int error)
+{
+    if (!bDone)
+        Qo_NoteWriteFailure(path, error);
+    return bDone;
+}
+} // namespace
+
+bool Qo_IsDiskFullError(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+std::string Qo_ErrorName(int error)
+{
+    switch (error)
+    {
+    case ENOSPC:
+        return "ENOSPC";
+    case EDQUOT:
+        return "EDQUOT";
+    case EFBIG:
+        return "EFBIG";
+    case EROFS:
+        return "EROFS";
+    case EACCES:
+        return "EACCES";
+    case EPERM:
+        return "EPERM";
+    case EIO:
+        return "EIO";
+    default:
+        return "error " + std::to_string(error);
+    }
+}
+
+void Qo_NoteWriteFailure(const char* path, int error)
+{
+    if (!Qo_IsDiskFullError(error))
+        return;
+    const std::lock_guard<std::mutex> lock(s_FailureMutex);
+    ++s_DiskFull.count;
+    s_DiskFull.lastError = error;
+    s_DiskFull.lastPath = path != nullptr ? path : "";
+}
+
+Qo_DiskFullFailures_t Qo_GetDiskFullFailures()
+{
+    const std::lock_guard<std::mutex> lock(s_FailureMutex);
+    return s_DiskFull;
+}
+
+bool Qo_CopyFile(const char* source, const char* destination, bool failIfExists)
+{
+    errno = 0;
+    const bool bDone = Qo_CopyFileUnreported(source, destination, failIfExists);
+    return Reported(bDone, destination, errno);
+}
+
+bool Qo_ReplaceFile(const char* path, const void* pBytes, size_t count)
+{
+    errno = 0;
+    const bool bDone = Qo_ReplaceFileUnreported(path, pBytes, count);
+    return Reported(bDone, path, errno);
+}
+
+bool Qo_WriteFileBeside(const char* path, const char* prefix, const void* pBytes, size_t count,
+                        std::string& temporary)
+{
+    errno = 0;
+    const bool bDone = Qo_WriteFileBesideUnreported(path, prefix, pBytes, count, temporary);
+    return Reported(bDone, path, errno);
+}
+
+bool Qo_CreateFileBeside(const char* path, const char* prefix, std::string& temporary, std::string& destination)
+{
+    errno = 0;
+    const bool bDone = Qo_CreateFileBesideUnreported(path, prefix, temporary, destination);
+    return Reported(bDone, path, errno);
+}
+
+bool Qo_PutFileInPlace(const char* temporary, const char* destination)
+{
+    errno = 0;
+    const bool bDone = Qo_PutFileInPlaceUnreported(temporary, destination);
+    return Reported(bDone, destination, errno);
+}
+
+Qo_DirectoryError_t Qo_CreateDirectory(const char* path)
+{
+    errno = 0;
+    const Qo_DirectoryError_t result = Qo_CreateDirectoryUnreported(path);
+    Reported(result == QO_DIRECTORY_CREATED || result == QO_DIRECTORY_ALREADY_EXISTS, path, errno);
+    return result;
 }

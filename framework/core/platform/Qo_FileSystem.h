@@ -158,6 +158,33 @@ bool Qo_MoveFile(const char* source, const char* destination);
 // file. A folder on either side is refused and nothing changes.
 bool Qo_RenameFileOver(const char* source, const char* destination);
 
+// A folder (or a link to one) in which this process may make entries: false
+// also for a privileged process on a file system mounted read-only.
+bool Qo_IsWritableDirectory(const char* path);
+// A new, empty folder of this process's own in the system's temporary folder
+// ($TMPDIR, else /tmp), named by the prefix and six random characters and
+// open to its owner only; its path in path. False when none can be made.
+bool Qo_CreateTemporaryDirectory(const char* prefix, std::string& path);
+// Writes that fail because the disk has no room left are counted, so that a
+// long run of writes (an export) can stop at the first one and say why.
+// Each write of this layer (the copies, replacements, files beside others,
+// folders) reports its own failures; other writers report theirs through
+// Qo_NoteWriteFailure.
+struct Qo_DiskFullFailures_t
+{
+    Qo_UInt32 count;        // since the process started
+    int lastError;          // the system's error number of the last one
+    std::string lastPath;   // the file or folder it was to write
+};
+Qo_DiskFullFailures_t Qo_GetDiskFullFailures();
+// A failed write of the path with the system's error number; counted when
+// the error says the disk is full.
+void Qo_NoteWriteFailure(const char* path, int error);
+// No room on the disk: ENOSPC, EDQUOT (the user's quota) or EFBIG (a file
+// larger than the system lets it grow).
+bool Qo_IsDiskFullError(int error);
+// The error number's symbolic name ("ENOSPC"), or "error <n>".
+std::string Qo_ErrorName(int error);
 // A regular file (or a link to one) that this process may run.
 bool Qo_IsExecutableFile(const char* path);
 

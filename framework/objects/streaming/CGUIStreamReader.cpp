@@ -1,10 +1,13 @@
 #include "CGUIStreamReader.h"
 
+#include "CGUIStreamLog.h"
 #include "CGUIStreamReaderStack.h"
+#include "CGUIStreamingException.h"
 #include "Qo_File.h"
 #include "Qo_MemoryFile.h"
 #include "Qo_ROMFile.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace
@@ -109,6 +112,11 @@ void CGUIStreamReader::ClearStreamingFile()
     m_LineNumber = 1;
 }
 
+bool CGUIStreamReader::IsAtEndOfData() const
+{
+    return m_pStreamingFile != nullptr && m_pStreamingFile->GetBytesLeft() == 0;
+}
+
 void CGUIStreamReader::ResetValueBuffer()
 {
     // A large buffer left from a long value is given back, so one huge value
@@ -125,17 +133,31 @@ void CGUIStreamReader::ResetValueBuffer()
 void CGUIStreamReader::AppendToValueBuffer(char byte)
 {
     if (m_ValueBuffer.size() == m_ValueBuffer.capacity())
+    {
+        if (m_ValueBuffer.size() >= MaxValueSize)
+            RefuseLongValue();
         m_ValueBuffer.reserve(m_ValueBuffer.capacity() * 2);
+    }
     m_ValueBuffer.push_back(byte);
 }
 
 void CGUIStreamReader::AppendToValueBuffer(const char* pBytes, size_t count)
 {
+    if (count > MaxValueSize - std::min<size_t>(m_ValueBuffer.size(), MaxValueSize))
+        RefuseLongValue();
     size_t capacity = m_ValueBuffer.capacity() > 0 ? m_ValueBuffer.capacity() : InitialValueBufferSize;
     while (capacity - m_ValueBuffer.size() < count)
         capacity *= 2;
     m_ValueBuffer.reserve(capacity);
     m_ValueBuffer.insert(m_ValueBuffer.end(), pBytes, pBytes + count);
+}
+
+void CGUIStreamReader::RefuseLongValue() const
+{
+    LogStreamError(Qo_String("CGUIStreamReader: A value at line ") + Qo_String(static_cast<unsigned>(m_LineNumber)) +
+                   " is longer than " + Qo_String(static_cast<unsigned>(MaxValueSize)) +
+                   " bytes. The stream is refused.\n");
+    throw CGUIStreamingException(Qo_String(), static_cast<int>(m_LineNumber), Qo_String(), Qo_String());
 }
 
 const Qo_String& CGUIStreamReader::GetLastTag() const

@@ -84,13 +84,23 @@ public:
     void ClearStreamingFile();
 
     uint32_t GetLineNumber() const { return m_LineNumber; }
+    // True when a streaming file is set and none of its bytes are left:
+    // whatever is asked for next is not there.
+    bool IsAtEndOfData() const;
     // The last group or value tag the reader consumed.
     const Qo_String& GetLastTag() const;
+
+    // The longest tag, value or string one read takes in, in bytes of the
+    // stream (16 MiB). Nothing a project holds comes near it (its longest
+    // values are texts); a longer one is a damaged or hostile file, refused
+    // before it costs its size several times over in memory.
+    static constexpr uint32_t MaxValueSize = 16u * 1024u * 1024u;
 
 protected:
     // The value buffer holds the bytes of one tag, value or string while it
     // is read. It starts each read at 128 bytes and doubles when it fills,
-    // so its size never exceeds twice what the file really held.
+    // so its size never exceeds twice what the file really held. Filling it
+    // beyond MaxValueSize fails the read (RefuseLongValue).
     void ResetValueBuffer();
     void AppendToValueBuffer(char byte);
     void AppendToValueBuffer(const char* pBytes, size_t count);
@@ -101,6 +111,8 @@ protected:
     // only when someone asks for it, since most tags are only compared with
     // the tag the caller expects.
     void SetLastTagBytes(const char* pBytes, size_t count);
+    // Logs that a value passes MaxValueSize and throws CGUIStreamingException.
+    [[noreturn]] void RefuseLongValue() const;
 
     // The streaming file when the readers may take its bytes in place: a
     // file of the memory file types themselves (a type derived from them may

@@ -1,5 +1,6 @@
 #include "CGUIStreamReaderBinary.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -134,7 +135,11 @@ Qo_String CGUIStreamReaderBinary::ReadString(const char*)
     {
         unsigned uiAvailable = 0;
         const Qo_UByte* pBytes = pFile->PeekInPlace(uiAvailable);
-        const void* pEnd = pBytes != nullptr ? std::memchr(pBytes, 0, uiAvailable) : nullptr;
+        // The terminator is sought no further than the longest value allowed.
+        const unsigned uiSought = std::min<unsigned>(uiAvailable, MaxValueSize);
+        const void* pEnd = pBytes != nullptr ? std::memchr(pBytes, 0, uiSought) : nullptr;
+        if (pBytes != nullptr && pEnd == nullptr && uiSought < uiAvailable)
+            RefuseLongValue();
         if (pEnd != nullptr)
         {
             const unsigned uiLength = static_cast<unsigned>(static_cast<const Qo_UByte*>(pEnd) - pBytes) + 1;
@@ -188,6 +193,8 @@ void CGUIStreamReaderBinary::ReadBinary(Qo_TArray<Qo_UByte>& data, const char*)
     if (count > left)
         FailMalformed(Qo_String("CGUIStreamReaderBinary::ReadBinary: The byte count ") + Qo_String(count) +
                       " exceeds the " + Qo_String(left) + " bytes left in the data.\n");
+    if (count > MaxValueSize)
+        RefuseLongValue();
     // Read aside first, so that a failure leaves the caller's array whole.
     std::vector<Qo_UByte> bytes(count);
     ReadExactly(bytes.data(), count, "ReadBinary");

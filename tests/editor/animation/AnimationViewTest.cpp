@@ -8,7 +8,9 @@
 #include "CGUIButton.h"
 #include "CGUIComboBox.h"
 #include "CGUIKeyboardEvent.h"
+#include "EditorTexts.h"
 #include "SelectionPane.h"
+#include "ToolTip.h"
 #include "TimelineCursor.h"
 #include "TimelineNavigation.h"
 
@@ -42,6 +44,27 @@ TEST_F(AnimationViewTest, AtStartTheViewOffersANewChainOnlyAndHidesPause)
     EXPECT_LE(view.GetObjectComboBox()->GetXPos() + view.GetObjectComboBox()->GetWidth(), Button(771)->GetXPos() + 0.5f);
     EXPECT_LT(Button(771)->GetXPos(), Button(772)->GetXPos());
     EXPECT_LT(Button(772)->GetXPos(), Button(775)->GetXPos());
+}
+
+TEST_F(AnimationViewTest, TheSnappingAndZoomButtonsExplainThemselvesInTheirToolTips)
+{
+    View();
+    struct Case
+    {
+        ObjectHandle_t button;
+        qev::EditorTextID tip;
+    };
+    const Case cases[] = {
+        {qev::AnimationView::SNAPPING_ID, qev::EditorTextID::ANIMATION_SNAPPING_TIP},
+        {qev::AnimationView::ZOOM_IN_ID, qev::EditorTextID::ANIMATION_ZOOM_IN_TIP},
+        {qev::AnimationView::ZOOM_OUT_ID, qev::EditorTextID::ANIMATION_ZOOM_OUT_TIP},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string tip = ToUtf8(qev::ToolTip::GetRegisteredToolTipText(c.button));
+        EXPECT_FALSE(tip.empty()) << c.button;
+        EXPECT_EQ(tip, ToUtf8(qev::EditorText(c.tip))) << c.button;
+    }
 }
 
 TEST_F(AnimationViewTest, ResizingKeepsTheChainSideAndTheControlColumnWide)

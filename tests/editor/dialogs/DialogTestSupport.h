@@ -19,6 +19,7 @@
 #include "MessageBoxCmd.h"
 #include "NewProjectEditorTest.h"
 #include "QEVFileDialog.h"
+#include "ShownFileDialog.h"
 #include "QEVFileDialogLayout.h"
 #include "Qo_TIterator.h"
 #include "TabFocusingBHVR.h"
@@ -158,7 +159,7 @@ protected:
         return rows;
     }
     // The file dialog opened last, null when none is open.
-    qev::QEVFileDialog* OpenFileDialog() { return LastFileDialog(m_pGui.get()); }
+    qev::QEVFileDialog* OpenFileDialog() { return LastShownFileDialog(m_pGui.get()); }
     // Its file types as "description: pattern pattern ...".
     static std::vector<std::string> FileTypes(const qev::QEVFileDialog& dialog)
     {
@@ -194,16 +195,6 @@ protected:
         RunQueued();
     }
 
-private:
-    static qev::QEVFileDialog* LastFileDialog(CGUIObject* pObject)
-    {
-        auto* pComposite = dynamic_cast<CGUICompositeObject*>(pObject);
-        for (Qo_UInt32 i = pComposite != nullptr ? pComposite->GetChildCount() : 0; i > 0; --i)
-            if (qev::QEVFileDialog* pFound = LastFileDialog(pComposite->GetChild(i - 1)))
-                return pFound;
-        auto* pDialog = dynamic_cast<qev::QEVFileDialog*>(pObject);
-        return pDialog != nullptr && !pDialog->IsInvisible() ? pDialog : nullptr;
-    }
 };
 
 #endif

@@ -117,16 +117,21 @@ TEST_F(CPSDImporterObjectsTest, AButtonGroupTakesItsStateImagesFromItsChildren)
         // Normal, highlighted, pressed, grayed out, focused: the child
         // named, or "0".
         std::vector<std::string> expected;
+        // The children that give the button nothing, top-most first: each
+        // is named in the log.
+        std::vector<std::string> unused = {};
     };
     const Case cases[] = {
         {"normal and pressed", {"n_IMGS", "p_IMGP"}, {"n_IMGS", "0", "p_IMGP", "0", "0"}},
         {"one normal child", {"x_IMGS"}, {"x_IMGS", "x_IMGS", "x_IMGS", "x_IMGS", "x_IMGS"}},
-        {"one highlighted child", {"x_IMGH"}, {"0", "0", "0", "0", "0"}},
-        {"IMGS after IMG", {"a_IMG", "b_imgs", "c_IMGF"}, {"b_imgs", "0", "0", "0", "c_IMGF"}},
+        {"one highlighted child", {"x_IMGH"}, {"0", "0", "0", "0", "0"}, {"x_IMGH"}},
+        {"IMGS after IMG", {"a_IMG", "b_imgs", "c_IMGF"}, {"b_imgs", "0", "0", "0", "c_IMGF"}, {"a_IMG"}},
         {"every state",
          {"s_IMG", "h_IMGH", "p_IMGP", "g_IMGG", "f_IMGF"},
          {"s_IMG", "h_IMGH", "p_IMGP", "g_IMGG", "f_IMGF"}},
-        {"untagged children", {"bg", "x_ICN"}, {"0", "0", "0", "0", "0"}},
+        {"untagged children", {"bg", "x_ICN"}, {"0", "0", "0", "0", "0"}, {"bg", "x_ICN"}},
+        {"a label drawn as pixels", {"n_IMG", "caption"}, {"n_IMG", "n_IMG", "n_IMG", "n_IMG", "n_IMG"},
+         {"caption"}},
     };
     for (const Case& c : cases)
     {
@@ -150,6 +155,63 @@ TEST_F(CPSDImporterObjectsTest, AButtonGroupTakesItsStateImagesFromItsChildren)
         EXPECT_EQ(pButton->GetCommand(), nullptr);
         for (const std::unique_ptr<PSDLayer_t>& pLayer : Importer().GetLayers())
             EXPECT_EQ(pLayer->pCreatedObject == nullptr, pLayer->name != "ok_BTN") << pLayer->name;
+        m_Log.lines.clear();
+        Importer().ReportLayersWithoutResult();
+        std::vector<std::string> lines;
+        for (auto it = c.unused.rbegin(); it != c.unused.rend(); ++it)
+            lines.push_back("WARNING: CPSDImporter::ReportLayersWithoutResult: The layer '" + *it +
+                            "' in 'ok_BTN' gave neither an object nor an image.\n");
+        EXPECT_EQ(m_Log.lines, lines);
+        CPSDImporter::DeleteInstance();
+    }
+}
+
+// A pixel layer of the given size, without channel data.
+PsdFileLayer_t SizedLayer(const std::string& name, std::int32_t x, std::int32_t y, std::int32_t width,
+                          std::int32_t height)
+{
+    return PsdPixelLayer(name, x, y, x + width, y + height);
+}
+
+// The layers of a group that made no container of its own (a CONT group, a
+// group inside a tagged group) lie relative to that group in the document:
+// their objects, made beside it, are placed where the document draws them.
+TEST_F(CPSDImporterObjectsTest, LayersOfAGroupWithoutItsOwnContainerArePlacedAsDrawn)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<PsdFileLayer_t> inMain;
+        // The ID name and the place of each object in Main, back to front.
+        std::vector<std::string> placed;
+    };
+    const Case cases[] = {
+        {"two buttons in a CONT group",
+         GroupOf("bar_CONT", JoinRecords({GroupOf("back_BTN", {SizedLayer("back_IMG", 500, 350, 200, 50)}),
+                                          GroupOf("ok_BTN", {SizedLayer("ok_IMG", 100, 350, 200, 50)})})),
+         {"BACK_BTN 500 350 200 50", "OK_BTN 100 350 200 50", "BAR_CONT 100 350 600 50"}},
+        {"a CONT group in a CONT group",
+         GroupOf("outer_CONT",
+                 JoinRecords({{SizedLayer("corner", 20, 30, 10, 10)},
+                              GroupOf("inner_CONT", {SizedLayer("dot", 60, 70, 5, 5)})})),
+         {"CORNER 20 30 10 10", "DOT 60 70 5 5", "INNER_CONT 60 70 5 5", "OUTER_CONT 20 30 45 45"}},
+        {"a group inside a tagged group",
+         GroupOf("go_BTN", JoinRecords({{SizedLayer("go_IMG", 10, 10, 40, 20)},
+                                        GroupOf("extra", {SizedLayer("deep", 30, 40, 8, 6)})})),
+         {"DEEP 30 40 8 6", "GO_BTN 10 10 40 36"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CGUICompositeObject& root = Import(GroupOf("Main", c.inMain));
+        ASSERT_EQ(root.GetChildCount(), 1u);
+        auto* pMain = dynamic_cast<CGUICompositeObject*>(root.GetChild(0));
+        ASSERT_NE(pMain, nullptr);
+        std::vector<std::string> placed;
+        for (unsigned i = 0; i < pMain->GetChildCount(); ++i)
+            placed.push_back(IDName(*pMain->GetChild(i)) + " " + RectText(*pMain->GetChild(i)));
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_EQ(Importer().GetCurrentParent(), &root) << "the end markers close the groups";
         CPSDImporter::DeleteInstance();
     }
 }

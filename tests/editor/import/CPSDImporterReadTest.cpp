@@ -71,6 +71,7 @@ TEST_F(CPSDImporterReadTest, DocumentsOfOtherKindsAreRefused)
         {"five channels", [](PsdFileDocument_t& d) { d.channels = 5; },
          "ERROR: CPSDImporter::ReadFile: incorrect number of channels. maximum is 4.\n"},
     };
+    const std::string reader = "ERROR: CPSDImporter::ReadFile: ";
     for (const Case& c : cases)
     {
         PsdFileDocument_t document;
@@ -78,16 +79,66 @@ TEST_F(CPSDImporterReadTest, DocumentsOfOtherKindsAreRefused)
         c.change(document);
         m_Log.lines.clear();
         EXPECT_FALSE(ReadDocument(document)) << c.name;
-        EXPECT_EQ(Errors(), std::vector<std::string>{c.error}) << c.name;
+        // The reader's line, then one naming the file and the reason.
+        const std::string reason = std::string(c.error).substr(reader.size(), std::string(c.error).size() -
+                                                                                    reader.size() - 1);
+        EXPECT_EQ(Errors(), (std::vector<std::string>{c.error, "ERROR: CPSDImporter::ReadPSD: '" +
+                                                                   PathOf("design.psd") + "' could not be read: " +
+                                                                   reason + "\n"}))
+            << c.name;
+        EXPECT_EQ(ToUtf8(Importer().GetReadFailure()), reason) << c.name;
         EXPECT_FALSE(IsFolder("tmp_import")) << c.name;
+        Importer().Reset();
+        EXPECT_TRUE(Importer().GetReadFailure().IsEmpty()) << c.name;
+    }
+}
+
+// A path that opens no file: the open's line, then one naming the file and
+// why.
+TEST_F(CPSDImporterReadTest, AFileThatCannotBeOpenedIsNamedWithTheReason)
+{
+    MakeFolder("folder.psd");
+    struct Case
+    {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"none.psd", "the file does not exist"},
+        {"folder.psd", "the path names a folder, not a file"},
+    };
+    for (const Case& c : cases)
+    {
+        m_Log.lines.clear();
+        EXPECT_FALSE(Read(c.name)) << c.name;
+        // The file system's own line on a folder comes first.
+        std::vector<std::string> errors = Errors();
+        if (errors.size() > 2)
+            errors.erase(errors.begin(), errors.end() - 2);
+        EXPECT_EQ(errors, (std::vector<std::string>{"ERROR: failed to open file\n",
+                                                      "ERROR: CPSDImporter::ReadPSD: '" + PathOf(c.name) +
+                                                          "' could not be read: " + c.reason + ".\n"}))
+            << c.name;
+        EXPECT_EQ(ToUtf8(Importer().GetReadFailure()), c.reason) << c.name;
         Importer().Reset();
     }
 }
 
-TEST_F(CPSDImporterReadTest, AMissingFileIsLogged)
+// A file that ends inside its layer section is named with the offset where
+// it ends.
+TEST_F(CPSDImporterReadTest, AFileCutShortIsNamedWithWhereItEnds)
 {
-    EXPECT_FALSE(Read("none.psd"));
-    EXPECT_EQ(Errors(), std::vector<std::string>{"ERROR: failed to open file\n"});
+    PsdFileDocument_t document;
+    document.layers.push_back(PsdPixelLayer("a", 0, 0, 2, 2, {PsdRawChannel(0, {1, 2, 3, 4})}));
+    PsdBytes_t bytes = BuildPsdFile(document);
+    bytes.resize(60);
+    WriteBytes("cut.psd", bytes);
+    EXPECT_FALSE(Read("cut.psd"));
+    const std::string reason = ToUtf8(Importer().GetReadFailure());
+    EXPECT_NE(reason.find("passes the end"), std::string::npos) << reason;
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_EQ(Errors().back(), "ERROR: CPSDImporter::ReadPSD: '" + PathOf("cut.psd") + "' could not be read: " +
+                                   reason + "\n");
 }
 
 TEST_F(CPSDImporterReadTest, TheHeaderGivesSizeAndBytesPerChannel)
@@ -407,9 +458,13 @@ TEST_F(CPSDImporterReadTest, DamagedDocumentsAreRefused)
         WriteBytes("design.psd", bytes);
         m_Log.lines.clear();
         EXPECT_FALSE(Read("design.psd")) << c.name;
-        ASSERT_EQ(Errors().size(), 1u) << c.name;
+        // The reader's line, then the file's with the same reason.
+        ASSERT_EQ(Errors().size(), 2u) << c.name;
         const std::string prefix = "ERROR: CPSDImporter::" + c.reader + ": ";
         EXPECT_EQ(Errors()[0].rfind(prefix, 0), 0u) << c.name << ": " << Errors()[0];
+        EXPECT_EQ(Errors()[1], "ERROR: CPSDImporter::ReadPSD: '" + PathOf("design.psd") + "' could not be read: " +
+                                   Errors()[0].substr(prefix.size()))
+            << c.name;
         EXPECT_FALSE(IsFolder("tmp_import")) << c.name;
         Importer().Reset();
     }

@@ -344,6 +344,54 @@ TEST_F(CPSDImporterTextTest, TextsBecomeLiteralsOrTextIDs)
     EXPECT_EQ(Workspace().GetFontIDM()->GetNumberOfUserIDs(), 1u);
 }
 
+// Every character of a layer's text reaches what the layer shows and the
+// text ID that holds it, pairs of surrogates whole; the engine data's 8-bit
+// values keep only the characters up to U+00FF.
+TEST_F(CPSDImporterTextTest, TextLayersKeepEveryCharacter)
+{
+    struct Case
+    {
+        const char* name;
+        std::u16string written;
+        std::string value;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"umlauts, euro and kanji", u"Gr\u00FC\u00DFe \u20AC \u65E5\u672C", std::string("Gr\xFC\xDF" "e \0", 7),
+         "Grüße € 日本"},
+        {"a surrogate pair", u"a\U0001F600b", "ab", "a\U0001F600b"},
+        {"a broken pair", std::u16string(u"a") + char16_t(0xD83D) + u"b" + char16_t(0xDE00), "ab", "ab"},
+        {"line ends, the last one left out", u"Zeile 1\rZeile 2\r", std::string("Zeile 1\nZeile 2\0", 16),
+         "Zeile 1\nZeile 2"},
+        {"a final space after the euro", u"\u20AC ", std::string("\0", 1), "€"},
+    };
+    Importer().SetCreateTextIDs(true);
+    qev::TextIDManager& texts = *Workspace().GetTextIDM();
+    for (const Case& c : cases)
+    {
+        EngineText_t engine;
+        engine.text = c.written;
+        engine.fonts.clear();
+        PSDLayer_t& layer = ReadTextLayer(engine, "Title");
+        EXPECT_EQ(layer.textStyle.text, c.value) << c.name;
+        CGUIRect rect;
+        Importer().SetCreateTextIDs(false);
+        Importer().SetUpLayerText(rect, &layer, &Text());
+        EXPECT_EQ(Shown(), c.shown) << c.name;
+        // With text IDs, the translation holds it.
+        layer.textStyle.textID = 0;
+        Importer().SetCreateTextIDs(true);
+        Importer().SetUpLayerText(rect, &layer, &Text());
+        ASSERT_TRUE(texts.HasName(Utf8Text("TXTI_TITLE"))) << c.name;
+        EXPECT_EQ(layer.textStyle.textID, texts.GetID(Utf8Text("TXTI_TITLE"), true)) << c.name;
+        m_pText.reset();
+        Text().SetTextID(layer.textStyle.textID);
+        EXPECT_EQ(Shown(), c.shown) << c.name;
+        Importer().Reset();
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
 // The text object takes the style; with the text correction the line spacing
 // is applied and the area grows upwards by the font's ascent less its "A".
 TEST_F(CPSDImporterTextTest, TheTextObjectTakesTheStyle)

@@ -302,7 +302,7 @@ TEST_F(TouchGfxInteractionsTest, AMissingOrMistypedValueEndsTheBuildWithTheTypeE
     };
     const Case cases[] = {
         {Interaction("a", json::object(), Hide("box")), "type must be string, but is null"},
-        {Interaction("b", Clicked("btn"), {{"Type", "ActionDelay"}}), "type must be number, but is null"},
+        {Interaction("b", Clicked("btn"), {{"Type", "ActionCustom"}}), "type must be string, but is null"},
         {Interaction("c", Clicked("btn"), {{"Type", "ActionDelay"}, {"Duration", "long"}}),
          "type must be number, but is string"},
         {json{{"InteractionName", "d"}, {"HasCompletedTrigger", "yes"}}, "type must be boolean, but is string"},

@@ -8,6 +8,7 @@
 #include "CGUIModelItem.h"
 #include "CGUITableModel.h"
 #include "CGUITableView.h"
+#include "CGUITextField.h"
 #include "DialogListController.h"
 #include "EditorWindowDriver.h"
 #include "FileDialogActionCmd.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -133,6 +135,21 @@ protected:
         return dynamic_cast<CGUICompositeObject*>(DialogList().GetDialog(Utf8Text(name)));
     }
     std::string Lead() { return "T488" + ToUtf8(Workspace().GetWorkspaceDirectory()); }
+    // The ID name and the place of each object of the dialog, back to front.
+    std::vector<std::string> Placed(CGUICompositeObject& dialog)
+    {
+        std::vector<std::string> placed;
+        for (unsigned i = 0; i < dialog.GetChildCount(); ++i)
+        {
+            const CGUIObject& object = *dialog.GetChild(i);
+            placed.push_back(ToUtf8(Workspace().GetObjectIDM()->GetIDName(object.GetObjectID())) + " " +
+                             std::to_string(static_cast<int>(object.GetXPos())) + " " +
+                             std::to_string(static_cast<int>(object.GetYPos())) + " " +
+                             std::to_string(static_cast<int>(object.GetWidth())) + " " +
+                             std::to_string(static_cast<int>(object.GetHeight())));
+        }
+        return placed;
+    }
 
     std::unique_ptr<EditorWindowDriver> m_pDriver;
     std::vector<std::string> m_Boxes;
@@ -188,19 +205,47 @@ TEST_F(PSDImportCommandsTest, OkWithoutAPathWarnsAndReadsNothing)
     EXPECT_TRUE(m_StepTexts.empty());
 }
 
-TEST_F(PSDImportCommandsTest, AFileThatCannotBeReadWarnsAndKeepsTheImportWindow)
+// The box and a log line name the file and why it was not read; the
+// processing window, shown before for another document, holds none.
+TEST_F(PSDImportCommandsTest, AFileThatCannotBeReadIsNamedWithTheReasonAndKeepsTheImportWindow)
 {
-    for (const std::string& name : {std::string("missing.psd"), std::string("notes.psd")})
+    WriteAndChoose(TwoDialogs());
+    ASSERT_TRUE(IsOpen(PROCESS_WINDOW));
+    Press(PROCESS_WINDOW, 551);
+    MakeFile("notes.psd", "no Photoshop document");
+    PsdFileDocument_t cmyk;
+    cmyk.colorMode = 4;
+    WritePsd("cmyk.psd", cmyk);
+    struct Case
     {
-        MakeFile("notes.psd", "no Photoshop document");
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing.psd", "the file does not exist"},
+        {"notes.psd", "invalid header. aborting."},
+        {"cmyk.psd", "incorrect color-mode. need RGB."},
+    };
+    for (const Case& c : cases)
+    {
         m_Boxes.clear();
-        ChooseFile(PathOf(name));
-        EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T475"}) << name;
-        EXPECT_TRUE(IsOpen(IMPORT_WINDOW)) << name;
-        EXPECT_FALSE(IsOpen(PROCESS_WINDOW)) << name;
-        EXPECT_TRUE(Progress().IsHidden()) << name;
-        EXPECT_TRUE(Importer().GetLayers().empty()) << name;
-        EXPECT_EQ(Importer().GetRootLayer(), nullptr) << name;
+        m_Log.lines.clear();
+        ChooseFile(PathOf(c.name));
+        EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T475\n" + PathOf(c.name) + ": " + c.reason}) << c.name;
+        const std::vector<std::string> errors = Errors();
+        EXPECT_NE(std::find(errors.begin(), errors.end(),
+                            "ERROR: CPSDImporter::ReadPSD: '" + PathOf(c.name) + "' could not be read: " + c.reason +
+                                (std::string(c.reason).back() == '.' ? "\n" : ".\n")),
+                  errors.end())
+            << c.name;
+        EXPECT_TRUE(IsOpen(IMPORT_WINDOW)) << c.name;
+        EXPECT_EQ(ToUtf8(Control<CGUIBaseInputField>(IMPORT_WINDOW, 535).GetText()), PathOf(c.name)) << c.name;
+        EXPECT_FALSE(IsOpen(PROCESS_WINDOW)) << c.name;
+        EXPECT_TRUE(Progress().IsHidden()) << c.name;
+        EXPECT_TRUE(Importer().GetLayers().empty()) << c.name;
+        EXPECT_EQ(Importer().GetRootLayer(), nullptr) << c.name;
+        EXPECT_EQ(ToUtf8(Control<CGUIBaseInputField>(PROCESS_WINDOW, 535).GetText()), "") << c.name;
+        EXPECT_TRUE(Rows().empty()) << c.name;
     }
 }
 
@@ -278,6 +323,26 @@ TEST_F(PSDImportCommandsTest, ImagesWithoutDialogsMakeOnlyTheBitmaps)
     EXPECT_EQ(&importer, &Importer());
 }
 
+// Without dialogs a layer gives an image or nothing: a text layer is named
+// in the log, a pixel layer is not.
+TEST_F(PSDImportCommandsTest, ImagesOnlyNameTheLayersThatGaveNoImage)
+{
+    EngineText_t title;
+    title.fonts.clear();
+    WriteAndChoose(GroupOf("Main", {SmallLayer("pic"), TextLayer("title", title)}));
+    Set(542, false);
+    m_Log.lines.clear();
+    Press(PROCESS_WINDOW, 550);
+    std::vector<std::string> warnings;
+    for (const std::string& line : m_Log.lines)
+    {
+        if (line.rfind("WARNING: ", 0) == 0)
+            warnings.push_back(line);
+    }
+    EXPECT_EQ(warnings, std::vector<std::string>{"WARNING: CPSDImporter::ReportLayersWithoutResult: The layer 'title' in "
+                                                 "'Main' gave neither an object nor an image.\n"});
+}
+
 // An unchecked row keeps its group out of the bitmaps, the objects and the
 // dialogs; with images off the controls get image 0.
 TEST_F(PSDImportCommandsTest, AnUncheckedRowAndImagesOffAreLeftOut)
@@ -343,6 +408,69 @@ TEST_F(PSDImportCommandsTest, CancellingDuringTheObjectsEndsWithTheFailureMessag
     EXPECT_FALSE(Progress().IsCancelled());
     EXPECT_FALSE(IsOpen(PROCESS_WINDOW));
     EXPECT_TRUE(ListedNames().empty());
+}
+
+// A dialog with a title and, in a CONT group, two tagged buttons, one with
+// a label drawn as pixels: the buttons lie where the document draws them,
+// and stay there, each once, when the document is imported again; the
+// label, which gives nothing, is named in the log.
+TEST_F(PSDImportCommandsTest, ButtonsOfAContainerGroupArePlacedAsDrawnAndStayThereOnAReimport)
+{
+    const auto layer = [](const std::string& name, std::int32_t x, std::int32_t y, std::int32_t width,
+                          std::int32_t height) { return PsdPixelLayer(name, x, y, x + width, y + height); };
+    EngineText_t title;
+    title.text = u"Gr\u00FC\u00DFe \u20AC";
+    title.fonts.clear();
+    const std::vector<PsdFileLayer_t> layers = GroupOf(
+        "Main", JoinRecords({GroupOf("bar_CONT",
+                                     JoinRecords({GroupOf("back_BTN", {layer("back_IMG", 500, 350, 200, 50)}),
+                                                  GroupOf("ok_BTN", {layer("caption", 120, 360, 40, 20),
+                                                                     layer("ok_IMG", 100, 350, 200, 50)})})),
+                             {TextLayer("title", title, 100.0, 100.0)}}));
+    const std::vector<std::string> expected = {"BACK_BTN 500 350 200 50", "OK_BTN 100 350 200 50",
+                                               "BAR_CONT 100 350 600 50", "TITLE 100 100 100 40"};
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round == 0 ? "import" : "import again");
+        m_Log.lines.clear();
+        WriteAndChoose(layers);
+        ASSERT_TRUE(IsOpen(PROCESS_WINDOW));
+        Press(PROCESS_WINDOW, 550);
+        CGUICompositeObject* pMain = DialogOf("Main");
+        ASSERT_NE(pMain, nullptr);
+        ASSERT_EQ(Placed(*pMain), expected);
+        auto* pTitle = dynamic_cast<CGUITextField*>(pMain->GetChild(3));
+        ASSERT_NE(pTitle, nullptr);
+        EXPECT_EQ(ToUtf8(pTitle->GetLabel()->GetText()), "Grüße €");
+        EXPECT_EQ(std::count(m_Log.lines.begin(), m_Log.lines.end(),
+                             "WARNING: CPSDImporter::ReportLayersWithoutResult: The layer 'caption' in 'ok_BTN' gave "
+                             "neither an object nor an image.\n"),
+                  1);
+    }
+}
+
+// Documents that ImageMagick's convert wrote: a CMYK one is refused, with
+// the colour mode named; a 16-bit RGB one is read and imported.
+TEST_F(PSDImportCommandsTest, ConvertsCmykDocumentIsRefusedAndItsSixteenBitOneImports)
+{
+    WritePam("red.pam", 2, 2, {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255});
+    WritePam("blue.pam", 3, 1, {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255});
+    Convert("red.pam red.pam blue.pam -adjoin -colorspace CMYK -depth 8 cmyk.psd");
+    ChooseFile(PathOf("cmyk.psd"));
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T475\n" + PathOf("cmyk.psd") +
+                                                ": incorrect color-mode. need RGB."});
+    EXPECT_TRUE(IsOpen(IMPORT_WINDOW));
+    EXPECT_FALSE(IsOpen(PROCESS_WINDOW));
+
+    m_Boxes.clear();
+    Convert("red.pam red.pam blue.pam -adjoin -depth 16 sixteen.psd");
+    ChooseFile(PathOf("sixteen.psd"));
+    EXPECT_TRUE(m_Boxes.empty());
+    ASSERT_TRUE(IsOpen(PROCESS_WINDOW));
+    EXPECT_EQ(Importer().GetHeader().bytesPerChannel, 2u);
+    EXPECT_GE(Table().GetRowCount(), 1u);
+    Press(PROCESS_WINDOW, 550);
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/" + Lead() + "\nSuccessfully imported."});
 }
 
 // A document that ImageMagick's convert wrote: its pixel layers become

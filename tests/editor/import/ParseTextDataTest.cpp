@@ -117,6 +117,8 @@ TEST_F(ParseTextDataTest, AnArrayEndInsideAnEntryEndsTheArrayOfDictionaries)
     EXPECT_EQ(Describe(*pRoot), "R{T=a } X=1 ");
 }
 
+// The values keep the characters up to U+00FF; the element's text keeps
+// every character.
 TEST_F(ParseTextDataTest, TextsKeepTheirLatinCharactersOnly)
 {
     struct Case
@@ -124,20 +126,32 @@ TEST_F(ParseTextDataTest, TextsKeepTheirLatinCharactersOnly)
         const char* name;
         std::u16string text;
         std::string expected;
+        std::u16string whole;
     };
     const Case cases[] = {
-        {"e acute", u"caf\u00E9", "caf\xE9"},
-        {"euro sign", u"5\u20AC", "5"},
-        {"final space", u"Go ", std::string("Go\0", 3)},
-        {"inner carriage return", u"a\rb", "a\nb"},
-        {"backslash", u"a\\b", "a\\b"},
-        {"empty", u"", ""},
+        {"e acute", u"caf\u00E9", "caf\xE9", u"caf\u00E9"},
+        {"euro sign", u"5\u20AC", "5", u"5\u20AC"},
+        {"final space", u"Go ", std::string("Go\0", 3), u"Go"},
+        {"final space after a euro sign", u"5\u20AC ", std::string("5\0", 2), u"5\u20AC"},
+        {"inner carriage return", u"a\rb", "a\nb", u"a\nb"},
+        {"backslash", u"a\\b", "a\\b", u"a\\b"},
+        {"empty", u"", "", u""},
+        {"a pair of surrogates", u"x\U0001F600", "x", u"x\U0001F600"},
+        {"a high surrogate alone", std::u16string(u"x") + char16_t(0xD83D) + u"y", "xy", u"xy"},
+        {"a low surrogate alone", std::u16string(u"x") + char16_t(0xDE00), "x", u"x"},
+        {"a byte-order mark inside", u"x\uFEFFy", "xy", u"x\uFEFFy"},
     };
     for (const Case& c : cases)
     {
-        const auto pRoot = Parse("<< /T " + Text(c.text) + " >>");
+        const auto pRoot = Parse("<< /T " + Text(c.text) + " /N 1 >>");
         ASSERT_TRUE(pRoot->HasChild("T")) << c.name;
         EXPECT_EQ(pRoot->GetChild("T")->GetValues()[0], c.expected) << c.name;
+        EXPECT_TRUE(pRoot->GetChild("T")->GetText() == c.whole) << c.name;
+        EXPECT_TRUE(pRoot->GetChild("N")->GetText().empty()) << c.name;
+        // The first string of an array keeps its text too.
+        const auto pArray = Parse("<< /A [ " + Text(c.text) + " " + Text(u"next") + " ] >>");
+        ASSERT_TRUE(pArray->HasChild("A")) << c.name;
+        EXPECT_TRUE(pArray->GetChild("A")->GetText() == c.whole) << c.name;
     }
 }
 
@@ -167,6 +181,7 @@ TEST_F(ParseTextDataTest, ATextThatTheDataCutsOffIsLoggedAndEmpty)
     const auto pRoot = Parse("<< /A 1 /T (\xFE\xFF" + PsdUtf16Text(u"abc"));
     ASSERT_TRUE(pRoot->HasChild("T"));
     EXPECT_EQ(pRoot->GetChild("T")->GetValues(), std::vector<std::string>{""});
+    EXPECT_TRUE(pRoot->GetChild("T")->GetText().empty());
     EXPECT_EQ(pRoot->GetChild("A")->GetValues()[0], "1");
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: ParseTextData: error parsing text\n"});
 }

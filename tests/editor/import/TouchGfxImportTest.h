@@ -30,7 +30,7 @@ protected:
         NewProjectEditorTest::SetUp();
         MakeFolder("home");
         m_Home.emplace("HOME", PathOf("home").c_str());
-        StartEditor();
+        StartEditor(MakeGfx());
         LoadNumberedTexts();
         qev::MessageBoxCmd::SetPresenter([this](const qev::MessageBoxCmd& box) {
             m_Boxes.push_back(std::to_string(box.GetIconImageID()) + " " + ToUtf8(box.GetTitle()) + "/" +
@@ -46,6 +46,9 @@ protected:
         NewProjectEditorTest::TearDown();
         m_Home.reset();
     }
+
+    // The editor's graphics back end; null for the recording one.
+    virtual RecordingGfxWrap* MakeGfx() { return nullptr; }
 
     CGUICommandHandler& Handler() { return *CGUIComponentRegistry::GetInstance()->GetCommandHandler(); }
 

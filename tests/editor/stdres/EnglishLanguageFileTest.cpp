@@ -2,6 +2,7 @@
 
 #include "CGUILocalisationTable.h"
 #include "EditorPaths.h"
+#include "LanguageFileLines.h"
 #include "LogCapture.h"
 #include "ResourceExporter.h"
 
@@ -19,20 +20,7 @@ namespace
 // Line N of the file is text ID N; index 0 stands for the empty text 0.
 std::vector<std::string> ShippedLines()
 {
-    const std::string path = ToUtf8(EditorPaths::GetResourcesDirectory()) + "LanguageFiles/English.lng";
-    std::ifstream file(path, std::ios::binary);
-    EXPECT_TRUE(file.good()) << path;
-    std::ostringstream content;
-    content << file.rdbuf();
-    std::vector<std::string> lines{""};
-    std::istringstream stream(content.str());
-    for (std::string line; std::getline(stream, line);)
-    {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+    return LanguageFileLines(ToUtf8(EditorPaths::GetResourcesDirectory()) + "LanguageFiles/English.lng");
 }
 
 TEST(EnglishLanguageFileTest, HoldsOneWordedLineForEachOfTheEditorsTextIDs)

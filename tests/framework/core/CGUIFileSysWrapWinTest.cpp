@@ -389,9 +389,11 @@ TEST_F(FileSysWrapDisk, AMoveArrivesAsACopyWouldAndTakesTheSourceAway)
         EXPECT_EQ(SecondsOf(Path("target")), 1000000000) << c.name;
         EXPECT_EQ(fs::exists(Path("source")), !c.moved) << c.name;
         if (c.moved)
+        {
             EXPECT_EQ(fs::status(Path("target")).permissions(),
                       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
                 << c.name;
+        }
     }
     EXPECT_TRUE(log.lines.empty());
 

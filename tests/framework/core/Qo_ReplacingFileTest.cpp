@@ -8,6 +8,7 @@
 
 #include "Qo_FileSystem.h"
 #include "Qo_ReplacingFile.h"
+#include "Qo_TestFileSizeLimit.h"
 
 namespace
 {
@@ -90,6 +91,58 @@ TEST_F(ReplacingFile, AWriterThatGivesUpLeavesTheOldFile)
     EXPECT_FALSE(discarded.Commit());
     EXPECT_EQ(Load(), "old");
     EXPECT_TRUE(OnlyTheFile());
+}
+
+// Buffered bytes meet the full disk late: at a seek (a writer that rewinds
+// its file at the end), at the flush of the commit, or at once. Whichever,
+// the old file stays, the failure is counted as a full disk, and a new file
+// that was not there before never appears empty or cut.
+TEST_F(ReplacingFile, AFullDiskLeavesTheOldFileAndIsCountedWhereverTheBytesMeetIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool bOldFile;
+        bool bRewind;
+        std::size_t bytes;
+    };
+    const Case cases[] = {
+        {"rewound after the writes", true, true, 64 * 1024},
+        {"committed as it was", true, false, 64 * 1024},
+        {"no file before", false, true, 64 * 1024},
+        {"less than the stream's buffer", false, false, 100},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove(m_Path);
+        if (c.bOldFile)
+            std::ofstream(m_Path, std::ios::binary) << "old";
+        const std::string bytes(c.bytes, 'x');
+        const Qo_UInt32 uiBefore = Qo_GetDiskFullFailures().count;
+        {
+            const Qo_TestFileSizeLimit fullDisk(16);
+            ASSERT_TRUE(fullDisk.IsActive()) << c.name;
+            Qo_ReplacingFile file(m_Path.c_str());
+            ASSERT_TRUE(file.IsOpen()) << c.name;
+            file.Write(bytes.data(), static_cast<unsigned>(bytes.size()));
+            if (c.bRewind)
+                file.Rewind();
+            EXPECT_FALSE(file.Commit()) << c.name;
+        }
+        const Qo_DiskFullFailures_t failures = Qo_GetDiskFullFailures();
+        EXPECT_EQ(failures.count, uiBefore + 1) << c.name;
+        EXPECT_EQ(Qo_ErrorName(failures.lastError), "EFBIG") << c.name;
+        EXPECT_EQ(std::filesystem::path(failures.lastPath).filename(), "file.bin") << c.name;
+        if (c.bOldFile)
+        {
+            EXPECT_EQ(Load(), "old") << c.name;
+            EXPECT_TRUE(OnlyTheFile()) << c.name;
+        }
+        else
+        {
+            EXPECT_TRUE(std::filesystem::is_empty(m_Dir)) << c.name;
+        }
+    }
 }
 
 TEST_F(ReplacingFile, AWriteProtectedFileIsNotReplaced)

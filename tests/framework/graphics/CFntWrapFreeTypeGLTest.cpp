@@ -441,7 +441,9 @@ TEST_F(FntWrapFreeTypeGLTest, WhiteTextOnBlackShowsTheCoverageFreeTypeRenders)
         float x;
         float y;
     };
-    const Case cases[] = {{0, 10, 20}, {1, 120, 4}};
+    // At a fractional place the glyphs land on the whole pixels the player's
+    // renderer puts them on.
+    const Case cases[] = {{0, 10, 20}, {1, 120, 4}, {0, 10.7f, 20.6f}, {1, 120.5f, 4.5f}};
     for (const Case& c : cases)
     {
         glClear(GL_COLOR_BUFFER_BIT);
@@ -469,7 +471,7 @@ TEST_F(FntWrapFreeTypeGLTest, WhiteTextOnBlackShowsTheCoverageFreeTypeRenders)
         m_pFont->Text(c.x, c.y, Qo_String(text.c_str()));
         m_pFont->m_iTextRotation = 0;
         const Frame actual = ReadScreen();
-        EXPECT_EQ(WrongPixels(actual, expected), 0) << "rotation " << c.rotation;
+        EXPECT_EQ(WrongPixels(actual, expected), 0) << "rotation " << c.rotation << " at " << c.x << "," << c.y;
         int lit = 0;
         for (int value : actual.pixels)
             lit += value > 0;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -296,9 +297,11 @@ TEST_F(GfxWrapGLMixedFrameTest, AnyOrderOfTextImageNinePatchAndRectangleGivesThe
 
 TEST_F(GfxWrapGLMixedFrameTest, AScaledImageEndsInItsOwnEdgePixels)
 {
-    // Doubled in size, the last destination column samples halfway between
-    // the image's last column and the texel after it; that texel must hold
-    // the same colour. With and without padding beside the image.
+    // Doubled in size, the samples are spread from the image's first texel
+    // to a hair before its last, as the player spreads them: the last
+    // destination column shows the last column (within one level of the
+    // filtering), never the padding beside the image. With and without
+    // padding.
     struct Case
     {
         int width, height;
@@ -329,8 +332,12 @@ TEST_F(GfxWrapGLMixedFrameTest, AScaledImageEndsInItsOwnEdgePixels)
                                 {c.width, dh - 1, lastRow},    {dw - 4, dh - 1, lastRow},
                                 {dw - 1, dh - 1, corner},      {c.width, c.height, inner}};
         for (const Point& p : points)
-            EXPECT_EQ(frame.At(p.x, p.y), p.expected)
-                << name << " at (" << p.x << ", " << p.y << ") is " << Text(frame.At(p.x, p.y));
+        {
+            const FrameRgba shown = frame.At(p.x, p.y);
+            EXPECT_TRUE(std::abs(shown.r - p.expected.r) <= 1 && std::abs(shown.g - p.expected.g) <= 1 &&
+                        std::abs(shown.b - p.expected.b) <= 1 && shown.a == p.expected.a)
+                << name << " at (" << p.x << ", " << p.y << ") is " << Text(shown);
+        }
         m_pGfx->UnloadImg(1);
     }
 }

@@ -5,6 +5,7 @@
 #include "CGUITrace.h"
 #include "CGfxEnvWin.h"
 #include "CGfxWrapOGL.h"
+#include "FilledShape.h"
 #include "GLBackEndTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,91 @@ TEST_F(GfxWrapGLTest, AnOutlinedRectangleRunsAlongItsFirstAndLastPixels)
             << "(" << c.iX << ", " << c.iY << ") is " << Text(Pixel(c.iX, c.iY));
 }
 
+TEST_F(GfxWrapGLTest, APolygonOutlineRunsAlongThePixelsItsPointsName)
+{
+    // Its sides lie on pixel edges: each lands on the pixels its points name,
+    // as the player's lines do, not on their neighbours.
+    m_pGfx->SetForegroundColorImpl(255, 255, 255, 255);
+    const float afSquare[] = {20, 20, 30, 20, 30, 30, 20, 30};
+    m_pGfx->PolygonImpl(afSquare, 8, false);
+    const Rgba WHITE{255, 255, 255, 255};
+    struct Case
+    {
+        int iX, iY;
+        Rgba expected;
+    };
+    const Case cases[] = {{20, 25, WHITE}, {30, 25, WHITE}, {25, 20, WHITE}, {25, 30, WHITE},
+                          {19, 25, BLACK}, {29, 25, BLACK}, {25, 19, BLACK}, {25, 29, BLACK}};
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(Pixel(c.iX, c.iY), c.expected))
+            << "(" << c.iX << ", " << c.iY << ") is " << Text(Pixel(c.iX, c.iY));
+}
+
+TEST_F(GfxWrapGLTest, AThinLineAlongAnAxisCoversThePixelsThePlayersCovers)
+{
+    // Both ends included: (2, 5) to (6, 5) sets columns 2 to 6 of row 5.
+    // Between two rows, at 5.5, the line is split half and half between
+    // rows 5 and 6 (the renderer weighs 127 as 128); vertical lines alike.
+    struct Case
+    {
+        const char* name;
+        float fX1, fY1, fX2, fY2;
+        struct
+        {
+            int iX, iY, iGrey;
+        } pixels[6];
+    };
+    const Case cases[] = {
+        {"on a row", 6, 5, 2, 5, {{1, 5, 0}, {2, 5, 255}, {6, 5, 255}, {7, 5, 0}, {4, 4, 0}, {4, 6, 0}}},
+        {"between rows", 2, 5.5f, 6, 5.5f, {{2, 5, 127}, {2, 6, 127}, {6, 6, 127}, {7, 5, 0}, {4, 4, 0}, {4, 7, 0}}},
+        {"on a column", 8, 2, 8, 6, {{8, 1, 0}, {8, 2, 255}, {8, 6, 255}, {8, 7, 0}, {7, 4, 0}, {9, 4, 0}}},
+    };
+    for (const Case& c : cases)
+    {
+        glClear(GL_COLOR_BUFFER_BIT);
+        m_pGfx->SetForegroundColorImpl(255, 255, 255, 255);
+        m_pGfx->LineImpl(c.fX1, c.fY1, c.fX2, c.fY2);
+        for (const auto& p : c.pixels)
+            EXPECT_TRUE(Near(Pixel(p.iX, p.iY), {p.iGrey, p.iGrey, p.iGrey, 255}, 1))
+                << c.name << " (" << p.iX << ", " << p.iY << ") is " << Text(Pixel(p.iX, p.iY));
+    }
+}
+
+TEST_F(GfxWrapGLTest, AWideLineAlongAnAxisIsTheBandThePlayerDraws)
+{
+    // Width 3 from (10, 10) to (30, 10), as the player's renderer bands it:
+    // 2.5 wide, centred at 10.5, from 9.25 to 11.75, its ends moved out by
+    // 0.3125. Column 10 fades in at 80 of 255 in rows 9 to 11; columns 11 to
+    // 30 cover row 9 by 191, row 10 fully and row 11 by 192; column 31 lies
+    // past the end. The same vertically, with x and y exchanged.
+    const auto level = [](int iCover) { return 255 * (iCover + (iCover & 1)) / 256; };
+    struct Case
+    {
+        int iColumn, iRow, iGrey;
+    };
+    const Case cases[] = {{9, 10, 0},           {10, 9, level(80)},   {10, 10, level(80)}, {10, 11, level(80)},
+                          {11, 9, level(191)},  {20, 10, 255},        {30, 11, level(192)}, {20, 8, 0},
+                          {20, 12, 0},          {31, 10, 0}};
+    for (bool bVertical : {false, true})
+    {
+        glClear(GL_COLOR_BUFFER_BIT);
+        m_pGfx->SetForegroundColorImpl(255, 255, 255, 255);
+        const float fOld = m_pGfx->SetLineWidth(3.0f);
+        if (bVertical)
+            m_pGfx->LineImpl(10, 30, 10, 10);
+        else
+            m_pGfx->LineImpl(30, 10, 10, 10);
+        m_pGfx->SetLineWidth(fOld);
+        for (const Case& c : cases)
+        {
+            const int iX = bVertical ? c.iRow : c.iColumn, iY = bVertical ? c.iColumn : c.iRow;
+            EXPECT_TRUE(Near(Pixel(iX, iY), {c.iGrey, c.iGrey, c.iGrey, 255}, 1))
+                << (bVertical ? "vertical" : "horizontal") << " (" << iX << ", " << iY << ") is "
+                << Text(Pixel(iX, iY));
+        }
+    }
+}
+
 TEST_F(GfxWrapGLTest, CurvesAndPolygonsFillTheirArea)
 {
     struct Case
@@ -220,6 +306,32 @@ TEST_F(GfxWrapGLTest, CurvesAndPolygonsFillTheirArea)
     const float afReversed[] = {10, 40, 40, 40, 40, 10, 10, 10};
     m_pGfx->PolygonImpl(afReversed, 8, true);
     EXPECT_TRUE(Near(Pixel(25, 25), BLACK));
+}
+
+TEST_F(GfxWrapGLTest, AFilledShapeBlendsWithItsFillColoursAlpha)
+{
+    struct Case
+    {
+        Qo_UInt32 uiFill;
+        Rgba inside;
+    };
+    // Over white the blend keeps (255 - alpha) / 255 of it: half black is
+    // the half mix, opaque black is black.
+    const Case cases[] = {{0x80000000u, {127, 127, 127, 255}},
+                          {0x40FF0000u, {255, 191, 191, 255}},
+                          {0xFF000000u, {0, 0, 0, 255}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.uiFill);
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const std::unique_ptr<CGUIShape> pShape(NewFilledShape(nullptr, 20.0f, 20.0f, 40.0f, 30.0f, c.uiFill));
+        pShape->UpdateGeometry();
+        pShape->DoDraw();
+        EXPECT_TRUE(Near(Pixel(40, 35), c.inside, 1)) << Text(Pixel(40, 35));
+        EXPECT_TRUE(Near(Pixel(5, 5), {255, 255, 255, 255}, 0)) << Text(Pixel(5, 5));
+    }
+    glClearColor(0, 0, 0, 0);
 }
 
 TEST_F(GfxWrapGLTest, ImagesGetPowerOfTwoTexturesAndKeepTheirSize)
@@ -270,6 +382,51 @@ TEST_F(GfxWrapGLTest, AFileThatCannotBeDecodedIsNoImage)
     const std::string expected =
         "ERROR: CGfxWrapGL::LoadImgImpl: Problem loading the image from file:\nFilename: '/nonexistent/picture.png'.\n";
     EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), expected), log.lines.end());
+}
+
+TEST_F(GfxWrapGLTest, ImagesLandAndAreSampledAsThePlayerBlitsThem)
+{
+    // A 2 x 2 image, its left column black and its right one white.
+    std::vector<Qo_UByte>& pixels = m_Images.emplace_back(16, 255);
+    for (size_t i : {0u, 8u})
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = 0;
+    m_pGfx->LoadImgFromMemoryImpl(pixels.data(), 2, 2, 0x4000002, 1);
+    struct Case
+    {
+        const char* name;
+        float fX, fWidth;
+        int iFirstColumn;
+        // The grey of each column from the first on; -1 ends the row.
+        int aiGrey[7];
+    };
+    // Stretched, the destination starts at the whole position and is as wide
+    // as the width rounded up: 4.2 gives 5 columns. The player spreads the
+    // samples from the first texel to a hair before the last: step
+    // trunc(1 x 65536 / 4) - 1 = 16383, so column i shows i x 16383 / 65536
+    // of the white. Unscaled (the whole width equal to the image's), the
+    // image is copied from the whole position.
+    const Case cases[] = {
+        {"stretched", 3.6f, 4.2f, 3, {0, 64, 127, 191, 255, -1}},
+        {"unscaled from a fractional place", 10.5f, 2.5f, 10, {0, 255, -1}},
+    };
+    for (const Case& c : cases)
+    {
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        m_pGfx->BlitImgExtImpl(1, 0, 0, 2, 2, c.fX, 20.0f, c.fWidth, 2.0f, 255, 0, 0.5f, 0.5f);
+        EXPECT_TRUE(Near(Pixel(c.iFirstColumn - 1, 20), RED, 0)) << c.name << " before";
+        int i = 0;
+        for (; c.aiGrey[i] >= 0; ++i)
+        {
+            const Rgba grey{c.aiGrey[i], c.aiGrey[i], c.aiGrey[i], 255};
+            for (int y : {20, 21})
+                EXPECT_TRUE(Near(Pixel(c.iFirstColumn + i, y), grey, 1))
+                    << c.name << " column " << i << " row " << y << ": " << Text(Pixel(c.iFirstColumn + i, y));
+        }
+        EXPECT_TRUE(Near(Pixel(c.iFirstColumn + i, 20), RED, 0)) << c.name << " after";
+        EXPECT_TRUE(Near(Pixel(c.iFirstColumn, 22), RED, 0)) << c.name << " below";
+    }
+    glClearColor(0, 0, 0, 0);
 }
 
 TEST_F(GfxWrapGLTest, BlitsMapTheSourceRectangleAndDrawNothingInvisible)

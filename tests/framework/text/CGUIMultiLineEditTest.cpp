@@ -3,6 +3,8 @@
 #include "CGUIClipboard.h"
 #include "CGUIEditableText.h"
 #include "ControlClassID.h"
+#include "CGUILayouterAnchor.h"
+#include "CGUISlider.h"
 #include "CGUIStreamWriterBinary.h"
 #include "CGUIStreamReaderBinary.h"
 #include "CGUIStandardFactory.h"
@@ -13,6 +15,7 @@
 #include "CGUIRange.h"
 #include "CGUIScrollBar.h"
 #include "CGUIStreamingException.h"
+#include "NestedStreamText.h"
 #include "CGUITextContainer.h"
 #include "CGUITimer.h"
 #include "ControlTestSupport.h"
@@ -91,6 +94,20 @@ class MultiLineEditTest : public ControlTest
     {
         Refresh();
         EXPECT_TRUE(edit.DoButtonDown(10.0f + 10.0f * uiColumn + 1.0f, 20.0f + 20.0f * uiRow + 5.0f));
+    }
+    // The dialog written by the framework's writer of one form and read back
+    // through the factories.
+    static std::unique_ptr<CGUIObject> ReadBack(CGUIObject& dialog, bool bBinary)
+    {
+        if (!bBinary)
+            return std::unique_ptr<CGUIObject>(ReadXml(
+                WritePart(dialog, true), [](CGUIStreamReader&) { return Registry()->GetFactoryManager()->LoadDialogFromStream(); }));
+        CInputFile input(WrittenBlock<CGUIStreamWriterBinary>(dialog));
+        CGUIStreamReaderBinary reader;
+        reader.SetStreamingFile(input.Get());
+        std::unique_ptr<CGUIObject> pRead(Registry()->GetFactoryManager()->LoadDialogFromStream());
+        reader.ClearStreamingFile();
+        return pRead;
     }
     static int ValueOf(CGUIScrollBar* pBar) { return pBar->GetRange().GetValue(); }
     static CGUITimer* Timer() { return Registry()->GetTimer(); }
@@ -614,26 +631,8 @@ TEST_F(MultiLineEditTest, ADialogHoldingAnEditReadsBackWholeFromEveryStreamForm)
         std::function<CGUIObject*()> load;
     };
     const Case cases[] = {
-        {"XML",
-         [&] {
-             return ReadXml(xml,
-                            [](CGUIStreamReader&) { return Registry()->GetFactoryManager()->LoadDialogFromStream(); });
-         }},
-        {"binary",
-         [&] {
-             COutputFile output;
-             {
-                 CGUIStreamWriterBinary writer;
-                 writer.SetStreamingFile(output.Get());
-                 pDialog->WriteToStream(true);
-             }
-             CInputFile input(output.Text());
-             CGUIStreamReaderBinary reader;
-             reader.SetStreamingFile(input.Get());
-             CGUIObject* pRead = Registry()->GetFactoryManager()->LoadDialogFromStream();
-             reader.ClearStreamingFile();
-             return pRead;
-         }},
+        {"XML", [&] { return ReadBack(*pDialog, false).release(); }},
+        {"binary", [&] { return ReadBack(*pDialog, true).release(); }},
     };
     for (const Case& c : cases)
     {
@@ -678,6 +677,53 @@ TEST_F(MultiLineEditTest, ADialogHoldingAnEditReadsBackWholeFromEveryStreamForm)
                              return pPlain != nullptr;
                          }),
                  CGUIStreamingException);
+}
+
+// The parts of the bars keep to their ends by their anchors: the distances
+// where they stand (the horizontal bar's first button 160 from its right
+// end, the vertical bar's 60 from its bottom) go out and come back as they
+// were, in either form.
+TEST_F(MultiLineEditTest, TheBarsPartsKeepTheirAnchorDistancesThroughAWriteAndARead)
+{
+    Registry()->DeleteFactoryManager();
+    Registry()->GetFactoryManager()->AddFactory(new MultiLineEditFactory(), true);
+    Registry()->GetFactoryManager()->AddFactory(new CGUIStandardFactory(), true);
+    std::unique_ptr<CGUICompositeObject> pDialog(new CGUICompositeObject(nullptr, 0, 0, 400, 300, 0));
+    auto* pEdit = new CGUIMultiLineEdit(pDialog.get(), 10, 20, 200, 100, Qo_String("one\ntwo"), false, true, 0);
+    Refresh();
+    // "right bottom" of each part's anchor, bar by bar.
+    const auto distances = [](const CGUIMultiLineEdit& edit) {
+        std::vector<std::string> texts;
+        for (const CGUIScrollBar* pBar : {edit.GetHorizontalScrollBar(), edit.GetVerticalScrollBar()})
+        {
+            for (const CGUIObject* pPart :
+                 {static_cast<const CGUIObject*>(pBar->GetFirstButton()),
+                  static_cast<const CGUIObject*>(pBar->GetSecondButton()),
+                  static_cast<const CGUIObject*>(pBar->GetSlider())})
+            {
+                const auto* pAnchor = dynamic_cast<const CGUILayouterAnchor*>(pPart->GetLayouter());
+                texts.push_back(pAnchor == nullptr ? "none"
+                                                   : std::to_string(static_cast<int>(pAnchor->GetDistanceRight())) +
+                                                         " " +
+                                                         std::to_string(static_cast<int>(pAnchor->GetDistanceBottom())));
+            }
+        }
+        return texts;
+    };
+    // As made, the anchors hold where their parts stand.
+    const std::vector<std::string> written = distances(*pEdit);
+    ASSERT_EQ(written[0], "160 0") << ::testing::PrintToString(written);
+    ASSERT_EQ(written[3], "0 60") << ::testing::PrintToString(written);
+
+    for (const bool bBinary : {false, true})
+    {
+        SCOPED_TRACE(bBinary ? "binary" : "XML");
+        const std::unique_ptr<CGUIObject> pRead = ReadBack(*pDialog, bBinary);
+        ASSERT_NE(pRead, nullptr);
+        auto* pReadEdit = dynamic_cast<CGUIMultiLineEdit*>(static_cast<CGUICompositeObject*>(pRead.get())->GetChild(0));
+        ASSERT_NE(pReadEdit, nullptr);
+        EXPECT_EQ(distances(*pReadEdit), written);
+    }
 }
 
 TEST_F(MultiLineEditTest, AnOlderBlockCarriesItsValuesBeforeTheScrollView)

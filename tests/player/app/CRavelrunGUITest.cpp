@@ -18,6 +18,7 @@
 #include "ExportedFiles.h"
 #include "FixedWidthFntWrap.h"
 #include "LogCapture.h"
+#include "NestedStreamText.h"
 #include "NSmartPtrSharedPtr.h"
 #include "PartStream.h"
 #include "PlayerConfigText.h"
@@ -239,6 +240,39 @@ TEST_F(CRavelrunGUITest, AStartDialogThatCannotBeLoadedLeavesTheBackgroundAlone)
     Build(DialogOnly(""));
     EXPECT_EQ(log.lines, (std::vector<std::string>{NO_DIALOG}));
     EXPECT_EQ(gui->GetChildCount(), 0u);
+}
+
+TEST_F(CRavelrunGUITest, AStartDialogNestedDeeperThanTheLimitIsRefusedWithOneLine)
+{
+    struct Case
+    {
+        size_t depth;
+        bool bShown;
+    };
+    const Case cases[] = {{CGUIFactoryManager::MaxNestingDepth, true}, {100000, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("depth " + std::to_string(c.depth));
+        gui.reset();
+        folder.Write("Start.xml", NestedCompositesFile<CGUIStreamWriterXML, CGUICompositeObject>(c.depth));
+        Build(DialogOnly("Start"));
+        ASSERT_EQ(gui->GetChildCount(), c.bShown ? 1u : 0u);
+        std::vector<std::string> errors;
+        for (const std::string& line : log.lines)
+            if (line.rfind("ERROR: ", 0) == 0)
+                errors.push_back(line);
+        if (c.bShown)
+        {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            continue;
+        }
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors.front().rfind("ERROR: CGUIFactoryManager::LoadDialogFromStream: The blocks nest deeper than "
+                                       "256 levels at line ",
+                                       0),
+                  0u)
+            << errors.front();
+    }
 }
 
 TEST_F(CRavelrunGUITest, AFailureAfterTheDialogDeletesTheTreeAndPassesOn)

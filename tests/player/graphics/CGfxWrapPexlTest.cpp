@@ -2,6 +2,7 @@
 #include "CGUIException.h"
 #include "CGUIImageData.h"
 #include "CGfxWrapPexl.h"
+#include "FilledShape.h"
 #include "PexlFormatIDs.h"
 #include "PexlWrapFixture.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -234,6 +236,46 @@ TEST_F(PexlWrapTest, NothingButFilledRectanglesIsDrawnInATransparentColour)
     pWrap->Ring(CGUIRect(1, 1, 8, 8), 2, 0, 90, 0, true);
     pWrap->Polygon(points, 3, true);
     EXPECT_EQ(std::vector<Qo_UByte>(env.MainPixels(), env.MainPixels() + 400), std::vector<Qo_UByte>(400, 0x22));
+}
+
+// The renderer's blend of one 5-6-5 pixel towards another: each channel
+// widened to 8 bits, moved by floor(difference x w / 256) with the alpha
+// raised to an even weight, and narrowed by truncation.
+Qo_UInt16 Blend565(Qo_UInt16 uiDestination, Qo_UInt16 uiSource, int iAlpha)
+{
+    const int w = iAlpha + (iAlpha & 1);
+    const auto widen = [](int v, int bits) { return bits == 5 ? (v << 3) | (v >> 2) : (v << 2) | (v >> 4); };
+    const auto mix = [w](int d, int s) { return d + static_cast<int>(std::floor((s - d) * w / 256.0)); };
+    const int r = mix(widen(uiDestination >> 11, 5), widen(uiSource >> 11, 5));
+    const int g = mix(widen(uiDestination >> 5 & 63, 6), widen(uiSource >> 5 & 63, 6));
+    const int b = mix(widen(uiDestination & 31, 5), widen(uiSource & 31, 5));
+    return static_cast<Qo_UInt16>((r & 0xF8) << 8 | (g & 0xFC) << 3 | b >> 3);
+}
+
+TEST_F(PexlWrapTest, AFilledShapeBlendsWithItsFillColoursAlpha)
+{
+    struct Case
+    {
+        Qo_UInt32 uiFill;
+        Qo_UInt16 uiInside;
+    };
+    // Over white: half black is the half mix, opaque black is black.
+    const Case cases[] = {{0x80000000u, Blend565(0xFFFF, 0x0000, 128)},
+                          {0x40FF0000u, Blend565(0xFFFF, Pack565(255, 0, 0), 64)},
+                          {0xFF000000u, 0x0000}};
+    ASSERT_EQ(cases[0].uiInside, 0x7BEF);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.uiFill);
+        MemoryEnv env(RGB565, 12, 10, 0xFF);
+        Create(env);
+        const std::unique_ptr<CGUIShape> pShape(NewFilledShape(nullptr, 2.0f, 2.0f, 8.0f, 6.0f, c.uiFill));
+        pShape->UpdateGeometry();
+        pShape->DoDraw();
+        EXPECT_EQ(Pixel16(env.MainPixels(), 12, 5, 4), c.uiInside);
+        EXPECT_EQ(Pixel16(env.MainPixels(), 12, 0, 0), 0xFFFF);
+        CGUIComponentRegistry::GetInstance()->DeleteGfxWrap();
+    }
 }
 
 TEST_F(PexlWrapTest, AFilledEllipseOfEqualSidesIsACircle)

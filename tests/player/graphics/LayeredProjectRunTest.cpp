@@ -6,11 +6,11 @@
 #include "CGUILayerContainer.h"
 #include "CGUIResourceFileHandler.h"
 #include "CGUIServices.h"
-#include "CGUIShape.h"
 #include "CGfxEnvWin.h"
 #include "CRavelrunStartup.h"
 #include "DecodedImage.h"
 #include "ExportedFiles.h"
+#include "FilledShape.h"
 #include "LogCapture.h"
 #include "PlayerConfigText.h"
 #include "PlayerRunSupport.h"
@@ -34,23 +34,6 @@ const int SCREEN_WIDTH = 64;
 const int SCREEN_HEIGHT = 48;
 const Qo_UByte LAYER_OPACITY = 128;
 
-std::vector<CGUIPoint> LayeredSquare(float fWidth, float fHeight)
-{
-    return {CGUIPoint(0, 0), CGUIPoint(fWidth, 0), CGUIPoint(fWidth, fHeight), CGUIPoint(0, fHeight)};
-}
-
-CGUIShape* LayeredFilledShape(CGUICompositeObject* pParent, float fX, float fY, float fWidth, float fHeight,
-                       Qo_UInt32 uiColor, ObjectHandle_t id)
-{
-    auto* pShape = new CGUIShape(pParent, fX, fY, fWidth, fHeight, id);
-    pShape->SetPoints(LayeredSquare(fWidth, fHeight));
-    pShape->SetFilled(true);
-    pShape->SetColor(CGUIShape::FILL_COLOR, uiColor);
-    // No outline: a transparent line colour draws nothing.
-    pShape->SetColor(CGUIShape::BORDER_COLOR, 0);
-    return pShape;
-}
-
 std::string LayeredDialogText()
 {
     std::string text;
@@ -59,8 +42,8 @@ std::string LayeredDialogText()
         auto* pContainer = new CGUILayerContainer(&dialog, 16.0f, 12.0f, 32.0f, 24.0f, ObjectHandle_t(10));
         pContainer->SetLayerID(1);
         pContainer->SetAlpha(LAYER_OPACITY);
-        LayeredFilledShape(pContainer, 0.0f, 0.0f, 32.0f, 24.0f, 0xFFFF0000u, ObjectHandle_t(11));
-        LayeredFilledShape(&dialog, 2.0f, 2.0f, 8.0f, 8.0f, 0xFF00FF00u, ObjectHandle_t(12));
+        NewFilledShape(pContainer, 0.0f, 0.0f, 32.0f, 24.0f, 0xFFFF0000u, ObjectHandle_t(11));
+        NewFilledShape(&dialog, 2.0f, 2.0f, 8.0f, 8.0f, 0xFF00FF00u, ObjectHandle_t(12));
         text = DialogFileText(dialog);
     }
     // The container asked the registry for an environment while it was
@@ -115,11 +98,12 @@ protected:
         Registry()->GetTrace()->RemoveObserver(&log);
     }
 
-    RunResult Play(bool bMerge, unsigned uiLayerBuffers)
+    // The dialog over the background given.
+    RunResult Play(bool bMerge, unsigned uiLayerBuffers, const char* pBackground = "0xFF0000FF")
     {
         folder.Write("Start.xml", LayeredDialogText());
         PlayerConfig config = StartDialogOnlyConfig();
-        config.backgroundColor = "0xFF0000FF";
+        config.backgroundColor = pBackground;
         PlayerConfigLayer layer;
         layer.id = 1;
         layer.width = layer.paddedWidth = 32;
@@ -212,6 +196,32 @@ TEST_F(LayeredProjectRunTest, WithMergingTheWindowAndTheScreenshotShowTheLayerBl
         ExpectLayeredLevels(LevelsOfARGB(run.screenshot.At(5, 5)), LAYERED_GREEN, "screenshot square");
         EXPECT_EQ(ErrorLines(log.lines), std::vector<std::string>());
     }
+}
+
+TEST_F(LayeredProjectRunTest, ALayerAtHalfOpacityOverWhiteShowsTheHalfMix)
+{
+    const RunResult run = Play(true, 1, "0xFFFFFFFF");
+    ASSERT_EQ(run.window.size(), static_cast<size_t>(SCREEN_WIDTH * SCREEN_HEIGHT));
+    ASSERT_TRUE(run.screenshot.bDecoded);
+    // The layer holds its content as drawn: opaque red.
+    ExpectLayeredLevels(LevelsOfWord(run.layer[0]), LAYERED_RED, "layer");
+    // Red over white at the layer's opacity keeps all of the red and
+    // (255 - 128) / 255 of the green and the blue, within one level of the
+    // screen's precision.
+    const float fKept = 1.0f - LAYER_OPACITY / 255.0f;
+    for (const auto& at : LAYER_INSIDE)
+    {
+        const std::string where = std::to_string(at[0]) + "," + std::to_string(at[1]);
+        for (const Levels565& levels :
+             {LevelsOfWord(run.Window(at[0], at[1])), LevelsOfARGB(run.screenshot.At(at[0], at[1]))})
+        {
+            EXPECT_EQ(levels.red, 31) << where;
+            EXPECT_LE(std::fabs(levels.green - 63.0f * fKept), 1.0f) << where << " green " << levels.green;
+            EXPECT_LE(std::fabs(levels.blue - 31.0f * fKept), 1.0f) << where << " blue " << levels.blue;
+        }
+    }
+    ExpectLayeredLevels(LevelsOfWord(run.Window(60, 44)), {31, 63, 31}, "window outside");
+    EXPECT_EQ(ErrorLines(log.lines), std::vector<std::string>());
 }
 
 TEST_F(LayeredProjectRunTest, WithoutMergingTheWindowGetsTheLayersOwnPixels)

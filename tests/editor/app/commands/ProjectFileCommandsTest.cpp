@@ -235,8 +235,9 @@ TEST_F(ProjectFileCommandsTest, ProjectCommandsAskOnlyBeforeDroppingChanges)
     const auto newProject = [] { return new qev::ConfirmSaveProjectCmd(qev::ConfirmSaveProjectCmd::MODE_NEW_PROJECT); };
     const auto openProject = [] { return new qev::ConfirmSaveProjectCmd(qev::ConfirmSaveProjectCmd::MODE_OPEN_PROJECT); };
     const auto recentProject = [this] { return new qev::ConfirmSaveProjectCmd(TextOf("old"), Utf8Text("Old")); };
-    // The recent project is gone from the disk, so its load runs and reports the failed open.
-    const std::string failedLoad = "box 522 T750/T789 [6: nothing]";
+    // The recent project is gone from the disk, so its load runs and reports the failed open,
+    // naming the file it lacks.
+    const std::string failedLoad = "box 522 T750/" + PathOf("old/Old.qvp") + "\n \nT789 [6: nothing]";
     const std::vector<Case> cases = {
         {"new, none open", false, false, newProject, {"dialog 679 shown"}},
         {"open, none open", false, false, openProject, {"file dialog in " + projects}},

@@ -1,4 +1,5 @@
 #include "CommonHelpers.h"
+#include "DiskFullException.h"
 #include "EditorFolderTest.h"
 #include "FileNotWritableException.h"
 #include "MemFile.h"
@@ -199,15 +200,18 @@ TEST_F(CommonHelpersWriteToDisk, ADiskThatFillsUpLeavesTheOldFileWhole)
             {
                 CommonHelpers::WriteToDisk(*pFile, TextOf("p.xml"));
             }
-            catch (const FileNotWritableException& e)
+            catch (const DiskFullException& e)
             {
                 bThrown = true;
                 EXPECT_EQ(ToUtf8(e.GetFileName()), PathOf("p.xml")) << c.description;
+                // The size limit stands for the full disk; a file beyond it is what the system refuses.
+                EXPECT_EQ(ToUtf8(e.GetErrorName()), "EFBIG") << c.description;
             }
         }
         EXPECT_TRUE(bThrown) << c.description;
+        // Said as what it is: no protection stands in the way.
         EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: CommonHelpers::WriteToDisk: Can not write to file. "
-                                                         "File " + PathOf("p.xml") + " is write protected. \n"})
+                                                         "File " + PathOf("p.xml") + ": the disk is full (EFBIG). \n"})
             << c.description;
         EXPECT_EQ(fs::exists(m_Dir / "p.xml"), c.fileThere) << c.description;
         if (c.fileThere)

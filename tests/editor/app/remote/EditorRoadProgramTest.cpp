@@ -9,7 +9,12 @@
 // something the program shows or does; its limit only ends a hung run.
 
 #include "CGUIKeyboardEvent.h"
+#include "CanvasSession.h"
+#include "DialogPictures.h"
 #include "MessageBoxCmd.h"
+#include "NestedStreamText.h"
+#include "ProgressDialog.h"
+#include "PsdFileBuilder.h"
 #include "RemoteProgram.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +26,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -140,6 +146,8 @@ constexpr int SLIDER_CLASS = -16;
 // Clicks on the scroll bar that bring a template into view.
 constexpr int SCROLL_TRIES = 6;
 constexpr int MENU_CLASS = -37;
+constexpr int COMBO_BOX_CLASS = -32;
+constexpr int FRAGMENT_CONTAINER_CLASS = -55;
 constexpr int MENU_ITEM_CLASS = -39;
 
 // The work area lies below the menu bar, from its left end; the dialogs of
@@ -155,8 +163,6 @@ constexpr const char* PROJECT_NAME = "Road";
 constexpr const char* DIALOG_NAME = "Dialog_1";
 // The player's run on the export: long enough to show the start dialog.
 constexpr const char* PLAYER_RUN_MS = "500";
-// How far a colour of the player's screenshot may be from another.
-constexpr int COLOUR_TOLERANCE = 8;
 // How far from the editor's place the player may show a control.
 constexpr int PLACE_TOLERANCE = 2;
 // How far outside a control the player shows the dialog's background.
@@ -197,6 +203,23 @@ constexpr uint32_t IMAGE_COLOUR = 0x2080E0u;
 constexpr float TRACK_INSET = 3.0f;
 // A template of the controls window is at least this high; its label less.
 constexpr float TEMPLATE_MIN_HEIGHT = 40.0f;
+
+// The Photoshop file the road imports: a document of two dialogs, the
+// lower one holding a text layer and a CONT group of two tagged buttons,
+// each drawn at its place in the document.
+constexpr const char* PSD_FILE = "design.psd";
+constexpr int PSD_WIDTH = 800;
+constexpr int PSD_HEIGHT = 480;
+constexpr const char* PSD_FIRST_DIALOG = "Menu";
+constexpr const char* PSD_SECOND_DIALOG = "Home";
+// The text layer's text, as the editor stores it (UTF-8), and its place.
+constexpr const char* PSD_TEXT = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC";
+constexpr float PSD_TEXT_X = 100.0f;
+constexpr float PSD_TEXT_Y = 100.0f;
+// The two buttons and the logo of the first dialog, where the document
+// draws them: x, y, width, height.
+constexpr float PSD_BUTTONS[2][4] = {{100.0f, 350.0f, 200.0f, 50.0f}, {500.0f, 350.0f, 200.0f, 50.0f}};
+constexpr float PSD_LOGO[4] = {20.0f, 20.0f, 40.0f, 30.0f};
 
 // A point on the screen.
 struct Point
@@ -786,6 +809,17 @@ protected:
 
     void PressKey(int iKeyIdentifier) { Send("key:0," + std::to_string(iKeyIdentifier)); }
 
+    // The pointer moved to the point, once the program has played the move.
+    void PointAt(const Point& point)
+    {
+        const std::string target =
+            std::to_string(static_cast<int>(point.x)) + "," + std::to_string(static_cast<int>(point.y));
+        Send("mm:" + target + "," + target);
+        const auto played = std::chrono::steady_clock::now() + std::chrono::milliseconds(MOVE_STEP_MS);
+        while (std::chrono::steady_clock::now() < played)
+            Json(m_iSettleID);
+    }
+
     // Presses the button at one place, moves the pointer with the button
     // held to the other and lets go there.
     void Drag(const Point& from, const Point& to)
@@ -1003,20 +1037,24 @@ protected:
     std::filesystem::path WriteImageFile() const
     {
         const std::filesystem::path file = m_Folder / IMAGE_FILE;
+        WriteColourPng(file, IMAGE_WIDTH, IMAGE_HEIGHT, IMAGE_COLOUR);
+        return file;
+    }
+    static void WriteColourPng(const std::filesystem::path& file, int iWidth, int iHeight, uint32_t uiColour)
+    {
         std::vector<uint8_t> pixels;
-        for (int i = 0; i < IMAGE_WIDTH * IMAGE_HEIGHT; ++i)
+        for (int i = 0; i < iWidth * iHeight; ++i)
         {
-            pixels.push_back(static_cast<uint8_t>(IMAGE_COLOUR >> 16));
-            pixels.push_back(static_cast<uint8_t>(IMAGE_COLOUR >> 8));
-            pixels.push_back(static_cast<uint8_t>(IMAGE_COLOUR));
+            pixels.push_back(static_cast<uint8_t>(uiColour >> 16));
+            pixels.push_back(static_cast<uint8_t>(uiColour >> 8));
+            pixels.push_back(static_cast<uint8_t>(uiColour));
         }
         png_image image = {};
         image.version = PNG_IMAGE_VERSION;
-        image.width = IMAGE_WIDTH;
-        image.height = IMAGE_HEIGHT;
+        image.width = static_cast<png_uint_32>(iWidth);
+        image.height = static_cast<png_uint_32>(iHeight);
         image.format = PNG_FORMAT_RGB;
         EXPECT_NE(png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr), 0) << file;
-        return file;
     }
 
     // The image added through Resources > Manage resources > Images...: its
@@ -1629,6 +1667,22 @@ protected:
         return 0;
     }
 
+    // Quit through the menu and started again with the same home: the new
+    // run's objects are looked for afresh.
+    void QuitAndStartAgain()
+    {
+        QuitThroughTheMenu();
+        ASSERT_FALSE(HasFatalFailure());
+        m_iNextID = 1;
+        m_iLargestID = 1;
+        m_Found.clear();
+        m_ToolWindows.clear();
+        m_ToolPlaces.clear();
+        m_Names.clear();
+        ASSERT_TRUE(Restart());
+        Start();
+    }
+
     // Quit through the menu, started again with the same home, the project
     // opened through File > Recent projects: the canvas shows the dialog
     // with its controls where they were, with the values typed and the
@@ -1650,16 +1704,7 @@ protected:
             if (!window.bInvisible)
                 windowSizes[id] = {window.width, window.height};
         }
-        QuitThroughTheMenu();
-        ASSERT_FALSE(HasFatalFailure());
-        m_iNextID = 1;
-        m_iLargestID = 1;
-        m_Found.clear();
-        m_ToolWindows.clear();
-        m_ToolPlaces.clear();
-        m_Names.clear();
-        ASSERT_TRUE(Restart());
-        Start();
+        QuitAndStartAgain();
         ASSERT_FALSE(HasFatalFailure());
         // The next start lays the tool windows out as they were left.
         for (const auto& [id, size] : windowSizes)
@@ -1673,13 +1718,21 @@ protected:
             << "the new run shows the project before it is opened";
         ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
         ASSERT_FALSE(HasFatalFailure());
-        // The folder the first run made is not yet trusted to bring code of
-        // its own; the designer trusts it.
-        const Shown trust = MessageBoxWith("Trust this project folder?");
-        ASSERT_FALSE(trust.body.empty());
-        ClickButton(trust, "Trust");
+        // The designer made the folder in the first run: it is trusted to
+        // bring code of its own, and the reopen asks nothing.
         ASSERT_TRUE(Eventually([&] { return !ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty(); }))
             << "File > Recent projects > " << PROJECT_NAME << " does not show " << DIALOG_NAME << " on the canvas";
+        EXPECT_TRUE(Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty())
+            << "the reopen of the project the designer made asks a question";
+        // Nothing asked, the road goes on as soon as the open's progress
+        // window, which holds the input while it shows, has gone.
+        ASSERT_TRUE(Eventually([&] { return Json(qev::ProgressDialog::DIALOG_ID).bInvisible; }))
+            << "the open's progress window stays up";
+        // The menu that chose the project keeps the keyboard and its bar
+        // its choice: the designer leaves the menu, and the bar, written
+        // into a reply, closes what it holds open.
+        PressKey(GK_ESCAPE);
+        Json(m_iMenuBarID);
         EXPECT_FALSE(ToolWindowShowing(DIALOG_NAME).body.empty()) << "the dialog list does not show " << DIALOG_NAME;
 
         m_Canvas = ToolWindowShowing(std::string(DIALOG_NAME) + " / ");
@@ -1722,6 +1775,201 @@ protected:
         EXPECT_EQ(AttributeShown("ImageID"), IMAGE_NAME) << "the reopened image control's image";
     }
 
+    // ---- The Photoshop import ----
+
+    // The document as a designer's tool writes it: layers of one colour, a
+    // text layer whose engine data holds its text in UTF-16, the groups'
+    // sections, the bottom-most layer first.
+    std::filesystem::path WritePhotoshopFile() const
+    {
+        const auto layer = [](const std::string& name, const float (&place)[4]) {
+            const auto at = [&](int i) { return static_cast<std::int32_t>(place[i]); };
+            const std::int32_t width = at(2);
+            const std::int32_t height = at(3);
+            PsdBytes_t red(static_cast<size_t>(width * height), 0x20);
+            PsdBytes_t green(red.size(), 0x80);
+            PsdBytes_t blue(red.size(), 0xE0);
+            return PsdPixelLayer(name, at(0), at(1), at(0) + width, at(1) + height,
+                                 {PsdRawChannel(0, red), PsdRawChannel(1, green), PsdRawChannel(2, blue)});
+        };
+        const std::u16string text = u"Gr\u00FC\u00DFe \u20AC";
+        const std::string engineData = "\n\n<<\n\t/EngineDict\n\t<<\n\t\t/Editor << /Text (\xFE\xFF" +
+                                       PsdUtf16Text(text) +
+                                       ") >>\n\t\t/Rendered << /Shapes << /Children [ << /Cookie << /Photoshop << "
+                                       "/BoxBounds [ 0.0 0.0 240.0 40.0 ] >> >> >> ] >> >>\n\t>>\n>>\n";
+        PsdFileLayer_t title = PsdPixelLayer("title", 90, 95, 330, 145);
+        title.blocks.push_back(PsdTypeToolBlock(engineData, PSD_TEXT_X, PSD_TEXT_Y));
+        title.blocks.push_back(PsdUnicodeNameBlock(u"title"));
+        PsdFileDocument_t document;
+        document.width = PSD_WIDTH;
+        document.height = PSD_HEIGHT;
+        // Home, bottom-most: its CONT group, then its text above it.
+        document.layers = {PsdEndOfGroup(),
+                           PsdEndOfGroup(),
+                           PsdEndOfGroup(),
+                           layer("back_IMG", PSD_BUTTONS[1]),
+                           PsdGroupLayer("back_BTN", 1),
+                           PsdEndOfGroup(),
+                           layer("ok_IMG", PSD_BUTTONS[0]),
+                           PsdGroupLayer("ok_BTN", 1),
+                           PsdGroupLayer("bar_CONT", 1),
+                           title,
+                           PsdGroupLayer(PSD_SECOND_DIALOG, 1, 0, 0, PSD_WIDTH, PSD_HEIGHT),
+                           // Menu, top-most.
+                           PsdEndOfGroup(),
+                           layer("logo", PSD_LOGO),
+                           PsdGroupLayer(PSD_FIRST_DIALOG, 1, 0, 0, PSD_WIDTH, PSD_HEIGHT)};
+        const PsdBytes_t bytes = BuildPsdFile(document);
+        const std::filesystem::path file = m_Folder / PSD_FILE;
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return file;
+    }
+
+    // The dialog the canvas shows under its name, and its objects: the
+    // records of the canvas and the index of the dialog's.
+    bool CanvasDialog(const std::string& name, std::vector<Record>& rCanvas, int& rDialog)
+    {
+        const Shown canvas = ToolWindowShowing(name + " / ");
+        if (canvas.body.empty())
+            return false;
+        rCanvas = Records(canvas.body);
+        // The dialog lies inside the canvas's frame of its size: the
+        // innermost composite of that size.
+        rDialog = -1;
+        for (int i = -1; (i = FindRecord(rCanvas, [](const Record& record) {
+                              return record.id != 0 && record.classID == COMPOSITE_CLASS &&
+                                     record.width == PSD_WIDTH && record.height == PSD_HEIGHT;
+                          }, i)) >= 0;)
+            rDialog = i;
+        return rDialog >= 0;
+    }
+
+    // What of the imported dialog is not shown at its place; empty when all
+    // is: the buttons and the text field of Home, the logo of Menu, each
+    // a child of its dialog.
+    std::string ImportedDialogDiffers(const std::string& name)
+    {
+        std::vector<Record> canvas;
+        int iDialog = -1;
+        if (!CanvasDialog(name, canvas, iDialog))
+            return "the canvas shows no dialog " + name + " of " + std::to_string(PSD_WIDTH) + " x " +
+                   std::to_string(PSD_HEIGHT);
+        const auto shownAt = [&](int iClassID, const float (&place)[4]) {
+            return FindRecord(canvas, [&](const Record& record) {
+                       return record.parent == iDialog && record.classID == iClassID && record.x == place[0] &&
+                              record.y == place[1] && record.width == place[2] && record.height == place[3];
+                   }) >= 0;
+        };
+        if (name == PSD_FIRST_DIALOG)
+            return shownAt(IMAGE_CLASS, PSD_LOGO) ? std::string() : "no image at the logo's place";
+        for (const auto& button : PSD_BUTTONS)
+        {
+            if (!shownAt(BUTTON_CLASS, button))
+                return "no button at " + std::to_string(static_cast<int>(button[0])) + "," +
+                       std::to_string(static_cast<int>(button[1]));
+        }
+        const int iText = FindRecord(canvas, [&](const Record& record) {
+            return record.parent == iDialog && record.classID == TEXT_FIELD_CLASS && record.x == PSD_TEXT_X &&
+                   record.y == PSD_TEXT_Y;
+        });
+        if (iText < 0)
+            return "no text field at " + std::to_string(static_cast<int>(PSD_TEXT_X)) + "," +
+                   std::to_string(static_cast<int>(PSD_TEXT_Y));
+        // The text resource that holds the text, the same once reopened.
+        const int iTextID = canvas[static_cast<size_t>(iText)].textID;
+        if (iTextID <= 0)
+            return "the text field shows no text resource";
+        if (m_iImportedTextID == 0)
+            m_iImportedTextID = iTextID;
+        if (iTextID != m_iImportedTextID)
+            return "the text field shows the text resource " + std::to_string(iTextID) + ", not " +
+                   std::to_string(m_iImportedTextID);
+        return std::string();
+    }
+
+    // Resources > Import Photoshop file...: the file typed into the import
+    // window, OK there and in the processing window with its options as
+    // they come; the success box. The canvas shows the dialog made last,
+    // its objects where the document draws them; saved and reopened, both
+    // dialogs show them so, and the project holds the text whole.
+    void ImportPhotoshopFile()
+    {
+        const std::filesystem::path file = WritePhotoshopFile();
+        ChooseMenu("Resources", "Import Photoshop file...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown window = ShownWindowWith("File:");
+        ASSERT_FALSE(window.body.empty());
+        std::vector<Record> records = Records(window.body);
+        const int iField = FieldAfter(records, "File:");
+        ASSERT_GE(iField, 0) << "the Photoshop import window has no file field";
+        Retype(window, records[static_cast<size_t>(iField)], FieldText(records, iField).size(), file.string());
+        ASSERT_TRUE(Eventually([&] { return FieldText(Records(Json(window.id).body), iField) == file.string(); }))
+            << "the file field does not show the typed path";
+        ClickButton(window, "OK");
+        const Shown process = ShownWindowWith("Import images");
+        ASSERT_FALSE(process.body.empty()) << "reading " << file << " shows no processing window";
+        for (const char* name : {PSD_FIRST_DIALOG, PSD_SECOND_DIALOG})
+            EXPECT_GE(FindText(Records(process.body), name), 0) << "the processing window lists no " << name;
+        ClickButton(process, "OK");
+        Shown box;
+        ASSERT_TRUE(Eventually([&] {
+            box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            return box.body.find("Successfully imported.") != std::string::npos;
+        })) << "the import ends without its success box: " << box.body.substr(0, 600);
+        ClickButton(box, "OK");
+        ASSERT_TRUE(Eventually([&] { return Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty(); }))
+            << "the success box stays";
+        std::string differs;
+        ASSERT_TRUE(Eventually([&] { return (differs = ImportedDialogDiffers(PSD_SECOND_DIALOG)).empty(); }))
+            << "after the import: " << differs;
+        for (const char* name : {PSD_FIRST_DIALOG, PSD_SECOND_DIALOG})
+            EXPECT_FALSE(ToolWindowSaying(name).body.empty()) << "the dialog list does not show " << name;
+
+        // Saved: the dialogs' files, the text whole in the project's texts.
+        ChooseMenu("File", "Save project");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !MenuEntryOffered("File", "Save project"); }))
+            << "File > Save project stays offered after the save";
+        for (const char* name : {PSD_FIRST_DIALOG, PSD_SECOND_DIALOG})
+            EXPECT_TRUE(std::filesystem::is_regular_file(ProjectFolder() / (std::string(name) + ".xml")))
+                << "the saved project has no dialog file of " << name;
+        bool bTextSaved = false;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(ProjectFolder()))
+            bTextSaved = bTextSaved || (entry.is_regular_file() && entry.path().extension() != ".png" &&
+                                        ReadFile(entry.path()).find(PSD_TEXT) != std::string::npos);
+        EXPECT_TRUE(bTextSaved) << "no file of the saved project holds the text \"" << PSD_TEXT << "\"";
+
+        // Reopened: each dialog, chosen in the dialog list, as it was.
+        QuitAndStartAgain();
+        ASSERT_FALSE(HasFatalFailure());
+        ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
+        ASSERT_FALSE(HasFatalFailure());
+        // A folder not yet trusted asks first.
+        Shown trust;
+        ASSERT_TRUE(Eventually([&] {
+            trust = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            bool bShown = false;
+            for (const char* name : {DIALOG_NAME, PSD_FIRST_DIALOG, PSD_SECOND_DIALOG})
+                bShown = bShown || !ToolWindowShowing(std::string(name) + " / ").body.empty();
+            return bShown || FindText(Records(trust.body), "Trust this project folder?") >= 0;
+        })) << "File > Recent projects > " << PROJECT_NAME << " opens nothing";
+        if (FindText(Records(trust.body), "Trust this project folder?") >= 0)
+            ClickButton(trust, "Trust");
+        for (const char* name : {PSD_FIRST_DIALOG, PSD_SECOND_DIALOG})
+        {
+            const Shown list = ToolWindowSaying(name);
+            const std::vector<Record> listed = Records(list.body);
+            const int iEntry = FindText(listed, name);
+            ASSERT_GE(iEntry, 0) << "the reopened project's dialog list shows no " << name;
+            // A table takes a click on the row the pointer rests on.
+            PointAt(At(list, listed[static_cast<size_t>(iEntry)], true));
+            ClickOn(list, listed[static_cast<size_t>(iEntry)]);
+            ASSERT_TRUE(Eventually([&] { return (differs = ImportedDialogDiffers(name)).empty(); }))
+                << "the reopened " << name << ", chosen in the dialog list: " << differs;
+        }
+    }
+
     // Exported through Resources > Export...: the export folder typed into
     // its field (the first the Tab key reaches), Enter starts the export.
     void Export()
@@ -1743,8 +1991,27 @@ protected:
         ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(folder / "RavelrunConfig.xml"); }))
             << "the export wrote no player configuration into " << folder;
         EXPECT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "the export dialog stays open";
-        EXPECT_TRUE(Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty())
-            << "the export ended in a message box: " << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 400);
+    }
+
+    // The export that Resources > Export... ran ends in one box, which
+    // names the folder it wrote; its OK button ends it.
+    void ReadWhereTheExportWent()
+    {
+        const std::string folder = std::filesystem::weakly_canonical(m_Folder / "export").string();
+        Shown box;
+        std::string message;
+        const bool bShown = Eventually([&] {
+            box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            for (const Record& record : Records(box.body))
+                if (record.text.rfind("The project was exported to", 0) == 0)
+                    message = record.text;
+            return !message.empty();
+        });
+        ASSERT_TRUE(bShown) << "no box says where the export went: " << box.body.substr(0, 400);
+        EXPECT_NE(message.find(folder), std::string::npos) << "the box names another folder: " << message;
+        ClickButton(box, "OK");
+        EXPECT_TRUE(Eventually([&] { return Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty(); }))
+            << "OK does not end the box that says where the export went";
     }
 
     // File > Run simulation...: the dialog offers the start (its button has
@@ -1805,63 +2072,23 @@ protected:
     }
 
     // The player run on the export: its screenshot shows the dialog with
-    // the button and the text field where the editor placed them.
+    // the button and the text field where the editor placed them, and the
+    // whole dialog as the editor's canvas shows it.
     void PlayExport()
     {
 #if defined(RAVELRUN_PROGRAM)
-        std::string program = RAVELRUN_PROGRAM;
+        const std::string program = RAVELRUN_PROGRAM;
 #else
         GTEST_SKIP() << "this build has no player to play the export";
-        std::string program;
+        const std::string program;
 #endif
+        using dialog_pictures::Box;
+        using dialog_pictures::Near;
+        using dialog_pictures::Picture;
         const std::filesystem::path folder = m_Folder / "export";
-        const std::filesystem::path shot = folder / "player.bmp";
-        std::string quitAfter = "--quitafter";
-        std::string milliseconds = PLAYER_RUN_MS;
-        std::string screenshot = "--screenshot";
-        std::string shotName = shot.filename().string();
-        char* argv[] = {program.data(), quitAfter.data(), milliseconds.data(), screenshot.data(), shotName.data(),
-                        nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        posix_spawn_file_actions_addopen(&actions, 1, "player_output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        // The player loads the GL driver, which is unloaded before a
-        // sanitized program's leak check: the driver's own leaks match their
-        // suppressions only when every allocation was unwound in full, which
-        // this folder's fast unwinder does not do.
-        std::vector<std::string> environment;
-        for (char** ppEntry = environ; *ppEntry != nullptr; ++ppEntry)
-        {
-            environment.emplace_back(*ppEntry);
-            if (environment.back().rfind("ASAN_OPTIONS=", 0) == 0)
-                environment.back() += ":fast_unwind_on_malloc=0";
-        }
-        std::vector<char*> environmentPointers;
-        for (std::string& entry : environment)
-            environmentPointers.push_back(entry.data());
-        environmentPointers.push_back(nullptr);
-        pid_t pid = -1;
-        const int iSpawned =
-            posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environmentPointers.data());
-        posix_spawn_file_actions_destroy(&actions);
-        ASSERT_EQ(iSpawned, 0) << program << ": " << std::strerror(iSpawned);
-        const int iPidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-        pollfd entry{iPidFd, POLLIN, 0};
-        const bool bEnded = iPidFd >= 0 && poll(&entry, 1, HANG_LIMIT_MS) == 1;
-        if (!bEnded)
-            kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (iPidFd >= 0)
-            close(iPidFd);
-        ASSERT_TRUE(bEnded) << "the player did not end after " << PLAYER_RUN_MS << " ms";
-        const std::string output = ReadFile(folder / "player_output.txt");
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the player failed:\n" << output;
-
-        Picture picture;
-        ASSERT_TRUE(picture.Read(ReadFile(shot))) << "no screenshot of the player:\n" << output;
+        std::string output;
+        const Picture picture = dialog_pictures::PlayedPicture(program, folder, PLAYER_RUN_MS, output, HANG_LIMIT_MS);
+        ASSERT_GT(picture.width, 0) << output;
         // The start dialog fills the player's screen from its top left
         // corner; the dialog's background, in its bottom right corner where no
         // control was placed.
@@ -1878,13 +2105,13 @@ protected:
             for (int y = iTop; y < std::min(iBottom, picture.height) && !bShown; ++y)
             {
                 for (int x = iLeft; x < std::min(iRight, picture.width) && !bShown; ++x)
-                    bShown = !Picture::Near(picture.At(x, y), background);
+                    bShown = !Near(picture.At(x, y), background);
             }
             EXPECT_TRUE(bShown) << "the player shows no " << control.className << " at " << iLeft << "," << iTop;
             // Around it the dialog's background shows.
-            EXPECT_TRUE(Picture::Near(picture.At(iLeft - OUTSIDE, (iTop + iBottom) / 2), background))
+            EXPECT_TRUE(Near(picture.At(iLeft - OUTSIDE, (iTop + iBottom) / 2), background))
                 << "the player shows the " << control.className << " left of " << iLeft;
-            EXPECT_TRUE(Picture::Near(picture.At((iLeft + iRight) / 2, iTop - OUTSIDE), background))
+            EXPECT_TRUE(Near(picture.At((iLeft + iRight) / 2, iTop - OUTSIDE), background))
                 << "the player shows the " << control.className << " above " << iTop;
         }
         // The text in the colour typed, inside its field; the image's colour
@@ -1917,104 +2144,39 @@ protected:
                                        static_cast<int>(image.y + image.height) + OUTSIDE * 4);
         EXPECT_FALSE(shown.Empty()) << "the player shows no image of the colour of " << IMAGE_FILE
                                     << " at the image control's place " << image.x << "," << image.y;
-        if (shown.Empty())
-            return;
-        EXPECT_NEAR(shown.left, image.x, PLACE_TOLERANCE) << "the player's image begins at x " << shown.left;
-        EXPECT_NEAR(shown.top, image.y, PLACE_TOLERANCE) << "the player's image begins at y " << shown.top;
-        EXPECT_LE(shown.right, image.x + image.width + PLACE_TOLERANCE)
-            << "the player's image reaches x " << shown.right;
-        EXPECT_LE(shown.bottom, image.y + image.height + PLACE_TOLERANCE)
-            << "the player's image reaches y " << shown.bottom;
+        if (!shown.Empty())
+        {
+            EXPECT_NEAR(shown.left, image.x, PLACE_TOLERANCE) << "the player's image begins at x " << shown.left;
+            EXPECT_NEAR(shown.top, image.y, PLACE_TOLERANCE) << "the player's image begins at y " << shown.top;
+            EXPECT_LE(shown.right, image.x + image.width + PLACE_TOLERANCE)
+                << "the player's image reaches x " << shown.right;
+            EXPECT_LE(shown.bottom, image.y + image.height + PLACE_TOLERANCE)
+                << "the player's image reaches y " << shown.bottom;
+        }
+        ComparePlayerWithCanvas(picture, background);
     }
 
-    // The pixels' bounds, right and bottom past the last pixel.
-    struct Box
+    // The saved project's dialog on the editor's canvas, as the editor's
+    // screenshot of the canvas shows it, against the player's picture: the
+    // part of the dialog the player's screen shows agrees.
+    void ComparePlayerWithCanvas(const dialog_pictures::Picture& player, uint32_t background)
     {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-        bool Empty() const { return right <= left; }
-    };
-
-    // A screenshot of the player as the BMP file it writes: 24 or 32 bits
-    // a pixel, rows bottom up unless the height is negative.
-    struct Picture
-    {
-        int width = 0;
-        int height = 0;
-        std::vector<uint32_t> pixels;
-
-        bool Read(const std::string& bytes)
+        std::vector<dialog_pictures::PlacedControl> controls;
+        dialog_pictures::Picture canvas;
+        std::vector<std::string> log;
         {
-            const auto number = [&bytes](size_t at, size_t size) {
-                uint32_t value = 0;
-                for (size_t i = size; i-- > 0;)
-                    value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
-                return value;
-            };
-            if (bytes.size() < 54 || bytes.compare(0, 2, "BM") != 0)
-                return false;
-            const uint32_t offset = number(10, 4);
-            width = static_cast<int32_t>(number(18, 4));
-            const int32_t iStoredHeight = static_cast<int32_t>(number(22, 4));
-            const uint32_t bits = number(28, 2);
-            height = iStoredHeight < 0 ? -iStoredHeight : iStoredHeight;
-            if ((bits != 24 && bits != 32) || width <= 0 || height <= 0)
-                return false;
-            const size_t pixelBytes = bits / 8;
-            const size_t rowBytes = (width * pixelBytes + 3) / 4 * 4;
-            if (offset + rowBytes * static_cast<size_t>(height) > bytes.size())
-                return false;
-            pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-            for (int y = 0; y < height; ++y)
-            {
-                const size_t row = iStoredHeight < 0 ? static_cast<size_t>(y) : static_cast<size_t>(height - 1 - y);
-                for (int x = 0; x < width; ++x)
-                    pixels[static_cast<size_t>(y * width + x)] =
-                        number(offset + row * rowBytes + static_cast<size_t>(x) * pixelBytes, 3);
-            }
-            return true;
+            CanvasSession session(ProjectFolder().string(), PROJECT_NAME);
+            canvas = session.DialogPicture(DIALOG_NAME, &controls);
+            log = session.LogLines();
+            log.insert(log.end(), session.Boxes().begin(), session.Boxes().end());
         }
-
-        // The bounds of the pixels near the colour within the area.
-        Box Find(uint32_t colour, int iLeft, int iTop, int iRight, int iBottom) const
-        {
-            Box box{iRight, iBottom, iLeft, iTop};
-            for (int y = iTop; y < iBottom; ++y)
-            {
-                for (int x = iLeft; x < iRight; ++x)
-                {
-                    if (!Near(At(x, y), colour))
-                        continue;
-                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                           std::max(box.bottom, y + 1)};
-                }
-            }
-            return box;
-        }
-
-        // Outside the picture: no colour at all, which is near no other.
-        uint32_t At(int x, int y) const
-        {
-            if (x < 0 || y < 0 || x >= width || y >= height)
-                return 0xFFFFFFFFu;
-            return pixels[static_cast<size_t>(y * width + x)];
-        }
-
-        static bool Near(uint32_t a, uint32_t b)
-        {
-            if (a > 0xFFFFFFu || b > 0xFFFFFFu)
-                return false;
-            for (int shift = 0; shift < 24; shift += 8)
-            {
-                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
-                    COLOUR_TOLERANCE)
-                    return false;
-            }
-            return true;
-        }
-    };
+        ASSERT_GT(canvas.width, 0) << "the editor's canvas shows no " << DIALOG_NAME << ":\n"
+                                   << ::testing::PrintToString(log);
+        const dialog_pictures::Agreement agreement = dialog_pictures::Compare(canvas, player, controls, background);
+        std::cout << "the road's dialog on the canvas and in the player: " << agreement.Text() << "\n";
+        EXPECT_GE(agreement.Share(), dialog_pictures::AGREEING_SHARE) << agreement.Text();
+        EXPECT_TRUE(agreement.boxFaults.empty()) << agreement.Text();
+    }
 
     static std::string ReadFile(const std::filesystem::path& file)
     {
@@ -2036,6 +2198,196 @@ protected:
         return bShown ? box : Shown();
     }
 
+    // ---- The TouchGFX import ----
+
+    // A project of the TouchGFX designer, written as the designer writes it
+    // (Windows line ends, members at their defaults left out, an image named
+    // in another case than its file), with its text database; the project
+    // file's path.
+    std::filesystem::path WriteTouchGfxProject() const
+    {
+        const std::filesystem::path folder = m_Folder / "tgfx";
+        std::filesystem::create_directories(folder / "assets/images");
+        std::filesystem::create_directories(folder / "assets/texts");
+        std::filesystem::create_directories(folder / "assets/fonts");
+        // Any TrueType font serves; Debian's DejaVu is at hand.
+        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", folder / "assets/fonts/Verdana.ttf",
+                                   std::filesystem::copy_options::overwrite_existing);
+        WriteColourPng(folder / "assets/images/Panel.png", 100, 60, 0x2060C0u);
+        WriteColourPng(folder / "assets/images/window.png", 300, 170, 0xA0A0B0u);
+        const std::string project =
+            "{\r\n  \"Application\": {\r\n    \"Screens\": [{\r\n      \"Name\": \"Main\",\r\n"
+            "      \"Components\": [\r\n"
+            "        {\"Type\": \"Box\", \"Name\": \"back\", \"Width\": 480, \"Height\": 272, "
+            "\"Color\": {\"Red\": 32, \"Green\": 48, \"Blue\": 80}},\r\n"
+            "        {\"Type\": \"TextArea\", \"Name\": \"title\", \"X\": 10, \"Y\": 5, \"Width\": 460, "
+            "\"Height\": 40, \"TextId\": \"TitleId\", \"Color\": {\"Red\": 255, \"Green\": 255, \"Blue\": 255}},\r\n"
+            "        {\"Type\": \"Container\", \"Name\": \"panel\", \"X\": 20, \"Y\": 60, \"Width\": 200, "
+            "\"Height\": 100, \"Visible\": false, \"Components\": [{\"Type\": \"Box\", \"Name\": \"panelBox\", "
+            "\"Width\": 200, \"Height\": 100}]},\r\n"
+            "        {\"Type\": \"CustomContainerInstance\", \"Name\": \"card1\", \"X\": 300, \"Y\": 100, "
+            "\"Width\": 100, \"Height\": 60, \"CustomContainerDefinitionName\": \"Card\"},\r\n"
+            "        {\"Type\": \"ModalWindow\", \"Name\": \"dialog\", \"Width\": 480, \"Height\": 272, "
+            "\"Visible\": false, \"FileName\": \"window.png\", \"ModalX\": 90, \"ModalY\": 50, "
+            "\"ModalWidth\": 300, \"ModalHeight\": 170, \"Components\": [{\"Type\": \"Button\", \"Name\": \"ok\", "
+            "\"X\": 190, \"Y\": 170, \"Width\": 100, \"Height\": 40}]}\r\n"
+            "      ],\r\n      \"Interactions\": [{\"InteractionName\": \"Interaction1\", "
+            "\"Trigger\": {\"Type\": \"TriggerClicked\", \"TriggerComponent\": \"ok\"}, "
+            "\"Action\": {\"Type\": \"ActionFade\", \"ActionComponent\": \"dialog\"}}]\r\n    }],\r\n"
+            "    \"CustomContainerDefinitions\": [{\"Name\": \"Card\", \"Width\": 100, \"Height\": 60, "
+            "\"Components\": [{\"Type\": \"Image\", \"Name\": \"cardImage\", \"Width\": 100, \"Height\": 60, "
+            "\"RelativeFilename\": \"panel.png\"}]}],\r\n"
+            "    \"Name\": \"Designer\",\r\n    \"Resolution\": {\"Width\": 480, \"Height\": 272},\r\n"
+            "    \"StartupScreenName\": \"Main\",\r\n    \"SelectedStartupLanguage\": \"GB\"\r\n  },\r\n"
+            "  \"Version\": \"4.16.1\"\r\n}\r\n";
+        const std::string texts =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TextDatabase Version=\"1.0\">\r\n  <Texts>\r\n"
+            "    <TextGroup Id=\"Group1\">\r\n      <Text Id=\"TitleId\" TypographyId=\"Default\" "
+            "Alignment=\"Center\">\r\n        <Translation Language=\"GB\">Welcome</Translation>\r\n      "
+            "</Text>\r\n    </TextGroup>\r\n  </Texts>\r\n  <Typographies>\r\n    <Typography Id=\"Default\" "
+            "Font=\"verdana.ttf\" Size=\"24\" Bpp=\"4\" />\r\n  </Typographies>\r\n</TextDatabase>\r\n";
+        std::ofstream(folder / "app.touchgfx", std::ios::binary) << project;
+        std::ofstream(folder / "assets/texts/texts.xml", std::ios::binary) << texts;
+        return folder / "app.touchgfx";
+    }
+
+    // The file chooser is one of the work area's dialogs without an ID of
+    // its own: the root's reply shows it, at places on the screen.
+    std::vector<Record> Screen() { return Records(Json(ROOT_ID).body); }
+    static Point CentreOf(const Record& record)
+    {
+        return {record.left + record.x + record.width / 2, record.top + record.y + record.height / 2};
+    }
+    int ShownAfter(const std::vector<Record>& records, const std::string& label, int iClass) const
+    {
+        const int iLabel = FindText(records, label);
+        if (iLabel < 0)
+            return -1;
+        return FindRecord(records, [iClass](const Record& record) { return record.classID == iClass; }, iLabel);
+    }
+
+    // The project file opened through File > Open project...: the file type
+    // "TouchGFX Projects" chosen in the chooser, the file's path typed, Open;
+    // the box that tells the import's result.
+    Shown OpenTouchGfxFile(const std::filesystem::path& file)
+    {
+        ChooseMenu("File", "Open project...");
+        if (HasFatalFailure())
+            return Shown();
+        std::vector<Record> screen;
+        const auto fail = [](const std::string& what) {
+            ADD_FAILURE() << what;
+            return Shown();
+        };
+        if (!Eventually([&] {
+                screen = Screen();
+                return FindText(screen, "File type:") >= 0;
+            }))
+            return fail("File > Open project... shows no file chooser");
+        const int iTypes = ShownAfter(screen, "File type:", COMBO_BOX_CLASS);
+        if (iTypes < 0)
+            return fail("the file chooser has no file types");
+        ClickAt(CentreOf(screen[static_cast<size_t>(iTypes)]));
+        const std::string type = "TouchGFX Projects (*.touchgfx)";
+        int iType = -1;
+        if (!Eventually([&] {
+                screen = Screen();
+                iType = FindText(screen, type, iTypes);
+                return iType >= 0;
+            }))
+            return fail("the file types do not offer \"" + type + "\"");
+        ClickAt(CentreOf(screen[static_cast<size_t>(iType)]));
+        screen = Screen();
+        const int iName = ShownAfter(screen, "File name:", INPUT_FIELD_CLASS);
+        if (iName < 0)
+            return fail("the file chooser has no file name field");
+        ClickAt(CentreOf(screen[static_cast<size_t>(iName)]));
+        Send("string:" + file.string());
+        if (!Eventually([&] { return FieldText(Screen(), iName) == file.string(); }))
+            return fail("the file name field does not show " + file.string());
+        screen = Screen();
+        const int iOpen = FindRecord(screen, [&](const Record& record) {
+            return record.classID == BUTTON_CLASS && Says(record, "Open");
+        });
+        if (iOpen < 0)
+            return fail("the file chooser has no Open button");
+        ClickAt(CentreOf(screen[static_cast<size_t>(iOpen)]));
+        return MessageBoxWith("Import Finished");
+    }
+
+    // A project of the designer imported through File > Open: the result box
+    // names the new project's folder; the canvas shows the start screen with
+    // its widgets where the designer has them, the hidden panel and modal
+    // window hidden, the modal window's button inside it, and the custom
+    // container's instance.
+    void ImportTouchGfx()
+    {
+        const std::filesystem::path file = WriteTouchGfxProject();
+        const Shown result = OpenTouchGfxFile(file);
+        ASSERT_FALSE(result.body.empty());
+        const std::string folder = (m_Folder / "home" / "workspace_import" / "Designer").string() + "/";
+        EXPECT_NE(result.body.find(folder), std::string::npos) << "the result box does not name " << folder;
+        ClickButton(result, "OK");
+        ASSERT_TRUE(Eventually([&] {
+            const Shown box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            return box.body.empty() || box.bInvisible;
+        })) << "the result box stays";
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder + "Designer.qvp")) << "the import saved no project";
+
+        Shown canvas;
+        ASSERT_TRUE(Eventually([&] {
+            canvas = ToolWindowShowing("Main / ");
+            return !canvas.body.empty();
+        })) << "the canvas does not show the start screen Main";
+        const std::vector<Record> records = Records(canvas.body);
+        // The screen: the 480 x 272 composite that holds the widgets, within
+        // the canvas's own holders of the same size.
+        const int iDialog = FindRecord(records, [&](const Record& record) {
+            if (record.classID != COMPOSITE_CLASS || record.id == 0 || record.width != 480 || record.height != 272)
+                return false;
+            const int iIndex = static_cast<int>(&record - records.data());
+            return FindRecord(records, [&](const Record& child) {
+                       return child.parent == iIndex && child.classID == TEXT_FIELD_CLASS;
+                   }) >= 0;
+        });
+        ASSERT_GE(iDialog, 0) << "the canvas shows no 480 x 272 screen";
+        // Each widget at its place in its holder, shown or hidden as the
+        // designer has it.
+        struct Widget
+        {
+            const char* what;
+            int iClass;
+            float x, y, width, height;
+            bool bHidden;
+            int iHolder; // index into this table, -1 for the screen
+        };
+        const Widget widgets[] = {
+            {"the title", TEXT_FIELD_CLASS, 10, 5, 460, 40, false, -1},
+            {"the hidden panel", COMPOSITE_CLASS, 20, 60, 200, 100, true, -1},
+            {"the custom container's instance", FRAGMENT_CONTAINER_CLASS, 300, 100, 100, 60, false, -1},
+            {"the hidden modal window", COMPOSITE_CLASS, 0, 0, 480, 272, true, -1},
+            {"the modal window's button", BUTTON_CLASS, 190, 170, 100, 40, true, 3},
+        };
+        std::vector<int> found;
+        for (const Widget& widget : widgets)
+        {
+            const int iHolder = widget.iHolder < 0 ? iDialog : found[static_cast<size_t>(widget.iHolder)];
+            int iAt = -1;
+            for (size_t i = static_cast<size_t>(iHolder) + 1; i < records.size() && iAt < 0; ++i)
+            {
+                const Record& record = records[i];
+                if (record.parent == iHolder && record.classID == widget.iClass && record.x == widget.x &&
+                    record.y == widget.y && record.width == widget.width && record.height == widget.height &&
+                    record.bHidden == widget.bHidden)
+                    iAt = static_cast<int>(i);
+            }
+            EXPECT_GE(iAt, 0) << "the canvas does not show " << widget.what << " at " << widget.x << "," << widget.y
+                              << " (" << widget.width << " x " << widget.height << ")"
+                              << (widget.bHidden ? ", hidden" : "");
+            found.push_back(iAt < 0 ? iHolder : iAt);
+        }
+    }
+
     void QuitThroughTheMenu()
     {
         ChooseMenu("File", "Quit");
@@ -2048,6 +2400,51 @@ protected:
         ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after File > Quit";
         EXPECT_EQ(m_iExitCode, 0) << Log();
+    }
+
+    // A second dialog of the saved project, nested 100,000 levels deep (as a
+    // damaged or hostile file may be), listed in the project's dialog list:
+    // started again, the editor opens the project through File > Recent
+    // projects and shows its saved dialog, logs the refused one in one line,
+    // and quits after the question of an unmodified project.
+    void ReopenWithADialogNestedTooDeep()
+    {
+        const std::filesystem::path list = ProjectFolder() / (std::string(PROJECT_NAME) + "_dialogs.xml");
+        std::string dialogs = ReadFile(list);
+        const std::string entry = std::string("<Dialog>") + DIALOG_NAME + "</Dialog>\n";
+        const size_t at = dialogs.find(entry);
+        const std::string countTag = "<NumberOfDialogs>";
+        const size_t countAt = dialogs.find(countTag);
+        ASSERT_NE(at, std::string::npos) << dialogs;
+        ASSERT_NE(countAt, std::string::npos) << dialogs;
+        dialogs.insert(at + entry.size(), "<Dialog>Deep</Dialog>\n");
+        const size_t countEnd = dialogs.find('<', countAt + countTag.size());
+        const std::string count = dialogs.substr(countAt + countTag.size(), countEnd - countAt - countTag.size());
+        dialogs.replace(countAt + countTag.size(), count.size(), std::to_string(std::stoi(count) + 1));
+        std::ofstream(list, std::ios::binary | std::ios::trunc) << dialogs;
+        std::ofstream(ProjectFolder() / "Deep.xml", std::ios::binary | std::ios::trunc)
+            << NestedProjectDialog(ReadFile(ProjectFolder() / (std::string(DIALOG_NAME) + ".xml")), 100000);
+
+        m_iNextID = 1;
+        m_iLargestID = 1;
+        m_Found.clear();
+        m_ToolWindows.clear();
+        m_ToolPlaces.clear();
+        m_Names.clear();
+        ASSERT_TRUE(Restart());
+        Start();
+        ASSERT_FALSE(HasFatalFailure());
+        ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty(); }))
+            << "the project with a dialog nested too deep does not open: " << Log();
+        const std::string log = Log();
+        EXPECT_NE(log.find("ERROR: CGUIFactoryManager::LoadDialogFromStream: The blocks nest deeper than 256 levels "
+                           "at line "),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("Invalid control ID"), std::string::npos) << log;
+        QuitThroughTheMenu();
     }
 
     std::vector<std::string> m_Language;
@@ -2073,6 +2470,8 @@ protected:
     int m_iImageResource = 0;
     // The object ID names of the controls placed, by their IDs.
     std::map<int, std::string> m_Names;
+    // The text resource of the imported text field.
+    int m_iImportedTextID = 0;
 };
 
 TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
@@ -2129,18 +2528,32 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              CloseAndReopen();
          }},
-        {"7. export through Resources > Export...; the player's screenshot of the export shows the dialog with "
-         "the button, the text in its colour and the image in their places; File > Run simulation... starts the "
-         "player on its export in the project's temp folder",
+        {"7. export through Resources > Export...: it writes the player's configuration and the export window "
+         "closes",
+         [this] { Export(); }},
+        {"7a. the export's box names the folder it wrote, and OK ends it", [this] { ReadWhereTheExportWent(); }},
+        {"7b. the player's screenshot of the export shows the dialog with the button, the text in its colour and "
+         "the image in their places; File > Run simulation... starts the player on its export in the project's "
+         "temp folder",
          [this] {
-             Export();
-             ASSERT_FALSE(HasFatalFailure());
              PlayExport();
              ASSERT_FALSE(HasFatalFailure());
              RunSimulation();
          }},
-        {"8. quit through the menu: the saved project is left after the one question, the program exits with 0",
+        {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
+         "e \xE2\x82\xAC\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
+         "the new dialogs' objects at their places, the text whole; saved and reopened, the same",
+         [this] { ImportPhotoshopFile(); }},
+        {"9. a TouchGFX project imported through File > Open with its file type: the result box names the new "
+         "project's folder; the canvas shows its start screen with the widgets in their places, hidden where the "
+         "designer hides them, and the custom container's instance",
+         [this] { ImportTouchGfx(); }},
+        {"10. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},
+        {"11. a second dialog nested 100,000 deep added to the saved project's files: started again, the editor "
+         "opens the project through File > Recent projects with its first dialog on the canvas, logs the refused "
+         "one in one line, and quits after the one question of an unmodified project",
+         [this] { ReopenWithADialogNestedTooDeep(); }},
     };
     // A step skipped for a fault of the program says so; the road goes on
     // with what the program did.

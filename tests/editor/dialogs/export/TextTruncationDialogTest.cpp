@@ -5,6 +5,7 @@
 #include "ResourceDialogTestSupport.h"
 
 #include "CGUIButton.h"
+#include "EditorTexts.h"
 #include "CGUIModelItem.h"
 #include "CGUITableModel.h"
 #include "CGUIViewItem.h"
@@ -158,8 +159,11 @@ TEST_F(TextTruncationDialogTest, UnsavedChangesAreAskedAboutFirst)
     Workspace().GetStateManager()->MarkModified();
     m_iAnswer = 0;
     StartFromTheTextManager();
-    // The box is answered with "Don't save": the check runs at once.
-    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"box 523 T524/T659 [9] [8]"});
+    // The box asks whether to save first and is answered "No": the check
+    // runs at once.
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
+                               "box 523 T524/" + ToUtf8(qev::EditorText(qev::EditorTextID::TEXT_CHECK_SAVE_QUESTION)) +
+                               " [9] [8]"});
     EXPECT_TRUE(Shown(Result::DIALOG_ID));
     EXPECT_EQ(Rows(), std::vector<std::vector<std::string>>{m_LongRow});
     EXPECT_TRUE(Workspace().GetStateManager()->IsModified());

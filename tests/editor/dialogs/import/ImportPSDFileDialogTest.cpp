@@ -5,17 +5,25 @@
 #include "CGUIBaseButton.h"
 #include "CGUIBaseInputField.h"
 #include "CGUIBaseTextField.h"
+#include "CGUIButton.h"
+#include "CPSDImporter.h"
 #include "DialogTestSupport.h"
 #include "HelpLinkMap.h"
 #include "ImportPSDFileCmd.h"
 #include "ImportPSDFileDialog.h"
+#include "PsdFileBuilder.h"
 #include "ShowChooseFileDlgCmd.h"
+#include "ShowImportLanguageDialogCmd.h"
 #include "ShowImportPSDFileDialogCmd.h"
+#include "ShowProcessPSDFileDialogCmd.h"
 #include "Window.h"
+#include "WindowBar.h"
 #include "WorkspaceSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +76,49 @@ TEST_F(ImportPSDFileDialogTest, CancelAndEscapeCloseTheWindowAndTheTypedNameStay
     EXPECT_EQ(ToUtf8(FileField().GetText()), "/somewhere/layers.psd");
     Key(GK_ESCAPE);
     EXPECT_FALSE(IsOpen(PSD_DIALOG_ID));
+}
+
+// The Photoshop import, the Photoshop processing and the language import
+// windows each have a close button on their title bar, and a click on it
+// ends the window as Cancel does.
+TEST_F(ImportPSDFileDialogTest, TheTitleBarsCloseButtonEndsEachImportWindow)
+{
+    struct Case
+    {
+        const char* name;
+        Qo_Int32 dialogID;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Photoshop import", PSD_DIALOG_ID, [this] { Run(new qev::ShowImportPSDFileDialogCmd()); }},
+        {"Photoshop processing", 539,
+         [this]
+         {
+             PsdFileDocument_t document;
+             document.layers = {PsdEndOfGroup(), PsdGroupLayer("Main", 1)};
+             const PsdBytes_t bytes = BuildPsdFile(document);
+             std::ofstream(m_Dir / "design.psd", std::ios::binary)
+                 .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+             ASSERT_TRUE(CPSDImporter::GetInstance()->ReadPSD(PathOf("design.psd")));
+             Run(new qev::ShowProcessPSDFileDialogCmd(PathOf("design.psd")));
+         }},
+        {"language import", qev::ShowImportLanguageDialogCmd::DIALOG_ID,
+         [this] { Run(new qev::ShowImportLanguageDialogCmd()); }},
+    };
+    for (const Case& c : cases)
+    {
+        c.open();
+        ASSERT_TRUE(IsOpen(c.dialogID)) << c.name;
+        auto& window = dynamic_cast<qev::Window&>(WindowOf(c.dialogID));
+        ASSERT_NE(window.GetWindowBar(), nullptr) << c.name;
+        CGUIButton* pClose = window.GetWindowBar()->GetCloseButton();
+        ASSERT_NE(pClose, nullptr) << c.name << " has no close button";
+        Click(*pClose);
+        EXPECT_FALSE(IsOpen(c.dialogID)) << c.name;
+    }
+    // Closing the processing window drops the document it showed.
+    EXPECT_EQ(CPSDImporter::GetInstance()->GetRootLayer(), nullptr);
+    CPSDImporter::DeleteInstance();
 }
 
 } // namespace import_psd_file_dialog_test

@@ -373,6 +373,39 @@ TEST_F(SaveAsTest, TheProjectGoesOnInTheNewFolderWithItsResourceFiles)
     EXPECT_TRUE(Exists("list/List/List.qvp"));
 }
 
+TEST_F(SaveAsTest, TheCopyKeepsTheTrustAnswerOfTheOldFolder)
+{
+    struct Case
+    {
+        const char* what;
+        int answer;  // -1: none kept
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"trusted", 1, "trusted"},
+        {"not trusted", 0, "not trusted"},
+        {"never answered", -1, "none"},
+    };
+    qev::UserSettings& user = *qev::UserSettings::GetInstance();
+    int folder = 0;
+    for (const Case& c : cases)
+    {
+        // The copy holds the old folder's program code: it needs the same
+        // answer, and a project that the user made here is trusted.
+        if (c.answer < 0)
+            user.ForgetProjectFolderTrust(Workspace().GetWorkspaceDirectory());
+        else
+            user.SetProjectFolderTrust(Workspace().GetWorkspaceDirectory(), c.answer == 1);
+        const std::string target = "saved" + std::to_string(++folder);
+        MakeFolder(target);
+        SaveAs(target, "Copy");
+        ASSERT_EQ(OpenProject(), "Copy in " + In(target + "/Copy")) << c.what;
+        bool bTrusted = false;
+        const bool bKept = user.FindProjectFolderTrust(Utf8Text(In(target + "/Copy")), bTrusted);
+        EXPECT_EQ(!bKept ? "none" : bTrusted ? "trusted" : "not trusted", std::string(c.stored)) << c.what;
+    }
+}
+
 TEST_F(SaveAsTest, AnIdenticalFileStaysAndADifferentOneIsReplaced)
 {
     MakeFolder("saved/Copy/images/night");

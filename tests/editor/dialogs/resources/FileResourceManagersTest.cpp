@@ -2,6 +2,7 @@
 
 #include "../../attributes/model/ScriptedObject.h"
 #include "AttributeManager.h"
+#include "EditorTexts.h"
 #include "CGUIBaseCheckBox.h"
 #include "CGUIButton.h"
 #include "CGUIComboBox.h"
@@ -37,6 +38,8 @@
 #include "ShowSoundSelectorCmd.h"
 #include "SoundIDManager.h"
 #include "SoundPreview.h"
+#include "WorkspaceController.h"
+#include "SelectionPane.h"
 
 #include <gtest/gtest.h>
 
@@ -649,7 +652,12 @@ TEST_P(FileResourceManagersTest, AChangedFileMeetingAnotherOfItsNameIsOverwritte
     MakeFile("outside/c.bin", "new");
     OpenManager();
     Click(Entry("ENTRY_A"));
-    const std::string question = "box 523 T712/T786" + std::string(Kind().changeConflictButtons);
+    // A yes-or-no pair answers a question of its own; the other answers
+    // follow the statement that such files exist.
+    const std::string buttons = Kind().changeConflictButtons;
+    const std::string message =
+        buttons == " [8] [9]" ? ToUtf8(qev::EditorText(qev::EditorTextID::CHANGE_FILE_OVERWRITE_QUESTION)) : "T786";
+    const std::string question = "box 523 T712/" + message + buttons;
     m_iAnswer = Kind().unchangedAnswer;
     Change(PathOf("outside/c.bin"), "ENTRY_A");
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{question});
@@ -1036,6 +1044,26 @@ TEST_P(SoundManagerTest, ThePlayButtonPlaysTheSelectedSoundAndClosingTheManagerS
     EXPECT_FALSE(Shown(Sounds::DIALOG_ID));
     EXPECT_EQ(TakeNotes(), std::vector<std::string>{"stop " + std::to_string(a)});
     EXPECT_EQ(qev::SoundPreview::GetPreviewSoundID(), 0);
+}
+
+TEST_P(SoundManagerTest, APreviewThatPlaysNothingSaysWhyInTheStatusLine)
+{
+    const int silent = Add("SND_SILENT", "silent.wav", "no wav");
+    OpenManager();
+    qev::SelectionPane& pane = *m_pGui->GetQEVController()->GetWorkspaceController()->GetSelectionPane();
+    const auto status = [&] { return ToUtf8(pane.GetStatus()); };
+    // The back end has the sound's file but could not load it.
+    Click(Entry("SND_SILENT"));
+    Click(Control(Sounds::PLAY_BUTTON));
+    EXPECT_EQ(TakeNotes(), std::vector<std::string>{"play " + std::to_string(silent) + " 2"});
+    EXPECT_EQ(status(), ToUtf8(qev::EditorText(qev::EditorTextID::SOUND_NOT_PLAYED)));
+    // Without a sound back end nothing can be heard at all.
+    pane.SetStatus(Qo_String());
+    CGUIComponentRegistry::GetInstance()->DeleteSndWrap();
+    m_pSounds = nullptr;
+    Click(Control(Sounds::PLAY_BUTTON));
+    EXPECT_EQ(status(), ToUtf8(qev::EditorText(qev::EditorTextID::SOUND_NO_DEVICE)));
+    CGUIComponentRegistry::GetInstance()->SetSndWrap(m_pSounds = new NotingSound());
 }
 
 TEST_P(SoundManagerTest, TheNewAndTheChangeDialogPreviewTheirFileInTheReservedSlot)

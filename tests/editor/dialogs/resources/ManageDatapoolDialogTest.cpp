@@ -16,6 +16,9 @@
 #include "ObjectIDManager.h"
 #include "ResourceExporter.h"
 #include "TabFocusingBHVR.h"
+#include "EditorTexts.h"
+#include "ShownTexts.h"
+#include "CGUIBaseButton.h"
 #include "Window.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +57,18 @@ protected:
     qev::DataPoolValueView& Table() { return In<qev::DataPoolValueView>(Pool::DIALOG_ID, Pool::VALUE_TABLE); }
     std::string Field(ObjectHandle_t id) { return FieldText(Pool::DIALOG_ID, id); }
     bool Offered(ObjectHandle_t id) { return !Control(id).IsGrayedOut(); }
+    static std::string Own(qev::EditorTextID id) { return ToUtf8(qev::EditorText(id)); }
+    // The two questions, with the Cancel and OK buttons.
+    static std::string ShrinkQuestion()
+    {
+        return "box 523 " + Own(qev::EditorTextID::DATA_POOL_SHRINK_TITLE) + "/" +
+               Own(qev::EditorTextID::DATA_POOL_SHRINK_QUESTION) + " [3] [6]";
+    }
+    static std::string RemovalQuestion()
+    {
+        return "box 523 " + Own(qev::EditorTextID::DATA_POOL_REMOVE_TITLE) + "/" +
+               Own(qev::EditorTextID::DATA_POOL_REMOVE_QUESTION) + " [3] [6]";
+    }
 
     static std::string TextOfItem(CGUIListItem* pItem)
     {
@@ -182,6 +197,42 @@ protected:
     }
 };
 
+TEST_F(ManageDatapoolDialogTest, EveryCaptionAndButtonNamesWhatItStandsFor)
+{
+    Open();
+    using qev::EditorTextID;
+    const CGUIObject* pWindow = &WindowOf(Pool::DIALOG_ID);
+    // Name, description, size with its rows and columns (the value table's
+    // header and the title bar follow).
+    Names captions = ShownLabels(pWindow, false);
+    ASSERT_GE(captions.size(), 5u);
+    captions.resize(5);
+    EXPECT_EQ(captions, (Names{"T552", Own(EditorTextID::DATA_POOL_DESCRIPTION), "T117",
+                               Own(EditorTextID::DATA_POOL_ROWS), Own(EditorTextID::DATA_POOL_COLUMNS)}));
+    struct Case
+    {
+        ObjectHandle_t button;
+        std::string label;
+    };
+    const Case cases[] = {
+        {Pool::BIND_BUTTON, Own(EditorTextID::DATA_POOL_BIND_OBJECT)},
+        {Pool::UNBIND_BUTTON, Own(EditorTextID::DATA_POOL_REMOVE_OBSERVERS)},
+        {Pool::NEW_BUTTON, "T492"},
+        {Pool::REMOVE_BUTTON, "T578"},
+        {Pool::CLOSE_BUTTON, "T7"},
+    };
+    for (const Case& c : cases)
+    {
+        auto& button = In<CGUIBaseButton>(Pool::DIALOG_ID, c.button);
+        ASSERT_NE(button.GetLabel(), nullptr) << c.button;
+        EXPECT_EQ(ToUtf8(button.GetLabel()->GetText()), c.label) << c.button;
+    }
+    // With nothing selected (no entry yet) the name field asks for one.
+    Handler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new Cmd(Cmd::SHOW_DETAILS, 0)));
+    Run();
+    EXPECT_EQ(Field(Pool::NAME_FIELD), Own(EditorTextID::DATA_POOL_NO_ENTRY_HINT));
+}
+
 TEST_F(ManageDatapoolDialogTest, OpenedWithoutEntriesTheDetailsAreGrayedOutAndEscapeOrCloseEndsIt)
 {
     Open();
@@ -302,19 +353,19 @@ TEST_F(ManageDatapoolDialogTest, GrowingKeepsTheValuesAndShrinkingAsksFirst)
     // Fewer rows: the first button keeps the size and shows it again.
     m_iAnswer = 0;
     Commit(Pool::ROWS_FIELD, " +1");
-    EXPECT_EQ(TakeBoxes(), Names{"box 523 T736/T10 [3] [6]"});
+    EXPECT_EQ(TakeBoxes(), Names{ShrinkQuestion()});
     EXPECT_EQ(Field(Pool::ROWS_FIELD), "3");
     EXPECT_EQ(PoolSize(id), "2x3");
     // The second button resizes.
     m_iAnswer = 1;
     Commit(Pool::ROWS_FIELD, "1");
-    EXPECT_EQ(TakeBoxes(), Names{"box 523 T736/T10 [3] [6]"});
+    EXPECT_EQ(TakeBoxes(), Names{ShrinkQuestion()});
     EXPECT_EQ(PoolSize(id), "2x1");
     EXPECT_EQ(StoredSize(id), "2x1");
     EXPECT_EQ(TableRows().size(), 1u);
     EXPECT_EQ(TableRows()[0].substr(0, 5), "0 42 ");
     Commit(Pool::COLUMNS_FIELD, "1");
-    EXPECT_EQ(TakeBoxes(), Names{"box 523 T736/T10 [3] [6]"});
+    EXPECT_EQ(TakeBoxes(), Names{ShrinkQuestion()});
     EXPECT_EQ(ColumnNames(), (Names{" ", "0"}));
     EXPECT_EQ(Table().GetColumnCount(), 2u);
     EXPECT_EQ(TableRows(), Names{"0 42"});
@@ -379,11 +430,11 @@ TEST_F(ManageDatapoolDialogTest, EntriesAreRenamedDescribedAndRemoved)
     // have taken the focus.)
     m_iAnswer = 0;
     Send(new CGUIKeyboardEvent(CGUIEvent::KEY_DOWN, 0, 0, GK_DELETE));
-    EXPECT_EQ(TakeBoxes(), Names{"box 523 T876/T155 [3] [6]"});
+    EXPECT_EQ(TakeBoxes(), Names{RemovalQuestion()});
     EXPECT_EQ(Items(Pool::ENTRIES_LIST), (Names{"DP_A", "DP_SPEED"}));
     m_iAnswer = 1;
     Send(new CGUIKeyboardEvent(CGUIEvent::KEY_DOWN, 0, 0, GK_DELETE));
-    EXPECT_EQ(TakeBoxes(), Names{"box 523 T876/T155 [3] [6]"});
+    EXPECT_EQ(TakeBoxes(), Names{RemovalQuestion()});
     EXPECT_FALSE(Ids().HasName(Utf8Text("DP_SPEED")));
     EXPECT_EQ(Items(Pool::ENTRIES_LIST), Names{"DP_A"});
     EXPECT_EQ(Selected(), "DP_A");

@@ -2,6 +2,8 @@
 
 #include "CGUIBaseInputField.h"
 #include "CGUIButton.h"
+#include "EditorTexts.h"
+#include "ShownTexts.h"
 #include "CGUIComboBox.h"
 #include "CGUIModelItem.h"
 #include "CGUITableModel.h"
@@ -131,6 +133,14 @@ TEST_F(ManageTextsDialogTest, TheMenuShowsTheTranslationTableBesideTheReferenceL
 TEST_F(ManageTextsDialogTest, ANewTextGetsAnEmptyTextInTheActiveLanguageAndBadNamesAreRefused)
 {
     OpenManager();
+    // The window says what to type before its ID label and field.
+    Click(In(Texts::DIALOG_ID, Texts::NEW_BUTTON));
+    ASSERT_TRUE(Shown(New::DIALOG_ID));
+    const std::vector<std::string> labels = ShownLabels(&WindowOf(New::DIALOG_ID), false);
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[0], ToUtf8(qev::EditorText(qev::EditorTextID::NEW_TEXT_ID_EXPLANATION)));
+    EXPECT_EQ(labels[1], "T593");
+    Click(In(New::DIALOG_ID, New::CANCEL_BUTTON));
     struct Case
     {
         const char* what;
@@ -172,7 +182,8 @@ TEST_F(ManageTextsDialogTest, TheSelectedTextsGoFromEveryLanguageAfterTheQuestio
     EXPECT_TRUE(In(Texts::DIALOG_ID, Texts::REMOVE_BUTTON).IsGrayedOut());
     ClickRow("TXT_HELLO");
     EXPECT_FALSE(In(Texts::DIALOG_ID, Texts::REMOVE_BUTTON).IsGrayedOut());
-    const std::string question = "box 523 T664/T155 [3] [6]";
+    const std::string question = "box 523 " + ToUtf8(qev::EditorText(qev::EditorTextID::TEXTS_REMOVE_TITLE)) + "/" +
+                                 ToUtf8(qev::EditorText(qev::EditorTextID::TEXTS_REMOVE_QUESTION)) + " [3] [6]";
     // Cancel first, then the Delete key asks again and OK removes.
     m_iAnswer = 0;
     Click(In(Texts::DIALOG_ID, Texts::REMOVE_BUTTON));

@@ -8,7 +8,9 @@
 #include "CGUIButton.h"
 #include "CGUIComboBox.h"
 #include "CGUIInputField.h"
+#include "CGUIFactoryManager.h"
 #include "CGUIKeyboardBehaviour.h"
+#include "CGUIStreamWriter.h"
 #include "CGUITableModel.h"
 #include "CGUIValue.h"
 #include "ChangeStateManager.h"
@@ -45,6 +47,21 @@ constexpr int INT_VALUE = 14;
 constexpr int FLOAT_VALUE = 15;
 constexpr int BOOL_VALUE = 16;
 constexpr int ALL_DIALOGS = 1;
+
+// An object whose block names a class that no factory knows: a dialog that
+// holds it does not load (unless corrupted data is skipped).
+class UnknownClassObject : public CGUIObject
+{
+public:
+    using CGUIObject::CGUIObject;
+    void WriteToStream(const bool&) override
+    {
+        CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+        pWriter->WriteCommentTag("UnknownClass");
+        pWriter->WriteInt(4711, "ControlClassID");
+        pWriter->WriteCommentTag("/UnknownClass");
+    }
+};
 
 // A project of two dialogs. "Main" holds the button OK_BUTTON (alpha 44,
 // key code 44 in its keyboard behaviour), the panel PANEL with the button
@@ -278,6 +295,39 @@ TEST_F(SearchDialogTest, UnsavedEditsAreFoundAndARowOpensItsDialogAndSelectsTheO
     ASSERT_FALSE(m_Log.lines.empty());
     EXPECT_EQ(m_Log.lines.back(), Box(143, 144));
     EXPECT_TRUE(IsOpen(SEARCH_ID));
+}
+
+TEST_F(SearchDialogTest, ADialogThatDoesNotLoadGivesNoRowsAndADottedNameIsListedAndOpenedWhole)
+{
+    // "Broken" holds a button before an object that makes its load fail;
+    // the load frees the button it read. "Menu.Main" is an ordinary dialog.
+    CGUIComponentRegistry::GetInstance()->GetFactoryManager()->SetSkipCorruptedData(false);
+    Dialogs().CloseCurrentDialog();
+    AddDialogs({"Broken"});
+    Dialogs().ShowDialog(Utf8Text("Broken"));
+    new CGUIButton(Shown(), 10.0f, 10.0f, 80.0f, 30.0f, Utf8Text("Lost"), NSmartPtr::SharedPtr<CGUICommand>(),
+                   NewID("BROKEN_BUTTON"));
+    new UnknownClassObject(Shown(), 10.0f, 50.0f, 20.0f, 20.0f, 0);
+    Dialogs().CloseCurrentDialog();
+    AddDialogs({"Menu.Main"});
+    Dialogs().ShowDialog(Utf8Text("Menu.Main"));
+    CGUIObject* pMenuButton = new CGUIButton(Shown(), 10.0f, 10.0f, 80.0f, 30.0f, Utf8Text("Menu"),
+                                             NSmartPtr::SharedPtr<CGUICommand>(), NewID("MENU_BUTTON"));
+    Dialogs().CloseCurrentDialog();
+    Workspace().GetStateManager()->MarkModified();
+
+    Open();
+    Search(CONTROL_CLASS, ButtonClassName());
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Main OK_BUTTON ControlClassID", "Main INNER_BUTTON ControlClassID",
+                                                "Menu.Main MENU_BUTTON ControlClassID",
+                                                "Second SECOND_BUTTON ControlClassID"}));
+    ExpectEnded("a dialog that does not load");
+
+    m_Log.lines.clear();
+    ClickCell(Results(), 0, 2);
+    EXPECT_EQ(Shown(), DialogList().GetDialog(Utf8Text("Menu.Main")));
+    EXPECT_EQ(Selected(), pMenuButton);
+    EXPECT_TRUE(m_Log.lines.empty()) << m_Log.lines.front();
 }
 
 TEST_F(SearchDialogTest, NothingFoundNoNumberAndCancelShowNoResults)

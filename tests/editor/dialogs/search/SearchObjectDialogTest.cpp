@@ -123,6 +123,18 @@ TEST_F(SearchObjectDialogTest, TheTextMatchesAnywhereInTheNameCaseSensitivelyInE
     EXPECT_TRUE(NothingFoundShown());
 }
 
+TEST_F(SearchObjectDialogTest, ADialogNameWithADotIsListedWhole)
+{
+    // A dialog's name is not a file name: nothing after its dot is cut.
+    Dialogs().CloseCurrentDialog();
+    AddDialogs({"Menu.Main"});
+    Dialogs().ShowDialog(Utf8Text("Menu.Main"));
+    NewButton(ShownDialog(), 10.0f, "MENU_BTN");
+    Open("MENU_BTN");
+    Search("MENU", SearchObjectDialog::CURRENT_DIALOG_BUTTON_ID);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"MENU_BTN Menu.Main false"});
+}
+
 TEST_F(SearchObjectDialogTest, AnEmptyTextListsEveryObjectOfTheScopeAndRowsBelowTheSelectionAreMarked)
 {
     Open("PANEL");

@@ -475,6 +475,10 @@ TEST_F(SettingsWindowTest, ASwatchOpensTheColourPickerForItself)
 
 TEST_F(SettingsWindowTest, TheTrustListShowsTheAnswersAndForgetsTheSelectedOne)
 {
+    // Only these answers: the test's own project is trusted since it was
+    // made here.
+    for (const qev::FolderTrust_t& answer : User().GetProjectFolderTrustAnswers())
+        User().ForgetProjectFolderTrust(answer.folder);
     User().SetProjectFolderTrust(Utf8Text("/a/trusted/"), true);
     User().SetProjectFolderTrust(Utf8Text("/b/distrusted/"), false);
     OpenSettings();

@@ -3,6 +3,7 @@
 #include "CGUIBaseButton.h"
 #include "CGUIBaseTextField.h"
 #include "CGUIButton.h"
+#include "EditorTexts.h"
 #include "CGUICheckBox.h"
 #include "CGUIEventHandler.h"
 #include "CGUIInputField.h"
@@ -77,6 +78,11 @@ protected:
         LoadNumberedTexts();
         MakeFolder("out");
         BuildExportWindow();
+        // The start dialog is the project's one dialog: an export without
+        // its start dialog fails.
+        Workspace().GetDialogManager()->CreateDialog(320.0f, 240.0f, Utf8Text("Main"), 0);
+        Workspace().GetDialogManager()->ForceUpdateDialogsToMemFile();
+        Config().SynchronizeSets(true, Qo_String(), Qo_String());
         Config().SetStartDialog(Utf8Text("Main"));
         Config().SetScreenWidth(320);
         Config().SetScreenHeight(240);
@@ -389,12 +395,12 @@ TEST_F(ExportCommandsTest, OkExportsOneStepPerTurnBehindTheProgressWindow)
             bShownWhileExporting = bShownWhileExporting || !Progress().IsHidden();
     }
     ASSERT_TRUE(pCommand->IsFinished());
-    // Prepared, the count begun, counted (no dialogs), started, then one
-    // exporter step per turn: each turn but the last advances the window
-    // once.
-    ASSERT_GE(states.size(), 5u);
-    EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 4), (std::vector<int>{1, 2, 3, 4}));
-    for (std::size_t i = 4; i < states.size(); ++i)
+    // Prepared, the count begun, its one dialog counted, the count ended,
+    // started, then one exporter step per turn: each turn but the last
+    // advances the window once.
+    ASSERT_GE(states.size(), 6u);
+    EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 5), (std::vector<int>{1, 2, 2, 3, 4}));
+    for (std::size_t i = 5; i < states.size(); ++i)
     {
         EXPECT_EQ(states[i], qev::ExportResourcesCmd::STATE_EXPORT) << "turn " << i;
         if (i + 1 < states.size())
@@ -407,8 +413,9 @@ TEST_F(ExportCommandsTest, OkExportsOneStepPerTurnBehindTheProgressWindow)
     EXPECT_TRUE(bShownWhileExporting);
     EXPECT_EQ(ToUtf8(Progress().GetTitle()), "T433");
     EXPECT_TRUE(Progress().IsCancellable());
-    // No dialogs, no resources, no options: the five steps every export has.
-    EXPECT_EQ(Progress().GetStepCount(), 5u);
+    // One dialog, no resources, no options: the five steps every export has
+    // and the dialog's.
+    EXPECT_EQ(Progress().GetStepCount(), 6u);
 
     EXPECT_TRUE(Progress().IsHidden());
     EXPECT_TRUE(m_pWindow->IsInvisible());
@@ -418,8 +425,29 @@ TEST_F(ExportCommandsTest, OkExportsOneStepPerTurnBehindTheProgressWindow)
     EXPECT_FALSE(Settings().GetShowExportStatistics());
     EXPECT_TRUE(Settings().GetReplaceDuplicates());
     EXPECT_FALSE(Workspace().GetStateManager()->GetIDsChanged());
+    // No statistics asked for, no ROM size: only the box that says where
+    // the export went, with the same lines in the log as the command-line
+    // export writes.
     Handler()->Process();
-    EXPECT_TRUE(m_Boxes.empty()) << "no statistics asked for, no ROM size";
+    const std::string folder = PathOf("out") + "/";
+    EXPECT_EQ(m_Boxes, (std::vector<ShownBox>{
+                           {521, "T433", ToUtf8(qev::EditorText(qev::EditorTextID::EXPORT_DONE_MESSAGE)) + "\n" + folder}}));
+    const auto stepLines = [this] {
+        std::vector<std::string> lines;
+        for (const std::string& line : m_Log.lines)
+            if (line.rfind("INFO: Export Step: ", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> fromTheDialog = stepLines();
+    EXPECT_GE(fromTheDialog.size(), 5u);
+    const std::string outcome =
+        "INFO: " + ToUtf8(Workspace().GetSettings()->GetWorkspaceName()) + " was exported successfully to " + folder + "\n";
+    EXPECT_NE(std::find(m_Log.lines.begin(), m_Log.lines.end(), outcome), m_Log.lines.end()) << outcome;
+    m_Log.lines.clear();
+    ResourceExporter exporter;
+    ASSERT_TRUE(exporter.CommandLineExport(Utf8Text(folder)));
+    EXPECT_EQ(stepLines(), fromTheDialog);
 }
 
 TEST_F(ExportCommandsTest, CancellingEndsTheExportWithItsBoxAndWithoutStatistics)
@@ -451,8 +479,8 @@ TEST_F(ExportCommandsTest, CancellingEndsTheExportWithItsBoxAndWithoutStatistics
     EXPECT_EQ(pExport->GetState(), qev::ExportResourcesCmd::STATE_PREPARE);
     m_Boxes.clear();
     const std::vector<int> states = RunTurns(pCommand);
-    ASSERT_GE(states.size(), 4u);
-    EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 4), (std::vector<int>{1, 2, 3, 4}));
+    ASSERT_GE(states.size(), 5u);
+    EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 5), (std::vector<int>{1, 2, 2, 3, 4}));
     EXPECT_TRUE(pExport->GetExporter()->HasFinished());
     EXPECT_TRUE(std::filesystem::exists(m_Dir / "out" / "RavelrunConfig.xml"));
 }
@@ -485,7 +513,7 @@ TEST_F(ExportCommandsTest, AControlMissingWhenTheExportStartsEndsItInsteadOfRetr
     const NSmartPtr::SharedPtr<CGUICommand> pCommand = ExportCommand();
     auto* pExport = dynamic_cast<qev::ExportResourcesCmd*>(pCommand.Get());
     const std::vector<int> states = RunTurns(pCommand);
-    EXPECT_EQ(states, (std::vector<int>{1, 2, 3, 5, 0}));
+    EXPECT_EQ(states, (std::vector<int>{1, 2, 2, 3, 5, 0}));
     EXPECT_EQ(m_Boxes, std::vector<ShownBox>{Warning(453, "T717")});
     EXPECT_FALSE(pExport->GetExporter()->IsInitialized());
     EXPECT_TRUE(Progress().IsHidden());
@@ -498,7 +526,7 @@ TEST_F(ExportCommandsTest, WithoutTheProgressWindowTheExportEndsInsteadOfRetryin
     const NSmartPtr::SharedPtr<CGUICommand> pCommand(new ExportWithoutProgressCmd(502));
     auto* pExport = dynamic_cast<qev::ExportResourcesCmd*>(pCommand.Get());
     const std::vector<int> states = RunTurns(pCommand);
-    EXPECT_EQ(states, (std::vector<int>{1, 2, 3, 4, 0}));
+    EXPECT_EQ(states, (std::vector<int>{1, 2, 2, 3, 4, 0}));
     EXPECT_TRUE(pCommand->IsFinished());
     EXPECT_TRUE(Logged("ERROR: ExportResourcesCmd::Do: Progress window missing.\n"));
     EXPECT_FALSE(pExport->GetExporter()->IsInitialized());

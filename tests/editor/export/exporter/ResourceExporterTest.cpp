@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,11 @@ protected:
     }
 
     bool Exists(const std::string& name) const { return std::filesystem::exists(m_Dir / name); }
+    bool Logged(const std::string& line) const
+    {
+        return std::find(m_Log.lines.begin(), m_Log.lines.end(), line) != m_Log.lines.end();
+    }
+
     void MakeScript(const std::string& name, const std::string& body) const
     {
         MakeFile(name, "#!/bin/sh\n" + body);
@@ -268,24 +274,45 @@ TEST_F(ResourceExporterTest, ExportedDialogsAreWrittenOnePerCallAndLoadBack)
     EXPECT_EQ(pComposite->GetChildCount(), 1u);
 }
 
-TEST_F(ResourceExporterTest, ADialogThatCannotBeWrittenIsLoggedAndTheNextOneStillGoesOut)
+TEST_F(ResourceExporterTest, ADialogThatCannotBeWrittenIsSkippedAndTheExportFailsNamingIt)
 {
     AddDialog("Broken");
     AddDialog("Fine");
+    Config().SetStartDialog(Utf8Text("Fine"));
     // The dialog's file name is taken by a folder.
     MakeFolder("out/Broken.xml");
+    m_Log.lines.clear();
 
     ResourceExporter exporter;
     ExportInto(exporter, "out");
-    EXPECT_TRUE(exporter.HasFinished());
+    EXPECT_FALSE(exporter.HasFinished());
     EXPECT_TRUE(Exists("out/Fine.xml"));
     EXPECT_TRUE(IsFolder("out/Broken.xml"));
+    EXPECT_EQ(exporter.GetFailedDialogs(), std::vector<Qo_String>{Utf8Text("Broken")});
+    EXPECT_TRUE(Logged("ERROR: ResourceExporter::WriteDialogs: Caught an exception while exporting dialog 'Broken'.\n"));
     ASSERT_FALSE(m_Log.lines.empty());
     EXPECT_EQ(m_Log.lines.back(),
-              "ERROR: ResourceExporter::WriteDialogs: Caught an exception while exporting dialog 'Broken'.\n");
+              "ERROR: ResourceExporter::Export: The export is incomplete. Dialogs not exported: 'Broken'.\n");
+    // The other files are all there.
     EXPECT_EQ(exporter.GetWrittenFiles(),
               (std::vector<Qo_String>{Qo_String("Fine.xml"), Qo_String("RavelrunConfig.xml"),
                                       Qo_String("DataPool.xml")}));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{Box("T453", "T454\n\nDialogs not exported: 'Broken'.")});
+}
+
+TEST_F(ResourceExporterTest, AStartDialogThatWasNotExportedFailsTheExport)
+{
+    AddDialog("Alpha");
+    AddDialog("Beta");
+    Config().SetStartDialog(Utf8Text("Beta"));
+    Config().SetSetExported(qev::EXPORT_SET_DIALOGS, Utf8Text("Beta"), false);
+
+    ResourceExporter exporter;
+    ExportInto(exporter, "out");
+    EXPECT_FALSE(exporter.HasFinished());
+    EXPECT_TRUE(Exists("out/Alpha.xml"));
+    EXPECT_TRUE(Logged("ERROR: ResourceExporter::Export: The start dialog 'Beta' was not exported.\n"));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{Box("T453", "T454\n\nDialogs not exported: 'Beta'.")});
 }
 
 TEST_F(ResourceExporterTest, TheCommandLineExportWritesWhatChangedSinceTheMemoryFilesWereWritten)

@@ -6,6 +6,7 @@
 #include "CGUIStreamWriter.h"
 #include "DialogListController.h"
 #include "DirectoryNotFoundException.h"
+#include "DiskFullException.h"
 #include "EditorStreamWriter.h"
 #include "FileException.h"
 #include "FileNotWritableException.h"
@@ -16,6 +17,7 @@
 #include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "QEVFixedNames.h"
+#include "Qo_TestFileSizeLimit.h"
 #include "UndoManager.h"
 #include "WorkspaceController.h"
 #include "WorkspaceNotInitializedException.h"
@@ -221,6 +223,35 @@ TEST_F(WorkspaceSaveTest, AWriteProtectedFileStopsTheSaveWithTheProjectAsItWas)
     // Not saved: the project still needs its save, and nobody was told.
     EXPECT_TRUE(Workspace().GetSettings()->GetOlderVersion());
     EXPECT_EQ(notes, std::vector<std::string>{});
+}
+
+TEST_F(WorkspaceSaveTest, AFullDiskStopsTheSaveSayingSoWithTheProjectAsItWas)
+{
+    Workspace().GetImageIDM()->AddID(800, Utf8Text("IMG_LOGO"), false);
+    const std::map<std::string, std::string> before = Contents("base/Demo");
+    m_Log.lines.clear();
+    {
+        // No file the save writes fits on the disk any more.
+        const Qo_TestFileSizeLimit fullDisk(16);
+        ASSERT_TRUE(fullDisk.IsActive());
+        EXPECT_THROW(Workspace().Save(Qo_String(), Qo_String()), DiskFullException);
+    }
+    ASSERT_EQ(m_Log.lines.size(), 1u) << ::testing::PrintToString(m_Log.lines);
+    EXPECT_NE(m_Log.lines[0].find(": the disk is full (EFBIG). \n"), std::string::npos) << m_Log.lines[0];
+    const std::vector<std::string> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    // The box says the disk is full, not that the file is protected.
+    EXPECT_EQ(boxes[0].rfind("INFO: The disk is full (EFBIG): " + PathOf("base/Demo/"), 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find("\n \nThe disk is full. Make room on it and save again.\nT790\n"), std::string::npos)
+        << boxes[0];
+    EXPECT_EQ(boxes[0].find("T774"), std::string::npos) << boxes[0];
+    // Nothing of the save is left behind.
+    EXPECT_EQ(Contents("base/Demo"), before);
+
+    // With room again the save goes through.
+    Workspace().Save(Qo_String(), Qo_String());
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    EXPECT_NE(ReadFile("base/Demo/ImageProperties.xml").find("IMG_LOGO"), std::string::npos);
 }
 
 TEST_F(WorkspaceSaveTest, TheDialogsFolderIsMadeAgainAndAFileInItsPlaceFailsTheSave)

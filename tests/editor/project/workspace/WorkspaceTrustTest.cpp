@@ -58,7 +58,8 @@ protected:
     }
 
     // A closed project "Demo" in the folder, with a test plug-in beside its
-    // files; the project folder.
+    // files, as a project that came from elsewhere: no answer is kept for
+    // its folder. The project folder.
     std::string MakeProjectWithPlugin(const std::string& folder)
     {
         MakeFolder(folder);
@@ -66,6 +67,7 @@ protected:
         Workspace().Close(false);
         CGUIComponentRegistry::GetInstance()->GetCommandHandler()->RemoveAllCommands();
         const std::string project = PathOf(folder + "/Demo");
+        qev::UserSettings::GetInstance()->ForgetProjectFolderTrust(Utf8Text(project + "/"));
         std::filesystem::copy_file(std::filesystem::path(VELTRA_TEST_PLUGIN_DIR) / "AlphaPlugin.so",
                                    std::filesystem::path(project) / "AlphaPlugin.so");
         return project;
@@ -117,6 +119,25 @@ protected:
     std::vector<std::string> m_Questions;
     int m_iAnswer = -1;
 };
+
+TEST_F(WorkspaceTrustTest, AProjectTheUserMadeIsTrustedAndItsFirstReopenAsksNothing)
+{
+    MakeFolder("made");
+    Workspace().Create(TextOf("made"), Utf8Text("Demo"));
+    const std::string project = PathOf("made/Demo");
+    EXPECT_EQ(Stored(project), "trusted");
+    EXPECT_TRUE(Workspace().IsProjectFolderTrusted());
+    Workspace().Close(false);
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->RemoveAllCommands();
+    std::filesystem::copy_file(std::filesystem::path(VELTRA_TEST_PLUGIN_DIR) / "AlphaPlugin.so",
+                               std::filesystem::path(project) / "AlphaPlugin.so");
+    m_iAnswer = 1;
+    OpenAsTheEditor(project);
+    ASSERT_FALSE(Workspace().IsUninitialized());
+    EXPECT_EQ(m_Questions, std::vector<std::string>{});
+    EXPECT_EQ(LoadedPlugins(), 1u);
+    Workspace().Close(false);
+}
 
 TEST_F(WorkspaceTrustTest, TheFirstOpenOfAFolderAsksAndTheAnswerDecidesAndIsKept)
 {

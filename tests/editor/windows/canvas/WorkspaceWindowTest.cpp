@@ -7,6 +7,9 @@
 #include "CGUIRange.h"
 #include "CGUISlider.h"
 #include "CGUIValue.h"
+#include "ExportConfiguration.h"
+#include "RecordingGfxWrap.h"
+#include "WorkspaceSettings.h"
 #include "NewProjectEditorTest.h"
 #include "CGUIScrollBar.h"
 #include "CGUIScrollView.h"
@@ -174,6 +177,78 @@ TEST_F(WorkspaceWindowTest, ADialogIsShownInTheCanvas)
     EXPECT_EQ(Dialogs().GetCurrentDialog()->GetParent(), Canvas().GetDialogParent());
     Dialogs().CloseCurrentDialog();
     EXPECT_EQ(Canvas().GetDialogParent()->GetChildCount(), 0u);
+}
+
+// Notes each filled box with the colour it is filled in.
+class FillRecordingGfx : public RecordingGfxWrap
+{
+public:
+    using RecordingGfxWrap::RecordingGfxWrap;
+    void FilledRectImpl(const float& x1, const float& y1, const float& x2, const float& y2) override
+    {
+        fills.push_back(Fill(m_uiForegroundColor, CGUIRect(x1, y1, x2, y2)));
+        RecordingGfxWrap::FilledRectImpl(x1, y1, x2, y2);
+    }
+    static std::string Fill(Qo_UInt32 uiColor, const CGUIRect& rect)
+    {
+        return std::to_string(uiColor) + " " + Join({rect.x1, rect.y1, rect.x2, rect.y2});
+    }
+    std::vector<std::string> fills;
+};
+
+class CanvasBackgroundTest : public WorkspaceWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        NewProjectEditorTest::SetUp();
+        m_pFills = new FillRecordingGfx(800, 600);
+        StartEditor(m_pFills);
+    }
+    FillRecordingGfx* m_pFills = nullptr;
+};
+
+TEST_F(CanvasBackgroundTest, BehindADialogTheCanvasShowsTheBackgroundThePlayerClearsWith)
+{
+    struct Case
+    {
+        const char* name;
+        bool bEnabled;
+        const char* pColor;
+        bool bFilled;
+        Qo_UInt32 uiColor;
+    };
+    const Case cases[] = {
+        {"the export's colour", true, "0xFF406890", true, 0xFF406890u},
+        {"with its alpha", true, "0x80FF0000", true, 0x80FF0000u},
+        {"nothing while the player clears with nothing", false, "0xFF406890", false, 0},
+    };
+    AddDialogs({"Main"});
+    for (const Case& c : cases)
+    {
+        qev::ExportConfiguration& config = Workspace().GetSettings()->GetActiveExportConfiguration();
+        config.SetBackgroundEnabled(c.bEnabled);
+        config.SetBackgroundColor(Utf8Text(c.pColor));
+        Dialogs().ShowDialog(Utf8Text("Main"));
+        m_pGui->RunOnce();
+        m_pFills->fills.clear();
+        m_pGui->InvalidateArea();
+        m_pGui->RunOnce();
+        const CGUIObject* pDialog = Dialogs().GetCurrentDialog();
+        ASSERT_NE(pDialog, nullptr) << c.name;
+        const std::vector<std::string>& fills = m_pFills->fills;
+        const bool bFilled =
+            std::find(fills.begin(), fills.end(),
+                      FillRecordingGfx::Fill(c.uiColor, pDialog->GetCurrentAbsRect())) != fills.end();
+        EXPECT_EQ(bFilled, c.bFilled) << c.name << ":\n" << ::testing::PrintToString(fills);
+        Dialogs().CloseCurrentDialog();
+    }
+    // Without a dialog there is nothing to put a background behind.
+    m_pFills->fills.clear();
+    m_pGui->InvalidateArea();
+    m_pGui->RunOnce();
+    for (const std::string& fill : m_pFills->fills)
+        EXPECT_NE(fill.rfind(std::to_string(0xFF406890u) + " ", 0), 0u) << fill;
 }
 
 using AnimationWindowTest = WorkspaceWindowTest;

@@ -1,0 +1,93 @@
+#ifndef EDITORTEXTS_H
+#define EDITORTEXTS_H
+
+#include "Qo_String.h"
+#include "Qo_Types.h"
+
+namespace qev
+{
+
+// The editor's own texts beyond the numbered ones of its language file.
+// "English.lng" holds the texts 1 to 926 that a project's text IDs (927 up)
+// and the exported language files follow, so it cannot grow; every other
+// text that the editor shows or logs lives in a second file beside it,
+// "English.editortexts", in the same form (UTF-8, one text a line, "\n" for
+// a line break), read into a table of its own. Its numbers are of this table
+// alone: they never stand for a text ID of the localisation table.
+//
+// To add a text: give it the next number here (in front of END), and put its
+// wording on that line of LanguageFiles/English.editortexts (line N is the
+// text N); then show it with EditorText(EditorTextID::NAME). A test checks
+// that every number has its line and no line is empty.
+enum class EditorTextID : Qo_Int32
+{
+    // The data-pool window.
+    DATA_POOL_BIND_OBJECT = 1,
+    DATA_POOL_REMOVE_OBSERVERS = 2,
+    DATA_POOL_ROWS = 3,
+    DATA_POOL_COLUMNS = 4,
+    DATA_POOL_DESCRIPTION = 5,
+    DATA_POOL_NO_ENTRY_HINT = 6,
+    DATA_POOL_SHRINK_TITLE = 7,
+    DATA_POOL_SHRINK_QUESTION = 8,
+    // The text window and its texts check.
+    TEXTS_REMOVE_TITLE = 9,
+    TEXTS_REMOVE_QUESTION = 10,
+    TEXT_CHECK_SAVE_QUESTION = 11,
+    NEW_TEXT_ID_EXPLANATION = 12,
+    // Changing an image's or a sound's file to one whose name is taken.
+    CHANGE_FILE_OVERWRITE_QUESTION = 13,
+    // The animation window's tool tips.
+    ANIMATION_SNAPPING_TIP = 14,
+    ANIMATION_ZOOM_IN_TIP = 15,
+    ANIMATION_ZOOM_OUT_TIP = 16,
+    // What the open of a project did about a save that was cut off.
+    SAVE_RECOVERY_FINISHED = 17,
+    SAVE_RECOVERY_DROPPED = 18,
+    SAVE_RECOVERY_UNREADABLE = 19,
+    // The end of an export started from the export window.
+    EXPORT_DONE_MESSAGE = 20,
+    // The sound preview.
+    SOUND_NO_DEVICE = 21,
+    SOUND_NOT_PLAYED = 22,
+    // The data-pool window's question before entries are removed.
+    DATA_POOL_REMOVE_TITLE = 23,
+    DATA_POOL_REMOVE_QUESTION = 24,
+
+    // One past the last text.
+    END
+};
+
+// The text in the language the user chose, or in English where that
+// language's file lacks it. The first look-up reads the English file when
+// the start-up has not read one yet.
+Qo_String EditorText(EditorTextID id);
+
+// The table behind EditorText.
+class EditorTexts
+{
+public:
+    static constexpr const char* ENGLISH_FILE = "English.editortexts";
+    static constexpr const char* FILE_EXTENSION = ".editortexts";
+
+    EditorTexts() = delete;
+
+    // Reads the English file, then, for another language file of the
+    // editor (such as "German.lng"), the file of the same name with this
+    // table's extension, where one exists: its lines replace the English
+    // ones, and those it lacks stay English. Both come from the editor's
+    // LanguageFiles folder.
+    static void LoadForLanguage(const Qo_String& languageFileName);
+    // Reads the file into the table: line N becomes text N; texts beyond
+    // the file's last line keep what they held. False when the file cannot
+    // be read, which leaves the table as it was.
+    static bool Load(const Qo_String& path);
+    // The lines the last successful Load read.
+    static unsigned GetLoadedCount();
+    // The full path of a file of the editor's LanguageFiles folder.
+    static Qo_String PathOf(const Qo_String& fileName);
+};
+
+} // namespace qev
+
+#endif

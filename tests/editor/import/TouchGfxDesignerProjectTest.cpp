@@ -1,0 +1,555 @@
+// Projects as the TouchGFX designer writes them: Windows line ends, members
+// at their defaults left out, file names in another case than the files,
+// modal windows and panels that hold components, texts with alignments and
+// wildcards, the text workbook of older designers.
+
+#include "TouchGfxWidgetTest.h"
+#include "TouchGfxWorkbookFixture.h"
+
+#include "CGUIBitmapPlane.h"
+#include "CGUIButton.h"
+#include "CGUIFragmentContainer.h"
+#include "CGUIGeometryObject.h"
+#include "CGUIIconButton.h"
+#include "CGUIImage.h"
+#include "CGUISetObjectStateCmd.h"
+#include "CGUISetObjectVisualsCmd.h"
+#include "CGUIDelayCmd.h"
+#include "CGUIEasing.h"
+#include "CGUISlider.h"
+#include "CGUIText.h"
+#include "CGUITextField.h"
+#include "ConfirmSaveProjectCmd.h"
+#include "DialogListController.h"
+#include "FontIDManager.h"
+#include "ImageIDManager.h"
+#include "LoadProjectCmd.h"
+#include "QEVFileDialog.h"
+#include "ShownFileDialog.h"
+#include "StandardImageID.h"
+#include "TextIDManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The designer's project file: members in its own order, Windows line ends,
+// every member at its default left out.
+std::string DesignerProject(const std::string& components, const std::string& interactions = std::string(),
+                            const std::string& containers = std::string())
+{
+    std::string text = "{\n"
+                       "  \"Application\": {\n"
+                       "    \"Screens\": [\n"
+                       "      {\n"
+                       "        \"Components\": [\n" +
+                       components +
+                       "\n        ],\n"
+                       "        \"Interactions\": [\n" +
+                       interactions +
+                       "\n        ],\n"
+                       "        \"Name\": \"Main\"\n"
+                       "      }\n"
+                       "    ],\n"
+                       "    \"CustomContainerDefinitions\": [\n" +
+                       containers +
+                       "\n    ],\n"
+                       "    \"Name\": \"Designer\",\n"
+                       "    \"Resolution\": {\n"
+                       "      \"Width\": 480,\n"
+                       "      \"Height\": 272\n"
+                       "    },\n"
+                       "    \"SelectedColorDepth\": 16,\n"
+                       "    \"StartupScreenName\": \"Main\",\n"
+                       "    \"SelectedStartupLanguage\": \"GB\",\n"
+                       "    \"UIPath\": \"TouchGFX\\\\gui\"\n"
+                       "  },\n"
+                       "  \"Version\": \"4.16.1\"\n"
+                       "}\n";
+    std::string windows;
+    for (char c : text)
+    {
+        if (c == '\n')
+            windows += '\r';
+        windows += c;
+    }
+    return windows;
+}
+
+// The designer's text database of newer versions, with a byte-order mark.
+const char* const TEXTS_XML =
+    "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+    "<TextDatabase Version=\"1.0\">\r\n"
+    "  <Languages>\r\n    <Language Id=\"GB\" />\r\n  </Languages>\r\n"
+    "  <Texts>\r\n"
+    "    <TextGroup Id=\"Group1\">\r\n"
+    "      <Text Id=\"TitleId\" TypographyId=\"Large\" Alignment=\"Center\">\r\n"
+    "        <Translation Language=\"GB\">Welcome</Translation>\r\n"
+    "      </Text>\r\n"
+    "      <Text Id=\"__SingleUse_W1\" TypographyId=\"Default\" Alignment=\"Right\">\r\n"
+    "        <Translation Language=\"GB\">&lt;value&gt;</Translation>\r\n"
+    "      </Text>\r\n"
+    "      <Text Id=\"__SingleUse_B1\" TypographyId=\"Default\">\r\n"
+    "        <Translation Language=\"GB\">Back</Translation>\r\n"
+    "      </Text>\r\n"
+    "      <Text Id=\"SpeedId\" TypographyId=\"Default\" Alignment=\"Left\">\r\n"
+    "        <Translation Language=\"GB\">Speed: &lt;value&gt; km/h</Translation>\r\n"
+    "      </Text>\r\n"
+    "      <Text Id=\"__SingleUse_F1\" TypographyId=\"Default\">\r\n"
+    "        <Translation Language=\"GB\">50</Translation>\r\n"
+    "      </Text>\r\n"
+    "    </TextGroup>\r\n"
+    "  </Texts>\r\n"
+    "  <Typographies>\r\n"
+    "    <Typography Id=\"Default\" Font=\"verdana.ttf\" Size=\"20\" Bpp=\"4\" />\r\n"
+    "    <Typography Id=\"Large\" Font=\"verdana.ttf\" Size=\"40\" Bpp=\"4\" />\r\n"
+    "  </Typographies>\r\n"
+    "</TextDatabase>\r\n";
+
+const char* const COMPONENTS = R"(
+  {"Type": "Image", "Name": "background", "Width": 480, "Height": 272, "RelativeFilename": "bg.png"},
+  {"Type": "Container", "Name": "panel", "X": 20, "Y": 30, "Width": 200, "Height": 100, "Visible": false,
+   "Components": [{"Type": "Box", "Name": "panelBox", "Width": 200, "Height": 100, "Color": {"Red": 255}}]},
+  {"Type": "ScrollableContainer", "Name": "list", "X": 240, "Y": 30, "Width": 200, "Height": 100, "Alpha": 128,
+   "Components": [{"Type": "Box", "Name": "listBox", "X": 5, "Width": 20, "Height": 300}]},
+  {"Type": "TextArea", "Name": "title", "X": 10, "Y": 5, "Width": 460, "Height": 40, "TextId": "TitleId",
+   "TextRotation": "0", "Color": {"Red": 255, "Green": 255, "Blue": 255}, "AutoSize": false},
+  {"Type": "TextArea", "Name": "backLabel", "X": 10, "Y": 230, "Width": 80, "Height": 30,
+   "TextId": "__SingleUse_W1", "Wildcard1": {"TextId": "__SingleUse_B1", "UseBuffer": true, "BufferSize": 10}},
+  {"Type": "TextArea", "Name": "speed", "X": 100, "Y": 230, "Width": 150, "Height": 30, "TextId": "SpeedId",
+   "Wildcard1": {"TextId": "__SingleUse_F1"}},
+  {"Type": "FlexButton", "Name": "flex", "X": 300, "Y": 200, "Width": 120, "Height": 40,
+   "ButtonStyles": [{"Type": "ImageButtonStyle", "ImagePressed": "btn_pressed.png", "ImageReleased": "buton2.png"},
+                    {"Type": "IconButtonStyle", "X": 10, "IconPressed": "Icons/home.png",
+                     "IconReleased": "icons/home.png"}]},
+  {"Type": "Slider", "Name": "slider", "X": 20, "Y": 150, "Width": 200, "Height": 20,
+   "BackgroundSelected": "slider_on.png", "BackgroundUnselected": "slider_off.png", "Indicator": "knob.png",
+   "IsHorizontalSlider": true, "ValueMax": 100},
+  {"Type": "Slider", "Name": "slider2", "X": 20, "Y": 180, "Width": 200, "Height": 20,
+   "BackgroundSelected": "slider_on.png", "BackgroundUnselected": "slider_off.png", "Indicator": "knob.png"},
+  {"Type": "ModalWindow", "Name": "dialog", "Width": 480, "Height": 272, "Visible": false,
+   "Color": {"Red": 10, "Green": 20, "Blue": 30}, "FileName": "window.png", "ModalX": 90, "ModalY": 50,
+   "ModalWidth": 300, "ModalHeight": 170,
+   "Components": [{"Type": "Button", "Name": "ok", "X": 100, "Y": 120, "Width": 100, "Height": 40,
+                   "Pressed": "btn_pressed.png", "Released": "buton2.png"}]},
+  {"Type": "ScrollWheel", "Name": "wheel", "X": 400, "Y": 60, "Width": 60, "Height": 120, "NumberOfItems": 10},
+  {"Type": "LineProgress", "Name": "line", "X": 20, "Y": 210, "Width": 100, "Height": 10},
+  {"Type": "CircleProgress", "Name": "circle", "X": 130, "Y": 150, "Width": 50, "Height": 50},
+  {"Type": "TextProgress", "Name": "percent", "X": 190, "Y": 150, "Width": 50, "Height": 20},
+  {"Type": "DigitalClock", "Name": "clock", "X": 400, "Y": 5, "Width": 70, "Height": 20, "InitialHour": 10,
+   "InitialMinute": 10},
+  {"Type": "Shape", "Name": "triangle", "X": 250, "Y": 150, "Width": 40, "Height": 40,
+   "Points": [{"X": 0.0, "Y": 40.0}, {"X": 20.0, "Y": 0.0}, {"X": 40.0, "Y": 40.0}]},
+  {"Type": "TextureMapper", "Name": "mapper", "X": 1, "Y": 2, "Width": 3, "Height": 4},
+  {"Type": "CustomContainerInstance", "Name": "card1", "X": 300, "Y": 100, "Width": 100, "Height": 60,
+   "CustomContainerDefinitionName": "Card"})";
+
+const char* const INTERACTIONS = R"(
+  {"InteractionName": "Interaction1", "HasCompletedTrigger": false,
+   "Trigger": {"Type": "TriggerClicked", "TriggerComponent": "flex"},
+   "Action": {"Type": "ActionFade", "ActionComponent": "panel"}},
+  {"InteractionName": "Interaction2", "HasCompletedTrigger": false,
+   "Trigger": {"Type": "TriggerInteractionCompleted", "InteractionToTriggerOn": "Interaction1"},
+   "Action": {"Type": "ActionMove", "ActionComponent": "panel", "Duration": 300, "Easing": "Cubic"}},
+  {"InteractionName": "Interaction3", "HasCompletedTrigger": false,
+   "Trigger": {"Type": "TriggerClicked", "TriggerComponent": "ok"},
+   "Action": {"Type": "ActionHide", "ActionComponent": "dialog"}},
+  {"InteractionName": "Interaction4", "HasCompletedTrigger": false,
+   "Trigger": {"Type": "TriggerClicked", "TriggerComponent": "ok"},
+   "Action": {"Type": "ActionDelay"}})";
+
+const char* const CARD = R"(
+  {"Name": "Card", "Width": 100, "Height": 60,
+   "Components": [{"Type": "Box", "Name": "cardBox", "Width": 100, "Height": 60, "Color": {"Blue": 255}},
+                  {"Type": "Box", "Name": "cardStripe", "Y": 50, "Width": 100, "Height": 10}]})";
+
+// A back end whose planes note where they are drawn.
+class PlaneNotingGfx : public RecordingGfxWrap
+{
+public:
+    class Plane : public CGUIBitmapPlane
+    {
+    public:
+        Plane(PlaneNotingGfx& gfx, Qo_UInt32 uiID, CGUIObject* pObject, float fWidth, float fHeight)
+            : CGUIBitmapPlane(uiID, pObject, fWidth, fHeight), m_Gfx(gfx)
+        {
+        }
+        void DoDraw() override
+        {
+            m_Gfx.drawn.push_back("plane " + std::to_string(GetPlaneID()) + " at " +
+                                  RecordingGfxWrap::Join({GetDrawX(), GetDrawY(), GetWidth(), GetHeight()}));
+        }
+
+    private:
+        PlaneNotingGfx& m_Gfx;
+    };
+
+    PlaneNotingGfx() : RecordingGfxWrap(800, 600) {}
+    CGUIBitmapPlane* NewBitmapPlane(Qo_UInt32 uiID, CGUIObject* pObject, const float& fWidth,
+                                    const float& fHeight) override
+    {
+        return new Plane(*this, uiID, pObject, fWidth, fHeight);
+    }
+
+    std::vector<std::string> drawn;
+};
+
+class TouchGfxDesignerProjectTest : public TouchGfxWidgetTest
+{
+protected:
+    // Dialog previews are drawn into planes that note where they are drawn.
+    RecordingGfxWrap* MakeGfx() override { return m_pPlanes = new PlaneNotingGfx(); }
+
+    // The files the project names, some in another case than it names them.
+    void WriteAssets()
+    {
+        for (const char* pImage : {"BG.png", "Buton2.png", "btn_pressed.png", "icons/Home.png", "slider_on.png",
+                                   "slider_off.png", "knob.png", "window.png"})
+            WriteImage(pImage);
+        CopyFont("Verdana.TTF");
+    }
+    // The object's nearest ancestor with an object ID: a control of the
+    // table, or the dialog.
+    static const CGUIObject* Holder(const CGUIObject* pObject)
+    {
+        const CGUIObject* pParent = pObject->GetParent();
+        while (pParent != nullptr && pParent->GetObjectID() == 0)
+            pParent = pParent->GetParent();
+        return pParent;
+    }
+    int ImageID(const std::string& name) { return Workspace().GetImageIDM()->GetID(Utf8Text(name), false); }
+    std::string ShownText(CGUIObject* pObject)
+    {
+        auto* pField = dynamic_cast<CGUIBaseTextField*>(pObject);
+        if (pField == nullptr || pField->GetLabel() == nullptr)
+            return "<no label>";
+        return ToUtf8(pField->GetLabel()->GetText());
+    }
+
+    PlaneNotingGfx* m_pPlanes = nullptr;
+    int Alignment(CGUIObject* pObject)
+    {
+        auto* pField = dynamic_cast<CGUIBaseTextField*>(pObject);
+        return pField != nullptr && pField->GetLabel() != nullptr ? pField->GetLabel()->GetHorizontalAlignment()
+                                                                  : -1;
+    }
+};
+
+TEST_F(TouchGfxDesignerProjectTest, AProjectAsTheDesignerWritesItImportsWhole)
+{
+    WriteAssets();
+    WriteProject(DesignerProject(COMPONENTS, INTERACTIONS, CARD), TEXTS_XML);
+    Import();
+    ASSERT_EQ(OpenName(), "Designer") << ::testing::PrintToString(m_Log.lines);
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() + "/"});
+    // The widgets the framework has no control for, and the image no
+    // control shows, are named once each.
+    EXPECT_EQ(LinesStartingWith("ERROR: "),
+              (std::vector<std::string>{
+                  "ERROR: CTouchGfxImporter::CreateControl: The image member 'BackgroundSelected' of the type "
+                  "'Slider' is not imported (object 'slider', file 'slider_on.png'): the control made for it shows "
+                  "no such image.\n",
+                  "ERROR: CTouchGfxImporter::CreateControl: Unsupported Control-Type: 'TextureMapper'. object "
+                  "'mapper' imported as a placeholder.\n"}));
+
+    const CGUIObject* pMain = DialogList().GetDialog(Utf8Text("Main"));
+    ASSERT_NE(pMain, nullptr);
+    struct Case
+    {
+        const char* name;
+        const char* tag; // the class
+        float x, y, width, height;
+        bool bVisible;
+        const char* holder; // "" for the screen
+        Qo_UByte ubAlpha;
+    };
+    const Case cases[] = {
+        {"AID_BACKGROUND", "GUIImage", 0, 0, 480, 272, true, "", 255},
+        {"AID_PANEL", "GUICompositeObject", 20, 30, 200, 100, false, "", 255},
+        {"AID_PANELBOX", "GUIGeometryObject", 0, 0, 200, 100, true, "AID_PANEL", 255},
+        {"AID_LIST", "GUIScrollView", 240, 30, 200, 100, true, "", 128},
+        {"AID_LISTBOX", "GUIGeometryObject", 5, 0, 20, 300, true, "AID_LIST", 255},
+        {"AID_TITLE", "GUITextField", 10, 5, 460, 40, true, "", 255},
+        {"AID_BACKLABEL", "GUITextField", 10, 230, 80, 30, true, "", 255},
+        {"AID_FLEX", "GUIIconButton", 300, 200, 120, 40, true, "", 255},
+        {"AID_SLIDER", "GUISlider", 20, 150, 200, 20, true, "", 255},
+        {"AID_DIALOG", "GUICompositeObject", 0, 0, 480, 272, false, "", 255},
+        {"AID_OK", "GUIButton", 100, 120, 100, 40, true, "AID_DIALOG", 255},
+        {"AID_WHEEL", "GUIWheel", 400, 60, 60, 120, true, "", 255},
+        {"AID_LINE", "GUIProgressBar", 20, 210, 100, 10, true, "", 255},
+        {"AID_CIRCLE", "GUIProgressBar", 130, 150, 50, 50, true, "", 255},
+        {"AID_PERCENT", "GUIProgressBar", 190, 150, 50, 20, true, "", 255},
+        {"AID_CLOCK", "GUITextField", 400, 5, 70, 20, true, "", 255},
+        {"AID_TRIANGLE", "GUIShape", 250, 150, 40, 40, true, "", 255},
+        {"AID_MAPPER", "GUICompositeObject", 1, 2, 3, 4, true, "", 255},
+        {"AID_CARD1", "GUIFragmentContainer", 300, 100, 100, 60, true, "", 255},
+    };
+    for (const Case& c : cases)
+    {
+        CGUIObject* pObject = Object(c.name);
+        ASSERT_NE(pObject, nullptr) << c.name;
+        EXPECT_EQ(ToUtf8(pObject->GetTagName()), c.tag) << c.name;
+        EXPECT_EQ(pObject->GetXPos(), c.x) << c.name;
+        EXPECT_EQ(pObject->GetYPos(), c.y) << c.name;
+        EXPECT_EQ(pObject->GetWidth(), c.width) << c.name;
+        EXPECT_EQ(pObject->GetHeight(), c.height) << c.name;
+        EXPECT_EQ(!pObject->IsInvisible(), c.bVisible) << c.name;
+        EXPECT_EQ(pObject->GetAlpha(), c.ubAlpha) << c.name;
+        const CGUIObject* pHolder = Holder(pObject);
+        EXPECT_EQ(pHolder, *c.holder == '\0' ? pMain : Object(c.holder)) << c.name;
+    }
+
+    // Texts: their words, the initial texts of their wildcards, their
+    // alignments and fonts.
+    struct Text
+    {
+        const char* name;
+        const char* shown;
+        int iAlignment;
+    };
+    const Text texts[] = {
+        {"AID_TITLE", "Welcome", CGUIText::H_CENTERED},
+        {"AID_BACKLABEL", "Back", CGUIText::H_RIGHT},
+        {"AID_SPEED", "Speed: 50 km/h", CGUIText::H_LEFT},
+        {"AID_CLOCK", "10:10:00", CGUIText::H_CENTERED},
+    };
+    for (const Text& t : texts)
+    {
+        EXPECT_EQ(ShownText(Object(t.name)), t.shown) << t.name;
+        EXPECT_EQ(Alignment(Object(t.name)), t.iAlignment) << t.name;
+    }
+    auto* pTitle = ObjectAs<CGUITextField>("AID_TITLE");
+    ASSERT_NE(pTitle, nullptr);
+    EXPECT_EQ(pTitle->GetLabel()->GetFont(), Workspace().GetFontIDM()->GetID(Utf8Text("FNTI_LARGE"), false));
+    Qo_UInt32 colours[4] = {};
+    pTitle->GetLabel()->GetTextColors(colours[0], colours[1], colours[2], colours[3]);
+    EXPECT_EQ(colours[0], 0xFFFFFFFFu);
+    // The font file, named in another case, is the project's.
+    EXPECT_TRUE(std::filesystem::is_regular_file(ImportFolder() / "Designer/fonts/Verdana.TTF"));
+
+    // Images, named in another case than their files.
+    EXPECT_GT(ImageID("IMGI_BG_PNG"), 0);
+    EXPECT_EQ(ObjectAs<CGUIImage>("AID_BACKGROUND")->GetImage(), ImageID("IMGI_BG_PNG"));
+    auto* pFlex = ObjectAs<CGUIIconButton>("AID_FLEX");
+    ASSERT_NE(pFlex, nullptr);
+    ImageResource_t images[5] = {};
+    pFlex->GetImages(images[0], images[1], images[2], images[3], images[4]);
+    EXPECT_EQ(images[0], ImageID("IMGI_BUTON2_PNG"));
+    EXPECT_EQ(images[1], ImageID("IMGI_BTN_PRESSED_PNG"));
+    pFlex->GetIcons(images[0], images[1], images[2], images[3], images[4]);
+    EXPECT_GT(ImageID("IMGI_HOME_PNG"), 0);
+    EXPECT_EQ(images[0], ImageID("IMGI_HOME_PNG"));
+    EXPECT_EQ(images[1], ImageID("IMGI_HOME_PNG"));
+    EXPECT_EQ(pFlex->GetIconX(), 10.0f);
+    EXPECT_EQ(pFlex->GetIconY(), 0.0f);
+    EXPECT_TRUE(std::filesystem::is_regular_file(ImportFolder() / "Designer/images/Buton2.png"));
+    // The modal window: its shade, its window image, then its components.
+    const std::vector<CGUIObject*> window = Children(Object("AID_DIALOG"));
+    ASSERT_EQ(window.size(), 3u);
+    EXPECT_EQ(ToUtf8(window[0]->GetTagName()), "GUIGeometryObject");
+    EXPECT_EQ(ToUtf8(window[1]->GetTagName()), "GUIImage");
+    EXPECT_EQ(window[1]->GetXPos(), 90.0f);
+    EXPECT_EQ(window[2], Object("AID_OK"));
+
+    // Interactions with their members left out: full alpha, the place 0,
+    // the linear easing, no duration.
+    auto* pFade = dynamic_cast<CGUISetObjectVisualsCmd*>(pFlex->GetCommand());
+    ASSERT_NE(pFade, nullptr);
+    EXPECT_EQ(pFade->GetTargetObjectID(), IDOf("AID_PANEL"));
+    EXPECT_EQ(pFade->GetTargetAlpha(), 255);
+    EXPECT_FALSE(pFade->GetAlpha().bAnimate);
+    EXPECT_EQ(pFade->GetAlpha().iEasingType, CGUIEasing::EASE_LINEAR);
+    ASSERT_EQ(pFade->GetAdditionalCmds().GetCount(), 1u);
+    auto* pMove = dynamic_cast<CGUISetObjectVisualsCmd*>(
+        pFade->GetAdditionalCmds().GetFirstNode()->m_Element.pCommand.Get());
+    ASSERT_NE(pMove, nullptr);
+    EXPECT_EQ(pMove->GetPosition().fTarget1, 0.0f);
+    EXPECT_EQ(pMove->GetPosition().fTarget2, 0.0f);
+    EXPECT_TRUE(pMove->GetPosition().bAnimate);
+    EXPECT_EQ(pMove->GetPosition().uiDuration, 300u);
+    EXPECT_EQ(pMove->GetPosition().iEasingType, CGUIEasing::EASE_IN_CUBIC);
+    auto* pOk = ObjectAs<CGUIButton>("AID_OK");
+    ASSERT_NE(pOk, nullptr);
+    auto* pHide = dynamic_cast<CGUISetObjectStateCmd*>(pOk->GetCommand());
+    ASSERT_NE(pHide, nullptr);
+    ASSERT_EQ(pHide->GetAdditionalCmds().GetCount(), 1u);
+    auto* pWait = dynamic_cast<CGUIDelayCmd*>(pHide->GetAdditionalCmds().GetFirstNode()->m_Element.pCommand.Get());
+    ASSERT_NE(pWait, nullptr);
+    EXPECT_EQ(pWait->GetDuration(), 0u);
+}
+
+// Designers up to 4.17 keep texts and typographies in a workbook.
+TEST_F(TouchGfxDesignerProjectTest, TheTextWorkbookOfOlderDesignersGivesTextsFontsAndAlignments)
+{
+    using namespace touchgfx_workbook;
+    CopyFont("verdana.ttf");
+    WriteProject(DesignerProject(R"(
+  {"Type": "TextArea", "Name": "title", "Width": 200, "Height": 40, "TextId": "TitleId"},
+  {"Type": "TextArea", "Name": "note", "Y": 50, "Width": 200, "Height": 40, "TextId": "NoteId"})"));
+    MakeFile("tgfx/assets/texts/texts.xlsx",
+             Workbook({{"Typography", TypographySheet({{"Default", "verdana.ttf", "20", "4"},
+                                                       {"Large", "Verdana.ttf", "40", "4"}})},
+                       {"Translation",
+                        TranslationSheet({"GB", "DE"}, {{"TitleId", "Large", "CENTER", "LTR", "Welcome", "Willkommen"},
+                                                        {"NoteId", "Default", "RIGHT", "LTR", "one\r\ntwo", "eins"}})}}));
+    Import();
+    ASSERT_EQ(OpenName(), "Designer") << ::testing::PrintToString(m_Log.lines);
+    EXPECT_TRUE(LinesStartingWith("ERROR: ").empty()) << ::testing::PrintToString(m_Log.lines);
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() + "/"});
+    qev::TextIDManager& texts = *Workspace().GetTextIDM();
+    const auto textIn = [&](const char* pSet, const char* pName) {
+        const auto& set = texts.GetPropertyMap(Qo_String(pSet));
+        const auto found = set.find(Qo_String(pName));
+        return found == set.end() ? std::string("<none>") : ToUtf8(found->second.GetText());
+    };
+    EXPECT_EQ(textIn("GB", "TXTI_TITLEID"), "Welcome");
+    EXPECT_EQ(textIn("DE", "TXTI_TITLEID"), "Willkommen");
+    EXPECT_EQ(textIn("GB", "TXTI_NOTEID"), "one\\r\\ntwo");
+    EXPECT_EQ(textIn("DE", "TXTI_NOTEID"), "eins");
+    EXPECT_EQ(ToUtf8(texts.GetReferenceLanguage()), "GB");
+    EXPECT_TRUE(Workspace().GetFontIDM()->HasName(Qo_String("FNTI_DEFAULT")));
+    auto* pTitle = ObjectAs<CGUITextField>("AID_TITLE");
+    ASSERT_NE(pTitle, nullptr);
+    EXPECT_EQ(pTitle->GetLabel()->GetTextID(), texts.GetID(Qo_String("TXTI_TITLEID"), false));
+    EXPECT_EQ(pTitle->GetLabel()->GetFont(), Workspace().GetFontIDM()->GetID(Utf8Text("FNTI_LARGE"), false));
+    EXPECT_EQ(Alignment(pTitle), CGUIText::H_CENTERED);
+    EXPECT_EQ(Alignment(Object("AID_NOTE")), CGUIText::H_RIGHT);
+}
+
+// A workbook that cannot be read costs the texts, not the project; the
+// result box and the log name it. No database at all is no fault.
+TEST_F(TouchGfxDesignerProjectTest, AnUnreadableTextWorkbookIsNamedInTheResultBoxAndTheLog)
+{
+    WriteProject(DesignerProject(R"({"Type": "Box", "Name": "b", "Width": 5, "Height": 5})"));
+    MakeFile("tgfx/assets/texts/texts.xlsx", "PK\x03\x04 saved half");
+    Import();
+    ASSERT_EQ(OpenName(), "Designer");
+    const std::string workbook = PathOf("tgfx/assets/texts/texts.xlsx");
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() + "/\nT756" +
+                                                workbook});
+    EXPECT_EQ(LinesStartingWith("ERROR: "),
+              std::vector<std::string>{"ERROR: CTouchGfxImporter::Import: The text workbook '" + workbook +
+                                       "' cannot be read: it is no zip file.\n"});
+
+    std::filesystem::remove(m_Dir / "tgfx/assets/texts/texts.xlsx");
+    m_Boxes.clear();
+    m_Log.lines.clear();
+    Import();
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() + "/"});
+    EXPECT_TRUE(LinesStartingWith("ERROR: ").empty()) << ::testing::PrintToString(m_Log.lines);
+}
+
+// Through File > Open as the user goes: an import that fails half-way
+// leaves no project behind that the next File > Open offers to save.
+TEST_F(TouchGfxDesignerProjectTest, AFailedImportLeavesNoHalfProjectForTheNextOpen)
+{
+    // The hide names no component: a required member missing.
+    WriteProject(DesignerProject(R"({"Type": "Button", "Name": "btn", "Width": 5, "Height": 5})", R"(
+  {"InteractionName": "Interaction1", "Trigger": {"Type": "TriggerClicked", "TriggerComponent": "btn"},
+   "Action": {"Type": "ActionHide"}})"));
+    const auto fileOpen = [&] {
+        Handler().Execute(NSmartPtr::SharedPtr<CGUICommand>(
+            new qev::ConfirmSaveProjectCmd(qev::ConfirmSaveProjectCmd::MODE_OPEN_PROJECT)));
+        for (int turn = 0; turn < 4; ++turn)
+            Handler().Process();
+        return LastShownFileDialog(m_pGui.get());
+    };
+    qev::QEVFileDialog* pChooser = fileOpen();
+    ASSERT_NE(pChooser, nullptr);
+    // The file type "TouchGFX Projects", the file chosen.
+    pChooser->RefreshDlg(1);
+    pChooser->ChangeDirectory(TextOf("tgfx"));
+    pChooser->ReturnFile(TextOf("tgfx/app.touchgfx"));
+    for (int turn = 0; turn < 40; ++turn)
+        Handler().Process();
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"522 T750/T472"});
+    EXPECT_EQ(LinesStartingWith("ERROR: parsing exception: "),
+              std::vector<std::string>{
+                  "ERROR: parsing exception: [json.exception.type_error.302] type must be string, but is null\n"});
+    EXPECT_TRUE(Workspace().IsUninitialized());
+    EXPECT_TRUE(Dialogs().GetCurrentDialogName().IsEmpty());
+
+    // The next File > Open asks nothing: the chooser comes at once.
+    m_Boxes.clear();
+    EXPECT_NE(fileOpen(), nullptr);
+    EXPECT_TRUE(m_Boxes.empty()) << ::testing::PrintToString(m_Boxes);
+}
+
+// --- a custom container's instance on the canvas --------------------------------
+
+class TouchGfxCustomContainerCanvasTest : public TouchGfxDesignerProjectTest
+{
+protected:
+    // The instance on the dialog the workspace shows, after a drawing.
+    CGUIFragmentContainer* ShownInstance()
+    {
+        CGUIObject* pShown = Dialogs().GetCurrentDialog();
+        if (pShown == nullptr || !pShown->IsComposite())
+            return nullptr;
+        auto* pInstance = dynamic_cast<CGUIFragmentContainer*>(
+            static_cast<CGUICompositeObject*>(pShown)->GetObjectByID(IDOf("AID_CARD1"), false));
+        if (pInstance == nullptr)
+            return nullptr;
+        m_pPlanes->drawn.clear();
+        pInstance->InvalidateArea();
+        m_pGui->RunOnce();
+        return pInstance;
+    }
+    // The fragment's content: its objects' ID names in order.
+    std::vector<std::string> Content(const CGUIFragmentContainer& instance)
+    {
+        std::vector<std::string> names;
+        for (const CGUIObject* pObject : Children(instance.GetFragmentRoot()))
+            names.push_back(ToUtf8(Workspace().GetObjectIDM()->GetIDName(pObject->GetObjectID())));
+        return names;
+    }
+};
+
+TEST_F(TouchGfxCustomContainerCanvasTest, AnInstanceShowsItsContainersContentOnTheCanvas)
+{
+    // The screen sorts before its container, so that opening the project
+    // again reads the screen first.
+    WriteProject(DesignerProject(R"(
+  {"Type": "CustomContainerInstance", "Name": "card1", "X": 300, "Y": 100, "Width": 100, "Height": 60,
+   "CustomContainerDefinitionName": "Panel"})",
+                                 "", std::string(CARD).replace(std::string(CARD).find("\"Card\""), 6, "\"Panel\"")));
+    Import();
+    ASSERT_EQ(OpenName(), "Designer") << ::testing::PrintToString(m_Log.lines);
+    ASSERT_EQ(Shown(), "Main");
+
+    for (const char* pWhen : {"after the import", "after opening the project again"})
+    {
+        CGUIFragmentContainer* pInstance = ShownInstance();
+        ASSERT_NE(pInstance, nullptr) << pWhen;
+        ASSERT_NE(pInstance->GetFragmentRoot(), nullptr) << pWhen;
+        EXPECT_EQ(Content(*pInstance), (std::vector<std::string>{"AID_CARDBOX", "AID_CARDSTRIPE"})) << pWhen;
+        // Drawn as the container's preview at the instance's place, not as
+        // the crossed placeholder.
+        const Qo_UInt32 uiPreview = DialogList().GetDialogPreview(Utf8Text("Panel"));
+        EXPECT_NE(uiPreview, 0u) << pWhen;
+        EXPECT_TRUE(pInstance->IsShownThroughBitmapPlane()) << pWhen;
+        EXPECT_EQ(pInstance->GetBitmapPlaneID(), static_cast<int>(uiPreview)) << pWhen;
+        EXPECT_EQ(m_pPlanes->drawn,
+                  std::vector<std::string>{"plane " + std::to_string(uiPreview) + " at " +
+                                           RecordingGfxWrap::Join({pInstance->GetCurrentAbsXPos(),
+                                                                   pInstance->GetCurrentAbsYPos() - 0.5f, 100, 60})})
+            << pWhen;
+        EXPECT_TRUE(LinesStartingWith("ERROR: ").empty()) << pWhen << ::testing::PrintToString(m_Log.lines);
+
+        // The project as saved, opened again.
+        Handler().Execute(NSmartPtr::SharedPtr<CGUICommand>(
+            new qev::LoadProjectCmd(Utf8Text((ImportFolder() / "Designer").string()), Utf8Text("Designer"))));
+        for (int turn = 0; turn < 60; ++turn)
+            Handler().Process();
+        ASSERT_EQ(OpenName(), "Designer");
+        ASSERT_EQ(Shown(), "Main");
+        m_Log.lines.clear();
+    }
+}
+
+} // namespace
