@@ -53,6 +53,10 @@ enum class EditorTextID : Qo_Int32
     // The data-pool window's question before entries are removed.
     DATA_POOL_REMOVE_TITLE = 23,
     DATA_POOL_REMOVE_QUESTION = 24,
+    // Rows of the project history.
+    HISTORY_LOCK = 25,
+    HISTORY_UNLOCK = 26,
+    HISTORY_SHOWN_ALONE = 27,
 
     // One past the last text.
     END

@@ -1,15 +1,8 @@
 #include "LockObjectAction.h"
 
+#include "EditorTexts.h"
 #include "HierarchyManager.h"
 #include "Workspace.h"
-
-namespace lock_object_action
-{
-// The row of the project history.
-// Wordings the editor's texts do not hold yet.
-constexpr const char* LOCK_WORDING = "Lock";
-constexpr const char* UNLOCK_WORDING = "Unlock";
-} // namespace lock_object_action
 
 namespace qev
 {
@@ -17,8 +10,8 @@ namespace qev
 LockObjectAction::LockObjectAction(const UUID_t& uuid, bool bLocked) : m_UUID(uuid), m_bLocked(bLocked)
 {
     m_bModifiesProject = true;
-    using namespace lock_object_action;
-    m_Description = Describe(bLocked ? LOCK_WORDING : UNLOCK_WORDING, NameOfObject(uuid));
+    m_Description = Describe(EditorText(bLocked ? EditorTextID::HISTORY_LOCK : EditorTextID::HISTORY_UNLOCK),
+                             NameOfObject(uuid));
 }
 
 LockObjectAction::~LockObjectAction() = default;

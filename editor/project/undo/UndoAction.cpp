@@ -26,11 +26,6 @@ Qo_String UndoAction::Describe(Qo_Int32 iTextID, const Qo_String& what)
     return Describe(Registry()->GetLocalisationHandler()->GetText(iTextID), what);
 }
 
-Qo_String UndoAction::Describe(const char* pWording, const Qo_String& what)
-{
-    return Describe(Qo_String(pWording), what);
-}
-
 Qo_String UndoAction::Describe(const Qo_String& done, const Qo_String& what)
 {
     return what.IsEmpty() ? done : done + ": " + what;

@@ -48,8 +48,6 @@ protected:
     // The row of the project history: the editor's text that says what was
     // done, ": " and what it was done to.
     static Qo_String Describe(Qo_Int32 iTextID, const Qo_String& what);
-    // The same, in a wording the editor's texts do not hold yet.
-    static Qo_String Describe(const char* pWording, const Qo_String& what);
     // Without a name of what it was done to, only what was done.
     static Qo_String Describe(const Qo_String& done, const Qo_String& what);
     // The name the project history gives the object of the current dialog

@@ -3,15 +3,13 @@
 #include "CGUIObject.h"
 #include "CommonHelpers.h"
 #include "DialogListController.h"
+#include "EditorTexts.h"
 #include "WorkspaceController.h"
 
 namespace zoom_dialog_action
 {
 // The row of the project history.
 constexpr Qo_Int32 TEXT_DIALOG = 115;
-// A wording the editor's texts do not hold yet: the workspace view shows
-// one composite of the dialog alone.
-constexpr const char* SHOWN_ALONE_WORDING = "Show alone";
 } // namespace zoom_dialog_action
 
 namespace qev
@@ -28,7 +26,7 @@ ZoomDialogAction::ZoomDialogAction(const UUID_t& fromUUID, const UUID_t& toUUID)
     CGUIObject* pDialog = FindCurrentDialog();
     const Qo_String shown = NameOfObject(toUUID);
     const bool bWhole = pDialog == nullptr || pDialog->GetUUID() == toUUID || shown.IsEmpty();
-    m_Description = bWhole ? Describe(TEXT_DIALOG, m_DialogName) : Describe(SHOWN_ALONE_WORDING, shown);
+    m_Description = bWhole ? Describe(TEXT_DIALOG, m_DialogName) : Describe(EditorText(EditorTextID::HISTORY_SHOWN_ALONE), shown);
 }
 
 ZoomDialogAction::~ZoomDialogAction() = default;

@@ -137,7 +137,6 @@ constexpr int TEXT_FIELD_CLASS = -43;
 constexpr int IMAGE_CLASS = -18;
 constexpr int SCROLL_VIEW_CLASS = -29;
 constexpr int TABLE_VIEW_CLASS = -31;
-constexpr int COMBO_BOX_CLASS = -32;
 constexpr int LIST_ITEM_CLASS = -34;
 // The title bar of an editor window is less high.
 constexpr float TITLE_BAR_HEIGHT = 30.0f;
