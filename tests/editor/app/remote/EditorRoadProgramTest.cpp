@@ -1307,10 +1307,13 @@ protected:
         Record control;
         ASSERT_TRUE(Locate(iControlID, canvas, control)) << "the canvas does not show control " << iControlID;
         ClickOn(canvas, control);
+        std::string shown;
         ASSERT_TRUE(Eventually([&] {
+            shown = AttributeShown("ObjectID");
             return !ToolWindowShowing("Attributes  (" + Json(iControlID).className + ")").body.empty() &&
-                   AttributeShown("ObjectID") == m_Names[iControlID];
-        })) << "a click on control " << iControlID << " does not show it in the attribute window";
+                   shown == m_Names[iControlID];
+        })) << "a click on control " << iControlID << " (" << m_Names[iControlID]
+            << ") does not show it in the attribute window, which shows \"" << shown << "\"";
     }
 
     // Clears the field the way a user does (to its end, then backspace over
