@@ -13,7 +13,6 @@
 #include "ShowNewObjectIDDialogCmd.h"
 
 #include <gtest/gtest.h>
-#include <functional>
 
 #include <functional>
 
