@@ -8,6 +8,7 @@
 
 #include "CGUI.h"
 #include "CGUICompositeObject.h"
+#include "ChangeStateManager.h"
 #include "CommonHelpers.h"
 #include "DialogListController.h"
 #include "ExportConfiguration.h"
@@ -204,5 +205,10 @@ bool CPSDImporter::FillDialog(const Qo_String& dialogName, const Qo_String& idNa
     dialogList.UpdateCurrentDialog();
     workspace.GetHierarchyManager()->TriggerRebuild();
     pDialogs->UpdateDialogPreview(dialogName);
+    // The import is no step of the undo history: the project stays modified
+    // until it is saved, also when the history says "unchanged" later (the
+    // next switch to another dialog).
+    if (bShown)
+        workspace.GetStateManager()->MarkChanged();
     return bShown;
 }

@@ -10,6 +10,7 @@
 #include "ObjectIDManager.h"
 #include "QEVDialogManager.h"
 #include "QEVController.h"
+#include "TerminationRequestedException.h"
 #include "Workspace.h"
 
 #include <memory>
@@ -43,6 +44,9 @@ void CTouchGfxImporter::ParseArray(const std::string& key, const nlohmann::json&
                 fWidth = static_cast<float>(GetIntValue(element, "Width", 0));
                 fHeight = static_cast<float>(GetIntValue(element, "Height", 0));
             }
+            // Many screens take long: the system's request to end the editor
+            // stops the import before the next one.
+            TerminationRequestedException::ThrowIfRequested();
             m_Screens.emplace_back();
             ParseScreen(element, new CGUICompositeObject(pParent, fX, fY, fWidth, fHeight, 0));
         }

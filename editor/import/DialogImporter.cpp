@@ -6,6 +6,7 @@
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIServices.h"
+#include "ChangeStateManager.h"
 #include "CommonHelpers.h"
 #include "DialogImporterException.h"
 #include "DialogListController.h"
@@ -17,6 +18,8 @@
 #include "Qo_File.h"
 #include "ResourceImportHandler.h"
 #include "ResourceImporter.h"
+#include "ShowImportPrepareResourcesCmd.h"
+#include "TerminationRequestedException.h"
 #include "Workspace.h"
 
 namespace qev
@@ -26,6 +29,9 @@ DialogImporter* DialogImporter::s_pInstance = nullptr;
 
 namespace
 {
+// The animations file of an export, as its exporter names it.
+const char* const ANIMATIONS_PATTERN = "animations*.xml";
+
 MyGUI& Editor()
 {
     auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
@@ -103,6 +109,15 @@ bool DialogImporter::PrepareResources(const Qo_String& rootFolder, const Qo_Stri
         if (ResourceImporter* pImporter = handler.GetImporter(list.second))
             pImporter->PrepareResourcesFromFile(rootFolder, *list.first);
     }
+    // The chains that the dialogs' commands start and stop: the export
+    // writes them beside its lists, under the root.
+    Qo_String animations;
+    if (!rootFolder.IsEmpty() &&
+        ShowImportPrepareResourcesCmd::FindFile(Qo_String(ANIMATIONS_PATTERN), rootFolder, animations))
+    {
+        if (ResourceImporter* pImporter = handler.GetImporter(IMPORT_ANIMATION_CHAIN))
+            pImporter->PrepareResourcesFromFile(rootFolder, animations);
+    }
     if (!handler.HasNoErrors())
         throw DialogImporterException();
     return true;
@@ -118,9 +133,14 @@ void DialogImporter::ImportDialogs()
     DialogListController& dialogs = *editor.GetQEVController()->GetDialogListController();
     for (const auto& entry : m_Dialogs)
     {
+        // Many dialogs take long: the system's request to end the editor
+        // stops the import before the next one.
+        TerminationRequestedException::ThrowIfRequested();
         if (entry.second.IsEmpty())
             continue;
+        m_LoadingName = entry.first;
         CGUICompositeObject* pDialog = LoadDialog(entry.second);
+        m_LoadingName = Qo_String();
         if (pDialog == nullptr)
             throw DialogImporterException();
         // A dialog cannot be added while another is shown.
@@ -131,8 +151,11 @@ void DialogImporter::ImportDialogs()
         }
         // A refusal has said why; a tree that the project's list did not
         // take belongs to nobody then.
-        if (!dialogs.AddDialog(entry.first, 0.0f, 0.0f, 0, pDialog) &&
-            !editor.GetWorkspace()->GetDialogManager()->HasDialog(entry.first))
+        if (dialogs.AddDialog(entry.first, 0.0f, 0.0f, 0, pDialog))
+            // No step of the undo history: the project stays modified until
+            // it is saved.
+            editor.GetWorkspace()->GetStateManager()->MarkChanged();
+        else if (!editor.GetWorkspace()->GetDialogManager()->HasDialog(entry.first))
             delete pDialog;
     }
 }

@@ -8,6 +8,7 @@
 #include "IDManager.h"
 #include "ImportResourceType.h"
 #include "MyGUI.h"
+#include "ResourceAnimationChainImporter.h"
 #include "ResourceFontImporter.h"
 #include "ResourceGeneralResourceImporter.h"
 #include "ResourceImageImporter.h"
@@ -135,6 +136,8 @@ ResourceImporter* CreateResourceImporter(Qo_Int32 type)
         return new ResourceGeneralResourceImporter();
     case IMPORT_TEXT:
         return new ResourceTextImporter();
+    case IMPORT_ANIMATION_CHAIN:
+        return new ResourceAnimationChainImporter();
     default:
         return nullptr;
     }

@@ -13,8 +13,10 @@
 #include "CGfxEnv.h"
 #include "CloseMessageBoxBehaviour.h"
 #include "ControlHelpers.h"
+#include "DialogManager.h"
 #include "MessageBoxWindow.h"
 #include "MyGUI.h"
+#include "ProgressDialog.h"
 #include "TabFocusingBHVR.h"
 #include "WindowBar.h"
 
@@ -276,6 +278,24 @@ void qev::MessageBoxCmd::Do()
     ShowWindow();
 }
 
+bool qev::MessageBoxCmd::SetProgressAside()
+{
+    ProgressDialog* pProgress = ProgressDialog::Find();
+    if (pProgress == nullptr || pProgress->IsHidden())
+        return false;
+    pProgress->GetMainObject()->SetInvisible(true);
+    return true;
+}
+
+void qev::MessageBoxCmd::BringProgressBack()
+{
+    auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    ProgressDialog* pProgress = ProgressDialog::Find();
+    // Hidden meanwhile by its work, it stays hidden.
+    if (pGui != nullptr && pProgress != nullptr && pGui->GetDialogManager()->IsModal(ProgressDialog::DIALOG_ID))
+        pProgress->GetMainObject()->SetInvisible(false);
+}
+
 void qev::MessageBoxCmd::ShowWindow()
 {
     CGUI* pRoot = CGUI::GetInstance();
@@ -332,9 +352,10 @@ void qev::MessageBoxCmd::ShowWindow()
     fWidth = std::min(fWidth, std::max(fMaxWidth, fButtonRowWidth));
     fHeight = std::min(fHeight, fMaxHeight);
 
-    Window* pBox = m_iTitleTextID != 0
-                       ? new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, m_iTitleTextID, BOX_FLAGS, BOX_WINDOW_ID)
-                       : new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, m_Title, BOX_FLAGS, BOX_WINDOW_ID);
+    MessageBoxWindow* pBox =
+        m_iTitleTextID != 0
+            ? new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, m_iTitleTextID, BOX_FLAGS, BOX_WINDOW_ID)
+            : new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, m_Title, BOX_FLAGS, BOX_WINDOW_ID);
     // The client area gets the height worked out above; the title bar and
     // the frame come on top.
     pBox->SetHeight(fHeight + (pBox->GetHeight() - pBox->GetClientHeight()));
@@ -356,13 +377,19 @@ void qev::MessageBoxCmd::ShowWindow()
     CGUIBaseTextField* pField = ControlHelpers::CreateTextField(
         pClient, ICON_X + fIconWidth + TEXT_GAP, TEXT_Y, fTextWidth, fTextHeight, Qo_String(), bMultiLine);
     pField->SetTextObject(pText.release());
-    pField->SetObjectID(BOX_MESSAGE_ID);
+    pBox->AddNumberedPart(pField, BOX_MESSAGE_ID - BOX_WINDOW_ID);
 
+    // A progress window behind the box would show around it, and its
+    // Cancel button seem to be the box's: it steps aside until the box is
+    // answered, and comes back when its work still goes on.
+    const bool bProgressAside = SetProgressAside();
     const std::shared_ptr<Answer_t> pAnswer = m_pAnswer;
-    const auto answer = [pAnswer](int iSlot) {
-        return [pAnswer, iSlot]() {
+    const auto answer = [pAnswer, bProgressAside](int iSlot) {
+        return [pAnswer, iSlot, bProgressAside]() {
             pAnswer->bAnswered = true;
             pAnswer->iChosen = iSlot;
+            if (bProgressAside)
+                BringProgressBack();
         };
     };
     const float fClientWidth = pBox->GetClientWidth();
@@ -374,7 +401,8 @@ void qev::MessageBoxCmd::ShowWindow()
             continue;
         CGUIButton* pButton = ControlHelpers::CreateButton(
             pClient, fClientWidth - BUTTON_PITCH * static_cast<float>(iSlot + 1), fButtonY, BUTTON_WIDTH,
-            BUTTON_HEIGHT, m_Slots[iSlot].iTextID, BOX_BUTTON_ID + static_cast<ObjectHandle_t>(iSlot), m_Slots[iSlot].label, m_Slots[iSlot].pCommand);
+            BUTTON_HEIGHT, m_Slots[iSlot].iTextID, 0, m_Slots[iSlot].label, m_Slots[iSlot].pCommand);
+        pBox->AddNumberedPart(pButton, BOX_BUTTON_ID - BOX_WINDOW_ID + static_cast<ObjectHandle_t>(iSlot));
         if (CGUIText* pLabel = pButton->GetLabel())
             pLabel->SetFont(BOX_FONT);
         new CloseMessageBoxBehaviour(pButton, pBox, answer(iSlot));
@@ -385,6 +413,9 @@ void qev::MessageBoxCmd::ShowWindow()
     if (WindowBar* pBar = pBox->GetWindowBar(); pBar != nullptr && pBar->GetCloseButton() != nullptr)
         new CloseMessageBoxBehaviour(pBar->GetCloseButton(), pBox, answer(-1));
 
+    // The new box is in front: it takes the IDs that clients ask for, the
+    // ones beneath move down.
+    MessageBoxWindow::NumberPile(pRoot);
     CGUIComponentRegistry::GetInstance()->GetEventHandler()->AddModalDialog(pBox);
     // The keys reach the box through its focus: the first button takes it.
     if (pFirst != nullptr)

@@ -55,7 +55,9 @@ public:
     // The cancel button's action: the flag is set and the button grayed out,
     // so that it can be pressed once per Show.
     void Cancel();
-    bool IsCancelled() const { return m_bCancelled; }
+    // Also while the system asks the editor to end (a signal): the work under
+    // way stops as at the button, so that the request is answered at once.
+    bool IsCancelled() const;
     bool IsHidden() const;
 
     Qo_String GetTitle() const;

@@ -27,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -146,6 +147,8 @@ constexpr int SLIDER_CLASS = -16;
 constexpr int SCROLL_TRIES = 6;
 constexpr int MENU_CLASS = -37;
 constexpr int COMBO_BOX_CLASS = -32;
+// The Animations window's content.
+constexpr int ANIMATION_VIEW_ID = 765;
 constexpr int FRAGMENT_CONTAINER_CLASS = -55;
 constexpr int MENU_ITEM_CLASS = -39;
 
@@ -197,6 +200,12 @@ constexpr const char* IMAGE_NAME = "IMG_LOGO";
 constexpr int IMAGE_WIDTH = 48;
 constexpr int IMAGE_HEIGHT = 32;
 constexpr uint32_t IMAGE_COLOUR = 0x2080E0u;
+// An image that no control shows, which the search for unused resources
+// finds.
+constexpr const char* SPARE_IMAGE_FILE = "spare.png";
+constexpr const char* SPARE_IMAGE_NAME = "IMG_SPARE";
+// The list of the resource-set window.
+constexpr int SET_LIST_ID = 258;
 // How far inside its track's ends a scroll bar is clicked: the ends touch
 // its arrow buttons.
 constexpr float TRACK_INSET = 3.0f;
@@ -507,32 +516,42 @@ protected:
         return Says(record.textID, text) || record.text == text;
     }
 
-    // Opens the bar's menu by a click on its title and clicks its item: the
-    // menu opens below its title.
+    // Opens the bar's menu by a click on its title and clicks its item where
+    // the open menu shows it: a menu lays its entries out as it opens, and
+    // the next event command would drop the title's click if it had not
+    // been played yet.
     void ChooseMenu(const std::string& menuTitle, const std::string& itemText)
     {
         for (const MenuEntry& menu : Menus(m_MenuBar))
         {
             if (!Says(menu.item.textID, menuTitle))
                 continue;
-            const float fLeft = m_MenuBar.x + menu.item.x;
-            Click(fLeft + menu.item.width / 2, m_MenuBar.y + menu.item.y + menu.item.height / 2);
-            for (const Record& entry : menu.entries)
-            {
-                if (!Says(entry.textID, itemText))
-                    continue;
-                Click(fLeft + entry.x + entry.width / 2, m_MenuBar.y + m_MenuBar.height + entry.y + entry.height / 2);
-                return;
-            }
-            FAIL() << "menu \"" << menuTitle << "\" has no item \"" << itemText << "\"";
+            if (std::none_of(menu.entries.begin(), menu.entries.end(),
+                             [&](const Record& entry) { return Says(entry.textID, itemText); }))
+                FAIL() << "menu \"" << menuTitle << "\" has no item \"" << itemText << "\"";
+            Click(m_MenuBar.x + menu.item.x + menu.item.width / 2, m_MenuBar.y + menu.item.y + menu.item.height / 2);
+            Shown bar;
+            Record entry;
+            ASSERT_TRUE(Eventually([&] {
+                bar = Json(m_iMenuBarID);
+                for (const MenuEntry& open : Menus(bar))
+                    for (const Record& shown : open.entries)
+                        if (open.item.id == menu.item.id && Says(shown.textID, itemText) && !shown.bHidden)
+                        {
+                            entry = shown;
+                            return true;
+                        }
+                return false;
+            })) << "a click on the menu title \"" << menuTitle << "\" shows no \"" << itemText << "\"";
+            Click(bar.x + entry.left + entry.x + entry.width / 2, bar.y + entry.top + entry.y + entry.height / 2);
+            return;
         }
         FAIL() << "no menu \"" << menuTitle << "\" in the menu bar";
     }
 
     // Opens the bar's menu, then the submenu by a click on its item; the
     // Right key takes the focus into the submenu's first usable item, the Down
-    // key on to the item, Enter chooses it. No reply is read meanwhile: the
-    // bar written into a reply closes its open menus.
+    // key on to the item, Enter chooses it.
     void ChooseSubmenu(const std::string& menuTitle, const std::string& submenuText, const std::string& itemText)
     {
         const std::vector<Record> records = Records(Json(m_iMenuBarID).body);
@@ -789,13 +808,19 @@ protected:
         Send("string:" + text);
     }
 
-    // Typed into the window's field, the record of that index; true once
-    // the field shows the text. The keys are played one a turn of the
+    // Typed into the window's field, the record of that index, in place of
+    // what it shows (a dialog may offer the text it was given last); true
+    // once the field shows the text. The keys are played one a turn of the
     // program's loop, and a click after them would be played before the last
     // of them.
     bool TypeIntoField(const Shown& window, int iField, const std::string& text)
     {
-        TypeInto(window, Records(window.body)[static_cast<size_t>(iField)], text);
+        const std::vector<Record> records = Records(Json(window.id).body);
+        const std::string before = FieldText(records, iField);
+        if (before.empty())
+            TypeInto(window, records[static_cast<size_t>(iField)], text);
+        else
+            Retype(window, records[static_cast<size_t>(iField)], CharactersIn(before), text);
         std::string shown;
         const bool bShown = Eventually([&] {
             shown = FieldText(Records(Json(window.id).body), iField);
@@ -1056,14 +1081,27 @@ protected:
         EXPECT_NE(png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr), 0) << file;
     }
 
+    // The image manager, opened through Resources > Manage resources >
+    // Images...; none when it does not show.
+    Shown OpenImageManager()
+    {
+        ChooseSubmenu("Resources", "Manage resources", "Images...");
+        if (HasFatalFailure())
+            return Shown();
+        return ShownWindowWith("New Image...");
+    }
+    void CloseImageManager(const Shown& manager)
+    {
+        ClickButton(manager, "Close");
+        EXPECT_TRUE(Eventually([&] { return Json(manager.id).bInvisible; })) << "the image manager stays open";
+    }
+
     // The image added through Resources > Manage resources > Images...: its
     // file and ID name typed into the new-image dialog; the manager lists it.
-    void AddImage()
+    void AddImage() { AddImageThroughTheManager(WriteImageFile(), IMAGE_NAME); }
+    void AddImageThroughTheManager(const std::filesystem::path& file, const std::string& name)
     {
-        const std::filesystem::path file = WriteImageFile();
-        ChooseSubmenu("Resources", "Manage resources", "Images...");
-        ASSERT_FALSE(HasFatalFailure());
-        const Shown manager = ShownWindowWith("New Image...");
+        const Shown manager = OpenImageManager();
         ASSERT_FALSE(manager.body.empty());
         ClickButton(manager, "New Image...");
         const Shown dialog = ShownWindowWith("Image file:");
@@ -1073,7 +1111,7 @@ protected:
         const int iName = FieldAfter(records, "ID name:");
         ASSERT_TRUE(iFile >= 0 && iName >= 0) << "the new-image dialog has no file or ID name field";
         ASSERT_TRUE(TypeIntoField(dialog, iFile, file.string())) << "the new-image dialog's file field";
-        ASSERT_TRUE(TypeIntoField(dialog, iName, IMAGE_NAME)) << "the new-image dialog's ID name field";
+        ASSERT_TRUE(TypeIntoField(dialog, iName, name)) << "the new-image dialog's ID name field";
         ClickButton(dialog, "OK");
         ASSERT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; }))
             << "the new-image dialog stays open, showing the file \""
@@ -1085,10 +1123,103 @@ protected:
             << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 400);
         ASSERT_TRUE(Eventually([&] {
             const std::vector<Record> listed = Records(Json(manager.id).body);
-            return FindRecord(listed, [](const Record& record) { return record.text.rfind(IMAGE_NAME, 0) == 0; }) >= 0;
-        })) << "the image manager does not list " << IMAGE_NAME;
-        ClickButton(manager, "Close");
-        ASSERT_TRUE(Eventually([&] { return Json(manager.id).bInvisible; })) << "the image manager stays open";
+            return Lists(listed, name);
+        })) << "the image manager does not list " << name << ", it shows: " << TextsOf(Records(Json(manager.id).body));
+        CloseImageManager(manager);
+    }
+
+    // The texts that the records show, for a failure's message.
+    static std::string TextsOf(const std::vector<Record>& records)
+    {
+        std::string texts;
+        for (const Record& record : records)
+        {
+            if (!record.text.empty())
+                texts += (texts.empty() ? "\"" : ", \"") + record.text + (record.bHidden ? "\" (hidden)" : "\"");
+        }
+        return texts;
+    }
+    // A list's entry names the ID: its row starts with the ID's name. The
+    // rows scrolled out of the list's view count too: a new ID joins the
+    // list at its end, below the standard images.
+    static bool Lists(const std::vector<Record>& records, const std::string& name)
+    {
+        return std::any_of(records.begin(), records.end(),
+                           [&](const Record& record) { return record.text.rfind(name, 0) == 0; });
+    }
+
+    // The image manager's Manage Sets... button: while no mode is chosen,
+    // the window of the image sets lists the kind's sets, the project's one
+    // set "Default"; Close ends it, and then the manager.
+    void ListTheImageSets()
+    {
+        const Shown manager = OpenImageManager();
+        ASSERT_FALSE(manager.body.empty());
+        ClickButton(manager, "Manage Sets...");
+        const Shown sets = ShownWindowWith("New Set");
+        ASSERT_FALSE(sets.body.empty());
+        ASSERT_TRUE(Eventually([&] { return FindText(Records(Json(SET_LIST_ID).body), "Default") >= 0; }))
+            << "the image-set window lists no set: " << Json(SET_LIST_ID).body.substr(0, 2000);
+        ClickButton(sets, "Close");
+        ASSERT_TRUE(Eventually([&] { return Json(sets.id).bInvisible; })) << "the image-set window stays open";
+        CloseImageManager(manager);
+    }
+
+    // Whether the image manager, opened through the menu and closed again,
+    // lists the ID.
+    bool ImageManagerLists(const std::string& name)
+    {
+        const Shown manager = OpenImageManager();
+        if (manager.body.empty())
+            return false;
+        const bool bListed = Lists(Records(Json(manager.id).body), name);
+        CloseImageManager(manager);
+        return bListed;
+    }
+
+    // An image that no control shows, added through the image manager, is
+    // found by Resources > Manage resources > Find unused resources... with
+    // the kind Images, and the image the canvas shows is not: Remove All asks
+    // once, naming the one ID, and takes it out. Edit > Undo brings it back
+    // in one step, which the image manager shows; Edit > Redo takes it out
+    // again.
+    void RemoveAnUnusedImage()
+    {
+        const std::filesystem::path file = m_Folder / SPARE_IMAGE_FILE;
+        WriteColourPng(file, IMAGE_WIDTH, IMAGE_HEIGHT, ~IMAGE_COLOUR & 0xFFFFFFu);
+        AddImageThroughTheManager(file, SPARE_IMAGE_NAME);
+        ASSERT_FALSE(HasFatalFailure());
+
+        ChooseSubmenu("Resources", "Manage resources", "Find unused resources...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown finder = ShownWindowWith("Resource kind:");
+        ASSERT_FALSE(finder.body.empty());
+        ASSERT_TRUE(ChooseOnScreen("Resource kind:", "Images"));
+        ClickButton(finder, "Search");
+        const auto found = [&](const std::string& name) { return FindText(Records(Json(finder.id).body), name) >= 0; };
+        ASSERT_TRUE(Eventually([&] { return found(SPARE_IMAGE_NAME); }))
+            << "the search does not list " << SPARE_IMAGE_NAME << ": " << Json(finder.id).body.substr(0, 3000);
+        EXPECT_FALSE(found(IMAGE_NAME)) << "the search lists the image that the canvas shows";
+
+        ClickButton(finder, "Remove All");
+        const Shown question = MessageBoxWith("Do you really want to remove the unused ID from the project?");
+        ASSERT_FALSE(question.body.empty());
+        ClickButton(question, "Remove");
+        ASSERT_TRUE(Eventually([&] { return !found(SPARE_IMAGE_NAME); }))
+            << "the search still lists " << SPARE_IMAGE_NAME << " after the removal";
+        const Shown after = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+        EXPECT_TRUE(after.body.empty() || after.bInvisible) << "a second question: " << after.body.substr(0, 1000);
+        ClickButton(finder, "Close");
+        ASSERT_TRUE(Eventually([&] { return Json(finder.id).bInvisible; })) << "the search window stays open";
+        EXPECT_FALSE(ImageManagerLists(SPARE_IMAGE_NAME)) << "the image manager still lists the removed image";
+
+        ChooseMenu("Edit", "Undo");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(ImageManagerLists(SPARE_IMAGE_NAME)) << "Edit > Undo does not bring the removed image back";
+        EXPECT_TRUE(ImageManagerLists(IMAGE_NAME)) << "Edit > Undo took the shown image out";
+        ChooseMenu("Edit", "Redo");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_FALSE(ImageManagerLists(SPARE_IMAGE_NAME)) << "Edit > Redo does not take the image out again";
     }
 
     // An image control taken from the controls window; the image chosen in
@@ -1314,6 +1445,14 @@ protected:
                    shown == m_Names[iControlID];
         })) << "a click on control " << iControlID << " (" << m_Names[iControlID]
             << ") does not show it in the attribute window, which shows \"" << shown << "\"";
+    }
+
+    // The characters of a UTF-8 text: its bytes that start one.
+    static size_t CharactersIn(const std::string& text)
+    {
+        return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+        }));
     }
 
     // Clears the field the way a user does (to its end, then backspace over
@@ -1671,10 +1810,10 @@ protected:
 
     // Quit through the menu and started again with the same home: the new
     // run's objects are looked for afresh.
-    void QuitAndStartAgain()
+    // The program started again after its run ended, found anew from its
+    // first reply on.
+    void StartAgain()
     {
-        QuitThroughTheMenu();
-        ASSERT_FALSE(HasFatalFailure());
         m_iNextID = 1;
         m_iLargestID = 1;
         m_Found.clear();
@@ -1683,6 +1822,13 @@ protected:
         m_Names.clear();
         ASSERT_TRUE(Restart());
         Start();
+    }
+
+    void QuitAndStartAgain()
+    {
+        QuitThroughTheMenu();
+        ASSERT_FALSE(HasFatalFailure());
+        StartAgain();
     }
 
     // Quit through the menu, started again with the same home, the project
@@ -1967,6 +2113,40 @@ protected:
         }
     }
 
+    // Resources > Export... on the program's window, lower than the dialog
+    // is made: the dialog lies inside the window with its buttons whole,
+    // its content scrolls above them; Escape ends it.
+    void SeeTheExportDialogWhole()
+    {
+        ChooseMenu("Resources", "Export...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown dialog = ShownWindowWith("Export folder:");
+        ASSERT_FALSE(dialog.body.empty());
+        const Point corner = WindowPlace(dialog);
+        EXPECT_TRUE(corner.x >= 0 && corner.y >= m_WorkArea.y && corner.x + dialog.width <= m_Screen.x &&
+                    corner.y + dialog.height <= m_Screen.y)
+            << "the export dialog at " << corner.x << "," << corner.y << " (" << dialog.width << " x "
+            << dialog.height << ") reaches past the " << m_Screen.x << " x " << m_Screen.y << " program window";
+        const std::vector<Record> records = Records(dialog.body);
+        for (const char* pLabel : {"OK", "Cancel"})
+        {
+            const int iButton = FindRecord(
+                records, [&](const Record& record) { return record.classID == BUTTON_CLASS && Says(record, pLabel); });
+            ASSERT_GE(iButton, 0) << "the export dialog shows no button " << pLabel;
+            const Record& button = records[static_cast<size_t>(iButton)];
+            const Point place = At(dialog, button);
+            EXPECT_TRUE(place.x >= corner.x && place.y >= corner.y &&
+                        place.x + button.width <= corner.x + dialog.width &&
+                        place.y + button.height <= corner.y + dialog.height && button.height >= 20.0f)
+                << "the button " << pLabel << " at " << place.x << "," << place.y << " (" << button.width << " x "
+                << button.height << ") is not whole inside the dialog";
+        }
+        EXPECT_GE(FindRecord(records, [](const Record& record) { return record.classID == SCROLL_VIEW_CLASS; }), 0)
+            << "the export dialog's content does not scroll";
+        PressKey(GK_ESCAPE);
+        EXPECT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "Escape does not end the export dialog";
+    }
+
     // Exported through Resources > Export...: the export folder typed into
     // its field (the first the Tab key reaches), Enter starts the export.
     void Export()
@@ -2009,6 +2189,64 @@ protected:
         ClickButton(box, "OK");
         EXPECT_TRUE(Eventually([&] { return Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.empty(); }))
             << "OK does not end the box that says where the export went";
+    }
+
+    // The console took the export's log line by line, as the remote control reads its text: every line
+    // stamped with the date and time, the export's start and finish in the order they were logged, and after
+    // them the line that names the folder the project went to.
+    void ReadTheExportInTheConsole()
+    {
+        constexpr int CONSOLE_TEXT_ID = 869;
+        const std::string folder = std::filesystem::weakly_canonical(m_Folder / "export").string();
+        const std::string key = "\"TextString\": \"";
+        std::vector<std::string> lines;
+        const auto exported = [&folder](const std::string& line) {
+            return line.find("was exported successfully to") != std::string::npos &&
+                   line.find(folder) != std::string::npos;
+        };
+        const bool bShown = Eventually([&] {
+            const std::string body = Json(CONSOLE_TEXT_ID).body;
+            const size_t at = body.rfind(key);
+            lines.clear();
+            if (at == std::string::npos)
+                return false;
+            // The text's lines, split at the written line feeds, up to the closing quote.
+            std::string line;
+            for (size_t i = at + key.size(); i < body.size() && body[i] != '"'; ++i)
+            {
+                if (body[i] == '\\' && i + 1 < body.size())
+                {
+                    const char escaped = body[++i];
+                    if (escaped == 'n')
+                    {
+                        lines.push_back(line);
+                        line.clear();
+                    }
+                    else
+                        line += escaped;
+                    continue;
+                }
+                line += body[i];
+            }
+            lines.push_back(line);
+            return std::any_of(lines.begin(), lines.end(), exported);
+        });
+        ASSERT_TRUE(bShown) << "the console does not say where the export went (" << lines.size() << " lines)";
+        static const std::regex STAMPED("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} (INFO|ERROR): .*");
+        const size_t where = static_cast<size_t>(std::find_if(lines.begin(), lines.end(), exported) - lines.begin());
+        const auto stepAt = [&lines, where](const char* step) {
+            for (size_t i = 0; i < where; ++i)
+                if (lines[i].find(std::string("INFO: Export Step: ") + step) != std::string::npos)
+                    return i;
+            return where;
+        };
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(lines[i].empty() || std::regex_match(lines[i], STAMPED))
+                << "console line " << i << " is not stamped: " << lines[i];
+        const size_t start = stepAt("Starting the export...");
+        const size_t finish = stepAt("Finishing the export...");
+        EXPECT_LT(start, finish) << "the console shows no start of the export before its finish";
+        EXPECT_LT(finish, where) << "the console shows no finish of the export before the line that names its folder";
     }
 
     // File > Run simulation...: the dialog offers the start (its button has
@@ -2263,10 +2501,37 @@ protected:
         return FindRecord(records, [iClass](const Record& record) { return record.classID == iClass; }, iLabel);
     }
 
+    // The entry chosen in the list box shown after the label: a click on the
+    // box, then on the entry it drops down.
+    bool ChooseOnScreen(const std::string& label, const std::string& entry)
+    {
+        std::vector<Record> screen = Screen();
+        const int iBox = ShownAfter(screen, label, COMBO_BOX_CLASS);
+        if (iBox < 0)
+        {
+            ADD_FAILURE() << "no list box after \"" << label << "\"";
+            return false;
+        }
+        ClickAt(CentreOf(screen[static_cast<size_t>(iBox)]));
+        int iEntry = -1;
+        if (!Eventually([&] {
+                screen = Screen();
+                iEntry = FindText(screen, entry, iBox);
+                return iEntry >= 0;
+            }))
+        {
+            ADD_FAILURE() << "the list box after \"" << label << "\" does not offer \"" << entry << "\"";
+            return false;
+        }
+        ClickAt(CentreOf(screen[static_cast<size_t>(iEntry)]));
+        return true;
+    }
+
     // The project file opened through File > Open project...: the file type
-    // "TouchGFX Projects" chosen in the chooser, the file's path typed, Open;
-    // the box that tells the import's result.
-    Shown OpenTouchGfxFile(const std::filesystem::path& file)
+    // "TouchGFX Projects" chosen in the chooser (or the type left at "QEV
+    // Projects"), the file's path typed, Open; the box that tells the
+    // import's result.
+    Shown OpenTouchGfxFile(const std::filesystem::path& file, bool bChooseType = true)
     {
         ChooseMenu("File", "Open project...");
         if (HasFatalFailure())
@@ -2284,16 +2549,15 @@ protected:
         const int iTypes = ShownAfter(screen, "File type:", COMBO_BOX_CLASS);
         if (iTypes < 0)
             return fail("the file chooser has no file types");
-        ClickAt(CentreOf(screen[static_cast<size_t>(iTypes)]));
-        const std::string type = "TouchGFX Projects (*.touchgfx)";
-        int iType = -1;
-        if (!Eventually([&] {
-                screen = Screen();
-                iType = FindText(screen, type, iTypes);
-                return iType >= 0;
-            }))
-            return fail("the file types do not offer \"" + type + "\"");
-        ClickAt(CentreOf(screen[static_cast<size_t>(iType)]));
+        if (bChooseType)
+        {
+            if (!ChooseOnScreen("File type:", "TouchGFX Projects (*.touchgfx)"))
+                return Shown();
+        }
+        else if (FindText(screen, "QEV Projects (*.qvp)", iTypes) < 0)
+        {
+            return fail("the file chooser does not start with the type \"QEV Projects (*.qvp)\"");
+        }
         screen = Screen();
         const int iName = ShownAfter(screen, "File name:", INPUT_FIELD_CLASS);
         if (iName < 0)
@@ -2385,6 +2649,108 @@ protected:
         }
     }
 
+    // The designer's project opened through File > Open with the file type
+    // left at "QEV Projects": going by the file's extension, it is imported
+    // as a TouchGFX project; the result box names the new project's folder.
+    void OpenTouchGfxWithTheTypeLeftAtQevProjects()
+    {
+        const std::filesystem::path designer = WriteTouchGfxProject();
+        const std::filesystem::path folder = m_Folder / "tgfx_typed";
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy(designer.parent_path(), folder,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::string project;
+        {
+            std::ifstream in(folder / "app.touchgfx", std::ios::binary);
+            project.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const std::string name = "\"Name\": \"Designer\"";
+        const size_t at = project.find(name);
+        ASSERT_NE(at, std::string::npos);
+        project.replace(at, name.size(), "\"Name\": \"Typed\"");
+        std::ofstream(folder / "app.touchgfx", std::ios::binary) << project;
+
+        const Shown result = OpenTouchGfxFile(folder / "app.touchgfx", false);
+        ASSERT_FALSE(result.body.empty());
+        const std::string imported = (m_Folder / "home" / "workspace_import" / "Typed").string() + "/";
+        EXPECT_NE(result.body.find(imported), std::string::npos) << "the result box does not name " << imported;
+        ClickButton(result, "OK");
+        ASSERT_TRUE(Eventually([&] {
+            const Shown box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            return box.body.empty() || box.bInvisible;
+        })) << "the result box stays";
+        EXPECT_TRUE(std::filesystem::is_regular_file(imported + "Typed.qvp")) << "the import saved no project";
+    }
+
+    // The chain IDs that the canvas's start and stop commands name.
+    std::vector<int> ChainsOfTheCanvasCommands()
+    {
+        static const std::regex CHAIN_COMMAND("\"GUI(Start|Stop)AnimationChainCmd\": \\{[^}]*?\"AnimationChainID\": (-?[0-9]+)");
+        const std::string body = Json(ROOT_ID).body;
+        std::vector<int> chains;
+        for (std::sregex_iterator it(body.begin(), body.end(), CHAIN_COMMAND), end; it != end; ++it)
+            chains.push_back(std::stoi((*it)[2].str()));
+        return chains;
+    }
+    // The names of the chains that the Animations window lists.
+    std::set<std::string> ChainsListed()
+    {
+        std::set<std::string> names;
+        for (const Record& record : Records(Json(ANIMATION_VIEW_ID).body))
+        {
+            if (record.text.rfind("ANI_", 0) == 0)
+                names.insert(record.text);
+        }
+        return names;
+    }
+
+    // A dialog of another project's XML export, as the editor's exporter
+    // writes it, whose buttons start and stop an animation chain, imported
+    // through Resources > Import from another project...: the result box
+    // names no object whose chain stayed out; the canvas shows the dialog,
+    // both commands name one new chain of the project, which the Animations
+    // window lists. Saved through the menu.
+    void ImportADialogWithItsChain()
+    {
+        const std::filesystem::path source = m_Folder / "chain_export";
+        std::filesystem::copy(std::filesystem::path(VELTRA_TEST_DATA_DIR) / "import/export_with_chains", source,
+                              std::filesystem::copy_options::recursive);
+        const std::set<std::string> listedBefore = ChainsListed();
+        ChooseMenu("Resources", "Import from another project...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown window = ShownWindowWith("Dialog name:");
+        ASSERT_FALSE(window.body.empty());
+        const std::vector<Record> records = Records(window.body);
+        const int iPath = FieldAfter(records, "File:");
+        ASSERT_GE(iPath, 0) << "the import window has no file field";
+        ASSERT_TRUE(TypeIntoField(window, iPath, (source / "Anim.xml").string())) << "the import window's file field";
+        ClickButton(window, "Add");
+        ClickButton(window, "OK");
+        // The export's root folder and its lists are found.
+        const Shown prepare = ShownWindowWith("The root folder and all resource files were found.");
+        ASSERT_FALSE(prepare.body.empty());
+        ClickButton(prepare, "OK");
+        const Shown result = MessageBoxWith("Import Finished");
+        ASSERT_FALSE(result.body.empty());
+        EXPECT_EQ(result.body.find("could not be imported"), std::string::npos)
+            << "the result box names objects whose chain stayed out: " << result.body.substr(0, 2000);
+        ClickButton(result, "OK");
+
+        std::vector<int> chains;
+        ASSERT_TRUE(Eventually([&] {
+            chains = ChainsOfTheCanvasCommands();
+            return chains.size() == 2;
+        })) << "the canvas does not show the dialog's start and stop buttons";
+        EXPECT_NE(chains[0], 0) << "the start button's command names no chain";
+        EXPECT_EQ(chains[1], chains[0]) << "the stop button's command names another chain";
+        EXPECT_EQ(ChainsListed().size(), listedBefore.size() + 1) << "the Animations window does not list the new chain";
+
+        ChooseMenu("File", "Save project");
+        ASSERT_FALSE(HasFatalFailure());
+        const std::filesystem::path saved = m_Folder / "home" / "workspace_import" / "Typed" / "dialog01.xml";
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::is_regular_file(saved); })) << saved;
+    }
+
     void QuitThroughTheMenu()
     {
         ChooseMenu("File", "Quit");
@@ -2422,14 +2788,7 @@ protected:
         std::ofstream(ProjectFolder() / "Deep.xml", std::ios::binary | std::ios::trunc)
             << NestedProjectDialog(ReadFile(ProjectFolder() / (std::string(DIALOG_NAME) + ".xml")), 100000);
 
-        m_iNextID = 1;
-        m_iLargestID = 1;
-        m_Found.clear();
-        m_ToolWindows.clear();
-        m_ToolPlaces.clear();
-        m_Names.clear();
-        ASSERT_TRUE(Restart());
-        Start();
+        StartAgain();
         ASSERT_FALSE(HasFatalFailure());
         ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
         ASSERT_FALSE(HasFatalFailure());
@@ -2442,6 +2801,50 @@ protected:
             << log;
         EXPECT_EQ(log.find("Invalid control ID"), std::string::npos) << log;
         QuitThroughTheMenu();
+    }
+
+    // Control+C in the terminal while the project holds unsaved work and no
+    // window can be seen to ask in: the program ends with exit code 1 and
+    // names the project in its log; the project's files stay as saved.
+    void InterruptWithUnsavedWork()
+    {
+        StartAgain();
+        ASSERT_FALSE(HasFatalFailure());
+        ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string canvasTitle = std::string(DIALOG_NAME) + " / ";
+        ASSERT_TRUE(Eventually([&] {
+            const Shown trust = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            if (!trust.body.empty() && !trust.bInvisible && FindText(Records(trust.body), "Trust this project folder?") >= 0)
+                ClickButton(trust, "Trust");
+            return !ToolWindowShowing(canvasTitle).body.empty();
+        })) << "File > Recent projects > " << PROJECT_NAME << " does not show " << DIALOG_NAME;
+        m_Canvas = ToolWindowShowing(canvasTitle);
+        const std::vector<Record> canvas = Records(m_Canvas.body);
+        const int iButton =
+            FindRecord(canvas, [](const Record& record) { return record.id != 0 && record.classID == BUTTON_CLASS; });
+        ASSERT_GE(iButton, 0) << "the canvas shows no button";
+        ClickOn(m_Canvas, canvas[static_cast<size_t>(iButton)]);
+        PressKey(GK_DELETE);
+        ASSERT_TRUE(Eventually([&] { return MenuEntryOffered("File", "Save project"); }))
+            << "the button's removal leaves nothing to save";
+
+        const auto filesOf = [](const std::filesystem::path& folder) {
+            std::map<std::string, std::string> files;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+                if (entry.is_regular_file() && entry.path().parent_path().filename() != "temp")
+                    files[entry.path().string()] = ReadFile(entry.path());
+            return files;
+        };
+        const std::map<std::string, std::string> saved = filesOf(ProjectFolder());
+        ASSERT_EQ(kill(m_Pid, SIGINT), 0);
+        ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after SIGINT";
+        EXPECT_EQ(m_iExitCode, 1) << Log();
+        EXPECT_NE(Log().find("the unsaved changes of the project '" + std::string(PROJECT_NAME) + "' in '"),
+                  std::string::npos)
+            << Log();
+        EXPECT_NE(Log().find("' are not saved.\n"), std::string::npos) << Log();
+        EXPECT_TRUE(filesOf(ProjectFolder()) == saved) << "the project's files changed at SIGINT";
     }
 
     std::vector<std::string> m_Language;
@@ -2517,6 +2920,11 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              SetImage();
          }},
+        {"5a. the image manager's Manage Sets... button: the image-set window lists the project's set \"Default\"",
+         [this] { ListTheImageSets(); }},
+        {"5b. an image that no control shows, found by Find unused resources... with the kind Images: Remove All "
+         "asks once and takes it out; Edit > Undo brings it back in one step, Edit > Redo takes it out again",
+         [this] { RemoveAnUnusedImage(); }},
         {"6. save through the menu: the project's files hold the dialog and its controls; quit, start again: the "
          "tool windows are laid out as they were left; open it through File > Recent projects: the canvas shows "
          "the dialog, the button's text, the text field's colour and place, the image control's image",
@@ -2525,6 +2933,9 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              CloseAndReopen();
          }},
+        {"6a. Resources > Export... on a program window lower than the dialog: it lies inside the window, its "
+         "content scrolls above its OK and Cancel buttons, which show whole; Escape ends it",
+         [this] { SeeTheExportDialogWhole(); }},
         {"7. export through Resources > Export...: it writes the player's configuration and the export window "
          "closes",
          [this] { Export(); }},
@@ -2537,6 +2948,9 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              RunSimulation();
          }},
+        {"7c. the console holds the export's log line by line: each line stamped, its steps from the start to "
+         "the finish in order, then the line that names the export's folder",
+         [this] { ReadTheExportInTheConsole(); }},
         {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
          "e \xE2\x82\xAC\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
          "the new dialogs' objects at their places, the text whole; saved and reopened, the same",
@@ -2545,12 +2959,23 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "project's folder; the canvas shows its start screen with the widgets in their places, hidden where the "
          "designer hides them, and the custom container's instance",
          [this] { ImportTouchGfx(); }},
+        {"9a. a TouchGFX project opened through File > Open with the file type left at \"QEV Projects\": going "
+         "by the extension it is imported, the result box names the new project's folder",
+         [this] { OpenTouchGfxWithTheTypeLeftAtQevProjects(); }},
+        {"9b. a dialog whose buttons start and stop an animation chain imported through Resources > Import from "
+         "another project...: no object named in the result box, both commands name one new chain, which the "
+         "Animations window lists; saved through the menu",
+         [this] { ImportADialogWithItsChain(); }},
         {"10. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},
         {"11. a second dialog nested 100,000 deep added to the saved project's files: started again, the editor "
          "opens the project through File > Recent projects with its first dialog on the canvas, logs the refused "
          "one in one line, and quits after the one question of an unmodified project",
          [this] { ReopenWithADialogNestedTooDeep(); }},
+        {"11a. start again, open the project through File > Recent projects, delete the button; Control+C in the "
+         "terminal: no window can be seen to ask in, so the project's files stay as saved, the log names the "
+         "unsaved project and the program exits with 1",
+         [this] { InterruptWithUnsavedWork(); }},
     };
     // A step skipped for a fault of the program says so; the road goes on
     // with what the program did.
