@@ -143,6 +143,8 @@ constexpr int LIST_ITEM_CLASS = -34;
 // The title bar of an editor window is less high.
 constexpr float TITLE_BAR_HEIGHT = 30.0f;
 constexpr int SCROLL_BAR_CLASS = -4;
+// A table's column titles.
+constexpr int HEADER_CLASS = -3;
 constexpr int SLIDER_CLASS = -16;
 // Clicks on the scroll bar that bring a template into view.
 constexpr int SCROLL_TRIES = 6;
@@ -1322,8 +1324,20 @@ protected:
             const Record& content = records[static_cast<size_t>(iContent)];
             const Point centre = At(window, records[static_cast<size_t>(iTarget)], true);
             const Point corner = At(window, viewport);
+            // The column titles stand over the viewport's top rows: a row
+            // behind them is out of view for a click.
+            float fTop = corner.y;
+            for (const Record& record : records)
+            {
+                if (record.classID != HEADER_CLASS)
+                    continue;
+                const Point place = At(window, record);
+                if (place.y <= corner.y && place.y + record.height > fTop &&
+                    place.x < corner.x + viewport.width && place.x + record.width > corner.x)
+                    fTop = place.y + record.height;
+            }
             const bool bAcross = centre.x > corner.x && centre.x < corner.x + viewport.width;
-            const bool bAlong = centre.y > corner.y && centre.y < corner.y + viewport.height;
+            const bool bAlong = centre.y > fTop && centre.y < corner.y + viewport.height;
             if (bAcross && bAlong)
                 return true;
             const int iBar = FindRecord(records, [&](const Record& record) {
