@@ -153,6 +153,8 @@ constexpr int LIST_ITEM_CLASS = -34;
 // The title bar of an editor window is less high.
 constexpr float TITLE_BAR_HEIGHT = 30.0f;
 constexpr int SCROLL_BAR_CLASS = -4;
+// The canvas's selection pane, which lies over the dialog.
+constexpr int SELECTION_PANE_ID = 77;
 // A table's column titles.
 constexpr int HEADER_CLASS = -3;
 constexpr int SLIDER_CLASS = -16;
@@ -232,7 +234,7 @@ constexpr int APPEND_ANIMATION_BUTTON_ID = 776;
 // clicked, away from its texts.
 constexpr float ROW_INSET = 8.0f;
 constexpr const char* NEW_ANIMATION_NAME = "New Animation";
-// The length of both animations of the chain of step 5c.
+// The length of both animations of the chain of step 7d.
 constexpr int ANIMATION_MS = 400;
 
 // The Photoshop file the road imports: a document of two dialogs, the
@@ -824,13 +826,16 @@ protected:
 
     // At the object's centre, or, where the objects that hold it cut its
     // centre off (a cell of a table wider than its window), a little inside
-    // its left edge, where a user sees it.
+    // its left edge, where a user sees it; below a view's bottom edge, amid
+    // the part that shows.
     void ClickOn(const Shown& window, const Record& record)
     {
         const std::vector<Record> records = Records(window.body);
         Point point = At(window, record, true);
         const float fLeft = At(window, record).x;
+        const float fTop = At(window, record).y;
         float fRight = fLeft + record.width;
+        float fBottom = fTop + record.height;
         for (const Record& other : records)
         {
             if (other.id != record.id || other.left + other.x != record.left + record.x ||
@@ -840,11 +845,15 @@ protected:
             {
                 const Record& holder = records[static_cast<size_t>(i)];
                 fRight = std::min(fRight, At(window, holder).x + holder.width);
+                fBottom = std::min(fBottom, At(window, holder).y + holder.height);
             }
             break;
         }
         if (point.x >= fRight)
             point.x = std::min(fLeft + VISIBLE_INSET, (fLeft + fRight) / 2);
+        // A control that reaches below the canvas's view shows its top part.
+        if (point.y >= fBottom)
+            point.y = (fTop + fBottom) / 2;
         ClickAt(point);
     }
 
@@ -2071,11 +2080,13 @@ protected:
             return false;
         rCanvas = Records(canvas.body);
         // The dialog lies inside the canvas's frame of its size: the
-        // innermost composite of that size.
+        // innermost composite of that size, but for the selection pane over
+        // it, which is as large where the view is lower than the dialog.
         rDialog = -1;
         for (int i = -1; (i = FindRecord(rCanvas, [](const Record& record) {
-                              return record.id != 0 && record.classID == COMPOSITE_CLASS &&
-                                     record.width == PSD_WIDTH && record.height == PSD_HEIGHT;
+                              return record.id != 0 && record.id != SELECTION_PANE_ID &&
+                                     record.classID == COMPOSITE_CLASS && record.width == PSD_WIDTH &&
+                                     record.height == PSD_HEIGHT;
                           }, i)) >= 0;)
             rDialog = i;
         return rDialog >= 0;
@@ -2569,8 +2580,21 @@ protected:
     {
         ChooseSubmenu("Windows", "Arrange windows", arrangement);
         ASSERT_FALSE(HasFatalFailure());
-        // A turn for the windows to take their places.
-        Json(m_iSettleID);
+        // The windows take their places over some turns: until their sizes
+        // hold still.
+        std::string sizes;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(HANG_LIMIT_MS);
+        for (int iStill = 0; iStill < SETTLE_ROUND_TRIPS && std::chrono::steady_clock::now() < deadline;)
+        {
+            std::string now;
+            for (int id : m_ToolWindows)
+            {
+                const Shown window = Json(id);
+                now += std::to_string(window.width) + "x" + std::to_string(window.height) + " ";
+            }
+            iStill = now == sizes ? iStill + 1 : 0;
+            sizes = now;
+        }
         FindToolPlaces();
     }
 
@@ -2733,7 +2757,7 @@ protected:
         return blended;
     }
 
-    // Step 5c: the image control moves in from the dialog's left edge while
+    // The image control moves in from the dialog's left edge while
     // it fades in, by a chain of two animations made in the attribute window
     // and started by the image itself when the player creates it.
     void AnimateImage()
@@ -3411,10 +3435,6 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
         {"5b. an image that no control shows, found by Find unused resources... with the kind Images: Remove All "
          "asks once and takes it out; Edit > Undo brings it back in one step, Edit > Redo takes it out again",
          [this] { RemoveAnUnusedImage(); }},
-        {"5c. a chain of two animations of the image control, a move in and a fade, made by hand in the "
-         "attribute window; saved, reopened and exported: the player's screenshots at two times of the chain show "
-         "the image where and as opaque as the animations have it",
-         [this] { AnimateImage(); }},
         {"6. save through the menu: the project's files hold the dialog and its controls; quit, start again: the "
          "tool windows are laid out as they were left; open it through File > Recent projects: the canvas shows "
          "the dialog, the button's text, the text field's colour and place, the image control's image",
@@ -3441,6 +3461,10 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
         {"7c. the console holds the export's log line by line: each line stamped, its steps from the start to "
          "the finish in order, then the line that names the export's folder",
          [this] { ReadTheExportInTheConsole(); }},
+        {"7d. a chain of two animations of the image control, a move in and a fade, made by hand in the "
+         "attribute window; saved, reopened and exported: the player's screenshots at two times of the chain show "
+         "the image where and as opaque as the animations have it",
+         [this] { AnimateImage(); }},
         {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
          "e \xE2\x82\xAC\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
          "the new dialogs' objects at their places, the text whole; saved and reopened, the same",
