@@ -85,8 +85,19 @@ void ChangeStateManager::OnIDManagerChange()
     UserSettingsWin::UpdateWindowTitle();
 }
 
-void ChangeStateManager::OnIDManagerChanged(IDManagerKind_t /*kind*/, IDManagerChange_t change)
+void ChangeStateManager::OnIDManagerChanged(IDManagerKind_t kind, IDManagerChange_t change)
 {
+    // The animation editor records each change of its chains in the undo
+    // history (or marks the project changed itself where it cannot), and an
+    // undo or redo brings the chains' IDs back: the history's save point
+    // decides whether they leave the project modified.
+    if (kind == KIND_ANIMATION && change != CHANGE_ID_REMOVED)
+    {
+        m_State = STATE_MODIFIED;
+        TellMenuStateModified();
+        UserSettingsWin::UpdateWindowTitle();
+        return;
+    }
     switch (change)
     {
     case CHANGE_ID_REMOVED:
