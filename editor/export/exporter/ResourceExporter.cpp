@@ -678,16 +678,22 @@ bool ResourceExporter::WriteDialogs(Qo_String& status)
             qev::QEVDialogManager& dialogs = *OpenWorkspace().GetDialogManager();
             // The count read the same bytes just before: its object is what a
             // new load would make.
-            std::unique_ptr<CGUICompositeObject> pDialog = dialogs.TakeReadPassDialog(name);
+            std::unique_ptr<CGUICompositeObject> pRead = dialogs.TakeReadPassDialog(name);
+            // The dialog's own object where it is still what the open read
+            // from the same bytes and holds all its parts: no read at all.
+            CGUICompositeObject* pDialog = pRead.get();
+            if (pDialog == nullptr && OpenWorkspace().ShowsCurrentDialogWhole())
+                pDialog = dialogs.GetDialogAsRead(name);
             if (pDialog == nullptr)
             {
                 qev::WorkspaceStreamReaderXML reader;
-                pDialog.reset(dialogs.LoadDialogFromMemFile(name));
+                pRead.reset(dialogs.LoadDialogFromMemFile(name));
+                pDialog = pRead.get();
             }
             // A dialog without a stream or without a writer is no dialog
             // file: reported like any other failure of the write.
             if (!writer || pDialog == nullptr ||
-                !Registry()->GetResourceManager()->WriteDialogToFile(m_ExportDirectory + fileName, pDialog.get()))
+                !Registry()->GetResourceManager()->WriteDialogToFile(m_ExportDirectory + fileName, pDialog))
                 throw CGUIException();
             AddWrittenFile(fileName, CATEGORY_DIALOG);
         }

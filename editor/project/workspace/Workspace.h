@@ -181,6 +181,9 @@ public:
     // it on its own), the dialog goes onto the canvas for the write, and
     // what was shown comes back afterwards, also when the write fails.
     void FlushDialogsToMemFiles();
+    // False while the canvas shows a container of the current dialog on its
+    // own: the dialog's object then lacks that part.
+    bool ShowsCurrentDialogWhole() const;
 
     // The export's scratch folder "temp_export" of the open project; a
     // project folder that cannot take it (read-only) has it as a folder of
