@@ -273,8 +273,9 @@ void ResourceExporter::RunStep(Qo_String& status)
     case 2:
         workspace.PrepareTempFolder();
         // The export's files go to the disk together at its end: a flush of
-        // each made every file wait for the disk.
-        if (!OpenExportDirectory() || !DeferFlush(m_ExportDirectory, m_DeferredExportFolder))
+        // each made every file wait for the disk. Each starts on its way as
+        // it is written, so that the disk works while the export goes on.
+        if (!OpenExportDirectory() || !DeferFlush(m_ExportDirectory, m_DeferredExportFolder, true))
             m_iStep = FAILURE_STEP;
         else if (workspace.GetSettings()->GetCopySimulator())
             Next(3, status, TEXT_STEP_COPY_SIMULATOR);
@@ -630,12 +631,12 @@ void ResourceExporter::DropReadPassDialogs() noexcept
     }
 }
 
-bool ResourceExporter::DeferFlush(const Qo_String& folder, std::string& deferred)
+bool ResourceExporter::DeferFlush(const Qo_String& folder, std::string& deferred, bool bWriteBehind)
 {
     EndDeferredFlush(deferred, false);
     const std::unique_ptr<char[]> pPath(FileSysWrap()->MakePlatformPath(folder).ToUTF8Copy());
     const std::string path = pPath != nullptr ? std::string(pPath.get()) : std::string();
-    if (!Qo_DeferFlush(path.c_str()))
+    if (!Qo_DeferFlush(path.c_str(), bWriteBehind))
         return false;
     deferred = path;
     return true;
