@@ -492,8 +492,9 @@ bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
             workspace.WriteToMemFiles();
         Qo_String status;
         Init(exportDirectory, status);
-        // The dialogs read for the count are those the export writes.
-        workspace.BeginResourceUsageCount(true, true);
+        // The dialogs read for the count are those the export writes; those
+        // the open has just read are not read again.
+        workspace.BeginResourceUsageCount(true, true, true);
         try
         {
             // One dialog per call; the system's request to end the editor

@@ -664,7 +664,7 @@ bool QEVDialogManager::IsAsRead(const QEVDialog& entry)
 CGUICompositeObject* QEVDialogManager::GetDialogAsRead(const Qo_String& name) const
 {
     const QEVDialog* pEntry = Find(name);
-    return pEntry != nullptr && IsAsRead(*pEntry) ? pEntry->pDialog : nullptr;
+    return m_bReadPassFromOpen && pEntry != nullptr && IsAsRead(*pEntry) ? pEntry->pDialog : nullptr;
 }
 
 void QEVDialogManager::ReadPassDialog(const QEVDialog& entry)
@@ -672,9 +672,10 @@ void QEVDialogManager::ReadPassDialog(const QEVDialog& entry)
     if (!QualifiesForReadPass(entry))
         return;
     // The open's read met the references of these very bytes: a counting
-    // pass adds them up, and whoever wants the object takes the dialog's own.
+    // pass that may take them adds them up, and whoever wants the object
+    // takes the dialog's own.
     auto* pCounting = dynamic_cast<RefCountStreamReaderXML*>(CGUIStreamReader::GetInstance());
-    if (pCounting != nullptr && IsAsRead(entry))
+    if (m_bReadPassFromOpen && pCounting != nullptr && IsAsRead(entry))
     {
         pCounting->Count(entry.readReferences);
         return;
@@ -695,11 +696,12 @@ void QEVDialogManager::ReadPassDialog(const QEVDialog& entry)
         m_ReadPassDialogs[entry.name] = KeptDialog_t{entry.pMemFile, std::move(pDialog)};
 }
 
-void QEVDialogManager::BeginReadPass(bool bExportOnly, bool bKeepDialogs)
+void QEVDialogManager::BeginReadPass(bool bExportOnly, bool bKeepDialogs, bool bFromOpen)
 {
     DropReadPassDialogs();
     m_List.bExportOnly = bExportOnly;
     m_bKeepReadPassDialogs = bKeepDialogs;
+    m_bReadPassFromOpen = bFromOpen;
     m_uiReadPassIndex = 0;
 }
 
@@ -722,6 +724,8 @@ std::unique_ptr<CGUICompositeObject> QEVDialogManager::TakeReadPassDialog(const 
 void QEVDialogManager::DropReadPassDialogs()
 {
     m_ReadPassDialogs.clear();
+    // Nor is the dialogs' own object lent any more.
+    m_bReadPassFromOpen = false;
 }
 
 bool QEVDialogManager::ReadNextDialog()
@@ -735,9 +739,10 @@ bool QEVDialogManager::ReadNextDialog()
 
 void QEVDialogManager::ReadAllDialogs()
 {
-    // A one-call count keeps nothing.
+    // A one-call count keeps nothing and reads every dialog.
     DropReadPassDialogs();
     m_bKeepReadPassDialogs = false;
+    m_bReadPassFromOpen = false;
     for (const auto& pEntry : m_List.dialogs)
         ReadPassDialog(*pEntry);
 }
@@ -774,6 +779,7 @@ void QEVDialogManager::Clear()
     m_bListUnreadable = false;
     DropReadPassDialogs();
     m_bKeepReadPassDialogs = false;
+    m_bReadPassFromOpen = false;
     m_DialogNames.clear();
     m_List.removedDialogs.clear();
     m_List.dialogs.clear();

@@ -172,7 +172,10 @@ public:
     // each dialog is read from its memory file and dropped again, or, with
     // bKeepDialogs, kept for TakeReadPassDialog, so that an export that
     // counts and then writes the dialogs reads each of them once.
-    void BeginReadPass(bool bExportOnly, bool bKeepDialogs = false);
+    // With bFromOpen a dialog whose object is still what the open read
+    // (GetDialogAsRead) is not read again: the references that read met are
+    // counted through the reader.
+    void BeginReadPass(bool bExportOnly, bool bKeepDialogs = false, bool bFromOpen = false);
     // False once every dialog had its turn.
     bool ReadNextDialog();
     void ReadAllDialogs();
@@ -180,7 +183,8 @@ public:
     // caller from now on: null when it kept none or the dialog's memory file
     // was written since, as a load from the memory file would read it.
     std::unique_ptr<CGUICompositeObject> TakeReadPassDialog(const Qo_String& name);
-    // The dialog's own object (lent, not given) while the project has not
+    // During a read pass begun from the open, the dialog's own object (lent,
+    // not given) while the project has not
     // changed since the open read the object from the memory file: a
     // new load of those bytes would give the same. Null otherwise. A read
     // pass that counts keeps no copy of such a dialog.
@@ -229,6 +233,7 @@ private:
     ImageResource_t m_BackgroundImageID;
     Qo_UInt32 m_uiReadPassIndex;
     bool m_bKeepReadPassDialogs;
+    bool m_bReadPassFromOpen = false;
     bool m_bListUnreadable = false;
     struct KeptDialog_t
     {

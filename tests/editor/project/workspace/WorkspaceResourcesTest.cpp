@@ -450,7 +450,7 @@ TEST_F(WorkspaceResourcesTest, ACountEndedByAnExceptionReportsNoCounts)
     EXPECT_TRUE(Progress().IsHidden());
 }
 
-TEST_F(WorkspaceResourcesTest, ACountAfterTheOpenAddsUpWhatTheOpenReadUntilTheProjectChanges)
+TEST_F(WorkspaceResourcesTest, ACountFromTheOpenAddsUpWhatTheOpenReadUntilTheProjectChanges)
 {
     qev::Workspace& w = Workspace();
     w.GetImageIDM()->AddID(800, Utf8Text("IMG_LOGO"), false);
@@ -461,38 +461,53 @@ TEST_F(WorkspaceResourcesTest, ACountAfterTheOpenAddsUpWhatTheOpenReadUntilThePr
     // B names an image that is gone since: each read of its bytes says so.
     w.GetImageIDM()->RemoveID(Utf8Text("IMG_ICON"), false);
     m_Log.lines.clear();
+    const auto countFromTheOpen = [&] {
+        w.BeginResourceUsageCount(false, false, true);
+        while (w.CollectResourcesFromDialogs())
+        {
+        }
+    };
 
     // The counts are those of the bytes the open read, and nothing reads them
-    // again.
-    EXPECT_TRUE(w.CountResourceUsage(false));
+    // again; until the count's end the open's objects stand for their bytes.
+    countFromTheOpen();
     EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 3);
     EXPECT_TRUE(m_Log.lines.empty()) << ::testing::PrintToString(m_Log.lines);
-    // The open's objects stand for their bytes, lent.
     CGUIObject* pA = Dialogs().GetDialog(Utf8Text("A"));
     EXPECT_EQ(Dialogs().GetDialogAsRead(Utf8Text("A")), pA);
     EXPECT_EQ(Dialogs().GetDialogAsRead(Utf8Text("Nobody")), nullptr);
+    w.EndResourceUsageCount();
+    // Any other count reads the dialogs.
+    EXPECT_TRUE(w.CountResourceUsage(false));
+    EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 3);
+    EXPECT_FALSE(m_Log.lines.empty());
+    EXPECT_EQ(Dialogs().GetDialogAsRead(Utf8Text("A")), nullptr);
 
     // An edit not yet in the memory files: the count reads what the dialogs
     // hold now, and the objects no longer stand for the bytes the open read.
-    new CGUIImage(static_cast<CGUICompositeObject*>(pA), 0.0f, 0.0f, 10.0f, 10.0f, 800, false, 0);
+    SaveAndReadDialogs();
+    new CGUIImage(static_cast<CGUICompositeObject*>(Dialogs().GetDialog(Utf8Text("A"))), 0.0f, 0.0f, 10.0f,
+                  10.0f, 800, false, 0);
     w.GetStateManager()->MarkModified();
-    EXPECT_EQ(Dialogs().GetDialogAsRead(Utf8Text("A")), nullptr);
-    EXPECT_TRUE(w.CountResourceUsage(false));
+    m_Log.lines.clear();
+    countFromTheOpen();
     EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 4);
     EXPECT_FALSE(m_Log.lines.empty());
+    EXPECT_EQ(Dialogs().GetDialogAsRead(Utf8Text("A")), nullptr);
+    w.EndResourceUsageCount();
 
     // A change taken back (the project unmodified again, as after an undo to
     // the save point) may leave the object other than read: it is read again.
     SaveAndReadDialogs();
-    EXPECT_NE(Dialogs().GetDialogAsRead(Utf8Text("B")), nullptr);
     w.GetStateManager()->MarkModified();
     w.GetStateManager()->OnProjectUnmodified();
     EXPECT_FALSE(w.GetStateManager()->IsModified());
-    EXPECT_EQ(Dialogs().GetDialogAsRead(Utf8Text("B")), nullptr);
     m_Log.lines.clear();
-    EXPECT_TRUE(w.CountResourceUsage(false));
+    countFromTheOpen();
     EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 4);
     EXPECT_FALSE(m_Log.lines.empty());
+    EXPECT_EQ(Dialogs().GetDialogAsRead(Utf8Text("B")), nullptr);
+    w.EndResourceUsageCount();
 }
 
 TEST_F(WorkspaceResourcesTest, ACountSeesTheUnsavedChangesOfTheShownDialog)
