@@ -26,6 +26,7 @@ void ChangeStateManager::OnProjectOpened()
 void ChangeStateManager::OnProjectModified()
 {
     m_State = STATE_MODIFIED;
+    ++m_uiChanges;
     UserSettingsWin::UpdateWindowTitle();
 }
 
@@ -56,6 +57,7 @@ void ChangeStateManager::OnNoDialogSelected()
 void ChangeStateManager::MarkChanged()
 {
     m_State = STATE_MODIFIED;
+    ++m_uiChanges;
     m_bChanged = true;
     TellMenuStateModified();
     UserSettingsWin::UpdateWindowTitle();
@@ -64,12 +66,14 @@ void ChangeStateManager::MarkChanged()
 void ChangeStateManager::MarkModified()
 {
     m_State = STATE_MODIFIED;
+    ++m_uiChanges;
     UserSettingsWin::UpdateWindowTitle();
 }
 
 void ChangeStateManager::OnIDManagerReset()
 {
     m_State = STATE_MODIFIED;
+    ++m_uiChanges;
     m_bIDsChanged = true;
     TellMenuStateModified();
     UserSettingsWin::UpdateWindowTitle();
@@ -80,6 +84,7 @@ void ChangeStateManager::OnIDManagerChange()
     // The ID managers keep no undo history: a later notification of the
     // history ("at the save point") must not hide the change.
     m_State = STATE_MODIFIED;
+    ++m_uiChanges;
     m_bChanged = true;
     TellMenuStateModified();
     UserSettingsWin::UpdateWindowTitle();

@@ -474,6 +474,12 @@ IDManager* Workspace::GetIDManager(IDManagerKind_t kind) const
     throw CGUIException();
 }
 
+bool Workspace::ShowsCurrentDialogWhole() const
+{
+    const CGUIObject* pListed = GetDialogManager()->GetDialog(GetDialogListController()->GetCurrentDialogName());
+    return pListed == WorkspaceTopController()->GetWorkspaceController()->GetCurrentDialog();
+}
+
 void Workspace::FlushDialogsToMemFiles()
 {
     QEVDialogManager* pDialogs = GetDialogManager();
@@ -482,7 +488,7 @@ void Workspace::FlushDialogsToMemFiles()
     CGUIObject* pShown = pCanvas->GetCurrentDialog();
     // The dialog is written whole: while the canvas shows a part of it on its
     // own, the dialog itself stands there for the write.
-    const bool bSwapped = pListed != pShown;
+    const bool bSwapped = !ShowsCurrentDialogWhole();
     if (bSwapped)
         pCanvas->SetCurrentDialog(pListed, true);
     try
