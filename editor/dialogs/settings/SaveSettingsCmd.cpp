@@ -6,6 +6,7 @@
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIServices.h"
+#include "CGUITableModel.h"
 #include "ChangeStateManager.h"
 #include "ExportConfiguration.h"
 #include "FontIDManager.h"

@@ -9,12 +9,10 @@
 #include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
-#include "DialogListController.h"
 #include "FileException.h"
 #include "DiskFullException.h"
 #include "FileNotFoundException.h"
 #include "FileNotWritableException.h"
-#include "HierarchyManager.h"
 #include "MD5Digest.h"
 #include "MemFile.h"
 #include "ProjectSaveJournal.h"
@@ -25,8 +23,6 @@
 #include "Qo_Format.h"
 #include "Qo_LocalTime.h"
 #include "Qo_Process.h"
-#include "QEVDialogManager.h"
-#include "Workspace.h"
 
 #include <cstring>
 #include <string>
@@ -538,33 +534,6 @@ void CommonHelpers::RenewUUIDs(CGUIObject* pObject)
     const CGUICompositeObject* pComposite = static_cast<const CGUICompositeObject*>(pObject);
     for (Qo_UInt32 i = 0; i < pComposite->GetChildCount(); ++i)
         RenewUUIDs(pComposite->GetChild(i));
-}
-
-bool CommonHelpers::SelectObjectByPath(const Qo_String& dialogName, const std::vector<Qo_UInt32>& childIndices)
-{
-    // Outside the editor there is no project to show.
-    qev::DialogListController* pDialogList = qev::DialogListController::Find();
-    if (pDialogList == nullptr)
-        return false;
-    qev::Workspace* pWorkspace = qev::Workspace::GetOpenWorkspace();
-    if (pWorkspace == nullptr || !pWorkspace->GetDialogManager()->HasDialog(dialogName))
-        return false;
-    if (pDialogList->GetCurrentDialogName() != dialogName)
-    {
-        pDialogList->CloseCurrentDialog();
-        pDialogList->ShowDialog(dialogName);
-    }
-    CGUIObject* pObject = pWorkspace->GetDialogManager()->GetDialog(dialogName);
-    for (const Qo_UInt32 uiIndex : childIndices)
-    {
-        if (pObject == nullptr || !pObject->IsComposite())
-            return false;
-        pObject = static_cast<CGUICompositeObject*>(pObject)->GetChild(uiIndex);
-    }
-    if (pObject == nullptr)
-        return false;
-    pWorkspace->GetHierarchyManager()->SelectObject(pObject);
-    return true;
 }
 
 Qo_UInt32 CommonHelpers::RenderObjectToBitmapPlane(CGUIObject* pObject)

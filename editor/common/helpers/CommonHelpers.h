@@ -129,7 +129,9 @@ public:
     // one shown when it is another) and selects the object that the child
     // indices lead to from the dialog's root, the first index the root's
     // child; no index selects the dialog itself. False when the project
-    // holds no such dialog or the path leads nowhere.
+    // holds no such dialog or the path leads nowhere. It works on the
+    // editor's windows, so it is built with the interface
+    // (CommonHelpersSelect.cpp), not with the model.
     static bool SelectObjectByPath(const Qo_String& dialogName, const std::vector<Qo_UInt32>& childIndices);
     // A new bitmap plane of the object's size, cleared to transparent white,
     // with the object drawn into it at (0, 0). The caller deletes the plane.
