@@ -84,6 +84,7 @@
 #include "ManageSoundsDialog.h"
 #include "ManageTextsDialog.h"
 #include "MenuStateManager.h"
+#include "MessageBoxWindowBuilder.h"
 #include "MyGUIResources.h"
 #include "NewDialogDialog.h"
 #include "NewFontIDDialog.h"
@@ -415,6 +416,8 @@ qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const f
       m_bMenuBarImageRequested(false),
       m_bCommandLineExportFailed(false)
 {
+    // The model reaches the user through the views the interface gives it.
+    MessageBoxWindowBuilder::Install();
     // The members hold what they own, so a throwing step leaves nothing
     // behind.
     m_pDialogManager.reset(new DialogManager());

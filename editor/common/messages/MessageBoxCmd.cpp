@@ -1,67 +1,38 @@
 #include "MessageBoxCmd.h"
 
 #include "CGUI.h"
-#include "CGUIBaseTextField.h"
-#include "CGUIButton.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
-#include "CGUIEventHandler.h"
-#include "CGUIImage.h"
 #include "CGUILocalisationHandler.h"
-#include "CGUIText.h"
 #include "CGUITrace.h"
 #include "CGfxEnv.h"
-#include "CloseMessageBoxBehaviour.h"
-#include "ControlHelpers.h"
-#include "MessageBoxWindow.h"
-#include "MyGUI.h"
-#include "TabFocusingBHVR.h"
-#include "WindowBar.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
 namespace
 {
-// The box's geometry: the icon's corner, the text's gaps, the button row.
-constexpr float ICON_X = 8.0f;
-constexpr float ICON_Y = 8.0f;
-constexpr float TEXT_GAP = 8.0f;
-constexpr float TEXT_Y = 8.0f;
-constexpr float SIDE_MARGINS = 24.0f;
-constexpr float TEXT_ROW_MARGIN = 30.0f;
-constexpr float BUTTON_ROW_HEIGHT = 22.0f;
-constexpr float BUTTON_WIDTH = 95.0f;
-constexpr float BUTTON_HEIGHT = 22.0f;
-constexpr float BUTTON_PITCH = 105.0f;
-constexpr float BUTTON_SPACE = 103.0f;
-constexpr float BUTTON_BOTTOM_MARGIN = 10.0f;
-// The smallest box; also the least of the largest one.
-constexpr float MIN_WIDTH = 250.0f;
-constexpr float MIN_HEIGHT = 104.0f;
-// Movable, with a close button.
-constexpr Qo_UInt32 BOX_FLAGS = 0x211;
-constexpr FontResource_t BOX_FONT = 2;
-// The text colours: standard, highlighted, grayed out, pressed.
-constexpr Qo_Int32 TEXT_COLORS[] = {35, 36, 37, 38};
-
 qev::MessageBoxCmd::Presenter_t& MessageBoxPresenter()
 {
     static qev::MessageBoxCmd::Presenter_t presenter;
     return presenter;
 }
 
-bool HoldsLineBreak(const Qo_String& text)
+qev::MessageBoxCmd::View*& MessageBoxView()
 {
-    return text.Find(Qo_String("\n"), 0, false) != 0xFFFFFFFFu;
+    static qev::MessageBoxCmd::View* pView = nullptr;
+    return pView;
 }
 } // namespace
 
 void qev::MessageBoxCmd::SetPresenter(Presenter_t presenter)
 {
     MessageBoxPresenter() = std::move(presenter);
+}
+
+void qev::MessageBoxCmd::SetView(View* pView)
+{
+    MessageBoxView() = pView;
 }
 
 void qev::MessageBoxCmd::ResetPresenter()
@@ -241,11 +212,6 @@ std::vector<qev::MessageBoxCmd::Button_t> qev::MessageBoxCmd::GetButtons() const
     return buttons;
 }
 
-qev::Window* qev::MessageBoxCmd::GetWindow() const
-{
-    return m_pWindow ? dynamic_cast<Window*>(m_pWindow->Get()) : nullptr;
-}
-
 // --- showing ----------------------------------------------------------------------
 
 void qev::MessageBoxCmd::Do()
@@ -265,7 +231,7 @@ void qev::MessageBoxCmd::Do()
             CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(m_Slots[iChosen].pCommand);
         return;
     }
-    if (!CanAsk() || CGUI::GetInstance() == nullptr)
+    if (!CanAsk() || CGUI::GetInstance() == nullptr || MessageBoxView() == nullptr)
     {
         // Nobody could answer: nothing the box offers happens.
         CGUIComponentRegistry::GetInstance()->GetTrace()->Log("INFO: ", GetTitle() + ": " + GetMessage() + "\n", "",
@@ -273,122 +239,5 @@ void qev::MessageBoxCmd::Do()
         m_pAnswer->bAnswered = true;
         return;
     }
-    ShowWindow();
-}
-
-void qev::MessageBoxCmd::ShowWindow()
-{
-    CGUI* pRoot = CGUI::GetInstance();
-    const float fRootWidth = pRoot->GetWidth();
-    const float fRootHeight = pRoot->GetHeight();
-    // The buttons keep their slots' places, an empty slot between them
-    // included: the row needs the room of every slot up to the last button.
-    int iSlotsInRow = 0;
-    for (int iSlot = 0; iSlot < BUTTON_SLOTS; ++iSlot)
-        iSlotsInRow = HasButton(iSlot) ? iSlot + 1 : iSlotsInRow;
-    const float fButtons = static_cast<float>(iSlotsInRow);
-    const float fButtonRowWidth = fButtons * BUTTON_SPACE + SIDE_MARGINS;
-
-    // An icon the editor's resources have not registered leaves its place
-    // empty rather than asking for an image without a file.
-    auto pIcon = std::make_unique<CGUIImage>(nullptr, ICON_X, ICON_Y,
-                                             ControlHelpers::RegisteredImage(m_iIconImageID), 0);
-    const float fIconWidth = pIcon->GetWidth();
-    const float fIconHeight = pIcon->GetHeight();
-
-    const float fMaxWidth = std::max(MIN_WIDTH, static_cast<float>(static_cast<int>(fRootWidth) / 3 * 2));
-    const float fMaxHeight = std::max(MIN_HEIGHT, static_cast<float>(static_cast<int>(fRootHeight) / 3 * 2));
-
-    // Both belong to the box once it holds them.
-    std::unique_ptr<CGUIText> pText =
-        m_iMessageTextID != 0
-            ? std::make_unique<CGUIText>(nullptr, static_cast<int>(m_iMessageTextID), 0.0f, 0.0f, true)
-            : std::make_unique<CGUIText>(nullptr, m_Message, 0.0f, 0.0f, true);
-    pText->SetFont(BOX_FONT);
-    pText->SetTextColorsProperty(TEXT_COLORS[0], TEXT_COLORS[1], TEXT_COLORS[2], TEXT_COLORS[3]);
-    pText->SetAlignment(CGUIText::V_TOP, CGUIText::H_LEFT);
-    float fTextWidth = 0.0f;
-    float fTextHeight = 0.0f;
-    pText->GetSingleLineSize(fTextWidth, fTextHeight);
-    pText->SetTextWidth(fMaxWidth - fIconWidth - SIDE_MARGINS);
-    pText->SetTextHeight(fMaxHeight - TEXT_Y - TEXT_ROW_MARGIN);
-
-    const auto measure = [&](float& fWidth, float& fHeight) {
-        fWidth = std::max(fIconWidth + SIDE_MARGINS + fTextWidth, fButtonRowWidth);
-        fHeight = std::max(fIconHeight, fTextHeight) + TEXT_ROW_MARGIN;
-    };
-    float fWidth = 0.0f;
-    float fHeight = 0.0f;
-    measure(fWidth, fHeight);
-    const bool bBreaks = m_iMessageTextID != 0 ? HoldsLineBreak(Text(m_iMessageTextID)) : HoldsLineBreak(m_Message);
-    const bool bMultiLine = fWidth > fMaxWidth || bBreaks;
-    if (bMultiLine)
-    {
-        pText->SetSingleLine(false);
-        pText->GetTextSize(fTextWidth, fTextHeight);
-        measure(fWidth, fHeight);
-    }
-    fHeight += BUTTON_ROW_HEIGHT;
-    fWidth = std::min(fWidth, std::max(fMaxWidth, fButtonRowWidth));
-    fHeight = std::min(fHeight, fMaxHeight);
-
-    Window* pBox = m_iTitleTextID != 0
-                       ? new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, m_iTitleTextID, BOX_FLAGS, BOX_WINDOW_ID)
-                       : new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, m_Title, BOX_FLAGS, BOX_WINDOW_ID);
-    // The client area gets the height worked out above; the title bar and
-    // the frame come on top.
-    pBox->SetHeight(fHeight + (pBox->GetHeight() - pBox->GetClientHeight()));
-    pBox->SetXPos(std::max(0.0f, std::floor(fRootWidth * 0.5f - pBox->GetWidth() * 0.5f)));
-    pBox->SetYPos(std::max(0.0f, std::floor(fRootHeight * 0.5f - pBox->GetHeight() * 0.5f)));
-    // Shrunk by the user, the box still shows its every button.
-    pBox->SetMinWidth(std::max(MIN_WIDTH, fButtonRowWidth));
-    pBox->SetMinHeight(MIN_HEIGHT);
-    *m_pWindow = pBox;
-
-    CGUICompositeObject* pClient = pBox->GetClientArea();
-    ControlHelpers::AnchorObject(pClient, false, false, false, false);
-    pClient->SetFocusBoundary(true);
-    pClient->AddObject(pIcon.release());
-    // Tab and Space move and press; Escape goes on to the window.
-    auto* pKeys = new TabFocusingBHVR(0, 0);
-    pKeys->SetAssociatedObject(pClient);
-
-    CGUIBaseTextField* pField = ControlHelpers::CreateTextField(
-        pClient, ICON_X + fIconWidth + TEXT_GAP, TEXT_Y, fTextWidth, fTextHeight, Qo_String(), bMultiLine);
-    pField->SetTextObject(pText.release());
-    pField->SetObjectID(BOX_MESSAGE_ID);
-
-    const std::shared_ptr<Answer_t> pAnswer = m_pAnswer;
-    const auto answer = [pAnswer](int iSlot) {
-        return [pAnswer, iSlot]() {
-            pAnswer->bAnswered = true;
-            pAnswer->iChosen = iSlot;
-        };
-    };
-    const float fClientWidth = pBox->GetClientWidth();
-    const float fButtonY = pBox->GetClientHeight() - BUTTON_BOTTOM_MARGIN - BUTTON_HEIGHT;
-    CGUIButton* pFirst = nullptr;
-    for (int iSlot = BUTTON_SLOTS - 1; iSlot >= 0; --iSlot)
-    {
-        if (!HasButton(iSlot))
-            continue;
-        CGUIButton* pButton = ControlHelpers::CreateButton(
-            pClient, fClientWidth - BUTTON_PITCH * static_cast<float>(iSlot + 1), fButtonY, BUTTON_WIDTH,
-            BUTTON_HEIGHT, m_Slots[iSlot].iTextID, BOX_BUTTON_ID + static_cast<ObjectHandle_t>(iSlot), m_Slots[iSlot].label, m_Slots[iSlot].pCommand);
-        if (CGUIText* pLabel = pButton->GetLabel())
-            pLabel->SetFont(BOX_FONT);
-        new CloseMessageBoxBehaviour(pButton, pBox, answer(iSlot));
-        pFirst = pButton;
-    }
-    // The close button ends the box without an answer, so that a box can
-    // always be left.
-    if (WindowBar* pBar = pBox->GetWindowBar(); pBar != nullptr && pBar->GetCloseButton() != nullptr)
-        new CloseMessageBoxBehaviour(pBar->GetCloseButton(), pBox, answer(-1));
-
-    CGUIComponentRegistry::GetInstance()->GetEventHandler()->AddModalDialog(pBox);
-    // The keys reach the box through its focus: the first button takes it.
-    if (pFirst != nullptr)
-        pFirst->RequestFocus();
-    if (MyGUI* pGui = dynamic_cast<MyGUI*>(pRoot))
-        pGui->SendRemoteMessage(("diagid:" + std::to_string(BOX_WINDOW_ID)).c_str());
+    MessageBoxView()->Show(*this);
 }
