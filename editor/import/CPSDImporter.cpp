@@ -1,5 +1,6 @@
 #include "CPSDImporter.h"
 
+#include "Workspace.h"
 #include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
@@ -7,7 +8,6 @@
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUITrace.h"
-#include "MyGUI.h"
 #include "PSDInputStream.h"
 
 #include <cfloat>
@@ -70,10 +70,10 @@ std::string CPSDImporter::ToUtf8Text(const Qo_String& text)
 qev::Workspace& CPSDImporter::OpenWorkspace()
 {
     // Only the editor's application object has a project; the callers log the failure.
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
+    qev::Workspace* pWorkspace = qev::Workspace::FindOpenWorkspace();
+    if (pWorkspace == nullptr)
         throw CGUIException();
-    return *pApplication->GetWorkspace();
+    return *pWorkspace;
 }
 
 void CPSDImporter::LogError(const Qo_String& message)

@@ -12,7 +12,6 @@
 #include "CGUITouchScrollView.h"
 #include "CGUITrace.h"
 #include "CommonHelpers.h"
-#include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "Qo_CaseMapping.h"
 #include "Qo_TListDoubleLinked.h"
@@ -26,10 +25,10 @@ qev::Workspace& CTouchGfxImporter::ImportWorkspace()
 {
     // Only the editor's application object has a project: without it the
     // editor itself has failed, and that leaves the import.
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr || pApplication->GetWorkspace() == nullptr)
+    qev::Workspace* pWorkspace = qev::Workspace::FindOpenWorkspace();
+    if (pWorkspace == nullptr)
         throw CGUIException();
-    return *pApplication->GetWorkspace();
+    return *pWorkspace;
 }
 
 void CTouchGfxImporter::LogImportError(const Qo_String& message)

@@ -1,5 +1,8 @@
 #include "MyGUI.h"
 
+#include "ProgressReport.h"
+#include "ResourceProject.h"
+#include "EditedDialogView.h"
 #include "AboutDialog.h"
 #include "AnimationWindow.h"
 #include "AttributeManager.h"
@@ -418,6 +421,19 @@ qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const f
 {
     // The model reaches the user through the views the interface gives it.
     MessageBoxWindowBuilder::Install();
+    ProgressReport::SetFinder([]() -> ProgressReport* { return ProgressDialog::Find(); });
+    ResourceProject::SetFinder([]() -> ResourceProject* {
+        auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+        return pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    });
+    AttributeManager::SetEditorFinder([]() -> AttributeManager* {
+        auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+        return pApplication != nullptr ? pApplication->GetQEVController()->GetAttributeManager() : nullptr;
+    });
+    EditedDialogView::SetFinder([]() -> EditedDialogView* {
+        auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+        return pApplication != nullptr ? pApplication->GetQEVController()->GetWorkspaceController() : nullptr;
+    });
     // The members hold what they own, so a throwing step leaves nothing
     // behind.
     m_pDialogManager.reset(new DialogManager());

@@ -33,7 +33,6 @@
 #include "MessageBoxCmd.h"
 #include "ModifyDialogAction.h"
 #include "MappingNotAvailableException.h"
-#include "MyGUI.h"
 #include "NoMoreAttributesException.h"
 #include "Qo_TIterator.h"
 #include "SelectionSubject.h"
@@ -182,9 +181,9 @@ private:
 // The open project, when the editor runs with one.
 qev::Workspace* EditedWorkspace()
 {
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    return pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    return qev::Workspace::FindOpenWorkspace();
 }
+
 } // namespace
 
 qev::AttributeManager::AttributeManager()
@@ -593,10 +592,10 @@ Qo_String qev::AttributeManager::ClassKey(const Qo_String& tag) const
 qev::IDManager* qev::AttributeManager::FindIDManager(int type)
 {
     IDManagerKind_t kind = KIND_OBJECT;
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (!IDKindOfType(type, kind) || pApplication == nullptr || pApplication->FindWorkspace() == nullptr)
+    Workspace* pWorkspace = Workspace::FindOpenWorkspace();
+    if (!IDKindOfType(type, kind) || pWorkspace == nullptr)
         return nullptr;
-    return pApplication->FindWorkspace()->GetIDManager(kind);
+    return pWorkspace->GetIDManager(kind);
 }
 
 qev::IDManager& qev::AttributeManager::GetIDManager(int type)

@@ -7,6 +7,7 @@
 #include "CSafeGUIObjectPtr.h"
 #include "IDManagerObserver.h"
 #include "SelectionObserver.h"
+#include "ShellFinder.h"
 
 #include <map>
 #include <memory>
@@ -229,6 +230,12 @@ public:
     // The ID manager of an ID kind of value, null when there is no project
     // model to ask.
     static IDManager* FindIDManager(int type);
+
+    // The attribute manager of the editor's attribute window; null outside
+    // the editor. The shell says, when it starts, where it is found.
+    using Finder_t = ShellFinder<AttributeManager>::Finder_t;
+    static AttributeManager* FindEditorManager() { return ShellFinder<AttributeManager>::Find(); }
+    static void SetEditorFinder(Finder_t finder) { ShellFinder<AttributeManager>::Set(std::move(finder)); }
 
 private:
     // Writes the shown object through an editor stream writer in the mode;

@@ -1,5 +1,6 @@
 #include "ExportLanguageDialog.h"
 
+#include "CGUIButton.h"
 #include "CGUIInputField.h"
 #include "ControlHelpers.h"
 #include "ExportLangFileDlgButtonBHVR.h"

@@ -26,7 +26,7 @@
 #include "MessageBoxCmd.h"
 #include "MyGUI.h"
 #include "ObjectIDManager.h"
-#include "ProgressDialog.h"
+#include "ProgressReport.h"
 #include "ResourceConverter.h"
 #include "Qo_FileSystem.h"
 #include "PropertyIDManager.h"
@@ -162,9 +162,9 @@ qev::ExportConfiguration& ResourceExporter::GetConfiguration() const
     return OpenWorkspace().GetSettings()->GetActiveExportConfiguration();
 }
 
-qev::ProgressDialog* ResourceExporter::FindProgressDialog()
+qev::ProgressReport* ResourceExporter::FindProgressDialog()
 {
-    return qev::ProgressDialog::Find();
+    return qev::ProgressReport::Find();
 }
 
 Qo_String ResourceExporter::Text(int iTextID)
@@ -217,7 +217,7 @@ Qo_Int32 ResourceExporter::Init(const Qo_String& exportDirectory, Qo_String& sta
 
 bool ResourceExporter::Export(Qo_String& status)
 {
-    const qev::ProgressDialog* pProgress = FindProgressDialog();
+    const qev::ProgressReport* pProgress = FindProgressDialog();
     if (pProgress == nullptr || !m_bInitialized || pProgress->IsCancelled())
         return false;
     if (m_iStep == FINAL_STEP)
@@ -584,8 +584,7 @@ void ResourceExporter::RemoveScratchFolder() noexcept
 {
     try
     {
-        qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-        qev::Workspace* pWorkspace = pApplication != nullptr ? pApplication->GetWorkspace() : nullptr;
+        qev::Workspace* pWorkspace = qev::Workspace::FindOpenWorkspace();
         if (pWorkspace != nullptr)
             pWorkspace->RemoveTempExportFolder();
     }
@@ -603,8 +602,7 @@ void ResourceExporter::DropReadPassDialogs() noexcept
     {
         // Asked without the look-up's error line: an exporter may outlive
         // the editor in tests.
-        qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-        qev::Workspace* pWorkspace = pApplication != nullptr ? pApplication->GetWorkspace() : nullptr;
+        qev::Workspace* pWorkspace = qev::Workspace::FindOpenWorkspace();
         if (pWorkspace != nullptr && !pWorkspace->IsUninitialized())
             pWorkspace->GetDialogManager()->DropReadPassDialogs();
     }

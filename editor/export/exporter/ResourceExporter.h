@@ -21,7 +21,7 @@ class DetailedExportStatisticsDialog;
 class ExportConfiguration;
 class FileResourceProperties;
 class IDManager;
-class ProgressDialog;
+class ProgressReport;
 class Workspace;
 } // namespace qev
 
@@ -109,7 +109,7 @@ public:
     qev::ExportConfiguration& GetConfiguration() const;
     // The editor's progress window, which the export's steps and copiers
     // need; null without it.
-    static qev::ProgressDialog* FindProgressDialog();
+    static qev::ProgressReport* FindProgressDialog();
 
     // The file names (without folder) under which standard resources of the
     // framework went out in this export, by their IDs; filled by the

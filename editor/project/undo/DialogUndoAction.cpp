@@ -1,12 +1,10 @@
 #include "DialogUndoAction.h"
 
+#include "EditedDialogView.h"
 #include "DialogListController.h"
 #include "ExportConfiguration.h"
-#include "MyGUI.h"
-#include "QEVController.h"
 #include "UndoManager.h"
 #include "Workspace.h"
-#include "WorkspaceController.h"
 #include "WorkspaceSettings.h"
 
 namespace qev
@@ -16,14 +14,12 @@ DialogUndoAction::~DialogUndoAction() = default;
 
 DialogListController* DialogUndoAction::FindDialogList()
 {
-    MyGUI* pApplication = FindApplication();
-    return pApplication != nullptr ? pApplication->GetQEVController()->GetDialogListController() : nullptr;
+    return DialogListController::Find();
 }
 
-WorkspaceController* DialogUndoAction::FindWorkspaceView()
+EditedDialogView* DialogUndoAction::FindWorkspaceView()
 {
-    MyGUI* pApplication = FindApplication();
-    return pApplication != nullptr ? pApplication->GetQEVController()->GetWorkspaceController() : nullptr;
+    return EditedDialogView::Find();
 }
 
 UndoManager* DialogUndoAction::FindUndoManager()
@@ -40,7 +36,7 @@ CGUIObject* DialogUndoAction::FindCurrentDialog()
 
 void DialogUndoAction::RefreshView(bool bSelect, bool bStoreBetween, bool bStoreAfter)
 {
-    WorkspaceController* pView = FindWorkspaceView();
+    EditedDialogView* pView = FindWorkspaceView();
     UndoManager* pUndoManager = FindUndoManager();
     if (pView == nullptr || pUndoManager == nullptr)
         return;
@@ -57,7 +53,7 @@ void DialogUndoAction::RefreshView(bool bSelect, bool bStoreBetween, bool bStore
 bool DialogUndoAction::ShowAndStore(const Qo_String& name)
 {
     DialogListController* pDialogs = FindDialogList();
-    WorkspaceController* pView = FindWorkspaceView();
+    EditedDialogView* pView = FindWorkspaceView();
     UndoManager* pUndoManager = FindUndoManager();
     if (pDialogs == nullptr || pView == nullptr || pUndoManager == nullptr)
         return false;

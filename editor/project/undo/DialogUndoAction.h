@@ -10,7 +10,7 @@ namespace qev
 
 class DialogListController;
 class UndoManager;
-class WorkspaceController;
+class EditedDialogView;
 
 // An action about one dialog of the project, named by the dialog's name.
 class DialogUndoAction : public UndoAction
@@ -26,7 +26,7 @@ protected:
     // The controllers and the undo manager of the application; null
     // without.
     static DialogListController* FindDialogList();
-    static WorkspaceController* FindWorkspaceView();
+    static EditedDialogView* FindWorkspaceView();
     static UndoManager* FindUndoManager();
     // The dialog list controller's shown dialog; null without.
     static CGUIObject* FindCurrentDialog();

@@ -4,7 +4,7 @@
 #include "DialogListController.h"
 #include "ObjectDuplicator.h"
 #include "UndoManager.h"
-#include "WorkspaceController.h"
+#include "EditedDialogView.h"
 
 namespace qev
 {
@@ -50,7 +50,7 @@ bool ModifyDialogAction::Redo()
 bool ModifyDialogAction::Restore(bool bUndo)
 {
     DialogListController* pDialogs = FindDialogList();
-    WorkspaceController* pView = FindWorkspaceView();
+    EditedDialogView* pView = FindWorkspaceView();
     UndoManager* pUndoManager = FindUndoManager();
     if (pDialogs == nullptr || pView == nullptr || pUndoManager == nullptr)
         return false;

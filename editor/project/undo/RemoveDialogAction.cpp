@@ -3,7 +3,7 @@
 #include "DialogListController.h"
 #include "ObjectDuplicator.h"
 #include "UndoManager.h"
-#include "WorkspaceController.h"
+#include "EditedDialogView.h"
 
 namespace qev
 {
@@ -32,7 +32,7 @@ RemoveDialogAction::~RemoveDialogAction() = default;
 bool RemoveDialogAction::Undo()
 {
     DialogListController* pDialogs = FindDialogList();
-    WorkspaceController* pView = FindWorkspaceView();
+    EditedDialogView* pView = FindWorkspaceView();
     UndoManager* pUndoManager = FindUndoManager();
     if (pDialogs == nullptr || pView == nullptr || pUndoManager == nullptr)
         return false;

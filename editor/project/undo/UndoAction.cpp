@@ -1,7 +1,5 @@
 #include "UndoAction.h"
 
-#include "CGUI.h"
-#include "MyGUI.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
 
@@ -10,15 +8,9 @@ namespace qev
 
 UndoAction::~UndoAction() = default;
 
-MyGUI* UndoAction::FindApplication()
-{
-    return dynamic_cast<MyGUI*>(CGUI::GetInstance());
-}
-
 Workspace* UndoAction::FindWorkspace()
 {
-    MyGUI* pApplication = FindApplication();
-    return pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    return Workspace::FindOpenWorkspace();
 }
 
 AttributeVector UndoAction::TakeSettingsSnapshot()

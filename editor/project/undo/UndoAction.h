@@ -8,7 +8,6 @@
 namespace qev
 {
 
-class MyGUI;
 class Workspace;
 
 // One change of the project, recorded after it was made, with what it takes
@@ -41,8 +40,7 @@ public:
 protected:
     UndoAction() = default;
 
-    // The editor's application object and its workspace; null without.
-    static MyGUI* FindApplication();
+    // The editor's workspace; null without.
     static Workspace* FindWorkspace();
     // Brings the records to the other side of the settings differences and
     // lets the settings read them back.

@@ -9,9 +9,7 @@
 #include "DialogListController.h"
 #include "EditorStreamWriter.h"
 #include "HierarchyManager.h"
-#include "MyGUI.h"
 #include "ProjectStateObserver.h"
-#include "QEVController.h"
 #include "UndoAction.h"
 #include "UndoStackObserver.h"
 #include "Workspace.h"
@@ -314,10 +312,10 @@ void UndoManager::DeleteActionsFrom(size_t first)
 
 void UndoManager::StoreDialogState()
 {
-    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
+    DialogListController* pDialogs = DialogListController::Find();
+    if (pDialogs == nullptr)
         return;
-    CGUIObject* pDialog = pApplication->GetQEVController()->GetDialogListController()->GetCurrentDialog();
+    CGUIObject* pDialog = pDialogs->GetCurrentDialog();
     if (pDialog == nullptr)
         return;
     m_DialogState.clear();

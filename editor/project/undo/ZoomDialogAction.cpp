@@ -3,7 +3,7 @@
 #include "CGUIObject.h"
 #include "CommonHelpers.h"
 #include "DialogListController.h"
-#include "WorkspaceController.h"
+#include "EditedDialogView.h"
 
 namespace qev
 {
@@ -32,7 +32,7 @@ bool ZoomDialogAction::Redo()
 bool ZoomDialogAction::ZoomTo(const UUID_t& uuid)
 {
     CGUIObject* pDialog = FindCurrentDialog();
-    WorkspaceController* pView = FindWorkspaceView();
+    EditedDialogView* pView = FindWorkspaceView();
     if (pDialog == nullptr || pView == nullptr)
         return false;
     pView->SetCurrentDialog(pDialog, true);

@@ -42,7 +42,7 @@
 #include "MenuStateManager.h"
 #include "MessageBoxCmd.h"
 #include "MyGUI.h"
-#include "ProgressDialog.h"
+#include "ProgressReport.h"
 #include "ProjectSaveJournal.h"
 #include "QEVController.h"
 #include "ObjectIDManager.h"
@@ -492,13 +492,53 @@ void Workspace::FlushDialogsToMemFiles()
 
 Workspace* Workspace::GetOpenWorkspace()
 {
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
-    {
-        LogError(Qo_String("MyGUI::GetWorkspace: NULL.\n"));
-        throw CGUIException();
-    }
-    return pApplication->GetWorkspace();
+    return dynamic_cast<Workspace*>(&ResourceProject::Get());
+}
+
+Workspace* Workspace::FindOpenWorkspace()
+{
+    return dynamic_cast<Workspace*>(ResourceProject::Find());
+}
+
+bool Workspace::ReplacesDuplicateFiles() const
+{
+    return GetSettings()->GetReplaceDuplicates();
+}
+
+IDManager* Workspace::ProjectObjectIDs() const
+{
+    return GetObjectIDM();
+}
+
+IDManager* Workspace::ProjectFontIDs() const
+{
+    return GetFontIDM();
+}
+
+void Workspace::TellIDManagerChange()
+{
+    GetStateManager()->OnIDManagerChange();
+}
+
+void Workspace::TellProjectModified()
+{
+    GetStateManager()->OnProjectModified();
+}
+
+Qo_String Workspace::ResourceFolder(int kind) const
+{
+    Qo_String folder;
+    return GetPath(folder, kind, true);
+}
+
+Qo_Int32 Workspace::DefaultFontExportFormat() const
+{
+    return GetSettings()->GetActiveExportConfiguration().GetDefaultFontExportFormat();
+}
+
+Qo_Int32 Workspace::DefaultImageExportFormat() const
+{
+    return GetSettings()->GetActiveExportConfiguration().GetDefaultImageExportFormat();
 }
 
 // --- project folder and files ------------------------------------------------
@@ -937,9 +977,9 @@ void Workspace::WriteProjectFiles(const Qo_String& baseFolder, const Qo_String& 
 
 // --- open --------------------------------------------------------------------
 
-ProgressDialog* Workspace::FindProgressDialog()
+ProgressReport* Workspace::FindProgressDialog()
 {
-    return ProgressDialog::Find();
+    return ProgressReport::Find();
 }
 
 DialogListController* Workspace::GetDialogListController()
@@ -950,7 +990,7 @@ DialogListController* Workspace::GetDialogListController()
 bool Workspace::Open(const Qo_String& folder, const Qo_String& name, bool bWriteBack)
 {
     WorkspaceStreamReaderXML reader;
-    ProgressDialog* pProgress = FindProgressDialog();
+    ProgressReport* pProgress = FindProgressDialog();
     if (pProgress == nullptr)
         return false;
     if (pProgress->IsCancelled() && pProgress->IsHidden())
@@ -986,7 +1026,7 @@ bool Workspace::Open(const Qo_String& folder, const Qo_String& name, bool bWrite
     return false;
 }
 
-void Workspace::EndOpen(ProgressDialog* pProgress)
+void Workspace::EndOpen(ProgressReport* pProgress)
 {
     pProgress->Hide();
     NotifyProjectStateObservers();
@@ -1019,7 +1059,7 @@ void Workspace::ReadIDFile(int kind, const char* rootTag)
         GetIDManager(ID_FILE_MANAGERS[kind])->ReadIDs(GetMemFile(kind), Qo_String(rootTag), Header());
 }
 
-bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, const Qo_String& name,
+bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, const Qo_String& name,
                             bool bWriteBack)
 {
     // The two-phase steps: their text, then their work, which may first
@@ -1352,7 +1392,7 @@ void Workspace::ReadSettings(MemFile& file)
     try
     {
         pReader->DeleteCommentTag(Header());
-        if (ProgressDialog* pProgress = FindProgressDialog())
+        if (ProgressReport* pProgress = FindProgressDialog())
         {
             pProgress->Step();
             pProgress->SetStepText(Text(TEXT_READING_SETTINGS));
