@@ -1,6 +1,5 @@
 #include "CPSDImporter.h"
 
-#include "Workspace.h"
 #include "CGUI.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
@@ -8,7 +7,9 @@
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUITrace.h"
+#include "EditorTexts.h"
 #include "PSDInputStream.h"
+#include "Workspace.h"
 
 #include <cfloat>
 #include <cstdlib>
@@ -18,11 +19,28 @@ namespace
 
 CPSDImporter* s_pImporterInstance = nullptr;
 
-// Why a document could not be opened, for the import's failure box and its
-// log line.
-const char* const PSD_OPEN_FAILURE_NO_FILE_TEXT = "the file does not exist";
-const char* const PSD_OPEN_FAILURE_FOLDER_TEXT = "the path names a folder, not a file";
-const char* const PSD_OPEN_FAILURE_UNREADABLE_TEXT = "the file cannot be opened for reading";
+// Why a document could not be opened or read: the log line's words, and the
+// editor's text that the import's failure box shows.
+struct ReadFailure_t
+{
+    const char* pLogged;
+    qev::EditorTextID shown;
+};
+const ReadFailure_t PSD_OPEN_FAILURE_NO_FILE = {"the file does not exist", qev::EditorTextID::PSD_READ_NO_FILE};
+const ReadFailure_t PSD_OPEN_FAILURE_FOLDER = {"the path names a folder, not a file",
+                                               qev::EditorTextID::PSD_READ_FOLDER};
+const ReadFailure_t PSD_OPEN_FAILURE_UNREADABLE = {"the file cannot be opened for reading",
+                                                   qev::EditorTextID::PSD_READ_UNREADABLE};
+// Headers of documents the importer does not read: the whole log line.
+const ReadFailure_t PSD_HEADER_INVALID = {"CPSDImporter::ReadFile: invalid header. aborting.\n",
+                                          qev::EditorTextID::PSD_READ_INVALID_HEADER};
+const ReadFailure_t PSD_HEADER_NOT_RGB = {"CPSDImporter::ReadFile: incorrect color-mode. need RGB.\n",
+                                          qev::EditorTextID::PSD_READ_NOT_RGB};
+const ReadFailure_t PSD_HEADER_CHANNEL_DEPTH = {
+    "CPSDImporter::ReadFile: incorrect number of bpp. only 8bit/16bit supported.\n",
+    qev::EditorTextID::PSD_READ_CHANNEL_DEPTH};
+const ReadFailure_t PSD_HEADER_CHANNEL_COUNT = {"CPSDImporter::ReadFile: incorrect number of channels. maximum is 4.\n",
+                                                qev::EditorTextID::PSD_READ_CHANNEL_COUNT};
 
 } // namespace
 
@@ -81,7 +99,7 @@ void CPSDImporter::LogError(const Qo_String& message)
     CGUIComponentRegistry::GetInstance()->GetTrace()->Log(Qo_String("ERROR: "), message, Qo_String(), Qo_String());
 }
 
-void CPSDImporter::ReadFailed(const Qo_String& message)
+void CPSDImporter::ReadFailed(const Qo_String& message, qev::EditorTextID reason)
 {
     LogError(message);
     // The line as a reason: without the reader's name in front and the line end.
@@ -94,12 +112,14 @@ void CPSDImporter::ReadFailed(const Qo_String& message)
     }
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
         text.pop_back();
-    m_ReadFailure = FromUtf8(text);
+    m_LoggedFailure = FromUtf8(text);
+    m_ReadFailure = qev::EditorText(reason);
 }
 
 void CPSDImporter::Reset()
 {
     m_ReadFailure = Qo_String();
+    m_LoggedFailure = Qo_String();
     for (std::unique_ptr<PSDLayer_t>& pLayer : m_Layers)
         pLayer->Clear();
     m_Layers.clear();
@@ -165,12 +185,13 @@ bool CPSDImporter::ReadPSD(const std::string& path)
     // Before the file is read, so that the fonts are known even when reading fails.
     CollectFontNames();
     m_ReadFailure = Qo_String();
+    m_LoggedFailure = Qo_String();
     if (!ReadFile(ToUtf8Text(absolutePath)))
     {
-        const unsigned length = m_ReadFailure.GetLength();
-        const char16_t last = length > 0 ? m_ReadFailure.GetBuffer()[length - 1] : u'\0';
+        const unsigned length = m_LoggedFailure.GetLength();
+        const char16_t last = length > 0 ? m_LoggedFailure.GetBuffer()[length - 1] : u'\0';
         const bool bEndsSentence = last == u'.' || last == u'!';
-        LogError("CPSDImporter::ReadPSD: '" + absolutePath + "' could not be read: " + m_ReadFailure +
+        LogError("CPSDImporter::ReadPSD: '" + absolutePath + "' could not be read: " + m_LoggedFailure +
                  (bEndsSentence ? "\n" : ".\n"));
         return false;
     }
@@ -178,7 +199,8 @@ bool CPSDImporter::ReadPSD(const std::string& path)
     m_pFolderListing.reset(pFileSys->NewDirectory(m_DocumentFolder, Qo_String()));
     if (m_pFolderListing == nullptr || !m_pFolderListing->Exists())
     {
-        ReadFailed("CPSDImporter::ReadPSD: The folder '" + m_DocumentFolder + "' of the document does not exist.\n");
+        ReadFailed("CPSDImporter::ReadPSD: The folder '" + m_DocumentFolder + "' of the document does not exist.\n",
+                   qev::EditorTextID::PSD_READ_NO_DOCUMENT_FOLDER);
         m_pFolderListing.reset();
         throw CGUIException();
     }
@@ -207,27 +229,29 @@ bool CPSDImporter::ReadFile(const std::string& path)
         LogError(Qo_String("failed to open file\n"));
         const CGUIFileSysWrap* pFileSys = CGUIFileSysWrapWin::GetInstance();
         const Qo_String file = FromUtf8(path);
-        m_ReadFailure = !pFileSys->Exists(file)       ? Qo_String(PSD_OPEN_FAILURE_NO_FILE_TEXT)
-                        : pFileSys->IsDirectory(file) ? Qo_String(PSD_OPEN_FAILURE_FOLDER_TEXT)
-                                                      : Qo_String(PSD_OPEN_FAILURE_UNREADABLE_TEXT);
+        const ReadFailure_t& failure = !pFileSys->Exists(file)       ? PSD_OPEN_FAILURE_NO_FILE
+                                       : pFileSys->IsDirectory(file) ? PSD_OPEN_FAILURE_FOLDER
+                                                                     : PSD_OPEN_FAILURE_UNREADABLE;
+        m_LoggedFailure = Qo_String(failure.pLogged);
+        m_ReadFailure = qev::EditorText(failure.shown);
         return false;
     }
     m_pStream = &stream;
     bool bRead = false;
     try
     {
-        const char* pError = nullptr;
+        const ReadFailure_t* pError = nullptr;
         if (!ReadHeader())
-            pError = "CPSDImporter::ReadFile: invalid header. aborting.\n";
+            pError = &PSD_HEADER_INVALID;
         else if (m_Header.colorMode != 3)
-            pError = "CPSDImporter::ReadFile: incorrect color-mode. need RGB.\n";
+            pError = &PSD_HEADER_NOT_RGB;
         else if (m_Header.bytesPerChannel > 2)
-            pError = "CPSDImporter::ReadFile: incorrect number of bpp. only 8bit/16bit supported.\n";
+            pError = &PSD_HEADER_CHANNEL_DEPTH;
         else if (m_Header.channels > 4)
-            pError = "CPSDImporter::ReadFile: incorrect number of channels. maximum is 4.\n";
+            pError = &PSD_HEADER_CHANNEL_COUNT;
         if (pError != nullptr)
         {
-            ReadFailed(Qo_String(pError));
+            ReadFailed(Qo_String(pError->pLogged), pError->shown);
         }
         else
         {
@@ -262,7 +286,7 @@ bool CPSDImporter::ReadFile(const std::string& path)
     }
     catch (const PSDFormatError& error)
     {
-        ReadFailed(error.GetMessage());
+        ReadFailed(error.GetMessage(), error.GetReason());
     }
     m_pStream = nullptr;
     return bRead;
@@ -302,8 +326,9 @@ Qo_UInt64 CPSDImporter::ReadImageResource()
     const Qo_UInt64 padded = static_cast<Qo_UInt64>(size) + (size % 2);
     if (padded > m_pStream->GetBytesLeft())
     {
-        m_pStream->Fail("a resource of " + std::to_string(size) + " bytes at offset " +
-                        std::to_string(m_pStream->GetPosition()) + " passes the end of the image resources.\n");
+        m_pStream->Fail(m_pStream->GetOverrunReason(), "a resource of " + std::to_string(size) + " bytes at offset " +
+                                                           std::to_string(m_pStream->GetPosition()) +
+                                                           " passes the end of the image resources.\n");
     }
     m_pStream->Skip(static_cast<Qo_UInt32>(padded));
     return 4 + 2 + nameBytes + 4 + padded;
@@ -435,9 +460,10 @@ Qo_UInt64 CPSDImporter::ReadLayerInfo(PSDLayer_t& record)
         const Qo_UInt32 count = stream.ReadU32();
         if (count > stream.GetBytesLeft() / 2)
         {
-            stream.Fail("a name of " + std::to_string(count) + " characters at offset " +
-                        std::to_string(stream.GetPosition()) + " passes the end of its block at " +
-                        std::to_string(block.GetEnd()) + ".\n");
+            stream.Fail(stream.GetOverrunReason(), "a name of " + std::to_string(count) + " characters at offset " +
+                                                       std::to_string(stream.GetPosition()) +
+                                                       " passes the end of its block at " +
+                                                       std::to_string(block.GetEnd()) + ".\n");
         }
         std::string name;
         for (Qo_UInt32 i = 0; i < count; ++i)

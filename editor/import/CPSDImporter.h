@@ -1,6 +1,7 @@
 #ifndef CPSDIMPORTER_H
 #define CPSDIMPORTER_H
 
+#include "EditorTexts.h"
 #include "PSDLayer_t.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
@@ -67,8 +68,9 @@ public:
     // document's folder cannot be listed.
     bool ReadPSD(const std::string& path);
     // Why the last ReadPSD failed (the file not there, a folder, a colour
-    // mode that is not RGB, the file ending early ...); empty after a read
-    // and after Reset.
+    // mode that is not RGB, the file ending early ...), in the editor's own
+    // texts for the user; the log line gives the details. Empty after a
+    // read and after Reset.
     const Qo_String& GetReadFailure() const { return m_ReadFailure; }
     // Upper case, and '_' for the bytes from 0x80 and the characters that may
     // not stand in file and ID names.
@@ -257,8 +259,9 @@ private:
     static void ComputeGroupBounds(PSDLayer_t* pRecord, Qo_UInt32& depth, GroupBounds_t& accumulator);
 
     static void LogError(const Qo_String& message);
-    // Logs the error that ends the reading and keeps it as its reason.
-    void ReadFailed(const Qo_String& message);
+    // Logs the error that ends the reading and keeps it as its reason for
+    // the log's summary line, and the reason's text for the user.
+    void ReadFailed(const Qo_String& message, qev::EditorTextID reason);
     // Paths reach the file system as UTF-8.
     static Qo_String FromUtf8(const std::string& text);
     static std::string ToUtf8Text(const Qo_String& text);
@@ -297,6 +300,7 @@ private:
     bool m_bMadeTempFolder;
     std::vector<Qo_String> m_WrittenBitmaps;
     Qo_String m_ReadFailure;
+    Qo_String m_LoggedFailure;
 };
 
 #endif

@@ -181,8 +181,9 @@ void CPSDImporter::ReadLayerChannels()
             // The channel lies inside the layer section, or the document is damaged.
             if (length > stream.GetBytesLeft())
             {
-                stream.Fail("the channel of " + std::to_string(length) + " bytes at offset " + std::to_string(start) +
-                            " passes the end of the layer data.\n");
+                stream.Fail(stream.GetOverrunReason(), "the channel of " + std::to_string(length) +
+                                                           " bytes at offset " + std::to_string(start) +
+                                                           " passes the end of the layer data.\n");
             }
             record.channelBuffers.emplace_back();
             bool bRead = false;
@@ -233,7 +234,8 @@ bool CPSDImporter::ReadImageData(Qo_UInt32 width, Qo_UInt32 height, Qo_UInt32 le
                 return false;
             }
             if (size > stream.GetBytesLeft())
-                stream.Fail("the raw channel at offset " + std::to_string(stream.GetPosition()) + " passes its end.\n");
+                stream.Fail(stream.GetOverrunReason(),
+                            "the raw channel at offset " + std::to_string(stream.GetPosition()) + " passes its end.\n");
             if (pBuffer != nullptr)
             {
                 pBuffer->resize(static_cast<size_t>(size));

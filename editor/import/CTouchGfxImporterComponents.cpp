@@ -2,6 +2,7 @@
 // and video files that components name.
 
 #include "CTouchGfxImporter.h"
+#include "Workspace.h"
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIDirectory.h"
@@ -16,7 +17,6 @@
 #include "Qo_CaseMapping.h"
 #include "Qo_TListDoubleLinked.h"
 #include "StandardImageID.h"
-#include "Workspace.h"
 
 #include <exception>
 #include <memory>

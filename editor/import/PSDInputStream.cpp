@@ -36,8 +36,9 @@ PSDInputStream::Block::Block(PSDInputStream& stream, Qo_UInt32 length) : m_Strea
 {
     if (length > stream.GetBytesLeft())
     {
-        stream.Fail("a length of " + std::to_string(length) + " at offset " + std::to_string(stream.m_Position) +
-                    " passes the end of its block at " + std::to_string(stream.GetLimit()) + ".\n");
+        stream.Fail(stream.GetOverrunReason(),
+                    "a length of " + std::to_string(length) + " at offset " + std::to_string(stream.m_Position) +
+                        " passes the end of its block at " + std::to_string(stream.GetLimit()) + ".\n");
     }
     m_End = stream.m_Position + length;
     stream.m_BlockEnds.push_back(m_End);
@@ -59,9 +60,14 @@ Qo_UInt32 PSDInputStream::GetBytesLeft() const
     return limit > m_Position ? limit - m_Position : 0;
 }
 
-void PSDInputStream::Fail(const std::string& text) const
+qev::EditorTextID PSDInputStream::GetOverrunReason() const
 {
-    throw PSDFormatError(Qo_String((std::string("CPSDImporter::") + m_pReader + ": " + text).c_str()));
+    return GetLimit() >= m_Size ? qev::EditorTextID::PSD_READ_CUT_SHORT : qev::EditorTextID::PSD_READ_PART_OVERRUN;
+}
+
+void PSDInputStream::Fail(qev::EditorTextID reason, const std::string& text) const
+{
+    throw PSDFormatError(Qo_String((std::string("CPSDImporter::") + m_pReader + ": " + text).c_str()), reason);
 }
 
 void PSDInputStream::Require(Qo_UInt32 count) const
@@ -70,11 +76,12 @@ void PSDInputStream::Require(Qo_UInt32 count) const
         return;
     if (m_BlockEnds.empty() || GetLimit() >= m_Size)
     {
-        Fail("the file ends at offset " + std::to_string(m_Size) + ", before the " + std::to_string(count) +
-             " bytes to be read at offset " + std::to_string(m_Position) + ".\n");
+        Fail(qev::EditorTextID::PSD_READ_CUT_SHORT,
+             "the file ends at offset " + std::to_string(m_Size) + ", before the " + std::to_string(count) +
+                 " bytes to be read at offset " + std::to_string(m_Position) + ".\n");
     }
-    Fail("reading " + std::to_string(count) + " bytes at offset " + std::to_string(m_Position) +
-         " passes the end of their block at " + std::to_string(GetLimit()) + ".\n");
+    Fail(GetOverrunReason(), "reading " + std::to_string(count) + " bytes at offset " + std::to_string(m_Position) +
+                                 " passes the end of their block at " + std::to_string(GetLimit()) + ".\n");
 }
 
 void PSDInputStream::ReadBytes(void* pBuffer, Qo_UInt32 count)
@@ -83,7 +90,8 @@ void PSDInputStream::ReadBytes(void* pBuffer, Qo_UInt32 count)
     if (count == 0)
         return;
     if (m_pFile->Read(pBuffer, count) != count)
-        Fail("the file could not be read at offset " + std::to_string(m_Position) + ".\n");
+        Fail(qev::EditorTextID::PSD_READ_READ_ERROR,
+             "the file could not be read at offset " + std::to_string(m_Position) + ".\n");
     m_Position += count;
 }
 
@@ -146,12 +154,13 @@ void PSDInputStream::SeekTo(Qo_UInt32 position)
 {
     if (position > GetLimit())
     {
-        Fail("offset " + std::to_string(position) + " lies past the end of its block at " +
-             std::to_string(GetLimit()) + ".\n");
+        Fail(GetOverrunReason(), "offset " + std::to_string(position) + " lies past the end of its block at " +
+                                     std::to_string(GetLimit()) + ".\n");
     }
     if (position == m_Position)
         return;
     if (!m_pFile->Seek(position, Qo_File::SEEK_FROM_BEGIN))
-        Fail("the file could not be read at offset " + std::to_string(position) + ".\n");
+        Fail(qev::EditorTextID::PSD_READ_READ_ERROR,
+             "the file could not be read at offset " + std::to_string(position) + ".\n");
     m_Position = position;
 }

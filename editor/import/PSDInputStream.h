@@ -1,6 +1,7 @@
 #ifndef PSDINPUTSTREAM_H
 #define PSDINPUTSTREAM_H
 
+#include "EditorTexts.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
@@ -13,15 +14,18 @@ class Qo_File;
 // What a Photoshop document's reader meets when the file does not hold what
 // it announces: a read past the end of the file, or a read or a length that
 // passes the end of the block that encloses it. The text is the whole log
-// line, naming the reader and the offsets.
+// line, naming the reader and the offsets; the reason says what it means to
+// the user, in the editor's own texts.
 class PSDFormatError
 {
 public:
-    explicit PSDFormatError(const Qo_String& message) : m_Message(message) {}
+    PSDFormatError(const Qo_String& message, qev::EditorTextID reason) : m_Message(message), m_Reason(reason) {}
     const Qo_String& GetMessage() const { return m_Message; }
+    qev::EditorTextID GetReason() const { return m_Reason; }
 
 private:
     Qo_String m_Message;
+    qev::EditorTextID m_Reason;
 };
 
 // A Photoshop document opened for reading: big-endian numbers, and a stack of
@@ -92,9 +96,13 @@ public:
     // The reader named in the messages, without the importer's class name.
     const char* GetReader() const { return m_pReader; }
 
+    // What a read or a length past the innermost block means to the user:
+    // the file cut short where that block ends with the file, else a part
+    // of it that passes the block holding it.
+    qev::EditorTextID GetOverrunReason() const;
     // Throws PSDFormatError with the line "CPSDImporter::<reader>: " + the
-    // text.
-    [[noreturn]] void Fail(const std::string& text) const;
+    // text and the reason the user reads.
+    [[noreturn]] void Fail(qev::EditorTextID reason, const std::string& text) const;
 
 private:
     // The end of the innermost block (the file's size when none is open).

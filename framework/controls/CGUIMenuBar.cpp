@@ -113,7 +113,9 @@ bool CGUIMenuBar::DoClick(const float&, const float&)
     if (pEntry == nullptr)
         return false;
     const CGUIMenuAndItem entry = *pEntry;
-    if (entry.pItem->IsSelected())
+    // The bar's own selection decides, not the item's look: a click on the
+    // title of the open menu closes it, one on any other title opens that.
+    if (pEntry == GetSelectedEntry())
     {
         CloseMenus();
     }
@@ -170,8 +172,7 @@ bool CGUIMenuBar::CheckFocusCandidate(const Qo_UInt32& uiDirection)
 {
     if (uiDirection != FOCUS_UP && uiDirection != FOCUS_DOWN)
         return CGUICompositeObject::CheckFocusCandidate(uiDirection);
-    const CGUIMenuAndItem* pSelected =
-        FindEntry([](const CGUIMenuAndItem& entry) { return entry.pItem->IsSelected(); });
+    const CGUIMenuAndItem* pSelected = GetSelectedEntry();
     if (pSelected != nullptr && pSelected->pSubMenu != nullptr)
     {
         if (uiDirection == FOCUS_UP)

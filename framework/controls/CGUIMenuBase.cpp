@@ -174,7 +174,7 @@ void CGUIMenuBase::CloseMenus()
         return;
     if (pEntry->pSubMenu != nullptr)
         pEntry->pSubMenu->Close();
-    pEntry->pItem->SetSelected(false);
+    pEntry->pItem->Deselect();
     m_iSelectedIndex = -1;
 }
 

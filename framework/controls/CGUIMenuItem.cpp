@@ -59,6 +59,14 @@ void CGUIMenuItem::SetSelected(bool bSelected)
     InvalidateArea();
 }
 
+void CGUIMenuItem::Deselect()
+{
+    if (!m_bSelected)
+        return;
+    m_bSelected = false;
+    InvalidateArea();
+}
+
 void CGUIMenuItem::SetSubMenuIcon(ImageResource_t id)
 {
     m_SubMenuIcon.Set(id);

@@ -33,6 +33,10 @@ public:
 
     // Ignored while the item is grayed out.
     void SetSelected(bool bSelected);
+    // The menu that holds the item ends its selection, grayed out or not:
+    // an item grayed out while its menu was open shows no stale selection
+    // once it is usable again.
+    void Deselect();
     bool IsSelected() const { return m_bSelected; }
     void SetSubMenuIcon(ImageResource_t id);
     ImageResource_t GetSubMenuIcon() const { return m_SubMenuIcon.Get(); }

@@ -1,9 +1,9 @@
 #ifndef WORKSPACECONTROLLER_H
 #define WORKSPACECONTROLLER_H
 
-#include "EditedDialogView.h"
 #include "AttributeObserver.h"
 #include "CSafeGUIObjectPtr.h"
+#include "EditedDialogView.h"
 #include "ObjectHandle_t.h"
 #include "QEVBaseController.h"
 #include "Qo_TListDoubleLinked.h"

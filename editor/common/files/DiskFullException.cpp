@@ -1,5 +1,6 @@
 #include "DiskFullException.h"
 
+#include "EditorTexts.h"
 #include "Qo_FileSystem.h"
 
 DiskFullException::DiskFullException(const Qo_String& fileName, const Qo_String& errorName)
@@ -11,7 +12,7 @@ DiskFullException::~DiskFullException() = default;
 
 Qo_String DiskFullException::GetDescription() const
 {
-    return "The disk is full (" + m_ErrorName + "): " + GetFileName();
+    return qev::EditorText(qev::EditorTextID::DISK_FULL) + " (" + m_ErrorName + "): " + GetFileName();
 }
 
 bool DiskFullException::HasDiskFilledUp(Qo_UInt32 uiFullBefore)

@@ -10,7 +10,8 @@
 class DiskFullException : public FileNotWritableException
 {
 public:
-    // The error's symbolic name ("ENOSPC") is part of the description.
+    // The error's symbolic name ("ENOSPC") is part of the description, which
+    // boxes show as their title: worded in the editor's texts.
     DiskFullException(const Qo_String& fileName, const Qo_String& errorName);
     DiskFullException(const DiskFullException&) = default;
     DiskFullException& operator=(const DiskFullException&) = default;

@@ -53,6 +53,25 @@ enum class EditorTextID : Qo_Int32
     // The data-pool window's question before entries are removed.
     DATA_POOL_REMOVE_TITLE = 23,
     DATA_POOL_REMOVE_QUESTION = 24,
+    // Why a Photoshop document was not read, after its path in the import's
+    // failure box.
+    PSD_READ_NO_FILE = 25,
+    PSD_READ_FOLDER = 26,
+    PSD_READ_UNREADABLE = 27,
+    PSD_READ_NO_DOCUMENT_FOLDER = 28,
+    PSD_READ_INVALID_HEADER = 29,
+    PSD_READ_NOT_RGB = 30,
+    PSD_READ_CHANNEL_DEPTH = 31,
+    PSD_READ_CHANNEL_COUNT = 32,
+    PSD_READ_CUT_SHORT = 33,
+    PSD_READ_PART_OVERRUN = 34,
+    PSD_READ_READ_ERROR = 35,
+    // The export's failure box on dialogs that were not exported.
+    EXPORT_DIALOG_LIST_UNREADABLE = 36,
+    EXPORT_DIALOGS_NOT_EXPORTED = 37,
+    // A write that met a full disk: the box's title, then the save's advice.
+    DISK_FULL = 38,
+    SAVE_DISK_FULL_MESSAGE = 39,
 
     // One past the last text.
     END

@@ -17,6 +17,7 @@
 #include "DetailedExportStatisticsDialog.h"
 #include "DialogManager.h"
 #include "EditorPaths.h"
+#include "EditorTexts.h"
 #include "ExportConfiguration.h"
 #include "ExportStreamWriterBinary.h"
 #include "ExportStreamWriterXML.h"
@@ -75,6 +76,10 @@ enum ExporterText_t
 const char* const EXPORTER_SIMULATOR_PROGRAM = "ravelrun";
 const char* const EXPORTER_CONFIGURATION_FILE = "RavelrunConfig.xml";
 const char* const EXPORTER_SIMULATOR_HEADER_FOLDER = "/Include/GUIConfig/";
+// The log's words for dialogs that were not exported; the failure box says
+// the same in the editor's texts.
+const char* const LOG_DIALOG_LIST_UNREADABLE = "The project's dialog list could not be read: dialogs may be missing.";
+const char* const LOG_DIALOGS_NOT_EXPORTED = "Dialogs not exported:";
 
 void LogExporter(const char* pPrefix, const Qo_String& message)
 {
@@ -366,8 +371,10 @@ void ResourceExporter::RunStep(Qo_String& status)
         {
             // The other files are in place; the player cannot run the project
             // as it is, and the user learns which dialogs are missing.
-            LogExporter("ERROR: ",
-                        "ResourceExporter::Export: The export is incomplete. " + MissingDialogsText() + "\n");
+            LogExporter("ERROR: ", "ResourceExporter::Export: The export is incomplete. " +
+                                       MissingDialogsText(Qo_String(LOG_DIALOG_LIST_UNREADABLE),
+                                                          Qo_String(LOG_DIALOGS_NOT_EXPORTED)) +
+                                       "\n");
             m_iStep = FAILURE_STEP;
         }
         else
@@ -417,7 +424,8 @@ void ResourceExporter::RunFailureStep()
 {
     Qo_String message = Text(TEXT_FAILURE_MESSAGE);
     if (IsIncomplete())
-        message += "\n\n" + MissingDialogsText();
+        message += "\n\n" + MissingDialogsText(qev::EditorText(qev::EditorTextID::EXPORT_DIALOG_LIST_UNREADABLE),
+                                              qev::EditorText(qev::EditorTextID::EXPORT_DIALOGS_NOT_EXPORTED));
     qev::MessageBoxCmd::Queue(qev::MessageBoxCmd::WARNING_ICON, Text(TEXT_FAILURE_TITLE), message);
 }
 
@@ -426,16 +434,16 @@ bool ResourceExporter::IsIncomplete() const
     return m_bDialogListUnreadable || !m_FailedDialogs.empty();
 }
 
-Qo_String ResourceExporter::MissingDialogsText() const
+Qo_String ResourceExporter::MissingDialogsText(const Qo_String& listUnreadable, const Qo_String& notExported) const
 {
     Qo_String text;
     if (m_bDialogListUnreadable)
-        text = "The project's dialog list could not be read: dialogs may be missing.";
+        text = listUnreadable;
     if (m_FailedDialogs.empty())
         return text;
     if (!text.IsEmpty())
         text += " ";
-    text += "Dialogs not exported:";
+    text += notExported;
     for (std::size_t i = 0; i < m_FailedDialogs.size(); ++i)
         text += Qo_String(i == 0 ? " '" : ", '") + m_FailedDialogs[i] + "'";
     return text + ".";

@@ -133,9 +133,9 @@ private:
     // A dialog the export meant to write was not written, or the project's
     // dialog list could not be read.
     bool IsIncomplete() const;
-    // The sentences that say so and name the dialogs, for the log and the
-    // failure box.
-    Qo_String MissingDialogsText() const;
+    // The sentences that say so and name the dialogs, in the words given:
+    // the log's own or the editor's texts for the failure box.
+    Qo_String MissingDialogsText(const Qo_String& listUnreadable, const Qo_String& notExported) const;
     // After the dialogs: the start dialog counts among the failed ones when
     // its file was not written; an unreadable dialog list is noted.
     void NoteMissingDialogs();

@@ -1,7 +1,7 @@
 #include "DialogUndoAction.h"
 
-#include "EditedDialogView.h"
 #include "DialogListController.h"
+#include "EditedDialogView.h"
 #include "ExportConfiguration.h"
 #include "UndoManager.h"
 #include "Workspace.h"

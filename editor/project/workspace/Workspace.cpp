@@ -21,6 +21,7 @@
 #include "ColorIDManager.h"
 #include "CommonHelpers.h"
 #include "DiskFullException.h"
+#include "EditorTexts.h"
 #include "Qo_FileSystem.h"
 #include "ControlsPackManager.h"
 #include "DataPoolIDManager.h"
@@ -189,8 +190,6 @@ constexpr int PROJECT_MEM_FILE_KINDS[] = {WORKSPACE_OBJECT_HANDLES,
 
 // Texts of the save's message boxes.
 constexpr int SAVE_TEXT_NOT_WRITABLE = 774;
-// The language file has no text for a full disk.
-const char* const SAVE_DISK_FULL_MESSAGE = "The disk is full. Make room on it and save again.";
 constexpr int SAVE_TEXT_NOT_SAVED = 790;
 
 // The ID files in the order in which their managers write them.
@@ -226,7 +225,7 @@ void QueueSaveFailureBox(bool bOwnTextForNotWritable)
     {
         // Not the file's protection: removing it would not help.
         MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, e.GetDescription(),
-                             e.GetFileName() + "\n \n" + Qo_String(SAVE_DISK_FULL_MESSAGE) + "\n" +
+                             e.GetFileName() + "\n \n" + EditorText(EditorTextID::SAVE_DISK_FULL_MESSAGE) + "\n" +
                                  Text(SAVE_TEXT_NOT_SAVED));
     }
     catch (const FileNotWritableException& e)

@@ -1,6 +1,7 @@
 #include "PsdImporterTest.h"
 
 #include "CGUICompositeObject.h"
+#include "EditorTexts.h"
 
 #include <cfloat>
 #include <filesystem>
@@ -56,20 +57,24 @@ TEST_F(CPSDImporterReadTest, DocumentsOfOtherKindsAreRefused)
         const char* name;
         void (*change)(PsdFileDocument_t&);
         const char* error;
+        qev::EditorTextID shown; // the reason the user reads
     };
+    using qev::EditorTextID;
     const Case cases[] = {
         {"another signature", [](PsdFileDocument_t& d) { d.signature = "8BPX"; },
-         "ERROR: CPSDImporter::ReadFile: invalid header. aborting.\n"},
+         "ERROR: CPSDImporter::ReadFile: invalid header. aborting.\n", EditorTextID::PSD_READ_INVALID_HEADER},
         {"version 2", [](PsdFileDocument_t& d) { d.version = 2; },
-         "ERROR: CPSDImporter::ReadFile: invalid header. aborting.\n"},
+         "ERROR: CPSDImporter::ReadFile: invalid header. aborting.\n", EditorTextID::PSD_READ_INVALID_HEADER},
         {"CMYK", [](PsdFileDocument_t& d) { d.colorMode = 4; },
-         "ERROR: CPSDImporter::ReadFile: incorrect color-mode. need RGB.\n"},
+         "ERROR: CPSDImporter::ReadFile: incorrect color-mode. need RGB.\n", EditorTextID::PSD_READ_NOT_RGB},
         {"grayscale", [](PsdFileDocument_t& d) { d.colorMode = 1; },
-         "ERROR: CPSDImporter::ReadFile: incorrect color-mode. need RGB.\n"},
+         "ERROR: CPSDImporter::ReadFile: incorrect color-mode. need RGB.\n", EditorTextID::PSD_READ_NOT_RGB},
         {"32 bits", [](PsdFileDocument_t& d) { d.depth = 32; },
-         "ERROR: CPSDImporter::ReadFile: incorrect number of bpp. only 8bit/16bit supported.\n"},
+         "ERROR: CPSDImporter::ReadFile: incorrect number of bpp. only 8bit/16bit supported.\n",
+         EditorTextID::PSD_READ_CHANNEL_DEPTH},
         {"five channels", [](PsdFileDocument_t& d) { d.channels = 5; },
-         "ERROR: CPSDImporter::ReadFile: incorrect number of channels. maximum is 4.\n"},
+         "ERROR: CPSDImporter::ReadFile: incorrect number of channels. maximum is 4.\n",
+         EditorTextID::PSD_READ_CHANNEL_COUNT},
     };
     const std::string reader = "ERROR: CPSDImporter::ReadFile: ";
     for (const Case& c : cases)
@@ -86,7 +91,7 @@ TEST_F(CPSDImporterReadTest, DocumentsOfOtherKindsAreRefused)
                                                                    PathOf("design.psd") + "' could not be read: " +
                                                                    reason + "\n"}))
             << c.name;
-        EXPECT_EQ(ToUtf8(Importer().GetReadFailure()), reason) << c.name;
+        EXPECT_EQ(ToUtf8(Importer().GetReadFailure()), ToUtf8(qev::EditorText(c.shown))) << c.name;
         EXPECT_FALSE(IsFolder("tmp_import")) << c.name;
         Importer().Reset();
         EXPECT_TRUE(Importer().GetReadFailure().IsEmpty()) << c.name;
@@ -102,10 +107,11 @@ TEST_F(CPSDImporterReadTest, AFileThatCannotBeOpenedIsNamedWithTheReason)
     {
         const char* name;
         const char* reason;
+        qev::EditorTextID shown;
     };
     const Case cases[] = {
-        {"none.psd", "the file does not exist"},
-        {"folder.psd", "the path names a folder, not a file"},
+        {"none.psd", "the file does not exist", qev::EditorTextID::PSD_READ_NO_FILE},
+        {"folder.psd", "the path names a folder, not a file", qev::EditorTextID::PSD_READ_FOLDER},
     };
     for (const Case& c : cases)
     {
@@ -119,13 +125,13 @@ TEST_F(CPSDImporterReadTest, AFileThatCannotBeOpenedIsNamedWithTheReason)
                                                       "ERROR: CPSDImporter::ReadPSD: '" + PathOf(c.name) +
                                                           "' could not be read: " + c.reason + ".\n"}))
             << c.name;
-        EXPECT_EQ(ToUtf8(Importer().GetReadFailure()), c.reason) << c.name;
+        EXPECT_EQ(ToUtf8(Importer().GetReadFailure()), ToUtf8(qev::EditorText(c.shown))) << c.name;
         Importer().Reset();
     }
 }
 
-// A file that ends inside its layer section is named with the offset where
-// it ends.
+// A file that ends inside its layer section is logged with the offset
+// where it ends; the user reads that it is cut short.
 TEST_F(CPSDImporterReadTest, AFileCutShortIsNamedWithWhereItEnds)
 {
     PsdFileDocument_t document;
@@ -134,11 +140,15 @@ TEST_F(CPSDImporterReadTest, AFileCutShortIsNamedWithWhereItEnds)
     bytes.resize(60);
     WriteBytes("cut.psd", bytes);
     EXPECT_FALSE(Read("cut.psd"));
-    const std::string reason = ToUtf8(Importer().GetReadFailure());
-    EXPECT_NE(reason.find("passes the end"), std::string::npos) << reason;
-    ASSERT_FALSE(Errors().empty());
-    EXPECT_EQ(Errors().back(), "ERROR: CPSDImporter::ReadPSD: '" + PathOf("cut.psd") + "' could not be read: " +
-                                   reason + "\n");
+    EXPECT_EQ(ToUtf8(Importer().GetReadFailure()), ToUtf8(qev::EditorText(qev::EditorTextID::PSD_READ_CUT_SHORT)));
+    const std::vector<std::string> errors = Errors();
+    ASSERT_GE(errors.size(), 2u);
+    const std::string reader = "ERROR: CPSDImporter::ReadFile: ";
+    const std::string& line = errors[errors.size() - 2];
+    ASSERT_EQ(line.rfind(reader, 0), 0u) << line;
+    EXPECT_NE(line.find("passes the end of its block at 60."), std::string::npos) << line;
+    EXPECT_EQ(errors.back(), "ERROR: CPSDImporter::ReadPSD: '" + PathOf("cut.psd") + "' could not be read: " +
+                                 line.substr(reader.size()));
 }
 
 TEST_F(CPSDImporterReadTest, TheHeaderGivesSizeAndBytesPerChannel)
@@ -420,32 +430,37 @@ TEST_F(CPSDImporterReadTest, DamagedDocumentsAreRefused)
         const char* name;
         void (*change)(PsdFileDocument_t&);
         std::string reader;
+        // What the user reads: past the end of the file, the file is cut
+        // short; past a block inside it, a part of it is damaged.
+        qev::EditorTextID shown;
         // A byte of the file set to 0x7F.
         size_t patched = 0;
     };
+    using qev::EditorTextID;
     const Case cases[] = {
         // The colour-mode length, just after the header.
         {"colour-mode data past the file", [](PsdFileDocument_t& d) { d.colorModeData = PsdBytes_t(4, 0xFF); },
-         "ReadFile", 26},
+         "ReadFile", EditorTextID::PSD_READ_CUT_SHORT, 26},
         {"a resource past its section",
          [](PsdFileDocument_t& d)
          {
              d.imageResources = PsdImageResource(1005, "", PsdBytes_t(8, 1));
              d.imageResources[11] = 40;
          },
-         "ReadImageResource"},
+         "ReadImageResource", EditorTextID::PSD_READ_PART_OVERRUN},
         {"a channel past the layer info",
-         [](PsdFileDocument_t& d) { d.layers[0].channels[0].length = 5000; }, "ReadLayerChannels"},
+         [](PsdFileDocument_t& d) { d.layers[0].channels[0].length = 5000; }, "ReadLayerChannels",
+         EditorTextID::PSD_READ_PART_OVERRUN},
         {"a mask past the extra data",
          [](PsdFileDocument_t& d)
          {
              d.layers[0].layerMask = PsdBytes_t(4, 0);
              d.layers[0].extraLength = 6;
          },
-         "ReadLayerRecord"},
+         "ReadLayerRecord", EditorTextID::PSD_READ_PART_OVERRUN},
         {"a Unicode name past its block",
          [](PsdFileDocument_t& d) { d.layers[0].blocks = {PsdInfoBlock("luni", {0, 0, 0, 9, 0, 'a'})}; },
-         "ReadLayerInfo"},
+         "ReadLayerInfo", EditorTextID::PSD_READ_PART_OVERRUN},
     };
     for (const Case& c : cases)
     {
@@ -465,13 +480,15 @@ TEST_F(CPSDImporterReadTest, DamagedDocumentsAreRefused)
         EXPECT_EQ(Errors()[1], "ERROR: CPSDImporter::ReadPSD: '" + PathOf("design.psd") + "' could not be read: " +
                                    Errors()[0].substr(prefix.size()))
             << c.name;
+        EXPECT_EQ(ToUtf8(Importer().GetReadFailure()), ToUtf8(qev::EditorText(c.shown))) << c.name;
         EXPECT_FALSE(IsFolder("tmp_import")) << c.name;
         Importer().Reset();
     }
 }
 
 // Every cut of a document ends in a refusal or in what the part before the
-// cut holds, never in a read past it.
+// cut holds, never in a read past it; the user reads that the file is cut
+// short.
 TEST_F(CPSDImporterReadTest, DocumentsCutShortAreRefused)
 {
     PsdFileDocument_t document;
@@ -486,6 +503,8 @@ TEST_F(CPSDImporterReadTest, DocumentsCutShortAreRefused)
         m_Log.lines.clear();
         EXPECT_FALSE(Read("cut.psd")) << size;
         ASSERT_FALSE(Errors().empty()) << size;
+        EXPECT_EQ(ToUtf8(Importer().GetReadFailure()), ToUtf8(qev::EditorText(qev::EditorTextID::PSD_READ_CUT_SHORT)))
+            << size << ": " << Errors().front();
         Importer().Reset();
     }
 }

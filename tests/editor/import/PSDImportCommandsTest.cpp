@@ -10,6 +10,7 @@
 #include "CGUITableView.h"
 #include "CGUITextField.h"
 #include "DialogListController.h"
+#include "EditorTexts.h"
 #include "EditorWindowDriver.h"
 #include "FileDialogActionCmd.h"
 #include "ImportPSDFileCmd.h"
@@ -219,19 +220,22 @@ TEST_F(PSDImportCommandsTest, AFileThatCannotBeReadIsNamedWithTheReasonAndKeepsT
     struct Case
     {
         const char* name;
-        const char* reason;
+        const char* reason; // as the log gives it
+        qev::EditorTextID shown;
     };
     const Case cases[] = {
-        {"missing.psd", "the file does not exist"},
-        {"notes.psd", "invalid header. aborting."},
-        {"cmyk.psd", "incorrect color-mode. need RGB."},
+        {"missing.psd", "the file does not exist", qev::EditorTextID::PSD_READ_NO_FILE},
+        {"notes.psd", "invalid header. aborting.", qev::EditorTextID::PSD_READ_INVALID_HEADER},
+        {"cmyk.psd", "incorrect color-mode. need RGB.", qev::EditorTextID::PSD_READ_NOT_RGB},
     };
     for (const Case& c : cases)
     {
         m_Boxes.clear();
         m_Log.lines.clear();
         ChooseFile(PathOf(c.name));
-        EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T475\n" + PathOf(c.name) + ": " + c.reason}) << c.name;
+        EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T475\n" + PathOf(c.name) + ": " +
+                                                    ToUtf8(qev::EditorText(c.shown))})
+            << c.name;
         const std::vector<std::string> errors = Errors();
         EXPECT_NE(std::find(errors.begin(), errors.end(),
                             "ERROR: CPSDImporter::ReadPSD: '" + PathOf(c.name) + "' could not be read: " + c.reason +
@@ -457,8 +461,8 @@ TEST_F(PSDImportCommandsTest, ConvertsCmykDocumentIsRefusedAndItsSixteenBitOneIm
     WritePam("blue.pam", 3, 1, {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255});
     Convert("red.pam red.pam blue.pam -adjoin -colorspace CMYK -depth 8 cmyk.psd");
     ChooseFile(PathOf("cmyk.psd"));
-    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T475\n" + PathOf("cmyk.psd") +
-                                                ": incorrect color-mode. need RGB."});
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T475\n" + PathOf("cmyk.psd") + ": " +
+                                                ToUtf8(qev::EditorText(qev::EditorTextID::PSD_READ_NOT_RGB))});
     EXPECT_TRUE(IsOpen(IMPORT_WINDOW));
     EXPECT_FALSE(IsOpen(PROCESS_WINDOW));
 

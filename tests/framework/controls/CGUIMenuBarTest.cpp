@@ -284,3 +284,40 @@ TEST_F(MenuBarTest, TheBackgroundIsDrawnUnscaledAndHeldOnce)
 }
 
 } // namespace
+
+namespace
+{
+
+// A title grayed out while its menu is open (the project under it closed)
+// and made usable again answers the next click as any closed title does,
+// whichever way the bar closed meanwhile.
+TEST_F(MenuBarTest, ATitleGrayedOutWhileItsMenuWasOpenOpensItAgainOnceUsable)
+{
+    struct Case
+    {
+        const char* name;
+        bool bOtherTitleClicked;
+    };
+    const Case cases[] = {
+        {"another title clicked", true},
+        {"the bar closed", false},
+    };
+    for (const Case& c : cases)
+    {
+        Click(pB0);
+        ASSERT_TRUE(IsOpen(pM0)) << c.name;
+        pB0->SetGrayedOut(true);
+        if (c.bOtherTitleClicked)
+            Click(pB1);
+        pBar->CloseMenus();
+        EXPECT_FALSE(pB0->IsSelected()) << c.name << ": the grayed-out title still shows its menu chosen";
+        pB0->SetGrayedOut(false);
+        Click(pB0);
+        EXPECT_TRUE(IsOpen(pM0)) << c.name << ": the click opens no menu";
+        EXPECT_EQ(pBar->GetSelectedIndex(), 0) << c.name;
+        pBar->CloseMenus();
+        ExpectCollapsed(c.name);
+    }
+}
+
+} // namespace

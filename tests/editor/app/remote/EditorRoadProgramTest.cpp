@@ -1499,11 +1499,6 @@ protected:
         // window, which holds the input while it shows, has gone.
         ASSERT_TRUE(Eventually([&] { return Json(qev::ProgressDialog::DIALOG_ID).bInvisible; }))
             << "the open's progress window stays up";
-        // The menu that chose the project keeps the keyboard and its bar
-        // its choice: the designer leaves the menu, and the bar, written
-        // into a reply, closes what it holds open.
-        PressKey(GK_ESCAPE);
-        Json(m_iMenuBarID);
         EXPECT_FALSE(ToolWindowShowing(DIALOG_NAME).body.empty()) << "the dialog list does not show " << DIALOG_NAME;
 
         m_Canvas = ToolWindowShowing(std::string(DIALOG_NAME) + " / ");

@@ -9,6 +9,9 @@
 #include "CGUILayouterAnchor.h"
 #include "CGUILocalisationHandler.h"
 #include "CGUIMenu.h"
+#include "CGUIMenuItem.h"
+#include "CGUIMouseEvent.h"
+#include "CGUIEventHandler.h"
 #include "CGUIResourceManager.h"
 #include "CGUIScrollingText.h"
 #include "CGUIText.h"
@@ -47,6 +50,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -738,6 +742,142 @@ TEST_F(MyGUIBarsTest, MenuHotKeysActOnTheirEntriesOnlyWhileTheyAreEnabled)
         for (int turn = 0; turn < 3; ++turn)
             Registry()->GetCommandHandler()->Process();
         EXPECT_EQ(boxes, c.boxes) << c.name;
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// Notes that the entry it sits behind ran.
+class EntryRanCmd : public CGUICommand
+{
+  public:
+    explicit EntryRanCmd(bool& bRan) : CGUICommand(0, 0, true), m_bRan(bRan) {}
+    void Do() override
+    {
+        m_bRan = true;
+    }
+
+  private:
+    bool& m_bRan;
+};
+
+// The bar driven as a user drives it: presses and keys through the event
+// handler, a pass of the main loop before and after each.
+class MyGUIBarsInputTest : public MyGUIBarsTest
+{
+  protected:
+    void ClickOn(const CGUIObject* pObject)
+    {
+        m_pGui->RunOnce();
+        const CGUIRect r = pObject->GetCurrentAbsRect();
+        const int iX = static_cast<int>((r.x1 + r.x2) / 2);
+        const int iY = static_cast<int>((r.y1 + r.y2) / 2);
+        CGUIMouseEvent down(CGUIEvent::LBUTTON_DOWN, 0, iX, iY, true, false);
+        Registry()->GetEventHandler()->HandleEvent(&down);
+        CGUIMouseEvent up(CGUIEvent::LBUTTON_UP, 0, iX, iY, false, false);
+        Registry()->GetEventHandler()->HandleEvent(&up);
+        m_pGui->RunOnce();
+    }
+    void Key(int iKey)
+    {
+        m_pGui->RunOnce();
+        CGUIKeyboardEvent down(CGUIEvent::KEY_DOWN, 0, 0, iKey);
+        Registry()->GetEventHandler()->HandleEvent(&down);
+        CGUIKeyboardEvent up(CGUIEvent::KEY_UP, 0, 0, iKey);
+        Registry()->GetEventHandler()->HandleEvent(&up);
+        m_pGui->RunOnce();
+    }
+    // Main-loop passes until the test holds, a bounded number of them.
+    bool Passes(const std::function<bool()>& test)
+    {
+        for (int i = 0; i < 500 && !test(); ++i)
+            m_pGui->RunOnce();
+        return test();
+    }
+};
+
+TEST_F(MyGUIBarsInputTest, AfterAChoiceFromRecentProjectsTheNextClickOnAMenuTitleOpensItsMenu)
+{
+    struct Case
+    {
+        const char* name;
+        bool bByKeyboard;
+        // The Resources menu stays open while the project closes, which
+        // grays its title out under it.
+        bool bResourcesOpenAtTheClose;
+    };
+    const Case cases[] = {
+        {"chosen by the keyboard", true, false},
+        {"chosen by the mouse", false, false},
+        {"chosen by the keyboard, Resources open at the close", true, true},
+        {"chosen by the mouse, Resources open at the close", false, true},
+    };
+    qev::MessageBoxCmd::SetPresenter([](const qev::MessageBoxCmd&) { return 0; });
+    MakeFolder("base");
+    m_pGui->GetWorkspace()->Create(TextOf("base"), Utf8Text("Demo"));
+    ASSERT_TRUE(Passes([&] { return Registry()->GetEventHandler()->GetTopModalDialog() == nullptr; }));
+    CGUIObject* pFile = m_pGui->GetObjectByID(132, false);
+    CGUIObject* pRecentOpener = m_pGui->GetObjectByID(143, false);
+    auto* pResources = dynamic_cast<CGUIMenuItem*>(m_pGui->GetObjectByID(136, false));
+    CGUIMenu* pResourcesMenu = MenuOf(136);
+    ASSERT_NE(pFile, nullptr);
+    ASSERT_NE(pRecentOpener, nullptr);
+    ASSERT_NE(pResources, nullptr);
+    ASSERT_NE(pResourcesMenu, nullptr);
+    bool bRan = false;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(pResources->IsGrayedOut()) << "no project is open";
+        if (c.bResourcesOpenAtTheClose)
+        {
+            ClickOn(pResources);
+            ASSERT_FALSE(pResourcesMenu->IsInvisible()) << "a click on Resources opens no menu";
+        }
+        m_pGui->GetWorkspace()->Close(false);
+        ASSERT_TRUE(Passes([&] { return pResources->IsGrayedOut(); })) << "the project stays open";
+
+        ClickOn(pFile);
+        ClickOn(pRecentOpener);
+        CGUIMenu* pRecent = SubMenu(MenuOf(132), 3);
+        ASSERT_NE(pRecent, nullptr);
+        const std::vector<qev::QEVMenuItem*> recent = Items(pRecent);
+        ASSERT_EQ(recent.size(), 2u) << "Recent projects lists the project once";
+        if (c.bByKeyboard)
+        {
+            Key(GK_RIGHT);
+            ASSERT_EQ(Registry()->GetEventHandler()->GetFocussedObject(), recent[1])
+                << "the Right key leads into Recent projects";
+            Key(GK_ACTION);
+        }
+        else
+        {
+            ASSERT_FALSE(pRecent->IsInvisible()) << "a click on Recent projects opens no menu";
+            ClickOn(recent[1]);
+        }
+        ASSERT_TRUE(Passes([&] { return !pResources->IsGrayedOut(); })) << "the chosen project does not open";
+        ASSERT_TRUE(Passes([&] { return Registry()->GetEventHandler()->GetTopModalDialog() == nullptr; }));
+        EXPECT_EQ(Bar()->GetSelectedIndex(), -1) << "the bar keeps a menu chosen";
+        EXPECT_TRUE(MenuOf(132)->IsInvisible()) << "the File menu stays open";
+
+        ClickOn(pResources);
+        EXPECT_FALSE(pResourcesMenu->IsInvisible()) << "the click on Resources opens no menu";
+        qev::QEVMenuItem* pExport = nullptr;
+        for (qev::QEVMenuItem* pItem : Items(pResourcesMenu))
+            if (pItem != nullptr && pItem->GetObjectID() == 193)
+                pExport = pItem;
+        ASSERT_NE(pExport, nullptr);
+        pExport->SetCommand(NSmartPtr::SharedPtr<CGUICommand>(new EntryRanCmd(bRan)));
+        bRan = false;
+        if (!pResourcesMenu->IsInvisible())
+            ClickOn(pExport);
+        m_pGui->RunOnce();
+        EXPECT_TRUE(bRan) << "the click on Export... runs nothing";
+        EXPECT_EQ(Bar()->GetSelectedIndex(), -1) << "the bar keeps Resources chosen after its entry ran";
+        Bar()->CloseMenus();
     }
 }
 

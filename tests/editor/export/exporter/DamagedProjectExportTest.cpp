@@ -1,4 +1,5 @@
 #include "EditorFolderTest.h"
+#include "EditorTexts.h"
 #include "NestedStreamText.h"
 #include "Qo_Process.h"
 #include "ScopedEnvironmentVariable.h"
@@ -100,6 +101,18 @@ protected:
 const std::string NOT_EXPORTED = "ERROR: Sample was not exported to ";
 const std::string INCOMPLETE = "ERROR: ResourceExporter::Export: The export is incomplete. ";
 const std::string LIST_UNREADABLE = "The project's dialog list could not be read: dialogs may be missing.";
+const std::string NOT_EXPORTED_DIALOGS = "Dialogs not exported:";
+
+// What is missing in the words given (the log's or the failure box's): the
+// unreadable list, the dialog not exported.
+std::string Missing(bool bListUnreadable, const char* pDialog, const std::string& listUnreadable,
+                    const std::string& notExported)
+{
+    std::string text = bListUnreadable ? listUnreadable : std::string();
+    if (pDialog != nullptr)
+        text += (text.empty() ? "" : " ") + notExported + " '" + pDialog + "'.";
+    return text;
+}
 
 TEST_F(DamagedProjectExportTest, ADialogThatCannotBeExportedIsSkippedAndTheExportFailsNamingIt)
 {
@@ -107,7 +120,10 @@ TEST_F(DamagedProjectExportTest, ADialogThatCannotBeExportedIsSkippedAndTheExpor
     {
         const char* name;
         std::function<void(const std::string& project)> damage;
-        std::string missing;       // what the log and the box say is missing
+        // What the log and the box say is missing: the dialog list, the
+        // dialog not exported.
+        bool bListUnreadable;
+        const char* pNotExported;
         bool bStart;               // Start.xml exported
         bool bSecond;              // Second.xml exported
         std::string line;          // a line the log holds besides
@@ -115,28 +131,30 @@ TEST_F(DamagedProjectExportTest, ADialogThatCannotBeExportedIsSkippedAndTheExpor
     const std::string deep = NestedProjectDialog(ReadFile("Sample/Second.xml"), 100000);
     const std::string start = ReadFile("Sample/Start.xml");
     const Case cases[] = {
-        {"corrupt", [&](const std::string& p) { MakeFile(p + "Second.xml", "garbage\n"); }, "Dialogs not exported: 'Second'.", true, false,
+        {"corrupt", [&](const std::string& p) { MakeFile(p + "Second.xml", "garbage\n"); }, false, "Second", true,
+         false,
          "ERROR: ResourceExporter::WriteDialogs: Caught an exception while exporting dialog 'Second'.\n"},
         {"truncated", [&](const std::string& p) { MakeFile(p + "Start.xml", start.substr(0, start.size() / 2)); },
-         "Dialogs not exported: 'Start'.", false, true, ""},
+         false, "Start", false, true, ""},
         {"missing", [&](const std::string& p) { std::filesystem::remove(m_Dir / (p + "Second.xml")); },
-         "Dialogs not exported: 'Second'.", true, false, ""},
+         false, "Second", true, false, ""},
         {"a folder",
          [&](const std::string& p) {
              std::filesystem::remove(m_Dir / (p + "Start.xml"));
              MakeFolder(p + "Start.xml");
          },
-         "Dialogs not exported: 'Start'.", false, true, ""},
-        {"nested 100,000 deep", [&](const std::string& p) { MakeFile(p + "Second.xml", deep); }, "Dialogs not exported: 'Second'.",
+         false, "Start", false, true, ""},
+        {"nested 100,000 deep", [&](const std::string& p) { MakeFile(p + "Second.xml", deep); }, false, "Second",
          true, false, "ERROR: CGUIFactoryManager::LoadDialogFromStream: The blocks nest deeper than 256 levels at line "},
         {"a dialog list that ends before its count",
          [&](const std::string& p) { ReplaceInFile(p + "Sample_dialogs.xml", "<Dialog>Start</Dialog>\n", ""); },
-         LIST_UNREADABLE, false, true, ""},
+         true, nullptr, false, true, ""},
         {"no readable dialog list", [&](const std::string& p) { MakeFile(p + "Sample_dialogs.xml", "garbage"); },
-         LIST_UNREADABLE + " Dialogs not exported: 'Start'.", false, false,
+         true, "Start", false, false,
          "ERROR: ResourceExporter::Export: The start dialog 'Start' was not exported.\n"},
         {"no export configuration",
-         [&](const std::string& p) { std::filesystem::remove(m_Dir / (p + "ExportConfig.xml")); }, "Dialogs not exported: 'Second'.", false, false,
+         [&](const std::string& p) { std::filesystem::remove(m_Dir / (p + "ExportConfig.xml")); }, false, "Second",
+         false, false,
          "ERROR: ResourceExporter::Export: The start dialog 'Second' was not exported.\n"},
     };
     for (const Case& c : cases)
@@ -145,12 +163,18 @@ TEST_F(DamagedProjectExportTest, ADialogThatCannotBeExportedIsSkippedAndTheExpor
         CopySample("case");
         c.damage("case/Sample/");
         EXPECT_EQ(Export("case"), 1) << m_Output;
-        EXPECT_TRUE(Logged(INCOMPLETE + c.missing + "\n")) << m_Output;
+        EXPECT_TRUE(Logged(INCOMPLETE + Missing(c.bListUnreadable, c.pNotExported, LIST_UNREADABLE,
+                                                NOT_EXPORTED_DIALOGS) +
+                           "\n"))
+            << m_Output;
         EXPECT_TRUE(Logged(NOT_EXPORTED)) << m_Output;
         EXPECT_FALSE(Logged("was exported successfully")) << m_Output;
         // The result box names them too.
-        EXPECT_TRUE(Logged("INFO: Export Error: The export failed. The console shows the details.\n\n" + c.missing +
-                           "\n"))
+        const std::string shown =
+            Missing(c.bListUnreadable, c.pNotExported,
+                    ToUtf8(qev::EditorText(qev::EditorTextID::EXPORT_DIALOG_LIST_UNREADABLE)),
+                    ToUtf8(qev::EditorText(qev::EditorTextID::EXPORT_DIALOGS_NOT_EXPORTED)));
+        EXPECT_TRUE(Logged("INFO: Export Error: The export failed. The console shows the details.\n\n" + shown + "\n"))
             << m_Output;
         EXPECT_TRUE(c.line.empty() || Logged(c.line)) << c.line << "\n" << m_Output;
         // What could be exported is.

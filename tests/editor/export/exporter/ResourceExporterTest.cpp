@@ -8,6 +8,7 @@
 #include "DialogListController.h"
 #include "DialogManager.h"
 #include "EditorPaths.h"
+#include "EditorTexts.h"
 #include "ExportConfiguration.h"
 #include "ExportStatisticsRows.h"
 #include "ObjectIDManager.h"
@@ -44,6 +45,11 @@ protected:
     }
 
     qev::ExportConfiguration& Config() { return Workspace().GetSettings()->GetActiveExportConfiguration(); }
+    // The failure box's words before the dialogs it names.
+    static std::string NotExportedText()
+    {
+        return ToUtf8(qev::EditorText(qev::EditorTextID::EXPORT_DIALOGS_NOT_EXPORTED));
+    }
     qev::ProgressDialog& Progress()
     {
         return *dynamic_cast<qev::ProgressDialog*>(m_pGui->GetDialogManager()->GetDialog(871));
@@ -297,7 +303,7 @@ TEST_F(ResourceExporterTest, ADialogThatCannotBeWrittenIsSkippedAndTheExportFail
     EXPECT_EQ(exporter.GetWrittenFiles(),
               (std::vector<Qo_String>{Qo_String("Fine.xml"), Qo_String("RavelrunConfig.xml"),
                                       Qo_String("DataPool.xml")}));
-    EXPECT_EQ(Boxes(), std::vector<std::string>{Box("T453", "T454\n\nDialogs not exported: 'Broken'.")});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{Box("T453", "T454\n\n" + NotExportedText() + " 'Broken'.")});
 }
 
 TEST_F(ResourceExporterTest, AStartDialogThatWasNotExportedFailsTheExport)
@@ -312,7 +318,7 @@ TEST_F(ResourceExporterTest, AStartDialogThatWasNotExportedFailsTheExport)
     EXPECT_FALSE(exporter.HasFinished());
     EXPECT_TRUE(Exists("out/Alpha.xml"));
     EXPECT_TRUE(Logged("ERROR: ResourceExporter::Export: The start dialog 'Beta' was not exported.\n"));
-    EXPECT_EQ(Boxes(), std::vector<std::string>{Box("T453", "T454\n\nDialogs not exported: 'Beta'.")});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{Box("T453", "T454\n\n" + NotExportedText() + " 'Beta'.")});
 }
 
 TEST_F(ResourceExporterTest, TheCommandLineExportWritesWhatChangedSinceTheMemoryFilesWereWritten)

@@ -3,6 +3,7 @@
 #include "CGUICompositeObject.h"
 #include "CGUIException.h"
 #include "CGUIObject.h"
+#include "EditorTexts.h"
 #include "CGUIStreamWriter.h"
 #include "DialogListController.h"
 #include "DirectoryNotFoundException.h"
@@ -241,9 +242,10 @@ TEST_F(WorkspaceSaveTest, AFullDiskStopsTheSaveSayingSoWithTheProjectAsItWas)
     const std::vector<std::string> boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     // The box says the disk is full, not that the file is protected.
-    EXPECT_EQ(boxes[0].rfind("INFO: The disk is full (EFBIG): " + PathOf("base/Demo/"), 0), 0u) << boxes[0];
-    EXPECT_NE(boxes[0].find("\n \nThe disk is full. Make room on it and save again.\nT790\n"), std::string::npos)
-        << boxes[0];
+    const std::string full = ToUtf8(qev::EditorText(qev::EditorTextID::DISK_FULL));
+    EXPECT_EQ(boxes[0].rfind("INFO: " + full + " (EFBIG): " + PathOf("base/Demo/"), 0), 0u) << boxes[0];
+    const std::string advice = ToUtf8(qev::EditorText(qev::EditorTextID::SAVE_DISK_FULL_MESSAGE));
+    EXPECT_NE(boxes[0].find("\n \n" + advice + "\nT790\n"), std::string::npos) << boxes[0];
     EXPECT_EQ(boxes[0].find("T774"), std::string::npos) << boxes[0];
     // Nothing of the save is left behind.
     EXPECT_EQ(Contents("base/Demo"), before);
