@@ -8,13 +8,12 @@
 
 #include "CGUI.h"
 #include "CGUICompositeObject.h"
+#include "CGUIException.h"
 #include "CommonHelpers.h"
 #include "DialogListController.h"
 #include "ExportConfiguration.h"
 #include "HierarchyManager.h"
-#include "MyGUI.h"
 #include "ObjectIDManager.h"
-#include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "ReferenceMatcher.h"
 #include "Workspace.h"
@@ -27,10 +26,10 @@ namespace psd_importer_dialogs
 
 qev::DialogListController& DialogList()
 {
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
+    qev::DialogListController* pDialogs = qev::DialogListController::Find();
+    if (pDialogs == nullptr)
         throw CGUIException();
-    return *pApplication->GetQEVController()->GetDialogListController();
+    return *pDialogs;
 }
 
 } // namespace psd_importer_dialogs

@@ -14,8 +14,6 @@
 #include "ExportConfiguration.h"
 #include "InvalidArgumentException.h"
 #include "MessageBoxCmd.h"
-#include "MyGUI.h"
-#include "QEVController.h"
 #include "Qo_File.h"
 #include "TextIDManager.h"
 #include "TouchGfxTextWorkbook.h"
@@ -59,10 +57,10 @@ Qo_String FromUtf8(const std::string& text)
 
 qev::DialogListController& DialogList()
 {
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
+    qev::DialogListController* pDialogs = qev::DialogListController::Find();
+    if (pDialogs == nullptr)
         throw CGUIException();
-    return *pApplication->GetQEVController()->GetDialogListController();
+    return *pDialogs;
 }
 
 void Queue(qev::MessageBoxCmd* pBox)

@@ -6,10 +6,8 @@
 #include "CGUICompositeObject.h"
 #include "CGUIObject.h"
 #include "DialogListController.h"
-#include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "QEVDialogManager.h"
-#include "QEVController.h"
 #include "Workspace.h"
 
 #include <memory>
@@ -71,8 +69,7 @@ void CTouchGfxImporter::ParseScreen(const nlohmann::json& object, CGUICompositeO
     const Qo_String dialogName = ToText(name);
     const Qo_Int32 dialogObjectID = workspace.GetObjectIDM()->GenerateObjectID(dialogName, true, true, true);
 
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    qev::DialogListController* pDialogs = pApplication->GetQEVController()->GetDialogListController();
+    qev::DialogListController* pDialogs = qev::DialogListController::Find();
     pDialogs->CloseCurrentDialog();
     CGUIObject* pDialog = nullptr;
     if (pDialogs->AddDialog(dialogName, pHolder->GetWidth(), pHolder->GetHeight(), dialogObjectID))

@@ -11,8 +11,6 @@
 #include "DialogListController.h"
 #include "ImportResourceType.h"
 #include "ImportStreamReaderXML.h"
-#include "MyGUI.h"
-#include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "Qo_File.h"
 #include "ResourceImportHandler.h"
@@ -26,12 +24,13 @@ DialogImporter* DialogImporter::s_pInstance = nullptr;
 
 namespace
 {
-MyGUI& Editor()
+// The editor's workspace; throws CGUIException outside the editor.
+Workspace& EditorWorkspace()
 {
-    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr || pApplication->FindWorkspace() == nullptr)
+    Workspace* pWorkspace = Workspace::FindOpenWorkspace();
+    if (pWorkspace == nullptr)
         throw CGUIException();
-    return *pApplication;
+    return *pWorkspace;
 }
 } // namespace
 
@@ -61,7 +60,7 @@ void DialogImporter::AddDialog(const Qo_String& path, const Qo_String& name)
 {
     if (name.IsEmpty() || m_Dialogs.count(name) != 0)
         throw DialogImporterException();
-    const Workspace* pProject = Editor().FindWorkspace();
+    const Workspace* pProject = &EditorWorkspace();
     if (!pProject->IsUninitialized() && pProject->GetDialogManager()->HasDialog(name))
         throw DialogImporterException();
     m_Dialogs.emplace(name, path);
@@ -112,10 +111,11 @@ void DialogImporter::ImportDialogs()
 {
     if (m_pHandler == nullptr)
         throw DialogImporterException();
-    MyGUI& editor = Editor();
-    if (editor.GetWorkspace()->IsUninitialized())
+    Workspace& workspace = EditorWorkspace();
+    DialogListController* pDialogs = DialogListController::Find();
+    if (workspace.IsUninitialized() || pDialogs == nullptr)
         throw DialogImporterException();
-    DialogListController& dialogs = *editor.GetQEVController()->GetDialogListController();
+    DialogListController& dialogs = *pDialogs;
     for (const auto& entry : m_Dialogs)
     {
         if (entry.second.IsEmpty())
@@ -126,13 +126,13 @@ void DialogImporter::ImportDialogs()
         // A dialog cannot be added while another is shown.
         if (!dialogs.GetCurrentDialogName().IsEmpty())
         {
-            editor.GetWorkspace()->FlushDialogsToMemFiles();
+            workspace.FlushDialogsToMemFiles();
             dialogs.CloseCurrentDialog();
         }
         // A refusal has said why; a tree that the project's list did not
         // take belongs to nobody then.
         if (!dialogs.AddDialog(entry.first, 0.0f, 0.0f, 0, pDialog) &&
-            !editor.GetWorkspace()->GetDialogManager()->HasDialog(entry.first))
+            !workspace.GetDialogManager()->HasDialog(entry.first))
             delete pDialog;
     }
 }

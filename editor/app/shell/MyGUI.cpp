@@ -430,6 +430,13 @@ qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const f
         auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
         return pApplication != nullptr ? pApplication->GetQEVController()->GetAttributeManager() : nullptr;
     });
+    ModalDialogs::SetFinder([]() -> ModalDialogs* { return DialogManager::Find(); });
+    ExportStatistics::SetFinder([]() -> ExportStatistics* {
+        DialogManager* pDialogs = DialogManager::Find();
+        return pDialogs != nullptr ? dynamic_cast<DetailedExportStatisticsDialog*>(
+                                         pDialogs->GetDialog(ExportStatistics::DIALOG_ID))
+                                   : nullptr;
+    });
     EditedDialogView::SetFinder([]() -> EditedDialogView* {
         auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
         return pApplication != nullptr ? pApplication->GetQEVController()->GetWorkspaceController() : nullptr;

@@ -14,8 +14,7 @@
 #include "CGUI.h"
 #include "CommonHelpers.h"
 #include "DataPoolIDManager.h"
-#include "DetailedExportStatisticsDialog.h"
-#include "DialogManager.h"
+#include "ExportStatistics.h"
 #include "EditorPaths.h"
 #include "EditorTexts.h"
 #include "ExportConfiguration.h"
@@ -25,7 +24,6 @@
 #include "GeneralResourceIDManager.h"
 #include "ImageIDManager.h"
 #include "MessageBoxCmd.h"
-#include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "ProgressReport.h"
 #include "ResourceConverter.h"
@@ -45,7 +43,7 @@
 namespace
 {
 // The editor's dialogs the export talks to.
-constexpr Qo_Int32 EXPORTER_STATISTICS_DIALOG_ID = 864;
+constexpr Qo_Int32 EXPORTER_STATISTICS_DIALOG_ID = qev::ExportStatistics::DIALOG_ID;
 // Shown "pulled inside the visible area".
 constexpr Qo_Int32 EXPORTER_STATISTICS_POSITION_MODE = 4;
 
@@ -126,9 +124,7 @@ ResourceExporter::ResourceExporter()
         // The table has logged the text it does not know; the warning then
         // shows its text without the numbers.
     }
-    if (qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance()))
-        m_pStatistics = dynamic_cast<qev::DetailedExportStatisticsDialog*>(
-            pApplication->GetDialogManager()->GetDialog(EXPORTER_STATISTICS_DIALOG_ID));
+    m_pStatistics = qev::ExportStatistics::Find();
 }
 
 ResourceExporter::~ResourceExporter()

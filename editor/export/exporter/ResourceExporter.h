@@ -17,7 +17,7 @@ class CGUIStreamWriter;
 
 namespace qev
 {
-class DetailedExportStatisticsDialog;
+class ExportStatistics;
 class ExportConfiguration;
 class FileResourceProperties;
 class IDManager;
@@ -267,7 +267,7 @@ private:
     Qo_UInt32 m_uiCompilerItemCount = 0;
     Qo_UInt32 m_uiCompilerCurrentItem = 0;
     Qo_UInt32 m_uiTotalSize = 0;
-    qev::DetailedExportStatisticsDialog* m_pStatistics = nullptr;
+    qev::ExportStatistics* m_pStatistics = nullptr;
     bool m_bFinalStepReached = false;
     // The folders whose files are flushed to the disk together at the end
     // (the export directory) or never (the converters' scratch folder), as

@@ -18,7 +18,6 @@
 #include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "PropertyIDManager.h"
-#include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "Qo_File.h"
 #include "SoundIDManager.h"
@@ -75,10 +74,7 @@ public:
 
 DialogListController* SettingsDialogListController()
 {
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr || pApplication->GetQEVController() == nullptr)
-        return nullptr;
-    return pApplication->GetQEVController()->GetDialogListController();
+    return DialogListController::Find();
 }
 } // namespace
 
