@@ -261,8 +261,10 @@ void AnimationView::BuildTimelineSide(float fWidth, float fHeight)
     ControlHelpers::AnchorObject(pColumn, true, true, true, false);
     auto* pHeader = new CGUICompositeObject(pColumn, 0.0f, 0.0f, CONTROL_COLUMN_WIDTH, HEADER_HEIGHT, 0);
     const float fTextHeight = HEADER_HEIGHT / 2.0f;
-    m_pTimeText = ControlHelpers::CreateTextField(pHeader, 0.0f, 2.0f, CONTROL_COLUMN_WIDTH, fTextHeight, Qo_String(),
-                                                  false);
+    // The time text ends where the transport buttons below it begin.
+    constexpr float TIME_TEXT_Y = 2.0f;
+    m_pTimeText = ControlHelpers::CreateTextField(pHeader, 0.0f, TIME_TEXT_Y, CONTROL_COLUMN_WIDTH,
+                                                  fTextHeight - TIME_TEXT_Y, Qo_String(), false);
     if (CGUIText* pText = m_pTimeText->GetLabel())
     {
         pText->SetAlignment(1, 2);
@@ -363,9 +365,15 @@ void AnimationView::BuildTimelineSide(float fWidth, float fHeight)
     m_pNavigation->GetCursor()->AddTickObserver(&m_EventManager);
     m_pNavigation->GetCursor()->AddTickObserver(this);
 
-    const float fZoomX = RightOf(m_pNavigation);
-    m_pZoomInButton = AddButton(pSide, fZoomX, 0.0f, ZOOM_IN_ID, CommandFor<ZoomInTimeLineViewCmd>(this),
+    m_pZoomInButton = AddButton(pSide, RightOf(m_pNavigation), 0.0f, ZOOM_IN_ID, CommandFor<ZoomInTimeLineViewCmd>(this),
                                 {735, 736, 737, 738, 735}, TIP_NONE);
+    // The zoom buttons stand in the column right of the ruler, inside the
+    // side: where they are wider than the list's bar the ruler gives way.
+    const float fZoomRoom = fSideWidth - m_pZoomInButton->GetWidth() - m_pNavigation->GetXPos();
+    if (m_pNavigation->GetWidth() > fZoomRoom)
+        m_pNavigation->SetWidth(fZoomRoom);
+    const float fZoomX = RightOf(m_pNavigation);
+    m_pZoomInButton->SetXPos(fZoomX);
     ToolTip::RegisterToolTip(ZOOM_IN_ID, EditorTextID::ANIMATION_ZOOM_IN_TIP);
     const float fRulerHeight = TimelineNavigation::RULER_HEIGHT;
     const float fGap = (fRulerHeight - 2.0f * m_pZoomInButton->GetHeight()) / 3.0f;

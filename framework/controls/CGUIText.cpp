@@ -1149,8 +1149,17 @@ bool CGUIText::ApplyClipRect()
         area = CGUIRect(fOwnerX + m_ClipRect.x1, fOwnerY + m_ClipRect.y1, fOwnerX + m_ClipRect.x2,
                         fOwnerY + m_ClipRect.y2);
     else
+    {
         area = CGUIRect(fOwnerX + m_fXPos, fOwnerY + m_fYPos, fOwnerX + m_fXPos + m_fTextWidth,
                         fOwnerY + m_fYPos + m_fTextHeight);
+        // The room holds the lines at their rounded heights: the pixels a
+        // glyph draws past them, across the lines, still show, as far as the
+        // owner's own clip lets them. A room of no size stays empty.
+        const float fAcrossX = IsQuarterTurn() ? GLYPH_OVERHANG : 0.0f;
+        const float fAcrossY = IsQuarterTurn() ? 0.0f : GLYPH_OVERHANG;
+        if (area.valid)
+            area = CGUIRect(area.x1 - fAcrossX, area.y1 - fAcrossY, area.x2 + fAcrossX, area.y2 + fAcrossY);
+    }
     CGfxWrap* pGfx = Gfx();
     CGUIRect current;
     pGfx->GetCliprect(current);

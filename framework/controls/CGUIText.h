@@ -57,6 +57,10 @@ public:
 
     // The text ID of a literal text; ID 0 is the dummy text, never drawn.
     static constexpr int LITERAL_TEXT_ID = -1;
+    // The font's ascent and descent are rounded toward the baseline, so a
+    // glyph reaching the face's descender (an underscore, the tail of a "g")
+    // draws into at most this many pixels past the laid-out block.
+    static constexpr float GLYPH_OVERHANG = 1.0f;
 
     // With an owner the text rectangle reaches from (x, y) to the owner's
     // bottom-right corner and the font is requested; without one it is

@@ -2,6 +2,8 @@
 
 #include "AutoInvisibleComboBox.h"
 #include "CGUI.h"
+#include "CGUIBaseButton.h"
+#include "CGUIBaseCheckBox.h"
 #include "CGUIBaseTextField.h"
 #include "CGUIButton.h"
 #include "CGUICheckBox.h"
@@ -40,7 +42,10 @@
 #include "QEVMenuItem.h"
 #include "Window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -508,7 +513,7 @@ CGUIButton* ControlHelpers::CreateAnchoredButton(CGUICompositeObject* pParent, O
     return pButton;
 }
 
-void ControlHelpers::CreateDialogButtons(CGUICompositeObject* pParent, ObjectHandle_t okID, ObjectHandle_t cancelID,
+CGUICompositeObject* ControlHelpers::CreateDialogButtons(CGUICompositeObject* pParent, ObjectHandle_t okID, ObjectHandle_t cancelID,
                                          Command_t pOkCommand, Command_t pCancelCommand, Qo_Int32 iOkTextID,
                                          Qo_Int32 iCancelTextID)
 {
@@ -533,6 +538,7 @@ void ControlHelpers::CreateDialogButtons(CGUICompositeObject* pParent, ObjectHan
         pFoundCancel->SetNeighborLeft(okID);
     }
     AnchorBottomRight(pBar);
+    return pBar;
 }
 
 CGUIIconButton* ControlHelpers::CreateIconButton(CGUICompositeObject* pParent, const float& fX, const float& fY,
@@ -984,6 +990,80 @@ ImageResource_t ControlHelpers::RegisteredImage(ImageResource_t id)
     return Registry()->GetResourceManager()->GetImagePath(id).IsEmpty() ? 0 : id;
 }
 
+CGUIScrollView* ControlHelpers::ScrollClientArea(qev::Window* pWindow, const std::vector<CGUIObject*>& pinned)
+{
+    CGUICompositeObject* pClient = pWindow != nullptr ? pWindow->GetClientArea() : nullptr;
+    if (pClient == nullptr)
+        return nullptr;
+    const auto isPinned = [&pinned](const CGUIObject* pObject) {
+        return std::find(pinned.begin(), pinned.end(), pObject) != pinned.end();
+    };
+    float fBandTop = pClient->GetHeight();
+    for (CGUIObject* pObject : pinned)
+        if (pObject != nullptr && pObject->GetParent() == pClient)
+            fBandTop = std::min(fBandTop, pObject->GetYPos());
+    const std::vector<CGUIObject*> children = pClient->GetChildrenInOrder();
+    auto* pView = new CGUIScrollView(pClient, 0.0f, 0.0f, pClient->GetWidth(), fBandTop, 0);
+    SkinScrollView(pView);
+    pView->SetHorizontalScrollbarPolicy(CGUIScrollView::AUTOMATIC);
+    pView->SetVerticalScrollbarPolicy(CGUIScrollView::AUTOMATIC);
+    CGUICompositeObject* pContent = pView->GetScrolledContainer();
+    float fRight = pView->GetWidth();
+    float fBottom = pView->GetHeight();
+    for (CGUIObject* pChild : children)
+    {
+        if (isPinned(pChild))
+        {
+            if (pChild->GetLayouter() == nullptr)
+                AnchorObject(pChild, false, true, true, false);
+            continue;
+        }
+        pClient->RemoveObject(pChild);
+        pContent->AddObject(pChild);
+        fRight = std::max(fRight, pChild->GetXPos() + pChild->GetWidth());
+        fBottom = std::max(fBottom, pChild->GetYPos() + pChild->GetHeight());
+    }
+    // The view lies behind the pinned objects, in the order of drawing and
+    // of the focus walk.
+    pClient->SendToBack(pView);
+    AnchorObject(pView, true, true, true, true);
+    // Where the content needs more than the view has, showing the window
+    // grows it to that (Window::FitContentInto); until then it keeps the
+    // size it was built with.
+    pWindow->SetContentView(pView, fRight, fBottom);
+    return pView;
+}
+
+float ControlHelpers::LabelWidth(CGUIObject* pControl)
+{
+    CGUIText* pLabel = nullptr;
+    if (auto* pButton = dynamic_cast<CGUIBaseButton*>(pControl))
+        pLabel = pButton->GetLabel();
+    else if (auto* pField = dynamic_cast<CGUIBaseTextField*>(pControl))
+        pLabel = pField->GetLabel();
+    if (pLabel == nullptr)
+        return 0.0f;
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    pLabel->GetSingleLineSize(fWidth, fHeight);
+    // A check box places its label beside its box only as it draws: the
+    // rest of its width is what the box and the gap take.
+    if (auto* pBox = dynamic_cast<CGUIBaseCheckBox*>(pControl))
+    {
+        const CGUIRect room = pBox->CalculateLabelRect(pBox->CalculateIconRect());
+        return std::ceil(pBox->GetWidth() - (room.x2 - room.x1) + fWidth);
+    }
+    return std::ceil(pLabel->GetTextXPos() + fWidth);
+}
+
+void ControlHelpers::FitToLabel(CGUIObject* pControl, float fWidth)
+{
+    if (pControl == nullptr)
+        return;
+    const float fNeeded = LabelWidth(pControl);
+    pControl->SetWidth(fNeeded > 0.0f ? std::min(fWidth, fNeeded) : fWidth);
+}
+
 CGUICompositeObject* ControlHelpers::SizedClientArea(CGUIObject* pWindow, float fMinWidth, float fMinHeight)
 {
     auto* pFrame = dynamic_cast<qev::Window*>(pWindow);
@@ -1024,6 +1104,55 @@ void ControlHelpers::SizeTabButtons(CGUITabContainer& tabs)
         RegisteredImage(GRAYED_OUT), RegisteredImage(PRESSED), RegisteredImage(PRESSED), RegisteredImage(PRESSED),
         RegisteredImage(PRESSED), RegisteredImage(PRESSED)};
     tabs.SetButtonImages(images);
+}
+
+void ControlHelpers::FitTabButtons(CGUITabContainer& tabs)
+{
+    // On each side of a tab's label.
+    constexpr float LABEL_MARGIN = 8.0f;
+    CGUIRadioButtonGroup* pBox = tabs.GetButtonBox();
+    if (pBox == nullptr || pBox->GetChildCount() == 0)
+        return;
+    const bool bRow = tabs.GetAlignment() == CGUITabContainer::ALIGN_TOP ||
+                      tabs.GetAlignment() == CGUITabContainer::ALIGN_BOTTOM;
+    if (!bRow)
+        return;
+    const Qo_UInt32 uiCount = pBox->GetChildCount();
+    const float fBar = tabs.GetWidth();
+    std::vector<float> widths(uiCount, 0.0f);
+    float fNeeded = 0.0f;
+    for (Qo_UInt32 i = 0; i < uiCount; ++i)
+    {
+        const auto* pButton = dynamic_cast<CGUIBaseButton*>(pBox->GetChild(i));
+        CGUIText* pLabel = pButton != nullptr ? pButton->GetLabel() : nullptr;
+        float fHeight = 0.0f;
+        if (pLabel != nullptr)
+            pLabel->GetSingleLineSize(widths[i], fHeight);
+        widths[i] = std::ceil(widths[i]) + 2.0f * LABEL_MARGIN;
+        fNeeded += widths[i];
+    }
+    const float fCount = static_cast<float>(uiCount);
+    const bool bFits = fNeeded <= fBar;
+    const float fShare = bFits ? std::floor((fBar - fNeeded) / fCount) : 0.0f;
+    float fX = 0.0f;
+    for (Qo_UInt32 i = 0; i < uiCount; ++i)
+    {
+        auto* pButton = dynamic_cast<CGUIBaseCheckBox*>(pBox->GetChild(i));
+        if (pButton == nullptr)
+            continue;
+        float fWidth = bFits ? widths[i] + fShare : std::floor(fBar / fCount);
+        // The last button takes what rounding left.
+        if (bFits && i + 1 == uiCount)
+            fWidth = fBar - fX;
+        const float fHeight = pButton->GetHeight();
+        pButton->SetRect(CGUIRect(fX, pButton->GetYPos(), fX + fWidth, pButton->GetYPos() + fHeight));
+        pButton->SetIconRect(CGUIRect(0.0f, 0.0f, fWidth, fHeight));
+        if (CGUIText* pLabel = pButton->GetLabel())
+            pLabel->SetTextWidth(fWidth);
+        fX += fWidth;
+    }
+    pBox->SetWidth(std::max(pBox->GetWidth(), fX));
+    tabs.InvalidateArea();
 }
 
 void ControlHelpers::DressTabButtons(CGUITabContainer& tabs)

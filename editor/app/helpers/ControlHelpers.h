@@ -73,10 +73,11 @@ public:
     static CGUIButton* CreateAnchoredButton(CGUICompositeObject* pParent, ObjectHandle_t objectID,
                                             Command_t pCommand, Qo_Int32 iTextID);
     // The OK and Cancel bar at the parent's lower right corner, anchored
-    // there; the arrow keys move between the two buttons.
-    static void CreateDialogButtons(CGUICompositeObject* pParent, ObjectHandle_t okID, ObjectHandle_t cancelID,
-                                    Command_t pOkCommand, Command_t pCancelCommand, Qo_Int32 iOkTextID,
-                                    Qo_Int32 iCancelTextID);
+    // there; the arrow keys move between the two buttons. Returns the bar.
+    static CGUICompositeObject* CreateDialogButtons(CGUICompositeObject* pParent, ObjectHandle_t okID,
+                                                    ObjectHandle_t cancelID, Command_t pOkCommand,
+                                                    Command_t pCancelCommand, Qo_Int32 iOkTextID,
+                                                    Qo_Int32 iCancelTextID);
     // An icon button with its label centred and the delete icon centred in
     // all its states; callers give it icons of their own.
     static CGUIIconButton* CreateIconButton(CGUICompositeObject* pParent, const float& fX, const float& fY,
@@ -231,6 +232,20 @@ public:
     // skinned check boxes, sliders and scroll bars; until then windows built
     // at start-up use the controls unskinned.
     static bool HasControlSkins();
+    // Puts the window's content, all that its client area holds but the
+    // pinned objects (its buttons), into a skinned scroll view over the
+    // client area above the pinned ones; the content keeps its places and
+    // the pinned objects stay anchored to the bottom. A window shown on a
+    // work area smaller than it then shrinks and scrolls its content, its
+    // buttons in view (Window::FitContentInto). Null without a client area.
+    static CGUIScrollView* ScrollClientArea(qev::Window* pWindow, const std::vector<CGUIObject*>& pinned);
+    // The width a button, check box or text field needs to show its label on
+    // one line whole: where the label starts plus the label measured with
+    // its font; 0 without a label.
+    static float LabelWidth(CGUIObject* pControl);
+    // Narrows the control to what its label needs where the width given
+    // (the layout's) is more than that; a wider label keeps that width.
+    static void FitToLabel(CGUIObject* pControl, float fWidth);
     // The client area of an editor window, which first gets its minimum
     // size; null when the object is no window or has no client area.
     static CGUICompositeObject* SizedClientArea(CGUIObject* pWindow, float fMinWidth, float fMinHeight);
@@ -255,6 +270,13 @@ public:
     // active tab has the focus once its window shows or a tab is clicked, so
     // highlighted and pressed labels keep the standard colour.
     static void DressTabButtons(CGUITabContainer& tabs);
+    // After the container laid its buttons out side by side in equal
+    // widths: each button as wide as its label needs with a margin, the
+    // room left shared out, together exactly as wide as the bar. Where the
+    // labels need more than the bar the equal widths stay (rounded down,
+    // so the last button stays inside). The container lays the buttons out
+    // again when it is resized or restyled: call this again then.
+    static void FitTabButtons(CGUITabContainer& tabs);
 };
 
 #endif

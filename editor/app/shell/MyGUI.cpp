@@ -231,18 +231,21 @@ void AnchorAll(CGUIObject* pObject)
 // canvas and the attributes over the console. Each splitter position is
 // measured in the pane its container fills. The animation window stays
 // floating and hidden.
-std::vector<qev::DockLayoutRecord_t> FirstDockLayout(float fWidth, float fHeight)
+// The left column is as wide as its windows' minimum widths need where
+// that is more than one column; the canvas gives the room up.
+std::vector<qev::DockLayoutRecord_t> FirstDockLayout(float fWidth, float fHeight, float fLeftMinimum)
 {
     using Record = qev::DockLayoutRecord_t;
     const float fA = std::floor(fWidth * 0.125f);
     const float fB = std::floor(fHeight / 5.0f);
-    // Where the pane after a splitter at fA begins.
-    const float fSecondPane = std::floor(fA + DOCK_SPLITTER_HALF);
+    const float fLeft = std::max(fA, std::ceil(fLeftMinimum) + DOCK_SPLITTER_HALF);
+    // Where the pane after the left column's splitter begins.
+    const float fSecondPane = std::floor(fLeft + DOCK_SPLITTER_HALF);
     auto container = [](Qo_Int32 iOrientation, float fPosition) {
         return Record{Record::TYPE_CONTAINER, iOrientation, fPosition, 0};
     };
     auto window = [](ObjectHandle_t objectID) { return Record{Record::TYPE_WINDOW, 0, 0.0f, objectID}; };
-    return {container(CGUISplitContainer::VERTICAL, fA),
+    return {container(CGUISplitContainer::VERTICAL, fLeft),
             container(CGUISplitContainer::HORIZONTAL, 2.0f * fB),
             window(DIALOG_LIST_WINDOW_ID),
             window(OBJECT_HIERARCHY_WINDOW_ID),
@@ -844,8 +847,14 @@ void qev::MyGUI::CreateMainWindow()
     // The docked layout read by the first settings load, now that its
     // windows exist; a user without settings gets the first arrangement.
     if (UserSettings::HasInstance() && UserSettings::GetInstance()->FoundNoSettingsFile())
+    {
+        float fLeftMinimum = 0.0f;
+        for (const Qo_Int32 dialogID : {DIALOG_LIST_WINDOW_ID, OBJECT_HIERARCHY_WINDOW_ID})
+            if (const auto* pWindow = dynamic_cast<const Window*>(dialogs.GetDialogWindow(dialogID)))
+                fLeftMinimum = std::max(fLeftMinimum, pWindow->GetMinWidth());
         m_pDockingManager->SetStoredLayout(
-            FirstDockLayout(m_pDockingManager->GetWidth(), m_pDockingManager->GetHeight()));
+            FirstDockLayout(m_pDockingManager->GetWidth(), m_pDockingManager->GetHeight(), fLeftMinimum));
+    }
     m_pDockingManager->BuildDockLayout();
 
     CreateDialogs(m_pDialogContainer);

@@ -222,8 +222,13 @@ void qev::ToolTip::FollowPointer()
         Timer()->RemoveCallback(&m_PointerWatch);
         return;
     }
-    const CGUIObject* pUnder = Registry()->GetEventHandler()->GetObjectUnderPointer();
-    if (pUnder == m_pShownUnder || pUnder == this || CGUIObject::IsDescendantOf(pUnder, this))
+    CGUIEventHandler* pEvents = Registry()->GetEventHandler();
+    const CGUIObject* pUnder = pEvents->GetObjectUnderPointer();
+    if (pUnder == this || CGUIObject::IsDescendantOf(pUnder, this))
+        return;
+    // A modal window that opened after the tip put its object out of reach:
+    // the tip does not stay over it.
+    if (pUnder == m_pShownUnder && pEvents->IsObjectAccessible(pUnder))
         return;
     Hide();
     SetHoveredObject(nullptr);

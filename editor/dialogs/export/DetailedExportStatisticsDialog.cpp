@@ -184,6 +184,7 @@ void qev::DetailedExportStatisticsDialog::BuildWindow()
         AddCategoryTable(k, pTab);
     }
     pTabs->UpdateTabs();
+    ControlHelpers::FitTabButtons(*pTabs);
     pTabs->SetActiveTab(0);
 
     ControlHelpers::CreateButton(pClient, fClientWidth - CLOSE_RIGHT, fClientHeight - CLOSE_BOTTOM, CLOSE_WIDTH,

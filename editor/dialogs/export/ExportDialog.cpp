@@ -278,10 +278,12 @@ void qev::ExportDialog::BuildControls(CGUICompositeObject* pClient)
                                         EXPORT_ROW_HEIGHT, EXPORT_TEXT_ADVICE, true);
     pAdvice->SetObjectID(ADVICE_TEXT_ID);
 
-    ControlHelpers::CreateDialogButtons(pClient, OK_BUTTON_ID, CANCEL_BUTTON_ID,
-                                        Command_t(new ExportResourcesCmd(GetDialogID())),
-                                        Command_t(new HideModalDialogCmd(GetDialogID())), EXPORT_TEXT_OK,
-                                        EXPORT_TEXT_CANCEL);
+    CGUICompositeObject* pButtons = ControlHelpers::CreateDialogButtons(
+        pClient, OK_BUTTON_ID, CANCEL_BUTTON_ID, Command_t(new ExportResourcesCmd(GetDialogID())),
+        Command_t(new HideModalDialogCmd(GetDialogID())), EXPORT_TEXT_OK, EXPORT_TEXT_CANCEL);
+    // Taller than a common laptop's screen: shown on one, the window shrinks
+    // and its content scrolls above the buttons.
+    ControlHelpers::ScrollClientArea(static_cast<Window*>(m_pMainObject), {pButtons});
 }
 
 void qev::ExportDialog::BuildResourceTab(CGUICompositeObject* pPage)
@@ -333,11 +335,13 @@ void qev::ExportDialog::BuildResourceTab(CGUICompositeObject* pPage)
     float fY = Below(pStandard);
     build.Check(pPage, EXPORT_MARGIN, fY, 200.0f, 383, EXPORT_FILE_ID);
     ToolTip::RegisterToolTip(EXPORT_FILE_ID, 382);
-    build.Label(pPage, 220.0f, fY, 340.0f, 384, FILE_TEXT_ID);
+    // The notes beside the two boxes reach to the page's right margin.
+    const float fNoteWidth = pPage->GetWidth() - 220.0f - EXPORT_MARGIN;
+    build.Label(pPage, 220.0f, fY, fNoteWidth, 384, FILE_TEXT_ID);
     fY += EXPORT_ROW_PITCH;
     build.Check(pPage, EXPORT_MARGIN, fY, 200.0f, 380, EXPORT_HEADER_ID);
     ToolTip::RegisterToolTip(EXPORT_HEADER_ID, 379);
-    build.Label(pPage, 220.0f, fY, 340.0f, 381, HEADER_TEXT_ID);
+    build.Label(pPage, 220.0f, fY, fNoteWidth, 381, HEADER_TEXT_ID);
     fY += EXPORT_ROW_PITCH;
     build.Label(pPage, EXPORT_MARGIN, fY, EXPORT_LABEL_WIDTH, 387, SEGMENT_LABEL_ID);
     ToolTip::RegisterToolTip(SEGMENT_LABEL_ID, 388);
@@ -458,6 +462,10 @@ void qev::ExportDialog::ShowAdvice(CGUIBaseTextField& advice, CGUIScrollView& vi
         view.SetInvisible(true);
         window.SetHeight(view.GetYPos() + EXPORT_BOTTOM_SPACE);
     }
+    // That is the height the content needs; where the work area is lower,
+    // showing the window fits it in and the content scrolls.
+    if (auto* pFrame = dynamic_cast<Window*>(&window); pFrame != nullptr && pFrame->GetContentView() != nullptr)
+        pFrame->SetContentSize(pFrame->GetContentWidth(), pFrame->GetContentView()->GetHeight());
 }
 
 void qev::ExportDialog::FillExportForm(ObjectHandle_t dialogID)

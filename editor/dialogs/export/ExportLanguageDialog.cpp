@@ -1,6 +1,7 @@
 #include "ExportLanguageDialog.h"
 
 #include "CGUIButton.h"
+#include "CGUIComboBox.h"
 #include "CGUIInputField.h"
 #include "ControlHelpers.h"
 #include "ExportLangFileDlgButtonBHVR.h"
@@ -51,15 +52,18 @@ qev::ExportLanguageDialog::ExportLanguageDialog(CGUICompositeObject* const& pPar
         return;
     const float fClientWidth = pClient->GetWidth();
 
+    // The modes take the room left of the language's combo box, which
+    // stands at their top right.
+    const CGUIComboBox* pLanguages = LanguageDialogControls::CreateLanguageComboBox(pClient, LANGUAGE_COMBO_BOX_ID);
+    const float fModesWidth = pLanguages != nullptr ? pLanguages->GetXPos() - 2.0f * EXPORT_LANGUAGE_LEFT
+                                                    : fClientWidth - EXPORT_LANGUAGE_LEFT;
     CGUICompositeObject* pModes = ControlHelpers::CreateRadioGroup(
         pClient,
         {{EXPORT_LANGUAGE_ONE_TEXT, true, ONE_LANGUAGE_BUTTON_ID},
          {EXPORT_LANGUAGE_ALL_TEXT, false, ALL_LANGUAGES_BUTTON_ID}},
-        EXPORT_LANGUAGE_LEFT, EXPORT_LANGUAGE_MODES_Y, fClientWidth - EXPORT_LANGUAGE_LEFT,
-        EXPORT_LANGUAGE_MODES_HEIGHT, true, 0);
+        EXPORT_LANGUAGE_LEFT, EXPORT_LANGUAGE_MODES_Y, fModesWidth, EXPORT_LANGUAGE_MODES_HEIGHT, true, 0);
     new ExportLangRadioBHVR(pModes->GetObjectByID(ONE_LANGUAGE_BUTTON_ID, false), true);
     new ExportLangRadioBHVR(pModes->GetObjectByID(ALL_LANGUAGES_BUTTON_ID, false), false);
-    LanguageDialogControls::CreateLanguageComboBox(pClient, LANGUAGE_COMBO_BOX_ID);
 
     ControlHelpers::CreateTextField(pClient, EXPORT_LANGUAGE_LEFT, EXPORT_LANGUAGE_LABEL_Y,
                                     EXPORT_LANGUAGE_LABEL_WIDTH, EXPORT_LANGUAGE_ROW_HEIGHT,

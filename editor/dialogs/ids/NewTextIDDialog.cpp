@@ -1,11 +1,16 @@
 #include "NewTextIDDialog.h"
 
+#include "CGUIBaseTextField.h"
+#include "CGUIText.h"
 #include "ControlHelpers.h"
 #include "CreateTextIDCmd.h"
 #include "EditorTexts.h"
 #include "HideModalDialogCmd.h"
 #include "ResourceIDDialogControls.h"
 #include "Window.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace new_text_id_dialog
 {
@@ -35,9 +40,15 @@ void qev::NewTextIDDialog::BuildControls()
     CGUICompositeObject* pClient = pWindow != nullptr ? pWindow->GetClientArea() : nullptr;
     if (pClient == nullptr || pClient->GetObjectByID(ID_FIELD, false) != nullptr)
         return;
-    ControlHelpers::CreateTextField(pClient, 10.0f, 10.0f, pClient->GetWidth() - 20.0f, EXPLANATION_HEIGHT,
-                                    EditorText(EditorTextID::NEW_TEXT_ID_EXPLANATION), false);
-    ResourceIDDialogControls::CreateLabelledField(pClient, 40.0f, TEXT_ID, ID_FIELD, FIELD_WIDTH);
+    // The explanation wraps onto as many lines as it needs; the name's row
+    // follows below it.
+    CGUIBaseTextField* pExplanation =
+        ControlHelpers::CreateTextField(pClient, 10.0f, 10.0f, pClient->GetWidth() - 20.0f, EXPLANATION_HEIGHT,
+                                        EditorText(EditorTextID::NEW_TEXT_ID_EXPLANATION), true);
+    if (CGUIText* pText = pExplanation->GetLabel())
+        pExplanation->SetHeight(std::max(EXPLANATION_HEIGHT, std::ceil(pText->GetTextHeightForWidth(0.0f))));
+    const float fRowY = std::max(40.0f, pExplanation->GetYPos() + pExplanation->GetHeight() + 8.0f);
+    ResourceIDDialogControls::CreateLabelledField(pClient, fRowY, TEXT_ID, ID_FIELD, FIELD_WIDTH);
     ControlHelpers::CreateDialogButtons(pClient, OK_BUTTON, CANCEL_BUTTON,
                                         ControlHelpers::Command_t(new CreateTextIDCmd()),
                                         ControlHelpers::Command_t(new HideModalDialogCmd(DIALOG_ID)), 6, 3);

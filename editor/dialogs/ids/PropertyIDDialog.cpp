@@ -21,9 +21,11 @@ constexpr float OLD_LABEL_WIDTH = 130.0f;
 constexpr float FIELD_WIDTH = 375.0f;
 constexpr float RIGHT_X = X + FIELD_WIDTH + 20.0f;
 constexpr float RIGHT_WIDTH = 95.0f;
-// A caption and its field below it.
+// A caption and its field below it; the caption takes the room down to the
+// field, so the two do not overlap.
 constexpr float FIELD_BELOW = 20.0f;
-constexpr float ROW_STEP = 40.0f;
+// The next caption starts where a field ends.
+constexpr float ROW_STEP = FIELD_BELOW + ROW_HEIGHT;
 
 enum TextID_t : Qo_Int32
 {
@@ -39,7 +41,7 @@ enum TextID_t : Qo_Int32
 CGUIInputField* CreateRow(CGUICompositeObject* pClient, float fY, Qo_Int32 iTextID, float fLabelWidth,
                           ObjectHandle_t fieldID)
 {
-    ControlHelpers::CreateTextField(pClient, X, fY, fLabelWidth, ROW_HEIGHT, iTextID, false);
+    ControlHelpers::CreateTextField(pClient, X, fY, fLabelWidth, FIELD_BELOW, iTextID, false);
     return ControlHelpers::CreateInputField(pClient, X, fY + FIELD_BELOW, FIELD_WIDTH, fieldID, Qo_String());
 }
 } // namespace property_id_dialog
@@ -80,14 +82,17 @@ void qev::PropertyIDDialog::BuildControls()
     }
     CreateRow(pClient, fY, bChange ? TEXT_NEW_ID : TEXT_ID, LABEL_WIDTH, m_Layout.idField)->SetGrayedOut(false, false);
     fY += ROW_STEP;
-    CreateRow(pClient, fY, TEXT_VALUE, LABEL_WIDTH, m_Layout.valueField);
+    const CGUIInputField* pValue = CreateRow(pClient, fY, TEXT_VALUE, LABEL_WIDTH, m_Layout.valueField);
 
-    ControlHelpers::CreateTextField(pClient, RIGHT_X, 10.0f, LABEL_WIDTH, ROW_HEIGHT, TEXT_TYPE, false);
+    // As wide as the column it heads, inside the window.
+    ControlHelpers::CreateTextField(pClient, RIGHT_X, 10.0f, RIGHT_WIDTH, FIELD_BELOW, TEXT_TYPE, false);
     CGUIComboBox* pTypes =
         ControlHelpers::CreateComboBox(pClient, RIGHT_X, 10.0f + FIELD_BELOW, RIGHT_WIDTH, m_Layout.typeCombo, true);
     const std::vector<Qo_String> names = TypeNames();
     ControlHelpers::FillComboBox(pTypes, names, m_Layout.bSelectFirstType ? names.front() : Qo_String());
-    ControlHelpers::CreateButton(pClient, RIGHT_X, 70.0f, RIGHT_WIDTH, ROW_HEIGHT, TEXT_SELECT_COLOR, 0, Qo_String(),
+    // Beside the field whose colour it chooses, in a new property's dialog.
+    const float fColorY = bChange ? 70.0f : pValue->GetYPos();
+    ControlHelpers::CreateButton(pClient, RIGHT_X, fColorY, RIGHT_WIDTH, ROW_HEIGHT, TEXT_SELECT_COLOR, 0, Qo_String(),
                                  Command_t(new ShowColorSelectionForObjectCmd(m_Layout.valueField)));
 
     const Command_t pOk = bChange ? Command_t(new ChangePropertyCmd()) : Command_t(new CreatePropertyIDCmd());

@@ -65,10 +65,15 @@ void qev::ResourceIDDialogControls::CreateExportRow(CGUICompositeObject* pParent
     ControlHelpers::FillComboBox(pFormats, formats, selected);
     ToolTip::RegisterToolTip(formatID, TEXT_EXPORT_FORMAT_TIP);
     fX += OPTION_WIDTH + GAP;
-    ControlHelpers::CreateCheckBox(pParent, fX, fY, OPTION_WIDTH, TEXT_PERMANENT, permanentID, false);
+    // The boxes take what their labels need, so that the row stays inside
+    // the window.
+    CGUICheckBox* pPermanent =
+        ControlHelpers::CreateCheckBox(pParent, fX, fY, OPTION_WIDTH, TEXT_PERMANENT, permanentID, false);
+    ControlHelpers::FitToLabel(pPermanent, OPTION_WIDTH);
     ToolTip::RegisterToolTip(permanentID, TEXT_PERMANENT_TIP);
-    fX += OPTION_WIDTH + GAP;
-    ControlHelpers::CreateCheckBox(pParent, fX, fY, OPTION_WIDTH, TEXT_MARKED, markedID, false);
+    fX += pPermanent->GetWidth() + GAP;
+    CGUICheckBox* pMarked = ControlHelpers::CreateCheckBox(pParent, fX, fY, OPTION_WIDTH, TEXT_MARKED, markedID, false);
+    ControlHelpers::FitToLabel(pMarked, OPTION_WIDTH);
     ToolTip::RegisterToolTip(markedID, TEXT_MARKED_TIP);
 }
 

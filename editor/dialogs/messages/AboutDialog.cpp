@@ -23,6 +23,8 @@ constexpr float VALUE_X = 129.0f;
 constexpr float VALUE_WIDTH = 165.0f;
 constexpr float SEPARATOR_GAP = 10.0f;
 constexpr float ROWS_GAP = 20.0f;
+// The button's row at the client area's bottom.
+constexpr float BUTTON_BAND = 30.0f;
 } // namespace about_dialog
 
 qev::AboutDialog::AboutDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
@@ -65,9 +67,14 @@ void qev::AboutDialog::BuildControls()
     fY += local::ROW_HEIGHT;
     text(local::LEFT, fY, local::LABEL_WIDTH, Qo_String("QEV Version:"));
     text(local::VALUE_X, fY, local::VALUE_WIDTH, MyGUI::GetVersionString(true));
-    separator(fY + local::ROW_HEIGHT + local::SEPARATOR_GAP);
+    const float fContentBottom = separator(fY + local::ROW_HEIGHT + local::SEPARATOR_GAP);
 
-    ControlHelpers::CreateButton(pClient, fW - 110.0f, fH - 30.0f, 95.0f, local::ROW_HEIGHT, OK_TEXT, OK_BUTTON_ID,
+    // The window ends below its content, where its button stands: no empty
+    // space between them.
+    const float fClientHeight = std::min(fH, fContentBottom + local::ROWS_GAP + local::BUTTON_BAND);
+    pWindow->SetHeight(pWindow->GetHeight() - (fH - fClientHeight));
+    ControlHelpers::CreateButton(pClient, fW - 110.0f, pClient->GetHeight() - local::BUTTON_BAND, 95.0f,
+                                 local::ROW_HEIGHT, OK_TEXT, OK_BUTTON_ID,
                                  Qo_String(),
                                  ControlHelpers::Command_t(new HideModalDialogCmd(GetDialogID())));
     auto* pKeys = new TabFocusingBHVR(OK_BUTTON_ID, OK_BUTTON_ID);

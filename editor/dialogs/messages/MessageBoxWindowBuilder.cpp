@@ -10,8 +10,10 @@
 #include "CSafeGUIObjectPtr.h"
 #include "CloseMessageBoxBehaviour.h"
 #include "ControlHelpers.h"
+#include "DialogManager.h"
 #include "MessageBoxWindow.h"
 #include "MyGUI.h"
+#include "ProgressDialog.h"
 #include "TabFocusingBHVR.h"
 #include "WindowBar.h"
 
@@ -47,6 +49,27 @@ constexpr Qo_Int32 TEXT_COLORS[] = {35, 36, 37, 38};
 bool HoldsLineBreak(const Qo_String& text)
 {
     return text.Find(Qo_String("\n"), 0, false) != 0xFFFFFFFFu;
+}
+
+// A shown progress window made invisible while the box shows; false when
+// none is shown.
+bool SetProgressAside()
+{
+    qev::ProgressDialog* pProgress = qev::ProgressDialog::Find();
+    if (pProgress == nullptr || pProgress->IsHidden())
+        return false;
+    pProgress->GetMainObject()->SetInvisible(true);
+    return true;
+}
+
+// The progress window shown again, unless its work hid it meanwhile.
+void BringProgressBack()
+{
+    auto* pGui = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+    qev::ProgressDialog* pProgress = qev::ProgressDialog::Find();
+    // Hidden meanwhile by its work, it stays hidden.
+    if (pGui != nullptr && pProgress != nullptr && pGui->GetDialogManager()->IsModal(qev::ProgressDialog::DIALOG_ID))
+        pProgress->GetMainObject()->SetInvisible(false);
 }
 
 // Every editor program that links the interface shows its boxes in
@@ -151,13 +174,17 @@ void qev::MessageBoxWindowBuilder::Show(MessageBoxCmd& box)
     pField->SetTextObject(pText.release());
     pField->SetObjectID(MessageBoxCmd::BOX_MESSAGE_ID);
 
+    // A progress window behind the box would show around it, and its
+    // Cancel button seem to be the box's: it steps aside until the box is
+    // answered, and comes back when its work still goes on.
+    const bool bProgressAside = SetProgressAside();
     const std::shared_ptr<MessageBoxCmd::Answer_t> pAnswer = box.m_pAnswer;
-    const auto answer = [pAnswer](int iSlot)
-    {
-        return [pAnswer, iSlot]()
-        {
+    const auto answer = [pAnswer, bProgressAside](int iSlot) {
+        return [pAnswer, iSlot, bProgressAside]() {
             pAnswer->bAnswered = true;
             pAnswer->iChosen = iSlot;
+            if (bProgressAside)
+                BringProgressBack();
         };
     };
     const float fClientWidth = pBox->GetClientWidth();

@@ -9,6 +9,7 @@
 #include "Dialog.h"
 #include "DockableWindow.h"
 #include "MyGUI.h"
+#include "ToolTip.h"
 #include "Window.h"
 #include "WindowBar.h"
 
@@ -171,11 +172,26 @@ void qev::DialogManager::ShowDialog(const Qo_Int32& dialogID, const int& iPositi
         const WorkArea_t area = FindWorkArea();
         const float fAreaWidth = area.fWidth;
         const float fAreaHeight = area.fHeight;
+        // A window is shown no smaller than its minimum size; one whose
+        // content scrolls takes the size it needs where the work area has
+        // it, and no more than the work area.
+        if (auto* pEditorWindow = dynamic_cast<Window*>(pWindow))
+        {
+            if (pEditorWindow->GetWidth() < pEditorWindow->GetMinWidth())
+                pEditorWindow->SetWidth(pEditorWindow->GetMinWidth());
+            if (pEditorWindow->GetHeight() < pEditorWindow->GetMinHeight())
+                pEditorWindow->SetHeight(pEditorWindow->GetMinHeight());
+            if (area.pScrollView != nullptr)
+                pEditorWindow->FitContentInto(fAreaWidth, fAreaHeight);
+        }
         pWindow->SetInvisible(false);
         FrontOfWorkArea(area, pWindow);
 
         if (iModal == 1)
         {
+            // A tool tip shown before does not stay over the modal window.
+            if (auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance()); pGui != nullptr && pGui->GetToolTip())
+                pGui->GetToolTip()->Hide();
             CGUICompositeObject* pComposite = AsComposite(pWindow);
             CGUIEventHandler* pEvents = CGUIComponentRegistry::GetInstance()->GetEventHandler();
             if (pComposite != nullptr)
@@ -298,6 +314,15 @@ void qev::DialogManager::MinimizeDialog(const Qo_Int32& dialogID)
 {
     if (auto* pWindow = dynamic_cast<Window*>(GetDialogWindow(dialogID)))
         pWindow->Minimize();
+}
+
+std::vector<Qo_Int32> qev::DialogManager::GetDialogIDs() const
+{
+    std::vector<Qo_Int32> ids;
+    ids.reserve(m_Dialogs.size());
+    for (const auto& entry : m_Dialogs)
+        ids.push_back(entry.first);
+    return ids;
 }
 
 qev::Dialog* qev::DialogManager::GetDialog(const Qo_Int32& dialogID) const

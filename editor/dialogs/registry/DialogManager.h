@@ -5,6 +5,7 @@
 #include "Qo_Types.h"
 
 #include <map>
+#include <vector>
 
 class CGUICompositeObject;
 class CGUIObject;
@@ -82,6 +83,8 @@ public:
     // True while the window is shown modal.
     bool IsModal(const Qo_Int32& dialogID) const;
     Qo_UInt32 GetDialogCount() const { return static_cast<Qo_UInt32>(m_Dialogs.size()); }
+    // Every registered DialogID, ascending.
+    std::vector<Qo_Int32> GetDialogIDs() const;
 
 private:
     std::map<Qo_Int32, Dialog*> m_Dialogs;

@@ -29,6 +29,10 @@ qev::ImageSelectionItem::ImageSelectionItem(CGUIListBox* pListBox, const float& 
         pLabel->SetAlignment(CGUIText::V_BOTTOM, CGUIText::H_CENTERED);
         pLabel->SetTextWidth(fWidth - 2.0f * LABEL_MARGIN);
         pLabel->SetTextXPos(LABEL_MARGIN);
+        // The name's last line ends above the entry's edge by what its
+        // underscores and descenders draw below it, which the entry's own
+        // clip would cut.
+        pLabel->SetTextHeight(fHeight - CGUIText::GLYPH_OVERHANG);
         pLabel->SetFont(LABEL_FONT);
         pLabel->SetTextColorsProperty(LABEL_STANDARD_COLOR_PROPERTY, LABEL_HIGHLIGHTED_COLOR_PROPERTY,
                                       LABEL_GRAYED_OUT_COLOR_PROPERTY, LABEL_PRESSED_COLOR_PROPERTY);
@@ -93,6 +97,7 @@ bool qev::ImageSelectionItem::DoDraw()
         {
             float fLabelWidth = 0.0f;
             pLabel->GetTextSize(fLabelWidth, fLabelHeight);
+            fLabelHeight += CGUIText::GLYPH_OVERHANG;
         }
         const PreviewPlace_t place = PlacePreview(fWidth, fHeight, fLabelHeight, static_cast<float>(uiImageWidth),
                                                   static_cast<float>(uiImageHeight));

@@ -150,12 +150,16 @@ void qev::ManageImagesDialog::BuildControls()
     CGUIInputField* pFilter = ControlHelpers::CreateInputField(pClient, fX, 40.0f, 200.0f, FILTER_FIELD, Qo_String());
     pFilter->AddEditObserver(m_pFilter.get());
     fX += 200.0f + GAP;
+    // The two boxes take what their labels need, so that the row stays
+    // inside the window.
     CGUICheckBox* pStandard =
         ControlHelpers::CreateCheckBox(pClient, fX, 40.0f, 200.0f, TEXT_SHOW_STANDARD, SHOW_STANDARD_BOX, true);
+    ControlHelpers::FitToLabel(pStandard, 200.0f);
     pStandard->AddSelectionObserver(m_pFilter.get());
-    fX += 200.0f + GAP;
+    fX += pStandard->GetWidth() + GAP;
     CGUICheckBox* pUnreferenced = ControlHelpers::CreateCheckBox(pClient, fX, 40.0f, 200.0f, TEXT_MARK_UNREFERENCED,
                                                                  MARK_UNREFERENCED_BOX, false);
+    ControlHelpers::FitToLabel(pUnreferenced, 200.0f);
     pUnreferenced->AddSelectionObserver(m_pFilter.get());
 
     // The list, growing with the window.

@@ -2,8 +2,11 @@
 
 #include "AttributeManager.h"
 #include "AttributeRecord.h"
+#include "CGUIHeaderItem.h"
 #include "CGUITableModel.h"
+#include "CGUIText.h"
 #include "CGUIValue.h"
+#include "ControlHelpers.h"
 #include "MessageBoxCmd.h"
 #include "MyGUI.h"
 #include "ObjectIDManager.h"
@@ -11,6 +14,8 @@
 #include "ViewItemGeneratorCheckBox.h"
 #include "ViewItemGeneratorText.h"
 #include "Workspace.h"
+
+#include <cmath>
 
 namespace
 {
@@ -47,6 +52,16 @@ SearchObjectResultTableView::SearchObjectResultTableView(CGUICompositeObject* pP
     Qo_UInt32 uiModelColumn = 0;
     for (const IdTableColumn_t& column : ID_TABLE_COLUMNS)
         AddColumn(uiModelColumn++, column.fWidth, column.fMinWidth, TRIGGER_CLICK, TRIGGER_DOUBLE_CLICK);
+    // A column is never narrower than its header shows whole: its text
+    // where the header places it, as much free on the other side.
+    for (Qo_UInt32 uiColumn = 0; uiColumn < uiModelColumn; ++uiColumn)
+        if (CGUIHeaderItem* pHeader = GetHeaderItem(uiColumn))
+        {
+            const float fNeeded = ControlHelpers::LabelWidth(pHeader) +
+                                  (pHeader->GetLabel() != nullptr ? pHeader->GetLabel()->GetTextXPos() : 0.0f);
+            if (fNeeded > GetColumnWidth(uiColumn))
+                SetColumnWidth(uiColumn, std::ceil(fNeeded), true);
+        }
     AddAutoResizeColumn(ID_NAME_COLUMN);
     auto* pGenerator = new ViewItemGeneratorText();
     pGenerator->SetFont(ID_TABLE_FONT);

@@ -31,6 +31,7 @@
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace
@@ -66,8 +67,10 @@ constexpr float CAPTION_HEIGHT = 16.0f;
 constexpr float ADD_BUTTON_WIDTH = 95.0f;
 constexpr float ADD_BUTTON_HEIGHT = 22.0f;
 constexpr float ADD_BUTTON_SHIFT = 50.0f;
-constexpr float ADD_BUTTON_Y = 80.0f;
-constexpr float RECENT_X = 100.0f;
+// The button's bottom is the area's.
+constexpr float ADD_BUTTON_Y = CURRENT_AREA_HEIGHT - ADD_BUTTON_HEIGHT;
+// The recent colours begin right of the current colour's caption.
+constexpr float RECENT_X = PREVIEW_X + CAPTION_WIDTH + 10.0f;
 constexpr float RECENT_Y = 22.0f;
 constexpr float RECENT_WIDTH = 400.0f;
 constexpr float RECENT_HEIGHT = 55.0f;
@@ -81,7 +84,8 @@ constexpr float PALETTE_TOP = 20.0f;
 constexpr float PALETTE_SQUARE = 24.0f;
 constexpr float CHANNEL_AREA_CENTRED_WIDTH = 370.0f;
 constexpr float CHANNEL_AREA_Y = 380.0f;
-constexpr float CHANNEL_AREA_WIDTH = 500.0f;
+// As wide as the rows it holds, which it is centred by.
+constexpr float CHANNEL_AREA_WIDTH = CHANNEL_AREA_CENTRED_WIDTH;
 constexpr float CHANNEL_AREA_HEIGHT = 150.0f;
 constexpr float CHANNEL_ROW_PITCH = 30.0f;
 constexpr float CHANNEL_LABEL_WIDTH = 40.0f;
@@ -177,7 +181,7 @@ void qev::ColorSelectionDialog::BuildControls()
     ControlHelpers::CreateTextField(pCurrent, PREVIEW_X, CAPTION_Y, CAPTION_WIDTH, CAPTION_HEIGHT,
                                     CURRENT_COLOR_TEXT_ID, false);
     CGUIButton* pAdd = ControlHelpers::CreateButton(
-        pCurrent, (pCurrent->GetWidth() - ADD_BUTTON_WIDTH) / 2.0f + ADD_BUTTON_SHIFT, ADD_BUTTON_Y,
+        pCurrent, std::floor((pCurrent->GetWidth() - ADD_BUTTON_WIDTH) / 2.0f + ADD_BUTTON_SHIFT), ADD_BUTTON_Y,
         ADD_BUTTON_WIDTH, ADD_BUTTON_HEIGHT, ADD_RECENT_TEXT_ID, ADD_RECENT_BUTTON_ID, Qo_String(), Command_t());
     new ColorSetRecentColorBHVR(pAdd, m_pPreview, *this);
     ControlHelpers::CreateTextField(pClient, RECENT_X, CAPTION_Y, CAPTION_WIDTH, CAPTION_HEIGHT,
@@ -197,7 +201,7 @@ void qev::ColorSelectionDialog::BuildControls()
             new ColorQuickSelectionBHVR(pSquare, *this, uiColor);
         }
 
-    auto* pChannels = new CGUICompositeObject(pClient, (fClientWidth - CHANNEL_AREA_CENTRED_WIDTH) / 2.0f,
+    auto* pChannels = new CGUICompositeObject(pClient, std::floor((fClientWidth - CHANNEL_AREA_CENTRED_WIDTH) / 2.0f),
                                               CHANNEL_AREA_Y, CHANNEL_AREA_WIDTH, CHANNEL_AREA_HEIGHT, 0);
     for (int k = 0; k < 4; ++k)
     {

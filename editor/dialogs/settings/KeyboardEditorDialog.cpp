@@ -329,13 +329,16 @@ void qev::KeyboardEditorDialog::BuildWindow()
     m_pHighlight->SetInvisible(true);
     m_pHighlight->SetClickThrough(true);
 
-    ControlHelpers::CreateAnchoredButton(pClient, CLOSE_BUTTON_ID, Command_t(new HideModalDialogCmd(GetDialogID())),
-                                         CLOSE_TEXT);
+    CGUIButton* pClose = ControlHelpers::CreateAnchoredButton(
+        pClient, CLOSE_BUTTON_ID, Command_t(new HideModalDialogCmd(GetDialogID())), CLOSE_TEXT);
     auto* pKeys = new TabFocusingBHVR(CLOSE_BUTTON_ID, 0);
     for (const ObjectHandle_t objectID :
          {PAGE_TYPE_COMBO_ID, KEY_STRING_FIELD_ID, KEY_CODE_FIELD_ID, KEY_WEIGHT_FIELD_ID})
         pKeys->AddObjectID(objectID);
     pClient->SetBehaviour(pKeys);
+    // Wider than a common laptop's work area: shown on one, the window
+    // shrinks and its content scrolls, the close button in view.
+    ControlHelpers::ScrollClientArea(static_cast<Window*>(m_pMainObject), {pClose});
 }
 
 // --- the views of the state -------------------------------------------------------

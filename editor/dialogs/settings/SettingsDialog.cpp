@@ -265,10 +265,15 @@ qev::SettingsDialog::SettingsDialog(CGUICompositeObject* const& pParent, const f
     BuildProjectPage(*pPages[1], build);
     SettingsExportPage::Build(*pPages[2], this, build);
     pTabs->UpdateTabs();
+    ControlHelpers::FitTabButtons(*pTabs);
 
-    ControlHelpers::CreateDialogButtons(pClient, OK_BUTTON_ID, CANCEL_BUTTON_ID, Command_t(new SaveSettingsCmd()),
-                                        Command_t(new HideModalDialogCmd(dialogID)), TEXT_OK, TEXT_CANCEL);
+    CGUICompositeObject* pButtons =
+        ControlHelpers::CreateDialogButtons(pClient, OK_BUTTON_ID, CANCEL_BUTTON_ID, Command_t(new SaveSettingsCmd()),
+                                            Command_t(new HideModalDialogCmd(dialogID)), TEXT_OK, TEXT_CANCEL);
     BuildFocusOrder(*pClient);
+    // Taller than a common laptop's screen: shown on one, the window shrinks
+    // and its pages scroll above the buttons.
+    ControlHelpers::ScrollClientArea(static_cast<Window*>(m_pMainObject), {pButtons});
 }
 
 qev::SettingsDialog::~SettingsDialog() = default;
@@ -456,6 +461,7 @@ void qev::SettingsDialog::OnShow()
     if (bNoProject)
         tabs.SetActiveTab(0);
     tabs.UpdateTabs();
+    ControlHelpers::FitTabButtons(tabs);
 
     FillGlobalPage(globalPage);
     FillProjectPage(projectPage);

@@ -388,6 +388,7 @@ void qev::SettingsExportPage::Build(CGUICompositeObject& page, CGUIObserver* pOb
     BuildTargetPage(*pTarget, build);
     BuildAdvancedPage(*pAdvanced, build);
     pTabs->UpdateTabs();
+    ControlHelpers::FitTabButtons(*pTabs);
 
     Control<CGUIBaseCheckBox>(page, BACKGROUND_ENABLED_ID, "background check box").AddSelectionObserver(pObserver);
     Control<CGUIBaseCheckBox>(page, PROFILING_ID, "profiling check box").AddSelectionObserver(pObserver);

@@ -8,6 +8,7 @@
 #include "CGUICompositeObject.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIImage.h"
+#include "CGUILayouterAnchor.h"
 #include "CGUIProperties.h"
 #include "CGUIRange.h"
 #include "CGUIServices.h"
@@ -54,6 +55,53 @@ constexpr float WORKSPACE_WINDOW_IMAGE_SLIDER_WIDTH = 165.0f;
 constexpr Qo_Int32 WORKSPACE_WINDOW_IMAGE_LABEL_TEXT = 652;
 constexpr Qo_Int32 WORKSPACE_WINDOW_IMAGE_MAXIMUM = 255;
 constexpr float WORKSPACE_WINDOW_STATUS_TEXT_X = 2.0f;
+// What the status text keeps at the least beside the reference image's
+// controls, and what their slider keeps at the least.
+constexpr float WORKSPACE_WINDOW_STATUS_TEXT_LEAST = 100.0f;
+constexpr float WORKSPACE_WINDOW_IMAGE_SLIDER_LEAST = 60.0f;
+
+// The reference image's controls at the status bar's right end: as wide as
+// they are made where the status text beside them keeps its least room,
+// else narrower down to the least the slider needs, the slider giving up
+// the difference. The status text takes the rest of the bar. It is written
+// to a stream as the anchor it otherwise is.
+class ImageControlsLayouter : public CGUILayouterAnchor
+{
+public:
+    ImageControlsLayouter(CGUIObject* pControls, CGUIObject* pStatusText, CGUIObject* pSlider)
+        : CGUILayouterAnchor(pControls), m_pStatusText(pStatusText), m_pSlider(pSlider),
+          m_fFullWidth(pControls->GetWidth()), m_fFullSliderWidth(pSlider->GetWidth())
+    {
+        SetAnchors(true, true, false, true);
+    }
+    // The least width of the status bar's content.
+    float GetLeastWidth() const
+    {
+        return WORKSPACE_WINDOW_STATUS_TEXT_X + WORKSPACE_WINDOW_STATUS_TEXT_LEAST + m_fFullWidth - m_fFullSliderWidth +
+               WORKSPACE_WINDOW_IMAGE_SLIDER_LEAST;
+    }
+    void DoLayout(const int& iReason) override
+    {
+        CGUILayouterAnchor::DoLayout(iReason);
+        CGUIObject* pControls = GetAssociatedObject();
+        const CGUIObject* pBar = pControls != nullptr ? pControls->GetParent() : nullptr;
+        if (pBar == nullptr)
+            return;
+        const float fLeast = m_fFullWidth - m_fFullSliderWidth + WORKSPACE_WINDOW_IMAGE_SLIDER_LEAST;
+        const float fWidth = std::clamp(
+            pBar->GetWidth() - WORKSPACE_WINDOW_STATUS_TEXT_X - WORKSPACE_WINDOW_STATUS_TEXT_LEAST, fLeast, m_fFullWidth);
+        pControls->SetXPos(pBar->GetWidth() - fWidth);
+        pControls->SetWidth(fWidth);
+        m_pSlider->SetWidth(m_fFullSliderWidth - (m_fFullWidth - fWidth));
+        m_pStatusText->SetWidth(std::max(0.0f, pControls->GetXPos() - WORKSPACE_WINDOW_STATUS_TEXT_X));
+    }
+
+private:
+    CGUIObject* m_pStatusText;
+    CGUIObject* m_pSlider;
+    float m_fFullWidth;
+    float m_fFullSliderWidth;
+};
 
 CGUIGeometryObject* WorkspaceWindowRectangle(CGUICompositeObject* pParent, float fX, float fY, float fWidth,
                                              float fHeight, Qo_UInt32 uiFillColor, ObjectHandle_t id)
@@ -83,8 +131,10 @@ qev::WorkspaceWindow::WorkspaceWindow(CGUICompositeObject* const& pParent, const
 
     const Qo_UInt32 uiBackground =
         UserSettings::HasInstance() ? UserSettings::GetInstance()->GetWorkspaceBackgroundColor() : 0;
-    WorkspaceWindowRectangle(pClient, RULER_THICKNESS, RULER_THICKNESS, fClientWidth, fViewHeight, uiBackground,
-                             WorkspaceController::BACKGROUND_ID);
+    // Behind the canvas, as large as it and following it.
+    CGUIGeometryObject* pBackground = WorkspaceWindowRectangle(
+        pClient, RULER_THICKNESS, RULER_THICKNESS, fViewWidth, fViewHeight, uiBackground, WorkspaceController::BACKGROUND_ID);
+    ControlHelpers::AnchorObject(pBackground, true, true, true, true);
 
     m_pWorkspaceView = new WorkspaceView(pClient, RULER_THICKNESS, RULER_THICKNESS, fViewWidth, fViewHeight,
                                          WorkspaceController::SCROLL_VIEW_ID);
@@ -130,8 +180,9 @@ qev::WorkspaceWindow::WorkspaceWindow(CGUICompositeObject* const& pParent, const
     // client area that lets every click through to the canvas.
     auto* pOverlay = new CGUICompositeObject(pClient, 0.0f, 0.0f, fClientWidth, pClient->GetHeight(), 0);
     ControlHelpers::AnchorObject(pOverlay, true, true, true, true);
-    m_pReferenceImage = new CGUIImage(pOverlay, RULER_THICKNESS, RULER_THICKNESS, fClientWidth, fViewHeight, 0,
+    m_pReferenceImage = new CGUIImage(pOverlay, RULER_THICKNESS, RULER_THICKNESS, fViewWidth, fViewHeight, 0,
                                       false, WorkspaceController::OVERLAY_IMAGE_ID);
+    ControlHelpers::AnchorObject(m_pReferenceImage, true, true, true, true);
     m_pReferenceImage->SetBlitType(WORKSPACE_WINDOW_IMAGE_BLIT_TYPE);
     m_pReferenceImage->SetAlpha(REFERENCE_IMAGE_ALPHA);
 
@@ -146,22 +197,24 @@ qev::WorkspaceWindow::WorkspaceWindow(CGUICompositeObject* const& pParent, const
     pPane->SetModeBorder(pDropFrame);
 
     CGUIBaseTextField* pStatusText = ControlHelpers::CreateTextField(
-        pStatus, WORKSPACE_WINDOW_STATUS_TEXT_X, 0.0f, fStatusWidth, STATUS_HEIGHT, Qo_String(), false);
-    ControlHelpers::AnchorObject(pStatusText, true, true, true, true);
+        pStatus, WORKSPACE_WINDOW_STATUS_TEXT_X, 0.0f, fStatusWidth - WORKSPACE_WINDOW_STATUS_TEXT_X, STATUS_HEIGHT,
+        Qo_String(), false);
     pPane->SetStatusText(pStatusText);
 
-    auto* pImageControls =
-        new CGUICompositeObject(pStatus, fStatusWidth - WORKSPACE_WINDOW_IMAGE_CONTROLS_WIDTH, 0.0f,
-                                WORKSPACE_WINDOW_IMAGE_CONTROLS_WIDTH, STATUS_HEIGHT, 0);
-    ControlHelpers::AnchorObject(pImageControls, true, true, false, true);
-    ControlHelpers::CreateTextField(pImageControls, 0.0f, 0.0f, WORKSPACE_WINDOW_IMAGE_LABEL_WIDTH, STATUS_HEIGHT,
-                                    WORKSPACE_WINDOW_IMAGE_LABEL_TEXT, false);
+    // The label as wide as its text needs, the box and the slider beside it.
+    auto* pImageControls = new CGUICompositeObject(pStatus, 0.0f, 0.0f, WORKSPACE_WINDOW_IMAGE_CONTROLS_WIDTH,
+                                                   STATUS_HEIGHT, 0);
+    CGUIBaseTextField* pImageLabel = ControlHelpers::CreateTextField(
+        pImageControls, 0.0f, 0.0f, WORKSPACE_WINDOW_IMAGE_LABEL_WIDTH, STATUS_HEIGHT, WORKSPACE_WINDOW_IMAGE_LABEL_TEXT,
+        false);
+    const float fLabelWidth = std::max(WORKSPACE_WINDOW_IMAGE_LABEL_WIDTH, ControlHelpers::LabelWidth(pImageLabel));
+    pImageLabel->SetWidth(fLabelWidth);
     const bool bSkinned = ControlHelpers::HasControlSkins();
     CGUICheckBox* pShowImage =
-        bSkinned ? ControlHelpers::CreateCheckBox(pImageControls, WORKSPACE_WINDOW_IMAGE_LABEL_WIDTH,
-                                                  WORKSPACE_WINDOW_IMAGE_BOX_Y, WORKSPACE_WINDOW_IMAGE_BOX_WIDTH, 0,
+        bSkinned ? ControlHelpers::CreateCheckBox(pImageControls, fLabelWidth, WORKSPACE_WINDOW_IMAGE_BOX_Y,
+                                                  WORKSPACE_WINDOW_IMAGE_BOX_WIDTH, 0,
                                                   WorkspaceController::OVERLAY_SWITCH_ID, true)
-                 : new CGUICheckBox(pImageControls, WORKSPACE_WINDOW_IMAGE_LABEL_WIDTH, WORKSPACE_WINDOW_IMAGE_BOX_Y,
+                 : new CGUICheckBox(pImageControls, fLabelWidth, WORKSPACE_WINDOW_IMAGE_BOX_Y,
                                     WORKSPACE_WINDOW_IMAGE_BOX_WIDTH, STATUS_HEIGHT - 2.0f * WORKSPACE_WINDOW_IMAGE_BOX_Y,
                                     true, WorkspaceController::OVERLAY_SWITCH_ID);
     pShowImage->AddSelectionObserver(this);
@@ -174,6 +227,13 @@ qev::WorkspaceWindow::WorkspaceWindow(CGUICompositeObject* const& pParent, const
                                   CGUIBaseSlider::HORIZONTAL, IMAGE_OPACITY_SLIDER_ID);
     pOpacity->SetValue(CGUIValue(static_cast<int>(REFERENCE_IMAGE_ALPHA)));
     pOpacity->GetDataPoolConnector()->AddObserver(this);
+    pImageControls->SetWidth(fSliderX + pOpacity->GetWidth());
+    auto* pLayouter = new ImageControlsLayouter(pImageControls, pStatusText, pOpacity);
+    pLayouter->DoLayout(CGUILayouter::REASON_ALL);
+    // Never narrower than the status bar's content at its least.
+    if (auto* pWindow = dynamic_cast<Window*>(GetMainObject()))
+        pWindow->SetMinWidth(
+            std::max(pWindow->GetMinWidth(), pLayouter->GetLeastWidth() + pWindow->GetWidth() - fClientWidth));
 
     // The canvas's selection reaches the attribute model first, then the
     // hierarchy, the menu states and the workspace controller.

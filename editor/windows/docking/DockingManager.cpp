@@ -14,6 +14,7 @@
 #include "DockableWindow.h"
 #include "MyGUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -365,6 +366,7 @@ bool qev::DockingManager::Dock(DockableWindow* pWindow)
         {
             return false;
         }
+        KeepMinimumSizes(GetRootContainer());
         AddTarget(pWindow);
         SortTargets();
         return true;
@@ -428,6 +430,7 @@ bool qev::DockingManager::Dock(DockableWindow* pWindow)
     pContainer->AddObject(bWindowFirst ? static_cast<CGUIObject*>(pWindow) : pOther);
     pContainer->AddObject(bWindowFirst ? pOther : static_cast<CGUIObject*>(pWindow));
     pContainer->CenterSplitter();
+    KeepMinimumSizes(GetRootContainer());
     AddTarget(pWindow);
     SortTargets();
     return true;
@@ -477,11 +480,120 @@ void qev::DockingManager::Undock(DockableWindow* pWindow)
             pRest->SetRect(CGUIRect(0.0f, 0.0f, GetWidth(), GetHeight()));
         SortTargets();
     }
+    KeepMinimumSizes(GetRootContainer());
 
     AddObject(pWindow);
     BringToFront(pWindow);
     pWindow->SetDocked(false);
     pWindow->SetLocked(false);
+}
+
+void qev::DockingManager::SetWidth(const float& fWidth)
+{
+    CGUICompositeObject::SetWidth(fWidth);
+    KeepMinimumSizes(GetRootContainer());
+}
+
+void qev::DockingManager::SetHeight(const float& fHeight)
+{
+    CGUICompositeObject::SetHeight(fHeight);
+    KeepMinimumSizes(GetRootContainer());
+}
+
+float qev::DockingManager::MinimumExtent(const CGUIObject* pPane, bool bWidth)
+{
+    if (const auto* pWindow = dynamic_cast<const DockableWindow*>(pPane))
+        return bWidth ? pWindow->GetMinWidth() : pWindow->GetMinHeight();
+    const auto* pContainer = dynamic_cast<const CGUISplitContainer*>(pPane);
+    if (pContainer == nullptr)
+        return 0.0f;
+    const float fFirst = MinimumExtent(pContainer->GetFirstPane(), bWidth);
+    const float fSecond = MinimumExtent(pContainer->GetSecondPane(), bWidth);
+    const bool bAlong = (pContainer->GetOrientation() == CGUISplitContainer::VERTICAL) == bWidth;
+    return bAlong ? fFirst + fSecond + pContainer->GetSplitterSize() : std::max(fFirst, fSecond);
+}
+
+bool qev::DockingManager::SplitterRange(const CGUISplitContainer& container, float& fLow, float& fHigh)
+{
+    const bool bSideBySide = container.GetOrientation() == CGUISplitContainer::VERTICAL;
+    const float fExtent = bSideBySide ? container.GetWidth() : container.GetHeight();
+    const float fHalf = container.GetSplitterSize() / 2.0f;
+    const float fFirst = MinimumExtent(container.GetFirstPane(), bSideBySide);
+    const float fSecond = MinimumExtent(container.GetSecondPane(), bSideBySide);
+    // The first pane ends at the splitter's start, the second begins at its
+    // end, both rounded down to whole pixels.
+    fLow = std::ceil(fFirst) + fHalf;
+    fHigh = fExtent - std::ceil(fSecond) - fHalf;
+    if (fLow <= fHigh)
+        return true;
+    const float fRoom = std::max(0.0f, fExtent - container.GetSplitterSize());
+    const float fShared = fFirst + fSecond > 0.0f ? fRoom * fFirst / (fFirst + fSecond) : fRoom / 2.0f;
+    fLow = fHigh = std::floor(fShared) + fHalf;
+    return false;
+}
+
+namespace
+{
+// A container's size along its own axis and its splitter's place, before a
+// splitter above it moves.
+struct SplitPlace_t
+{
+    CGUISplitContainer* pContainer;
+    float fExtent;
+    float fPosition;
+};
+
+bool IsSideBySide(const CGUISplitContainer& container)
+{
+    return container.GetOrientation() == CGUISplitContainer::VERTICAL;
+}
+
+void NoteSplitPlaces(CGUIObject* pPane, std::vector<SplitPlace_t>& places)
+{
+    auto* pContainer = dynamic_cast<CGUISplitContainer*>(pPane);
+    if (pContainer == nullptr)
+        return;
+    places.push_back({pContainer, IsSideBySide(*pContainer) ? pContainer->GetWidth() : pContainer->GetHeight(),
+                      pContainer->GetSplitterPosition()});
+    NoteSplitPlaces(pContainer->GetFirstPane(), places);
+    NoteSplitPlaces(pContainer->GetSecondPane(), places);
+}
+
+// The panes of a container that grew or shrank along its axis scale with it;
+// instead its larger pane takes the whole change, so that small windows
+// beside a large one keep their sizes.
+void PassChangeToLargerPanes(const std::vector<SplitPlace_t>& places)
+{
+    for (const SplitPlace_t& place : places)
+    {
+        CGUISplitContainer& container = *place.pContainer;
+        const float fExtent = IsSideBySide(container) ? container.GetWidth() : container.GetHeight();
+        if (fExtent == place.fExtent)
+            continue;
+        const bool bFirstLarger = place.fPosition > place.fExtent - place.fPosition;
+        container.SetSplitterPosition(bFirstLarger ? fExtent - (place.fExtent - place.fPosition) : place.fPosition);
+    }
+}
+} // namespace
+
+void qev::DockingManager::KeepMinimumSizes(CGUISplitContainer* pContainer)
+{
+    if (pContainer == nullptr)
+        return;
+    float fLow = 0.0f;
+    float fHigh = 0.0f;
+    SplitterRange(*pContainer, fLow, fHigh);
+    const float fPosition = pContainer->GetSplitterPosition();
+    if (fPosition < fLow || fPosition > fHigh)
+    {
+        std::vector<SplitPlace_t> places;
+        NoteSplitPlaces(pContainer->GetFirstPane(), places);
+        NoteSplitPlaces(pContainer->GetSecondPane(), places);
+        pContainer->SetSplitterPosition(std::clamp(fPosition, fLow, fHigh));
+        PassChangeToLargerPanes(places);
+    }
+    KeepMinimumSizes(dynamic_cast<CGUISplitContainer*>(pContainer->GetFirstPane()));
+    KeepMinimumSizes(dynamic_cast<CGUISplitContainer*>(pContainer->GetSecondPane()));
 }
 
 void qev::DockingManager::UndockAll()
@@ -637,5 +749,6 @@ void qev::DockingManager::BuildDockLayout()
                 break;
         }
     }
+    KeepMinimumSizes(GetRootContainer());
     SortTargets();
 }

@@ -90,6 +90,10 @@ public:
     void WriteToStream(const bool& bWriteClassID) override;
     // The drop hint over the windows: the preview and the guides.
     bool DoPostDraw() override;
+    // The tree follows the area, and the splitters move so that the docked
+    // windows keep their minimum sizes.
+    void SetWidth(const float& fWidth) override;
+    void SetHeight(const float& fHeight) override;
 
     // Shows or hides the drop hint; while it shows, finds the target and
     // the guide under the absolute point. The target and the code stay
@@ -139,6 +143,19 @@ public:
     CGUISplitContainer* GetRootContainer() const;
     // An empty pane: a leaf that is neither a window nor the manager.
     bool IsPlaceholder(const CGUIObject* pObject) const;
+
+    // The room the docked windows in a pane of the tree need along one side
+    // (the width or the height): a window its minimum, a placeholder
+    // nothing, panes side by side their sum and the splitter, panes one
+    // above the other the larger of theirs.
+    static float MinimumExtent(const CGUIObject* pPane, bool bWidth);
+    // Where the container's splitter may stand so that both panes keep that
+    // room; false when the container is too small for both, and then the
+    // place that shares the room in the ratio of their needs.
+    static bool SplitterRange(const CGUISplitContainer& container, float& fLow, float& fHigh);
+    // Moves the splitter of the container and of every container below it
+    // into its range.
+    static void KeepMinimumSizes(CGUISplitContainer* pContainer);
 
 private:
     void AddTarget(CGUICompositeObject* pTarget);

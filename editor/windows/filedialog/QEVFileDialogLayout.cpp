@@ -257,7 +257,9 @@ void qev::QEVFileDialogLayout::CreateTopBand(float fWidth, int iRecentDirectoryR
     m_pRecentDirs = ControlHelpers::CreateComboBox(this, 100.0f, 8.0f, fWidth - 330.0f, 0, true);
     AddFileDialogComboRows(m_pRecentDirs, iRecentDirectoryRows);
 
-    m_pToolBar = new CGUIRepositionCompositeObject(this, fWidth - 168.0f, 4.0f, 200.0f, FDL_ROW_HEIGHT, 2, 10.0f, 0);
+    // As high as its buttons, inside the top band.
+    m_pToolBar =
+        new CGUIRepositionCompositeObject(this, fWidth - 168.0f, 4.0f, 200.0f, FDL_TOOL_BUTTON_SIZE, 2, 10.0f, 0);
     m_pBackButton = NewFileDialogToolButton(m_pToolBar, 10.0f, FDL_BACK_ICONS);
     m_pUpButton = NewFileDialogToolButton(m_pToolBar, 42.0f, FDL_UP_ICONS);
     m_pNewFolderButton = NewFileDialogToolButton(m_pToolBar, 75.0f, FDL_NEW_FOLDER_ICONS);

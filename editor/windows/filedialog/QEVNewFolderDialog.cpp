@@ -8,6 +8,7 @@
 #include "ControlHelpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -23,6 +24,8 @@ constexpr float NEW_FOLDER_FIELD_X = 60.0f;
 constexpr float NEW_FOLDER_FIELD_Y = 69.0f;
 // The field leaves this much of the panel's width to the buttons.
 constexpr float NEW_FOLDER_FIELD_GAP = 153.0f;
+// Between the caption and its field.
+constexpr float NEW_FOLDER_CAPTION_GAP = 8.0f;
 constexpr float NEW_FOLDER_BUTTON_INSET = 83.0f;
 constexpr float NEW_FOLDER_BUTTON_WIDTH = 73.0f;
 constexpr float NEW_FOLDER_BUTTON_HEIGHT = 16.0f;
@@ -50,8 +53,15 @@ void qev::QEVNewFolderDialog::CreateControls()
     m_pTitle->SetTextColorsProperty(NEW_FOLDER_TITLE_COLORS, NEW_FOLDER_TITLE_COLORS + 1, NEW_FOLDER_TITLE_COLORS + 2,
                                     NEW_FOLDER_TITLE_COLORS + 3);
     m_pCaption = std::make_unique<CGUIText>(this, NEW_FOLDER_CAPTION_TEXT, 10.0f, 70.0f, true);
-    m_pNameField = ControlHelpers::CreateInputField(this, NEW_FOLDER_FIELD_X, NEW_FOLDER_FIELD_Y,
-                                                    fWidth - NEW_FOLDER_FIELD_GAP, 0, Qo_String());
+    // The field begins right of its caption and ends where it always does.
+    float fCaptionWidth = 0.0f;
+    float fCaptionHeight = 0.0f;
+    m_pCaption->GetSingleLineSize(fCaptionWidth, fCaptionHeight);
+    const float fFieldX =
+        std::max(NEW_FOLDER_FIELD_X, std::ceil(m_pCaption->GetTextXPos() + fCaptionWidth + NEW_FOLDER_CAPTION_GAP));
+    const float fFieldRight = NEW_FOLDER_FIELD_X + fWidth - NEW_FOLDER_FIELD_GAP;
+    m_pNameField = ControlHelpers::CreateInputField(this, fFieldX, NEW_FOLDER_FIELD_Y, fFieldRight - fFieldX, 0,
+                                                    Qo_String());
     m_pCreateButton = ControlHelpers::CreateButton(this, fWidth - NEW_FOLDER_BUTTON_INSET, 39.0f,
                                                    NEW_FOLDER_BUTTON_WIDTH, NEW_FOLDER_BUTTON_HEIGHT,
                                                    NEW_FOLDER_CREATE_TEXT, 0, Qo_String(), ControlHelpers::Command_t());

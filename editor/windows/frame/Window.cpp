@@ -4,6 +4,7 @@
 #include "CGUIEventHandler.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUILocalisationHandler.h"
+#include "CGUIScrollBar.h"
 #include "CGUIScrollView.h"
 #include "CGUIServices.h"
 #include "CGUIStreamReader.h"
@@ -210,6 +211,40 @@ void qev::Window::SetFrameImage(ImageResource_t image)
     InvalidateArea();
     m_FrameImage.Set(image);
     InvalidateArea();
+}
+
+void qev::Window::SetContentView(CGUIScrollView* pView, float fContentWidth, float fContentHeight)
+{
+    m_pContentView = pView;
+    SetContentSize(fContentWidth, fContentHeight);
+}
+
+void qev::Window::SetContentSize(float fWidth, float fHeight)
+{
+    m_fContentWidth = fWidth;
+    m_fContentHeight = fHeight;
+}
+
+void qev::Window::FitContentInto(float fAreaWidth, float fAreaHeight)
+{
+    CGUICompositeObject* pContent = m_pContentView != nullptr ? m_pContentView->GetScrolledContainer() : nullptr;
+    if (pContent == nullptr)
+        return;
+    // What the window takes beside and around its content: the frame, the
+    // bar and the buttons below the view.
+    const float fAroundWidth = GetWidth() - m_pContentView->GetWidth();
+    const float fAroundHeight = GetHeight() - m_pContentView->GetHeight();
+    SetWidth(std::floor(std::min(m_fContentWidth + fAroundWidth, fAreaWidth)));
+    SetHeight(std::floor(std::min(m_fContentHeight + fAroundHeight, fAreaHeight)));
+    // The bars are settled anew from the content's own size: shown only
+    // where the view is smaller.
+    pContent->SetWidth(m_fContentWidth);
+    pContent->SetHeight(m_fContentHeight);
+    for (CGUIObject* pBar : {static_cast<CGUIObject*>(m_pContentView->GetHorizontalScrollBar()),
+                             static_cast<CGUIObject*>(m_pContentView->GetVerticalScrollBar())})
+        if (pBar != nullptr)
+            pBar->SetInvisible(true);
+    m_pContentView->AdjustScrollBars();
 }
 
 void qev::Window::SetMinWidth(float fWidth)

@@ -8,6 +8,8 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+class CGUIScrollView;
+
 namespace qev
 {
 class WindowBar;
@@ -122,6 +124,22 @@ public:
     float GetMinWidth() const { return m_fMinWidth; }
     float GetMinHeight() const { return m_fMinHeight; }
 
+    // The scroll view that holds the window's content while its buttons
+    // stay below it (made by ControlHelpers::ScrollClientArea), and the size
+    // the content needs to show whole; null for a window whose content does
+    // not scroll.
+    void SetContentView(CGUIScrollView* pView, float fContentWidth, float fContentHeight);
+    CGUIScrollView* GetContentView() const { return m_pContentView; }
+    // The content's size changes with what the window shows.
+    void SetContentSize(float fWidth, float fHeight);
+    float GetContentWidth() const { return m_fContentWidth; }
+    float GetContentHeight() const { return m_fContentHeight; }
+    // A window whose content scrolls takes the size its content and its
+    // buttons need, but no more than the area (and no less than its
+    // minimum size): a smaller area leaves the content to scroll, the
+    // buttons in view. Nothing for other windows.
+    void FitContentInto(float fAreaWidth, float fAreaHeight);
+
     Qo_Int32 GetSizeState() const { return m_iSizeState; }
     bool IsLocked() const { return m_bLocked; }
     Qo_Int32 GetResizeMode() const { return m_iResizeMode; }
@@ -172,6 +190,9 @@ private:
     CGUICompositeObject* m_pOuterComposite;
     CGUICompositeObject* m_pInnerComposite;
     Qo_String m_Title;
+    CGUIScrollView* m_pContentView = nullptr;
+    float m_fContentWidth = 0.0f;
+    float m_fContentHeight = 0.0f;
 };
 
 } // namespace qev

@@ -27,6 +27,8 @@
 #include "Window.h"
 #include "WorkspaceControllerCmd.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr float HIERARCHY_WINDOW_FILTER_X = 24.0f;
@@ -166,13 +168,13 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
     auto* pSearch = new CGUIImage(pContent, HIERARCHY_WINDOW_MARGIN, HIERARCHY_WINDOW_MARGIN,
                                   HIERARCHY_WINDOW_ICON_SIZE, HIERARCHY_WINDOW_ICON_SIZE,
                                   HierarchyWindowImage(HIERARCHY_WINDOW_SEARCH_IMAGE), true, 0);
-    HierarchyWindowAnchor(pSearch, false, false, true, false);
+    HierarchyWindowAnchor(pSearch, true, false, true, false);
 
     CGUIInputField* pFilter =
         ControlHelpers::CreateInputField(pContent, HIERARCHY_WINDOW_FILTER_X, HIERARCHY_WINDOW_MARGIN,
                                          fClientWidth - 2.0f * HIERARCHY_WINDOW_FILTER_X, FILTER_FIELD_ID, Qo_String());
     pFilter->SetGrayedOut(true);
-    HierarchyWindowAnchor(pFilter, false, false, true, true);
+    HierarchyWindowAnchor(pFilter, true, false, true, true);
     const float fFilterRight = pFilter->GetXPos() + pFilter->GetWidth();
     const float fFilterBottom = pFilter->GetYPos() + pFilter->GetHeight();
     auto* pClear =
@@ -182,7 +184,7 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
     pClear->SetImages(HierarchyWindowImage(751), HierarchyWindowImage(755), HierarchyWindowImage(753),
                       HierarchyWindowImage(752), HierarchyWindowImage(754));
     ToolTip::RegisterToolTip(CLEAR_FILTER_BUTTON_ID, HIERARCHY_WINDOW_CLEAR_TIP);
-    HierarchyWindowAnchor(pClear, false, false, false, true);
+    HierarchyWindowAnchor(pClear, true, false, false, true);
 
     m_pDragLabel = pDragLabel;
     m_fViewY = fFilterBottom + HIERARCHY_WINDOW_VIEW_GAP;
@@ -205,6 +207,13 @@ qev::ObjectHierarchyWindow::ObjectHierarchyWindow(CGUICompositeObject* const& pP
     CGUIButton* pDetails =
         HierarchyToolButton(pToolBar, fClientWidth - HIERARCHY_WINDOW_TOOL_BAR_HEIGHT, HIERARCHY_DETAILS_BUTTON);
     HierarchyWindowAnchor(pDetails, false, false, false, true);
+    // The window is never narrower than its tool bar's buttons side by side,
+    // the details button at the right end included.
+    if (auto* pWindow = dynamic_cast<Window*>(GetMainObject()))
+    {
+        const float fFrame = pWindow->GetWidth() - fClientWidth;
+        pWindow->SetMinWidth(std::max(pWindow->GetMinWidth(), fButtonX + pDetails->GetWidth() + fFrame));
+    }
 
     m_pFilterObserver = std::make_unique<HierarchyFilterObserver>(this);
     pFilter->AddEditObserver(m_pFilterObserver.get());

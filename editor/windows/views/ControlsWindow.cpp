@@ -73,6 +73,7 @@
 #include "ControlsFilterObserver.h"
 #include "CreateControlBehaviour.h"
 #include "CreateControlCmd.h"
+#include "DockingManager.h"
 #include "HelpLinkMap.h"
 #include "MemFile.h"
 #include "MyGUI.h"
@@ -80,6 +81,9 @@
 #include "ToolTip.h"
 #include "UserSettings.h"
 #include "Window.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace controls_window
 {
@@ -91,7 +95,6 @@ constexpr Qo_Int32 ARROW_COLLAPSED_IMAGE = 26;
 constexpr Qo_Int32 ARROW_EXPANDED_IMAGE = 28;
 constexpr float MARGIN = 2.0f;
 constexpr float SEARCH_ICON_SIZE = 22.0f;
-constexpr float FILTER_FIELD_HEIGHT = 22.0f;
 constexpr float MIN_SIZE = 100.0f;
 constexpr float GROUP_VIEW_HEIGHT = 20.0f;
 constexpr Qo_UInt32 GROUP_ANIMATION_DURATION = 125;
@@ -101,6 +104,8 @@ constexpr float ENTRY_ICON_Y = 8.0f;
 constexpr float ENTRY_EXTRA_HEIGHT = 38.0f;
 constexpr float ENTRY_LABEL_HEIGHT = 22.0f;
 constexpr float ENTRY_GAP = 15.0f;
+// Free on either side of an entry's label.
+constexpr float ENTRY_LABEL_MARGIN = 4.0f;
 constexpr float GROUP_GAP = 5.0f;
 constexpr int EXPAND_BUTTON_LAYOUT = 3;
 constexpr FontResource_t EXPAND_BUTTON_FONT = 5;
@@ -194,13 +199,14 @@ qev::ControlsWindow::ControlsWindow(CGUICompositeObject* const& pParent, const f
     pIcon->SetHeight(SEARCH_ICON_SIZE);
 
     const float fFilterX = pIcon->GetXPos() + pIcon->GetWidth();
-    // The skinned field, scroll view and entry buttons come with the editor's
-    // images; until then they are the framework's plain controls.
-    auto* pFilter = new CGUIInputField(pClient, fFilterX, MARGIN, fClientWidth - 26.0f, FILTER_FIELD_HEIGHT,
-                                       Qo_String(), CGUIEdit::AC_ALL, FILTER_FIELD_ID);
+    // The editor's skinned field: its line as high as the text, in the
+    // editor's colours. It stays at the top when the window's height
+    // changes.
+    CGUIInputField* pFilter = ControlHelpers::CreateInputField(pClient, fFilterX, MARGIN, fClientWidth - 26.0f,
+                                                               FILTER_FIELD_ID, Qo_String());
     ToolTip::RegisterToolTip(FILTER_FIELD_ID, FILTER_TOOL_TIP_TEXT_ID);
     auto* pFilterAnchor = new CGUILayouterAnchor(pFilter);
-    pFilterAnchor->SetAnchors(false, false, true, true);
+    pFilterAnchor->SetAnchors(true, false, true, true);
 
     const float fFilterBottom = pFilter->GetYPos() + pFilter->GetHeight();
     m_pScrollView = new CGUIScrollView(pClient, MARGIN, fFilterBottom + 8.0f, fClientWidth - 4.0f,
@@ -285,7 +291,62 @@ void qev::ControlsWindow::CreateControlList()
     if (pContainer == nullptr)
         return;
     new CScrollViewListLayouter(pContainer, CGUILayoutUtils::LIST_ALIGN_VERTICAL);
+    FitEntryWidth();
     LayoutCatalogue();
+}
+
+void qev::ControlsWindow::FitEntryWidth()
+{
+    using namespace controls_window;
+    float fNeeded = m_fEntryWidth;
+    for (const TemplateGroup_t& group : m_Groups)
+    {
+        if (group.pGroupView == nullptr)
+            continue;
+        fNeeded = std::max(fNeeded, ControlHelpers::LabelWidth(group.pGroupView->GetExpandButton()));
+        if (CGUICompositeObject* pContent = group.pGroupView->GetContainer())
+            for (CGUIObject* pEntry : pContent->GetChildrenInOrder())
+                fNeeded = std::max(fNeeded, ControlHelpers::LabelWidth(pEntry) + 2.0f * ENTRY_LABEL_MARGIN);
+    }
+    fNeeded = std::ceil(fNeeded);
+    if (fNeeded != m_fEntryWidth)
+    {
+        m_fEntryWidth = fNeeded;
+        for (const TemplateGroup_t& group : m_Groups)
+        {
+            CGUIExpandingComposite* pView = group.pGroupView;
+            if (pView == nullptr)
+                continue;
+            pView->SetWidth(m_fEntryWidth);
+            CGUICompositeObject* pContent = pView->GetContainer();
+            if (pContent == nullptr)
+                continue;
+            pContent->SetWidth(m_fEntryWidth);
+            for (CGUIObject* pEntry : pContent->GetChildrenInOrder())
+            {
+                const float fShift = std::floor((m_fEntryWidth - pEntry->GetWidth()) * 0.5f);
+                pEntry->SetWidth(m_fEntryWidth);
+                if (auto* pButton = dynamic_cast<CGUIIconButton*>(pEntry))
+                {
+                    pButton->SetIconPos(pButton->GetIconX() + fShift, pButton->GetIconY());
+                    if (CGUIText* pLabel = pButton->GetLabel())
+                        pLabel->SetTextWidth(m_fEntryWidth);
+                }
+            }
+        }
+    }
+    // The catalogue's entries side by side with its vertical bar, inside the
+    // window's frame.
+    auto* pWindow = dynamic_cast<Window*>(m_pMainObject);
+    const CGUIScrollBar* pBar = m_pScrollView->GetVerticalScrollBar();
+    if (pWindow != nullptr && pWindow->GetClientArea() != nullptr)
+    {
+        const float fAround = pWindow->GetWidth() - m_pScrollView->GetWidth();
+        pWindow->SetMinWidth(
+            std::max(pWindow->GetMinWidth(), m_fEntryWidth + (pBar != nullptr ? pBar->GetWidth() : 0.0f) + fAround));
+        if (auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance()); pGui != nullptr && pGui->GetDockingManager())
+            DockingManager::KeepMinimumSizes(pGui->GetDockingManager()->GetRootContainer());
+    }
 }
 
 void qev::ControlsWindow::LayoutCatalogue()
@@ -299,7 +360,7 @@ void qev::ControlsWindow::LayoutCatalogue()
 void qev::ControlsWindow::CreateGroupView(unsigned uiIndex, TemplateGroup_t& group)
 {
     using namespace controls_window;
-    auto* pView = new CGUIExpandingComposite(m_pScrollView, 0.0f, m_fNextGroupY, ENTRY_WIDTH, GROUP_VIEW_HEIGHT,
+    auto* pView = new CGUIExpandingComposite(m_pScrollView, 0.0f, m_fNextGroupY, m_fEntryWidth, GROUP_VIEW_HEIGHT,
                                              group.name, 0);
     group.pGroupView = pView;
     // The content re-arranges its visible entries when the filter changes;
@@ -330,6 +391,8 @@ void qev::ControlsWindow::CreateGroupView(unsigned uiIndex, TemplateGroup_t& gro
     const float fContentHeight = FillGroupView(*pFirst);
     if (CGUICompositeObject* pContent = pFirst->pGroupView->GetContainer())
         pContent->SetHeight(fContentHeight);
+    // The view holds its headline and its entries.
+    pFirst->pGroupView->UpdateHeight();
     if (CGUILayouter* pLayouter = m_pScrollView->GetLayouter())
         pLayouter->DoLayout(LAYOUT_REASON);
     m_pScrollView->AdjustScrollBars();
@@ -356,11 +419,11 @@ float qev::ControlsWindow::FillGroupView(TemplateGroup_t& group)
         // The editor's skinned icon button: its label takes the editor's
         // text font and colours, legible on the window's dark background.
         CGUIIconButton* pButton = ControlHelpers::CreateIconButton(
-            pView, 0.0f, fY, ENTRY_WIDTH, fIconHeight + ENTRY_EXTRA_HEIGHT, 0, 0, entry.name,
+            pView, 0.0f, fY, m_fEntryWidth, fIconHeight + ENTRY_EXTRA_HEIGHT, 0, 0, entry.name,
             NSmartPtr::SharedPtr<CGUICommand>());
         fContentHeight = fY + fIconHeight + ENTRY_EXTRA_HEIGHT;
         pButton->SetFocussable(false);
-        pButton->SetIconPos((ENTRY_WIDTH - fIconWidth) * 0.5f, ENTRY_ICON_Y);
+        pButton->SetIconPos(std::floor((m_fEntryWidth - fIconWidth) * 0.5f), ENTRY_ICON_Y);
         pButton->SetIcons(icon, icon, icon, icon, icon);
         new CreateControlBehaviour(pButton, entry.iconID,
                                    NSmartPtr::SharedPtr<CGUICommand>(

@@ -47,6 +47,7 @@ public:
     static constexpr ObjectHandle_t FILTER_FIELD_ID = 3;
     static constexpr ObjectHandle_t CATALOGUE_VIEW_ID = 4;
     static constexpr ObjectHandle_t CATALOGUE_CONTAINER_ID = 5;
+    // The width of the groups and their entries, unless a name needs more.
     static constexpr float ENTRY_WIDTH = 130.0f;
     static constexpr Qo_Int32 CUSTOM_EXTENSION_ICON = 632;
 
@@ -77,6 +78,7 @@ public:
     void RefreshTemplateGroup(const Qo_String& name);
 
     const std::vector<TemplateGroup_t>& GetTemplateGroups() const { return m_Groups; }
+    float GetEntryWidth() const { return m_fEntryWidth; }
     bool HasTemplateError() const { return m_bTemplateError; }
     CGUIScrollView* GetCatalogueView() const { return m_pScrollView; }
 
@@ -86,6 +88,10 @@ private:
     // Builds the entry buttons; the content height, 0 for no entries.
     float FillGroupView(TemplateGroup_t& group);
     void LayoutCatalogue();
+    // Widens the groups and their entries to the longest name or headline
+    // shown whole, and the window's minimum width to them beside the
+    // catalogue's bar.
+    void FitEntryWidth();
     void MakeStandardTemplates(CGUICompositeObject* pHolder, CGUIObject* pTabItem, Qo_Int32 iGrayedTextColor);
 
     std::vector<TemplateGroup_t> m_Groups;
@@ -94,6 +100,7 @@ private:
     float m_fNextGroupY;
     float m_fArrowWidth;
     float m_fArrowHeight;
+    float m_fEntryWidth = ENTRY_WIDTH;
     std::unique_ptr<ControlsFilterObserver> m_pFilterObserver;
 };
 

@@ -297,6 +297,52 @@ TEST_F(TextTest, LinesOutsideTheClipAreNotDrawn)
     }
 }
 
+TEST_F(TextTest, TheClipReachesAPixelPastTheRoomAcrossTheLinesForWhatGlyphsDrawBelowTheirDescent)
+{
+    struct Case
+    {
+        const char* name;
+        int rotation;
+        CGUIRect backEndClip; // the owner's own clip, as its painting sets it
+        CGUIRect textClip;    // the text's own clip rectangle, or none
+        CGUIRect expected;    // the clip while the lines draw
+        bool bDraws;
+    };
+    // The room is (10, 20) to (110, 50) in an owner at (0, 0), 200 x 100.
+    const CGUIRect owner(0, 0, 200, 100);
+    const Case cases[] = {
+        {"lines down the screen", 0, owner, CGUIRect(), CGUIRect(10, 19, 110, 51), true},
+        {"upside down", 2, owner, CGUIRect(), CGUIRect(10, 19, 110, 51), true},
+        {"a quarter turn", 1, owner, CGUIRect(), CGUIRect(9, 20, 111, 50), true},
+        {"three quarter turns", 3, owner, CGUIRect(), CGUIRect(9, 20, 111, 50), true},
+        // The room's bottom is the owner's: nothing is drawn outside it.
+        {"at the owner's edge", 0, CGUIRect(0, 0, 200, 50), CGUIRect(), CGUIRect(10, 19, 110, 50), true},
+        // A clip of the text's own is kept as it is.
+        {"the text's own clip", 0, owner, CGUIRect(10, 25, 110, 45), CGUIRect(10, 25, 110, 45), true},
+        // A room of no height shows nothing, not a strip around it.
+        {"an empty room", 0, owner, CGUIRect(), CGUIRect(), false},
+    };
+    for (const Case& c : cases)
+    {
+        CTestText text(Owner(0, 0, 200, 100), Text("a_g"), 10, 20, false);
+        text.SetTextWidth(100);
+        text.SetTextHeight(c.bDraws ? 30 : 0);
+        text.SetRotation(c.rotation);
+        text.SetClipRect(c.textClip);
+        Refresh();
+        m_Gfx.SetCliprect(c.backEndClip);
+        ASSERT_EQ(text.ApplyClipRect(), c.bDraws) << c.name;
+        if (!c.bDraws)
+            continue;
+        CGUIRect clip;
+        m_Gfx.GetCliprect(clip);
+        EXPECT_EQ(clip.x1, c.expected.x1) << c.name;
+        EXPECT_EQ(clip.y1, c.expected.y1) << c.name;
+        EXPECT_EQ(clip.x2, c.expected.x2) << c.name;
+        EXPECT_EQ(clip.y2, c.expected.y2) << c.name;
+    }
+}
+
 TEST_F(TextTest, NothingIsDrawnWithoutOwnerForTheDummyTextOrOutsideTheClip)
 {
     CGUIText ownerless(nullptr, Text("abc"), 0, 0, true);

@@ -27,9 +27,14 @@ namespace
 
 // Mode 0 on a usable area of 1000 x 500: columns of 125, rows of 100. The
 // dialog list and the hierarchy keep their minimum width of 200.
+// The first column widens to the minimum width of the hierarchy window (its
+// tool bar and its frame, 214 here), the windows beside it give way, so
+// that none overlaps another. The last column likewise widens to the
+// controls window's minimum width (its entries beside its bar, 168), the
+// attributes and the console beside it give way.
 const std::map<Qo_Int32, std::string> WINDOW_COMMANDS_STANDARD_PLACES = {
-    {371, "0,0-200,200"},   {345, "125,0-625,400"},   {761, "625,0-875,400"}, {2, "875,0-1000,500"},
-    {750, "0,200-200,500"}, {868, "125,400-875,500"}, {764, "hidden"}};
+    {371, "0,0-214,200"},   {345, "214,0-625,400"},   {761, "625,0-832,400"}, {2, "832,0-1000,500"},
+    {750, "0,200-214,500"}, {868, "214,400-832,500"}, {764, "hidden"}};
 
 // The tool windows by DialogID.
 const Qo_Int32 WINDOW_COMMANDS_TOOL_WINDOWS[] = {2, 345, 371, 750, 761, 764, 868};
@@ -102,12 +107,25 @@ TEST_F(WindowCommandsTest, EachArrangementPlacesItsWindowsOnAnEightByFiveGrid)
          {{371, "hidden"},
           {2, "hidden"},
           {868, "hidden"},
-          {345, "0,0-750,300"},
-          {761, "750,0-1000,300"},
-          // The animation window keeps its minimum size.
-          {764, "0,300-850,675"},
-          // The hierarchy keeps its minimum client height of 200.
-          {750, "750,300-1000,525"}}},
+          // Too narrow for the animation window (850) beside the hierarchy:
+          // the animation window takes the whole width below, the
+          // hierarchy moves up under the attributes. The area is lower than
+          // the minimum heights of the right column need (125, 225 and 375):
+          // the rows keep them, the animation window reaches below.
+          {345, "0,0-750,350"},
+          {761, "750,0-1000,125"},
+          {764, "0,350-1000,725"},
+          {750, "750,125-1000,350"}}},
+        // Room enough beside each other: the rows below give the animation
+        // window its minimum height of 375 (two rows are 346).
+        {1, 1316, 866,
+         {{371, "hidden"},
+          {2, "hidden"},
+          {868, "hidden"},
+          {345, "0,0-984,490"},
+          {761, "984,0-1312,490"},
+          {764, "0,490-984,865"},
+          {750, "984,490-1312,865"}}},
         {3, 1000, 500,
          {{764, "hidden"},
           {371, "hidden"},

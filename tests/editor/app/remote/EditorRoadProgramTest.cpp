@@ -1736,6 +1736,40 @@ protected:
         }
     }
 
+    // Resources > Export... on the program's window, lower than the dialog
+    // is made: the dialog lies inside the window with its buttons whole,
+    // its content scrolls above them; Escape ends it.
+    void SeeTheExportDialogWhole()
+    {
+        ChooseMenu("Resources", "Export...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown dialog = ShownWindowWith("Export folder:");
+        ASSERT_FALSE(dialog.body.empty());
+        const Point corner = WindowPlace(dialog);
+        EXPECT_TRUE(corner.x >= 0 && corner.y >= m_WorkArea.y && corner.x + dialog.width <= m_Screen.x &&
+                    corner.y + dialog.height <= m_Screen.y)
+            << "the export dialog at " << corner.x << "," << corner.y << " (" << dialog.width << " x "
+            << dialog.height << ") reaches past the " << m_Screen.x << " x " << m_Screen.y << " program window";
+        const std::vector<Record> records = Records(dialog.body);
+        for (const char* pLabel : {"OK", "Cancel"})
+        {
+            const int iButton = FindRecord(
+                records, [&](const Record& record) { return record.classID == BUTTON_CLASS && Says(record, pLabel); });
+            ASSERT_GE(iButton, 0) << "the export dialog shows no button " << pLabel;
+            const Record& button = records[static_cast<size_t>(iButton)];
+            const Point place = At(dialog, button);
+            EXPECT_TRUE(place.x >= corner.x && place.y >= corner.y &&
+                        place.x + button.width <= corner.x + dialog.width &&
+                        place.y + button.height <= corner.y + dialog.height && button.height >= 20.0f)
+                << "the button " << pLabel << " at " << place.x << "," << place.y << " (" << button.width << " x "
+                << button.height << ") is not whole inside the dialog";
+        }
+        EXPECT_GE(FindRecord(records, [](const Record& record) { return record.classID == SCROLL_VIEW_CLASS; }), 0)
+            << "the export dialog's content does not scroll";
+        PressKey(GK_ESCAPE);
+        EXPECT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "Escape does not end the export dialog";
+    }
+
     // Exported through Resources > Export...: the export folder typed into
     // its field (the first the Tab key reaches), Enter starts the export.
     void Export()
@@ -2265,6 +2299,9 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              CloseAndReopen();
          }},
+        {"6a. Resources > Export... on a program window lower than the dialog: it lies inside the window, its "
+         "content scrolls above its OK and Cancel buttons, which show whole; Escape ends it",
+         [this] { SeeTheExportDialogWhole(); }},
         {"7. export through Resources > Export...: it writes the player's configuration and the export window "
          "closes",
          [this] { Export(); }},

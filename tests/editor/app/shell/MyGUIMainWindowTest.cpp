@@ -228,9 +228,9 @@ TEST_F(MyGUIMainWindowTest, ToolWindowsFormAnEightByFiveGridOfTheScrollView)
         const char* minimum;
     };
     const Case cases[] = {
-        {371, "0,0,139,306", 651, "200,100"},     {345, "139,0,556,612", 0, "100,100"},
-        {761, "695,0,278,612", 230, "100,100"},   {2, "973,0,139,765", 270, "100,100"},
-        {750, "0,306,139,459", 215, "200,200"},   {868, "139,612,834,153", 823, "150,50"},
+        {371, "0,0,139,306", 651, "200,100"},     {345, "139,0,556,612", 0, "311,100"},
+        {761, "695,0,278,612", 230, "100,100"},   {2, "973,0,139,765", 270, "168,100"},
+        {750, "0,306,139,459", 215, "0,200"},   {868, "139,612,834,153", 823, "150,50"},
         {764, "278,153,556,306", 239, "850,350"},
     };
     qev::DialogManager* pDialogs = gui.GetDialogManager();
@@ -260,7 +260,13 @@ TEST_F(MyGUIMainWindowTest, ToolWindowsFormAnEightByFiveGridOfTheScrollView)
         }
         // The smallest client area, under the title bar.
         const float fMinClientHeight = pToolWindow->GetMinHeight() - pToolWindow->GetWindowBar()->GetHeight();
-        EXPECT_EQ(RecordingGfxWrap::Join({pToolWindow->GetMinWidth(), fMinClientHeight}), c.minimum) << c.dialogID;
+        // The hierarchy window is never narrower than its tool bar of seven
+        // buttons (200 pixels) and its frame.
+        const float fMinWidth = c.dialogID == 750 ? 200.0f + pToolWindow->GetWidth() - pToolWindow->GetClientWidth()
+                                                  : pToolWindow->GetMinWidth();
+        EXPECT_EQ(pToolWindow->GetMinWidth(), fMinWidth) << c.dialogID;
+        EXPECT_EQ(RecordingGfxWrap::Join({c.dialogID == 750 ? 0.0f : fMinWidth, fMinClientHeight}), c.minimum)
+            << c.dialogID;
     }
 }
 
@@ -423,9 +429,17 @@ TEST_F(MyGUIMainWindowTest, AtAFirstStartTheToolWindowsAreDockedInTheirGridAndFo
     ASSERT_NE(dock.GetRootContainer(), nullptr);
     EXPECT_EQ(DockTreeText(dock, dock.GetRootContainer()), "V(H(371,750),V(H(V(345,761),868),2))");
     // Each window keeps its cell of the 8 x 5 grid of the work area, less
-    // the splitters between them.
+    // the splitters between them. The left column is one eighth wide, or as
+    // wide as its windows' minimum widths need, which the canvas beside it
+    // gives up.
     const float fA = std::floor(dock.GetWidth() * 0.125f);
     const float fB = std::floor(dock.GetHeight() / 5.0f);
+    const float fLeft = std::max(fA, qev::DockingManager::MinimumExtent(dock.GetRootContainer()->GetFirstPane(), true));
+    // The right column likewise takes what the controls window's minimum
+    // width needs from the columns left of it, back to the canvas's.
+    const float fRightColumn = dock.GetWidth() - 7.0f * fA;
+    const float fShift =
+        std::max(0.0f, qev::DockingManager::MinimumExtent(gui.GetObjectByID(2, false), true) - fRightColumn);
     struct Cell
     {
         ObjectHandle_t id;
@@ -433,15 +447,23 @@ TEST_F(MyGUIMainWindowTest, AtAFirstStartTheToolWindowsAreDockedInTheirGridAndFo
     };
     const Cell cells[] = {{371, 0, 0, 1, 2}, {750, 0, 2, 1, 3}, {345, 1, 0, 4, 4},
                           {761, 5, 0, 2, 4}, {868, 1, 4, 6, 1}, {2, 7, 0, 1, 5}};
+    const auto column = [&](float fColumn) {
+        return fColumn == 0.0f ? 0.0f : (fColumn == 1.0f ? fLeft : fColumn * fA - (fColumn >= 5.0f ? fShift : 0.0f));
+    };
     for (const Cell& cell : cells)
     {
-        const CGUIRect rect = gui.GetObjectByID(cell.id, false)->GetAbsRect();
-        const float fRight = cell.fColumn + cell.fColumns == 8 ? dock.GetWidth() : (cell.fColumn + cell.fColumns) * fA;
+        const auto* pWindow = dynamic_cast<const qev::Window*>(gui.GetObjectByID(cell.id, false));
+        ASSERT_NE(pWindow, nullptr) << cell.id;
+        const CGUIRect rect = pWindow->GetAbsRect();
+        const float fRight = cell.fColumn + cell.fColumns == 8 ? dock.GetWidth() : column(cell.fColumn + cell.fColumns);
         const float fBottom = cell.fRow + cell.fRows == 5 ? dock.GetHeight() : (cell.fRow + cell.fRows) * fB;
-        EXPECT_NEAR(rect.x1 - dock.GetAbsXPos(), cell.fColumn * fA, 3.0f) << cell.id;
+        // Within a splitter's width of the grid line: the root's splitter
+        // moved, those below it scaled.
+        EXPECT_NEAR(rect.x1 - dock.GetAbsXPos(), column(cell.fColumn), 5.0f) << cell.id;
         EXPECT_NEAR(rect.y1 - dock.GetAbsYPos(), cell.fRow * fB, 3.0f) << cell.id;
-        EXPECT_NEAR(rect.x2 - dock.GetAbsXPos(), fRight, 3.0f) << cell.id;
+        EXPECT_NEAR(rect.x2 - dock.GetAbsXPos(), fRight, 5.0f) << cell.id;
         EXPECT_NEAR(rect.y2 - dock.GetAbsYPos(), fBottom, 3.0f) << cell.id;
+        EXPECT_GE(pWindow->GetWidth(), pWindow->GetMinWidth()) << cell.id;
     }
     // The animation window floats, hidden until asked for.
     CGUIObject* pAnimations = gui.GetObjectByID(764, false);

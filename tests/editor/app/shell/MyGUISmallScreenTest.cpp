@@ -134,7 +134,7 @@ TEST_F(MyGUISmallScreenTest, TheAttributeValuesStartInsideTheAttributeWindow)
     m_pGui.reset();
 }
 
-TEST_F(MyGUISmallScreenTest, ADialogTallerThanTheWorkAreaShowsItsTitleBarAndEscapeEndsIt)
+TEST_F(MyGUISmallScreenTest, ADialogTallerThanTheWorkAreaShrinksToItWithItsButtonsInViewAndEscapeEndsIt)
 {
     qev::MyGUI& gui = Start();
     gui.RunOnce();
@@ -158,7 +158,6 @@ TEST_F(MyGUISmallScreenTest, ADialogTallerThanTheWorkAreaShowsItsTitleBarAndEsca
                           {"top right", qev::DialogManager::POSITION_TOP_RIGHT}};
     for (const Case& c : cases)
     {
-        pWindow->SetHeight(890.0f);
         qev::ShowModalDialogCmd show(EXPORT_DIALOG, 0, c.iPositionMode);
         show.Do();
         // As the export command does: the focus on its Cancel button, at the
@@ -178,8 +177,15 @@ TEST_F(MyGUISmallScreenTest, ADialogTallerThanTheWorkAreaShowsItsTitleBarAndEsca
         EXPECT_GE(bar.x1, visible.x1) << c.name << ": the title bar starts left of the work area";
         EXPECT_GE(pWindow->GetXPos(), 0.0f) << c.name;
         EXPECT_GE(pWindow->GetYPos(), 0.0f) << c.name;
-        // The rest of the dialog is reached through the work area's bar.
-        EXPECT_FALSE(pWorkArea->GetVerticalScrollBar()->IsInvisible()) << c.name;
+        // The window fits the work area: its content scrolls, its buttons
+        // stay in view, and the work area needs no bar of its own.
+        EXPECT_LE(pWindow->GetAbsRect().y2, visible.y2 + 0.5f) << c.name;
+        const CGUIRect cancel = pWindow->GetObjectByID(EXPORT_CANCEL_BUTTON, false)->GetAbsRect();
+        EXPECT_GE(cancel.y1, bar.y2) << c.name;
+        EXPECT_LE(cancel.y2, visible.y2) << c.name;
+        ASSERT_NE(pWindow->GetContentView(), nullptr) << c.name;
+        EXPECT_FALSE(pWindow->GetContentView()->GetVerticalScrollBar()->IsInvisible()) << c.name;
+        EXPECT_TRUE(pWorkArea->GetVerticalScrollBar()->IsInvisible()) << c.name;
 
         Press(GK_ESCAPE);
         EXPECT_TRUE(pWindow->IsInvisible()) << c.name << ": Escape does not end the dialog";

@@ -212,6 +212,25 @@ TEST_F(ToolTipShowTest, AShownTipHidesWhenThePointerLeavesThoughNobodyTellsIt)
     EXPECT_EQ(Shown(), "<hidden>");
 }
 
+TEST_F(ToolTipShowTest, AShownTipGoesWhenAModalDialogOpensAfterIt)
+{
+    // The dialog lies beside the pointer: the tool bar's object stays under
+    // it, out of reach.
+    CGUIEventHandler* pEvents = CGUIComponentRegistry::GetInstance()->GetEventHandler();
+    auto* pDialog = new CGUICompositeObject(m_pGui.get(), 150, 100, 100, 100, 0);
+    m_pGui->UpdateGeometryRecursive();
+    MoveTo(15, 15);
+    Tick(1000);
+    ASSERT_EQ(Shown(), "Forty-two");
+    pEvents->AddModalDialog(pDialog);
+    Tick(qev::ToolTip::POINTER_WATCH_PERIOD);
+    EXPECT_EQ(Shown(), "<hidden>") << "the tip stays over the modal dialog";
+    // Nor does it come back while the dialog is open.
+    Tick(5000);
+    EXPECT_EQ(Shown(), "<hidden>");
+    pEvents->RemoveModalDialog(pDialog);
+}
+
 TEST_F(ToolTipShowTest, WithToolTipsSwitchedOffNothingIsShownButTheDelayRuns)
 {
     qev::UserSettings::GetInstance()->SetShowTooltips(false);

@@ -14,6 +14,7 @@
 #include "CGUIText.h"
 #include "CTouchGfxImporter.h"
 #include "CommonHelpers.h"
+#include "CGUIScrollView.h"
 #include "ControlsWindow.h"
 #include "CreateControlBehaviour.h"
 #include "CreateControlCmd.h"
@@ -140,9 +141,14 @@ protected:
         CGUIMouseEvent event(type, 0, static_cast<int>(fX), static_cast<int>(fY), bHeld, false);
         Events().HandleEvent(&event);
     }
+    // The middle of what shows of the object: an entry wider than the
+    // catalogue's view is pressed where the user sees it.
     static void Centre(const CGUIObject* pObject, float& fX, float& fY)
     {
-        const CGUIRect rect = pObject->GetAbsRect();
+        CGUIRect rect = pObject->GetAbsRect();
+        for (const CGUIObject* pParent = pObject->GetParent(); pParent != nullptr; pParent = pParent->GetParent())
+            if (const auto* pView = dynamic_cast<const CGUIScrollView*>(pParent))
+                rect.Intersect(pView->GetClippingContainer()->GetAbsRect());
         fX = (rect.x1 + rect.x2) * 0.5f;
         fY = (rect.y1 + rect.y2) * 0.5f;
     }

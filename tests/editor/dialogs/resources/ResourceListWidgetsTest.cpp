@@ -113,14 +113,16 @@ TEST_F(ResourceListWidgetsTest, APreviewFitsAboveTheLabelScaledDownNeverUp)
         const char* name;
         Qo_UInt32 uiWidth;
         Qo_UInt32 uiHeight;
-        std::string place; // relative to the 120 x 120 entry, whose label takes 20
+        // Relative to the 120 x 120 entry, whose label takes 20 and the
+        // pixel below them that its glyphs may draw into.
+        std::string place;
     };
     const Case cases[] = {
-        {"small", 50, 50, "35,25,50,50"},
+        {"small", 50, 50, "35,24.5,50,50"},
         {"wide", 400, 100, "0,45,120,30"},
         // Centred over the entry it would reach into the label: moved up.
-        {"tall", 100, 400, "47.5,0,25,100"},
-        {"line", 0, 300, "59.5,0,1,100"},
+        {"tall", 100, 400, "47.625,0,24.75,99"},
+        {"line", 0, 300, "59.5,0,1,99"},
     };
     std::vector<qev::ImageSelectionItem*> items;
     for (const Case& c : cases)
@@ -144,6 +146,62 @@ TEST_F(ResourceListWidgetsTest, APreviewFitsAboveTheLabelScaledDownNeverUp)
         float fX = 0, fY = 0, fW = 0, fH = 0;
         ASSERT_EQ(std::sscanf(drawn.c_str(), "%f,%f,%f,%f", &fX, &fY, &fW, &fH), 4) << drawn;
         EXPECT_EQ(Place(fX - area.x1, fY - area.y1, fW, fH), cases[i].place) << cases[i].name;
+    }
+}
+
+TEST_F(ResourceListWidgetsTest, APreviewsNameWrapsBetweenWordsAndItsLastLineShowsWhatItDrawsBelowItself)
+{
+    // Notes the clip each line is drawn in.
+    struct ClipNotingFont : FixedWidthFntWrap
+    {
+        void Text(const float& fX, const float& fY, const Qo_String& text) override
+        {
+            FixedWidthFntWrap::Text(fX, fY, text);
+            CGUIRect clip;
+            CGUIComponentRegistry::GetInstance()->GetGfxWrap()->GetCliprect(clip);
+            clips.push_back(clip);
+        }
+        std::vector<CGUIRect> clips;
+    };
+    m_pNullFont = CGUIComponentRegistry::GetInstance()->GetFntWrap();
+    m_pFont = std::make_unique<ClipNotingFont>();
+    auto& font = static_cast<ClipNotingFont&>(*m_pFont);
+
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> lines; // 11 characters fit the 110 pixels of a line
+    };
+    const Case cases[] = {
+        {"IMG_LOGO", {"IMG_LOGO"}},
+        // No blank: it breaks where the line ends.
+        {"IMG_A_VERY_LONG_NAME", {"IMG_A_VERY_", "LONG_NAME"}},
+        {"Logo of the start screen", {"Logo of ", "the start ", "screen"}},
+    };
+    for (const Case& c : cases)
+    {
+        auto* pItem =
+            new qev::ImageSelectionItem(nullptr, 0.0f, 0.0f, 120.0f, 120.0f, Utf8Text(c.name), 1, true, 0, 0);
+        m_pList->AddItem(pItem, false);
+        m_pList->ArrangeItems();
+        Refresh();
+        const CGUIRect area = pItem->GetCurrentAbsRect();
+        // The entry paints inside its own rectangle.
+        CGfxWrap* pGfx = CGUIComponentRegistry::GetInstance()->GetGfxWrap();
+        pGfx->SetRefreshArea(0.0f, 0.0f, 2000.0f, 2000.0f);
+        pGfx->SetCliprect(area);
+        font.drawn.clear();
+        font.clips.clear();
+        pItem->DoDraw();
+        ASSERT_EQ(font.drawn.size(), c.lines.size()) << c.name;
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(font.drawn[i].text, c.lines[i]) << c.name << ", line " << i;
+        // The last line ends a pixel above the entry's edge, and its clip
+        // takes that pixel in: an underscore's lowest row shows.
+        const float fLastBottom = font.drawn.back().fY + 20.0f;
+        EXPECT_EQ(fLastBottom, area.y2 - 1.0f) << c.name;
+        EXPECT_EQ(font.clips.back().y2, area.y2) << c.name;
+        m_pList->RemoveAllItems();
     }
 }
 

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,8 @@ protected:
     }
     CGUIGeometryObject* RecentSquare(int i)
     {
-        auto* pRecent = ChildAt<CGUICompositeObject>(*Preview().GetParent(), 100.0f, 22.0f);
+        // Right of the current colour's caption, which it must not cover.
+        auto* pRecent = ChildAt<CGUICompositeObject>(*Preview().GetParent(), 128.0f, 22.0f);
         EXPECT_NE(pRecent, nullptr);
         return ChildAt<CGUIGeometryObject>(*pRecent, 25.0f * static_cast<float>(i % 16),
                                            25.0f * static_cast<float>(i / 16));
@@ -253,8 +255,9 @@ TEST_F(ColorSelectionDialogTest, TheWindowHoldsPreviewPaletteRecentColoursSlider
     EXPECT_EQ(Preview().GetWidth(), 64.0f);
     EXPECT_EQ(Preview().GetColor(CGUIGeometryObject::BORDER_COLOR), 0xFF000000u);
     auto& add = Control<CGUIButton>(qev::ColorSelectionDialog::ADD_RECENT_BUTTON_ID);
-    EXPECT_EQ(add.GetXPos(), (ClientArea().GetWidth() - 95.0f) / 2.0f + 50.0f);
-    EXPECT_EQ(add.GetYPos(), 80.0f);
+    EXPECT_EQ(add.GetXPos(), std::floor((ClientArea().GetWidth() - 95.0f) / 2.0f + 50.0f));
+    // Inside the current colour's area of 100 pixels.
+    EXPECT_EQ(add.GetYPos(), 78.0f);
     EXPECT_EQ(ToUtf8(add.GetLabel()->GetText()), "Add to Recent");
     EXPECT_EQ(ToUtf8(Control<CGUIButton>(qev::ColorSelectionDialog::OK_BUTTON_ID).GetLabel()->GetText()), "OK");
     EXPECT_EQ(ToUtf8(Control<CGUIButton>(qev::ColorSelectionDialog::CANCEL_BUTTON_ID).GetLabel()->GetText()),

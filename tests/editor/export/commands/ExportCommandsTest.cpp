@@ -267,10 +267,16 @@ TEST_F(ExportCommandsTest, ShowingTheExportDialogFillsItFromTheProjectSettings)
         EXPECT_EQ(Box(514).IsSelected(), c.statistics) << c.name;
         EXPECT_EQ(Box(515).IsSelected(), c.replace) << c.name;
 
-        // The advice shows only after IDs changed; the window ends 100
-        // below what it shows last.
+        // The advice shows only after IDs changed; the window needs to end
+        // 100 below what it shows last. On a work area lower than that it
+        // takes the work area's height, and its content scrolls.
         EXPECT_EQ(m_pAdviceView->IsInvisible(), !c.idsChanged) << c.name;
-        EXPECT_EQ(m_pWindow->GetHeight(), c.idsChanged ? 790.0f + 80.0f + 100.0f : 790.0f + 100.0f) << c.name;
+        const float fNeeded = c.idsChanged ? 790.0f + 80.0f + 100.0f : 790.0f + 100.0f;
+        const CGUIScrollView* pContent = m_pWindow->GetContentView();
+        ASSERT_NE(pContent, nullptr) << c.name;
+        EXPECT_EQ(m_pWindow->GetContentHeight() + m_pWindow->GetHeight() - pContent->GetHeight(), fNeeded) << c.name;
+        const float fArea = m_pGui->GetMainScrollView()->GetClippingContainer()->GetHeight();
+        EXPECT_EQ(m_pWindow->GetHeight(), std::min(fNeeded, fArea)) << c.name;
         if (c.idsChanged)
         {
             EXPECT_EQ(Label(m_pAdvice), "T452") << c.name;

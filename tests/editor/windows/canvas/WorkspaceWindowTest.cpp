@@ -70,8 +70,10 @@ TEST_F(WorkspaceWindowTest, TheCanvasStandsAroundTheScrollView)
         {72, view},
         {346, "24,0 " + std::to_string(v) + "x24"},
         {347, "0,24 24x" + std::to_string(h)},
-        {348, "24,24 " + std::to_string(v + 24) + "x" + std::to_string(h)},
-        {349, "24,24 " + std::to_string(v + 24) + "x" + std::to_string(h)},
+        // The background and the reference image lie behind the canvas,
+        // inside the window.
+        {348, view},
+        {349, view},
     };
     for (const Case& c : cases)
     {
@@ -151,10 +153,8 @@ TEST_F(WorkspaceWindowTest, TheRulersFollowTheScrollBarsOfTheCanvas)
     EXPECT_FLOAT_EQ(pHorizontal->GetOffset(), 25.0f);
 }
 
-TEST_F(WorkspaceWindowTest, RulersAndViewFollowAResizeTheBackgroundDoesNot)
+TEST_F(WorkspaceWindowTest, RulersViewBackgroundAndReferenceImageFollowAResize)
 {
-    const std::string background = Place(Find(348));
-    const std::string reference = Place(Find(349));
     const float fViewWidth = Find(72)->GetWidth();
     const float fViewHeight = Find(72)->GetHeight();
     const float fRulerWidth = Find(346)->GetWidth();
@@ -165,8 +165,8 @@ TEST_F(WorkspaceWindowTest, RulersAndViewFollowAResizeTheBackgroundDoesNot)
     EXPECT_EQ(Find(346)->GetWidth(), fRulerWidth + 40.0f);
     EXPECT_EQ(Find(347)->GetHeight(), fViewHeight + 30.0f);
     EXPECT_EQ(Place(Find(72)).substr(0, 5), "24,24");
-    EXPECT_EQ(Place(Find(348)), background);
-    EXPECT_EQ(Place(Find(349)), reference);
+    EXPECT_EQ(Place(Find(348)), Place(Find(72)));
+    EXPECT_EQ(Place(Find(349)), Place(Find(72)));
 }
 
 TEST_F(WorkspaceWindowTest, ADialogIsShownInTheCanvas)

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -162,7 +163,16 @@ TEST_F(DockLayoutTest, TwoWindowsSideBySideWriteTheContainerAndBothWindows)
     ASSERT_TRUE(DropBeside(371, CentreX(), CentreY()));
     ASSERT_TRUE(DropBeside(345, CentreX() + 32, CentreY()));
     ASSERT_EQ(Docked(), "V(371,345)");
-    const std::string p = DockLayoutFloat(Manager()->GetWidth() / 2.0f);
+    // The splitter stands in the middle where both windows have their
+    // minimum widths; where the area is too narrow, they share it in the
+    // ratio of those.
+    const float fRoom = Manager()->GetWidth() - 5.0f;
+    const float fCentre = Manager()->GetWidth() / 2.0f;
+    const float fFirst = ToolWindow(371)->GetMinWidth();
+    const float fSecond = ToolWindow(345)->GetMinWidth();
+    const std::string p = DockLayoutFloat(fRoom >= fFirst + fSecond + 5.0f
+                                              ? fCentre
+                                              : std::floor(fRoom * fFirst / (fFirst + fSecond)) + 2.5f);
     EXPECT_EQ(Written(), DockLayoutBlock({"Attribute", "Controls", "Hierarchy", "Console", "Animations"},
                                          {{0, 1, p.c_str(), ""}, {2, 0, "0.000000", "Dialogs"},
                                           {2, 0, "0.000000", "Workspace"}}));
@@ -282,19 +292,31 @@ TEST_F(DockLayoutTest, TheContainerClampsAStoredSplitterPosition)
         const char* position;
         float expected; // from the rebuilt container's width
     };
-    Read(DockLayoutBlock({}, {{0, 1, "0", ""}, {2, 0, "0", "Dialogs"}, {2, 0, "0", "Controls"}}));
-    Manager()->BuildDockLayout();
+    // Two windows of minimum width 60: the splitter keeps 60 free on
+    // either side of it.
+    const auto build = [this](const char* pPosition) {
+        ToolWindow(761)->SetMinWidth(60.0f);
+        ToolWindow(868)->SetMinWidth(60.0f);
+        Read(DockLayoutBlock({}, {{0, 1, pPosition, ""}, {2, 0, "0", "Attribute"}, {2, 0, "0", "Console"}}));
+        Manager()->BuildDockLayout();
+    };
+    build("0");
+    ASSERT_NE(Manager()->GetRootContainer(), nullptr);
     const float fWidth = Manager()->GetRootContainer()->GetWidth();
+    const float fLow = 62.5f;
+    const float fHigh = fWidth - 62.5f;
+    ASSERT_LT(fLow + 1.0f, fHigh) << "the area holds both windows";
+    const float fInside = std::floor((fLow + fHigh) / 2.0f);
+    const std::string inside = std::to_string(static_cast<int>(fInside));
     const Case cases[] = {
-        {"beyond the right edge", "5000", fWidth - 2.5f},
-        {"before the left edge", "-40", 2.5f},
-        {"inside", "120", 120.0f},
+        {"beyond the right edge", "5000", fHigh},
+        {"before the left edge", "-40", fLow},
+        {"inside", inside.c_str(), fInside},
     };
     for (const Case& c : cases)
     {
         Restart();
-        Read(DockLayoutBlock({}, {{0, 1, c.position, ""}, {2, 0, "0", "Dialogs"}, {2, 0, "0", "Controls"}}));
-        Manager()->BuildDockLayout();
+        build(c.position);
         ASSERT_NE(Manager()->GetRootContainer(), nullptr) << c.name;
         EXPECT_EQ(Manager()->GetRootContainer()->GetSplitterPosition(), c.expected) << c.name;
         EXPECT_EQ(Manager()->GetRootContainer()->GetSplitterSize(), 5.0f) << c.name;
@@ -356,7 +378,8 @@ TEST_F(DockLayoutTest, ClosingADockedToolWindowUndocksAndHidesIt)
     EXPECT_FALSE(pWindow->IsDocked());
     EXPECT_TRUE(pWindow->IsInvisible());
     EXPECT_EQ(pWindow->GetParent(), Manager());
-    EXPECT_EQ(pWindow->GetWidth(), pWindow->GetFloatingWidth());
+    // Its floating width, or its minimum width where that is more.
+    EXPECT_EQ(pWindow->GetWidth(), std::max(pWindow->GetFloatingWidth(), pWindow->GetMinWidth()));
     EXPECT_EQ(pWindow->GetHeight(), pWindow->GetFloatingHeight());
     EXPECT_EQ(Docked(), "");
     EXPECT_EQ(ToolWindow(371)->GetWidth(), Manager()->GetWidth());

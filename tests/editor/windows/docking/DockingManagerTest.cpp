@@ -551,16 +551,17 @@ TEST_F(DockingManagerTest, ADockedWindowKeepsToItsPane)
     pWindow->SetMinHeight(250);
     ASSERT_TRUE(DropAt(pWindow, 160, 110));
     ASSERT_TRUE(DropAt(pOther, 190, 110));
-    // Below its minimums, as wide and high as the pane.
-    EXPECT_EQ(Geometry(pWindow), "0,0,137,200");
+    // As wide and high as the pane, which the splitter widened to the
+    // window's minimum width; the area is lower than its minimum height.
+    EXPECT_EQ(Geometry(pWindow), "0,0,200,200");
 
     pWindow->Minimize();
     pWindow->Maximize();
     EXPECT_EQ(pWindow->GetSizeState(), qev::Window::SIZE_NORMAL);
-    EXPECT_EQ(Geometry(pWindow), "0,0,137,200");
+    EXPECT_EQ(Geometry(pWindow), "0,0,200,200");
     // A border drag is taken and changes nothing.
     EXPECT_TRUE(pWindow->DoDrag(5, 0, 157, 100));
-    EXPECT_EQ(Geometry(pWindow), "0,0,137,200");
+    EXPECT_EQ(Geometry(pWindow), "0,0,200,200");
     EXPECT_EQ(pWindow->GetResizeMode(), qev::Window::ZONE_NONE);
 
     // Floating again it keeps its minimums.

@@ -17,6 +17,7 @@
 #include "ControlAttributeManager.h"
 #include "ControlsFilterObserver.h"
 #include "ControlsWindow.h"
+#include "Window.h"
 #include "CreateControlBehaviour.h"
 #include "CreateControlCmd.h"
 #include "DialogManager.h"
@@ -113,6 +114,10 @@ protected:
 
     std::unique_ptr<HeadlessEditor> m_pEditor;
     std::unique_ptr<qev::MyGUI> m_pGui;
+    // The catalogue's visible groups stand in columns, or in one, and never
+    // cover one another.
+    void CheckGroupColumns(bool bColumns, const char* pName);
+
     qev::ControlsWindow* m_pWindow = nullptr;
     LogCapture m_Log;
 };
@@ -258,8 +263,29 @@ TEST_F(ControlsWindowTest, EntryButtonsAreIconHighPlus38AndFifteenApartWithTheIc
 TEST_F(ControlsWindowTest, InAShortWindowTheGroupsStandInColumnsWithoutCoveringOneAnother)
 {
     // The 240-pixel editor leaves the catalogue room for a group or two a
-    // column; the groups differ in height.
-    m_pGui->RunOnce();
+    // column; the groups differ in height. A window as narrow as one column
+    // holds them all in one, reached by its vertical bar; one wide enough
+    // for several stands them in columns.
+    struct Case
+    {
+        const char* name;
+        float fWidth;
+        bool bColumns;
+    };
+    const Case cases[] = {{"narrow", 0.0f, false}, {"wide", 700.0f, true}};
+    for (const Case& c : cases)
+    {
+        auto* pWindow = dynamic_cast<qev::Window*>(m_pWindow->GetMainObject());
+        ASSERT_NE(pWindow, nullptr);
+        if (c.fWidth > 0.0f)
+            pWindow->SetWidth(c.fWidth);
+        m_pGui->RunOnce();
+        CheckGroupColumns(c.bColumns, c.name);
+    }
+}
+
+void ControlsWindowTest::CheckGroupColumns(bool bColumns, const char* pName)
+{
     CGUICompositeObject* pContainer = m_pWindow->GetCatalogueView()->GetScrolledContainer();
     std::vector<const CGUIObject*> groups;
     for (Qo_UInt32 i = 0; i < pContainer->GetChildCount(); ++i)
@@ -268,8 +294,11 @@ TEST_F(ControlsWindowTest, InAShortWindowTheGroupsStandInColumnsWithoutCoveringO
         if (pGroup != nullptr && !pGroup->IsInvisible() && pGroup->GetHeight() > 0.0f)
             groups.push_back(pGroup);
     }
-    ASSERT_GT(groups.size(), 3u);
-    EXPECT_GT(groups.back()->GetXPos(), 0.0f) << "the catalogue has one column only";
+    ASSERT_GT(groups.size(), 3u) << pName;
+    if (bColumns)
+        EXPECT_GT(groups.back()->GetXPos(), 0.0f) << pName << ": the catalogue has one column only";
+    else
+        EXPECT_EQ(groups.back()->GetXPos(), 0.0f) << pName << ": the catalogue stands in columns";
     for (size_t a = 0; a < groups.size(); ++a)
     {
         for (size_t b = a + 1; b < groups.size(); ++b)
@@ -280,7 +309,7 @@ TEST_F(ControlsWindowTest, InAShortWindowTheGroupsStandInColumnsWithoutCoveringO
                                 other.GetXPos() + other.GetWidth() <= one.GetXPos() ||
                                 one.GetYPos() + one.GetHeight() <= other.GetYPos() ||
                                 other.GetYPos() + other.GetHeight() <= one.GetYPos();
-            EXPECT_TRUE(bApart) << "group " << a << " and group " << b << " overlap";
+            EXPECT_TRUE(bApart) << pName << ": group " << a << " and group " << b << " overlap";
         }
     }
 }
