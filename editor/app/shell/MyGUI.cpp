@@ -127,6 +127,8 @@
 #include "SoundIDManager.h"
 #include "TextTruncationDialog.h"
 #include "ToolTip.h"
+#include "UserSettingsWin.h"
+#include "WindowTitle.h"
 #include "WorkAreaScrollView.h"
 #include "TrackingFactory.h"
 #include "UndoActionsWindow.h"
@@ -433,6 +435,7 @@ qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const f
         auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
         return pApplication != nullptr ? pApplication->GetQEVController()->GetAttributeManager() : nullptr;
     });
+    WindowTitle::SetWriter([]() { UserSettingsWin::UpdateWindowTitle(); });
     ModalDialogs::SetFinder([]() -> ModalDialogs* { return DialogManager::Find(); });
     ExportStatistics::SetFinder([]() -> ExportStatistics* {
         DialogManager* pDialogs = DialogManager::Find();

@@ -1,6 +1,6 @@
 #include "ChangeStateManager.h"
 
-#include "UserSettingsWin.h"
+#include "WindowTitle.h"
 
 namespace qev
 {
@@ -20,19 +20,19 @@ void ChangeStateManager::OnProjectOpened()
     m_State = STATE_OPENED;
     m_bChanged = false;
     m_bIDsChanged = false;
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnProjectModified()
 {
     m_State = STATE_MODIFIED;
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnProjectUnmodified()
 {
     m_State = STATE_UNMODIFIED;
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnProjectClosed()
@@ -40,17 +40,17 @@ void ChangeStateManager::OnProjectClosed()
     m_State = STATE_UNMODIFIED;
     m_bChanged = false;
     m_bIDsChanged = false;
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnDialogSelected()
 {
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnNoDialogSelected()
 {
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::MarkChanged()
@@ -58,13 +58,13 @@ void ChangeStateManager::MarkChanged()
     m_State = STATE_MODIFIED;
     m_bChanged = true;
     TellMenuStateModified();
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::MarkModified()
 {
     m_State = STATE_MODIFIED;
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnIDManagerReset()
@@ -72,14 +72,14 @@ void ChangeStateManager::OnIDManagerReset()
     m_State = STATE_MODIFIED;
     m_bIDsChanged = true;
     TellMenuStateModified();
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnIDManagerChange()
 {
     m_State = STATE_MODIFIED;
     TellMenuStateModified();
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnIDManagerChanged(IDManagerKind_t /*kind*/, IDManagerChange_t change)

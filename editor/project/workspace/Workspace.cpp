@@ -58,8 +58,8 @@
 #include "TextIDManager.h"
 #include "UndoManager.h"
 #include "UserSettings.h"
-#include "UserSettingsWin.h"
 #include "SelectionPane.h"
+#include "WindowTitle.h"
 #include "WorkspaceController.h"
 #include "WorkspaceNotEmptyException.h"
 #include "WorkspaceNotInitializedException.h"
@@ -832,7 +832,7 @@ void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
         GetSettings()->GetActiveExportConfiguration().SynchronizeSets(true, Qo_String(), Qo_String());
         Save(Qo_String(), Qo_String());
         GetUndoManager()->SetRecording(true);
-        UserSettingsWin::UpdateWindowTitle();
+        WindowTitle::Update();
         UserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
         // The user made it: it brings no program code that came from
         // elsewhere.
@@ -1241,7 +1241,7 @@ bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, c
         ReportSkippedDialogs();
         GetUndoManager()->ClearUndoList(true);
         GetUndoManager()->StoreDialogState();
-        UserSettingsWin::UpdateWindowTitle();
+        WindowTitle::Update();
         UserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
         NotifyProjectStateObservers();
         GetDialogManager()->UpdateAllPreviews();
@@ -1365,7 +1365,7 @@ void Workspace::Close(bool bWriteBack)
     if (Registry()->HasImageLoader())
         Registry()->GetImageLoader()->DropDecodedImages();
     NotifyProjectStateObservers();
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
     // The project's animations point into its dialogs, which are gone.
     if (Registry()->HasAnimationHandler())
         Registry()->GetAnimationHandler()->DeleteAll();

@@ -15,7 +15,6 @@
 #include "FontIDManager.h"
 #include "GeneralResourceIDManager.h"
 #include "ImageIDManager.h"
-#include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "PropertyIDManager.h"
 #include "QEVDialogManager.h"
@@ -23,7 +22,7 @@
 #include "SoundIDManager.h"
 #include "TextIDManager.h"
 #include "UserSettings.h"
-#include "UserSettingsWin.h"
+#include "WindowTitle.h"
 #include "Workspace.h"
 
 #include <algorithm>
@@ -215,8 +214,8 @@ void WorkspaceSettings::SetActiveExportConfigurationName(const Qo_String& name)
     if (config.GetStartDialog() != m_ActiveDialog)
         m_ActiveDialog = config.GetStartDialog();
     MarkStartDialog();
-    if (dynamic_cast<MyGUI*>(CGUI::GetInstance()) != nullptr)
-        UserSettingsWin::UpdateWindowTitle();
+    if (Workspace::FindOpenWorkspace() != nullptr)
+        WindowTitle::Update();
 }
 
 bool WorkspaceSettings::HasExportConfiguration(const Qo_String& name) const
