@@ -24,6 +24,9 @@ DialogImporter* DialogImporter::s_pInstance = nullptr;
 
 namespace
 {
+// The animations file of an export, as its exporter names it.
+const char* const ANIMATIONS_PATTERN = "animations*.xml";
+
 // The editor's workspace; throws CGUIException outside the editor.
 Workspace& EditorWorkspace()
 {
@@ -102,6 +105,15 @@ bool DialogImporter::PrepareResources(const Qo_String& rootFolder, const Qo_Stri
         if (ResourceImporter* pImporter = handler.GetImporter(list.second))
             pImporter->PrepareResourcesFromFile(rootFolder, *list.first);
     }
+    // The chains that the dialogs' commands start and stop: the export
+    // writes them beside its lists, under the root.
+    Qo_String animations;
+    if (!rootFolder.IsEmpty() &&
+        CommonHelpers::FindFileBelow(Qo_String(ANIMATIONS_PATTERN), rootFolder, animations))
+    {
+        if (ResourceImporter* pImporter = handler.GetImporter(IMPORT_ANIMATION_CHAIN))
+            pImporter->PrepareResourcesFromFile(rootFolder, animations);
+    }
     if (!handler.HasNoErrors())
         throw DialogImporterException();
     return true;
@@ -120,7 +132,9 @@ void DialogImporter::ImportDialogs()
     {
         if (entry.second.IsEmpty())
             continue;
+        m_LoadingName = entry.first;
         CGUICompositeObject* pDialog = LoadDialog(entry.second);
+        m_LoadingName = Qo_String();
         if (pDialog == nullptr)
             throw DialogImporterException();
         // A dialog cannot be added while another is shown.

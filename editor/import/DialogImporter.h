@@ -36,10 +36,11 @@ public:
     // The listed dialogs by name, in the order they are imported.
     const std::map<Qo_String, Qo_String>& GetDialogs() const { return m_Dialogs; }
 
-    // Reads the export's lists of the kinds whose path is not empty; a
-    // missing list throws its FileNotFoundException, a list that fails to
-    // read (any importer's error flag) DialogImporterException. May run
-    // again in the same import: what was read before stays.
+    // Reads the export's lists of the kinds whose path is not empty, and the
+    // export's animations file when the root folder holds one; a missing
+    // list throws its FileNotFoundException, a list that fails to read (any
+    // importer's error flag) DialogImporterException. May run again in the
+    // same import: what was read before stays.
     bool PrepareResources(const Qo_String& rootFolder, const Qo_String& imageList, const Qo_String& fontList,
                           const Qo_String& soundList, const Qo_String& generalResourceList,
                           const Qo_String& languageFile);
@@ -50,6 +51,10 @@ public:
     // null after the log lines; a file that cannot be opened throws
     // FileNotFoundException.
     CGUICompositeObject* LoadDialog(const Qo_String& path);
+
+    // The name of the listed dialog that ImportDialogs is loading; empty
+    // between the dialogs.
+    const Qo_String& GetLoadingDialogName() const { return m_LoadingName; }
 
     // The importers; made empty when no preparation made them.
     ResourceImportHandler& GetHandler();
@@ -63,6 +68,7 @@ private:
 
     std::unique_ptr<ResourceImportHandler> m_pHandler;
     std::map<Qo_String, Qo_String> m_Dialogs;
+    Qo_String m_LoadingName;
 
     static DialogImporter* s_pInstance;
 };

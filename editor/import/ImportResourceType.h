@@ -15,7 +15,10 @@ enum ImportResourceType : Qo_Int32
     IMPORT_FONT = 2,
     IMPORT_SOUND = 3,
     IMPORT_GENERAL_RESOURCE = 4,
-    IMPORT_TEXT = 5
+    IMPORT_TEXT = 5,
+    // The animation chains that start and stop commands name, from the
+    // export's animations file.
+    IMPORT_ANIMATION_CHAIN = 6
 };
 
 } // namespace qev

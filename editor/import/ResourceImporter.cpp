@@ -7,6 +7,7 @@
 #include "CommonHelpers.h"
 #include "IDManager.h"
 #include "ImportResourceType.h"
+#include "ResourceAnimationChainImporter.h"
 #include "ResourceFontImporter.h"
 #include "ResourceGeneralResourceImporter.h"
 #include "ResourceImageImporter.h"
@@ -133,6 +134,8 @@ ResourceImporter* CreateResourceImporter(Qo_Int32 type)
         return new ResourceGeneralResourceImporter();
     case IMPORT_TEXT:
         return new ResourceTextImporter();
+    case IMPORT_ANIMATION_CHAIN:
+        return new ResourceAnimationChainImporter();
     default:
         return nullptr;
     }

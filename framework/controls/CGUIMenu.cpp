@@ -263,7 +263,10 @@ bool CGUIMenu::DoMouseEnter(const float&, const float&)
 
 void CGUIMenu::WriteToStream(const bool& bWriteClassID)
 {
-    Close();
+    // A design holds the menu closed, behind its opener; a dump of what runs
+    // (a remote client's read) shows it as the user sees it and leaves it so.
+    if (!CGUIStreamWriter::GetInstance()->IsRunTimeExport())
+        Close();
     WriteClassHeader(bWriteClassID, "ControlClassID", GUI_MENU, MENU_CLASS_VERSION);
     CGUIMenuBase::WriteToStream(false);
     CGUIStreamWriter::GetInstance()->WriteBool(IsASubmenu(), "IsASubmenu");

@@ -6,6 +6,7 @@
 #include "CGUIMenu.h"
 #include "CGUIMenuItem.h"
 #include "CGUIMouseEvent.h"
+#include "CGUIStreamWriter.h"
 #include "CGfxWrap.h"
 #include "ControlClassID.h"
 
@@ -206,7 +207,10 @@ bool CGUIMenuBar::DoDraw()
 void CGUIMenuBar::WriteToStream(const bool& bWriteClassID)
 {
     // An open menu hangs from the bar; closed, it is written behind its item.
-    CloseMenus();
+    // A dump of what runs (a remote client's read) leaves the user's menu
+    // open and shows it where it hangs.
+    if (!CGUIStreamWriter::GetInstance()->IsRunTimeExport())
+        CloseMenus();
     WriteClassHeader(bWriteClassID, "ControlClassID", GUI_MENU_BAR, MENU_BAR_CLASS_VERSION);
     CGUIMenuBase::WriteToStream(false);
     WriteClassFooter(bWriteClassID);

@@ -406,7 +406,7 @@ void CGUIAnimationChain::OnAnimationStatusChanged(const AnimationStatus_t& statu
     }
 }
 
-void CGUIAnimationChain::ReadFromStream()
+void CGUIAnimationChain::ReadStreamBlock(StreamBlock_t& block)
 {
     CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
     pReader->DeleteCommentTag("AnimationChain");
@@ -418,32 +418,59 @@ void CGUIAnimationChain::ReadFromStream()
         throw CGUIStreamingException(Qo_String(""), static_cast<int>(pReader->GetLineNumber()), Qo_String(""),
                                      Qo_String(""));
     }
-    m_iChainType = pReader->ReadInt("ChainType");
-    m_iChainID = pReader->ReadAnimationChainID("AnimationChainID");
-    m_uiStartTime = 0;
-    if (m_iChainType != TIMELINE_ANIMATION && m_iChainType != CHAINED_ANIMATION)
+    block.iChainType = pReader->ReadInt("ChainType");
+    block.iChainID = pReader->ReadAnimationChainID("AnimationChainID");
+    if (block.iChainType != TIMELINE_ANIMATION && block.iChainType != CHAINED_ANIMATION)
     {
         LogStreamError(
             "CGUIAnimationChain::ReadFromStream: Read invalid chain type. Using CHAINED_ANIMATION as default\n");
-        m_iChainType = CHAINED_ANIMATION;
+        block.iChainType = CHAINED_ANIMATION;
     }
     if (uiVersion > 1)
-        m_bCyclic = pReader->ReadBool("CyclicAnimation");
-
-    m_Entries.RemoveAll();
+        block.bCyclic = pReader->ReadBool("CyclicAnimation");
+    block.entries.RemoveAll();
     const int32_t iCount = pReader->ReadInt("NofAnimations");
-    CGUIAnimationHandler* pHandler = CGUIComponentRegistry::GetInstance()->GetAnimationHandler();
     for (int32_t i = 0; i < iCount; ++i)
     {
         pReader->DeleteCommentTag("Animation");
         const int32_t iAnimationID = pReader->ReadInt("AnimationID");
         const int32_t iOffset = pReader->ReadInt("AnimationOffset");
         pReader->DeleteCommentTag("/Animation");
-        // The animations come before the chains in the file; an ID without
-        // an animation is left out.
-        AddAnimation(pHandler->GetAnimation(iAnimationID), static_cast<unsigned>(iOffset));
+        block.entries.AddAtEnd(StreamBlock_t::Entry_t{iAnimationID, iOffset});
     }
     pReader->DeleteCommentTag("/AnimationChain");
+}
+
+void CGUIAnimationChain::ReadFromStream()
+{
+    StreamBlock_t block;
+    block.iChainType = m_iChainType;
+    block.iChainID = m_iChainID;
+    block.bCyclic = m_bCyclic;
+    // What a broken block held up to its fault stays with the chain.
+    const auto apply = [this, &block]() {
+        m_iChainType = block.iChainType;
+        m_iChainID = block.iChainID;
+        m_uiStartTime = 0;
+        m_bCyclic = block.bCyclic;
+        m_Entries.RemoveAll();
+        CGUIAnimationHandler* pHandler = CGUIComponentRegistry::GetInstance()->GetAnimationHandler();
+        // The animations come before the chains in the file; an ID without
+        // an animation is left out.
+        for (auto* pNode = block.entries.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+            AddAnimation(pHandler->GetAnimation(pNode->m_Element.iAnimationID),
+                         static_cast<unsigned>(pNode->m_Element.iOffset));
+    };
+    try
+    {
+        ReadStreamBlock(block);
+    }
+    catch (...)
+    {
+        apply();
+        throw;
+    }
+    apply();
     Reset();
 }
 

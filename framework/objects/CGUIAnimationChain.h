@@ -65,6 +65,24 @@ public:
     // The chain block; it has no class ID, so the flag is ignored.
     void WriteToStream(const bool& bWriteClassID) override;
 
+    // One chain block as the current reader holds it, read without a chain:
+    // its type (an invalid one logged and taken as CHAINED_ANIMATION), its
+    // chain ID, the cyclic flag and each entry's animation ID and offset. A
+    // newer class version is logged and throws CGUIStreamingException.
+    struct StreamBlock_t
+    {
+        int iChainType = CHAINED_ANIMATION;
+        int iChainID = 0;
+        bool bCyclic = false;
+        struct Entry_t
+        {
+            int iAnimationID;
+            int iOffset;
+        };
+        Qo_TListDoubleLinked<Entry_t> entries;
+    };
+    static void ReadStreamBlock(StreamBlock_t& block);
+
     // CHAINED_ANIMATION appends and starts over from the first entry;
     // TIMELINE_ANIMATION keeps the entries sorted by offset, equal offsets in
     // the order of adding. Null is ignored.

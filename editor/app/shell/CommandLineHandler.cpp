@@ -18,6 +18,7 @@ const char* const USAGE_TEXT =
     "Usage:   qev <command> <param1> <param2> ... <paramX> \n"
     "Supported commands are... \n"
     "    qev <ProjectFileNameWithPath> \n"
+    "    qev <TouchGFXProjectFileNameWithPath>   (a .touchgfx file, imported as a new project) \n"
     "    qev open <ProjectDirectory> <ProjectNameWithoutExtension> \n"
     "    qev export <ProjectFileNameWithPath> [ExportDirectory] [ExportType ('BIN' or 'XML')] [Export Options] \n"
     "    qev selftest \n"
@@ -142,6 +143,28 @@ void qev::CommandLineHandler::ParseArguments(const Qo_String* pArguments, unsign
     {
         PrintUsage();
         m_iOutcome = OUTCOME_HELP;
+    }
+    else if (pFileSystem->GetFileExtension(first) == Qo_String("touchgfx"))
+    {
+        // Opened as File > Open opens it: going by the extension, the
+        // designer's project becomes a new project of the editor.
+        // A name given relative to the working folder stays that file once
+        // the import has changed folders.
+        pFileSystem->GetCurrentWorkingDir();
+        Qo_String absolute;
+        Qo_String normalised;
+        if (uiCount == 2 && pFileSystem->MakeAbsolutePath(first, absolute) &&
+            pFileSystem->NormalizePath(absolute, normalised))
+        {
+            m_iMode = MODE_OPEN;
+            m_ProjectDirectory = Qo_String();
+            m_ProjectName = Qo_String();
+            m_TouchGfxProjectFile = normalised;
+        }
+        else
+        {
+            RefuseCommandLine();
+        }
     }
     else if (first.Find(Qo_String(".qvp")) != ARGUMENT_NOT_FOUND)
     {

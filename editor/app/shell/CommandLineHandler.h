@@ -68,6 +68,9 @@ public:
     const Qo_String& GetProjectDirectory() const { return m_ProjectDirectory; }
     // The project file's name without its extension.
     const Qo_String& GetProjectName() const { return m_ProjectName; }
+    // In the open mode, the TouchGFX project file (absolute) to import in
+    // place of a project to open; empty otherwise.
+    const Qo_String& GetTouchGfxProjectFile() const { return m_TouchGfxProjectFile; }
     const Qo_String& GetExportDirectory() const { return m_ExportDirectory; }
     // The export directory as the command line gave it, also when it was not
     // an existing directory and so left the export directory empty: the
@@ -101,6 +104,7 @@ private:
     Qo_Int32 m_iExportType;
     Qo_String m_ProjectDirectory;
     Qo_String m_ProjectName;
+    Qo_String m_TouchGfxProjectFile;
     Qo_String m_ExportDirectory;
     Qo_String m_GivenExportDirectory;
     bool m_bImageFormatGiven;

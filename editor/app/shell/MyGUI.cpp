@@ -99,6 +99,7 @@
 #include "ObjectHierarchyWindow.h"
 #include "ObjectIDManager.h"
 #include "OpenLastEditedProjectCmd.h"
+#include "OpenProjectFileDialogActionCmd.h"
 #include "ProcessPSDFileDialog.h"
 #include "ProgressReport.h"
 #include "PropertyIDManager.h"
@@ -623,7 +624,14 @@ void qev::MyGUI::ActOnCommandLine()
             Queue(new OpenLastEditedProjectCmd());
         break;
     case CommandLineHandler::MODE_OPEN:
-        if (!m_pCommandLineHandler->GetProjectDirectory().IsEmpty() &&
+        if (!m_pCommandLineHandler->GetTouchGfxProjectFile().IsEmpty())
+        {
+            // The file dialog's open action, as if the file had been chosen.
+            auto* pImport = new OpenProjectFileDialogActionCmd(false);
+            pImport->SetSelectedPaths({m_pCommandLineHandler->GetTouchGfxProjectFile()});
+            Queue(pImport);
+        }
+        else if (!m_pCommandLineHandler->GetProjectDirectory().IsEmpty() &&
             !m_pCommandLineHandler->GetProjectName().IsEmpty())
             Queue(new LoadProjectCmd(m_pCommandLineHandler->GetProjectDirectory(),
                                      m_pCommandLineHandler->GetProjectName()));

@@ -271,6 +271,32 @@ bool CommonHelpers::GetPathBelowFolder(const Qo_String& path, const Qo_String& f
     return true;
 }
 
+bool CommonHelpers::FindFileBelow(const Qo_String& pattern, const Qo_String& folder, Qo_String& found)
+{
+    CGUIFileSysWrapWin* pFiles = FileSysWrap();
+    const std::unique_ptr<CGUIDirectory> pListing(pFiles->NewDirectory(folder, pattern));
+    if (pListing == nullptr || !pListing->Exists())
+        return false;
+    const Qo_TListDoubleLinked<Qo_String> names = pListing->GetEntryNames();
+    if (names.GetCount() > 0)
+    {
+        found = pFiles->AddTrailingSeparator(pListing->GetAbsolutePath()) + names.GetFirstNode()->m_Element;
+        return true;
+    }
+    pListing->SetFileFilter(Qo_String());
+    pListing->SetListingOption(LISTING_ALL_DIRECTORIES);
+    const Qo_TListDoubleLinked<Qo_String> paths = pListing->GetEntryPaths();
+    for (auto* pNode = paths.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        const std::string path = Utf8(pNode->m_Element);
+        if (Qo_IsSymbolicLink(path.c_str()) || !pFiles->IsDirectory(pNode->m_Element))
+            continue;
+        if (FindFileBelow(pattern, pNode->m_Element, found))
+            return true;
+    }
+    return false;
+}
+
 bool CommonHelpers::CreateSubdir(const Qo_String& parent, const Qo_String& name)
 {
     const std::unique_ptr<CGUIDirectory> pParent = OpenDirectory(parent);

@@ -62,6 +62,10 @@ public:
 
     // --- directories ---------------------------------------------------------
 
+    // The first file that matches the pattern in the folder, else in its
+    // sub-folders, depth first (symbolic links are not followed): its
+    // path into found, and true; false when there is none.
+    static bool FindFileBelow(const Qo_String& pattern, const Qo_String& folder, Qo_String& found);
     // True when the sub-directory exists afterwards.
     static bool CreateSubdir(const Qo_String& parent, const Qo_String& name);
     // Makes the folder structure below the source again below the target;

@@ -75,15 +75,21 @@ public:
     static constexpr int BUTTON_SLOTS = 3;
     // The object IDs of a shown box, by which a remote client finds it (the
     // box is announced to it like the editor's other windows): its window,
-    // its message and the button of each slot (BOX_BUTTON_ID + slot). They
-    // lie far beyond the IDs that the editor's own windows use, among the
-    // ones that a project's numbering passes over.
+    // its message and the button of each slot (BOX_BUTTON_ID + slot). The
+    // box in front has these; each box beneath it has its own, BOX_ID_STRIDE
+    // further on per place below the front, down to the deepest box that
+    // BOX_STACK_IDS leaves room for (deeper ones have none until the boxes
+    // above them close). They lie far beyond the IDs that the editor's own
+    // windows use, among the ones that a project's numbering passes over.
     static constexpr ObjectHandle_t BOX_WINDOW_ID = EDITOR_RESERVED_FIRST_OBJECT_ID;
     static constexpr ObjectHandle_t BOX_MESSAGE_ID = BOX_WINDOW_ID + 1;
     static constexpr ObjectHandle_t BOX_BUTTON_ID = BOX_MESSAGE_ID + 1;
-    static_assert(BOX_BUTTON_ID + BUTTON_SLOTS <=
-                      EDITOR_RESERVED_FIRST_OBJECT_ID + EDITOR_RESERVED_OBJECT_ID_COUNT,
+    static constexpr ObjectHandle_t BOX_ID_STRIDE = 2 + BUTTON_SLOTS;
+    static constexpr int BOX_STACK_IDS = EDITOR_RESERVED_OBJECT_ID_COUNT / BOX_ID_STRIDE;
+    static_assert(BOX_STACK_IDS >= 2 && BOX_STACK_IDS * BOX_ID_STRIDE <= EDITOR_RESERVED_OBJECT_ID_COUNT,
                   "every object ID of a box is one that no project is given");
+    // The window ID of the box that lies iDepth places below the front one.
+    static constexpr ObjectHandle_t BoxWindowID(int iDepth) { return BOX_WINDOW_ID + iDepth * BOX_ID_STRIDE; }
 
     // Queues a box with the icon, the title, the message and the editor's
     // usual button (text 6) without a command.

@@ -11,6 +11,7 @@
 namespace editor_texts
 {
 const char* const LANGUAGE_FOLDER = "LanguageFiles/";
+const char* const COUNT_PLACEHOLDER = "%COUNT%";
 
 struct Table_t
 {
@@ -93,4 +94,24 @@ Qo_String qev::EditorText(EditorTextID id)
         LogError("EditorTexts: The editor's text file has no text " + Qo_String(static_cast<int>(id)) + ".\n");
     }
     return Qo_String();
+}
+
+Qo_String qev::EditorText(EditorTextID id, unsigned count)
+{
+    const Qo_String text = EditorText(id);
+    const Qo_String placeholder(editor_texts::COUNT_PLACEHOLDER);
+    const Qo_String number(count);
+    Qo_String result;
+    unsigned from = 0;
+    for (unsigned at = text.Find(placeholder); at != 0xFFFFFFFFu; at = text.Find(placeholder, from))
+    {
+        // A count of 0 would take the rest of the text.
+        if (at > from)
+            result += text.GetSubString(from, at - from);
+        result += number;
+        from = at + placeholder.GetLength();
+    }
+    if (from < text.GetLength())
+        result += text.GetSubString(from, 0);
+    return result;
 }

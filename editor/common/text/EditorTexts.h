@@ -72,6 +72,16 @@ enum class EditorTextID : Qo_Int32
     // A write that met a full disk: the box's title, then the save's advice.
     DISK_FULL = 38,
     SAVE_DISK_FULL_MESSAGE = 39,
+    // Find unused resources: the question before IDs are removed and the
+    // undo list's row of the removal; %COUNT% stands for the number of IDs.
+    UNUSED_IDS_REMOVE_ONE_QUESTION = 40,
+    UNUSED_IDS_REMOVE_QUESTION = 41,
+    UNUSED_IDS_REMOVE_ONE_STEP = 42,
+    UNUSED_IDS_REMOVE_STEP = 43,
+    // The end of an import from another project: the objects whose animation
+    // chain stayed out, and the name for one that has no ID name.
+    IMPORT_DROPPED_CHAINS = 44,
+    IMPORT_OBJECT_WITHOUT_ID = 45,
 
     // One past the last text.
     END
@@ -81,6 +91,8 @@ enum class EditorTextID : Qo_Int32
 // language's file lacks it. The first look-up reads the English file when
 // the start-up has not read one yet.
 Qo_String EditorText(EditorTextID id);
+// The text with each "%COUNT%" in it replaced by the number.
+Qo_String EditorText(EditorTextID id, unsigned count);
 
 // The table behind EditorText.
 class EditorTexts

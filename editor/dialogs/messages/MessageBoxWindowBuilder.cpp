@@ -146,11 +146,12 @@ void qev::MessageBoxWindowBuilder::Show(MessageBoxCmd& box)
     fWidth = std::min(fWidth, std::max(fMaxWidth, fButtonRowWidth));
     fHeight = std::min(fHeight, fMaxHeight);
 
-    Window* pBox = box.m_iTitleTextID != 0
-                       ? new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, box.m_iTitleTextID, BOX_FLAGS,
-                                              MessageBoxCmd::BOX_WINDOW_ID)
-                       : new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, box.m_Title, BOX_FLAGS,
-                                              MessageBoxCmd::BOX_WINDOW_ID);
+    MessageBoxWindow* pBox =
+        box.m_iTitleTextID != 0
+            ? new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, box.m_iTitleTextID, BOX_FLAGS,
+                                   MessageBoxCmd::BOX_WINDOW_ID)
+            : new MessageBoxWindow(pRoot, 0.0f, 0.0f, fWidth, fHeight, box.m_Title, BOX_FLAGS,
+                                   MessageBoxCmd::BOX_WINDOW_ID);
     // The client area gets the height worked out above; the title bar and
     // the frame come on top.
     pBox->SetHeight(fHeight + (pBox->GetHeight() - pBox->GetClientHeight()));
@@ -172,7 +173,7 @@ void qev::MessageBoxWindowBuilder::Show(MessageBoxCmd& box)
     CGUIBaseTextField* pField = ControlHelpers::CreateTextField(pClient, ICON_X + fIconWidth + TEXT_GAP, TEXT_Y,
                                                                 fTextWidth, fTextHeight, Qo_String(), bMultiLine);
     pField->SetTextObject(pText.release());
-    pField->SetObjectID(MessageBoxCmd::BOX_MESSAGE_ID);
+    pBox->AddNumberedPart(pField, MessageBoxCmd::BOX_MESSAGE_ID - MessageBoxCmd::BOX_WINDOW_ID);
 
     // A progress window behind the box would show around it, and its
     // Cancel button seem to be the box's: it steps aside until the box is
@@ -196,8 +197,9 @@ void qev::MessageBoxWindowBuilder::Show(MessageBoxCmd& box)
             continue;
         CGUIButton* pButton = ControlHelpers::CreateButton(
             pClient, fClientWidth - BUTTON_PITCH * static_cast<float>(iSlot + 1), fButtonY, BUTTON_WIDTH, BUTTON_HEIGHT,
-            box.m_Slots[iSlot].iTextID, MessageBoxCmd::BOX_BUTTON_ID + static_cast<ObjectHandle_t>(iSlot),
-            box.m_Slots[iSlot].label, box.m_Slots[iSlot].pCommand);
+            box.m_Slots[iSlot].iTextID, 0, box.m_Slots[iSlot].label, box.m_Slots[iSlot].pCommand);
+        const ObjectHandle_t part = MessageBoxCmd::BOX_BUTTON_ID - MessageBoxCmd::BOX_WINDOW_ID;
+        pBox->AddNumberedPart(pButton, part + static_cast<ObjectHandle_t>(iSlot));
         if (CGUIText* pLabel = pButton->GetLabel())
             pLabel->SetFont(BOX_FONT);
         new CloseMessageBoxBehaviour(pButton, pBox, answer(iSlot));
@@ -208,6 +210,9 @@ void qev::MessageBoxWindowBuilder::Show(MessageBoxCmd& box)
     if (WindowBar* pBar = pBox->GetWindowBar(); pBar != nullptr && pBar->GetCloseButton() != nullptr)
         new CloseMessageBoxBehaviour(pBar->GetCloseButton(), pBox, answer(-1));
 
+    // The new box is in front: it takes the IDs that clients ask for, the
+    // ones beneath move down.
+    MessageBoxWindow::NumberPile(pRoot);
     CGUIComponentRegistry::GetInstance()->GetEventHandler()->AddModalDialog(pBox);
     // The keys reach the box through its focus: the first button takes it.
     if (pFirst != nullptr)

@@ -86,6 +86,9 @@ void qev::CreateRemoveRenameSetCmd::ResetControls(CGUICompositeObject& dialog)
           ManageSetsDialog::RENAME_CAPTION, ManageSetsDialog::SET_COMBO, ManageSetsDialog::CREATE_BUTTON,
           ManageSetsDialog::RENAME_BUTTON, ManageSetsDialog::REMOVE_BUTTON})
         dialog.GetAndCheckObjectByID(id, Qo_String("manage sets dialog"))->SetInvisible(true);
+    // The sets' list takes the modes' place while none is chosen.
+    if (CGUIObject* pList = dialog.GetObjectByID(ManageSetsDialog::SET_LIST, false))
+        pList->SetInvisible(true);
 }
 
 void qev::CreateRemoveRenameSetCmd::Do()
@@ -135,7 +138,9 @@ void qev::CreateRemoveRenameSetCmd::Do()
             Queue(new ShowManageSetsCmd(m_Kind));
         break;
     case ManageSetsDialog::CLOSE_BUTTON:
+        // The next opening starts without a mode, listing the sets.
         ResetControls(dialog);
+        Show(dialog, ManageSetsDialog::SET_LIST);
         Queue(new HideModalDialogCmd(ManageSetsDialog::DIALOG_ID));
         break;
     default:

@@ -27,7 +27,11 @@ constexpr float CAPTION_X = 130.0f;
 constexpr float FIELD_X = 165.0f;
 constexpr float CONFIRM_X = 155.0f;
 constexpr float BOTTOM_ROW = 190.0f;
+// The set list fills the place of the modes' fields, above the bottom row.
+constexpr float SET_LIST_HEIGHT = 170.0f;
+constexpr float SET_LIST_RIGHT_MARGIN = 10.0f;
 constexpr Qo_UInt32 LIST_SELECTION_COLOR = 0xFF363636u;
+constexpr Qo_UInt32 SET_LIST_BACKGROUND = 0xFF434343u;
 
 struct Button_t
 {
@@ -120,6 +124,15 @@ void qev::ManageSetsDialog::BuildControls()
         pList->SetSelectedColor(LIST_SELECTION_COLOR);
     pSets->SetCommand(ControlHelpers::Command_t(new ComboSwitchSetsCmd(SET_COMBO, NAME_FIELD)));
     pSets->SetInvisible(true);
+
+    // Only shows the sets: a click selects nothing, so that no other set
+    // seems chosen than the active one.
+    auto* pList = new CGUIListBox(pClient, CAPTION_X, 10.0f, pClient->GetWidth() - CAPTION_X - SET_LIST_RIGHT_MARGIN,
+                                  SET_LIST_HEIGHT, CGUIListBox::VER_EXT, false, SET_LIST);
+    ControlHelpers::SkinScrollView(pList);
+    pList->SetBackgroundColor(SET_LIST_BACKGROUND);
+    pList->SetSelectedColor(LIST_SELECTION_COLOR);
+    pList->SetClickThrough(true);
 
     CGUICheckBox* pCopy = ControlHelpers::CreateCheckBox(pClient, CAPTION_X, 160.0f, CHECK_BOX_WIDTH,
                                                          COPY_CHECK_BOX_TEXT, COPY_CHECK_BOX, false);

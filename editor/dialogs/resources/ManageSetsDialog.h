@@ -9,7 +9,8 @@ namespace qev
 // The modal dialog in which the user creates (empty or as a copy of another
 // set), removes and renames the sets of one resource kind. Its left column
 // chooses the mode; each mode shows its own fields and confirm button, and
-// the close button (also Escape) ends it in the neutral mode. Which kind it
+// the close button (also Escape) ends it in the neutral mode, which lists
+// the kind's sets. Which kind it
 // works on is set by ShowManageSetsCmd each time it is shown.
 class ManageSetsDialog : public Dialog
 {
@@ -33,6 +34,9 @@ public:
     static constexpr ObjectHandle_t CREATE_BUTTON = 262;
     static constexpr ObjectHandle_t REMOVE_BUTTON = 264;
     static constexpr ObjectHandle_t RENAME_BUTTON = 263;
+    // The kind's sets, the active one selected: what the window shows while
+    // no mode is chosen, where the modes show their fields.
+    static constexpr ObjectHandle_t SET_LIST = 258;
 
     // The window, empty until it is first needed.
     ManageSetsDialog(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,

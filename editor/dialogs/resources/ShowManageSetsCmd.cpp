@@ -3,6 +3,7 @@
 #include "CGUIBaseButton.h"
 #include "CGUIBaseInputField.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIListBox.h"
 #include "CGUILocalisationHandler.h"
 #include "ControlHelpers.h"
 #include "CreateRemoveRenameSetCmd.h"
@@ -21,6 +22,21 @@ qev::ShowManageSetsCmd::ShowManageSetsCmd(Qo_Int32 kind)
 }
 
 qev::ShowManageSetsCmd::~ShowManageSetsCmd() = default;
+
+void qev::ShowManageSetsCmd::FillSetList(CGUIListBox& list, const std::vector<Qo_String>& names,
+                                         const Qo_String& active)
+{
+    list.RemoveAllItems();
+    for (const Qo_String& name : names)
+        list.AddItem(ControlHelpers::CreateListItem(0.0f, name, 0, list.GetWidth()), false);
+    list.ArrangeItems();
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        if (names[i] == active)
+            list.SelectItem(static_cast<Qo_UInt32>(i));
+    }
+    list.InvalidateArea();
+}
 
 void qev::ShowManageSetsCmd::Do()
 {
@@ -55,6 +71,8 @@ void qev::ShowManageSetsCmd::Do()
         pWindow->SetTitle(CGUIComponentRegistry::GetInstance()->GetLocalisationHandler()->GetText(
             ResourceSetKinds::GetSetDialogTitle(m_Kind)));
     ControlHelpers::FillComboBoxByID(pRoot, ManageSetsDialog::SET_COMBO, names, active);
+    if (auto* pList = dynamic_cast<CGUIListBox*>(pRoot->GetObjectByID(ManageSetsDialog::SET_LIST, false)))
+        FillSetList(*pList, names, active);
     if (auto* pName = dynamic_cast<CGUIBaseInputField*>(
             pRoot->GetAndCheckObjectByID(ManageSetsDialog::NAME_FIELD, Qo_String("set name input field"))))
         pName->SetText(active);

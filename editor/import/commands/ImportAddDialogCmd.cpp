@@ -76,7 +76,7 @@ void qev::ImportAddDialogCmd::Do()
         }
         catch (const DialogImporterException&)
         {
-            QueueBox(MessageBoxCmd::WARNING_ICON, 0, NAME_TAKEN_TEXT);
+            QueueBox(MessageBoxCmd::WARNING_ICON, NAME_TAKEN_TITLE_TEXT, NAME_TAKEN_TEXT);
         }
     }
     catch (const CGUIException&)

@@ -35,6 +35,8 @@ private:
     static constexpr Qo_Int32 BAD_NAME_TEXT = 753;
     static constexpr Qo_Int32 OTHER_FOLDER_TEXT = 724;
     static constexpr Qo_Int32 NAME_TAKEN_TEXT = 722;
+    // "Warning", as its icon.
+    static constexpr Qo_Int32 NAME_TAKEN_TITLE_TEXT = 751;
     static constexpr Qo_Int32 NO_TEXT = 9;
     static constexpr Qo_Int32 YES_TEXT = 8;
 

@@ -3,8 +3,12 @@
 #include "CGUIException.h"
 #include "DialogImporter.h"
 #include "DialogImporterException.h"
+#include "EditorTexts.h"
+#include "ImportResourceType.h"
 #include "ImportWindow.h"
 #include "MessageBoxCmd.h"
+#include "ResourceAnimationChainImporter.h"
+#include "ResourceImportHandler.h"
 
 qev::StartDialogImportCmd::StartDialogImportCmd() : CGUICommand(0, 0, true)
 {
@@ -29,8 +33,23 @@ void qev::StartDialogImportCmd::Do()
         // user hears of it.
     }
     if (bDone)
-        ImportWindow::Queue(new MessageBoxCmd(MessageBoxCmd::WARNING_ICON, 0, DONE_TEXT, MessageBoxCmd::OK_TEXT_ID,
+    {
+        // The objects whose chain did not come along are named: their start
+        // and stop commands name no chain now.
+        Qo_String result = MessageBoxCmd::Text(DONE_TEXT);
+        DialogImporter* pImporter = DialogImporter::GetInstance();
+        auto* pChains = pImporter->HasHandler() ? dynamic_cast<ResourceAnimationChainImporter*>(
+                                                      pImporter->GetHandler().GetImporter(IMPORT_ANIMATION_CHAIN))
+                                                : nullptr;
+        if (pChains != nullptr && !pChains->GetDroppedChainObjects().empty())
+        {
+            result += Qo_String("\n") + EditorText(EditorTextID::IMPORT_DROPPED_CHAINS);
+            for (const Qo_String& object : pChains->GetDroppedChainObjects())
+                result += Qo_String("\n") + object;
+        }
+        ImportWindow::Queue(new MessageBoxCmd(MessageBoxCmd::WARNING_ICON, 0, result, MessageBoxCmd::OK_TEXT_ID,
                                               NSmartPtr::SharedPtr<CGUICommand>()));
+    }
     else
     {
         ImportWindow::LogError(

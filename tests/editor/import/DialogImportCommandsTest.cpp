@@ -1,7 +1,22 @@
 #include "DialogImportTest.h"
 
+#include "AnimationChainModifier.h"
+#include "AnimationIDManager.h"
+#include "AnimationModifier.h"
+#include "CGUIAnimation.h"
+#include "CGUIAnimationAttribute.h"
+#include "CGUIAnimationChain.h"
+#include "CGUIAnimationHandler.h"
 #include "CGUIBaseButton.h"
 #include "CGUIBaseInputField.h"
+#include "CGUIButton.h"
+#include "CGUIFactoryManager.h"
+#include "CGUIGeometryObject.h"
+#include "CGUIStartAnimationChainCmd.h"
+#include "CGUIStopAnimationChainCmd.h"
+#include "CGUIStreamReaderXML.h"
+#include "CGUIStreamWriterXML.h"
+#include "MemoryStreamFiles.h"
 #include "CGUIBaseTextField.h"
 #include "CGUIListBox.h"
 #include "CGUIListItem.h"
@@ -203,8 +218,8 @@ TEST_F(DialogImportCommandsTest, AddRefusesWhatCannotBeImported)
         {"no such file", Export("Missing.xml"), "A", 0, {"522 T750/T752"}, {"Main"}},
         {"a folder", Export("images"), "A", 0, {"522 T750/T752"}, {"Main"}},
         {"not a file name", Export("Other.xml"), "a/b", 0, {"522 T750/T753"}, {"Main"}},
-        {"a listed name", Export("Other.xml"), "Main", 0, {"521 /T722"}, {"Main"}},
-        {"a project dialog's name", Export("Other.xml"), "Home", 0, {"521 /T722"}, {"Main"}},
+        {"a listed name", Export("Other.xml"), "Main", 0, {"521 T751/T722"}, {"Main"}},
+        {"a project dialog's name", Export("Other.xml"), "Home", 0, {"521 T751/T722"}, {"Main"}},
         {"another folder, No", PathOf("elsewhere/Other.xml"), "Else", 0, {"523 /T724"}, {"Main"}},
         {"another folder, Yes", PathOf("elsewhere/Other.xml"), "Else", 1, {"523 /T724"}, {"Main", "Else"}},
     };
@@ -341,6 +356,214 @@ TEST_F(DialogImportCommandsTest, CancelEndsTheImportInEitherWindow)
     EXPECT_TRUE(Importer().GetDialogs().empty());
     EXPECT_TRUE(ListedNames().empty());
     EXPECT_TRUE(m_Boxes.empty());
+}
+
+// The source also holds the dialog "Anim": a box, a button that starts the
+// chain that moves the box (400 ms from 100 ms on, repeating) and a button
+// that stops it; a second chain plays an animation of another object that no
+// imported dialog names.
+class DialogImportChainTest : public DialogImportCommandsTest
+{
+protected:
+    void AddToSource() override
+    {
+        qev::Workspace& project = Workspace();
+        qev::ObjectIDManager& objects = *project.GetObjectIDM();
+        const auto id = [&objects](const char* pName) { return objects.AddObjectID(Utf8Text(pName), true); };
+        const int iBox = id("AID_BOX");
+        const int iChain = Chain(iBox, 100, 500);
+        Chain(id("AID_ELSEWHERE"), 0, 50);
+        auto* pAnim = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 320.0f, 240.0f, 0);
+        new CGUIGeometryObject(pAnim, 10.0f, 10.0f, 40.0f, 40.0f, 0xFF2060C0u, CGUIGeometryObject::RECTANGLE, 1.0f,
+                               true, iBox);
+        new CGUIButton(pAnim, 10.0f, 100.0f, 80.0f, 30.0f, Utf8Text("Play"),
+                       ChainCommand(new CGUIStartAnimationChainCmd(), iChain), id("AID_PLAY"));
+        new CGUIButton(pAnim, 100.0f, 100.0f, 80.0f, 30.0f, Utf8Text("Stop"),
+                       ChainCommand(new CGUIStopAnimationChainCmd(), iChain), id("AID_STOP"));
+        Dialogs().CloseCurrentDialog();
+        ASSERT_TRUE(Dialogs().AddDialog(Utf8Text("Anim"), 320.0f, 240.0f, 0, pAnim));
+    }
+
+    // A repeating chain of the project with one animation of the object.
+    int Chain(int iObject, unsigned uiStart, unsigned uiFinish)
+    {
+        auto* pFrameworkChain = new CGUIAnimationChain(CGUIAnimationChain::TIMELINE_ANIMATION, true);
+        auto* pChain = new qev::AnimationChainModifier(pFrameworkChain->GetChainID());
+        pChain->SetAnimationChain(pFrameworkChain);
+        auto* pAnimation = new CGUIAnimationAttribute();
+        pAnimation->SetAnimatedObjectID(iObject);
+        auto* pModifier = new qev::AnimationModifier(nullptr);
+        pModifier->SetAnimationID(pAnimation->GetAnimationID());
+        pModifier->SetStartAndFinishTime(uiStart, uiFinish);
+        pChain->AddModifier(pModifier);
+        pChain->RebuildChain();
+        Workspace().GetAnimationIDM()->AddAnimationChain(pChain, Qo_String());
+        return pFrameworkChain->GetChainID();
+    }
+    // The command naming the chain, as the attribute window leaves it: its
+    // stream form with the chain ID read back.
+    static NSmartPtr::SharedPtr<CGUICommand> ChainCommand(CGUICommand* pCommand, int iChain)
+    {
+        NSmartPtr::SharedPtr<CGUICommand> pHeld(pCommand);
+        COutputFile output;
+        {
+            CGUIStreamWriterXML writer;
+            writer.SetStreamingFile(output.Get());
+            writer.WriteGUICommand(pHeld);
+            writer.SetStreamingFile(nullptr);
+        }
+        std::string text = output.Text();
+        const std::string zero = "<AnimationChainID>0</AnimationChainID>";
+        const std::size_t at = text.find(zero);
+        EXPECT_NE(at, std::string::npos) << text;
+        if (at != std::string::npos)
+            text.replace(at, zero.size(), "<AnimationChainID>" + std::to_string(iChain) + "</AnimationChainID>");
+        CInputFile input(text);
+        CGUIStreamReaderXML reader;
+        reader.SetStreamingFile(input.Get());
+        NSmartPtr::SharedPtr<CGUICommand> pRead =
+            CGUIComponentRegistry::GetInstance()->GetFactoryManager()->LoadCommandFromStream();
+        reader.ClearStreamingFile();
+        return pRead;
+    }
+
+    // The chain that the button's command names in the project; 0 for none.
+    int ChainOf(const std::string& objectName)
+    {
+        const int id = Workspace().GetObjectIDM()->GetID(Utf8Text(objectName), false);
+        auto* pDialog = dynamic_cast<CGUICompositeObject*>(Dialogs().GetCurrentDialog());
+        auto* pButton = pDialog != nullptr ? dynamic_cast<CGUIButton*>(pDialog->GetObjectByID(id, false)) : nullptr;
+        EXPECT_NE(pButton, nullptr) << objectName;
+        if (pButton == nullptr)
+            return 0;
+        if (auto* pStart = dynamic_cast<CGUIStartAnimationChainCmd*>(pButton->GetCommand()))
+            return pStart->GetAnimationChainID();
+        if (auto* pStop = dynamic_cast<CGUIStopAnimationChainCmd*>(pButton->GetCommand()))
+            return pStop->GetAnimationChainID();
+        ADD_FAILURE() << objectName << " has no chain command";
+        return 0;
+    }
+    // The ID name of the shown dialog's child at the place.
+    std::string ObjectNameAt(float fX, float fY)
+    {
+        auto* pDialog = dynamic_cast<CGUICompositeObject*>(Dialogs().GetCurrentDialog());
+        for (unsigned i = 0; pDialog != nullptr && pDialog->GetChild(i) != nullptr; ++i)
+            if (pDialog->GetChild(i)->GetXPos() == fX && pDialog->GetChild(i)->GetYPos() == fY)
+                return ObjectName(pDialog->GetChild(i)->GetObjectID());
+        return "<none>";
+    }
+    // The result box's lines that name the objects whose chain stayed out.
+    std::string DroppedLines()
+    {
+        return "\nThe animation chain that these objects start or stop could not be imported; their commands name "
+               "no chain now:\nAnim: " +
+               ObjectNameAt(10.0f, 100.0f) + "\nAnim: " + ObjectNameAt(100.0f, 100.0f);
+    }
+    void ImportAnim()
+    {
+        ShowImportWindow();
+        Add(Export("Anim.xml"), "Anim");
+        Press(IMPORT_WINDOW, 531);
+        ASSERT_TRUE(IsOpen(PREPARE_WINDOW));
+        Press(PREPARE_WINDOW, 587);
+        ASSERT_EQ(Shown(), "Anim");
+    }
+};
+
+// A dialog whose buttons start and stop a chain brings the chain along
+// through the import windows: one new chain of the project, named by both
+// commands, its animation driving the imported box; the source's other
+// chain stays out.
+TEST_F(DialogImportChainTest, TheImportedDialogsChainComesAlongRemappedAsTheOtherIDs)
+{
+    qev::AnimationIDManager& chains = *Workspace().GetAnimationIDM();
+    const unsigned uiChainsBefore = chains.GetNumberOfChains();
+    CGUIAnimationHandler& handler = *CGUIComponentRegistry::GetInstance()->GetAnimationHandler();
+    const unsigned uiAnimationsBefore = handler.GetAnimationList().GetCount();
+    ImportAnim();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 /T719"});
+
+    const int iChain = ChainOf(ObjectNameAt(10.0f, 100.0f));
+    EXPECT_NE(iChain, 0);
+    EXPECT_EQ(ChainOf(ObjectNameAt(100.0f, 100.0f)), iChain);
+    EXPECT_EQ(chains.GetNumberOfChains(), uiChainsBefore + 1);
+    EXPECT_TRUE(chains.HasID(iChain));
+    EXPECT_EQ(handler.GetAnimationList().GetCount(), uiAnimationsBefore + 1);
+    // Its animation drives the imported box for 400 ms from 100 ms on, and
+    // the chain repeats as the source's did.
+    CGUIAnimationChain* pChain = handler.GetAnimationChain(iChain);
+    ASSERT_NE(pChain, nullptr);
+    EXPECT_TRUE(pChain->IsCyclic());
+    qev::AnimationChainModifier* pModifier = chains.GetSortedChains().back();
+    ASSERT_EQ(pModifier->GetAnimationChain(), pChain);
+    ASSERT_EQ(pModifier->GetNumberOfModifiers(), 1u);
+    const qev::AnimationModifier& animation = *pModifier->GetModifier(0);
+    EXPECT_EQ(animation.GetStartTime(), 100u);
+    EXPECT_EQ(animation.GetFinishTime(), 500u);
+    ASSERT_NE(animation.GetAnimation(), nullptr);
+    EXPECT_EQ(ObjectName(animation.GetAnimation()->GetAnimatedObjectID()), ObjectNameAt(10.0f, 10.0f));
+    EXPECT_EQ(ObjectNameAt(10.0f, 10.0f).rfind("OBJ_MAP_", 0), 0u);
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors().front());
+
+    // A save keeps the chain under its name.
+    Workspace().Save(Qo_String(), Qo_String());
+    EXPECT_NE(ReadFile("target/Target/AnimationProperties.xml").find(ToUtf8(chains.GetIDName(iChain))),
+              std::string::npos);
+}
+
+// Without the export's animations file no chain comes along: each object
+// that named one is named once in the result box, and its command names no
+// chain.
+TEST_F(DialogImportChainTest, WithoutTheAnimationsFileEachObjectWithAChainIsNamed)
+{
+    std::filesystem::remove(Export("animations_Default.xml"));
+    ImportAnim();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 /T719" + DroppedLines()});
+    for (float fX : {10.0f, 100.0f})
+        EXPECT_EQ(ChainOf(ObjectNameAt(fX, 100.0f)), 0) << fX;
+}
+
+// An animations file that fails to read is told as a list that fails: the
+// question whether to import all the same; what was read before the fault
+// comes along, what was not leaves its objects named.
+TEST_F(DialogImportChainTest, AnAnimationsFileThatFailsToReadAsksAndKeepsWhatWasReadBeforeTheFault)
+{
+    const std::string file = ReadFile("export/animations_Default.xml");
+    struct Case
+    {
+        const char* what;
+        std::string from;
+        std::string to;
+        bool bChainComes;
+    };
+    const Case cases[] = {
+        {"another version", "<FileVersion>1</FileVersion>", "<FileVersion>2</FileVersion>", false},
+        {"more chains counted than written", "<AnimationChainCount>2</AnimationChainCount>",
+         "<AnimationChainCount>3</AnimationChainCount>", true},
+    };
+    for (const Case& c : cases)
+    {
+        std::string text = file;
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.what << ":\n" << text;
+        text.replace(at, c.from.size(), c.to);
+        MakeFile("export/animations_Default.xml", text);
+        if (!Shown().empty())
+            Dialogs().RemoveDialog(Utf8Text("Anim"));
+        m_Boxes.clear();
+        m_iAnswer = 1;
+        ImportAnim();
+        ASSERT_FALSE(HasFatalFailure()) << c.what;
+        EXPECT_EQ(m_Boxes, (std::vector<std::string>{"523 /T718", "521 /T719" + (c.bChainComes ? "" : DroppedLines())}))
+            << c.what;
+        EXPECT_EQ(ChainOf(ObjectNameAt(10.0f, 100.0f)) != 0, c.bChainComes) << c.what;
+        ASSERT_FALSE(Errors().empty()) << c.what;
+        EXPECT_EQ(Errors().front().rfind("ERROR: CResourceAnimationChainImporter::PrepareResourcesFromFile: ", 0), 0u)
+            << Errors().front();
+        m_Log.lines.clear();
+    }
 }
 
 } // namespace dialog_import_commands_test

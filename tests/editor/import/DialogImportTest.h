@@ -54,6 +54,9 @@ protected:
 
     static qev::DialogImporter& Importer() { return *qev::DialogImporter::GetInstance(); }
 
+    // More of the source project, made before it is exported.
+    virtual void AddToSource() {}
+
     // A square BMP of one colour.
     void WriteImage(const std::string& name, Qo_UInt32 uiSize, Qo_UInt32 uiColour) const
     {
@@ -114,6 +117,8 @@ protected:
         new CGUITextField(pOther, 30.0f, 40.0f, 200.0f, 30.0f, iSecond, 0, id("AID_OTHER_TEXT"));
         Dialogs().CloseCurrentDialog();
         ASSERT_TRUE(Dialogs().AddDialog(Utf8Text("Other"), 320.0f, 240.0f, 0, pOther));
+        Dialogs().CloseCurrentDialog();
+        AddToSource();
         Dialogs().CloseCurrentDialog();
         project.GetDialogManager()->ForceUpdateDialogsToMemFile();
 

@@ -13,6 +13,7 @@
 #include "ImportStreamReaderXML.h"
 #include "MemoryStreamFiles.h"
 #include "QEVDialogManager.h"
+#include "ResourceAnimationChainImporter.h"
 #include "ResourceFileImporter.h"
 #include "ResourceImportHandler.h"
 #include "ResourceTextImporter.h"
@@ -248,7 +249,9 @@ TEST_F(DialogImporterTest, IDsThatNoListNamesBecomeTheDummyIDs)
     }
 }
 
-TEST_F(DialogImporterTest, PropertyIDsAreDroppedWhileDataPoolAndChainIDsKeepTheirNumbers)
+// A chain comes through the chain importer: without the export's animations
+// file it becomes 0, and the object being read is noted.
+TEST_F(DialogImporterTest, PropertyIDsAreDroppedDataPoolIDsKeepTheirNumbersChainsGoThroughTheirImporter)
 {
     COutputFile output;
     {
@@ -265,9 +268,13 @@ TEST_F(DialogImporterTest, PropertyIDsAreDroppedWhileDataPoolAndChainIDsKeepThei
     reader.SetStreamingFile(input.Get());
     EXPECT_EQ(reader.ReadPropertyID("Property"), 0);
     EXPECT_EQ(reader.ReadDatapoolID("DataPool"), 8);
-    EXPECT_EQ(reader.ReadAnimationChainID("Chain"), 9);
+    EXPECT_EQ(reader.ReadAnimationChainID("Chain"), 0);
     EXPECT_EQ(ObjectName(reader.ReadObjectID("Object")), "OBJ_MAP_1");
     reader.ClearStreamingFile();
+    auto* pChains = dynamic_cast<qev::ResourceAnimationChainImporter*>(
+        Importer().GetHandler().GetImporter(qev::IMPORT_ANIMATION_CHAIN));
+    ASSERT_NE(pChains, nullptr);
+    EXPECT_EQ(pChains->GetDroppedChainObjects(), std::vector<Qo_String>{Utf8Text("an object without an ID")});
 }
 
 TEST_F(DialogImporterTest, ADialogThatIsNoCompositeIsNotImported)

@@ -1,8 +1,13 @@
 #include "TouchGfxImportTest.h"
 
+#include "CGUIComboBox.h"
+#include "CGUIInputField.h"
 #include "CTouchGfxImporter.h"
+#include "ConfirmSaveProjectCmd.h"
 #include "ExportConfiguration.h"
 #include "FontIDManager.h"
+#include "QEVFileDialogLayout.h"
+#include "ShownFileDialog.h"
 #include "TextIDManager.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +128,50 @@ TEST_F(TouchGfxImportDriverTest, AnApplicationBecomesASavedProjectInTheImportFol
     Import();
     EXPECT_EQ(OpenName(), "name not set");
     EXPECT_EQ(m_Boxes, std::vector<std::string>{SuccessBox(folder)});
+}
+
+// File > Open goes by the file's extension, whatever file type the chooser
+// shows: a ".touchgfx" file typed, or chosen from the list that a typed
+// filter shows, while the type is still "QEV Projects", is imported.
+TEST_F(TouchGfxImportDriverTest, FileOpenImportsATouchGfxFileWhileTheTypeIsStillQevProjects)
+{
+    struct Case
+    {
+        const char* name;
+        const char* pProject;
+        bool bChosenFromTheList;
+    };
+    const Case cases[] = {{"the whole path typed", "Typed", false}, {"chosen from the list", "Chosen", true}};
+    for (const Case& c : cases)
+    {
+        WriteProject(std::string("{\"Application\": {\"Name\": \"") + c.pProject + "\", \"Width\": 320, \"Height\": 240}}");
+        m_Boxes.clear();
+        qev::ConfirmSaveProjectCmd(qev::ConfirmSaveProjectCmd::MODE_OPEN_PROJECT).Do();
+        for (int turn = 0; turn < 2; ++turn)
+            Handler().Process();
+        qev::QEVFileDialog* pDialog = LastShownFileDialog(CGUI::GetInstance());
+        ASSERT_NE(pDialog, nullptr) << c.name;
+        ASSERT_NE(pDialog->GetLayout(), nullptr) << c.name;
+        EXPECT_EQ(pDialog->GetLayout()->GetFileTypeComboBox()->GetSelection(), 0) << c.name;
+        CGUIInputField& name = *pDialog->GetLayout()->GetFileNameField();
+        if (c.bChosenFromTheList)
+        {
+            pDialog->ChangeDirectory(TextOf("tgfx"));
+            name.SetText(Utf8Text("*"));
+            ASSERT_TRUE(pDialog->ApplyTypedFilter()) << c.name;
+            pDialog->SetSelection({Utf8Text("app.touchgfx")});
+            pDialog->UpdateNameField();
+        }
+        else
+        {
+            name.SetText(TextOf("tgfx/app.touchgfx"));
+        }
+        EXPECT_TRUE(pDialog->DoClick()) << c.name;
+        for (int turn = 0; turn < 40; ++turn)
+            Handler().Process();
+        EXPECT_EQ(OpenName(), c.pProject) << c.name;
+        EXPECT_EQ(m_Boxes, std::vector<std::string>{SuccessBox(ImportFolder() / c.pProject)}) << c.name;
+    }
 }
 
 TEST_F(TouchGfxImportDriverTest, TheApplicationsSettingsGoIntoTheExportConfiguration)

@@ -131,4 +131,41 @@ TEST_F(EditorTextsTest, AFileThatCannotBeReadLeavesTheTableAsItWas)
     EXPECT_NE(m_Log.lines.front().find("missing.editortexts"), std::string::npos) << m_Log.lines.front();
 }
 
+TEST_F(EditorTextsTest, ACountTakesThePlaceOfEachPlaceholder)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        unsigned count;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"inside", "Remove these %COUNT% IDs?", 12, "Remove these 12 IDs?"},
+        {"at the start", "%COUNT% IDs go", 3, "3 IDs go"},
+        {"at the end", "IDs: %COUNT%", 0, "IDs: 0"},
+        {"twice, side by side", "%COUNT%%COUNT% and %COUNT%", 7, "77 and 7"},
+        {"none", "No number here", 5, "No number here"},
+        {"a cut placeholder stays", "%COUNT and %COUNT%", 2, "%COUNT and 2"},
+    };
+    for (const Case& c : cases)
+    {
+        MakeFile("Counted.editortexts", std::string(c.text) + "\n");
+        ASSERT_TRUE(EditorTexts::Load(TextOf("Counted.editortexts"))) << c.name;
+        EXPECT_EQ(ToUtf8(EditorText(static_cast<EditorTextID>(1), c.count)), c.shown) << c.name;
+    }
+}
+
+TEST_F(EditorTextsTest, TheShippedCountedTextsNameTheirNumber)
+{
+    EditorTexts::LoadForLanguage(Qo_String("English.lng"));
+    const EditorTextID counted[] = {EditorTextID::UNUSED_IDS_REMOVE_QUESTION, EditorTextID::UNUSED_IDS_REMOVE_STEP};
+    for (const EditorTextID id : counted)
+    {
+        const std::string shown = ToUtf8(EditorText(id, 4711));
+        EXPECT_NE(shown.find("4711"), std::string::npos) << "text " << static_cast<int>(id) << ": " << shown;
+        EXPECT_EQ(shown.find('%'), std::string::npos) << "text " << static_cast<int>(id) << ": " << shown;
+    }
+}
+
 } // namespace editor_texts_test

@@ -68,6 +68,31 @@ TEST_F(MenuStreamTest, AnOpenMenuIsWrittenClosed)
     EXPECT_NE(xml.find("<IsASubmenu>false</IsASubmenu>\n</GUIMenu>\n"), std::string::npos);
 }
 
+// A dump of the running program (a remote client's read, Control+F9) shows
+// the menus the user has open where they hang and leaves them open.
+TEST_F(MenuStreamTest, ADumpOfWhatRunsLeavesTheOpenMenusOpen)
+{
+    BuildTree();
+    Click(pB0);
+    Click(pI1);
+    ASSERT_TRUE(IsOpen(pM0));
+    ASSERT_TRUE(IsOpen(pS));
+    const std::string rect = AbsRect(pBar);
+    struct Case
+    {
+        const char* what;
+        CGUIStreamableObject* pPart;
+    };
+    for (const Case& c : {Case{"the bar", pBar}, Case{"the open menu", pM0}, Case{"the open submenu", pS}})
+    {
+        const std::string xml = WritePart(*c.pPart, true, true);
+        EXPECT_TRUE(IsOpen(pM0)) << c.what;
+        EXPECT_TRUE(IsOpen(pS)) << c.what;
+        EXPECT_EQ(AbsRect(pBar), rect) << c.what;
+        EXPECT_EQ(ElementOf(xml, "Invisible"), "false") << c.what;
+    }
+}
+
 TEST_F(MenuStreamTest, ABarWithOpenMenusIsWrittenCollapsedAndReadsBackTheSame)
 {
     BuildTree();

@@ -27,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -143,6 +144,8 @@ constexpr int SLIDER_CLASS = -16;
 constexpr int SCROLL_TRIES = 6;
 constexpr int MENU_CLASS = -37;
 constexpr int COMBO_BOX_CLASS = -32;
+// The Animations window's content.
+constexpr int ANIMATION_VIEW_ID = 765;
 constexpr int FRAGMENT_CONTAINER_CLASS = -55;
 constexpr int MENU_ITEM_CLASS = -39;
 
@@ -183,6 +186,12 @@ constexpr const char* IMAGE_NAME = "IMG_LOGO";
 constexpr int IMAGE_WIDTH = 48;
 constexpr int IMAGE_HEIGHT = 32;
 constexpr uint32_t IMAGE_COLOUR = 0x2080E0u;
+// An image that no control shows, which the search for unused resources
+// finds.
+constexpr const char* SPARE_IMAGE_FILE = "spare.png";
+constexpr const char* SPARE_IMAGE_NAME = "IMG_SPARE";
+// The list of the resource-set window.
+constexpr int SET_LIST_ID = 258;
 // How far inside its track's ends a scroll bar is clicked: the ends touch
 // its arrow buttons.
 constexpr float TRACK_INSET = 3.0f;
@@ -517,8 +526,7 @@ protected:
 
     // Opens the bar's menu, then the submenu by a click on its item; the
     // Right key takes the focus into the submenu's first usable item, the Down
-    // key on to the item, Enter chooses it. No reply is read meanwhile: the
-    // bar written into a reply closes its open menus.
+    // key on to the item, Enter chooses it.
     void ChooseSubmenu(const std::string& menuTitle, const std::string& submenuText, const std::string& itemText)
     {
         const std::vector<Record> records = Records(Json(m_iMenuBarID).body);
@@ -775,13 +783,19 @@ protected:
         Send("string:" + text);
     }
 
-    // Typed into the window's field, the record of that index; true once
-    // the field shows the text. The keys are played one a turn of the
+    // Typed into the window's field, the record of that index, in place of
+    // what it shows (a dialog may offer the text it was given last); true
+    // once the field shows the text. The keys are played one a turn of the
     // program's loop, and a click after them would be played before the last
     // of them.
     bool TypeIntoField(const Shown& window, int iField, const std::string& text)
     {
-        TypeInto(window, Records(window.body)[static_cast<size_t>(iField)], text);
+        const std::vector<Record> records = Records(Json(window.id).body);
+        const std::string before = FieldText(records, iField);
+        if (before.empty())
+            TypeInto(window, records[static_cast<size_t>(iField)], text);
+        else
+            Retype(window, records[static_cast<size_t>(iField)], CharactersIn(before), text);
         std::string shown;
         const bool bShown = Eventually([&] {
             shown = FieldText(Records(Json(window.id).body), iField);
@@ -1042,14 +1056,27 @@ protected:
         EXPECT_NE(png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr), 0) << file;
     }
 
+    // The image manager, opened through Resources > Manage resources >
+    // Images...; none when it does not show.
+    Shown OpenImageManager()
+    {
+        ChooseSubmenu("Resources", "Manage resources", "Images...");
+        if (HasFatalFailure())
+            return Shown();
+        return ShownWindowWith("New Image...");
+    }
+    void CloseImageManager(const Shown& manager)
+    {
+        ClickButton(manager, "Close");
+        EXPECT_TRUE(Eventually([&] { return Json(manager.id).bInvisible; })) << "the image manager stays open";
+    }
+
     // The image added through Resources > Manage resources > Images...: its
     // file and ID name typed into the new-image dialog; the manager lists it.
-    void AddImage()
+    void AddImage() { AddImageThroughTheManager(WriteImageFile(), IMAGE_NAME); }
+    void AddImageThroughTheManager(const std::filesystem::path& file, const std::string& name)
     {
-        const std::filesystem::path file = WriteImageFile();
-        ChooseSubmenu("Resources", "Manage resources", "Images...");
-        ASSERT_FALSE(HasFatalFailure());
-        const Shown manager = ShownWindowWith("New Image...");
+        const Shown manager = OpenImageManager();
         ASSERT_FALSE(manager.body.empty());
         ClickButton(manager, "New Image...");
         const Shown dialog = ShownWindowWith("Image file:");
@@ -1059,7 +1086,7 @@ protected:
         const int iName = FieldAfter(records, "ID name:");
         ASSERT_TRUE(iFile >= 0 && iName >= 0) << "the new-image dialog has no file or ID name field";
         ASSERT_TRUE(TypeIntoField(dialog, iFile, file.string())) << "the new-image dialog's file field";
-        ASSERT_TRUE(TypeIntoField(dialog, iName, IMAGE_NAME)) << "the new-image dialog's ID name field";
+        ASSERT_TRUE(TypeIntoField(dialog, iName, name)) << "the new-image dialog's ID name field";
         ClickButton(dialog, "OK");
         ASSERT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; }))
             << "the new-image dialog stays open, showing the file \""
@@ -1071,10 +1098,103 @@ protected:
             << Json(qev::MessageBoxCmd::BOX_WINDOW_ID).body.substr(0, 400);
         ASSERT_TRUE(Eventually([&] {
             const std::vector<Record> listed = Records(Json(manager.id).body);
-            return FindRecord(listed, [](const Record& record) { return record.text.rfind(IMAGE_NAME, 0) == 0; }) >= 0;
-        })) << "the image manager does not list " << IMAGE_NAME;
-        ClickButton(manager, "Close");
-        ASSERT_TRUE(Eventually([&] { return Json(manager.id).bInvisible; })) << "the image manager stays open";
+            return Lists(listed, name);
+        })) << "the image manager does not list " << name << ", it shows: " << TextsOf(Records(Json(manager.id).body));
+        CloseImageManager(manager);
+    }
+
+    // The texts that the records show, for a failure's message.
+    static std::string TextsOf(const std::vector<Record>& records)
+    {
+        std::string texts;
+        for (const Record& record : records)
+        {
+            if (!record.text.empty())
+                texts += (texts.empty() ? "\"" : ", \"") + record.text + (record.bHidden ? "\" (hidden)" : "\"");
+        }
+        return texts;
+    }
+    // A list's entry names the ID: its row starts with the ID's name. The
+    // rows scrolled out of the list's view count too: a new ID joins the
+    // list at its end, below the standard images.
+    static bool Lists(const std::vector<Record>& records, const std::string& name)
+    {
+        return std::any_of(records.begin(), records.end(),
+                           [&](const Record& record) { return record.text.rfind(name, 0) == 0; });
+    }
+
+    // The image manager's Manage Sets... button: while no mode is chosen,
+    // the window of the image sets lists the kind's sets, the project's one
+    // set "Default"; Close ends it, and then the manager.
+    void ListTheImageSets()
+    {
+        const Shown manager = OpenImageManager();
+        ASSERT_FALSE(manager.body.empty());
+        ClickButton(manager, "Manage Sets...");
+        const Shown sets = ShownWindowWith("New Set");
+        ASSERT_FALSE(sets.body.empty());
+        ASSERT_TRUE(Eventually([&] { return FindText(Records(Json(SET_LIST_ID).body), "Default") >= 0; }))
+            << "the image-set window lists no set: " << Json(SET_LIST_ID).body.substr(0, 2000);
+        ClickButton(sets, "Close");
+        ASSERT_TRUE(Eventually([&] { return Json(sets.id).bInvisible; })) << "the image-set window stays open";
+        CloseImageManager(manager);
+    }
+
+    // Whether the image manager, opened through the menu and closed again,
+    // lists the ID.
+    bool ImageManagerLists(const std::string& name)
+    {
+        const Shown manager = OpenImageManager();
+        if (manager.body.empty())
+            return false;
+        const bool bListed = Lists(Records(Json(manager.id).body), name);
+        CloseImageManager(manager);
+        return bListed;
+    }
+
+    // An image that no control shows, added through the image manager, is
+    // found by Resources > Manage resources > Find unused resources... with
+    // the kind Images, and the image the canvas shows is not: Remove All asks
+    // once, naming the one ID, and takes it out. Edit > Undo brings it back
+    // in one step, which the image manager shows; Edit > Redo takes it out
+    // again.
+    void RemoveAnUnusedImage()
+    {
+        const std::filesystem::path file = m_Folder / SPARE_IMAGE_FILE;
+        WriteColourPng(file, IMAGE_WIDTH, IMAGE_HEIGHT, ~IMAGE_COLOUR & 0xFFFFFFu);
+        AddImageThroughTheManager(file, SPARE_IMAGE_NAME);
+        ASSERT_FALSE(HasFatalFailure());
+
+        ChooseSubmenu("Resources", "Manage resources", "Find unused resources...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown finder = ShownWindowWith("Resource kind:");
+        ASSERT_FALSE(finder.body.empty());
+        ASSERT_TRUE(ChooseOnScreen("Resource kind:", "Images"));
+        ClickButton(finder, "Search");
+        const auto found = [&](const std::string& name) { return FindText(Records(Json(finder.id).body), name) >= 0; };
+        ASSERT_TRUE(Eventually([&] { return found(SPARE_IMAGE_NAME); }))
+            << "the search does not list " << SPARE_IMAGE_NAME << ": " << Json(finder.id).body.substr(0, 3000);
+        EXPECT_FALSE(found(IMAGE_NAME)) << "the search lists the image that the canvas shows";
+
+        ClickButton(finder, "Remove All");
+        const Shown question = MessageBoxWith("Do you really want to remove the unused ID from the project?");
+        ASSERT_FALSE(question.body.empty());
+        ClickButton(question, "Remove");
+        ASSERT_TRUE(Eventually([&] { return !found(SPARE_IMAGE_NAME); }))
+            << "the search still lists " << SPARE_IMAGE_NAME << " after the removal";
+        const Shown after = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+        EXPECT_TRUE(after.body.empty() || after.bInvisible) << "a second question: " << after.body.substr(0, 1000);
+        ClickButton(finder, "Close");
+        ASSERT_TRUE(Eventually([&] { return Json(finder.id).bInvisible; })) << "the search window stays open";
+        EXPECT_FALSE(ImageManagerLists(SPARE_IMAGE_NAME)) << "the image manager still lists the removed image";
+
+        ChooseMenu("Edit", "Undo");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(ImageManagerLists(SPARE_IMAGE_NAME)) << "Edit > Undo does not bring the removed image back";
+        EXPECT_TRUE(ImageManagerLists(IMAGE_NAME)) << "Edit > Undo took the shown image out";
+        ChooseMenu("Edit", "Redo");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_FALSE(ImageManagerLists(SPARE_IMAGE_NAME)) << "Edit > Redo does not take the image out again";
     }
 
     // An image control taken from the controls window; the image chosen in
@@ -1297,6 +1417,14 @@ protected:
             return !ToolWindowShowing("Attributes  (" + Json(iControlID).className + ")").body.empty() &&
                    AttributeShown("ObjectID") == m_Names[iControlID];
         })) << "a click on control " << iControlID << " does not show it in the attribute window";
+    }
+
+    // The characters of a UTF-8 text: its bytes that start one.
+    static size_t CharactersIn(const std::string& text)
+    {
+        return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+        }));
     }
 
     // Clears the field the way a user does (to its end, then backspace over
@@ -2052,10 +2180,37 @@ protected:
         return FindRecord(records, [iClass](const Record& record) { return record.classID == iClass; }, iLabel);
     }
 
+    // The entry chosen in the list box shown after the label: a click on the
+    // box, then on the entry it drops down.
+    bool ChooseOnScreen(const std::string& label, const std::string& entry)
+    {
+        std::vector<Record> screen = Screen();
+        const int iBox = ShownAfter(screen, label, COMBO_BOX_CLASS);
+        if (iBox < 0)
+        {
+            ADD_FAILURE() << "no list box after \"" << label << "\"";
+            return false;
+        }
+        ClickAt(CentreOf(screen[static_cast<size_t>(iBox)]));
+        int iEntry = -1;
+        if (!Eventually([&] {
+                screen = Screen();
+                iEntry = FindText(screen, entry, iBox);
+                return iEntry >= 0;
+            }))
+        {
+            ADD_FAILURE() << "the list box after \"" << label << "\" does not offer \"" << entry << "\"";
+            return false;
+        }
+        ClickAt(CentreOf(screen[static_cast<size_t>(iEntry)]));
+        return true;
+    }
+
     // The project file opened through File > Open project...: the file type
-    // "TouchGFX Projects" chosen in the chooser, the file's path typed, Open;
-    // the box that tells the import's result.
-    Shown OpenTouchGfxFile(const std::filesystem::path& file)
+    // "TouchGFX Projects" chosen in the chooser (or the type left at "QEV
+    // Projects"), the file's path typed, Open; the box that tells the
+    // import's result.
+    Shown OpenTouchGfxFile(const std::filesystem::path& file, bool bChooseType = true)
     {
         ChooseMenu("File", "Open project...");
         if (HasFatalFailure())
@@ -2073,16 +2228,15 @@ protected:
         const int iTypes = ShownAfter(screen, "File type:", COMBO_BOX_CLASS);
         if (iTypes < 0)
             return fail("the file chooser has no file types");
-        ClickAt(CentreOf(screen[static_cast<size_t>(iTypes)]));
-        const std::string type = "TouchGFX Projects (*.touchgfx)";
-        int iType = -1;
-        if (!Eventually([&] {
-                screen = Screen();
-                iType = FindText(screen, type, iTypes);
-                return iType >= 0;
-            }))
-            return fail("the file types do not offer \"" + type + "\"");
-        ClickAt(CentreOf(screen[static_cast<size_t>(iType)]));
+        if (bChooseType)
+        {
+            if (!ChooseOnScreen("File type:", "TouchGFX Projects (*.touchgfx)"))
+                return Shown();
+        }
+        else if (FindText(screen, "QEV Projects (*.qvp)", iTypes) < 0)
+        {
+            return fail("the file chooser does not start with the type \"QEV Projects (*.qvp)\"");
+        }
         screen = Screen();
         const int iName = ShownAfter(screen, "File name:", INPUT_FIELD_CLASS);
         if (iName < 0)
@@ -2172,6 +2326,108 @@ protected:
                               << (widget.bHidden ? ", hidden" : "");
             found.push_back(iAt < 0 ? iHolder : iAt);
         }
+    }
+
+    // The designer's project opened through File > Open with the file type
+    // left at "QEV Projects": going by the file's extension, it is imported
+    // as a TouchGFX project; the result box names the new project's folder.
+    void OpenTouchGfxWithTheTypeLeftAtQevProjects()
+    {
+        const std::filesystem::path designer = WriteTouchGfxProject();
+        const std::filesystem::path folder = m_Folder / "tgfx_typed";
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy(designer.parent_path(), folder,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::string project;
+        {
+            std::ifstream in(folder / "app.touchgfx", std::ios::binary);
+            project.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const std::string name = "\"Name\": \"Designer\"";
+        const size_t at = project.find(name);
+        ASSERT_NE(at, std::string::npos);
+        project.replace(at, name.size(), "\"Name\": \"Typed\"");
+        std::ofstream(folder / "app.touchgfx", std::ios::binary) << project;
+
+        const Shown result = OpenTouchGfxFile(folder / "app.touchgfx", false);
+        ASSERT_FALSE(result.body.empty());
+        const std::string imported = (m_Folder / "home" / "workspace_import" / "Typed").string() + "/";
+        EXPECT_NE(result.body.find(imported), std::string::npos) << "the result box does not name " << imported;
+        ClickButton(result, "OK");
+        ASSERT_TRUE(Eventually([&] {
+            const Shown box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            return box.body.empty() || box.bInvisible;
+        })) << "the result box stays";
+        EXPECT_TRUE(std::filesystem::is_regular_file(imported + "Typed.qvp")) << "the import saved no project";
+    }
+
+    // The chain IDs that the canvas's start and stop commands name.
+    std::vector<int> ChainsOfTheCanvasCommands()
+    {
+        static const std::regex CHAIN_COMMAND("\"GUI(Start|Stop)AnimationChainCmd\": \\{[^}]*?\"AnimationChainID\": (-?[0-9]+)");
+        const std::string body = Json(ROOT_ID).body;
+        std::vector<int> chains;
+        for (std::sregex_iterator it(body.begin(), body.end(), CHAIN_COMMAND), end; it != end; ++it)
+            chains.push_back(std::stoi((*it)[2].str()));
+        return chains;
+    }
+    // The names of the chains that the Animations window lists.
+    std::set<std::string> ChainsListed()
+    {
+        std::set<std::string> names;
+        for (const Record& record : Records(Json(ANIMATION_VIEW_ID).body))
+        {
+            if (record.text.rfind("ANI_", 0) == 0)
+                names.insert(record.text);
+        }
+        return names;
+    }
+
+    // A dialog of another project's XML export, as the editor's exporter
+    // writes it, whose buttons start and stop an animation chain, imported
+    // through Resources > Import from another project...: the result box
+    // names no object whose chain stayed out; the canvas shows the dialog,
+    // both commands name one new chain of the project, which the Animations
+    // window lists. Saved through the menu.
+    void ImportADialogWithItsChain()
+    {
+        const std::filesystem::path source = m_Folder / "chain_export";
+        std::filesystem::copy(std::filesystem::path(VELTRA_TEST_DATA_DIR) / "import/export_with_chains", source,
+                              std::filesystem::copy_options::recursive);
+        const std::set<std::string> listedBefore = ChainsListed();
+        ChooseMenu("Resources", "Import from another project...");
+        ASSERT_FALSE(HasFatalFailure());
+        const Shown window = ShownWindowWith("Dialog name:");
+        ASSERT_FALSE(window.body.empty());
+        const std::vector<Record> records = Records(window.body);
+        const int iPath = FieldAfter(records, "File:");
+        ASSERT_GE(iPath, 0) << "the import window has no file field";
+        ASSERT_TRUE(TypeIntoField(window, iPath, (source / "Anim.xml").string())) << "the import window's file field";
+        ClickButton(window, "Add");
+        ClickButton(window, "OK");
+        // The export's root folder and its lists are found.
+        const Shown prepare = ShownWindowWith("The root folder and all resource files were found.");
+        ASSERT_FALSE(prepare.body.empty());
+        ClickButton(prepare, "OK");
+        const Shown result = MessageBoxWith("Import Finished");
+        ASSERT_FALSE(result.body.empty());
+        EXPECT_EQ(result.body.find("could not be imported"), std::string::npos)
+            << "the result box names objects whose chain stayed out: " << result.body.substr(0, 2000);
+        ClickButton(result, "OK");
+
+        std::vector<int> chains;
+        ASSERT_TRUE(Eventually([&] {
+            chains = ChainsOfTheCanvasCommands();
+            return chains.size() == 2;
+        })) << "the canvas does not show the dialog's start and stop buttons";
+        EXPECT_NE(chains[0], 0) << "the start button's command names no chain";
+        EXPECT_EQ(chains[1], chains[0]) << "the stop button's command names another chain";
+        EXPECT_EQ(ChainsListed().size(), listedBefore.size() + 1) << "the Animations window does not list the new chain";
+
+        ChooseMenu("File", "Save project");
+        ASSERT_FALSE(HasFatalFailure());
+        const std::filesystem::path saved = m_Folder / "home" / "workspace_import" / "Typed" / "dialog01.xml";
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::is_regular_file(saved); })) << saved;
     }
 
     void QuitThroughTheMenu()
@@ -2291,6 +2547,11 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              SetImage();
          }},
+        {"5a. the image manager's Manage Sets... button: the image-set window lists the project's set \"Default\"",
+         [this] { ListTheImageSets(); }},
+        {"5b. an image that no control shows, found by Find unused resources... with the kind Images: Remove All "
+         "asks once and takes it out; Edit > Undo brings it back in one step, Edit > Redo takes it out again",
+         [this] { RemoveAnUnusedImage(); }},
         {"6. save through the menu: the project's files hold the dialog and its controls; quit, start again: the "
          "tool windows are laid out as they were left; open it through File > Recent projects: the canvas shows "
          "the dialog, the button's text, the text field's colour and place, the image control's image",
@@ -2322,6 +2583,13 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "project's folder; the canvas shows its start screen with the widgets in their places, hidden where the "
          "designer hides them, and the custom container's instance",
          [this] { ImportTouchGfx(); }},
+        {"9a. a TouchGFX project opened through File > Open with the file type left at \"QEV Projects\": going "
+         "by the extension it is imported, the result box names the new project's folder",
+         [this] { OpenTouchGfxWithTheTypeLeftAtQevProjects(); }},
+        {"9b. a dialog whose buttons start and stop an animation chain imported through Resources > Import from "
+         "another project...: no object named in the result box, both commands name one new chain, which the "
+         "Animations window lists; saved through the menu",
+         [this] { ImportADialogWithItsChain(); }},
         {"10. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] { QuitThroughTheMenu(); }},
         {"11. a second dialog nested 100,000 deep added to the saved project's files: started again, the editor "

@@ -30,6 +30,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -220,15 +221,28 @@ protected:
         : m_pFolderPrefix(pFolderPrefix), m_pHost(pHost)
     {
     }
+    // A program started with these arguments in place of "remote": it
+    // serves no remote control.
+    RemoteProgramTest(const char* pFolderPrefix, std::vector<std::string> arguments)
+        : m_pFolderPrefix(pFolderPrefix), m_pHost(nullptr), m_Arguments(std::move(arguments))
+    {
+    }
 
     void SetUp() override
     {
         m_Folder = FreshTempPath(m_pFolderPrefix);
         std::filesystem::create_directories(m_Folder / "home");
-        Client other;
-        ASSERT_FALSE(other.Connect(m_pHost)) << "another program serves on port " << REMOTE_PORT;
+        PrepareFolder();
+        if (m_Arguments.empty())
+        {
+            Client other;
+            ASSERT_FALSE(other.Connect(m_pHost)) << "another program serves on port " << REMOTE_PORT;
+        }
         ASSERT_TRUE(Start());
     }
+
+    // What the program finds in its folder when it starts.
+    virtual void PrepareFolder() {}
 
     void TearDown() override
     {
@@ -277,16 +291,24 @@ protected:
             envp.push_back(entry.data());
         envp.push_back(nullptr);
         std::string program = QEV_PROGRAM;
-        std::string mode = "remote";
-        std::string host = m_pHost != nullptr ? m_pHost : "";
-        char* argv[] = {program.data(), mode.data(), m_pHost != nullptr ? host.data() : nullptr, nullptr};
+        std::vector<std::string> arguments = m_Arguments;
+        if (arguments.empty())
+        {
+            arguments.push_back("remote");
+            if (m_pHost != nullptr)
+                arguments.push_back(m_pHost);
+        }
+        std::vector<char*> argv{program.data()};
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, m_Folder.c_str());
         posix_spawn_file_actions_addopen(&actions, 1, "output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const int result = posix_spawn(&m_Pid, program.c_str(), &actions, nullptr, argv, envp.data());
+        const int result = posix_spawn(&m_Pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (result != 0)
         {
@@ -443,6 +465,8 @@ protected:
 
     const char* m_pFolderPrefix;
     const char* m_pHost;
+    // Empty for "remote" (and the host).
+    std::vector<std::string> m_Arguments;
     std::filesystem::path m_Folder;
     pid_t m_Pid = -1;
     int m_PidFd = -1;

@@ -15,6 +15,7 @@ const std::string USAGE_TEXT =
     "Usage:   qev <command> <param1> <param2> ... <paramX> \n"
     "Supported commands are... \n"
     "    qev <ProjectFileNameWithPath> \n"
+    "    qev <TouchGFXProjectFileNameWithPath>   (a .touchgfx file, imported as a new project) \n"
     "    qev open <ProjectDirectory> <ProjectNameWithoutExtension> \n"
     "    qev export <ProjectFileNameWithPath> [ExportDirectory] [ExportType ('BIN' or 'XML')] [Export Options] \n"
     "    qev selftest \n"
@@ -169,6 +170,41 @@ TEST_F(CommandLineHandlerTest, ModesDirectoriesAndUsage)
         EXPECT_EQ(handler.GetOutcomeExitCode(), c.output == NONE || c.output == HELP ? 0 : 2) << c.name;
         EXPECT_EQ(m_Log.lines, Expanded(c.log)) << c.name;
     }
+}
+
+// A TouchGFX project file is opened as File > Open opens it, by its
+// extension: the mode is the open mode with the file to import, no project.
+TEST_F(CommandLineHandlerTest, ATouchGfxProjectFileIsOpenedByItsExtension)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> arguments;
+        int mode;
+        std::string file;
+        bool bRefused;
+    };
+    const Case cases[] = {
+        {"the project file", {"/d/app.touchgfx"}, 2, "/d/app.touchgfx", false},
+        {"normalised", {"/d/x/../app.touchgfx"}, 2, "/d/app.touchgfx", false},
+        {"relative to the working folder", {"app.touchgfx"}, 2, "$F/app.touchgfx", false},
+        {"not checked", {"$F/absent.touchgfx"}, 2, "$F/absent.touchgfx", false},
+        {"and more", {"/d/app.touchgfx", "x"}, 1, "", true},
+        {"another case of the extension", {"/d/app.TouchGFX"}, 1, "", true},
+    };
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(m_Dir);
+    for (const Case& c : cases)
+    {
+        qev::CommandLineHandler handler;
+        Parse(handler, c.arguments);
+        EXPECT_EQ(handler.GetMode(), c.mode) << c.name;
+        EXPECT_EQ(ToUtf8(handler.GetTouchGfxProjectFile()), Expand(c.file)) << c.name;
+        EXPECT_TRUE(handler.GetProjectDirectory().IsEmpty()) << c.name;
+        EXPECT_TRUE(handler.GetProjectName().IsEmpty()) << c.name;
+        EXPECT_EQ(m_Errors, c.bRefused ? USAGE_TEXT : std::string()) << c.name;
+    }
+    std::filesystem::current_path(working);
 }
 
 TEST_F(CommandLineHandlerTest, ExportTypeAndOptions)

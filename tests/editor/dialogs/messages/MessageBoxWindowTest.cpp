@@ -48,6 +48,62 @@ private:
     const CSafeGUIObjectPtr& m_Box;
 };
 
+// A remote-control client of the editor's main loop: one connection, a
+// block delivered per turn, the reply read as it is sent.
+class RemoteClient
+{
+public:
+    explicit RemoteClient(CGUI& gui) : m_Gui(gui), m_Connection(0)
+    {
+        if (!m_Connection.IsRegistered() || !m_Client.Connect("127.0.0.1", m_Connection.GetListeningPort()))
+            return;
+        for (int i = 0; i < 100 && m_Connection.GetState() != ComDeviceNetwork::STATE_CONNECTED; ++i)
+            m_Gui.RunOnce();
+    }
+    bool IsConnected() const { return m_Connection.GetState() == ComDeviceNetwork::STATE_CONNECTED; }
+    qev::RemoteConnection& Connection() { return m_Connection; }
+    Qo_Socket& Socket() { return m_Client; }
+
+    // Sends the block; the next turn receives and answers it (on loopback
+    // the bytes are there once the call returns). False when the turn ended
+    // the main loop.
+    bool Deliver(const std::string& block)
+    {
+        EXPECT_EQ(m_Client.Send(block.data(), static_cast<unsigned>(block.size())), static_cast<int>(block.size()));
+        return m_Gui.RunOnce();
+    }
+    // The first bytes of the reply queued in that turn, once sent.
+    std::string ReplyStart(unsigned uiLength)
+    {
+        const unsigned uiQueued = m_Connection.GetOutputLength();
+        EXPECT_GE(uiQueued, uiLength);
+        for (int i = 0; i < 100 && m_Connection.GetOutputLength() != 0; ++i)
+            m_Gui.RunOnce();
+        std::string text(std::min(uiLength, uiQueued), '\0');
+        unsigned uiRead = 0;
+        while (uiRead < text.size())
+        {
+            const int iRead = m_Client.Receive(text.data() + uiRead, static_cast<unsigned>(text.size()) - uiRead);
+            if (iRead <= 0)
+                break;
+            uiRead += static_cast<unsigned>(iRead);
+        }
+        text.resize(uiRead);
+        return text;
+    }
+    // The whole reply to "json:" of the ID.
+    std::string Json(ObjectHandle_t id)
+    {
+        Deliver("json:" + std::to_string(id));
+        return ReplyStart(m_Connection.GetUnsentLength());
+    }
+
+private:
+    CGUI& m_Gui;
+    qev::RemoteConnection m_Connection;
+    Qo_Socket m_Client;
+};
+
 // The editor 800 x 600 with a main window, and texts 10 pixels a character
 // and 20 a line.
 class MessageBoxWindowTest : public NewProjectEditorTest
@@ -443,43 +499,69 @@ TEST_F(MessageBoxWindowTest, TheShownBoxAndItsPartsHaveTheIDsARemoteClientAsksFo
     EXPECT_EQ(found(qev::MessageBoxCmd::BOX_BUTTON_ID), nullptr);
 }
 
+// With two boxes open the one in front has the IDs that remote clients
+// ask for, the one beneath IDs of its own, and each reply describes its
+// box; once the front box has gone, the other takes the front IDs.
+TEST_F(MessageBoxWindowTest, TheBoxInFrontHasTheKnownIDsAndTheOneBeneathIDsOfItsOwn)
+{
+    RemoteClient remote(*m_pGui);
+    ASSERT_TRUE(remote.IsConnected());
+    Show(new qev::MessageBoxCmd(521, Utf8Text("Below"), Utf8Text("Saved already"), Utf8Text("Fine"), Command_t()));
+    CSafeGUIObjectPtr below(m_Box.Get());
+    Show(new qev::MessageBoxCmd(523, Utf8Text("Front"), Utf8Text("Replace it?"), Utf8Text("Replace"),
+                                Utf8Text("Keep"), Qo_String(), Command_t(), Command_t(), Command_t()));
+    CSafeGUIObjectPtr front(m_Box.Get());
+    const auto found = [this](ObjectHandle_t id) { return m_pGui->GetObjectByID(id, false); };
+    const ObjectHandle_t beneath = qev::MessageBoxCmd::BoxWindowID(1);
+    const ObjectHandle_t parts = qev::MessageBoxCmd::BOX_BUTTON_ID - qev::MessageBoxCmd::BOX_WINDOW_ID;
+    struct Case
+    {
+        ObjectHandle_t id;
+        CSafeGUIObjectPtr* pBox;
+        const char* pShows;
+    };
+    const Case cases[] = {
+        {qev::MessageBoxCmd::BOX_WINDOW_ID, &front, "Replace it?"},
+        {qev::MessageBoxCmd::BOX_MESSAGE_ID, &front, "Replace it?"},
+        {qev::MessageBoxCmd::BOX_BUTTON_ID, &front, "Replace"},
+        {qev::MessageBoxCmd::BOX_BUTTON_ID + 1, &front, "Keep"},
+        {beneath, &below, "Saved already"},
+        {beneath + 1, &below, "Saved already"},
+        {beneath + parts, &below, "Fine"},
+    };
+    for (const Case& c : cases)
+    {
+        CGUIObject* pFound = found(c.id);
+        ASSERT_NE(pFound, nullptr) << c.id;
+        const CGUIObject* pBox = pFound;
+        while (pBox != nullptr && dynamic_cast<const qev::Window*>(pBox) == nullptr)
+            pBox = pBox->GetParent();
+        EXPECT_EQ(pBox, c.pBox->Get()) << c.id << " lies in the other box";
+        const std::string reply = remote.Json(c.id);
+        EXPECT_EQ(reply.substr(0, 5), "json:") << c.id;
+        EXPECT_NE(reply.find(c.pShows), std::string::npos) << c.id << " does not show \"" << c.pShows << "\"";
+    }
+    EXPECT_EQ(found(beneath + parts + 1), nullptr) << "the box beneath has one button";
+
+    Click(ButtonLabelled("Keep"));
+    Handler().Process();
+    ASSERT_EQ(front.Get(), nullptr);
+    EXPECT_EQ(found(qev::MessageBoxCmd::BOX_WINDOW_ID), below.Get());
+    EXPECT_EQ(found(beneath), nullptr);
+    EXPECT_NE(remote.Json(qev::MessageBoxCmd::BOX_BUTTON_ID).find("Fine"), std::string::npos);
+}
+
 // The main loop runs on while a box is open: a remote-control client is
 // answered, can press the box's button, and ends the editor with a box
 // showing.
 TEST_F(MessageBoxWindowTest, TheMainLoopServesARemoteClientWhileABoxIsOpen)
 {
-    qev::RemoteConnection connection(0);
-    ASSERT_TRUE(connection.IsRegistered());
-    Qo_Socket client;
-    ASSERT_TRUE(client.Connect("127.0.0.1", connection.GetListeningPort()));
-    for (int i = 0; i < 100 && connection.GetState() != ComDeviceNetwork::STATE_CONNECTED; ++i)
-        m_pGui->RunOnce();
-    ASSERT_EQ(connection.GetState(), ComDeviceNetwork::STATE_CONNECTED);
-    // Sends the block; the next turn receives and answers it (on loopback
-    // the bytes are there once the call returns). False when the turn ended
-    // the main loop.
-    const auto deliver = [&](const std::string& block) {
-        EXPECT_EQ(client.Send(block.data(), static_cast<unsigned>(block.size())), static_cast<int>(block.size()));
-        return m_pGui->RunOnce();
-    };
-    // The first bytes of the reply queued in that turn, once sent.
-    const auto replyStart = [&](unsigned uiLength) {
-        const unsigned uiQueued = connection.GetOutputLength();
-        EXPECT_GE(uiQueued, uiLength);
-        for (int i = 0; i < 100 && connection.GetOutputLength() != 0; ++i)
-            m_pGui->RunOnce();
-        std::string text(std::min(uiLength, uiQueued), '\0');
-        unsigned uiRead = 0;
-        while (uiRead < text.size())
-        {
-            const int iRead = client.Receive(text.data() + uiRead, static_cast<unsigned>(text.size()) - uiRead);
-            if (iRead <= 0)
-                break;
-            uiRead += static_cast<unsigned>(iRead);
-        }
-        text.resize(uiRead);
-        return text;
-    };
+    RemoteClient remote(*m_pGui);
+    ASSERT_TRUE(remote.IsConnected());
+    const auto deliver = [&](const std::string& block) { return remote.Deliver(block); };
+    const auto replyStart = [&](unsigned uiLength) { return remote.ReplyStart(uiLength); };
+    qev::RemoteConnection& connection = remote.Connection();
+    Qo_Socket& client = remote.Socket();
 
     Show(new qev::MessageBoxCmd(523, Utf8Text("T"), Utf8Text("Sure?"), Utf8Text("Yes"), Utf8Text("No"),
                                 Qo_String(), Noting("yes"), Noting("no"), Command_t()));

@@ -3,7 +3,9 @@
 #include "CGUIBaseCheckBox.h"
 #include "CGUIButton.h"
 #include "CGUIComboBox.h"
+#include "CGUIListBox.h"
 #include "CGUIListItem.h"
+#include "CGUIText.h"
 #include "ComboBoxItemTexts.h"
 #include "ExportConfiguration.h"
 #include "FontIDManager.h"
@@ -49,6 +51,18 @@ protected:
         Run();
     }
     std::string Listed() { return ComboBoxItemTexts(Combo()); }
+    // The set list's entries, the selected one in brackets.
+    std::string SetList()
+    {
+        auto& list = In<CGUIListBox>(Sets::DIALOG_ID, Sets::SET_LIST);
+        std::string text;
+        for (Qo_UInt32 i = 0; i < list.GetNumberOfItems(); ++i)
+        {
+            const std::string name = ToUtf8(list.GetItem(i)->GetLabel()->GetText());
+            text += (text.empty() ? "" : " ") + (list.GetItem(i)->IsSelected() ? "[" + name + "]" : name);
+        }
+        return text;
+    }
 
     qev::ImageIDManager& Images() { return *Workspace().GetImageIDM(); }
     static std::vector<std::string> Names(const std::vector<Qo_String>& names)
@@ -82,15 +96,20 @@ TEST_F(ManageSetsDialogTest, ShowingListsTheKindsSetsAndNamesTheActiveOne)
     EXPECT_EQ(Listed(), "Default Night");
     EXPECT_EQ(ToUtf8(Combo().GetHeaderString()), "Default");
     EXPECT_EQ(Name(), "Default");
-    // Neutral mode: only the left column shows.
-    EXPECT_EQ(VisibleModeControls(), std::vector<ObjectHandle_t>{});
+    // Neutral mode: the left column and the list of the kind's sets, the
+    // active one selected.
+    EXPECT_EQ(VisibleModeControls(), std::vector<ObjectHandle_t>{Sets::SET_LIST});
+    EXPECT_EQ(SetList(), "[Default] Night");
     for (ObjectHandle_t id : {Sets::NEW_SET_BUTTON, Sets::REMOVE_SET_BUTTON, Sets::RENAME_SET_BUTTON, Sets::CLOSE_BUTTON})
         EXPECT_TRUE(Visible(Sets::DIALOG_ID, id)) << id;
 
     // The languages' title for the texts.
     Click(Control(Sets::CLOSE_BUTTON));
+    ASSERT_TRUE(Workspace().GetTextIDM()->AddSet(Utf8Text("German"), Qo_String()));
+    Workspace().GetTextIDM()->SelectSet(Utf8Text("German"));
     Open(TEXTS);
     EXPECT_EQ(ToUtf8(static_cast<qev::Window&>(WindowOf(Sets::DIALOG_ID)).GetTitle()), "T184");
+    EXPECT_EQ(SetList(), "Default [German]");
 }
 
 TEST_F(ManageSetsDialogTest, TheModeButtonsShowTheirModesControlsAndCloseEndsInTheNeutralMode)
@@ -125,7 +144,7 @@ TEST_F(ManageSetsDialogTest, TheModeButtonsShowTheirModesControlsAndCloseEndsInT
     Key(GK_ESCAPE);
     EXPECT_FALSE(Shown(Sets::DIALOG_ID));
     Open(IMAGES);
-    EXPECT_EQ(VisibleModeControls(), std::vector<ObjectHandle_t>{});
+    EXPECT_EQ(VisibleModeControls(), std::vector<ObjectHandle_t>{Sets::SET_LIST});
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
 }
 
@@ -145,6 +164,7 @@ TEST_F(ManageSetsDialogTest, CreatingMakesTheNewSetActiveEmptyOrAsACopy)
     EXPECT_EQ(ToUtf8(Images().GetIDProperties(Utf8Text("IMG_A")).GetFileName()), "") << "an empty set";
     // The dialog was shown again in create mode with the new set.
     EXPECT_EQ(Listed(), "Default Night");
+    EXPECT_EQ(SetList(), "Default [Night]");
     EXPECT_EQ(Name(), "Night");
     EXPECT_EQ(VisibleModeControls(), (std::vector<ObjectHandle_t>{255, 257, 262, 269}));
 

@@ -17,10 +17,18 @@
 #include "FindUnusedResourcesTableView.h"
 #include "HideModalDialogCmd.h"
 #include "ImageIDManager.h"
+#include "MainWindowStandIn.h"
+#include "ManageImagesDialog.h"
+#include "MessageBoxCmd.h"
 #include "ObjectIDManager.h"
+#include "RedoCmd.h"
+#include "UndoCmd.h"
+#include "UndoAction.h"
+#include "UndoManager.h"
 #include "ProgressDialog.h"
 #include "RemoveUnusedIDCmd.h"
 #include "ShowModalDialogCmd.h"
+#include "CGUIResourceManager.h"
 #include "ViewItemGeneratorRemoveIDButton.h"
 #include "Window.h"
 
@@ -246,6 +254,11 @@ protected:
         Workspace().GetStateManager()->MarkModified();
         m_Log.lines.clear();
     }
+    void TearDown() override
+    {
+        m_MainWindow.reset();
+        FindUnusedResourcesDialogTest::TearDown();
+    }
     CGUICompositeObject* Current() { return static_cast<CGUICompositeObject*>(Dialogs().GetCurrentDialog()); }
     ObjectHandle_t NewObjectID(const char* pName)
     {
@@ -301,6 +314,39 @@ protected:
     {
         return Workspace().GetIDManager(kind)->HasName(Utf8Text(pName));
     }
+    // The question the button asks, answered with its Remove button (or its
+    // Cancel button); the question's text, empty when none was asked.
+    std::string Answer(ObjectHandle_t button, bool bRemove = true)
+    {
+        Driver().Click(FIND_WINDOW, button);
+        CGUIObject* pBox = m_pGui->GetObjectByID(qev::MessageBoxCmd::BOX_WINDOW_ID, false);
+        if (pBox == nullptr)
+            return std::string();
+        auto* pMessage =
+            dynamic_cast<CGUIBaseTextField*>(m_pGui->GetObjectByID(qev::MessageBoxCmd::BOX_MESSAGE_ID, false));
+        const std::string question = pMessage != nullptr ? ToUtf8(pMessage->GetLabel()->GetText()) : "<no message>";
+        CGUIObject* pAnswer = m_pGui->GetObjectByID(qev::MessageBoxCmd::BOX_BUTTON_ID + (bRemove ? 1 : 0), false);
+        EXPECT_NE(pAnswer, nullptr) << question;
+        if (pAnswer != nullptr)
+            Driver().ClickObject(*pAnswer);
+        Driver().Run();
+        EXPECT_EQ(m_pGui->GetObjectByID(qev::MessageBoxCmd::BOX_WINDOW_ID, false), nullptr) << "a second question";
+        return question;
+    }
+    std::vector<std::string> UndoRows()
+    {
+        std::vector<std::string> rows;
+        const qev::UndoManager& undo = *Workspace().GetUndoManager();
+        for (Qo_UInt32 i = 0; i < undo.GetUndoIndex(); ++i)
+            rows.push_back(ToUtf8(undo.GetAction(i)->GetDescription()));
+        return rows;
+    }
+    // Edit > Undo and Edit > Redo.
+    void Undo() { Driver().Execute(new qev::UndoCmd()); }
+    void Redo() { Driver().Execute(new qev::RedoCmd()); }
+
+    // The boxes show as the editor's own windows.
+    std::unique_ptr<MainWindowStandIn> m_MainWindow = std::make_unique<MainWindowStandIn>();
 };
 
 // Every dialog counts, the open one with its unsaved edits too; rows come
@@ -331,7 +377,8 @@ TEST_F(FindUnusedResourcesSearchTest, TheSearchListsWhatNoDialogUsesOfTheChosenK
 }
 
 // A row's own button removes its ID, Remove Selected the selected rows,
-// Remove All the rest; the IDs leave their manager, and so the saved project.
+// Remove All the rest, these two after one question that says how many IDs
+// go; the IDs leave their manager, and so the saved project.
 TEST_F(FindUnusedResourcesSearchTest, TheRemoveButtonsTakeTheIDsOutOfTheProject)
 {
     Show();
@@ -343,14 +390,18 @@ TEST_F(FindUnusedResourcesSearchTest, TheRemoveButtonsTakeTheIDsOutOfTheProject)
 
     Search(0);
     ASSERT_EQ(Rows().size(), 2u);
-    // Nothing selected: Remove Selected keeps every row.
-    Driver().Click(FIND_WINDOW, 253);
+    // Nothing selected: Remove Selected asks nothing and keeps every row.
+    EXPECT_EQ(Answer(253), "");
     EXPECT_EQ(Rows().size(), 2u);
     Table().ToggleRowSelection(1);
-    Driver().Click(FIND_WINDOW, 253);
+    // Cancel keeps it.
+    EXPECT_EQ(Answer(253, false), "Do you really want to remove the unused ID from the project?");
+    EXPECT_EQ(Rows().size(), 2u);
+    EXPECT_TRUE(Has(qev::KIND_OBJECT, "FREE_A"));
+    EXPECT_EQ(Answer(253), "Do you really want to remove the unused ID from the project?");
     EXPECT_EQ(Rows(), std::vector<std::string>{"FREE_B|FREE_B"});
     EXPECT_FALSE(Has(qev::KIND_OBJECT, "FREE_A"));
-    Driver().Click(FIND_WINDOW, 252);
+    EXPECT_EQ(Answer(252), "Do you really want to remove the unused ID from the project?");
     EXPECT_EQ(Rows(), std::vector<std::string>{});
     EXPECT_FALSE(Has(qev::KIND_OBJECT, "FREE_B"));
     EXPECT_TRUE(Has(qev::KIND_OBJECT, "PLAIN"));
@@ -365,6 +416,77 @@ TEST_F(FindUnusedResourcesSearchTest, TheRemoveButtonsTakeTheIDsOutOfTheProject)
         EXPECT_EQ(saved.find(pName), std::string::npos) << pName;
     EXPECT_NE(saved.find(">IMG_FREE_B<"), std::string::npos);
     EXPECT_NE(saved.find(">PLAIN<"), std::string::npos);
+}
+
+// Remove All names how many IDs go and is one step of the undo history: undo
+// brings every ID back with its file and its records, redo takes them out
+// again. The kind's manager, open beneath, shows each step at once.
+TEST_F(FindUnusedResourcesSearchTest, RemoveAllIsOneUndoStepThatTheOpenManagerShowsAtOnce)
+{
+    qev::ImageIDManager& images = *Workspace().GetImageIDM();
+    ASSERT_TRUE(images.AddSet(Utf8Text("Night"), Utf8Text("Default")));
+    images.GetPropertyMap(Utf8Text("Night"))[Utf8Text("IMG_FREE_A")].SetFileName(Utf8Text("/night/a.png"));
+    const std::string fileOfA = ToUtf8(images.GetIDProperties(Utf8Text("IMG_FREE_A")).GetFileName());
+    Driver().Execute(new qev::ShowModalDialogCmd(qev::ManageImagesDialog::DIALOG_ID, 0, 4));
+    const auto listed = [this](const char* pName) {
+        auto* pList = Driver().Control<CGUIListBox>(qev::ManageImagesDialog::DIALOG_ID, qev::ManageImagesDialog::LIST);
+        for (Qo_UInt32 i = 0; pList != nullptr && i < pList->GetNumberOfItems(); ++i)
+            if (ToUtf8(pList->GetItem(i)->GetLabel()->GetText()) == pName)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(listed("IMG_FREE_A"));
+    Show();
+    Search(1);
+    const std::vector<std::string> before = UndoRows();
+
+    EXPECT_EQ(Answer(252), "Do you really want to remove these 2 unused IDs from the project?");
+    EXPECT_EQ(Rows(), std::vector<std::string>{});
+    for (const char* pName : {"IMG_FREE_A", "IMG_FREE_B"})
+    {
+        EXPECT_FALSE(Has(qev::KIND_IMAGE, pName)) << pName;
+        EXPECT_FALSE(listed(pName)) << pName << " stays in the open manager";
+    }
+    std::vector<std::string> after = before;
+    after.push_back("Remove 2 Unused IDs");
+    EXPECT_EQ(UndoRows(), after);
+
+    Undo();
+    EXPECT_EQ(UndoRows(), before);
+    for (const char* pName : {"IMG_FREE_A", "IMG_FREE_B"})
+    {
+        EXPECT_TRUE(Has(qev::KIND_IMAGE, pName)) << pName;
+        EXPECT_TRUE(listed(pName)) << pName << " is not shown again";
+    }
+    EXPECT_EQ(ToUtf8(images.GetIDProperties(Utf8Text("IMG_FREE_A")).GetFileName()), fileOfA);
+    EXPECT_EQ(ToUtf8(images.GetPropertyMap(Utf8Text("Night")).at(Utf8Text("IMG_FREE_A")).GetFileName()),
+              "/night/a.png");
+    const int iRestored = images.GetID(Utf8Text("IMG_FREE_A"), false);
+    EXPECT_EQ(ToUtf8(CGUIComponentRegistry::GetInstance()->GetResourceManager()->GetImagePath(iRestored)), fileOfA);
+
+    Redo();
+    EXPECT_EQ(UndoRows(), after);
+    EXPECT_FALSE(Has(qev::KIND_IMAGE, "IMG_FREE_A"));
+    EXPECT_FALSE(Has(qev::KIND_IMAGE, "IMG_FREE_B"));
+    EXPECT_FALSE(listed("IMG_FREE_A"));
+    EXPECT_TRUE(Has(qev::KIND_IMAGE, "IMG_MARKED"));
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
+}
+
+// Object IDs come back under their own numbers, with the user's mark.
+TEST_F(FindUnusedResourcesSearchTest, UndoingARemovalOfObjectIDsBringsBackTheirNumbers)
+{
+    qev::ObjectIDManager& objects = *Workspace().GetObjectIDM();
+    const int iFreeA = objects.GetID(Utf8Text("FREE_A"), false);
+    Show();
+    Search(0);
+    Table().ToggleRowSelection(1);
+    ASSERT_EQ(Answer(253), "Do you really want to remove the unused ID from the project?");
+    ASSERT_FALSE(Has(qev::KIND_OBJECT, "FREE_A"));
+    Undo();
+    EXPECT_EQ(objects.GetID(Utf8Text("FREE_A"), false), iFreeA);
+    EXPECT_TRUE(objects.IsDefinedByUser(iFreeA));
+    EXPECT_TRUE(Has(qev::KIND_OBJECT, "FREE_B"));
 }
 
 // Without its kind combo box the window cannot search: one line, and the
