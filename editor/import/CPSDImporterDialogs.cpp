@@ -9,6 +9,7 @@
 #include "CGUI.h"
 #include "CGUICompositeObject.h"
 #include "CGUIException.h"
+#include "ChangeStateManager.h"
 #include "CommonHelpers.h"
 #include "DialogListController.h"
 #include "ExportConfiguration.h"
@@ -203,5 +204,10 @@ bool CPSDImporter::FillDialog(const Qo_String& dialogName, const Qo_String& idNa
     dialogList.UpdateCurrentDialog();
     workspace.GetHierarchyManager()->TriggerRebuild();
     pDialogs->UpdateDialogPreview(dialogName);
+    // The import is no step of the undo history: the project stays modified
+    // until it is saved, also when the history says "unchanged" later (the
+    // next switch to another dialog).
+    if (bShown)
+        workspace.GetStateManager()->MarkChanged();
     return bShown;
 }

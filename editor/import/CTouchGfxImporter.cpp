@@ -10,11 +10,13 @@
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIServices.h"
+#include "CGUITrace.h"
 #include "DialogListController.h"
 #include "ExportConfiguration.h"
 #include "InvalidArgumentException.h"
 #include "MessageBoxCmd.h"
 #include "Qo_File.h"
+#include "TerminationRequestedException.h"
 #include "TextIDManager.h"
 #include "TouchGfxTextWorkbook.h"
 #include "UserSettings.h"
@@ -225,6 +227,15 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
         Queue(new qev::MessageBoxCmd(qev::MessageBoxCmd::WARNING_ICON, SUCCESS_TITLE_TEXT, message,
                                      qev::MessageBoxCmd::OK_TEXT_ID, qev::MessageBoxCmd::Command_t()));
     }
+    catch (const TerminationRequestedException&)
+    {
+        // No box: the editor's quit follows, and it asks about no project
+        // left half made.
+        DropUnfinishedProject();
+        CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
+            "INFO: ", Qo_String("CTouchGfxImporter::Import: The import stops: the system asked the editor to end.\n"),
+            "", "");
+    }
     catch (const nlohmann::json::exception& e)
     {
         LogError(Qo_String("parsing exception: ") + FromUtf8(e.what()) + "\n");
@@ -355,8 +366,9 @@ void CTouchGfxImporter::ReadApplication(const nlohmann::json& application)
                  "' is no folder name.\n");
         throw InvalidArgumentException(Qo_String("Invalid project name."));
     }
-    pWorkspace->Create(m_WorkspaceBaseFolder, projectName);
+    // Unfinished from the start: a creation cut short is closed as well.
     m_bProjectUnfinished = true;
+    pWorkspace->Create(m_WorkspaceBaseFolder, projectName);
 
     for (const Typography_t& typography : m_Typographies)
     {

@@ -8,6 +8,7 @@
 #include "DialogListController.h"
 #include "ObjectIDManager.h"
 #include "QEVDialogManager.h"
+#include "TerminationRequestedException.h"
 #include "Workspace.h"
 
 #include <memory>
@@ -41,6 +42,9 @@ void CTouchGfxImporter::ParseArray(const std::string& key, const nlohmann::json&
                 fWidth = static_cast<float>(GetIntValue(element, "Width", 0));
                 fHeight = static_cast<float>(GetIntValue(element, "Height", 0));
             }
+            // Many screens take long: the system's request to end the editor
+            // stops the import before the next one.
+            TerminationRequestedException::ThrowIfRequested();
             m_Screens.emplace_back();
             ParseScreen(element, new CGUICompositeObject(pParent, fX, fY, fWidth, fHeight, 0));
         }

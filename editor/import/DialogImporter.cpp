@@ -6,6 +6,7 @@
 #include "CGUIException.h"
 #include "CGUIFactoryManager.h"
 #include "CGUIServices.h"
+#include "ChangeStateManager.h"
 #include "CommonHelpers.h"
 #include "DialogImporterException.h"
 #include "DialogListController.h"
@@ -15,6 +16,7 @@
 #include "Qo_File.h"
 #include "ResourceImportHandler.h"
 #include "ResourceImporter.h"
+#include "TerminationRequestedException.h"
 #include "Workspace.h"
 
 namespace qev
@@ -130,6 +132,9 @@ void DialogImporter::ImportDialogs()
     DialogListController& dialogs = *pDialogs;
     for (const auto& entry : m_Dialogs)
     {
+        // Many dialogs take long: the system's request to end the editor
+        // stops the import before the next one.
+        TerminationRequestedException::ThrowIfRequested();
         if (entry.second.IsEmpty())
             continue;
         m_LoadingName = entry.first;
@@ -145,8 +150,11 @@ void DialogImporter::ImportDialogs()
         }
         // A refusal has said why; a tree that the project's list did not
         // take belongs to nobody then.
-        if (!dialogs.AddDialog(entry.first, 0.0f, 0.0f, 0, pDialog) &&
-            !workspace.GetDialogManager()->HasDialog(entry.first))
+        if (dialogs.AddDialog(entry.first, 0.0f, 0.0f, 0, pDialog))
+            // No step of the undo history: the project stays modified until
+            // it is saved.
+            workspace.GetStateManager()->MarkChanged();
+        else if (!workspace.GetDialogManager()->HasDialog(entry.first))
             delete pDialog;
     }
 }

@@ -119,9 +119,18 @@ bool CGUIDirectoryWin::RemoveSubDir(const Qo_String& name, bool recursive)
     }
     if (!recursive)
         return false;
-    // A link is removed itself and never followed out of the tree.
+    // A link is removed itself and never followed out of the tree, also when
+    // its name ends in a separator (which would name its target).
     if (Qo_IsSymbolicLink(path8.c_str()))
-        return RemoveFile(name);
+    {
+        std::string link = path8;
+        while (link.size() > 1 && link.back() == '/')
+            link.pop_back();
+        if (!Qo_DeleteFile(link.c_str()))
+            return false;
+        m_Refresh = 1;
+        return true;
+    }
 
     const std::unique_ptr<CGUIDirectory> pDirectory(FileSysWrap()->NewDirectory(path, Qo_String()));
     if (pDirectory == nullptr)

@@ -262,6 +262,11 @@ bool CGUIFileSysWrapWin::RemoveFile(const Qo_String& path) const
     return Qo_DeleteFile(ToSystemText(MakePlatformPath(path)).c_str());
 }
 
+bool CGUIFileSysWrapWin::IsSymbolicLink(const Qo_String& path) const
+{
+    return Qo_IsSymbolicLink(ToSystemText(MakePlatformPath(path)).c_str());
+}
+
 Qo_String CGUIFileSysWrapWin::GetCurrentWorkingDir()
 {
     std::string directory;

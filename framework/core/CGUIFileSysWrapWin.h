@@ -51,6 +51,10 @@ public:
     Qo_UInt32 GetFileSize(const Qo_String& path) const override;
     // Deletes a file (never a directory).
     bool RemoveFile(const Qo_String& path) const override;
+    // The entry itself is a symbolic link (to a folder, a file or nothing),
+    // also when the path ends in a separator. Walks of a folder tree enter
+    // no such entry: a link back up the tree would make them endless.
+    bool IsSymbolicLink(const Qo_String& path) const;
 
     // Reads the process's working directory into the current path and
     // returns it; empty when the system cannot tell.

@@ -38,7 +38,11 @@ bool ComDeviceNetwork::Open()
 {
     std::unique_ptr<char[]> address(m_Address.ToUTF8Copy());
     const char* pFailedStep = "";
-    if (!m_ListeningSocket.Listen(address.get(), m_usPort, 1, pFailedStep))
+    // One client is served at a time; the others wait in the backlog. With
+    // room for one only, a client that came meanwhile would be turned away
+    // and try again a second later: many clients at once (a test driver, a
+    // script per command) would wait that second each.
+    if (!m_ListeningSocket.Listen(address.get(), m_usPort, Qo_Socket::LARGEST_BACKLOG, pFailedStep))
     {
         LogError(Qo_String("ComDeviceNetwork::Open: ") + pFailedStep + " failed with error: " +
                  Qo_String(m_ListeningSocket.GetLastError()) + ".\n");

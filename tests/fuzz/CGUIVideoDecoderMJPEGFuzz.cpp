@@ -1,6 +1,8 @@
 // Feeds any bytes to the motion-JPEG AVI reader as a video file, then decodes
-// every frame it indexes in the output formats, each into a buffer of exactly
-// the size the format needs.
+// every frame it indexes (at most eight) in the output formats, each into a
+// buffer of exactly the size the format needs. The frames take the formats in
+// turn from one that the input's size chooses, so that every one of the
+// twelve formats is reached, whatever the number of frames.
 
 #include "CGUIVideoDecoderMJPEG.h"
 #include "Qo_MemoryFile.h"
@@ -54,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t size)
         Qo_UInt32 uiOffset = 0;
         Qo_UInt32 uiSize = 0;
         data.GetCurrentFrameChunk(uiOffset, uiSize);
-        const OutputFormat_t& format = FORMATS[i % (sizeof(FORMATS) / sizeof(FORMATS[0]))];
+        const size_t formatCount = sizeof(FORMATS) / sizeof(FORMATS[0]);
+        const OutputFormat_t& format = FORMATS[(size + i) % formatCount];
         decoder.SetBytesPerPixel(format.ubBytesPerPixel);
         decoder.SetColorFormat(format.uiFormat);
         std::vector<Qo_UByte> output(static_cast<size_t>(uiPixels) * format.ubBytesPerPixel);

@@ -1,9 +1,12 @@
 // The dialog import's readers of another project's export: the input as each of the export's files
 // in turn — the image, font, sound and general-resource lists, the language file, the animations
 // file and a dialog stream — read by the importers of one import, every ID that a list stored
-// mapped, then the dialog loaded with every ID passing through them. No project is open, so nothing is copied
-// anywhere: every file ID maps to the dummy ID after its log line. The seeds are files of an XML
-// export that the editor's own exporter wrote from its sample project (scripts/run.sh:
+// mapped, then the dialog loaded with every ID passing through them. The import goes into an open
+// project, as the editor's does: a listed file that lies in the export is copied into the project's
+// folder of its kind on its first reference and registered there (a file of the same content is
+// found again, so the project stays as small as the export's few files). The export holds the files
+// the seeds name; every other listed file maps to the dummy ID after its log line. The seeds are
+// files of an XML export that the editor's own exporter wrote from its sample project (scripts/run.sh:
 // build/editor_sample/export), cut to a few entries, and variants with a wrong version, a count
 // beyond the file and paths that leave the export.
 
@@ -20,14 +23,44 @@
 #include "ResourceImportHandler.h"
 #include "ResourceTextImporter.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace
+{
+
+// The export's own files that its lists name, and the open project the import goes into; once per
+// process.
+bool MakeExportAndProject(const FuzzProjectFolder& folder)
+{
+    static const char* const FILES[] = {
+        "images/logo.rle",
+        "images/badge.raw",
+        "fonts/DejaVuSans.ttf",
+        "sounds/click.wav",
+        "other_resources/Standard/keyboard_layout_english.bin",
+        "other_resources/Standard/keyboard_layout_german.bin",
+    };
+    std::filesystem::create_directories(folder.Path() + "project");
+    for (const char* pFile : FILES)
+    {
+        std::filesystem::create_directories(std::filesystem::path(folder.Path() + pFile).parent_path());
+        const std::string bytes = std::string("the export's ") + pFile;
+        folder.Write(pFile, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    }
+    FuzzEditorWorkspace().Create(folder.Text() + "project", Qo_String("Fuzz"));
+    return !FuzzEditorWorkspace().IsUninitialized();
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzEditorWorkspace();
     const FuzzProjectFolder& folder = FuzzProjectFolder::Get();
+    static const bool s_bProject = MakeExportAndProject(folder);
+    (void)s_bProject;
     folder.Write("input.xml", data, size);
     const Qo_String input = folder.Text() + "input.xml";
     qev::DialogImporter& importer = *qev::DialogImporter::GetInstance();

@@ -6,12 +6,15 @@
 
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUITrace.h"
 #include "FontIDManager.h"
 #include "FuzzResourceInput.h"
 #include "ImageIDManager.h"
 #include "MyGUI.h"
 #include "NStartup.h"
+#include "Qo_FileSystem.h"
 #include "ObjectIDManager.h"
+#include "QEVTrace.h"
 #include "Qo_String.h"
 #include "TextIDManager.h"
 #include "UserSettings.h"
@@ -24,8 +27,10 @@
 #include <random>
 #include <string>
 
-// The open workspace, with a few IDs of each kind that dialogs name. Made by the first input; the
-// application object and the user settings are torn down when the process ends, as the program does.
+// The open workspace, with a few IDs of each kind that dialogs name. Made once per process, by the
+// first input; the application object and the user settings are torn down when the process ends, as
+// the program does. The console window takes no log lines: every refused input logs its ERROR lines,
+// and the console's text, laid out again for each, cost most of an input's time.
 class FuzzEditor
 {
 public:
@@ -48,6 +53,12 @@ private:
         NStartup::GetProgramServices().pCreateUserSettings = &qev::UserSettingsWin::CreateInstance;
         FuzzResourceInput::StartConsoleMode();
         m_pGui = std::make_unique<qev::MyGUI>(0.0f, 0.0f, 0.0f, 0.0f, 1, nullptr);
+        CGUITrace* pTrace = CGUIComponentRegistry::GetInstance()->GetTrace();
+        for (CGUIObserver* pSink : pTrace->GetObservers())
+        {
+            if (dynamic_cast<qev::QEVTrace*>(pSink) != nullptr)
+                pTrace->RemoveObserver(pSink);
+        }
         qev::Workspace* pWorkspace = m_pGui->GetWorkspace();
         pWorkspace->GetObjectIDM()->AddObjectID(Qo_String("AID_OK"), false);
         pWorkspace->GetImageIDM()->AddID(800, Qo_String("IMG_LOGO"), false);
@@ -74,6 +85,7 @@ public:
     }
     ~FuzzProjectFolder()
     {
+        Qo_EndDeferredFlush(m_Path.c_str(), false);
         std::error_code ignored;
         std::filesystem::remove_all(m_Path, ignored);
     }
@@ -89,10 +101,19 @@ public:
     }
 
 private:
+    // What the readers write below the folder (projects, copies, bitmaps) is scratch: it never waits
+    // for the disk, and it lies in memory where the system offers a folder there.
     FuzzProjectFolder()
-        : m_Path(std::filesystem::temp_directory_path() / ("qev_fuzz_" + std::to_string(std::random_device{}())))
     {
-        std::filesystem::create_directories(m_Path);
+        const std::string name = "qev_fuzz_" + std::to_string(std::random_device{}());
+        std::error_code error;
+        m_Path = std::filesystem::path("/dev/shm") / name;
+        if (!std::filesystem::create_directories(m_Path, error))
+        {
+            m_Path = std::filesystem::temp_directory_path() / name;
+            std::filesystem::create_directories(m_Path);
+        }
+        Qo_DeferFlush(m_Path.c_str());
     }
 
     std::filesystem::path m_Path;

@@ -563,6 +563,20 @@ void WritePsdDocuments(const fs::path& folder)
     groups.bNegativeCount = true;
     WriteFile(folder / "writer_groups.psd", BuildPsdFile(groups));
 
+    // Two top-level groups over a background layer, the document whose import made two dialogs that
+    // a switch to the other one left unsaved work without a save.
+    const auto small = [](const std::string& name, std::int32_t x, std::int32_t y) {
+        return PsdPixelLayer(name, x, y, x + 3, y + 2,
+                             {PsdRawChannel(0, PsdBytes_t(6, 0x10)), PsdRawChannel(1, PsdBytes_t(6, 0x20)),
+                              PsdRawChannel(2, PsdBytes_t(6, 0x30))});
+    };
+    PsdFileDocument_t dialogs;
+    dialogs.width = 320;
+    dialogs.height = 240;
+    dialogs.layers = {small("bg", 1, 1),        PsdEndOfGroup(),     small("back", 5, 6), small("ok_BTN", 40, 6),
+                      PsdGroupLayer("Main", 1), PsdEndOfGroup(),     small("item", 7, 8), PsdGroupLayer("Menu", 1)};
+    WriteFile(folder / "writer_two_dialogs.psd", BuildPsdFile(dialogs));
+
     PsdFileDocument_t sixteen;
     sixteen.depth = 16;
     sixteen.bSixteenBitLayout = true;

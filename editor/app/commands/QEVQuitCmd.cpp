@@ -3,6 +3,7 @@
 #include "ChangeStateManager.h"
 #include "MessageBoxCmd.h"
 #include "MyGUI.h"
+#include "Qo_Termination.h"
 #include "SaveProjectCmd.h"
 #include "Workspace.h"
 
@@ -34,6 +35,10 @@ qev::QEVQuitCmd::~QEVQuitCmd() = default;
 
 void qev::QEVQuitCmd::Do()
 {
+    // The question answers a request of the system to end as well: what the
+    // user starts from it (the save) runs, and so does all else if the user
+    // stays.
+    Qo_EndTerminationRequest();
     auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
     Workspace* pWorkspace = pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
     const bool bModified = pWorkspace != nullptr && pWorkspace->GetStateManager()->IsModified();

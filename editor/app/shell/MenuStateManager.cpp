@@ -2,6 +2,7 @@
 
 #include "CGUI.h"
 #include "CGUICompositeObject.h"
+#include "ChangeStateManager.h"
 #include "SelectionSubject.h"
 
 namespace qev
@@ -107,7 +108,7 @@ void MenuStateManager::OnProjectModified()
 
 void MenuStateManager::OnProjectUnmodified()
 {
-    SetGroupGrayedOut(UNSAVED_CHANGES, true);
+    SetGroupGrayedOut(UNSAVED_CHANGES, m_pChangeState == nullptr || !m_pChangeState->IsModified());
 }
 
 void MenuStateManager::OnProjectClosed()

@@ -16,6 +16,7 @@ class CGUICompositeObject;
 
 namespace qev
 {
+class ChangeStateManager;
 
 // Grays out and enables the menu entries, tool-bar buttons and window
 // buttons whose command makes sense only in some states of the editor. Other
@@ -65,6 +66,12 @@ public:
     // Empties every group; the containers stay known.
     void ClearEntries();
 
+    // The project's change state, asked when a sender says "unmodified": a
+    // change beside the undo history (an import, an ID) keeps the save
+    // entries offered although the history is back at its save point. The
+    // change state is told everything before this manager.
+    void SetChangeState(const ChangeStateManager* pChangeState) { m_pChangeState = pChangeState; }
+
     // Sets the grayed state of every object of the group that exists now
     // (invisible ones included); IDs without an object are skipped silently,
     // so entries built later follow the next notification. An unknown group
@@ -97,6 +104,7 @@ private:
 
     std::array<std::vector<ObjectHandle_t>, GROUP_COUNT> m_Groups;
     std::map<Qo_Int32, CGUICompositeObject*> m_Containers;
+    const ChangeStateManager* m_pChangeState = nullptr;
 };
 
 } // namespace qev

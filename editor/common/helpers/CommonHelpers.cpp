@@ -332,6 +332,10 @@ bool CommonHelpers::CopySubdir(const Qo_String& source, const Qo_String& target,
     for (auto* pNode = names.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
         const Qo_String& name = pNode->m_Element;
+        // A link to a folder belongs to no tree: one back up the tree (such
+        // as "images/up" -> "..") would repeat it without end.
+        if (FileSysWrap()->IsSymbolicLink(source + name))
+            continue;
         const bool bCopied = CreateSubdir(target, name) &&
                              (!bRecursive || CopySubdir(source + name + separator, target + name + separator, true));
         if (!bCopied)
@@ -361,6 +365,10 @@ bool CommonHelpers::RemoveSubdir(const Qo_String& path, bool bRecursive, bool bK
     for (auto* pNode = names.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
         const Qo_String& name = pNode->m_Element;
+        // A link to a folder stays as a file does: neither it nor what it
+        // points to is a folder of this tree.
+        if (FileSysWrap()->IsSymbolicLink(path + name))
+            continue;
         const Qo_String child = path + name + separator;
         bool bResult = bRecursive ? RemoveSubdir(child, bRecursive, bKeepNonEmpty) : true;
         if (bResult)

@@ -69,11 +69,13 @@ public:
     // True when the sub-directory exists afterwards.
     static bool CreateSubdir(const Qo_String& parent, const Qo_String& name);
     // Makes the folder structure below the source again below the target;
-    // no file is copied. True for a missing source, false for a missing target.
+    // no file is copied, and no symbolic link is followed. True for a missing
+    // source, false for a missing target.
     static bool CopySubdir(const Qo_String& source, const Qo_String& target, bool bRecursive);
-    // Removes the empty sub-directories of the path (never the path itself
-    // and never a file); with bKeepNonEmpty a sub-directory that holds
-    // anything stays without complaint. False when any of them failed.
+    // Removes the empty sub-directories of the path (never the path itself,
+    // never a file and never a symbolic link, which is not followed); with
+    // bKeepNonEmpty a sub-directory that holds anything stays without
+    // complaint. False when any of them failed.
     static bool RemoveSubdir(const Qo_String& path, bool bRecursive, bool bKeepNonEmpty);
     // Whether the path is the folder or lies below it. Both are compared
     // absolute and normalised, by whole components: "/p/images2" is not

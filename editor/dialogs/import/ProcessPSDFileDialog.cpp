@@ -1,5 +1,6 @@
 #include "ProcessPSDFileDialog.h"
 
+#include "CGUIBaseTextField.h"
 #include "CGUIButton.h"
 #include "CGUICheckBox.h"
 #include "CGUIException.h"

@@ -12,6 +12,7 @@
 #include "ControlHelpers.h"
 #include "DialogManager.h"
 #include "MyGUI.h"
+#include "Qo_Termination.h"
 #include "ShowModalDialogCmd.h"
 #include "TabFocusingBHVR.h"
 #include "Window.h"
@@ -150,6 +151,11 @@ void qev::ProgressDialog::Cancel()
         return;
     m_pCancelButton->SetDisabled(true);
     m_pCancelButton->SetGrayedOut(true);
+}
+
+bool qev::ProgressDialog::IsCancelled() const
+{
+    return m_bCancelled || Qo_IsTerminationRequested();
 }
 
 void qev::ProgressDialog::Hide()

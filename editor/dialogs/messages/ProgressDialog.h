@@ -57,7 +57,9 @@ public:
     // The cancel button's action: the flag is set and the button grayed out,
     // so that it can be pressed once per Show.
     void Cancel();
-    bool IsCancelled() const override { return m_bCancelled; }
+    // Also while the system asks the editor to end (a signal): the work under
+    // way stops as at the button, so that the request is answered at once.
+    bool IsCancelled() const override;
     bool IsHidden() const override;
 
     Qo_String GetTitle() const;

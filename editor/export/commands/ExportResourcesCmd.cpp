@@ -14,6 +14,7 @@
 #include "MessageBoxCmd.h"
 #include "MyGUI.h"
 #include "ProgressDialog.h"
+#include "Qo_Termination.h"
 #include "ResourceExporter.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
@@ -100,6 +101,14 @@ void qev::ExportResourcesCmd::RunState()
     case STATE_COUNT:
     {
         Workspace& workspace = *Workspace::GetOpenWorkspace();
+        // The system's request to end the editor stops the count as the
+        // progress window's cancel stops the export.
+        if (Qo_IsTerminationRequested())
+        {
+            workspace.EndResourceUsageCount();
+            EndCancelled();
+            break;
+        }
         // One dialog per turn.
         if (!workspace.CollectResourcesFromDialogs())
         {

@@ -196,8 +196,10 @@ void ResourceCopier::CopySets(TManager& manager, const Qo_String& kindFolder, co
         const Qo_UInt32 uiFullBefore = Qo_GetDiskFullFailures().count;
         for (int id = manager.GetFirstUserID(); id <= iHighest; ++id)
         {
+            // A step of many files: a cancel, or the system's request to end
+            // the editor, stops it at the next file rather than at its end.
             // A full disk takes no more files: the export ends after this step.
-            if (Qo_GetDiskFullFailures().count != uiFullBefore)
+            if (progress.IsCancelled() || Qo_GetDiskFullFailures().count != uiFullBefore)
                 return;
             if (!manager.HasID(id))
                 continue;

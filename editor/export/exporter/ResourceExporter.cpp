@@ -28,6 +28,7 @@
 #include "ProgressReport.h"
 #include "ResourceConverter.h"
 #include "Qo_FileSystem.h"
+#include "Qo_Termination.h"
 #include "PropertyIDManager.h"
 #include "QEVDialogManager.h"
 #include "ShowModalDialogCmd.h"
@@ -490,7 +491,9 @@ bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
         workspace.BeginResourceUsageCount(true, true);
         try
         {
-            while (workspace.CollectResourcesFromDialogs())
+            // One dialog per call; the system's request to end the editor
+            // stops the count as it stops the export below.
+            while (!Qo_IsTerminationRequested() && workspace.CollectResourcesFromDialogs())
             {
             }
         }
@@ -501,12 +504,17 @@ bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
         }
         workspace.EndResourceUsageCount();
 
+        // Every step looks at the progress window, which counts the system's
+        // request to end the editor as a cancel.
         bool bMore = true;
         while (bMore)
         {
             LogStep(status);
             bMore = Export(status);
         }
+        if (Qo_IsTerminationRequested())
+            LogExporter("INFO: ", Qo_String("ResourceExporter::CommandLineExport: The export stops: the system asked "
+                                            "the editor to end.\n"));
         // Neither the failure step nor an export that stopped at once (no
         // progress window) is a success.
         return m_bFinalStepReached;

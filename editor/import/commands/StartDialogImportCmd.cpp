@@ -1,6 +1,8 @@
 #include "StartDialogImportCmd.h"
 
+#include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
+#include "CGUITrace.h"
 #include "DialogImporter.h"
 #include "DialogImporterException.h"
 #include "EditorTexts.h"
@@ -9,6 +11,7 @@
 #include "MessageBoxCmd.h"
 #include "ResourceAnimationChainImporter.h"
 #include "ResourceImportHandler.h"
+#include "TerminationRequestedException.h"
 
 qev::StartDialogImportCmd::StartDialogImportCmd() : CGUICommand(0, 0, true)
 {
@@ -26,6 +29,15 @@ void qev::StartDialogImportCmd::Do()
     }
     catch (const DialogImporterException&)
     {
+    }
+    catch (const TerminationRequestedException&)
+    {
+        // No box: the editor's quit follows. The dialogs imported so far stay.
+        CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
+            "INFO: ", Qo_String("StartDialogImportCmd::Do: The import stops: the system asked the editor to end.\n"),
+            "", "");
+        DialogImporter::DeleteInstance();
+        return;
     }
     catch (const CGUIException&)
     {

@@ -22,6 +22,7 @@
 #include "MessageBoxCmd.h"
 #include "ObjectIDManager.h"
 #include "QEVFixedNames.h"
+#include "TerminationRequestedException.h"
 #include "Workspace.h"
 #include "WorkspaceStreamReaderXML.h"
 #include "WorkspaceStreamWriterXML.h"
@@ -527,6 +528,9 @@ void QEVDialogManager::SaveDialogs()
         // An unreadable file would come back empty: it stays as it is.
         if (pEntry->pDialog == nullptr && !pEntry->pMemFile->IsLoaded())
             continue;
+        // Written beside their places until the save's end: a save stopped
+        // here leaves the project as it was.
+        TerminationRequestedException::ThrowIfRequested();
         CommonHelpers::WriteToDisk(*pEntry->pMemFile, pEntry->pMemFile->GetName());
     }
     DeleteRemovedDialogs();

@@ -77,7 +77,10 @@ void ChangeStateManager::OnIDManagerReset()
 
 void ChangeStateManager::OnIDManagerChange()
 {
+    // The ID managers keep no undo history: a later notification of the
+    // history ("at the save point") must not hide the change.
     m_State = STATE_MODIFIED;
+    m_bChanged = true;
     TellMenuStateModified();
     WindowTitle::Update();
 }

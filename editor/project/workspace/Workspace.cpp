@@ -54,6 +54,7 @@
 #include "ResourceSetKinds.h"
 #include "Qo_Clock.h"
 #include "SoundIDManager.h"
+#include "TerminationRequestedException.h"
 #include "TextIDManager.h"
 #include "UndoManager.h"
 #include "UserSettings.h"
@@ -219,6 +220,14 @@ void QueueSaveFailureBox(bool bOwnTextForNotWritable)
     {
         throw;
     }
+    catch (const TerminationRequestedException&)
+    {
+        // No box: the editor ends, or asks first.
+        Registry()->GetTrace()->Log("INFO: ",
+                                    Qo_String("Workspace::Save: The save stops: the system asked the editor to "
+                                              "end; the project's files are as they were.\n"),
+                                    "", "");
+    }
     catch (const DiskFullException& e)
     {
         // Not the file's protection: removing it would not help.
@@ -319,6 +328,7 @@ Workspace::Workspace() : m_OpenStep(0)
     m_pControlsPackManager = std::make_unique<ControlsPackManager>();
     m_pMenuStateManager = std::make_unique<MenuStateManager>();
     m_pStateManager = std::make_unique<ChangeStateManager>(m_pMenuStateManager.get());
+    m_pMenuStateManager->SetChangeState(m_pStateManager.get());
     m_pSettings = std::make_unique<WorkspaceSettings>(this);
 }
 
@@ -837,6 +847,11 @@ void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
         SetProjectFolderTrustAnswer(true);
         NotifyProjectStateObservers();
     }
+    catch (const TerminationRequestedException&)
+    {
+        // No failure of the folders: the run that makes the project stops.
+        throw;
+    }
     catch (...)
     {
         LogError(Qo_String("Workspace::Create: Could not create workspace-folders.\n"));
@@ -897,6 +912,17 @@ void Workspace::WriteToMemFilesReported()
 
 void Workspace::Save(const Qo_String& folder, const Qo_String& name)
 {
+    // Begun while the system asks the editor to end, the save would only be
+    // stopped at its first dialog.
+    try
+    {
+        TerminationRequestedException::ThrowIfRequested();
+    }
+    catch (...)
+    {
+        QueueSaveFailureBox(true);
+        throw;
+    }
     // A model that could not stream itself would leave a cut-off file: then
     // nothing is written, and the project still needs its save.
     WriteToMemFilesReported();

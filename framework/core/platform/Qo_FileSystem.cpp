@@ -452,6 +452,12 @@ bool Qo_SyncFolder(const char* path)
 {
     if (path == nullptr)
         return false;
+    std::string named(path);
+    if (!named.empty() && named.back() != '/')
+        named += '/';
+    // The deferral's end hands the whole file system's entries over at once.
+    if (!named.empty() && IsFlushDeferred(named))
+        return true;
     FileDescriptor folder(::open(path[0] == '\0' ? "." : path, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return folder.IsValid() && ::fsync(folder.Get()) == 0;
 }
@@ -675,8 +681,16 @@ bool Qo_IsExecutableFile(const char* path)
 
 bool Qo_IsSymbolicLink(const char* path)
 {
+    if (path == nullptr)
+        return false;
+    // "link/" would name the folder the link points to: the trailing
+    // separators go, so that a walk handed a folder path with one still sees
+    // the link itself.
+    std::string own(path);
+    while (own.size() > 1 && own.back() == '/')
+        own.pop_back();
     struct stat entry;
-    return path != nullptr && ::lstat(path, &entry) == 0 && S_ISLNK(entry.st_mode);
+    return ::lstat(own.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode);
 }
 
 // --- failures of writes ----------------------------------------------------

@@ -76,7 +76,8 @@ bool Qo_CreateFileBeside(const char* path, const char* prefix, std::string& temp
 bool Qo_PutFileInPlace(const char* temporary, const char* destination);
 
 // Hands a folder's entries (files made, renamed or removed in it) to the
-// disk; an empty path is the working directory.
+// disk; an empty path is the working directory. Below a folder whose flush
+// is deferred (Qo_DeferFlush) this waits for the deferral's end instead.
 bool Qo_SyncFolder(const char* path);
 
 // Puts off the flush of files written under a folder (the folder itself or
@@ -188,7 +189,8 @@ std::string Qo_ErrorName(int error);
 // A regular file (or a link to one) that this process may run.
 bool Qo_IsExecutableFile(const char* path);
 
-// The entry itself is a symbolic link (dangling or not).
+// The entry itself is a symbolic link (dangling or not), also when the path
+// ends in a separator.
 bool Qo_IsSymbolicLink(const char* path);
 
 #endif

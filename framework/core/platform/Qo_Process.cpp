@@ -1,4 +1,5 @@
 #include "Qo_Process.h"
+#include "Qo_Termination.h"
 
 #include <cerrno>
 #include <condition_variable>
@@ -6,9 +7,14 @@
 #include <system_error>
 #include <thread>
 
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -98,15 +104,64 @@ bool Spawn(const std::string& program, const std::string& workingDirectory, cons
     return iResult == 0;
 }
 
-// Starts the program and waits for it; false when it could not be started,
-// else the wait status.
+// How often a wait for a program looks at the system's request to end the
+// editor, and how long a program asked to end may take before it is killed.
+constexpr int TERMINATION_POLL_MS = 50;
+constexpr int TERMINATION_GRACE_MS = 500;
+
+// Whether the child has ended, waiting at most the time for it to end.
+bool AwaitChildEnd(int descriptor, pid_t child, int iMilliseconds)
+{
+    if (descriptor >= 0)
+    {
+        pollfd entry{descriptor, POLLIN, 0};
+        const int iReady = poll(&entry, 1, iMilliseconds);
+        return iReady > 0;
+    }
+    // Without a process descriptor: look, sleep a slice, look again.
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child)
+        return true;
+    const timespec slice{0, static_cast<long>(iMilliseconds) * 1000000L};
+    nanosleep(&slice, nullptr);
+    return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child;
+}
+
+// Waits for the child until it ends, or until the system asks the editor to
+// end: then the child is asked to end as well (SIGTERM), and killed should
+// it stay beyond a grace time. Its wait status, -1 when it cannot be waited
+// for.
+int WaitForChildUnlessTerminated(pid_t child)
+{
+    const int descriptor = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    int iAskedFor = -1;
+    while (!AwaitChildEnd(descriptor, child, TERMINATION_POLL_MS))
+    {
+        if (iAskedFor < 0 && Qo_IsTerminationRequested())
+        {
+            kill(child, SIGTERM);
+            iAskedFor = 0;
+        }
+        else if (iAskedFor >= 0 && (iAskedFor += TERMINATION_POLL_MS) >= TERMINATION_GRACE_MS)
+        {
+            kill(child, SIGKILL);
+        }
+    }
+    if (descriptor >= 0)
+        close(descriptor);
+    return WaitForChild(child);
+}
+
+// Starts the program and waits for it; false when it could not be started
+// (nothing starts while the system asks the editor to end), else the wait
+// status.
 bool SpawnAndWait(const std::string& program, const std::string& workingDirectory,
                 const std::vector<std::string>& arguments, int& status)
 {
     pid_t child = 0;
-    if (!Spawn(program, workingDirectory, arguments, true, child))
+    if (Qo_IsTerminationRequested() || !Spawn(program, workingDirectory, arguments, true, child))
         return false;
-    status = WaitForChild(child);
+    status = WaitForChildUnlessTerminated(child);
     return true;
 }
 

@@ -10,8 +10,11 @@
 
 // Starts the program (a name without '/' is looked up in PATH) with the
 // arguments, in the working directory unless that is empty, and waits
-// without a time limit until it ends. False when it could not be started;
-// then nothing ran. The program's own exit status does not count.
+// without a time limit until it ends. When the system asks the editor to
+// end meanwhile (Qo_IsTerminationRequested), the program is asked to end
+// too and killed should it stay half a second longer; while such a request
+// is in force nothing is started. False when it could not be started; then
+// nothing ran. The program's own exit status does not count.
 bool Qo_RunAndWait(const std::string& program, const std::string& workingDirectory,
                    const std::vector<std::string>& arguments);
 // The same, and the program's exit code: -1 when it could not be started or

@@ -80,7 +80,7 @@ bool Qo_Socket::Listen(const char* pAddress, Qo_UInt16 port, int backlog, const 
         return false;
     }
     rpFailedStep = "listen";
-    if (listen(m_iHandle, backlog) != 0)
+    if (listen(m_iHandle, backlog == LARGEST_BACKLOG ? SOMAXCONN : backlog) != 0)
     {
         NoteError();
         return false;

@@ -16,6 +16,10 @@ public:
 
     bool IsValid() const { return m_iHandle >= 0; }
 
+    // The backlog Listen takes for "as many waiting connections as the
+    // system allows".
+    static constexpr int LARGEST_BACKLOG = -1;
+
     // A listening socket on the dotted IPv4 address and port (0: any free
     // port), non-blocking, with the backlog. False with the error code and
     // the step that failed ("socket", "bind", "listen").

@@ -7,6 +7,7 @@
 #include "CGUIVideo.h"
 #include "GeneralResourceIDManager.h"
 #include "ImageIDManager.h"
+#include "Qo_Termination.h"
 #include "StandardImageID.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,27 @@ TEST_F(TouchGfxScreensTest, TheImportedProjectHasADialogPerScreenAndCustomContai
     }
     EXPECT_NE(written.find("GUIGeometryObject"), std::string::npos);
     EXPECT_NE(written.find("GUIFragmentContainer"), std::string::npos);
+}
+
+// The system asks the editor to end as the import begins: it stops before
+// the first screen, closes the half-made project unsaved and shows no box
+// (the quit follows).
+TEST_F(TouchGfxScreensTest, TheSystemsRequestToEndTheEditorStopsTheImportBeforeItsNextScreen)
+{
+    WriteApplication({{"Screens", {{{"Name", "Start"}}, {{"Name", "Blank"}}}}});
+    Qo_RequestTermination();
+    Import();
+    Qo_EndTerminationRequest();
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{});
+    EXPECT_NE(OpenName(), "App");
+    EXPECT_EQ(LinesStartingWith("ERROR: CGUICommandHandler"), std::vector<std::string>{})
+        << "the request is no failure of the command";
+    EXPECT_EQ(LinesStartingWith("INFO: CTouchGfxImporter::Import: The import stops"),
+              std::vector<std::string>{
+                  "INFO: CTouchGfxImporter::Import: The import stops: the system asked the editor to end.\n"})
+        << ::testing::PrintToString(m_Log.lines);
+    for (const char* pScreen : {"Start", "Blank"})
+        EXPECT_FALSE(std::filesystem::exists(ImportFolder() / "App" / (std::string(pScreen) + ".xml"))) << pScreen;
 }
 
 TEST_F(TouchGfxScreensTest, ImagesAndVideosAreCopiedInUnderTheirFileNames)

@@ -23,11 +23,13 @@
 #include "EditorWindowDriver.h"
 #include "ImportDialogCmd.h"
 #include "MessageBoxCmd.h"
+#include "Qo_Termination.h"
 #include "ShowChooseFileDlgCmd.h"
 #include "ShowImportDialogCmd.h"
 #include "ShowImportPrepareResourcesCmd.h"
 #include "Window.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -173,6 +175,31 @@ TEST_F(DialogImportCommandsTest, TheMenusImportBringsTheDialogsIntoTheProject)
 
     Workspace().Save(Qo_String(), Qo_String());
     EXPECT_TRUE(std::filesystem::exists(m_Dir / "target/Target/Imported.xml"));
+}
+
+// The system asks the editor to end as the import starts: it stops before
+// the next dialog, with a log line and no box (the quit follows).
+TEST_F(DialogImportCommandsTest, TheSystemsRequestToEndTheEditorStopsTheImport)
+{
+    ShowImportWindow();
+    SetField(IMPORT_WINDOW, 526, Export("Main.xml"));
+    SetField(IMPORT_WINDOW, 211, "Imported");
+    Press(IMPORT_WINDOW, 529);
+    Press(IMPORT_WINDOW, 531);
+    ASSERT_TRUE(IsOpen(PREPARE_WINDOW));
+    m_Boxes.clear();
+    m_Log.lines.clear();
+    Qo_RequestTermination();
+    Press(PREPARE_WINDOW, 587);
+    Qo_EndTerminationRequest();
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{});
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{});
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_NE(std::find(m_Log.lines.begin(), m_Log.lines.end(),
+                        "INFO: StartDialogImportCmd::Do: The import stops: the system asked the editor to end.\n"),
+              m_Log.lines.end())
+        << ::testing::PrintToString(m_Log.lines);
+    EXPECT_TRUE(Importer().GetDialogs().empty()) << "the import has ended";
 }
 
 TEST_F(DialogImportCommandsTest, OkWithAnEmptyListWarnsAndKeepsTheWindow)

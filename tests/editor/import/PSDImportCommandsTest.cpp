@@ -7,8 +7,10 @@
 #include "CGUIImage.h"
 #include "CGUIModelItem.h"
 #include "CGUITableModel.h"
+#include "CGUIKeyboardEvent.h"
 #include "CGUITableView.h"
 #include "CGUITextField.h"
+#include "ChangeStateManager.h"
 #include "DialogListController.h"
 #include "EditorTexts.h"
 #include "EditorWindowDriver.h"
@@ -17,6 +19,8 @@
 #include "MessageBoxCmd.h"
 #include "ProcessPSDFileCmd.h"
 #include "ProgressDialog.h"
+#include "QEVHotkeysBehaviour.h"
+#include "QEVQuitCmd.h"
 #include "ShowChooseFileDlgCmd.h"
 #include "ShowImportPSDFileDialogCmd.h"
 #include "WorkspaceSettings.h"
@@ -34,6 +38,8 @@ namespace psd_import_commands_test
 
 constexpr Qo_Int32 IMPORT_WINDOW = 533;
 constexpr Qo_Int32 PROCESS_WINDOW = 539;
+// File > Save project, which Control+S presses.
+constexpr ObjectHandle_t SAVE_ENTRY_ID = 146;
 
 // The PSD import as the user drives it: the menu's command shows the import
 // window, OK there reads the document and shows the processing window, OK
@@ -306,6 +312,44 @@ TEST_F(PSDImportCommandsTest, ProcessingMakesImagesObjectsAndDialogs)
     ASSERT_NE(pMain, nullptr);
     EXPECT_EQ(pMain->GetChildCount(), 2u);
     EXPECT_TRUE(Importer().GetLayers().empty()) << "the window's hide hook resets the importer";
+}
+
+// The import adds dialogs outside the undo history: the project stays
+// modified when the user moves on to another dialog (Control+Tab), the quit
+// asks about the unsaved changes, and Control+S writes the imported dialogs.
+TEST_F(PSDImportCommandsTest, TheImportedDialogsStayUnsavedWorkUntilControlSSavesThem)
+{
+    WriteAndChoose(TwoDialogs());
+    Press(PROCESS_WINDOW, 550);
+    ASSERT_EQ(ListedNames(), (std::vector<std::string>{"Main", "Menu"}));
+    const qev::ChangeStateManager& state = *Workspace().GetStateManager();
+    EXPECT_TRUE(state.IsModified()) << "after the import";
+
+    qev::QEVHotkeysBehaviour& keys = *m_pGui->GetHotkeysBehaviour();
+    for (int turn = 0; turn < 2; ++turn)
+    {
+        const std::string before = Shown();
+        keys.DoKeyDown(GK_TAB, CGUIEvent::MOD_CONTROL);
+        Run();
+        EXPECT_NE(Shown(), before) << "Control+Tab shows the next dialog";
+        EXPECT_TRUE(state.IsModified()) << "after Control+Tab to " << Shown();
+        const CGUIObject* pSaveEntry = m_pGui->GetObjectByID(SAVE_ENTRY_ID, false);
+        ASSERT_NE(pSaveEntry, nullptr);
+        EXPECT_FALSE(pSaveEntry->IsGrayedOut()) << "File > Save project after Control+Tab to " << Shown();
+    }
+    m_Boxes.clear();
+    Handler().Execute(NSmartPtr::SharedPtr<CGUICommand>(new qev::QEVQuitCmd()));
+    Run();
+    ASSERT_EQ(m_Boxes.size(), 1u);
+    EXPECT_EQ(m_Boxes[0].substr(0, m_Boxes[0].find(' ')), "523");
+    EXPECT_NE(m_Boxes[0].find(" T659/T660"), std::string::npos) << "the quit asks about unsaved changes: "
+                                                                   << m_Boxes[0];
+
+    keys.DoKeyDown(GK_S, CGUIEvent::MOD_CONTROL);
+    Run();
+    for (const char* pName : {"Main.xml", "Menu.xml"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(ToUtf8(Workspace().GetWorkspaceDirectory()) + pName)) << pName;
+    EXPECT_FALSE(state.IsModified()) << "after Control+S";
 }
 
 // Images only: every eligible layer's bitmap, no object, no dialog; one

@@ -291,7 +291,11 @@ TEST_F(DirectoryListing, RemoveSubDirRemovesLinksButNeverTheirTargets)
 
     EXPECT_TRUE(pDirectory->RemoveSubDir(Text("tree"), true));
     EXPECT_FALSE(fs::exists(fs::symlink_status(Path("tree"))));
-    // A link given by name is removed itself as well.
+    // A link given by name is removed itself as well, also when the name
+    // ends in a separator, which names the folder it points to.
+    EXPECT_TRUE(pDirectory->RemoveSubDir(Text("top-link/"), true));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Path("top-link"))));
+    fs::create_directory_symlink(Path("outside"), Path("top-link"));
     EXPECT_TRUE(pDirectory->RemoveSubDir(Text("top-link"), true));
     EXPECT_FALSE(fs::exists(fs::symlink_status(Path("top-link"))));
 

@@ -1,7 +1,10 @@
 #include "FreshTempPath.h"
 #include "Qo_Process.h"
+#include "Qo_Termination.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -30,6 +33,33 @@ TEST(Qo_StartProgram, ReportsWhetherTheProgramStarted)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Qo_StartProgram(c.program, c.arguments), c.started) << c.name;
+}
+
+// A wait for a program (an export's script) ends when the system asks the
+// editor to end: the program is asked to end as well, and nothing new is
+// started while the request is in force. Here the program asks for it
+// itself, then would sleep far beyond the wait. The handlers stay for the
+// life of a process, so the case runs in a child of its own.
+TEST(Qo_RunAndWait, ARequestToEndTheEditorEndsTheProgramItWaitsFor)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::filesystem::path folder = FreshTempPath("qo_wait_");
+    std::filesystem::create_directories(folder);
+    EXPECT_EXIT(
+        {
+            Qo_InstallTerminationRequests();
+            const int iCode =
+                Qo_RunAndWaitForExitCode("/bin/sh", "", {"-c", "kill -TERM $PPID; exec sleep 30; exit 0"});
+            // Ended by the signal, not by itself.
+            bool bClean = iCode == -1 && Qo_IsTerminationRequested();
+            bClean = bClean && !Qo_RunAndWait("/bin/sh", folder.string(), {"-c", "touch started"});
+            Qo_EndTerminationRequest();
+            bClean = bClean && Qo_RunAndWaitForExitCode("/bin/sh", folder.string(), {"-c", "exit 3"}) == 3;
+            std::exit(bClean ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(std::filesystem::exists(folder / "started")) << "nothing starts while the request is in force";
+    std::filesystem::remove_all(folder);
 }
 
 // A folder of the test's own with a program that notes, one line each, its

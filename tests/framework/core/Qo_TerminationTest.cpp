@@ -40,12 +40,20 @@ TEST_P(TerminationTest, TheFirstSignalIsNotedOnceAndTheSecondEndsTheProcess)
         ::testing::KilledBySignal(iSignal), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(TerminationSignals, TerminationTest, ::testing::Values(SIGTERM, SIGHUP));
+INSTANTIATE_TEST_SUITE_P(TerminationSignals, TerminationTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT));
 
-TEST(TerminationRequestTest, ARequestFromCodeIsTakenOnce)
+// The pump takes a request once; the long runs see it in force until the
+// program has put it to its user.
+TEST(TerminationRequestTest, ARequestIsTakenOnceAndStaysInForceUntilItIsEnded)
 {
+    EXPECT_FALSE(Qo_IsTerminationRequested());
     Qo_RequestTermination();
+    EXPECT_TRUE(Qo_IsTerminationRequested());
     EXPECT_TRUE(Qo_TakeTerminationRequest());
+    EXPECT_FALSE(Qo_TakeTerminationRequest());
+    EXPECT_TRUE(Qo_IsTerminationRequested()) << "taken by the pump, still in force for the runs";
+    Qo_EndTerminationRequest();
+    EXPECT_FALSE(Qo_IsTerminationRequested());
     EXPECT_FALSE(Qo_TakeTerminationRequest());
 }
 

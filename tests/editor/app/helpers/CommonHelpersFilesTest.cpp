@@ -171,6 +171,53 @@ TEST_F(CommonHelpersFiles, CopySubdirRepeatsTheFolderStructureWithoutFiles)
                                       PathOf("src/") + "'!\n");
 }
 
+// A link back up the tree ("images/up" -> "..") would repeat the tree
+// without end; links to folders outside it are not part of it either.
+TEST_F(CommonHelpersFiles, CopySubdirAndRemoveSubdirFollowNoLink)
+{
+    MakeFolder("project/images/set/empty");
+    MakeFolder("outside/inner/empty");
+    std::filesystem::create_directory_symlink("..", m_Dir / "project/images/up");
+    std::filesystem::create_directory_symlink(m_Dir / "outside", m_Dir / "project/images/set/away");
+    std::filesystem::create_directory_symlink(m_Dir / "outside/inner", m_Dir / "project/images/set/away-slash");
+    MakeFolder("export/images");
+
+    EXPECT_TRUE(CommonHelpers::CopySubdir(Utf8Text(PathOf("project/images/")), Utf8Text(PathOf("export/images/")),
+                                          true));
+    struct Case
+    {
+        const char* path;
+        bool exists;
+    };
+    const Case copied[] = {
+        {"export/images/set/empty", true},
+        {"export/images/up", false},
+        {"export/images/set/away", false},
+        {"export/images/set/away-slash", false},
+    };
+    for (const Case& c : copied)
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(m_Dir / c.path)), c.exists) << c.path;
+    EXPECT_TRUE(m_Log.lines.empty());
+
+    for (const bool keepNonEmpty : {false, true})
+    {
+        // "set" holds its link: removed only by a call that may fail on it.
+        EXPECT_EQ(CommonHelpers::RemoveSubdir(Utf8Text(PathOf("project/images/")), true, keepNonEmpty),
+                  keepNonEmpty);
+        const Case kept[] = {
+            {"project/images/set/empty", false},
+            {"project/images/up", true},
+            {"project/images/set/away", true},
+            {"outside/inner/empty", true},
+            {"project/images", true},
+        };
+        for (const Case& c : kept)
+            EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(m_Dir / c.path)), c.exists)
+                << c.path << (keepNonEmpty ? " (keep non-empty)" : "");
+        MakeFolder("project/images/set/empty");
+    }
+}
+
 TEST_F(CommonHelpersFiles, RemoveSubdirRemovesOnlyEmptyFolders)
 {
     struct Case

@@ -502,24 +502,35 @@ protected:
         return Says(record.textID, text) || record.text == text;
     }
 
-    // Opens the bar's menu by a click on its title and clicks its item: the
-    // menu opens below its title.
+    // Opens the bar's menu by a click on its title and clicks its item where
+    // the open menu shows it: a menu lays its entries out as it opens, and
+    // the next event command would drop the title's click if it had not
+    // been played yet.
     void ChooseMenu(const std::string& menuTitle, const std::string& itemText)
     {
         for (const MenuEntry& menu : Menus(m_MenuBar))
         {
             if (!Says(menu.item.textID, menuTitle))
                 continue;
-            const float fLeft = m_MenuBar.x + menu.item.x;
-            Click(fLeft + menu.item.width / 2, m_MenuBar.y + menu.item.y + menu.item.height / 2);
-            for (const Record& entry : menu.entries)
-            {
-                if (!Says(entry.textID, itemText))
-                    continue;
-                Click(fLeft + entry.x + entry.width / 2, m_MenuBar.y + m_MenuBar.height + entry.y + entry.height / 2);
-                return;
-            }
-            FAIL() << "menu \"" << menuTitle << "\" has no item \"" << itemText << "\"";
+            if (std::none_of(menu.entries.begin(), menu.entries.end(),
+                             [&](const Record& entry) { return Says(entry.textID, itemText); }))
+                FAIL() << "menu \"" << menuTitle << "\" has no item \"" << itemText << "\"";
+            Click(m_MenuBar.x + menu.item.x + menu.item.width / 2, m_MenuBar.y + menu.item.y + menu.item.height / 2);
+            Shown bar;
+            Record entry;
+            ASSERT_TRUE(Eventually([&] {
+                bar = Json(m_iMenuBarID);
+                for (const MenuEntry& open : Menus(bar))
+                    for (const Record& shown : open.entries)
+                        if (open.item.id == menu.item.id && Says(shown.textID, itemText) && !shown.bHidden)
+                        {
+                            entry = shown;
+                            return true;
+                        }
+                return false;
+            })) << "a click on the menu title \"" << menuTitle << "\" shows no \"" << itemText << "\"";
+            Click(bar.x + entry.left + entry.x + entry.width / 2, bar.y + entry.top + entry.y + entry.height / 2);
+            return;
         }
         FAIL() << "no menu \"" << menuTitle << "\" in the menu bar";
     }
@@ -1569,10 +1580,10 @@ protected:
 
     // Quit through the menu and started again with the same home: the new
     // run's objects are looked for afresh.
-    void QuitAndStartAgain()
+    // The program started again after its run ended, found anew from its
+    // first reply on.
+    void StartAgain()
     {
-        QuitThroughTheMenu();
-        ASSERT_FALSE(HasFatalFailure());
         m_iNextID = 1;
         m_iLargestID = 1;
         m_Found.clear();
@@ -1581,6 +1592,13 @@ protected:
         m_Names.clear();
         ASSERT_TRUE(Restart());
         Start();
+    }
+
+    void QuitAndStartAgain()
+    {
+        QuitThroughTheMenu();
+        ASSERT_FALSE(HasFatalFailure());
+        StartAgain();
     }
 
     // Quit through the menu, started again with the same home, the project
@@ -2467,14 +2485,7 @@ protected:
         std::ofstream(ProjectFolder() / "Deep.xml", std::ios::binary | std::ios::trunc)
             << NestedProjectDialog(ReadFile(ProjectFolder() / (std::string(DIALOG_NAME) + ".xml")), 100000);
 
-        m_iNextID = 1;
-        m_iLargestID = 1;
-        m_Found.clear();
-        m_ToolWindows.clear();
-        m_ToolPlaces.clear();
-        m_Names.clear();
-        ASSERT_TRUE(Restart());
-        Start();
+        StartAgain();
         ASSERT_FALSE(HasFatalFailure());
         ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
         ASSERT_FALSE(HasFatalFailure());
@@ -2487,6 +2498,50 @@ protected:
             << log;
         EXPECT_EQ(log.find("Invalid control ID"), std::string::npos) << log;
         QuitThroughTheMenu();
+    }
+
+    // Control+C in the terminal while the project holds unsaved work and no
+    // window can be seen to ask in: the program ends with exit code 1 and
+    // names the project in its log; the project's files stay as saved.
+    void InterruptWithUnsavedWork()
+    {
+        StartAgain();
+        ASSERT_FALSE(HasFatalFailure());
+        ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string canvasTitle = std::string(DIALOG_NAME) + " / ";
+        ASSERT_TRUE(Eventually([&] {
+            const Shown trust = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            if (!trust.body.empty() && !trust.bInvisible && FindText(Records(trust.body), "Trust this project folder?") >= 0)
+                ClickButton(trust, "Trust");
+            return !ToolWindowShowing(canvasTitle).body.empty();
+        })) << "File > Recent projects > " << PROJECT_NAME << " does not show " << DIALOG_NAME;
+        m_Canvas = ToolWindowShowing(canvasTitle);
+        const std::vector<Record> canvas = Records(m_Canvas.body);
+        const int iButton =
+            FindRecord(canvas, [](const Record& record) { return record.id != 0 && record.classID == BUTTON_CLASS; });
+        ASSERT_GE(iButton, 0) << "the canvas shows no button";
+        ClickOn(m_Canvas, canvas[static_cast<size_t>(iButton)]);
+        PressKey(GK_DELETE);
+        ASSERT_TRUE(Eventually([&] { return MenuEntryOffered("File", "Save project"); }))
+            << "the button's removal leaves nothing to save";
+
+        const auto filesOf = [](const std::filesystem::path& folder) {
+            std::map<std::string, std::string> files;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+                if (entry.is_regular_file() && entry.path().parent_path().filename() != "temp")
+                    files[entry.path().string()] = ReadFile(entry.path());
+            return files;
+        };
+        const std::map<std::string, std::string> saved = filesOf(ProjectFolder());
+        ASSERT_EQ(kill(m_Pid, SIGINT), 0);
+        ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after SIGINT";
+        EXPECT_EQ(m_iExitCode, 1) << Log();
+        EXPECT_NE(Log().find("the unsaved changes of the project '" + std::string(PROJECT_NAME) + "' in '"),
+                  std::string::npos)
+            << Log();
+        EXPECT_NE(Log().find("' are not saved.\n"), std::string::npos) << Log();
+        EXPECT_TRUE(filesOf(ProjectFolder()) == saved) << "the project's files changed at SIGINT";
     }
 
     std::vector<std::string> m_Language;
@@ -2596,6 +2651,10 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "opens the project through File > Recent projects with its first dialog on the canvas, logs the refused "
          "one in one line, and quits after the one question of an unmodified project",
          [this] { ReopenWithADialogNestedTooDeep(); }},
+        {"11a. start again, open the project through File > Recent projects, delete the button; Control+C in the "
+         "terminal: no window can be seen to ask in, so the project's files stay as saved, the log names the "
+         "unsaved project and the program exits with 1",
+         [this] { InterruptWithUnsavedWork(); }},
     };
     // A step skipped for a fault of the program says so; the road goes on
     // with what the program did.

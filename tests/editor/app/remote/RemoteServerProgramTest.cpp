@@ -174,18 +174,20 @@ class RemoteServerProgramTest : public RemoteProgramTest
 protected:
     RemoteServerProgramTest() : RemoteProgramTest("qev_remote_server_") {}
 
-    long ResidentKiB() const
+    long ResidentKiB(const char* pFigure = "VmRSS:") const
     {
         std::ifstream status("/proc/" + std::to_string(m_Pid) + "/status");
         std::string line;
         while (std::getline(status, line))
         {
-            if (line.rfind("VmRSS:", 0) == 0)
-                return std::stol(line.substr(6));
+            if (line.rfind(pFigure, 0) == 0)
+                return std::stol(line.substr(std::strlen(pFigure)));
         }
-        ADD_FAILURE() << "no resident size for " << m_Pid;
+        ADD_FAILURE() << "no " << pFigure << " for " << m_Pid;
         return 0;
     }
+    // The peak resident size starts again from the present one.
+    void ResetPeak() const { std::ofstream("/proc/" + std::to_string(m_Pid) + "/clear_refs") << "5"; }
 
     // One client that asks for the next IDs of the sweep, one "json:" at a
     // time, each after the reply to the one before. Every reply must be
@@ -374,6 +376,122 @@ TEST_F(RemoteServerProgramTest, KeepsServingBoundedInLogAndMemoryAndQuitsWithExi
     }
 }
 
+// The whole application object as "json:" (megabytes): the program holds
+// the reply while it goes out, and what it needs beside it stays within a
+// few times its size. The sanitizer keeps every freed block aside for a
+// while, so its build says nothing of this bound.
+TEST_F(RemoteServerProgramTest, ALargeJsonReplyRaisesTheMemoryByAtMostTenTimesItsSize)
+{
+    Client client;
+    ASSERT_TRUE(ConnectWhenListening(client));
+    ASSERT_TRUE(client.Send("json:1"));
+    const size_t warm = client.ReadReply().size();
+    ASSERT_GT(warm, 2u * MEGABYTE);
+    ResetPeak();
+    const long startKiB = ResidentKiB();
+    ASSERT_TRUE(client.Send("json:1"));
+    const size_t size = client.ReadReply().size();
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LE(ResidentKiB("VmHWM:") - startKiB, static_cast<long>(10 * size / 1024))
+        << "a reply of " << size << " bytes, from " << startKiB << " KiB";
+#endif
+    client.Close();
+    Client quit;
+    ASSERT_TRUE(quit.Connect());
+    ASSERT_TRUE(quit.Send("quit"));
+    ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS));
+}
+
+// A thousand clients connect at once, each sends its command and waits for
+// the answer: the server takes them one after another from its backlog,
+// and every one is answered. The loop's limit only ends a hung run.
+TEST_F(RemoteServerProgramTest, AThousandClientsAtOnceAreAllServed)
+{
+    constexpr int CLIENTS = 1000;
+    {
+        Client first;
+        ASSERT_TRUE(ConnectWhenListening(first));
+    }
+    struct Waiting
+    {
+        int socket = -1;
+        std::string reply;
+    };
+    std::vector<Waiting> clients(CLIENTS);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(REMOTE_PORT);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (Waiting& waiting : clients)
+    {
+        waiting.socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        ASSERT_GE(waiting.socket, 0) << std::strerror(errno);
+        const int result = connect(waiting.socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        ASSERT_TRUE(result == 0 || errno == EINPROGRESS) << std::strerror(errno);
+    }
+    const std::string ask = "json:999999";
+    const std::string notFound = "dialog not found\r\n";
+    std::vector<bool> sent(CLIENTS, false);
+    int iServed = 0;
+    int iFailed = 0;
+    for (int iWaited = 0; iServed + iFailed < CLIENTS && iWaited < HANG_LIMIT_MS; iWaited += 10)
+    {
+        std::vector<pollfd> entries;
+        std::vector<int> indices;
+        for (int i = 0; i < CLIENTS; ++i)
+        {
+            if (clients[static_cast<size_t>(i)].socket < 0)
+                continue;
+            entries.push_back({clients[static_cast<size_t>(i)].socket,
+                               static_cast<short>(sent[static_cast<size_t>(i)] ? POLLIN : POLLOUT), 0});
+            indices.push_back(i);
+        }
+        if (poll(entries.data(), entries.size(), 10) <= 0)
+            continue;
+        for (size_t k = 0; k < entries.size(); ++k)
+        {
+            const size_t i = static_cast<size_t>(indices[k]);
+            Waiting& waiting = clients[i];
+            if ((entries[k].revents & (POLLERR | POLLHUP)) != 0 && (entries[k].revents & POLLIN) == 0)
+            {
+                close(waiting.socket);
+                waiting.socket = -1;
+                ++iFailed;
+                continue;
+            }
+            if (!sent[i] && (entries[k].revents & POLLOUT) != 0)
+            {
+                sent[i] = send(waiting.socket, ask.data(), ask.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(ask.size());
+                continue;
+            }
+            if ((entries[k].revents & POLLIN) == 0)
+                continue;
+            char buffer[64];
+            const ssize_t got = recv(waiting.socket, buffer, sizeof(buffer), 0);
+            if (got > 0)
+                waiting.reply.append(buffer, static_cast<size_t>(got));
+            if (got <= 0 || waiting.reply.size() >= notFound.size())
+            {
+                EXPECT_EQ(waiting.reply, notFound) << "client " << i;
+                iServed += waiting.reply == notFound ? 1 : 0;
+                iFailed += waiting.reply == notFound ? 0 : 1;
+                close(waiting.socket);
+                waiting.socket = -1;
+            }
+        }
+    }
+    for (Waiting& waiting : clients)
+        if (waiting.socket >= 0)
+            close(waiting.socket);
+    EXPECT_EQ(iServed, CLIENTS) << iFailed << " clients were turned away";
+
+    Client quit;
+    ASSERT_TRUE(quit.Connect());
+    ASSERT_TRUE(quit.Send("quit"));
+    ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS));
+    EXPECT_EQ(m_iExitCode, 0);
+}
+
 TEST_F(RemoteServerProgramTest, AtTheSystemsRequestToEndItEndsWithoutWritingAnything)
 {
     static const std::string SPLIT_CONTAINER = "\"ControlClassID\": -52,";
@@ -391,13 +509,30 @@ TEST_F(RemoteServerProgramTest, AtTheSystemsRequestToEndItEndsWithoutWritingAnyt
     ASSERT_TRUE(client.Send("json:65"));
     EXPECT_EQ(client.ReadReply().compare(0, 5, "json:"), 0);
 
-    ASSERT_EQ(kill(m_Pid, SIGTERM), 0);
-    ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after SIGTERM";
-    // No project was open: nothing was lost.
-    EXPECT_EQ(m_iExitCode, 0) << Log();
-    // Without a window that anyone sees, the settings stay as they were.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder / "home"))
-        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+    // A kill, a closed terminal and Control+C in it are the same request.
+    const struct
+    {
+        int signal;
+        const char* name;
+    } requests[] = {{SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}};
+    for (const auto& request : requests)
+    {
+        if (request.signal != requests[0].signal)
+        {
+            ASSERT_TRUE(Restart());
+            Client again;
+            ASSERT_TRUE(ConnectWhenListening(again));
+            ASSERT_TRUE(again.Send("json:65"));
+            EXPECT_EQ(again.ReadReply().compare(0, 5, "json:"), 0);
+        }
+        ASSERT_EQ(kill(m_Pid, request.signal), 0);
+        ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after " << request.name;
+        // No project was open: nothing was lost.
+        EXPECT_EQ(m_iExitCode, 0) << request.name << "\n" << Log();
+        // Without a window that anyone sees, the settings stay as they were.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder / "home"))
+            EXPECT_FALSE(entry.is_regular_file()) << request.name << ": " << entry.path();
+    }
 }
 
 #endif

@@ -476,7 +476,9 @@ TEST_F(ManageImagesDialogTest, TheSetComboSwitchesTheListedSetAndTheControlsPack
     CGUIComboBox& choice = In<CGUIComboBox>(Images::DIALOG_ID, Images::CONTROLS_PACK_COMBO);
     ASSERT_GE(choice.GetItemIndex(Qo_String("Dark")), 1);
     EXPECT_EQ(ToUtf8(choice.GetSelectionString()), "<standard>");
-    Workspace().GetStateManager()->OnProjectUnmodified();
+    // As a save leaves it: the image and the set added above are changes
+    // of their own until then.
+    Workspace().GetStateManager()->OnProjectOpened();
     choice.SetSelection(0);
     Run();
     EXPECT_FALSE(Workspace().GetStateManager()->IsModified());

@@ -9,6 +9,7 @@
 #include "ImageIDManager.h"
 #include "ImageResourceProperties.h"
 #include "ProgressDialog.h"
+#include "Qo_Termination.h"
 #include "ResourceCopier.h"
 #include "ResourceExporter.h"
 #include "WorkspaceSettings.h"
@@ -201,6 +202,40 @@ TEST_F(ResourceCopierTest, TheExportKeepsTheSubFoldersThatHoldCopiedFiles)
     EXPECT_FALSE(Exists("out/images/empty"));
     EXPECT_EQ(CopiedPath(copier, Workspace().GetImageIDM()->GetID(Utf8Text("IMG_DEEP"), true)),
               "images/icons/small/deep.png");
+}
+
+// "images/up" -> ".." leads back to the project: the copy walks the
+// project's own folders once and leaves the link out.
+TEST_F(ResourceCopierTest, ALinkBackIntoTheProjectIsNotFollowed)
+{
+    Use(*Workspace().GetImageIDM(), AddImage("IMG_DEEP", "icons/deep.png", 0xFF00FF00u, false, false));
+    std::filesystem::create_directory_symlink("..", m_Dir / ProjectPath("images/up"));
+    ResourceCopier copier(qev::EXPORT_SET_IMAGES, "image");
+    copier.CreateConverters(Config());
+    CopyInto(copier, "images");
+    EXPECT_TRUE(Exists("out/images/icons/deep.png"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(m_Dir / "out/images/up")));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_Dir / ProjectPath("images/up"))) << "the project's link stays";
+}
+
+// The copy of a kind's files is one export step of many files: the system's
+// request to end the editor stops it at the next file, not at its end.
+TEST_F(ResourceCopierTest, TheSystemsRequestToEndTheEditorStopsTheCopyAtTheNextFile)
+{
+    for (const char* pName : {"IMG_A", "IMG_B", "IMG_C"})
+        Use(*Workspace().GetImageIDM(),
+            AddImage(pName, std::string(pName) + ".png", 0xFF00FF00u, false, false));
+    ResourceCopier copier(qev::EXPORT_SET_IMAGES, "image");
+    copier.CreateConverters(Config());
+    Qo_RequestTermination();
+    CopyInto(copier, "images");
+    Qo_EndTerminationRequest();
+    for (const char* pFile : {"out/images/IMG_A.png", "out/images/IMG_B.png", "out/images/IMG_C.png"})
+        EXPECT_FALSE(Exists(pFile)) << pFile;
+    EXPECT_FALSE(Progress().IsCancelled()) << "the cancel lasts as long as the request";
+
+    CopyInto(copier, "images");
+    EXPECT_TRUE(Exists("out/images/IMG_C.png"));
 }
 
 TEST_F(ResourceCopierTest, TheExportFormatChoosesTheConvertedFile)

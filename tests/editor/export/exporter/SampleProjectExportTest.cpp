@@ -371,6 +371,51 @@ TEST_F(SampleProjectExportTest, TheSampleImagesGoOutConvertedAndThePlayersDecode
     Pexl_Release();
 }
 
+// The system asks the editor to end (here the export's own pre-processing
+// script asks, then would sleep far beyond the test): the wait for the
+// script ends with the script, the export stops before it writes anything,
+// and the run ends as a failed export. The folder keeps the files of the
+// export before.
+TEST_F(SampleProjectExportTest, ASignalDuringTheExportEndsItAndTheScriptItWaitsFor)
+{
+    ASSERT_NO_FATAL_FAILURE(ExportSample());
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Dir / "export"))
+        if (entry.is_regular_file())
+            before[entry.path().string()] = ReadFile(std::filesystem::relative(entry.path(), m_Dir).string());
+    ASSERT_FALSE(before.empty());
+
+    MakeFile("stop.sh", "#!/bin/sh\necho $$ > " + PathOf("script.pid") + "\nkill -TERM $PPID\nexec sleep 30\n");
+    std::filesystem::permissions(m_Dir / "stop.sh", std::filesystem::perms::owner_all);
+    std::string config = ReadFile("Sample/ExportConfig.xml");
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"<PreProcessingEnabled>false<", "<PreProcessingEnabled>true<"},
+          {"<PreProcessingScriptPath><", "<PreProcessingScriptPath>" + PathOf("stop.sh") + "<"}})
+    {
+        ASSERT_NE(config.find(from), std::string::npos) << from;
+        config.replace(config.find(from), from.size(), to);
+    }
+    MakeFile("Sample/ExportConfig.xml", config);
+
+    EXPECT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML", "--load_extensions"}),
+              1);
+    const std::string log = ReadFile("QEV.log");
+    for (const std::string& line :
+         {std::string("INFO: ResourceExporter::CommandLineExport: The export stops: the system asked the editor to "
+                      "end.\n"),
+          "ERROR: Sample was not exported to " + PathOf("export") + "\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << log;
+    EXPECT_EQ(log.find("Export Step: Converting and copying the images"), std::string::npos) << log;
+    const std::string pid = ReadFile("script.pid");
+    ASSERT_FALSE(pid.empty());
+    EXPECT_FALSE(std::filesystem::exists("/proc/" + pid.substr(0, pid.find('\n')))) << "the script was ended";
+    std::map<std::string, std::string> after;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Dir / "export"))
+        if (entry.is_regular_file())
+            after[entry.path().string()] = ReadFile(std::filesystem::relative(entry.path(), m_Dir).string());
+    EXPECT_TRUE(after == before) << "the earlier export's files stay as they were";
+}
+
 } // namespace
 
 #endif

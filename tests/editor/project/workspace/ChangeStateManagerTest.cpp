@@ -16,7 +16,9 @@ namespace
 class ChangeStateTestAction : public qev::UndoAction
 {
 public:
-    ChangeStateTestAction() { m_bModifiesProject = true; }
+    // An action that does not modify the project stands for a switch to
+    // another dialog.
+    explicit ChangeStateTestAction(bool bModifiesProject = true) { m_bModifiesProject = bModifiesProject; }
     bool Undo() override { return true; }
     bool Redo() override { return true; }
 };
@@ -140,6 +142,27 @@ TEST_F(ChangeStateManagerTest, DialogSelectionAndUnknownChangesLeaveTheState)
     m_pState->OnNoDialogSelected();
     m_pState->OnIDManagerChanged(qev::KIND_FONT, static_cast<qev::IDManagerChange_t>(6));
     EXPECT_EQ(m_pState->GetState(), qev::ChangeStateManager::STATE_UNMODIFIED);
+}
+
+// The ID managers keep no undo history: a change of theirs stays unsaved
+// work when the history says "at the save point" next (a switch to another
+// dialog), and so do the save entries of the menus; a save ends it.
+TEST_F(ChangeStateManagerTest, AnIDChangeOutlivesTheHistorysUnmodifiedUntilTheSave)
+{
+    qev::MenuStateManager& menu = *Workspace().GetMenuStateManager();
+    CGUIObject* pEntry = new CGUIObject(m_pGui.get(), 0.0f, 0.0f, 10.0f, 10.0f, 4711);
+    menu.RegisterSaveEntry(4711, nullptr);
+    Save();
+    m_pState->OnIDManagerChanged(qev::KIND_IMAGE, qev::CHANGE_ID_ADDED);
+    Workspace().GetUndoManager()->SetRecording(true);
+    Workspace().GetUndoManager()->AddUndoAction(new ChangeStateTestAction(false));
+    EXPECT_EQ(m_pState->GetState(), qev::ChangeStateManager::STATE_UNMODIFIED) << "the history is at its save point";
+    EXPECT_TRUE(m_pState->IsModified());
+    EXPECT_TRUE(TitleMarked()) << Title();
+    EXPECT_FALSE(pEntry->IsGrayedOut());
+    Save();
+    EXPECT_FALSE(m_pState->IsModified());
+    EXPECT_TRUE(pEntry->IsGrayedOut());
 }
 
 TEST_F(ChangeStateManagerTest, DroppedIDsAreRememberedUntilReset)

@@ -3,13 +3,16 @@
 #include "CGUICompositeObject.h"
 #include "CGUIObject.h"
 #include "DialogListController.h"
+#include "MessageBoxCmd.h"
 #include "ProjectSaveJournal.h"
 #include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "Qo_Process.h"
+#include "Qo_Termination.h"
 #include "TextIDManager.h"
 #include "SaveProjectCmd.h"
 #include "ScopedEnvironmentVariable.h"
+#include "TerminationRequestedException.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +268,59 @@ TEST_F(BigProjectTest, ASaveCutOffAtAnyMomentReopensAsTheOldProjectOrTheNewOne)
     }
     // Both ends were met: stops before the journal and after it.
     EXPECT_EQ(outcomes, (std::set<float>{1.0f, 2.0f}));
+}
+
+// The system asks the editor to end while it saves: the save stops at its
+// next dialog, before any file is put in place, and says so in the log
+// only (the quit follows); a later save writes everything.
+TEST_F(BigProjectTest, ASaveStoppedByTheSystemsRequestToEndLeavesTheOldProject)
+{
+    MakeBigProject();
+    MoveObjects(2.0f);
+    const FolderState_t before = StateOf(m_Dir / "base");
+    std::vector<std::string> boxes;
+    qev::MessageBoxCmd::SetPresenter([&boxes](const qev::MessageBoxCmd& box) {
+        boxes.push_back(ToUtf8(box.GetMessage()));
+        return 0;
+    });
+    struct EndRequest
+    {
+        ~EndRequest()
+        {
+            Qo_EndTerminationRequest();
+            qev::ProjectSaveJournal::SetStepHook(nullptr);
+            qev::MessageBoxCmd::ResetPresenter();
+        }
+    } endRequest;
+    int iStep = 0;
+    qev::ProjectSaveJournal::SetStepHook(
+        [&]
+        {
+            if (++iStep == 3)
+                Qo_RequestTermination();
+        });
+    m_Log.lines.clear();
+    EXPECT_THROW(Save(), TerminationRequestedException);
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
+    EXPECT_EQ(iStep, 3) << "the save stops at the next file";
+    EXPECT_EQ(Differences(before, StateOf(m_Dir / "base")), "");
+    EXPECT_EQ(SaveLeftovers("base/Big"), std::vector<std::string>{});
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
+    EXPECT_NE(std::find(m_Log.lines.begin(), m_Log.lines.end(),
+                        "INFO: Workspace::Save: The save stops: the system asked the editor to end; the project's "
+                        "files are as they were.\n"),
+              m_Log.lines.end())
+        << ::testing::PrintToString(m_Log.lines);
+
+    // Once the user was asked, the save from the question runs.
+    Qo_EndTerminationRequest();
+    qev::ProjectSaveJournal::SetStepHook(nullptr);
+    qev::MessageBoxCmd::ResetPresenter();
+    Save();
+    Workspace().Close(false);
+    OpenAll(PathOf("base/Big"), "Big");
+    EXPECT_EQ(Places(), std::set<float>{2.0f});
 }
 
 TEST_F(BigProjectTest, TheOpenSaysWhatItDidWithACutOffSave)

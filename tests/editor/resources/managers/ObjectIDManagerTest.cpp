@@ -78,7 +78,8 @@ TEST(ObjectIDManager, TheNumberingPassesOverTheIDsThatTheEditorsWindowsKeep)
     for (const auto& c : cases)
         EXPECT_EQ(qev::ObjectIDManager::ProjectObjectID(c.index), c.id) << c.index;
     EXPECT_EQ(first, 990000);
-    EXPECT_EQ(count, 5);
+    // Five IDs for each of the sixteen boxes that can lie one above the other.
+    EXPECT_EQ(count, 5 * 16);
     qev::ObjectIDManager objects;
     EXPECT_EQ(objects.GetNextObjectID(), 905);
 }
