@@ -11,7 +11,9 @@
 //
 // "bench_qev_project --make-dense <folder>" makes, instead, the project of one start dialog of 200 controls
 // (buttons, texts, images, a list of 50 rows, a gauge, a chart) at 800 x 480 in <folder>/Dense/Dense.qvp, for
-// the player's frame benchmark, which exports it with qev.
+// the player's frame benchmark, which exports it with qev; "bench_qev_project --make-large <folder> <dialogs>"
+// makes the large project of that many dialogs in <folder>/Large<dialogs>/Large<dialogs>.qvp, so that its
+// exported files can be compared across builds.
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <tinyxml2.h>
@@ -516,11 +518,17 @@ int Finish(int result)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--make-dense")
+    const bool bMakeDense = argc == 3 && std::string(argv[1]) == "--make-dense";
+    const bool bMakeLarge = argc == 4 && std::string(argv[1]) == "--make-large";
+    if (bMakeDense || bMakeLarge)
     {
         try
         {
-            MakeProject(fs::path(argv[2]), "Dense", 1, 8, 32, true);
+            if (bMakeDense)
+                MakeProject(fs::path(argv[2]), "Dense", 1, 8, 32, true);
+            else
+                MakeProject(fs::path(argv[2]), ProjectName(std::stoi(argv[3])), std::stoi(argv[3]), kImages,
+                            kImageSide, false);
         }
         catch (const std::exception& failure)
         {
@@ -531,11 +539,8 @@ int main(int argc, char** argv)
     }
     static char interleaved[] = "--benchmark_enable_random_interleaving=true";
     static char repetitions[] = "--benchmark_repetitions=5";
-    std::vector<char*> arguments = BenchArgumentsWithDefaults(argc, argv, {interleaved, repetitions});
-    argc = static_cast<int>(arguments.size()) - 1;
-    argv = arguments.data();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char*> arguments;
+    if (!BenchInitializeWithDefaults(argc, argv, arguments, {interleaved, repetitions}))
         return 1;
     using Function_t = void (*)(benchmark::State&);
     const std::pair<const char*, Function_t> functions[] = {

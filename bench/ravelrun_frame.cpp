@@ -11,7 +11,8 @@
 // Each figure is the fastest repetition; run pinned to one core:
 //   taskset -c 7 build/bench/bench_ravelrun_frame
 // With RAVELRUN_FRAME_DUMP set to a folder, each screen's bytes after its first full redraw go to
-// <folder>/<project>_<screen>.raw, so that a change of the renderer can be held to the bytes drawn before it.
+// <folder>/<project>_<screen>.raw, so that a change of the renderer can be held to the bytes drawn before it;
+// the full redraw after each benchmark's own is then held to them too (the benchmark fails where it differs).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -240,23 +241,41 @@ Player* Play(benchmark::State& state, const std::string& project, Qo_UInt32 form
     return s_pPlayer.get();
 }
 
+// The screens dumped, by file name.
+std::map<std::string, std::vector<Qo_UByte>> s_Dumped;
+
+std::string DumpName(const std::string& project, Qo_UInt32 format)
+{
+    return project + "_" + FormatName(format) + ".raw";
+}
+
 // The screen after a full redraw, written where RAVELRUN_FRAME_DUMP asks (once per project and screen).
 void Dump(Player& player, const std::string& project, Qo_UInt32 format)
 {
-    static std::map<std::string, bool> s_Dumped;
     const char* pFolder = std::getenv("RAVELRUN_FRAME_DUMP");
-    const std::string name = project + "_" + FormatName(format) + ".raw";
-    if (pFolder == nullptr || s_Dumped[name])
+    const std::string name = DumpName(project, format);
+    if (pFolder == nullptr || s_Dumped.count(name) != 0)
         return;
-    s_Dumped[name] = true;
     player.FullRedraw();
+    const std::vector<Qo_UByte>& pixels = player.Pixels();
+    s_Dumped[name] = pixels;
     const std::string path = (fs::path(pFolder) / name).string();
     std::FILE* pFile = std::fopen(path.c_str(), "wb");
-    const std::vector<Qo_UByte>& pixels = player.Pixels();
     if (pFile == nullptr || std::fwrite(pixels.data(), 1, pixels.size(), pFile) != pixels.size())
         std::fprintf(stderr, "bench_ravelrun_frame: could not write %s\n", path.c_str());
     if (pFile != nullptr)
         std::fclose(pFile);
+}
+
+// Where the screen was dumped: a full redraw after the benchmark's many leaves the bytes of the first.
+void CheckAgainstDump(benchmark::State& state, Player& player, const std::string& project, Qo_UInt32 format)
+{
+    const auto found = s_Dumped.find(DumpName(project, format));
+    if (found == s_Dumped.end())
+        return;
+    player.FullRedraw();
+    if (player.Pixels() != found->second)
+        state.SkipWithError("a later full redraw left other bytes than the first");
 }
 
 void BM_Full(benchmark::State& state, std::string project, Qo_UInt32 format)
@@ -267,6 +286,7 @@ void BM_Full(benchmark::State& state, std::string project, Qo_UInt32 format)
     Dump(*pPlayer, project, format);
     for (auto _ : state)
         pPlayer->FullRedraw();
+    CheckAgainstDump(state, *pPlayer, project, format);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(pPlayer->ScreenBytes()));
 }
 
@@ -290,6 +310,7 @@ void BM_Button(benchmark::State& state, std::string project, Qo_UInt32 format)
     }
     pButton->SetGrayedOut(false);
     pPlayer->Wrap()->Refresh();
+    CheckAgainstDump(state, *pPlayer, project, format);
 }
 
 void BM_Memcpy(benchmark::State& state, Qo_UInt32 format)
@@ -363,11 +384,8 @@ int main(int argc, char** argv)
     static char interleaved[] = "--benchmark_enable_random_interleaving=false";
     static char repetitions[] = "--benchmark_repetitions=10";
     static char minTime[] = "--benchmark_min_time=0.1";
-    std::vector<char*> arguments = BenchArgumentsWithDefaults(argc, argv, {interleaved, repetitions, minTime});
-    argc = static_cast<int>(arguments.size()) - 1;
-    argv = arguments.data();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char*> arguments;
+    if (!BenchInitializeWithDefaults(argc, argv, arguments, {interleaved, repetitions, minTime}))
         return 1;
     const fs::path start = fs::current_path();
     fs::create_directories(Folder());

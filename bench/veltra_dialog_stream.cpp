@@ -578,24 +578,13 @@ private:
     // 0 where fewer than two sizes were measured.
     double Exponent(const std::string& base) const
     {
-        double sumX = 0.0, sumY = 0.0, sumXX = 0.0, sumXY = 0.0;
-        int points = 0;
+        std::vector<std::pair<double, double>> points;
         for (int size : kSizes)
         {
-            const double seconds = Time(base, size);
-            if (size < kFitFrom || size > kFitTo || seconds <= 0.0)
-                continue;
-            const double x = std::log(static_cast<double>(size));
-            const double y = std::log(seconds);
-            sumX += x;
-            sumY += y;
-            sumXX += x * x;
-            sumXY += x * y;
-            ++points;
+            if (size >= kFitFrom && size <= kFitTo)
+                points.emplace_back(static_cast<double>(size), Time(base, size));
         }
-        if (points < 2)
-            return 0.0;
-        return (points * sumXY - sumX * sumY) / (points * sumXX - sumX * sumX);
+        return BenchGrowthExponent(points);
     }
 };
 

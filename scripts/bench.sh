@@ -24,7 +24,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 targets=()
 for program in $programs; do targets+=("bench_pexl_$program"); done
-targets+=(bench_veltra_dialog_stream bench_ravelrun_frame bench_qev_project)
+targets+=(bench_veltra_dialog_stream bench_veltra_console_append bench_ravelrun_frame bench_qev_project)
 cmake --build "$build" --target "${targets[@]}" >&2 || fail "the benchmarks could not be built"
 
 pin=()
@@ -87,6 +87,8 @@ goals() {
 "${pin[@]}" "$build/bench/bench_veltra_dialog_stream" \
   --benchmark_filter='^(Load|Write|Rewrite)Dialog/(XML|Binary)/' 2>/dev/null | goals ||
   fail "bench_veltra_dialog_stream failed"
+# The console: lines appended to a multi-line edit, whose time grows with the lines alone.
+"${pin[@]}" "$build/bench/bench_veltra_console_append" 2>/dev/null | goals || fail "bench_veltra_console_append failed"
 # The player's frame: full redraws and a button's redraw of an exported project, beside memcpy.
 "${pin[@]}" "$build/bench/bench_ravelrun_frame" 2>/dev/null | goals || fail "bench_ravelrun_frame failed"
 # A large project opened and exported by the editor, beside tinyxml2 and libpng.

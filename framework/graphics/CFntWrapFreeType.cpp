@@ -19,12 +19,35 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace
 {
 const FT_Error FREETYPE_UNKNOWN_FILE_FORMAT = 2;
 const FT_Error FNT_FREETYPE_OUT_OF_MEMORY = 64;
 const char16_t SPACE = 0x20;
+
+// The key of a laid-out line: its text's units and the letter spacing.
+std::uint64_t LineKey(const Qo_String& text, float fSpacing)
+{
+    std::uint32_t uiSpacing = 0;
+    std::memcpy(&uiSpacing, &fSpacing, sizeof(uiSpacing));
+    std::uint64_t uiHash = 0xCBF29CE484222325ull ^ uiSpacing;
+    const char16_t* pUnits = text.GetBuffer();
+    for (unsigned i = 0; i < text.GetLength(); ++i)
+        uiHash = (uiHash ^ pUnits[i]) * 0x100000001B3ull;
+    return uiHash ^ (uiHash >> 29);
+}
+
+// The serial of the last line kept, by any font back end of the run.
+std::uint64_t g_uiLastLineSerial = 0;
+
+// What a kept line costs its memo: the record, its glyphs and its text.
+std::size_t LineBytes(const CFntWrapFreeType::GlyphMemo_t::Line_t& line)
+{
+    return sizeof(line) + line.placed.capacity() * sizeof(line.placed[0]) +
+           (static_cast<std::size_t>(line.text.GetLength()) + 1) * sizeof(char16_t);
+}
 
 // The current font, shared by the whole program (there is only one font
 // back end). The size object belongs to the cache manager.
@@ -414,6 +437,12 @@ const CFntWrapFreeType::GlyphMemo_t::Glyph_t* CFntWrapFreeType::RenderedGlyph(Gl
         iPitch = sbit->pitch;
         return pGlyph;
     }
+    // Kept lines point into the copy a glyph of another index replaces.
+    if (!memo.lines.empty() && !pGlyph->pixels.empty())
+    {
+        memo.lines.clear();
+        memo.uiLineBytes = 0;
+    }
     m_uiGlyphBytes -= pGlyph->pixels.size();
     pGlyph->pixels.resize(bytes);
     m_uiGlyphBytes += bytes;
@@ -553,6 +582,26 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
     GlyphMemo_t& memo = *entry.pGlyphs;
     CGfxWrap* pGfx = iMeasureOnly == 0 ? CGUIComponentRegistry::GetInstance()->GetGfxWrap() : nullptr;
     const int iRotation = m_iTextRotation;
+    // Unrotated lines laid out in full are kept once laid out: the same text
+    // in the same spacing is placed again from the memo alone.
+    const bool bKeepable = iRotation == 0 && fMaxWidth == std::numeric_limits<float>::max();
+    const std::uint64_t uiLineKey = bKeepable ? LineKey(text, m_fFontSpacing) : 0;
+    if (bKeepable)
+    {
+        const auto found = memo.lines.find(uiLineKey);
+        if (found != memo.lines.end() && found->second.fSpacing == m_fFontSpacing && found->second.text == text)
+        {
+            const GlyphMemo_t::Line_t& line = found->second;
+            if (pGfx != nullptr)
+                DrawLine(line, pGfx, fX, fY);
+            fHeight = static_cast<float>(g_Current.iAscent - g_Current.iDescent);
+            fWidth = line.fWidth;
+            uiFitCount = line.uiFitCount;
+            return;
+        }
+    }
+    GlyphMemo_t::Line_t line;
+    bool bLineKept = bKeepable;
 
     CGUIImageData glyphImage;
     glyphImage.SetFormat(COLOR_FORMAT_A8);
@@ -606,6 +655,16 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
         }
         fPen += fKerning;
 
+        if (bLineKept && pGlyph != nullptr && pPixels != nullptr && pGlyph->uiWidth != 0 && pGlyph->uiHeight != 0)
+        {
+            // Only the memo's own copies stay for a later line.
+            if (pGlyph == &scratch)
+                bLineKept = false;
+            else
+                line.placed.push_back({pPixels, pGlyph->uiWidth, pGlyph->uiHeight, fPen,
+                                       static_cast<float>(pGlyph->iLeft),
+                                       static_cast<float>(g_Current.iAscent - pGlyph->iTop)});
+        }
         if (pGfx != nullptr && pGlyph != nullptr && pPixels != nullptr && pGlyph->uiWidth != 0 &&
             pGlyph->uiHeight != 0)
         {
@@ -670,4 +729,57 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
     glyphImage.SetData(nullptr);
     fHeight = static_cast<float>(g_Current.iAscent - g_Current.iDescent);
     fWidth = fPen;
+    if (bLineKept)
+    {
+        line.text = text;
+        line.fSpacing = m_fFontSpacing;
+        line.fWidth = fWidth;
+        line.uiFitCount = uiFitCount;
+        KeepLine(memo, uiLineKey, std::move(line));
+    }
+}
+
+void CFntWrapFreeType::DrawLine(const GlyphMemo_t::Line_t& line, CGfxWrap* pGfx, float fX, float fY)
+{
+    // In runs as the line was drawn when it was laid out, each named by the
+    // line's serial and its place in the line: its glyphs are the memo's
+    // copies, which stay as they are while the line is kept.
+    constexpr unsigned RUN = 64;
+    CGfxWrap::GlyphPlacement_t aRun[RUN];
+    unsigned uiRun = 0;
+    std::uint64_t uiPart = 0;
+    for (const GlyphMemo_t::Line_t::Placed_t& placed : line.placed)
+    {
+        aRun[uiRun++] = {placed.pPixels, placed.uiWidth, placed.uiHeight, fX + placed.fPen + placed.fLeft,
+                         fY + placed.fDrop};
+        if (uiRun == RUN)
+        {
+            pGfx->DrawKeptGlyphs(aRun, uiRun, line.uiSerial << 16 | uiPart++);
+            uiRun = 0;
+        }
+    }
+    if (uiRun != 0)
+        pGfx->DrawKeptGlyphs(aRun, uiRun, line.uiSerial << 16 | uiPart);
+}
+
+void CFntWrapFreeType::KeepLine(GlyphMemo_t& memo, std::uint64_t uiKey, GlyphMemo_t::Line_t&& line)
+{
+    line.placed.shrink_to_fit();
+    const std::size_t uiBytes = LineBytes(line);
+    if (uiBytes > GlyphMemo_t::LINE_BYTES / 16)
+        return;
+    auto found = memo.lines.find(uiKey);
+    if (found != memo.lines.end())
+    {
+        memo.uiLineBytes -= LineBytes(found->second);
+        memo.lines.erase(found);
+    }
+    if (memo.uiLineBytes + uiBytes > GlyphMemo_t::LINE_BYTES)
+    {
+        memo.lines.clear();
+        memo.uiLineBytes = 0;
+    }
+    memo.uiLineBytes += uiBytes;
+    line.uiSerial = ++g_uiLastLineSerial;
+    memo.lines.emplace(uiKey, std::move(line));
 }

@@ -2,6 +2,7 @@
 #define CFNTWRAPFREETYPE_H
 
 #include "CFntWrap.h"
+#include "Qo_String.h"
 #include "Qo_Types.h"
 
 #include <ft2build.h>
@@ -10,10 +11,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CGUIImageData;
+class CGfxWrap;
 
 // The font back end on FreeType and its cache subsystem (faces and sizes in
 // the cache manager, a charmap cache and a small-bitmap cache of rendered
@@ -60,6 +64,35 @@ public:
         GlyphMemo_t(const GlyphMemo_t&) = delete;
         GlyphMemo_t& operator=(const GlyphMemo_t&) = delete;
 
+        // A line laid out once, unrotated, in full (no width to fit), all of
+        // whose drawn glyphs are the memo's own copies: each drawn glyph's
+        // copy and its place along the pen, the line's width and the
+        // characters placed. It is kept by its text and the letter spacing,
+        // and laid out again from the memo alone.
+        struct Line_t
+        {
+            struct Placed_t
+            {
+                const Qo_UByte* pPixels;
+                Qo_UInt32 uiWidth;
+                Qo_UInt32 uiHeight;
+                float fPen;
+                float fLeft;
+                float fDrop;
+            };
+            // Names the line's coverage to the graphics back end: no two
+            // lines of the program's run share one.
+            std::uint64_t uiSerial = 0;
+            Qo_String text;
+            float fSpacing = 0.0f;
+            float fWidth = 0.0f;
+            unsigned uiFitCount = 0;
+            std::vector<Placed_t> placed;
+        };
+        // The lines of a memo hold at most so many bytes; beyond them the
+        // memo starts its lines afresh.
+        static constexpr std::size_t LINE_BYTES = 128 * 1024;
+
         // The face and size the memo was made for; another one empties it.
         FTC_FaceID faceID = nullptr;
         FT_UInt uiSize = 0;
@@ -67,6 +100,10 @@ public:
         std::array<Pair_t, PAIRS> pairs{};
         std::array<Glyph_t, ASCII> glyphs;
         std::size_t* m_pHeldBytes;
+        // By the hash of their text and spacing; a line of another text with
+        // the same hash replaces the one kept.
+        std::unordered_map<std::uint64_t, Line_t> lines;
+        std::size_t uiLineBytes = 0;
     };
     // At most so many bytes of glyph copies are held by all memos together;
     // glyphs beyond them are drawn from FreeType's cache as they come.
@@ -163,6 +200,11 @@ private:
     const Qo_UByte* RotatedBitmap(const GlyphMemo_t::Glyph_t& glyph, const Qo_UByte* pPixels, int iPitch,
                                   int iRotation, Qo_UInt32& uiWidth, Qo_UInt32& uiHeight);
     void ClearCurrentFont();
+    // A kept line drawn at the pen's start, in runs of its glyphs.
+    void DrawLine(const GlyphMemo_t::Line_t& line, CGfxWrap* pGfx, float fX, float fY);
+    // Keeps the line in its memo, which starts its lines afresh when they
+    // would hold more than their bytes.
+    void KeepLine(GlyphMemo_t& memo, std::uint64_t uiKey, GlyphMemo_t::Line_t&& line);
 };
 
 #endif

@@ -174,6 +174,11 @@ bool CGfxWrap::FlushBitmapPlane()
     return GetBitmapPlane(m_uiActivePlane)->Flush();
 }
 
+void CGfxWrap::DrawKeptGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount, Qo_UInt64)
+{
+    DrawGlyphs(pGlyphs, uiCount);
+}
+
 void CGfxWrap::DrawGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount)
 {
     CGUIImageData glyphImage;

@@ -171,6 +171,11 @@ public:
     // The glyphs of a run in the current colour, in order, as DrawGlyph
     // draws each; a back end may take the whole run in one call.
     virtual void DrawGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount);
+    // A run as DrawGlyphs draws it, whose coverage the key names: a non-zero
+    // key is only ever given with the same coverage bytes in the same order
+    // (where the glyphs lie may differ), so a back end that keeps what it drew
+    // may trust the key for the bytes. The base draws the run.
+    virtual void DrawKeptGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount, Qo_UInt64 uiKey);
     // The source rectangle scaled into the destination, rotated by the angle
     // in degrees about (dest x + centre x x width, dest y + centre y x
     // height).

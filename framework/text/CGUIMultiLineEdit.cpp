@@ -289,7 +289,18 @@ void CGUIMultiLineEdit::AppendText(const Qo_String& text)
     m_uiLastLine = m_uiCurrentLine;
     CGUIEditableText* pLine = CurrentLine();
     pLine->SetCursor(pLine->GetLastPosition().uiColumn, pLine->GetLastPosition().uiLine);
-    InsertText(text);
+    // Only the last line and those behind it change.
+    m_uiAppendKept = m_uiCurrentLine;
+    try
+    {
+        InsertText(text);
+    }
+    catch (...)
+    {
+        m_uiAppendKept = 0;
+        throw;
+    }
+    m_uiAppendKept = 0;
 }
 
 void CGUIMultiLineEdit::SetTextColors(Qo_UInt32 uiStandard, Qo_UInt32 uiHighlighted, Qo_UInt32 uiGrayedOut,
@@ -337,6 +348,8 @@ void CGUIMultiLineEdit::DeleteSelection()
 {
     if (m_pTextContainer == nullptr)
         return;
+    if (HasSelection())
+        m_Measured = Measured_t();
     if (m_uiFirstLine == m_uiLastLine)
     {
         CGUIEditableText* pLine = GetLine(m_uiFirstLine);
@@ -484,17 +497,44 @@ void CGUIMultiLineEdit::ScrollBy(float fDx, float fDy)
 
 void CGUIMultiLineEdit::ScrollToCursor()
 {
+    FitAndScrollToCursor(m_uiAppendKept);
+}
+
+void CGUIMultiLineEdit::FitAndScrollToCursor(unsigned uiKept)
+{
     if (m_pTextContainer == nullptr)
         return;
+    CGUICompositeObject* pClipping = GetClippingContainer();
+    const float fViewWidth = pClipping != nullptr ? pClipping->GetWidth() : 0.0f;
+    const unsigned uiCount = GetLineCount();
+    // A console takes line after line: measuring every line each time would make an append cost what the
+    // edit holds. The lines the last append measured stand as they were where nothing else changed since.
+    unsigned uiFrom = 0;
     float fRight = 0.0f;
     float fBottom = 0.0f;
-    for (unsigned i = 0; i < GetLineCount(); ++i)
+    if (uiKept > 0 && m_Measured.bKnown && m_Measured.uiLines == uiKept + 1 && uiKept < uiCount &&
+        GetLine(uiKept) == m_Measured.pLast && m_Measured.fViewWidth == fViewWidth)
     {
+        uiFrom = uiKept;
+        fRight = m_Measured.fRight;
+        fBottom = m_Measured.fBottom;
+    }
+    m_Measured = Measured_t();
+    for (unsigned i = uiFrom; i < uiCount; ++i)
+    {
+        if (i + 1 == uiCount)
+        {
+            m_Measured.bKnown = true;
+            m_Measured.uiLines = uiCount;
+            m_Measured.pLast = GetLine(i);
+            m_Measured.fViewWidth = fViewWidth;
+            m_Measured.fRight = fRight;
+            m_Measured.fBottom = fBottom;
+        }
         const CGUIEditableText* pLine = GetLine(i);
         fRight = std::max(fRight, pLine->GetTextXPos() + pLine->GetTextWidth());
         fBottom = std::max(fBottom, pLine->GetTextYPos() + pLine->GetTextHeight());
     }
-    CGUICompositeObject* pClipping = GetClippingContainer();
     if (pClipping != nullptr)
     {
         m_pTextContainer->SetWidth(std::max(pClipping->GetWidth(), fRight));
@@ -536,11 +576,29 @@ void CGUIMultiLineEdit::StartBlink()
 
 void CGUIMultiLineEdit::HideCursor(bool bShowCurrent)
 {
-    for (unsigned i = 0; i < GetLineCount(); ++i)
-        GetLine(i)->SetCursorVisible(false);
+    // Only the lines whose cursor this edit showed can show one; where one of them moved, every line is
+    // visited, as a line shown elsewhere is not known by its index any more.
+    bool bAllFound = true;
+    for (const auto& [uiIndex, pShown] : m_ShownCursors)
+    {
+        CGUIEditableText* pAt = GetLine(uiIndex);
+        if (pAt != nullptr && pAt == pShown)
+            pAt->SetCursorVisible(false);
+        else
+            bAllFound = false;
+    }
+    m_ShownCursors.clear();
+    if (!bAllFound)
+    {
+        for (unsigned i = 0; i < GetLineCount(); ++i)
+            GetLine(i)->SetCursorVisible(false);
+    }
     CGUIEditableText* pLine = CurrentLine();
     if (bShowCurrent && pLine != nullptr)
+    {
         pLine->SetCursorVisible(true);
+        m_ShownCursors.emplace_back(m_uiCurrentLine, pLine);
+    }
     if (Registry()->HasTimer())
         Registry()->GetTimer()->RemoveCallback(this);
 }
@@ -549,7 +607,12 @@ void CGUIMultiLineEdit::DoAnimate(const float&)
 {
     CGUIEditableText* pLine = CurrentLine();
     if (pLine != nullptr && !IsInvisible())
+    {
         pLine->ToggleCursor();
+        const std::pair<unsigned, const CGUIEditableText*> shown(m_uiCurrentLine, pLine);
+        if (std::find(m_ShownCursors.begin(), m_ShownCursors.end(), shown) == m_ShownCursors.end())
+            m_ShownCursors.push_back(shown);
+    }
 }
 
 void CGUIMultiLineEdit::GetFocus()

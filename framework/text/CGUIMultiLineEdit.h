@@ -7,6 +7,8 @@
 #include "Qo_Types.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CGUIEvent;
 class CGUITextContainer;
@@ -154,6 +156,9 @@ class CGUIMultiLineEdit : public CGUIScrollView
     void MovePage(Direction_t direction, bool bShift);
     // Adds the offsets to the bars' values; a missing bar is skipped.
     void ScrollBy(float fDx, float fDy);
+    // The text container's size to its lines and the view to the cursor; where uiKept is not 0, the lines
+    // before uiKept are those the last append measured, unchanged since (see m_Measured).
+    void FitAndScrollToCursor(unsigned uiKept);
 
     // The text container among the children after a read; a stand-in that
     // the factory made for it gives way to a real one.
@@ -170,6 +175,25 @@ class CGUIMultiLineEdit : public CGUIScrollView
     Qo_UInt32 m_uiSelectionColor;
     bool m_bEditable;
     CGUITextContainer* m_pTextContainer;
+
+    // What the last append measured of the lines before the last one: their widest right and lowest
+    // bottom, with the line count and last line it saw and the view's width, so that the next append
+    // measures only the lines it changed. Any other change of the text measures every line again.
+    struct Measured_t
+    {
+        bool bKnown = false;
+        unsigned uiLines = 0;
+        const CGUIEditableText* pLast = nullptr;
+        float fViewWidth = 0.0f;
+        float fRight = 0.0f;
+        float fBottom = 0.0f;
+    };
+    Measured_t m_Measured;
+    // While an append runs, the lines before this one are those m_Measured holds; otherwise 0.
+    unsigned m_uiAppendKept = 0;
+    // The lines whose cursor this edit showed, by index and line, so that hiding them need not visit every
+    // line; where one is no longer found at its index, every line is hidden.
+    std::vector<std::pair<unsigned, const CGUIEditableText*>> m_ShownCursors;
 };
 
 #endif // CGUIMULTILINEEDIT_H

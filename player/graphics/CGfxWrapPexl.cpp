@@ -621,10 +621,17 @@ void CGfxWrapPexl::DrawGlyph(const CGUIImageData& glyph, const float& fX, const 
 
 void CGfxWrapPexl::DrawGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount)
 {
+    DrawKeptGlyphs(pGlyphs, uiCount, 0);
+}
+
+void CGfxWrapPexl::DrawKeptGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount, Qo_UInt64 uiKey)
+{
     if (DrawingTarget() == nullptr)
         return;
-    // The run reaches the screen in parts of a block on the stack.
+    // The run reaches the screen in parts of a block on the stack; the key
+    // names the coverage of the whole run, so only a run of one part keeps it.
     constexpr Qo_UInt32 BLOCK = 64;
+    const Qo_UInt64 uiPartKey = uiCount <= BLOCK ? uiKey : 0;
     Pexl_CoverageGlyph aBlock[BLOCK];
     for (Qo_UInt32 uiDone = 0; uiDone < uiCount;)
     {
@@ -635,7 +642,8 @@ void CGfxWrapPexl::DrawGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount
             aBlock[i] = {glyph.pCoverage, static_cast<int32_t>(glyph.uiWidth), static_cast<int32_t>(glyph.uiHeight),
                          Pexl_Trunc(glyph.fX), Pexl_Trunc(glyph.fY)};
         }
-        m_pCurrentScreen->BlitGlyphs(aBlock, uiPart, m_uiForegroundColor, m_uiBlitFlags, ForegroundAlpha());
+        m_pCurrentScreen->BlitKeptGlyphs(aBlock, uiPart, uiPartKey, m_uiForegroundColor, m_uiBlitFlags,
+                                         ForegroundAlpha());
         uiDone += uiPart;
     }
 }

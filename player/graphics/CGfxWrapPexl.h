@@ -125,6 +125,7 @@ public:
     // The glyph's coverage in the foreground colour.
     void DrawGlyph(const CGUIImageData& glyph, const float& fX, const float& fY) override;
     void DrawGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount) override;
+    void DrawKeptGlyphs(const GlyphPlacement_t* pGlyphs, Qo_UInt32 uiCount, Qo_UInt64 uiKey) override;
     // Unscaled, stretched or transformed (rotated, or at a fractional
     // position when those are kept), with or without alpha.
     void BlitImgExtImpl(const ImageResource_t& id, const Qo_UInt32& uiSrcX, const Qo_UInt32& uiSrcY,

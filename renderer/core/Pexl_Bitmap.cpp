@@ -121,6 +121,12 @@ void Pexl_Bitmap::BlitColored(Pexl_Bitmap*, int32_t, int32_t, int32_t, int32_t, 
 {
 }
 
+void Pexl_Bitmap::BlitKeptGlyphs(
+    const Pexl_CoverageGlyph* glyphs, uint32_t count, uint64_t, uint32_t color, uint32_t flags, uint8_t alpha)
+{
+    BlitGlyphs(glyphs, count, color, flags, alpha);
+}
+
 void Pexl_Bitmap::BlitGlyphs(
     const Pexl_CoverageGlyph* glyphs, uint32_t count, uint32_t color, uint32_t flags, uint8_t alpha)
 {

@@ -70,6 +70,11 @@ public:
     // families whose text is drawn often take the whole run in one call.
     virtual void BlitGlyphs(const Pexl_CoverageGlyph* glyphs, uint32_t count, uint32_t color, uint32_t flags,
         uint8_t alpha);
+    // A run as BlitGlyphs draws it, whose coverage the key names: a non-zero key comes only ever with the
+    // same coverage bytes in the same order, wherever the glyphs lie. A bitmap that keeps the runs it drew
+    // may trust the key for the bytes; others draw the run.
+    virtual void BlitKeptGlyphs(const Pexl_CoverageGlyph* glyphs, uint32_t count, uint64_t coverageKey,
+        uint32_t color, uint32_t flags, uint8_t alpha);
     // The source is an A5_2 bitmap whose tags choose between the two colours.
     virtual void BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
         int32_t sourceY, int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags,

@@ -45,6 +45,7 @@ Pexl_Screen::Pexl_Screen(Pexl* library, uint32_t pixelType, uint32_t width, uint
     uint8_t externalMemory)
     : Pexl_Bitmap(width, height, externalMemory)
     , m_attributes(this)
+    , m_glyphRuns(static_cast<size_t>(width) * height * Pexl_PixelType::BytesPerPixel(pixelType))
     , m_library(library)
 {
     m_pixelType = pixelType;
@@ -131,7 +132,13 @@ void Pexl_Screen::BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height
 void Pexl_Screen::BlitGlyphs(
     const Pexl_CoverageGlyph* glyphs, uint32_t count, uint32_t color, uint32_t flags, uint8_t alpha)
 {
-    GetActiveBuffer()->BlitGlyphs(glyphs, count, color, flags, alpha);
+    m_glyphRuns.Blit(*GetActiveBuffer(), glyphs, count, 0, color, flags, alpha);
+}
+
+void Pexl_Screen::BlitKeptGlyphs(const Pexl_CoverageGlyph* glyphs, uint32_t count, uint64_t coverageKey,
+    uint32_t color, uint32_t flags, uint8_t alpha)
+{
+    m_glyphRuns.Blit(*GetActiveBuffer(), glyphs, count, coverageKey, color, flags, alpha);
 }
 
 void Pexl_Screen::BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX,
@@ -304,6 +311,8 @@ void Pexl_Screen::Reinit(uint32_t width, uint32_t height, float nearPlane, float
     ForEachBuffer([=](Pexl_Bitmap* buffer) {
         buffer->Reinit(width, height, nearPlane, farPlane, fieldOfViewX, fieldOfViewY);
     });
+    m_glyphRuns.Clear();
+    m_glyphRuns.SetBudget(static_cast<size_t>(m_width) * m_height * Pexl_PixelType::BytesPerPixel(m_pixelType));
 }
 
 void Pexl_Screen::SetHint(uint32_t hint, uint32_t value)

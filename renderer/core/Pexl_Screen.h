@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blit/Pexl_GlyphRunMemo.h"
 #include "core/Pexl_AttributeSet.h"
 #include "core/Pexl_Bitmap.h"
 
@@ -33,8 +34,11 @@ public:
         int32_t sourceY, int32_t destX, int32_t destY, uint32_t flags, uint8_t alpha) override;
     void BlitColored(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
         int32_t destX, int32_t destY, uint32_t color, uint32_t flags, uint8_t alpha) override;
+    // Both through the screen's memo of glyph runs.
     void BlitGlyphs(const Pexl_CoverageGlyph* glyphs, uint32_t count, uint32_t color, uint32_t flags,
         uint8_t alpha) override;
+    void BlitKeptGlyphs(const Pexl_CoverageGlyph* glyphs, uint32_t count, uint64_t coverageKey, uint32_t color,
+        uint32_t flags, uint8_t alpha) override;
     void BlitTwoColor(Pexl_Bitmap* source, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY,
         int32_t destX, int32_t destY, uint32_t color1, uint32_t color2, uint32_t flags, uint8_t alpha) override;
     void StretchBlit(Pexl_Bitmap* source, int32_t sourceWidth, int32_t sourceHeight, int32_t sourceX,
@@ -128,6 +132,8 @@ public:
     uint32_t GetDisplayedIndex() const { return m_displayed; }
     // 256 x 256 quotients for the post-division; null for screens other than ARGB32.
     const uint8_t* GetDivisionTable() const { return m_divisionTable.get(); }
+    // The glyph runs drawn on the screen, kept within the bytes of one buffer.
+    const Pexl_GlyphRunMemo& GetGlyphRuns() const { return m_glyphRuns; }
 
 private:
     Pexl_Screen(Pexl* library, uint32_t pixelType, uint32_t width, uint32_t height, uint8_t externalMemory);
@@ -139,6 +145,7 @@ private:
 
     Pexl_AttributeSet m_attributes;
     std::unique_ptr<uint8_t[]> m_divisionTable;
+    Pexl_GlyphRunMemo m_glyphRuns;
     Pexl_Bitmap* m_buffers[kMaxBuffers] = {};
     uint32_t m_count = 0;
     uint32_t m_displayed = 0;

@@ -334,8 +334,9 @@ private:
     // The smooth band of a line along an axis (a chart's grid line): every span has the same ends and one
     // distance along the band across it, so a pixel's weight is its span's cover limited by the pixel's
     // own edge fraction. The pixels the spans would write are written line by line along the band instead,
-    // each once with the same weight, without a span's set-up per major pixel. It stands in for the spans
-    // where the fast kernels run (Pexl_VectorPaths), which the tests compare with the span walk.
+    // each once with the same weight, without a span's set-up per major pixel: the covers of a block of
+    // majors are found once for all lines of the band. It stands in for the spans where the fast kernels
+    // run (Pexl_VectorPaths), which the tests compare with the span walk.
     template <bool kRow>
     static void AlignedBand(const Context& context, const Pexl_LineRecord& record, const Pexl_LineWalkState& state)
     {
@@ -349,54 +350,65 @@ private:
         const uint32_t fb = (static_cast<uint32_t>(b) >> 8) & 0xFF;
         const uint32_t fc = (static_cast<uint32_t>(c) >> 8) & 0xFF;
         const int32_t bandLength = record.length + 0x10000;
-        // The majors inside the fixed bounds.
+        // The majors inside the fixed bounds: each step is one pixel.
         int32_t firstMajor = state.first;
         while (firstMajor <= state.last && (firstMajor >> 16) < context.fixedLow) {
             firstMajor += 0x10000;
         }
+        if (firstMajor > state.last || (firstMajor >> 16) > context.fixedHigh) {
+            return;
+        }
+        const int64_t toLast = (static_cast<int64_t>(state.last) - firstMajor) / 0x10000 + 1;
+        const int64_t toBound = static_cast<int64_t>(context.fixedHigh) - (firstMajor >> 16) + 1;
+        const int32_t count = static_cast<int32_t>(toLast < toBound ? toLast : toBound);
         const uint32_t stride = context.bitmap->GetStride();
         const int32_t low = pb > context.spanLow ? pb : context.spanLow;
-        for (int32_t pixel = low; pixel <= pc && pixel < context.spanHigh; ++pixel) {
-            uint32_t limit = 255;
-            if (pixel == pb) {
-                limit = 255 - fb;
-            } else if (pixel == pc) {
-                // A band's last pixel is left alone when the span ends on its edge.
-                if (fc == 0) {
+        // A pixel's weight along the band: its span's cover, 0 outside the band, whose pixels stay.
+        const auto cover = [&](int32_t at) {
+            const int32_t dist = Scaled(at - record.major, record.unitMajor);
+            if (dist <= 0 || dist > bandLength) {
+                return 0u;
+            }
+            return BandCover(dist, bandLength);
+        };
+        using Weigh = Pexl_LineWeigh<R>;
+        constexpr int32_t kBlock = Weigh::kBlock;
+        const typename Weigh::Values values(context.color);
+        uint16_t covers[kBlock];
+        uint16_t weights[kBlock];
+        int32_t major = firstMajor;
+        for (int32_t first = 0; first < count; first += kBlock) {
+            const int32_t block = count - first < kBlock ? count - first : kBlock;
+            for (int32_t k = 0; k < block; ++k, major += 0x10000) {
+                covers[k] = static_cast<uint16_t>(cover(major));
+            }
+            const int32_t along = (firstMajor >> 16) + first;
+            for (int32_t pixel = low; pixel <= pc && pixel < context.spanHigh; ++pixel) {
+                uint32_t limit = 255;
+                if (pixel == pb) {
+                    limit = 255 - fb;
+                } else if (pixel == pc) {
+                    // A band's last pixel is left alone when the span ends on its edge.
+                    if (fc == 0) {
+                        continue;
+                    }
+                    limit = fc;
+                }
+                Cursor cursor =
+                    kRow ? Cursor::At(*context.bitmap, pixel, along) : Cursor::At(*context.bitmap, along, pixel);
+                for (int32_t k = 0; k < block; ++k) {
+                    weights[k] = static_cast<uint16_t>(covers[k] < limit ? covers[k] : limit);
+                }
+                if (Weigh::Available()) {
+                    Weigh::WeighBlock(cursor, block, kRow, stride, values, weights);
                     continue;
                 }
-                limit = fc;
-            }
-            int32_t major = firstMajor;
-            if (major > state.last || (major >> 16) > context.fixedHigh) {
-                return;
-            }
-            Cursor cursor = kRow ? Cursor::At(*context.bitmap, pixel, major >> 16)
-                                 : Cursor::At(*context.bitmap, major >> 16, pixel);
-            // The weight at a major; 0 outside the band, whose pixels stay.
-            const auto weight = [&](int32_t at) {
-                const int32_t dist = Scaled(at - record.major, record.unitMajor);
-                if (dist <= 0 || dist > bandLength) {
-                    return 0u;
+                for (int32_t k = 0; k < block; ++k) {
+                    if (weights[k] != 0) {
+                        cursor.Store(R::CoverageBlend(cursor.Load(), context.color, weights[k]));
+                    }
+                    cursor = kRow ? cursor.Down(stride) : cursor.Right(1);
                 }
-                const uint32_t cover = BandCover(dist, bandLength);
-                return cover < limit ? cover : limit;
-            };
-            if (Pexl_LineWeigh<R>::Available()) {
-                int32_t count = 0;
-                for (int32_t at = major; at <= state.last && (at >> 16) <= context.fixedHigh; at += 0x10000) {
-                    ++count;
-                }
-                Pexl_LineWeigh<R>::Weigh(cursor, count, kRow, stride, context.color,
-                    [&](int32_t k) { return weight(major + k * 0x10000); });
-                continue;
-            }
-            for (; major <= state.last && (major >> 16) <= context.fixedHigh; major += 0x10000) {
-                const uint32_t w = weight(major);
-                if (w != 0) {
-                    cursor.Store(R::CoverageBlend(cursor.Load(), context.color, w));
-                }
-                cursor = kRow ? cursor.Down(stride) : cursor.Right(1);
             }
         }
     }

@@ -277,6 +277,29 @@ PEXL_AVX2 [[gnu::always_inline]] inline void StoreFourRows(const GlyphRows<4>& r
     _mm_storel_epi64(reinterpret_cast<__m128i*>(rows.pixels[3] + at), _mm_unpackhi_epi64(high, high));
 }
 
+// WeighRGB565 sixteen pixels a register; the pixels it leaves (fewer than sixteen) are the caller's.
+PEXL_AVX2 int32_t WeighRGB565Avx2(uint16_t* dest, const uint16_t* values, const uint16_t* weights, int32_t count)
+{
+    const __m256i odd = Wide::Splat(1);
+    int32_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        __m256i red;
+        __m256i green;
+        __m256i blue;
+        Wide::Widen565(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(values + i)), red, green, blue);
+        __m256i dRed;
+        __m256i dGreen;
+        __m256i dBlue;
+        Wide::Widen565(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i)), dRed, dGreen, dBlue);
+        const __m256i level = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + i));
+        const __m256i w64 = _mm256_slli_epi16(_mm256_add_epi16(level, _mm256_and_si256(level, odd)), 6);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i),
+            Wide::Narrow565(
+                Wide::Mix8(dRed, red, w64), Wide::Mix8(dGreen, green, w64), Wide::Mix8(dBlue, blue, w64)));
+    }
+    return i;
+}
+
 // The rectangle of rows of at least four pixels: rows of eight or more two a register, shorter ones four a
 // register, each row's last register overlapping the one before it as in OverlappingRow.
 PEXL_AVX2 void ColoredRect565Avx2(uint16_t* dest, uint32_t destStride, const uint8_t* coverage,
@@ -535,6 +558,11 @@ int32_t Pexl_SpanBlit::WeighRGB565([[maybe_unused]] uint16_t* dest, [[maybe_unus
 {
     int32_t i = 0;
 #if defined(__SSE2__)
+#if defined(PEXL_AVX2_KERNELS)
+    if (Pexl_VectorPaths::Uses(Pexl_VectorPaths::Unit::AVX2)) {
+        i = WeighRGB565Avx2(dest, values, weights, count);
+    }
+#endif
     const __m128i odd = Lanes::Splat(1);
     for (; i + 8 <= count; i += 8) {
         __m128i red;

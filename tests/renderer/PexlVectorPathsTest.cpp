@@ -404,36 +404,49 @@ TEST_F(PexlVectorPathsTest, LinesAlongAnAxisMatchTheirWalks)
 {
     // Lines along an axis or off it by less than a step of the walk, both ways, one pixel wide (the thin
     // walk) and of every width up to seven, at whole and fractional positions, shorter than wide, tapered,
-    // cut by clips and the bitmap's edges, in every edge style.
+    // cut by clips and the bitmap's edges, in every edge style; on a small bitmap and on one whose lines
+    // run longer than a block of the weighing (64 pixels).
+    struct Case {
+        uint32_t width;
+        uint32_t height;
+        int rounds;
+    };
+    const Case cases[] = {{kDestWidth, kDestHeight, 400}, {200, 160, 120}};
     constexpr uint32_t kEdges[] = {0, Pexl_DrawFlags::Antialiased, Pexl_DrawFlags::Soft,
         Pexl_DrawFlags::Antialiased | Pexl_DrawFlags::Soft};
-    for (const uint32_t type : {Pexl_PixelType::RGB565, Pexl_PixelType::RGB32, Pexl_PixelType::A8}) {
-        Pexl_Bitmap* dest = MakeRandom(type, kDestWidth, kDestHeight);
-        compared = 0;
-        changed = 0;
-        for (int round = 0; round < 400; ++round) {
-            ClipSomewhere(dest);
-            const bool horizontal = Below(2) == 0;
-            const float along = Real(-4.0f, 44.0f);
-            const float across = Below(4) == 0 ? std::floor(Real(-3.0f, 27.0f)) : Real(-3.0f, 27.0f);
-            const float length = (Below(2) == 0 ? 1.0f : -1.0f) * (Below(4) == 0 ? Real(0.2f, 3.0f) : Real(3.0f, 40.0f));
-            const float off = Below(4) == 0 ? 0.00001f : 0.0f;
-            float start[2] = {along, across};
-            float end[2] = {along + length, across + off};
-            if (!horizontal) {
-                std::swap(start[0], start[1]);
-                std::swap(end[0], end[1]);
+    for (const Case& c : cases) {
+        const float wide = static_cast<float>(c.width);
+        const float high = static_cast<float>(c.height);
+        for (const uint32_t type : {Pexl_PixelType::RGB565, Pexl_PixelType::RGB32, Pexl_PixelType::A8}) {
+            Pexl_Bitmap* dest = MakeRandom(type, c.width, c.height);
+            compared = 0;
+            changed = 0;
+            for (int round = 0; round < c.rounds; ++round) {
+                ClipSomewhere(dest);
+                const bool horizontal = Below(2) == 0;
+                const float along = Real(-4.0f, wide + 4.0f);
+                const float across = Below(4) == 0 ? std::floor(Real(-3.0f, high + 3.0f)) : Real(-3.0f, high + 3.0f);
+                const float length =
+                    (Below(2) == 0 ? 1.0f : -1.0f) * (Below(4) == 0 ? Real(0.2f, 3.0f) : Real(3.0f, wide));
+                const float off = Below(4) == 0 ? 0.00001f : 0.0f;
+                float start[2] = {along, across};
+                float end[2] = {along + length, across + off};
+                if (!horizontal) {
+                    std::swap(start[0], start[1]);
+                    std::swap(end[0], end[1]);
+                }
+                const float width = Below(3) == 0 ? Real(0.3f, 1.0f) : Real(1.0f, 7.0f);
+                const float endWidth = Below(5) == 0 ? Real(0.5f, 7.0f) : 0.0f;
+                const uint32_t flags = kEdges[Below(4)];
+                const uint32_t color = static_cast<uint32_t>(rng());
+                ExpectSameBytes(dest,
+                    Describe("line", {{"bitmap width", c.width}, {"type", type}, {"x1", start[0]}, {"y1", start[1]},
+                                         {"x2", end[0]}, {"y2", end[1]}, {"width", width}, {"end width", endWidth},
+                                         {"flags", flags}}),
+                    [&] { dest->Line(start, end, color, flags, width, endWidth); });
             }
-            const float width = Below(3) == 0 ? Real(0.3f, 1.0f) : Real(1.0f, 7.0f);
-            const float endWidth = Below(5) == 0 ? Real(0.5f, 7.0f) : 0.0f;
-            const uint32_t flags = kEdges[Below(4)];
-            const uint32_t color = static_cast<uint32_t>(rng());
-            ExpectSameBytes(dest,
-                Describe("line", {{"type", type}, {"x1", start[0]}, {"y1", start[1]}, {"x2", end[0]}, {"y2", end[1]},
-                                     {"width", width}, {"end width", endWidth}, {"flags", flags}}),
-                [&] { dest->Line(start, end, color, flags, width, endWidth); });
+            EXPECT_GT(changed, compared / 3) << "type " << type << ", bitmap width " << c.width;
         }
-        EXPECT_GT(changed, compared / 3) << "type " << type;
     }
 }
 

@@ -272,6 +272,85 @@ TEST_F(FntWrapFreeTypeTest, GlyphsAreDrawnFromTheFontsOwnCopiesWithinTheirBytesU
     EXPECT_EQ(m_pFont->HeldBytes(), 0u);
 }
 
+TEST_F(FntWrapFreeTypeTest, ALineDrawnAgainIsPlacedAndMeasuredAsWhenItWasLaidOut)
+{
+    // A line is laid out once and kept by its text and spacing; drawn again
+    // at another place, or measured, it gives what a fresh layout gives: the
+    // same glyphs at the same positions (fractional ones too), the same
+    // width. The fresh layout is the one after the face went, which takes
+    // the kept lines with it.
+    struct Case
+    {
+        const char* name;
+        const char16_t* text;
+        float spacing;
+        float x;
+        float y;
+    };
+    const Case cases[] = {
+        {"kerned pairs", u"AVATAR WAVE", 0.0f, 10.0f, 20.0f},
+        {"at fractional places", u"AVATAR WAVE", 0.0f, 10.37f, 5.81f},
+        {"in another spacing", u"AVATAR WAVE", 1.5f, 3.0f, 4.0f},
+        {"spaces and digits", u"Text  number 12", 0.0f, 0.25f, 0.0f},
+        {"a character beyond the kept ones", u"Caf\u00e9 au lait", 0.0f, 7.0f, 9.0f},
+        {"one character", u"g", 0.0f, -4.5f, -2.0f},
+    };
+    Register(1, DEJAVU_SANS, 20);
+    const auto draw = [&](const Case& c, float x, float y, std::vector<GlyphCollector::Drawn>& drawn, float& width) {
+        m_pFont->SetFont(1);
+        m_pFont->SetFontSpacing(c.spacing);
+        m_Gfx.glyphs.clear();
+        m_pFont->Text(x, y, Qo_String(c.text));
+        drawn = m_Gfx.glyphs;
+        float height = 0.0f;
+        m_pFont->GetTextSize(Qo_String(c.text), width, height);
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<GlyphCollector::Drawn> laidOut;
+        std::vector<GlyphCollector::Drawn> again;
+        std::vector<GlyphCollector::Drawn> fresh;
+        float laidOutWidth = 0.0f;
+        float againWidth = 0.0f;
+        float freshWidth = 0.0f;
+        // The same text in another spacing is kept apart.
+        Case unspaced = c;
+        unspaced.spacing = c.spacing + 3.0f;
+        draw(unspaced, 100.0f, 50.0f, laidOut, laidOutWidth);
+        draw(c, 100.0f, 50.0f, laidOut, laidOutWidth);
+        draw(c, c.x, c.y, again, againWidth);
+        m_pFont->UnloadFont(1);
+        Register(1, DEJAVU_SANS, 20);
+        draw(c, c.x, c.y, fresh, freshWidth);
+        ASSERT_EQ(again.size(), fresh.size()) << c.name;
+        ASSERT_FALSE(fresh.empty()) << c.name;
+        for (std::size_t i = 0; i < fresh.size(); ++i)
+        {
+            EXPECT_EQ(again[i].x, fresh[i].x) << c.name << ", glyph " << i;
+            EXPECT_EQ(again[i].y, fresh[i].y) << c.name << ", glyph " << i;
+            EXPECT_EQ(again[i].pixels, fresh[i].pixels) << c.name << ", glyph " << i;
+        }
+        EXPECT_EQ(againWidth, freshWidth) << c.name;
+        EXPECT_EQ(laidOutWidth, freshWidth) << c.name;
+    }
+    m_pFont->SetFontSpacing(0.0f);
+}
+
+TEST_F(FntWrapFreeTypeTest, KeptLinesStayWithinTheirBytes)
+{
+    Register(1, DEJAVU_SANS, 12);
+    m_pFont->SetFont(1);
+    std::size_t most = 0;
+    for (int i = 0; i < 5000; ++i)
+    {
+        m_pFont->Text(0.0f, 0.0f, Qo_String(("Line number " + std::to_string(i)).c_str()));
+        most = std::max(most, m_pFont->GetFontEntry(3).pGlyphs->uiLineBytes);
+    }
+    EXPECT_LE(most, CFntWrapFreeType::GlyphMemo_t::LINE_BYTES);
+    EXPECT_GT(most, CFntWrapFreeType::GlyphMemo_t::LINE_BYTES / 2);
+    EXPECT_FALSE(m_pFont->GetFontEntry(3).pGlyphs->lines.empty());
+}
+
 TEST_F(FntWrapFreeTypeTest, TheSpaceAdvanceIsCachedPerFontAndCharacterMetricsAreTheGlyphImage)
 {
     Register(1, DEJAVU_SANS, 20);

@@ -437,6 +437,90 @@ TEST_F(MultiLineEditTest, InsertAndAppendText)
     EXPECT_EQ(ToUtf8(pEdit->GetText()), "aX\nYefone\ntwo");
 }
 
+// Appending measures only the lines it changes: whatever happened to the lines before between two appends,
+// the text container ends the size a measure of every line gives, and one cursor shows.
+TEST_F(MultiLineEditTest, AppendedLinesSizeTheContainerAsAMeasureOfEveryLine)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CGUIMultiLineEdit&)> between;
+    };
+    const auto up = [](CGUIMultiLineEdit& edit, int iLines) {
+        for (int i = 0; i < iLines; ++i)
+            Key(edit, GK_UP);
+    };
+    const Case cases[] = {
+        {"appends alone", [](CGUIMultiLineEdit&) {}},
+        {"the widest line cut short by keys",
+         [up](CGUIMultiLineEdit& edit) {
+             up(edit, 3);
+             Key(edit, GK_END);
+             Key(edit, GK_HOME, SHIFT);
+             Key(edit, GK_BACKSPACE);
+         }},
+        {"the widest line cut short by a selection replaced",
+         [up](CGUIMultiLineEdit& edit) {
+             up(edit, 3);
+             Key(edit, GK_END);
+             Key(edit, GK_HOME, SHIFT);
+             edit.InsertText(Qo_String("ab"));
+         }},
+        {"the widest line's selection deleted from outside",
+         [up](CGUIMultiLineEdit& edit) {
+             up(edit, 3);
+             Key(edit, GK_END);
+             Key(edit, GK_HOME, SHIFT);
+             edit.DeleteSelection();
+         }},
+        {"an early line made the widest by typing",
+         [up](CGUIMultiLineEdit& edit) {
+             up(edit, 1);
+             edit.InsertText(Qo_String("0123456789012345678901234567890123456789012345"));
+         }},
+        {"an early line split", [up](CGUIMultiLineEdit& edit) {
+             up(edit, 2);
+             Key(edit, GK_HOME);
+             Key(edit, GK_ACTION);
+         }},
+        {"the text set anew", [](CGUIMultiLineEdit& edit) { edit.SetText(Qo_String("x")); }},
+        {"the blink ticking over a moved cursor",
+         [this, up](CGUIMultiLineEdit& edit) {
+             up(edit, 2);
+             Wait(500);
+             Wait(500);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // Without word wrap; the first line is the widest (34 characters, 340 px in a 180 px view).
+        CGUIMultiLineEdit* pEdit = Edit("the first line is the widest of all", false);
+        pEdit->GetFocus();
+        for (const char* line : {"\nshort", "\nnarrow", "\nthin"})
+            pEdit->AppendText(Qo_String(line));
+        c.between(*pEdit);
+        for (const char* line : {"\nafter", "\nand after", ""})
+            pEdit->AppendText(Qo_String(line));
+        Wait(500);
+
+        // A scroll to the cursor from outside measures every line.
+        const float fWidth = pEdit->GetTextContainer()->GetWidth();
+        const float fHeight = pEdit->GetTextContainer()->GetHeight();
+        pEdit->ScrollToCursor();
+        EXPECT_FLOAT_EQ(fWidth, pEdit->GetTextContainer()->GetWidth());
+        EXPECT_FLOAT_EQ(fHeight, pEdit->GetTextContainer()->GetHeight());
+        EXPECT_EQ(ToUtf8(pEdit->GetText()).find("\nafter\nand after"), ToUtf8(pEdit->GetText()).size() - 16);
+        unsigned uiShown = 0;
+        for (unsigned i = 0; i < pEdit->GetLineCount(); ++i)
+            uiShown += pEdit->GetLine(i)->IsCursorVisible() ? 1u : 0u;
+        EXPECT_LE(uiShown, 1u);
+        EXPECT_EQ(pEdit->GetCurrentLine(), pEdit->GetLineCount() - 1);
+        EXPECT_EQ(uiShown, pEdit->GetLine(pEdit->GetCurrentLine())->IsCursorVisible() ? 1u : 0u);
+        pEdit->LoseFocus();
+    }
+}
+
 TEST_F(MultiLineEditTest, ThePointerPlacesSelectsAndStaysOffTheBars)
 {
     CGUIMultiLineEdit* pEdit = Edit("abc\ndef\nghi");

@@ -1960,6 +1960,64 @@ protected:
             << "OK does not end the box that says where the export went";
     }
 
+    // The console took the export's log line by line, as the remote control reads its text: every line
+    // stamped with the date and time, the export's start and finish in the order they were logged, and after
+    // them the line that names the folder the project went to.
+    void ReadTheExportInTheConsole()
+    {
+        constexpr int CONSOLE_TEXT_ID = 869;
+        const std::string folder = std::filesystem::weakly_canonical(m_Folder / "export").string();
+        const std::string key = "\"TextString\": \"";
+        std::vector<std::string> lines;
+        const auto exported = [&folder](const std::string& line) {
+            return line.find("was exported successfully to") != std::string::npos &&
+                   line.find(folder) != std::string::npos;
+        };
+        const bool bShown = Eventually([&] {
+            const std::string body = Json(CONSOLE_TEXT_ID).body;
+            const size_t at = body.rfind(key);
+            lines.clear();
+            if (at == std::string::npos)
+                return false;
+            // The text's lines, split at the written line feeds, up to the closing quote.
+            std::string line;
+            for (size_t i = at + key.size(); i < body.size() && body[i] != '"'; ++i)
+            {
+                if (body[i] == '\\' && i + 1 < body.size())
+                {
+                    const char escaped = body[++i];
+                    if (escaped == 'n')
+                    {
+                        lines.push_back(line);
+                        line.clear();
+                    }
+                    else
+                        line += escaped;
+                    continue;
+                }
+                line += body[i];
+            }
+            lines.push_back(line);
+            return std::any_of(lines.begin(), lines.end(), exported);
+        });
+        ASSERT_TRUE(bShown) << "the console does not say where the export went (" << lines.size() << " lines)";
+        static const std::regex STAMPED("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} (INFO|ERROR): .*");
+        const size_t where = static_cast<size_t>(std::find_if(lines.begin(), lines.end(), exported) - lines.begin());
+        const auto stepAt = [&lines, where](const char* step) {
+            for (size_t i = 0; i < where; ++i)
+                if (lines[i].find(std::string("INFO: Export Step: ") + step) != std::string::npos)
+                    return i;
+            return where;
+        };
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(lines[i].empty() || std::regex_match(lines[i], STAMPED))
+                << "console line " << i << " is not stamped: " << lines[i];
+        const size_t start = stepAt("Starting the export...");
+        const size_t finish = stepAt("Finishing the export...");
+        EXPECT_LT(start, finish) << "the console shows no start of the export before its finish";
+        EXPECT_LT(finish, where) << "the console shows no finish of the export before the line that names its folder";
+    }
+
     // File > Run simulation...: the dialog offers the start (its button has
     // the focus), Enter exports into the project's "temp" folder and starts
     // the editor's player there; the player runs until it is ended, so the
@@ -2630,6 +2688,9 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              RunSimulation();
          }},
+        {"7c. the console holds the export's log line by line: each line stamped, its steps from the start to "
+         "the finish in order, then the line that names the export's folder",
+         [this] { ReadTheExportInTheConsole(); }},
         {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
          "e \xE2\x82\xAC\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
          "the new dialogs' objects at their places, the text whole; saved and reopened, the same",
