@@ -415,14 +415,36 @@ void CGUIComboBox::AdjustHeight()
     InvalidateArea();
 }
 
+void CGUIComboBox::ShownParentBand(float& fTop, float& fBottom) const
+{
+    // A parent taller than what shows it (the container of a scroll view)
+    // offers only its shown part: a list below the view's edge could not be
+    // chosen from.
+    CGUIRect shown = m_pParent->GetCurrentAbsRect();
+    m_pParent->ClipRectToParents(shown);
+    const float fParentY = m_pParent->GetCurrentAbsYPos();
+    fTop = std::max(0.0f, shown.y1 - fParentY);
+    fBottom = std::min(m_pParent->GetHeight(), shown.y2 - fParentY);
+}
+
 float CGUIComboBox::RoomBelow() const
 {
-    return m_pParent != nullptr ? m_pParent->GetHeight() - (GetYPos() + GetHeight()) : 0.0f;
+    if (m_pParent == nullptr)
+        return 0.0f;
+    float fTop = 0.0f;
+    float fBottom = 0.0f;
+    ShownParentBand(fTop, fBottom);
+    return fBottom - (GetYPos() + GetHeight());
 }
 
 float CGUIComboBox::RoomAbove() const
 {
-    return GetYPos() + GetHeight();
+    if (m_pParent == nullptr)
+        return GetYPos() + GetHeight();
+    float fTop = 0.0f;
+    float fBottom = 0.0f;
+    ShownParentBand(fTop, fBottom);
+    return GetYPos() + GetHeight() - fTop;
 }
 
 float CGUIComboBox::WantedHeight()

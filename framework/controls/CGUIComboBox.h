@@ -160,6 +160,8 @@ private:
     // The rooms below and above the combo box in its parent.
     float RoomBelow() const;
     float RoomAbove() const;
+    // The part of the parent that its ancestors show, from its top.
+    void ShownParentBand(float& fTop, float& fBottom) const;
     // The list's height for up to three items, with the borders.
     float WantedHeight();
     // The header's text as a new item, selected.

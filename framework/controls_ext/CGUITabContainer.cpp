@@ -415,8 +415,9 @@ void CGUITabContainer::WriteToStream(const bool& bWriteClassID)
 {
     WriteClassHeader(bWriteClassID, "ControlClassID", GUI_TABCONTAINER, TABCONTAINER_CLASS_VERSION);
     // The tab behaviours are not streamed; the next button update makes
-    // them again.
-    if (m_pButtonBox != nullptr)
+    // them again. A dump of what runs (the remote control's reply, the
+    // annotated screenshot's export) leaves the running tabs working.
+    if (m_pButtonBox != nullptr && !CGUIStreamWriter::GetInstance()->IsRunTimeExport())
         for (Qo_UInt32 i = 0; i < m_pButtonBox->GetChildCount(); ++i)
             m_pButtonBox->GetChild(i)->SetBehaviour(nullptr);
     CGUICompositeObject::WriteToStream(false);

@@ -50,7 +50,7 @@ CGUIEventHandler::CGUIEventHandler()
       m_pOuterFrames(nullptr), m_pCurrentEvent(nullptr), m_pFocusNotifyCursor(nullptr),
       m_pFocusNotifyPrevious(nullptr), m_iPressX(-1), m_iPressY(-1), m_iDragThreshold(40), m_iEventX(-1),
       m_iEventY(-1), m_fEventX(-1.0f), m_fEventY(-1.0f), m_bMovedBeyondThreshold(false), m_uiLastClickTime(0),
-      m_uiPressTime(0), m_bLongClickDone(true), m_pLastClickObject(nullptr)
+      m_iLastClickX(-1), m_iLastClickY(-1), m_uiPressTime(0), m_bLongClickDone(true), m_pLastClickObject(nullptr)
 {
 }
 
@@ -358,7 +358,16 @@ void CGUIEventHandler::OnButtonUp(const CGUIEvent& event)
         m_pPressedObject->IsAccessible() && IsInside(m_pPressedObject))
     {
         const unsigned uiNow = Now();
-        if (uiNow - m_uiLastClickTime < DOUBLE_CLICK_TIME && m_pLastClickObject == m_pPressedObject)
+        // The second press may land, at the same place, inside the object
+        // the first one clicked: an input field's click lets the pointer
+        // reach its edit. A press elsewhere inside it (a menu title's click,
+        // then an entry of the menu it opened) is a click of its own.
+        const bool bSamePlace = std::abs(m_iPressX - m_iLastClickX) < m_iDragThreshold &&
+                                std::abs(m_iPressY - m_iLastClickY) < m_iDragThreshold;
+        const bool bSameTarget = m_pLastClickObject != nullptr &&
+                                 (m_pLastClickObject == m_pPressedObject ||
+                                  (bSamePlace && CGUIObject::IsDescendantOf(m_pPressedObject, m_pLastClickObject)));
+        if (uiNow - m_uiLastClickTime < DOUBLE_CLICK_TIME && bSameTarget)
             Deliver(m_pPressedObject, CONDITION_ACCESSIBLE,
                     [&](CGUIBehaviour& b) { return b.DoDoubleClick(fX, fY); });
         // The double click may have deleted the object.
@@ -366,6 +375,8 @@ void CGUIEventHandler::OnButtonUp(const CGUIEvent& event)
         {
             m_pLastClickObject = m_pPressedObject;
             m_uiLastClickTime = uiNow;
+            m_iLastClickX = m_iPressX;
+            m_iLastClickY = m_iPressY;
             Deliver(m_pPressedObject, CONDITION_ACCESSIBLE, [&](CGUIBehaviour& b) { return b.DoClick(fX, fY); });
         }
     }

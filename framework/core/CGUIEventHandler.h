@@ -163,6 +163,9 @@ private:
     float m_fEventY;
     bool m_bMovedBeyondThreshold;
     unsigned m_uiLastClickTime;
+    // Where the press of the last click was.
+    int m_iLastClickX;
+    int m_iLastClickY;
     unsigned m_uiPressTime;
     bool m_bLongClickDone;
     CGUIObject* m_pLastClickObject;

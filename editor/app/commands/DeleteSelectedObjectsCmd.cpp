@@ -7,6 +7,13 @@
 #include "UndoManager.h"
 #include "Workspace.h"
 
+namespace delete_selected_objects_cmd
+{
+// The command's text in the menus, which names the step in the project
+// history.
+constexpr Qo_Int32 TEXT_DELETE = 46;
+} // namespace delete_selected_objects_cmd
+
 qev::DeleteSelectedObjectsCmd::DeleteSelectedObjectsCmd(HierarchyManager* pHierarchyManager)
     : CGUICommand(0, 0, true),
       m_pHierarchyManager(pHierarchyManager)
@@ -22,5 +29,5 @@ void qev::DeleteSelectedObjectsCmd::Do()
     m_pHierarchyManager->DeleteSelectedObjects();
     // The undo manager drops the step when nothing was deleted.
     if (auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance()))
-        pApplication->GetWorkspace()->GetUndoManager()->AddUndoAction(new ModifyDialogAction());
+        pApplication->GetWorkspace()->GetUndoManager()->AddUndoAction(new ModifyDialogAction(delete_selected_objects_cmd::TEXT_DELETE));
 }

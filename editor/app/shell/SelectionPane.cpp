@@ -513,6 +513,7 @@ bool qev::SelectionPane::DoButtonDown(const float& fX, const float& fY)
 {
     if (IsRightButtonHeld() || m_pDialogParent == nullptr)
         return false;
+    m_PressPoint = CGUIPoint(fX, fY);
     CGUIObject* pHit = FindObjectAt(m_pDialogParent, fX, fY, PANE_FIND_FLAGS);
     const int iModifiers = CurrentModifiers();
     if ((iModifiers & CGUIEvent::MOD_SHIFT) != 0)
@@ -641,9 +642,11 @@ bool qev::SelectionPane::DoDrag(const float& fDx, const float& fDy, const float&
             Reset();
             break;
         }
+        // The handle under the press: a quick pointer's first drag event may
+        // lie beyond the small handle already.
         SelectionFrame* pHandleFrame = nullptr;
         for (SelectionFrame* pFrame : m_Frames)
-            if (pFrame->BeginResize(fX, fY))
+            if (pFrame->BeginResize(m_PressPoint.x, m_PressPoint.y))
             {
                 pHandleFrame = pFrame;
                 break;

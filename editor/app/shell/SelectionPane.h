@@ -246,6 +246,9 @@ private:
     Qo_Int32 m_iReferenceStartY;
     bool m_bRubberBand;
     CGUIPoint m_RubberBandStart;
+    // Where the button went down: the handle there decides a resize, however
+    // far the first drag event lies from it.
+    CGUIPoint m_PressPoint;
     SelectionFrame* m_pRubberBandFrame;
     Qo_UInt32 m_uiGuideColor;
     Qo_Int32 m_iState;

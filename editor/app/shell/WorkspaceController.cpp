@@ -35,6 +35,7 @@
 #include "WorkspaceControllerCmd.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace
@@ -494,10 +495,38 @@ void qev::WorkspaceController::UpdatePreview() const
         pWorkspace->GetDialogManager()->UpdateDialogPreview(name);
 }
 
-void qev::WorkspaceController::RecordUndoStep()
+void qev::WorkspaceController::RecordUndoStep(int iCode)
 {
+    // The commands' texts in the menus; a duplicate is named by what it
+    // adds.
+    static const std::map<int, Qo_Int32> COMMAND_TEXTS = {
+        {WorkspaceControllerCmd::CUT, 44},
+        {WorkspaceControllerCmd::PASTE, 45},
+        {WorkspaceControllerCmd::ALIGN_LEFT, 68},
+        {WorkspaceControllerCmd::ALIGN_RIGHT, 69},
+        {WorkspaceControllerCmd::ALIGN_TOP, 70},
+        {WorkspaceControllerCmd::ALIGN_BOTTOM, 71},
+        {WorkspaceControllerCmd::ALIGN_VERTICALLY, 72},
+        {WorkspaceControllerCmd::ALIGN_HORIZONTALLY, 73},
+        {WorkspaceControllerCmd::UNIFY_SIZE, 74},
+        {WorkspaceControllerCmd::ORIGINAL_SIZE, 75},
+        {WorkspaceControllerCmd::DISTRIBUTE_VERTICALLY, 76},
+        {WorkspaceControllerCmd::DISTRIBUTE_HORIZONTALLY, 77},
+        {WorkspaceControllerCmd::RAISE, 64},
+        {WorkspaceControllerCmd::LOWER, 65},
+        {WorkspaceControllerCmd::TO_FOREGROUND, 66},
+        {WorkspaceControllerCmd::TO_BACKGROUND, 67},
+        {WorkspaceControllerCmd::GROUP, 57},
+        {WorkspaceControllerCmd::UNGROUP, 58},
+        {WorkspaceControllerCmd::FLIP_TOP_BOTTOM, 60},
+        {WorkspaceControllerCmd::FLIP_LEFT_RIGHT, 61},
+        {WorkspaceControllerCmd::ROTATE_RIGHT, 62},
+        {WorkspaceControllerCmd::ROTATE_LEFT, 63},
+    };
+    const auto text = COMMAND_TEXTS.find(iCode);
     if (Workspace* pWorkspace = WscWorkspace())
-        pWorkspace->GetUndoManager()->AddUndoAction(new ModifyDialogAction());
+        pWorkspace->GetUndoManager()->AddUndoAction(
+            new ModifyDialogAction(text != COMMAND_TEXTS.end() ? text->second : 0));
 }
 
 // --- the canvas commands ------------------------------------------------------------
@@ -521,7 +550,7 @@ void qev::WorkspaceController::Cut()
         return;
     Copy();
     pHierarchy->DeleteSelectedObjects();
-    RecordUndoStep();
+    RecordUndoStep(WorkspaceControllerCmd::CUT);
 }
 
 void qev::WorkspaceController::Paste()
@@ -580,7 +609,7 @@ void qev::WorkspaceController::Paste()
     if (bRefused)
         MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, MessageBoxCmd::Text(WSC_PASTE_REFUSED_TITLE_TEXT),
                              MessageBoxCmd::Text(WSC_PASTE_REFUSED_TEXT));
-    RecordUndoStep();
+    RecordUndoStep(WorkspaceControllerCmd::PASTE);
     WscObjectList pasted;
     for (CGUIObject* pObject : objects)
         if (pObject != nullptr)
@@ -621,7 +650,7 @@ void qev::WorkspaceController::DuplicateControl()
         return;
     }
     m_pSelectionPane->SelectSingle(pCopy);
-    RecordUndoStep();
+    RecordUndoStep(WorkspaceControllerCmd::DUPLICATE);
 }
 
 void qev::WorkspaceController::AlignObjects(int iCode)
@@ -650,7 +679,7 @@ void qev::WorkspaceController::AlignObjects(int iCode)
         CGUILayoutUtils::DistributeObjects(selection, iCode == WorkspaceControllerCmd::DISTRIBUTE_HORIZONTALLY,
                                            iCode == WorkspaceControllerCmd::DISTRIBUTE_VERTICALLY);
     m_pSelectionPane->RefreshFrames();
-    RecordUndoStep();
+    RecordUndoStep(iCode);
 }
 
 void qev::WorkspaceController::ChangeZOrder(int iCode)
@@ -677,7 +706,7 @@ void qev::WorkspaceController::ChangeZOrder(int iCode)
         return;
     }
     m_pSelectionPane->RefreshFrames();
-    RecordUndoStep();
+    RecordUndoStep(iCode);
 }
 
 void qev::WorkspaceController::ResizeToOriginalSize()
@@ -702,7 +731,7 @@ void qev::WorkspaceController::ResizeToOriginalSize()
     }
     pAttributes->RefreshAttributes();
     m_pSelectionPane->RefreshFrames();
-    RecordUndoStep();
+    RecordUndoStep(WorkspaceControllerCmd::ORIGINAL_SIZE);
 }
 
 void qev::WorkspaceController::GroupObjects()
@@ -762,7 +791,7 @@ void qev::WorkspaceController::GroupObjects()
     if (pGroup->GetParent() == nullptr)
         pParent->AddObject(pGroup);
     m_pSelectionPane->RefreshFrames();
-    RecordUndoStep();
+    RecordUndoStep(WorkspaceControllerCmd::GROUP);
 }
 
 void qev::WorkspaceController::UngroupObjects()
@@ -801,7 +830,7 @@ void qev::WorkspaceController::UngroupObjects()
     if (pGroup->GetChildCount() == 0 && pGroup->GetObjectID() == ObjectHandle_t(0))
         delete pGroup;
     m_pSelectionPane->RefreshFrames();
-    RecordUndoStep();
+    RecordUndoStep(WorkspaceControllerCmd::UNGROUP);
 }
 
 CGUICompositeObject* qev::WorkspaceController::LayoutCommandTarget(int iCode, int iFirstCode, bool& bRuns) const
@@ -820,7 +849,7 @@ void qev::WorkspaceController::FlipObject(int iCode)
         return;
     CGUILayoutUtils::MirrorChildren(pComposite, iCode - WorkspaceControllerCmd::FLIP_TOP_BOTTOM);
     m_pSelectionPane->RefreshFrames();
-    RecordUndoStep();
+    RecordUndoStep(iCode);
 }
 
 void qev::WorkspaceController::RotateObject(int iCode)
@@ -831,7 +860,7 @@ void qev::WorkspaceController::RotateObject(int iCode)
         return;
     CGUILayoutUtils::RotateChildren(pComposite, iCode - WorkspaceControllerCmd::ROTATE_RIGHT);
     LayoutView();
-    RecordUndoStep();
+    RecordUndoStep(iCode);
 }
 
 void qev::WorkspaceController::TogglePassThrough()

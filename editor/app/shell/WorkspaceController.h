@@ -163,8 +163,9 @@ private:
     CGUICompositeObject* LayoutCommandTarget(int iCode, int iFirstCode, bool& bRuns) const;
     // Lets the current dialog's preview show its new state.
     void UpdatePreview() const;
-    // One undo step for the change just made to the current dialog.
-    static void RecordUndoStep();
+    // One undo step for the change just made to the current dialog by the
+    // command of the code, which names it in the project history.
+    static void RecordUndoStep(int iCode);
 
     CGUICompositeObject* m_pDialogParent;
     SelectionPane* m_pSelectionPane;

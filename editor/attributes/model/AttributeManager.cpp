@@ -25,6 +25,7 @@
 #include "EditorStreamReader.h"
 #include "EditorStreamWriter.h"
 #include "EnumValueManager.h"
+#include "ExtensionAttributeManager.h"
 #include "HelpLinkMap.h"
 #include "HierarchyManager.h"
 #include "IDManager.h"
@@ -890,6 +891,7 @@ void qev::AttributeManager::UpdateObject(bool bRecordUndo)
         return;
     m_pObject->InvalidateArea();
     NoteHierarchyBeforeRead();
+    const TypedSize_t typedSize = TakeTypedSize();
     {
         AttributeProvider provider(m_Records);
         EditorStreamReader reader(&provider);
@@ -910,6 +912,8 @@ void qev::AttributeManager::UpdateObject(bool bRecordUndo)
                                "list.\n"));
         }
     }
+    ResizeAsAHandleDoes(typedSize);
+    ShowStoredValues();
     // An update that changed nothing leaves no step: the action then has no
     // effect and the history drops it.
     if (bRecordUndo)
@@ -917,6 +921,85 @@ void qev::AttributeManager::UpdateObject(bool bRecordUndo)
     const std::vector<AttributeObserver*> observers = m_Observers;
     for (AttributeObserver* pObserver : observers)
         pObserver->OnAttributeChanged(m_pObject);
+}
+
+qev::AttributeManager::TypedSize_t qev::AttributeManager::TakeTypedSize()
+{
+    // The object's own size leads its block: the first "Width" and "Height"
+    // of the list, before those of its inner parts.
+    TypedSize_t size{m_pObject->GetWidth(), m_pObject->GetHeight(), false, false};
+    const float fHeld[2] = {size.fWidth, size.fHeight};
+    float* pTyped[2] = {&size.fWidth, &size.fHeight};
+    bool* pChanged[2] = {&size.bWidth, &size.bHeight};
+    const char* const tags[2] = {"Width", "Height"};
+    for (int i = 0; i < 2; ++i)
+    {
+        for (AttributeRecord& record : m_Records)
+        {
+            if (record.type != ATTRIBUTE_FLOAT || record.tag != Qo_String(tags[i]))
+                continue;
+            float fValue = 0.0f;
+            if (record.value.ToFloat(fValue) && fValue != fHeld[i])
+            {
+                *pTyped[i] = fValue;
+                *pChanged[i] = true;
+                // The object reads the size it has; the new one follows
+                // through its own resizing.
+                record.value = Qo_String(fHeld[i], 6);
+            }
+            break;
+        }
+    }
+    return size;
+}
+
+void qev::AttributeManager::ResizeAsAHandleDoes(const TypedSize_t& size)
+{
+    // As a drag of the frame's handle does: the control's own resizing takes
+    // its inner parts along (a text field's text area, a button's label, a
+    // combo box's field and arrow, the anchors of its children).
+    if (size.bWidth)
+        m_pObject->SetWidth(size.fWidth);
+    if (size.bHeight)
+        m_pObject->SetHeight(size.fHeight);
+}
+
+void qev::AttributeManager::ShowStoredValues()
+{
+    // What the object keeps may differ from what it read: its parts' sizes
+    // after a resize, a value it keeps in its own bounds. The rows show what
+    // it keeps; a list whose structure changed is rebuilt instead.
+    ExtensionAttributeManager::AttributeVectorStreamer stored;
+    try
+    {
+        EditorStreamWriter writer(&stored);
+        m_pObject->WriteToStream(false);
+    }
+    catch (const CGUIException&)
+    {
+        m_bRefreshNeeded = true;
+        return;
+    }
+    const AttributeVector& written = stored.GetAttributeVector();
+    const bool bSameStructure =
+        written.size() == m_Records.size() &&
+        std::equal(written.begin(), written.end(), m_Records.begin(), [](const AttributeRecord& a, const AttributeRecord& b) {
+            return a.type == b.type && a.tag == b.tag;
+        });
+    if (!bSameStructure)
+    {
+        m_bRefreshNeeded = true;
+        return;
+    }
+    for (unsigned position = 0; position < m_Records.size(); ++position)
+    {
+        AttributeRecord& record = m_Records[position];
+        if (record.value == written[position].value)
+            continue;
+        record.value = written[position].value;
+        if (record.index >= 0 && !IsGroup(record))
+            ShowValue(static_cast<unsigned>(record.index), record.value, record.type, IndexAt(position));
+    }
 }
 
 void qev::AttributeManager::NoteHierarchyBeforeRead() const

@@ -244,6 +244,22 @@ private:
     void UpdateWindowTitle() const;
     // Hands the edit of the shown dialog to the undo history.
     static void RecordUndoStep();
+    // A size of the object's own that the list holds and the object does
+    // not have yet.
+    struct TypedSize_t
+    {
+        float fWidth;
+        float fHeight;
+        bool bWidth;
+        bool bHeight;
+    };
+    // Takes a new own size out of the list, which then holds the size the
+    // object has, so that the read leaves it and its parts as they are.
+    TypedSize_t TakeTypedSize();
+    // After the read: the new size through the object's own resizing.
+    void ResizeAsAHandleDoes(const TypedSize_t& size);
+    // The values the object keeps, written into the list and its rows.
+    void ShowStoredValues();
     // Before a composite reads its attributes back: the hierarchy's rows
     // name its children, which the read replaces.
     void NoteHierarchyBeforeRead() const;

@@ -82,6 +82,10 @@ enum class EditorTextID : Qo_Int32
     // chain stayed out, and the name for one that has no ID name.
     IMPORT_DROPPED_CHAINS = 44,
     IMPORT_OBJECT_WITHOUT_ID = 45,
+    // Rows of the project history.
+    HISTORY_LOCK = 46,
+    HISTORY_UNLOCK = 47,
+    HISTORY_SHOWN_ALONE = 48,
 
     // One past the last text.
     END

@@ -3,6 +3,7 @@
 
 #include "AttributeIndex.h"
 #include "CGUICommand.h"
+#include "Qo_String.h"
 #include "ObjectHandle_t.h"
 
 namespace qev
@@ -20,7 +21,10 @@ public:
     static constexpr Qo_Int32 FOCUS_OBJECT_ID = 657;
     static constexpr ObjectHandle_t OK_BUTTON_ID = 658;
 
-    ShowNewObjectIDDialogCmd(AttributeManager* pManager, const AttributeIndex& attribute);
+    // The window's name field shows the proposed name; without one it keeps
+    // the text it had.
+    ShowNewObjectIDDialogCmd(AttributeManager* pManager, const AttributeIndex& attribute,
+                             const Qo_String& proposedName = Qo_String());
     ~ShowNewObjectIDDialogCmd() override;
 
     // Wires OK, then queues the modal showing of the window. A missing OK
@@ -33,6 +37,7 @@ public:
 private:
     AttributeManager* m_pManager;
     AttributeIndex m_Attribute;
+    Qo_String m_ProposedName;
 };
 } // namespace qev
 

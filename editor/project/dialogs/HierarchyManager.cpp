@@ -322,6 +322,31 @@ void HierarchyManager::FillRow(Qo_UInt32 uiRow, CGUIObject* pObject)
                              new CGUIModelItem(CGUIValue(static_cast<void*>(pObject)), true, true));
 }
 
+Qo_UInt32 HierarchyManager::ParentRow(Qo_UInt32 uiRow) const
+{
+    // The nearest row before it that lies one level up.
+    const Qo_UInt32 uiLevel = m_pModel->GetLevel(uiRow);
+    for (Qo_UInt32 r = uiRow; r-- > 0;)
+        if (m_pModel->GetLevel(r) < uiLevel)
+            return r;
+    return m_pModel->GetRowCount();
+}
+
+void HierarchyManager::RefreshRowName(Qo_UInt32 uiRow)
+{
+    // A composite's name counts its children: the row of one that gained or
+    // lost a child says so at once.
+    CGUITableModel::CGUIModelRow* pRow = m_pModel->GetRow(uiRow);
+    CGUIObject* pObject = StoredRowObject(uiRow);
+    if (pRow == nullptr || pObject == nullptr)
+        return;
+    const Qo_String name = GetDisplayName(pObject);
+    const CGUIModelItem* pItem = pRow->GetItemCount() > COLUMN_NAME ? pRow->GetItem(COLUMN_NAME) : nullptr;
+    if (pItem != nullptr && pItem->GetValue().ToString() == name)
+        return;
+    m_pModel->SetRowItem(pRow, COLUMN_NAME, new CGUIModelItem(CGUIValue(name, CGUIValue::STRING), true, true));
+}
+
 CGUITreeView* HierarchyManager::TreeView() const
 {
     return dynamic_cast<CGUITreeView*>(m_pView);
@@ -461,6 +486,7 @@ bool HierarchyManager::InsertObject(CGUIObject* pObject, CGUICompositeObject* pP
         // place and the level are the same either way.
         uiRow = m_pModel->InsertRow(uiParentRow + 1, m_pModel->GetLevel(uiParentRow) + 1);
     FillRow(uiRow, pObject);
+    RefreshRowName(uiParentRow);
     if (m_pView != nullptr)
         m_pView->InvalidateArea();
 
@@ -480,8 +506,10 @@ bool HierarchyManager::RemoveObject(CGUIObject* pObject)
     const bool bFound = uiRow < m_pModel->GetRowCount();
     if (bFound)
     {
+        const Qo_UInt32 uiParentRow = ParentRow(uiRow);
         m_pModel->RemoveRows(uiRow, uiRow + 1);
         RemoveFromSelection(pObject);
+        RefreshRowName(uiParentRow);
     }
     ReapplyFilter();
     return bFound;

@@ -178,6 +178,12 @@ private:
     // The object a row holds, current or not; only for comparing pointers
     // or for rows known to be current.
     CGUIObject* StoredRowObject(Qo_UInt32 uiRow) const;
+    // The row of the composite that holds the row's object; the row count
+    // for a row at the top.
+    Qo_UInt32 ParentRow(Qo_UInt32 uiRow) const;
+    // The name of the row's object again, when its count of children
+    // changed; nothing for a row without object.
+    void RefreshRowName(Qo_UInt32 uiRow);
     void FillRow(Qo_UInt32 uiRow, CGUIObject* pObject);
     // The tree view, when the view is one.
     CGUITreeView* TreeView() const;

@@ -4,6 +4,12 @@
 #include "DialogListController.h"
 #include "UndoManager.h"
 
+namespace add_dialog_action
+{
+// The row of the project history.
+constexpr Qo_Int32 TEXT_NEW_DIALOG = 113;
+} // namespace add_dialog_action
+
 namespace qev
 {
 
@@ -17,7 +23,8 @@ AddDialogAction::AddDialogAction(const Qo_String& previousName, const Qo_String&
 {
     m_DialogName = name;
     m_bModifiesProject = true;
-    m_Description = Qo_String("Add Dialog '") + name + "'";
+    using namespace add_dialog_action;
+    m_Description = Describe(TEXT_NEW_DIALOG, name);
     m_SettingsDiffs = CreateAttributeDiffs(settingsBefore, TakeSettingsSnapshot());
     if (const CGUIObject* pDialog = FindCurrentDialog())
         m_UUID = pDialog->GetUUID();

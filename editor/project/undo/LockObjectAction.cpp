@@ -1,5 +1,6 @@
 #include "LockObjectAction.h"
 
+#include "EditorTexts.h"
 #include "HierarchyManager.h"
 #include "Workspace.h"
 
@@ -9,7 +10,8 @@ namespace qev
 LockObjectAction::LockObjectAction(const UUID_t& uuid, bool bLocked) : m_UUID(uuid), m_bLocked(bLocked)
 {
     m_bModifiesProject = true;
-    m_Description = Qo_String("Lock Object");
+    m_Description = Describe(EditorText(bLocked ? EditorTextID::HISTORY_LOCK : EditorTextID::HISTORY_UNLOCK),
+                             NameOfObject(uuid));
 }
 
 LockObjectAction::~LockObjectAction() = default;

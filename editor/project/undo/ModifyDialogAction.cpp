@@ -1,6 +1,7 @@
 #include "ModifyDialogAction.h"
 
 #include "CGUIObject.h"
+#include "DialogEditDescription.h"
 #include "DialogListController.h"
 #include "ObjectDuplicator.h"
 #include "UndoManager.h"
@@ -9,7 +10,7 @@
 namespace qev
 {
 
-ModifyDialogAction::ModifyDialogAction()
+ModifyDialogAction::ModifyDialogAction(Qo_Int32 iCommandTextID)
 {
     m_bModifiesProject = true;
     DialogListController* pDialogs = FindDialogList();
@@ -20,7 +21,6 @@ ModifyDialogAction::ModifyDialogAction()
         return;
     }
     m_DialogName = pDialogs->GetCurrentDialogName();
-    m_Description = Qo_String("Modify Dialog '") + m_DialogName + "'";
     const AttributeVector before = pUndoManager->GetDialogState();
     RefreshView(false, true, false);
     const AttributeVector& after = pUndoManager->GetDialogState();
@@ -33,6 +33,7 @@ ModifyDialogAction::ModifyDialogAction()
         return;
     }
     m_Diffs = CreateAttributeDiffs(before, after);
+    m_Description = DescribeDialogEdit(before, after, iCommandTextID, m_DialogName);
 }
 
 ModifyDialogAction::~ModifyDialogAction() = default;

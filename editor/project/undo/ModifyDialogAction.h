@@ -9,11 +9,14 @@ namespace qev
 // An edit of the shown dialog's objects, kept as the differences between the
 // undo manager's dialog state before the edit and the dialog's state after
 // it. Built right after the edit, before anything else refreshes that state;
-// an edit that changed nothing has no effect.
+// an edit that changed nothing has no effect. Its row in the project history
+// names the command that made the edit (an editor text ID; 0 for an edit
+// without one, such as a typed attribute or a move on the canvas) and the
+// objects and attributes it changed.
 class ModifyDialogAction : public DialogUndoAction
 {
 public:
-    ModifyDialogAction();
+    explicit ModifyDialogAction(Qo_Int32 iCommandTextID = 0);
     ~ModifyDialogAction() override;
 
     // Both show the dialog the edit was made on when another one is shown,

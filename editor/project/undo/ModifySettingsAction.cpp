@@ -1,5 +1,14 @@
 #include "ModifySettingsAction.h"
 
+#include "CGUILocalisationHandler.h"
+#include "CGUIServices.h"
+
+namespace modify_settings_action
+{
+// The row of the project history.
+constexpr Qo_Int32 TEXT_SETTINGS = 271;
+} // namespace modify_settings_action
+
 namespace qev
 {
 
@@ -7,7 +16,8 @@ ModifySettingsAction::ModifySettingsAction(const AttributeVector& before, const 
     : m_Diffs(CreateAttributeDiffs(before, after))
 {
     m_bModifiesProject = true;
-    m_Description = Qo_String("Modify Settings");
+    using namespace modify_settings_action;
+    m_Description = Registry()->GetLocalisationHandler()->GetText(TEXT_SETTINGS);
 }
 
 ModifySettingsAction::~ModifySettingsAction() = default;

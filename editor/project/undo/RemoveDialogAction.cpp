@@ -5,6 +5,12 @@
 #include "UndoManager.h"
 #include "EditedDialogView.h"
 
+namespace remove_dialog_action
+{
+// The row of the project history.
+constexpr Qo_Int32 TEXT_REMOVE_DIALOG = 584;
+} // namespace remove_dialog_action
+
 namespace qev
 {
 
@@ -17,7 +23,8 @@ RemoveDialogAction::RemoveDialogAction(const Qo_String& name, float fWidth, floa
 {
     m_DialogName = name;
     m_bModifiesProject = true;
-    m_Description = Qo_String("Remove Dialog '") + name + "'";
+    using namespace remove_dialog_action;
+    m_Description = Describe(TEXT_REMOVE_DIALOG, name);
     m_SettingsDiffs = CreateAttributeDiffs(settingsBefore, TakeSettingsSnapshot());
     RefreshView(true, false, false);
     if (UndoManager* pUndoManager = FindUndoManager())

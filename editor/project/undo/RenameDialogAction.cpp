@@ -2,6 +2,12 @@
 
 #include "DialogListController.h"
 
+namespace rename_dialog_action
+{
+// The row of the project history.
+constexpr Qo_Int32 TEXT_RENAME = 204;
+} // namespace rename_dialog_action
+
 namespace qev
 {
 
@@ -14,7 +20,8 @@ RenameDialogAction::RenameDialogAction(const Qo_String& oldName, const Qo_String
         return;
     }
     m_bModifiesProject = true;
-    m_Description = Qo_String("Rename Dialog '") + oldName + "' to '" + newName + "'";
+    using namespace rename_dialog_action;
+    m_Description = Describe(TEXT_RENAME, oldName + " -> " + newName);
 }
 
 RenameDialogAction::~RenameDialogAction() = default;

@@ -1,5 +1,11 @@
 #include "SwitchDialogAction.h"
 
+namespace switch_dialog_action
+{
+// The row of the project history.
+constexpr Qo_Int32 TEXT_DIALOG = 115;
+} // namespace switch_dialog_action
+
 namespace qev
 {
 
@@ -11,7 +17,8 @@ SwitchDialogAction::SwitchDialogAction(const Qo_String& fromName, const Qo_Strin
         m_bHasEffect = false;
         return;
     }
-    m_Description = Qo_String("Switch Dialog '") + fromName + "' to '" + toName + "'";
+    using namespace switch_dialog_action;
+    m_Description = Describe(TEXT_DIALOG, fromName + " -> " + toName);
     RefreshView(true, false, true);
 }
 

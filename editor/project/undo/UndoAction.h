@@ -4,6 +4,8 @@
 #include "AttributeDiff.h"
 #include "AttributeRecord.h"
 #include "Qo_String.h"
+#include "Qo_Types.h"
+#include "UUID_t.h"
 
 namespace qev
 {
@@ -40,6 +42,14 @@ public:
 protected:
     UndoAction() = default;
 
+    // The row of the project history: the editor's text that says what was
+    // done, ": " and what it was done to.
+    static Qo_String Describe(Qo_Int32 iTextID, const Qo_String& what);
+    // Without a name of what it was done to, only what was done.
+    static Qo_String Describe(const Qo_String& done, const Qo_String& what);
+    // The name the project history gives the object of the current dialog
+    // with the UUID: its object ID name, else its class; empty without it.
+    static Qo_String NameOfObject(const UUID_t& uuid);
     // The editor's workspace; null without.
     static Workspace* FindWorkspace();
     // Brings the records to the other side of the settings differences and

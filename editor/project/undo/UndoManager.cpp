@@ -245,7 +245,7 @@ void UndoManager::SetUndoIndex(Qo_UInt32 uiRow)
     // looked up again.
     pListBox = FindListBox();
     if (pListBox != nullptr)
-        pListBox->SetGrayedOut(false, true);
+        pListBox->SetGrayedOut(false, false);
 }
 
 // --- clearing and the save point ---------------------------------------------
@@ -399,7 +399,11 @@ void UndoManager::UpdateListSelection()
         if (m_uiIndex == 0)
             pListBox->DeselectAllItems();
         else
+        {
             pListBox->SelectItem(m_uiIndex - 1);
+            // The current entry stays in sight, however long the history.
+            pListBox->ScrollToObject(pListBox->GetItem(m_uiIndex - 1));
+        }
     }
     m_bBusy = false;
 }

@@ -4,6 +4,13 @@
 #include "CommonHelpers.h"
 #include "DialogListController.h"
 #include "EditedDialogView.h"
+#include "EditorTexts.h"
+
+namespace zoom_dialog_action
+{
+// The row of the project history.
+constexpr Qo_Int32 TEXT_DIALOG = 115;
+} // namespace zoom_dialog_action
 
 namespace qev
 {
@@ -14,7 +21,12 @@ ZoomDialogAction::ZoomDialogAction(const UUID_t& fromUUID, const UUID_t& toUUID)
 {
     if (DialogListController* pDialogs = FindDialogList())
         m_DialogName = pDialogs->GetCurrentDialogName();
-    m_Description = Qo_String("Zoom Dialog '") + m_DialogName + "'";
+    // Back to the whole dialog, or one composite shown alone.
+    using namespace zoom_dialog_action;
+    CGUIObject* pDialog = FindCurrentDialog();
+    const Qo_String shown = NameOfObject(toUUID);
+    const bool bWhole = pDialog == nullptr || pDialog->GetUUID() == toUUID || shown.IsEmpty();
+    m_Description = bWhole ? Describe(TEXT_DIALOG, m_DialogName) : Describe(EditorText(EditorTextID::HISTORY_SHOWN_ALONE), shown);
 }
 
 ZoomDialogAction::~ZoomDialogAction() = default;

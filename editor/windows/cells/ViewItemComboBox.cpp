@@ -1,6 +1,9 @@
 #include "ViewItemComboBox.h"
 
 #include "CGUIComboBox.h"
+#include "CGUIComboBoxHeader.h"
+#include "CGUIInputField.h"
+#include "CGUIValue.h"
 #include "CGUIListItem.h"
 #include "CGUITableView.h"
 #include "ControlHelpers.h"
@@ -39,7 +42,35 @@ CGUIObject* qev::ViewItemComboBox::CreateObject()
 void qev::ViewItemComboBox::InitObject()
 {
     CGUIViewItemComboBox::InitObject();
+    if (CGUIInputField* pField = HeaderField())
+        pField->AddCommitObserver(this);
     UpdateFromModel();
+}
+
+CGUIInputField* qev::ViewItemComboBox::HeaderField() const
+{
+    auto* pBox = static_cast<CGUIComboBox*>(m_pControl);
+    CGUIComboBoxHeader* pHeader = pBox != nullptr ? pBox->GetComboBoxHeader() : nullptr;
+    return pHeader != nullptr ? pHeader->GetInputField() : nullptr;
+}
+
+void qev::ViewItemComboBox::OnNotification(const CGUIValue& value, const CGUIObject* pSender, unsigned x, unsigned y)
+{
+    CGUIInputField* pField = HeaderField();
+    if (pField == nullptr || pSender != pField)
+    {
+        CGUIViewItemComboBox::OnNotification(value, pSender, x, y);
+        return;
+    }
+    const Qo_String text = value.ToString();
+    auto* pBox = static_cast<CGUIComboBox*>(m_pControl);
+    if (!m_bTakesTypedText || m_pTableView == nullptr || text.IsEmpty() || pBox->GetItemIndex(text) >= 0)
+        return;
+    m_pTableView->ItemEdited(m_ViewIndex, CGUIValue(text, CGUIValue::STRING));
+    // The header shows the current choice again, so that the box, choosing
+    // after the commit, finds it and reports no change of its own.
+    if (m_pControl != nullptr)
+        pBox->GetComboBoxHeader()->SetText(pBox->GetSelectionString());
 }
 
 bool qev::ViewItemComboBox::AddItem(const Qo_String& text, bool bRearrange)

@@ -5,6 +5,8 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+class CGUIInputField;
+
 #include <vector>
 
 namespace qev
@@ -31,8 +33,20 @@ public:
 
     Qo_Int32 GetInputAction() const { return m_iInputAction; }
 
+    // A searching combo box that takes a typed text no item has: once the
+    // typing is committed the text is the cell's edit, before the box would
+    // pick the nearest item instead (an object ID's name that no object has
+    // yet).
+    void SetTakesTypedText(bool bTakes) { m_bTakesTypedText = bTakes; }
+    // The header's commit, with the typed text; the box's own change of
+    // choice otherwise.
+    void OnNotification(const CGUIValue& value, const CGUIObject* pSender, unsigned x, unsigned y) override;
+
 private:
+    CGUIInputField* HeaderField() const;
+
     Qo_Int32 m_iInputAction;
+    bool m_bTakesTypedText = false;
 };
 } // namespace qev
 

@@ -187,6 +187,8 @@ CGUIViewItem* qev::ViewItemGeneratorAttributeValue::CreateViewItem(CGUITableView
     case ATTRIBUTE_OBJECT_ID:
     {
         ViewItemComboBox* pItem = NewComboBox(pTableView, index);
+        // A typed name that no object has yet goes to the new-ID window.
+        pItem->SetTakesTypedText(true);
         for (int textID : {TEXT_NEW_OBJECT_ID, TEXT_RENAME_OBJECT_ID, TEXT_SEARCH_OBJECT_ID})
             pItem->AddItem(Text(textID), false);
         const IDManager* pNames = Names(record.type);

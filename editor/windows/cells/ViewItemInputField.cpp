@@ -1,5 +1,6 @@
 #include "ViewItemInputField.h"
 
+#include "CGUIEdit.h"
 #include "CGUIInputField.h"
 #include "CGUITableView.h"
 #include "CGUIText.h"
@@ -35,6 +36,9 @@ CGUIObject* qev::ViewItemInputField::CreateObject()
     CGUIInputField* pField = ControlHelpers::CreateInputField(
         m_pTableView, 0.0f, 0.0f, m_pTableView->GetColumnWidth(m_ViewIndex.column), 0, Qo_String());
     pField->AddCommitObserver(this);
+    // A value longer than the cell shows from its start once typed.
+    if (CGUIEdit* pEdit = pField->GetEdit())
+        pEdit->SetResetCursorWhenFocusLost(true);
     m_pControl = pField;
     InitObject();
     return m_pControl;

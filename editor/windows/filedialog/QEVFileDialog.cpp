@@ -775,6 +775,18 @@ bool qev::QEVFileDialog::DoClick(const float& /*fX*/, const float& /*fY*/)
     CGUIListBox* pList = layout.GetEntryList();
     if (pList == nullptr)
         return false;
+    if (m_bEnteredByDoubleClick)
+    {
+        m_bEnteredByDoubleClick = false;
+        if (IsInEntryList(pPressed))
+        {
+            pList->DeselectAllItems();
+            m_Selection.clear();
+            GrayOutDelete(true);
+            SetNameFieldText(Qo_String());
+            return true;
+        }
+    }
     if (pList->ContainsItem(pPressed))
     {
         m_Selection.clear();
@@ -812,7 +824,16 @@ bool qev::QEVFileDialog::DoDoubleClick(const float& /*fX*/, const float& /*fY*/)
     if (pLabel == nullptr || pLabel->GetText().IsEmpty())
         return false;
     const Qo_String name = pLabel->GetText();
-    return ActivateEntry(name);
+    // The click that ends the double click comes next, on the row that then
+    // lies under the pointer in the folder entered: it is no choice. (A file
+    // ends the dialog, which is gone after ActivateEntry.)
+    m_bEnteredByDoubleClick = FileSysWrap()->IsDrive(name) ||
+                              (m_pSubDirectories != nullptr && m_pSubDirectories->FindEntry(name) != nullptr);
+    if (ActivateEntry(name))
+        return true;
+    // Refused without being deleted: the click that follows is the user's.
+    m_bEnteredByDoubleClick = false;
+    return false;
 }
 
 bool qev::QEVFileDialog::DoKeyDown(const int& iKey, const int& iModifiers)

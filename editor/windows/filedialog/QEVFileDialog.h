@@ -188,6 +188,8 @@ private:
     int m_Mode;
     Qo_String m_InitialName;
     std::vector<Qo_String> m_Selection;
+    // A double click entered a folder; the click that ends it follows.
+    bool m_bEnteredByDoubleClick = false;
     std::vector<FileType_t> m_FileTypes;
     std::unique_ptr<CGUIDirectory> m_pSubDirectories;
     std::unique_ptr<CGUIDirectory> m_pFiles;

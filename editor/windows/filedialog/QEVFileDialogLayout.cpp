@@ -304,8 +304,12 @@ void qev::QEVFileDialogLayout::CreateBottomRows(float fWidth, float fHeight, int
     m_pFileTypes = ControlHelpers::CreateComboBox(this, FDL_FIELD_X, fTypeY, fFieldWidth, 0, true);
     m_pFileTypes->SetButtonImages(21, 22, 23, 21, 23);
     AddFileDialogComboRows(m_pFileTypes, iFileTypeRows);
-    m_pConfirmButton = ControlHelpers::CreateButton(this, fWidth - 100.0f, fNameY, FDL_BUTTON_WIDTH, FDL_ROW_HEIGHT, 0, 0,
-                                                    Qo_String(), ControlHelpers::Command_t());
+    // Made with a label, so that the label is dressed as the skin's (Init
+    // gives it the mode's text): a button made without one gets a plain
+    // label later, which looks grayed out.
+    m_pConfirmButton = ControlHelpers::CreateButton(this, fWidth - 100.0f, fNameY, FDL_BUTTON_WIDTH, FDL_ROW_HEIGHT,
+                                                    FDL_MODE_TEXTS[0].confirm, 0, Qo_String(),
+                                                    ControlHelpers::Command_t());
     m_pCancelButton = ControlHelpers::CreateButton(this, fWidth - 100.0f, fTypeY, FDL_BUTTON_WIDTH, FDL_ROW_HEIGHT,
                                                    FDL_CANCEL_TEXT, 0, Qo_String(), ControlHelpers::Command_t());
     for (CGUIButton* pButton : {m_pConfirmButton, m_pCancelButton})
@@ -362,6 +366,10 @@ void qev::QEVFileDialogLayout::ConnectNewFolderDialog()
     if (CGUIButton* pCancel = m_pNewFolderDialog->GetCancelButton())
         pCancel->SetCommand(
             NSmartPtr::SharedPtr<CGUICommand>(new QEVFileDialogNewFolderActionCmd(m_pFileDialog, false)));
+    // Return in the name field creates the folder, as the create button does.
+    if (CGUIInputField* pField = m_pNewFolderDialog->GetNameField())
+        pField->SetCommand(
+            NSmartPtr::SharedPtr<CGUICommand>(new QEVFileDialogNewFolderActionCmd(m_pFileDialog, true)));
     m_pNewFolderDialog->SetBehaviour(new QEVFileDialogBehaviour(m_pFileDialog));
 }
 

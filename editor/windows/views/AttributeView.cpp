@@ -62,6 +62,11 @@ constexpr float NARROW_NAME_WIDTH = 80.0f;
 // How much of the value column the name column leaves in sight, as far as
 // its floor allows.
 constexpr float VALUE_IN_SIGHT = 120.0f;
+// A value column narrower than its usual width still shows a value's
+// buttons (a combo box's arrow, a colour's "V" and "P") beside a cut text;
+// this narrow it goes.
+constexpr float NARROW_VALUE_WIDTH = 60.0f;
+constexpr Qo_UInt32 REPETITION_COLUMN = 3;
 
 // The entry of an ID choice that opens the kind's selector, by type code.
 struct Selector
@@ -112,10 +117,11 @@ qev::AttributeView::AttributeView(AttributeManager* pManager, CGUICompositeObjec
     SetColumnViewItemGenerator(3, new ViewItemGeneratorRepetitionControl(pManager));
     for (const Column& column : COLUMNS)
     {
-        const float fMinimum = column.modelColumn == NAME_COLUMN ? NARROW_NAME_WIDTH : column.width;
+        const float fMinimum = column.modelColumn == NAME_COLUMN    ? NARROW_NAME_WIDTH
+                               : column.modelColumn == VALUE_COLUMN ? NARROW_VALUE_WIDTH
+                                                                    : column.width;
         AddColumn(column.modelColumn, column.width, fMinimum, column.selectionTrigger, TRIGGER_DOUBLE_CLICK);
     }
-    AddAutoResizeColumn(VALUE_COLUMN);
 
     SetRowHeight(ROW_HEIGHT);
     SetViewItemsGapVertical(ITEMS_GAP_VERTICAL);
@@ -125,7 +131,7 @@ qev::AttributeView::AttributeView(AttributeManager* pManager, CGUICompositeObjec
     pLayouter->SetAnchors(true, true, true, true);
     SetVerticalScrollbarPolicy(ALWAYS_VISIBLE);
     SetHorizontalScrollbarPolicy(ALWAYS_VISIBLE);
-    FitNameColumn();
+    FitColumns();
 }
 
 qev::AttributeView::~AttributeView() = default;
@@ -133,19 +139,31 @@ qev::AttributeView::~AttributeView() = default;
 void qev::AttributeView::SetWidth(const float& fWidth)
 {
     QEVTreeView::SetWidth(fWidth);
-    FitNameColumn();
+    FitColumns();
 }
 
-void qev::AttributeView::FitNameColumn()
+void qev::AttributeView::FitColumns()
 {
     using namespace attribute_view;
     const CGUIObject* pClip = GetClippingContainer();
-    if (pClip == nullptr || GetColumnCount() <= VALUE_COLUMN)
+    if (pClip == nullptr || GetColumnCount() <= REPETITION_COLUMN)
         return;
     const float fLines = GetGridLineWidth() * 3.0f;
-    const float fRoom = pClip->GetWidth() - GetColumnWidth(0) - VALUE_IN_SIGHT - fLines;
-    const float fName = std::clamp(std::floor(fRoom), NARROW_NAME_WIDTH, COLUMNS[NAME_COLUMN].width);
+    const float fWidth = pClip->GetWidth();
+    const float fName = std::clamp(std::floor(fWidth - GetColumnWidth(0) - VALUE_IN_SIGHT - fLines),
+                                   NARROW_NAME_WIDTH, COLUMNS[NAME_COLUMN].width);
     SetColumnWidth(NAME_COLUMN, fName, true);
+    // The room right of the names: the value column and the repetition
+    // buttons fill it; too little room for both and the value column keeps
+    // its usual width as long as it can, the repetition buttons going past
+    // the right edge; less still and the value column ends at the edge, its
+    // texts cut, its buttons in sight.
+    const float fRoom = std::floor(fWidth - GetColumnWidth(0) - fName - fLines);
+    const float fFull = COLUMNS[VALUE_COLUMN].width + GetColumnWidth(REPETITION_COLUMN);
+    const float fValue = fRoom >= fFull                        ? fRoom - GetColumnWidth(REPETITION_COLUMN)
+                         : fRoom >= COLUMNS[VALUE_COLUMN].width ? COLUMNS[VALUE_COLUMN].width
+                                                                 : std::max(fRoom, NARROW_VALUE_WIDTH);
+    SetColumnWidth(VALUE_COLUMN, fValue, true);
 }
 
 bool qev::AttributeView::DoClick(const float& fX, const float& fY)
@@ -239,6 +257,15 @@ bool qev::AttributeView::HandleObjectIDChoice(const CGUIViewIndex& index, const 
         Execute(new ShowRenameObjectIDDialogCmd(m_pManager, attribute, ModelValue(index)));
     else if (text == Text(TEXT_SEARCH_OBJECT_ID))
         Execute(new ShowSearchObjectIDDialogCmd(attribute));
+    else if (const IDManager* pNames = AttributeManager::FindIDManager(attribute.type);
+             pNames != nullptr && !pNames->HasName(text))
+    {
+        // A name that no object has yet is a new ID to make, in the window
+        // that makes one, with the name typed; an emptied field keeps the
+        // name it had.
+        if (!text.IsEmpty())
+            Execute(new ShowNewObjectIDDialogCmd(m_pManager, attribute, text));
+    }
     else
         return false;
     // The choice itself changes nothing: the cell keeps the current name.

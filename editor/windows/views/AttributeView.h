@@ -22,7 +22,7 @@ public:
                   const float& fWidth, const float& fHeight, const ObjectHandle_t& objectID);
     ~AttributeView() override;
 
-    // The table's own resizing; then the name column's share (FitNameColumn).
+    // The table's own resizing; then the columns' shares (FitColumns).
     void SetWidth(const float& fWidth) override;
     // The table's own handling; then, when the list's structure changed since
     // the rows were built, the rows are built again. Always handled.
@@ -59,8 +59,11 @@ public:
 
     // The name column keeps its full width while enough of the value column
     // shows beside it; a narrower view takes the difference from the name
-    // column, down to a floor, so that the values start inside the view.
-    void FitNameColumn();
+    // column, down to a floor, so that the values start inside the view. The
+    // value column takes the rest of the view beside the repetition buttons;
+    // in a narrow view it ends at the view's right edge, so that its buttons
+    // show and its texts are cut.
+    void FitColumns();
 
     AttributeManager* GetAttributeManager() const { return m_pManager; }
     // The manager calls it with null when it goes before the view.
@@ -71,7 +74,9 @@ private:
     void ShowModelValue(const CGUIViewIndex& index);
     // The model's value of the cell; an empty value outside the model.
     CGUIValue ModelValue(const CGUIViewIndex& index) const;
-    // The object-ID entries that open a dialog; false for other texts.
+    // The object-ID entries that open a dialog, and a typed name that no
+    // object has yet, which opens the new-ID window with it; false for the
+    // names of existing IDs.
     bool HandleObjectIDChoice(const CGUIViewIndex& index, const AttributeIndex& attribute, const Qo_String& text);
     // The entry of an ID choice that opens the kind's selector; false for
     // other texts.

@@ -52,10 +52,11 @@ qev::UndoActionsWindow::UndoActionsWindow(CGUICompositeObject* const& pParent, c
     const std::vector<MessageBoxCmd::Button_t> buttons = {
         {YES_TEXT_ID, NSmartPtr::SharedPtr<CGUICommand>(new ClearUndoListCmd())},
         {NO_TEXT_ID, NSmartPtr::SharedPtr<CGUICommand>()}};
-    m_pClearButton = new CGUIButton(
-        pClient, fClientWidth - 105.0f, fClientHeight - 32.0f, 95.0f, 22.0f, CLEAR_TEXT_ID,
-        NSmartPtr::SharedPtr<CGUICommand>(new MessageBoxCmd(ASK_ICON, ASK_TITLE_TEXT_ID, ASK_MESSAGE_TEXT_ID, buttons)),
-        CLEAR_BUTTON_ID);
+    // In the editor's skin, so that it looks as usable as it is.
+    m_pClearButton = ControlHelpers::CreateButton(
+        pClient, fClientWidth - 105.0f, fClientHeight - 32.0f, 95.0f, 22.0f, CLEAR_TEXT_ID, CLEAR_BUTTON_ID,
+        Qo_String(),
+        NSmartPtr::SharedPtr<CGUICommand>(new MessageBoxCmd(ASK_ICON, ASK_TITLE_TEXT_ID, ASK_MESSAGE_TEXT_ID, buttons)));
     (new CGUILayouterAnchor(m_pClearButton))->SetAnchors(false, true, false, true);
 }
 

@@ -294,6 +294,27 @@ TEST_F(ComboBoxTest, TheListOpensTowardsTheRoomWithUpToThreeItemsAndClosingPutsT
     }
 }
 
+TEST_F(ComboBoxTest, InAParentTallerThanWhatShowsItOnlyTheShownRoomCounts)
+{
+    // A window 200 x 240 shows the top of a content 1000 high, as a scroll
+    // view shows its container: at y 200 the content has room below, the
+    // window has not.
+    auto* pWindow = new CGUICompositeObject(Root(), 0, 0, 200, 240, 0);
+    auto* pContent = new CGUICompositeObject(pWindow, 0, 0, 200, 1000, 0);
+    CGUIComboBox* pBox = NewComboBox({"item0", "item1"}, 200, pContent);
+    Refresh();
+    pBox->Open();
+    EXPECT_EQ(GeometryOf(pBox), "10,158,100,62");
+    EXPECT_EQ(GeometryOf(pBox->GetComboBoxHeader()), "0,42,100,20");
+    // Scrolled up by 120, the same place has more room below than above.
+    pBox->UpdateHeaderString();
+    pContent->SetYPos(-120.0f);
+    Refresh();
+    pBox->Open();
+    EXPECT_EQ(GeometryOf(pBox), "10,200,100,62");
+    delete pWindow;
+}
+
 TEST_F(ComboBoxTest, TheFrameBackgroundIsDrawnAroundAnOpenListOnly)
 {
     CGUIComboBox* pBox = NewComboBox({"a", "b"});

@@ -226,6 +226,17 @@ TEST_F(TabContainerTest, AClickShowsItsPageButLeavesTheStoredActiveTab)
     EXPECT_EQ(Selection(*pTabs), "-s- -v-");
 }
 
+TEST_F(TabContainerTest, ADumpOfWhatRunsLeavesTheTabsWorking)
+{
+    std::unique_ptr<CGUITabContainer> pTabs(MakeContainer({"A", "B", "C"}));
+    Refresh();
+    WritePart(*pTabs, true, true);
+    EXPECT_NE(dynamic_cast<CGUITabItemBehaviour*>(Button(*pTabs, 2)->GetBehaviour()), nullptr);
+    Press(260, 20);
+    Release(260, 20);
+    EXPECT_EQ(Selection(*pTabs), "--s --v");
+}
+
 // --- streaming -----------------------------------------------------------------------
 
 TEST_F(TabContainerTest, AContainerRoundTripsWithItsPagesAndItsButtonsComeBack)

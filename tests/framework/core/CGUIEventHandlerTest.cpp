@@ -200,6 +200,40 @@ TEST_F(CGUIEventHandlerTest, ClickOnAnotherObjectIsNoDoubleClick)
     EXPECT_EQ(Calls({"Click"}), (CallLog{"B Click 120,30", "panel Click 120,30"}));
 }
 
+TEST_F(CGUIEventHandlerTest, ASecondPressOnAnObjectInsideTheOneClickedIsADoubleClick)
+{
+    // The first click passes through A to the panel, as an input field's
+    // edit lets a click through until editing begins.
+    pA->SetClickThrough(true);
+    Down(30, 30);
+    Up(30, 30);
+    pA->SetClickThrough(false);
+    log.clear();
+    Down(30, 30);
+    Up(30, 30);
+    EXPECT_EQ(Calls({"DoubleClick"}), (CallLog{"A DoubleClick 30,30", "panel DoubleClick 30,30"}));
+    // A press elsewhere inside it is a click of its own: a menu title's
+    // click, then an entry of the menu it opened.
+    clock.Advance(1000);
+    pA->SetClickThrough(true);
+    Down(15, 15);
+    Up(15, 15);
+    pA->SetClickThrough(false);
+    log.clear();
+    Down(65, 45);
+    Up(65, 45);
+    EXPECT_TRUE(Calls({"DoubleClick"}).empty());
+    // The other way round, from the object inside out to its parent, it is
+    // none.
+    clock.Advance(1000);
+    Down(30, 30);
+    Up(30, 30);
+    log.clear();
+    Down(15, 15);
+    Up(15, 15);
+    EXPECT_TRUE(Calls({"DoubleClick"}).empty());
+}
+
 TEST_F(CGUIEventHandlerTest, BehaviourFirstThenObjectThenParentsUntilConsumed)
 {
     ProbeBehaviour* pBehaviour = new ProbeBehaviour(log, "behaviour", pA);

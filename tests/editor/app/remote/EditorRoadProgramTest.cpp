@@ -138,6 +138,9 @@ constexpr int TEXT_FIELD_CLASS = -43;
 constexpr int IMAGE_CLASS = -18;
 constexpr int SCROLL_VIEW_CLASS = -29;
 constexpr int TABLE_VIEW_CLASS = -31;
+constexpr int LIST_ITEM_CLASS = -34;
+// The title bar of an editor window is less high.
+constexpr float TITLE_BAR_HEIGHT = 30.0f;
 constexpr int SCROLL_BAR_CLASS = -4;
 constexpr int SLIDER_CLASS = -16;
 // Clicks on the scroll bar that bring a template into view.
@@ -168,6 +171,17 @@ constexpr int PLACE_TOLERANCE = 2;
 constexpr int OUTSIDE = 3;
 // The x position typed for the text field.
 constexpr float EDITED_X = 100.0f;
+// The y position typed for the pasted copy of the text field; then its
+// text, longer than the template's text area, and the place and size that
+// show it whole.
+constexpr float PASTED_Y = 100.0f;
+constexpr const char* SIZED_TEXT = "The whole text of the road";
+constexpr float SIZED_X = 10.0f;
+constexpr float SIZED_WIDTH = 240.0f;
+constexpr float SIZED_HEIGHT = 40.0f;
+// The text area of the controls window's text field.
+constexpr float TEMPLATE_TEXT_WIDTH = 165.0f;
+constexpr float TEMPLATE_TEXT_HEIGHT = 22.0f;
 // The button's text and the text field's colour typed in the attribute
 // window: a red far from every colour of the dialog.
 constexpr const char* EDITED_LABEL = "Press";
@@ -1424,10 +1438,13 @@ protected:
         Record control;
         ASSERT_TRUE(Locate(iControlID, canvas, control)) << "the canvas does not show control " << iControlID;
         ClickOn(canvas, control);
+        std::string shown;
         ASSERT_TRUE(Eventually([&] {
+            shown = AttributeShown("ObjectID");
             return !ToolWindowShowing("Attributes  (" + Json(iControlID).className + ")").body.empty() &&
-                   AttributeShown("ObjectID") == m_Names[iControlID];
-        })) << "a click on control " << iControlID << " does not show it in the attribute window";
+                   shown == m_Names[iControlID];
+        })) << "a click on control " << iControlID << " (" << m_Names[iControlID]
+            << ") does not show it in the attribute window, which shows \"" << shown << "\"";
     }
 
     // The characters of a UTF-8 text: its bytes that start one.
@@ -1533,6 +1550,219 @@ protected:
         ASSERT_TRUE(Eventually([&] { return ShowsX(m_iTextID, EDITED_X); })) << "Edit > Redo does not move it again";
     }
 
+    // ---- The ID mode, the clipboard, the text field's size, the history ----
+
+    // The object the window shows the text on: a click on it.
+    void ClickText(const Shown& window, const std::string& text)
+    {
+        const std::vector<Record> records = Records(window.body);
+        const int iAt = FindText(records, text);
+        ASSERT_GE(iAt, 0) << "the window shows no \"" << text << "\"";
+        ClickOn(window, records[static_cast<size_t>(iAt)]);
+    }
+
+    // File > Settings..., the project's page: "Generate a new ID" chosen for
+    // the pasted object IDs; OK.
+    void SetIDGenerationMode()
+    {
+        ChooseMenu("File", "Settings...");
+        ASSERT_FALSE(HasFatalFailure());
+        Shown dialog = ShownWindowWith("Project Settings");
+        ASSERT_FALSE(dialog.body.empty());
+        ClickText(dialog, "Project Settings");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] {
+            dialog = Json(dialog.id);
+            return FindText(Records(dialog.body), "Pasted object IDs:") >= 0;
+        })) << "the settings' project page shows no choice for pasted object IDs";
+        std::vector<Record> records = Records(dialog.body);
+        const int iLabel = FindText(records, "Pasted object IDs:");
+        const int iCombo = FindRecord(records, [](const Record& record) { return record.classID == COMBO_BOX_CLASS; },
+                                      iLabel);
+        ASSERT_GE(iCombo, 0) << "no combo box beside \"Pasted object IDs:\"";
+        ChooseInComboBox(dialog, iCombo, "Generate a new ID");
+        ASSERT_FALSE(HasFatalFailure());
+        // The dialog is higher than the program's window: Return in its ID
+        // rule field confirms it as its OK button does.
+        dialog = Json(dialog.id);
+        records = Records(dialog.body);
+        const int iRule = FieldAfter(records, "ID rule:");
+        ASSERT_GE(iRule, 0) << "the settings' project page shows no ID rule field";
+        ClickOn(dialog, records[static_cast<size_t>(iRule)]);
+        PressKey(GK_ACTION);
+        ASSERT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "the settings dialog stays open";
+        // The choice is the project's: the settings file holds it once saved.
+    }
+
+    // The text field selected on the canvas, Edit > Copy, Edit > Paste: the
+    // copy lands in the dialog with an ID of its own, selected, and the
+    // hierarchy window lists both; then its y position is typed, so that the
+    // two lie apart.
+    void CopyAndPasteText()
+    {
+        SelectOnCanvas(m_iTextID);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::set<int> before = ChildIDs(m_iDialogID);
+        ChooseMenu("Edit", "Copy");
+        ASSERT_FALSE(HasFatalFailure());
+        ChooseMenu("Edit", "Paste");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return ChildIDs(m_iDialogID).size() > before.size(); }))
+            << "Edit > Paste put nothing into the dialog";
+        for (int id : ChildIDs(m_iDialogID))
+        {
+            if (before.count(id) == 0)
+                m_iPastedID = id;
+        }
+        const Shown pasted = Json(m_iPastedID);
+        EXPECT_EQ(pasted.className, Json(m_iTextID).className) << "the pasted control";
+        EXPECT_EQ(pasted.x, Json(m_iTextID).x) << "the copy keeps the original's place";
+        // Selected, with a name of its own.
+        std::string name;
+        ASSERT_TRUE(Eventually([&] {
+            name = AttributeShown("ObjectID");
+            return !ToolWindowShowing("Attributes  (" + pasted.className + ")").body.empty() && !name.empty() &&
+                   name != m_Names[m_iTextID];
+        })) << "the attribute window shows the pasted text field as \"" << name << "\", the original is \""
+            << m_Names[m_iTextID] << "\"";
+        m_Names[m_iPastedID] = name;
+        ASSERT_TRUE(Eventually([&] { return HierarchySelects(m_iPastedID); }))
+            << "the hierarchy window does not list the copy " << name << " selected beside the original";
+        Shown window;
+        Record field;
+        std::string value;
+        ASSERT_TRUE(ScrollToAttribute("YPos")) << "the attribute window does not bring \"YPos\" into view";
+        ASSERT_TRUE(AttributeField("YPos", window, field, value)) << "the attribute window shows no y position";
+        Retype(window, field, value.size(), std::to_string(static_cast<int>(PASTED_Y)));
+        PressKey(GK_ACTION);
+        ASSERT_TRUE(Eventually([&] { return Json(m_iPastedID).y == PASTED_Y; }))
+            << "the copy's typed y position does not move it";
+    }
+
+    // The value typed into the attribute's field of the attribute window,
+    // Return, once it is scrolled into view; true once the canvas shows it.
+    bool TypeAttribute(const std::string& attribute, const std::string& value,
+                       const std::function<bool(const Shown&)>& canvasShows)
+    {
+        Shown window;
+        Record field;
+        std::string before;
+        if (!ScrollToAttribute(attribute) || !AttributeField(attribute, window, field, before))
+        {
+            ADD_FAILURE() << "the attribute window does not bring \"" << attribute << "\" into view";
+            return false;
+        }
+        Retype(window, field, before.size(), value);
+        // The keys are played one a turn; Return would drop those not played
+        // yet.
+        std::string shown;
+        if (!Eventually([&] { return AttributeField(attribute, window, field, shown) && shown == value; }))
+        {
+            ADD_FAILURE() << "typed \"" << value << "\" into " << attribute << ", the field shows \"" << shown << "\"";
+            return false;
+        }
+        PressKey(GK_ACTION);
+        const bool bShown = Eventually([&] { return canvasShows(Json(m_iPastedID)); });
+        EXPECT_TRUE(bShown) << value << " typed into " << attribute << " does not reach the canvas";
+        return bShown;
+    }
+
+    // The copy's text, x position, width and height typed into the
+    // attribute window: the canvas shows the text field at that size, and
+    // its text area grows with it, as a drag of its corner would make it.
+    void EditTextSize()
+    {
+        SelectOnCanvas(m_iPastedID);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(TypeAttribute("Text", SIZED_TEXT, [](const Shown& copy) {
+            return FindRecord(Records(copy.body), [](const Record& record) { return record.text == SIZED_TEXT; }) >= 0;
+        }));
+        ASSERT_TRUE(TypeAttribute("XPos", std::to_string(static_cast<int>(SIZED_X)),
+                                  [](const Shown& copy) { return copy.x == SIZED_X; }));
+        ASSERT_TRUE(TypeAttribute("Width", std::to_string(static_cast<int>(SIZED_WIDTH)),
+                                  [](const Shown& copy) { return copy.width == SIZED_WIDTH; }));
+        ASSERT_TRUE(TypeAttribute("Height", std::to_string(static_cast<int>(SIZED_HEIGHT)),
+                                  [](const Shown& copy) { return copy.height == SIZED_HEIGHT; }));
+        // The attribute window shows the text area the control has now.
+        const Shown copy = Json(m_iPastedID);
+        EXPECT_EQ(AttributeShown("TextWidth"), std::to_string(static_cast<int>(Number(copy.body, "TextWidth"))) + ".000000");
+        EXPECT_GT(Number(copy.body, "TextWidth"), TEMPLATE_TEXT_WIDTH)
+            << "the text area keeps the template's width in a text field " << copy.width << " wide";
+        EXPECT_GT(Number(copy.body, "TextHeight"), TEMPLATE_TEXT_HEIGHT)
+            << "the text area keeps the template's height in a text field " << copy.height << " high";
+    }
+
+    // Windows > Project history: its entries name what each change did; a
+    // click on the entry before the copy's width was typed takes the copy
+    // back, a click on the last entry forward to where it was.
+    void ClickHistory()
+    {
+        ChooseMenu("Windows", "Project history");
+        ASSERT_FALSE(HasFatalFailure());
+        Shown history = ShownWindowWith("Project History");
+        ASSERT_FALSE(history.body.empty());
+        const std::string widthEntry = m_Names[m_iPastedID] + ": Width";
+        std::vector<Record> records = Records(history.body);
+        const auto isEntry = [](const Record& record) { return record.classID == LIST_ITEM_CLASS && !record.text.empty(); };
+        std::vector<int> entries;
+        for (int i = FindRecord(records, isEntry); i >= 0; i = FindRecord(records, isEntry, i))
+            entries.push_back(i);
+        const auto widthAt = std::find_if(entries.begin(), entries.end(), [&](int i) {
+            return records[static_cast<size_t>(i)].text.rfind(widthEntry, 0) == 0;
+        });
+        ASSERT_TRUE(widthAt != entries.end() && widthAt != entries.begin())
+            << "the project history names no \"" << widthEntry << "\" after an earlier entry";
+        ClickOn(history, records[static_cast<size_t>(*(widthAt - 1))]);
+        ASSERT_TRUE(Eventually([&] { return Json(m_iPastedID).width == TEMPLATE_TEXT_WIDTH; }))
+            << "a click on the entry before \"" << widthEntry << "\" does not take the copy back to its width";
+        history = Json(history.id);
+        records = Records(history.body);
+        ClickOn(history, records[static_cast<size_t>(entries.back())]);
+        ASSERT_TRUE(Eventually([&] {
+            const Shown copy = Json(m_iPastedID);
+            return copy.width == SIZED_WIDTH && copy.height == SIZED_HEIGHT;
+        })) << "a click on the last entry does not bring the copy's size back";
+        // Closed by its title bar's button, the history leaves the canvas
+        // free.
+        // It is the right-most button of the title bar.
+        const std::vector<Record> now = Records(Json(history.id).body);
+        int iClose = -1;
+        for (int i = FindRecord(now, [](const Record& record) { return record.classID == BUTTON_CLASS; }); i >= 0;
+             i = FindRecord(now, [](const Record& record) { return record.classID == BUTTON_CLASS; }, i))
+        {
+            const Record& button = now[static_cast<size_t>(i)];
+            if (button.top + button.y - now.front().y < TITLE_BAR_HEIGHT &&
+                (iClose < 0 || button.left + button.x > now[static_cast<size_t>(iClose)].left + now[static_cast<size_t>(iClose)].x))
+                iClose = i;
+        }
+        ASSERT_GE(iClose, 0) << "the project history has no close button";
+        ClickOn(history, now[static_cast<size_t>(iClose)]);
+        ASSERT_TRUE(Eventually([&] { return Json(history.id).bInvisible; })) << "the project history stays open";
+    }
+
+    // The combo box's arrow opens its list; a click on the entry chooses it,
+    // and the box shows it.
+    void ChooseInComboBox(const Shown& window, int iCombo, const std::string& entry)
+    {
+        const std::vector<Record> records = Records(window.body);
+        const int iArrow = FindRecord(records, [&](const Record& record) {
+            return record.classID == BUTTON_CLASS && records[static_cast<size_t>(record.parent)].parent == iCombo;
+        }, iCombo);
+        ASSERT_GE(iArrow, 0) << "the combo box has no arrow";
+        ClickOn(window, records[static_cast<size_t>(iArrow)]);
+        Shown open;
+        ASSERT_TRUE(Eventually([&] {
+            open = Json(window.id);
+            return FindText(Records(open.body), entry) >= 0;
+        })) << "the combo box's list shows no \"" << entry << "\"";
+        ClickText(open, entry);
+        ASSERT_TRUE(Eventually([&] {
+            const std::vector<Record> now = Records(Json(window.id).body);
+            const int iShown = FindRecord(now, [&](const Record& record) { return record.text == entry; });
+            return iShown >= 0;
+        })) << "the combo box does not show \"" << entry << "\" once chosen";
+    }
+
     // Saved through the menu: the project's dialog file holds the dialog
     // with its controls.
     void Save()
@@ -1610,8 +1840,9 @@ protected:
     {
         const Shown dialogBefore = Json(m_iDialogID);
         std::vector<std::pair<int*, Shown>> controls;
-        for (int* pID : {&m_iButtonID, &m_iTextID, &m_iImageID})
-            controls.emplace_back(pID, Json(*pID));
+        for (int* pID : {&m_iButtonID, &m_iTextID, &m_iPastedID, &m_iImageID})
+            if (*pID != 0)
+                controls.emplace_back(pID, Json(*pID));
         const std::map<int, std::string> names = m_Names;
         // The tool windows as the designer leaves them.
         std::map<int, Point> windowSizes;
@@ -2127,6 +2358,20 @@ protected:
                                          static_cast<int>(text.y + text.height) + PLACE_TOLERANCE);
         EXPECT_FALSE(letters.Empty()) << "the player shows no text in " << EDITED_COLOUR << " in the text field at "
                                       << text.x << "," << text.y << " (" << text.width << " x " << text.height << ")";
+        // The copy's text, longer than the template's text area, drawn whole
+        // in the area that grew with the copy.
+        if (m_iPastedID != 0)
+        {
+            const Shown copy = Json(m_iPastedID);
+            const Box whole = picture.Find(EDITED_COLOUR_VALUE & 0xFFFFFFu, static_cast<int>(copy.x),
+                                           static_cast<int>(copy.y), static_cast<int>(copy.x + copy.width),
+                                           static_cast<int>(copy.y + copy.height));
+            EXPECT_FALSE(whole.Empty()) << "the player shows no text in the pasted text field";
+            EXPECT_GT(whole.right, copy.x + TEMPLATE_TEXT_WIDTH + PLACE_TOLERANCE)
+                << "the player cuts the pasted text field's text where the template's text area ends";
+            EXPECT_LT(whole.right, copy.x + copy.width - PLACE_TOLERANCE)
+                << "the pasted text field's text reaches its right edge: it does not show whole";
+        }
         const Shown image = Json(m_iImageID);
         const Box shown = picture.Find(IMAGE_COLOUR, static_cast<int>(image.x) - OUTSIDE * 4,
                                        static_cast<int>(image.y) - OUTSIDE * 4,
@@ -2619,6 +2864,8 @@ protected:
     int m_iButtonID = 0;
     int m_iTextID = 0;
     int m_iImageID = 0;
+    // The copy of the text field pasted beside it.
+    int m_iPastedID = 0;
     // The image's resource ID, as the canvas shows it.
     int m_iImageResource = 0;
     // The object ID names of the controls placed, by their IDs.
@@ -2653,6 +2900,19 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
              ASSERT_FALSE(HasFatalFailure());
              EditTextColour();
          }},
+        {"4a. the project's ID generation mode set to \"Generate a new ID\" in the settings dialog; the text field "
+         "copied and pasted: the copy has an ID of its own",
+         [this] {
+             SetIDGenerationMode();
+             ASSERT_FALSE(HasFatalFailure());
+             CopyAndPasteText();
+         }},
+        {"4b. the copy's text, x position, width and height typed in the attribute window: its text area grows "
+         "with it",
+         [this] { EditTextSize(); }},
+        {"4c. in the project history window, a click on an earlier entry takes the copy back to its former "
+         "size, a click on the last one forward again",
+         [this] { ClickHistory(); }},
         {"5. an image added from a file through Resources > Manage resources > Images... and set on an image "
          "control taken from the controls window",
          [this] {

@@ -4,7 +4,11 @@
 #include "Clipboard.h"
 #include "ClipboardObserver.h"
 #include "DialogListController.h"
+#include "CommonHelpers.h"
 #include "ObjectIDManager.h"
+#include "QEVDialogManager.h"
+#include "Workspace.h"
+#include "SaveProjectCmd.h"
 #include "QEVController.h"
 #include "SelectionPane.h"
 #include "Qo_TestClock.h"
@@ -218,6 +222,87 @@ TEST_F(ClipboardTest, PasteIsUndoneAndNeedsAShownDialogAndObjects)
     View().Paste();
     Dialogs().ShowDialog(Utf8Text("Main"));
     EXPECT_EQ(Dialog()->GetChildCount(), 2u);
+}
+
+TEST_F(ClipboardTest, APasteInEachModeIsOneUndoStepWithNewUUIDsAndIsSavedWithItsDialog)
+{
+    // As the dialog list switches: the shown dialog is kept in its file
+    // first.
+    const auto switchTo = [&](const char* name) {
+        Workspace().GetDialogManager()->UpdateDialogToMemFile(Dialogs().GetCurrentDialogName());
+        Dialogs().SwitchToDialog(Utf8Text(name));
+    };
+    Workspace().GetDialogManager()->UpdateDialogToMemFile(Utf8Text("Main"));
+    Dialogs().CloseCurrentDialog();
+    for (const char* name : {"Other0", "Other1", "Other2"})
+    {
+        ASSERT_TRUE(Dialogs().AddDialog(Utf8Text(name), 200.0f, 100.0f, 0));
+        Dialogs().CloseCurrentDialog();
+    }
+    switchTo("Main");
+    m_pSecond = static_cast<CGUICompositeObject*>(Dialog()->GetChild(1));
+    const ObjectHandle_t secondID = m_pSecond->GetObjectID();
+    const std::string secondName = ToUtf8(Workspace().GetObjectIDM()->GetIDName(static_cast<int>(secondID)));
+    const Qo_String secondUUID = CommonHelpers::UUIDToString(m_pSecond->GetUUID());
+    const Qo_String innerUUID = CommonHelpers::UUIDToString(m_pSecond->GetChild(0)->GetUUID());
+    struct Case
+    {
+        int mode;
+        const char* dialog;
+        // The pasted object's ID: "same", "new" or "none".
+        const char* id;
+    };
+    // Only a clash in the target dialog gives the mode its say: each of the
+    // other dialogs is empty before its paste.
+    const Case cases[] = {{0, "Main", "same"},   {1, "Main", "new"},    {2, "Main", "none"},
+                          {0, "Other0", "same"}, {1, "Other1", "same"}, {2, "Other2", "same"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.mode) + " into " + c.dialog);
+        Workspace().GetObjectIDM()->SetIDGenerationMode(c.mode);
+        switchTo("Main");
+        Objects().Copy({Dialog()->GetObjectByID(secondID, false)});
+        switchTo(c.dialog);
+        Undo().StoreDialogState();
+        const Qo_UInt32 uiBefore = Dialog()->GetChildCount();
+        const Qo_UInt32 uiSteps = Undo().GetUndoIndex();
+        qev::WorkspaceControllerCmd(qev::WorkspaceControllerCmd::PASTE).Do();
+        ASSERT_EQ(Dialog()->GetChildCount(), uiBefore + 1);
+        EXPECT_EQ(Undo().GetUndoIndex(), uiSteps + 1) << "one undo step";
+        Undo().Undo(true);
+        EXPECT_EQ(Dialog()->GetChildCount(), uiBefore) << "after the undo";
+        Undo().Redo(true);
+        ASSERT_EQ(Dialog()->GetChildCount(), uiBefore + 1) << "after the redo";
+        auto* pPasted = dynamic_cast<CGUICompositeObject*>(Dialog()->GetChild(uiBefore));
+        ASSERT_TRUE(pPasted != nullptr && pPasted->GetChildCount() == 1u);
+        const std::string name =
+            ToUtf8(Workspace().GetObjectIDM()->GetIDName(static_cast<int>(pPasted->GetObjectID())));
+        if (std::string(c.id) == "same")
+            EXPECT_EQ(name, secondName);
+        else if (std::string(c.id) == "none")
+            EXPECT_EQ(pPasted->GetObjectID(), ObjectHandle_t(0));
+        else
+            EXPECT_TRUE(!name.empty() && name != secondName) << name;
+        // The copy and its child are told apart from what they copy.
+        EXPECT_NE(CommonHelpers::UUIDToString(pPasted->GetUUID()), secondUUID);
+        EXPECT_NE(CommonHelpers::UUIDToString(pPasted->GetChild(0)->GetUUID()), innerUUID);
+
+        // Saved and opened again: both are in the dialog, each with its ID.
+        const std::string pastedUUID = ToUtf8(CommonHelpers::UUIDToString(pPasted->GetUUID()));
+        const ObjectHandle_t pastedID = pPasted->GetObjectID();
+        qev::SaveProjectCmd().Do();
+        Workspace().Close(false);
+        OpenAll(PathOf("clip/Clip"), "Clip");
+        ASSERT_FALSE(Workspace().IsUninitialized()) << ::testing::PrintToString(m_Log.lines);
+        EXPECT_EQ(Workspace().GetObjectIDM()->GetIDGenerationMode(), c.mode) << "the mode after the reopen";
+        switchTo(c.dialog);
+        ASSERT_EQ(Dialog()->GetChildCount(), uiBefore + 1) << "after the reopen";
+        CGUIObject* pAgain = Dialog()->GetChild(uiBefore);
+        EXPECT_EQ(ToUtf8(CommonHelpers::UUIDToString(pAgain->GetUUID())), pastedUUID) << "after the reopen";
+        EXPECT_EQ(ToUtf8(Workspace().GetObjectIDM()->GetIDName(static_cast<int>(pAgain->GetObjectID()))), name)
+            << "after the reopen";
+        EXPECT_EQ(pAgain->GetObjectID(), pastedID) << "after the reopen";
+    }
 }
 
 } // namespace

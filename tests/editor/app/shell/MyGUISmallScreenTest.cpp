@@ -122,7 +122,9 @@ TEST_F(MyGUISmallScreenTest, TheAttributeValuesStartInsideTheAttributeWindow)
     // A good part of the value column shows beside the names.
     EXPECT_LE(valueStart() + 80.0f, fVisible) << "names " << pView->GetColumnWidth(1) << " in " << fVisible;
     EXPECT_GE(pView->GetColumnWidth(1), 80.0f);
-    EXPECT_EQ(pView->GetColumnWidth(2), 200.0f) << "the value column shrinks to its minimum, no further";
+    // The value column ends inside the window, its buttons in sight.
+    EXPECT_LE(valueStart() + pView->GetColumnWidth(2), fVisible) << "values " << pView->GetColumnWidth(2);
+    EXPECT_GE(pView->GetColumnWidth(2), 60.0f);
 
     // With room enough the names have their full width again.
     Resize(1600, 1000);

@@ -13,6 +13,7 @@
 #include "CGUITableView.h"
 #include "CGUIText.h"
 #include "CTouchGfxImporter.h"
+#include "CatalogueEntry.h"
 #include "CommonHelpers.h"
 #include "CGUIScrollView.h"
 #include "ControlsWindow.h"
@@ -100,28 +101,8 @@ protected:
             return "-";
         return ToUtf8(IDs().GetIDName(static_cast<int>(pObject->GetObjectID())));
     }
-    qev::ControlsWindow& Catalogue()
-    {
-        return *dynamic_cast<qev::ControlsWindow*>(m_pGui->GetDialogManager()->GetDialog(2));
-    }
-    // The catalogue entry with the label.
-    CGUIIconButton* Entry(const std::string& label)
-    {
-        for (const auto& group : Catalogue().GetTemplateGroups())
-        {
-            if (group.pGroupView == nullptr)
-                continue;
-            CGUICompositeObject* pContent = group.pGroupView->GetContainer();
-            for (Qo_UInt32 i = 0; i < pContent->GetChildCount(); ++i)
-            {
-                auto* pButton = dynamic_cast<CGUIIconButton*>(pContent->GetChild(i));
-                if (pButton != nullptr && ToUtf8(pButton->GetLabel()->GetText()) == label)
-                    return pButton;
-            }
-        }
-        ADD_FAILURE() << "no entry " << label;
-        return nullptr;
-    }
+    qev::ControlsWindow& Catalogue() { return ::Catalogue(*m_pGui); }
+    CGUIIconButton* Entry(const std::string& label) { return CatalogueEntry(*m_pGui, label); }
     qev::CreateControlBehaviour& BehaviourOf(CGUIObject* pEntry)
     {
         return *dynamic_cast<qev::CreateControlBehaviour*>(pEntry->GetBehaviour());

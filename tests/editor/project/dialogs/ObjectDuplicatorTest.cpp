@@ -152,7 +152,8 @@ TEST_F(ModifyDialogActionTest, AnEditIsUndoneAndRedoneThroughItsDifferences)
     auto* pAction = new qev::ModifyDialogAction();
     EXPECT_TRUE(pAction->HasEffect());
     EXPECT_TRUE(pAction->ModifiesProject());
-    EXPECT_EQ(ToUtf8(pAction->GetDescription()), "Modify Dialog 'Main'");
+    // The object without an ID is named by its class.
+    EXPECT_EQ(ToUtf8(pAction->GetDescription()), "GUIObject: XPos");
     EXPECT_EQ(pAction->GetDiffs().size(), 1u);
     Undo().AddUndoAction(pAction);
     ASSERT_EQ(Undo().GetStackSize(), 1u);
@@ -189,7 +190,7 @@ TEST_F(ModifyDialogActionTest, AnAttributeUpdateRecordsOneStepOnlyWhenItChangedS
     EXPECT_EQ(Undo().GetStackSize(), 0u);
     attributes.UpdateObject(true);
     ASSERT_EQ(Undo().GetStackSize(), 1u);
-    EXPECT_EQ(ToUtf8(Undo().GetAction(0)->GetDescription()), "Modify Dialog 'Main'");
+    EXPECT_EQ(ToUtf8(Undo().GetAction(0)->GetDescription()), "GUIObject: XPos");
     EXPECT_FLOAT_EQ(pChild->GetXPos(), 44.0f);
     // The dialog reads its children anew, so the selection goes first.
     attributes.SelectObject(nullptr);

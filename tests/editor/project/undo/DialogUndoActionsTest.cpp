@@ -301,15 +301,16 @@ TEST_F(DialogUndoActionsTest, TheDescriptionsNameTheirDialogs)
         bool bModifies;
     };
     const Case cases[] = {
-        {[&] { return new qev::RenameDialogAction(Utf8Text("A"), Utf8Text("N")); }, "Rename Dialog 'A' to 'N'", true},
-        {[] { return new qev::SwitchDialogAction(Utf8Text("A"), Utf8Text("B")); }, "Switch Dialog 'A' to 'B'", false},
-        {[] { return new qev::ZoomDialogAction(UUID_t(), UUID_t()); }, "Zoom Dialog 'A'", false},
-        {[&] { return new qev::ModifySettingsAction(settings, settings); }, "Modify Settings", true},
-        {[] { return new qev::LockObjectAction(UUID_t(), true); }, "Lock Object", true},
+        {[&] { return new qev::RenameDialogAction(Utf8Text("A"), Utf8Text("N")); }, "Rename: A -> N", true},
+        {[] { return new qev::SwitchDialogAction(Utf8Text("A"), Utf8Text("B")); }, "Dialog: A -> B", false},
+        // No object of the dialog has a null UUID: the view shows the dialog.
+        {[] { return new qev::ZoomDialogAction(UUID_t(), UUID_t()); }, "Dialog: A", false},
+        {[&] { return new qev::ModifySettingsAction(settings, settings); }, "Settings", true},
+        {[] { return new qev::LockObjectAction(UUID_t(), true); }, "Lock", true},
         {[&] { return new qev::AddDialogAction(Qo_String(), Utf8Text("A"), 1.0f, 1.0f, 1, settings); },
-         "Add Dialog 'A'", true},
+         "New Dialog: A", true},
         {[&] { return new qev::RemoveDialogAction(Utf8Text("B"), 1.0f, 1.0f, 1, Utf8Text("A"), settings); },
-         "Remove Dialog 'B'", true},
+         "Remove Dialog: B", true},
     };
     for (const Case& c : cases)
     {

@@ -111,6 +111,30 @@ TEST_F(FileDialogInputTest, DoubleClicksEnterDirectoriesAndBackReturnsAlongTheHi
     EXPECT_TRUE(TakeNotes().empty());
 }
 
+TEST_F(FileDialogInputTest, AFolderEnteredByADoubleClickPutsNoNameIntoTheNameField)
+{
+    // Inside, the first entries lie where the folder's row was.
+    MakeFolder("alpha/inner");
+    MakeFile("alpha/first.txt");
+    MakeFile("alpha/second.txt");
+    MakeFolder("beta");
+    for (int mode : {Mode::MODE_OPEN_FILE, Mode::MODE_SAVE_FILE, Mode::MODE_CHOOSE_DIRECTORY})
+    {
+        // The choose-directory command's type lists no files.
+        Open(mode, "", mode == Mode::MODE_CHOOSE_DIRECTORY ? std::vector{Type("folders", {""})}
+                                                             : std::vector<qev::QEVFileDialog::FileType_t>{});
+        DoubleClick(*Entry("alpha"));
+        ASSERT_EQ(Current(), PathOf("alpha")) << mode;
+        EXPECT_EQ(NameField(), "") << mode;
+        EXPECT_EQ(Entries().GetSelectedIndex(), CGUIListBox::NO_SELECTION) << mode;
+        EXPECT_TRUE(Layout().GetDeleteButton()->IsGrayedOut()) << mode;
+        // A click of its own still chooses.
+        Click(*Entry("inner"));
+        EXPECT_EQ(NameField(), "inner") << mode;
+        delete Dialog();
+    }
+}
+
 TEST_F(FileDialogInputTest, TheDriveIsEnteredWithoutRecordingTheDirectoryLeft)
 {
     MakeTree();
@@ -331,6 +355,23 @@ TEST_F(FileDialogInputTest, EscapeInTheNewFolderPanelClosesOnlyThePanel)
     Key(GK_ESCAPE);
     EXPECT_NE(Dialog(), nullptr);
     EXPECT_TRUE(panel.IsInvisible());
+    EXPECT_EQ(EventHandler()->GetTopModalDialog(), Dialog());
+}
+
+TEST_F(FileDialogInputTest, ReturnInTheNewFolderPanelsNameFieldCreatesTheFolder)
+{
+    Open(Mode::MODE_OPEN_FILE);
+    Click(*Layout().GetNewFolderButton());
+    qev::QEVNewFolderDialog& panel = *Layout().GetNewFolderDialog();
+    ASSERT_FALSE(panel.IsInvisible());
+    Click(*panel.GetNameField());
+    for (const char c : std::string("made"))
+        Character(c);
+    Key(GK_ACTION);
+    Run();
+    EXPECT_TRUE(std::filesystem::is_directory(m_Dir / "made"));
+    EXPECT_TRUE(panel.IsInvisible());
+    EXPECT_NE(Entry("made"), nullptr);
     EXPECT_EQ(EventHandler()->GetTopModalDialog(), Dialog());
 }
 

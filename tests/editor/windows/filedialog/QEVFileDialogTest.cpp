@@ -538,3 +538,31 @@ TEST_F(FileDialogTest, TheNewFolderPanelDrawsItsFrameAndBody)
 }
 
 } // namespace file_dialog_test
+namespace file_dialog_test
+{
+
+TEST_F(FileDialogTest, TheConfirmButtonOfEveryModeLooksAsUsableAsCancel)
+{
+    // The label's look: its four colours, font and alignment.
+    const auto look = [](CGUIButton& button) {
+        const CGUIText* pLabel = button.GetLabel();
+        if (pLabel == nullptr)
+            return std::string("no label");
+        std::string text;
+        for (int state : {CGUIText::TEXT_COLOR_STANDARD, CGUIText::TEXT_COLOR_HIGHLIGHTED,
+                          CGUIText::TEXT_COLOR_GRAYED_OUT, CGUIText::TEXT_COLOR_PRESSED})
+            text += std::to_string(pLabel->GetColor(state)) + " ";
+        return text + std::to_string(pLabel->GetFont()) + " " + std::to_string(pLabel->GetVerticalAlignment()) + " " +
+               std::to_string(pLabel->GetHorizontalAlignment());
+    };
+    for (int mode : {0, 1, 2})
+    {
+        Open(mode);
+        CGUIButton& confirm = *Layout().GetConfirmButton();
+        EXPECT_FALSE(confirm.IsGrayedOut()) << mode;
+        EXPECT_EQ(look(confirm), look(*Layout().GetCancelButton())) << mode;
+        delete Dialog();
+    }
+}
+
+} // namespace file_dialog_test

@@ -238,7 +238,7 @@ TEST_F(HierarchyViewTest, TheVisibleBoxShowsAndHidesItsObjectAsOneUndoStep)
         Tick(Cell("L", 1), false);
         EXPECT_TRUE(Object("L")->IsInvisible()) << c.name;
         EXPECT_EQ(Undo().GetStackSize(), uiBefore + 1) << c.name;
-        EXPECT_EQ(LastAction(), "Modify Dialog 'A'") << c.name;
+        EXPECT_EQ(LastAction(), "L_BOX: Invisible") << c.name;
         Tick(Cell("L", 1), true);
         EXPECT_FALSE(Object("L")->IsInvisible()) << c.name;
         EXPECT_EQ(Undo().GetStackSize(), uiBefore + 2) << c.name;
@@ -250,7 +250,7 @@ TEST_F(HierarchyViewTest, TheLockBoxLocksTheObjectInTheProjectAsOneUndoStep)
 {
     Tick(Cell("R", 2), true);
     EXPECT_TRUE(Workspace().IsObjectLocked(Object("R"), false));
-    EXPECT_EQ(LastAction(), "Lock Object");
+    EXPECT_EQ(LastAction(), "Lock: R_BOX");
     Tick(Cell("R", 2), false);
     EXPECT_FALSE(Workspace().IsObjectLocked(Object("R"), false));
     EXPECT_EQ(Undo().GetStackSize(), 2u);
@@ -291,7 +291,8 @@ TEST_F(HierarchyViewTest, ADoubleClickZoomsIntoACompositeAndOutOfTheShownOne)
         EXPECT_EQ(Undo().GetStackSize(), uiBefore + (c.recorded ? 1u : 0u)) << c.name;
         if (c.recorded)
         {
-            EXPECT_EQ(LastAction(), "Zoom Dialog 'A'") << c.name;
+            // The test's objects have no UUID to find the shown one by.
+            EXPECT_EQ(LastAction(), "Dialog: A") << c.name;
         }
     }
 }
@@ -349,9 +350,10 @@ TEST_F(HierarchyViewTest, DraggedRowsMoveIntoTheCompositeTheyAreDroppedOn)
         EXPECT_EQ(m_bLabelShownWhileDragging, std::string(c.filter).empty()) << c.name;
         EXPECT_TRUE(View().GetDragLabel()->IsInvisible()) << c.name;
         EXPECT_FALSE(View().IsDragMoved()) << c.name;
+        // The test's objects have no UUID to tell them apart by.
         if (c.recorded)
         {
-            EXPECT_EQ(LastAction(), "Modify Dialog 'A'") << c.name;
+            EXPECT_EQ(LastAction(), "Dialog: A") << c.name;
         }
     }
 }
@@ -369,7 +371,7 @@ TEST_F(HierarchyViewTest, ARefusedObjectGoesBackToItsPlaceAndTheOthersStillMove)
     ASSERT_EQ(pLeaf->GetParent(), Dialog());
     EXPECT_EQ(Dialog()->GetChildIndex(pLeaf), uiIndex);
     EXPECT_EQ(Object("R")->GetParent(), Object("X"));
-    EXPECT_EQ(LastAction(), "Modify Dialog 'A'");
+    EXPECT_EQ(LastAction(), "Dialog: A");
 }
 
 // An undo that reads the dialog back deletes every object the rows name; the
