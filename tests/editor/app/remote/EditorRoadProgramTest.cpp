@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -2979,10 +2980,18 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
     };
     // A step skipped for a fault of the program says so; the road goes on
     // with what the program did.
+    // Each step's time is printed, so that a road grown slow (under the
+    // sanitizers above all) shows which step to look at.
     for (const Step& step : road)
     {
         SCOPED_TRACE(step.name);
+        const auto start = std::chrono::steady_clock::now();
         step.run();
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count() /
+            1000.0;
+        std::cout << "the road's step " << std::string(step.name, std::strcspn(step.name, " ")) << " took " << seconds << " s"
+                  << std::endl;
         ASSERT_FALSE(HasFailure()) << "the road stops at step " << step.name;
     }
 }
