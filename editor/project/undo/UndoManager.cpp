@@ -5,10 +5,10 @@
 #include "CGUIListItem.h"
 #include "CGUIText.h"
 #include "CommonHelpers.h"
-#include "ControlHelpers.h"
 #include "DialogListController.h"
 #include "EditorStreamWriter.h"
 #include "HierarchyManager.h"
+#include "ListRowHelpers.h"
 #include "ProjectStateObserver.h"
 #include "UndoAction.h"
 #include "UndoStackObserver.h"
@@ -360,7 +360,7 @@ CGUIListBox* UndoManager::FindListBox()
 
 void UndoManager::AddRow(CGUIListBox& listBox, Qo_UInt32 uiPosition)
 {
-    CGUIListItem* pItem = ControlHelpers::CreateListItem(static_cast<float>(uiPosition) * UNDO_ROW_PITCH,
+    CGUIListItem* pItem = ListRowHelpers::CreateListItem(static_cast<float>(uiPosition) * UNDO_ROW_PITCH,
                                                          m_Stack[uiPosition]->GetDescription(), 0, UNDO_ROW_WIDTH);
     if (uiPosition > m_uiIndex)
         pItem->SetBackgroundColor(REDO_TAIL_BACKGROUND_COLOR);
