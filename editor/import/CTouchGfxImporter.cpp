@@ -19,7 +19,7 @@
 #include "TerminationRequestedException.h"
 #include "TextIDManager.h"
 #include "TouchGfxTextWorkbook.h"
-#include "UserSettings.h"
+#include "ModelUserSettings.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
 
@@ -340,7 +340,7 @@ void CTouchGfxImporter::ReadApplication(const nlohmann::json& application)
     if (!pWorkspace->IsUninitialized())
         pWorkspace->Close(false);
 
-    const Qo_String home = qev::UserSettings::GetInstance()->GetHomeDirectory();
+    const Qo_String home = qev::ModelUserSettings::GetInstance()->GetHomeDirectory();
     const std::unique_ptr<CGUIDirectory> pDirectory(Files()->NewDirectory(home, Qo_String("")));
     if (pDirectory == nullptr || !pDirectory->Exists())
     {

@@ -57,7 +57,7 @@
 #include "TerminationRequestedException.h"
 #include "TextIDManager.h"
 #include "UndoManager.h"
-#include "UserSettings.h"
+#include "ModelUserSettings.h"
 #include "WindowTitle.h"
 #include "WorkspaceController.h"
 #include "WorkspaceNotEmptyException.h"
@@ -841,7 +841,7 @@ void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
         Save(Qo_String(), Qo_String());
         GetUndoManager()->SetRecording(true);
         WindowTitle::Update();
-        UserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
+        ModelUserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
         // The user made it: it brings no program code that came from
         // elsewhere.
         SetProjectFolderTrustAnswer(true);
@@ -1266,7 +1266,7 @@ bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, c
         GetUndoManager()->ClearUndoList(true);
         GetUndoManager()->StoreDialogState();
         WindowTitle::Update();
-        UserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
+        ModelUserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
         NotifyProjectStateObservers();
         GetDialogManager()->UpdateAllPreviews();
         m_OpenStep = 17;
@@ -1297,7 +1297,7 @@ bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, c
 
 bool Workspace::SettleProjectFolderTrust()
 {
-    UserSettings* pUser = UserSettings::GetInstance();
+    ModelUserSettings* pUser = ModelUserSettings::GetInstance();
     if (m_pTrustQuestion)
     {
         // The answer comes when the user has ended the box.
@@ -1342,8 +1342,8 @@ bool Workspace::IsProjectFolderTrusted() const
     if (m_bTrustFromCommandLine)
         return m_bCommandLineTrust;
     bool bTrusted = false;
-    return HasProjectFolder() && UserSettings::HasInstance() &&
-           UserSettings::GetInstance()->FindProjectFolderTrust(ProjectFolderTrustKey(), bTrusted) && bTrusted;
+    return HasProjectFolder() && ModelUserSettings::HasInstance() &&
+           ModelUserSettings::GetInstance()->FindProjectFolderTrust(ProjectFolderTrustKey(), bTrusted) && bTrusted;
 }
 
 void Workspace::SetProjectFolderTrusted(bool bTrusted)
@@ -1354,14 +1354,14 @@ void Workspace::SetProjectFolderTrusted(bool bTrusted)
 
 void Workspace::SetProjectFolderTrustAnswer(bool bTrusted)
 {
-    if (HasProjectFolder() && UserSettings::HasInstance())
-        UserSettings::GetInstance()->SetProjectFolderTrust(ProjectFolderTrustKey(), bTrusted);
+    if (HasProjectFolder() && ModelUserSettings::HasInstance())
+        ModelUserSettings::GetInstance()->SetProjectFolderTrust(ProjectFolderTrustKey(), bTrusted);
 }
 
 bool Workspace::FindProjectFolderTrustAnswer(bool& bTrusted) const
 {
-    return HasProjectFolder() && UserSettings::HasInstance() &&
-           UserSettings::GetInstance()->FindProjectFolderTrust(ProjectFolderTrustKey(), bTrusted);
+    return HasProjectFolder() && ModelUserSettings::HasInstance() &&
+           ModelUserSettings::GetInstance()->FindProjectFolderTrust(ProjectFolderTrustKey(), bTrusted);
 }
 
 // --- close -------------------------------------------------------------------
@@ -1567,7 +1567,7 @@ void Workspace::SelectStoredSets()
 
 void Workspace::ReportSkippedDialogs()
 {
-    if (!UserSettings::GetInstance()->GetSkipCorruptedData())
+    if (!ModelUserSettings::GetInstance()->GetSkipCorruptedData())
         return;
     QEVDialogManager* pDialogs = GetDialogManager();
     Qo_String names;

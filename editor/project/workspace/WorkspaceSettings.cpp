@@ -21,7 +21,7 @@
 #include "Qo_File.h"
 #include "SoundIDManager.h"
 #include "TextIDManager.h"
-#include "UserSettings.h"
+#include "ModelUserSettings.h"
 #include "WindowTitle.h"
 #include "Workspace.h"
 
@@ -518,7 +518,7 @@ void WorkspaceSettings::ReadSettingsBlock()
     {
         const bool bGrid = pReader->ReadBool("GridEnabled");
         if (m_bHandOn)
-            if (UserSettings* pUser = UserSettings::GetInstance())
+            if (ModelUserSettings* pUser = ModelUserSettings::GetInstance())
                 pUser->SetShowGrid(bGrid);
     }
     const Qo_Int32 iGridX = pReader->ReadInt("GridXSize");
