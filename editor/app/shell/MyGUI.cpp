@@ -61,6 +61,7 @@
 #include "ExportDialog.h"
 #include "ExportLanguageDialog.h"
 #include "ExportSetSelectionDialog.h"
+#include "ExtensionManager.h"
 #include "FindUnusedResourcesDialog.h"
 #include "FontIDManager.h"
 #include "GeneralResourceIDManager.h"
@@ -104,6 +105,7 @@
 #include "ProgressReport.h"
 #include "PropertyIDManager.h"
 #include "ProgressDialog.h"
+#include "ProjectViews.h"
 #include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "QEVHotkeysBehaviour.h"
@@ -116,6 +118,7 @@
 #include "ResizeDialog.h"
 #include "ResourceExporter.h"
 #include "ResourceProject.h"
+#include "ResourceSetKinds.h"
 #include "SaveProjectAsDialog.h"
 #include "SearchDialog.h"
 #include "SearchObjectDialog.h"
@@ -408,6 +411,24 @@ void Queue(CGUICommand* pCommand)
 {
     Registry()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(pCommand));
 }
+
+qev::MyGUI* EditorApplication()
+{
+    return dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+}
+
+// The windows that the open project tells of what it did.
+class EditorProjectViews final : public qev::ProjectViews
+{
+public:
+    void ShowStatusLine(const Qo_String& text) override { qev::MyGUI::ShowStatusLine(text); }
+    void RefreshResourceDialogs() override { qev::ResourceSetKinds::RefreshAllKindDialogs(); }
+    void CloseCanvas() override
+    {
+        if (qev::MyGUI* pApplication = EditorApplication())
+            pApplication->GetQEVController()->GetWorkspaceController()->DeInit();
+    }
+};
 } // namespace
 
 qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const float& fHeight,
@@ -443,6 +464,14 @@ qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const f
         return pDialogs != nullptr ? dynamic_cast<DetailedExportStatisticsDialog*>(
                                          pDialogs->GetDialog(ExportStatistics::DIALOG_ID))
                                    : nullptr;
+    });
+    ProjectViews::SetFinder([]() -> ProjectViews* {
+        static EditorProjectViews views;
+        return EditorApplication() != nullptr ? &views : nullptr;
+    });
+    ExtensionManager::SetEditorFinder([]() -> ExtensionManager* {
+        MyGUI* pApplication = EditorApplication();
+        return pApplication != nullptr ? pApplication->GetQEVController()->GetExtensionManager() : nullptr;
     });
     EditedDialogView::SetFinder([]() -> EditedDialogView* {
         auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());

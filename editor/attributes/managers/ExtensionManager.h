@@ -2,8 +2,10 @@
 #define EXTENSIONMANAGER_H
 
 #include "Qo_String.h"
+#include "ShellFinder.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class PluginManager;
@@ -31,6 +33,12 @@ public:
     ExtensionManager& operator=(const ExtensionManager&) = delete;
     // Deletes the plug-in manager, which releases the loaded plug-ins.
     ~ExtensionManager();
+
+    // The manager of the editor's top controller; null outside the editor.
+    // The shell says, when it starts, where it is found.
+    using Finder_t = qev::ShellFinder<ExtensionManager>::Finder_t;
+    static ExtensionManager* FindEditorManager() { return qev::ShellFinder<ExtensionManager>::Find(); }
+    static void SetEditorFinder(Finder_t finder) { qev::ShellFinder<ExtensionManager>::Set(std::move(finder)); }
 
     // Runs once, when the top controller starts after the main window and
     // its tool windows exist: makes an empty plug-in manager, lets the

@@ -27,6 +27,7 @@
 #include "DataPoolIDManager.h"
 #include "DialogListController.h"
 #include "ExportConfiguration.h"
+#include "ExportScratchFolder.h"
 #include "ExtensionManager.h"
 #include "DirectoryNotFoundException.h"
 #include "FileAlreadyExistsException.h"
@@ -41,17 +42,15 @@
 #include "MemFile.h"
 #include "MenuStateManager.h"
 #include "MessageBoxCmd.h"
-#include "MyGUI.h"
+#include "EditedDialogView.h"
 #include "ProgressReport.h"
 #include "ProjectSaveJournal.h"
-#include "QEVController.h"
 #include "ObjectIDManager.h"
 #include "ProjectStateObserver.h"
 #include "PropertyIDManager.h"
 #include "QEVDialogManager.h"
 #include "QEVFixedNames.h"
-#include "ResourceConverter.h"
-#include "ResourceSetKinds.h"
+#include "ProjectViews.h"
 #include "Qo_Clock.h"
 #include "SoundIDManager.h"
 #include "TerminationRequestedException.h"
@@ -59,7 +58,6 @@
 #include "UndoManager.h"
 #include "ModelUserSettings.h"
 #include "WindowTitle.h"
-#include "WorkspaceController.h"
 #include "WorkspaceNotEmptyException.h"
 #include "WorkspaceNotInitializedException.h"
 #include "WorkspaceStreamReaderXML.h"
@@ -157,18 +155,6 @@ TMember* CheckedWorkspaceMember(const std::unique_ptr<TMember>& pMember, const c
         throw CGUIException();
     }
     return pMember.get();
-}
-
-// The top controller of the editor's application object.
-QEVController* WorkspaceTopController()
-{
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
-    {
-        LogError(Qo_String("MyGUI::GetQEVController: NULL.\n"));
-        throw CGUIException();
-    }
-    return pApplication->GetQEVController();
 }
 
 // The memory files of the project (the dialog list keeps its own), in the
@@ -289,7 +275,8 @@ void SettleCutOffSave(const Qo_String& projectFolder)
     if (line.IsEmpty())
         return;
     Registry()->GetTrace()->Log("WARNING: ", line + " (" + projectFolder + ")\n", "", "");
-    MyGUI::ShowStatusLine(line);
+    if (ProjectViews* pViews = ProjectViews::Find())
+        pViews->ShowStatusLine(line);
 }
 
 // A stream reader does not know the file it reads: a failure it throws is
@@ -475,12 +462,12 @@ IDManager* Workspace::GetIDManager(IDManagerKind_t kind) const
 void Workspace::FlushDialogsToMemFiles()
 {
     QEVDialogManager* pDialogs = GetDialogManager();
-    WorkspaceController* pCanvas = WorkspaceTopController()->GetWorkspaceController();
+    EditedDialogView* pCanvas = EditedDialogView::Find();
     CGUIObject* pListed = pDialogs->GetDialog(GetDialogListController()->GetCurrentDialogName());
-    CGUIObject* pShown = pCanvas->GetCurrentDialog();
+    CGUIObject* pShown = pCanvas != nullptr ? pCanvas->GetCurrentDialog() : nullptr;
     // The dialog is written whole: while the canvas shows a part of it on its
     // own, the dialog itself stands there for the write.
-    const bool bSwapped = pListed != pShown;
+    const bool bSwapped = pCanvas != nullptr && pListed != pShown;
     if (bSwapped)
         pCanvas->SetCurrentDialog(pListed, true);
     try
@@ -740,7 +727,7 @@ void Workspace::CreateTempExportFolder()
             m_TempExportPath = m_ProjectFolder + name;
         }
     }
-    ResourceConverter::SetOutputFolder(m_TempExportPath);
+    ExportScratchFolder::Set(m_TempExportPath);
 }
 
 void Workspace::RemoveTempExportFolder()
@@ -759,7 +746,7 @@ void Workspace::RemoveTempExportFolder()
             pProject->RemoveSubDir(name, true);
     }
     m_TempExportPath = Qo_String();
-    ResourceConverter::SetOutputFolder(Qo_String());
+    ExportScratchFolder::Set(Qo_String());
 }
 
 void Workspace::RemoveOutsideTempExportFolder()
@@ -1007,7 +994,10 @@ ProgressReport* Workspace::FindProgressDialog()
 
 DialogListController* Workspace::GetDialogListController()
 {
-    return WorkspaceTopController()->GetDialogListController();
+    if (DialogListController* pController = DialogListController::Find())
+        return pController;
+    LogError(Qo_String("MyGUI::GetQEVController: NULL.\n"));
+    throw CGUIException();
 }
 
 bool Workspace::Open(const Qo_String& folder, const Qo_String& name, bool bWriteBack)
@@ -1222,7 +1212,10 @@ bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, c
         // Custom extensions are program code that runs inside the editor:
         // they are loaded only from a folder the user trusts.
         if (IsProjectFolderTrusted())
-            WorkspaceTopController()->GetExtensionManager()->LoadCustomExtensions(m_ProjectFolder);
+        {
+            if (ExtensionManager* pExtensions = ExtensionManager::FindEditorManager())
+                pExtensions->LoadCustomExtensions(m_ProjectFolder);
+        }
         else
             CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
                 Qo_String("INFO: "),
@@ -1396,9 +1389,10 @@ void Workspace::Close(bool bWriteBack)
     m_OpenStep = 0;
     // An answer that comes after the open ended belongs to no open.
     m_pTrustQuestion.Reset();
-    QEVController* pTop = WorkspaceTopController();
-    pTop->GetExtensionManager()->UnloadCustomExtensions();
-    pTop->GetWorkspaceController()->DeInit();
+    if (ExtensionManager* pExtensions = ExtensionManager::FindEditorManager())
+        pExtensions->UnloadCustomExtensions();
+    if (ProjectViews* pViews = ProjectViews::Find())
+        pViews->CloseCanvas();
 }
 
 // --- settings and data file --------------------------------------------------
@@ -1586,7 +1580,8 @@ void Workspace::ReportSkippedDialogs()
 
 void Workspace::RefreshResourceDialogs()
 {
-    ResourceSetKinds::RefreshAllKindDialogs();
+    if (ProjectViews* pViews = ProjectViews::Find())
+        pViews->RefreshResourceDialogs();
 }
 
 } // namespace qev
