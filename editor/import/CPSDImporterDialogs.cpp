@@ -11,7 +11,7 @@
 #include "CGUIException.h"
 #include "ChangeStateManager.h"
 #include "CommonHelpers.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ExportConfiguration.h"
 #include "HierarchyManager.h"
 #include "ObjectIDManager.h"
@@ -25,9 +25,9 @@
 namespace psd_importer_dialogs
 {
 
-qev::DialogListController& DialogList()
+qev::EditedDialogList& DialogList()
 {
-    qev::DialogListController* pDialogs = qev::DialogListController::Find();
+    qev::EditedDialogList* pDialogs = qev::EditedDialogList::Find();
     if (pDialogs == nullptr)
         throw CGUIException();
     return *pDialogs;
@@ -155,7 +155,7 @@ bool CPSDImporter::FillDialog(const Qo_String& dialogName, const Qo_String& idNa
     qev::Workspace& workspace = OpenWorkspace();
     qev::QEVDialogManager* pDialogs = workspace.GetDialogManager();
     qev::ObjectIDManager* pIDs = workspace.GetObjectIDM();
-    qev::DialogListController& dialogList = psd_importer_dialogs::DialogList();
+    qev::EditedDialogList& dialogList = psd_importer_dialogs::DialogList();
     const float fWidth = static_cast<float>(m_Header.width);
     const float fHeight = static_cast<float>(m_Header.height);
     if (!pDialogs->HasDialog(dialogName))

@@ -11,7 +11,7 @@
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIServices.h"
 #include "CGUITrace.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ExportConfiguration.h"
 #include "InvalidArgumentException.h"
 #include "MessageBoxCmd.h"
@@ -57,9 +57,9 @@ Qo_String FromUtf8(const std::string& text)
     return Qo_String(text.c_str(), 0, Qo_String::ENCODING_UTF8);
 }
 
-qev::DialogListController& DialogList()
+qev::EditedDialogList& DialogList()
 {
-    qev::DialogListController* pDialogs = qev::DialogListController::Find();
+    qev::EditedDialogList* pDialogs = qev::EditedDialogList::Find();
     if (pDialogs == nullptr)
         throw CGUIException();
     return *pDialogs;
@@ -404,7 +404,7 @@ void CTouchGfxImporter::FinishProject()
     pTexts->SetActiveFont(1, Qo_String("FNT_DEFAULT"));
     configuration.SynchronizeSets(true, Qo_String(), Qo_String());
 
-    qev::DialogListController& dialogs = DialogList();
+    qev::EditedDialogList& dialogs = DialogList();
     dialogs.SetStartDialog(FromUtf8(m_StartScreenName));
     dialogs.CloseCurrentDialog();
     // A project without screens has no start dialog to show.

@@ -5,7 +5,7 @@
 
 #include "CGUICompositeObject.h"
 #include "CGUIObject.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ObjectIDManager.h"
 #include "QEVDialogManager.h"
 #include "TerminationRequestedException.h"
@@ -73,7 +73,7 @@ void CTouchGfxImporter::ParseScreen(const nlohmann::json& object, CGUICompositeO
     const Qo_String dialogName = ToText(name);
     const Qo_Int32 dialogObjectID = workspace.GetObjectIDM()->GenerateObjectID(dialogName, true, true, true);
 
-    qev::DialogListController* pDialogs = qev::DialogListController::Find();
+    qev::EditedDialogList* pDialogs = qev::EditedDialogList::Find();
     pDialogs->CloseCurrentDialog();
     CGUIObject* pDialog = nullptr;
     if (pDialogs->AddDialog(dialogName, pHolder->GetWidth(), pHolder->GetHeight(), dialogObjectID))

@@ -9,7 +9,7 @@
 #include "ChangeStateManager.h"
 #include "CommonHelpers.h"
 #include "DialogImporterException.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ImportResourceType.h"
 #include "ImportStreamReaderXML.h"
 #include "QEVDialogManager.h"
@@ -126,10 +126,10 @@ void DialogImporter::ImportDialogs()
     if (m_pHandler == nullptr)
         throw DialogImporterException();
     Workspace& workspace = EditorWorkspace();
-    DialogListController* pDialogs = DialogListController::Find();
+    EditedDialogList* pDialogs = EditedDialogList::Find();
     if (workspace.IsUninitialized() || pDialogs == nullptr)
         throw DialogImporterException();
-    DialogListController& dialogs = *pDialogs;
+    EditedDialogList& dialogs = *pDialogs;
     for (const auto& entry : m_Dialogs)
     {
         // Many dialogs take long: the system's request to end the editor

@@ -55,6 +55,7 @@
 #include "DialogListWindow.h"
 #include "DialogManager.h"
 #include "DockingManager.h"
+#include "EditedDialogList.h"
 #include "EditedDialogView.h"
 #include "EditorPaths.h"
 #include "ExportConfiguration.h"
@@ -469,6 +470,7 @@ qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const f
         static EditorProjectViews views;
         return EditorApplication() != nullptr ? &views : nullptr;
     });
+    EditedDialogList::SetFinder([]() -> EditedDialogList* { return DialogListController::Find(); });
     ExtensionManager::SetEditorFinder([]() -> ExtensionManager* {
         MyGUI* pApplication = EditorApplication();
         return pApplication != nullptr ? pApplication->GetQEVController()->GetExtensionManager() : nullptr;

@@ -1,6 +1,6 @@
 #include "DialogUndoAction.h"
 
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "EditedDialogView.h"
 #include "ExportConfiguration.h"
 #include "UndoManager.h"
@@ -12,9 +12,9 @@ namespace qev
 
 DialogUndoAction::~DialogUndoAction() = default;
 
-DialogListController* DialogUndoAction::FindDialogList()
+EditedDialogList* DialogUndoAction::FindDialogList()
 {
-    return DialogListController::Find();
+    return EditedDialogList::Find();
 }
 
 EditedDialogView* DialogUndoAction::FindWorkspaceView()
@@ -30,7 +30,7 @@ UndoManager* DialogUndoAction::FindUndoManager()
 
 CGUIObject* DialogUndoAction::FindCurrentDialog()
 {
-    DialogListController* pDialogs = FindDialogList();
+    EditedDialogList* pDialogs = FindDialogList();
     return pDialogs != nullptr ? pDialogs->GetCurrentDialog() : nullptr;
 }
 
@@ -52,7 +52,7 @@ void DialogUndoAction::RefreshView(bool bSelect, bool bStoreBetween, bool bStore
 
 bool DialogUndoAction::ShowAndStore(const Qo_String& name)
 {
-    DialogListController* pDialogs = FindDialogList();
+    EditedDialogList* pDialogs = FindDialogList();
     EditedDialogView* pView = FindWorkspaceView();
     UndoManager* pUndoManager = FindUndoManager();
     if (pDialogs == nullptr || pView == nullptr || pUndoManager == nullptr)
@@ -72,7 +72,7 @@ void DialogUndoAction::RestoreSettingsAndStart(const AttributeVector& settings, 
 {
     RestoreSettings(settings, diffs, bUndo);
     Workspace* pWorkspace = FindWorkspace();
-    DialogListController* pDialogs = FindDialogList();
+    EditedDialogList* pDialogs = FindDialogList();
     if (pWorkspace == nullptr || pDialogs == nullptr)
         return;
     pDialogs->SetStartDialog(pWorkspace->GetSettings()->GetActiveExportConfiguration().GetStartDialog());

@@ -8,7 +8,7 @@ class CGUIObject;
 namespace qev
 {
 
-class DialogListController;
+class EditedDialogList;
 class UndoManager;
 class EditedDialogView;
 
@@ -25,7 +25,7 @@ protected:
 
     // The controllers and the undo manager of the application; null
     // without.
-    static DialogListController* FindDialogList();
+    static EditedDialogList* FindDialogList();
     static EditedDialogView* FindWorkspaceView();
     static UndoManager* FindUndoManager();
     // The dialog list controller's shown dialog; null without.

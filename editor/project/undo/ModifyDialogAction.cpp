@@ -2,7 +2,7 @@
 
 #include "CGUIObject.h"
 #include "DialogEditDescription.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ObjectDuplicator.h"
 #include "UndoManager.h"
 #include "EditedDialogView.h"
@@ -13,7 +13,7 @@ namespace qev
 ModifyDialogAction::ModifyDialogAction(Qo_Int32 iCommandTextID)
 {
     m_bModifiesProject = true;
-    DialogListController* pDialogs = FindDialogList();
+    EditedDialogList* pDialogs = FindDialogList();
     UndoManager* pUndoManager = FindUndoManager();
     if (pDialogs == nullptr || pUndoManager == nullptr)
     {
@@ -50,7 +50,7 @@ bool ModifyDialogAction::Redo()
 
 bool ModifyDialogAction::Restore(bool bUndo)
 {
-    DialogListController* pDialogs = FindDialogList();
+    EditedDialogList* pDialogs = FindDialogList();
     EditedDialogView* pView = FindWorkspaceView();
     UndoManager* pUndoManager = FindUndoManager();
     if (pDialogs == nullptr || pView == nullptr || pUndoManager == nullptr)

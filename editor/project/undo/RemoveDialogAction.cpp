@@ -1,6 +1,6 @@
 #include "RemoveDialogAction.h"
 
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ObjectDuplicator.h"
 #include "UndoManager.h"
 #include "EditedDialogView.h"
@@ -38,7 +38,7 @@ RemoveDialogAction::~RemoveDialogAction() = default;
 
 bool RemoveDialogAction::Undo()
 {
-    DialogListController* pDialogs = FindDialogList();
+    EditedDialogList* pDialogs = FindDialogList();
     EditedDialogView* pView = FindWorkspaceView();
     UndoManager* pUndoManager = FindUndoManager();
     if (pDialogs == nullptr || pView == nullptr || pUndoManager == nullptr)
@@ -60,7 +60,7 @@ bool RemoveDialogAction::Undo()
 
 bool RemoveDialogAction::Redo()
 {
-    DialogListController* pDialogs = FindDialogList();
+    EditedDialogList* pDialogs = FindDialogList();
     if (pDialogs == nullptr)
         return false;
     const AttributeVector settings = TakeSettingsSnapshot();

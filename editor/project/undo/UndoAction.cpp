@@ -3,7 +3,7 @@
 #include "CGUILocalisationHandler.h"
 #include "CGUIServices.h"
 #include "CommonHelpers.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ObjectIDManager.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
@@ -26,7 +26,7 @@ Qo_String UndoAction::Describe(const Qo_String& done, const Qo_String& what)
 Qo_String UndoAction::NameOfObject(const UUID_t& uuid)
 {
     Workspace* pWorkspace = FindWorkspace();
-    DialogListController* pDialogs = DialogListController::Find();
+    EditedDialogList* pDialogs = EditedDialogList::Find();
     CGUIObject* pDialog = pDialogs != nullptr ? pDialogs->GetCurrentDialog() : nullptr;
     CGUIObject* pObject = pDialog != nullptr ? CommonHelpers::FindObjectByUUID(uuid, pDialog) : nullptr;
     if (pObject == nullptr)

@@ -5,7 +5,7 @@
 #include "CGUIListItem.h"
 #include "CGUIText.h"
 #include "CommonHelpers.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "EditorStreamWriter.h"
 #include "HierarchyManager.h"
 #include "ListRowHelpers.h"
@@ -312,7 +312,7 @@ void UndoManager::DeleteActionsFrom(size_t first)
 
 void UndoManager::StoreDialogState()
 {
-    DialogListController* pDialogs = DialogListController::Find();
+    EditedDialogList* pDialogs = EditedDialogList::Find();
     if (pDialogs == nullptr)
         return;
     CGUIObject* pDialog = pDialogs->GetCurrentDialog();

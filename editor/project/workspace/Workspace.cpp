@@ -25,7 +25,7 @@
 #include "Qo_FileSystem.h"
 #include "ControlsPackManager.h"
 #include "DataPoolIDManager.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ExportConfiguration.h"
 #include "ExportScratchFolder.h"
 #include "ExtensionManager.h"
@@ -992,9 +992,9 @@ ProgressReport* Workspace::FindProgressDialog()
     return ProgressReport::Find();
 }
 
-DialogListController* Workspace::GetDialogListController()
+EditedDialogList* Workspace::GetDialogListController()
 {
-    if (DialogListController* pController = DialogListController::Find())
+    if (EditedDialogList* pController = EditedDialogList::Find())
         return pController;
     LogError(Qo_String("MyGUI::GetQEVController: NULL.\n"));
     throw CGUIException();
@@ -1225,7 +1225,7 @@ bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, c
     case 15:
     {
         Qo_String loading;
-        DialogListController* pController = GetDialogListController();
+        EditedDialogList* pController = GetDialogListController();
         if (!pController->LoadNextDialog(loading))
         {
             progress.Step();
@@ -1363,7 +1363,7 @@ void Workspace::Close(bool bWriteBack)
 {
     if (bWriteBack)
         FlushDialogsToMemFiles();
-    DialogListController* pController = GetDialogListController();
+    EditedDialogList* pController = GetDialogListController();
     const Qo_String current = pController->GetCurrentDialogName();
     if (!current.IsEmpty() && GetDialogManager()->GetDialog(current) != nullptr)
         pController->CloseCurrentDialog();

@@ -25,7 +25,7 @@ class ControlsPackManager;
 class DataPoolIDManager;
 class FontIDManager;
 class GeneralResourceIDManager;
-class DialogListController;
+class EditedDialogList;
 class HierarchyManager;
 class ImageIDManager;
 class MemFile;
@@ -344,7 +344,7 @@ private:
     // the answers are kept under it.
     Qo_String ProjectFolderTrustKey() const;
     static ProgressReport* FindProgressDialog();
-    static DialogListController* GetDialogListController();
+    static EditedDialogList* GetDialogListController();
     // The path that the memory file of a kind has in the project folder:
     // the settings and the data file after the project's name.
     Qo_String MemFilePath(int kind) const;

@@ -8,7 +8,7 @@
 #include "CGUIStreamingException.h"
 #include "CGUITrace.h"
 #include "ControlsPackManager.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "EditorStreamReader.h"
 #include "EditorStreamWriter.h"
 #include "ExportConfiguration.h"
@@ -71,9 +71,9 @@ public:
     SettingsReaderDetach& operator=(const SettingsReaderDetach&) = delete;
 };
 
-DialogListController* SettingsDialogListController()
+EditedDialogList* SettingsDialogListController()
 {
-    return DialogListController::Find();
+    return EditedDialogList::Find();
 }
 } // namespace
 
@@ -170,7 +170,7 @@ void WorkspaceSettings::MarkStartDialog()
 {
     if (!m_bHandOn || m_ActiveDialog.IsEmpty())
         return;
-    if (DialogListController* pController = SettingsDialogListController())
+    if (EditedDialogList* pController = SettingsDialogListController())
         pController->SetStartDialog(m_ActiveDialog);
 }
 
