@@ -50,6 +50,8 @@
 #include "CustomExtensionDialog.h"
 #include "DeleteSelectedObjectsCmd.h"
 #include "DetailedExportStatisticsDialog.h"
+#include "ControlTemplates.h"
+#include "CustomExtensions.h"
 #include "DialogListController.h"
 #include "DialogListControllerCmd.h"
 #include "DialogListWindow.h"
@@ -471,9 +473,15 @@ qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const f
         return EditorApplication() != nullptr ? &views : nullptr;
     });
     EditedDialogList::SetFinder([]() -> EditedDialogList* { return DialogListController::Find(); });
-    ExtensionManager::SetEditorFinder([]() -> ExtensionManager* {
+    CustomExtensions::SetFinder([]() -> CustomExtensions* {
         MyGUI* pApplication = EditorApplication();
         return pApplication != nullptr ? pApplication->GetQEVController()->GetExtensionManager() : nullptr;
+    });
+    ControlTemplates::SetFinder([]() -> ControlTemplates* {
+        MyGUI* pApplication = EditorApplication();
+        return pApplication != nullptr
+                   ? dynamic_cast<ControlsWindow*>(pApplication->GetDialogManager()->GetDialog(CONTROLS_WINDOW_ID))
+                   : nullptr;
     });
     EditedDialogView::SetFinder([]() -> EditedDialogView* {
         auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());

@@ -24,11 +24,11 @@
 #include "EditorTexts.h"
 #include "Qo_FileSystem.h"
 #include "ControlsPackManager.h"
+#include "CustomExtensions.h"
 #include "DataPoolIDManager.h"
 #include "EditedDialogList.h"
 #include "ExportConfiguration.h"
 #include "ExportScratchFolder.h"
-#include "ExtensionManager.h"
 #include "DirectoryNotFoundException.h"
 #include "FileAlreadyExistsException.h"
 #include "FileException.h"
@@ -1213,7 +1213,7 @@ bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, c
         // they are loaded only from a folder the user trusts.
         if (IsProjectFolderTrusted())
         {
-            if (ExtensionManager* pExtensions = ExtensionManager::FindEditorManager())
+            if (CustomExtensions* pExtensions = CustomExtensions::Find())
                 pExtensions->LoadCustomExtensions(m_ProjectFolder);
         }
         else
@@ -1389,7 +1389,7 @@ void Workspace::Close(bool bWriteBack)
     m_OpenStep = 0;
     // An answer that comes after the open ended belongs to no open.
     m_pTrustQuestion.Reset();
-    if (ExtensionManager* pExtensions = ExtensionManager::FindEditorManager())
+    if (CustomExtensions* pExtensions = CustomExtensions::Find())
         pExtensions->UnloadCustomExtensions();
     if (ProjectViews* pViews = ProjectViews::Find())
         pViews->CloseCanvas();
