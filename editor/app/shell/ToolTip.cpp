@@ -133,6 +133,9 @@ qev::ToolTip::ToolTip(CGUICompositeObject* pParent, const float& fX, const float
     m_pAlphaBackground->SetStretchBlit(false);
 
     m_pPreviewImage = new CGUIImage(this, 0.0f, 0.0f, 0, 0);
+    // The tip stands near the pointer over whatever lies there: a press on
+    // it is meant for that, and the pointer resting on it rests on that.
+    SetClickThrough(true, true);
 }
 
 // The children go while the tool tip is still whole: the application object

@@ -50,6 +50,15 @@ constexpr int SWEEP_MARGIN = 256;
 // each round trip takes at least one turn of its main loop, and each turn
 // plays one queued event.
 constexpr int SETTLE_ROUND_TRIPS = 4;
+// A loaded machine turns its main loop slowly: a click is given this long
+// besides, so that its release is surely played before the next event
+// command would discard it.
+constexpr int CLICK_SETTLE_MS = 150;
+// Two releases on one object closer than the program's double-click time
+// (300 ms) make a double click, wherever on the object they land: the canvas
+// takes a whole dialog as one object, so clicks a user makes on two of its
+// controls in turn are kept this far apart.
+constexpr int CLICK_GAP_MS = 400;
 
 // One object as "json:" shows it: its class, place and size (relative to
 // its parent) and the whole reply.
@@ -355,7 +364,13 @@ protected:
 
     void Click(float fX, float fY)
     {
+        while (std::chrono::steady_clock::now() < m_LastClick + std::chrono::milliseconds(CLICK_GAP_MS))
+            Json(m_iSettleID);
         Send("click:" + std::to_string(static_cast<int>(fX)) + "," + std::to_string(static_cast<int>(fY)));
+        const auto played = std::chrono::steady_clock::now() + std::chrono::milliseconds(CLICK_SETTLE_MS);
+        while (std::chrono::steady_clock::now() < played)
+            Json(m_iSettleID);
+        m_LastClick = std::chrono::steady_clock::now();
     }
 
     // Asks for IDs from the last one looked at until the margin past the
@@ -1438,6 +1453,7 @@ protected:
         Shown canvas;
         Record control;
         ASSERT_TRUE(Locate(iControlID, canvas, control)) << "the canvas does not show control " << iControlID;
+        const Point place = At(canvas, control, true);
         ClickOn(canvas, control);
         std::string shown;
         ASSERT_TRUE(Eventually([&] {
@@ -1445,7 +1461,25 @@ protected:
             return !ToolWindowShowing("Attributes  (" + Json(iControlID).className + ")").body.empty() &&
                    shown == m_Names[iControlID];
         })) << "a click on control " << iControlID << " (" << m_Names[iControlID]
-            << ") does not show it in the attribute window, which shows \"" << shown << "\"";
+            << ") at " << place.x << "," << place.y << " does not show it in the attribute window, which shows \""
+            << shown << "\"; the canvas shows" << PlacesNear(canvas, control);
+    }
+
+    // The controls beside the control on the canvas, with their places.
+    std::string PlacesNear(const Shown& canvas, const Record& control) const
+    {
+        const std::vector<Record> records = Records(canvas.body);
+        const int iControl = FindRecord(records, [&](const Record& record) { return record.id == control.id; });
+        std::ostringstream places;
+        for (const Record& other : records)
+        {
+            if (iControl < 0 || other.parent != records[static_cast<size_t>(iControl)].parent)
+                continue;
+            const Point corner = At(canvas, other);
+            places << " " << other.id << " at " << corner.x << "," << corner.y << " (" << other.width << " x "
+                   << other.height << ")";
+        }
+        return places.str();
     }
 
     // The characters of a UTF-8 text: its bytes that start one.
@@ -2867,6 +2901,8 @@ protected:
     int m_iImageID = 0;
     // The copy of the text field pasted beside it.
     int m_iPastedID = 0;
+    // When the last click was played.
+    std::chrono::steady_clock::time_point m_LastClick;
     // The image's resource ID, as the canvas shows it.
     int m_iImageResource = 0;
     // The object ID names of the controls placed, by their IDs.

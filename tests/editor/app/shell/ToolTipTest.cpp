@@ -212,6 +212,26 @@ TEST_F(ToolTipShowTest, AShownTipHidesWhenThePointerLeavesThoughNobodyTellsIt)
     EXPECT_EQ(Shown(), "<hidden>");
 }
 
+TEST_F(ToolTipShowTest, AShownTipLetsClicksThroughToWhatLiesUnderIt)
+{
+    // The tip stands below right of the pointer, over whatever is there; a
+    // user who clicks there means that, not the tip.
+    auto* pBelow = new CGUIObject(m_pGui.get(), 10, 30, 200, 40, 44);
+    MoveTo(15, 15);
+    Tick(1000);
+    ASSERT_EQ(Shown(), "Forty-two");
+    // A turn lays the shown tip out where it is drawn.
+    m_pGui->RunOnce();
+    ASSERT_EQ(Shown(), "Forty-two");
+    const float fX = m_pToolTip->GetAbsXPos() + 5.0f;
+    const float fY = m_pToolTip->GetAbsYPos() + 5.0f;
+    ASSERT_TRUE(fX < 210.0f && fY >= 30.0f && fY < 70.0f) << "the tip is not over the object below";
+    EXPECT_EQ(m_pGui->GetObjectAt(fX, fY), pBelow) << "the tip takes the press";
+    // Resting on the tip is resting on what lies under it: the tip goes.
+    MoveTo(static_cast<int>(fX), static_cast<int>(fY));
+    EXPECT_EQ(Shown(), "<hidden>");
+}
+
 TEST_F(ToolTipShowTest, AShownTipGoesWhenAModalDialogOpensAfterIt)
 {
     // The dialog lies beside the pointer: the tool bar's object stays under
