@@ -6,7 +6,9 @@
 #include "AnimationControlScrollView.h"
 #include "AnimationIDManager.h"
 #include "AnimationListView.h"
+#include "AnimationEditAction.h"
 #include "AnimationModifier.h"
+#include "AnimationStateCache.h"
 #include "AnimationTimelineRow.h"
 #include "AppendNewAnimationCmd.h"
 #include "ApplyStartValuesCmd.h"
@@ -32,6 +34,7 @@
 #include "CGUITimer.h"
 #include "CGUIValue.h"
 #include "ChangeStateManager.h"
+#include "CommonHelpers.h"
 #include "ConfirmDeleteAnimationChainCmd.h"
 #include "ConfirmDeleteAnimationCmd.h"
 #include "ConnectToAnimationObjectCmd.h"
@@ -55,6 +58,7 @@
 #include "ToggleReapeatModeAnimationChainCmd.h"
 #include "ToggleTimelineSnappingCmd.h"
 #include "ToolTip.h"
+#include "UndoManager.h"
 #include "UserSettings.h"
 #include "Workspace.h"
 #include "ZoomInTimeLineViewCmd.h"
@@ -152,7 +156,8 @@ AnimationView::AnimationView(CGUICompositeObject* pParent, const float& fX, cons
       m_pApplyStartButton(nullptr), m_pApplyTargetButton(nullptr), m_pChainPane(nullptr),
       m_pNewChainButton(nullptr), m_pDeleteChainButton(nullptr), m_pCopyChainButton(nullptr),
       m_pCopyAnimationButton(nullptr), m_pRepeatButton(nullptr), m_pSnappingButton(nullptr),
-      m_pTimeText(nullptr), m_uiTimerInterval(TIMER_INTERVAL), m_bRebuild(false), m_bSettingCombo(false)
+      m_pTimeText(nullptr), m_uiTimerInterval(TIMER_INTERVAL), m_bRebuild(false), m_bSettingCombo(false),
+      m_iEditDepth(0), m_bEditPending(false), m_bShowingState(false)
 {
     // An animated control deleted in the editor only loses its animations'
     // binding: the animations stay in the project.
@@ -162,6 +167,7 @@ AnimationView::AnimationView(CGUICompositeObject* pParent, const float& fX, cons
     if (AnimationViewEditor() != nullptr)
         m_Recorder.SetInterval(UserSettings::GetInstance()->GetRecordingInterval());
     m_Recorder.SetExecutor(this);
+    m_EventManager.SetDesignValueKeeper(&m_DesignValues);
     m_Selection.AddObserver(this);
 
     m_Selection.SetTimelineRange(&m_Range);
@@ -414,11 +420,170 @@ void AnimationView::SetSelectionPaneMode(Qo_Int32 iMode)
         pPane->SetMode(iMode);
 }
 
-void AnimationView::MarkModified()
+AnimationView::EditScope::EditScope(AnimationView& view) : m_View(view)
+{
+    ++m_View.m_iEditDepth;
+}
+
+AnimationView::EditScope::~EditScope()
+{
+    if (--m_View.m_iEditDepth != 0 || !m_View.m_bEditPending)
+        return;
+    try
+    {
+        m_View.RecordEdit();
+    }
+    catch (...)
+    {
+        // The edit stands; only its undo step is lost, which the log tells.
+        CommonHelpers::LogError(Qo_String("AnimationView::EditScope: The edit could not be recorded.\n"));
+    }
+}
+
+void AnimationView::RecordEdit()
+{
+    if (m_bShowingState)
+        return;
+    // A recording is one step, made once its last segment has come.
+    if (m_iEditDepth != 0 || m_Recorder.IsRecording())
+    {
+        m_bEditPending = true;
+        return;
+    }
+    m_bEditPending = false;
+    Workspace* pWorkspace = EditorWorkspace();
+    if (pWorkspace == nullptr || pWorkspace->IsUninitialized())
+        return;
+    // Outside a preview the objects show what their dialog holds.
+    if (!IsPlaying())
+        RestoreDesignValues();
+    auto pAfter = std::make_shared<AnimationStateCache>();
+    pAfter->Duplicate(*pWorkspace->GetAnimationIDM());
+    const AnimationViewState shownAfter = GetViewState();
+    if (m_pShownState != nullptr && m_pShownState->IsSameAs(*pAfter))
+    {
+        m_ShownView = shownAfter;
+        return;
+    }
+    UndoManager* pUndo = pWorkspace->GetUndoManager();
+    if (m_pShownState == nullptr || !pUndo->IsRecording())
+    {
+        pWorkspace->GetStateManager()->MarkChanged();
+    }
+    else
+    {
+        Qo_String description(EDIT_ACTION_TEXT);
+        if (m_pCurrentChain != nullptr && m_pCurrentChain->GetAnimationChain() != nullptr)
+        {
+            const Qo_String name =
+                pWorkspace->GetAnimationIDM()->GetIDName(m_pCurrentChain->GetAnimationChain()->GetChainID());
+            if (!name.IsEmpty())
+                description = Qo_String(EDIT_CHAIN_ACTION_TEXT) + " '" + name + "'";
+        }
+        pUndo->AddUndoAction(new AnimationEditAction(description, m_pShownState, m_ShownView, pAfter, shownAfter));
+    }
+    m_pShownState = pAfter;
+    m_ShownView = shownAfter;
+}
+
+void AnimationView::TakeShownState()
 {
     Workspace* pWorkspace = EditorWorkspace();
-    if (pWorkspace != nullptr && !pWorkspace->IsUninitialized())
-        pWorkspace->GetStateManager()->MarkChanged();
+    if (pWorkspace == nullptr || pWorkspace->IsUninitialized())
+    {
+        m_pShownState.reset();
+        m_ShownView = AnimationViewState();
+        return;
+    }
+    auto pState = std::make_shared<AnimationStateCache>();
+    pState->Duplicate(*pWorkspace->GetAnimationIDM());
+    m_pShownState = pState;
+    m_ShownView = GetViewState();
+}
+
+AnimationViewState AnimationView::GetViewState() const
+{
+    AnimationViewState state;
+    Workspace* pWorkspace = EditorWorkspace();
+    if (pWorkspace == nullptr || pWorkspace->IsUninitialized() || m_pCurrentChain == nullptr)
+        return state;
+    const auto& chains = pWorkspace->GetAnimationIDM()->GetSortedChains();
+    const auto found = std::find(chains.begin(), chains.end(), m_pCurrentChain);
+    if (found == chains.end())
+        return state;
+    state.chain = static_cast<int>(found - chains.begin());
+    for (const AnimationModifier* pAnimation : m_Selection.GetSelectedModifiers())
+    {
+        const unsigned uiIndex = m_pCurrentChain->IndexOf(pAnimation);
+        if (uiIndex < m_pCurrentChain->GetNumberOfModifiers())
+            state.selected.push_back(uiIndex);
+    }
+    return state;
+}
+
+bool AnimationView::ShowAnimationState(const std::shared_ptr<const AnimationStateCache>& pState,
+                                       const AnimationViewState& shown)
+{
+    Workspace* pWorkspace = EditorWorkspace();
+    if (pWorkspace == nullptr || pWorkspace->IsUninitialized() || pState == nullptr)
+        return false;
+    struct Showing_t
+    {
+        bool& bFlag;
+        ~Showing_t() { bFlag = false; }
+    } showing{m_bShowingState = true};
+    // Nothing may point into the chains that go: no chain shown, no row,
+    // no selection (the attribute window lets go of its animation), no
+    // recording (its segment so far is dropped, not appended).
+    if (m_Recorder.IsRecording())
+        m_Recorder.Restart();
+    SelectAnimationChain(nullptr);
+    m_pChainPane->RemoveAllRows();
+    AnimationIDManager* pManager = pWorkspace->GetAnimationIDM();
+    const bool bRead = pState->Restore(*pManager);
+    for (AnimationChainModifier* pChain : pManager->GetSortedChains())
+        AddChainControl(pChain);
+    const auto& chains = pManager->GetSortedChains();
+    if (shown.chain >= 0 && static_cast<size_t>(shown.chain) < chains.size())
+        SelectAnimationChain(chains[static_cast<size_t>(shown.chain)]);
+    if (m_pCurrentChain != nullptr && !shown.selected.empty())
+    {
+        for (unsigned uiIndex : shown.selected)
+            m_Selection.Add(m_pCurrentChain->GetModifier(uiIndex));
+        m_Selection.NotifyChanged();
+    }
+    UpdateButtonStates();
+    UpdateConnectButtons();
+    m_pShownState = pState;
+    m_ShownView = GetViewState();
+    m_bEditPending = false;
+    return bRead;
+}
+
+void AnimationView::RestoreDesignValues()
+{
+    if (!m_DesignValues.Restore())
+        return;
+    if (SelectionPane* pPane = FindSelectionPane())
+        pPane->RefreshFrames();
+    // The attribute window shows what the objects hold now.
+    if (AttributeManager* pAttributes = EditorAttributeManager())
+    {
+        if (pAttributes->GetObject() != nullptr && dynamic_cast<AnimationModifier*>(pAttributes->GetObject()) == nullptr)
+            pAttributes->RefreshAttributes();
+    }
+}
+
+void AnimationView::ObserveAnimations(AnimationChainModifier* pChain)
+{
+    if (pChain == nullptr)
+        return;
+    auto* pObserver = static_cast<AnimationModifierObserver*>(this);
+    for (AnimationModifier* pAnimation : pChain->GetModifiers())
+    {
+        pAnimation->RemoveObserver(pObserver);
+        pAnimation->AddObserver(pObserver);
+    }
 }
 
 void AnimationView::RefreshAttributes()
@@ -427,8 +592,10 @@ void AnimationView::RefreshAttributes()
         pAttributes->RefreshAttributes();
 }
 
-int AnimationView::CurrentModifiers()
+int AnimationView::CurrentModifiers() const
 {
+    if (m_bShowingState)
+        return 0;
     CGUIEventHandler* pHandler = CGUIComponentRegistry::GetInstance()->GetEventHandler();
     const CGUIEvent* pEvent = pHandler != nullptr ? pHandler->GetCurrentEvent() : nullptr;
     return pEvent != nullptr ? pEvent->GetModifiers() : 0;
@@ -582,9 +749,12 @@ bool AnimationView::DoKeyDown(const int& iKey, const int& /*iModifiers*/)
         return true;
     }
     case KEY_PASTE:
+    {
+        const EditScope edit(*this);
         PasteAnimationCopies();
         PasteAnimationChains();
         return true;
+    }
     default:
         return false;
     }
@@ -728,7 +898,7 @@ void AnimationView::OnControlsReordered()
         }
     }
     if (bChains)
-        MarkModified();
+        RecordEdit();
     if (m_pCurrentChain == nullptr)
         return;
     std::vector<AnimationModifier*> animations;
@@ -741,7 +911,7 @@ void AnimationView::OnControlsReordered()
         return;
     m_pCurrentChain->SetModifierOrder(animations);
     SyncRows(m_pCurrentChain);
-    MarkModified();
+    RecordEdit();
 }
 
 void AnimationView::OnTimelineRowClicked(AnimationListViewRow* pRow)
@@ -756,7 +926,7 @@ void AnimationView::OnTimelineRowClicked(AnimationListViewRow* pRow)
 void AnimationView::OnTimelineRowChanged(AnimationListViewRow* /*pRow*/)
 {
     m_Selection.NotifyChanged();
-    MarkModified();
+    RecordEdit();
 }
 
 void AnimationView::OnTick(const unsigned& /*uiTime*/)
@@ -772,6 +942,10 @@ void AnimationView::OnProjectOpened()
         return;
     if (pWorkspace->GetOpenStep() == LOADED_STEP)
         FillObjectComboBox();
+    // Opened, created or saved: the next edit starts from the chains as they
+    // are now (a save renumbers them).
+    if (m_iEditDepth == 0 && !m_bShowingState)
+        TakeShownState();
     // The navigation lost its observers when the project closed; the view
     // joins it again (once) so that cursor drags reach it.
     m_pNavigation->RemoveObserver(this);
@@ -792,6 +966,8 @@ void AnimationView::OnProjectOpened()
 void AnimationView::OnProjectClosed()
 {
     m_bRebuild = true;
+    m_pShownState.reset();
+    m_ShownView = AnimationViewState();
     m_Selection.Clear();
     m_Selection.PublishSelection();
     m_pChainPane->RemoveAllRows();
@@ -823,8 +999,17 @@ void AnimationView::OnNoDialogSelected()
 {
 }
 
+void AnimationView::NoteShownView()
+{
+    // An undone edit shows what was shown before it, also when the user chose
+    // another chain or animations since the last edit.
+    if (m_iEditDepth == 0 && !m_bShowingState && !m_Recorder.IsRecording() && m_pShownState != nullptr)
+        m_ShownView = GetViewState();
+}
+
 void AnimationView::OnAnimationSelectionChanged(AnimationSelection* /*pSelection*/)
 {
+    NoteShownView();
     ClearSelection(true);
     SelectionSubject::NotifyObservers();
     m_Selection.PublishSelection();
@@ -836,7 +1021,7 @@ void AnimationView::OnTimingChanged(AnimationModifier* /*pModifier*/)
 {
     m_EventManager.Refresh();
     RefreshAttributes();
-    MarkModified();
+    RecordEdit();
 }
 
 void AnimationView::OnCursorDragStarted()
@@ -859,8 +1044,20 @@ void AnimationView::OnIDManagerChanged(IDManagerKind_t /*kind*/, IDManagerChange
 
 void AnimationView::OnAttributeChanged(CGUIObject* pObject)
 {
-    if (dynamic_cast<AnimationModifier*>(pObject) != nullptr)
-        MarkModified();
+    auto* pAnimation = dynamic_cast<AnimationModifier*>(pObject);
+    if (pAnimation == nullptr)
+        return;
+    // The animation read its attributes back, perhaps with a new span: its
+    // row, its bar and the timeline follow, and the time shows it.
+    if (m_pCurrentChain != nullptr && m_pCurrentChain->IndexOf(pAnimation) < m_pCurrentChain->GetNumberOfModifiers())
+    {
+        m_Range.RemoveModifier(pAnimation);
+        m_Range.AddModifier(pAnimation);
+    }
+    SyncRows(m_pCurrentChain);
+    m_Selection.UpdateNavigationRange();
+    m_EventManager.Refresh();
+    RecordEdit();
 }
 
 } // namespace qev

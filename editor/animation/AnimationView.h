@@ -9,9 +9,11 @@
 #include "AnimationRecorder.h"
 #include "AnimationSelection.h"
 #include "AnimationSelectionObserver.h"
+#include "AnimationViewState.h"
 #include "AttributeObserver.h"
 #include "CGUICompositeObject.h"
 #include "CGUIObserver.h"
+#include "DesignValueKeeper.h"
 #include "IDManagerObserver.h"
 #include "ObjectHandle_t.h"
 #include "ProjectStateObserver.h"
@@ -39,6 +41,7 @@ class AnimationChainControlPane;
 class AnimationChainModifier;
 class AnimationControlPane;
 class AnimationModifier;
+class AnimationStateCache;
 class SelectionPane;
 class TimelineList;
 class TimelineNavigation;
@@ -50,10 +53,12 @@ class Workspace;
 // cursor and the zoom buttons, and the button bars with the object combo
 // box. It owns the animation selection, the timeline range, the event
 // manager, the recorder and the copy buffers, and carries out every editing
-// action of the animation editor for the commands. The chains belong to the
-// project's animation ID manager; the view only points to them. While
-// playing or recording it is a client of the framework timer. GUI thread
-// only.
+// action of the animation editor for the commands. Every edit is one step
+// of the project's undo history, and every end of a preview (a pause, a
+// stop, the end of a recording) gives the animated objects their design
+// values back. The chains belong to the project's animation ID manager; the
+// view only points to them. While playing or recording it is a client of
+// the framework timer. GUI thread only.
 class AnimationView : public CGUICompositeObject,
                       public CGUIObserver,
                       public SelectionObserver,
@@ -109,6 +114,10 @@ public:
     static constexpr Qo_Int32 DELETE_QUESTION_TEXT_ID = 907;
     static constexpr Qo_Int32 ANIMATIONS_TEXT_ID = 239;
     static constexpr Qo_Int32 CHAINS_TEXT_ID = 242;
+    // The undo history's rows for an edit of the animation editor: with the
+    // shown chain's name after the second, without a chain the first.
+    static constexpr const char* EDIT_ACTION_TEXT = "Modify Animation Chains";
+    static constexpr const char* EDIT_CHAIN_ACTION_TEXT = "Modify Animation Chain";
     // Colours of the time cursor and the time text while editing and
     // recording.
     static constexpr Qo_UInt32 EDIT_CURSOR_COLOR = 0x66FFFFFF;
@@ -179,6 +188,13 @@ public:
     void UpdateButtonStates();
     void UpdateConnectButtons();
     void MarkControlsOfSelectedObjects();
+    // The chains become the state and the window shows its chain and
+    // animations; the undo history calls it. False when the state could not
+    // be read.
+    bool ShowAnimationState(const std::shared_ptr<const AnimationStateCache>& pState,
+                            const AnimationViewState& shown);
+    // What the window shows now.
+    AnimationViewState GetViewState() const;
 
     // --- notifications ----------------------------------------------------------
     using CGUIObserver::OnNotification;
@@ -236,10 +252,24 @@ private:
     void SetComboBoxWidth();
     SelectionPane* FindSelectionPane() const;
     void SetSelectionPaneMode(Qo_Int32 iMode);
-    void MarkModified();
+    // An edit of the chains is done: one step of the undo history (or, while
+    // the history records nothing, a change it does not cover). Inside an
+    // edit scope the step waits for the scope's end, and during a recording
+    // for its last segment.
+    void RecordEdit();
+    // The chains' state now is the one the next edit starts from.
+    void TakeShownState();
+    // What the window shows now is what an undone next edit shows again.
+    void NoteShownView();
+    // The animated objects take their design values back; the attribute
+    // window shows them.
+    void RestoreDesignValues();
     void RefreshAttributes();
-    // The modifier keys of the event being dispatched.
-    static int CurrentModifiers();
+    // The view observes the chain's animations, each once.
+    void ObserveAnimations(AnimationChainModifier* pChain);
+    // The modifier keys of the event being dispatched; none while the view
+    // shows a state of the undo history.
+    int CurrentModifiers() const;
     void StoreAnimationCopies(const std::vector<AnimationModifier*>& animations);
     void PasteAnimationCopies();
     void SetTimeTextColor(Qo_UInt32 uiColor);
@@ -286,6 +316,29 @@ private:
     // Set while the view itself fills or sets the object combo box, whose
     // notification then connects nothing.
     bool m_bSettingCombo;
+    // The undo history's side: the state of the chains and of the window
+    // since the last edit, the depth of the edits in progress, an edit that
+    // waits for their end, and whether a state of the history is being
+    // shown.
+    std::shared_ptr<const AnimationStateCache> m_pShownState;
+    AnimationViewState m_ShownView;
+    int m_iEditDepth;
+    bool m_bEditPending;
+    bool m_bShowingState;
+    DesignValueKeeper m_DesignValues;
+
+    // An edit made of several: one step at the end of the outermost.
+    class EditScope
+    {
+    public:
+        explicit EditScope(AnimationView& view);
+        ~EditScope();
+        EditScope(const EditScope&) = delete;
+        EditScope& operator=(const EditScope&) = delete;
+
+    private:
+        AnimationView& m_View;
+    };
 };
 
 } // namespace qev

@@ -53,16 +53,20 @@ void AnimationView::NewAnimationChain()
     Workspace* pWorkspace = OpenProject();
     if (pWorkspace == nullptr)
         return;
+    const EditScope edit(*this);
     auto* pFrameworkChain = new CGUIAnimationChain(CGUIAnimationChain::TIMELINE_ANIMATION, false);
     auto* pChain = new AnimationChainModifier(pFrameworkChain->GetChainID());
     pChain->SetAnimationChain(pFrameworkChain);
     pWorkspace->GetAnimationIDM()->AddAnimationChain(pChain, Qo_String());
     AddChainControl(pChain);
-    MarkModified();
+    // The new chain is the one the user goes on with: its buttons are ready.
+    SelectAnimationChain(pChain);
+    RecordEdit();
 }
 
 void AnimationView::CopyAnimationChains()
 {
+    const EditScope edit(*this);
     CopyAnimationChainsToBuffer();
     PasteAnimationChains();
     m_ChainBuffer.clear();
@@ -78,7 +82,7 @@ void AnimationView::ToggleRepeatMode()
             pFrameworkChain->SetCyclic(!pFrameworkChain->IsCyclic());
         pChain->NotifyChainChanged();
     }
-    MarkModified();
+    RecordEdit();
 }
 
 void AnimationView::DeleteAnimationChains()
@@ -87,6 +91,7 @@ void AnimationView::DeleteAnimationChains()
     if (pWorkspace == nullptr)
         return;
     TakeFocus();
+    const EditScope edit(*this);
     const std::vector<AnimationChainModifier*> chains = m_SelectedChains;
     for (AnimationChainModifier* pChain : chains)
     {
@@ -106,7 +111,7 @@ void AnimationView::DeleteAnimationChains()
     }
     m_SelectedChains.clear();
     SelectAnimationChain(nullptr);
-    MarkModified();
+    RecordEdit();
 }
 
 void AnimationView::RenameAnimationChain(AnimationChainModifier* pChain, Qo_String newName)
@@ -114,7 +119,8 @@ void AnimationView::RenameAnimationChain(AnimationChainModifier* pChain, Qo_Stri
     Workspace* pWorkspace = OpenProject();
     if (pWorkspace == nullptr || pChain == nullptr || pChain->GetAnimationChain() == nullptr)
         return;
-    pWorkspace->GetAnimationIDM()->RenameID(pChain->GetAnimationChain()->GetChainID(), newName);
+    if (pWorkspace->GetAnimationIDM()->RenameID(pChain->GetAnimationChain()->GetChainID(), newName))
+        RecordEdit();
 }
 
 // --- animations ----------------------------------------------------------------
@@ -142,6 +148,7 @@ void AnimationView::DuplicateSelectedAnimations()
 {
     if (m_pCurrentChain == nullptr)
         return;
+    const EditScope edit(*this);
     std::vector<AnimationModifier*> selected;
     for (AnimationModifier* pAnimation : m_pCurrentChain->GetModifiers())
     {
@@ -183,12 +190,13 @@ void AnimationView::RemoveAnimation(AnimationModifier* pAnimation, AnimationChai
         pAnimation->DeleteAnimation();
         delete pAnimation;
     }
-    MarkModified();
+    RecordEdit();
 }
 
 void AnimationView::DeleteAnimations()
 {
     TakeFocus();
+    const EditScope edit(*this);
     const std::vector<AnimationModifier*> selected = m_Selection.GetSelectedModifiers();
     for (AnimationModifier* pAnimation : selected)
         RemoveAnimation(pAnimation, m_pCurrentChain);
@@ -196,7 +204,7 @@ void AnimationView::DeleteAnimations()
     m_Selection.NotifyChanged();
     m_EventManager.Refresh();
     UpdateButtonStates();
-    MarkModified();
+    RecordEdit();
 }
 
 void AnimationView::ConnectToAnimationObject()
@@ -212,7 +220,7 @@ void AnimationView::ConnectToAnimationObject()
         pAnimation->SetAnimatedObject(iObjectID);
     UpdateConnectButtons();
     RefreshAttributes();
-    MarkModified();
+    RecordEdit();
 }
 
 void AnimationView::DisconnectFromAnimationObject()
@@ -221,7 +229,7 @@ void AnimationView::DisconnectFromAnimationObject()
         pAnimation->DisconnectAnimatedObject();
     RefreshAttributes();
     UpdateConnectButtons();
-    MarkModified();
+    RecordEdit();
 }
 
 void AnimationView::ApplyStartValues()
@@ -229,7 +237,7 @@ void AnimationView::ApplyStartValues()
     for (AnimationModifier* pAnimation : m_Selection.GetSelectedModifiers())
         pAnimation->ApplyStartValues();
     RefreshAttributes();
-    MarkModified();
+    RecordEdit();
 }
 
 void AnimationView::ApplyTargetValues()
@@ -237,7 +245,7 @@ void AnimationView::ApplyTargetValues()
     for (AnimationModifier* pAnimation : m_Selection.GetSelectedModifiers())
         pAnimation->ApplyTargetValues();
     RefreshAttributes();
-    MarkModified();
+    RecordEdit();
 }
 
 // --- playback and recording --------------------------------------------------------
@@ -303,6 +311,9 @@ void AnimationView::RecordAnimation()
     if (m_pSelectedCanvasObject == nullptr || m_pCurrentChain == nullptr)
         return;
     m_pRecordedObject = m_pSelectedCanvasObject;
+    // What the user does to it while recording becomes the animations, not
+    // its design.
+    m_DesignValues.Keep(m_pRecordedObject);
     ResolveChainAnimations();
     FrameworkTimer()->AddCallback(m_uiTimerInterval, this);
     m_EventManager.SetRecordedObject(m_pRecordedObject);
@@ -352,6 +363,9 @@ void AnimationView::PauseAnimation()
     pCursor->SetHeadImage(EDIT_HEAD_IMAGE);
     pCursor->SetLineColor(EDIT_CURSOR_COLOR);
     SetSelectionPaneMode(0);
+    // The preview ends: the objects show what their dialog holds again, not
+    // a played or recorded value.
+    RestoreDesignValues();
 }
 
 void AnimationView::StopAnimation()
@@ -360,6 +374,7 @@ void AnimationView::StopAnimation()
         return;
     PauseAnimation();
     m_pNavigation->SetTime(0);
+    RestoreDesignValues();
 }
 
 void AnimationView::JumpToStart()

@@ -95,10 +95,14 @@ void AnimationView::SelectAnimationChain(AnimationChainModifier* pChain)
         for (AnimationModifier* pAnimation : pShown->GetModifiers())
             m_Range.AddModifier(pAnimation);
     }
+    // Chains read from the project or the undo history tell the view of
+    // their edits too.
+    ObserveAnimations(pShown);
     m_pCurrentChain = pShown;
     m_pChainPane->MarkActiveChain(m_pCurrentChain);
     UpdateButtonStates();
     StopAnimation();
+    NoteShownView();
 }
 
 void AnimationView::SelectAnimation(AnimationModifier* pAnimation)
@@ -206,6 +210,18 @@ void AnimationView::AppendAnimation(AnimationChainModifier* pChain, AnimationMod
 {
     if (pChain == nullptr || pAnimation == nullptr)
         return;
+    // A recorded segment can arrive after its chain went (the undo history
+    // took it back meanwhile): it has nowhere to go.
+    Workspace* pWorkspace = OpenProject();
+    const std::vector<AnimationChainModifier*>* pChains =
+        pWorkspace != nullptr ? &pWorkspace->GetAnimationIDM()->GetSortedChains() : nullptr;
+    if (pChains != nullptr && std::find(pChains->begin(), pChains->end(), pChain) == pChains->end())
+    {
+        pAnimation->DeleteAnimation();
+        delete pAnimation;
+        return;
+    }
+    pAnimation->RemoveObserver(static_cast<AnimationModifierObserver*>(this));
     pAnimation->AddObserver(static_cast<AnimationModifierObserver*>(this));
     pChain->AddModifier(pAnimation);
     m_Range.AddModifier(pAnimation);
@@ -218,7 +234,7 @@ void AnimationView::AppendAnimation(AnimationChainModifier* pChain, AnimationMod
     SyncRows(pChain == m_pCurrentChain ? pChain : m_pCurrentChain);
     m_pTimelineList->UpdateContentWidth();
     m_pTimelineList->UpdateContentWidth();
-    MarkModified();
+    RecordEdit();
 }
 
 void AnimationView::StoreAnimationCopies(const std::vector<AnimationModifier*>& animations)
@@ -271,6 +287,7 @@ void AnimationView::PasteAnimationChains()
     Workspace* pWorkspace = OpenProject();
     if (pWorkspace == nullptr)
         return;
+    const EditScope edit(*this);
     for (const auto& pCache : m_ChainBuffer)
     {
         AnimationChainModifier* pChain = pCache->CreateChainModifier();
@@ -280,7 +297,7 @@ void AnimationView::PasteAnimationChains()
         AddChainControl(pChain);
     }
     if (!m_ChainBuffer.empty())
-        MarkModified();
+        RecordEdit();
 }
 
 void AnimationView::QueueDeleteQuestion(Qo_Int32 iWhat, NSmartPtr::SharedPtr<CGUICommand> pDelete)

@@ -3,6 +3,7 @@
 #include "AnimationModifier.h"
 #include "CGUIAnimation.h"
 #include "CGUIObject.h"
+#include "DesignValueKeeper.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace qev
 {
 
-TimelineEventManager::TimelineEventManager() : m_uiCurrentTime(0), m_pRecordedObject(nullptr)
+TimelineEventManager::TimelineEventManager() : m_uiCurrentTime(0), m_pRecordedObject(nullptr), m_pKeeper(nullptr)
 {
 }
 
@@ -120,19 +121,11 @@ void TimelineEventManager::Apply()
         const unsigned uiStart = pModifier->GetStartTime();
         const unsigned uiFinish = pModifier->GetFinishTime();
         if (uiStart >= uiNow)
-        {
-            pModifier->OnTick(0);
-            pModifier->StopAnimation();
-        }
+            Show(pModifier, 0, true);
         else if (uiNow < uiFinish)
-        {
-            pModifier->OnTick(uiNow - uiStart);
-        }
+            Show(pModifier, uiNow - uiStart, false);
         else
-        {
-            pModifier->OnTick(uiFinish - uiStart);
-            pModifier->StopAnimation();
-        }
+            Show(pModifier, uiFinish - uiStart, true);
     }
 }
 
@@ -150,8 +143,20 @@ void TimelineEventManager::Deactivate(AnimationModifier* pModifier, unsigned uiE
     m_ActiveModifiers.erase(found);
     if (AnimatesRecordedObject(pModifier))
         return;
+    Show(pModifier, uiElapsed, true);
+}
+
+void TimelineEventManager::Show(AnimationModifier* pModifier, unsigned uiElapsed, bool bStop)
+{
+    const CGUIAnimation* pAnimation = pModifier->GetAnimation();
+    CGUIObject* pObject = pAnimation != nullptr ? pAnimation->GetAnimatedObject() : nullptr;
+    if (m_pKeeper != nullptr)
+        m_pKeeper->Keep(pObject);
     pModifier->OnTick(uiElapsed);
-    pModifier->StopAnimation();
+    if (bStop)
+        pModifier->StopAnimation();
+    if (m_pKeeper != nullptr)
+        m_pKeeper->NoteShown(pObject);
 }
 
 bool TimelineEventManager::AnimatesRecordedObject(const AnimationModifier* pModifier) const

@@ -12,6 +12,7 @@ namespace qev
 {
 
 class AnimationModifier;
+class DesignValueKeeper;
 
 // Turns the timeline cursor's time into the states of the active chain's
 // animations. It keeps a start and a finish event for every modifier added
@@ -21,8 +22,9 @@ class AnimationModifier;
 // every active animation at its elapsed time; animations the cursor left
 // behind are shown at their end (or start) and stopped. The animations of
 // the object being recorded are neither shown nor stopped, so that the
-// recording is not overwritten. It owns none of the modifiers; a modifier
-// leaves it before it is deleted. GUI thread only.
+// recording is not overwritten. Before it first changes an object it can
+// hand the object's design values to a keeper. It owns none of the
+// modifiers; a modifier leaves it before it is deleted. GUI thread only.
 class TimelineEventManager : public TickObserver
 {
 public:
@@ -52,6 +54,9 @@ public:
     unsigned GetEndTime();
     // The object whose animations are left alone; null for none.
     void SetRecordedObject(CGUIObject* pObject) { m_pRecordedObject = pObject; }
+    // Told of every object before and after it is shown animated; not
+    // owned, null for none.
+    void SetDesignValueKeeper(DesignValueKeeper* pKeeper) { m_pKeeper = pKeeper; }
 
     unsigned GetCurrentTime() const { return m_uiCurrentTime; }
     const std::vector<AnimationModifier*>& GetActiveModifiers() const { return m_ActiveModifiers; }
@@ -82,11 +87,15 @@ private:
     // time and stopped; an inactive one is left alone.
     void Deactivate(AnimationModifier* pModifier, unsigned uiElapsed);
     bool AnimatesRecordedObject(const AnimationModifier* pModifier) const;
+    // The modifier's animation shown at the elapsed time, stopped when asked,
+    // with the keeper told of its object.
+    void Show(AnimationModifier* pModifier, unsigned uiElapsed, bool bStop);
 
     std::vector<Event_t> m_Events;
     std::vector<AnimationModifier*> m_ActiveModifiers;
     unsigned m_uiCurrentTime;
     CGUIObject* m_pRecordedObject;
+    DesignValueKeeper* m_pKeeper;
 };
 
 } // namespace qev

@@ -1,5 +1,7 @@
 #include "CGUIAnimationChain.h"
 
+#include <algorithm>
+
 #include "CGUIAnimation.h"
 #include "CGUIAnimationHandler.h"
 #include "CGUIComponentRegistry.h"
@@ -226,6 +228,21 @@ void CGUIAnimationChain::Reset()
     }
 }
 
+void CGUIAnimationChain::ShowRunningEntries()
+{
+    // The time line's timer may come before an animation's own last step:
+    // one that ends with the time line still shows its end, one cut short
+    // the moment it is stopped at.
+    const unsigned uiNow = Timer()->GetTime();
+    Qo_TSafeIterator<AnimationInfo_t> it;
+    for (it.IterateFromBegin(m_Entries); it.IsValid(); it.Next())
+    {
+        CGUIAnimation* pAnimation = it.GetElement().pAnimation;
+        if (pAnimation->IsAnimating())
+            pAnimation->Animate(std::min(uiNow - pAnimation->GetStartTime(), pAnimation->GetDuration()));
+    }
+}
+
 void CGUIAnimationChain::StartNextEntry()
 {
     if (!HasPosition())
@@ -307,6 +324,7 @@ void CGUIAnimationChain::DoAnimate(const float&)
     if (m_bEndPending)
     {
         m_bEndPending = false;
+        ShowRunningEntries();
         Reset();
         if (!m_bCyclic)
             return;

@@ -114,6 +114,9 @@ private:
     bool IsWaiting() const;
     // Stops every entry; on a time line also goes back to its first group.
     void Reset();
+    // TIMELINE_ANIMATION, at the end of a run: every entry still running
+    // shows its state of this moment, at most its end.
+    void ShowRunningEntries();
     // CHAINED_ANIMATION: starts the entry at the position and moves on.
     void StartNextEntry();
     bool HasPosition() const { return m_Position.GetNode() != nullptr; }

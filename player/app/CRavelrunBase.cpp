@@ -14,6 +14,8 @@
 #include "CScreenshotWriter.h"
 #include "Configurator.h"
 #include "NSmartPtrSharedPtr.h"
+#include "Qo_Clock.h"
+#include "Qo_TestClock.h"
 
 namespace
 {
@@ -41,6 +43,8 @@ const char* const USAGE_LINES[] = {
     "     --inputcalibration: calibrate input\n",
     "     --quitafter <milliseconds>: quit after the given time\n",
     "     --screenshot <filename>: save the GUI after the main loop ends (PNG for \".png\", else BMP)\n",
+    "     --virtualtime: let time pass only while the player waits, so that a run and its screenshot fall at the "
+    "same time of its animations every time\n",
 };
 
 void LogInfo(const Qo_String& message)
@@ -194,6 +198,15 @@ void CRavelrunBase::ParseArguments(Qo_UInt32 uiCount, const Qo_String* pArgument
         {
             m_bInputCalibration = true;
             LogInfo("enabling input-calibration\n");
+        }
+        else if (argument == Qo_String("--virtualtime"))
+        {
+            // From the first time anything is timed: the clock goes on from
+            // the system's time, so nothing timed sees it jump. A clock that
+            // is installed already serves as it is.
+            if (m_pVirtualClock == nullptr && Qo_TestClock::GetInstalled() == nullptr)
+                m_pVirtualClock = std::make_unique<Qo_TestClock>(Qo_GetMilliseconds());
+            LogInfo("using virtual time\n");
         }
         else
         {

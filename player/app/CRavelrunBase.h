@@ -8,6 +8,7 @@
 #include <memory>
 
 class Configurator;
+class Qo_TestClock;
 
 namespace NRavelrun
 {
@@ -88,6 +89,11 @@ public:
     Qo_Int32 GetQuitAfter() const { return m_iQuitAfter; }
     // The file the GUI is saved into after the main loop; empty: none.
     const Qo_String& GetScreenshotFileName() const { return m_ScreenshotFileName; }
+    // With "--virtualtime" time passes only while the main loop waits (its
+    // waits take no time at all): timers, animations and the quit after
+    // "--quitafter" come at exactly their times, whatever the machine's
+    // speed. Null without the option.
+    const Qo_TestClock* GetVirtualClock() const { return m_pVirtualClock.get(); }
 
 private:
     // The calibration screen at the physical screen size, in its own main
@@ -121,6 +127,7 @@ private:
     bool m_bUnknownOption;
     // The last "--resourcefile"; empty: none.
     Qo_String m_ResourceFileName;
+    std::unique_ptr<Qo_TestClock> m_pVirtualClock;
 };
 } // namespace NRavelrun
 

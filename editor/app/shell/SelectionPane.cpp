@@ -197,6 +197,11 @@ void qev::SelectionPane::ReadGuideColor()
 
 void qev::SelectionPane::RecordUndoStep()
 {
+    // While the animation editor records, what the user does to the object
+    // is the recording's, not an edit of the dialog: the object takes its
+    // design values back when the recording ends.
+    if (m_iMode == MODE_RECORDING)
+        return;
     if (Workspace* pWorkspace = PaneWorkspace())
         pWorkspace->GetUndoManager()->AddUndoAction(new ModifyDialogAction());
 }

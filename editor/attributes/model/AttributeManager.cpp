@@ -22,6 +22,7 @@
 #include "CGUITreeModel.h"
 #include "CommandAttributeManager.h"
 #include "ControlAttributeManager.h"
+#include "DialogListController.h"
 #include "EditorStreamReader.h"
 #include "EditorStreamWriter.h"
 #include "EnumValueManager.h"
@@ -35,6 +36,7 @@
 #include "ModifyDialogAction.h"
 #include "MappingNotAvailableException.h"
 #include "NoMoreAttributesException.h"
+#include "QEVController.h"
 #include "Qo_TIterator.h"
 #include "SelectionSubject.h"
 #include "TextAttributeManager.h"
@@ -1028,11 +1030,19 @@ void qev::AttributeManager::ApplyStructuralChange()
     m_bRefreshNeeded = true;
 }
 
-void qev::AttributeManager::RecordUndoStep()
+void qev::AttributeManager::RecordUndoStep() const
 {
     qev::Workspace* pWorkspace = EditedWorkspace();
-    if (pWorkspace != nullptr)
-        pWorkspace->GetUndoManager()->AddUndoAction(new ModifyDialogAction());
+    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+    if (pWorkspace == nullptr || pApplication == nullptr)
+        return;
+    // Only an object of the shown dialog is an edit of the dialog; an object
+    // outside it (an animation the animation window shows here) keeps its
+    // own steps, and the dialog's state must not be taken meanwhile.
+    const CGUIObject* pDialog = pApplication->GetQEVController()->GetDialogListController()->GetCurrentDialog();
+    if (m_pObject != pDialog && !CGUIObject::IsDescendantOf(m_pObject, pDialog))
+        return;
+    pWorkspace->GetUndoManager()->AddUndoAction(new ModifyDialogAction());
 }
 
 bool qev::AttributeManager::SetNeighboursOverridden(bool bOn)

@@ -242,8 +242,9 @@ private:
     // the mode is back at 0 afterwards, also after an exception.
     void StreamObject(int mode);
     void UpdateWindowTitle() const;
-    // Hands the edit of the shown dialog to the undo history.
-    static void RecordUndoStep();
+    // Hands the edit of the shown dialog to the undo history; nothing for an
+    // object outside the shown dialog.
+    void RecordUndoStep() const;
     // A size of the object's own that the list holds and the object does
     // not have yet.
     struct TypedSize_t

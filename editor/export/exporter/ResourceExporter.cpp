@@ -269,8 +269,9 @@ void ResourceExporter::RunStep(Qo_String& status)
     case 2:
         workspace.PrepareTempFolder();
         // The export's files go to the disk together at its end: a flush of
-        // each made every file wait for the disk.
-        if (!OpenExportDirectory() || !DeferFlush(m_ExportDirectory, m_DeferredExportFolder))
+        // each made every file wait for the disk. Each starts on its way as
+        // it is written, so that the disk works while the export goes on.
+        if (!OpenExportDirectory() || !DeferFlush(m_ExportDirectory, m_DeferredExportFolder, true))
             m_iStep = FAILURE_STEP;
         else if (workspace.GetSettings()->GetCopySimulator())
             Next(3, status, TEXT_STEP_COPY_SIMULATOR);
@@ -487,8 +488,9 @@ bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
             workspace.WriteToMemFiles();
         Qo_String status;
         Init(exportDirectory, status);
-        // The dialogs read for the count are those the export writes.
-        workspace.BeginResourceUsageCount(true, true);
+        // The dialogs read for the count are those the export writes; those
+        // the open has just read are not read again.
+        workspace.BeginResourceUsageCount(true, true, true);
         try
         {
             // One dialog per call; the system's request to end the editor
@@ -624,12 +626,12 @@ void ResourceExporter::DropReadPassDialogs() noexcept
     }
 }
 
-bool ResourceExporter::DeferFlush(const Qo_String& folder, std::string& deferred)
+bool ResourceExporter::DeferFlush(const Qo_String& folder, std::string& deferred, bool bWriteBehind)
 {
     EndDeferredFlush(deferred, false);
     const std::unique_ptr<char[]> pPath(FileSysWrap()->MakePlatformPath(folder).ToUTF8Copy());
     const std::string path = pPath != nullptr ? std::string(pPath.get()) : std::string();
-    if (!Qo_DeferFlush(path.c_str()))
+    if (!Qo_DeferFlush(path.c_str(), bWriteBehind))
         return false;
     deferred = path;
     return true;
@@ -672,16 +674,22 @@ bool ResourceExporter::WriteDialogs(Qo_String& status)
             qev::QEVDialogManager& dialogs = *OpenWorkspace().GetDialogManager();
             // The count read the same bytes just before: its object is what a
             // new load would make.
-            std::unique_ptr<CGUICompositeObject> pDialog = dialogs.TakeReadPassDialog(name);
+            std::unique_ptr<CGUICompositeObject> pRead = dialogs.TakeReadPassDialog(name);
+            // The dialog's own object where it is still what the open read
+            // from the same bytes and holds all its parts: no read at all.
+            CGUICompositeObject* pDialog = pRead.get();
+            if (pDialog == nullptr && OpenWorkspace().ShowsCurrentDialogWhole())
+                pDialog = dialogs.GetDialogAsRead(name);
             if (pDialog == nullptr)
             {
                 qev::WorkspaceStreamReaderXML reader;
-                pDialog.reset(dialogs.LoadDialogFromMemFile(name));
+                pRead.reset(dialogs.LoadDialogFromMemFile(name));
+                pDialog = pRead.get();
             }
             // A dialog without a stream or without a writer is no dialog
             // file: reported like any other failure of the write.
             if (!writer || pDialog == nullptr ||
-                !Registry()->GetResourceManager()->WriteDialogToFile(m_ExportDirectory + fileName, pDialog.get()))
+                !Registry()->GetResourceManager()->WriteDialogToFile(m_ExportDirectory + fileName, pDialog))
                 throw CGUIException();
             AddWrittenFile(fileName, CATEGORY_DIALOG);
         }

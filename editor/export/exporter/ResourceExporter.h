@@ -156,7 +156,9 @@ private:
     static void DropReadPassDialogs() noexcept;
     // Puts off the flush of the files written under the folder; false when
     // it cannot be.
-    static bool DeferFlush(const Qo_String& folder, std::string& deferred);
+    // With bWriteBehind its files start on their way to the disk as they are
+    // written (for files that are kept).
+    static bool DeferFlush(const Qo_String& folder, std::string& deferred, bool bWriteBehind = false);
     // Ends the deferral; with bFlush everything written there is on the
     // disk when it returns true.
     static bool EndDeferredFlush(std::string& deferred, bool bFlush);

@@ -15,6 +15,7 @@
 #include "CGUIStreamWriter.h"
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
+#include "ChangeStateManager.h"
 #include "CommonHelpers.h"
 #include "ExportConfiguration.h"
 #include "InvalidDialogNameException.h"
@@ -69,7 +70,7 @@ CGUIFactoryManager* Factories()
 // --- entries -----------------------------------------------------------------
 
 QEVDialogManager::QEVDialog::QEVDialog(const Qo_String& dialogName)
-    : name(dialogName), pDialog(nullptr), pMemFile(nullptr), uiPreview(0), bSkippedData(false)
+    : name(dialogName), pDialog(nullptr), pMemFile(nullptr), uiPreview(0), bSkippedData(false), bAsRead(false)
 {
 }
 
@@ -228,14 +229,18 @@ bool QEVDialogManager::LoadNextDialog(Qo_String& loadingName)
     auto pFile = std::make_unique<MemFile>(path);
     const bool bLoaded = pFile->ReadFromDisk(path);
     m_ReadPassDialogs.erase(entry.name);
+    entry.bAsRead = false;
+    entry.readReferences.clear();
     delete entry.pMemFile;
     entry.pMemFile = pFile.release();
     if (bLoaded)
     {
         delete entry.pDialog;
-        entry.pDialog = CreateDialogViaFactory(*entry.pMemFile);
+        entry.pDialog = CreateDialogViaFactory(*entry.pMemFile, entry.readReferences);
         if (entry.pDialog == nullptr)
             m_List.failedDialogFiles.push_back(path);
+        entry.bAsRead = entry.pDialog != nullptr;
+        entry.uiChangesAtRead = Workspace::GetOpenWorkspace()->GetStateManager()->GetChangeCount();
     }
     else
     {
@@ -246,9 +251,10 @@ bool QEVDialogManager::LoadNextDialog(Qo_String& loadingName)
     return false;
 }
 
-CGUICompositeObject* QEVDialogManager::CreateDialogViaFactory(MemFile& file)
+CGUICompositeObject* QEVDialogManager::CreateDialogViaFactory(
+    MemFile& file, std::vector<RefCountStreamReaderXML::Reference_t>& references)
 {
-    WorkspaceStreamReaderXML reader;
+    RefCountStreamReaderXML reader(&references);
     const Qo_String name = file.GetName();
     if (!CGUIFileSysWrapWin::GetInstance()->IsFile(name))
     {
@@ -296,6 +302,8 @@ void QEVDialogManager::AddDialog(CGUICompositeObject* pDialog, const Qo_String& 
     std::unique_ptr<QEVDialog> pEntry = Take(m_List.removedDialogs, name);
     if (pEntry != nullptr)
     {
+        // Another object than its memory file's bytes give.
+        pEntry->bAsRead = false;
         pEntry->pDialog = pDialog;
         InsertSorted(m_List.dialogs, std::move(pEntry));
         return;
@@ -341,6 +349,7 @@ bool QEVDialogManager::RemoveDialog(const Qo_String& name)
         return false;
     delete pEntry->pDialog;
     pEntry->pDialog = nullptr;
+    pEntry->bAsRead = false;
     InsertSorted(m_List.removedDialogs, std::move(pEntry));
     return true;
 }
@@ -445,8 +454,11 @@ void QEVDialogManager::WriteDialogToMemFile(QEVDialog& entry)
 {
     if (entry.pDialog == nullptr || entry.pMemFile == nullptr)
         return;
-    // What a read pass kept is that of the old bytes.
+    // What a read pass kept is that of the old bytes, and the object may
+    // have changed since the open read it.
     m_ReadPassDialogs.erase(entry.name);
+    entry.bAsRead = false;
+    entry.readReferences.clear();
     WorkspaceStreamWriterXML writer;
     entry.pMemFile->Rewind();
     // The resource manager has logged why; a half-written dialog must not
@@ -639,10 +651,35 @@ bool QEVDialogManager::QualifiesForReadPass(const QEVDialog& entry) const
                                       .IsSetExported(EXPORT_SET_DIALOGS, entry.name);
 }
 
+bool QEVDialogManager::IsAsRead(const QEVDialog& entry)
+{
+    if (!entry.bAsRead || entry.pDialog == nullptr || entry.pMemFile == nullptr)
+        return false;
+    // An edit reaches the object before its memory file, and one taken back
+    // may leave it other than read.
+    const ChangeStateManager* pState = Workspace::GetOpenWorkspace()->GetStateManager();
+    return pState->GetChangeCount() == entry.uiChangesAtRead && !pState->IsModified();
+}
+
+CGUICompositeObject* QEVDialogManager::GetDialogAsRead(const Qo_String& name) const
+{
+    const QEVDialog* pEntry = Find(name);
+    return m_bReadPassFromOpen && pEntry != nullptr && IsAsRead(*pEntry) ? pEntry->pDialog : nullptr;
+}
+
 void QEVDialogManager::ReadPassDialog(const QEVDialog& entry)
 {
     if (!QualifiesForReadPass(entry))
         return;
+    // The open's read met the references of these very bytes: a counting
+    // pass that may take them adds them up, and whoever wants the object
+    // takes the dialog's own.
+    auto* pCounting = dynamic_cast<RefCountStreamReaderXML*>(CGUIStreamReader::GetInstance());
+    if (m_bReadPassFromOpen && pCounting != nullptr && IsAsRead(entry))
+    {
+        pCounting->Count(entry.readReferences);
+        return;
+    }
     std::unique_ptr<CGUICompositeObject> pDialog;
     try
     {
@@ -659,11 +696,12 @@ void QEVDialogManager::ReadPassDialog(const QEVDialog& entry)
         m_ReadPassDialogs[entry.name] = KeptDialog_t{entry.pMemFile, std::move(pDialog)};
 }
 
-void QEVDialogManager::BeginReadPass(bool bExportOnly, bool bKeepDialogs)
+void QEVDialogManager::BeginReadPass(bool bExportOnly, bool bKeepDialogs, bool bFromOpen)
 {
     DropReadPassDialogs();
     m_List.bExportOnly = bExportOnly;
     m_bKeepReadPassDialogs = bKeepDialogs;
+    m_bReadPassFromOpen = bFromOpen;
     m_uiReadPassIndex = 0;
 }
 
@@ -686,6 +724,8 @@ std::unique_ptr<CGUICompositeObject> QEVDialogManager::TakeReadPassDialog(const 
 void QEVDialogManager::DropReadPassDialogs()
 {
     m_ReadPassDialogs.clear();
+    // Nor is the dialogs' own object lent any more.
+    m_bReadPassFromOpen = false;
 }
 
 bool QEVDialogManager::ReadNextDialog()
@@ -699,9 +739,10 @@ bool QEVDialogManager::ReadNextDialog()
 
 void QEVDialogManager::ReadAllDialogs()
 {
-    // A one-call count keeps nothing.
+    // A one-call count keeps nothing and reads every dialog.
     DropReadPassDialogs();
     m_bKeepReadPassDialogs = false;
+    m_bReadPassFromOpen = false;
     for (const auto& pEntry : m_List.dialogs)
         ReadPassDialog(*pEntry);
 }
@@ -738,6 +779,7 @@ void QEVDialogManager::Clear()
     m_bListUnreadable = false;
     DropReadPassDialogs();
     m_bKeepReadPassDialogs = false;
+    m_bReadPassFromOpen = false;
     m_DialogNames.clear();
     m_List.removedDialogs.clear();
     m_List.dialogs.clear();

@@ -5,6 +5,7 @@
 #include "ObjectHandle_t.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
+#include "RefCountStreamReaderXML.h"
 #include "UUID_t.h"
 
 #include <map>
@@ -52,6 +53,14 @@ public:
         Qo_UInt32 uiPreview;
         // Corrupted data was skipped while it was loaded.
         bool bSkippedData;
+        // The object is still what the open read from the memory file's bytes
+        // (nothing was written there or put in its place since), and these are
+        // the references that read met: a count adds them up instead of
+        // reading the same bytes again.
+        bool bAsRead;
+        std::vector<RefCountStreamReaderXML::Reference_t> readReferences;
+        // The project's change count at that read.
+        Qo_UInt64 uiChangesAtRead = 0;
     };
 
     // The list part.
@@ -163,7 +172,10 @@ public:
     // each dialog is read from its memory file and dropped again, or, with
     // bKeepDialogs, kept for TakeReadPassDialog, so that an export that
     // counts and then writes the dialogs reads each of them once.
-    void BeginReadPass(bool bExportOnly, bool bKeepDialogs = false);
+    // With bFromOpen a dialog whose object is still what the open read
+    // (GetDialogAsRead) is not read again: the references that read met are
+    // counted through the reader.
+    void BeginReadPass(bool bExportOnly, bool bKeepDialogs = false, bool bFromOpen = false);
     // False once every dialog had its turn.
     bool ReadNextDialog();
     void ReadAllDialogs();
@@ -171,6 +183,12 @@ public:
     // caller from now on: null when it kept none or the dialog's memory file
     // was written since, as a load from the memory file would read it.
     std::unique_ptr<CGUICompositeObject> TakeReadPassDialog(const Qo_String& name);
+    // During a read pass begun from the open, the dialog's own object (lent,
+    // not given) while the project has not
+    // changed since the open read the object from the memory file: a
+    // new load of those bytes would give the same. Null otherwise. A read
+    // pass that counts keeps no copy of such a dialog.
+    CGUICompositeObject* GetDialogAsRead(const Qo_String& name) const;
     void DropReadPassDialogs();
 
     void UpdateDialogPreview(const Qo_String& name);
@@ -192,9 +210,14 @@ private:
     // The checked path of a name; "ERROR: " + operation + the message and
     // InvalidDialogNameException for a name that is no file name.
     static void CheckName(const char* operation, const Qo_String& name);
-    // Reads the dialog's file through a workspace reader; null, after
-    // "ERROR: " lines, when it gives no composite.
-    CGUICompositeObject* CreateDialogViaFactory(MemFile& file);
+    // Reads the dialog's file through a workspace reader, noting the
+    // references a count would add up; null, after "ERROR: " lines, when it
+    // gives no composite.
+    CGUICompositeObject* CreateDialogViaFactory(MemFile& file,
+                                                std::vector<RefCountStreamReaderXML::Reference_t>& references);
+    // The entry's object is what the open read, in a project not changed
+    // since.
+    static bool IsAsRead(const QEVDialog& entry);
     // Writes a loaded dialog into its memory file through a workspace writer.
     void WriteDialogToMemFile(QEVDialog& entry);
     // Loads the dialog from its memory file through the current reader.
@@ -210,6 +233,7 @@ private:
     ImageResource_t m_BackgroundImageID;
     Qo_UInt32 m_uiReadPassIndex;
     bool m_bKeepReadPassDialogs;
+    bool m_bReadPassFromOpen = false;
     bool m_bListUnreadable = false;
     struct KeptDialog_t
     {

@@ -5,12 +5,23 @@ namespace qev
 
 RefCountStreamReaderXML::RefCountStreamReaderXML() = default;
 
+RefCountStreamReaderXML::RefCountStreamReaderXML(std::vector<Reference_t>* pNoted) : m_pNoted(pNoted) {}
+
 RefCountStreamReaderXML::~RefCountStreamReaderXML() = default;
 
 int32_t RefCountStreamReaderXML::Counted(IDManagerKind_t kind, int32_t id)
 {
-    Manager(kind)->IncrementReferenceCount(id);
+    if (m_pNoted != nullptr)
+        m_pNoted->push_back(Reference_t{kind, id});
+    else
+        Manager(kind)->IncrementReferenceCount(id);
     return id;
+}
+
+void RefCountStreamReaderXML::Count(const std::vector<Reference_t>& references)
+{
+    for (const Reference_t& reference : references)
+        Counted(reference.kind, reference.id);
 }
 
 ColorOrProperty_t RefCountStreamReaderXML::ReadColor(const char* tag)

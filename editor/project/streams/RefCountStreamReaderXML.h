@@ -3,6 +3,8 @@
 
 #include "WorkspaceStreamReaderXML.h"
 
+#include <vector>
+
 namespace qev
 {
 
@@ -15,7 +17,18 @@ namespace qev
 class RefCountStreamReaderXML : public WorkspaceStreamReaderXML
 {
 public:
+    // One reference the count adds one for.
+    struct Reference_t
+    {
+        IDManagerKind_t kind;
+        int32_t id;
+    };
+
     RefCountStreamReaderXML();
+    // Counts nothing: each reference it would count is appended to the list
+    // (not owned) instead, so that a later count can add them up with Count
+    // without reading the same bytes again.
+    explicit RefCountStreamReaderXML(std::vector<Reference_t>* pNoted);
     ~RefCountStreamReaderXML() override;
 
     ColorOrProperty_t ReadColor(const char* tag) override;
@@ -27,8 +40,14 @@ public:
     int32_t ReadGeneralResourceID(const char* tag) override;
     int32_t ReadPropertyID(const char* tag) override;
 
+    // Adds one for each reference, as reading the bytes they were noted from
+    // would (a reader that notes appends them to its own list).
+    void Count(const std::vector<Reference_t>& references);
+
 private:
-    static int32_t Counted(IDManagerKind_t kind, int32_t id);
+    int32_t Counted(IDManagerKind_t kind, int32_t id);
+
+    std::vector<Reference_t>* m_pNoted = nullptr;
 };
 
 } // namespace qev

@@ -26,6 +26,7 @@ void ChangeStateManager::OnProjectOpened()
 void ChangeStateManager::OnProjectModified()
 {
     m_State = STATE_MODIFIED;
+    ++m_uiChanges;
     WindowTitle::Update();
 }
 
@@ -56,6 +57,7 @@ void ChangeStateManager::OnNoDialogSelected()
 void ChangeStateManager::MarkChanged()
 {
     m_State = STATE_MODIFIED;
+    ++m_uiChanges;
     m_bChanged = true;
     TellMenuStateModified();
     WindowTitle::Update();
@@ -64,12 +66,14 @@ void ChangeStateManager::MarkChanged()
 void ChangeStateManager::MarkModified()
 {
     m_State = STATE_MODIFIED;
+    ++m_uiChanges;
     WindowTitle::Update();
 }
 
 void ChangeStateManager::OnIDManagerReset()
 {
     m_State = STATE_MODIFIED;
+    ++m_uiChanges;
     m_bIDsChanged = true;
     TellMenuStateModified();
     WindowTitle::Update();
@@ -80,13 +84,25 @@ void ChangeStateManager::OnIDManagerChange()
     // The ID managers keep no undo history: a later notification of the
     // history ("at the save point") must not hide the change.
     m_State = STATE_MODIFIED;
+    ++m_uiChanges;
     m_bChanged = true;
     TellMenuStateModified();
     WindowTitle::Update();
 }
 
-void ChangeStateManager::OnIDManagerChanged(IDManagerKind_t /*kind*/, IDManagerChange_t change)
+void ChangeStateManager::OnIDManagerChanged(IDManagerKind_t kind, IDManagerChange_t change)
 {
+    // The animation editor records each change of its chains in the undo
+    // history (or marks the project changed itself where it cannot), and an
+    // undo or redo brings the chains' IDs back: the history's save point
+    // decides whether they leave the project modified.
+    if (kind == KIND_ANIMATION && change != CHANGE_ID_REMOVED)
+    {
+        m_State = STATE_MODIFIED;
+        TellMenuStateModified();
+        WindowTitle::Update();
+        return;
+    }
     switch (change)
     {
     case CHANGE_ID_REMOVED:

@@ -52,6 +52,9 @@ public:
 
     bool IsModified() const { return m_State == STATE_MODIFIED || m_bChanged; }
     Qo_Int32 GetState() const { return m_State; }
+    // Grows with every change that makes the project modified, also one
+    // that an undo takes back: the same figure again means no change since.
+    Qo_UInt64 GetChangeCount() const { return m_uiChanges; }
 
 private:
     void TellMenuStateModified();
@@ -60,6 +63,7 @@ private:
     Qo_Int32 m_State;
     bool m_bChanged;
     bool m_bIDsChanged;
+    Qo_UInt64 m_uiChanges = 0;
 };
 
 } // namespace qev

@@ -459,6 +459,13 @@ IDManager* Workspace::GetIDManager(IDManagerKind_t kind) const
     throw CGUIException();
 }
 
+bool Workspace::ShowsCurrentDialogWhole() const
+{
+    const CGUIObject* pListed = GetDialogManager()->GetDialog(GetDialogListController()->GetCurrentDialogName());
+    const EditedDialogView* pCanvas = EditedDialogView::Find();
+    return pCanvas == nullptr || pListed == pCanvas->GetCurrentDialog();
+}
+
 void Workspace::FlushDialogsToMemFiles()
 {
     QEVDialogManager* pDialogs = GetDialogManager();

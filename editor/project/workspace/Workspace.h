@@ -195,6 +195,9 @@ public:
     // it on its own), the dialog goes onto the canvas for the write, and
     // what was shown comes back afterwards, also when the write fails.
     void FlushDialogsToMemFiles();
+    // False while the canvas shows a container of the current dialog on its
+    // own: the dialog's object then lacks that part.
+    bool ShowsCurrentDialogWhole() const;
 
     // The export's scratch folder "temp_export" of the open project; a
     // project folder that cannot take it (read-only) has it as a folder of
@@ -266,8 +269,10 @@ public:
     // reader is the current stream reader. With bExportOnly only the dialogs
     // of the active export configuration count, also in later one-call
     // counts. With bKeepDialogs the dialog list keeps what it read for the
-    // export to write (QEVDialogManager::TakeReadPassDialog).
-    void BeginResourceUsageCount(const bool& bExportOnly, bool bKeepDialogs = false);
+    // export to write (QEVDialogManager::TakeReadPassDialog). With bFromOpen
+    // the dialogs still as the open read them count what that read met
+    // instead of being read again (QEVDialogManager::BeginReadPass).
+    void BeginResourceUsageCount(const bool& bExportOnly, bool bKeepDialogs = false, bool bFromOpen = false);
     bool CollectResourcesFromDialogs();
     void EndResourceUsageCount();
     // The usage counter of the ID by kind (0 images, 1 fonts, 2 sounds,

@@ -317,14 +317,14 @@ bool Workspace::CountResourceUsage(const bool& bShowProgress)
     return bComplete;
 }
 
-void Workspace::BeginResourceUsageCount(const bool& bExportOnly, bool bKeepDialogs)
+void Workspace::BeginResourceUsageCount(const bool& bExportOnly, bool bKeepDialogs, bool bFromOpen)
 {
     PrepareResourceUsageCount();
     // A count begun again replaces the one under way; the old reader goes
     // first, so that the one before both is current again in between.
     m_pCountingReader.reset();
     m_pCountingReader.reset(new RefCountStreamReaderXML());
-    GetDialogManager()->BeginReadPass(bExportOnly, bKeepDialogs);
+    GetDialogManager()->BeginReadPass(bExportOnly, bKeepDialogs, bFromOpen);
     if (ProgressReport* pProgress = FindProgressDialog())
         pProgress->Show(MessageBoxCmd::Text(wr::TEXT_COUNT_TITLE), MessageBoxCmd::Text(wr::TEXT_COUNT_TITLE),
                         MessageBoxCmd::Text(wr::TEXT_COUNT_TEXT), GetDialogManager()->GetNumberOfDialogs(), false);

@@ -260,6 +260,100 @@ int AnimationIDManager::GetPropertiesClassVersion() const
 
 void AnimationIDManager::ActivateSet(PropertyMap_t& /*set*/, const bool& /*bRequest*/) {}
 
+void AnimationIDManager::WriteChainState()
+{
+    CGUIStreamWriter* pWriter = CGUIStreamWriter::GetInstance();
+    AnimationHandler()->WriteAnimationsToStream();
+    pWriter->WriteCommentTag("ChainState");
+    std::vector<Qo_String> names;
+    GetIDNamesByID(names);
+    std::vector<Qo_String> projectNames;
+    for (const Qo_String& name : names)
+    {
+        if (GetID(name, false) >= GetFirstUserID())
+            projectNames.push_back(name);
+    }
+    pWriter->WriteUInt(static_cast<unsigned>(projectNames.size()), "NumberOfIDs");
+    for (const Qo_String& name : projectNames)
+    {
+        const AnimationChainModifier* pChain = GetIDProperties(name).GetChainModifier();
+        pWriter->WriteCommentTag("IDContent");
+        pWriter->WriteInt(GetID(name, false), "ID");
+        pWriter->WriteString(name, "Name");
+        pWriter->WriteInt(pChain != nullptr ? ChainIDOf(pChain) : 0, "AnimationChainID");
+        pWriter->WriteUInt(pChain != nullptr ? pChain->GetNumberOfModifiers() : 0, "NumberOfAnimations");
+        if (pChain != nullptr)
+        {
+            for (AnimationModifier* pModifier : pChain->GetModifiers())
+                pModifier->WriteModifierBlock();
+        }
+        pWriter->WriteCommentTag("/IDContent");
+    }
+    pWriter->WriteUInt(static_cast<unsigned>(m_SortedChains.size()), "NumberOfChains");
+    for (const AnimationChainModifier* pChain : m_SortedChains)
+        pWriter->WriteString(NameOfChain(pChain), "ID");
+    pWriter->WriteCommentTag("/ChainState");
+}
+
+void AnimationIDManager::ReadChainState()
+{
+    CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
+    DeleteSortedChains();
+    CGUIAnimationHandler* pHandler = AnimationHandler();
+    pHandler->DeleteAllAnimationChains();
+    pHandler->DeleteAllAnimations();
+    // The sets keep their names; their records go with the IDs.
+    IDManager::Reset();
+    for (auto& set : m_Sets)
+        set.second.clear();
+    try
+    {
+        pHandler->ReadAnimationsFromStream();
+        pReader->DeleteCommentTag("ChainState");
+        const unsigned uiCount = pReader->ReadUInt("NumberOfIDs");
+        for (unsigned i = 0; i < uiCount; ++i)
+        {
+            pReader->DeleteCommentTag("IDContent");
+            const int id = pReader->ReadInt("ID");
+            const Qo_String name = pReader->ReadString("Name");
+            const int iChainID = pReader->ReadInt("AnimationChainID");
+            const unsigned uiAnimations = pReader->ReadUInt("NumberOfAnimations");
+            std::unique_ptr<AnimationChainModifier> pChain;
+            if (iChainID != 0)
+            {
+                pChain = std::make_unique<AnimationChainModifier>(iChainID);
+                pChain->SetAnimationChain(pHandler->GetAnimationChain(iChainID));
+            }
+            for (unsigned j = 0; j < uiAnimations; ++j)
+            {
+                auto pModifier = std::make_unique<AnimationModifier>(nullptr);
+                pModifier->ReadModifierBlock();
+                if (pChain != nullptr)
+                    pChain->AddModifier(pModifier.release());
+            }
+            pReader->DeleteCommentTag("/IDContent");
+            AddID(id, name, AnimationChainResourceProperties(pChain.get()));
+            // The list takes it over below, whichever way the read ends.
+            pChain.release();
+        }
+        const unsigned uiListed = pReader->ReadUInt("NumberOfChains");
+        for (unsigned i = 0; i < uiListed; ++i)
+        {
+            const Qo_String name = pReader->ReadString("ID");
+            AnimationChainModifier* pChain = HasName(name) ? GetIDProperties(name).GetChainModifier() : nullptr;
+            if (pChain != nullptr && !IsListed(pChain))
+                m_SortedChains.push_back(pChain);
+        }
+        pReader->DeleteCommentTag("/ChainState");
+    }
+    catch (...)
+    {
+        AdoptUnlistedChains();
+        throw;
+    }
+    AdoptUnlistedChains();
+}
+
 void AnimationIDManager::AddAnimationChain(AnimationChainModifier* pChainModifier, const Qo_String& prefix)
 {
     if (pChainModifier == nullptr)

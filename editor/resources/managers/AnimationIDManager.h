@@ -68,6 +68,18 @@ public:
     // nothing. Null is ignored.
     void RemoveAnimationChain(AnimationChainModifier* pChainModifier);
     unsigned GetNumberOfChains() const { return static_cast<unsigned>(m_SortedChains.size()); }
+
+    // The whole state of the chains through the current stream writer, for
+    // the undo history: the framework's animations and chains, every project
+    // ID with its number, name and chain (the chain's own ID and its
+    // animations' blocks), and the list order. Nothing is renumbered.
+    void WriteChainState();
+    // Replaces the chains, their IDs and the framework's animations and
+    // chains with a state that WriteChainState wrote; every number comes
+    // back as written and the sets keep their names. The animation view
+    // must show no chain while this runs. Stream errors reach the caller;
+    // the chains read until then stay owned.
+    void ReadChainState();
     // The chains in the order of the animation window's list; the window
     // rearranges them here. Every entry must stay a chain of the manager.
     std::vector<AnimationChainModifier*>& GetSortedChains() { return m_SortedChains; }

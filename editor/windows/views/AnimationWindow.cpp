@@ -8,7 +8,10 @@
 #include "MyGUI.h"
 #include "QEVController.h"
 #include "SelectionPane.h"
+#include "Window.h"
 #include "Workspace.h"
+
+#include <algorithm>
 
 qev::AnimationWindow::AnimationWindow(CGUICompositeObject* const& pParent, const float& fX, const float& fY,
                                       const float& fWidth, const float& fHeight, const ObjectHandle_t& dialogID)
@@ -19,6 +22,7 @@ qev::AnimationWindow::AnimationWindow(CGUICompositeObject* const& pParent, const
     CGUICompositeObject* pClient = ControlHelpers::SizedClientArea(GetMainObject(), MIN_WIDTH, MIN_HEIGHT);
     if (pClient == nullptr)
         return;
+    GrowToMinimumSize();
     m_pView = new AnimationView(pClient, 0.0f, 0.0f, pClient->GetWidth(), pClient->GetHeight() - VIEW_BOTTOM_SPACE,
                                 AnimationView::VIEW_ID);
     ControlHelpers::AnchorObject(m_pView, true, true, true, true);
@@ -28,11 +32,34 @@ qev::AnimationWindow::AnimationWindow(CGUICompositeObject* const& pParent, const
         return;
     if (Workspace* pWorkspace = pApplication->FindWorkspace())
         pWorkspace->AddProjectStateObserver(m_pView);
-    m_pView->AddSelectionObserver(pApplication->GetQEVController()->GetAttributeManager());
+    // One selected animation is the attribute window's object; the view's
+    // own selection only empties the canvas's.
+    m_pView->GetAnimationSelection().AddSelectionObserver(pApplication->GetQEVController()->GetAttributeManager());
     if (auto* pPane = dynamic_cast<SelectionPane*>(pApplication->GetObjectByID(SelectionPane::OBJECT_ID, false)))
     {
         pPane->AddSelectionObserver(m_pView);
         m_pView->AddSelectionObserver(pPane);
+    }
+}
+
+void qev::AnimationWindow::GrowToMinimumSize()
+{
+    // The timeline needs the window's minimum size from the start, also where
+    // the window's share of a small screen is less; it stays on the screen
+    // where the screen is large enough.
+    auto* pFrame = dynamic_cast<Window*>(GetMainObject());
+    if (pFrame == nullptr)
+        return;
+    if (pFrame->GetWidth() < pFrame->GetMinWidth())
+        pFrame->SetWidth(pFrame->GetMinWidth());
+    if (pFrame->GetHeight() < pFrame->GetMinHeight())
+        pFrame->SetHeight(pFrame->GetMinHeight());
+    if (const CGUICompositeObject* pParent = pFrame->GetParent())
+    {
+        if (pFrame->GetXPos() + pFrame->GetWidth() > pParent->GetWidth())
+            pFrame->SetXPos(std::max(0.0f, pParent->GetWidth() - pFrame->GetWidth()));
+        if (pFrame->GetYPos() + pFrame->GetHeight() > pParent->GetHeight())
+            pFrame->SetYPos(std::max(0.0f, pParent->GetHeight() - pFrame->GetHeight()));
     }
 }
 

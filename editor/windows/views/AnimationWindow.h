@@ -9,8 +9,9 @@ namespace qev
 class AnimationView;
 
 // The tool window that hosts the animation editor's view. It is made hidden
-// (the stored settings or a command show it) and ties the view's selection
-// to the attribute model and, both ways, to the canvas's selection pane.
+// (the stored settings or a command show it) at least at its minimum size,
+// and ties the view's animation selection to the attribute model and the
+// view's selection, both ways, to the canvas's selection pane.
 class AnimationWindow : public Dialog
 {
 public:
@@ -28,6 +29,9 @@ public:
     AnimationView* GetAnimationView() const { return m_pView; }
 
 private:
+    // The window takes at least its minimum size, on its parent where it fits.
+    void GrowToMinimumSize();
+
     AnimationView* m_pView;
 };
 

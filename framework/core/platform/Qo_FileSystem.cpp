@@ -302,6 +302,8 @@ struct DeferredFolder_t
     std::string given;
     std::string resolved;
     int count;
+    // Its files start on their way to the disk as each one is written.
+    bool bWriteBehind;
 };
 std::mutex s_DeferredMutex;
 std::vector<DeferredFolder_t> s_DeferredFolders;
@@ -330,22 +332,40 @@ bool StartsWith(const std::string& text, const std::string& prefix)
 // (resolved, or as the caller wrote the folder): asking the system to
 // resolve each one cost more than the flush saved. A path named any other
 // way is flushed at once.
-bool IsFlushDeferred(const std::string& path)
+const DeferredFolder_t* FindDeferral(const std::string& path)
 {
     // A ".." could lead out of the folder.
     if (path.find("/..") != std::string::npos)
-        return false;
-    const std::lock_guard<std::mutex> lock(s_DeferredMutex);
+        return nullptr;
     for (const DeferredFolder_t& deferred : s_DeferredFolders)
         if (StartsWith(path, deferred.resolved) || StartsWith(path, deferred.given))
-            return true;
-    return false;
+            return &deferred;
+    return nullptr;
 }
 
-// The file's bytes to the disk, unless a deferral hands them over later.
+bool IsFlushDeferred(const std::string& path)
+{
+    const std::lock_guard<std::mutex> lock(s_DeferredMutex);
+    return FindDeferral(path) != nullptr;
+}
+
+// The file's bytes to the disk, unless a deferral hands them over later. A
+// deferral that writes behind has the disk start on them at once, without
+// waiting, so that its end finds little left to wait for.
 bool FlushUnlessDeferred(int descriptor, const std::string& path)
 {
-    return IsFlushDeferred(path) || ::fsync(descriptor) == 0;
+    bool bWriteBehind = false;
+    {
+        const std::lock_guard<std::mutex> lock(s_DeferredMutex);
+        const DeferredFolder_t* pDeferred = FindDeferral(path);
+        if (pDeferred == nullptr)
+            return ::fsync(descriptor) == 0;
+        bWriteBehind = pDeferred->bWriteBehind;
+    }
+    // Only a start: a failure shows at the deferral's end.
+    if (bWriteBehind)
+        ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
 }
 
 // Writes the bytes, takes the permission bits of the file it is to replace
@@ -462,7 +482,7 @@ bool Qo_SyncFolder(const char* path)
     return folder.IsValid() && ::fsync(folder.Get()) == 0;
 }
 
-bool Qo_DeferFlush(const char* folder)
+bool Qo_DeferFlush(const char* folder, bool bWriteBehind)
 {
     if (folder == nullptr || folder[0] == '\0')
         return false;
@@ -479,7 +499,7 @@ bool Qo_DeferFlush(const char* folder)
             ++deferred.count;
             return true;
         }
-    s_DeferredFolders.push_back(DeferredFolder_t{given, resolved, 1});
+    s_DeferredFolders.push_back(DeferredFolder_t{given, resolved, 1, bWriteBehind});
     return true;
 }
 

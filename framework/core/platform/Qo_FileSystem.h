@@ -86,9 +86,12 @@ bool Qo_SyncFolder(const char* path);
 // pass instead of one flush per file, which made every write wait for the
 // disk. Meanwhile Qo_ReplaceFile, Qo_WriteFileBeside and Qo_PutFileInPlace
 // for files there still write the whole replacement beside the file and
-// rename it in one step, but do not wait for the disk. Deferrals of one
-// folder nest. False when the folder cannot be resolved.
-bool Qo_DeferFlush(const char* folder);
+// rename it in one step, but do not wait for the disk. With bWriteBehind
+// each of those files starts on its way to the disk as it is put in place
+// (for files that are kept: the end's flush then has less to wait for).
+// Deferrals of one folder nest; the first one decides. False when the
+// folder cannot be resolved.
+bool Qo_DeferFlush(const char* folder, bool bWriteBehind = false);
 // Ends one deferral of the folder. With flush, everything written to the
 // folder's file system is handed to the disk first (one syncfs, which also
 // reports a write-back that failed since); false when that fails or the

@@ -57,7 +57,8 @@ TEST_F(AnimationViewOperationsTest, ANewChainIsNamedByItsIDAndACopyOfAChainByIts
     ASSERT_EQ(Animations().GetNumberOfChains(), 1u);
     qev::AnimationChainModifier* pChain = Animations().GetSortedChains()[0];
     EXPECT_EQ(NameOf(pChain), "ANI_" + std::to_string(pChain->GetAnimationChain()->GetChainID()));
-    EXPECT_EQ(View().GetCurrentChain(), nullptr);
+    // The new chain is the one shown, ready for its animations.
+    EXPECT_EQ(View().GetCurrentChain(), pChain);
     ASSERT_EQ(View().GetChainControlPane()->GetRows().size(), 1u);
 
     ASSERT_TRUE(Animations().RenameID(pChain->GetAnimationChain()->GetChainID(), Qo_String("ANI_3")));

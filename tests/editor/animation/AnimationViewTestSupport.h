@@ -14,6 +14,7 @@
 #include "CGUIAnimationChain.h"
 #include "CGUIButton.h"
 #include "CGUICommandHandler.h"
+#include "CGUIImage.h"
 #include "CGUIKeyboardEvent.h"
 #include "ChangeStateManager.h"
 #include "DockableWindow.h"

@@ -282,9 +282,10 @@ inline std::string FileBytes(const std::filesystem::path& file)
 // The player run on an export for the time given, in the export's folder:
 // its screenshot after the run, as "--screenshot" writes it. Empty, with
 // the player's output in rOutput, when it failed, did not end within the
-// limit or wrote no screenshot.
+// limit or wrote no screenshot. The options given follow the player's own.
 inline Picture PlayedPicture(const std::string& program, const std::filesystem::path& folder,
-                             const std::string& milliseconds, std::string& rOutput, int iLimitMs = 120000)
+                             const std::string& milliseconds, std::string& rOutput, int iLimitMs = 120000,
+                             std::vector<std::string> options = {})
 {
     const std::filesystem::path shot = folder / "player.bmp";
     std::filesystem::remove(shot);
@@ -293,7 +294,10 @@ inline Picture PlayedPicture(const std::string& program, const std::filesystem::
     std::string time = milliseconds;
     std::string screenshot = "--screenshot";
     std::string shotName = shot.filename().string();
-    char* argv[] = {name.data(), quitAfter.data(), time.data(), screenshot.data(), shotName.data(), nullptr};
+    std::vector<char*> argv = {name.data(), quitAfter.data(), time.data(), screenshot.data(), shotName.data()};
+    for (std::string& option : options)
+        argv.push_back(option.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
@@ -314,7 +318,7 @@ inline Picture PlayedPicture(const std::string& program, const std::filesystem::
         environmentPointers.push_back(entry.data());
     environmentPointers.push_back(nullptr);
     pid_t pid = -1;
-    const int iSpawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environmentPointers.data());
+    const int iSpawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     if (iSpawned != 0)
     {

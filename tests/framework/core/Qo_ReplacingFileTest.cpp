@@ -160,25 +160,31 @@ TEST_F(ReplacingFile, AWriteProtectedFileIsNotReplaced)
 TEST_F(ReplacingFile, UnderADeferredFlushFilesAreStillReplacedWholeAndTheEndHandsThemToTheDisk)
 {
     const std::string folder = m_Dir.string();
-    ASSERT_TRUE(Qo_DeferFlush(folder.c_str()));
-    // Deferrals of one folder nest.
-    ASSERT_TRUE(Qo_DeferFlush((folder + "/").c_str()));
+    // Writing behind only starts the disk earlier: the files are the same.
+    for (const bool bWriteBehind : {false, true})
     {
-        Qo_ReplacingFile file(m_Path.c_str());
-        ASSERT_TRUE(file.IsOpen());
-        EXPECT_EQ(file.Write("new bytes", 9), 9u);
-        EXPECT_EQ(Load(), "old");
-        EXPECT_TRUE(file.Commit());
+        SCOPED_TRACE(bWriteBehind ? "writing behind" : "not writing behind");
+        ASSERT_TRUE(Qo_ReplaceFile(m_Path.c_str(), "old", 3));
+        ASSERT_TRUE(Qo_DeferFlush(folder.c_str(), bWriteBehind));
+        // Deferrals of one folder nest.
+        ASSERT_TRUE(Qo_DeferFlush((folder + "/").c_str()));
+        {
+            Qo_ReplacingFile file(m_Path.c_str());
+            ASSERT_TRUE(file.IsOpen());
+            EXPECT_EQ(file.Write("new bytes", 9), 9u);
+            EXPECT_EQ(Load(), "old");
+            EXPECT_TRUE(file.Commit());
+        }
+        EXPECT_EQ(Load(), "new bytes");
+        EXPECT_TRUE(OnlyTheFile());
+        EXPECT_TRUE(Qo_ReplaceFile(m_Path.c_str(), "whole", 5));
+        EXPECT_EQ(Load(), "whole");
+        EXPECT_TRUE(OnlyTheFile());
+        EXPECT_TRUE(Qo_EndDeferredFlush(folder.c_str(), false));
+        EXPECT_TRUE(Qo_EndDeferredFlush(folder.c_str(), true));
+        // Ended: nothing is deferred any more.
+        EXPECT_FALSE(Qo_EndDeferredFlush(folder.c_str(), true));
     }
-    EXPECT_EQ(Load(), "new bytes");
-    EXPECT_TRUE(OnlyTheFile());
-    EXPECT_TRUE(Qo_ReplaceFile(m_Path.c_str(), "whole", 5));
-    EXPECT_EQ(Load(), "whole");
-    EXPECT_TRUE(OnlyTheFile());
-    EXPECT_TRUE(Qo_EndDeferredFlush(folder.c_str(), false));
-    EXPECT_TRUE(Qo_EndDeferredFlush(folder.c_str(), true));
-    // Ended: nothing is deferred any more.
-    EXPECT_FALSE(Qo_EndDeferredFlush(folder.c_str(), true));
     EXPECT_FALSE(Qo_DeferFlush((folder + "/missing").c_str()));
     EXPECT_FALSE(Qo_DeferFlush(""));
     EXPECT_FALSE(Qo_EndDeferredFlush(nullptr, true));

@@ -93,6 +93,29 @@ TEST_F(CGUIAnimationChainTest, TheEndOfATimelineStopsAnimationsThatStillRun)
     EXPECT_EQ(m_Journal, (Journal{"1 started 0", "2 started 300", "1 stopped 500", "2 stopped 500"}));
 }
 
+TEST_F(CGUIAnimationChainTest, AtTheEndOfATimelineItsRunningAnimationsShowThatMomentAtMostTheirEnd)
+{
+    // The last group starts at 100 and ends with its 300 ms at 400. Its
+    // animation steps every 40 ms, the last time at 380 (its 280 ms), the
+    // next would be at 420; the long one of the first group steps every 30
+    // ms, at 390 the last time, and is cut short at 400.
+    auto* pChain = new CGUIAnimationChain(CGUIAnimationChain::TIMELINE_ANIMATION, false);
+    CProbeAnimation* pLong = Make(1000, 30);
+    CProbeAnimation* pEnding = Make(300, 40);
+    pChain->AddAnimation(pLong, 0);
+    pChain->AddAnimation(pEnding, 100);
+    pChain->StartAnimation();
+    Run(399);
+    ASSERT_FALSE(pEnding->m_Steps.empty());
+    ASSERT_FALSE(pLong->m_Steps.empty());
+    EXPECT_EQ(pEnding->m_Steps.back(), 280u);
+    EXPECT_EQ(pLong->m_Steps.back(), 390u);
+    Run(1);
+    EXPECT_FALSE(pChain->IsAnimating());
+    EXPECT_EQ(pEnding->m_Steps.back(), 300u);
+    EXPECT_EQ(pLong->m_Steps.back(), 400u);
+}
+
 TEST_F(CGUIAnimationChainTest, RepetitionsDoNotWaitForTheFirstOffsetAgain)
 {
     auto* pChain = new CGUIAnimationChain(CGUIAnimationChain::TIMELINE_ANIMATION, true);

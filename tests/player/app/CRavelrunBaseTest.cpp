@@ -5,6 +5,8 @@
 #include "CRavelrunStartup.h"
 #include "LogCapture.h"
 #include "ResourcePackBytes.h"
+#include "Qo_Clock.h"
+#include "Qo_TestClock.h"
 #include "TempWorkingFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,8 @@ const std::vector<std::string> USAGE = {
     "INFO:      --inputcalibration: calibrate input\n",
     "INFO:      --quitafter <milliseconds>: quit after the given time\n",
     "INFO:      --screenshot <filename>: save the GUI after the main loop ends (PNG for \".png\", else BMP)\n",
+    "INFO:      --virtualtime: let time pass only while the player waits, so that a run and its screenshot fall at "
+    "the same time of its animations every time\n",
 };
 
 std::vector<std::string> Concat(std::vector<std::string> first, const std::vector<std::string>& second)
@@ -118,6 +122,7 @@ TEST_F(CRavelrunBaseTest, EachOptionIsTakenAndConfirmed)
         {{"--inputcalibration"}, {"INFO: enabling input-calibration\n"}},
         {{"--quitafter", "250"}, {"INFO: quitting after: 250 ms\n"}},
         {{"--screenshot", "gui.png"}, {"INFO: saving screenshot to: gui.png\n"}},
+        {{"--virtualtime"}, {"INFO: using virtual time\n"}},
         // Given twice, the later value wins; both are confirmed.
         {{"--screenwidth", "10", "--screenwidth", "20"},
          {"INFO: using horizontal size: 10\n", "INFO: using horizontal size: 20\n"}},
@@ -253,4 +258,28 @@ TEST_F(CRavelrunBaseTest, TheStartUpWritesItsLogIntoTheCurrentFolder)
     // The log ends with the start-up.
     CGUIComponentRegistry::GetInstance()->GetTrace()->Log("INFO: ", "later\n", "", "");
     EXPECT_EQ(folder.Read("Ravelrun.log"), "INFO: using TOUCH-device: t0\n");
+}
+
+TEST_F(CRavelrunBaseTest, WithVirtualTimeTimePassesOnlyWhileThePlayerWaitsAndUntilItEnds)
+{
+    {
+        NRavelrun::CRavelrunStartup startup;
+        Parse(startup, {"--virtualtime"});
+        ASSERT_NE(startup.GetVirtualClock(), nullptr);
+        EXPECT_EQ(Qo_TestClock::GetInstalled(), startup.GetVirtualClock());
+        const Qo_UInt32 uiStart = Qo_GetMilliseconds();
+        // Work takes no time; a wait takes exactly its length, at once.
+        for (volatile int i = 0; i < 1000000; ++i)
+        {
+        }
+        EXPECT_EQ(Qo_GetMilliseconds(), uiStart);
+        Qo_Wait(250, false);
+        EXPECT_EQ(Qo_GetMilliseconds() - uiStart, 250u);
+        // Given twice, the one clock goes on.
+        Parse(startup, {"--virtualtime"});
+        EXPECT_EQ(Qo_TestClock::GetInstalled(), startup.GetVirtualClock());
+        EXPECT_EQ(Qo_GetMilliseconds() - uiStart, 250u);
+    }
+    // The system's clock again once the player is done.
+    EXPECT_EQ(Qo_TestClock::GetInstalled(), nullptr);
 }

@@ -34,6 +34,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #if defined(QEV_PROGRAM)
@@ -152,6 +153,10 @@ constexpr int LIST_ITEM_CLASS = -34;
 // The title bar of an editor window is less high.
 constexpr float TITLE_BAR_HEIGHT = 30.0f;
 constexpr int SCROLL_BAR_CLASS = -4;
+// The canvas's selection pane, which lies over the dialog.
+constexpr int SELECTION_PANE_ID = 77;
+// A table's column titles.
+constexpr int HEADER_CLASS = -3;
 constexpr int SLIDER_CLASS = -16;
 // Clicks on the scroll bar that bring a template into view.
 constexpr int SCROLL_TRIES = 6;
@@ -221,6 +226,16 @@ constexpr int SET_LIST_ID = 258;
 constexpr float TRACK_INSET = 3.0f;
 // A template of the controls window is at least this high; its label less.
 constexpr float TEMPLATE_MIN_HEIGHT = 40.0f;
+// The animation window and the buttons of its view that the road uses.
+constexpr int ANIMATION_WINDOW_ID = 764;
+constexpr int NEW_CHAIN_BUTTON_ID = 784;
+constexpr int APPEND_ANIMATION_BUTTON_ID = 776;
+// How far inside its bottom right corner a row of the animation list is
+// clicked, away from its texts.
+constexpr float ROW_INSET = 8.0f;
+constexpr const char* NEW_ANIMATION_NAME = "New Animation";
+// The length of both animations of the chain of step 7d.
+constexpr int ANIMATION_MS = 400;
 
 // The Photoshop file the road imports: a document of two dialogs, the
 // lower one holding a text layer and a CONT group of two tagged buttons,
@@ -748,16 +763,33 @@ protected:
         return std::string();
     }
 
-    // The tool window that shows a text beginning with the prefix.
+    // The tool window that shows a text beginning with the prefix. The one
+    // that showed it last is asked first: the tool windows' replies are
+    // large, and a step asks for one window many times.
     Shown ToolWindowShowing(const std::string& prefix)
     {
-        for (int id : m_ToolWindows)
-        {
-            Shown window = Json(id);
+        const auto shows = [&prefix](const Shown& window) {
             for (const Record& record : Records(window.body))
             {
                 if (!record.bHidden && record.text.rfind(prefix, 0) == 0)
-                    return window;
+                    return true;
+            }
+            return false;
+        };
+        const auto last = m_LastShowing.find(prefix);
+        if (last != m_LastShowing.end() && m_ToolWindows.count(last->second) != 0)
+        {
+            Shown window = Json(last->second);
+            if (shows(window))
+                return window;
+        }
+        for (int id : m_ToolWindows)
+        {
+            Shown window = Json(id);
+            if (shows(window))
+            {
+                m_LastShowing[prefix] = id;
+                return window;
             }
         }
         return Shown();
@@ -794,13 +826,16 @@ protected:
 
     // At the object's centre, or, where the objects that hold it cut its
     // centre off (a cell of a table wider than its window), a little inside
-    // its left edge, where a user sees it.
+    // its left edge, where a user sees it; below a view's bottom edge, amid
+    // the part that shows.
     void ClickOn(const Shown& window, const Record& record)
     {
         const std::vector<Record> records = Records(window.body);
         Point point = At(window, record, true);
         const float fLeft = At(window, record).x;
+        const float fTop = At(window, record).y;
         float fRight = fLeft + record.width;
+        float fBottom = fTop + record.height;
         for (const Record& other : records)
         {
             if (other.id != record.id || other.left + other.x != record.left + record.x ||
@@ -810,11 +845,15 @@ protected:
             {
                 const Record& holder = records[static_cast<size_t>(i)];
                 fRight = std::min(fRight, At(window, holder).x + holder.width);
+                fBottom = std::min(fBottom, At(window, holder).y + holder.height);
             }
             break;
         }
         if (point.x >= fRight)
             point.x = std::min(fLeft + VISIBLE_INSET, (fLeft + fRight) / 2);
+        // A control that reaches below the canvas's view shows its top part.
+        if (point.y >= fBottom)
+            point.y = (fTop + fBottom) / 2;
         ClickAt(point);
     }
 
@@ -1310,8 +1349,20 @@ protected:
             const Record& content = records[static_cast<size_t>(iContent)];
             const Point centre = At(window, records[static_cast<size_t>(iTarget)], true);
             const Point corner = At(window, viewport);
+            // The column titles stand over the viewport's top rows: a row
+            // behind them is out of view for a click.
+            float fTop = corner.y;
+            for (const Record& record : records)
+            {
+                if (record.classID != HEADER_CLASS)
+                    continue;
+                const Point place = At(window, record);
+                if (place.y <= corner.y && place.y + record.height > fTop &&
+                    place.x < corner.x + viewport.width && place.x + record.width > corner.x)
+                    fTop = place.y + record.height;
+            }
             const bool bAcross = centre.x > corner.x && centre.x < corner.x + viewport.width;
-            const bool bAlong = centre.y > corner.y && centre.y < corner.y + viewport.height;
+            const bool bAlong = centre.y > fTop && centre.y < corner.y + viewport.height;
             if (bAcross && bAlong)
                 return true;
             const int iBar = FindRecord(records, [&](const Record& record) {
@@ -1843,6 +1894,43 @@ protected:
         return 0;
     }
 
+    // The three controls placed, as the canvas shows them now.
+    std::vector<std::pair<int*, Shown>> ShownControls()
+    {
+        std::vector<std::pair<int*, Shown>> controls;
+        for (int* pID : {&m_iButtonID, &m_iTextID, &m_iPastedID, &m_iImageID})
+            if (*pID != 0)
+                controls.emplace_back(pID, Json(*pID));
+        return controls;
+    }
+
+    // The dialog and the controls of a reopened project found on the canvas
+    // again by their class and place, with the IDs (and the ID names) the
+    // program gave them now.
+    void FindControlsAgain(const Shown& dialogBefore, const std::vector<std::pair<int*, Shown>>& controls,
+                           const std::map<int, std::string>& names)
+    {
+        m_Canvas = ToolWindowShowing(std::string(DIALOG_NAME) + " / ");
+        const std::vector<Record> canvas = Records(m_Canvas.body);
+        const int iDialog = FindRecord(canvas, [&](const Record& record) {
+            return record.id != 0 && record.classID == COMPOSITE_CLASS && record.width == dialogBefore.width &&
+                   record.height == dialogBefore.height;
+        });
+        ASSERT_GE(iDialog, 0) << "the canvas shows no dialog of " << dialogBefore.width << " x "
+                              << dialogBefore.height;
+        m_iDialogID = canvas[static_cast<size_t>(iDialog)].id;
+        for (const auto& [pID, before] : controls)
+        {
+            const int iAgain = FindAgain(canvas, iDialog, before);
+            EXPECT_NE(iAgain, 0) << "the reopened dialog shows no " << before.className << " at " << before.x << ","
+                                 << before.y << " (" << before.width << " x " << before.height << ")";
+            const auto name = names.find(*pID);
+            if (name != names.end())
+                m_Names[iAgain] = name->second;
+            *pID = iAgain;
+        }
+    }
+
     // Quit through the menu and started again with the same home: the new
     // run's objects are looked for afresh.
     // The program started again after its run ended, found anew from its
@@ -1874,10 +1962,7 @@ protected:
     void CloseAndReopen()
     {
         const Shown dialogBefore = Json(m_iDialogID);
-        std::vector<std::pair<int*, Shown>> controls;
-        for (int* pID : {&m_iButtonID, &m_iTextID, &m_iPastedID, &m_iImageID})
-            if (*pID != 0)
-                controls.emplace_back(pID, Json(*pID));
+        const std::vector<std::pair<int*, Shown>> controls = ShownControls();
         const std::map<int, std::string> names = m_Names;
         // The tool windows as the designer leaves them.
         std::map<int, Point> windowSizes;
@@ -1913,25 +1998,7 @@ protected:
             << "the open's progress window stays up";
         EXPECT_FALSE(ToolWindowShowing(DIALOG_NAME).body.empty()) << "the dialog list does not show " << DIALOG_NAME;
 
-        m_Canvas = ToolWindowShowing(std::string(DIALOG_NAME) + " / ");
-        const std::vector<Record> canvas = Records(m_Canvas.body);
-        const int iDialog = FindRecord(canvas, [&](const Record& record) {
-            return record.id != 0 && record.classID == COMPOSITE_CLASS && record.width == dialogBefore.width &&
-                   record.height == dialogBefore.height;
-        });
-        ASSERT_GE(iDialog, 0) << "the canvas shows no dialog of " << dialogBefore.width << " x "
-                              << dialogBefore.height;
-        m_iDialogID = canvas[static_cast<size_t>(iDialog)].id;
-        for (auto& [pID, before] : controls)
-        {
-            const int iAgain = FindAgain(canvas, iDialog, before);
-            EXPECT_NE(iAgain, 0) << "the reopened dialog shows no " << before.className << " at " << before.x << ","
-                                 << before.y << " (" << before.width << " x " << before.height << ")";
-            const auto name = names.find(*pID);
-            if (name != names.end())
-                m_Names[iAgain] = name->second;
-            *pID = iAgain;
-        }
+        FindControlsAgain(dialogBefore, controls, names);
         ASSERT_FALSE(HasFailure());
 
         // What was typed and chosen, on the canvas.
@@ -2013,11 +2080,13 @@ protected:
             return false;
         rCanvas = Records(canvas.body);
         // The dialog lies inside the canvas's frame of its size: the
-        // innermost composite of that size.
+        // innermost composite of that size, but for the selection pane over
+        // it, which is as large where the view is lower than the dialog.
         rDialog = -1;
         for (int i = -1; (i = FindRecord(rCanvas, [](const Record& record) {
-                              return record.id != 0 && record.classID == COMPOSITE_CLASS &&
-                                     record.width == PSD_WIDTH && record.height == PSD_HEIGHT;
+                              return record.id != 0 && record.id != SELECTION_PANE_ID &&
+                                     record.classID == COMPOSITE_CLASS && record.width == PSD_WIDTH &&
+                                     record.height == PSD_HEIGHT;
                           }, i)) >= 0;)
             rDialog = i;
         return rDialog >= 0;
@@ -2184,9 +2253,12 @@ protected:
 
     // Exported through Resources > Export...: the export folder typed into
     // its field (the first the Tab key reaches), Enter starts the export.
-    void Export()
+    void Export() { ExportInto(m_Folder / "export"); }
+
+    // The field shows the folder of the project's last export, if any: the
+    // Tab key takes the focus into it, End and backspaces clear it.
+    void ExportInto(const std::filesystem::path& folder)
     {
-        const std::filesystem::path folder = m_Folder / "export";
         std::filesystem::create_directories(folder);
         ChooseMenu("Resources", "Export...");
         ASSERT_FALSE(HasFatalFailure());
@@ -2194,8 +2266,11 @@ protected:
         ASSERT_FALSE(dialog.body.empty());
         const int iField = FieldAfter(Records(dialog.body), "Export folder:");
         ASSERT_GE(iField, 0) << "no export folder field";
-        ASSERT_EQ(FieldText(Records(dialog.body), iField), "") << "a new project has no export folder yet";
+        const std::string last = FieldText(Records(dialog.body), iField);
         PressKey(GK_TAB);
+        PressKey(GK_END);
+        for (size_t i = last.size(); i > 0; --i)
+            PressKey(GK_BACKSPACE);
         Send("string:" + folder.string());
         ASSERT_TRUE(Eventually([&] { return FieldText(Records(Json(dialog.id).body), iField) == folder.string(); }))
             << "the export folder field does not show the typed folder";
@@ -2207,9 +2282,11 @@ protected:
 
     // The export that Resources > Export... ran ends in one box, which
     // names the folder it wrote; its OK button ends it.
-    void ReadWhereTheExportWent()
+    void ReadWhereTheExportWent() { ReadWhereTheExportWentTo(m_Folder / "export"); }
+
+    void ReadWhereTheExportWentTo(const std::filesystem::path& exported)
     {
-        const std::string folder = std::filesystem::weakly_canonical(m_Folder / "export").string();
+        const std::string folder = std::filesystem::weakly_canonical(exported).string();
         Shown box;
         std::string message;
         const bool bShown = Eventually([&] {
@@ -2446,6 +2523,400 @@ protected:
         std::cout << "the road's dialog on the canvas and in the player: " << agreement.Text() << "\n";
         EXPECT_GE(agreement.Share(), dialog_pictures::AGREEING_SHARE) << agreement.Text();
         EXPECT_TRUE(agreement.boxFaults.empty()) << agreement.Text();
+    }
+
+    // ---- The image control animated ----
+
+    // The animation window's place on the screen, from the root's reply, as
+    // Start finds the tool windows' places.
+    Shown ShowAnimationWindow()
+    {
+        ChooseMenu("Windows", "Animations");
+        Shown window;
+        EXPECT_TRUE(Eventually([&] {
+            window = Json(ANIMATION_WINDOW_ID);
+            return !window.body.empty() && !window.bInvisible;
+        })) << "Windows > Animations does not show the animation window";
+        const std::vector<Record> all = Records(Json(ROOT_ID).body);
+        const int iAt = FindRecord(all, [&](const Record& record) {
+            return record.id == ANIMATION_WINDOW_ID && record.width == window.width;
+        });
+        if (iAt >= 0)
+            m_ToolPlaces[ANIMATION_WINDOW_ID] = {all[static_cast<size_t>(iAt)].left + all[static_cast<size_t>(iAt)].x,
+                                                 all[static_cast<size_t>(iAt)].top + all[static_cast<size_t>(iAt)].y};
+        return Json(ANIMATION_WINDOW_ID);
+    }
+
+    // A click on the animation window's object with the ID.
+    void ClickInAnimationWindow(int iObjectID)
+    {
+        const Shown window = Json(ANIMATION_WINDOW_ID);
+        const std::vector<Record> records = Records(window.body);
+        const int iAt = FindRecord(records, [&](const Record& record) { return record.id == iObjectID; });
+        ASSERT_GE(iAt, 0) << "the animation window shows no object " << iObjectID;
+        ClickOn(window, records[static_cast<size_t>(iAt)]);
+    }
+
+    // The tool windows' places on the screen again, from the root's reply,
+    // after an arrangement moved them.
+    void FindToolPlaces()
+    {
+        const std::vector<Record> all = Records(Json(ROOT_ID).body);
+        std::set<int> windows = m_ToolWindows;
+        windows.insert(ANIMATION_WINDOW_ID);
+        for (int id : windows)
+        {
+            const Shown window = Json(id);
+            const int iAt = FindRecord(all, [&](const Record& record) {
+                return record.id == id && record.width == window.width && record.height == window.height;
+            });
+            if (iAt >= 0)
+                m_ToolPlaces[id] = {all[static_cast<size_t>(iAt)].left + all[static_cast<size_t>(iAt)].x,
+                                    all[static_cast<size_t>(iAt)].top + all[static_cast<size_t>(iAt)].y};
+        }
+    }
+
+    void Arrange(const std::string& arrangement)
+    {
+        ChooseSubmenu("Windows", "Arrange windows", arrangement);
+        ASSERT_FALSE(HasFatalFailure());
+        // The windows take their places over some turns: until their sizes
+        // hold still.
+        std::string sizes;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(HANG_LIMIT_MS);
+        for (int iStill = 0; iStill < SETTLE_ROUND_TRIPS && std::chrono::steady_clock::now() < deadline;)
+        {
+            std::string now;
+            for (int id : m_ToolWindows)
+            {
+                const Shown window = Json(id);
+                now += std::to_string(window.width) + "x" + std::to_string(window.height) + " ";
+            }
+            iStill = now == sizes ? iStill + 1 : 0;
+            sizes = now;
+        }
+        FindToolPlaces();
+    }
+
+    // A click on the row of the animation with the place in the animation
+    // window's list, beside its texts.
+    void SelectAnimationRow(size_t uiRow)
+    {
+        const Shown window = Json(ANIMATION_WINDOW_ID);
+        const std::vector<Record> records = Records(window.body);
+        int iName = -1;
+        for (size_t i = 0; i <= uiRow; ++i)
+            iName = FindRecord(records, [](const Record& record) { return record.text == NEW_ANIMATION_NAME; }, iName);
+        ASSERT_GE(iName, 0) << "the animation window lists no animation " << uiRow;
+        const Record& row = records[static_cast<size_t>(records[static_cast<size_t>(iName)].parent)];
+        const Point corner = At(window, row);
+        ClickAt({corner.x + row.width - ROW_INSET, corner.y + row.height - ROW_INSET});
+        ASSERT_TRUE(Eventually([&] { return !ToolWindowShowing("Attributes  (").body.empty() &&
+                                            !AttributeShown("TargetAttribute").empty(); }))
+            << "a click on animation " << uiRow << " does not show it in the attribute window";
+    }
+
+    // What the animation window's list shows of the animation with the
+    // place: its name and its object's ID name.
+    std::vector<std::string> AnimationRowTexts(size_t uiRow)
+    {
+        const std::vector<Record> records = Records(Json(ANIMATION_WINDOW_ID).body);
+        int iName = -1;
+        for (size_t i = 0; i <= uiRow; ++i)
+            iName = FindRecord(records, [](const Record& record) { return record.text == NEW_ANIMATION_NAME; }, iName);
+        std::vector<std::string> texts;
+        if (iName < 0)
+            return texts;
+        // The object's name is the row's next text.
+        const int iClass = records[static_cast<size_t>(iName)].classID;
+        const auto next = [iClass](const Record& record) { return record.classID == iClass && !record.text.empty(); };
+        for (int i = iName; i >= 0 && texts.size() < 2; i = FindRecord(records, next, i))
+            texts.push_back(records[static_cast<size_t>(i)].text);
+        return texts;
+    }
+
+    // What the attribute window shows in the attribute's row, found by its
+    // place: the first text right of the label on the label's line (a combo
+    // box that was opened is written after the other rows).
+    std::string ValueInRow(const std::string& attribute)
+    {
+        const Shown window = ToolWindowShowing("Attributes  (");
+        const std::vector<Record> records = Records(window.body);
+        const int iLabel = FindText(records, attribute);
+        if (iLabel < 0)
+            return std::string();
+        const Record& label = records[static_cast<size_t>(iLabel)];
+        const float fLine = At(window, label, true).y;
+        const float fRight = At(window, label).x + label.width;
+        for (const Record& record : records)
+        {
+            const Point corner = At(window, record);
+            if (!record.bHidden && !record.text.empty() && corner.x >= fRight && corner.y <= fLine &&
+                corner.y + record.height >= fLine)
+                return record.text;
+        }
+        return std::string();
+    }
+
+    // Each attribute's text typed into its field, Enter ends the edit. A
+    // choice's combo box searches its list for the name typed and opens the
+    // list, which Escape closes again. The row then shows what it holds.
+    struct TypedAttribute
+    {
+        std::string attribute;
+        std::string text;
+        bool bChoice;
+    };
+    void TypeAttributes(const std::vector<TypedAttribute>& values)
+    {
+        for (const TypedAttribute& value : values)
+        {
+            SCOPED_TRACE(value.attribute);
+            ASSERT_TRUE(ScrollToAttribute(value.attribute))
+                << "the attribute window does not bring \"" << value.attribute << "\" into view";
+            Shown window;
+            Record field;
+            std::string before;
+            ASSERT_TRUE(AttributeField(value.attribute, window, field, before))
+                << "the attribute window has no field for " << value.attribute;
+            // The field's text selected whole: what is typed replaces it. The
+            // keys are played one a turn: Enter waits until a field shows
+            // them all. (A choice's list may open over the whole screen,
+            // which takes its field out of the attribute window; what the
+            // row shows after Enter tells whether the choice was made.)
+            ClickOn(window, field);
+            PressKey(GK_SELECT_ALL);
+            Send("string:" + value.text);
+            std::string typed;
+            ASSERT_TRUE(value.bChoice || Eventually([&] {
+                Shown now;
+                Record nowField;
+                return AttributeField(value.attribute, now, nowField, typed) && typed == value.text;
+            })) << "typed \"" << value.text << "\" into " << value.attribute << ", the field shows \"" << typed
+                << "\"";
+            PressKey(GK_ACTION);
+            if (value.bChoice)
+            {
+                PressKey(GK_ESCAPE);
+                // A click beside the list shows the rows of a part of
+                // another class.
+                const Shown shown = Json(window.id);
+                const std::vector<Record> records = Records(shown.body);
+                ClickOn(shown, records[static_cast<size_t>(FindText(records, value.attribute))]);
+            }
+            // A number is shown as the attribute holds it.
+            const bool bFloat = value.attribute == "StartValue" || value.attribute == "TargetValue";
+            const std::string shown = bFloat ? value.text + ".000000" : value.text;
+            ASSERT_TRUE(Eventually([&] { return ValueInRow(value.attribute) == shown; }))
+                << "typed \"" << value.text << "\" into " << value.attribute << ", the attribute window shows \""
+                << ValueInRow(value.attribute) << "\"";
+        }
+    }
+
+    // The image control's place and alpha in the player's screenshot: the
+    // columns where the image's colour shows over the dialog's background
+    // in the image's rows, blended by the alpha.
+    struct ShownImage
+    {
+        dialog_pictures::Box box;
+        uint32_t colour = 0;
+        uint32_t background = 0;
+    };
+    ShownImage PlayImageAt(const std::string& program, const std::filesystem::path& folder, int iMilliseconds)
+    {
+        ShownImage shown;
+        std::string output;
+        const dialog_pictures::Picture picture = dialog_pictures::PlayedPicture(
+            program, folder, std::to_string(iMilliseconds), output, HANG_LIMIT_MS, {"--virtualtime"});
+        if (picture.width == 0)
+        {
+            ADD_FAILURE() << "no screenshot of the player at " << iMilliseconds << " ms:\n" << output;
+            return shown;
+        }
+        const Shown image = Json(m_iImageID);
+        const int iTop = static_cast<int>(image.y);
+        const int iBottom = iTop + static_cast<int>(image.height);
+        shown.background = picture.At(picture.width - OUTSIDE, picture.height - OUTSIDE);
+        // Any colour but the background's, in the image's rows.
+        shown.box = picture.Around(shown.background, 0, iTop, picture.width, iBottom);
+        if (!shown.box.Empty())
+            shown.colour = picture.At((shown.box.left + shown.box.right) / 2, (shown.box.top + shown.box.bottom) / 2);
+        return shown;
+    }
+
+    // The colour of the image over the background at the alpha, per channel.
+    static uint32_t Blend(uint32_t colour, uint32_t background, int iAlpha)
+    {
+        uint32_t blended = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+        {
+            const int c = static_cast<int>((colour >> shift) & 0xFF);
+            const int b = static_cast<int>((background >> shift) & 0xFF);
+            blended |= static_cast<uint32_t>(b + (c - b) * iAlpha / 255) << shift;
+        }
+        return blended;
+    }
+
+    // The image control moves in from the dialog's left edge while
+    // it fades in, by a chain of two animations made in the attribute window
+    // and started by the image itself when the player creates it.
+    void AnimateImage()
+    {
+        if (m_iImageID == 0)
+            GTEST_SKIP() << "no image control to animate";
+        const Shown image = Json(m_iImageID);
+        const int iDesignX = static_cast<int>(image.x);
+        const int iFromX = -static_cast<int>(image.width);
+        const std::string imageName = m_Names[m_iImageID];
+        ASSERT_FALSE(imageName.empty()) << "the image control has no ID name";
+
+        ShowAnimationWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        ClickInAnimationWindow(NEW_CHAIN_BUTTON_ID);
+        ClickInAnimationWindow(APPEND_ANIMATION_BUTTON_ID);
+        ClickInAnimationWindow(APPEND_ANIMATION_BUTTON_ID);
+        // The animation window below the canvas and the attribute window.
+        Arrange("Animation arrangement");
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<TypedAttribute> timing = {{"AnimatedObject", imageName, true},
+                                                    {"Duration", std::to_string(ANIMATION_MS), false},
+                                                    {"EasingType", "EASE_LINEAR", true}};
+        SelectAnimationRow(0);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeAttributes(timing);
+        TypeAttributes({{"TargetAttribute", "X-Position", true},
+                        {"StartValue", std::to_string(iFromX), false},
+                        {"TargetValue", std::to_string(iDesignX), false}});
+        ASSERT_FALSE(HasFatalFailure());
+        SelectAnimationRow(1);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeAttributes(timing);
+        TypeAttributes({{"TargetAttribute", "Alpha", true}, {"StartValue", "0", false}, {"TargetValue", "255", false}});
+        ASSERT_FALSE(HasFatalFailure());
+        // Both rows name the image now.
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(AnimationRowTexts(i), (std::vector<std::string>{NEW_ANIMATION_NAME, imageName})) << i;
+        const std::string chainName = AnimationChainName();
+
+        // The image starts the chain when it is made.
+        SelectOnCanvas(m_iImageID);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeAttributes({{"BehaviourClassID", "BEHAVIOUR_SINGLE_CMD", true},
+                        {"BehaviourType", "BT_ONCREATE", true},
+                        {"CommandClassID", "CMD_START_ANIMATIONCHAIN", true},
+                        {"AnimationChainID", chainName, true}});
+        ASSERT_FALSE(HasFatalFailure());
+        // The editor made the image anew, which ran the chain there too: it
+        // ends where the image was designed.
+        const auto designed = [&] {
+            const Shown now = Json(m_iImageID);
+            return now.x == image.x && Number(now.body, "Alpha") == 255.0f;
+        };
+        ASSERT_TRUE(Eventually(designed)) << "the image control does not come back to its place and alpha: " << Json(m_iImageID).x << " " << Number(Json(m_iImageID).body, "Alpha") << " design " << image.x;
+
+        // Saved, and opened again, which empties the undo history.
+        ChooseMenu("File", "Save project");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !MenuEntryOffered("File", "Save project"); }))
+            << "File > Save project stays offered after the save";
+        const Shown dialogBefore = Json(m_iDialogID);
+        const std::vector<std::pair<int*, Shown>> controls = ShownControls();
+        const std::map<int, std::string> names = m_Names;
+        ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
+        ASSERT_FALSE(HasFatalFailure());
+        // The project's folder is not trusted yet: Escape leaves the question
+        // for a later open to ask again (the project brings no code).
+        ASSERT_TRUE(Eventually([&] {
+            const Shown box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
+            if (!box.body.empty() && !box.bInvisible)
+                PressKey(GK_ESCAPE);
+            return !MenuEntryOffered("Edit", "Undo") &&
+                   !ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty();
+        })) << "File > Recent projects > " << PROJECT_NAME << " does not open the project again";
+        // Made anew, the image ran its chain in the editor once more: it ends
+        // where the image was designed.
+        ASSERT_TRUE(Eventually([&] {
+            const std::vector<Record> canvas = Records(ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body);
+            return FindRecord(canvas, [&](const Record& record) {
+                       return record.classID == IMAGE_CLASS && record.x == image.x && record.y == image.y;
+                   }) >= 0;
+        })) << "the reopened image control does not come to its place";
+        FindControlsAgain(dialogBefore, controls, names);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(Eventually(designed)) << "the reopened image control does not come to its place and alpha";
+        // The reopened chain lists both animations of the image (the
+        // player shows what they hold).
+        ShowAnimationWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Arrange("Animation arrangement");
+        ASSERT_FALSE(HasFatalFailure());
+        {
+            const Shown window = Json(ANIMATION_WINDOW_ID);
+            const std::vector<Record> records = Records(window.body);
+            const int iChain = FindRecord(records, [&](const Record& record) { return record.text == chainName; });
+            ASSERT_GE(iChain, 0) << "the reopened project lists no chain " << chainName;
+            ClickOn(window, records[static_cast<size_t>(iChain)]);
+        }
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_TRUE(Eventually([&] {
+                return AnimationRowTexts(i) == std::vector<std::string>{NEW_ANIMATION_NAME, imageName};
+            })) << "the reopened chain's animation " << i;
+
+        // Exported; the player at two times of the chain, and after it.
+#if defined(RAVELRUN_PROGRAM)
+        const std::string program = RAVELRUN_PROGRAM;
+#else
+        GTEST_SKIP() << "this build has no player to play the export";
+        const std::string program;
+#endif
+        const std::filesystem::path folder = m_Folder / "animated";
+        ExportInto(folder);
+        ASSERT_FALSE(HasFatalFailure());
+        ReadWhereTheExportWentTo(folder);
+        ASSERT_FALSE(HasFatalFailure());
+        // After the chain the image is where it was designed, opaque.
+        const ShownImage after = PlayImageAt(program, folder, ANIMATION_MS + ANIMATION_MS / 2);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(after.box.Empty()) << "the player shows no image after the chain";
+        EXPECT_NEAR(after.box.left, image.x, PLACE_TOLERANCE) << "after the chain the image begins at x " << after.box.left;
+        EXPECT_TRUE(dialog_pictures::Near(after.colour, IMAGE_COLOUR))
+            << "after the chain the image shows " << std::hex << after.colour;
+        const int iDrawnWidth = after.box.right - after.box.left;
+        for (const int iAt : {ANIMATION_MS / 2, ANIMATION_MS * 3 / 4})
+        {
+            const ShownImage shown = PlayImageAt(program, folder, iAt);
+            ASSERT_FALSE(HasFatalFailure());
+            // The animations' linear ways at that time.
+            const float fX = static_cast<float>(iFromX) +
+                             static_cast<float>(iDesignX - iFromX) * static_cast<float>(iAt) / ANIMATION_MS;
+            const int iAlpha = 255 * iAt / ANIMATION_MS;
+            ASSERT_FALSE(shown.box.Empty()) << "the player shows no image at " << iAt << " ms";
+            EXPECT_NEAR(shown.box.right, fX + static_cast<float>(iDrawnWidth), PLACE_TOLERANCE)
+                << "at " << iAt << " ms the image ends at x " << shown.box.right;
+            EXPECT_NEAR(shown.box.left, std::max(0.0f, fX), PLACE_TOLERANCE)
+                << "at " << iAt << " ms the image begins at x " << shown.box.left;
+            EXPECT_EQ(shown.box.top, after.box.top) << "at " << iAt << " ms";
+            EXPECT_TRUE(dialog_pictures::Near(shown.colour, Blend(IMAGE_COLOUR, shown.background, iAlpha)))
+                << "at " << iAt << " ms the image shows " << std::hex << shown.colour << ", not the alpha " << std::dec
+                << iAlpha << " of its colour over " << std::hex << shown.background;
+        }
+
+        // The road goes on with an image that stays where it is. (The export
+        // made it anew too, and its run in the editor ends first.)
+        ASSERT_TRUE(Eventually(designed)) << "the exported image control does not come back to its place and alpha";
+        SelectOnCanvas(m_iImageID);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeAttributes({{"BehaviourClassID", "DUMMY_BEHAVIOUR", true}});
+        ASSERT_FALSE(HasFatalFailure());
+        Arrange("Standard arrangement");
+    }
+
+    // The name of the chain the animation window lists.
+    std::string AnimationChainName()
+    {
+        const std::vector<Record> records = Records(Json(ANIMATION_WINDOW_ID).body);
+        const int iChain = FindRecord(records, [](const Record& record) { return record.text.rfind("ANI_", 0) == 0; });
+        return iChain < 0 ? std::string() : records[static_cast<size_t>(iChain)].text;
     }
 
     static std::string ReadFile(const std::filesystem::path& file)
@@ -2907,6 +3378,8 @@ protected:
     int m_iImageResource = 0;
     // The object ID names of the controls placed, by their IDs.
     std::map<int, std::string> m_Names;
+    // The tool window that showed a text prefix last, by the prefix.
+    std::map<std::string, int> m_LastShowing;
     // The text resource of the imported text field.
     int m_iImportedTextID = 0;
 };
@@ -2988,6 +3461,10 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
         {"7c. the console holds the export's log line by line: each line stamped, its steps from the start to "
          "the finish in order, then the line that names the export's folder",
          [this] { ReadTheExportInTheConsole(); }},
+        {"7d. a chain of two animations of the image control, a move in and a fade, made by hand in the "
+         "attribute window; saved, reopened and exported: the player's screenshots at two times of the chain show "
+         "the image where and as opaque as the animations have it",
+         [this] { AnimateImage(); }},
         {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
          "e \xE2\x82\xAC\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
          "the new dialogs' objects at their places, the text whole; saved and reopened, the same",

@@ -100,6 +100,26 @@ protected:
             new CGUIImage(pDialog, 0.0f, 0.0f, 10.0f, 10.0f, image, false, 0);
     }
 
+    // Saves the dialogs into the project folder and reads them back from
+    // there, as saving and opening the project does; the project is then as
+    // opened.
+    void SaveAndReadDialogs()
+    {
+        const Qo_String folder = Workspace().GetWorkspaceDirectory();
+        Dialogs().CreateListMemFile(folder, Utf8Text("demo_dialogs.xml"));
+        Dialogs().ForceUpdateDialogsToMemFile();
+        Dialogs().SetFileNames(folder, Utf8Text("demo_dialogs.xml"));
+        Dialogs().SaveDialogs();
+        Dialogs().Clear();
+        qev::WorkspaceStreamReaderXML reader;
+        Dialogs().ReadDialogList(folder, Utf8Text("demo_dialogs.xml"));
+        Qo_String loading;
+        while (!Dialogs().LoadNextDialog(loading))
+        {
+        }
+        Workspace().GetStateManager()->OnProjectOpened();
+    }
+
     int AddImage(const std::string& name, const std::string& file, bool bOverwrite = false, int format = 0)
     {
         return Workspace().AddImageFromFile(Utf8Text(name), TextOf("outside"), Utf8Text(file), false, false, format,
@@ -428,6 +448,66 @@ TEST_F(WorkspaceResourcesTest, ACountEndedByAnExceptionReportsNoCounts)
     // The count stopped at the failing dialog and the window went away.
     EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 1);
     EXPECT_TRUE(Progress().IsHidden());
+}
+
+TEST_F(WorkspaceResourcesTest, ACountFromTheOpenAddsUpWhatTheOpenReadUntilTheProjectChanges)
+{
+    qev::Workspace& w = Workspace();
+    w.GetImageIDM()->AddID(800, Utf8Text("IMG_LOGO"), false);
+    w.GetImageIDM()->AddID(801, Utf8Text("IMG_ICON"), false);
+    AddDialogWithImages("A", {800, 800});
+    AddDialogWithImages("B", {801, 800});
+    SaveAndReadDialogs();
+    // B names an image that is gone since: each read of its bytes says so.
+    w.GetImageIDM()->RemoveID(Utf8Text("IMG_ICON"), false);
+    m_Log.lines.clear();
+    const auto countFromTheOpen = [&] {
+        w.BeginResourceUsageCount(false, false, true);
+        while (w.CollectResourcesFromDialogs())
+        {
+        }
+    };
+
+    // The counts are those of the bytes the open read, and nothing reads them
+    // again; until the count's end the open's objects stand for their bytes.
+    countFromTheOpen();
+    EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 3);
+    EXPECT_TRUE(m_Log.lines.empty()) << ::testing::PrintToString(m_Log.lines);
+    CGUIObject* pA = Dialogs().GetDialog(Utf8Text("A"));
+    EXPECT_EQ(Dialogs().GetDialogAsRead(Utf8Text("A")), pA);
+    EXPECT_EQ(Dialogs().GetDialogAsRead(Utf8Text("Nobody")), nullptr);
+    w.EndResourceUsageCount();
+    // Any other count reads the dialogs.
+    EXPECT_TRUE(w.CountResourceUsage(false));
+    EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 3);
+    EXPECT_FALSE(m_Log.lines.empty());
+    EXPECT_EQ(Dialogs().GetDialogAsRead(Utf8Text("A")), nullptr);
+
+    // An edit not yet in the memory files: the count reads what the dialogs
+    // hold now, and the objects no longer stand for the bytes the open read.
+    SaveAndReadDialogs();
+    new CGUIImage(static_cast<CGUICompositeObject*>(Dialogs().GetDialog(Utf8Text("A"))), 0.0f, 0.0f, 10.0f,
+                  10.0f, 800, false, 0);
+    w.GetStateManager()->MarkModified();
+    m_Log.lines.clear();
+    countFromTheOpen();
+    EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 4);
+    EXPECT_FALSE(m_Log.lines.empty());
+    EXPECT_EQ(Dialogs().GetDialogAsRead(Utf8Text("A")), nullptr);
+    w.EndResourceUsageCount();
+
+    // A change taken back (the project unmodified again, as after an undo to
+    // the save point) may leave the object other than read: it is read again.
+    SaveAndReadDialogs();
+    w.GetStateManager()->MarkModified();
+    w.GetStateManager()->OnProjectUnmodified();
+    EXPECT_FALSE(w.GetStateManager()->IsModified());
+    m_Log.lines.clear();
+    countFromTheOpen();
+    EXPECT_EQ(w.GetResourceUsageCount(0, 800u), 4);
+    EXPECT_FALSE(m_Log.lines.empty());
+    EXPECT_EQ(Dialogs().GetDialogAsRead(Utf8Text("B")), nullptr);
+    w.EndResourceUsageCount();
 }
 
 TEST_F(WorkspaceResourcesTest, ACountSeesTheUnsavedChangesOfTheShownDialog)

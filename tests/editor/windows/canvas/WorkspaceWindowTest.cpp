@@ -15,6 +15,7 @@
 #include "CGUIScrollView.h"
 #include "Ruler.h"
 #include "SelectionPane.h"
+#include "ShowWindowCmd.h"
 #include "Window.h"
 #include "WindowBar.h"
 #include "WorkspaceController.h"
@@ -274,6 +275,37 @@ TEST_F(AnimationWindowTest, AProjectThatClosesTakesTheShownChainAlong)
     Workspace().Close(false);
     EXPECT_EQ(pView->GetCurrentChain(), nullptr);
     EXPECT_TRUE(pView->GetSelectedChains().empty());
+}
+
+// A screen whose work area gives the animation window less than its
+// minimum width (its share is half the area's width).
+class SmallScreenAnimationWindowTest : public NewProjectEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        NewProjectEditorTest::SetUp();
+        StartEditor(nullptr, 1280, 800);
+    }
+};
+
+TEST_F(SmallScreenAnimationWindowTest, TheWindowOpensAtItsMinimumSizeOnTheScreenWithTheViewAcrossIt)
+{
+    auto* pWindow = dynamic_cast<qev::Window*>(Find(764));
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_FLOAT_EQ(pWindow->GetMinWidth(), qev::AnimationWindow::MIN_WIDTH);
+    EXPECT_GE(pWindow->GetWidth(), qev::AnimationWindow::MIN_WIDTH);
+    EXPECT_GE(pWindow->GetHeight(), pWindow->GetMinHeight());
+    ASSERT_NE(pWindow->GetParent(), nullptr);
+    EXPECT_LE(pWindow->GetXPos() + pWindow->GetWidth(), pWindow->GetParent()->GetWidth());
+    EXPECT_GE(pWindow->GetXPos(), 0.0f);
+    auto* pView = dynamic_cast<qev::AnimationView*>(pWindow->GetClientArea()->GetObjectByID(765, false));
+    ASSERT_NE(pView, nullptr);
+    EXPECT_FLOAT_EQ(pView->GetWidth(), pWindow->GetClientArea()->GetWidth());
+    // Shown by the Windows menu's command, it keeps that size.
+    qev::ShowWindowCmd(764).Do();
+    EXPECT_FALSE(pWindow->IsInvisible());
+    EXPECT_GE(pWindow->GetWidth(), qev::AnimationWindow::MIN_WIDTH);
 }
 
 } // namespace workspace_window_test
