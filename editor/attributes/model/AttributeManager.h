@@ -17,6 +17,7 @@
 class CGUIValue;
 class CGUIObject;
 class CGUITreeModel;
+class CGUITreeView;
 
 namespace qev
 {
@@ -66,11 +67,12 @@ public:
     // The observers are not deleted.
     ~AttributeManager() override;
 
-    // The view that shows the rows from now on; it shows the model at once.
-    // Null is ignored. The view is not owned: once it is deleted the manager
-    // works without one.
-    void SetAttributeView(AttributeView* pView);
-    // Null without view.
+    // The view that shows the rows from now on (the attribute window's
+    // AttributeView, a tree view with the calls of AttributeTableView); it
+    // shows the model at once. Null is ignored. The view is not owned: once
+    // it is deleted the manager works without one.
+    void SetAttributeView(CGUITreeView* pView);
+    // Null without view. Defined with the view.
     AttributeView* GetAttributeView() const;
 
     // Appends the observer unless it is null or listed already.

@@ -42,6 +42,7 @@
 #include "MemFile.h"
 #include "MenuStateManager.h"
 #include "MessageBoxCmd.h"
+#include "ModifyDialogAction.h"
 #include "EditedDialogView.h"
 #include "ProgressReport.h"
 #include "ProjectSaveJournal.h"
@@ -464,6 +465,31 @@ bool Workspace::ShowsCurrentDialogWhole() const
     const CGUIObject* pListed = GetDialogManager()->GetDialog(GetDialogListController()->GetCurrentDialogName());
     const EditedDialogView* pCanvas = EditedDialogView::Find();
     return pCanvas == nullptr || pListed == pCanvas->GetCurrentDialog();
+}
+
+void Workspace::KeepHierarchyAcrossRebuild()
+{
+    // A rebuild still to run already holds the state from before the change
+    // that asked for it.
+    HierarchyManager* pHierarchy = GetHierarchyManager();
+    if (pHierarchy->IsRebuildPending())
+        return;
+    pHierarchy->RebuildHierarchy();
+    pHierarchy->TriggerRebuild();
+}
+
+void Workspace::RecordDialogEdit(const CGUIObject* pObject)
+{
+    EditedDialogList* pList = EditedDialogList::Find();
+    if (pList == nullptr)
+        return;
+    // Only an object of the shown dialog is an edit of the dialog; an object
+    // outside it (an animation the animation window shows here) keeps its
+    // own steps, and the dialog's state must not be taken meanwhile.
+    const CGUIObject* pDialog = pList->GetCurrentDialog();
+    if (pObject != pDialog && !CGUIObject::IsDescendantOf(pObject, pDialog))
+        return;
+    GetUndoManager()->AddUndoAction(new ModifyDialogAction());
 }
 
 void Workspace::FlushDialogsToMemFiles()

@@ -5,6 +5,7 @@
 #include "IDManager.h"
 #include "NSmartPtrSharedPtr.h"
 #include "Qo_String.h"
+#include "AttributeProject.h"
 #include "ResourceProject.h"
 #include "UUID_t.h"
 
@@ -47,7 +48,7 @@ class WorkspaceSettings;
 // IsUninitialized is true. It owns every model of the project, knows the
 // layout of the project folder by the file kinds (WorkspaceFileKind_t) and
 // hands its members out through accessors that check them. GUI thread only.
-class Workspace : public ResourceProject
+class Workspace : public ResourceProject, public AttributeProject
 {
 public:
     // Makes every member, the settings last.
@@ -77,7 +78,9 @@ public:
     TextIDManager* GetTextIDM() const;
     UndoManager* GetUndoManager() const;
     // The ID manager of a kind, through the accessor of that kind.
-    IDManager* GetIDManager(IDManagerKind_t kind) const;
+    IDManager* GetIDManager(IDManagerKind_t kind) const override;
+    void KeepHierarchyAcrossRebuild() override;
+    void RecordDialogEdit(const CGUIObject* pObject) override;
 
     // The workspace of the editor's application object, which the project
     // streams resolve their names through. Without one (no application
