@@ -269,9 +269,10 @@ TEST_F(CRavelrunBaseTest, WithVirtualTimeTimePassesOnlyWhileThePlayerWaitsAndUnt
         EXPECT_EQ(Qo_TestClock::GetInstalled(), startup.GetVirtualClock());
         const Qo_UInt32 uiStart = Qo_GetMilliseconds();
         // Work takes no time; a wait takes exactly its length, at once.
-        for (volatile int i = 0; i < 1000000; ++i)
-        {
-        }
+        volatile int iSink = 0;
+        for (int i = 0; i < 1000000; ++i)
+            iSink = i;
+        (void)iSink;
         EXPECT_EQ(Qo_GetMilliseconds(), uiStart);
         Qo_Wait(250, false);
         EXPECT_EQ(Qo_GetMilliseconds() - uiStart, 250u);
