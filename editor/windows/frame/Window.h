@@ -120,9 +120,14 @@ public:
 
     // The current size is left as it is.
     void SetMinWidth(float fWidth);
+    // The narrowest the client area may be, whatever the frame: the window's
+    // minimum width is at least this and the frame around it, which is
+    // wider while the window floats (its resizable frame) than docked.
+    void SetMinClientWidth(float fWidth);
+    float GetMinClientWidth() const { return m_fMinClientWidth; }
     // The height of the client area: the bar comes on top.
     void SetMinHeight(float fHeight);
-    float GetMinWidth() const { return m_fMinWidth; }
+    float GetMinWidth() const;
     float GetMinHeight() const { return m_fMinHeight; }
 
     // The scroll view that holds the window's content while its buttons
@@ -162,6 +167,8 @@ private:
     void ApplyFlags();
     bool IsResizable() const { return (m_uiFlags & FLAG_RESIZABLE) != 0; }
     float BarHeight() const;
+    // What the frame takes of the window's width beside the client area.
+    float FrameWidth() const;
     // Shows the cursor of the zone; the arrow for a window that cannot be
     // resized now.
     void ShowZoneCursor(Qo_Int32 iZone) const;
@@ -181,6 +188,7 @@ private:
     CGUINinePatch m_FrameNinePatch;
     float m_fMinWidth;
     float m_fMinHeight;
+    float m_fMinClientWidth;
     float m_fBorderLeft;
     float m_fBorderRight;
     float m_fBorderTop;

@@ -337,14 +337,14 @@ void qev::ControlsWindow::FitEntryWidth()
         }
     }
     // The catalogue's entries side by side with its vertical bar, inside the
-    // window's frame.
+    // client area; the window adds its frame, docked or floating.
     auto* pWindow = dynamic_cast<Window*>(m_pMainObject);
     const CGUIScrollBar* pBar = m_pScrollView->GetVerticalScrollBar();
     if (pWindow != nullptr && pWindow->GetClientArea() != nullptr)
     {
-        const float fAround = pWindow->GetWidth() - m_pScrollView->GetWidth();
-        pWindow->SetMinWidth(
-            std::max(pWindow->GetMinWidth(), m_fEntryWidth + (pBar != nullptr ? pBar->GetWidth() : 0.0f) + fAround));
+        const float fAround = pWindow->GetClientWidth() - m_pScrollView->GetWidth();
+        pWindow->SetMinClientWidth(std::max(pWindow->GetMinClientWidth(),
+                                            m_fEntryWidth + (pBar != nullptr ? pBar->GetWidth() : 0.0f) + fAround));
         if (auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance()); pGui != nullptr && pGui->GetDockingManager())
             DockingManager::KeepMinimumSizes(pGui->GetDockingManager()->GetRootContainer());
     }
