@@ -7,6 +7,7 @@
 #include "ImageResource_t.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
+#include "TitledWindow.h"
 
 class CGUIScrollView;
 
@@ -23,7 +24,7 @@ class WindowBar;
 // Layers: window > outer (margins 0) > frame (margins 1; the border zones
 // are measured against it) > inner (placed by the flags) > body > bar and
 // client area.
-class Window : public CGUICompositeObject
+class Window : public CGUICompositeObject, public TitledWindow
 {
 public:
     // Window flag bits; the bar reads its own (see WindowBar).
@@ -109,7 +110,7 @@ public:
     WindowBar* GetWindowBar() const { return m_pWindowBar; }
 
     const Qo_String& GetTitle() const { return m_Title; }
-    void SetTitle(const Qo_String& title);
+    void SetTitle(const Qo_String& title) override;
     Qo_UInt32 GetFlags() const { return m_uiFlags; }
     // A change builds the frame and the bar's controls anew.
     void SetFlags(Qo_UInt32 uiFlags);

@@ -74,6 +74,7 @@
 #include "CreateControlBehaviour.h"
 #include "CreateControlCmd.h"
 #include "DockingManager.h"
+#include "ExtensionManager.h"
 #include "HelpLinkMap.h"
 #include "MemFile.h"
 #include "MyGUI.h"
@@ -674,4 +675,11 @@ void qev::ControlsWindow::MakeStandardTemplates(CGUICompositeObject* pHolder, CG
         AddTemplate(Qo_String(entry.pGroup), Qo_String(entry.pName), entry.pPrototype, entry.iconID, entry.classID,
                     false);
     }
+}
+
+// The extension manager fills its catalogue through the face it keeps; the
+// catalogue set there is always this window.
+qev::ControlsWindow* ExtensionManager::GetControlsWindow() const
+{
+    return dynamic_cast<qev::ControlsWindow*>(m_pControlsWindow);
 }
