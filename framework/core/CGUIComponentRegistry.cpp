@@ -24,12 +24,15 @@
 
 #include <new>
 
-CGUIComponentRegistry* CGUIComponentRegistry::GetInstance()
+std::atomic<CGUIComponentRegistry*> CGUIComponentRegistry::s_pInstance{nullptr};
+
+CGUIComponentRegistry* CGUIComponentRegistry::MakeInstance()
 {
     // Created on first access and kept until the process ends, so that
     // services torn down late (the trace, the stream stacks) stay reachable.
-    static CGUIComponentRegistry* s_pInstance = new CGUIComponentRegistry();
-    return s_pInstance;
+    static CGUIComponentRegistry* s_pMade = new CGUIComponentRegistry();
+    s_pInstance.store(s_pMade, std::memory_order_release);
+    return s_pMade;
 }
 
 CGfxEnv* CGUIComponentRegistry::GetGfxEnv()
@@ -74,7 +77,10 @@ void DeleteEntry(T*& rEntry)
 }
 }
 
-CGfxWrap* CGUIComponentRegistry::GetGfxWrap() { return RequireBackEnd(m_pGfxWrap); }
+CGfxWrap* CGUIComponentRegistry::MissingGfxWrap()
+{
+    throw CGUIException();
+}
 CFntWrap* CGUIComponentRegistry::GetFntWrap() { return RequireBackEnd(m_pFntWrap); }
 CGUIInputMedia* CGUIComponentRegistry::GetInputMedia() { return RequireBackEnd(m_pInputMedia); }
 

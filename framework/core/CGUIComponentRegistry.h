@@ -5,6 +5,8 @@
 // registered by the program at start-up; the other services are created the
 // first time somebody asks for them. The record itself is never deleted.
 
+#include <atomic>
+
 class CGfxEnv;
 class CGfxWrap;
 class CFntWrap;
@@ -31,14 +33,19 @@ class CGUITrace;
 class CGUIComponentRegistry
 {
 public:
-    static CGUIComponentRegistry* GetInstance();
+    // Inline, as the paint of every control asks for it and its graphics back end many times.
+    static CGUIComponentRegistry* GetInstance()
+    {
+        CGUIComponentRegistry* pInstance = s_pInstance.load(std::memory_order_acquire);
+        return pInstance != nullptr ? pInstance : MakeInstance();
+    }
 
     // Environment: a null environment is created when none was registered.
     CGfxEnv* GetGfxEnv();
 
     // Back ends: never created here, since they need the program's platform
     // settings; asking for a missing one throws CGUIException.
-    CGfxWrap* GetGfxWrap();
+    CGfxWrap* GetGfxWrap() { return m_pGfxWrap != nullptr ? m_pGfxWrap : MissingGfxWrap(); }
     CFntWrap* GetFntWrap();
     CGUIInputMedia* GetInputMedia();
     CSndWrap* GetSndWrap();
@@ -139,6 +146,10 @@ private:
 
     CGUIComponentRegistry() = default;
     CGUIComponentRegistry(const CGUIComponentRegistry&) = delete;
+    // The record made at the first ask, and the back end's absence (which throws CGUIException).
+    static CGUIComponentRegistry* MakeInstance();
+    [[noreturn]] static CGfxWrap* MissingGfxWrap();
+    static std::atomic<CGUIComponentRegistry*> s_pInstance;
     CGUIComponentRegistry& operator=(const CGUIComponentRegistry&) = delete;
 
     CGfxEnv* m_pGfxEnv = nullptr;

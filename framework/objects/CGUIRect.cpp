@@ -15,55 +15,9 @@ namespace
 constexpr int32_t CurrentClassVersion = 1;
 }
 
-bool CGUIRect::CornersDescribeArea(float fX1, float fY1, float fX2, float fY2)
-{
-    return !(fX1 >= fX2 || fY1 >= fY2);
-}
-
-CGUIRect::CGUIRect()
-    : valid(false), x1(0.0f), y1(0.0f), x2(0.0f), y2(0.0f)
-{
-}
-
-CGUIRect::CGUIRect(float fX1, float fY1, float fX2, float fY2)
-    : valid(CornersDescribeArea(fX1, fY1, fX2, fY2)), x1(fX1), y1(fY1), x2(fX2), y2(fY2)
-{
-}
-
 CGUIRect::CGUIRect(const CGUIPoint& topLeft, float fWidth, float fHeight)
     : CGUIRect(topLeft.x, topLeft.y, topLeft.x + fWidth, topLeft.y + fHeight)
 {
-}
-
-float CGUIRect::GetWidth() const
-{
-    return x2 - x1;
-}
-
-float CGUIRect::GetHeight() const
-{
-    return y2 - y1;
-}
-
-CGUIRect& CGUIRect::Intersect(const CGUIRect& other)
-{
-    if (!valid)
-    {
-        return *this;
-    }
-    if (!other.valid)
-    {
-        // Nothing is common with an empty area; the corners stay as they were.
-        valid = false;
-        return *this;
-    }
-    if (other.x1 > x1) x1 = other.x1;
-    if (other.y1 > y1) y1 = other.y1;
-    if (other.x2 < x2) x2 = other.x2;
-    if (other.y2 < y2) y2 = other.y2;
-    // The computed corners are kept even when they enclose nothing.
-    valid = CornersDescribeArea(x1, y1, x2, y2);
-    return *this;
 }
 
 CGUIRect& CGUIRect::Union(const CGUIRect& other)
@@ -84,29 +38,9 @@ CGUIRect& CGUIRect::Union(const CGUIRect& other)
     return *this;
 }
 
-bool CGUIRect::Overlaps(const CGUIRect& other) const
-{
-    if (!valid || !other.valid)
-    {
-        return false;
-    }
-    const bool apartInX = (other.x1 > x1 && other.x1 >= x2) || (x1 >= other.x2 && x2 > other.x2);
-    const bool apartInY = (other.y1 > y1 && other.y1 >= y2) || (y1 >= other.y2 && y2 > other.y2);
-    return !apartInX && !apartInY;
-}
-
 CGUIRect& CGUIRect::Move(const CGUIPoint& offset)
 {
     return Move(offset.x, offset.y);
-}
-
-CGUIRect& CGUIRect::Move(float fDx, float fDy)
-{
-    x1 += fDx;
-    y1 += fDy;
-    x2 += fDx;
-    y2 += fDy;
-    return *this;
 }
 
 CGUIRect& CGUIRect::MoveTo(float fX, float fY)
