@@ -171,6 +171,9 @@ TEST_F(RunLengthConverterTest, PexlFilesHoldTheHeaderThePaletteAndTheRuns)
          {1, 0, 1, 1, 1, 2, 1, 0, 1, 1, 1, 2}},
         {"a row reversed", 3, 2, {BLACK, WHITE, RED, RED, WHITE, BLACK}, opaque8, {BLACK, WHITE, RED},
          {1, 0, 1, 1, 2, 2, 1, 1, 1, 0}},
+        // The pixel above the last one starts a run that three runs lie before.
+        {"a colour above, runs back", 3, 3, {BLACK, WHITE, WHITE, WHITE, RED, BLACK, RED, RED, BLACK}, opaque8,
+         {BLACK, WHITE, RED}, {1, 0, 3, 1, 1, 2, 1, 0, 2, 2, 1, 0}},
         {"one pixel", 1, 1, {Argb(255, 1, 2, 3)}, opaque8, {Argb(255, 1, 2, 3)}, {1, 0}},
         {"only the first pixel not opaque", 2, 1, {Argb(254, 1, 2, 3), WHITE}, {8, 1, 1, 0, 8, 8, 8, 8},
          {Argb(254, 1, 2, 3), WHITE}, {1, 0, 1, 1}},
