@@ -49,43 +49,55 @@ ImageRunList::ImageRunList(const char* pLogName, const Qo_String& inputPath)
     // Pixels are compared as whole words straight from the data; a colour's
     // ARGB word is made only where a run starts. A colour equal to the one
     // above has that pixel's index without a look in the table (a colour's
-    // index never changes once given): the run that holds the pixel above is
-    // followed by a cursor through the runs so far, which moves on once per
-    // run, so nothing is stored per pixel.
+    // index never changes once given): each run, once it ends, leaves its
+    // index in the columns of a row that it covers, which then hold the
+    // indices of the row above.
     const Qo_UInt64 uiWidth = image.GetWidth();
     const Qo_UInt64 uiRowBytes = uiWidth * uiStride;
     const Qo_UByte* const pData = image.GetData();
+    std::vector<Qo_UInt32> above(static_cast<size_t>(std::min<Qo_UInt64>(uiWidth, uiInside)));
+    const auto leave = [&above](Qo_UInt64 uiColumn, Qo_UInt64 uiLength, Qo_UInt32 uiIndex) {
+        const Qo_UInt64 uiColumns = above.size();
+        if (uiLength == 1)
+        {
+            above[static_cast<size_t>(uiColumn)] = uiIndex;
+            return;
+        }
+        if (uiLength >= uiColumns)
+        {
+            std::fill(above.begin(), above.end(), uiIndex);
+            return;
+        }
+        const Qo_UInt64 uiToRowEnd = std::min(uiLength, uiColumns - uiColumn);
+        std::fill_n(above.begin() + static_cast<std::ptrdiff_t>(uiColumn), uiToRowEnd, uiIndex);
+        std::fill_n(above.begin(), uiLength - uiToRowEnd, uiIndex);
+    };
     Qo_UInt32 uiCurrentWord = WordAt(pData);
     Qo_UInt64 uiRunStart = 0;
-    size_t aboveRun = 0;
-    Qo_UInt64 uiAboveRunStart = 0;
+    Qo_UInt64 uiRunColumn = 0;
+    Qo_UInt64 x = 1;
     const Qo_UByte* pPixel = pData + uiStride;
-    for (Qo_UInt64 i = 1; i < uiInside; ++i, pPixel += uiStride)
+    for (Qo_UInt64 i = 1; i < uiInside; ++i, pPixel += uiStride, ++x)
     {
+        if (x == uiWidth)
+            x = 0;
         const Qo_UInt32 uiWord = WordAt(pPixel);
         if (uiWord == uiCurrentWord)
             continue;
         current.uiLength = static_cast<Qo_UInt32>(i - uiRunStart);
         m_Runs.push_back(current);
+        leave(uiRunColumn, i - uiRunStart, current.uiIndex);
         const Qo_UInt32 uiColor = ResourceConverter::ArgbWord(pPixel[0], pPixel[1], pPixel[2], pPixel[3]);
         m_bHasAlpha = m_bHasAlpha || pPixel[0] != 255;
-        Qo_UInt32 uiIndex = 0;
-        if (i >= uiWidth && WordAt(pPixel - uiRowBytes) == uiWord)
-        {
-            // The pixel above lies in a run already listed: the current one
-            // ended just before this pixel.
-            const Qo_UInt64 uiAbove = i - uiWidth;
-            while (aboveRun + 1 < m_Runs.size() && uiAboveRunStart + m_Runs[aboveRun].uiLength <= uiAbove)
-                uiAboveRunStart += m_Runs[aboveRun++].uiLength;
-            uiIndex = m_Runs[aboveRun].uiIndex;
-        }
-        else
-        {
-            uiIndex = FindOrAdd(uiColor, inputPath);
-        }
+        // The pixel above lies in a run that has ended: the current one
+        // ended just before this pixel.
+        const Qo_UInt32 uiIndex = i >= uiWidth && WordAt(pPixel - uiRowBytes) == uiWord
+                                      ? above[static_cast<size_t>(x)]
+                                      : FindOrAdd(uiColor, inputPath);
         current = {uiColor, uiIndex, 0};
         uiCurrentWord = uiWord;
         uiRunStart = i;
+        uiRunColumn = x;
     }
     current.uiLength = static_cast<Qo_UInt32>(std::max<Qo_UInt64>(uiInside, 1) - uiRunStart);
     if (uiInside < uiPixels && uiPixels > 1)
