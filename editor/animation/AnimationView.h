@@ -2,6 +2,7 @@
 #define ANIMATIONVIEW_H
 
 #include "AnimationChainModifierCache.h"
+#include "AnimationChainsView.h"
 #include "AnimationCmdExecutor.h"
 #include "AnimationListViewObservers.h"
 #include "AnimationModifierCache.h"
@@ -73,11 +74,12 @@ class AnimationView : public CGUICompositeObject,
                       public AnimationModifierObserver,
                       public TimelineNavigationObserver,
                       public IDManagerObserver,
-                      public AttributeObserver
+                      public AttributeObserver,
+                      public AnimationChainsView
 {
 public:
     // The view's fixed object ID and those of its buttons.
-    static constexpr ObjectHandle_t VIEW_ID = 765;
+    static constexpr ObjectHandle_t VIEW_ID = AnimationChainsView::VIEW_ID;
     static constexpr ObjectHandle_t NEW_CHAIN_ID = 784;
     static constexpr ObjectHandle_t DELETE_CHAIN_ID = 783;
     static constexpr ObjectHandle_t COPY_CHAIN_ID = 785;
@@ -176,11 +178,11 @@ public:
     // --- the view's own operations --------------------------------------------
     // The chain becomes current, with Shift and Control extending the chain
     // selection; null shows no chain.
-    void SelectAnimationChain(AnimationChainModifier* pChain);
+    void SelectAnimationChain(AnimationChainModifier* pChain) override;
     void SelectAnimation(AnimationModifier* pAnimation);
     // The rows of both lists follow the chain's animations.
     void SyncRows(AnimationChainModifier* pChain);
-    void AddChainControl(AnimationChainModifier* pChain);
+    void AddChainControl(AnimationChainModifier* pChain) override;
     void RemoveAnimation(AnimationModifier* pAnimation, AnimationChainModifier* pChain);
     void ResolveChainAnimations();
     void OnTimerStep(float fTimes);

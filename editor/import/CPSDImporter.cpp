@@ -8,8 +8,8 @@
 #include "CGUIFileSysWrapWin.h"
 #include "CGUITrace.h"
 #include "EditorTexts.h"
-#include "MyGUI.h"
 #include "PSDInputStream.h"
+#include "Workspace.h"
 
 #include <cfloat>
 #include <cstdlib>
@@ -88,10 +88,10 @@ std::string CPSDImporter::ToUtf8Text(const Qo_String& text)
 qev::Workspace& CPSDImporter::OpenWorkspace()
 {
     // Only the editor's application object has a project; the callers log the failure.
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
+    qev::Workspace* pWorkspace = qev::Workspace::FindOpenWorkspace();
+    if (pWorkspace == nullptr)
         throw CGUIException();
-    return *pApplication->GetWorkspace();
+    return *pWorkspace;
 }
 
 void CPSDImporter::LogError(const Qo_String& message)

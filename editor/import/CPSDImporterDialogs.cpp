@@ -8,14 +8,13 @@
 
 #include "CGUI.h"
 #include "CGUICompositeObject.h"
+#include "CGUIException.h"
 #include "ChangeStateManager.h"
 #include "CommonHelpers.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ExportConfiguration.h"
 #include "HierarchyManager.h"
-#include "MyGUI.h"
 #include "ObjectIDManager.h"
-#include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "ReferenceMatcher.h"
 #include "Workspace.h"
@@ -26,12 +25,12 @@
 namespace psd_importer_dialogs
 {
 
-qev::DialogListController& DialogList()
+qev::EditedDialogList& DialogList()
 {
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
+    qev::EditedDialogList* pDialogs = qev::EditedDialogList::Find();
+    if (pDialogs == nullptr)
         throw CGUIException();
-    return *pApplication->GetQEVController()->GetDialogListController();
+    return *pDialogs;
 }
 
 } // namespace psd_importer_dialogs
@@ -156,7 +155,7 @@ bool CPSDImporter::FillDialog(const Qo_String& dialogName, const Qo_String& idNa
     qev::Workspace& workspace = OpenWorkspace();
     qev::QEVDialogManager* pDialogs = workspace.GetDialogManager();
     qev::ObjectIDManager* pIDs = workspace.GetObjectIDM();
-    qev::DialogListController& dialogList = psd_importer_dialogs::DialogList();
+    qev::EditedDialogList& dialogList = psd_importer_dialogs::DialogList();
     const float fWidth = static_cast<float>(m_Header.width);
     const float fHeight = static_cast<float>(m_Header.height);
     if (!pDialogs->HasDialog(dialogName))

@@ -11,17 +11,15 @@
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIServices.h"
 #include "CGUITrace.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ExportConfiguration.h"
 #include "InvalidArgumentException.h"
 #include "MessageBoxCmd.h"
-#include "MyGUI.h"
-#include "QEVController.h"
 #include "Qo_File.h"
 #include "TerminationRequestedException.h"
 #include "TextIDManager.h"
 #include "TouchGfxTextWorkbook.h"
-#include "UserSettings.h"
+#include "ModelUserSettings.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
 
@@ -59,12 +57,12 @@ Qo_String FromUtf8(const std::string& text)
     return Qo_String(text.c_str(), 0, Qo_String::ENCODING_UTF8);
 }
 
-qev::DialogListController& DialogList()
+qev::EditedDialogList& DialogList()
 {
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
+    qev::EditedDialogList* pDialogs = qev::EditedDialogList::Find();
+    if (pDialogs == nullptr)
         throw CGUIException();
-    return *pApplication->GetQEVController()->GetDialogListController();
+    return *pDialogs;
 }
 
 void Queue(qev::MessageBoxCmd* pBox)
@@ -342,7 +340,7 @@ void CTouchGfxImporter::ReadApplication(const nlohmann::json& application)
     if (!pWorkspace->IsUninitialized())
         pWorkspace->Close(false);
 
-    const Qo_String home = qev::UserSettings::GetInstance()->GetHomeDirectory();
+    const Qo_String home = qev::ModelUserSettings::GetInstance()->GetHomeDirectory();
     const std::unique_ptr<CGUIDirectory> pDirectory(Files()->NewDirectory(home, Qo_String("")));
     if (pDirectory == nullptr || !pDirectory->Exists())
     {
@@ -406,7 +404,7 @@ void CTouchGfxImporter::FinishProject()
     pTexts->SetActiveFont(1, Qo_String("FNT_DEFAULT"));
     configuration.SynchronizeSets(true, Qo_String(), Qo_String());
 
-    qev::DialogListController& dialogs = DialogList();
+    qev::EditedDialogList& dialogs = DialogList();
     dialogs.SetStartDialog(FromUtf8(m_StartScreenName));
     dialogs.CloseCurrentDialog();
     // A project without screens has no start dialog to show.

@@ -2,6 +2,7 @@
 // and video files that components name.
 
 #include "CTouchGfxImporter.h"
+#include "Workspace.h"
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIDirectory.h"
@@ -12,12 +13,10 @@
 #include "CGUITouchScrollView.h"
 #include "CGUITrace.h"
 #include "CommonHelpers.h"
-#include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "Qo_CaseMapping.h"
 #include "Qo_TListDoubleLinked.h"
 #include "StandardImageID.h"
-#include "Workspace.h"
 
 #include <exception>
 #include <memory>
@@ -26,10 +25,10 @@ qev::Workspace& CTouchGfxImporter::ImportWorkspace()
 {
     // Only the editor's application object has a project: without it the
     // editor itself has failed, and that leaves the import.
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr || pApplication->GetWorkspace() == nullptr)
+    qev::Workspace* pWorkspace = qev::Workspace::FindOpenWorkspace();
+    if (pWorkspace == nullptr)
         throw CGUIException();
-    return *pApplication->GetWorkspace();
+    return *pWorkspace;
 }
 
 void CTouchGfxImporter::LogImportError(const Qo_String& message)

@@ -31,7 +31,6 @@
 #include "CGUIValue.h"
 #include "CGUIVideo.h"
 #include "CGUIWheel.h"
-#include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "Qo_TArray.h"
 #include "Workspace.h"

@@ -5,11 +5,9 @@
 
 #include "CGUICompositeObject.h"
 #include "CGUIObject.h"
-#include "DialogListController.h"
-#include "MyGUI.h"
+#include "EditedDialogList.h"
 #include "ObjectIDManager.h"
 #include "QEVDialogManager.h"
-#include "QEVController.h"
 #include "TerminationRequestedException.h"
 #include "Workspace.h"
 
@@ -75,8 +73,7 @@ void CTouchGfxImporter::ParseScreen(const nlohmann::json& object, CGUICompositeO
     const Qo_String dialogName = ToText(name);
     const Qo_Int32 dialogObjectID = workspace.GetObjectIDM()->GenerateObjectID(dialogName, true, true, true);
 
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    qev::DialogListController* pDialogs = pApplication->GetQEVController()->GetDialogListController();
+    qev::EditedDialogList* pDialogs = qev::EditedDialogList::Find();
     pDialogs->CloseCurrentDialog();
     CGUIObject* pDialog = nullptr;
     if (pDialogs->AddDialog(dialogName, pHolder->GetWidth(), pHolder->GetHeight(), dialogObjectID))

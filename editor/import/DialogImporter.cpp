@@ -9,16 +9,13 @@
 #include "ChangeStateManager.h"
 #include "CommonHelpers.h"
 #include "DialogImporterException.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ImportResourceType.h"
 #include "ImportStreamReaderXML.h"
-#include "MyGUI.h"
-#include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "Qo_File.h"
 #include "ResourceImportHandler.h"
 #include "ResourceImporter.h"
-#include "ShowImportPrepareResourcesCmd.h"
 #include "TerminationRequestedException.h"
 #include "Workspace.h"
 
@@ -32,12 +29,13 @@ namespace
 // The animations file of an export, as its exporter names it.
 const char* const ANIMATIONS_PATTERN = "animations*.xml";
 
-MyGUI& Editor()
+// The editor's workspace; throws CGUIException outside the editor.
+Workspace& EditorWorkspace()
 {
-    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr || pApplication->FindWorkspace() == nullptr)
+    Workspace* pWorkspace = Workspace::FindOpenWorkspace();
+    if (pWorkspace == nullptr)
         throw CGUIException();
-    return *pApplication;
+    return *pWorkspace;
 }
 } // namespace
 
@@ -67,7 +65,7 @@ void DialogImporter::AddDialog(const Qo_String& path, const Qo_String& name)
 {
     if (name.IsEmpty() || m_Dialogs.count(name) != 0)
         throw DialogImporterException();
-    const Workspace* pProject = Editor().FindWorkspace();
+    const Workspace* pProject = &EditorWorkspace();
     if (!pProject->IsUninitialized() && pProject->GetDialogManager()->HasDialog(name))
         throw DialogImporterException();
     m_Dialogs.emplace(name, path);
@@ -113,7 +111,7 @@ bool DialogImporter::PrepareResources(const Qo_String& rootFolder, const Qo_Stri
     // writes them beside its lists, under the root.
     Qo_String animations;
     if (!rootFolder.IsEmpty() &&
-        ShowImportPrepareResourcesCmd::FindFile(Qo_String(ANIMATIONS_PATTERN), rootFolder, animations))
+        CommonHelpers::FindFileBelow(Qo_String(ANIMATIONS_PATTERN), rootFolder, animations))
     {
         if (ResourceImporter* pImporter = handler.GetImporter(IMPORT_ANIMATION_CHAIN))
             pImporter->PrepareResourcesFromFile(rootFolder, animations);
@@ -127,10 +125,11 @@ void DialogImporter::ImportDialogs()
 {
     if (m_pHandler == nullptr)
         throw DialogImporterException();
-    MyGUI& editor = Editor();
-    if (editor.GetWorkspace()->IsUninitialized())
+    Workspace& workspace = EditorWorkspace();
+    EditedDialogList* pDialogs = EditedDialogList::Find();
+    if (workspace.IsUninitialized() || pDialogs == nullptr)
         throw DialogImporterException();
-    DialogListController& dialogs = *editor.GetQEVController()->GetDialogListController();
+    EditedDialogList& dialogs = *pDialogs;
     for (const auto& entry : m_Dialogs)
     {
         // Many dialogs take long: the system's request to end the editor
@@ -146,7 +145,7 @@ void DialogImporter::ImportDialogs()
         // A dialog cannot be added while another is shown.
         if (!dialogs.GetCurrentDialogName().IsEmpty())
         {
-            editor.GetWorkspace()->FlushDialogsToMemFiles();
+            workspace.FlushDialogsToMemFiles();
             dialogs.CloseCurrentDialog();
         }
         // A refusal has said why; a tree that the project's list did not
@@ -154,8 +153,8 @@ void DialogImporter::ImportDialogs()
         if (dialogs.AddDialog(entry.first, 0.0f, 0.0f, 0, pDialog))
             // No step of the undo history: the project stays modified until
             // it is saved.
-            editor.GetWorkspace()->GetStateManager()->MarkChanged();
-        else if (!editor.GetWorkspace()->GetDialogManager()->HasDialog(entry.first))
+            workspace.GetStateManager()->MarkChanged();
+        else if (!workspace.GetDialogManager()->HasDialog(entry.first))
             delete pDialog;
     }
 }

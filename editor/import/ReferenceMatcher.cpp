@@ -15,7 +15,6 @@
 #include "CGUIScrollBar.h"
 #include "CGUIText.h"
 #include "CGUITrace.h"
-#include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "Workspace.h"
 
@@ -27,8 +26,7 @@ namespace reference_matcher
 
 Qo_String IDNameOf(Qo_Int32 objectID)
 {
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    qev::Workspace* pWorkspace = pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    qev::Workspace* pWorkspace = qev::Workspace::FindOpenWorkspace();
     if (pWorkspace == nullptr || pWorkspace->GetObjectIDM() == nullptr)
         return Qo_String();
     return pWorkspace->GetObjectIDM()->GetIDName(objectID);

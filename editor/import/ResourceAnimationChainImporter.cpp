@@ -1,10 +1,9 @@
 #include "ResourceAnimationChainImporter.h"
 
 #include "AnimationChainModifier.h"
+#include "AnimationChainsView.h"
 #include "AnimationIDManager.h"
 #include "AnimationModifier.h"
-#include "AnimationView.h"
-#include "CGUI.h"
 #include "CGUIAnimation.h"
 #include "CGUIAnimationChain.h"
 #include "CGUIAnimationHandler.h"
@@ -199,11 +198,8 @@ Qo_Int32 ResourceAnimationChainImporter::ImportChain(const SourceChain_t& chain)
     }
     AnimationChainModifier* pAdded = pChain.release();
     // The animation window lists the chains it was shown; the new one joins.
-    if (CGUI* pRoot = CGUI::GetInstance())
-    {
-        if (auto* pView = dynamic_cast<AnimationView*>(pRoot->GetObjectByID(AnimationView::VIEW_ID, false)))
-            pView->AddChainControl(pAdded);
-    }
+    if (AnimationChainsView* pView = AnimationChainsView::Find())
+        pView->AddChainControl(pAdded);
     return pFrameworkChain->GetChainID();
 }
 

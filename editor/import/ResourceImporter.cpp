@@ -7,7 +7,6 @@
 #include "CommonHelpers.h"
 #include "IDManager.h"
 #include "ImportResourceType.h"
-#include "MyGUI.h"
 #include "ResourceAnimationChainImporter.h"
 #include "ResourceFontImporter.h"
 #include "ResourceGeneralResourceImporter.h"
@@ -53,12 +52,11 @@ void ResourceImporter::LogError(const Qo_String& message)
 
 Workspace& ResourceImporter::OpenWorkspace()
 {
-    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    Workspace* pWorkspace = Workspace::FindOpenWorkspace();
     // Resources are brought into an open project only.
-    if (pApplication == nullptr || pApplication->FindWorkspace() == nullptr ||
-        pApplication->FindWorkspace()->IsUninitialized())
+    if (pWorkspace == nullptr || pWorkspace->IsUninitialized())
         throw CGUIException();
-    return *pApplication->FindWorkspace();
+    return *pWorkspace;
 }
 
 Qo_Int32 ResourceImporter::ApplyImportResource(const Qo_String& sourceFile, const Qo_String& kindFolder,

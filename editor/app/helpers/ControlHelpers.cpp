@@ -60,7 +60,6 @@ constexpr FontResource_t FONT_STANDARD = 4;
 constexpr Qo_Int32 COLORS_MENU_BAR = 3;
 constexpr Qo_Int32 COLORS_MENU_LABEL = 8;
 constexpr Qo_Int32 COLORS_MENU_SHORTCUT = 12;
-constexpr Qo_Int32 COLORS_LIST_ITEM = 27;
 constexpr Qo_Int32 COLORS_INPUT_FIELD = 31;
 constexpr Qo_Int32 COLORS_HEADER = 35;
 constexpr Qo_Int32 COLORS_BUTTON = 39;
@@ -110,7 +109,6 @@ constexpr ImageResource_t IMG_MENU_ITEM_GRAYED_OUT = 57;
 constexpr ImageResource_t IMG_MENU_ITEM_SELECTED = 58;
 constexpr ImageResource_t IMG_MENU_ITEM_FOCUSED = 59;
 
-constexpr Qo_UInt32 LIST_SELECTION_COLOR = 0xFF363636u;
 constexpr Qo_UInt32 DROP_DOWN_BACKGROUND_COLOR = 0xFF434343u;
 constexpr Qo_UInt32 GROUP_FRAME_COLOR = 0xFF434343u;
 constexpr Qo_UInt32 EDIT_SELECTION_COLOR = 0xFF000000u;
@@ -137,10 +135,6 @@ constexpr float SCROLL_BUTTON_SIZE = 16.0f;
 constexpr float SCROLL_VIEW_INERTIA = 1.0f;
 constexpr float COMBO_LIST_INERTIA = 4.0f;
 
-constexpr float LIST_ITEM_HEIGHT = 16.0f;
-constexpr float LIST_ITEM_TEXT_X = 5.0f;
-// Combo-box items are inset by this on the left and by twice it in width.
-constexpr float COMBO_ITEM_INSET = 4.0f;
 constexpr float INPUT_EDIT_INSET_X = 5.0f;
 constexpr float INPUT_EDIT_INSET_Y = 1.0f;
 constexpr float GROUP_LABEL_X = 20.0f;
@@ -278,17 +272,6 @@ void SkinButtonLabel(CGUIText* pLabel, int iHorizontalAlignment)
     pLabel->SetAlignment(CGUIText::V_CENTERED, iHorizontalAlignment);
 }
 
-// The text of list rows and combo-box items.
-void SkinListItemText(CGUIListItem* pItem)
-{
-    CGUIText* pText = pItem->GetLabel();
-    if (pText == nullptr)
-        return;
-    pText->SetAlignment(CGUIText::V_CENTERED, CGUIText::H_LEFT);
-    pText->SetTextXPos(LIST_ITEM_TEXT_X);
-    SkinText(pText, FONT_STANDARD, COLORS_LIST_ITEM);
-}
-
 void AnchorBottomRight(CGUIObject* pObject)
 {
     ControlHelpers::AnchorObject(pObject, false, true, false, true);
@@ -313,43 +296,6 @@ CGUIHotkeysBehaviour* ApplicationHotkeys()
         return pEditor->GetHotkeysBehaviour();
     CGUI* pApplication = CGUI::GetInstance();
     return pApplication != nullptr ? dynamic_cast<CGUIHotkeysBehaviour*>(pApplication->GetBehaviour()) : nullptr;
-}
-
-// A combo-box item as wide as the list leaves beside its vertical scroll
-// bar; nothing without the list or that bar.
-template <typename Label_t>
-void AddSkinnedComboBoxItem(CGUIComboBox* pComboBox, const Label_t& label)
-{
-    if (pComboBox == nullptr || pComboBox->GetListBox() == nullptr ||
-        pComboBox->GetListBox()->GetVerticalScrollBar() == nullptr)
-        return;
-    const float fWidth = pComboBox->GetWidth() - 2.0f * COMBO_ITEM_INSET -
-                         pComboBox->GetListBox()->GetVerticalScrollBar()->GetWidth();
-    auto* pItem =
-        new CGUIListItem(nullptr, COMBO_ITEM_INSET, 0.0f, fWidth, LIST_ITEM_HEIGHT, label, false, 0.0f, 0.0f, 0, 0);
-    SkinListItemText(pItem);
-    pComboBox->AddItem(pItem, true);
-}
-
-// Refills the box; the last element equal to the selected one is selected.
-template <typename Element_t>
-void RefillComboBox(CGUIComboBox* pComboBox, const std::vector<Element_t>& elements, const Element_t& selected)
-{
-    pComboBox->RemoveAllItems();
-    int iSelection = -1;
-    for (size_t i = 0; i < elements.size(); ++i)
-    {
-        AddSkinnedComboBoxItem(pComboBox, elements[i]);
-        if (elements[i] == selected)
-            iSelection = static_cast<int>(i);
-    }
-    if (iSelection >= 0)
-        pComboBox->SetSelection(iSelection);
-    if (CGUIListBox* pList = pComboBox->GetListBox())
-    {
-        pList->ArrangeItems();
-        pList->SetSelectedColor(LIST_SELECTION_COLOR);
-    }
 }
 
 // The combo box's skin, with or without a parent.
@@ -667,36 +613,6 @@ void ControlHelpers::CreateLabelledComboBox(CGUICompositeObject* pParent, const 
                      LABELLED_ROW_HEIGHT, iButtonTextID, buttonID, Qo_String(), pButtonCommand);
 }
 
-void ControlHelpers::AddComboBoxItem(CGUIComboBox* pComboBox, const Qo_String& text)
-{
-    AddSkinnedComboBoxItem(pComboBox, text);
-}
-
-void ControlHelpers::FillComboBox(CGUIComboBox* pComboBox, const std::vector<Qo_String>& texts,
-                                  const Qo_String& selected)
-{
-    if (pComboBox == nullptr || pComboBox->GetListBox() == nullptr)
-        return;
-    RefillComboBox(pComboBox, texts, selected);
-}
-
-void ControlHelpers::FillComboBox(CGUIComboBox* pComboBox, const std::vector<Qo_Int32>& textIDs,
-                                  Qo_Int32 iSelectedID)
-{
-    if (pComboBox == nullptr)
-        return;
-    RefillComboBox(pComboBox, textIDs, iSelectedID);
-}
-
-void ControlHelpers::FillComboBoxByID(CGUICompositeObject* pParent, ObjectHandle_t objectID,
-                                      const std::vector<Qo_String>& texts, const Qo_String& selected)
-{
-    if (pParent == nullptr)
-        return;
-    CGUIObject* pObject = pParent->GetAndCheckObjectByID(objectID, Qo_String("combo box"));
-    FillComboBox(dynamic_cast<CGUIComboBox*>(pObject), texts, selected);
-}
-
 // --- input and text fields, group frames, list items ----------------------------------------
 
 CGUIInputField* ControlHelpers::CreateInputField(CGUICompositeObject* pParent, const float& fX, const float& fY,
@@ -769,31 +685,6 @@ CGUIGroupContainer* ControlHelpers::CreateGroupBox(CGUICompositeObject* pParent,
     pGroup->SetFrameMargins(GROUP_FRAME_MARGIN_X, GROUP_FRAME_MARGIN_Y);
     pGroup->SetFrameColor(GROUP_FRAME_COLOR);
     return pGroup;
-}
-
-std::vector<Qo_String> ControlHelpers::GetSelectedTexts(CGUIListBox& list)
-{
-    Qo_TListDoubleLinked<Qo_String> selected;
-    list.GetSelectedStrings(selected);
-    std::vector<Qo_String> texts;
-    for (const auto* pNode = selected.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
-        texts.push_back(pNode->m_Element);
-    return texts;
-}
-
-CGUIListItem* ControlHelpers::CreateListItem(float fY, const Qo_String& text, ObjectHandle_t objectID, float fWidth)
-{
-    auto* pItem = new CGUIListItem(nullptr, 0.0f, fY, fWidth, LIST_ITEM_HEIGHT, text, false, 0.0f, 0.0f, 0, objectID);
-    SkinListItemText(pItem);
-    return pItem;
-}
-
-CGUIListItem* ControlHelpers::CreateListItem(float fY, Qo_Int32 iTextID, ObjectHandle_t objectID, float fWidth)
-{
-    auto* pItem = new CGUIListItem(nullptr, 0.0f, fY, fWidth, LIST_ITEM_HEIGHT, static_cast<int>(iTextID), false,
-                                   0.0f, 0.0f, 0, objectID);
-    SkinListItemText(pItem);
-    return pItem;
 }
 
 // --- menus -----------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "CGUICommand.h"
 #include "ImageResource_t.h"
+#include "ListRowHelpers.h"
 #include "NSmartPtrSharedPtr.h"
 #include "ObjectHandle_t.h"
 #include "Qo_String.h"
@@ -42,8 +43,10 @@ class Window;
 // a later change of a property recolours every bound text. A created object
 // belongs to the parent it was given; the forms without a parent leave the
 // object to the caller, who inserts it somewhere. Image sizes are read by
-// requesting the image, measuring it and freeing it again. GUI thread only.
-class ControlHelpers
+// requesting the image, measuring it and freeing it again. The list rows and
+// combo-box items come from ListRowHelpers, which the model uses as well.
+// GUI thread only.
+class ControlHelpers : public ListRowHelpers
 {
 public:
     using Command_t = NSmartPtr::SharedPtr<CGUICommand>;
@@ -124,18 +127,6 @@ public:
     static void CreateLabelledComboBox(CGUICompositeObject* pParent, const float& fX, const float& fY,
                                        Qo_Int32 iLabelTextID, ObjectHandle_t comboID, Qo_Int32 iButtonTextID,
                                        ObjectHandle_t buttonID, Command_t pButtonCommand);
-    // One skinned item at the end of the list; nothing for a null combo box
-    // or one without list or without the list's vertical scroll bar.
-    static void AddComboBoxItem(CGUIComboBox* pComboBox, const Qo_String& text);
-    // Replaces the items by the sequence and selects the last element equal
-    // to the selected one; no selection when none is.
-    static void FillComboBox(CGUIComboBox* pComboBox, const std::vector<Qo_String>& texts,
-                             const Qo_String& selected);
-    static void FillComboBox(CGUIComboBox* pComboBox, const std::vector<Qo_Int32>& textIDs, Qo_Int32 iSelectedID);
-    // The combo box found by ID in the parent's subtree; a missing one is
-    // logged and thrown as CGUIException.
-    static void FillComboBoxByID(CGUICompositeObject* pParent, ObjectHandle_t objectID,
-                                 const std::vector<Qo_String>& texts, const Qo_String& selected);
 
     // --- input and text fields, group frames, list items -----------------------
 
@@ -155,12 +146,6 @@ public:
                                               bool bMultiLine);
     static CGUIGroupContainer* CreateGroupBox(CGUICompositeObject* pParent, const float& fX, const float& fY,
                                               const float& fWidth, const float& fHeight, Qo_Int32 iTextID);
-    // A row at (0, y), 16 high, not selected, without icons and without list
-    // box: the caller adds it to one.
-    static CGUIListItem* CreateListItem(float fY, const Qo_String& text, ObjectHandle_t objectID, float fWidth);
-    // The texts of a list box's selected entries in selection order.
-    static std::vector<Qo_String> GetSelectedTexts(CGUIListBox& list);
-    static CGUIListItem* CreateListItem(float fY, Qo_Int32 iTextID, ObjectHandle_t objectID, float fWidth);
 
     // --- menus -----------------------------------------------------------------
 

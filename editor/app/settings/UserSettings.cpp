@@ -32,8 +32,6 @@
 
 namespace
 {
-qev::UserSettings* s_pSettingsInstance = nullptr;
-
 const char* const COMMENT_LINE = "!-- QEV user settings. Do not insert or delete any lines. --";
 const char* const ROOT_TAG = "QEVUserSettings";
 const char* const TRUST_TAG = "ProjectFolderTrust";
@@ -117,31 +115,23 @@ Qo_File* s_pLoadingFile = nullptr;
 
 qev::UserSettings* qev::UserSettings::GetInstance()
 {
-    if (s_pSettingsInstance == nullptr)
-    {
-        LogError(Qo_String("UserSettings::GetInstance: No instance created.\n"));
-        throw CGUIException();
-    }
-    return s_pSettingsInstance;
+    // Only UserSettings registers itself.
+    return static_cast<UserSettings*>(ModelUserSettings::GetInstance());
 }
 
 void qev::UserSettings::DeleteInstance()
 {
-    delete s_pSettingsInstance;
-    s_pSettingsInstance = nullptr;
+    delete static_cast<UserSettings*>(TakeInstance());
 }
 
 bool qev::UserSettings::HasInstance()
 {
-    return s_pSettingsInstance != nullptr;
+    return ModelUserSettings::HasInstance();
 }
 
 bool qev::UserSettings::RegisterInstance(UserSettings* pInstance)
 {
-    if (s_pSettingsInstance != nullptr)
-        return false;
-    s_pSettingsInstance = pInstance;
-    return true;
+    return ModelUserSettings::RegisterInstance(pInstance);
 }
 
 qev::UserSettings::UserSettings()

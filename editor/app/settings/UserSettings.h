@@ -2,6 +2,7 @@
 #define USERSETTINGS_H
 
 #include "CGUIRect.h"
+#include "ModelUserSettings.h"
 #include "ObjectHandle_t.h"
 #include "Qo_String.h"
 #include "Qo_TListDoubleLinked.h"
@@ -44,7 +45,7 @@ struct RecentProject_t
 // it was written, which is why its first line says that no lines may be
 // inserted or deleted. The system-dependent parts (folders, user name, main
 // window placement) belong to the subclass. GUI thread only.
-class UserSettings
+class UserSettings : public ModelUserSettings
 {
 public:
     static constexpr Qo_Int32 FILE_VERSION = 32;
@@ -62,7 +63,7 @@ public:
     // The platform folder + separator + the settings folder + separator.
     virtual Qo_String GetSettingsDirectory() const;
     virtual Qo_String GetOSUserName() const = 0;
-    virtual ~UserSettings();
+    ~UserSettings() override;
     // Shows the main window maximised; nothing here.
     virtual void ShowMainWindowDefault();
     virtual Qo_String GetPlatformSettingsDirectory() const = 0;
@@ -93,7 +94,7 @@ public:
 
     // Newest first, at most MAX_RECENT_PROJECTS; an entry added again moves
     // to the front. Each change rebuilds the recent-projects menu.
-    void AddRecentProject(const Qo_String& path, const Qo_String& name);
+    void AddRecentProject(const Qo_String& path, const Qo_String& name) override;
     // False when the index is not below the number of entries.
     bool GetRecentProject(unsigned uiIndex, Qo_String& path, Qo_String& name) const;
     void ClearRecentProjects();
@@ -113,8 +114,8 @@ public:
     // folder's absolute path. Kept in a block of their own after the general
     // block; a file without that block, or with a malformed one, gives no
     // answers and loses nothing else. False when the folder has no answer.
-    bool FindProjectFolderTrust(const Qo_String& folder, bool& bTrusted) const;
-    void SetProjectFolderTrust(const Qo_String& folder, bool bTrusted);
+    bool FindProjectFolderTrust(const Qo_String& folder, bool& bTrusted) const override;
+    void SetProjectFolderTrust(const Qo_String& folder, bool bTrusted) override;
     // Every answer, in the folders' text order.
     std::vector<FolderTrust_t> GetProjectFolderTrustAnswers() const;
     // The folder counts as unanswered again; false when it had no answer.
@@ -134,7 +135,7 @@ public:
 
     // The user's home directory as it was when the settings were made; it
     // is not stored in the settings file.
-    const Qo_String& GetHomeDirectory() const { return m_HomeDirectory; }
+    const Qo_String& GetHomeDirectory() const override { return m_HomeDirectory; }
     const Qo_String& GetProjectPath() const { return m_ProjectPath; }
     void SetProjectPath(const Qo_String& path);
     bool GetAutoOpenConsole() const { return m_bAutoOpenConsole; }
@@ -154,7 +155,7 @@ public:
     void SetSnapToGuidelines(bool bOn) { Store(m_bSnapToGuidelines, bOn); }
     bool GetShowGrid() const { return m_bShowGrid; }
     // A change redraws the dialog window.
-    void SetShowGrid(bool bOn);
+    void SetShowGrid(bool bOn) override;
     bool GetShowCoordinates() const { return m_bShowCoordinates; }
     void SetShowCoordinates(bool bOn) { Store(m_bShowCoordinates, bOn); }
     const Qo_String& GetSkinName() const { return m_SkinName; }
@@ -168,7 +169,7 @@ public:
     void SetDropHighlightColor(Qo_UInt32 uiColor);
     Qo_UInt32 GetRecordingInterval() const { return m_uiRecordingInterval; }
     void SetRecordingInterval(Qo_UInt32 uiMilliseconds) { Store(m_uiRecordingInterval, uiMilliseconds); }
-    bool GetSkipCorruptedData() const { return m_bSkipCorruptedData; }
+    bool GetSkipCorruptedData() const override { return m_bSkipCorruptedData; }
     // Also the factory manager's switch.
     void SetSkipCorruptedData(bool bSkip);
     Qo_UInt32 GetMaxUndoActions() const { return m_uiMaxUndoActions; }

@@ -50,16 +50,21 @@
 #include "CustomExtensionDialog.h"
 #include "DeleteSelectedObjectsCmd.h"
 #include "DetailedExportStatisticsDialog.h"
+#include "ControlTemplates.h"
+#include "CustomExtensions.h"
 #include "DialogListController.h"
 #include "DialogListControllerCmd.h"
 #include "DialogListWindow.h"
 #include "DialogManager.h"
 #include "DockingManager.h"
+#include "EditedDialogList.h"
+#include "EditedDialogView.h"
 #include "EditorPaths.h"
 #include "ExportConfiguration.h"
 #include "ExportDialog.h"
 #include "ExportLanguageDialog.h"
 #include "ExportSetSelectionDialog.h"
+#include "ExtensionManager.h"
 #include "FindUnusedResourcesDialog.h"
 #include "FontIDManager.h"
 #include "GeneralResourceIDManager.h"
@@ -84,6 +89,7 @@
 #include "ManageSoundsDialog.h"
 #include "ManageTextsDialog.h"
 #include "MenuStateManager.h"
+#include "MessageBoxWindowBuilder.h"
 #include "MyGUIResources.h"
 #include "NewDialogDialog.h"
 #include "NewFontIDDialog.h"
@@ -99,8 +105,10 @@
 #include "OpenLastEditedProjectCmd.h"
 #include "OpenProjectFileDialogActionCmd.h"
 #include "ProcessPSDFileDialog.h"
+#include "ProgressReport.h"
 #include "PropertyIDManager.h"
 #include "ProgressDialog.h"
+#include "ProjectViews.h"
 #include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "QEVHotkeysBehaviour.h"
@@ -112,6 +120,8 @@
 #include "RenameObjectIDDialog.h"
 #include "ResizeDialog.h"
 #include "ResourceExporter.h"
+#include "ResourceProject.h"
+#include "ResourceSetKinds.h"
 #include "SaveProjectAsDialog.h"
 #include "SearchDialog.h"
 #include "SearchObjectDialog.h"
@@ -124,6 +134,8 @@
 #include "SoundIDManager.h"
 #include "TextTruncationDialog.h"
 #include "ToolTip.h"
+#include "UserSettingsWin.h"
+#include "WindowTitle.h"
 #include "WorkAreaScrollView.h"
 #include "TrackingFactory.h"
 #include "UndoActionsWindow.h"
@@ -402,6 +414,24 @@ void Queue(CGUICommand* pCommand)
 {
     Registry()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(pCommand));
 }
+
+qev::MyGUI* EditorApplication()
+{
+    return dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
+}
+
+// The windows that the open project tells of what it did.
+class EditorProjectViews final : public qev::ProjectViews
+{
+public:
+    void ShowStatusLine(const Qo_String& text) override { qev::MyGUI::ShowStatusLine(text); }
+    void RefreshResourceDialogs() override { qev::ResourceSetKinds::RefreshAllKindDialogs(); }
+    void CloseCanvas() override
+    {
+        if (qev::MyGUI* pApplication = EditorApplication())
+            pApplication->GetQEVController()->GetWorkspaceController()->DeInit();
+    }
+};
 } // namespace
 
 qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const float& fHeight,
@@ -419,6 +449,44 @@ qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const f
       m_bMenuBarImageRequested(false),
       m_bCommandLineExportFailed(false)
 {
+    // The model reaches the user through the views the interface gives it.
+    MessageBoxWindowBuilder::Install();
+    ProgressReport::SetFinder([]() -> ProgressReport* { return ProgressDialog::Find(); });
+    ResourceProject::SetFinder([]() -> ResourceProject* {
+        auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+        return pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    });
+    AttributeManager::SetEditorFinder([]() -> AttributeManager* {
+        auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+        return pApplication != nullptr ? pApplication->GetQEVController()->GetAttributeManager() : nullptr;
+    });
+    WindowTitle::SetWriter([]() { UserSettingsWin::UpdateWindowTitle(); });
+    ModalDialogs::SetFinder([]() -> ModalDialogs* { return DialogManager::Find(); });
+    ExportStatistics::SetFinder([]() -> ExportStatistics* {
+        DialogManager* pDialogs = DialogManager::Find();
+        return pDialogs != nullptr ? dynamic_cast<DetailedExportStatisticsDialog*>(
+                                         pDialogs->GetDialog(ExportStatistics::DIALOG_ID))
+                                   : nullptr;
+    });
+    ProjectViews::SetFinder([]() -> ProjectViews* {
+        static EditorProjectViews views;
+        return EditorApplication() != nullptr ? &views : nullptr;
+    });
+    EditedDialogList::SetFinder([]() -> EditedDialogList* { return DialogListController::Find(); });
+    CustomExtensions::SetFinder([]() -> CustomExtensions* {
+        MyGUI* pApplication = EditorApplication();
+        return pApplication != nullptr ? pApplication->GetQEVController()->GetExtensionManager() : nullptr;
+    });
+    ControlTemplates::SetFinder([]() -> ControlTemplates* {
+        MyGUI* pApplication = EditorApplication();
+        return pApplication != nullptr
+                   ? dynamic_cast<ControlsWindow*>(pApplication->GetDialogManager()->GetDialog(CONTROLS_WINDOW_ID))
+                   : nullptr;
+    });
+    EditedDialogView::SetFinder([]() -> EditedDialogView* {
+        auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+        return pApplication != nullptr ? pApplication->GetQEVController()->GetWorkspaceController() : nullptr;
+    });
     // The members hold what they own, so a throwing step leaves nothing
     // behind.
     m_pDialogManager.reset(new DialogManager());

@@ -3,6 +3,7 @@
 
 #include "AttributeObserver.h"
 #include "CSafeGUIObjectPtr.h"
+#include "EditedDialogView.h"
 #include "ObjectHandle_t.h"
 #include "QEVBaseController.h"
 #include "Qo_TListDoubleLinked.h"
@@ -31,7 +32,10 @@ class SelectionPane;
 // hands over the dialog parent and the pane when it builds the view. Until
 // it has, the controller only keeps track of the shown object and moves
 // nothing between parents.
-class WorkspaceController : public QEVBaseController, public SelectionObserver, public AttributeObserver
+class WorkspaceController : public QEVBaseController,
+                            public SelectionObserver,
+                            public AttributeObserver,
+                            public EditedDialogView
 {
 public:
     // The parts of the workspace view.
@@ -67,7 +71,7 @@ public:
 
     // The object the view shows; null when nothing is shown or the object
     // is gone.
-    CGUIObject* GetCurrentDialog() const { return m_ShownObject.Get(); }
+    CGUIObject* GetCurrentDialog() const override { return m_ShownObject.Get(); }
     // Keeps the current dialog while it is not shown; null before Init.
     CGUICompositeObject* GetHolder() const;
     // Logs and throws CGUIException when there is none.
@@ -86,18 +90,18 @@ public:
     // False, changing nothing, when the object is shown already; false when
     // it is neither the current dialog nor inside it. A missing part of a
     // built view is logged and thrown by its lookup.
-    bool SetCurrentDialog(CGUIObject* pObject, bool bSelect);
+    bool SetCurrentDialog(CGUIObject* pObject, bool bSelect) override;
     // A composite lent out of the current dialog goes back to its place
     // there and the dialog becomes the shown object, showing nothing new.
     void ReleaseShownObject();
     // Keeps the shown object's UUID across a rebuild of the dialog, and
     // shows the composite with that UUID again afterwards when it exists.
-    void RememberShownObject();
-    void RestoreShownObject();
+    void RememberShownObject() override;
+    void RestoreShownObject() override;
 
     // Sizes the scroll view's containers, the dialog parent and the pane to
     // the shown object; the scroll positions stay.
-    void LayoutView();
+    void LayoutView() override;
     // The background and the overlay image cover the shown object.
     void UpdateBackground();
     // The window title names the current dialog and the shown composite.

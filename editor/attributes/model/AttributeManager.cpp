@@ -3,9 +3,10 @@
 #include "AnimationAttributeManager.h"
 #include "AttributeNotFound.h"
 #include "AttributeObserver.h"
+#include "AttributeProject.h"
 #include "AttributeProvider.h"
 #include "AttributeRepetitionManager.h"
-#include "AttributeView.h"
+#include "AttributeTableView.h"
 #include "AttributeValueManager.h"
 #include "BehaviourAttributeManager.h"
 #include "CGUI.h"
@@ -20,30 +21,24 @@
 #include "CGUIObject.h"
 #include "CGUITrace.h"
 #include "CGUITreeModel.h"
+#include "CGUITreeView.h"
 #include "CommandAttributeManager.h"
 #include "ControlAttributeManager.h"
-#include "DialogListController.h"
 #include "EditorStreamReader.h"
 #include "EditorStreamWriter.h"
 #include "EnumValueManager.h"
 #include "ExtensionAttributeManager.h"
 #include "HelpLinkMap.h"
-#include "HierarchyManager.h"
 #include "IDManager.h"
 #include "InvalidTypeException.h"
 #include "LayouterAttributeManager.h"
 #include "MessageBoxCmd.h"
-#include "ModifyDialogAction.h"
 #include "MappingNotAvailableException.h"
-#include "MyGUI.h"
 #include "NoMoreAttributesException.h"
-#include "QEVController.h"
 #include "Qo_TIterator.h"
 #include "SelectionSubject.h"
 #include "TextAttributeManager.h"
-#include "UndoManager.h"
-#include "Window.h"
-#include "Workspace.h"
+#include "TitledWindow.h"
 
 #include <cxxabi.h>
 
@@ -182,12 +177,18 @@ private:
     int& m_Mode;
 };
 
-// The open project, when the editor runs with one.
-qev::Workspace* EditedWorkspace()
+// The attribute window's tree view: as the framework's view, and as the
+// face of the calls of its own.
+CGUITreeView* TreeViewOf(CGUIObject* pView)
 {
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    return pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    return dynamic_cast<CGUITreeView*>(pView);
 }
+
+qev::AttributeTableView* TableViewOf(CGUIObject* pView)
+{
+    return dynamic_cast<qev::AttributeTableView*>(pView);
+}
+
 } // namespace
 
 qev::AttributeManager::AttributeManager()
@@ -223,24 +224,18 @@ qev::AttributeManager::~AttributeManager()
 {
     m_Observers.clear();
     // The view outlives the model it shows only without it.
-    if (AttributeView* pView = GetAttributeView())
-    {
+    if (AttributeTableView* pView = TableViewOf(m_View.Get()))
         pView->SetAttributeManager(nullptr);
+    if (CGUITreeView* pView = TreeViewOf(m_View.Get()))
         pView->SetModel(nullptr);
-    }
 }
 
-void qev::AttributeManager::SetAttributeView(AttributeView* pView)
+void qev::AttributeManager::SetAttributeView(CGUITreeView* pView)
 {
     if (pView == nullptr)
         return;
     m_View = pView;
     pView->SetModel(m_pModel.get());
-}
-
-qev::AttributeView* qev::AttributeManager::GetAttributeView() const
-{
-    return static_cast<AttributeView*>(m_View.Get());
 }
 
 void qev::AttributeManager::AddAttributeObserver(AttributeObserver* pObserver)
@@ -339,22 +334,23 @@ void qev::AttributeManager::SelectObject(CGUIObject* pObject)
     StreamObject(SET_MODE_ADD);
     MarkRepetitions();
     RestoreExpandStates();
-    if (AttributeView* pView = GetAttributeView())
+    if (AttributeTableView* pView = TableViewOf(m_View.Get()))
         pView->RefreshAllSubTrees();
     m_bRefreshNeeded = false;
 }
 
 void qev::AttributeManager::RefreshAttributes()
 {
-    AttributeView* pView = GetAttributeView();
+    CGUITreeView* pView = TreeViewOf(m_View.Get());
+    AttributeTableView* pTable = TableViewOf(m_View.Get());
     CGUIObject* pObject = m_pObject;
-    if (pObject == nullptr || pView == nullptr)
+    if (pObject == nullptr || pView == nullptr || pTable == nullptr)
         return;
     pView->SaveScrollPositions();
     SelectObject(nullptr);
     SelectObject(pObject);
     RestoreExpandStates();
-    pView->RefreshAllSubTrees();
+    pTable->RefreshAllSubTrees();
     pView->RestoreScrollPositions();
 }
 
@@ -395,7 +391,7 @@ void qev::AttributeManager::UpdateWindowTitle() const
     CGUI* pRoot = CGUI::GetInstance();
     if (pRoot == nullptr)
         return;
-    Window* pWindow = dynamic_cast<Window*>(pRoot->GetObjectByID(ATTRIBUTE_WINDOW_HANDLE, false));
+    auto* pWindow = dynamic_cast<TitledWindow*>(pRoot->GetObjectByID(ATTRIBUTE_WINDOW_HANDLE, false));
     if (pWindow == nullptr)
         return;
     Qo_String title = LocalText(TEXT_TITLE);
@@ -596,17 +592,17 @@ Qo_String qev::AttributeManager::ClassKey(const Qo_String& tag) const
 qev::IDManager* qev::AttributeManager::FindIDManager(int type)
 {
     IDManagerKind_t kind = KIND_OBJECT;
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (!IDKindOfType(type, kind) || pApplication == nullptr || pApplication->FindWorkspace() == nullptr)
+    AttributeProject* pProject = AttributeProject::Find();
+    if (!IDKindOfType(type, kind) || pProject == nullptr)
         return nullptr;
-    return pApplication->FindWorkspace()->GetIDManager(kind);
+    return pProject->GetIDManager(kind);
 }
 
 qev::IDManager& qev::AttributeManager::GetIDManager(int type)
 {
     IDManagerKind_t kind = KIND_OBJECT;
     IDKindOfType(type, kind);
-    return *Workspace::GetOpenWorkspace()->GetIDManager(kind);
+    return *dynamic_cast<AttributeProject&>(ResourceProject::Get()).GetIDManager(kind);
 }
 
 void qev::AttributeManager::OnIDManagerChanged(IDManagerKind_t kind, IDManagerChange_t /*change*/)
@@ -622,7 +618,7 @@ void qev::AttributeManager::OnIDManagerChanged(IDManagerKind_t kind, IDManagerCh
         return;
     if (kind == KIND_GENERAL_RESOURCE)
         RefreshAttributes();
-    AttributeView* pView = GetAttributeView();
+    CGUITreeView* pView = TreeViewOf(m_View.Get());
     if (pView == nullptr)
         return;
     const int type = TYPE_OF_KIND[kind];
@@ -635,7 +631,7 @@ void qev::AttributeManager::OnIDManagerChanged(IDManagerKind_t kind, IDManagerCh
 
 void qev::AttributeManager::StoreExpandStates()
 {
-    const AttributeView* pView = GetAttributeView();
+    const AttributeTableView* pView = TableViewOf(m_View.Get());
     for (const AttributeRecord& record : m_Records)
     {
         if (m_SkippedBlocks.count(record.tag) != 0 || m_SkippedBlocks.count(Qo_String("/") + record.tag) != 0)
@@ -1012,16 +1008,8 @@ void qev::AttributeManager::NoteHierarchyBeforeRead() const
     // still name live objects, and shows the new children in its rebuild.
     if (dynamic_cast<CGUICompositeObject*>(m_pObject) == nullptr)
         return;
-    qev::Workspace* pWorkspace = EditedWorkspace();
-    if (pWorkspace == nullptr)
-        return;
-    // A rebuild still to run already holds the state from before the change
-    // that asked for it.
-    HierarchyManager* pHierarchy = pWorkspace->GetHierarchyManager();
-    if (pHierarchy->IsRebuildPending())
-        return;
-    pHierarchy->RebuildHierarchy();
-    pHierarchy->TriggerRebuild();
+    if (AttributeProject* pProject = AttributeProject::Find())
+        pProject->KeepHierarchyAcrossRebuild();
 }
 
 void qev::AttributeManager::ApplyStructuralChange()
@@ -1033,17 +1021,8 @@ void qev::AttributeManager::ApplyStructuralChange()
 
 void qev::AttributeManager::RecordUndoStep() const
 {
-    qev::Workspace* pWorkspace = EditedWorkspace();
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    if (pWorkspace == nullptr || pApplication == nullptr)
-        return;
-    // Only an object of the shown dialog is an edit of the dialog; an object
-    // outside it (an animation the animation window shows here) keeps its
-    // own steps, and the dialog's state must not be taken meanwhile.
-    const CGUIObject* pDialog = pApplication->GetQEVController()->GetDialogListController()->GetCurrentDialog();
-    if (m_pObject != pDialog && !CGUIObject::IsDescendantOf(m_pObject, pDialog))
-        return;
-    pWorkspace->GetUndoManager()->AddUndoAction(new ModifyDialogAction());
+    if (AttributeProject* pProject = AttributeProject::Find())
+        pProject->RecordDialogEdit(m_pObject);
 }
 
 bool qev::AttributeManager::SetNeighboursOverridden(bool bOn)
@@ -1168,7 +1147,7 @@ void qev::AttributeManager::MarkRepetitions()
             entryStart += static_cast<unsigned>(entry.size());
         }
         // The buttons follow the markers.
-        if (AttributeView* pView = GetAttributeView())
+        if (CGUITreeView* pView = TreeViewOf(m_View.Get()))
             pView->RegenerateViewItems(COLUMN_REPETITION);
         position = entryStart;
     }

@@ -7,6 +7,7 @@
 #include "CSafeGUIObjectPtr.h"
 #include "IDManagerObserver.h"
 #include "SelectionObserver.h"
+#include "ShellFinder.h"
 
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 class CGUIValue;
 class CGUIObject;
 class CGUITreeModel;
+class CGUITreeView;
 
 namespace qev
 {
@@ -65,11 +67,12 @@ public:
     // The observers are not deleted.
     ~AttributeManager() override;
 
-    // The view that shows the rows from now on; it shows the model at once.
-    // Null is ignored. The view is not owned: once it is deleted the manager
-    // works without one.
-    void SetAttributeView(AttributeView* pView);
-    // Null without view.
+    // The view that shows the rows from now on (the attribute window's
+    // AttributeView, a tree view with the calls of AttributeTableView); it
+    // shows the model at once. Null is ignored. The view is not owned: once
+    // it is deleted the manager works without one.
+    void SetAttributeView(CGUITreeView* pView);
+    // Null without view. Defined with the view.
     AttributeView* GetAttributeView() const;
 
     // Appends the observer unless it is null or listed already.
@@ -229,6 +232,12 @@ public:
     // The ID manager of an ID kind of value, null when there is no project
     // model to ask.
     static IDManager* FindIDManager(int type);
+
+    // The attribute manager of the editor's attribute window; null outside
+    // the editor. The shell says, when it starts, where it is found.
+    using Finder_t = ShellFinder<AttributeManager>::Finder_t;
+    static AttributeManager* FindEditorManager() { return ShellFinder<AttributeManager>::Find(); }
+    static void SetEditorFinder(Finder_t finder) { ShellFinder<AttributeManager>::Set(std::move(finder)); }
 
 private:
     // Writes the shown object through an editor stream writer in the mode;

@@ -5,6 +5,7 @@
 #include "Qo_String.h"
 #include "Qo_TListDoubleLinked.h"
 
+#include <cstddef>
 #include <vector>
 
 class CGUICompositeObject;

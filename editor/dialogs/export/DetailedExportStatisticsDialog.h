@@ -2,6 +2,7 @@
 #define QEV_DETAILEDEXPORTSTATISTICSDIALOG_H
 
 #include "Dialog.h"
+#include "ExportStatistics.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
@@ -24,7 +25,7 @@ class QEVTableView;
 // marker where the ROM ends when the export is larger, a legend, and one tab
 // per category with the category's files and its sum. The rows stay until
 // the next export, so the dialog can be shown again later.
-class DetailedExportStatisticsDialog : public Dialog
+class DetailedExportStatisticsDialog : public Dialog, public ExportStatistics
 {
 public:
     // The categories, in bar, legend and tab order.
@@ -38,14 +39,14 @@ public:
 
     // Total and sums become 0 and every table loses its rows; what the
     // window shows stays until it is shown again.
-    void Reset();
+    void Reset() override;
     // The target's ROM size; 0 for none.
-    void SetLimit(Qo_UInt32 uiLimit) { m_uiLimit = uiLimit; }
+    void SetLimit(Qo_UInt32 uiLimit) override { m_uiLimit = uiLimit; }
     // Books one file: category 0 dialog streams, 1 lists and configuration,
     // 2 images, 3 fonts, 4 sounds, 5 general resources, 6 language files. A
     // size the file system could not tell (0xFFFFFFFF) and a category
     // outside 0 to 6 book nothing. The sums wrap around at 32 bits.
-    void AddEntry(int iCategory, const Qo_String& name, Qo_UInt32 uiSize);
+    void AddEntry(int iCategory, const Qo_String& name, Qo_UInt32 uiSize) override;
     // Bar, marker, total and sums from the booked figures; nothing while the
     // total is 0.
     void OnShow() override;

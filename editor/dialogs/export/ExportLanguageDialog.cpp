@@ -1,7 +1,7 @@
 #include "ExportLanguageDialog.h"
 
+#include "CGUIButton.h"
 #include "CGUIComboBox.h"
-
 #include "CGUIInputField.h"
 #include "ControlHelpers.h"
 #include "ExportLangFileDlgButtonBHVR.h"

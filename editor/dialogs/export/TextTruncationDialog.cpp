@@ -24,8 +24,8 @@ qev::TextTruncationDialog::TextTruncationDialog(CGUICompositeObject* const& pPar
                                                 const ObjectHandle_t& dialogID)
     : Dialog(pParent, fX, fY, fWidth, fHeight, dialogID)
 {
-    using namespace text_truncation_dialog;
-    m_pMainObject = ControlHelpers::CreateWindow(pParent, fX, fY, fWidth, fHeight, TITLE_TEXT, dialogID, WINDOW_FLAGS);
+    m_pMainObject = ControlHelpers::CreateWindow(pParent, fX, fY, fWidth, fHeight, text_truncation_dialog::TITLE_TEXT,
+                                                 dialogID, text_truncation_dialog::WINDOW_FLAGS);
     // It never gets smaller than it starts; the window adds its bar's
     // height to the minimum height it is given.
     if (auto* pWindow = dynamic_cast<Window*>(m_pMainObject))
@@ -39,26 +39,27 @@ qev::TextTruncationDialog::~TextTruncationDialog() = default;
 
 void qev::TextTruncationDialog::BuildControls()
 {
-    using namespace text_truncation_dialog;
     auto* pWindow = dynamic_cast<Window*>(GetMainObject());
     CGUICompositeObject* pClient = pWindow != nullptr ? pWindow->GetClientArea() : nullptr;
     if (pClient == nullptr || pClient->GetObjectByID(TABLE_ID, false) != nullptr)
         return;
     const float fWidth = pClient->GetWidth();
-    const float fTableWidth = fWidth - 2.0f * MARGIN;
-    const float fTableHeight = pClient->GetHeight() - BUTTON_RESERVE;
+    const float fTableWidth = fWidth - 2.0f * text_truncation_dialog::MARGIN;
+    const float fTableHeight = pClient->GetHeight() - text_truncation_dialog::BUTTON_RESERVE;
 
-    auto* pFrame = new CGUIGeometryObject(pClient, MARGIN, MARGIN, fTableWidth, fTableHeight, FRAME_FILL,
+    auto* pFrame = new CGUIGeometryObject(pClient, text_truncation_dialog::MARGIN, text_truncation_dialog::MARGIN,
+                                          fTableWidth, fTableHeight, text_truncation_dialog::FRAME_FILL,
                                           CGUIGeometryObject::RECTANGLE, 1.0f, true, 0);
-    pFrame->SetBorderColor(FRAME_BORDER);
+    pFrame->SetBorderColor(text_truncation_dialog::FRAME_BORDER);
     ControlHelpers::AnchorObject(pFrame, true, true, true, true);
-    auto* pTable = new TextTruncationView(pClient, MARGIN, MARGIN, fTableWidth, fTableHeight, TABLE_ID);
+    auto* pTable = new TextTruncationView(pClient, text_truncation_dialog::MARGIN, text_truncation_dialog::MARGIN,
+                                          fTableWidth, fTableHeight, TABLE_ID);
     ControlHelpers::SkinScrollView(pTable);
     ControlHelpers::AnchorObject(pTable, true, true, true, true);
 
     ControlHelpers::CreateAnchoredButton(pClient, CLOSE_BUTTON_ID,
                                          ControlHelpers::Command_t(new HideModalDialogCmd(GetDialogID())),
-                                         CLOSE_TEXT);
+                                         text_truncation_dialog::CLOSE_TEXT);
     // Like every window of the editor it ends by Escape too.
     auto* pKeys = new TabFocusingBHVR(CLOSE_BUTTON_ID, 0);
     pKeys->AddObjectID(GetDialogID());

@@ -2,6 +2,7 @@
 #define QEV_PROGRESSDIALOG_H
 
 #include "Dialog.h"
+#include "ProgressReport.h"
 #include "Qo_String.h"
 
 class CGUIBaseTextField;
@@ -16,7 +17,8 @@ namespace qev
 // a cancel button. Long operations show it, advance it one step per
 // main-loop turn, poll whether the user cancelled and hide it at the end; it
 // never draws or waits on its own. It exists before any project is opened.
-class ProgressDialog : public Dialog
+// It is the model's progress report while the editor runs.
+class ProgressDialog : public Dialog, public ProgressReport
 {
 public:
     // The DialogID under which the application registers its one progress
@@ -38,27 +40,27 @@ public:
     // the cancel button (shown only when the work can be cancelled); the
     // upper line keeps what it shows. The window shows up, modal and
     // centred, when the command handler runs the show this queues.
-    void Show(const Qo_String& title, const Qo_String& text, unsigned uiSteps, bool bCancellable);
+    void Show(const Qo_String& title, const Qo_String& text, unsigned uiSteps, bool bCancellable) override;
     // The same with the upper line naming the work, so that it never shows
     // what an operation before this one left there.
     void Show(const Qo_String& title, const Qo_String& upperText, const Qo_String& text, unsigned uiSteps,
-              bool bCancellable);
+              bool bCancellable) override;
     // The bar shows the steps done before this one.
-    void Step();
+    void Step() override;
     // The lower line.
-    void SetStepText(const Qo_String& text);
+    void SetStepText(const Qo_String& text) override;
     // The upper line, which names the part of the work under way.
-    void SetUpperText(const Qo_String& text);
+    void SetUpperText(const Qo_String& text) override;
     // Hides the window and clears the cancel flag; a show still queued then
     // leaves the window hidden.
-    void Hide();
+    void Hide() override;
     // The cancel button's action: the flag is set and the button grayed out,
     // so that it can be pressed once per Show.
     void Cancel();
     // Also while the system asks the editor to end (a signal): the work under
     // way stops as at the button, so that the request is answered at once.
-    bool IsCancelled() const;
-    bool IsHidden() const;
+    bool IsCancelled() const override;
+    bool IsHidden() const override;
 
     Qo_String GetTitle() const;
     Qo_String GetUpperText() const;

@@ -6,6 +6,6 @@ qev::CancelDialogCmd::~CancelDialogCmd() = default;
 
 void qev::CancelDialogCmd::Do()
 {
-    if (DialogManager* pDialogs = FindDialogManager())
+    if (DialogManager* pDialogs = DialogManager::Find())
         pDialogs->CancelDialog(GetDialogID());
 }

@@ -6,6 +6,6 @@ qev::ConfirmDialogCmd::~ConfirmDialogCmd() = default;
 
 void qev::ConfirmDialogCmd::Do()
 {
-    if (DialogManager* pDialogs = FindDialogManager())
+    if (DialogManager* pDialogs = DialogManager::Find())
         pDialogs->ConfirmDialog(GetDialogID());
 }

@@ -108,6 +108,12 @@ void Raise(const WorkArea_t& area, CGUIObject* pWindow)
 }
 } // namespace
 
+qev::DialogManager* qev::DialogManager::Find()
+{
+    MyGUI* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance());
+    return pGui != nullptr ? pGui->GetDialogManager() : nullptr;
+}
+
 qev::DialogManager::~DialogManager()
 {
     // A map's own destruction follows no key order; the records go in

@@ -1,6 +1,7 @@
 #ifndef DIALOGMANAGER_H
 #define DIALOGMANAGER_H
 
+#include "ModalDialogs.h"
 #include "Qo_Types.h"
 
 #include <map>
@@ -19,7 +20,7 @@ struct DialogValue_t;
 // the application object. Every window is built once at start-up and
 // registered here; from then on commands show and hide it by its DialogID
 // only. The manager owns the records. GUI thread only.
-class DialogManager
+class DialogManager : public ModalDialogs
 {
 public:
     // Where ShowDialog puts the window, relative to its parent.
@@ -38,6 +39,9 @@ public:
     // and are placed in its visible part.
     static constexpr Qo_Int32 WORK_AREA_ID = 866;
 
+    // The registry of the editor's application object; null without one.
+    static DialogManager* Find();
+
     DialogManager() = default;
     DialogManager(const DialogManager&) = delete;
     DialogManager& operator=(const DialogManager&) = delete;
@@ -54,8 +58,9 @@ public:
     // (0: the window's first focus candidate), and tells a remote-control
     // client "diagid:<id>". The record's show hook runs first; with the
     // hook-only mode, and for a docked tool window, nothing else happens.
-    void ShowDialog(const Qo_Int32& dialogID, const int& iPositionMode, const int& iModal, const int& iFocusObjectID);
-    void HideDialog(const Qo_Int32& dialogID);
+    void ShowDialog(const Qo_Int32& dialogID, const int& iPositionMode, const int& iModal,
+                    const int& iFocusObjectID) override;
+    void HideDialog(const Qo_Int32& dialogID) override;
     // The record's cancel or confirm hook, then HideDialog.
     void CancelDialog(const Qo_Int32& dialogID);
     void ConfirmDialog(const Qo_Int32& dialogID);

@@ -5,6 +5,7 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace qev

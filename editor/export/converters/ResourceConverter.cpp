@@ -6,6 +6,7 @@
 #include "CGUIImageData.h"
 #include "CGUIImageLoader.h"
 #include "CGUITrace.h"
+#include "ExportScratchFolder.h"
 #include "Qo_File.h"
 
 namespace qev
@@ -13,10 +14,9 @@ namespace qev
 
 namespace
 {
-Qo_String& OutputFolder()
+const Qo_String& OutputFolder()
 {
-    static Qo_String folder;
-    return folder;
+    return qev::ExportScratchFolder::Get();
 }
 
 Qo_String OutputFailure(const Qo_String& inputPath, const Qo_String& outputPath)
@@ -36,7 +36,7 @@ void ResourceConverter::SetParameter(Qo_UInt32 /*uiCode*/, const CGUIValue& /*va
 
 void ResourceConverter::SetOutputFolder(const Qo_String& folder)
 {
-    OutputFolder() = folder;
+    ExportScratchFolder::Set(folder);
 }
 
 const Qo_String& ResourceConverter::GetOutputFolder()

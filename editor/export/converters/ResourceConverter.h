@@ -44,9 +44,9 @@ public:
     // Ignored unless a converter knows the code.
     virtual void SetParameter(Qo_UInt32 uiCode, const CGUIValue& value);
 
-    // The folder the converters write into: the workspace records its
-    // "temp_export" folder here when it makes it, and clears it again when it
-    // removes the folder. Without a folder no file can be written.
+    // The folder the converters write into (ExportScratchFolder, where the
+    // workspace records its "temp_export" folder). Without a folder no file
+    // can be written.
     static void SetOutputFolder(const Qo_String& folder);
     static const Qo_String& GetOutputFolder();
 

@@ -21,7 +21,7 @@
 #include "ImageConverterRLEQUOR.h"
 #include "ImageConverterZBM.h"
 #include "ImageIDManager.h"
-#include "ProgressDialog.h"
+#include "ProgressReport.h"
 #include "ResourceConverter.h"
 #include "ResourceExporter.h"
 #include "SoundIDManager.h"
@@ -143,7 +143,7 @@ bool ResourceCopier::Convert(Qo_Int32 iFormat, Qo_UInt32 uiParameter, const Qo_S
 void ResourceCopier::Copy(ResourceExporter& exporter, const Qo_String& kindFolder)
 {
     m_CopiedPaths.clear();
-    qev::ProgressDialog* pProgress = ResourceExporter::FindProgressDialog();
+    qev::ProgressReport* pProgress = ResourceExporter::FindProgressDialog();
     if (pProgress == nullptr)
         return;
     CGUIFileSysWrapWin* pFiles = FileSysWrap();
@@ -182,7 +182,7 @@ void ResourceCopier::Copy(ResourceExporter& exporter, const Qo_String& kindFolde
 
 template <class TManager>
 void ResourceCopier::CopySets(TManager& manager, const Qo_String& kindFolder, const Qo_String& targetTree,
-                              qev::ProgressDialog& progress)
+                              qev::ProgressReport& progress)
 {
     const qev::ExportConfiguration& config =
         qev::Workspace::GetOpenWorkspace()->GetSettings()->GetActiveExportConfiguration();
@@ -214,7 +214,7 @@ void ResourceCopier::CopySets(TManager& manager, const Qo_String& kindFolder, co
 
 void ResourceCopier::CopyResource(qev::FileResourceProperties& record, Qo_Int32 iID, const Qo_String& idName,
                                   const Qo_String& setName, const Qo_String& kindFolder, const Qo_String& targetTree,
-                                  qev::ProgressDialog& progress)
+                                  qev::ProgressReport& progress)
 {
     qev::Workspace& workspace = *qev::Workspace::GetOpenWorkspace();
     // Only what a dialog uses or the user marked; "Permanent" plays no part.

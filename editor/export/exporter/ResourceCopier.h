@@ -14,7 +14,7 @@ namespace qev
 {
 class ExportConfiguration;
 class FileResourceProperties;
-class ProgressDialog;
+class ProgressReport;
 class ResourceConverter;
 } // namespace qev
 
@@ -75,10 +75,10 @@ private:
     // The sets of the kind's manager, each exported set's IDs in ID order.
     template <class TManager>
     void CopySets(TManager& manager, const Qo_String& kindFolder, const Qo_String& targetTree,
-                  qev::ProgressDialog& progress);
+                  qev::ProgressReport& progress);
     void CopyResource(qev::FileResourceProperties& record, Qo_Int32 iID, const Qo_String& idName,
                       const Qo_String& setName, const Qo_String& kindFolder, const Qo_String& targetTree,
-                      qev::ProgressDialog& progress);
+                      qev::ProgressReport& progress);
 
     Qo_Int32 m_iKind;
     Qo_String m_Name;

@@ -14,8 +14,7 @@
 #include "CGUI.h"
 #include "CommonHelpers.h"
 #include "DataPoolIDManager.h"
-#include "DetailedExportStatisticsDialog.h"
-#include "DialogManager.h"
+#include "ExportStatistics.h"
 #include "EditorPaths.h"
 #include "EditorTexts.h"
 #include "ExportConfiguration.h"
@@ -25,9 +24,8 @@
 #include "GeneralResourceIDManager.h"
 #include "ImageIDManager.h"
 #include "MessageBoxCmd.h"
-#include "MyGUI.h"
 #include "ObjectIDManager.h"
-#include "ProgressDialog.h"
+#include "ProgressReport.h"
 #include "ResourceConverter.h"
 #include "Qo_FileSystem.h"
 #include "Qo_Termination.h"
@@ -46,7 +44,7 @@
 namespace
 {
 // The editor's dialogs the export talks to.
-constexpr Qo_Int32 EXPORTER_STATISTICS_DIALOG_ID = 864;
+constexpr Qo_Int32 EXPORTER_STATISTICS_DIALOG_ID = qev::ExportStatistics::DIALOG_ID;
 // Shown "pulled inside the visible area".
 constexpr Qo_Int32 EXPORTER_STATISTICS_POSITION_MODE = 4;
 
@@ -127,9 +125,7 @@ ResourceExporter::ResourceExporter()
         // The table has logged the text it does not know; the warning then
         // shows its text without the numbers.
     }
-    if (qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance()))
-        m_pStatistics = dynamic_cast<qev::DetailedExportStatisticsDialog*>(
-            pApplication->GetDialogManager()->GetDialog(EXPORTER_STATISTICS_DIALOG_ID));
+    m_pStatistics = qev::ExportStatistics::Find();
 }
 
 ResourceExporter::~ResourceExporter()
@@ -168,9 +164,9 @@ qev::ExportConfiguration& ResourceExporter::GetConfiguration() const
     return OpenWorkspace().GetSettings()->GetActiveExportConfiguration();
 }
 
-qev::ProgressDialog* ResourceExporter::FindProgressDialog()
+qev::ProgressReport* ResourceExporter::FindProgressDialog()
 {
-    return qev::ProgressDialog::Find();
+    return qev::ProgressReport::Find();
 }
 
 Qo_String ResourceExporter::Text(int iTextID)
@@ -223,7 +219,7 @@ Qo_Int32 ResourceExporter::Init(const Qo_String& exportDirectory, Qo_String& sta
 
 bool ResourceExporter::Export(Qo_String& status)
 {
-    const qev::ProgressDialog* pProgress = FindProgressDialog();
+    const qev::ProgressReport* pProgress = FindProgressDialog();
     if (pProgress == nullptr || !m_bInitialized || pProgress->IsCancelled())
         return false;
     if (m_iStep == FINAL_STEP)
@@ -602,8 +598,7 @@ void ResourceExporter::RemoveScratchFolder() noexcept
 {
     try
     {
-        qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-        qev::Workspace* pWorkspace = pApplication != nullptr ? pApplication->GetWorkspace() : nullptr;
+        qev::Workspace* pWorkspace = qev::Workspace::FindOpenWorkspace();
         if (pWorkspace != nullptr)
             pWorkspace->RemoveTempExportFolder();
     }
@@ -621,8 +616,7 @@ void ResourceExporter::DropReadPassDialogs() noexcept
     {
         // Asked without the look-up's error line: an exporter may outlive
         // the editor in tests.
-        qev::MyGUI* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-        qev::Workspace* pWorkspace = pApplication != nullptr ? pApplication->GetWorkspace() : nullptr;
+        qev::Workspace* pWorkspace = qev::Workspace::FindOpenWorkspace();
         if (pWorkspace != nullptr && !pWorkspace->IsUninitialized())
             pWorkspace->GetDialogManager()->DropReadPassDialogs();
     }

@@ -17,11 +17,11 @@ class CGUIStreamWriter;
 
 namespace qev
 {
-class DetailedExportStatisticsDialog;
+class ExportStatistics;
 class ExportConfiguration;
 class FileResourceProperties;
 class IDManager;
-class ProgressDialog;
+class ProgressReport;
 class Workspace;
 } // namespace qev
 
@@ -109,7 +109,7 @@ public:
     qev::ExportConfiguration& GetConfiguration() const;
     // The editor's progress window, which the export's steps and copiers
     // need; null without it.
-    static qev::ProgressDialog* FindProgressDialog();
+    static qev::ProgressReport* FindProgressDialog();
 
     // The file names (without folder) under which standard resources of the
     // framework went out in this export, by their IDs; filled by the
@@ -269,7 +269,7 @@ private:
     Qo_UInt32 m_uiCompilerItemCount = 0;
     Qo_UInt32 m_uiCompilerCurrentItem = 0;
     Qo_UInt32 m_uiTotalSize = 0;
-    qev::DetailedExportStatisticsDialog* m_pStatistics = nullptr;
+    qev::ExportStatistics* m_pStatistics = nullptr;
     bool m_bFinalStepReached = false;
     // The folders whose files are flushed to the disk together at the end
     // (the export directory) or never (the converters' scratch folder), as

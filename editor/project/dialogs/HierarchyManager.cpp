@@ -12,17 +12,14 @@
 #include "CGUITreeModel.h"
 #include "CGUITreeView.h"
 #include "CGUIValue.h"
-#include "DialogListController.h"
-#include "HierarchyView.h"
-#include "MyGUI.h"
+#include "EditedDialogList.h"
+#include "EditedDialogView.h"
+#include "HierarchyManagerViews.h"
 #include "NoActiveDialogException.h"
-#include "ObjectHierarchyWindow.h"
 #include "ObjectIDManager.h"
-#include "QEVController.h"
 #include "Qo_ClassName.h"
 #include "Qo_TIterator.h"
 #include "Workspace.h"
-#include "WorkspaceController.h"
 #include "ZOrderHelpers.h"
 
 #include <algorithm>
@@ -53,34 +50,24 @@ enum HierarchyRowMove_t
     HIERARCHY_ROWS_BEHIND_NEXT
 };
 
-qev::MyGUI* HierarchyApplication()
-{
-    return dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-}
-
-// The object the workspace view shows; null without one (or without the
-// editor's application object).
+// The object the workspace view shows; null without one (or outside the
+// editor).
 CGUIObject* HierarchyShownDialog()
 {
-    qev::MyGUI* pApplication = HierarchyApplication();
-    if (pApplication == nullptr)
-        return nullptr;
-    return pApplication->GetQEVController()->GetWorkspaceController()->GetCurrentDialog();
+    qev::EditedDialogView* pCanvas = qev::EditedDialogView::Find();
+    return pCanvas != nullptr ? pCanvas->GetCurrentDialog() : nullptr;
 }
 
 // The loaded dialog of the dialog list that is shown, whole or in part.
 CGUIObject* HierarchyListedDialog()
 {
-    qev::MyGUI* pApplication = HierarchyApplication();
-    if (pApplication == nullptr)
-        return nullptr;
-    return pApplication->GetQEVController()->GetDialogListController()->GetCurrentDialog();
+    qev::EditedDialogList* pList = qev::EditedDialogList::Find();
+    return pList != nullptr ? pList->GetCurrentDialog() : nullptr;
 }
 
 qev::Workspace* HierarchyWorkspace()
 {
-    qev::MyGUI* pApplication = HierarchyApplication();
-    return pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    return qev::Workspace::FindOpenWorkspace();
 }
 
 CGUIObject* HierarchyFindControl(ObjectHandle_t objectID)
@@ -204,7 +191,7 @@ HierarchyManager::~HierarchyManager()
         m_pView->SetModel(nullptr);
     // The view and the window may outlive the project; they must not call a
     // manager that is gone.
-    if (auto* pHierarchyView = dynamic_cast<HierarchyView*>(m_pView))
+    if (auto* pHierarchyView = dynamic_cast<HierarchyTableView*>(m_pView))
         if (pHierarchyView->GetHierarchyManager() == this)
             pHierarchyView->SetHierarchyManager(nullptr);
     if (m_pWindow != nullptr)

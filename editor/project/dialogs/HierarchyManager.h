@@ -22,6 +22,7 @@ class CGUITreeView;
 namespace qev
 {
 
+class HierarchyWindowView;
 class ObjectHierarchyWindow;
 class ObjectIDManager;
 
@@ -80,8 +81,9 @@ public:
     CGUITreeModel* GetModel() const { return m_pModel.get(); }
     void SetHierarchyView(CGUITableView* pView) { m_pView = pView; }
     CGUITableView* GetHierarchyView() const { return m_pView; }
-    void SetHierarchyWindow(ObjectHierarchyWindow* pWindow) { m_pWindow = pWindow; }
-    ObjectHierarchyWindow* GetHierarchyWindow() const { return m_pWindow; }
+    void SetHierarchyWindow(HierarchyWindowView* pWindow) { m_pWindow = pWindow; }
+    // Defined with the window, which is the only kind of window set here.
+    ObjectHierarchyWindow* GetHierarchyWindow() const;
     // The object of the root row: the dialog that the tree shows; null
     // while it shows none. While a rebuild is pending, the dialog that the
     // rebuild will show.
@@ -215,7 +217,7 @@ private:
     std::vector<UUID_t> m_SavedSelection;
     std::vector<UUID_t> m_SavedExpandedRows;
     Qo_String m_SavedFilter;
-    ObjectHierarchyWindow* m_pWindow;
+    HierarchyWindowView* m_pWindow;
     int m_iUpdatingView;
     // Queued rebuild commands hold a weak reference, so that a command that
     // outlives the manager does nothing.

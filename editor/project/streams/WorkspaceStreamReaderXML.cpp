@@ -8,8 +8,6 @@
 #include "CGUITrace.h"
 #include "CommonHelpers.h"
 #include "EnumValueManager.h"
-#include "MyGUI.h"
-#include "QEVController.h"
 #include "Workspace.h"
 
 namespace qev
@@ -56,13 +54,13 @@ const IDKind_t& KindOf(IDManagerKind_t kind)
 // The attribute vocabulary's enumerations, through the application object.
 EnumValueManager* Enumerations()
 {
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
+    AttributeManager* pAttributes = AttributeManager::FindEditorManager();
+    if (pAttributes == nullptr)
     {
         LogError(Qo_String("MyGUI::GetQEVController: NULL.\n"));
         throw CGUIException();
     }
-    return pApplication->GetQEVController()->GetAttributeManager()->GetEnumValueManager();
+    return pAttributes->GetEnumValueManager();
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "AddDialogAction.h"
 
 #include "CGUIObject.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "UndoManager.h"
 
 namespace add_dialog_action
@@ -35,7 +35,7 @@ AddDialogAction::~AddDialogAction() = default;
 
 bool AddDialogAction::Undo()
 {
-    DialogListController* pDialogs = FindDialogList();
+    EditedDialogList* pDialogs = FindDialogList();
     UndoManager* pUndoManager = FindUndoManager();
     if (pDialogs == nullptr || pUndoManager == nullptr)
         return false;
@@ -52,7 +52,7 @@ bool AddDialogAction::Undo()
 
 bool AddDialogAction::Redo()
 {
-    DialogListController* pDialogs = FindDialogList();
+    EditedDialogList* pDialogs = FindDialogList();
     UndoManager* pUndoManager = FindUndoManager();
     if (pDialogs == nullptr || pUndoManager == nullptr)
         return false;

@@ -4,15 +4,12 @@
 #include "CGUI.h"
 #include "CGUIObject.h"
 #include "CommonHelpers.h"
-#include "MyGUI.h"
-#include "QEVController.h"
 
 namespace
 {
 qev::AttributeManager* FindKeeperAttributeManager()
 {
-    auto* pApplication = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    return pApplication != nullptr ? pApplication->GetQEVController()->GetAttributeManager() : nullptr;
+    return qev::AttributeManager::FindEditorManager();
 }
 
 bool LiesInTree(const CGUIObject* pObject, const CGUIObject* pRoot)

@@ -1,12 +1,10 @@
 #include "DialogUndoAction.h"
 
-#include "DialogListController.h"
+#include "EditedDialogList.h"
+#include "EditedDialogView.h"
 #include "ExportConfiguration.h"
-#include "MyGUI.h"
-#include "QEVController.h"
 #include "UndoManager.h"
 #include "Workspace.h"
-#include "WorkspaceController.h"
 #include "WorkspaceSettings.h"
 
 namespace qev
@@ -14,16 +12,14 @@ namespace qev
 
 DialogUndoAction::~DialogUndoAction() = default;
 
-DialogListController* DialogUndoAction::FindDialogList()
+EditedDialogList* DialogUndoAction::FindDialogList()
 {
-    MyGUI* pApplication = FindApplication();
-    return pApplication != nullptr ? pApplication->GetQEVController()->GetDialogListController() : nullptr;
+    return EditedDialogList::Find();
 }
 
-WorkspaceController* DialogUndoAction::FindWorkspaceView()
+EditedDialogView* DialogUndoAction::FindWorkspaceView()
 {
-    MyGUI* pApplication = FindApplication();
-    return pApplication != nullptr ? pApplication->GetQEVController()->GetWorkspaceController() : nullptr;
+    return EditedDialogView::Find();
 }
 
 UndoManager* DialogUndoAction::FindUndoManager()
@@ -34,13 +30,13 @@ UndoManager* DialogUndoAction::FindUndoManager()
 
 CGUIObject* DialogUndoAction::FindCurrentDialog()
 {
-    DialogListController* pDialogs = FindDialogList();
+    EditedDialogList* pDialogs = FindDialogList();
     return pDialogs != nullptr ? pDialogs->GetCurrentDialog() : nullptr;
 }
 
 void DialogUndoAction::RefreshView(bool bSelect, bool bStoreBetween, bool bStoreAfter)
 {
-    WorkspaceController* pView = FindWorkspaceView();
+    EditedDialogView* pView = FindWorkspaceView();
     UndoManager* pUndoManager = FindUndoManager();
     if (pView == nullptr || pUndoManager == nullptr)
         return;
@@ -56,8 +52,8 @@ void DialogUndoAction::RefreshView(bool bSelect, bool bStoreBetween, bool bStore
 
 bool DialogUndoAction::ShowAndStore(const Qo_String& name)
 {
-    DialogListController* pDialogs = FindDialogList();
-    WorkspaceController* pView = FindWorkspaceView();
+    EditedDialogList* pDialogs = FindDialogList();
+    EditedDialogView* pView = FindWorkspaceView();
     UndoManager* pUndoManager = FindUndoManager();
     if (pDialogs == nullptr || pView == nullptr || pUndoManager == nullptr)
         return false;
@@ -76,7 +72,7 @@ void DialogUndoAction::RestoreSettingsAndStart(const AttributeVector& settings, 
 {
     RestoreSettings(settings, diffs, bUndo);
     Workspace* pWorkspace = FindWorkspace();
-    DialogListController* pDialogs = FindDialogList();
+    EditedDialogList* pDialogs = FindDialogList();
     if (pWorkspace == nullptr || pDialogs == nullptr)
         return;
     pDialogs->SetStartDialog(pWorkspace->GetSettings()->GetActiveExportConfiguration().GetStartDialog());

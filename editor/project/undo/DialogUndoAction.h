@@ -8,9 +8,9 @@ class CGUIObject;
 namespace qev
 {
 
-class DialogListController;
+class EditedDialogList;
 class UndoManager;
-class WorkspaceController;
+class EditedDialogView;
 
 // An action about one dialog of the project, named by the dialog's name.
 class DialogUndoAction : public UndoAction
@@ -25,8 +25,8 @@ protected:
 
     // The controllers and the undo manager of the application; null
     // without.
-    static DialogListController* FindDialogList();
-    static WorkspaceController* FindWorkspaceView();
+    static EditedDialogList* FindDialogList();
+    static EditedDialogView* FindWorkspaceView();
     static UndoManager* FindUndoManager();
     // The dialog list controller's shown dialog; null without.
     static CGUIObject* FindCurrentDialog();

@@ -2,10 +2,10 @@
 
 #include "CGUIObject.h"
 #include "DialogEditDescription.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ObjectDuplicator.h"
 #include "UndoManager.h"
-#include "WorkspaceController.h"
+#include "EditedDialogView.h"
 
 namespace qev
 {
@@ -13,7 +13,7 @@ namespace qev
 ModifyDialogAction::ModifyDialogAction(Qo_Int32 iCommandTextID)
 {
     m_bModifiesProject = true;
-    DialogListController* pDialogs = FindDialogList();
+    EditedDialogList* pDialogs = FindDialogList();
     UndoManager* pUndoManager = FindUndoManager();
     if (pDialogs == nullptr || pUndoManager == nullptr)
     {
@@ -50,8 +50,8 @@ bool ModifyDialogAction::Redo()
 
 bool ModifyDialogAction::Restore(bool bUndo)
 {
-    DialogListController* pDialogs = FindDialogList();
-    WorkspaceController* pView = FindWorkspaceView();
+    EditedDialogList* pDialogs = FindDialogList();
+    EditedDialogView* pView = FindWorkspaceView();
     UndoManager* pUndoManager = FindUndoManager();
     if (pDialogs == nullptr || pView == nullptr || pUndoManager == nullptr)
         return false;

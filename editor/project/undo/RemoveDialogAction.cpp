@@ -1,9 +1,9 @@
 #include "RemoveDialogAction.h"
 
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ObjectDuplicator.h"
 #include "UndoManager.h"
-#include "WorkspaceController.h"
+#include "EditedDialogView.h"
 
 namespace remove_dialog_action
 {
@@ -38,8 +38,8 @@ RemoveDialogAction::~RemoveDialogAction() = default;
 
 bool RemoveDialogAction::Undo()
 {
-    DialogListController* pDialogs = FindDialogList();
-    WorkspaceController* pView = FindWorkspaceView();
+    EditedDialogList* pDialogs = FindDialogList();
+    EditedDialogView* pView = FindWorkspaceView();
     UndoManager* pUndoManager = FindUndoManager();
     if (pDialogs == nullptr || pView == nullptr || pUndoManager == nullptr)
         return false;
@@ -60,7 +60,7 @@ bool RemoveDialogAction::Undo()
 
 bool RemoveDialogAction::Redo()
 {
-    DialogListController* pDialogs = FindDialogList();
+    EditedDialogList* pDialogs = FindDialogList();
     if (pDialogs == nullptr)
         return false;
     const AttributeVector settings = TakeSettingsSnapshot();

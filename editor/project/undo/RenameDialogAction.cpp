@@ -1,6 +1,6 @@
 #include "RenameDialogAction.h"
 
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 
 namespace rename_dialog_action
 {
@@ -28,14 +28,14 @@ RenameDialogAction::~RenameDialogAction() = default;
 
 bool RenameDialogAction::Undo()
 {
-    if (DialogListController* pDialogs = FindDialogList())
+    if (EditedDialogList* pDialogs = FindDialogList())
         pDialogs->RenameDialog(m_NewName, m_DialogName);
     return true;
 }
 
 bool RenameDialogAction::Redo()
 {
-    if (DialogListController* pDialogs = FindDialogList())
+    if (EditedDialogList* pDialogs = FindDialogList())
         pDialogs->RenameDialog(m_DialogName, m_NewName);
     return true;
 }

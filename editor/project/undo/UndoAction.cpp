@@ -1,13 +1,10 @@
 #include "UndoAction.h"
 
-#include "CGUI.h"
 #include "CGUILocalisationHandler.h"
 #include "CGUIServices.h"
 #include "CommonHelpers.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "ObjectIDManager.h"
-#include "QEVController.h"
-#include "MyGUI.h"
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
 
@@ -15,11 +12,6 @@ namespace qev
 {
 
 UndoAction::~UndoAction() = default;
-
-MyGUI* UndoAction::FindApplication()
-{
-    return dynamic_cast<MyGUI*>(CGUI::GetInstance());
-}
 
 Qo_String UndoAction::Describe(Qo_Int32 iTextID, const Qo_String& what)
 {
@@ -33,10 +25,9 @@ Qo_String UndoAction::Describe(const Qo_String& done, const Qo_String& what)
 
 Qo_String UndoAction::NameOfObject(const UUID_t& uuid)
 {
-    MyGUI* pApplication = FindApplication();
     Workspace* pWorkspace = FindWorkspace();
-    CGUIObject* pDialog =
-        pApplication != nullptr ? pApplication->GetQEVController()->GetDialogListController()->GetCurrentDialog() : nullptr;
+    EditedDialogList* pDialogs = EditedDialogList::Find();
+    CGUIObject* pDialog = pDialogs != nullptr ? pDialogs->GetCurrentDialog() : nullptr;
     CGUIObject* pObject = pDialog != nullptr ? CommonHelpers::FindObjectByUUID(uuid, pDialog) : nullptr;
     if (pObject == nullptr)
         return Qo_String();
@@ -48,8 +39,7 @@ Qo_String UndoAction::NameOfObject(const UUID_t& uuid)
 
 Workspace* UndoAction::FindWorkspace()
 {
-    MyGUI* pApplication = FindApplication();
-    return pApplication != nullptr ? pApplication->FindWorkspace() : nullptr;
+    return Workspace::FindOpenWorkspace();
 }
 
 AttributeVector UndoAction::TakeSettingsSnapshot()

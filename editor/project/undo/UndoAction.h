@@ -10,7 +10,6 @@
 namespace qev
 {
 
-class MyGUI;
 class Workspace;
 
 // One change of the project, recorded after it was made, with what it takes
@@ -43,8 +42,6 @@ public:
 protected:
     UndoAction() = default;
 
-    // The editor's application object and its workspace; null without.
-    static MyGUI* FindApplication();
     // The row of the project history: the editor's text that says what was
     // done, ": " and what it was done to.
     static Qo_String Describe(Qo_Int32 iTextID, const Qo_String& what);
@@ -53,6 +50,7 @@ protected:
     // The name the project history gives the object of the current dialog
     // with the UUID: its object ID name, else its class; empty without it.
     static Qo_String NameOfObject(const UUID_t& uuid);
+    // The editor's workspace; null without.
     static Workspace* FindWorkspace();
     // Brings the records to the other side of the settings differences and
     // lets the settings read them back.

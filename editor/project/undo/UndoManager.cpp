@@ -5,13 +5,11 @@
 #include "CGUIListItem.h"
 #include "CGUIText.h"
 #include "CommonHelpers.h"
-#include "ControlHelpers.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "EditorStreamWriter.h"
 #include "HierarchyManager.h"
-#include "MyGUI.h"
+#include "ListRowHelpers.h"
 #include "ProjectStateObserver.h"
-#include "QEVController.h"
 #include "UndoAction.h"
 #include "UndoStackObserver.h"
 #include "Workspace.h"
@@ -314,10 +312,10 @@ void UndoManager::DeleteActionsFrom(size_t first)
 
 void UndoManager::StoreDialogState()
 {
-    auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
+    EditedDialogList* pDialogs = EditedDialogList::Find();
+    if (pDialogs == nullptr)
         return;
-    CGUIObject* pDialog = pApplication->GetQEVController()->GetDialogListController()->GetCurrentDialog();
+    CGUIObject* pDialog = pDialogs->GetCurrentDialog();
     if (pDialog == nullptr)
         return;
     m_DialogState.clear();
@@ -362,7 +360,7 @@ CGUIListBox* UndoManager::FindListBox()
 
 void UndoManager::AddRow(CGUIListBox& listBox, Qo_UInt32 uiPosition)
 {
-    CGUIListItem* pItem = ControlHelpers::CreateListItem(static_cast<float>(uiPosition) * UNDO_ROW_PITCH,
+    CGUIListItem* pItem = ListRowHelpers::CreateListItem(static_cast<float>(uiPosition) * UNDO_ROW_PITCH,
                                                          m_Stack[uiPosition]->GetDescription(), 0, UNDO_ROW_WIDTH);
     if (uiPosition > m_uiIndex)
         pItem->SetBackgroundColor(REDO_TAIL_BACKGROUND_COLOR);

@@ -2,9 +2,9 @@
 
 #include "CGUIObject.h"
 #include "CommonHelpers.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
+#include "EditedDialogView.h"
 #include "EditorTexts.h"
-#include "WorkspaceController.h"
 
 namespace zoom_dialog_action
 {
@@ -19,7 +19,7 @@ ZoomDialogAction::ZoomDialogAction(const UUID_t& fromUUID, const UUID_t& toUUID)
     : m_FromUUID(fromUUID),
       m_ToUUID(toUUID)
 {
-    if (DialogListController* pDialogs = FindDialogList())
+    if (EditedDialogList* pDialogs = FindDialogList())
         m_DialogName = pDialogs->GetCurrentDialogName();
     // Back to the whole dialog, or one composite shown alone.
     using namespace zoom_dialog_action;
@@ -44,7 +44,7 @@ bool ZoomDialogAction::Redo()
 bool ZoomDialogAction::ZoomTo(const UUID_t& uuid)
 {
     CGUIObject* pDialog = FindCurrentDialog();
-    WorkspaceController* pView = FindWorkspaceView();
+    EditedDialogView* pView = FindWorkspaceView();
     if (pDialog == nullptr || pView == nullptr)
         return false;
     pView->SetCurrentDialog(pDialog, true);

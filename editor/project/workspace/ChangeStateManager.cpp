@@ -1,6 +1,6 @@
 #include "ChangeStateManager.h"
 
-#include "UserSettingsWin.h"
+#include "WindowTitle.h"
 
 namespace qev
 {
@@ -20,20 +20,20 @@ void ChangeStateManager::OnProjectOpened()
     m_State = STATE_OPENED;
     m_bChanged = false;
     m_bIDsChanged = false;
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnProjectModified()
 {
     m_State = STATE_MODIFIED;
     ++m_uiChanges;
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnProjectUnmodified()
 {
     m_State = STATE_UNMODIFIED;
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnProjectClosed()
@@ -41,17 +41,17 @@ void ChangeStateManager::OnProjectClosed()
     m_State = STATE_UNMODIFIED;
     m_bChanged = false;
     m_bIDsChanged = false;
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnDialogSelected()
 {
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnNoDialogSelected()
 {
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::MarkChanged()
@@ -60,14 +60,14 @@ void ChangeStateManager::MarkChanged()
     ++m_uiChanges;
     m_bChanged = true;
     TellMenuStateModified();
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::MarkModified()
 {
     m_State = STATE_MODIFIED;
     ++m_uiChanges;
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnIDManagerReset()
@@ -76,7 +76,7 @@ void ChangeStateManager::OnIDManagerReset()
     ++m_uiChanges;
     m_bIDsChanged = true;
     TellMenuStateModified();
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnIDManagerChange()
@@ -87,7 +87,7 @@ void ChangeStateManager::OnIDManagerChange()
     ++m_uiChanges;
     m_bChanged = true;
     TellMenuStateModified();
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
 }
 
 void ChangeStateManager::OnIDManagerChanged(IDManagerKind_t kind, IDManagerChange_t change)
@@ -100,7 +100,7 @@ void ChangeStateManager::OnIDManagerChanged(IDManagerKind_t kind, IDManagerChang
     {
         m_State = STATE_MODIFIED;
         TellMenuStateModified();
-        UserSettingsWin::UpdateWindowTitle();
+        WindowTitle::Update();
         return;
     }
     switch (change)

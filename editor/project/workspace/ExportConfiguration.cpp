@@ -9,10 +9,10 @@
 #include "CGUIStreamWriter.h"
 #include "CGUITableModel.h"
 #include "CGUITrace.h"
-#include "ControlHelpers.h"
 #include "FontIDManager.h"
 #include "GeneralResourceIDManager.h"
 #include "ImageIDManager.h"
+#include "ListRowHelpers.h"
 #include "PropertyIDManager.h"
 #include "QEVDialogManager.h"
 #include "SoundIDManager.h"
@@ -833,7 +833,7 @@ void ExportConfiguration::FillSetComboBox(CGUICompositeObject* pParent, int kind
     Qo_String selection = m_StartSets[kind];
     if (!names.empty() && std::find(names.begin(), names.end(), selection) == names.end())
         selection = names.front();
-    ControlHelpers::FillComboBox(pComboBox, names, selection);
+    ListRowHelpers::FillComboBox(pComboBox, names, selection);
 }
 
 } // namespace qev

@@ -24,11 +24,11 @@
 #include "EditorTexts.h"
 #include "Qo_FileSystem.h"
 #include "ControlsPackManager.h"
+#include "CustomExtensions.h"
 #include "DataPoolIDManager.h"
-#include "DialogListController.h"
-#include "DialogManager.h"
+#include "EditedDialogList.h"
 #include "ExportConfiguration.h"
-#include "ExtensionManager.h"
+#include "ExportScratchFolder.h"
 #include "DirectoryNotFoundException.h"
 #include "FileAlreadyExistsException.h"
 #include "FileException.h"
@@ -42,26 +42,23 @@
 #include "MemFile.h"
 #include "MenuStateManager.h"
 #include "MessageBoxCmd.h"
-#include "MyGUI.h"
-#include "ProgressDialog.h"
+#include "ModifyDialogAction.h"
+#include "EditedDialogView.h"
+#include "ProgressReport.h"
 #include "ProjectSaveJournal.h"
-#include "QEVController.h"
 #include "ObjectIDManager.h"
 #include "ProjectStateObserver.h"
 #include "PropertyIDManager.h"
 #include "QEVDialogManager.h"
 #include "QEVFixedNames.h"
-#include "ResourceConverter.h"
-#include "ResourceSetKinds.h"
+#include "ProjectViews.h"
 #include "Qo_Clock.h"
 #include "SoundIDManager.h"
 #include "TerminationRequestedException.h"
 #include "TextIDManager.h"
 #include "UndoManager.h"
-#include "UserSettings.h"
-#include "UserSettingsWin.h"
-#include "SelectionPane.h"
-#include "WorkspaceController.h"
+#include "ModelUserSettings.h"
+#include "WindowTitle.h"
 #include "WorkspaceNotEmptyException.h"
 #include "WorkspaceNotInitializedException.h"
 #include "WorkspaceStreamReaderXML.h"
@@ -159,18 +156,6 @@ TMember* CheckedWorkspaceMember(const std::unique_ptr<TMember>& pMember, const c
         throw CGUIException();
     }
     return pMember.get();
-}
-
-// The top controller of the editor's application object.
-QEVController* WorkspaceTopController()
-{
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
-    {
-        LogError(Qo_String("MyGUI::GetQEVController: NULL.\n"));
-        throw CGUIException();
-    }
-    return pApplication->GetQEVController();
 }
 
 // The memory files of the project (the dialog list keeps its own), in the
@@ -291,7 +276,8 @@ void SettleCutOffSave(const Qo_String& projectFolder)
     if (line.IsEmpty())
         return;
     Registry()->GetTrace()->Log("WARNING: ", line + " (" + projectFolder + ")\n", "", "");
-    MyGUI::ShowStatusLine(line);
+    if (ProjectViews* pViews = ProjectViews::Find())
+        pViews->ShowStatusLine(line);
 }
 
 // A stream reader does not know the file it reads: a failure it throws is
@@ -477,18 +463,44 @@ IDManager* Workspace::GetIDManager(IDManagerKind_t kind) const
 bool Workspace::ShowsCurrentDialogWhole() const
 {
     const CGUIObject* pListed = GetDialogManager()->GetDialog(GetDialogListController()->GetCurrentDialogName());
-    return pListed == WorkspaceTopController()->GetWorkspaceController()->GetCurrentDialog();
+    const EditedDialogView* pCanvas = EditedDialogView::Find();
+    return pCanvas == nullptr || pListed == pCanvas->GetCurrentDialog();
+}
+
+void Workspace::KeepHierarchyAcrossRebuild()
+{
+    // A rebuild still to run already holds the state from before the change
+    // that asked for it.
+    HierarchyManager* pHierarchy = GetHierarchyManager();
+    if (pHierarchy->IsRebuildPending())
+        return;
+    pHierarchy->RebuildHierarchy();
+    pHierarchy->TriggerRebuild();
+}
+
+void Workspace::RecordDialogEdit(const CGUIObject* pObject)
+{
+    EditedDialogList* pList = EditedDialogList::Find();
+    if (pList == nullptr)
+        return;
+    // Only an object of the shown dialog is an edit of the dialog; an object
+    // outside it (an animation the animation window shows here) keeps its
+    // own steps, and the dialog's state must not be taken meanwhile.
+    const CGUIObject* pDialog = pList->GetCurrentDialog();
+    if (pObject != pDialog && !CGUIObject::IsDescendantOf(pObject, pDialog))
+        return;
+    GetUndoManager()->AddUndoAction(new ModifyDialogAction());
 }
 
 void Workspace::FlushDialogsToMemFiles()
 {
     QEVDialogManager* pDialogs = GetDialogManager();
-    WorkspaceController* pCanvas = WorkspaceTopController()->GetWorkspaceController();
+    EditedDialogView* pCanvas = EditedDialogView::Find();
     CGUIObject* pListed = pDialogs->GetDialog(GetDialogListController()->GetCurrentDialogName());
-    CGUIObject* pShown = pCanvas->GetCurrentDialog();
+    CGUIObject* pShown = pCanvas != nullptr ? pCanvas->GetCurrentDialog() : nullptr;
     // The dialog is written whole: while the canvas shows a part of it on its
     // own, the dialog itself stands there for the write.
-    const bool bSwapped = !ShowsCurrentDialogWhole();
+    const bool bSwapped = pCanvas != nullptr && pListed != pShown;
     if (bSwapped)
         pCanvas->SetCurrentDialog(pListed, true);
     try
@@ -507,13 +519,53 @@ void Workspace::FlushDialogsToMemFiles()
 
 Workspace* Workspace::GetOpenWorkspace()
 {
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr)
-    {
-        LogError(Qo_String("MyGUI::GetWorkspace: NULL.\n"));
-        throw CGUIException();
-    }
-    return pApplication->GetWorkspace();
+    return dynamic_cast<Workspace*>(&ResourceProject::Get());
+}
+
+Workspace* Workspace::FindOpenWorkspace()
+{
+    return dynamic_cast<Workspace*>(ResourceProject::Find());
+}
+
+bool Workspace::ReplacesDuplicateFiles() const
+{
+    return GetSettings()->GetReplaceDuplicates();
+}
+
+IDManager* Workspace::ProjectObjectIDs() const
+{
+    return GetObjectIDM();
+}
+
+IDManager* Workspace::ProjectFontIDs() const
+{
+    return GetFontIDM();
+}
+
+void Workspace::TellIDManagerChange()
+{
+    GetStateManager()->OnIDManagerChange();
+}
+
+void Workspace::TellProjectModified()
+{
+    GetStateManager()->OnProjectModified();
+}
+
+Qo_String Workspace::ResourceFolder(int kind) const
+{
+    Qo_String folder;
+    return GetPath(folder, kind, true);
+}
+
+Qo_Int32 Workspace::DefaultFontExportFormat() const
+{
+    return GetSettings()->GetActiveExportConfiguration().GetDefaultFontExportFormat();
+}
+
+Qo_Int32 Workspace::DefaultImageExportFormat() const
+{
+    return GetSettings()->GetActiveExportConfiguration().GetDefaultImageExportFormat();
 }
 
 // --- project folder and files ------------------------------------------------
@@ -708,7 +760,7 @@ void Workspace::CreateTempExportFolder()
             m_TempExportPath = m_ProjectFolder + name;
         }
     }
-    ResourceConverter::SetOutputFolder(m_TempExportPath);
+    ExportScratchFolder::Set(m_TempExportPath);
 }
 
 void Workspace::RemoveTempExportFolder()
@@ -727,7 +779,7 @@ void Workspace::RemoveTempExportFolder()
             pProject->RemoveSubDir(name, true);
     }
     m_TempExportPath = Qo_String();
-    ResourceConverter::SetOutputFolder(Qo_String());
+    ExportScratchFolder::Set(Qo_String());
 }
 
 void Workspace::RemoveOutsideTempExportFolder()
@@ -808,8 +860,8 @@ void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
         GetSettings()->GetActiveExportConfiguration().SynchronizeSets(true, Qo_String(), Qo_String());
         Save(Qo_String(), Qo_String());
         GetUndoManager()->SetRecording(true);
-        UserSettingsWin::UpdateWindowTitle();
-        UserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
+        WindowTitle::Update();
+        ModelUserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
         // The user made it: it brings no program code that came from
         // elsewhere.
         SetProjectFolderTrustAnswer(true);
@@ -968,20 +1020,23 @@ void Workspace::WriteProjectFiles(const Qo_String& baseFolder, const Qo_String& 
 
 // --- open --------------------------------------------------------------------
 
-ProgressDialog* Workspace::FindProgressDialog()
+ProgressReport* Workspace::FindProgressDialog()
 {
-    return ProgressDialog::Find();
+    return ProgressReport::Find();
 }
 
-DialogListController* Workspace::GetDialogListController()
+EditedDialogList* Workspace::GetDialogListController()
 {
-    return WorkspaceTopController()->GetDialogListController();
+    if (EditedDialogList* pController = EditedDialogList::Find())
+        return pController;
+    LogError(Qo_String("MyGUI::GetQEVController: NULL.\n"));
+    throw CGUIException();
 }
 
 bool Workspace::Open(const Qo_String& folder, const Qo_String& name, bool bWriteBack)
 {
     WorkspaceStreamReaderXML reader;
-    ProgressDialog* pProgress = FindProgressDialog();
+    ProgressReport* pProgress = FindProgressDialog();
     if (pProgress == nullptr)
         return false;
     if (pProgress->IsCancelled() && pProgress->IsHidden())
@@ -1017,7 +1072,7 @@ bool Workspace::Open(const Qo_String& folder, const Qo_String& name, bool bWrite
     return false;
 }
 
-void Workspace::EndOpen(ProgressDialog* pProgress)
+void Workspace::EndOpen(ProgressReport* pProgress)
 {
     pProgress->Hide();
     NotifyProjectStateObservers();
@@ -1050,7 +1105,7 @@ void Workspace::ReadIDFile(int kind, const char* rootTag)
         GetIDManager(ID_FILE_MANAGERS[kind])->ReadIDs(GetMemFile(kind), Qo_String(rootTag), Header());
 }
 
-bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, const Qo_String& name,
+bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, const Qo_String& name,
                             bool bWriteBack)
 {
     // The two-phase steps: their text, then their work, which may first
@@ -1190,7 +1245,10 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
         // Custom extensions are program code that runs inside the editor:
         // they are loaded only from a folder the user trusts.
         if (IsProjectFolderTrusted())
-            WorkspaceTopController()->GetExtensionManager()->LoadCustomExtensions(m_ProjectFolder);
+        {
+            if (CustomExtensions* pExtensions = CustomExtensions::Find())
+                pExtensions->LoadCustomExtensions(m_ProjectFolder);
+        }
         else
             CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
                 Qo_String("INFO: "),
@@ -1200,7 +1258,7 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
     case 15:
     {
         Qo_String loading;
-        DialogListController* pController = GetDialogListController();
+        EditedDialogList* pController = GetDialogListController();
         if (!pController->LoadNextDialog(loading))
         {
             progress.Step();
@@ -1233,8 +1291,8 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
         ReportSkippedDialogs();
         GetUndoManager()->ClearUndoList(true);
         GetUndoManager()->StoreDialogState();
-        UserSettingsWin::UpdateWindowTitle();
-        UserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
+        WindowTitle::Update();
+        ModelUserSettings::GetInstance()->AddRecentProject(m_ProjectFolder, name);
         NotifyProjectStateObservers();
         GetDialogManager()->UpdateAllPreviews();
         m_OpenStep = 17;
@@ -1265,7 +1323,7 @@ bool Workspace::RunOpenStep(ProgressDialog& progress, const Qo_String& folder, c
 
 bool Workspace::SettleProjectFolderTrust()
 {
-    UserSettings* pUser = UserSettings::GetInstance();
+    ModelUserSettings* pUser = ModelUserSettings::GetInstance();
     if (m_pTrustQuestion)
     {
         // The answer comes when the user has ended the box.
@@ -1310,8 +1368,8 @@ bool Workspace::IsProjectFolderTrusted() const
     if (m_bTrustFromCommandLine)
         return m_bCommandLineTrust;
     bool bTrusted = false;
-    return HasProjectFolder() && UserSettings::HasInstance() &&
-           UserSettings::GetInstance()->FindProjectFolderTrust(ProjectFolderTrustKey(), bTrusted) && bTrusted;
+    return HasProjectFolder() && ModelUserSettings::HasInstance() &&
+           ModelUserSettings::GetInstance()->FindProjectFolderTrust(ProjectFolderTrustKey(), bTrusted) && bTrusted;
 }
 
 void Workspace::SetProjectFolderTrusted(bool bTrusted)
@@ -1322,14 +1380,14 @@ void Workspace::SetProjectFolderTrusted(bool bTrusted)
 
 void Workspace::SetProjectFolderTrustAnswer(bool bTrusted)
 {
-    if (HasProjectFolder() && UserSettings::HasInstance())
-        UserSettings::GetInstance()->SetProjectFolderTrust(ProjectFolderTrustKey(), bTrusted);
+    if (HasProjectFolder() && ModelUserSettings::HasInstance())
+        ModelUserSettings::GetInstance()->SetProjectFolderTrust(ProjectFolderTrustKey(), bTrusted);
 }
 
 bool Workspace::FindProjectFolderTrustAnswer(bool& bTrusted) const
 {
-    return HasProjectFolder() && UserSettings::HasInstance() &&
-           UserSettings::GetInstance()->FindProjectFolderTrust(ProjectFolderTrustKey(), bTrusted);
+    return HasProjectFolder() && ModelUserSettings::HasInstance() &&
+           ModelUserSettings::GetInstance()->FindProjectFolderTrust(ProjectFolderTrustKey(), bTrusted);
 }
 
 // --- close -------------------------------------------------------------------
@@ -1338,7 +1396,7 @@ void Workspace::Close(bool bWriteBack)
 {
     if (bWriteBack)
         FlushDialogsToMemFiles();
-    DialogListController* pController = GetDialogListController();
+    EditedDialogList* pController = GetDialogListController();
     const Qo_String current = pController->GetCurrentDialogName();
     if (!current.IsEmpty() && GetDialogManager()->GetDialog(current) != nullptr)
         pController->CloseCurrentDialog();
@@ -1357,16 +1415,17 @@ void Workspace::Close(bool bWriteBack)
     if (Registry()->HasImageLoader())
         Registry()->GetImageLoader()->DropDecodedImages();
     NotifyProjectStateObservers();
-    UserSettingsWin::UpdateWindowTitle();
+    WindowTitle::Update();
     // The project's animations point into its dialogs, which are gone.
     if (Registry()->HasAnimationHandler())
         Registry()->GetAnimationHandler()->DeleteAll();
     m_OpenStep = 0;
     // An answer that comes after the open ended belongs to no open.
     m_pTrustQuestion.Reset();
-    QEVController* pTop = WorkspaceTopController();
-    pTop->GetExtensionManager()->UnloadCustomExtensions();
-    pTop->GetWorkspaceController()->DeInit();
+    if (CustomExtensions* pExtensions = CustomExtensions::Find())
+        pExtensions->UnloadCustomExtensions();
+    if (ProjectViews* pViews = ProjectViews::Find())
+        pViews->CloseCanvas();
 }
 
 // --- settings and data file --------------------------------------------------
@@ -1383,7 +1442,7 @@ void Workspace::ReadSettings(MemFile& file)
     try
     {
         pReader->DeleteCommentTag(Header());
-        if (ProgressDialog* pProgress = FindProgressDialog())
+        if (ProgressReport* pProgress = FindProgressDialog())
         {
             pProgress->Step();
             pProgress->SetStepText(Text(TEXT_READING_SETTINGS));
@@ -1535,7 +1594,7 @@ void Workspace::SelectStoredSets()
 
 void Workspace::ReportSkippedDialogs()
 {
-    if (!UserSettings::GetInstance()->GetSkipCorruptedData())
+    if (!ModelUserSettings::GetInstance()->GetSkipCorruptedData())
         return;
     QEVDialogManager* pDialogs = GetDialogManager();
     Qo_String names;
@@ -1554,7 +1613,8 @@ void Workspace::ReportSkippedDialogs()
 
 void Workspace::RefreshResourceDialogs()
 {
-    ResourceSetKinds::RefreshAllKindDialogs();
+    if (ProjectViews* pViews = ProjectViews::Find())
+        pViews->RefreshResourceDialogs();
 }
 
 } // namespace qev

@@ -5,6 +5,8 @@
 #include "IDManager.h"
 #include "NSmartPtrSharedPtr.h"
 #include "Qo_String.h"
+#include "AttributeProject.h"
+#include "ResourceProject.h"
 #include "UUID_t.h"
 
 #include <map>
@@ -24,13 +26,13 @@ class ControlsPackManager;
 class DataPoolIDManager;
 class FontIDManager;
 class GeneralResourceIDManager;
-class DialogListController;
+class EditedDialogList;
 class HierarchyManager;
 class ImageIDManager;
 class MemFile;
 class MenuStateManager;
 class MessageBoxCmd;
-class ProgressDialog;
+class ProgressReport;
 class ObjectIDManager;
 class ProjectStateObserver;
 class PropertyIDManager;
@@ -46,7 +48,7 @@ class WorkspaceSettings;
 // IsUninitialized is true. It owns every model of the project, knows the
 // layout of the project folder by the file kinds (WorkspaceFileKind_t) and
 // hands its members out through accessors that check them. GUI thread only.
-class Workspace
+class Workspace : public ResourceProject, public AttributeProject
 {
 public:
     // Makes every member, the settings last.
@@ -76,13 +78,28 @@ public:
     TextIDManager* GetTextIDM() const;
     UndoManager* GetUndoManager() const;
     // The ID manager of a kind, through the accessor of that kind.
-    IDManager* GetIDManager(IDManagerKind_t kind) const;
+    IDManager* GetIDManager(IDManagerKind_t kind) const override;
+    void KeepHierarchyAcrossRebuild() override;
+    void RecordDialogEdit(const CGUIObject* pObject) override;
 
     // The workspace of the editor's application object, which the project
     // streams resolve their names through. Without one (no application
     // object) it logs "ERROR: MyGUI::GetWorkspace: NULL.\n" and throws
     // CGUIException.
     static Workspace* GetOpenWorkspace();
+    // The same, or null without one.
+    static Workspace* FindOpenWorkspace();
+
+    // What the resources ask of their project.
+    bool ReplacesDuplicateFiles() const override;
+    void WriteDialogsBack() override { FlushDialogsToMemFiles(); }
+    IDManager* ProjectObjectIDs() const override;
+    IDManager* ProjectFontIDs() const override;
+    void TellIDManagerChange() override;
+    void TellProjectModified() override;
+    Qo_String ResourceFolder(int kind) const override;
+    Qo_Int32 DefaultFontExportFormat() const override;
+    Qo_Int32 DefaultImageExportFormat() const override;
 
     // The project folder with its trailing separator; empty with no project.
     Qo_String GetWorkspaceDirectory() const { return m_ProjectFolder; }
@@ -317,7 +334,7 @@ private:
     bool CreateMemFile(int kind, const Qo_String& path, bool bRead);
     bool WasRead(int kind) const;
     // One step of the open; false when the open ends with it.
-    bool RunOpenStep(ProgressDialog& progress, const Qo_String& folder, const Qo_String& name, bool bWriteBack);
+    bool RunOpenStep(ProgressReport& progress, const Qo_String& folder, const Qo_String& name, bool bWriteBack);
     // The first step: the project's files into their memory files; the path
     // of the first one the project cannot open without (the settings, the ID
     // files up to the texts) that could not be read, empty when they all
@@ -325,7 +342,7 @@ private:
     Qo_String ReadProjectFiles(const Qo_String& name);
     // Reads the ID file of a kind, when it was read from the disk.
     void ReadIDFile(int kind, const char* rootTag);
-    void EndOpen(ProgressDialog* pProgress);
+    void EndOpen(ProgressReport* pProgress);
     // True once the trust of the project folder is known for this open: a
     // stored answer, the command line's decision, a question nobody can
     // see (not trusted this time), or the answer of the question that this
@@ -334,8 +351,8 @@ private:
     // The project folder as an absolute path with its trailing separator:
     // the answers are kept under it.
     Qo_String ProjectFolderTrustKey() const;
-    static ProgressDialog* FindProgressDialog();
-    static DialogListController* GetDialogListController();
+    static ProgressReport* FindProgressDialog();
+    static EditedDialogList* GetDialogListController();
     // The path that the memory file of a kind has in the project folder:
     // the settings and the data file after the project's name.
     Qo_String MemFilePath(int kind) const;

@@ -16,7 +16,7 @@
 #include "MemFile.h"
 #include "MessageBoxCmd.h"
 #include "ObjectIDManager.h"
-#include "ProgressDialog.h"
+#include "ProgressReport.h"
 #include "PropertyIDManager.h"
 #include "QEVDialogManager.h"
 #include "QEVFixedNames.h"
@@ -296,7 +296,7 @@ void Workspace::PrepareResourceUsageCount()
 bool Workspace::CountResourceUsage(const bool& bShowProgress)
 {
     PrepareResourceUsageCount();
-    ProgressDialog* pProgress = bShowProgress ? FindProgressDialog() : nullptr;
+    ProgressReport* pProgress = bShowProgress ? FindProgressDialog() : nullptr;
     if (pProgress != nullptr)
         pProgress->Show(MessageBoxCmd::Text(wr::TEXT_COUNT_TITLE), MessageBoxCmd::Text(wr::TEXT_COUNT_TITLE),
                         MessageBoxCmd::Text(wr::TEXT_COUNT_TEXT), GetDialogManager()->GetNumberOfDialogs(), false);
@@ -325,7 +325,7 @@ void Workspace::BeginResourceUsageCount(const bool& bExportOnly, bool bKeepDialo
     m_pCountingReader.reset();
     m_pCountingReader.reset(new RefCountStreamReaderXML());
     GetDialogManager()->BeginReadPass(bExportOnly, bKeepDialogs, bFromOpen);
-    if (ProgressDialog* pProgress = FindProgressDialog())
+    if (ProgressReport* pProgress = FindProgressDialog())
         pProgress->Show(MessageBoxCmd::Text(wr::TEXT_COUNT_TITLE), MessageBoxCmd::Text(wr::TEXT_COUNT_TITLE),
                         MessageBoxCmd::Text(wr::TEXT_COUNT_TEXT), GetDialogManager()->GetNumberOfDialogs(), false);
 }
@@ -335,7 +335,7 @@ bool Workspace::CollectResourcesFromDialogs()
     // Without a count begun there is no reader to count with.
     if (m_pCountingReader == nullptr)
         return false;
-    if (ProgressDialog* pProgress = FindProgressDialog())
+    if (ProgressReport* pProgress = FindProgressDialog())
     {
         pProgress->Step();
         pProgress->SetStepText(Qo_String(wr::COLLECT_STEP_TEXT));
@@ -346,7 +346,7 @@ bool Workspace::CollectResourcesFromDialogs()
 void Workspace::EndResourceUsageCount()
 {
     m_pCountingReader.reset();
-    if (ProgressDialog* pProgress = FindProgressDialog())
+    if (ProgressReport* pProgress = FindProgressDialog())
         pProgress->Hide();
 }
 

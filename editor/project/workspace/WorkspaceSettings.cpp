@@ -8,23 +8,21 @@
 #include "CGUIStreamingException.h"
 #include "CGUITrace.h"
 #include "ControlsPackManager.h"
-#include "DialogListController.h"
+#include "EditedDialogList.h"
 #include "EditorStreamReader.h"
 #include "EditorStreamWriter.h"
 #include "ExportConfiguration.h"
 #include "FontIDManager.h"
 #include "GeneralResourceIDManager.h"
 #include "ImageIDManager.h"
-#include "MyGUI.h"
 #include "ObjectIDManager.h"
 #include "PropertyIDManager.h"
-#include "QEVController.h"
 #include "QEVDialogManager.h"
 #include "Qo_File.h"
 #include "SoundIDManager.h"
 #include "TextIDManager.h"
-#include "UserSettings.h"
-#include "UserSettingsWin.h"
+#include "ModelUserSettings.h"
+#include "WindowTitle.h"
 #include "Workspace.h"
 
 #include <algorithm>
@@ -73,12 +71,9 @@ public:
     SettingsReaderDetach& operator=(const SettingsReaderDetach&) = delete;
 };
 
-DialogListController* SettingsDialogListController()
+EditedDialogList* SettingsDialogListController()
 {
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    if (pApplication == nullptr || pApplication->GetQEVController() == nullptr)
-        return nullptr;
-    return pApplication->GetQEVController()->GetDialogListController();
+    return EditedDialogList::Find();
 }
 } // namespace
 
@@ -175,7 +170,7 @@ void WorkspaceSettings::MarkStartDialog()
 {
     if (!m_bHandOn || m_ActiveDialog.IsEmpty())
         return;
-    if (DialogListController* pController = SettingsDialogListController())
+    if (EditedDialogList* pController = SettingsDialogListController())
         pController->SetStartDialog(m_ActiveDialog);
 }
 
@@ -219,8 +214,8 @@ void WorkspaceSettings::SetActiveExportConfigurationName(const Qo_String& name)
     if (config.GetStartDialog() != m_ActiveDialog)
         m_ActiveDialog = config.GetStartDialog();
     MarkStartDialog();
-    if (dynamic_cast<MyGUI*>(CGUI::GetInstance()) != nullptr)
-        UserSettingsWin::UpdateWindowTitle();
+    if (Workspace::FindOpenWorkspace() != nullptr)
+        WindowTitle::Update();
 }
 
 bool WorkspaceSettings::HasExportConfiguration(const Qo_String& name) const
@@ -523,7 +518,7 @@ void WorkspaceSettings::ReadSettingsBlock()
     {
         const bool bGrid = pReader->ReadBool("GridEnabled");
         if (m_bHandOn)
-            if (UserSettings* pUser = UserSettings::GetInstance())
+            if (ModelUserSettings* pUser = ModelUserSettings::GetInstance())
                 pUser->SetShowGrid(bGrid);
     }
     const Qo_Int32 iGridX = pReader->ReadInt("GridXSize");

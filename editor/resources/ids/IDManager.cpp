@@ -1,3 +1,4 @@
+#include "ResourceProject.h"
 #include "IDManager.h"
 
 #include "CGUI.h"
@@ -13,9 +14,6 @@
 #include "CGUIStreamingException.h"
 #include "IllegalResourceIDException.h"
 #include "MemFile.h"
-#include "MyGUI.h"
-#include "Workspace.h"
-#include "WorkspaceSettings.h"
 
 #include <algorithm>
 
@@ -91,16 +89,15 @@ void IDManager::LogError(const Qo_String& message)
     Log("ERROR: ", message);
 }
 
-Workspace* IDManager::FindOpenWorkspace()
+ResourceProject* IDManager::FindOpenWorkspace()
 {
-    MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    return pApplication != nullptr ? pApplication->GetWorkspace() : nullptr;
+    return ResourceProject::Find();
 }
 
 bool IDManager::ReplacesDuplicateFiles()
 {
-    const Workspace* pWorkspace = FindOpenWorkspace();
-    return pWorkspace != nullptr && pWorkspace->GetSettings()->GetReplaceDuplicates();
+    const ResourceProject* pWorkspace = FindOpenWorkspace();
+    return pWorkspace != nullptr && pWorkspace->ReplacesDuplicateFiles();
 }
 
 void IDManager::CheckCount(int count, const char* tag)
@@ -344,8 +341,8 @@ bool IDManager::RenameID(int id, const Qo_String& newName)
     m_Names[newName] = id;
     entry = IDEntry_t{newName, 0};
     // The stored dialogs refer to IDs by name.
-    if (Workspace* pWorkspace = FindOpenWorkspace())
-        pWorkspace->FlushDialogsToMemFiles();
+    if (ResourceProject* pWorkspace = FindOpenWorkspace())
+        pWorkspace->WriteDialogsBack();
     NotifyObservers(CHANGE_ID_MODIFIED);
     return true;
 }

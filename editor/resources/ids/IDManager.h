@@ -17,7 +17,7 @@ namespace qev
 {
 
 class IDManagerObserver;
-class Workspace;
+class ResourceProject;
 
 // The table of one kind's IDs and their symbolic names. IDs up to the user
 // start tag are the kind's standard IDs (the framework's built-in resources
@@ -170,7 +170,7 @@ protected:
 
     // The editor's workspace, or null while there is no application object
     // (the managers then stand alone, as in their own tests).
-    static Workspace* FindOpenWorkspace();
+    static ResourceProject* FindOpenWorkspace();
     // A count read from a file must not be negative; a bad one is logged and
     // throws CGUIStreamingException.
     static void CheckCount(int count, const char* tag);

@@ -1,13 +1,12 @@
+#include "ResourceProject.h"
 #include "DataPoolIDManager.h"
 
 #include "CGUIDataPool.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "CGUIValue.h"
-#include "ChangeStateManager.h"
 #include "IDNotFoundException.h"
 #include "ObjectIDManager.h"
-#include "Workspace.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,9 +23,9 @@ constexpr int FIRST_VERSIONED_FILE = 22;
 constexpr int FIRST_INITIAL_VALUE_FILE = 21;
 
 // The open project's object IDs, or null without a project.
-IDManager* ProjectObjectIDs(Workspace* pWorkspace)
+IDManager* ProjectObjectIDs(ResourceProject* pWorkspace)
 {
-    return pWorkspace != nullptr ? pWorkspace->GetObjectIDM() : nullptr;
+    return pWorkspace != nullptr ? pWorkspace->ProjectObjectIDs() : nullptr;
 }
 } // namespace
 
@@ -103,8 +102,8 @@ bool DataPoolIDManager::RenameDataPoolEntry(const Qo_String& oldName, const Qo_S
     try
     {
         const bool bRenamed = RenameID(GetID(oldName, true), newName);
-        if (Workspace* pWorkspace = FindOpenWorkspace())
-            pWorkspace->GetStateManager()->OnIDManagerChange();
+        if (ResourceProject* pWorkspace = FindOpenWorkspace())
+            pWorkspace->TellIDManagerChange();
         return bRenamed;
     }
     catch (...)

@@ -1,10 +1,9 @@
+#include "ResourceProject.h"
 #include "ObjectIDManager.h"
 
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
-#include "ChangeStateManager.h"
 #include "Qo_Format.h"
-#include "Workspace.h"
 
 #include <algorithm>
 #include <cstring>
@@ -269,8 +268,8 @@ void ObjectIDManager::SetIDGenerationMode(const int& mode)
     if (mode == m_IDGenerationMode)
         return;
     m_IDGenerationMode = mode;
-    if (Workspace* pWorkspace = FindOpenWorkspace())
-        pWorkspace->GetStateManager()->OnProjectModified();
+    if (ResourceProject* pWorkspace = FindOpenWorkspace())
+        pWorkspace->TellProjectModified();
 }
 
 } // namespace qev

@@ -3,6 +3,7 @@
 
 #include "IDManager.h"
 #include "Qo_String.h"
+#include "ReservedObjectIDs.h"
 
 #include <map>
 #include <string>
@@ -22,13 +23,10 @@ public:
     ObjectIDManager();
     ~ObjectIDManager() override;
 
-    // Object IDs that the editor's own windows keep for themselves (the
-    // message boxes, which a remote client finds by them among the project's
-    // objects, five IDs for each of the boxes that can lie one above the
-    // other): the project's numbering passes over them, however many IDs it
-    // hands out or reads.
-    static constexpr int EDITOR_RESERVED_FIRST_ID = 990000;
-    static constexpr int EDITOR_RESERVED_ID_COUNT = 5 * 16;
+    // Object IDs that the editor's own windows keep for themselves: the
+    // project's numbering passes over them.
+    static constexpr int EDITOR_RESERVED_FIRST_ID = EDITOR_RESERVED_FIRST_OBJECT_ID;
+    static constexpr int EDITOR_RESERVED_ID_COUNT = EDITOR_RESERVED_OBJECT_ID_COUNT;
     // The project's index-th object ID (from 0) as the numbering hands them
     // out and a read ID file numbers them: 905 on, past the kept ones.
     static int ProjectObjectID(int index);

@@ -1,3 +1,4 @@
+#include "ResourceProject.h"
 #include "TextIDManager.h"
 
 #include "CGUIException.h"
@@ -12,7 +13,6 @@
 #include "FontIDManager.h"
 #include "IDNotFoundException.h"
 #include "IllegalResourceIDException.h"
-#include "Workspace.h"
 
 #include <vector>
 
@@ -168,10 +168,10 @@ Qo_String TextIDManager::GetActiveFont(int type)
         fontName = m_PrimaryFont;
     else if (type == LANGUAGE_REFERENCE)
         fontName = m_ReferenceFont;
-    const Workspace* pWorkspace = FindOpenWorkspace();
+    const ResourceProject* pWorkspace = FindOpenWorkspace();
     if (pWorkspace == nullptr)
         return fontName;
-    const IDManager* pFonts = pWorkspace->GetFontIDM();
+    const IDManager* pFonts = pWorkspace->ProjectFontIDs();
     try
     {
         pFonts->GetID(fontName, true);

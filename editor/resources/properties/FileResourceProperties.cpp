@@ -1,12 +1,10 @@
+#include "ResourceProject.h"
 #include "FileResourceProperties.h"
 
-#include "CGUI.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
-#include "MyGUI.h"
-#include "Workspace.h"
 
 namespace qev
 {
@@ -28,11 +26,8 @@ FileResourceProperties& FileResourceProperties::operator=(const FileResourceProp
 
 Qo_String FileResourceProperties::ResourceFolder(int folderKind)
 {
-    const MyGUI* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
-    Qo_String folder;
-    if (pApplication != nullptr && pApplication->GetWorkspace() != nullptr)
-        pApplication->GetWorkspace()->GetPath(folder, folderKind, true);
-    return folder;
+    const ResourceProject* pWorkspace = ResourceProject::Find();
+    return pWorkspace != nullptr ? pWorkspace->ResourceFolder(folderKind) : Qo_String();
 }
 
 namespace

@@ -1,11 +1,9 @@
+#include "ResourceProject.h"
 #include "FontResourceProperties.h"
 
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
-#include "ExportConfiguration.h"
 #include "QEVFixedNames.h"
-#include "Workspace.h"
-#include "WorkspaceSettings.h"
 
 namespace qev
 {
@@ -46,7 +44,7 @@ int FontResourceProperties::GetExportFormat()
 {
     if (m_iExportFormat != 0)
         return m_iExportFormat;
-    return Workspace::GetOpenWorkspace()->GetSettings()->GetActiveExportConfiguration().GetDefaultFontExportFormat();
+    return ResourceProject::Get().DefaultFontExportFormat();
 }
 
 Qo_String FontResourceProperties::GetExportFileName() const

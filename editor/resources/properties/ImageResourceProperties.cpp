@@ -1,11 +1,9 @@
+#include "ResourceProject.h"
 #include "ImageResourceProperties.h"
 
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
-#include "ExportConfiguration.h"
 #include "QEVFixedNames.h"
-#include "Workspace.h"
-#include "WorkspaceSettings.h"
 
 namespace qev
 {
@@ -37,7 +35,7 @@ int ImageResourceProperties::GetExportFormat()
 {
     if (m_iExportFormat != 0)
         return m_iExportFormat;
-    return Workspace::GetOpenWorkspace()->GetSettings()->GetActiveExportConfiguration().GetDefaultImageExportFormat();
+    return ResourceProject::Get().DefaultImageExportFormat();
 }
 
 Qo_String ImageResourceProperties::GetExportFileName() const

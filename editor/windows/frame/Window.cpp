@@ -33,6 +33,8 @@ constexpr float RESIZABLE_BORDER_RIGHT = 7.0f;
 constexpr float RESIZABLE_BORDER_TOP = 5.0f;
 constexpr float RESIZABLE_BORDER_BOTTOM = 7.0f;
 constexpr float PLAIN_BORDER = 2.0f;
+// The frame's layer inside the window, on each side.
+constexpr float FRAME_MARGIN = 1.0f;
 // The inner layer of a resizable frame sits 5 pixels in on the left, top
 // and bottom and 7 on the right.
 constexpr float RESIZABLE_INSET = 5.0f;
@@ -88,6 +90,7 @@ qev::Window::Window(CGUICompositeObject* pParent, const float& fX, const float& 
       m_uiFlags(uiFlags),
       m_fMinWidth(0.0f),
       m_fMinHeight(0.0f),
+      m_fMinClientWidth(0.0f),
       m_fBorderLeft(0.0f),
       m_fBorderRight(0.0f),
       m_fBorderTop(0.0f),
@@ -121,7 +124,8 @@ qev::Window::~Window() = default;
 void qev::Window::Build(Qo_UInt32 uiFlags, const ObjectHandle_t& objectID)
 {
     m_pOuterComposite = new NestedCompositeObject(this, 0.0f, 0.0f, 0.0f, 0.0f, 0);
-    m_pFrameComposite = new NestedCompositeObject(m_pOuterComposite, 1.0f, 1.0f, 1.0f, 1.0f, 0);
+    m_pFrameComposite = new NestedCompositeObject(m_pOuterComposite, FRAME_MARGIN, FRAME_MARGIN, FRAME_MARGIN,
+                                                  FRAME_MARGIN, 0);
     m_pInnerComposite = new NestedCompositeObject(m_pFrameComposite, 0.0f, 0.0f, 0.0f, 0.0f, 0);
     auto* pBody = new NestedCompositeObject(m_pInnerComposite, 0.0f, 0.0f, 0.0f, 0.0f, 0);
 
@@ -252,6 +256,21 @@ void qev::Window::SetMinWidth(float fWidth)
     m_fMinWidth = fWidth;
 }
 
+void qev::Window::SetMinClientWidth(float fWidth)
+{
+    m_fMinClientWidth = fWidth;
+}
+
+float qev::Window::FrameWidth() const
+{
+    return 2.0f * FRAME_MARGIN + (m_pInnerComposite != nullptr && IsResizable() ? RESIZABLE_INSET_WIDTH : 0.0f);
+}
+
+float qev::Window::GetMinWidth() const
+{
+    return m_fMinClientWidth > 0.0f ? std::max(m_fMinWidth, m_fMinClientWidth + FrameWidth()) : m_fMinWidth;
+}
+
 void qev::Window::SetMinHeight(float fHeight)
 {
     m_fMinHeight = fHeight + BarHeight();
@@ -292,7 +311,7 @@ void qev::Window::SetWidth(const float& fWidth)
     float fValue = fWidth;
     if (m_pWindowBar != nullptr)
         fValue = std::max(fValue, m_pWindowBar->GetMinimumWidth() + BAR_WIDTH_MARGIN);
-    fValue = std::max(fValue, m_fMinWidth);
+    fValue = std::max(fValue, GetMinWidth());
     CGUICompositeObject::SetWidth(fValue);
 }
 
@@ -491,8 +510,8 @@ void qev::Window::ResizeBy(bool bLeft, bool bRight, bool bTop, bool bBottom, con
     if (bLeft && !bRight)
     {
         float fD = fX - GetAbsXPos();
-        if (GetWidth() - fD < m_fMinWidth)
-            fD = GetWidth() - m_fMinWidth;
+        if (GetWidth() - fD < GetMinWidth())
+            fD = GetWidth() - GetMinWidth();
         fX1 = fOldX1 + fD;
     }
     if (bRight && !bLeft)

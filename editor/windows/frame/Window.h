@@ -7,6 +7,7 @@
 #include "ImageResource_t.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
+#include "TitledWindow.h"
 
 class CGUIScrollView;
 
@@ -23,7 +24,7 @@ class WindowBar;
 // Layers: window > outer (margins 0) > frame (margins 1; the border zones
 // are measured against it) > inner (placed by the flags) > body > bar and
 // client area.
-class Window : public CGUICompositeObject
+class Window : public CGUICompositeObject, public TitledWindow
 {
 public:
     // Window flag bits; the bar reads its own (see WindowBar).
@@ -109,7 +110,7 @@ public:
     WindowBar* GetWindowBar() const { return m_pWindowBar; }
 
     const Qo_String& GetTitle() const { return m_Title; }
-    void SetTitle(const Qo_String& title);
+    void SetTitle(const Qo_String& title) override;
     Qo_UInt32 GetFlags() const { return m_uiFlags; }
     // A change builds the frame and the bar's controls anew.
     void SetFlags(Qo_UInt32 uiFlags);
@@ -119,9 +120,14 @@ public:
 
     // The current size is left as it is.
     void SetMinWidth(float fWidth);
+    // The narrowest the client area may be, whatever the frame: the window's
+    // minimum width is at least this and the frame around it, which is
+    // wider while the window floats (its resizable frame) than docked.
+    void SetMinClientWidth(float fWidth);
+    float GetMinClientWidth() const { return m_fMinClientWidth; }
     // The height of the client area: the bar comes on top.
     void SetMinHeight(float fHeight);
-    float GetMinWidth() const { return m_fMinWidth; }
+    float GetMinWidth() const;
     float GetMinHeight() const { return m_fMinHeight; }
 
     // The scroll view that holds the window's content while its buttons
@@ -161,6 +167,8 @@ private:
     void ApplyFlags();
     bool IsResizable() const { return (m_uiFlags & FLAG_RESIZABLE) != 0; }
     float BarHeight() const;
+    // What the frame takes of the window's width beside the client area.
+    float FrameWidth() const;
     // Shows the cursor of the zone; the arrow for a window that cannot be
     // resized now.
     void ShowZoneCursor(Qo_Int32 iZone) const;
@@ -180,6 +188,7 @@ private:
     CGUINinePatch m_FrameNinePatch;
     float m_fMinWidth;
     float m_fMinHeight;
+    float m_fMinClientWidth;
     float m_fBorderLeft;
     float m_fBorderRight;
     float m_fBorderTop;

@@ -1,6 +1,7 @@
 #ifndef HIERARCHYVIEW_H
 #define HIERARCHYVIEW_H
 
+#include "HierarchyManagerViews.h"
 #include "QEVTreeView.h"
 
 struct CGUIViewIndex;
@@ -18,7 +19,7 @@ class HierarchyManager;
 // dragged onto a composite's row move their objects into it. The view keeps
 // no object of its own: every action reads the row's object from the model
 // at that moment. The manager and the drag label are not owned.
-class HierarchyView : public QEVTreeView
+class HierarchyView : public QEVTreeView, public HierarchyTableView
 {
 public:
     HierarchyView(HierarchyManager* pManager, CGUICompositeObject* pParent, const float& fX, const float& fY,
@@ -46,9 +47,9 @@ public:
     // manager makes itself are not handed back.
     void SelectionChanged() override;
 
-    HierarchyManager* GetHierarchyManager() const { return m_pManager; }
+    HierarchyManager* GetHierarchyManager() const override { return m_pManager; }
     // The manager calls it with null when it goes before the view.
-    void SetHierarchyManager(HierarchyManager* pManager) { m_pManager = pManager; }
+    void SetHierarchyManager(HierarchyManager* pManager) override { m_pManager = pManager; }
     void SetDragLabel(CGUIObject* pLabel) { m_pDragLabel = pLabel; }
     CGUIObject* GetDragLabel() const { return m_pDragLabel; }
     bool IsDragMoved() const { return m_bDragMoved; }

@@ -288,3 +288,10 @@ void qev::ObjectHierarchyWindow::FilterChanged(const Qo_String& text)
     if (CGUIObject* pLower = FindInContent(LOWER_BUTTON_ID, "lower button"))
         pLower->SetGrayedOut(bGray);
 }
+
+// The manager calls its window through the face it keeps; the window set
+// there is always this kind.
+qev::ObjectHierarchyWindow* qev::HierarchyManager::GetHierarchyWindow() const
+{
+    return dynamic_cast<ObjectHierarchyWindow*>(m_pWindow);
+}

@@ -4,6 +4,7 @@
 #include "CGUICommand.h"
 #include "CGUIObserver.h"
 #include "Dialog.h"
+#include "HierarchyManagerViews.h"
 
 #include <memory>
 
@@ -44,7 +45,7 @@ private:
 // are dragged. The hierarchy manager of the open project
 // drives the view; this window builds the controls and grays the z-order
 // buttons while a filter is typed.
-class ObjectHierarchyWindow : public Dialog
+class ObjectHierarchyWindow : public Dialog, public HierarchyWindowView
 {
 public:
     static constexpr Qo_Int32 TITLE_TEXT = 215;
@@ -60,9 +61,9 @@ public:
     ~ObjectHierarchyWindow() override;
 
     // Empties the filter field.
-    void ClearFilter();
+    void ClearFilter() override;
     // Enables or grays the filter field.
-    void EnableFilter(bool bEnable);
+    void EnableFilter(bool bEnable) override;
     // The lower-cased filter text goes to the view; the raise and lower
     // buttons are grayed while it is not empty.
     void FilterChanged(const Qo_String& text);
@@ -72,7 +73,7 @@ public:
     HierarchyView* CreateHierarchyView();
     HierarchyView* GetHierarchyView() const { return m_pHierarchyView; }
     // The manager calls it when it goes before the window.
-    void ForgetHierarchyManager() { m_pManager = nullptr; }
+    void ForgetHierarchyManager() override { m_pManager = nullptr; }
 
 private:
     CGUICompositeObject* Content() const;

@@ -74,6 +74,7 @@
 #include "CreateControlBehaviour.h"
 #include "CreateControlCmd.h"
 #include "DockingManager.h"
+#include "ExtensionManager.h"
 #include "HelpLinkMap.h"
 #include "MemFile.h"
 #include "MyGUI.h"
@@ -336,14 +337,14 @@ void qev::ControlsWindow::FitEntryWidth()
         }
     }
     // The catalogue's entries side by side with its vertical bar, inside the
-    // window's frame.
+    // client area; the window adds its frame, docked or floating.
     auto* pWindow = dynamic_cast<Window*>(m_pMainObject);
     const CGUIScrollBar* pBar = m_pScrollView->GetVerticalScrollBar();
     if (pWindow != nullptr && pWindow->GetClientArea() != nullptr)
     {
-        const float fAround = pWindow->GetWidth() - m_pScrollView->GetWidth();
-        pWindow->SetMinWidth(
-            std::max(pWindow->GetMinWidth(), m_fEntryWidth + (pBar != nullptr ? pBar->GetWidth() : 0.0f) + fAround));
+        const float fAround = pWindow->GetClientWidth() - m_pScrollView->GetWidth();
+        pWindow->SetMinClientWidth(std::max(pWindow->GetMinClientWidth(),
+                                            m_fEntryWidth + (pBar != nullptr ? pBar->GetWidth() : 0.0f) + fAround));
         if (auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance()); pGui != nullptr && pGui->GetDockingManager())
             DockingManager::KeepMinimumSizes(pGui->GetDockingManager()->GetRootContainer());
     }
@@ -674,4 +675,11 @@ void qev::ControlsWindow::MakeStandardTemplates(CGUICompositeObject* pHolder, CG
         AddTemplate(Qo_String(entry.pGroup), Qo_String(entry.pName), entry.pPrototype, entry.iconID, entry.classID,
                     false);
     }
+}
+
+// The extension manager fills its catalogue through the face it keeps; the
+// catalogue set there is always this window.
+qev::ControlsWindow* ExtensionManager::GetControlsWindow() const
+{
+    return dynamic_cast<qev::ControlsWindow*>(m_pControlsWindow);
 }

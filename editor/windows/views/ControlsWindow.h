@@ -1,6 +1,7 @@
 #ifndef QEV_CONTROLSWINDOW_H
 #define QEV_CONTROLSWINDOW_H
 
+#include "ControlTemplates.h"
 #include "Dialog.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
@@ -23,7 +24,7 @@ class MemFile;
 // field above the control catalogue, whose groups open and close and hold one
 // entry per control template. A template is a prototype of a control class
 // streamed once into a memory file; placing a control reads that file back.
-class ControlsWindow : public Dialog
+class ControlsWindow : public Dialog, public ControlTemplates
 {
 public:
     // One template: its name (also the entry's label and the name the
@@ -49,7 +50,6 @@ public:
     static constexpr ObjectHandle_t CATALOGUE_CONTAINER_ID = 5;
     // The width of the groups and their entries, unless a name needs more.
     static constexpr float ENTRY_WIDTH = 130.0f;
-    static constexpr Qo_Int32 CUSTOM_EXTENSION_ICON = 632;
 
     ControlsWindow(CGUICompositeObject* const& pParent, const float& fX, const float& fY, const float& fWidth,
                    const float& fHeight, const ObjectHandle_t& dialogID);
@@ -59,8 +59,8 @@ public:
     // at start-up: the first builds the control templates (while the
     // framework's standard images are switched on), the second the visible
     // catalogue from them.
-    void CreateStandardTemplates();
-    void CreateControlList();
+    void CreateStandardTemplates() override;
+    void CreateControlList() override;
 
     // Appends an empty group; names may repeat, lookups take the first.
     void AddTemplateGroup(const Qo_String& name);
@@ -69,13 +69,13 @@ public:
     // A missing group is logged, class ID 0 is skipped; a failure while
     // registering or streaming sets the template error flag.
     void AddTemplate(const Qo_String& groupName, const Qo_String& templateName, CGUIObject* pPrototype,
-                     Qo_Int32 iconID, Qo_Int32 classID, bool bCustomExtension);
+                     Qo_Int32 iconID, Qo_Int32 classID, bool bCustomExtension) override;
     // Deletes the entry buttons and the entries of the first group of that
     // name; the group and its view stay.
-    void ClearTemplateGroup(const Qo_String& name);
+    void ClearTemplateGroup(const Qo_String& name) override;
     // Shows the first group of that name (its view made when missing) with
     // its current entries.
-    void RefreshTemplateGroup(const Qo_String& name);
+    void RefreshTemplateGroup(const Qo_String& name) override;
 
     const std::vector<TemplateGroup_t>& GetTemplateGroups() const { return m_Groups; }
     float GetEntryWidth() const { return m_fEntryWidth; }

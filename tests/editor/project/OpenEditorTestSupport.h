@@ -12,6 +12,7 @@
 #include "HeadlessEditorTestSupport.h"
 #include "MemFile.h"
 #include "MyGUI.h"
+#include "ProjectBytesTestSupport.h"
 #include "UndoManager.h"
 #include "Workspace.h"
 
@@ -21,7 +22,7 @@
 #include <string>
 #include <vector>
 
-class OpenEditorTest : public EditorFolderTest
+class OpenEditorTest : public EditorFolderTest, public ProjectBytes
 {
 protected:
     void SetUp() override
@@ -91,18 +92,6 @@ protected:
         return names;
     }
 
-    // A memory file holding the bytes, for a reader.
-    static std::unique_ptr<qev::MemFile> FileOf(const std::string& bytes)
-    {
-        auto pFile = std::make_unique<qev::MemFile>(Qo_String("test.xml"));
-        pFile->Write(bytes.data(), static_cast<unsigned>(bytes.size()));
-        pFile->Rewind();
-        return pFile;
-    }
-    static std::string BytesOf(qev::MemFile& file)
-    {
-        return std::string(static_cast<const char*>(file.GetDataPtr()), file.GetFileSize());
-    }
 
     std::unique_ptr<HeadlessEditor> m_pEditor;
     std::unique_ptr<qev::MyGUI> m_pGui;

@@ -1947,6 +1947,30 @@ protected:
         Start();
     }
 
+    // The tool windows as the designer leaves them.
+    std::map<int, Point> ShownToolWindowSizes()
+    {
+        std::map<int, Point> sizes;
+        for (int id : m_ToolWindows)
+        {
+            const Shown window = Json(id);
+            if (!window.bInvisible)
+                sizes[id] = {window.width, window.height};
+        }
+        return sizes;
+    }
+    // The next start lays the tool windows out as they were left.
+    void ExpectToolWindowSizes(const std::map<int, Point>& sizes)
+    {
+        for (const auto& [id, size] : sizes)
+        {
+            const Shown window = Json(id);
+            EXPECT_FALSE(window.bInvisible) << "tool window " << id << " is gone after the restart";
+            EXPECT_NEAR(window.width, size.x, 1.0f) << "the width of tool window " << id << " after the restart";
+            EXPECT_NEAR(window.height, size.y, 1.0f) << "the height of tool window " << id << " after the restart";
+        }
+    }
+
     void QuitAndStartAgain()
     {
         QuitThroughTheMenu();
@@ -1964,24 +1988,10 @@ protected:
         const Shown dialogBefore = Json(m_iDialogID);
         const std::vector<std::pair<int*, Shown>> controls = ShownControls();
         const std::map<int, std::string> names = m_Names;
-        // The tool windows as the designer leaves them.
-        std::map<int, Point> windowSizes;
-        for (int id : m_ToolWindows)
-        {
-            const Shown window = Json(id);
-            if (!window.bInvisible)
-                windowSizes[id] = {window.width, window.height};
-        }
+        const std::map<int, Point> windowSizes = ShownToolWindowSizes();
         QuitAndStartAgain();
         ASSERT_FALSE(HasFatalFailure());
-        // The next start lays the tool windows out as they were left.
-        for (const auto& [id, size] : windowSizes)
-        {
-            const Shown window = Json(id);
-            EXPECT_FALSE(window.bInvisible) << "tool window " << id << " is gone after the restart";
-            EXPECT_NEAR(window.width, size.x, 1.0f) << "the width of tool window " << id << " after the restart";
-            EXPECT_NEAR(window.height, size.y, 1.0f) << "the height of tool window " << id << " after the restart";
-        }
+        ExpectToolWindowSizes(windowSizes);
         ASSERT_TRUE(ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty())
             << "the new run shows the project before it is opened";
         ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
@@ -3296,6 +3306,8 @@ protected:
 
         StartAgain();
         ASSERT_FALSE(HasFatalFailure());
+        // Left floating by the arrangements of the animation's step.
+        ExpectToolWindowSizes(m_SizesAtQuit);
         ChooseSubmenu("File", "Recent projects", PROJECT_NAME);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(Eventually([&] { return !ToolWindowShowing(std::string(DIALOG_NAME) + " / ").body.empty(); }))
@@ -3378,6 +3390,8 @@ protected:
     int m_iImageResource = 0;
     // The object ID names of the controls placed, by their IDs.
     std::map<int, std::string> m_Names;
+    // The tool windows' sizes when the road quits before its restart with a deep dialog.
+    std::map<int, Point> m_SizesAtQuit;
     // The tool window that showed a text prefix last, by the prefix.
     std::map<std::string, int> m_LastShowing;
     // The text resource of the imported text field.
@@ -3481,8 +3495,12 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "Animations window lists; saved through the menu",
          [this] { ImportADialogWithItsChain(); }},
         {"10. quit through the menu: the saved project is left after the one question, the program exits with 0",
-         [this] { QuitThroughTheMenu(); }},
-        {"11. a second dialog nested 100,000 deep added to the saved project's files: started again, the editor "
+         [this] {
+             m_SizesAtQuit = ShownToolWindowSizes();
+             QuitThroughTheMenu();
+         }},
+        {"11. a second dialog nested 100,000 deep added to the saved project's files: started again, the tool "
+         "windows, floating since the animation's arrangements, have the sizes they were left with; the editor "
          "opens the project through File > Recent projects with its first dialog on the canvas, logs the refused "
          "one in one line, and quits after the one question of an unmodified project",
          [this] { ReopenWithADialogNestedTooDeep(); }},

@@ -1,6 +1,9 @@
 #include "MyGUITestSupport.h"
 
+#include "ArrangeWindowsCmd.h"
 #include "CGUIButton.h"
+#include "CGUIExpandingComposite.h"
+#include "CGUIIconButton.h"
 #include "CGUICommandHandler.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIImage.h"
@@ -12,12 +15,14 @@
 #include "CGUIBaseTextField.h"
 #include "CGUIResourceManager.h"
 #include "CloseContextMenuCmd.h"
+#include "ControlsWindow.h"
 #include "ContextMenu.h"
 #include "Dialog.h"
 #include "DeleteSelectedObjectsCmd.h"
 #include "DialogListControllerCmd.h"
 #include "DialogManager.h"
 #include "DockTreeText.h"
+#include "DockableWindow.h"
 #include "DockingManager.h"
 #include "HandleMainWindowIconsCmd.h"
 #include "MainWindowStandIn.h"
@@ -480,6 +485,38 @@ TEST_F(MyGUIMainWindowTest, AtAFirstStartTheToolWindowsAreDockedInTheirGridAndFo
     EXPECT_EQ(gui.GetObjectByID(750, false)->GetAbsRect().y2, 1000.0f);
     // The settings file is written into the test's folder, while the
     // variable still names it.
+    m_pGui.reset();
+}
+
+// At a first start the tool windows are docked in their plain frames; an
+// arrangement floats them in wider frames, each at least at its minimum
+// width. The controls window's minimum holds its catalogue's entries
+// beside its bar in the frame it has: made for the docked frame, it cut
+// them off once floating, and the next start widened the window.
+TEST_F(MyGUIMainWindowTest, AnArrangementAfterAFirstStartLeavesTheControlsWindowRoomForItsEntries)
+{
+    ScopedEnvironmentVariable config("XDG_CONFIG_HOME", m_Dir.string().c_str());
+    MainWindowStandIn window;
+    qev::MyGUI& gui = Start();
+    auto* pControls = dynamic_cast<qev::ControlsWindow*>(gui.GetDialogManager()->GetDialog(2));
+    ASSERT_NE(pControls, nullptr);
+    auto* pWindow = dynamic_cast<qev::DockableWindow*>(pControls->GetMainObject());
+    ASSERT_NE(pWindow, nullptr);
+    ASSERT_TRUE(pWindow->IsDocked());
+    float fEntries = 0.0f;
+    for (const auto& group : pControls->GetTemplateGroups())
+        if (group.pGroupView != nullptr)
+            for (const CGUIObject* pEntry : group.pGroupView->GetContainer()->GetChildrenInOrder())
+                fEntries = std::max(fEntries, pEntry->GetWidth());
+    ASSERT_GT(fEntries, 0.0f);
+    const CGUIScrollView* pView = pControls->GetCatalogueView();
+    const float fNeeded = fEntries + pView->GetVerticalScrollBar()->GetWidth();
+    EXPECT_GE(pView->GetWidth(), fNeeded) << "docked";
+    qev::ArrangeWindowsCmd(qev::ArrangeWindowsCmd::MODE_STANDARD).Do();
+    gui.RunOnce();
+    ASSERT_FALSE(pWindow->IsDocked());
+    EXPECT_FLOAT_EQ(pWindow->GetWidth(), pWindow->GetMinWidth()) << "the arrangement's last column";
+    EXPECT_GE(pView->GetWidth(), fNeeded) << "floating at its minimum width";
     m_pGui.reset();
 }
 

@@ -159,7 +159,9 @@ protected:
             // Two buttons of the same words leave the user guessing.
             EXPECT_TRUE(seen.insert(label).second) << name << ": \"" << label << "\" twice";
             if (label == "Save" || label == "Don't save")
+            {
                 EXPECT_TRUE(AsksAboutSaving(box)) << name << ": \"" << label << "\" answers no question about saving";
+            }
         }
     }
 

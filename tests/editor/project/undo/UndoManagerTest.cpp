@@ -2,9 +2,7 @@
 #include "CGUIListItem.h"
 #include "CGUIText.h"
 #include "ChangeStateManager.h"
-#include "DialogListController.h"
-#include "OpenEditorTestSupport.h"
-#include "QEVController.h"
+#include "ModelProjectTestSupport.h"
 #include "QEVDialogManager.h"
 #include "UndoAction.h"
 #include "UndoManager.h"
@@ -62,12 +60,12 @@ private:
     std::vector<std::string>& m_Notes;
 };
 
-class UndoManagerTest : public OpenEditorTest
+class UndoManagerTest : public ModelProjectTest
 {
 protected:
     void SetUp() override
     {
-        OpenEditorTest::SetUp();
+        ModelProjectTest::SetUp();
         // The test's own list stands in for the project history window's,
         // which is renumbered so that the undo manager finds this one and no
         // window reacts to its selection.
@@ -87,7 +85,7 @@ protected:
         Undo().SetRecording(false);
         Undo().ClearUndoList(true);
         m_Notes.clear();
-        OpenEditorTest::TearDown();
+        ModelProjectTest::TearDown();
     }
 
     qev::UndoManager& Undo() { return *Workspace().GetUndoManager(); }
@@ -406,7 +404,7 @@ TEST_F(UndoManagerTest, TheDialogStateIsTheShownDialogsRecords)
     Undo().StoreDialogState();
     ASSERT_EQ(Undo().GetDialogState().size(), 1u);
 
-    m_pGui->GetQEVController()->GetDialogListController()->ShowDialog(Utf8Text("Main"));
+    DialogList().ShowDialog(Utf8Text("Main"));
     Undo().StoreDialogState();
     const qev::AttributeVector& state = Undo().GetDialogState();
     ASSERT_FALSE(state.empty());

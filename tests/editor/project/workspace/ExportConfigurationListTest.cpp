@@ -1,4 +1,4 @@
-#include "OpenEditorTestSupport.h"
+#include "ModelProjectTestSupport.h"
 
 #include "CGUIModelItem.h"
 #include "CGUIStreamReaderXML.h"
@@ -21,7 +21,7 @@ namespace
 
 using qev::ExportConfiguration;
 
-class ExportConfigurationListTest : public OpenEditorTest
+class ExportConfigurationListTest : public ModelProjectTest
 {
 protected:
     qev::WorkspaceSettings& Settings() { return *Workspace().GetSettings(); }

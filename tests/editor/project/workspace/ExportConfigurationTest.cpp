@@ -1,4 +1,4 @@
-#include "OpenEditorTestSupport.h"
+#include "ModelProjectTestSupport.h"
 
 #include "CGUIModelItem.h"
 #include "CGUITableModel.h"
@@ -34,7 +34,7 @@ std::vector<std::string> ExportDialogRows(const ExportConfiguration& config)
     return rows;
 }
 
-class ExportConfigurationTest : public OpenEditorTest
+class ExportConfigurationTest : public ModelProjectTest
 {
 protected:
     // A configuration whose dialog rows are A (exported) and B (not), over

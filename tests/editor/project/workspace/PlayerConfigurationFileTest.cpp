@@ -1,4 +1,4 @@
-#include "OpenEditorTestSupport.h"
+#include "ModelProjectTestSupport.h"
 
 #include "CGUIException.h"
 #include "CGUIStreamReaderFileGuard.h"
@@ -18,7 +18,7 @@ namespace
 
 using qev::ExportConfiguration;
 
-class PlayerConfigurationFileTest : public OpenEditorTest
+class PlayerConfigurationFileTest : public ModelProjectTest
 {
 protected:
     // What a write of the configuration puts into a file, through a plain

@@ -1,6 +1,7 @@
 #ifndef ATTRIBUTEVIEW_H
 #define ATTRIBUTEVIEW_H
 
+#include "AttributeTableView.h"
 #include "QEVTreeView.h"
 
 namespace qev
@@ -15,7 +16,7 @@ struct AttributeIndex;
 // the expanders show and hide the rows of their groups, a nested group
 // keeping its own state inside an expanded one. The collapsed flags live in
 // the model. The manager is not owned.
-class AttributeView : public QEVTreeView
+class AttributeView : public QEVTreeView, public AttributeTableView
 {
 public:
     AttributeView(AttributeManager* pManager, CGUICompositeObject* pParent, const float& fX, const float& fY,
@@ -49,9 +50,9 @@ public:
     // Every top-level group's collapsed state applied to its rows; false
     // without shown object, with an empty list (logged) and for a group
     // that never closes.
-    bool RefreshAllSubTrees();
+    bool RefreshAllSubTrees() override;
     // Whether the row after the row is hidden.
-    bool IsGroupCollapsed(Qo_UInt32 uiRow) const;
+    bool IsGroupCollapsed(Qo_UInt32 uiRow) const override;
     // The group's rows hidden when it is collapsed; shown when it is
     // expanded, where its nested groups then apply their own states. False
     // for a record that is no group row or a group that never closes.
@@ -67,7 +68,7 @@ public:
 
     AttributeManager* GetAttributeManager() const { return m_pManager; }
     // The manager calls it with null when it goes before the view.
-    void SetAttributeManager(AttributeManager* pManager) { m_pManager = pManager; }
+    void SetAttributeManager(AttributeManager* pManager) override { m_pManager = pManager; }
 
 private:
     // The cell shows the model's value again.

@@ -1,9 +1,8 @@
 #include "AnimationIDManager.h"
 
 #include "AnimationChainModifier.h"
+#include "AnimationChainsView.h"
 #include "AnimationModifier.h"
-#include "AnimationView.h"
-#include "CGUI.h"
 #include "CGUIAnimationChain.h"
 #include "CGUIAnimationHandler.h"
 #include "CGUIComponentRegistry.h"
@@ -91,9 +90,7 @@ void AnimationIDManager::DeleteSortedChains()
 
 void AnimationIDManager::Reset()
 {
-    CGUI* pApplication = CGUI::GetInstance();
-    CGUIObject* pView = pApplication != nullptr ? pApplication->GetObjectByID(AnimationView::VIEW_ID, false) : nullptr;
-    if (AnimationView* pAnimationView = dynamic_cast<AnimationView*>(pView))
+    if (AnimationChainsView* pAnimationView = AnimationChainsView::Find())
         pAnimationView->SelectAnimationChain(nullptr);
     DeleteSortedChains();
     IDSetManager<AnimationChainResourceProperties>::Reset();

@@ -406,3 +406,10 @@ bool qev::AttributeView::UpdateGroup(const AttributeIndex& group)
     }
     return true;
 }
+
+// The attribute manager keeps its view as the framework's tree view; the
+// view set there is always this kind.
+qev::AttributeView* qev::AttributeManager::GetAttributeView() const
+{
+    return dynamic_cast<AttributeView*>(m_View.Get());
+}

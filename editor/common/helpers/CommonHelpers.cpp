@@ -9,12 +9,10 @@
 #include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "CGfxWrap.h"
-#include "DialogListController.h"
 #include "FileException.h"
 #include "DiskFullException.h"
 #include "FileNotFoundException.h"
 #include "FileNotWritableException.h"
-#include "HierarchyManager.h"
 #include "MD5Digest.h"
 #include "MemFile.h"
 #include "ProjectSaveJournal.h"
@@ -25,8 +23,6 @@
 #include "Qo_Format.h"
 #include "Qo_LocalTime.h"
 #include "Qo_Process.h"
-#include "QEVDialogManager.h"
-#include "Workspace.h"
 
 #include <cstring>
 #include <string>
@@ -273,6 +269,32 @@ bool CommonHelpers::GetPathBelowFolder(const Qo_String& path, const Qo_String& f
         return false;
     below = normalisedPath.GetSubString(prefix.GetLength(), 0);
     return true;
+}
+
+bool CommonHelpers::FindFileBelow(const Qo_String& pattern, const Qo_String& folder, Qo_String& found)
+{
+    CGUIFileSysWrapWin* pFiles = FileSysWrap();
+    const std::unique_ptr<CGUIDirectory> pListing(pFiles->NewDirectory(folder, pattern));
+    if (pListing == nullptr || !pListing->Exists())
+        return false;
+    const Qo_TListDoubleLinked<Qo_String> names = pListing->GetEntryNames();
+    if (names.GetCount() > 0)
+    {
+        found = pFiles->AddTrailingSeparator(pListing->GetAbsolutePath()) + names.GetFirstNode()->m_Element;
+        return true;
+    }
+    pListing->SetFileFilter(Qo_String());
+    pListing->SetListingOption(LISTING_ALL_DIRECTORIES);
+    const Qo_TListDoubleLinked<Qo_String> paths = pListing->GetEntryPaths();
+    for (auto* pNode = paths.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        const std::string path = Utf8(pNode->m_Element);
+        if (Qo_IsSymbolicLink(path.c_str()) || !pFiles->IsDirectory(pNode->m_Element))
+            continue;
+        if (FindFileBelow(pattern, pNode->m_Element, found))
+            return true;
+    }
+    return false;
 }
 
 bool CommonHelpers::CreateSubdir(const Qo_String& parent, const Qo_String& name)
@@ -546,33 +568,6 @@ void CommonHelpers::RenewUUIDs(CGUIObject* pObject)
     const CGUICompositeObject* pComposite = static_cast<const CGUICompositeObject*>(pObject);
     for (Qo_UInt32 i = 0; i < pComposite->GetChildCount(); ++i)
         RenewUUIDs(pComposite->GetChild(i));
-}
-
-bool CommonHelpers::SelectObjectByPath(const Qo_String& dialogName, const std::vector<Qo_UInt32>& childIndices)
-{
-    // Outside the editor there is no project to show.
-    qev::DialogListController* pDialogList = qev::DialogListController::Find();
-    if (pDialogList == nullptr)
-        return false;
-    qev::Workspace* pWorkspace = qev::Workspace::GetOpenWorkspace();
-    if (pWorkspace == nullptr || !pWorkspace->GetDialogManager()->HasDialog(dialogName))
-        return false;
-    if (pDialogList->GetCurrentDialogName() != dialogName)
-    {
-        pDialogList->CloseCurrentDialog();
-        pDialogList->ShowDialog(dialogName);
-    }
-    CGUIObject* pObject = pWorkspace->GetDialogManager()->GetDialog(dialogName);
-    for (const Qo_UInt32 uiIndex : childIndices)
-    {
-        if (pObject == nullptr || !pObject->IsComposite())
-            return false;
-        pObject = static_cast<CGUICompositeObject*>(pObject)->GetChild(uiIndex);
-    }
-    if (pObject == nullptr)
-        return false;
-    pWorkspace->GetHierarchyManager()->SelectObject(pObject);
-    return true;
 }
 
 Qo_UInt32 CommonHelpers::RenderObjectToBitmapPlane(CGUIObject* pObject)

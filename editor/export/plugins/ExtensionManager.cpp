@@ -60,14 +60,12 @@
 #include "CommandAttributeManager.h"
 #include "CommandClassID.h"
 #include "ControlAttributeManager.h"
-#include "ControlsWindow.h"
+#include "ControlTemplates.h"
 #include "CustomExtensionFactory.h"
-#include "DialogManager.h"
 #include "EnumValueManager.h"
 #include "GlobalPropertyID.h"
 #include "LayouterAttributeManager.h"
 #include "LayouterClassID.h"
-#include "MyGUI.h"
 #include "PluginManager.h"
 #include "Qo_TArray.h"
 #include "TextAttributeManager.h"
@@ -438,11 +436,7 @@ void ExtensionManager::Init()
 {
     m_pPluginManager = std::make_unique<PluginManager>(this);
 
-    auto* pEditor = dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
-    qev::Dialog* pDialog = pEditor != nullptr
-                               ? pEditor->GetDialogManager()->GetDialog(ExtensionManagerVocabulary::CONTROLS_WINDOW_ID)
-                               : nullptr;
-    auto* pControls = dynamic_cast<qev::ControlsWindow*>(pDialog);
+    qev::ControlTemplates* pControls = qev::ControlTemplates::Find();
     if (pControls == nullptr)
     {
         // A broken start-up order: the main window registers the controls
@@ -567,7 +561,7 @@ void ExtensionManager::RegisterCustomCommands()
 
 void ExtensionManager::RegisterCustomControls()
 {
-    qev::ControlsWindow* pControls = m_pControlsWindow;
+    qev::ControlTemplates* pControls = m_pControlsWindow;
     const Qo_String group(ExtensionManagerVocabulary::CUSTOM_EXTENSIONS_GROUP);
     ExtensionManagerVocabulary::RegisterFactoryEntries(
         *CustomExtensionFactory::GetInstance(), &CustomExtensionFactory::GetControlEntries,
@@ -578,7 +572,7 @@ void ExtensionManager::RegisterCustomControls()
                 return;
             pPrototype->SetWidth(ExtensionManagerVocabulary::CUSTOM_CONTROL_SIZE);
             pPrototype->SetHeight(ExtensionManagerVocabulary::CUSTOM_CONTROL_SIZE);
-            pControls->AddTemplate(group, name, pPrototype.get(), qev::ControlsWindow::CUSTOM_EXTENSION_ICON, classID,
+            pControls->AddTemplate(group, name, pPrototype.get(), qev::ControlTemplates::CUSTOM_EXTENSION_ICON, classID,
                                    true);
         });
     if (pControls != nullptr)

@@ -1,6 +1,7 @@
 #ifndef EXTENSIONMANAGER_H
 #define EXTENSIONMANAGER_H
 
+#include "CustomExtensions.h"
 #include "Qo_String.h"
 
 #include <memory>
@@ -13,6 +14,7 @@ struct CustomRepetition_t;
 namespace qev
 {
 class AttributeManager;
+class ControlTemplates;
 class ControlsWindow;
 } // namespace qev
 
@@ -20,7 +22,7 @@ class ControlsWindow;
 // the classes of a project's plug-ins loadable. The top controller creates
 // it right after the attribute manager and deletes it first, before the
 // attribute manager it was given. GUI thread only.
-class ExtensionManager
+class ExtensionManager : public qev::CustomExtensions
 {
 public:
     // Not owned. Adds the custom-extension factory to the framework's factory
@@ -30,7 +32,7 @@ public:
     ExtensionManager(const ExtensionManager&) = delete;
     ExtensionManager& operator=(const ExtensionManager&) = delete;
     // Deletes the plug-in manager, which releases the loaded plug-ins.
-    ~ExtensionManager();
+    ~ExtensionManager() override;
 
     // Runs once, when the top controller starts after the main window and
     // its tool windows exist: makes an empty plug-in manager, lets the
@@ -57,7 +59,7 @@ public:
     // and lets this manager register what they brought. Nothing without a
     // plug-in manager (before Init). Exceptions of a create function or a
     // kind manager pass to the caller.
-    void LoadCustomExtensions(const Qo_String& directory);
+    void LoadCustomExtensions(const Qo_String& directory) override;
     // Enters what the custom-extension factory and the loaded plug-ins hold
     // into the vocabulary: the classes of each kind, then the enum mappings
     // and the repeated groups.
@@ -89,7 +91,7 @@ public:
     // Closing a project: takes its custom extensions out of the vocabulary
     // and the custom-extension factory, then releases its plug-ins. The
     // built-in vocabulary stays as it was.
-    void UnloadCustomExtensions();
+    void UnloadCustomExtensions() override;
     // The attribute managers forget every class with an ID above 0, the
     // factory's six tables lose every entry, the controls window's custom
     // templates go, and the enum maps and repeated groups without the
@@ -99,12 +101,13 @@ public:
 
     qev::AttributeManager* GetAttributeManager() const { return m_pAttributeManager; }
     // Null before Init.
-    qev::ControlsWindow* GetControlsWindow() const { return m_pControlsWindow; }
+    // Defined with the window, which is the only kind of catalogue set here.
+    qev::ControlsWindow* GetControlsWindow() const;
     PluginManager* GetPluginManager() const { return m_pPluginManager.get(); }
 
 private:
     qev::AttributeManager* m_pAttributeManager;
-    qev::ControlsWindow* m_pControlsWindow;
+    qev::ControlTemplates* m_pControlsWindow;
     std::unique_ptr<PluginManager> m_pPluginManager;
 };
 

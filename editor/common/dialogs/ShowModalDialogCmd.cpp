@@ -1,7 +1,6 @@
 #include "ShowModalDialogCmd.h"
 
-#include "DialogManager.h"
-#include "MyGUI.h"
+#include "ModalDialogs.h"
 
 qev::ShowModalDialogCmd::ShowModalDialogCmd(const Qo_Int32& dialogID, const Qo_Int32& focusObjectID,
                                             const Qo_Int32& iPositionMode)
@@ -16,6 +15,6 @@ qev::ShowModalDialogCmd::~ShowModalDialogCmd() = default;
 
 void qev::ShowModalDialogCmd::Do()
 {
-    if (MyGUI* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance()))
-        pGui->GetDialogManager()->ShowDialog(m_DialogID, m_iPositionMode, 1, m_FocusObjectID);
+    if (ModalDialogs* pDialogs = ModalDialogs::Find())
+        pDialogs->ShowDialog(m_DialogID, m_iPositionMode, 1, m_FocusObjectID);
 }

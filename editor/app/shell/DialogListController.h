@@ -2,6 +2,7 @@
 #define DIALOGLISTCONTROLLER_H
 
 #include "CSafeGUIObjectPtr.h"
+#include "EditedDialogList.h"
 #include "ImageResource_t.h"
 #include "ObjectHandle_t.h"
 #include "QEVBaseController.h"
@@ -30,7 +31,7 @@ class ProjectStateObserver;
 // window's table of names (a model with one row per dialog in list order:
 // the start marker and the name) and its thumbnails (one entry per dialog
 // in the thumbnail view's radio group) in step with the list.
-class DialogListController : public QEVBaseController
+class DialogListController : public QEVBaseController, public EditedDialogList
 {
 public:
     // The model's columns.
@@ -56,10 +57,10 @@ public:
 
     // The loaded dialog of the open project's list that is shown; null when
     // none is shown.
-    CGUIObject* GetCurrentDialog() const;
-    const Qo_String& GetCurrentDialogName() const { return m_CurrentDialogName; }
-    const Qo_String& GetStartDialogName() const { return m_StartDialogName; }
-    Qo_String GetStartDialog() const { return m_StartDialogName; }
+    CGUIObject* GetCurrentDialog() const override;
+    const Qo_String& GetCurrentDialogName() const override { return m_CurrentDialogName; }
+    const Qo_String& GetStartDialogName() const override { return m_StartDialogName; }
+    Qo_String GetStartDialog() const override { return m_StartDialogName; }
     // Forward to the open project's dialog list, in list order.
     unsigned GetNumberOfDialogs() const;
     Qo_String GetDialogName(unsigned index) const;
@@ -69,10 +70,10 @@ public:
 
     // Reads the list file of the folder; the number of listed dialogs, 0
     // when the list could not be read (logged).
-    unsigned LoadDialogs(const Qo_String& folder, const Qo_String& fileName);
+    unsigned LoadDialogs(const Qo_String& folder, const Qo_String& fileName) override;
     // Loads the next listed dialog and gives its name; true once none is
     // left.
-    bool LoadNextDialog(Qo_String& loadingName);
+    bool LoadNextDialog(Qo_String& loadingName) override;
 
     // Lists and shows the dialog: the given object (owned from then on), or
     // without one an empty dialog of that size and object ID (0: a generated
@@ -82,12 +83,12 @@ public:
     // box, a dialog still shown a log line; both return false and change
     // nothing.
     bool AddDialog(const Qo_String& name, float fWidth, float fHeight, ObjectHandle_t objectID,
-                   CGUICompositeObject* pDialog = nullptr);
+                   CGUICompositeObject* pDialog = nullptr) override;
     // Shows the listed dialog. A dialog still shown is logged and nothing
     // happens; a name without a loaded dialog gives a message box.
-    void ShowDialog(const Qo_String& name);
+    void ShowDialog(const Qo_String& name) override;
     // Shows no dialog.
-    void CloseCurrentDialog();
+    void CloseCurrentDialog() override;
     // Stores the shown dialog's state for undo, closes it and shows the
     // named one; a switch between two dialogs is recorded.
     void SwitchToDialog(const Qo_String& name);
@@ -97,17 +98,17 @@ public:
     void ShowNextDialog();
     void ShowPreviousDialog();
     // Writes the shown dialog into its memory file; logged on failure.
-    void UpdateCurrentDialog();
+    void UpdateCurrentDialog() override;
     // Closes the shown dialog and removes the named one from the list (its
     // file goes at the next save); a removed start dialog hands its role to
     // the first remaining dialog, and the export configurations no longer
     // list it. False, logged, for an unknown name.
-    bool RemoveDialog(const Qo_String& name);
+    bool RemoveDialog(const Qo_String& name) override;
     // The dialog's list index afterwards; the old index when refused (an
     // unknown old name, a listed new name or a file of the new name in the
     // project folder). Export configurations starting with the old name
     // start with the new one.
-    int RenameDialog(const Qo_String& oldName, const Qo_String& newName);
+    int RenameDialog(const Qo_String& oldName, const Qo_String& newName) override;
     // Removes the shown dialog, shows the first remaining one and records
     // the removal.
     void RemoveCurrentDialog();
@@ -122,7 +123,7 @@ public:
     void ResizeFromResizeWindow();
     // Stores the name and makes it the active export configuration's start
     // dialog; nothing for the same name again or an empty list.
-    void SetStartDialog(const Qo_String& name);
+    void SetStartDialog(const Qo_String& name) override;
 
     // Told of every change to the list; registered once, not owned.
     void AddObserver(ProjectStateObserver* pObserver);
@@ -130,7 +131,7 @@ public:
     void NotifyDialogSelected();
     void NotifyNoDialogSelected();
     // Empties the dialog list, the table and the thumbnails.
-    void Reset();
+    void Reset() override;
 
     // --- the dialog list window's views -----------------------------------
 

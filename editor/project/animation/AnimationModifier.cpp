@@ -10,9 +10,7 @@
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
 #include "EnumValueManager.h"
-#include "MyGUI.h"
 #include "ObjectIDManager.h"
-#include "QEVController.h"
 #include "Workspace.h"
 
 #include <memory>
@@ -273,8 +271,10 @@ Qo_String AnimationModifier::GetInfoText() const
     const unsigned uiCount = m_pAnimation->GetNofAnimatedAttributes();
     if (uiCount == 0)
         return text;
-    const EnumValueManager& enums =
-        *dynamic_cast<MyGUI&>(*CGUI::GetInstance()).GetQEVController()->GetAttributeManager()->GetEnumValueManager();
+    const AttributeManager* pAttributes = AttributeManager::FindEditorManager();
+    if (pAttributes == nullptr)
+        return text;
+    const EnumValueManager& enums = *pAttributes->GetEnumValueManager();
     for (unsigned i = 0; i < uiCount; ++i)
     {
         const CGUIAnimatedAttribute& entry = m_pAnimation->GetAnimatedAttribute(i);

@@ -5,9 +5,9 @@
 #include "CSafeGUIObjectPtr.h"
 #include "NSmartPtrSharedPtr.h"
 #include "ObjectHandle_t.h"
-#include "ObjectIDManager.h"
 #include "Qo_String.h"
 #include "Qo_Types.h"
+#include "ReservedObjectIDs.h"
 
 #include <functional>
 #include <memory>
@@ -52,6 +52,20 @@ public:
     // waits for an answer asks nobody otherwise.
     static bool CanAsk();
 
+    // What builds the box on screen. The model only queues boxes; the
+    // editor's interface, which owns the windows, registers the one view
+    // when it starts. Without a view a box is logged like one that nobody
+    // can see.
+    class View
+    {
+    public:
+        virtual ~View() = default;
+        // Builds and shows the box's window; the box's buttons answer it.
+        virtual void Show(MessageBoxCmd& box) = 0;
+    };
+    // The view is not owned; null takes it away.
+    static void SetView(View* pView);
+
     // The standard images of the editor's three message icons.
     static constexpr Qo_Int32 WARNING_ICON = 521;
     static constexpr Qo_Int32 ERROR_ICON = 522;
@@ -67,12 +81,12 @@ public:
     // BOX_STACK_IDS leaves room for (deeper ones have none until the boxes
     // above them close). They lie far beyond the IDs that the editor's own
     // windows use, among the ones that a project's numbering passes over.
-    static constexpr ObjectHandle_t BOX_WINDOW_ID = ObjectIDManager::EDITOR_RESERVED_FIRST_ID;
+    static constexpr ObjectHandle_t BOX_WINDOW_ID = EDITOR_RESERVED_FIRST_OBJECT_ID;
     static constexpr ObjectHandle_t BOX_MESSAGE_ID = BOX_WINDOW_ID + 1;
     static constexpr ObjectHandle_t BOX_BUTTON_ID = BOX_MESSAGE_ID + 1;
     static constexpr ObjectHandle_t BOX_ID_STRIDE = 2 + BUTTON_SLOTS;
-    static constexpr int BOX_STACK_IDS = ObjectIDManager::EDITOR_RESERVED_ID_COUNT / BOX_ID_STRIDE;
-    static_assert(BOX_STACK_IDS >= 2 && BOX_STACK_IDS * BOX_ID_STRIDE <= ObjectIDManager::EDITOR_RESERVED_ID_COUNT,
+    static constexpr int BOX_STACK_IDS = EDITOR_RESERVED_OBJECT_ID_COUNT / BOX_ID_STRIDE;
+    static_assert(BOX_STACK_IDS >= 2 && BOX_STACK_IDS * BOX_ID_STRIDE <= EDITOR_RESERVED_OBJECT_ID_COUNT,
                   "every object ID of a box is one that no project is given");
     // The window ID of the box that lies iDepth places below the front one.
     static constexpr ObjectHandle_t BoxWindowID(int iDepth) { return BOX_WINDOW_ID + iDepth * BOX_ID_STRIDE; }
@@ -143,10 +157,15 @@ public:
     int GetChosenButton() const { return m_pAnswer->iChosen; }
 
     // The box's window that Do built last; null before, for a presented or
-    // logged box, and once the box has gone.
+    // logged box, and once the box has gone. Defined with the view, which
+    // knows the editor's windows.
     Window* GetWindow() const;
 
 private:
+    // The window builder fills the box's window slot and answers through
+    // the shared answer.
+    friend class MessageBoxWindowBuilder;
+
     struct Answer_t
     {
         bool bShown = false;
@@ -167,12 +186,6 @@ private:
                   Qo_Int32 iMessageTextID, const std::vector<Slot_t>& slots);
     static std::vector<Slot_t> Slots(const std::vector<Button_t>& buttons);
     Qo_String Resolved(const Qo_String& text, Qo_Int32 iTextID) const;
-    void ShowWindow();
-    // A shown progress window made invisible while the box shows; false
-    // when none is shown.
-    static bool SetProgressAside();
-    // The progress window shown again, unless its work hid it meanwhile.
-    static void BringProgressBack();
 
     Qo_Int32 m_iIconImageID;
     Qo_String m_Title;

@@ -8,6 +8,7 @@
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIText.h"
+#include "CommonHelpers.h"
 #include "DialogManager.h"
 #include "ImportPrepareResourcesCmd.h"
 #include "ImportWindow.h"
@@ -61,28 +62,7 @@ bool qev::ShowImportPrepareResourcesCmd::FindRootFolder(const Qo_String& dialogP
 bool qev::ShowImportPrepareResourcesCmd::FindFile(const Qo_String& pattern, const Qo_String& folder,
                                                   Qo_String& found)
 {
-    CGUIFileSysWrapWin* pFiles = FileSysWrap();
-    const std::unique_ptr<CGUIDirectory> pListing(pFiles->NewDirectory(folder, pattern));
-    if (pListing == nullptr || !pListing->Exists())
-        return false;
-    const Qo_TListDoubleLinked<Qo_String> names = pListing->GetEntryNames();
-    if (names.GetCount() > 0)
-    {
-        found = pFiles->AddTrailingSeparator(pListing->GetAbsolutePath()) + names.GetFirstNode()->m_Element;
-        return true;
-    }
-    pListing->SetFileFilter(Qo_String());
-    pListing->SetListingOption(LISTING_ALL_DIRECTORIES);
-    const Qo_TListDoubleLinked<Qo_String> paths = pListing->GetEntryPaths();
-    for (auto* pNode = paths.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
-    {
-        const std::string path = ImportWindow::Utf8(pNode->m_Element);
-        if (Qo_IsSymbolicLink(path.c_str()) || !pFiles->IsDirectory(pNode->m_Element))
-            continue;
-        if (FindFile(pattern, pNode->m_Element, found))
-            return true;
-    }
-    return false;
+    return CommonHelpers::FindFileBelow(pattern, folder, found);
 }
 
 void qev::ShowImportPrepareResourcesCmd::Fill()

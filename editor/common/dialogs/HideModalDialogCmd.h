@@ -6,8 +6,6 @@
 
 namespace qev
 {
-class DialogManager;
-
 // Hides one of the editor's registered modal windows; an unregistered
 // DialogID hides nothing.
 class HideModalDialogCmd : public CGUICommand
@@ -19,11 +17,6 @@ public:
     void Do() override;
 
     Qo_Int32 GetDialogID() const { return m_DialogID; }
-
-protected:
-    // The editor's dialog registry; null without the editor's application
-    // object.
-    static DialogManager* FindDialogManager();
 
 private:
     Qo_Int32 m_DialogID;

@@ -10,7 +10,7 @@
 #include "CGUIStreamWriterXML.h"
 #include "CGUIStreamingException.h"
 #include "ControlTestSupport.h"
-#include "IDManagerTestSupport.h"
+#include "../../resources/IDManagerTestSupport.h"
 #include "IDNotFoundException.h"
 #include "IllegalResourceIDException.h"
 #include "InvalidIDException.h"

@@ -62,6 +62,10 @@ public:
 
     // --- directories ---------------------------------------------------------
 
+    // The first file that matches the pattern in the folder, else in its
+    // sub-folders, depth first (symbolic links are not followed): its
+    // path into found, and true; false when there is none.
+    static bool FindFileBelow(const Qo_String& pattern, const Qo_String& folder, Qo_String& found);
     // True when the sub-directory exists afterwards.
     static bool CreateSubdir(const Qo_String& parent, const Qo_String& name);
     // Makes the folder structure below the source again below the target;
@@ -131,7 +135,9 @@ public:
     // one shown when it is another) and selects the object that the child
     // indices lead to from the dialog's root, the first index the root's
     // child; no index selects the dialog itself. False when the project
-    // holds no such dialog or the path leads nowhere.
+    // holds no such dialog or the path leads nowhere. It works on the
+    // editor's windows, so it is built with the interface
+    // (CommonHelpersSelect.cpp), not with the model.
     static bool SelectObjectByPath(const Qo_String& dialogName, const std::vector<Qo_UInt32>& childIndices);
     // A new bitmap plane of the object's size, cleared to transparent white,
     // with the object drawn into it at (0, 0). The caller deletes the plane.
