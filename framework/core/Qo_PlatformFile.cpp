@@ -30,6 +30,12 @@ Qo_PlatformFile::Qo_PlatformFile(const char16_t* pPath, unsigned mode)
     TakeStream(pStream, mode);
 }
 
+Qo_PlatformFile::Qo_PlatformFile(OpenedStream_t, std::FILE* pStream, unsigned mode)
+    : m_pStream(nullptr), m_Refusal(REFUSAL_NONE), m_LastAccess(ACCESS_NONE)
+{
+    TakeStream(pStream, mode);
+}
+
 Qo_PlatformFile::~Qo_PlatformFile()
 {
     if (m_pStream != nullptr)

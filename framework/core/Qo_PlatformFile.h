@@ -50,6 +50,13 @@ public:
     // open or when the open itself failed.
     Refusal_t GetRefusal() const { return m_Refusal; }
 
+protected:
+    // Takes a stream its maker opened (null: the file is closed).
+    struct OpenedStream_t
+    {
+    };
+    Qo_PlatformFile(OpenedStream_t, std::FILE* pStream, unsigned mode);
+
 private:
     // The stdio open mode for the read and write bits; null for neither.
     static const char* OpenModeFor(unsigned mode);

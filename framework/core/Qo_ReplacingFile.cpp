@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Qo_FileSystem.h"
+#include "Qo_Stdio.h"
 
 namespace
 {
@@ -22,7 +23,9 @@ Qo_ReplacingFile::Reserved_t Qo_ReplacingFile::Reserve(const char* pPath)
 Qo_ReplacingFile::Qo_ReplacingFile(const char* pPath) : Qo_ReplacingFile(Reserve(pPath)) {}
 
 Qo_ReplacingFile::Qo_ReplacingFile(Reserved_t reserved)
-    : Qo_PlatformFile(reserved.temporary.empty() ? nullptr : reserved.temporary.c_str(), MODE_WRITE),
+    : Qo_PlatformFile(OpenedStream_t(),
+                      reserved.temporary.empty() ? nullptr : Qo_FileOpenForFilling(reserved.temporary.c_str()),
+                      MODE_WRITE),
       m_Reserved(std::move(reserved)), m_iExceptionsAtOpen(std::uncaught_exceptions()), m_bWriteFailed(false),
       m_iWriteError(0)
 {

@@ -3,6 +3,7 @@
 #include "ImageRunList.h"
 #include "Qo_File.h"
 
+#include <memory>
 #include <vector>
 
 namespace qev
@@ -25,8 +26,11 @@ void WriteCodes(Qo_File& file, const std::vector<ImageRunList::Run_t>& runs)
     size_t codes = 0;
     for (const ImageRunList::Run_t& run : runs)
         codes += 2 * (run.uiLength > uiMaxCount ? (run.uiLength - 1) / uiMaxCount + 1 : 1);
-    std::vector<Code_t> block(codes);
-    Code_t* pCode = block.data();
+    if (codes == 0)
+        return;
+    // Every code is written below: the block needs no zeroing first.
+    const std::unique_ptr<Code_t[]> block(new Code_t[codes]);
+    Code_t* pCode = block.get();
     for (const ImageRunList::Run_t& run : runs)
     {
         Qo_UInt32 uiLength = run.uiLength;
@@ -38,12 +42,10 @@ void WriteCodes(Qo_File& file, const std::vector<ImageRunList::Run_t>& runs)
         *pCode++ = static_cast<Code_t>(uiLength);
         *pCode++ = static_cast<Code_t>(run.uiIndex);
     }
-    if (block.empty())
-        return;
     if constexpr (sizeof(Code_t) == 1)
-        file.Write(block.data(), static_cast<unsigned>(block.size()));
+        file.Write(block.get(), static_cast<unsigned>(codes));
     else
-        file.Write16(block.data(), static_cast<unsigned>(block.size()));
+        file.Write16(block.get(), static_cast<unsigned>(codes));
 }
 } // namespace
 

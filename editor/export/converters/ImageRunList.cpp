@@ -3,6 +3,7 @@
 #include "ResourceConverter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace qev
@@ -15,6 +16,15 @@ const char* const RUN_LIST_LOG_NAME = "ResourceConverterRLE";
 // whenever half of it is full.
 constexpr unsigned FIRST_INDEX_BITS = 8;
 constexpr Qo_UInt64 RESERVED_RUNS = Qo_UInt64(1) << 20;
+
+// A pixel's four bytes as one word, for comparing: equal words are equal
+// colours, whatever the byte order.
+inline Qo_UInt32 WordAt(const Qo_UByte* pPixel)
+{
+    Qo_UInt32 uiWord = 0;
+    std::memcpy(&uiWord, pPixel, sizeof(uiWord));
+    return uiWord;
+}
 } // namespace
 
 ImageRunList::ImageRunList(const char* pLogName, const Qo_String& inputPath)
@@ -36,45 +46,60 @@ ImageRunList::ImageRunList(const char* pLogName, const Qo_String& inputPath)
     // A run per pixel at most: up to a megapixel the list is never moved
     // while it grows (untouched room costs no memory), beyond it grows.
     m_Runs.reserve(static_cast<size_t>(std::clamp<Qo_UInt64>(uiInside, 1, RESERVED_RUNS)));
-    // The palette index of each pixel of the row above: a colour equal to the
-    // one above has its index without a look in the table (a colour's index
-    // never changes once given).
+    // Pixels are compared as whole words straight from the data; a colour's
+    // ARGB word is made only where a run starts. A colour equal to the one
+    // above has that pixel's index without a look in the table (a colour's
+    // index never changes once given): each run, once it ends, leaves its
+    // index in the columns of a row that it covers, which then hold the
+    // indices of the row above.
     const Qo_UInt64 uiWidth = image.GetWidth();
-    std::vector<Qo_UInt32> above(static_cast<size_t>(std::min<Qo_UInt64>(uiWidth, uiInside)));
-    if (!above.empty())
-        above[0] = current.uiIndex;
     const Qo_UInt64 uiRowBytes = uiWidth * uiStride;
-    const Qo_UByte* pPixel = image.GetData() + uiStride;
-    size_t x = 1;
+    const Qo_UByte* const pData = image.GetData();
+    std::vector<Qo_UInt32> above(static_cast<size_t>(std::min<Qo_UInt64>(uiWidth, uiInside)));
+    const auto leave = [&above](Qo_UInt64 uiColumn, Qo_UInt64 uiLength, Qo_UInt32 uiIndex) {
+        const Qo_UInt64 uiColumns = above.size();
+        if (uiLength == 1)
+        {
+            above[static_cast<size_t>(uiColumn)] = uiIndex;
+            return;
+        }
+        if (uiLength >= uiColumns)
+        {
+            std::fill(above.begin(), above.end(), uiIndex);
+            return;
+        }
+        const Qo_UInt64 uiToRowEnd = std::min(uiLength, uiColumns - uiColumn);
+        std::fill_n(above.begin() + static_cast<std::ptrdiff_t>(uiColumn), uiToRowEnd, uiIndex);
+        std::fill_n(above.begin(), uiLength - uiToRowEnd, uiIndex);
+    };
+    Qo_UInt32 uiCurrentWord = WordAt(pData);
+    Qo_UInt64 uiRunStart = 0;
+    Qo_UInt64 uiRunColumn = 0;
+    Qo_UInt64 x = 1;
+    const Qo_UByte* pPixel = pData + uiStride;
     for (Qo_UInt64 i = 1; i < uiInside; ++i, pPixel += uiStride, ++x)
     {
         if (x == uiWidth)
             x = 0;
-        const Qo_UInt32 uiColor = ResourceConverter::ArgbWord(pPixel[0], pPixel[1], pPixel[2], pPixel[3]);
-        if (uiColor == current.uiColor)
-        {
-            ++current.uiLength;
-            above[x] = current.uiIndex;
+        const Qo_UInt32 uiWord = WordAt(pPixel);
+        if (uiWord == uiCurrentWord)
             continue;
-        }
-        m_bHasAlpha = m_bHasAlpha || (uiColor >> 24) != 255;
+        current.uiLength = static_cast<Qo_UInt32>(i - uiRunStart);
         m_Runs.push_back(current);
-        Qo_UInt32 uiIndex = 0;
-        if (i >= uiWidth)
-        {
-            const Qo_UByte* pAbove = pPixel - uiRowBytes;
-            if (ResourceConverter::ArgbWord(pAbove[0], pAbove[1], pAbove[2], pAbove[3]) == uiColor)
-                uiIndex = above[x];
-            else
-                uiIndex = FindOrAdd(uiColor, inputPath);
-        }
-        else
-        {
-            uiIndex = FindOrAdd(uiColor, inputPath);
-        }
-        current = {uiColor, uiIndex, 1};
-        above[x] = uiIndex;
+        leave(uiRunColumn, i - uiRunStart, current.uiIndex);
+        const Qo_UInt32 uiColor = ResourceConverter::ArgbWord(pPixel[0], pPixel[1], pPixel[2], pPixel[3]);
+        m_bHasAlpha = m_bHasAlpha || pPixel[0] != 255;
+        // The pixel above lies in a run that has ended: the current one
+        // ended just before this pixel.
+        const Qo_UInt32 uiIndex = i >= uiWidth && WordAt(pPixel - uiRowBytes) == uiWord
+                                      ? above[static_cast<size_t>(x)]
+                                      : FindOrAdd(uiColor, inputPath);
+        current = {uiColor, uiIndex, 0};
+        uiCurrentWord = uiWord;
+        uiRunStart = i;
+        uiRunColumn = x;
     }
+    current.uiLength = static_cast<Qo_UInt32>(std::max<Qo_UInt64>(uiInside, 1) - uiRunStart);
     if (uiInside < uiPixels && uiPixels > 1)
     {
         const Qo_UInt64 uiOutside = std::max<Qo_UInt64>(uiInside, 1);

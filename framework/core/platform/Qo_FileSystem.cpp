@@ -87,6 +87,38 @@ bool CopyContents(int source, const struct stat& sourceStatus, int destination)
     return ::futimens(destination, times) == 0;
 }
 
+// Whether the regular file at path (itself, not a link) holds exactly the
+// bytes of the open file of that status, with its permission bits when
+// bSameMode. A new export mostly writes what the last one wrote; leaving such
+// a file as it is spares the disk a rewrite, and the file system the freeing
+// of the old file's blocks, which cost more than reading both.
+bool HoldsSameBytes(const char* path, int descriptor, const struct stat& status, bool bSameMode)
+{
+    struct stat other;
+    if (::lstat(path, &other) != 0 || !S_ISREG(other.st_mode) || other.st_size != status.st_size ||
+        (bSameMode && (other.st_mode & 07777) != (status.st_mode & 07777)) ||
+        (other.st_dev == status.st_dev && other.st_ino == status.st_ino))
+        return false;
+    FileDescriptor held(::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!held.IsValid())
+        return false;
+    constexpr size_t kBlock = 64 * 1024;
+    std::vector<char> mine(kBlock);
+    std::vector<char> theirs(kBlock);
+    for (off_t offset = 0; offset < status.st_size;)
+    {
+        const size_t wanted = static_cast<size_t>(std::min<off_t>(status.st_size - offset, kBlock));
+        const ssize_t read = ::pread(descriptor, mine.data(), wanted, offset);
+        if (read <= 0 || ::pread(held.Get(), theirs.data(), static_cast<size_t>(read), offset) != read ||
+            std::memcmp(mine.data(), theirs.data(), static_cast<size_t>(read)) != 0)
+            return false;
+        offset += read;
+    }
+    // Nothing may follow: a file that grew meanwhile is not the same.
+    char extra = 0;
+    return ::pread(held.Get(), &extra, 1, status.st_size) == 0;
+}
+
 // The folder part of a path with its trailing '/', or empty for a bare name.
 std::string FolderOf(const std::string& path)
 {
@@ -141,6 +173,14 @@ bool ReplaceThroughFileBeside(const std::string& destination, TFill fill)
 
 bool CopyOntoFile(int source, const struct stat& sourceStatus, const char* destination)
 {
+    // A copy that is there already only takes the source's time, as a copy
+    // does.
+    if (HoldsSameBytes(destination, source, sourceStatus, true))
+    {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, sourceStatus.st_mtim};
+        if (::utimensat(AT_FDCWD, destination, times, AT_SYMLINK_NOFOLLOW) == 0)
+            return true;
+    }
     return ReplaceThroughFileBeside(destination, [&](int target) { return CopyContents(source, sourceStatus, target); });
 }
 
@@ -462,8 +502,18 @@ static bool Qo_PutFileInPlaceUnreported(const char* temporary, const char* desti
     struct stat status;
     if (!written.IsValid() || ::fstat(written.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
-    if ((exists && ::fchmod(written.Get(), old.st_mode & 07777) != 0) ||
-        !FlushUnlessDeferred(written.Get(), destination))
+    if (exists && ::fchmod(written.Get(), old.st_mode & 07777) != 0)
+        return false;
+    // A replacement that brings the bytes there already leaves the file as
+    // it is, written now; the disk gets the file that stays, not the copy.
+    if (exists && HoldsSameBytes(destination, written.Get(), status, false))
+    {
+        FileDescriptor kept(::open(destination, O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        if (kept.IsValid() && ::futimens(kept.Get(), nullptr) == 0 && FlushUnlessDeferred(kept.Get(), destination) &&
+            ::unlink(temporary) == 0)
+            return true;
+    }
+    if (!FlushUnlessDeferred(written.Get(), destination))
         return false;
     return ::rename(temporary, destination) == 0;
 }
@@ -667,6 +717,17 @@ bool Qo_RenameFileOver(const char* source, const char* destination)
         return false;
     if (::stat(destination, &entry) == 0 && S_ISDIR(entry.st_mode))
         return false;
+    // A destination that holds the source's bytes already takes only its
+    // time, as the rename would have given it, and the source goes.
+    FileDescriptor moved(::open(source, O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    struct stat status;
+    if (moved.IsValid() && ::fstat(moved.Get(), &status) == 0 && S_ISREG(status.st_mode) &&
+        HoldsSameBytes(destination, moved.Get(), status, true))
+    {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
+        if (::utimensat(AT_FDCWD, destination, times, AT_SYMLINK_NOFOLLOW) == 0 && ::unlink(source) == 0)
+            return true;
+    }
     return ::rename(source, destination) == 0;
 }
 

@@ -41,7 +41,9 @@ bool Qo_DeleteFile(const char* path);
 // destination is refused and stays as it was. Otherwise the copy is written
 // beside the destination and then renamed onto it, so a failing copy never
 // leaves a half-written file in its place. A destination that is the source
-// itself or a directory is refused.
+// itself or a directory is refused. A regular file there that holds the
+// source's bytes and permission bits already is kept and takes only the
+// source's time.
 bool Qo_CopyFile(const char* source, const char* destination, bool failIfExists);
 
 // Gives the file the bytes as its whole content so that it is either the old
@@ -71,6 +73,8 @@ bool Qo_CreateFileBeside(const char* path, const char* prefix, std::string& temp
 
 // Puts a written replacement in place of its destination in one step, with
 // the permission bits of the file it replaces, flushed to the disk first.
+// A destination that holds the replacement's bytes already is kept, its time
+// made the present, and the replacement removed.
 // False, with both files as they were, when the destination may not be
 // replaced or any step fails.
 bool Qo_PutFileInPlace(const char* temporary, const char* destination);
@@ -159,7 +163,9 @@ bool Qo_MoveFile(const char* source, const char* destination);
 
 // Renames a file onto the destination in one step: a file there is replaced,
 // and at every moment the destination is either the old or the whole new
-// file. A folder on either side is refused and nothing changes.
+// file. A folder on either side is refused and nothing changes. A regular
+// file there that holds the source's bytes and permission bits already is
+// kept, takes the source's time, and the source is removed.
 bool Qo_RenameFileOver(const char* source, const char* destination);
 
 // A folder (or a link to one) in which this process may make entries: false

@@ -39,6 +39,20 @@ FILE* Qo_FileOpen(const char* path, const char* mode)
     return stream;
 }
 
+FILE* Qo_FileOpenForFilling(const char* path)
+{
+    if (path == nullptr)
+        return nullptr;
+    const int descriptor = open(path, O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    // fdopen's "w" does not cut the file.
+    FILE* stream = fdopen(descriptor, "wb");
+    if (stream == nullptr)
+        close(descriptor);
+    return stream;
+}
+
 FILE* Qo_FileOpenWide(const char16_t* path, const char16_t* mode)
 {
     if (path == nullptr || mode == nullptr)

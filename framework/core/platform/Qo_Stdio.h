@@ -12,6 +12,10 @@ FILE* Qo_FileOpen(const char* path, const char* mode);
 // The same with a UTF-16 path and mode; the path reaches the file system as UTF-8.
 // Other processes may open the file at the same time.
 FILE* Qo_FileOpenWide(const char16_t* path, const char16_t* mode);
+// An existing file opened for writing from its start, as "wb" would but not
+// cut: for a file just made empty, which a cut would only have ext4 hand to
+// the disk when it is closed. The stream or null.
+FILE* Qo_FileOpenForFilling(const char* path);
 // fclose; the C result. Null gives EOF.
 int Qo_FileClose(FILE* stream);
 // fread of count one-byte items; the items read.

@@ -287,6 +287,36 @@ TEST_F(Qo_StdioTest, ReadsWritesSeeksAndTells)
     EXPECT_EQ(Qo_FileTell(nullptr), -1);
 }
 
+// A file opened for filling is written from its start and neither made nor
+// cut: what lies beyond the bytes written stays.
+TEST_F(Qo_StdioTest, AFileOpenedForFillingIsWrittenFromItsStartAndNeitherMadeNorCut)
+{
+    const std::string path = Path("qo_stdio_fill.bin");
+    FILE* made = Qo_FileOpen(path.c_str(), "wb");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(Qo_FileWrite("abcdef", 6, made), 6u);
+    EXPECT_EQ(Qo_FileClose(made), 0);
+
+    FILE* filled = Qo_FileOpenForFilling(path.c_str());
+    ASSERT_NE(filled, nullptr);
+    EXPECT_EQ(Qo_FileWrite("XY", 2, filled), 2u);
+    EXPECT_EQ(Qo_FileClose(filled), 0);
+    FILE* again = Qo_FileOpen(path.c_str(), "rb");
+    ASSERT_NE(again, nullptr);
+    char buffer[8] = {};
+    EXPECT_EQ(Qo_FileRead(buffer, 8, again), 6u);
+    EXPECT_STREQ(buffer, "XYcdef");
+    Qo_FileClose(again);
+    std::remove(path.c_str());
+
+    EXPECT_EQ(Qo_FileOpenForFilling(path.c_str()), nullptr) << "a missing file is not made";
+    EXPECT_EQ(Qo_FileOpenForFilling(nullptr), nullptr);
+    FILE* missing = Qo_FileOpen(path.c_str(), "rb");
+    EXPECT_EQ(missing, nullptr);
+    if (missing != nullptr)
+        Qo_FileClose(missing);
+}
+
 TEST_F(Qo_StdioTest, WidePathsReachTheFileSystemAsUTF8)
 {
     const std::string utf8Path = Path("qo_stdio_\xC3\xA9\xE2\x82\xAC.txt");

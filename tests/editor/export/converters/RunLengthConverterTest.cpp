@@ -171,6 +171,16 @@ TEST_F(RunLengthConverterTest, PexlFilesHoldTheHeaderThePaletteAndTheRuns)
          {1, 0, 1, 1, 1, 2, 1, 0, 1, 1, 1, 2}},
         {"a row reversed", 3, 2, {BLACK, WHITE, RED, RED, WHITE, BLACK}, opaque8, {BLACK, WHITE, RED},
          {1, 0, 1, 1, 2, 2, 1, 1, 1, 0}},
+        // The pixel above the last one starts a run that three runs lie before.
+        {"a colour above, runs back", 3, 3, {BLACK, WHITE, WHITE, WHITE, RED, BLACK, RED, RED, BLACK}, opaque8,
+         {BLACK, WHITE, RED}, {1, 0, 3, 1, 1, 2, 1, 0, 2, 2, 1, 0}},
+        // Runs that wrap into the next row, one longer than a row: the pixels
+        // below them take their colour's index.
+        {"a colour above from a run across a row end", 5, 3,
+         {BLACK, BLACK, BLACK, WHITE, WHITE, WHITE, RED, RED, RED, RED, WHITE, WHITE, WHITE, WHITE, WHITE}, opaque8,
+         {BLACK, WHITE, RED}, {3, 0, 3, 1, 4, 2, 5, 1}},
+        {"a colour above from a run longer than a row", 3, 3, {BLACK, WHITE, WHITE, WHITE, WHITE, RED, BLACK, WHITE, RED},
+         opaque8, {BLACK, WHITE, RED}, {1, 0, 4, 1, 1, 2, 1, 0, 1, 1, 1, 2}},
         {"one pixel", 1, 1, {Argb(255, 1, 2, 3)}, opaque8, {Argb(255, 1, 2, 3)}, {1, 0}},
         {"only the first pixel not opaque", 2, 1, {Argb(254, 1, 2, 3), WHITE}, {8, 1, 1, 0, 8, 8, 8, 8},
          {Argb(254, 1, 2, 3), WHITE}, {1, 0, 1, 1}},
