@@ -284,6 +284,9 @@ TEST_F(GfxEnvWinTest, TheSystemsRequestToEndClosesTheWindowUnattendedWhenNoOneSe
     EXPECT_EQ(gui.quits, bSeen ? 1 : 0);
     EXPECT_EQ(gui.unattendedQuits, bSeen ? 0 : 1);
     EXPECT_FALSE(Qo_TakeTerminationRequest());
+    // Put to its user, the request ends, as the program ends it; left in
+    // force it would reach the process's later tests.
+    Qo_EndTerminationRequest();
 
     // The user's own close is the plain quit.
     env.GetWindowHandle()->PostMessage(QO_WM_CLOSE, 0, 0);
