@@ -20,16 +20,17 @@ const size_t MAX_NARROW_COLORS = 255;
 // written at once: one write per code, through the file's buffer, cost a
 // tenth of a large project's export.
 template <typename Code_t>
-void WriteCodes(Qo_File& file, const std::vector<ImageRunList::Run_t>& runs)
+void WriteCodes(Qo_File& file, const std::vector<ImageRunList::Run_t>& runs, Qo_UInt64 uiPixels)
 {
     constexpr Qo_UInt32 uiMaxCount = sizeof(Code_t) == 1 ? 0xFF : 0xFFFF;
-    size_t codes = 0;
-    for (const ImageRunList::Run_t& run : runs)
-        codes += 2 * (run.uiLength > uiMaxCount ? (run.uiLength - 1) / uiMaxCount + 1 : 1);
-    if (codes == 0)
+    if (runs.empty())
         return;
-    // Every code is written below: the block needs no zeroing first.
-    const std::unique_ptr<Code_t[]> block(new Code_t[codes]);
+    // Room for the most codes the runs can take: besides the runs themselves,
+    // their pixels split off at most one run of the largest count per that
+    // many pixels. Every code used is written below: the block needs no
+    // zeroing first, nor a count of the codes beforehand.
+    const Qo_UInt64 uiRoom = 2 * (runs.size() + uiPixels / uiMaxCount + 1);
+    const std::unique_ptr<Code_t[]> block(new Code_t[static_cast<size_t>(uiRoom)]);
     Code_t* pCode = block.get();
     for (const ImageRunList::Run_t& run : runs)
     {
@@ -39,13 +40,15 @@ void WriteCodes(Qo_File& file, const std::vector<ImageRunList::Run_t>& runs)
             *pCode++ = static_cast<Code_t>(uiMaxCount);
             *pCode++ = static_cast<Code_t>(run.uiIndex);
         }
-        *pCode++ = static_cast<Code_t>(uiLength);
-        *pCode++ = static_cast<Code_t>(run.uiIndex);
+        pCode[0] = static_cast<Code_t>(uiLength);
+        pCode[1] = static_cast<Code_t>(run.uiIndex);
+        pCode += 2;
     }
+    const auto codes = static_cast<unsigned>(pCode - block.get());
     if constexpr (sizeof(Code_t) == 1)
-        file.Write(block.get(), static_cast<unsigned>(codes));
+        file.Write(block.get(), codes);
     else
-        file.Write16(block.get(), static_cast<unsigned>(codes));
+        file.Write16(block.get(), codes);
 }
 } // namespace
 
@@ -69,9 +72,9 @@ Qo_String ImageConverterRLEPexl::Convert(Qo_String& result, const Qo_String& inp
     if (!palette.empty())
         pFile->Write32(palette.data(), uiColors);
     if (bNarrow)
-        WriteCodes<Qo_UByte>(*pFile, runs.GetRuns());
+        WriteCodes<Qo_UByte>(*pFile, runs.GetRuns(), runs.GetRunPixels());
     else
-        WriteCodes<Qo_UInt16>(*pFile, runs.GetRuns());
+        WriteCodes<Qo_UInt16>(*pFile, runs.GetRuns(), runs.GetRunPixels());
     CheckOutput(RLE_PEXL_LOG_NAME, inputPath, outputPath, *pFile);
     result = outputPath;
     return outputPath;

@@ -56,9 +56,10 @@ void ImageConverterRLEQUOR::WritePackets(Qo_File& file, const ImageRunList& runs
 {
     std::vector<Value_t> pending;
     pending.reserve(MAX_PACKET);
+    const std::vector<Qo_UInt32>& palette = runs.GetPalette();
     for (const ImageRunList::Run_t& run : runs.GetRuns())
     {
-        const Value_t value = {run.uiColor, run.uiIndex};
+        const Value_t value = {palette[run.uiIndex], run.uiIndex};
         if (run.uiLength == 1)
         {
             if (pending.size() == MAX_PACKET)

@@ -21,10 +21,9 @@ public:
     // The most colours a palette holds.
     static const Qo_UInt32 MAX_COLORS = 65535;
 
+    // A run's colour is the palette's entry at its index.
     struct Run_t
     {
-        // An ARGB word.
-        Qo_UInt32 uiColor;
         Qo_UInt32 uiIndex;
         Qo_UInt32 uiLength;
     };
@@ -42,27 +41,36 @@ public:
     // position.
     const std::vector<Qo_UInt32>& GetPalette() const { return m_Palette; }
     const std::vector<Run_t>& GetRuns() const { return m_Runs; }
+    // The pixels that the runs cover together.
+    Qo_UInt64 GetRunPixels() const { return m_uiRunPixels; }
     // Whether any pixel's alpha is not 255.
     bool HasAlpha() const { return m_bHasAlpha; }
 
 private:
     // The ARGB word of a pixel; a read outside the image's data fails.
     static Qo_UInt32 GetPixel(const CGUIImageData& image, Qo_UInt32 x, Qo_UInt32 y);
-    // The palette index of a colour, appended when new.
-    Qo_UInt32 FindOrAdd(Qo_UInt32 uiColor, const Qo_String& inputPath);
-    // The colour's slot in the table, or the empty one where it goes.
-    size_t SlotOf(Qo_UInt32 uiColor) const;
+    // The palette index of a pixel's colour, given as its four bytes read
+    // as one word; a new colour is appended.
+    Qo_UInt32 FindOrAdd(Qo_UInt32 uiWord, const Qo_UByte* pPixel, const Qo_String& inputPath);
+    // The word's slot in the table, or the empty one where it goes.
+    size_t SlotOf(Qo_UInt32 uiWord) const;
+    // Finds the runs of the pixels that lie inside the data.
+    void Scan(Qo_UInt64 uiInside, const Qo_String& inputPath);
 
     CGUIImageData m_Image;
     std::vector<Qo_UInt32> m_Palette;
     // Colour to palette index: the index that a search from the palette's
     // start finds, without searching. Open addressing over at least twice
-    // the colours so far, each slot the colour and its index + 1 (0: empty):
-    // a node per colour cost a large project's export more than decoding
-    // its images.
+    // the colours so far, each slot the pixel's four bytes as a word and the
+    // index + 1 (0: empty): a node per colour cost a large project's export
+    // more than decoding its images. Keyed by the bytes as they lie, a
+    // colour's ARGB word is made only when it is new.
     std::vector<Qo_UInt64> m_Indices;
+    // The pixels' words, in the palette's order.
+    std::vector<Qo_UInt32> m_Words;
     unsigned m_uiIndexBits = 0;
     std::vector<Run_t> m_Runs;
+    Qo_UInt64 m_uiRunPixels = 0;
     bool m_bHasAlpha = false;
 };
 

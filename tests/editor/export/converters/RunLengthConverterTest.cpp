@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -181,6 +182,27 @@ TEST_F(RunLengthConverterTest, PexlFilesHoldTheHeaderThePaletteAndTheRuns)
          {BLACK, WHITE, RED}, {3, 0, 3, 1, 4, 2, 5, 1}},
         {"a colour above from a run longer than a row", 3, 3, {BLACK, WHITE, WHITE, WHITE, WHITE, RED, BLACK, WHITE, RED},
          opaque8, {BLACK, WHITE, RED}, {1, 0, 4, 1, 1, 2, 1, 0, 1, 1, 1, 2}},
+        // A run's end found among the first pixels of a row narrower than the
+        // pixels compared at once.
+        {"a column", 1, 5, {BLACK, BLACK, WHITE, BLACK, BLACK}, opaque8, {BLACK, WHITE}, {2, 0, 1, 1, 2, 0}},
+        {"rows of two", 2, 3, {WHITE, WHITE, WHITE, BLACK, BLACK, BLACK}, opaque8, {WHITE, BLACK}, {3, 0, 3, 1}},
+        // Runs that end at each place among pixels compared four at once, and
+        // on across an odd row end.
+        {"runs ending at every place", 7, 3,
+         {WHITE, WHITE, WHITE, WHITE, BLACK, BLACK, BLACK, BLACK, BLACK, RED, RED, RED, RED, RED, RED, RED, RED,
+          WHITE, BLACK, BLACK, BLACK},
+         opaque8, {WHITE, BLACK, RED}, {4, 0, 5, 1, 8, 2, 1, 0, 3, 1}},
+        // The colour of the run before the last one, not the one above.
+        {"colours taking turns", 4, 2, {WHITE, BLACK, WHITE, BLACK, RED, WHITE, BLACK, WHITE}, opaque8,
+         {WHITE, BLACK, RED}, {1, 0, 1, 1, 1, 0, 1, 1, 1, 2, 1, 0, 1, 1, 1, 0}},
+        // Colours that differ in alpha alone are different colours.
+        {"alpha alone differs", 5, 1,
+         {Argb(255, 1, 2, 3), Argb(255, 1, 2, 3), Argb(254, 1, 2, 3), Argb(0, 1, 2, 3), Argb(255, 1, 2, 3)},
+         {8, 1, 1, 0, 8, 8, 8, 8}, {Argb(255, 1, 2, 3), Argb(254, 1, 2, 3), Argb(0, 1, 2, 3)},
+         {2, 0, 1, 1, 1, 2, 1, 0}},
+        {"only the last pixel not opaque", 9, 1,
+         {WHITE, WHITE, WHITE, WHITE, WHITE, WHITE, WHITE, WHITE, Argb(254, 255, 255, 255)},
+         {8, 1, 1, 0, 8, 8, 8, 8}, {WHITE, Argb(254, 255, 255, 255)}, {8, 0, 1, 1}},
         {"one pixel", 1, 1, {Argb(255, 1, 2, 3)}, opaque8, {Argb(255, 1, 2, 3)}, {1, 0}},
         {"only the first pixel not opaque", 2, 1, {Argb(254, 1, 2, 3), WHITE}, {8, 1, 1, 0, 8, 8, 8, 8},
          {Argb(254, 1, 2, 3), WHITE}, {1, 0, 1, 1}},
@@ -200,6 +222,95 @@ TEST_F(RunLengthConverterTest, PexlFilesHoldTheHeaderThePaletteAndTheRuns)
         EXPECT_EQ(file.palette, c.palette) << c.name;
         EXPECT_EQ(file.runOffset, 40u + 4 * colors) << c.name;
         EXPECT_EQ(file.pairs, c.pairs) << c.name;
+    }
+}
+
+// The (count, index) pairs of pixels read from the top-left one, runs going
+// on across row ends, colours indexed in order of first appearance.
+std::vector<std::uint32_t> ExpectedPairs(const std::vector<std::uint32_t>& pixels, std::uint32_t maxCount,
+                                         std::vector<std::uint32_t>& palette)
+{
+    std::vector<std::uint32_t> pairs;
+    size_t start = 0;
+    while (start < pixels.size())
+    {
+        size_t end = start;
+        while (end < pixels.size() && pixels[end] == pixels[start])
+        {
+            ++end;
+        }
+        const auto found = std::find(palette.begin(), palette.end(), pixels[start]);
+        const auto index = static_cast<std::uint32_t>(found - palette.begin());
+        if (found == palette.end())
+        {
+            palette.push_back(pixels[start]);
+        }
+        for (size_t length = end - start; length > 0;)
+        {
+            const auto count = static_cast<std::uint32_t>(std::min<size_t>(length, maxCount));
+            pairs.insert(pairs.end(), {count, index});
+            length -= count;
+        }
+        start = end;
+    }
+    return pairs;
+}
+
+TEST_F(RunLengthConverterTest, PexlRunsOfMixedLengthsMatchEveryPixel)
+{
+    // Pixels drawn from a few colours, each kept for a while, so that runs of
+    // every length end at every place of a row and across row ends, and
+    // colours come back above and beside.
+    struct Case
+    {
+        const char* name;
+        std::uint32_t width;
+        std::uint32_t height;
+        std::uint32_t colors;
+        // A new colour comes with one pixel in this many.
+        std::uint32_t change;
+        bool bAlpha;
+    };
+    const Case cases[] = {
+        {"one column", 1, 40, 3, 3, false},   {"three columns", 3, 20, 4, 2, false},
+        {"odd width, short runs", 7, 9, 5, 2, false}, {"a vector's width", 4, 12, 3, 4, false},
+        {"past a vector", 9, 11, 6, 5, true}, {"wide rows, long runs", 61, 17, 4, 23, true},
+        {"every pixel new", 33, 5, 300, 1, true}, {"runs longer than rows", 5, 30, 3, 40, false},
+    };
+    for (const Case& c : cases)
+    {
+        std::uint32_t seed = c.width * 7919u + c.height;
+        const auto next = [&seed]() {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        std::vector<std::uint32_t> pixels;
+        std::uint32_t color = 0;
+        for (std::uint32_t i = 0; i < c.width * c.height; ++i)
+        {
+            if (next() % c.change == 0)
+            {
+                color = next() % c.colors;
+            }
+            const std::uint32_t alpha = c.bAlpha && color % 2 == 1 ? 128 : 255;
+            pixels.push_back(Argb(alpha, color & 0xFF, color >> 8, 7));
+        }
+        std::vector<std::uint32_t> palette;
+        std::vector<std::uint32_t> pairs = ExpectedPairs(pixels, 0xFFFF, palette);
+        if (palette.size() <= 255)
+        {
+            palette.clear();
+            pairs = ExpectedPairs(pixels, 0xFF, palette);
+        }
+        const bool bHasAlpha = std::any_of(palette.begin(), palette.end(), [](std::uint32_t p) { return p >> 24 != 255; });
+        qev::ImageConverterRLEPexl converter;
+        const PexlFile_t file = ReadPexl(
+            ConvertFile(converter, WritePng("mixed.png", c.width, c.height, pixels, true), OutputPath("mixed", ".rle")));
+        ASSERT_EQ(file.flags.size(), 8u) << c.name;
+        EXPECT_EQ(file.flags[0], palette.size() <= 255 ? 8u : 16u) << c.name;
+        EXPECT_EQ(file.flags[2], bHasAlpha ? 1u : 0u) << c.name;
+        EXPECT_EQ(file.palette, palette) << c.name;
+        EXPECT_EQ(file.pairs, pairs) << c.name;
     }
 }
 
