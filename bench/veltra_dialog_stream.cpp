@@ -58,6 +58,7 @@
 #include "CGUIStreamWriterBinary.h"
 #include "CGUIStreamWriterXML.h"
 #include "NStartup.h"
+#include "Qo_FileSystem.h"
 #include "Qo_String.h"
 
 namespace
@@ -250,6 +251,9 @@ std::filesystem::path Folder()
         std::filesystem::path path = std::filesystem::temp_directory_path() /
                                      ("veltra_dialog_stream_" + std::to_string(std::random_device()()));
         std::filesystem::create_directories(path);
+        // A saved dialog waits for the disk; that wait is the disk's, not the writer's, and would make the
+        // small files' figures a measure of the disk.
+        Qo_DeferFlush(path.string().c_str());
         return path;
     }();
     return folder;
@@ -387,8 +391,9 @@ void BM_Load(benchmark::State& state, const char* family, int format)
 
 // As the editor saves a dialog: into a new file (its save stages every file beside its place and renames it
 // there afterwards), which the file system keeps in memory like the file the loads read. The staged file is
-// removed outside the timing. The figure leaves out the flush to the disk and the rename, which belong to the
-// disk, not to the writer.
+// removed outside the timing. The writer stages the file beside its place and renames it there, as a save
+// does; the flush to the disk, which belongs to the disk and not to the writer, is left out (the folder's
+// flush is deferred).
 void BM_Write(benchmark::State& state, const char* family, int format)
 {
     const DialogFile& file = File(family, format, static_cast<int>(state.range(0)));
@@ -414,9 +419,9 @@ void BM_Write(benchmark::State& state, const char* family, int format)
     Count(state, file);
 }
 
-// The same write over the file of the previous write, cut to nothing first. ext4 hands the new bytes of a
-// file replaced this way to the disk when it is closed (so that a crash leaves the old or the new bytes, not
-// an empty file): the difference to the write into a new file is the file system's cost of a replacement.
+// The same write over the file of the previous write, as a save of an unchanged dialog: the staged file is
+// found to hold the bytes the file holds already, which is kept and only takes the new time. The difference
+// to the write into a new file is the cost of a replacement.
 void BM_Rewrite(benchmark::State& state, const char* family, int format)
 {
     const DialogFile& file = File(family, format, static_cast<int>(state.range(0)));
@@ -620,6 +625,7 @@ int main(int argc, char** argv)
     reporter.PrintSummary();
     benchmark::Shutdown();
     std::error_code ignored;
+    Qo_EndDeferredFlush(Folder().string().c_str(), false);
     std::filesystem::remove_all(Folder(), ignored);
     return 0;
 }
