@@ -186,18 +186,21 @@ Qo_UInt32 ImageRunList::FindOrAdd(Qo_UInt32 uiWord, const Qo_UByte* pPixel, cons
     }
     const auto uiIndex = static_cast<Qo_UInt32>(m_Palette.size());
     m_Palette.push_back(ResourceConverter::ArgbWord(pPixel[0], pPixel[1], pPixel[2], pPixel[3]));
-    m_Words.push_back(uiWord);
     // Every pixel's colour is in the palette.
     m_bHasAlpha = m_bHasAlpha || pPixel[0] != 255;
+    m_Indices[slot] = (static_cast<Qo_UInt64>(uiIndex + 1) << 32) | uiWord;
     if (2 * m_Palette.size() > m_Indices.size())
     {
+        // Each slot holds its word: the entries move into a table twice as large.
+        const std::vector<Qo_UInt64> entries = std::move(m_Indices);
         ++m_uiIndexBits;
         m_Indices.assign(size_t(1) << m_uiIndexBits, 0);
-        for (Qo_UInt32 i = 0; i < m_Words.size(); ++i)
-            m_Indices[SlotOf(m_Words[i])] = (static_cast<Qo_UInt64>(i + 1) << 32) | m_Words[i];
-        return uiIndex;
+        for (const Qo_UInt64 uiEntry : entries)
+        {
+            if (uiEntry != 0)
+                m_Indices[SlotOf(static_cast<Qo_UInt32>(uiEntry))] = uiEntry;
+        }
     }
-    m_Indices[slot] = (static_cast<Qo_UInt64>(uiIndex + 1) << 32) | uiWord;
     return uiIndex;
 }
 

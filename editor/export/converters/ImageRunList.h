@@ -66,8 +66,6 @@ private:
     // more than decoding its images. Keyed by the bytes as they lie, a
     // colour's ARGB word is made only when it is new.
     std::vector<Qo_UInt64> m_Indices;
-    // The pixels' words, in the palette's order.
-    std::vector<Qo_UInt32> m_Words;
     unsigned m_uiIndexBits = 0;
     std::vector<Run_t> m_Runs;
     Qo_UInt64 m_uiRunPixels = 0;

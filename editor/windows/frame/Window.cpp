@@ -163,7 +163,7 @@ void qev::Window::ApplyFlags()
         const float fInset = bResizable ? RESIZABLE_INSET : 0.0f;
         m_pInnerComposite->SetXPos(fInset);
         m_pInnerComposite->SetYPos(fInset);
-        m_pInnerComposite->SetWidth(m_pFrameComposite->GetWidth() - (bResizable ? RESIZABLE_INSET_WIDTH : 0.0f));
+        m_pInnerComposite->SetWidth(m_pFrameComposite->GetWidth() - InsetWidth());
         m_pInnerComposite->SetHeight(m_pFrameComposite->GetHeight() -
                                      (bResizable ? RESIZABLE_INSET_HEIGHT : 0.0f));
         m_pInnerComposite->InvalidateArea();
@@ -261,9 +261,14 @@ void qev::Window::SetMinClientWidth(float fWidth)
     m_fMinClientWidth = fWidth;
 }
 
+float qev::Window::InsetWidth() const
+{
+    return m_pInnerComposite != nullptr && IsResizable() ? RESIZABLE_INSET_WIDTH : 0.0f;
+}
+
 float qev::Window::FrameWidth() const
 {
-    return 2.0f * FRAME_MARGIN + (m_pInnerComposite != nullptr && IsResizable() ? RESIZABLE_INSET_WIDTH : 0.0f);
+    return 2.0f * FRAME_MARGIN + InsetWidth();
 }
 
 float qev::Window::GetMinWidth() const

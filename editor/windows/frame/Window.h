@@ -167,6 +167,9 @@ private:
     void ApplyFlags();
     bool IsResizable() const { return (m_uiFlags & FLAG_RESIZABLE) != 0; }
     float BarHeight() const;
+    // What the inner layer gives up of the frame's width: the resizable
+    // frame's inset on both sides.
+    float InsetWidth() const;
     // What the frame takes of the window's width beside the client area.
     float FrameWidth() const;
     // Shows the cursor of the zone; the arrow for a window that cannot be

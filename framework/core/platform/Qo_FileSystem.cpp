@@ -119,6 +119,17 @@ bool HoldsSameBytes(const char* path, int descriptor, const struct stat& status,
     return ::pread(held.Get(), &extra, 1, status.st_size) == 0;
 }
 
+// Whether the file at path holds the bytes and permission bits of the open
+// file of that status already; it then takes that file's time, as a copy or
+// a rename would have given it.
+bool KeptWithTimeOf(const char* path, int descriptor, const struct stat& status)
+{
+    if (!HoldsSameBytes(path, descriptor, status, true))
+        return false;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
+    return ::utimensat(AT_FDCWD, path, times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 // The folder part of a path with its trailing '/', or empty for a bare name.
 std::string FolderOf(const std::string& path)
 {
@@ -175,12 +186,8 @@ bool CopyOntoFile(int source, const struct stat& sourceStatus, const char* desti
 {
     // A copy that is there already only takes the source's time, as a copy
     // does.
-    if (HoldsSameBytes(destination, source, sourceStatus, true))
-    {
-        const struct timespec times[2] = {{0, UTIME_OMIT}, sourceStatus.st_mtim};
-        if (::utimensat(AT_FDCWD, destination, times, AT_SYMLINK_NOFOLLOW) == 0)
-            return true;
-    }
+    if (KeptWithTimeOf(destination, source, sourceStatus))
+        return true;
     return ReplaceThroughFileBeside(destination, [&](int target) { return CopyContents(source, sourceStatus, target); });
 }
 
@@ -722,12 +729,8 @@ bool Qo_RenameFileOver(const char* source, const char* destination)
     FileDescriptor moved(::open(source, O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     struct stat status;
     if (moved.IsValid() && ::fstat(moved.Get(), &status) == 0 && S_ISREG(status.st_mode) &&
-        HoldsSameBytes(destination, moved.Get(), status, true))
-    {
-        const struct timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
-        if (::utimensat(AT_FDCWD, destination, times, AT_SYMLINK_NOFOLLOW) == 0 && ::unlink(source) == 0)
-            return true;
-    }
+        KeptWithTimeOf(destination, moved.Get(), status) && ::unlink(source) == 0)
+        return true;
     return ::rename(source, destination) == 0;
 }
 

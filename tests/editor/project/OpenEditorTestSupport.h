@@ -92,7 +92,6 @@ protected:
         return names;
     }
 
-
     std::unique_ptr<HeadlessEditor> m_pEditor;
     std::unique_ptr<qev::MyGUI> m_pGui;
 };
