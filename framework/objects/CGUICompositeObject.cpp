@@ -257,6 +257,15 @@ void CGUICompositeObject::MoveToPosition(Qo_TListDoubleLinked<CGUIObject*>& list
 
 CGUIObject* CGUICompositeObject::GetChild(const Qo_UInt32& uiIndex) const
 {
+    if (uiIndex >= m_Children.GetCount())
+        return nullptr;
+    // A composite of many children takes the child from its copy of the
+    // list: a walk by index would otherwise follow the links to every child
+    // from the first, the square of the children for the whole walk.
+    if (!m_bChildrenInOrderValid && m_Children.GetCount() >= kChildrenKeptInOrderFrom)
+        KeepChildrenInOrder();
+    if (m_bChildrenInOrderValid)
+        return (*m_pChildrenInOrder)[uiIndex];
     auto* pNode = m_Children.GetFirstNode();
     for (Qo_UInt32 i = 0; pNode != nullptr && i < uiIndex; ++i)
         pNode = pNode->m_pNext;
