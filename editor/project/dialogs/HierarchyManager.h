@@ -187,6 +187,10 @@ private:
     // changed; nothing for a row without object.
     void RefreshRowName(Qo_UInt32 uiRow);
     void FillRow(Qo_UInt32 uiRow, CGUIObject* pObject);
+    // The rows of the object and its subtree from the row on, the object's
+    // at the level; the row after them. The children of an object outside
+    // the dialog get none (logged).
+    Qo_UInt32 InsertRows(CGUIObject* pObject, Qo_UInt32 uiAt, Qo_UInt32 uiLevel, bool bInDialog);
     // The tree view, when the view is one.
     CGUITreeView* TreeView() const;
     void SaveAndClearFilter();
