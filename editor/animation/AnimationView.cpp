@@ -21,6 +21,7 @@
 #include "CGUIBaseTextField.h"
 #include "CGUIButton.h"
 #include "CGUIComboBox.h"
+#include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIEvent.h"
 #include "CGUIEventHandler.h"
@@ -33,6 +34,7 @@
 #include "CGUIText.h"
 #include "CGUITimer.h"
 #include "CGUIValue.h"
+#include "CSafeGUIObjectPtr.h"
 #include "ChangeStateManager.h"
 #include "CommonHelpers.h"
 #include "ConfirmDeleteAnimationChainCmd.h"
@@ -652,6 +654,7 @@ void AnimationView::UpdateConnectButtons()
             if (!name.IsEmpty())
                 objectName = name;
         }
+        FillObjectComboBoxIfStale();
         const Qo_String shown = m_pObjectCombo->GetSelectionString();
         if (m_pObjectCombo->GetItemIndex(objectName) >= 0)
         {
@@ -693,6 +696,7 @@ void AnimationView::FillObjectComboBox()
     Workspace* pWorkspace = EditorWorkspace();
     if (pWorkspace == nullptr || m_pObjectCombo == nullptr)
         return;
+    m_bObjectComboStale = false;
     const bool bSetting = m_bSettingCombo;
     m_bSettingCombo = true;
     m_pObjectCombo->RemoveAllItems();
@@ -1039,7 +1043,45 @@ void AnimationView::OnIDManagerChanged(IDManagerKind_t /*kind*/, IDManagerChange
 {
     if (change != CHANGE_ID_ADDED)
         return;
-    FillObjectComboBox();
+    // Each filling lists every ID of the project; an import or a paste adds
+    // its IDs one by one.
+    MarkObjectComboBoxStale();
+}
+
+void AnimationView::MarkObjectComboBoxStale()
+{
+    if (m_bObjectComboStale)
+        return;
+    m_bObjectComboStale = true;
+    // Fills the list once after the IDs that came in a turn, unless a read
+    // of the list filled it before; a view deleted meanwhile is left alone.
+    class FillObjectsCmd : public CGUICommand
+    {
+    public:
+        explicit FillObjectsCmd(AnimationView* pView) : CGUICommand(0, 0, true), m_View(pView) {}
+        void Do() override
+        {
+            if (auto* pView = dynamic_cast<AnimationView*>(m_View.Get()))
+                pView->FillObjectComboBoxIfStale();
+        }
+
+    private:
+        CSafeGUIObjectPtr m_View;
+    };
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(
+        NSmartPtr::SharedPtr<CGUICommand>(new FillObjectsCmd(this)));
+}
+
+void AnimationView::FillObjectComboBoxIfStale()
+{
+    if (m_bObjectComboStale)
+        FillObjectComboBox();
+}
+
+CGUIComboBox* AnimationView::GetObjectComboBox()
+{
+    FillObjectComboBoxIfStale();
+    return m_pObjectCombo;
 }
 
 void AnimationView::OnAttributeChanged(CGUIObject* pObject)
