@@ -73,6 +73,9 @@ public:
     // records stay.
     void StoreDialogState();
     const AttributeVector& GetDialogState() const { return m_DialogState; }
+    // The records change places with the stored ones: an action that keeps
+    // the records from before its change takes them without a copy.
+    void ExchangeDialogState(AttributeVector& records) { m_DialogState.swap(records); }
     bool IsAtSavePoint() const;
 
     void AddUndoStackObserver(UndoStackObserver* pObserver);
