@@ -21,7 +21,6 @@
 #include "CGUIBaseTextField.h"
 #include "CGUIButton.h"
 #include "CGUIComboBox.h"
-#include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIEvent.h"
 #include "CGUIEventHandler.h"
@@ -34,7 +33,6 @@
 #include "CGUIText.h"
 #include "CGUITimer.h"
 #include "CGUIValue.h"
-#include "CSafeGUIObjectPtr.h"
 #include "ChangeStateManager.h"
 #include "CommonHelpers.h"
 #include "ConfirmDeleteAnimationChainCmd.h"
@@ -334,6 +332,7 @@ void AnimationView::BuildTimelineSide(float fWidth, float fHeight)
     m_pObjectCombo->SetWidth(m_pDisconnectButton->GetXPos() - m_pObjectCombo->GetXPos());
     m_pObjectCombo->SetHeight(BUTTON_BAR_HEIGHT - 4.0f);
     m_pObjectCombo->GetDataPoolConnector()->AddObserver(this);
+    m_pObjectCombo->SetOpeningHook([this] { FillObjectComboBoxIfStale(); });
 
     // The animation rows and the timeline rows beside them.
     const float fListHeight = fHeight - HEADER_HEIGHT - BUTTON_BAR_HEIGHT;
@@ -1043,33 +1042,20 @@ void AnimationView::OnIDManagerChanged(IDManagerKind_t /*kind*/, IDManagerChange
 {
     if (change != CHANGE_ID_ADDED)
         return;
-    // Each filling lists every ID of the project; an import or a paste adds
-    // its IDs one by one.
-    MarkObjectComboBoxStale();
-}
-
-void AnimationView::MarkObjectComboBoxStale()
-{
-    if (m_bObjectComboStale)
-        return;
-    m_bObjectComboStale = true;
-    // Fills the list once after the IDs that came in a turn, unless a read
-    // of the list filled it before; a view deleted meanwhile is left alone.
-    class FillObjectsCmd : public CGUICommand
+    if (m_pObjectCombo == nullptr || m_pObjectCombo->GetNumberOfItems() == 0)
     {
-    public:
-        explicit FillObjectsCmd(AnimationView* pView) : CGUICommand(0, 0, true), m_View(pView) {}
-        void Do() override
-        {
-            if (auto* pView = dynamic_cast<AnimationView*>(m_View.Get()))
-                pView->FillObjectComboBoxIfStale();
-        }
-
-    private:
-        CSafeGUIObjectPtr m_View;
-    };
-    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(
-        NSmartPtr::SharedPtr<CGUICommand>(new FillObjectsCmd(this)));
+        FillObjectComboBox();
+        return;
+    }
+    // Each filling lists every ID of the project, and an import or a paste
+    // adds its IDs one by one: the list is filled again when it is opened or
+    // read next. The header shows at once what a filling leaves in it, the
+    // first item, which a new ID never is.
+    m_bObjectComboStale = true;
+    const bool bSetting = m_bSettingCombo;
+    m_bSettingCombo = true;
+    m_pObjectCombo->SetSelection(0);
+    m_bSettingCombo = bSetting;
 }
 
 void AnimationView::FillObjectComboBoxIfStale()

@@ -252,9 +252,7 @@ private:
                           NSmartPtr::SharedPtr<CGUICommand> pCommand, const ImageResource_t (&images)[5],
                           Qo_Int32 iToolTip);
     void FillObjectComboBox();
-    // IDs came: the list is filled again once, by the end of the turn or
-    // when it is read first, however many came.
-    void MarkObjectComboBoxStale();
+    // Once IDs came, the list is filled again when it is opened or read.
     void FillObjectComboBoxIfStale();
     void SetComboBoxWidth();
     SelectionPane* FindSelectionPane() const;
