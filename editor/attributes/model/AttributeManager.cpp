@@ -49,6 +49,8 @@
 
 namespace
 {
+// The block whose records the list keeps without rows: a composite's children.
+const char* const ATTRIBUTE_SKIPPED_BLOCK = "Children";
 constexpr ObjectHandle_t ATTRIBUTE_WINDOW_HANDLE = 761;
 constexpr int TEXT_TITLE = 230;
 constexpr int TEXT_TAG_HEADER = 231;
@@ -196,7 +198,8 @@ qev::AttributeManager::AttributeManager()
       m_HiddenTags{Qo_String("ClassVersion"),       Qo_String("ControlClassID"), Qo_String("UUID"),
                    Qo_String("ColorPropertyFlags"), Qo_String("AnimationID"),    Qo_String("AnimationOffset"),
                    Qo_String("BehaviourCount")},
-      m_SkippedBlocks{Qo_String("/") + Qo_String("Children")},
+      m_SkippedBlocks{Qo_String("/") + Qo_String(ATTRIBUTE_SKIPPED_BLOCK)},
+      m_SkippedOpenings{Qo_String(ATTRIBUTE_SKIPPED_BLOCK)},
       m_pEnumValueManager(std::make_unique<EnumValueManager>()),
       m_pRepetitionManager(std::make_unique<AttributeRepetitionManager>()),
       m_pAttributeValueManager(std::make_unique<AttributeValueManager>()),
@@ -418,7 +421,9 @@ Qo_String qev::AttributeManager::GetHelpPage(const Qo_String& className) const
 
 void qev::AttributeManager::SetAttribute(const Qo_String& tag, const Qo_String& value, int type)
 {
-    if (m_SkippedBlocks.count(Qo_String("/") + tag) != 0)
+    // Every record of a composite's children passes here: no text is made
+    // for the comparison.
+    if (m_SkippedOpenings.count(tag) != 0)
         ++m_SkipDepth;
     if (m_SetMode == SET_MODE_ADD)
         AddAttribute(tag, value, type);

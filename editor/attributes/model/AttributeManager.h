@@ -316,6 +316,8 @@ private:
     std::unique_ptr<CGUITreeModel> m_pModel;
     std::set<Qo_String> m_HiddenTags;
     std::set<Qo_String> m_SkippedBlocks;
+    // The same blocks by their opening tags, which every record is held to.
+    std::set<Qo_String> m_SkippedOpenings;
     int m_SkipDepth = 0;
     std::vector<AttributeObserver*> m_Observers;
     CSafeGUIObjectPtr m_View;

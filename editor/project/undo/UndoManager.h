@@ -49,6 +49,7 @@ public:
 
     // Appends the record to the dialog state.
     void SetAttribute(const Qo_String& tag, const Qo_String& value, int type) override;
+    void TakeAttribute(Qo_String&& tag, Qo_String&& value, int type) override;
 
     // Takes the action, whose change was already made, and owns it; one that
     // is not kept (null, without effect, or while recording is off) is
