@@ -42,5 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The framework's and the workspace's refusals, each after its log line.
     }
     FuzzForgetQueuedCommands();
+    // The next input meets the editor as this one did: without a project, and without the projects the
+    // imports made below the home folder's import folder.
+    qev::Workspace& workspace = FuzzEditorWorkspace();
+    if (!workspace.IsUninitialized())
+        workspace.Close(false);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder.Path() + "home/workspace_import", ignored);
     return 0;
 }
