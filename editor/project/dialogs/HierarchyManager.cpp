@@ -1033,6 +1033,8 @@ void HierarchyManager::ToggleDetailColumns()
                                 true);
         for (Qo_UInt32 c = COLUMN_COMMAND; c <= COLUMN_LAYOUTER; ++c)
             m_pView->SetColumnWidth(c, fDetail, true);
+        if (auto* pHierarchyView = dynamic_cast<HierarchyTableView*>(m_pView))
+            pHierarchyView->DetailColumnsChanged();
     }
     if (auto* pButton = dynamic_cast<CGUIButton*>(HierarchyFindControl(HIERARCHY_DETAILS_BUTTON)))
     {
