@@ -43,6 +43,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstdlib>
 #include <string>
 #include <typeinfo>
@@ -433,6 +434,18 @@ void qev::AttributeManager::SetAttribute(const Qo_String& tag, const Qo_String& 
         LogError(Qo_String("AttributeManager::SetAttribute: SetMode not initialized.\n"));
     if (m_SkippedBlocks.count(tag) != 0)
         --m_SkipDepth;
+}
+
+void qev::AttributeManager::TakeAttribute(Qo_String&& tag, Qo_String&& value, int type)
+{
+    // What AddAttribute does with such a record, without the copies.
+    if (m_SetMode == SET_MODE_ADD && m_SkipDepth > 0 && type != ATTRIBUTE_COMMENT_TAG &&
+        m_SkippedOpenings.count(tag) == 0 && m_SkippedBlocks.count(tag) == 0)
+    {
+        m_Records.push_back(AttributeRecord{std::move(tag), std::move(value), type, -1});
+        return;
+    }
+    SetAttribute(tag, value, type);
 }
 
 void qev::AttributeManager::AddAttribute(const Qo_String& tag, const Qo_String& value, int type)

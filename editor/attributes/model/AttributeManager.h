@@ -108,6 +108,9 @@ public:
     // The receiver of the editor stream writer: adds in set mode 1, updates
     // in set mode 2; any other mode logs and drops the value.
     void SetAttribute(const Qo_String& tag, const Qo_String& value, int type) override;
+    // The values inside a composite's children, kept without rows, are most
+    // of its records: they are taken over; every other record as SetAttribute.
+    void TakeAttribute(Qo_String&& tag, Qo_String&& value, int type) override;
     void AddAttribute(const Qo_String& tag, const Qo_String& value, int type);
     // Throws InvalidTypeException for a value of another kind than the record
     // under the cursor, NoMoreAttributesException for a value past the list.
