@@ -328,6 +328,7 @@ void qev::AttributeManager::SelectObject(CGUIObject* pObject)
     if (m_pObject != nullptr)
         StoreExpandStates();
     m_Records.clear();
+    m_IDRecordsOf = NO_ID_RECORDS;
     m_pModel->RemoveAllRows();
     m_OpenGroups.clear();
     m_pObject = pObject;
@@ -640,9 +641,61 @@ void qev::AttributeManager::OnIDManagerChanged(IDManagerKind_t kind, IDManagerCh
     if (pView == nullptr)
         return;
     const int type = TYPE_OF_KIND[kind];
-    for (const AttributeRecord& record : m_Records)
-        if (record.type == type && record.index >= 0)
-            pView->RegenerateViewItem(CGUIViewIndex(COLUMN_VALUE, static_cast<Qo_UInt32>(record.index)));
+    AttributeTableView* pTable =
+        kind == KIND_OBJECT || kind == KIND_DATAPOOL ? TableViewOf(m_View.Get()) : nullptr;
+    // The rows are taken from the list before the cells are made.
+    std::vector<Qo_UInt32> rows;
+    for (unsigned position : ShownIDRecords())
+        if (m_Records[position].type == type)
+            rows.push_back(static_cast<Qo_UInt32>(m_Records[position].index));
+    for (Qo_UInt32 row : rows)
+    {
+        if (pTable != nullptr)
+            pTable->TakeIDChange(row);
+        else
+            pView->RegenerateViewItem(CGUIViewIndex(COLUMN_VALUE, row));
+    }
+}
+
+const std::vector<unsigned>& qev::AttributeManager::ShownIDRecords()
+{
+    // A shown object's list holds the records of all its children; the few
+    // that rows show IDs of are found again only when the list changed.
+    const auto holds = [this](unsigned position, const IDRecord_t& record) {
+        return position < m_Records.size() && m_Records[position].type == record.type &&
+               m_Records[position].index == record.index;
+    };
+    bool bKnown = m_IDRecordsOf == m_Records.size();
+    for (size_t i = 0; bKnown && i < m_IDRecordPositions.size(); ++i)
+        bKnown = holds(m_IDRecordPositions[i], m_IDRecordKeys[i]);
+    if (bKnown)
+        return m_IDRecordPositions;
+    m_IDRecordPositions.clear();
+    m_IDRecordKeys.clear();
+    for (unsigned position = 0; position < m_Records.size(); ++position)
+    {
+        const AttributeRecord& record = m_Records[position];
+        if (record.index < 0)
+            continue;
+        switch (record.type)
+        {
+        case ATTRIBUTE_FONT_ID:
+        case ATTRIBUTE_IMAGE_ID:
+        case ATTRIBUTE_OBJECT_ID:
+        case ATTRIBUTE_SOUND_ID:
+        case ATTRIBUTE_GENERAL_RESOURCE_ID:
+        case ATTRIBUTE_TEXT_ID:
+        case ATTRIBUTE_PROPERTY_ID:
+        case ATTRIBUTE_DATAPOOL_ID:
+            m_IDRecordPositions.push_back(position);
+            m_IDRecordKeys.push_back(IDRecord_t{record.type, record.index});
+            break;
+        default:
+            break;
+        }
+    }
+    m_IDRecordsOf = m_Records.size();
+    return m_IDRecordPositions;
 }
 
 // --- group states ------------------------------------------------------------
