@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -94,11 +95,10 @@ const int kEditSizes[] = {1000, 2000, 5000, 10000, 20000};
 // The passes are held to the framework's load at this size, the open at kOpenGoalSize.
 constexpr int kPassGoalSize = 5000;
 constexpr int kOpenGoalSize = 20000;
-// Object IDs added one by one into the project of kIDProjectSize controls.
+// Object IDs added one by one into the projects of kIDProjectSize and kIDSmallProjectSize controls.
 const int kIDCounts[] = {100, 1000, 10000};
 constexpr int kIDProjectSize = 20000;
 constexpr int kIDSmallProjectSize = 1000;
-constexpr int kIDCompared = 1000;
 const int kPsdSizes[] = {500, 1000, 2000, 5000};
 
 // --- the editor and its projects ------------------------------------------------------------------------------
@@ -678,18 +678,26 @@ void BM_CanvasRedraw(benchmark::State& state)
 }
 
 // Object IDs added one by one into the open project, as an import or a paste adds them, with every window
-// told of each; they go again afterwards.
+// told of each and the attribute window's cells made anew before, as a change of the selection makes them;
+// they go again afterwards.
 void BM_AddObjectIDs(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     const int controls = static_cast<int>(state.range(1));
     EnsureOpen(controls);
     qev::ObjectIDManager& ids = *Workspace().GetObjectIDM();
+    qev::AttributeManager& attributes = *Editor().GetQEVController()->GetAttributeManager();
+    CGUIObject* pShown = attributes.GetObject();
     std::vector<Qo_String> names;
     for (int i = 0; i < count; ++i)
         names.push_back(Text("OBJ_MAP_" + std::to_string(i)));
     for (auto _ : state)
     {
+        state.PauseTiming();
+        attributes.SelectObject(nullptr);
+        attributes.SelectObject(pShown);
+        Turn();
+        state.ResumeTiming();
         for (const Qo_String& name : names)
             ids.AddObjectID(name, true);
         Turn();
@@ -748,12 +756,21 @@ public:
         for (int count : kIDCounts)
             ids.emplace_back(count, Fastest(IDName(count, kIDProjectSize)));
         Print("goal", "object-IDs-added-growth-exponent," + Span(kIDCounts, "IDs"), BenchGrowthExponent(ids), "<=1.15");
-        const double large = Fastest(IDName(kIDCompared, kIDProjectSize));
-        const double small = Fastest(IDName(kIDCompared, kIDSmallProjectSize));
+        // The cost of each further ID, beside the one refresh of every window that lists IDs, in the large
+        // project against the small one.
+        const auto perID = [this](int controls) {
+            const int few = kIDCounts[0];
+            const int many = kIDCounts[std::size(kIDCounts) - 1];
+            const double fewTime = Fastest(IDName(few, controls));
+            const double manyTime = Fastest(IDName(many, controls));
+            return fewTime > 0.0 && manyTime > fewTime ? (manyTime - fewTime) / (many - few) : 0.0;
+        };
+        const double large = perID(kIDProjectSize);
+        const double small = perID(kIDSmallProjectSize);
         if (large > 0.0 && small > 0.0)
             Print("goal",
-                  "object-IDs-added-in-" + std::to_string(kIDProjectSize) + "-of-" +
-                      std::to_string(kIDSmallProjectSize) + "-controls," + std::to_string(kIDCompared) + "-IDs",
+                  "object-ID-added-each-in-" + std::to_string(kIDProjectSize) + "-of-" +
+                      std::to_string(kIDSmallProjectSize) + "-controls," + Span(kIDCounts, "IDs"),
                   large / small, "<=1.50");
         Exponent("PSD-import-flat", "PsdFlat", kPsdSizes, "layers");
         Exponent("PSD-import-nested", "PsdNested", kPsdSizes, "layers");
@@ -841,9 +858,9 @@ void Register()
     add("HierarchyRows", BM_HierarchyRows, kEditSizes);
     add("CanvasRedraw", BM_CanvasRedraw, kEditSizes);
     auto* pIDs = benchmark::RegisterBenchmark("AddObjectIDs", BM_AddObjectIDs);
-    for (int count : kIDCounts)
-        pIDs->Args({count, kIDProjectSize});
-    pIDs->Args({kIDCompared, kIDSmallProjectSize});
+    for (int controls : {kIDProjectSize, kIDSmallProjectSize})
+        for (int count : kIDCounts)
+            pIDs->Args({count, controls});
     pIDs->Unit(benchmark::kMillisecond);
     add("PsdFlat", [](benchmark::State& state) { BM_PsdImport(state, false); }, kPsdSizes);
     add("PsdNested", [](benchmark::State& state) { BM_PsdImport(state, true); }, kPsdSizes);
