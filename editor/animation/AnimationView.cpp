@@ -696,6 +696,7 @@ void AnimationView::FillObjectComboBox()
     if (pWorkspace == nullptr || m_pObjectCombo == nullptr)
         return;
     m_bObjectComboStale = false;
+    m_bObjectComboOfClosedProject = false;
     const bool bSetting = m_bSettingCombo;
     m_bSettingCombo = true;
     m_pObjectCombo->RemoveAllItems();
@@ -969,6 +970,7 @@ void AnimationView::OnProjectOpened()
 void AnimationView::OnProjectClosed()
 {
     m_bRebuild = true;
+    m_bObjectComboOfClosedProject = true;
     m_pShownState.reset();
     m_ShownView = AnimationViewState();
     m_Selection.Clear();
@@ -1042,7 +1044,7 @@ void AnimationView::OnIDManagerChanged(IDManagerKind_t /*kind*/, IDManagerChange
 {
     if (change != CHANGE_ID_ADDED)
         return;
-    if (m_pObjectCombo == nullptr || m_pObjectCombo->GetNumberOfItems() == 0)
+    if (m_pObjectCombo == nullptr || m_pObjectCombo->GetNumberOfItems() == 0 || m_bObjectComboOfClosedProject)
     {
         FillObjectComboBox();
         return;

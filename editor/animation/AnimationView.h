@@ -323,6 +323,8 @@ private:
     bool m_bSettingCombo;
     // IDs came since the object combo box was filled.
     bool m_bObjectComboStale = false;
+    // The list holds the IDs of a project that closed: the next ID fills it.
+    bool m_bObjectComboOfClosedProject = false;
     // The undo history's side: the state of the chains and of the window
     // since the last edit, the depth of the edits in progress, an edit that
     // waits for their end, and whether a state of the history is being

@@ -223,6 +223,25 @@ TEST_F(AnimationViewOperationsTest, IDsAddedOneByOneFillTheObjectListOnceWhenItI
     }
 }
 
+TEST_F(AnimationViewOperationsTest, TheFirstIDAfterAProjectClosedFillsTheObjectListAtOnce)
+{
+    qev::ObjectIDManager& ids = *Workspace().GetObjectIDM();
+    ids.AddObjectID(Qo_String("AID_OLD"), true);
+    CGUIComboBox* pCombo = View().GetObjectComboBox();
+    ASSERT_GE(pCombo->GetItemIndex(Qo_String("AID_OLD")), 0);
+    ids.RemoveObjectID(Qo_String("AID_OLD"));
+    View().OnProjectClosed();
+    ids.AddObjectID(Qo_String("AID_NEW"), true);
+    // Read without the view: the list holds the IDs of the project at once.
+    std::vector<Qo_String> names;
+    ids.GetIDNamesByID(names);
+    EXPECT_EQ(pCombo->GetNumberOfItems(), names.size());
+    EXPECT_LT(pCombo->GetItemIndex(Qo_String("AID_OLD")), 0);
+    EXPECT_GE(pCombo->GetItemIndex(Qo_String("AID_NEW")), 0);
+    ids.AddObjectID(Qo_String("AID_LATER"), true);
+    EXPECT_EQ(pCombo->GetNumberOfItems(), names.size()) << "the next one waits for a read again";
+}
+
 TEST_F(AnimationViewOperationsTest, TheChosenObjectIsConnectedAndTheProjectKeepsTheEditsOverASave)
 {
     Workspace().GetObjectIDM()->AddID(42, Qo_String("BUTTON_OK"), true);
