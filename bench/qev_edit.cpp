@@ -15,11 +15,13 @@
 // top-level group, which the import makes a dialog of.
 //
 // After the runs the goals print, each the fastest repetition: the growth exponents (the slope of log time over
-// log size) and the ratios to the framework's load. The repetitions of all benchmarks run interleaved in random
-// order; run pinned to one core:
+// log size) and the ratios to the framework's load. The repetitions of each benchmark run one after the other:
+// interleaved, nearly every run would open another project of thousands of controls first. Run pinned to one
+// core:
 //   taskset -c 7 build/bench_qev_edit
 // "bench_qev_edit --profile <Operation> <controls> [times]" runs only that operation (Open, Delete, Undo,
-// Paste, Edit, PsdFlat, PsdNested, with layers for controls) the given number of times, for a profiler.
+// Paste, Edit, PsdFlat, PsdNested, with layers for controls) the given number of times, for a profiler; an open
+// also gives the seconds of each of its steps of 5 ms or more.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -226,13 +228,18 @@ fs::path Project(int controls)
 }
 
 // As the command-line export opens a project: its open steps in a loop.
-void Open(int controls)
+// With pSteps, the seconds of each of the open's steps, in order.
+void Open(int controls, std::vector<double>* pSteps = nullptr)
 {
     const fs::path folder = Project(controls);
     const Qo_String directory = CGUIFileSysWrapWin::GetInstance()->AddTrailingSeparator(Text(folder.string()));
     Workspace().SetProjectFolderTrusted(false);
-    while (qev::LoadProjectCmd::OpenProjectStep(directory, Text(ProjectName(controls))))
+    for (bool bMore = true; bMore;)
     {
+        const auto start = std::chrono::steady_clock::now();
+        bMore = qev::LoadProjectCmd::OpenProjectStep(directory, Text(ProjectName(controls)));
+        if (pSteps != nullptr)
+            pSteps->push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 
@@ -883,9 +890,13 @@ int Profile(const std::string& operation, int size, int times)
         {
             Project(size);
             ForgetOpen();
+            std::vector<double> steps;
             const auto start = std::chrono::steady_clock::now();
-            Open(size);
+            Open(size, &steps);
             seconds = Seconds(start);
+            for (size_t step = 0; step < steps.size(); ++step)
+                if (steps[step] >= 0.005)
+                    std::printf("  call %zu: %.3f s\n", step, steps[step]);
         }
         else if (operation == "PsdFlat" || operation == "PsdNested")
         {
@@ -940,7 +951,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_qev_edit: %s\n", failure.what());
         return Finish(1);
     }
-    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    static char interleaved[] = "--benchmark_enable_random_interleaving=false";
     static char repetitions[] = "--benchmark_repetitions=3";
     static char minTime[] = "--benchmark_min_time=0.2";
     std::vector<char*> arguments;
