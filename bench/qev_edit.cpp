@@ -44,6 +44,7 @@
 #include "BenchFastest.h"
 #include "BenchLargeProject.h"
 #include "BenchPng.h"
+#include "CGUI.h"
 #include "CGUIButton.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
@@ -671,6 +672,25 @@ void BM_HierarchyRows(benchmark::State& state)
     }
 }
 
+// The objects of a tree, its root among them.
+size_t CountObjects(const CGUIObject* pRoot)
+{
+    size_t count = 0;
+    std::vector<const CGUIObject*> open{pRoot};
+    while (!open.empty())
+    {
+        const CGUIObject* pObject = open.back();
+        open.pop_back();
+        if (pObject == nullptr)
+            continue;
+        ++count;
+        if (const auto* pComposite = dynamic_cast<const CGUICompositeObject*>(pObject))
+            for (auto* pNode = pComposite->GetChildList().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+                open.push_back(pNode->m_Element);
+    }
+    return count;
+}
+
 // The canvas drawn whole: the dialog's area invalidated, then the redraw of a turn.
 void BM_CanvasRedraw(benchmark::State& state)
 {
@@ -682,6 +702,7 @@ void BM_CanvasRedraw(benchmark::State& state)
         Dialog()->InvalidateArea();
         pGfx->Refresh();
     }
+    state.counters["objects"] = static_cast<double>(CountObjects(CGUI::GetInstance()));
 }
 
 // Object IDs added one by one into the open project, as an import or a paste adds them, with every window
