@@ -6,8 +6,12 @@
 
 #include "AnimationIDManager.h"
 #include "AnimationStateCache.h"
+#include "AnimationView.h"
+#include "AnimationViewState.h"
+#include "CGUI.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIResourceManager.h"
 #include "CGUITrace.h"
 #include "ColorIDManager.h"
 #include "DataPoolIDManager.h"
@@ -163,7 +167,10 @@ public:
                     continue;
                 try
                 {
+                    const int id = kind.forget != nullptr ? m_Workspace.GetIDManager(kind.kind)->GetID(name, true) : 0;
                     kind.remove(m_Workspace, name);
+                    if (kind.forget != nullptr && !m_Workspace.GetIDManager(kind.kind)->HasName(name))
+                        kind.forget(id);
                 }
                 catch (...)
                 {
@@ -171,9 +178,18 @@ public:
                 }
             }
         }
-        qev::AnimationIDManager& chains = *m_Workspace.GetAnimationIDM();
+        // The chains come back as the undo history brings them back: through the animation window, which lets go
+        // of the rows and controls of the chains that go. Restored beside it, each imported chain's control stayed
+        // in the window, pointing at a chain that was gone, and every input that brought chains left more of them.
         if (Counted(qev::KIND_ANIMATION) != KeptChains().count)
-            KeptChains().state.Restore(chains);
+        {
+            auto* pView = dynamic_cast<qev::AnimationView*>(
+                CGUI::GetInstance()->GetObjectByID(qev::AnimationView::VIEW_ID, false));
+            if (pView != nullptr)
+                pView->ShowAnimationState(KeptChains().pState, qev::AnimationViewState());
+            else
+                KeptChains().pState->Restore(*m_Workspace.GetAnimationIDM());
+        }
     }
     FuzzProjectKeeper(const FuzzProjectKeeper&) = delete;
     FuzzProjectKeeper& operator=(const FuzzProjectKeeper&) = delete;
@@ -183,6 +199,8 @@ private:
     {
         qev::IDManagerKind_t kind;
         std::function<void(qev::Workspace&, const Qo_String&)> remove;
+        // For a file resource: empties the framework's entry of the removed ID.
+        void (*forget)(int) = nullptr;
     };
     // A kind's user IDs counted, with the highest ID, as they stand.
     using Count_t = std::pair<unsigned, int>;
@@ -194,19 +212,27 @@ private:
     struct KeptChains_t
     {
         Count_t count;
-        qev::AnimationStateCache state;
+        std::shared_ptr<qev::AnimationStateCache> pState;
     };
 
-    // Each kind with the removal that gives back what its IDs hold (text slots, framework resources).
+    static CGUIResourceManager* Resources() { return CGUIComponentRegistry::GetInstance()->GetResourceManager(); }
+    // Each kind with the removal that gives back what its IDs hold (text slots, framework resources). A removed file
+    // resource's entry of the framework also lets go of its path, which the editor keeps for a resource freed while
+    // its ID stays: kept, the entry was taken by no later registration, and each input that brought a file took a
+    // further entry.
     static const std::vector<Kind_t>& Kinds()
     {
         static const std::vector<Kind_t> s_Kinds = {
             {qev::KIND_OBJECT, [](qev::Workspace& w, const Qo_String& n) { w.GetObjectIDM()->RemoveObjectID(n); }},
-            {qev::KIND_IMAGE, [](qev::Workspace& w, const Qo_String& n) { w.GetImageIDM()->RemoveImage(n); }},
-            {qev::KIND_FONT, [](qev::Workspace& w, const Qo_String& n) { w.GetFontIDM()->RemoveFont(n); }},
-            {qev::KIND_SOUND, [](qev::Workspace& w, const Qo_String& n) { w.GetSoundIDM()->RemoveSound(n); }},
+            {qev::KIND_IMAGE, [](qev::Workspace& w, const Qo_String& n) { w.GetImageIDM()->RemoveImage(n); },
+             [](int id) { Resources()->RegisterImage(Qo_String(), id, false); }},
+            {qev::KIND_FONT, [](qev::Workspace& w, const Qo_String& n) { w.GetFontIDM()->RemoveFont(n); },
+             [](int id) { Resources()->RegisterFont(Qo_String(), id, 0, 0, false); }},
+            {qev::KIND_SOUND, [](qev::Workspace& w, const Qo_String& n) { w.GetSoundIDM()->RemoveSound(n); },
+             [](int id) { Resources()->RegisterSound(Qo_String(), id, false); }},
             {qev::KIND_GENERAL_RESOURCE,
-             [](qev::Workspace& w, const Qo_String& n) { w.GetGenResIDM()->RemoveResource(n); }},
+             [](qev::Workspace& w, const Qo_String& n) { w.GetGenResIDM()->RemoveResource(n); },
+             [](int id) { Resources()->RegisterGeneralResource(Qo_String(), id, false); }},
             {qev::KIND_TEXT, [](qev::Workspace& w, const Qo_String& n) { w.GetTextIDM()->RemoveText(n); }},
             {qev::KIND_PROPERTY, [](qev::Workspace& w, const Qo_String& n) { w.GetPropertyIDM()->RemoveProperty(n); }},
             {qev::KIND_DATAPOOL,
@@ -234,7 +260,8 @@ private:
             KeptKinds().push_back(Kept_t{CountOf(workspace, kind.kind), std::set<Qo_String>(names.begin(), names.end())});
         }
         KeptChains().count = CountOf(workspace, qev::KIND_ANIMATION);
-        KeptChains().state.Duplicate(*workspace.GetAnimationIDM());
+        KeptChains().pState = std::make_shared<qev::AnimationStateCache>();
+        KeptChains().pState->Duplicate(*workspace.GetAnimationIDM());
         return true;
     }
     static Count_t CountOf(const qev::Workspace& workspace, qev::IDManagerKind_t kind)
