@@ -412,6 +412,19 @@ Bytes RendererRle(unsigned codeWidth, std::initializer_list<unsigned> codes)
     return file.Bytes();
 }
 
+// The QUOR target's run-length file: header, colour table in palette mode, packets.
+Bytes QuorRle(unsigned valueWidth, unsigned alpha, std::initializer_list<unsigned> colors,
+              std::initializer_list<unsigned> packets)
+{
+    ImageFileBuilder file;
+    file.Text("QUOR_RLE").U8({1, valueWidth, alpha, 0}).U32({3, 2, static_cast<unsigned>(colors.size())});
+    for (unsigned color : colors)
+        file.U32({color});
+    for (unsigned packet : packets)
+        file.U8({packet});
+    return file.Bytes();
+}
+
 Bytes Wave(unsigned channels, unsigned bits, const Bytes& samples, bool extraChunk)
 {
     const unsigned blockAlign = channels * bits / 8;
@@ -444,6 +457,10 @@ void WriteRendererImages(const fs::path& folder)
               ImageFileBuilder().Text("ZBM").U8({1}).U32({2, 1, 4, 2}).U16({0xF800, 0x001F}).U8({0x80, 0x40}).Bytes());
     WriteFile(folder / "rle8.rle", RendererRle(8, {4, 1, 2, 0, 0, 0}));
     WriteFile(folder / "rle16_literal.rle", RendererRle(16, {0, 3, 0, 1, 0, 3, 1, 0, 0}));
+    WriteFile(folder / "quor_palette.rle", QuorRle(8, 1, {0xFF112233u, 0x80445566u}, {0x82, 0, 0x02, 1, 0, 1}));
+    // 32-bit values: a repeat packet over the row's end, then a literal packet, each with its ARGB words.
+    WriteFile(folder / "quor_argb.rle", QuorRle(32, 0, {}, {0x83, 0x33, 0x22, 0x11, 0xFF, 0x01, 0x66, 0x55, 0x44,
+                                                             0xFF, 0x00, 0x00, 0x00, 0xFF}));
     CopyTestData(folder, {"renderer/png_rgba.png", "renderer/png_palette_trns.png", "renderer/png_grey1.png",
                           "renderer/png_interlaced.png", "renderer/jpeg_grey.jpg", "renderer/jpeg_truncated.jpg",
                           "renderer/bmp16.bmp", "renderer/bmp24_v5.bmp", "renderer/bmp32.bmp",
