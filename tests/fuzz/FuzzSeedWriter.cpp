@@ -8,6 +8,7 @@
 #include "CGUICenterFocusContainer.h"
 #include "CGUIChart.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIValue.h"
 #include "CGUICompositeObject.h"
 #include "CGUIFactoryManager.h"
 #include "CGUILayouterAlignToParent.h"
@@ -38,6 +39,7 @@
 #include "CGUIVideo.h"
 #include "CGUIWheel.h"
 #include "CGUIWheelContainer.h"
+#include "FontConverterRuneSet.h"
 #include "NSmartPtrSharedPtr.h"
 #include "NestedStreamText.h"
 #include "NStartup.h"
@@ -467,6 +469,22 @@ void WriteRendererImages(const fs::path& folder)
                           "renderer/tga8_mapped.tga", "renderer/tga24_top.tga", "renderer/tga32.tga"});
 }
 
+// The export's RuneSet fonts, written by its own converter: a small size and
+// the printable ASCII codes, in both coverage depths.
+void WriteRuneSetFonts(const fs::path& folder)
+{
+    qev::ResourceConverter::SetOutputFolder(Qo_String(folder.string().c_str()));
+    for (bool bA4 : {true, false})
+    {
+        qev::FontConverterRuneSet converter(bA4);
+        converter.SetParameter(qev::ResourceConverter::PARAMETER_FONT_SIZE, CGUIValue(10));
+        converter.SetParameter(qev::ResourceConverter::PARAMETER_CHARACTER_LIMIT, CGUIValue(128));
+        Qo_String result;
+        converter.Convert(result, Qo_String("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    }
+    qev::ResourceConverter::SetOutputFolder(Qo_String());
+}
+
 void WriteFrameworkImages(const fs::path& folder)
 {
     WriteFile(folder / "zbm_alpha.zbm",
@@ -683,7 +701,7 @@ int main(int argc, char** argv)
     const fs::path root = argv[1];
     for (const char* target : {"Pexl_ImageLoader", "CGUIImageLoader", "CGUIStreamReaderXML", "CGUIStreamReaderBinary",
                                "CGUIWavLoader", "CGUILocalisationTable", "CGUIResourceManager",
-                               "CGUIOnscreenKeyboardLayout", "CGUIVideoDecoderMJPEG", "CPSDImporter"})
+                               "CGUIOnscreenKeyboardLayout", "CGUIVideoDecoderMJPEG", "CPSDImporter", "CRuneSetFont"})
         fs::create_directories(root / target);
 
     NStartup::InitConsole();
@@ -733,6 +751,7 @@ int main(int argc, char** argv)
     // Encoder output and the RIFF writer's layout of the same frames.
     CopyTestData(root / "CGUIVideoDecoderMJPEG", {"video/testsrc_64x48_ffmpeg.avi", "video/testsrc_64x48_riff.avi"});
     WritePsdDocuments(root / "CPSDImporter");
+    WriteRuneSetFonts(root / "CRuneSetFont");
     NStartup::DeleteWrapperClasses();
     return 0;
 }
