@@ -61,12 +61,17 @@ done
 [ -s "$check/job/editor_sample/export/sample.png" ] || fail "the player's screenshot of the export is missing"
 
 echo "== the desktop's start"
-# In the state folder, made when missing: $XDG_STATE_HOME/qev, else ~/.local/state/qev.
-(cd / && HOME="$check/home" XDG_STATE_HOME="$check/state" "$lib/qev-desktop" --help > /dev/null) ||
-  fail "the launcher failed"
-[ -f "$check/state/qev/QEV.log" ] || fail "the desktop's start wrote no QEV.log into \$XDG_STATE_HOME/qev"
-(cd / && HOME="$check/home" XDG_STATE_HOME="" "$lib/qev-desktop" --help > /dev/null) || fail "the launcher failed"
-[ -f "$check/home/.local/state/qev/QEV.log" ] || fail "the desktop's start wrote no QEV.log into ~/.local/state/qev"
+# In the state folder, made when missing: $XDG_STATE_HOME/qev, else (empty, or relative, which does
+# not count) ~/.local/state/qev; started from $check, where a relative value taken would land.
+for case in "$check/state|$check/state/qev" "|$check/home/.local/state/qev" "relative|$check/home/.local/state/qev"; do
+  value="${case%%|*}"
+  folder="${case#*|}"
+  rm -rf "$folder"
+  (cd "$check" && HOME="$check/home" XDG_STATE_HOME="$value" "$lib/qev-desktop" --help > /dev/null) ||
+    fail "the launcher failed"
+  [ -f "$folder/QEV.log" ] || fail "the desktop's start with XDG_STATE_HOME='$value' wrote no QEV.log into $folder"
+done
+[ ! -e "$check/relative" ] || fail "the desktop's start took a relative XDG_STATE_HOME"
 
 echo "== the Debian package"
 deb="$("$top/scripts/package.sh" "$build" | tail -n 1)" || fail "the package could not be made"
