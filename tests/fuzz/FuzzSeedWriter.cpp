@@ -637,7 +637,7 @@ void WritePsdDocuments(const fs::path& folder)
     }
 
     // A text layer whose engine data has a text, its style, its font set and its text box.
-    const auto utf16 = [](const std::u16string& text) { return "(\xFE\xFF" + PsdUtf16Text(text) + ")"; };
+    const auto utf16 = [](const std::u16string& text) { return "(\xFE\xFF" + PsdEscapedUtf16Text(text) + ")"; };
     const std::string engineData =
         "\n\n<<\n\t/EngineDict\n\t<<\n\t\t/Editor << /Text " + utf16(u"Hello\rWorld\r") +
         " >>\n\t\t/ParagraphRun << /RunArray [ << /ParagraphSheet << /Properties << /Justification 2 >> >> >> ] >>"
@@ -664,6 +664,16 @@ void WritePsdDocuments(const fs::path& folder)
     wideLayer.blocks.push_back(PsdUnicodeNameBlock(u"Gr\u00FC\u00DFe \u20AC"));
     wide.layers = {wideLayer};
     WriteFile(folder / "writer_text_surrogates.psd", BuildPsdFile(wide));
+
+    // Parentheses and a backslash, escaped as the writers do, in the low byte of a unit and in the
+    // high one (U+2829, U+5C00).
+    std::string escapes = engineData;
+    escapes.replace(escapes.find(hello), hello.size(), utf16(u"Press (OK) C:\\temp \u2829\u5C00\r"));
+    PsdFileDocument_t escaped;
+    PsdFileLayer_t escapedLayer = PsdPixelLayer("Press", 1, 1, 9, 5);
+    escapedLayer.blocks.push_back(PsdTypeToolBlock(escapes, 1.0, 1.0));
+    escaped.layers = {escapedLayer};
+    WriteFile(folder / "writer_text_escapes.psd", BuildPsdFile(escaped));
 
     // A dialog whose CONT group holds two tagged buttons, one with a label drawn as pixels, and a
     // CONT group inside it.

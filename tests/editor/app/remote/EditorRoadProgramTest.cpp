@@ -246,7 +246,7 @@ constexpr int PSD_HEIGHT = 480;
 constexpr const char* PSD_FIRST_DIALOG = "Menu";
 constexpr const char* PSD_SECOND_DIALOG = "Home";
 // The text layer's text, as the editor stores it (UTF-8), and its place.
-constexpr const char* PSD_TEXT = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC";
+constexpr const char* PSD_TEXT = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC (OK)";
 constexpr float PSD_TEXT_X = 100.0f;
 constexpr float PSD_TEXT_Y = 100.0f;
 // The two buttons and the logo of the first dialog, where the document
@@ -2047,9 +2047,10 @@ protected:
             return PsdPixelLayer(name, at(0), at(1), at(0) + width, at(1) + height,
                                  {PsdRawChannel(0, red), PsdRawChannel(1, green), PsdRawChannel(2, blue)});
         };
-        const std::u16string text = u"Gr\u00FC\u00DFe \u20AC";
+        // Escaped as the writers of engine data escape its parentheses.
+        const std::u16string text = u"Gr\u00FC\u00DFe \u20AC (OK)";
         const std::string engineData = "\n\n<<\n\t/EngineDict\n\t<<\n\t\t/Editor << /Text (\xFE\xFF" +
-                                       PsdUtf16Text(text) +
+                                       PsdEscapedUtf16Text(text) +
                                        ") >>\n\t\t/Rendered << /Shapes << /Children [ << /Cookie << /Photoshop << "
                                        "/BoxBounds [ 0.0 0.0 240.0 40.0 ] >> >> >> ] >> >>\n\t>>\n>>\n";
         PsdFileLayer_t title = PsdPixelLayer("title", 90, 95, 330, 145);
@@ -3480,7 +3481,7 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "the image where and as opaque as the animations have it",
          [this] { AnimateImage(); }},
         {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
-         "e \xE2\x82\xAC\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
+         "e \xE2\x82\xAC (OK)\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
          "the new dialogs' objects at their places, the text whole; saved and reopened, the same",
          [this] { ImportPhotoshopFile(); }},
         {"9. a TouchGFX project imported through File > Open with its file type: the result box names the new "
