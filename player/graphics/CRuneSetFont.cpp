@@ -182,9 +182,14 @@ std::unique_ptr<CRuneSetFont> CRuneSetFont::Read(const Qo_UByte* pBytes, std::si
         return nullptr;
     }
     const std::size_t uiTableOffset = Word32(pBytes, RUNESET_TABLE_OFFSET);
-    if (uiTableOffset < uiRangesEnd || uiTableOffset > uiSize)
+    if (uiTableOffset > uiSize)
     {
-        rReason = "its glyph table does not lie between its family name and its end";
+        rReason = "it ends before its glyph table";
+        return nullptr;
+    }
+    if (uiTableOffset < uiRangesEnd)
+    {
+        rReason = "its glyph table would begin within its code ranges";
         return nullptr;
     }
     const Qo_UByte* pNameEnd = std::find(pBytes + uiRangesEnd, pBytes + uiTableOffset, 0);
