@@ -44,7 +44,9 @@ namespace
 
 using namespace remote_program;
 
-constexpr const char* ROAD_HOST = "127.0.0.181";
+// The road's own loopback address; QEV_ROAD_HOST names another, so that
+// two checkouts on one machine can walk their roads at once.
+const char* const ROAD_HOST = std::getenv("QEV_ROAD_HOST") != nullptr ? std::getenv("QEV_ROAD_HOST") : "127.0.0.181";
 // IDs looked for beyond the largest one found so far.
 constexpr int SWEEP_MARGIN = 256;
 // "json:" round trips that let the program play the two events of a click:
