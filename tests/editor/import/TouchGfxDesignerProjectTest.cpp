@@ -297,6 +297,76 @@ TEST_F(TouchGfxDesignerProjectTest, TheTextWorkbookOfOlderDesignersGivesTextsFon
     EXPECT_EQ(Alignment(Object("AID_NOTE")), CGUIText::H_RIGHT);
 }
 
+// The columns of a workbook in the order older designers write them, with
+// a comment and a language's own typography: every text of every language
+// column with its alignment and typography; the language's own typography
+// is the font of its texts where the project opens in that language.
+TEST_F(TouchGfxDesignerProjectTest, AWorkbookOfAnyColumnOrderGivesEveryLanguageWithItsOwnTypography)
+{
+    using namespace touchgfx_workbook;
+    CopyFont("verdana.ttf");
+    CopyFont("japanese.ttf", "DejaVuSans-Bold.ttf");
+    const Rows translations = {
+        {"Translations"},
+        {"TEXT ID", "TYPOGRAPHY NAME", "ALIGNMENT", "GB", "DIRECTION", "JPN", "JPN-TYPOGRAPHY", "COMMENT"},
+        {"TitleId", "Large", "CENTER", "Welcome", "LTR", "Yokoso", "JapaneseLarge", "the title"},
+        {"NoteId", "Default", "RIGHT", "Read me", "LTR", "Yonde", "", "below it"}};
+    const std::string workbook =
+        Workbook({{"Typography", TypographySheet({{"Default", "verdana.ttf", "20", "4"},
+                                                  {"Large", "verdana.ttf", "40", "4"},
+                                                  {"JapaneseLarge", "japanese.ttf", "40", "4"}})},
+                  {"Translation", translations}});
+    const std::string components = R"(
+  {"Type": "TextArea", "Name": "title", "Width": 200, "Height": 40, "TextId": "TitleId"},
+  {"Type": "TextArea", "Name": "note", "Y": 50, "Width": 200, "Height": 40, "TextId": "NoteId"})";
+    struct Case
+    {
+        const char* pLanguage;
+        const char* pTitle;
+        const char* pTitleFont;
+    };
+    const Case cases[] = {{"GB", "Welcome", "FNTI_LARGE"}, {"JPN", "Yokoso", "FNTI_JAPANESELARGE"}};
+    for (const Case& c : cases)
+    {
+        std::string application = DESIGNER_APPLICATION;
+        application.replace(application.find("\"GB\""), 4, std::string("\"") + c.pLanguage + "\"");
+        WriteProject(DesignerProject(components, "", "", application));
+        MakeFile("tgfx/assets/texts/texts.xlsx", workbook);
+        m_Boxes.clear();
+        m_Log.lines.clear();
+        Import();
+        ASSERT_EQ(OpenName(), "Designer") << c.pLanguage << ::testing::PrintToString(m_Log.lines);
+        EXPECT_TRUE(LinesStartingWith("ERROR: ").empty()) << c.pLanguage << ::testing::PrintToString(m_Log.lines);
+        EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() + "/"});
+        qev::TextIDManager& texts = *Workspace().GetTextIDM();
+        std::vector<std::string> sets;
+        for (const Qo_String& name : texts.GetSetNames())
+            sets.push_back(ToUtf8(name));
+        EXPECT_EQ(sets, (std::vector<std::string>{"GB", "JPN"})) << c.pLanguage;
+        const auto textIn = [&](const char* pSet, const char* pName) {
+            const auto& set = texts.GetPropertyMap(Qo_String(pSet));
+            const auto found = set.find(Qo_String(pName));
+            return found == set.end() ? std::string("<none>") : ToUtf8(found->second.GetText());
+        };
+        EXPECT_EQ(textIn("GB", "TXTI_TITLEID"), "Welcome");
+        EXPECT_EQ(textIn("JPN", "TXTI_TITLEID"), "Yokoso");
+        EXPECT_EQ(textIn("GB", "TXTI_NOTEID"), "Read me");
+        EXPECT_EQ(textIn("JPN", "TXTI_NOTEID"), "Yonde");
+        EXPECT_EQ(ShownText(Object("AID_TITLE")), c.pTitle) << c.pLanguage;
+        EXPECT_EQ(Alignment(Object("AID_TITLE")), CGUIText::H_CENTERED) << c.pLanguage;
+        EXPECT_EQ(Alignment(Object("AID_NOTE")), CGUIText::H_RIGHT) << c.pLanguage;
+        auto* pTitle = ObjectAs<CGUITextField>("AID_TITLE");
+        auto* pNote = ObjectAs<CGUITextField>("AID_NOTE");
+        ASSERT_NE(pTitle, nullptr);
+        ASSERT_NE(pNote, nullptr);
+        const int iTitleFont = Workspace().GetFontIDM()->GetID(Utf8Text(c.pTitleFont), false);
+        EXPECT_GT(iTitleFont, 0) << c.pLanguage;
+        EXPECT_EQ(pTitle->GetLabel()->GetFont(), iTitleFont) << c.pLanguage;
+        EXPECT_EQ(pNote->GetLabel()->GetFont(), Workspace().GetFontIDM()->GetID(Utf8Text("FNTI_DEFAULT"), false))
+            << c.pLanguage;
+    }
+}
+
 // A workbook that cannot be read costs the texts, not the project; the
 // result box and the log name it. No database at all is no fault.
 TEST_F(TouchGfxDesignerProjectTest, AnUnreadableTextWorkbookIsNamedInTheResultBoxAndTheLog)
