@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,63 @@ TEST_F(TouchGfxPanelsProjectTest, TheOrientationTurnsTheDisplayTheWayItIsHeld)
         EXPECT_EQ(pMain->GetWidth(), static_cast<float>(c.iWidth)) << c.pMembers;
         EXPECT_EQ(pMain->GetHeight(), static_cast<float>(c.iHeight)) << c.pMembers;
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// The result box counts each kind of what did not come over; the log names
+// each of it, an image that could not be imported with the cause after the
+// line that names it.
+TEST_F(TouchGfxPanelsProjectTest, TheResultBoxCountsWhatDidNotComeOverAndTheLogNamesIt)
+{
+    WriteImage("knob.png");
+    WriteProject(DesignerProject(R"(
+  {"Type": "ScrollList", "Name": "choices", "Width": 100, "Height": 60},
+  {"Type": "AnimationTextureMapper", "Name": "spinner", "Width": 10, "Height": 10},
+  {"Type": "Box", "Name": "wide", "Width": "all"},
+  {"Type": "TextArea", "Name": "caption", "Width": 100, "Height": 20, "TextId": "MissingId"},
+  {"Type": "Image", "Name": "theme", "Width": 10, "Height": 10,
+   "RelativeFilename": "__generated\\alternate_theme_images_widgets_button.png"},
+  {"Type": "Slider", "Name": "level", "Width": 100, "Height": 20, "BackgroundSelected": "on.png",
+   "BackgroundUnselected": "off.png", "Indicator": "knob.png"})",
+                                 R"(
+  {"InteractionName": "Interaction1", "Trigger": {"Type": "TriggerOnEveryNTick"},
+   "Action": {"Type": "ActionHide", "ActionComponent": "caption"}})"));
+    Import();
+    ASSERT_EQ(OpenName(), "Designer") << ::testing::PrintToString(m_Log.lines);
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() +
+                                                "/\n\nNot everything came over:\n"
+                                                "Widgets that became empty placeholders: 2\n"
+                                                "Widgets not imported (a member of the wrong kind): 1\n"
+                                                "Interactions not imported: 1\n"
+                                                "Texts not found: 1\n"
+                                                "Images not shown: 3\n"
+                                                "The console names each of them."});
+    const std::vector<std::string> lines = LinesStartingWith("ERROR: ");
+    const std::string generated = "__generated\\alternate_theme_images_widgets_button.png";
+    const auto named = std::find(lines.begin(), lines.end(), "ERROR: exception thrown during image-import of" + generated + "\n");
+    ASSERT_NE(named, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_NE(named + 1, lines.end());
+    EXPECT_EQ(*(named + 1), "ERROR: CTouchGfxImporter: The image '" + generated +
+                                "' is not imported: the folder '" + PathOf("tgfx/assets/images/__generated") +
+                                "' of the file does not exist.\n");
+    for (const char* pNamed : {"Unsupported Control-Type: 'ScrollList'", "Unsupported Control-Type: 'AnimationTextureMapper'",
+                               "name: wide type: Box parsing exception", "The text 'MissingId' of object 'caption'",
+                               "unknown interaction trigger 'TriggerOnEveryNTick'",
+                               "The image member 'BackgroundSelected' of the type 'Slider'"})
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.find(pNamed) != std::string::npos; }),
+                  1)
+            << pNamed << ::testing::PrintToString(lines);
+    // The slider's background that is not there is the third image not shown.
+    const auto missing = std::find(lines.begin(), lines.end(), "ERROR: exception thrown during image-import ofoff.png\n");
+    ASSERT_NE(missing, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_NE(missing + 1, lines.end());
+    EXPECT_EQ(*(missing + 1), "ERROR: CTouchGfxImporter: The image 'off.png' is not imported: the file '" +
+                                  PathOf("tgfx/assets/images/off.png") + "' does not exist.\n");
 }
 
 } // namespace
