@@ -632,8 +632,13 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeProgressBar(const nlohmann::j
     const ImageResource_t progress = bImage ? ImportImage(record, "FileNameProgress") : 0;
     const Qo_UInt32 uiColor = bImage ? 0 : GetUnsignedValue(record, "Color", 0);
     const std::string direction = StringValue(record, "Direction", "Right");
-    const Qo_UInt32 uiBarWidth = GetUnsignedValue(record, "IndicatorPositionWidth", 0);
-    const Qo_UInt32 uiBarHeight = GetUnsignedValue(record, "IndicatorPositionHeight", 0);
+    // An indicator that names no place of its bar (a line, a circle, a
+    // text) fills the whole widget.
+    const bool bPlaced = record.contains("IndicatorPositionWidth") || record.contains("IndicatorPositionHeight");
+    const Qo_UInt32 uiBarWidth =
+        GetUnsignedValue(record, "IndicatorPositionWidth", bPlaced ? 0 : static_cast<Qo_UInt32>(geometry.fWidth));
+    const Qo_UInt32 uiBarHeight =
+        GetUnsignedValue(record, "IndicatorPositionHeight", bPlaced ? 0 : static_cast<Qo_UInt32>(geometry.fHeight));
     const Qo_Int32 iBarX = GetIntValue(record, "IndicatorPositionX", 0);
     const Qo_Int32 iBarY = GetIntValue(record, "IndicatorPositionY", 0);
     const Qo_UInt32 uiMin = GetUnsignedValue(record, "ProgressRangeMin", 0);
@@ -914,8 +919,49 @@ void CTouchGfxImporter::AddSlideMenuImages(CGUICompositeObject& menu, const nloh
 std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeStaticGraph(const nlohmann::json& record,
                                                                const Geometry_t& geometry, Qo_UInt32 uiAlpha)
 {
+    // The graph's points, its line through them filling the widget: the
+    // smallest x at its left, the largest y at its top. It draws neither
+    // axes nor ticks, and it does not pan.
+    std::vector<CGUIPoint> points;
+    if (record.contains("Points") && record.at("Points").is_array())
+    {
+        for (const nlohmann::json& point : record.at("Points"))
+        {
+            if (!point.is_object())
+                continue;
+            const auto coordinate = [&](const char* pKey) {
+                return point.contains(pKey) ? static_cast<float>(point.at(pKey).get<double>()) : 0.0f;
+            };
+            points.emplace_back(coordinate("X"), coordinate("Y"));
+        }
+    }
     auto pGraph = std::make_unique<CGUIGraph>(nullptr, geometry.fX, geometry.fY, geometry.fWidth, geometry.fHeight, 0);
     pGraph->SetColorEntry(CGUIGraph::FIRST_CURVE_COLOR, false, WithAlpha(GetUnsignedValue(record, "Color", 0), uiAlpha),
                           0);
+    pGraph->SetColorEntry(CGUIGraph::AXIS_COLOR, false, 0, 0);
+    pGraph->SetAxisAlignment(0);
+    pGraph->SetInteractive(false);
+    float fMinX = 0.0f;
+    float fMaxX = 0.0f;
+    float fMinY = 0.0f;
+    float fMaxY = 0.0f;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        fMinX = i == 0 ? points[i].x : std::min(fMinX, points[i].x);
+        fMaxX = i == 0 ? points[i].x : std::max(fMaxX, points[i].x);
+        fMinY = i == 0 ? points[i].y : std::min(fMinY, points[i].y);
+        fMaxY = i == 0 ? points[i].y : std::max(fMaxY, points[i].y);
+    }
+    // Data units per pixel; a range or a widget of no extent keeps one.
+    const auto scaling = [](float fRange, float fPixels) {
+        const float fScaling = fPixels > 0.0f ? fRange / fPixels : 0.0f;
+        return std::isfinite(fScaling) && fScaling > 0.0f ? fScaling : 1.0f;
+    };
+    const float fScalingX = scaling(fMaxX - fMinX, geometry.fWidth);
+    const float fScalingY = scaling(fMaxY - fMinY, geometry.fHeight);
+    pGraph->SetAxis(CGUIGraph::X_AXIS, CGUIGraph::AXIS_LINEAR, fScalingX, 0, 10);
+    pGraph->SetAxis(CGUIGraph::Y_AXIS, CGUIGraph::AXIS_LINEAR, fScalingY, 0, 10);
+    pGraph->SetOffset(-geometry.fWidth / 2 - fMinX / fScalingX, fMaxY / fScalingY - geometry.fHeight / 2);
+    pGraph->SetPoints(points);
     return pGraph;
 }

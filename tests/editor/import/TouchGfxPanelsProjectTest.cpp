@@ -139,6 +139,10 @@ TEST_F(TouchGfxPanelsProjectTest, TheWidgetsOfNewerProjectsComeOverAsTheDesigner
     auto* pRing = ObjectAs<CGUIProgressBar>("AID_RING");
     ASSERT_NE(pRing, nullptr);
     EXPECT_EQ(pRing->GetForegroundImage(), ImageID("IMGI_RING_PNG"));
+    // It names no place of its bar: the bar fills the widget.
+    EXPECT_EQ(pRing->GetBarX(), 0.0f);
+    EXPECT_EQ(pRing->GetBarWidth(), 100.0f);
+    EXPECT_EQ(pRing->GetBarHeight(), 100.0f);
     EXPECT_GT(ImageID("IMGI_RING_PNG"), 0);
     // Texture mapper and SVG image: images of their files.
     auto* pLogo = ObjectAs<CGUIImage>("AID_LOGO");
@@ -150,7 +154,16 @@ TEST_F(TouchGfxPanelsProjectTest, TheWidgetsOfNewerProjectsComeOverAsTheDesigner
     EXPECT_GT(ImageID("IMGI_BADGE_SVG"), 0);
     EXPECT_EQ(pBadge->GetImage(), ImageID("IMGI_BADGE_SVG"));
     EXPECT_TRUE(std::filesystem::is_regular_file(ImportFolder() / "Panels/images/badge.svg"));
-    EXPECT_NE(ObjectAs<CGUIGraph>("AID_GRAPH"), nullptr);
+    // The static graph with its points, its line filling the widget: the
+    // first point (0, 10) at the left, at the bottom (10 is the smallest y).
+    auto* pGraph = ObjectAs<CGUIGraph>("AID_GRAPH");
+    ASSERT_NE(pGraph, nullptr);
+    ASSERT_EQ(pGraph->GetPoints().size(), 3u);
+    EXPECT_EQ(pGraph->GetPoints()[1].x, 50.0f);
+    EXPECT_EQ(pGraph->GetPoints()[1].y, 80.0f);
+    EXPECT_EQ(pGraph->GetColor(CGUIGraph::FIRST_CURVE_COLOR), 0xFFC80000u);
+    EXPECT_FLOAT_EQ(pGraph->GetWidth() / 2 + pGraph->GetOffsetX(), 0.0f);
+    EXPECT_FLOAT_EQ(pGraph->GetHeight() / 2 + pGraph->GetOffsetY() - 10.0f * (100.0f / 70.0f), 100.0f);
 
     // The list layout holds its children.
     EXPECT_EQ(Children(Object("AID_COLUMN")), (std::vector<CGUIObject*>{Object("AID_FIRST"), Object("AID_SECOND")}));
