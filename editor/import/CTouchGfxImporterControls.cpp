@@ -131,6 +131,25 @@ std::u16string Units(const Qo_String& text)
     return std::u16string(text.GetBuffer(), text.GetLength());
 }
 
+// The record's "Points": objects of "X" and "Y", each left out at 0; other
+// elements are none.
+std::vector<CGUIPoint> PointsOf(const nlohmann::json& record)
+{
+    std::vector<CGUIPoint> points;
+    if (!record.contains("Points") || !record.at("Points").is_array())
+        return points;
+    for (const nlohmann::json& point : record.at("Points"))
+    {
+        if (!point.is_object())
+            continue;
+        const auto coordinate = [&](const char* pKey) {
+            return point.contains(pKey) ? static_cast<float>(point.at(pKey).get<double>()) : 0.0f;
+        };
+        points.emplace_back(coordinate("X"), coordinate("Y"));
+    }
+    return points;
+}
+
 } // namespace
 
 template <typename T>
@@ -833,19 +852,7 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeShape(const nlohmann::json& r
                                                          Qo_UInt32 uiAlpha)
 {
     // The corners relative to the widget; without them its rectangle.
-    std::vector<CGUIPoint> points;
-    if (record.contains("Points") && record.at("Points").is_array())
-    {
-        for (const nlohmann::json& point : record.at("Points"))
-        {
-            if (!point.is_object())
-                continue;
-            const auto coordinate = [&](const char* pKey) {
-                return point.contains(pKey) ? static_cast<float>(point.at(pKey).get<double>()) : 0.0f;
-            };
-            points.emplace_back(coordinate("X"), coordinate("Y"));
-        }
-    }
+    std::vector<CGUIPoint> points = PointsOf(record);
     if (points.size() < 3)
         points = {CGUIPoint(0.0f, 0.0f), CGUIPoint(geometry.fWidth, 0.0f), CGUIPoint(geometry.fWidth, geometry.fHeight),
                   CGUIPoint(0.0f, geometry.fHeight)};
@@ -922,19 +929,7 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeStaticGraph(const nlohmann::j
     // The graph's points, its line through them filling the widget: the
     // smallest x at its left, the largest y at its top. It draws neither
     // axes nor ticks, and it does not pan.
-    std::vector<CGUIPoint> points;
-    if (record.contains("Points") && record.at("Points").is_array())
-    {
-        for (const nlohmann::json& point : record.at("Points"))
-        {
-            if (!point.is_object())
-                continue;
-            const auto coordinate = [&](const char* pKey) {
-                return point.contains(pKey) ? static_cast<float>(point.at(pKey).get<double>()) : 0.0f;
-            };
-            points.emplace_back(coordinate("X"), coordinate("Y"));
-        }
-    }
+    const std::vector<CGUIPoint> points = PointsOf(record);
     auto pGraph = std::make_unique<CGUIGraph>(nullptr, geometry.fX, geometry.fY, geometry.fWidth, geometry.fHeight, 0);
     pGraph->SetColorEntry(CGUIGraph::FIRST_CURVE_COLOR, false, WithAlpha(GetUnsignedValue(record, "Color", 0), uiAlpha),
                           0);
