@@ -60,6 +60,10 @@ struct OutsideFolder
 {
 };
 
+// The export formats of imported images: the file as it is, or 32-bit RAW.
+constexpr int FILE_EXPORT_FORMAT = 1;
+constexpr int SVG_EXPORT_FORMAT = 2;
+
 // Copies the file of the folder into the project by the registration given;
 // the ID, or the failure's value after its log line and a second one that
 // names the cause. A name that is absolute or leads out of the folder would
@@ -273,10 +277,16 @@ Qo_Int32 CTouchGfxImporter::ImportImage(const nlohmann::json& object, const std:
     GetStringValue(object, key, std::string(), fileName);
     if (fileName.empty())
         return IMG_STDCTRL_PLACEHOLDER;
+    // The player reads no vector images: the export gives an SVG file's
+    // pixels (32-bit RAW), every other file goes as it is.
+    const std::string lower = LowerAscii(fileName);
+    const bool bVector = lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".svg") == 0;
+    const int iExportFormat = bVector ? SVG_EXPORT_FORMAT : FILE_EXPORT_FORMAT;
     const Qo_Int32 image = ImportFile(m_ImagesFolder, fileName, "IMGI_", "image", IMG_STDCTRL_PLACEHOLDER,
-                                      [](qev::Workspace& workspace, const Qo_String& idName, const Qo_String& folder,
-                                         const Qo_String& file) {
-                                          return workspace.AddImageFromFile(idName, folder, file, false, false, 1, true);
+                                      [iExportFormat](qev::Workspace& workspace, const Qo_String& idName,
+                                                      const Qo_String& folder, const Qo_String& file) {
+                                          return workspace.AddImageFromFile(idName, folder, file, false, false,
+                                                                            iExportFormat, true);
                                       });
     // The placeholder or nothing stands where the file was meant to show.
     if (image == IMG_STDCTRL_PLACEHOLDER || image == 0)

@@ -24,6 +24,7 @@
 #include "ExportConfiguration.h"
 #include "FontIDManager.h"
 #include "ImageIDManager.h"
+#include "ImageResourceProperties.h"
 #include "TextIDManager.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,10 @@ TEST_F(TouchGfxPanelsProjectTest, TheWidgetsOfNewerProjectsComeOverAsTheDesigner
     EXPECT_GT(ImageID("IMGI_BADGE_SVG"), 0);
     EXPECT_EQ(pBadge->GetImage(), ImageID("IMGI_BADGE_SVG"));
     EXPECT_TRUE(std::filesystem::is_regular_file(ImportFolder() / "Panels/images/badge.svg"));
+    // The player reads no SVG: the export gives its pixels, the other files
+    // go as they are.
+    EXPECT_EQ(Workspace().GetImageIDM()->GetIDProperties(Utf8Text("IMGI_BADGE_SVG")).GetExportFormat(), 2);
+    EXPECT_EQ(Workspace().GetImageIDM()->GetIDProperties(Utf8Text("IMGI_LOGO_PNG")).GetExportFormat(), 1);
     // The static graph with its points, its line filling the widget: the
     // first point (0, 10) at the left, at the bottom (10 is the smallest y).
     auto* pGraph = ObjectAs<CGUIGraph>("AID_GRAPH");
