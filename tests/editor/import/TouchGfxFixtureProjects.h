@@ -177,6 +177,8 @@ inline const char* const PANELS_COMPONENTS = R"(
    "Components": [{"Type": "Box", "Name": "rows", "Width": 300, "Height": 1000, "Color": {"Green": 128}}]},
   {"Type": "ScrollableContainer", "Name": "strip", "X": 340, "Y": 40, "Width": 200, "Height": 100,
    "Components": [{"Type": "Box", "Name": "cell", "Width": 200, "Height": 100, "Color": {"Blue": 200}}]},
+  {"Type": "SwipeContainer", "Name": "pages", "X": 20, "Y": 440, "Width": 300, "Height": 40,
+   "Components": [{"Type": "Box", "Name": "page", "Width": 600, "Height": 40, "Color": {"Red": 60}}]},
   {"Type": "RadioButton", "Name": "optionA", "X": 560, "Y": 40, "Width": 40, "Height": 40,
    "FileNameSelected": "radio_on.png", "FileNameUnselected": "radio_off.png"},
   {"Type": "RadioButton", "Name": "optionB", "X": 560, "Y": 90, "Width": 40, "Height": 40, "Selected": true,

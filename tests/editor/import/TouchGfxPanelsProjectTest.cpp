@@ -104,6 +104,8 @@ TEST_F(TouchGfxPanelsProjectTest, TheWidgetsOfNewerProjectsComeOverAsTheDesigner
     const Scroll scrolls[] = {
         {"AID_LIST", CGUIScrollView::NEVER_VISIBLE, CGUIScrollView::AUTOMATIC, 300, 400, true},
         {"AID_STRIP", CGUIScrollView::NEVER_VISIBLE, CGUIScrollView::NEVER_VISIBLE, 200, 100, false},
+        // A swipe container shows no bars.
+        {"AID_PAGES", CGUIScrollView::NEVER_VISIBLE, CGUIScrollView::NEVER_VISIBLE, 300, 40, false},
     };
     for (const Scroll& s : scrolls)
     {
