@@ -86,6 +86,15 @@ enum class EditorTextID : Qo_Int32
     HISTORY_LOCK = 46,
     HISTORY_UNLOCK = 47,
     HISTORY_SHOWN_ALONE = 48,
+    // The end of a TouchGFX import: what did not come over, each count on a
+    // line of its own, and where the details are.
+    TOUCHGFX_LOSSES = 49,
+    TOUCHGFX_PLACEHOLDERS = 50,
+    TOUCHGFX_LOST_WIDGETS = 51,
+    TOUCHGFX_SKIPPED_INTERACTIONS = 52,
+    TOUCHGFX_MISSING_TEXTS = 53,
+    TOUCHGFX_HIDDEN_IMAGES = 54,
+    TOUCHGFX_LOSSES_IN_CONSOLE = 55,
 
     // One past the last text.
     END
