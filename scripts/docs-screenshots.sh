@@ -3,9 +3,9 @@
 # themselves: the editor runs in its remote-control mode on a virtual X display (Xvfb), and
 # scripts/docs_tour.py walks the guide's steps through the remote control, saving the display at
 # each step (ImageMagick's import); the player saves its own picture of the exported project. The
-# tour ends with the remote control's quit. A step that does not show what the guide says fails
-# the script, and so does a picture that is not of its size (the editor's 1200 x 800, the exported
-# screen's 240 x 320).
+# tour ends with the client of docs/remote-control.md, which reads the editor's window and quits
+# the editor. A step that does not show what the guide says fails the script, and so does a picture
+# that is not of its size (the editor's 1200 x 800, the exported screen's 240 x 320).
 #   scripts/docs-screenshots.sh [build folder] [pictures folder] [address]
 # The pictures go into docs/images unless another folder is named; the editor serves on the
 # loopback address 127.0.0.44 unless another one is named.

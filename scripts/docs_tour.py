@@ -1372,21 +1372,43 @@ class Tour:
         e.eventually(lambda: e.tool_window_showing("Main / "), "the canvas does not show the start screen Main")
         self.picture("import-touchgfx")
 
-    def finish(self):
-        """The remote control's quit ends the editor without asking, with exit code 0."""
-        self.editor.quit()
+    def finish(self, client):
+        """The remote-control guide's client reads the editor's window and quits the editor, which
+        ends with exit code 0."""
+        result = subprocess.run([sys.executable, client, self.address], timeout=HANG_LIMIT, stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, text=True)
+        if result.returncode != 0 or "%d x %d" % EDITOR_PICTURE not in result.stdout:
+            raise StepFailed("the client ended with %d: %s" % (result.returncode, result.stdout.strip()))
         try:
             code = self.process.wait(HANG_LIMIT)
         except subprocess.TimeoutExpired:
-            raise StepFailed("the editor does not end after the remote control's quit")
+            raise StepFailed("the editor does not end after the client's quit")
         if code != 0:
             raise StepFailed("the editor ended with exit code %d" % code)
         self.check_pictures()
 
     def stop(self):
-        if self.process is not None and self.process.poll() is None:
+        """An editor that a failed step left running is asked to quit, and killed should it stay."""
+        if self.process is None or self.process.poll() is not None:
+            return
+        try:
+            self.editor.quit()
+            self.process.wait(5)
+        except (OSError, subprocess.TimeoutExpired):
             self.process.kill()
             self.process.wait()
+
+
+def client_of_guide(guide, folder):
+    """The Python client that the remote-control guide shows, written into the folder."""
+    with open(guide, encoding="utf-8") as text:
+        blocks = re.findall(r"```python\n(.*?)```", text.read(), re.S)
+    if not blocks:
+        raise StepFailed(guide + " shows no Python client")
+    path = os.path.join(folder, "remote_client.py")
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(blocks[0])
+    return path
 
 
 def main(arguments):
@@ -1394,6 +1416,8 @@ def main(arguments):
         sys.exit("usage: docs_tour.py QEV RAVELRUN WORK IMAGES ADDRESS DISPLAY")
     qev, ravelrun, work, images, address, display = arguments[1:]
     os.makedirs(images, exist_ok=True)
+    guide = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "docs", "remote-control.md")
+    client = client_of_guide(guide, work)
     tour = Tour(qev, ravelrun, work, images, address, display)
     steps = [
         ("the editor starts and serves its remote control", tour.start),
@@ -1409,7 +1433,7 @@ def main(arguments):
         ("File > Run simulation... starts the player", tour.run_simulation),
         ("a remote click opens the File menu", tour.drive_remotely),
         ("a TouchGFX project opened through File > Open project...", tour.import_touchgfx),
-        ("the remote control's quit ends the editor", tour.finish),
+        ("the remote-control guide's client reads the editor's window and quits it", lambda: tour.finish(client)),
     ]
     try:
         for name, step in steps:
