@@ -4,6 +4,9 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <utility>
+#include <vector>
+
 namespace qev
 {
 
@@ -86,6 +89,42 @@ enum class EditorTextID : Qo_Int32
     HISTORY_LOCK = 46,
     HISTORY_UNLOCK = 47,
     HISTORY_SHOWN_ALONE = 48,
+    // Rows of the project history for the animation editor's edits: %NAME%
+    // stands for an animation's or a chain's name, %CHAIN% for the chain of
+    // the animations, %OBJECT% for the animated object, %OLD% and %NEW% for
+    // the names before and after a rename, %START% and %FINISH% for a span
+    // in milliseconds, %ATTRIBUTES% for the edited attributes and %COUNT%
+    // for the number of animations or chains.
+    HISTORY_ADD_ANIMATION = 49,
+    HISTORY_ADD_ANIMATIONS = 50,
+    HISTORY_DELETE_ANIMATION = 51,
+    HISTORY_DELETE_ANIMATIONS = 52,
+    HISTORY_MOVE_ANIMATION = 53,
+    HISTORY_RESIZE_ANIMATION = 54,
+    HISTORY_MOVE_ANIMATIONS = 55,
+    HISTORY_RENAME = 56,
+    HISTORY_RECORD_ANIMATION = 57,
+    HISTORY_RECORD_ANIMATIONS = 58,
+    HISTORY_ADD_CHAIN = 59,
+    HISTORY_ADD_CHAINS = 60,
+    HISTORY_DELETE_CHAIN = 61,
+    HISTORY_DELETE_CHAINS = 62,
+    HISTORY_REPEAT_CHAIN = 63,
+    HISTORY_PLAY_CHAIN_ONCE = 64,
+    HISTORY_SWITCH_REPEAT = 65,
+    HISTORY_CONNECT_ANIMATION = 66,
+    HISTORY_CONNECT_ANIMATIONS = 67,
+    HISTORY_DISCONNECT_ANIMATION = 68,
+    HISTORY_DISCONNECT_ANIMATIONS = 69,
+    HISTORY_START_VALUES = 70,
+    HISTORY_START_VALUES_OF_MANY = 71,
+    HISTORY_TARGET_VALUES = 72,
+    HISTORY_TARGET_VALUES_OF_MANY = 73,
+    HISTORY_EDIT_ANIMATION = 74,
+    HISTORY_REORDER_ANIMATIONS = 75,
+    HISTORY_REORDER_CHAINS = 76,
+    HISTORY_EDIT_CHAIN = 77,
+    HISTORY_EDIT_CHAINS = 78,
 
     // One past the last text.
     END
@@ -97,6 +136,10 @@ enum class EditorTextID : Qo_Int32
 Qo_String EditorText(EditorTextID id);
 // The text with each "%COUNT%" in it replaced by the number.
 Qo_String EditorText(EditorTextID id, unsigned count);
+// The text with each placeholder of a field ("%NAME%" for the field "NAME")
+// replaced by the field's value; placeholders of no field stay.
+using EditorTextField_t = std::pair<const char*, Qo_String>;
+Qo_String EditorText(EditorTextID id, const std::vector<EditorTextField_t>& fields);
 
 // The table behind EditorText.
 class EditorTexts
