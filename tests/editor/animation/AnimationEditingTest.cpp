@@ -382,6 +382,11 @@ TEST_F(AnimationEditingTest, AfterARecordingAPlayAPauseOrAStopTheObjectShowsAndK
         EXPECT_FALSE(View().IsPlaying()) << c.name;
         EXPECT_TRUE(designed("10")) << c.name << ": " << Image()->GetXPos() << " " << Value("XPos");
         EXPECT_EQ(Undo().GetUndoIndex(), uiDone + c.uiSteps) << c.name;
+        // The recording's step counts what it made: 1.2 s in 500 ms segments.
+        if (c.uiSteps != 0)
+        {
+            EXPECT_EQ(UndoRow(uiDone), "Record 3 Animations") << c.name;
+        }
         // An edit of the image now keeps its design place.
         Type("Width", "50");
         EXPECT_FLOAT_EQ(Image()->GetWidth(), 50.0f) << c.name;
