@@ -501,9 +501,9 @@ Qo_String AnimationView::DescribeEdit() const
 {
     if (m_EditNotes.empty())
     {
-        return m_pCurrentChain != nullptr
-                   ? EditorText(EditorTextID::HISTORY_EDIT_CHAIN, {EditorTextField_t("NAME", ChainName(m_pCurrentChain))})
-                   : EditorText(EditorTextID::HISTORY_EDIT_CHAINS);
+        if (m_pCurrentChain == nullptr)
+            return EditorText(EditorTextID::HISTORY_EDIT_CHAINS);
+        return EditorText(EditorTextID::HISTORY_EDIT_CHAIN, {EditorTextField_t("NAME", ChainName(m_pCurrentChain))});
     }
     const EditNote_t& first = m_EditNotes.front();
     const auto count = static_cast<unsigned>(std::count_if(

@@ -244,7 +244,8 @@ TEST_F(AnimationEditingTest, EachRenameOfAnAnimationIsAStepAndUndoOrRedoKeepsThe
         pRow->OnNotification(CGUIValue(""), pRow->GetNameInput(), 0, 0);
         RunCommands();
     };
-    const std::string none = "New Animation; New Animation; New Animation; New Animation; New Animation; New Animation; ";
+    const std::string none = "New Animation; New Animation; New Animation; "
+                             "New Animation; New Animation; New Animation; ";
     const std::string slide = "New Animation; Slide; New Animation; New Animation; Slide; New Animation; ";
     const std::string both = "New Animation; Slide; Fade; New Animation; Slide; Fade; ";
     DragBar(0, 1000);

@@ -35,7 +35,8 @@ protected:
     // The dialog "Main" with the card that ANI_1 moves right (from x 50 on,
     // while its design x is 0), the glass that it fades out, the image that
     // starts ANI_1 when it is made (and that ANI_1 moves from its design x 10
-    // to 160), and a panel for the edits that have nothing to do with them.
+    // to 160), and a panel for the edits that have nothing to do with them;
+    // the dialog too starts ANI_1 when it is made.
     // The animations have no step time of their own (0).
     void BuildProject()
     {
@@ -86,6 +87,17 @@ protected:
               std::pair<const char*, std::string>{"AnimationChainID", ToUtf8(chain)}})
             Type(tag, typed);
         ASSERT_NE(dynamic_cast<CGUISingleCmdBehaviour*>(Image()->GetBehaviour()), nullptr);
+        // So does the dialog, chosen by a click on its empty canvas.
+        m_pGui->UpdateGeometryRecursive();
+        ClickAt(static_cast<int>(pDialog->GetAbsXPos()) + 5, static_cast<int>(pDialog->GetAbsYPos()) + 290);
+        ASSERT_EQ(Attributes().GetObject(), Dialogs().GetCurrentDialog());
+        for (const auto& [tag, typed] :
+             {std::pair<const char*, std::string>{"BehaviourClassID", "BEHAVIOUR_SINGLE_CMD"},
+              std::pair<const char*, std::string>{"BehaviourType", "BT_ONCREATE"},
+              std::pair<const char*, std::string>{"CommandClassID", "CMD_START_ANIMATIONCHAIN"},
+              std::pair<const char*, std::string>{"AnimationChainID", ToUtf8(chain)}})
+            Type(tag, typed);
+        ASSERT_NE(dynamic_cast<CGUISingleCmdBehaviour*>(Dialogs().GetCurrentDialog()->GetBehaviour()), nullptr);
         Workspace().Save(Qo_String(), Qo_String());
     }
 
@@ -264,6 +276,12 @@ TEST_F(AnimationPreviewTest, EveryWayInShowsOnlyAndEveryWayOutShowsTheDesignWhic
          },
          true, aClose},
         {"a play running", [&] { PlayFor(1000); }, true, anUndo},
+        {"a play stopped", [&] {
+             PlayFor(700);
+             Press(qev::AnimationView::STOP_ID);
+             ClickRulerAt(1200);
+         },
+         true, anArrangement},
         {"a play paused", [&] {
              PlayFor(700);
              Press(qev::AnimationView::PAUSE_ID);
