@@ -246,7 +246,7 @@ constexpr int PSD_HEIGHT = 480;
 constexpr const char* PSD_FIRST_DIALOG = "Menu";
 constexpr const char* PSD_SECOND_DIALOG = "Home";
 // The text layer's text, as the editor stores it (UTF-8), and its place.
-constexpr const char* PSD_TEXT = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC";
+constexpr const char* PSD_TEXT = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC (OK)";
 constexpr float PSD_TEXT_X = 100.0f;
 constexpr float PSD_TEXT_Y = 100.0f;
 // The two buttons and the logo of the first dialog, where the document
@@ -2047,9 +2047,10 @@ protected:
             return PsdPixelLayer(name, at(0), at(1), at(0) + width, at(1) + height,
                                  {PsdRawChannel(0, red), PsdRawChannel(1, green), PsdRawChannel(2, blue)});
         };
-        const std::u16string text = u"Gr\u00FC\u00DFe \u20AC";
+        // Escaped as the writers of engine data escape its parentheses.
+        const std::u16string text = u"Gr\u00FC\u00DFe \u20AC (OK)";
         const std::string engineData = "\n\n<<\n\t/EngineDict\n\t<<\n\t\t/Editor << /Text (\xFE\xFF" +
-                                       PsdUtf16Text(text) +
+                                       PsdEscapedUtf16Text(text) +
                                        ") >>\n\t\t/Rendered << /Shapes << /Children [ << /Cookie << /Photoshop << "
                                        "/BoxBounds [ 0.0 0.0 240.0 40.0 ] >> >> >> ] >> >>\n\t>>\n>>\n";
         PsdFileLayer_t title = PsdPixelLayer("title", 90, 95, 330, 145);
@@ -2426,6 +2427,130 @@ protected:
         EXPECT_TRUE(std::filesystem::is_regular_file(temp / (std::string(DIALOG_NAME) + ".xml")))
             << "the simulation's export holds no " << DIALOG_NAME;
         ASSERT_TRUE(EndChild(started.pid)) << "the started player did not end on SIGTERM or SIGKILL";
+    }
+
+    // File > Settings..., the export's target page: the font back end
+    // "RuneSet" and the font format "RUNESET_A4" chosen; File > Run
+    // simulation... exports the fonts as RuneSet files into the project's
+    // "temp" folder and starts the player there, which the road ends. The
+    // export played: the player's screenshot holds the text field's text.
+    // The two choices are taken back afterwards.
+    void RunSimulationWithRuneSetFonts()
+    {
+#if defined(RAVELRUN_PROGRAM)
+        const std::string program = RAVELRUN_PROGRAM;
+#else
+        GTEST_SKIP() << "this build has no player to play the export";
+        const std::string program;
+#endif
+        // The two combo boxes chosen; what they showed before, back end
+        // first.
+        const auto chooseFonts = [this](const std::string& backEnd, const std::string& format) {
+            std::vector<std::string> before;
+            ChooseMenu("File", "Settings...");
+            if (HasFatalFailure())
+                return before;
+            Shown dialog = ShownWindowWith("Export Settings");
+            if (dialog.body.empty())
+                return before;
+            ClickText(dialog, "Export Settings");
+            if (!Eventually([&] { return FindText(Records(Json(dialog.id).body), "Target") >= 0; }))
+            {
+                ADD_FAILURE() << "the settings' export page shows no \"Target\" tab";
+                return before;
+            }
+            ClickText(Json(dialog.id), "Target");
+            std::vector<Record> records;
+            int iBackEnd = -1;
+            int iFormat = -1;
+            const bool bShown = Eventually([&] {
+                dialog = Json(dialog.id);
+                records = Records(dialog.body);
+                const int iBackEndLabel = FindText(records, "Fonts:");
+                const int iFormatLabel = iBackEndLabel < 0 ? -1 : FindText(records, "Fonts:", iBackEndLabel);
+                const auto combo = [](const Record& record) { return record.classID == COMBO_BOX_CLASS; };
+                iBackEnd = iBackEndLabel < 0 ? -1 : FindRecord(records, combo, iBackEndLabel);
+                iFormat = iFormatLabel < 0 ? -1 : FindRecord(records, combo, iFormatLabel);
+                return iBackEnd >= 0 && iFormat >= 0;
+            });
+            if (!bShown)
+            {
+                ADD_FAILURE() << "the settings' target page shows no font back end and font format";
+                return before;
+            }
+            for (const int iCombo : {iBackEnd, iFormat})
+            {
+                const int iShown = FindRecord(records, [&](const Record& record) {
+                    return record.indent > records[static_cast<size_t>(iCombo)].indent && !record.text.empty();
+                }, iCombo);
+                before.push_back(iShown < 0 ? std::string() : records[static_cast<size_t>(iShown)].text);
+            }
+            ChooseInComboBox(dialog, iBackEnd, backEnd);
+            if (HasFatalFailure())
+                return before;
+            ChooseInComboBox(Json(dialog.id), iFormat, format);
+            if (HasFatalFailure())
+                return before;
+            // Return in a field of the page confirms the dialog as its OK
+            // button does.
+            dialog = Json(dialog.id);
+            records = Records(dialog.body);
+            const int iField = FieldAfter(records, "ROM (bytes):");
+            if (iField < 0)
+            {
+                ADD_FAILURE() << "the settings' target page shows no ROM field";
+                return before;
+            }
+            ClickOn(dialog, records[static_cast<size_t>(iField)]);
+            PressKey(GK_ACTION);
+            EXPECT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "the settings dialog stays open";
+            return before;
+        };
+        const std::vector<std::string> before = chooseFonts("RuneSet", "RUNESET_A4");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(before.size(), 2u);
+
+        const std::filesystem::path temp = ProjectFolder() / "temp";
+        ChooseMenu("File", "Run simulation...");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(ShownWindowWith("Simulator:").body.empty()) << "File > Run simulation... shows no dialog";
+        PressKey(GK_ACTION);
+        const std::filesystem::path player =
+            std::filesystem::path(QEV_PROGRAM).parent_path() / "Simulator" / "ravelrun";
+        pid_t started = -1;
+        ASSERT_TRUE(Eventually([&] {
+            for (const ChildProcess& child : Children())
+            {
+                std::error_code notThere;
+                if (!child.arguments.empty() && std::filesystem::equivalent(child.arguments.front(), player, notThere))
+                    started = child.pid;
+            }
+            return started != -1;
+        })) << "File > Run simulation... started no " << player;
+        ASSERT_TRUE(EndChild(started)) << "the started player did not end on SIGTERM or SIGKILL";
+        std::vector<std::string> fonts;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(temp / "fonts"))
+        {
+            if (entry.path().extension() == ".bm4")
+                fonts.push_back(entry.path().filename().string());
+        }
+        EXPECT_FALSE(fonts.empty()) << "the simulation's export holds no RuneSet font (.bm4) below " << temp;
+
+        std::string output;
+        const dialog_pictures::Picture picture =
+            dialog_pictures::PlayedPicture(program, temp, PLAYER_RUN_MS, output, HANG_LIMIT_MS);
+        ASSERT_GT(picture.width, 0) << output;
+        const std::string log = ReadFile(temp / "Ravelrun.log");
+        EXPECT_EQ(log.find("CFntWrapRuneSet::LoadFont"), std::string::npos) << log;
+        const Shown text = Json(m_iTextID);
+        const dialog_pictures::Box letters = picture.Find(
+            EDITED_COLOUR_VALUE & 0xFFFFFFu, static_cast<int>(text.x) - PLACE_TOLERANCE,
+            static_cast<int>(text.y) - PLACE_TOLERANCE, static_cast<int>(text.x + text.width) + PLACE_TOLERANCE,
+            static_cast<int>(text.y + text.height) + PLACE_TOLERANCE);
+        EXPECT_FALSE(letters.Empty()) << "the player shows no text in " << EDITED_COLOUR
+                                      << " in the text field with RuneSet fonts";
+
+        chooseFonts(before[0], before[1]);
     }
 
     // The player run on the export: its screenshot shows the dialog with
@@ -2921,7 +3046,7 @@ protected:
         Arrange("Standard arrangement");
     }
 
-    // Step 7e: the chain of step 7d shown at a time of its timeline by a
+    // Step 7f: the chain of step 7d shown at a time of its timeline by a
     // click on the ruler, and started by the image control when the editor
     // makes it: the canvas shows the time and runs nothing of what its
     // objects start; saved, the files hold what the designer set.
@@ -3599,12 +3724,16 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "attribute window; saved, reopened and exported: the player's screenshots at two times of the chain show "
          "the image where and as opaque as the animations have it",
          [this] { AnimateImage(); }},
-        {"7e. the chain shown at a time amid it by a click on the ruler, and started by the image control when "
+        {"7e. the font back end \"RuneSet\" and the font format \"RUNESET_A4\" chosen in the settings' export "
+         "target page: File > Run simulation... exports the fonts as RuneSet files and starts the player; that "
+         "export played shows the text field's text; the choices taken back",
+         [this] { RunSimulationWithRuneSetFonts(); }},
+        {"7f. the chain shown at a time amid it by a click on the ruler, and started by the image control when "
          "the editor makes it anew: the canvas shows the time and runs nothing; saved through the menu, the canvas "
          "shows the image as designed and the dialog's file holds its design place and alpha",
          [this] { ScrubAndStartOnCreate(); }},
         {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
-         "e \xE2\x82\xAC\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
+         "e \xE2\x82\xAC (OK)\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
          "the new dialogs' objects at their places, the text whole; saved and reopened, the same",
          [this] { ImportPhotoshopFile(); }},
         {"9. a TouchGFX project imported through File > Open with its file type: the result box names the new "
