@@ -79,24 +79,22 @@ protected:
         // window as a user does.
         const Qo_String chain =
             Animations().GetIDName(View().GetCurrentChain()->GetAnimationChain()->GetChainID());
+        const auto startTheChainWhenMade = [&] {
+            for (const auto& [tag, typed] :
+                 {std::pair<const char*, std::string>{"BehaviourClassID", "BEHAVIOUR_SINGLE_CMD"},
+                  std::pair<const char*, std::string>{"BehaviourType", "BT_ONCREATE"},
+                  std::pair<const char*, std::string>{"CommandClassID", "CMD_START_ANIMATIONCHAIN"},
+                  std::pair<const char*, std::string>{"AnimationChainID", ToUtf8(chain)}})
+                Type(tag, typed);
+        };
         SelectOnCanvas(Image());
-        for (const auto& [tag, typed] :
-             {std::pair<const char*, std::string>{"BehaviourClassID", "BEHAVIOUR_SINGLE_CMD"},
-              std::pair<const char*, std::string>{"BehaviourType", "BT_ONCREATE"},
-              std::pair<const char*, std::string>{"CommandClassID", "CMD_START_ANIMATIONCHAIN"},
-              std::pair<const char*, std::string>{"AnimationChainID", ToUtf8(chain)}})
-            Type(tag, typed);
+        startTheChainWhenMade();
         ASSERT_NE(dynamic_cast<CGUISingleCmdBehaviour*>(Image()->GetBehaviour()), nullptr);
         // So does the dialog, chosen by a click on its empty canvas.
         m_pGui->UpdateGeometryRecursive();
         ClickAt(static_cast<int>(pDialog->GetAbsXPos()) + 5, static_cast<int>(pDialog->GetAbsYPos()) + 290);
         ASSERT_EQ(Attributes().GetObject(), Dialogs().GetCurrentDialog());
-        for (const auto& [tag, typed] :
-             {std::pair<const char*, std::string>{"BehaviourClassID", "BEHAVIOUR_SINGLE_CMD"},
-              std::pair<const char*, std::string>{"BehaviourType", "BT_ONCREATE"},
-              std::pair<const char*, std::string>{"CommandClassID", "CMD_START_ANIMATIONCHAIN"},
-              std::pair<const char*, std::string>{"AnimationChainID", ToUtf8(chain)}})
-            Type(tag, typed);
+        startTheChainWhenMade();
         ASSERT_NE(dynamic_cast<CGUISingleCmdBehaviour*>(Dialogs().GetCurrentDialog()->GetBehaviour()), nullptr);
         Workspace().Save(Qo_String(), Qo_String());
     }
