@@ -24,8 +24,11 @@ DesignValueKeeper::Values_t DesignValueKeeper::ValuesOf(const CGUIObject& object
     return values;
 }
 
-void DesignValueKeeper::Put(CGUIObject& object, const Values_t& values, const Values_t& now)
+bool DesignValueKeeper::Put(CGUIObject& object, const Values_t& values, const Values_t& now)
 {
+    if (values.fX == now.fX && values.fY == now.fY && values.fWidth == now.fWidth && values.fHeight == now.fHeight &&
+        values.ubAlpha == now.ubAlpha && values.bInvisible == now.bInvisible)
+        return false;
     object.InvalidateArea();
     if (values.fX != now.fX)
         object.SetXPos(values.fX);
@@ -40,6 +43,7 @@ void DesignValueKeeper::Put(CGUIObject& object, const Values_t& values, const Va
     if (values.bInvisible != now.bInvisible)
         object.SetInvisible(values.bInvisible);
     object.InvalidateArea();
+    return true;
 }
 
 DesignValueKeeper::Entry_t* DesignValueKeeper::Find(const CGUIObject* pObject)
@@ -126,12 +130,7 @@ bool DesignValueKeeper::Restore()
         // Inside ShowDesign the object holds its design values already.
         const Values_t now = ValuesOf(*pObject);
         const Values_t design = DesignNow(entry, entry.bHeld ? entry.held : now);
-        if (design.fX != now.fX || design.fY != now.fY || design.fWidth != now.fWidth ||
-            design.fHeight != now.fHeight || design.ubAlpha != now.ubAlpha || design.bInvisible != now.bInvisible)
-        {
-            Put(*pObject, design, now);
-            bChanged = true;
-        }
+        bChanged = Put(*pObject, design, now) || bChanged;
     }
     m_Entries.clear();
     m_iDesignDepth = 0;

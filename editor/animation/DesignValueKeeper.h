@@ -72,7 +72,8 @@ private:
     };
 
     static Values_t ValuesOf(const CGUIObject& object);
-    static void Put(CGUIObject& object, const Values_t& values, const Values_t& now);
+    // The values that differ from those it has now; false when none does.
+    static bool Put(CGUIObject& object, const Values_t& values, const Values_t& now);
     Entry_t* Find(const CGUIObject* pObject);
     // The design values of the entry where it shows the preview's, in its
     // present parent; the values it has now elsewhere.
