@@ -250,6 +250,9 @@ TEST_F(TouchGfxInteractionsTest, ASliderRunsItsCommandWhenTheDragEnds)
     ASSERT_NE(pBehaviour, nullptr);
     CGUIObject* pBox = Object("AID_BOX");
     ASSERT_NE(pBox, nullptr);
+    // Run as the player runs it: the editor's canvas holds what its objects
+    // run.
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->SetObjectGate(CGUICommandHandler::ObjectGate_t());
     pBehaviour->ExecuteCmd(BT_LOSEFOCUS);
     CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
     EXPECT_FALSE(pBox->IsInvisible());
@@ -398,6 +401,9 @@ TEST_F(TouchGfxInteractionsTest, RadioButtonsAndTheScreensEntryRunTheirCommandsA
     CGUIObject* pBox = Object("AID_BOX");
     ASSERT_NE(pBox, nullptr);
     CGUICommandHandler* pHandler = CGUIComponentRegistry::GetInstance()->GetCommandHandler();
+    // Run as the player runs it: the editor's canvas holds what its objects
+    // run.
+    pHandler->SetObjectGate(CGUICommandHandler::ObjectGate_t());
     pBox->SetInvisible(true);
     pBehaviour->ExecuteCmd(BT_CLICK);
     pHandler->Process();

@@ -3048,6 +3048,126 @@ protected:
         Arrange("Standard arrangement");
     }
 
+    // Step 7f: the chain of step 7d shown at a time of its timeline by a
+    // click on the ruler, and started by the image control when the editor
+    // makes it: the canvas shows the time and runs nothing of what its
+    // objects start; saved, the files hold what the designer set.
+    void ScrubAndStartOnCreate()
+    {
+        if (m_iImageID == 0)
+            GTEST_SKIP() << "no image control to animate";
+        const Shown image = Json(m_iImageID);
+        const auto designed = [&] {
+            const Shown now = Json(m_iImageID);
+            return now.x == image.x && Number(now.body, "Alpha") == 255.0f;
+        };
+        ASSERT_TRUE(designed()) << "the image control is not where step 7d left it";
+        ShowAnimationWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Arrange("Animation arrangement");
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string chainName = AnimationChainName();
+        ASSERT_FALSE(chainName.empty()) << "the animation window lists no chain";
+        {
+            const Shown window = Json(ANIMATION_WINDOW_ID);
+            const std::vector<Record> records = Records(window.body);
+            const int iChain = FindRecord(records, [&](const Record& record) { return record.text == chainName; });
+            ASSERT_GE(iChain, 0) << "the animation window lists no chain " << chainName;
+            ClickOn(window, records[static_cast<size_t>(iChain)]);
+        }
+
+        // The image starts the chain when it is made; each edit makes it
+        // anew, and the canvas runs none of it.
+        SelectOnCanvas(m_iImageID);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeAttributes({{"BehaviourClassID", "BEHAVIOUR_SINGLE_CMD", true},
+                        {"BehaviourType", "BT_ONCREATE", true},
+                        {"CommandClassID", "CMD_START_ANIMATIONCHAIN", true},
+                        {"AnimationChainID", chainName, true}});
+        ASSERT_FALSE(HasFatalFailure());
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(designed()) << "the canvas runs the chain that the image control starts: it shows x "
+                                    << Json(m_iImageID).x << ", alpha " << Number(Json(m_iImageID).body, "Alpha");
+
+        // A click on the ruler amid the chain: the canvas shows the image as
+        // the chain has it then. The ruler runs along the top of the
+        // timeline, right of the column of the time text.
+        const auto shownTime = [&](Point& rText) {
+            const Shown window = Json(ANIMATION_WINDOW_ID);
+            const std::vector<Record> records = Records(window.body);
+            const std::regex time("([0-9]{2}):([0-9]{2}):([0-9]{3})");
+            std::smatch parts;
+            const int iText = FindRecord(records, [&](const Record& record) {
+                return std::regex_match(record.text, parts, time);
+            });
+            if (iText < 0)
+                return -1;
+            rText = At(window, records[static_cast<size_t>(iText)]);
+            return (std::stoi(parts[1].str()) * 60 + std::stoi(parts[2].str())) * 1000 + std::stoi(parts[3].str());
+        };
+        Point text;
+        ASSERT_GE(shownTime(text), 0) << "the animation window shows no time";
+        constexpr float CONTROL_COLUMN_WIDTH = 200.0f;
+        constexpr float RULER_MIDDLE = 25.0f;
+        const Point ruler{text.x + CONTROL_COLUMN_WIDTH, text.y + RULER_MIDDLE};
+        // A first click tells how many milliseconds a pixel of the ruler
+        // stands for.
+        constexpr float PROBE = 40.0f;
+        ClickAt({ruler.x + PROBE, ruler.y});
+        int iTime = -1;
+        ASSERT_TRUE(Eventually([&] { return (iTime = shownTime(text)) > 0; })) << "a click on the ruler sets no time";
+        ClickAt({ruler.x + PROBE * static_cast<float>(ANIMATION_MS / 2) / static_cast<float>(iTime), ruler.y});
+        ASSERT_TRUE(Eventually([&] {
+            iTime = shownTime(text);
+            return iTime > ANIMATION_MS / 4 && iTime < ANIMATION_MS * 3 / 4;
+        })) << "a click on the ruler amid the chain shows the time " << iTime;
+        ASSERT_TRUE(Eventually([&] { return !designed(); }))
+            << "at " << iTime << " ms of the chain the canvas shows the image control as designed";
+
+        // Saved through the menu: the canvas shows the design again, and the
+        // files hold it.
+        ChooseMenu("File", "Save project");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !MenuEntryOffered("File", "Save project"); }))
+            << "File > Save project stays offered after the save";
+        EXPECT_TRUE(Eventually(designed)) << "after the save the canvas shows the image control at x "
+                                          << Json(m_iImageID).x << ", alpha "
+                                          << Number(Json(m_iImageID).body, "Alpha");
+        const std::string saved = ReadFile(ProjectFolder() / (std::string(DIALOG_NAME) + ".xml"));
+        const size_t at = saved.find("<ObjectID>" + m_Names[m_iImageID] + "</ObjectID>");
+        ASSERT_NE(at, std::string::npos) << "the saved dialog lacks the image control";
+        const size_t begin = saved.rfind("<UUID>", at);
+        const std::string block = saved.substr(begin, saved.find("<OverriddenNeighbors>", at) - begin);
+        EXPECT_NE(block.find("<XPos>" + std::to_string(image.x) + "</XPos>"), std::string::npos)
+            << "the saved image control is not at its design x " << image.x << ": " << block;
+        EXPECT_NE(block.find("<Alpha>255</Alpha>"), std::string::npos)
+            << "the saved image control is not opaque: " << block;
+        // The animations have no step time of their own: none was stored by
+        // a start of theirs.
+        const std::string animations = ReadFile(ProjectFolder() / "AnimationProperties.xml");
+        size_t steps = 0;
+        size_t unset = 0;
+        for (size_t from = animations.find("<StepTime>"); from != std::string::npos;
+             from = animations.find("<StepTime>", from + 1))
+        {
+            ++steps;
+            unset += animations.compare(from, 22, "<StepTime>0</StepTime>") == 0 ? 1 : 0;
+        }
+        EXPECT_GT(steps, 0u) << "the saved animations hold no step time";
+        EXPECT_EQ(unset, steps) << "a saved animation's step time is not 0";
+
+        // The road goes on as step 7d left it.
+        SelectOnCanvas(m_iImageID);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeAttributes({{"BehaviourClassID", "DUMMY_BEHAVIOUR", true}});
+        ASSERT_FALSE(HasFatalFailure());
+        ChooseMenu("File", "Save project");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !MenuEntryOffered("File", "Save project"); }))
+            << "File > Save project stays offered after the save";
+        Arrange("Standard arrangement");
+    }
+
     // The name of the chain the animation window lists.
     std::string AnimationChainName()
     {
@@ -3610,6 +3730,10 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "target page: File > Run simulation... exports the fonts as RuneSet files and starts the player; that "
          "export played shows the text field's text; the choices taken back",
          [this] { RunSimulationWithRuneSetFonts(); }},
+        {"7f. the chain shown at a time amid it by a click on the ruler, and started by the image control when "
+         "the editor makes it anew: the canvas shows the time and runs nothing; saved through the menu, the canvas "
+         "shows the image as designed and the dialog's file holds its design place and alpha",
+         [this] { ScrubAndStartOnCreate(); }},
         {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
          "e \xE2\x82\xAC (OK)\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
          "the new dialogs' objects at their places, the text whole; saved and reopened, the same",
