@@ -4,9 +4,13 @@
 // back through "json:". The road is a table of steps; the first step that
 // does not do what a user sees stops the road and names itself.
 //
-// The program serves on the fixed port of the protocol: CTest runs this
-// suite on its own, holding the port's lock. Every wait below waits for
-// something the program shows or does; its limit only ends a hung run.
+// The road runs in parts, each a test of its own with a table of its own: a
+// part starts the program with a fresh home of its own, and its first step
+// makes the state the part's steps start from, through the program as a
+// user would (a project with the controls they need), so that a part runs
+// alone and beside the others. Each part's program serves on the fixed port
+// of the protocol on a loopback address of its own. Every wait below waits
+// for something the program shows or does; its limit only ends a hung run.
 
 #include "CGUIKeyboardEvent.h"
 #include "CanvasSession.h"
@@ -44,9 +48,6 @@ namespace
 
 using namespace remote_program;
 
-// The road's own loopback address; QEV_ROAD_HOST names another, so that
-// two checkouts on one machine can walk their roads at once.
-const char* const ROAD_HOST = std::getenv("QEV_ROAD_HOST") != nullptr ? std::getenv("QEV_ROAD_HOST") : "127.0.0.181";
 // IDs looked for beyond the largest one found so far.
 constexpr int SWEEP_MARGIN = 256;
 // "json:" round trips that let the program play the two events of a click:
@@ -339,9 +340,50 @@ std::vector<Record> Records(const std::string& body)
 class EditorRoadProgramTest : public RemoteProgramTest
 {
 protected:
-    // The road's program serves on a loopback address of its own, so that
-    // an editor a designer runs in remote mode meanwhile is not driven.
-    EditorRoadProgramTest() : RemoteProgramTest("qev_road_", ROAD_HOST) {}
+    // Each part's program serves on a loopback address of its own, which the
+    // part names as it starts it: an editor a designer runs in remote mode
+    // meanwhile is not driven, and the parts run side by side.
+    EditorRoadProgramTest() : RemoteProgramTest("qev_road_", nullptr) {}
+
+    // The part starts the program.
+    void SetUp() override {}
+
+    // A step of a part: what it shows a user, and the actions that do it.
+    struct Step
+    {
+        const char* name;
+        std::function<void()> run;
+    };
+
+    // Starts the program serving on the part's address and runs the part's
+    // steps in order. A step skipped for a fault of the program says so; the
+    // part goes on with what the program did. The first step that fails
+    // stops the part. Each step's time is printed, so that a part grown slow
+    // (under the sanitizers above all) shows which step to look at.
+    void RunPart(const char* pHost, const std::vector<Step>& steps)
+    {
+        // QEV_ROAD_NETWORK (for example "127.0.1") moves every part's address
+        // into another loopback network, so that two checkouts on one machine
+        // walk their roads at once.
+        m_Host = pHost;
+        if (const char* pNetwork = std::getenv("QEV_ROAD_NETWORK"))
+            m_Host = pNetwork + m_Host.substr(m_Host.rfind('.'));
+        m_pHost = m_Host.c_str();
+        RemoteProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const Step& step : steps)
+        {
+            SCOPED_TRACE(step.name);
+            const auto start = std::chrono::steady_clock::now();
+            step.run();
+            const auto milliseconds =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            std::cout << "the road's step " << std::string(step.name, std::strcspn(step.name, " ")) << " took "
+                      << milliseconds.count() / 1000.0 << " s" << std::endl;
+            ASSERT_FALSE(HasFailure()) << "the road stops at step " << step.name;
+        }
+    }
 
     // ---- The helpers, one per kind of action or reading ----
 
@@ -352,7 +394,7 @@ protected:
     {
         {
             Client client;
-            ASSERT_TRUE(client.Connect(ROAD_HOST)) << command;
+            ASSERT_TRUE(client.Connect(m_pHost)) << command;
             ASSERT_TRUE(client.Send(command)) << command;
             client.EndSending();
             client.ReadToEnd();
@@ -365,7 +407,7 @@ protected:
     Shown Json(int iObjectID)
     {
         Client client;
-        if (!client.Connect(ROAD_HOST))
+        if (!client.Connect(m_pHost))
         {
             ADD_FAILURE() << "no connection for json:" << iObjectID;
             return Shown();
@@ -1305,10 +1347,17 @@ protected:
         EXPECT_GT(m_iImageResource, 0) << "the canvas shows the image control without a project image";
     }
 
-    void PlaceControls()
+    // The controls window, by the first group of templates it shows.
+    void FindControlsWindow()
     {
         m_iControlsID = ToolWindowShowing("Primitives").id;
         ASSERT_NE(m_iControlsID, 0) << "no controls window";
+    }
+
+    void PlaceControls()
+    {
+        FindControlsWindow();
+        ASSERT_FALSE(HasFatalFailure());
         DragControl("Button", BUTTON_CLASS, {40.0f, 40.0f}, m_iButtonID);
         if (HasFatalFailure() || IsSkipped())
             return;
@@ -3705,6 +3754,50 @@ protected:
         EXPECT_TRUE(filesOf(ProjectFolder()) == saved) << "the project's files changed at SIGINT";
     }
 
+    // ---- The states the parts start from, made through the program ----
+
+    // Started, a new project through its dialog, a dialog added through its
+    // dialog: the first steps of the road.
+    void PrepareAProjectWithADialog()
+    {
+        Start();
+        ASSERT_FALSE(HasFatalFailure());
+        NewProject();
+        ASSERT_FALSE(HasFatalFailure());
+        AddDialog();
+    }
+
+    // The image added from a file and set on an image control taken from
+    // the controls window, as the road's step 5 does.
+    void PrepareAnImageControl()
+    {
+        PrepareAProjectWithADialog();
+        ASSERT_FALSE(HasFatalFailure());
+        FindControlsWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        AddImage();
+        ASSERT_FALSE(HasFatalFailure());
+        SetImage();
+    }
+
+    // A button and a text field dragged onto the dialog, saved through the
+    // menu; the tool windows left floating by the animation arrangement and
+    // the standard one, as the road's design leaves them.
+    void PrepareASavedProjectWithFloatingWindows()
+    {
+        PrepareAProjectWithADialog();
+        ASSERT_FALSE(HasFatalFailure());
+        PlaceControls();
+        ASSERT_FALSE(HasFatalFailure());
+        Save();
+        ASSERT_FALSE(HasFatalFailure());
+        ShowAnimationWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Arrange("Animation arrangement");
+        ASSERT_FALSE(HasFatalFailure());
+        Arrange("Standard arrangement");
+    }
+
     std::vector<std::string> m_Language;
     int m_iNextID = 1;
     int m_iLargestID = 1;
@@ -3734,18 +3827,21 @@ protected:
     std::map<int, Point> m_SizesAtQuit;
     // The tool window that showed a text prefix last, by the prefix.
     std::map<std::string, int> m_LastShowing;
+    // The address the part's program serves on.
+    std::string m_Host;
     // The text resource of the imported text field.
     int m_iImportedTextID = 0;
 };
 
-TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
+// The road's parts. Each serves on a loopback address of its own; a part
+// added takes the next. A step added is a row of the part whose state it
+// starts from.
+
+// From the start to the export: the project made, edited, saved, reopened,
+// exported, played and simulated.
+TEST_F(EditorRoadProgramTest, DesignSaveAndExport)
 {
-    struct Step
-    {
-        const char* name;
-        std::function<void()> run;
-    };
-    const Step road[] = {
+    RunPart("127.0.0.181", {
         {"1. start: no ERROR line in QEV.log, every menu and tool-window title worded", [this] { Start(); }},
         {"2. new project through its dialog: its files written, its commands offered", [this] { NewProject(); }},
         {"3. a dialog added through its dialog; a button and a text dragged from the controls window land where "
@@ -3815,18 +3911,39 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
         {"7c. the console holds the export's log line by line: each line stamped, its steps from the start to "
          "the finish in order, then the line that names the export's folder",
          [this] { ReadTheExportInTheConsole(); }},
-        {"7d. a chain of two animations of the image control, a move in and a fade, made by hand in the "
-         "attribute window; saved, reopened and exported: the player's screenshots at two times of the chain show "
-         "the image where and as opaque as the animations have it",
-         [this] { AnimateImage(); }},
         {"7e. the font back end \"RuneSet\" and the font format \"RUNESET_A4\" chosen in the settings' export "
          "target page: File > Run simulation... exports the fonts as RuneSet files and starts the player; that "
          "export played shows the text field's text; the choices taken back",
          [this] { RunSimulationWithRuneSetFonts(); }},
+    });
+}
+
+// The image control animated by hand in the attribute window.
+TEST_F(EditorRoadProgramTest, AnimateAnImage)
+{
+    RunPart("127.0.0.182", {
+        {"prepared: started, a new project with a dialog, an image added from a file and set on an image control "
+         "taken from the controls window, as in steps 1 to 5",
+         [this] { PrepareAnImageControl(); }},
+        {"7d. a chain of two animations of the image control, a move in and a fade, made by hand in the "
+         "attribute window; saved, reopened and exported: the player's screenshots at two times of the chain show "
+         "the image where and as opaque as the animations have it",
+         [this] { AnimateImage(); }},
         {"7f. the chain shown at a time amid it by a click on the ruler, and started by the image control when "
          "the editor makes it anew: the canvas shows the time and runs nothing; saved through the menu, the canvas "
          "shows the image as designed and the dialog's file holds its design place and alpha",
          [this] { ScrubAndStartOnCreate(); }},
+    });
+}
+
+// The designs of other programs imported: a Photoshop file into the open
+// project, a TouchGFX project as a project of its own, another project's
+// dialog with its chain.
+TEST_F(EditorRoadProgramTest, ImportDesignsAndProjects)
+{
+    RunPart("127.0.0.183", {
+        {"prepared: started, a new project with a dialog, as in steps 1 to 3",
+         [this] { PrepareAProjectWithADialog(); }},
         {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
          "e \xE2\x82\xAC (OK)\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
          "the new dialogs' objects at their places, the text whole; saved and reopened, the same",
@@ -3844,6 +3961,17 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "another project...: no object named in the result box, both commands name one new chain, which the "
          "Animations window lists; saved through the menu",
          [this] { ImportADialogWithItsChain(); }},
+    });
+}
+
+// The end of a session and the starts after it: the quit, a damaged dialog
+// file, an interrupt with unsaved work.
+TEST_F(EditorRoadProgramTest, QuitReopenAndInterrupt)
+{
+    RunPart("127.0.0.184", {
+        {"prepared: started, a new project with a dialog, a button and a text field dragged onto it, saved "
+         "through the menu, the tool windows left floating by the animation and standard arrangements",
+         [this] { PrepareASavedProjectWithFloatingWindows(); }},
         {"10. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] {
              m_SizesAtQuit = ShownToolWindowSizes();
@@ -3858,23 +3986,7 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "terminal: no window can be seen to ask in, so the project's files stay as saved, the log names the "
          "unsaved project and the program exits with 1",
          [this] { InterruptWithUnsavedWork(); }},
-    };
-    // A step skipped for a fault of the program says so; the road goes on
-    // with what the program did.
-    // Each step's time is printed, so that a road grown slow (under the
-    // sanitizers above all) shows which step to look at.
-    for (const Step& step : road)
-    {
-        SCOPED_TRACE(step.name);
-        const auto start = std::chrono::steady_clock::now();
-        step.run();
-        const auto seconds =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count() /
-            1000.0;
-        std::cout << "the road's step " << std::string(step.name, std::strcspn(step.name, " ")) << " took " << seconds << " s"
-                  << std::endl;
-        ASSERT_FALSE(HasFailure()) << "the road stops at step " << step.name;
-    }
+    });
 }
 
 } // namespace
