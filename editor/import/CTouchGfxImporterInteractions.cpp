@@ -181,7 +181,9 @@ void CTouchGfxImporter::CreateInteractions()
             CGUIBaseButton* pButton = nullptr;
             CGUISingleCmdBehaviour* pBehaviour = nullptr;
             CGUICommand* pAwaited = nullptr;
-            // A radio button is selected by its click.
+            // A radio button stands in no group, and only a group selects a
+            // radio button on its click and tells of the change: its
+            // selection is its click.
             if (triggerType == "TriggerClicked" || triggerType == "TriggerRadioButtonSelected")
             {
                 pButton = dynamic_cast<CGUIBaseButton*>(component(triggerComponent));

@@ -2,12 +2,14 @@
 
 #include "BehaviourType_t.h"
 #include "CGUIBaseButton.h"
+#include "CGUIBaseRadioButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICommand.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIDelayCmd.h"
 #include "CGUIEasing.h"
+#include "CGUIRadioButtonGroup.h"
 #include "CGUISetObjectStateCmd.h"
 #include "CGUISetObjectVisualsCmd.h"
 #include "CGUISingleCmdBehaviour.h"
@@ -388,7 +390,7 @@ TEST_F(TouchGfxInteractionsTest, RadioButtonsAndTheScreensEntryRunTheirCommandsA
         "not imported\n"};
     EXPECT_EQ(m_Log.lines, skipped);
 
-    // A click selects the radio button: its command is the hide.
+    // The radio button's selection is its click: its command is the hide.
     auto* pRadio = ObjectAs<CGUIBaseButton>("AID_RADIO");
     ASSERT_NE(pRadio, nullptr);
     EXPECT_NE(dynamic_cast<CGUISetObjectStateCmd*>(pRadio->GetCommand()), nullptr);
@@ -404,6 +406,21 @@ TEST_F(TouchGfxInteractionsTest, RadioButtonsAndTheScreensEntryRunTheirCommandsA
     // Run as the player runs it: the editor's canvas holds what its objects
     // run.
     pHandler->SetObjectGate(CGUICommandHandler::ObjectGate_t());
+    // It stands in no radio-button group, and only a group selects a radio
+    // button that is clicked: the framework tells no selection of it, and
+    // each click runs the command, also on one that is selected.
+    auto* pRadioButton = dynamic_cast<CGUIBaseRadioButton*>(pRadio);
+    ASSERT_NE(pRadioButton, nullptr);
+    EXPECT_EQ(dynamic_cast<CGUIRadioButtonGroup*>(pRadio->GetParent()), nullptr);
+    for (const bool bSelected : {false, true})
+    {
+        pRadioButton->SetSelected(bSelected);
+        pBox->SetInvisible(false);
+        pRadio->DoClick(0.0f, 0.0f);
+        pHandler->Process();
+        EXPECT_TRUE(pBox->IsInvisible()) << "selected " << bSelected;
+        EXPECT_EQ(pRadioButton->IsSelected(), bSelected);
+    }
     pBox->SetInvisible(true);
     pBehaviour->ExecuteCmd(BT_CLICK);
     pHandler->Process();

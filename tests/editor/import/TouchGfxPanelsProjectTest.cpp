@@ -11,6 +11,8 @@
 
 #include "BehaviourType_t.h"
 #include "CGUIButton.h"
+#include "CGUIComponentRegistry.h"
+#include "CGUIFactoryManager.h"
 #include "CGUIGraph.h"
 #include "CGUIImage.h"
 #include "CGUIProgressBar.h"
@@ -19,17 +21,23 @@
 #include "CGUIScrollView.h"
 #include "CGUISetObjectStateCmd.h"
 #include "CGUISingleCmdBehaviour.h"
+#include "CGUIStreamReaderXML.h"
 #include "CGUIText.h"
 #include "CGUITextField.h"
 #include "ExportConfiguration.h"
+#include "ExportedIDNumber.h"
 #include "FontIDManager.h"
 #include "ImageIDManager.h"
 #include "ImageResourceProperties.h"
+#include "ResourceExporter.h"
 #include "TextIDManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +63,50 @@ protected:
     {
         auto* pField = ObjectAs<CGUITextField>(idName);
         return pField != nullptr && pField->GetLabel() != nullptr ? ToUtf8(pField->GetLabel()->GetText()) : "<none>";
+    }
+    // The scrollable containers, found by their ID names: a bar only where
+    // the container scrolls and shows it, over the content, which keeps the
+    // whole view.
+    static void ExpectScrollBarsOverTheContent(const std::function<CGUIObject*(const char*)>& find,
+                                               const std::string& where)
+    {
+        struct Scroll
+        {
+            const char* name;
+            int iHorizontal, iVertical;
+            float fWidth, fHeight;
+            bool bVerticalShown;
+        };
+        const Scroll scrolls[] = {
+            {"AID_LIST", CGUIScrollView::NEVER_VISIBLE, CGUIScrollView::AUTOMATIC, 300, 400, true},
+            {"AID_STRIP", CGUIScrollView::NEVER_VISIBLE, CGUIScrollView::NEVER_VISIBLE, 200, 100, false},
+            // A swipe container shows no bars.
+            {"AID_PAGES", CGUIScrollView::NEVER_VISIBLE, CGUIScrollView::NEVER_VISIBLE, 300, 40, false},
+        };
+        for (const Scroll& s : scrolls)
+        {
+            const std::string what = where + " " + s.name;
+            auto* pView = dynamic_cast<CGUIScrollView*>(find(s.name));
+            ASSERT_NE(pView, nullptr) << what;
+            EXPECT_EQ(pView->GetHorizontalScrollbarPolicy(), s.iHorizontal) << what;
+            EXPECT_EQ(pView->GetVerticalScrollbarPolicy(), s.iVertical) << what;
+            EXPECT_FALSE(pView->GetArrangeScrollbars()) << what;
+            ASSERT_NE(pView->GetClippingContainer(), nullptr) << what;
+            EXPECT_EQ(pView->GetClippingContainer()->GetXPos(), 0.0f) << what;
+            EXPECT_EQ(pView->GetClippingContainer()->GetWidth(), s.fWidth) << what;
+            EXPECT_EQ(pView->GetClippingContainer()->GetHeight(), s.fHeight) << what;
+            ASSERT_NE(pView->GetHorizontalScrollBar(), nullptr) << what;
+            ASSERT_NE(pView->GetVerticalScrollBar(), nullptr) << what;
+            EXPECT_TRUE(pView->GetHorizontalScrollBar()->IsInvisible()) << what;
+            EXPECT_EQ(!pView->GetVerticalScrollBar()->IsInvisible(), s.bVerticalShown) << what;
+            if (s.bVerticalShown)
+            {
+                // At the view's right edge, inside the clipping container.
+                const CGUIScrollBar* pBar = pView->GetVerticalScrollBar();
+                EXPECT_EQ(pBar->GetXPos() + pBar->GetWidth(), s.fWidth) << what;
+                EXPECT_LT(pBar->GetXPos(), pView->GetClippingContainer()->GetWidth()) << what;
+            }
+        }
     }
 };
 
@@ -92,34 +144,7 @@ TEST_F(TouchGfxPanelsProjectTest, TheWidgetsOfNewerProjectsComeOverAsTheDesigner
     EXPECT_FALSE(pOptionA->IsSelected());
     EXPECT_TRUE(pOptionB->IsSelected());
 
-    // Scrollable containers: a bar only where the container scrolls and
-    // shows it, over the content, which keeps the whole view.
-    struct Scroll
-    {
-        const char* name;
-        int iHorizontal, iVertical;
-        float fWidth, fHeight;
-        bool bVerticalShown;
-    };
-    const Scroll scrolls[] = {
-        {"AID_LIST", CGUIScrollView::NEVER_VISIBLE, CGUIScrollView::AUTOMATIC, 300, 400, true},
-        {"AID_STRIP", CGUIScrollView::NEVER_VISIBLE, CGUIScrollView::NEVER_VISIBLE, 200, 100, false},
-        // A swipe container shows no bars.
-        {"AID_PAGES", CGUIScrollView::NEVER_VISIBLE, CGUIScrollView::NEVER_VISIBLE, 300, 40, false},
-    };
-    for (const Scroll& s : scrolls)
-    {
-        auto* pView = ObjectAs<CGUIScrollView>(s.name);
-        ASSERT_NE(pView, nullptr) << s.name;
-        EXPECT_EQ(pView->GetHorizontalScrollbarPolicy(), s.iHorizontal) << s.name;
-        EXPECT_EQ(pView->GetVerticalScrollbarPolicy(), s.iVertical) << s.name;
-        EXPECT_FALSE(pView->GetArrangeScrollbars()) << s.name;
-        ASSERT_NE(pView->GetClippingContainer(), nullptr) << s.name;
-        EXPECT_EQ(pView->GetClippingContainer()->GetWidth(), s.fWidth) << s.name;
-        EXPECT_EQ(pView->GetClippingContainer()->GetHeight(), s.fHeight) << s.name;
-        EXPECT_TRUE(pView->GetHorizontalScrollBar()->IsInvisible()) << s.name;
-        EXPECT_EQ(!pView->GetVerticalScrollBar()->IsInvisible(), s.bVerticalShown) << s.name;
-    }
+    ExpectScrollBarsOverTheContent([this](const char* pName) { return Object(pName); }, "imported");
 
     // The slide menu: its background behind its components, and the button
     // that slides it, at its place in its images.
@@ -193,6 +218,48 @@ TEST_F(TouchGfxPanelsProjectTest, TheWidgetsOfNewerProjectsComeOverAsTheDesigner
     EXPECT_EQ(pHide->GetTargetObjectID(), IDOf("AID_GRAPH"));
     auto* pEntered = dynamic_cast<CGUISingleCmdBehaviour*>(Dialogs().GetCurrentDialog()->GetBehaviour());
     EXPECT_NE(pEntered, nullptr);
+}
+
+// The bars over the content are the scroll views' own setting: the project
+// reopened through File > Open keeps them there, and so does its export as
+// the player reads it.
+TEST_F(TouchGfxPanelsProjectTest, ScrollBarsOverTheContentStayThereReopenedAndExported)
+{
+    ImportPanels();
+    ASSERT_EQ(OpenName(), "Panels") << ::testing::PrintToString(m_Log.lines);
+    const std::filesystem::path saved = ImportFolder() / "Panels/Panels.qvp";
+    ASSERT_TRUE(std::filesystem::is_regular_file(saved));
+
+    Workspace().Close(false);
+    ASSERT_NE(OpenName(), "Panels");
+    m_Boxes.clear();
+    Import(std::filesystem::relative(saved, m_Dir).string());
+    ASSERT_EQ(OpenName(), "Panels") << ::testing::PrintToString(m_Boxes);
+    ExpectScrollBarsOverTheContent([this](const char* pName) { return Object(pName); }, "reopened");
+
+    MakeFolder("export");
+    Workspace().GetDialogManager()->ForceUpdateDialogsToMemFile();
+    ResourceExporter exporter;
+    Qo_String status;
+    exporter.Init(TextOf("export"), status);
+    for (int guard = 0; guard < 200 && exporter.Export(status); ++guard)
+    {
+    }
+    ASSERT_TRUE(exporter.HasFinished());
+    Handler().RemoveAllCommands();
+    ASSERT_TRUE(std::filesystem::exists(m_Dir / "export/Main.xml"));
+    CGUIStreamReaderXML reader;
+    std::unique_ptr<CGUIObject> pExported(
+        CGUIComponentRegistry::GetInstance()->GetFactoryManager()->LoadDialogFromFile(TextOf("export/Main")));
+    ASSERT_NE(pExported, nullptr);
+    ASSERT_TRUE(pExported->IsComposite());
+    auto* pDialog = static_cast<CGUICompositeObject*>(pExported.get());
+    // The export numbers the objects as the player does.
+    ExpectScrollBarsOverTheContent(
+        [&](const char* pName) {
+            return pDialog->GetObjectByID(qev::ExportedIDNumber::Of(*Workspace().GetObjectIDM(), IDOf(pName)), false);
+        },
+        "exported");
 }
 
 // The language the project opens in: the start language, else the first in

@@ -3247,6 +3247,12 @@ protected:
 
     // ---- The TouchGFX import ----
 
+    static constexpr int RADIO_BUTTON_CLASS = -14;
+    // The colours of the designer's project's back and of its scrollable
+    // container's content.
+    static constexpr uint32_t TOUCHGFX_BACK_COLOUR = 0x203050u;
+    static constexpr uint32_t TOUCHGFX_ROWS_COLOUR = 0xC8A028u;
+
     // A project of the TouchGFX designer, written as the designer writes it
     // (Windows line ends, members at their defaults left out, an image named
     // in another case than its file), with its text database; the project
@@ -3262,6 +3268,8 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         WriteColourPng(folder / "assets/images/Panel.png", 100, 60, 0x2060C0u);
         WriteColourPng(folder / "assets/images/window.png", 300, 170, 0xA0A0B0u);
+        WriteColourPng(folder / "assets/images/radio_on.png", 40, 40, 0xF0F0F0u);
+        WriteColourPng(folder / "assets/images/radio_off.png", 40, 40, 0x606060u);
         const std::string project =
             "{\r\n  \"Application\": {\r\n    \"Screens\": [{\r\n      \"Name\": \"Main\",\r\n"
             "      \"Components\": [\r\n"
@@ -3274,13 +3282,25 @@ protected:
             "\"Width\": 200, \"Height\": 100}]},\r\n"
             "        {\"Type\": \"CustomContainerInstance\", \"Name\": \"card1\", \"X\": 300, \"Y\": 100, "
             "\"Width\": 100, \"Height\": 60, \"CustomContainerDefinitionName\": \"Card\"},\r\n"
+            // Left unselected: the designer writes no "Selected".
+            "        {\"Type\": \"RadioButton\", \"Name\": \"choice\", \"X\": 240, \"Y\": 60, \"Width\": 40, "
+            "\"Height\": 40, \"FileNameSelected\": \"radio_on.png\", \"FileNameUnselected\": \"radio_off.png\"},\r\n"
+            // Scrolled up and down with its bars shown; sideways scrolling
+            // is off, so the designer leaves it out.
+            "        {\"Type\": \"ScrollableContainer\", \"Name\": \"list\", \"X\": 20, \"Y\": 170, \"Width\": 200, "
+            "\"Height\": 90, \"VerticalScrollEnabled\": true, \"ScrollbarsVisible\": true, \"Components\": "
+            "[{\"Type\": \"Box\", \"Name\": \"rows\", \"Width\": 200, \"Height\": 300, "
+            "\"Color\": {\"Red\": 200, \"Green\": 160, \"Blue\": 40}}]},\r\n"
             "        {\"Type\": \"ModalWindow\", \"Name\": \"dialog\", \"Width\": 480, \"Height\": 272, "
             "\"Visible\": false, \"FileName\": \"window.png\", \"ModalX\": 90, \"ModalY\": 50, "
             "\"ModalWidth\": 300, \"ModalHeight\": 170, \"Components\": [{\"Type\": \"Button\", \"Name\": \"ok\", "
             "\"X\": 190, \"Y\": 170, \"Width\": 100, \"Height\": 40}]}\r\n"
             "      ],\r\n      \"Interactions\": [{\"InteractionName\": \"Interaction1\", "
             "\"Trigger\": {\"Type\": \"TriggerClicked\", \"TriggerComponent\": \"ok\"}, "
-            "\"Action\": {\"Type\": \"ActionFade\", \"ActionComponent\": \"dialog\"}}]\r\n    }],\r\n"
+            "\"Action\": {\"Type\": \"ActionFade\", \"ActionComponent\": \"dialog\"}},\r\n"
+            "        {\"InteractionName\": \"Interaction2\", \"Trigger\": {\"Type\": \"TriggerRadioButtonSelected\", "
+            "\"TriggerComponent\": \"choice\"}, \"Action\": {\"Type\": \"ActionShow\", \"ActionComponent\": "
+            "\"panel\"}}]\r\n    }],\r\n"
             "    \"CustomContainerDefinitions\": [{\"Name\": \"Card\", \"Width\": 100, \"Height\": 60, "
             "\"Components\": [{\"Type\": \"Image\", \"Name\": \"cardImage\", \"Width\": 100, \"Height\": 60, "
             "\"RelativeFilename\": \"panel.png\"}]}],\r\n"
@@ -3400,6 +3420,11 @@ protected:
         ASSERT_FALSE(result.body.empty());
         const std::string folder = (m_Folder / "home" / "workspace_import" / "Designer").string() + "/";
         EXPECT_NE(result.body.find(folder), std::string::npos) << "the result box does not name " << folder;
+        // Every widget and interaction came over: the box counts nothing
+        // lost.
+        for (const char* pLoss : {"Not everything came over", "placeholders", "Interactions not imported"})
+            EXPECT_EQ(result.body.find(pLoss), std::string::npos)
+                << "the result box of a project that loses nothing says \"" << pLoss << "\"";
         ClickButton(result, "OK");
         ASSERT_TRUE(Eventually([&] {
             const Shown box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
@@ -3440,6 +3465,8 @@ protected:
             {"the custom container's instance", FRAGMENT_CONTAINER_CLASS, 300, 100, 100, 60, false, -1},
             {"the hidden modal window", COMPOSITE_CLASS, 0, 0, 480, 272, true, -1},
             {"the modal window's button", BUTTON_CLASS, 190, 170, 100, 40, true, 3},
+            {"the unselected radio button", RADIO_BUTTON_CLASS, 240, 60, 40, 40, false, -1},
+            {"the scrollable container", SCROLL_VIEW_CLASS, 20, 170, 200, 90, false, -1},
         };
         std::vector<int> found;
         for (const Widget& widget : widgets)
@@ -3459,6 +3486,72 @@ protected:
                               << (widget.bHidden ? ", hidden" : "");
             found.push_back(iAt < 0 ? iHolder : iAt);
         }
+        ASSERT_FALSE(HasFailure());
+        SeeTheImportedScrollBarsOverTheContent(records, found.back());
+    }
+
+    // The imported scrollable container on the canvas: only its vertical
+    // bar shows, and it lies over the content, which keeps the whole view;
+    // the export played shows the content under the bar's round corners,
+    // where a bar beside the content would leave the screen's back showing.
+    void SeeTheImportedScrollBarsOverTheContent(const std::vector<Record>& records, int iView)
+    {
+        const Record& view = records[static_cast<size_t>(iView)];
+        int iClipping = -1;
+        std::vector<int> bars;
+        for (size_t i = static_cast<size_t>(iView) + 1; i < records.size(); ++i)
+        {
+            if (records[i].parent != iView)
+                continue;
+            if (records[i].classID == SCROLL_BAR_CLASS)
+                bars.push_back(static_cast<int>(i));
+            else if (iClipping < 0)
+                iClipping = static_cast<int>(i);
+        }
+        ASSERT_GE(iClipping, 0) << "the scrollable container shows no content";
+        ASSERT_EQ(bars.size(), 2u) << "the scrollable container has not its two bars";
+        const Record& clipping = records[static_cast<size_t>(iClipping)];
+        const Record& horizontal = records[static_cast<size_t>(bars[0])];
+        const Record& vertical = records[static_cast<size_t>(bars[1])];
+        EXPECT_TRUE(clipping.x == 0 && clipping.y == 0 && clipping.width == view.width &&
+                    clipping.height == view.height)
+            << "the content shows in " << clipping.x << "," << clipping.y << " (" << clipping.width << " x "
+            << clipping.height << ") of the " << view.width << " x " << view.height << " container";
+        EXPECT_TRUE(horizontal.bHidden) << "the container shows a bar sideways, where it does not scroll";
+        ASSERT_FALSE(vertical.bHidden) << "the container shows no bar up and down, where it scrolls";
+        EXPECT_EQ(vertical.x + vertical.width, view.width) << "the vertical bar does not end at the right edge";
+        EXPECT_LT(vertical.x, clipping.x + clipping.width) << "the vertical bar lies beside the content";
+
+#if defined(RAVELRUN_PROGRAM)
+        const std::filesystem::path exported = m_Folder / "export_touchgfx";
+        ExportInto(exported);
+        ASSERT_FALSE(HasFatalFailure());
+        ReadWhereTheExportWentTo(exported);
+        ASSERT_FALSE(HasFatalFailure());
+        std::string output;
+        const dialog_pictures::Picture picture =
+            dialog_pictures::PlayedPicture(RAVELRUN_PROGRAM, exported, PLAYER_RUN_MS, output, HANG_LIMIT_MS);
+        ASSERT_GT(picture.width, 0) << output;
+        // The screen starts at the player's top left corner; the container
+        // at its place in the screen.
+        const int iLeft = static_cast<int>(view.x + vertical.x);
+        const int iTop = static_cast<int>(view.y + vertical.y);
+        int iContent = 0;
+        int iBack = 0;
+        for (int y = iTop; y < iTop + static_cast<int>(vertical.height); ++y)
+        {
+            for (int x = iLeft; x < iLeft + static_cast<int>(vertical.width); ++x)
+            {
+                iContent += dialog_pictures::Near(picture.At(x, y), TOUCHGFX_ROWS_COLOUR) ? 1 : 0;
+                iBack += dialog_pictures::Near(picture.At(x, y), TOUCHGFX_BACK_COLOUR) ? 1 : 0;
+            }
+        }
+        EXPECT_TRUE(iContent > 0 && iBack == 0)
+            << "under the player's vertical bar at " << iLeft << "," << iTop << " the content shows in " << iContent
+            << " pixels, the screen's back in " << iBack << ": the bar does not lie over the content";
+        EXPECT_TRUE(dialog_pictures::Near(picture.At(iLeft - OUTSIDE, iTop + OUTSIDE), TOUCHGFX_ROWS_COLOUR))
+            << "the player shows no content left of the vertical bar";
+#endif
     }
 
     // The designer's project opened through File > Open with the file type
@@ -3856,8 +3949,10 @@ TEST_F(EditorRoadProgramTest, ImportDesignsAndProjects)
          "the new dialogs' objects at their places, the text whole; saved and reopened, the same",
          [this] { ImportPhotoshopFile(); }},
         {"9. a TouchGFX project imported through File > Open with its file type: the result box names the new "
-         "project's folder; the canvas shows its start screen with the widgets in their places, hidden where the "
-         "designer hides them, and the custom container's instance",
+         "project's folder and counts nothing lost; the canvas shows its start screen with the widgets in their "
+         "places, hidden where the designer hides them, the custom container's instance, the radio button left "
+         "unselected and the scrollable container with only its vertical bar, over the content; the export played "
+         "shows the content under that bar",
          [this] { ImportTouchGfx(); }},
         {"9a. a TouchGFX project opened through File > Open with the file type left at \"QEV Projects\": going "
          "by the extension it is imported, the result box names the new project's folder",
