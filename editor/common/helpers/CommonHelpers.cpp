@@ -160,6 +160,12 @@ std::unique_ptr<Qo_File> CommonHelpers::OpenFile(const Qo_String& path)
     return pFile;
 }
 
+bool CommonHelpers::IsReadableFile(const Qo_String& path)
+{
+    const std::unique_ptr<Qo_File> pFile(FileSysWrap()->OpenPlatformFile(path, Qo_File::MODE_READ));
+    return pFile != nullptr && pFile->IsOpen();
+}
+
 std::unique_ptr<Qo_File> CommonHelpers::CreatePlatformFile(const Qo_String& path, const Qo_String& firstLine)
 {
     // The file takes the old one's place only when it is complete: a writer

@@ -41,6 +41,11 @@ public:
     // UTF-8 and "\n" when it is not empty. Throws FileException ("Unable to
     // create file"), also for a write-protected file.
     static std::unique_ptr<Qo_File> CreatePlatformFile(const Qo_String& path, const Qo_String& firstLine);
+    // Whether the path names a file that opens for reading, as every reader
+    // opens one: a pipe, a device, a socket or a folder is refused at once
+    // with a line naming it. For libraries that open files by their name
+    // and would wait on a pipe.
+    static bool IsReadableFile(const Qo_String& path);
     // The MD5 digest text of the file's bytes. Throws FileNotFoundException.
     static Qo_String GetFileMD5(const Qo_String& path);
     // Writes the memory file's bytes to the path, which becomes its name, and
