@@ -58,16 +58,24 @@ inline bool MakeSpecialFile(const std::filesystem::path& path, SpecialFile_t kin
         return !error;
     default:
     {
+        // A socket's path is short: it is made under a short name beside
+        // the system's temporary files and moved into place.
+        static int s_Made = 0;
+        const std::filesystem::path made = std::filesystem::temp_directory_path() /
+                                           ("qev_socket_" + std::to_string(getpid()) + "_" + std::to_string(++s_Made));
         const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        if (listener < 0 || path.string().size() >= sizeof(address.sun_path))
+        if (listener < 0 || made.string().size() >= sizeof(address.sun_path))
             return false;
-        std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+        std::strncpy(address.sun_path, made.c_str(), sizeof(address.sun_path) - 1);
         // The file stays when the socket is closed; nothing listens on it.
         const bool bound = bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
         close(listener);
-        return bound;
+        std::filesystem::rename(made, path, error);
+        if (error)
+            std::filesystem::remove(made, error);
+        return bound && std::filesystem::is_socket(path, error);
     }
     }
 }

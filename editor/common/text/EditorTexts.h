@@ -86,6 +86,8 @@ enum class EditorTextID : Qo_Int32
     HISTORY_LOCK = 46,
     HISTORY_UNLOCK = 47,
     HISTORY_SHOWN_ALONE = 48,
+    // The export's failure box on resources whose files could not be read.
+    EXPORT_RESOURCES_NOT_EXPORTED = 49,
 
     // One past the last text.
     END
