@@ -10,10 +10,12 @@
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIServices.h"
+#include "CGUIStreamReader.h"
 #include "CGUITrace.h"
 #include "EditedDialogList.h"
 #include "ExportConfiguration.h"
 #include "InvalidArgumentException.h"
+#include "MemFile.h"
 #include "MessageBoxCmd.h"
 #include "Qo_File.h"
 #include "TerminationRequestedException.h"
@@ -70,12 +72,19 @@ void Queue(qev::MessageBoxCmd* pBox)
     CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(pBox));
 }
 
-// The whole file, or false when it cannot be opened for reading.
+// The whole file, or false when it cannot be opened for reading or is
+// larger than the editor reads a file of its projects (logged).
 bool ReadFile(const Qo_String& path, std::string& bytes)
 {
     const std::unique_ptr<Qo_File> pFile(Files()->OpenPlatformFile(path, Qo_File::MODE_READ));
     if (pFile == nullptr || !pFile->IsOpen())
         return false;
+    if (pFile->GetFileSize() > qev::MemFile::MaxDiskFileSize)
+    {
+        LogError(Qo_String("CTouchGfxImporter::Import: The file '") + path + "' is larger than " +
+                 Qo_String(static_cast<unsigned>(qev::MemFile::MaxDiskFileSize)) + " bytes: it is not read.\n");
+        return false;
+    }
     bytes.resize(pFile->GetFileSize());
     bytes.resize(bytes.empty() ? 0 : pFile->Read(bytes.data(), static_cast<unsigned>(bytes.size())));
     return true;
@@ -97,25 +106,60 @@ std::string JoinLines(const std::string& text)
     return joined;
 }
 
+// What an object ID name adds to the name it is made from (its prefix and
+// number): a string of the project file is held to the value limit less this.
+constexpr unsigned long long ID_NAME_MARGIN = 64;
+
+// The bytes a string of the project file may take in the editor's project
+// files at most: its escapes there (the XML entities) counted in full.
+unsigned StoredBytes(char c)
+{
+    switch (c)
+    {
+    case '&':
+        return 5;
+    case '<':
+    case '>':
+        return 4;
+    case '\'':
+    case '"':
+        return 6;
+    default:
+        return 1;
+    }
+}
+
 // How deeply the first JSON value of the text nests its objects and arrays,
-// stopping once the limit is passed.
-unsigned NestingDepth(const std::string& text, unsigned uiLimit)
+// and whether one of its strings would be longer in the project's files
+// than their reader takes; the scan stops at either limit.
+unsigned NestingDepth(const std::string& text, unsigned uiLimit, bool& bLongString)
 {
     unsigned uiDepth = 0;
     unsigned uiDeepest = 0;
     bool bInString = false;
-    for (size_t i = 0; i < text.size() && uiDeepest <= uiLimit; ++i)
+    unsigned long long stringBytes = 0;
+    bLongString = false;
+    for (size_t i = 0; i < text.size() && uiDeepest <= uiLimit && !bLongString; ++i)
     {
         const char c = text[i];
         if (bInString)
         {
             if (c == '\\')
+            {
                 ++i;
+                stringBytes += i < text.size() ? StoredBytes(text[i]) : 1;
+            }
             else if (c == '"')
                 bInString = false;
+            else
+                stringBytes += StoredBytes(c);
+            bLongString = stringBytes + ID_NAME_MARGIN >= CGUIStreamReader::MaxValueSize;
         }
         else if (c == '"')
+        {
             bInString = true;
+            stringBytes = 0;
+        }
         else if (c == '{' || c == '[')
         {
             ++uiDepth;
@@ -195,9 +239,20 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
             return;
         const std::string text = JoinLines(bytes);
         bytes.clear();
-        if (NestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH)
+        bool bLongString = false;
+        if (NestingDepth(text, MAX_JSON_DEPTH, bLongString) > MAX_JSON_DEPTH)
             throw nlohmann::json::out_of_range::create(
                 406, "the project file nests deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels", nullptr);
+        // A name or text of the project file becomes a value of the new
+        // project's files: one longer than they take is refused before the
+        // file is parsed, which for such a string would take long.
+        if (bLongString)
+            throw nlohmann::json::out_of_range::create(
+                406,
+                "the project file holds a string longer than " +
+                    std::to_string(CGUIStreamReader::MaxValueSize - 1 - ID_NAME_MARGIN) +
+                    " bytes as the project stores it",
+                nullptr);
         nlohmann::json project;
         {
             // Stream extraction: the first JSON value, whatever follows it.

@@ -35,6 +35,10 @@ public:
 
     // The file opened for binary reading. Throws FileNotFoundException.
     static std::unique_ptr<Qo_File> OpenFile(const Qo_String& path);
+    // The same for a file whose content comes into the project, held to the
+    // size the editor reads of its project's files (MemFile's limit): a
+    // larger one is refused with a line naming it and FileException.
+    static std::unique_ptr<Qo_File> OpenFileOfProjectSize(const Qo_String& path);
     // A new file for binary writing that replaces the one at the path when
     // it is closed complete (an exception passing through its end, or a
     // failed write, keeps the old file), the first line already written as
@@ -53,7 +57,9 @@ public:
     // MD5 digest is there already. The old file is replaced in one step once
     // the new content is whole on disk. Throws DiskFullException when the
     // disk has no room for it, FileNotWritableException for a write-protected
-    // file and for any other failure to write (nothing changes on disk then).
+    // file and for any other failure to write (nothing changes on disk then),
+    // and FileException ("File too large") for content larger than the
+    // editor reads of a project's file (MemFile::MaxDiskFileSize).
     static bool WriteToDisk(qev::MemFile& file, const Qo_String& path);
     // The failure of WriteToDisk: logged and thrown as above, the disk full
     // when a write met a full disk since the failure count stood at
