@@ -421,9 +421,22 @@ void CTouchGfxImporter::ReadApplication(const nlohmann::json& application)
                  "' is no folder name.\n");
         throw InvalidArgumentException(Qo_String("Invalid project name."));
     }
+    // A folder of that name may hold an earlier import with the user's
+    // edits, or anything else: the project goes into a folder of a new name
+    // beside it ("<name>_2", "_3", ...), which names the project too.
+    Qo_String folderName = projectName;
+    const Qo_String base = Files()->AddTrailingSeparator(m_WorkspaceBaseFolder);
+    for (unsigned n = 2; !projectName.IsEmpty() && Files()->Exists(base + folderName); ++n)
+        folderName = projectName + "_" + Qo_String(n);
+    if (folderName != projectName)
+        CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
+            "INFO: ",
+            Qo_String("CTouchGfxImporter::Import: '") + base + projectName + "' exists: the project is imported into '" +
+                base + folderName + "'.\n",
+            "", "");
     // Unfinished from the start: a creation cut short is closed as well.
     m_bProjectUnfinished = true;
-    pWorkspace->Create(m_WorkspaceBaseFolder, projectName);
+    pWorkspace->Create(m_WorkspaceBaseFolder, folderName);
 
     for (const Typography_t& typography : m_Typographies)
     {

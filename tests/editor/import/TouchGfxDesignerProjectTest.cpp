@@ -437,6 +437,7 @@ TEST_F(TouchGfxDesignerProjectTest, AnUnreadableTextWorkbookIsNamedInTheResultBo
                                        "' cannot be read: it is no zip file.\n"});
 
     std::filesystem::remove(m_Dir / "tgfx/assets/texts/texts.xlsx");
+    std::filesystem::remove_all(ImportFolder());
     m_Boxes.clear();
     m_Log.lines.clear();
     Import();

@@ -123,11 +123,26 @@ TEST_F(TouchGfxImportDriverTest, AnApplicationBecomesASavedProjectInTheImportFol
     EXPECT_EQ(configuration.GetScreenWidth(), 480);
     EXPECT_EQ(configuration.GetScreenHeight(), 272);
 
-    // Again: the folder is used again, and the project open goes unasked.
+    // Again: the first import's folder, with what the user changed there,
+    // stays as it is; the project goes into a folder of a new name beside
+    // it, and the project open goes unasked.
+    MakeFile("home/workspace_import/name not set/mine.txt", "the user's");
+    const std::string settings = ReadFile("home/workspace_import/name not set/name not set.qvp");
     m_Boxes.clear();
-    Import();
-    EXPECT_EQ(OpenName(), "name not set");
-    EXPECT_EQ(m_Boxes, std::vector<std::string>{SuccessBox(folder)});
+    for (const char* pAgain : {"name not set_2", "name not set_3"})
+    {
+        Import();
+        EXPECT_EQ(OpenName(), pAgain);
+        EXPECT_TRUE(std::filesystem::is_regular_file(ImportFolder() / pAgain / (std::string(pAgain) + ".qvp")));
+        EXPECT_EQ(m_Boxes, std::vector<std::string>{SuccessBox(ImportFolder() / pAgain)});
+        m_Boxes.clear();
+    }
+    EXPECT_EQ(ReadFile("home/workspace_import/name not set/mine.txt"), "the user's");
+    EXPECT_EQ(ReadFile("home/workspace_import/name not set/name not set.qvp"), settings);
+    EXPECT_FALSE(LinesStartingWith("INFO: CTouchGfxImporter::Import: '" + folder.string() +
+                                   "' exists: the project is imported into '" + folder.string() + "_2'.\n")
+                     .empty())
+        << ::testing::PrintToString(m_Log.lines);
 }
 
 // File > Open goes by the file's extension, whatever file type the chooser
@@ -193,6 +208,7 @@ TEST_F(TouchGfxImportDriverTest, TheApplicationsSettingsGoIntoTheExportConfigura
     };
     for (const Case& c : cases)
     {
+        std::filesystem::remove_all(ImportFolder());
         WriteProject(std::string(R"({"Application": {"Name": "Settings", )") + c.application + "}}");
         Import();
         ASSERT_EQ(OpenName(), "Settings") << c.application;
@@ -302,6 +318,7 @@ TEST_F(TouchGfxImportTextsTest, WithoutTranslationsTheProjectKeepsItsDefaultLang
     for (const std::string& database : databases)
     {
         std::filesystem::remove_all(m_Dir / "tgfx");
+        std::filesystem::remove_all(ImportFolder());
         WriteProject(R"({"Application": {"Name": "Plain", "SelectedStartupLanguage": "fr"}})", database);
         Import();
         ASSERT_EQ(OpenName(), "Plain") << database;
