@@ -715,6 +715,9 @@ void qev::MyGUI::RunCommandLineExport()
     // Nobody can be asked in a run without a window: the command line says
     // whether the project's own programs may run.
     m_pWorkspace->SetProjectFolderTrusted(m_pCommandLineHandler->IsLoadExtensions());
+    // The export only reads the project: another editor may have it open,
+    // and nothing marks it as open here.
+    m_pWorkspace->SetOnlyReading(true);
     // Each call is one step of the opening.
     while (LoadProjectCmd::OpenProjectStep(directory, name))
     {

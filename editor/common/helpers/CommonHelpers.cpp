@@ -227,7 +227,11 @@ bool CommonHelpers::WriteToDisk(qev::MemFile& file, const Qo_String& path)
         MD5Digest onDisk;
         MD5Digest inMemory;
         if (std::strcmp(onDisk.DigestFile(systemPath.c_str()), inMemory.DigestMemory(file.GetDataPtr(), uiSize)) == 0)
+        {
+            // What is on the disk is the content now, whoever wrote it.
+            file.NoteDiskState();
             return false;
+        }
     }
     const Qo_UInt32 uiFullBefore = Qo_GetDiskFullFailures().count;
     // A whole-project save puts all of its files in place together.
@@ -243,6 +247,7 @@ bool CommonHelpers::WriteToDisk(qev::MemFile& file, const Qo_String& path)
     // save never leaves a broken project file behind.
     if (!Qo_ReplaceFile(systemPath.c_str(), file.GetDataPtr(), uiSize))
         RefuseWrite(path, uiFullBefore);
+    file.NoteDiskState();
     return true;
 }
 

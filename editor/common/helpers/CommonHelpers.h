@@ -59,7 +59,10 @@ public:
     // disk has no room for it, FileNotWritableException for a write-protected
     // file and for any other failure to write (nothing changes on disk then),
     // and FileException ("File too large") for content larger than the
-    // editor reads of a project's file (MemFile::MaxDiskFileSize).
+    // editor reads of a project's file (MemFile::MaxDiskFileSize). The memory
+    // file notes the disk's state of the file once it is written (a file
+    // staged for a whole-project save is noted by the save when it is in
+    // place) or found equal.
     static bool WriteToDisk(qev::MemFile& file, const Qo_String& path);
     // The failure of WriteToDisk: logged and thrown as above, the disk full
     // when a write met a full disk since the failure count stood at

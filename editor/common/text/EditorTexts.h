@@ -88,6 +88,21 @@ enum class EditorTextID : Qo_Int32
     HISTORY_SHOWN_ALONE = 48,
     // The export's failure box on resources whose files could not be read.
     EXPORT_RESOURCES_NOT_EXPORTED = 49,
+    // The mark of a project open in another editor: the question at the
+    // open (%COUNT% the other editor's process, %HOST% its machine), its
+    // buttons, and the save's refusal of a project opened read-only.
+    PROJECT_LOCK_HELD_TITLE = 50,
+    PROJECT_LOCK_HELD_MESSAGE = 51,
+    PROJECT_LOCK_OPEN_READ_ONLY = 52,
+    PROJECT_LOCK_STALE_TITLE = 53,
+    PROJECT_LOCK_STALE_MESSAGE = 54,
+    PROJECT_LOCK_TAKE_OVER = 55,
+    SAVE_READ_ONLY_TITLE = 56,
+    SAVE_READ_ONLY_MESSAGE = 57,
+    // The save's question before it writes over files changed on disk.
+    SAVE_CHANGED_FILES_TITLE = 58,
+    SAVE_CHANGED_FILES_MESSAGE = 59,
+    SAVE_CHANGED_FILES_SAVE_OVER = 60,
 
     // One past the last text.
     END

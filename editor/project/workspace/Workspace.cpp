@@ -45,6 +45,7 @@
 #include "ModifyDialogAction.h"
 #include "EditedDialogView.h"
 #include "ProgressReport.h"
+#include "ProjectLock.h"
 #include "ProjectSaveJournal.h"
 #include "ObjectIDManager.h"
 #include "ProjectStateObserver.h"
@@ -298,7 +299,7 @@ void ReadNamingFailures(const Qo_String& fileName, TRead read)
 }
 } // namespace
 
-Workspace::Workspace() : m_OpenStep(0)
+Workspace::Workspace() : m_OpenStep(0), m_pLock(std::make_unique<ProjectLock>())
 {
     m_pAnimationIDM = std::make_unique<AnimationIDManager>();
     m_pObjectIDM = std::make_unique<ObjectIDManager>();
@@ -854,6 +855,7 @@ void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
     {
         ResetSettings();
         CreateFolders(baseFolder, name);
+        MarkNewProjectFolder();
         for (int kind : PROJECT_MEM_FILE_KINDS)
             CreateMemFile(kind, MemFilePath(kind), false);
         GetDialogManager()->CreateListMemFile(m_ProjectFolder, name + WORKSPACE_FILE_NAMES[WORKSPACE_DIALOG_LIST]);
@@ -946,6 +948,14 @@ void Workspace::Save(const Qo_String& folder, const Qo_String& name)
     // A model that could not stream itself would leave a cut-off file: then
     // nothing is written, and the project still needs its save.
     WriteToMemFilesReported();
+    if ((folder.IsEmpty() || name.IsEmpty()) && !MaySaveInPlace())
+    {
+        const MemFile* pSettings = GetMemFile(WORKSPACE_SETTINGS);
+        const std::vector<MemFile*> changed = FilesChangedOnDisk();
+        throw FileNotWritableException(!changed.empty() ? changed.front()->GetName()
+                                       : pSettings != nullptr ? pSettings->GetName()
+                                                              : m_ProjectFolder);
+    }
     try
     {
         WriteProjectFiles(folder, name);
@@ -972,7 +982,10 @@ void Workspace::MoveToFolder(const Qo_String& baseFolder, const Qo_String& name)
 void Workspace::WriteProjectFiles(const Qo_String& baseFolder, const Qo_String& name)
 {
     if (!baseFolder.IsEmpty() && !name.IsEmpty())
+    {
         MoveToFolder(baseFolder, name);
+        MarkNewProjectFolder();
+    }
     SettleCutOffSave(m_ProjectFolder);
     // Every changed file is written beside its place first, then all are put
     // in place together: a save cut off at any moment leaves the old project
@@ -1012,6 +1025,7 @@ void Workspace::WriteProjectFiles(const Qo_String& baseFolder, const Qo_String& 
                              GetPath(dialogsFolder, WORKSPACE_DIALOGS_FOLDER, true));
     GetDialogManager()->SaveDialogs();
     save.Commit();
+    NoteSavedFiles();
 
     GetSettings()->SetOlderVersion(false);
     NotifyProjectStateObservers();
@@ -1118,7 +1132,7 @@ bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, c
         bool (Workspace::*ready)();
     };
     static constexpr TwoPhaseStep_t TWO_PHASE_STEPS[] = {
-        {3, 849, nullptr},  {4, 850, nullptr},  {5, 851, nullptr},  {6, 852, nullptr},
+        {3, 849, &Workspace::SettleProjectLock}, {4, 850, nullptr}, {5, 851, nullptr}, {6, 852, nullptr},
         {7, 853, nullptr},  {8, 854, nullptr},  {9, 855, nullptr},  {10, 856, nullptr},
         {11, 857, nullptr}, {12, 858, nullptr}, {13, 867, nullptr}, {14, 859, &Workspace::SettleProjectFolderTrust},
         {16, 861, nullptr}};
@@ -1134,6 +1148,13 @@ bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, c
         }
         if (twoPhase.ready != nullptr && !(this->*twoPhase.ready)())
             return true;
+        // The answer of a question declined the open.
+        if (m_bOpenDeclined)
+        {
+            m_bOpenDeclined = false;
+            Close(false);
+            return false;
+        }
         progress.Step();
         break;
     }
@@ -1422,6 +1443,9 @@ void Workspace::Close(bool bWriteBack)
     m_OpenStep = 0;
     // An answer that comes after the open ended belongs to no open.
     m_pTrustQuestion.Reset();
+    m_pLockQuestion.Reset();
+    m_pLock->Release();
+    m_bReadOnly = false;
     if (CustomExtensions* pExtensions = CustomExtensions::Find())
         pExtensions->UnloadCustomExtensions();
     if (ProjectViews* pViews = ProjectViews::Find())

@@ -535,6 +535,19 @@ static bool Qo_PutFileInPlaceUnreported(const char* temporary, const char* desti
     return ::rename(temporary, destination) == 0;
 }
 
+bool Qo_WriteNewFile(const char* path, const void* pBytes, size_t count)
+{
+    if (path == nullptr || (pBytes == nullptr && count > 0))
+        return false;
+    FileDescriptor target(::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!target.IsValid())
+        return false;
+    if (WriteAll(target.Get(), static_cast<const char*>(pBytes), count) && target.Close())
+        return true;
+    ::unlink(path);
+    return false;
+}
+
 bool Qo_SyncFolder(const char* path)
 {
     if (path == nullptr)

@@ -55,6 +55,12 @@ bool Qo_CopyFile(const char* source, const char* destination, bool failIfExists)
 // (also against a privileged process), is no regular file, or any step fails.
 bool Qo_ReplaceFile(const char* path, const void* pBytes, size_t count);
 
+// A new file with the bytes as its content; false, with nothing changed,
+// when an entry of that name exists already (the test and the making are
+// one step, so two processes never both make it) or the write fails, when
+// the half-written file is removed again.
+bool Qo_WriteNewFile(const char* path, const void* pBytes, size_t count);
+
 // The first half of a replacement that is put in place later, together with
 // others: the bytes go into a new file beside the path, named by the prefix
 // (which starts with ".") and a number no file there has, with the old
