@@ -13,6 +13,7 @@
 #include "CGUIStreamReader.h"
 #include "CGUITrace.h"
 #include "EditedDialogList.h"
+#include "EditorTexts.h"
 #include "ExportConfiguration.h"
 #include "InvalidArgumentException.h"
 #include "MemFile.h"
@@ -231,9 +232,25 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
             tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
             if (document.Parse(bytes.data(), bytes.size()) == tinyxml2::XML_SUCCESS)
                 ParseTextNode(&document);
+            else
+            {
+                // Named as a workbook that cannot be read is.
+                LogError(Qo_String("CTouchGfxImporter::Import: The text database '") + database +
+                         "' cannot be read: " + FromUtf8(document.ErrorStr()) + ".\n");
+                m_UnreadWorkbook = database;
+            }
         }
-        else if (ReadFile(workbook, bytes) && !ReadTextWorkbook(workbook, bytes))
-            m_UnreadWorkbook = workbook;
+        else if (ReadFile(workbook, bytes))
+        {
+            if (!ReadTextWorkbook(workbook, bytes))
+                m_UnreadWorkbook = workbook;
+        }
+        else
+        {
+            // Every text of the project would be left out without a word:
+            // the result names the folder.
+            m_NoTextDatabase = m_TextsFolder;
+        }
 
         if (!ReadFile(FromUtf8(projectFilePath), bytes))
             return;
@@ -279,6 +296,16 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
             qev::MessageBoxCmd::Text(SUCCESS_TEXT) + qev::Workspace::GetOpenWorkspace()->GetWorkspaceDirectory();
         if (!m_UnreadWorkbook.IsEmpty())
             message += Qo_String("\n") + qev::MessageBoxCmd::Text(UNREAD_FILE_TEXT) + m_UnreadWorkbook;
+        if (!m_NoTextDatabase.IsEmpty())
+        {
+            CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
+                "WARNING: ",
+                Qo_String("CTouchGfxImporter::Import: No text database in '") + m_NoTextDatabase +
+                    "': neither texts.xml nor texts.xlsx can be read; the project is made without texts.\n",
+                "", "");
+            message += Qo_String("\n") + qev::EditorText(qev::EditorTextID::TOUCHGFX_NO_TEXT_DATABASE) + " " +
+                       m_NoTextDatabase;
+        }
         Queue(new qev::MessageBoxCmd(qev::MessageBoxCmd::WARNING_ICON, SUCCESS_TITLE_TEXT, message,
                                      qev::MessageBoxCmd::OK_TEXT_ID, qev::MessageBoxCmd::Command_t()));
     }

@@ -103,6 +103,8 @@ enum class EditorTextID : Qo_Int32
     SAVE_CHANGED_FILES_TITLE = 58,
     SAVE_CHANGED_FILES_MESSAGE = 59,
     SAVE_CHANGED_FILES_SAVE_OVER = 60,
+    // The TouchGFX import's result box: no text database, before its folder.
+    TOUCHGFX_NO_TEXT_DATABASE = 61,
 
     // One past the last text.
     END

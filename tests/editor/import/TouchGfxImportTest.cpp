@@ -111,7 +111,7 @@ TEST_F(TouchGfxImportDriverTest, AnApplicationBecomesASavedProjectInTheImportFol
 {
     // The lines joined without their ends; what follows the first value is
     // not read.
-    WriteProject("{\"Application\":\r\n {\"Width\": 480,\n \"Height\": 272}}\n trailing text");
+    WriteProject("{\"Application\":\r\n {\"Width\": 480,\n \"Height\": 272}}\n trailing text", "<TextDatabase/>");
     Import();
     const std::filesystem::path folder = ImportFolder() / "name not set";
     EXPECT_EQ(OpenName(), "name not set");
@@ -159,7 +159,8 @@ TEST_F(TouchGfxImportDriverTest, FileOpenImportsATouchGfxFileWhileTheTypeIsStill
     const Case cases[] = {{"the whole path typed", "Typed", false}, {"chosen from the list", "Chosen", true}};
     for (const Case& c : cases)
     {
-        WriteProject(std::string("{\"Application\": {\"Name\": \"") + c.pProject + "\", \"Width\": 320, \"Height\": 240}}");
+        WriteProject(std::string("{\"Application\": {\"Name\": \"") + c.pProject + "\", \"Width\": 320, \"Height\": 240}}",
+                     "<TextDatabase/>");
         m_Boxes.clear();
         qev::ConfirmSaveProjectCmd(qev::ConfirmSaveProjectCmd::MODE_OPEN_PROJECT).Do();
         for (int turn = 0; turn < 2; ++turn)
@@ -328,6 +329,22 @@ TEST_F(TouchGfxImportTextsTest, WithoutTranslationsTheProjectKeepsItsDefaultLang
         const std::string configuration = ReadFile("home/workspace_import/Plain/ExportConfig.xml");
         EXPECT_NE(configuration.find("<Language>Default</Language>"), std::string::npos) << configuration;
     }
+}
+
+// A text database that cannot be read is named in the result box and the
+// log, as an unreadable workbook is: the project is made without its texts.
+TEST_F(TouchGfxImportTextsTest, AnUnreadableTextDatabaseIsNamedInTheResultBoxAndTheLog)
+{
+    WriteProject(R"({"Application": {"Name": "Broken"}})", "<TextDatabase><Texts><Text Id=\"T1\"></TextDatabase>");
+    Import();
+    ASSERT_EQ(OpenName(), "Broken");
+    const std::string database = PathOf("tgfx/assets/texts/texts.xml");
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{SuccessBox(ImportFolder() / "Broken") + "\nT756" + database});
+    const std::vector<std::string> errors = LinesStartingWith("ERROR: ");
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(m_Log.lines);
+    EXPECT_EQ(errors[0].rfind("ERROR: CTouchGfxImporter::Import: The text database '" + database + "' cannot be read: ", 0),
+              0u)
+        << errors[0];
 }
 
 TEST_F(TouchGfxImportTextsTest, TypographiesBecomeFontIDsWithTheirFilesCopied)
