@@ -1088,6 +1088,7 @@ bool Workspace::Open(const Qo_String& folder, const Qo_String& name, bool bWrite
 
 void Workspace::EndOpen(ProgressReport* pProgress)
 {
+    GetStateManager()->SetOpening(false);
     pProgress->Hide();
     NotifyProjectStateObservers();
     m_OpenStep = 0;
@@ -1169,6 +1170,7 @@ bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, c
         progress.SetStepText(Text(846));
         Close(bWriteBack);
         GetUndoManager()->SetRecording(false);
+        GetStateManager()->SetOpening(true);
         m_OpenStep = 1;
         return true;
     case 1:
@@ -1446,6 +1448,7 @@ void Workspace::Close(bool bWriteBack)
     m_pLockQuestion.Reset();
     m_pLock->Release();
     m_bReadOnly = false;
+    GetStateManager()->SetOpening(false);
     if (CustomExtensions* pExtensions = CustomExtensions::Find())
         pExtensions->UnloadCustomExtensions();
     if (ProjectViews* pViews = ProjectViews::Find())
