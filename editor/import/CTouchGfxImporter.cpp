@@ -312,8 +312,9 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
     catch (const TerminationRequestedException&)
     {
         // No box: the editor's quit follows, and it asks about no project
-        // left half made.
+        // left half made; it ends with a failure.
         DropUnfinishedProject();
+        TerminationRequestedException::NoteWorkStopped();
         CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
             "INFO: ", Qo_String("CTouchGfxImporter::Import: The import stops: the system asked the editor to end.\n"),
             "", "");
@@ -467,6 +468,7 @@ void CTouchGfxImporter::ReadApplication(const nlohmann::json& application)
 
     for (const Typography_t& typography : m_Typographies)
     {
+        TerminationRequestedException::ThrowIfRequested();
         if (!typography.fontFileName.empty())
             m_FontTable[typography.id] = ImportFont(typography.fontFileName, typography.size, typography.id);
     }

@@ -8,6 +8,7 @@
 #include "CGUIStreamReader.h"
 #include "CGUIStreamTextHelpers.h"
 #include "CommonHelpers.h"
+#include "TerminationRequestedException.h"
 #include "TextIDManager.h"
 #include "Workspace.h"
 
@@ -191,6 +192,8 @@ void CTouchGfxImporter::ImportTexts()
     Texts()->RenameSet(defaultSet, reserved);
     for (const Text_t& text : m_Texts)
     {
+        // Many texts take long: the system's request to end stops them.
+        TerminationRequestedException::ThrowIfRequested();
         Qo_UInt32 uiTextID = 0;
         for (const Translation_t& translation : text.translations)
         {

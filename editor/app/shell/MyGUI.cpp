@@ -132,6 +132,7 @@
 #include "ShowModalDialogCmd.h"
 #include "ShowRunSimulationDialogCmd.h"
 #include "SoundIDManager.h"
+#include "TerminationRequestedException.h"
 #include "TextTruncationDialog.h"
 #include "ToolTip.h"
 #include "UserSettingsWin.h"
@@ -1183,6 +1184,13 @@ bool qev::MyGUI::DoPostDraw()
 void qev::MyGUI::Quit()
 {
     Queue(new QEVQuitCmd());
+}
+
+int qev::MyGUI::GetExitCode() const
+{
+    return m_bCommandLineExportFailed || m_bDroppedUnsavedChanges || TerminationRequestedException::WasWorkStopped()
+               ? 1
+               : 0;
 }
 
 void qev::MyGUI::QuitUnattended()

@@ -542,7 +542,13 @@ bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
     }
     catch (...)
     {
-        LogExporter("ERROR: ", "ResourceExporter::CommandLineExport(): Exception caught during Export. \n");
+        // An open or a count stopped by the system's request to end leaves
+        // nothing to export: that is what the log says then.
+        if (Qo_IsTerminationRequested())
+            LogExporter("INFO: ", Qo_String("ResourceExporter::CommandLineExport: The export stops: the system asked "
+                                            "the editor to end.\n"));
+        else
+            LogExporter("ERROR: ", "ResourceExporter::CommandLineExport(): Exception caught during Export. \n");
         return false;
     }
 }

@@ -20,9 +20,11 @@
 #include "ProcessPSDFileCmd.h"
 #include "ProgressDialog.h"
 #include "QEVHotkeysBehaviour.h"
+#include "Qo_Termination.h"
 #include "QEVQuitCmd.h"
 #include "ShowChooseFileDlgCmd.h"
 #include "ShowImportPSDFileDialogCmd.h"
+#include "TerminationRequestedException.h"
 #include "WorkspaceSettings.h"
 
 #include <gtest/gtest.h>
@@ -455,6 +457,29 @@ TEST_F(PSDImportCommandsTest, CancellingDuringTheObjectsEndsWithTheFailureMessag
     EXPECT_TRUE(Progress().IsHidden());
     EXPECT_FALSE(Progress().IsCancelled());
     EXPECT_FALSE(IsOpen(PROCESS_WINDOW));
+    EXPECT_TRUE(ListedNames().empty());
+}
+
+// The system's request to end the editor stops the import as a cancel does;
+// the log says so, and the editor that follows ends with a failure.
+TEST_F(PSDImportCommandsTest, TheSystemsRequestToEndStopsTheImportAndSaysSo)
+{
+    WriteAndChoose(TwoDialogs());
+    Click(PROCESS_WINDOW, 550);
+    for (int turn = 0; turn < 100 && ToUtf8(Progress().GetStepText()) != "importing object 3 of 8."; ++turn)
+        Handler().Process();
+    ASSERT_EQ(ToUtf8(Progress().GetStepText()), "importing object 3 of 8.");
+    m_Log.lines.clear();
+    Qo_RequestTermination();
+    Handler().Process();
+    Qo_EndTerminationRequest();
+    Run();
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T475"});
+    EXPECT_NE(std::find(m_Log.lines.begin(), m_Log.lines.end(),
+                        "INFO: ProcessPSDFileCmd::Do: The import stops: the system asked the editor to end.\n"),
+              m_Log.lines.end())
+        << ::testing::PrintToString(m_Log.lines);
+    EXPECT_TRUE(TerminationRequestedException::WasWorkStopped());
     EXPECT_TRUE(ListedNames().empty());
 }
 
