@@ -127,6 +127,9 @@ constexpr unsigned FIXED_OPEN_STEPS = 14;
 constexpr int DATA_FILE_VERSION = 1;
 const char* const LOCK_DATA_NAME = "lock";
 const char* const OLD_GENERAL_RESOURCE_FILE = "OtherResourceProperties.xml";
+// The room the export's converters need at least beside the project: a disk
+// with less is as good as full for the converted images of a project.
+constexpr Qo_UInt64 TEMP_EXPORT_ROOM_NEEDED = 64ull * 1024 * 1024;
 
 // The ID manager of each ID file, by the file's kind (0 to 9).
 constexpr IDManagerKind_t ID_FILE_MANAGERS[] = {KIND_OBJECT,           KIND_IMAGE,    KIND_FONT,  KIND_SOUND,
@@ -735,7 +738,13 @@ void Workspace::CreateTempExportFolder()
         return;
     const Qo_String name = FileName(WORKSPACE_TEMP_EXPORT_FOLDER);
     RemoveOutsideTempExportFolder();
-    if (Qo_IsWritableDirectory(SystemPath(m_ProjectFolder).c_str()))
+    const std::string projectFolder = SystemPath(m_ProjectFolder);
+    // A disk without room takes no converted image either: the converters
+    // then work elsewhere, as for a folder that may not be written.
+    Qo_UInt64 available = 0;
+    const bool bFull = Qo_GetAvailableDiskSpace(projectFolder.c_str(), available) &&
+                       available < TEMP_EXPORT_ROOM_NEEDED;
+    if (!bFull && Qo_IsWritableDirectory(projectFolder.c_str()))
     {
         CommonHelpers::CreateSubdir(m_ProjectFolder, name);
         m_TempExportPath = m_ProjectFolder + name;
@@ -744,6 +753,7 @@ void Workspace::CreateTempExportFolder()
     {
         // The converters write somewhere; without it the export would ship
         // the images unconverted.
+        const Qo_String why = bFull ? Qo_String(" has no room left on its disk") : Qo_String(" is read-only");
         std::string folder;
         if (Qo_CreateTemporaryDirectory("qev_temp_export_", folder))
         {
@@ -751,13 +761,13 @@ void Workspace::CreateTempExportFolder()
             m_bTempExportOutside = true;
             Registry()->GetTrace()->Log("INFO: ",
                                         "Workspace::CreateTempExportFolder: The project folder " + m_ProjectFolder +
-                                            " is read-only: the export converts in " + m_TempExportPath + ".\n",
+                                            why + ": the export converts in " + m_TempExportPath + ".\n",
                                         "", "");
         }
         else
         {
-            LogError("Workspace::CreateTempExportFolder: The project folder " + m_ProjectFolder +
-                     " is read-only and no temporary folder could be made.\n");
+            LogError("Workspace::CreateTempExportFolder: The project folder " + m_ProjectFolder + why +
+                     " and no temporary folder could be made.\n");
             m_TempExportPath = m_ProjectFolder + name;
         }
     }

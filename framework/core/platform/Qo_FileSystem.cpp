@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "Qo_Stdio.h"
@@ -762,6 +763,15 @@ bool Qo_IsWritableDirectory(const char* path)
     struct stat entry;
     return path != nullptr && ::stat(path, &entry) == 0 && S_ISDIR(entry.st_mode) &&
            ::access(path, W_OK | X_OK) == 0;
+}
+
+bool Qo_GetAvailableDiskSpace(const char* path, Qo_UInt64& bytes)
+{
+    struct statvfs system;
+    if (path == nullptr || ::statvfs(path[0] == '\0' ? "." : path, &system) != 0)
+        return false;
+    bytes = static_cast<Qo_UInt64>(system.f_bavail) * static_cast<Qo_UInt64>(system.f_frsize);
+    return true;
 }
 
 bool Qo_CreateTemporaryDirectory(const char* prefix, std::string& path)

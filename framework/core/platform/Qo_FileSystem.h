@@ -177,6 +177,9 @@ bool Qo_RenameFileOver(const char* source, const char* destination);
 // A folder (or a link to one) in which this process may make entries: false
 // also for a privileged process on a file system mounted read-only.
 bool Qo_IsWritableDirectory(const char* path);
+// The bytes an unprivileged process may still write on the file system that
+// holds the path; false when the system cannot tell.
+bool Qo_GetAvailableDiskSpace(const char* path, Qo_UInt64& bytes);
 // A new, empty folder of this process's own in the system's temporary folder
 // ($TMPDIR, else /tmp), named by the prefix and six random characters and
 // open to its owner only; its path in path. False when none can be made.

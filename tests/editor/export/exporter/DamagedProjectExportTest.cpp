@@ -297,6 +297,32 @@ TEST_F(DamagedProjectExportTest, AReadOnlyProjectExportsItsImagesConvertedAndLea
     EXPECT_FALSE(std::filesystem::exists(m_Dir / "case/Sample/temp_export"));
 }
 
+// A project on a disk that is full: its export, to a folder elsewhere,
+// converts in the system's temporary folder as for a read-only project, and
+// succeeds.
+TEST_F(DamagedProjectExportTest, AProjectOnAFullDiskExportsItsImagesConvertedElsewhere)
+{
+    CopySample("case");
+    std::filesystem::copy(m_Dir / "case/Sample", m_Dir / "case/kept_sample", std::filesystem::copy_options::recursive);
+    MakeFolder("temporary");
+    const ScopedEnvironmentVariable temporary("TMPDIR", PathOf("temporary").c_str());
+    // The project's own disk, filled up after the project was put on it.
+    const int iExit = ExportInOwnMounts(
+        "case",
+        "mount -t tmpfs -o size=4m none \"$1\" && cp -r \"$2\"/. \"$1\"/ && "
+        "{ dd if=/dev/zero of=\"$1/filler\" bs=4k 2>/dev/null; true; }",
+        {PathOf("case/Sample"), PathOf("case/kept_sample")});
+    if (iExit == -2)
+        GTEST_SKIP() << "no mount namespace to mount a small disk in";
+    EXPECT_EQ(iExit, 0) << m_Output;
+    EXPECT_EQ(LinesWith("ERROR: "), 0u) << m_Output;
+    EXPECT_TRUE(Logged("has no room left on its disk: the export converts in " + PathOf("temporary/qev_temp_export_")))
+        << m_Output;
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "case/out/images/logo.rle"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "case/out/images/badge.raw"));
+    EXPECT_TRUE(std::filesystem::is_empty(m_Dir / "temporary"));
+}
+
 TEST_F(DamagedProjectExportTest, AFullDiskEndsTheExportWithOneLineNamingItAndNoPartOfAFileLeft)
 {
     // The disk fills up at the dialogs, the images and the lists.
