@@ -654,6 +654,18 @@ void WritePsdDocuments(const fs::path& folder)
                    title,
                    PsdGroupLayer("Main", 1, 0, 0, 16, 12)};
     WriteFile(folder / "writer_cont_groups.psd", BuildPsdFile(cont));
+
+    // Groups nested deeper than a dialog's stream takes: the import flattens the deepest.
+    PsdFileDocument_t deep;
+    deep.width = 8;
+    deep.height = 6;
+    deep.layers = {PsdPixelLayer("deepest", 1, 1, 3, 2)};
+    for (Qo_UInt32 level = CGUIFactoryManager::MaxNestingDepth + 1; level >= 1; --level)
+    {
+        deep.layers.insert(deep.layers.begin(), PsdEndOfGroup());
+        deep.layers.push_back(PsdGroupLayer("G" + std::to_string(level), 1));
+    }
+    WriteFile(folder / "writer_groups_nested_too_deep.psd", BuildPsdFile(deep));
 }
 
 int main(int argc, char** argv)
@@ -666,7 +678,7 @@ int main(int argc, char** argv)
     const fs::path root = argv[1];
     for (const char* target : {"Pexl_ImageLoader", "CGUIImageLoader", "CGUIStreamReaderXML", "CGUIStreamReaderBinary",
                                "CGUIWavLoader", "CGUILocalisationTable", "CGUIResourceManager",
-                               "CGUIOnscreenKeyboardLayout", "CGUIVideoDecoderMJPEG", "CPSDImporter"})
+                               "CGUIOnscreenKeyboardLayout", "CGUIVideoDecoderMJPEG", "CPSDImporter", "DialogImporter"})
         fs::create_directories(root / target);
 
     NStartup::InitConsole();
@@ -716,6 +728,8 @@ int main(int argc, char** argv)
     // Encoder output and the RIFF writer's layout of the same frames.
     CopyTestData(root / "CGUIVideoDecoderMJPEG", {"video/testsrc_64x48_ffmpeg.avi", "video/testsrc_64x48_riff.avi"});
     WritePsdDocuments(root / "CPSDImporter");
+    // An export's dialog nested deeper than the project's readers take: the dialog import refuses it.
+    WriteFile(root / "DialogImporter" / "export_dialog_nested_too_deep.xml", NestedTooDeepDialog<CGUIStreamWriterXML>());
     NStartup::DeleteWrapperClasses();
     return 0;
 }
