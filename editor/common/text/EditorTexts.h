@@ -105,6 +105,8 @@ enum class EditorTextID : Qo_Int32
     SAVE_CHANGED_FILES_SAVE_OVER = 60,
     // The TouchGFX import's result box: no text database, before its folder.
     TOUCHGFX_NO_TEXT_DATABASE = 61,
+    // Save As refused: another editor has the project of the folder open.
+    SAVE_FOLDER_HELD_MESSAGE = 62,
 
     // One past the last text.
     END

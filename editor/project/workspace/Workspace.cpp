@@ -958,6 +958,9 @@ void Workspace::Save(const Qo_String& folder, const Qo_String& name)
     // A model that could not stream itself would leave a cut-off file: then
     // nothing is written, and the project still needs its save.
     WriteToMemFilesReported();
+    if (!folder.IsEmpty() && !name.IsEmpty() && !MaySaveInto(folder, name))
+        throw FileNotWritableException(
+            FileSysWrap()->AddTrailingSeparator(FileSysWrap()->MakePlatformPath(folder)) + name);
     if ((folder.IsEmpty() || name.IsEmpty()) && !MaySaveInPlace())
     {
         const MemFile* pSettings = GetMemFile(WORKSPACE_SETTINGS);

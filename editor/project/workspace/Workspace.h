@@ -388,6 +388,9 @@ private:
     // Before a save in place: false after the box or question that refuses
     // it (read-only, files changed on disk).
     bool MaySaveInPlace();
+    // Before a save under a new name: false after the box that refuses a
+    // project folder another editor has open.
+    bool MaySaveInto(const Qo_String& baseFolder, const Qo_String& name);
     static ProgressReport* FindProgressDialog();
     static EditedDialogList* GetDialogListController();
     // The path that the memory file of a kind has in the project folder:

@@ -5,6 +5,7 @@
 
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIFileSysWrapWin.h"
 #include "CGUIStreamTextHelpers.h"
 #include "CGUITrace.h"
 #include "EditorTexts.h"
@@ -175,6 +176,20 @@ bool Workspace::MaySaveInPlace()
         MessageBoxCmd::QUESTION_ICON, EditorText(EditorTextID::SAVE_CHANGED_FILES_TITLE), message,
         EditorText(EditorTextID::SAVE_CHANGED_FILES_SAVE_OVER), MessageBoxCmd::Text(TEXT_CANCEL), Qo_String(),
         saveOver, none, none)));
+    return false;
+}
+
+bool Workspace::MaySaveInto(const Qo_String& baseFolder, const Qo_String& name)
+{
+    CGUIFileSysWrapWin* pFiles = CGUIFileSysWrapWin::GetInstance();
+    const Qo_String target = pFiles->AddTrailingSeparator(pFiles->MakePlatformPath(baseFolder)) + name;
+    ProjectLock::Holder_t holder;
+    if (m_bOnlyReading || ProjectLock::Inspect(target, holder) != ProjectLock::STATE_HELD)
+        return true;
+    // Another editor works in that folder: nothing of this project goes
+    // over its files.
+    MessageBoxCmd::Queue(MessageBoxCmd::ERROR_ICON, EditorText(EditorTextID::PROJECT_LOCK_HELD_TITLE),
+                         EditorText(EditorTextID::SAVE_FOLDER_HELD_MESSAGE) + "\n \n" + target);
     return false;
 }
 

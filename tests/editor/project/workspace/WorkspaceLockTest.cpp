@@ -210,6 +210,17 @@ TEST_F(WorkspaceLockTest, AReadOnlyProjectIsSavedOnlyUnderANewName)
     EXPECT_NE(ReadFile("copy/Mine/Mine.qvp").find("<ExportPath>changed</ExportPath>"), std::string::npos);
     EXPECT_EQ(Mark(), held);
     EXPECT_EQ(ReadFile("base/Demo/Demo.qvp"), settings);
+
+    // Nor does it go into a folder another editor has open.
+    MakeFolder("other/Theirs");
+    MakeFile(std::string("other/Theirs/") + qev::ProjectLock::FILE_NAME, held);
+    m_Shown.clear();
+    EXPECT_THROW(Workspace().Save(TextOf("other"), Utf8Text("Theirs")), FileNotWritableException);
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
+    ASSERT_EQ(m_Shown.size(), 1u) << ::testing::PrintToString(m_Shown);
+    EXPECT_EQ(m_Shown[0].rfind(Title(qev::EditorTextID::PROJECT_LOCK_HELD_TITLE) + "/", 0), 0u) << m_Shown[0];
+    EXPECT_FALSE(std::filesystem::exists(m_Dir / "other/Theirs/Theirs.qvp"));
+    EXPECT_EQ(ToUtf8(Workspace().GetWorkspaceDirectory()), PathOf("copy/Mine") + "/");
 }
 
 // Another program writes a project file while it is open: the save asks
