@@ -24,6 +24,16 @@ Qo_PlatformFile::Refusal_t RefusalFor(Qo_FileKind_t kind, unsigned long long siz
         return Qo_PlatformFile::REFUSAL_NOT_REGULAR;
     }
 }
+// Why an open left the file closed. A device kept for writing is no
+// refusal; nor is a folder in the way of a write, which its writer names.
+Qo_PlatformFile::Refusal_t OpenRefusalFor(const std::FILE* pStream, Qo_FileKind_t kind, unsigned mode)
+{
+    if (pStream != nullptr)
+        return Qo_PlatformFile::REFUSAL_NONE;
+    if ((mode & Qo_File::MODE_READ) == 0 && kind == QO_FILE_KIND_DIRECTORY)
+        return Qo_PlatformFile::REFUSAL_NONE;
+    return RefusalFor(kind, 0);
+}
 } // namespace
 
 Qo_PlatformFile::Qo_PlatformFile(const char* pPath, unsigned mode)
@@ -32,8 +42,7 @@ Qo_PlatformFile::Qo_PlatformFile(const char* pPath, unsigned mode)
     const char* pOpenMode = OpenModeFor(mode);
     Qo_FileKind_t kind = QO_FILE_KIND_MISSING;
     std::FILE* pStream = pOpenMode != nullptr && pPath != nullptr ? Qo_FileOpen(pPath, pOpenMode, &kind) : nullptr;
-    // A device kept for writing is no refusal.
-    m_Refusal = pStream == nullptr ? RefusalFor(kind, 0) : REFUSAL_NONE;
+    m_Refusal = OpenRefusalFor(pStream, kind, mode);
     TakeStream(pStream, mode);
 }
 
@@ -49,7 +58,7 @@ Qo_PlatformFile::Qo_PlatformFile(const char16_t* pPath, unsigned mode)
             wideMode[i] = static_cast<char16_t>(pOpenMode[i]);
         Qo_FileKind_t kind = QO_FILE_KIND_MISSING;
         pStream = Qo_FileOpenWide(pPath, wideMode, &kind);
-        m_Refusal = pStream == nullptr ? RefusalFor(kind, 0) : REFUSAL_NONE;
+        m_Refusal = OpenRefusalFor(pStream, kind, mode);
     }
     TakeStream(pStream, mode);
 }

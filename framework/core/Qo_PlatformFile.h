@@ -14,8 +14,8 @@
 // a regular file (a directory, a device, a pipe, a socket) or is larger than
 // 4 GiB is refused at construction and stays closed, and the refusal says
 // why, for the caller's message. A file opened only for writing may also be
-// a character device; a directory, a pipe or a socket is refused the same
-// way.
+// a character device; a pipe or a socket is refused the same way (a folder
+// in its place fails the open, as it always did).
 class Qo_PlatformFile : public Qo_File
 {
 public:
