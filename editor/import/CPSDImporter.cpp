@@ -296,6 +296,12 @@ bool CPSDImporter::ReadFile(const std::string& path)
     {
         ReadFailed(error.GetMessage(), error.GetReason());
     }
+    catch (...)
+    {
+        // The system's request to end the editor among them: the stream goes.
+        m_pStream = nullptr;
+        throw;
+    }
     m_pStream = nullptr;
     return bRead;
 }

@@ -483,6 +483,33 @@ TEST_F(PSDImportCommandsTest, TheSystemsRequestToEndStopsTheImportAndSaysSo)
     EXPECT_TRUE(ListedNames().empty());
 }
 
+// So does it stop the read of the document, between its layers: no box,
+// the log says so, and the import window stays for the quit to close.
+TEST_F(PSDImportCommandsTest, TheSystemsRequestToEndStopsTheReadAndSaysSo)
+{
+    PsdFileDocument_t document;
+    document.width = 320;
+    document.height = 240;
+    document.layers = TwoDialogs();
+    WritePsd("design.psd", document);
+    ShowImportWindow();
+    Control<CGUIBaseInputField>(IMPORT_WINDOW, 535).SetText(Utf8Text(PathOf("design.psd")));
+    m_Boxes.clear();
+    m_Log.lines.clear();
+    struct EndRequest
+    {
+        EndRequest() { Qo_RequestTermination(); }
+        ~EndRequest() { Qo_EndTerminationRequest(); }
+    } request;
+    Press(IMPORT_WINDOW, 537);
+    EXPECT_TRUE(m_Boxes.empty()) << ::testing::PrintToString(m_Boxes);
+    EXPECT_NE(std::find(m_Log.lines.begin(), m_Log.lines.end(),
+                        "INFO: ImportPSDFileCmd::Do: The import stops: the system asked the editor to end.\n"),
+              m_Log.lines.end())
+        << ::testing::PrintToString(m_Log.lines);
+    EXPECT_FALSE(IsOpen(PROCESS_WINDOW));
+}
+
 // A dialog with a title and, in a CONT group, two tagged buttons, one with
 // a label drawn as pixels: the buttons lie where the document draws them,
 // and stay there, each once, when the document is imported again; the
