@@ -334,6 +334,7 @@ TEST_F(TouchGfxDesignerProjectTest, AWorkbookOfAnyColumnOrderGivesEveryLanguageW
         MakeFile("tgfx/assets/texts/texts.xlsx", workbook);
         m_Boxes.clear();
         m_Log.lines.clear();
+        std::filesystem::remove_all(ImportFolder());
         Import();
         ASSERT_EQ(OpenName(), "Designer") << c.pLanguage << ::testing::PrintToString(m_Log.lines);
         EXPECT_TRUE(LinesStartingWith("ERROR: ").empty()) << c.pLanguage << ::testing::PrintToString(m_Log.lines);
