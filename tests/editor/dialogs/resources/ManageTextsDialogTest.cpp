@@ -13,6 +13,7 @@
 #include "CGUIViewItemGeneratorText.h"
 #include "FontIDManager.h"
 #include "ManageTextsDialog.h"
+#include "ResourceSetKinds.h"
 #include "NewTextIDDialog.h"
 #include "SelectPreviewFontCmd.h"
 #include "ShowTextManagementDialogCmd.h"
@@ -197,6 +198,27 @@ TEST_F(ManageTextsDialogTest, TheSelectedTextsGoFromEveryLanguageAfterTheQuestio
     EXPECT_FALSE(Ids().HasName(Utf8Text("TXT_HELLO")));
     EXPECT_EQ(ShownNames(), std::vector<std::string>{"TXT_WORLD"});
     EXPECT_TRUE(In(Texts::DIALOG_ID, Texts::REMOVE_BUTTON).IsGrayedOut());
+}
+
+// A refresh shows the manager's languages and chooses none: at a project's
+// close it ran the boxes' commands after the next project had opened, with a
+// language of the closed one ("not present", and the choice of another).
+TEST_F(ManageTextsDialogTest, ARefreshOfTheLanguagesIsNoChoiceOfOne)
+{
+    OpenManager();
+    Key(GK_ESCAPE);
+    ASSERT_FALSE(Shown(Texts::DIALOG_ID));
+    Ids().SelectSet(Utf8Text("German"));
+    Ids().SetReferenceLanguage(Utf8Text("German"));
+    qev::ResourceSetKinds::RefreshAllKindDialogs();
+    EXPECT_EQ(ToUtf8(In<CGUIComboBox>(Texts::DIALOG_ID, Texts::ACTIVE_LANGUAGE_COMBO).GetSelectionString()),
+              "German");
+    // The next project's languages, before anything queued runs.
+    ASSERT_TRUE(Ids().RenameSet(Utf8Text("German"), Utf8Text("GB")));
+    m_Log.lines.clear();
+    Run();
+    EXPECT_EQ(ToUtf8(Ids().GetActiveSetName()), "GB");
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 }
 
 TEST_F(ManageTextsDialogTest, TheFilterMatchesNamesAndTextsInEitherCase)
