@@ -11,6 +11,7 @@
 #include "CGUILocalisationHandler.h"
 #include "CGUIServices.h"
 #include "CGfxWrap.h"
+#include "ControlParts.h"
 #include "DialogListController.h"
 #include "HierarchyManager.h"
 #include "ModifyDialogAction.h"
@@ -519,7 +520,10 @@ bool qev::SelectionPane::DoButtonDown(const float& fX, const float& fY)
     if (IsRightButtonHeld() || m_pDialogParent == nullptr)
         return false;
     m_PressPoint = CGUIPoint(fX, fY);
-    CGUIObject* pHit = FindObjectAt(m_pDialogParent, fX, fY, PANE_FIND_FLAGS);
+    // A press on a part of a control (the edit of a combo box) means the
+    // control: its parts are never moved out of it.
+    CGUIObject* pHit =
+        ControlParts::PickedObject(m_pDialogParent, FindObjectAt(m_pDialogParent, fX, fY, PANE_FIND_FLAGS));
     const int iModifiers = CurrentModifiers();
     if ((iModifiers & CGUIEvent::MOD_SHIFT) != 0)
     {
@@ -630,7 +634,9 @@ bool qev::SelectionPane::DoDrag(const float& fDx, const float& fDy, const float&
         CGUIObject* pTarget = FindObjectAt(m_pDialogParent, fX, fY, PANE_FIND_FLAGS);
         if (pTarget != nullptr && CGUIObject::IsDescendantOf(pTarget, m_pDialogParent))
         {
-            m_pDropFrame->SetObject(pTarget->IsComposite() ? pTarget : pTarget->GetParent());
+            // Nothing goes into a control's parts; a list box or a scroll
+            // view takes it into what it shows.
+            m_pDropFrame->SetObject(ControlParts::DropTarget(m_pDialogParent, pTarget));
             HideHoverFrame();
         }
         else
@@ -836,7 +842,8 @@ bool qev::SelectionPane::DoMouseMove(const float& fX, const float& fY)
     QEVMouseCursorManager::SetEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
     for (SelectionFrame* pFrame : m_Frames)
         pFrame->OnPointerMove(fX, fY);
-    CGUIObject* pHover = FindObjectAt(m_pDialogParent, fX, fY, PANE_FIND_FLAGS);
+    CGUIObject* pHover =
+        ControlParts::PickedObject(m_pDialogParent, FindObjectAt(m_pDialogParent, fX, fY, PANE_FIND_FLAGS));
     m_pHoverFrame->SetObject(pHover != nullptr && CGUIObject::IsDescendantOf(pHover, m_pDialogParent) ? pHover
                                                                                                        : nullptr);
     return true;
@@ -1295,10 +1302,16 @@ void qev::SelectionPane::CollectInBand(CGUIObject* pObject, const CGUIRect& band
 {
     if (auto* pComposite = dynamic_cast<CGUICompositeObject*>(pObject))
     {
+        // A control's parts are not the designer's objects; the containers
+        // that hold the designer's objects for it are not either, but what
+        // they hold is.
         Qo_TIterator<CGUIObject*> it;
         for (it.IterateFromBegin(pComposite->GetChildList()); it.IsValid(); it.Next())
-            CollectInBand(it.GetElement(), band, dialogArea, found);
+            if (ControlParts::RoleOf(pComposite, it.GetElement()) != ControlParts::PART)
+                CollectInBand(it.GetElement(), band, dialogArea, found);
     }
+    if (ControlParts::RoleOf(pObject->GetParent(), pObject) == ControlParts::HOLDER)
+        return;
     CGUIRect visible = pObject->GetAbsRect();
     visible.Intersect(dialogArea);
     if (!visible.valid)
