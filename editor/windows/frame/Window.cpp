@@ -276,6 +276,13 @@ float qev::Window::GetMinWidth() const
     return m_fMinClientWidth > 0.0f ? std::max(m_fMinWidth, m_fMinClientWidth + FrameWidth()) : m_fMinWidth;
 }
 
+float qev::Window::GetLeastWidth() const
+{
+    // As SetWidth keeps it: never narrower than the title bar's buttons.
+    return m_pWindowBar != nullptr ? std::max(GetMinWidth(), m_pWindowBar->GetMinimumWidth() + BAR_WIDTH_MARGIN)
+                                   : GetMinWidth();
+}
+
 void qev::Window::SetMinHeight(float fHeight)
 {
     m_fMinHeight = fHeight + BarHeight();

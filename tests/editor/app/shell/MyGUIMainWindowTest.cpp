@@ -234,7 +234,9 @@ TEST_F(MyGUIMainWindowTest, ToolWindowsFormAnEightByFiveGridOfTheScrollView)
     };
     const Case cases[] = {
         {371, "0,0,139,306", 651, "200,100"},     {345, "139,0,556,612", 0, "311,100"},
-        {761, "695,0,278,612", 230, "100,100"},   {2, "973,0,139,765", 270, "168,100"},
+        // The attributes never narrower than every column of their table
+        // needs.
+        {761, "695,0,278,612", 230, "155,100"},   {2, "973,0,139,765", 270, "168,100"},
         {750, "0,306,139,459", 215, "0,200"},   {868, "139,612,834,153", 823, "150,50"},
         // The animation window takes at least its minimum size, on the area.
         {764, "266,153,850,375", 239, "850,350"},

@@ -475,7 +475,41 @@ struct Scene_t
     std::string name;
     std::function<std::vector<qev::Window*>()> show;
     std::function<void()> end;
+    // The tool windows as an arrangement of the window menu (or the first
+    // start) places them: each at least its minimum size with every column
+    // of its tables in view.
+    bool bArrangement = false;
 };
+
+constexpr ObjectHandle_t ATTRIBUTE_VIEW_ID = 60;
+// An animation has twelve attributes: the animation arrangement shows them
+// all on a screen of this width.
+constexpr int ANIMATION_ROWS = 12;
+constexpr float ANIMATION_ROWS_SCREEN_WIDTH = 1400.0f;
+
+// The tables of a window whose shown columns reach past the table's view.
+void CheckColumnsInView(CGUIObject& object, const std::string& name, std::vector<std::string>& failures)
+{
+    if (object.IsInvisible())
+        return;
+    if (auto* pTable = dynamic_cast<CGUITableView*>(&object))
+    {
+        const CGUIRect view = pTable->GetClippingContainer()->GetAbsRect();
+        for (Qo_UInt32 column = 0; column < pTable->GetColumnCount(); ++column)
+        {
+            const CGUIHeaderItem* pHeader = pTable->GetHeaderItem(column);
+            if (pHeader == nullptr || pTable->GetColumnWidth(column) <= 0.0f)
+                continue;
+            if (pHeader->GetAbsRect().x2 > view.x2 + TOLERANCE)
+                failures.push_back(name + ": column " + std::to_string(column) + " of " + ClassName(object) +
+                                   " ends at " + std::to_string(pHeader->GetAbsRect().x2) + ", past its view's " +
+                                   std::to_string(view.x2));
+        }
+    }
+    if (auto* pComposite = dynamic_cast<CGUICompositeObject*>(&object))
+        for (CGUIObject* pChild : pComposite->GetChildrenInOrder())
+            CheckColumnsInView(*pChild, name, failures);
+}
 
 class EditorWindowsFitTest : public EditorFolderTest
 {
@@ -578,7 +612,7 @@ protected:
     std::vector<Scene_t> Scenes()
     {
         std::vector<Scene_t> scenes;
-        scenes.push_back({"the first arrangement", [this] { return ToolWindows(); }, [] {}});
+        scenes.push_back({"the first arrangement", [this] { return ToolWindows(); }, [] {}, true});
         for (Qo_Int32 id : Dialogs().GetDialogIDs())
         {
             if (dynamic_cast<qev::DockableWindow*>(Dialogs().GetDialogWindow(id)) != nullptr)
@@ -696,7 +730,10 @@ protected:
             if (qev::QEVFileDialog* pDialog = LastShownFileDialog(m_pGui.get()))
                 pDialog->GetLayout()->ShowNewFolderDialog();
         }));
+        // Each after the one before, the standard one again after the
+        // animation one.
         for (const Qo_Int32 mode : {qev::ArrangeWindowsCmd::MODE_STANDARD, qev::ArrangeWindowsCmd::MODE_ANIMATION,
+                                    qev::ArrangeWindowsCmd::MODE_STANDARD,
                                     qev::ArrangeWindowsCmd::MODE_WORKSPACE_AND_ATTRIBUTES})
             scenes.push_back({"arrangement " + std::to_string(mode),
                               [this, mode] {
@@ -704,7 +741,7 @@ protected:
                                   Settle();
                                   return ToolWindows();
                               },
-                              [] {}});
+                              [] {}, true});
         return scenes;
     }
 
@@ -744,6 +781,16 @@ protected:
                                    std::to_string(pWindow->GetHeight()) + ", below its minimum of " +
                                    std::to_string(pWindow->GetMinWidth()) + " x " +
                                    std::to_string(pWindow->GetMinHeight()));
+            if (scene.bArrangement)
+            {
+                if (pWindow->GetWidth() + TOLERANCE < pWindow->GetMinWidth() ||
+                    pWindow->GetHeight() + TOLERANCE < pWindow->GetMinHeight())
+                    failures.push_back(name + ": arranged at " + std::to_string(pWindow->GetWidth()) + " x " +
+                                       std::to_string(pWindow->GetHeight()) + ", below its minimum of " +
+                                       std::to_string(pWindow->GetMinWidth()) + " x " +
+                                       std::to_string(pWindow->GetMinHeight()));
+                CheckColumnsInView(*pWindow, name, failures);
+            }
             if (!bDocked && !Inside(pWindow->GetAbsRect(), WorkArea()))
                 failures.push_back(name + ": the window at " + RectText(pWindow->GetAbsRect()) +
                                    " reaches out of the work area " + RectText(WorkArea()));
@@ -754,6 +801,18 @@ protected:
             const float fEmpty = WindowInspector::TallestEmptyBand(*pWindow);
             if (fEmpty > EMPTY_BAND)
                 failures.push_back(name + ": holds an empty band " + std::to_string(fEmpty) + " high");
+        }
+        // The animation arrangement shows an animation's attributes whole.
+        auto* pAttributes = dynamic_cast<CGUITableView*>(m_pGui->GetObjectByID(ATTRIBUTE_VIEW_ID, false));
+        if (scene.name == "arrangement " + std::to_string(qev::ArrangeWindowsCmd::MODE_ANIMATION) &&
+            m_pGui->GetWidth() >= ANIMATION_ROWS_SCREEN_WIDTH && pAttributes != nullptr)
+        {
+            const float fRows = pAttributes->GetClippingContainer()->GetHeight() /
+                                (pAttributes->GetRowHeight() + pAttributes->GetViewItemsGapVertical());
+            if (fRows + TOLERANCE < static_cast<float>(ANIMATION_ROWS))
+                failures.push_back(screen + " " + scene.name + ": the attribute window shows " +
+                                   std::to_string(fRows) + " rows, fewer than an animation's " +
+                                   std::to_string(ANIMATION_ROWS));
         }
         // A window in front covers one behind it whole or leaves it free: a
         // part showing beside it would seem to belong to it.
