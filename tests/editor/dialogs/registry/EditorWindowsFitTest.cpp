@@ -17,6 +17,7 @@
 #include "CGUIHeaderItem.h"
 #include "CGUIImage.h"
 #include "CGUIImageLoader.h"
+#include "CGUIRange.h"
 #include "CGUIScrollBar.h"
 #include "CGUIScrollView.h"
 #include "CGUITableView.h"
@@ -157,6 +158,28 @@ std::vector<OwnedText_t> TextsOf(CGUIObject& object)
         texts.push_back({pEdit->GetEditableText(), "input"});
     return texts;
 }
+
+// The contrast of two colours (ARGB, the alpha left out) as the web's
+// accessibility guidelines measure it: 4.5 and more reads as body text.
+double Luminance(Qo_UInt32 uiColor)
+{
+    const auto channel = [](Qo_UInt32 uiValue) {
+        const double f = static_cast<double>(uiValue & 0xFFu) / 255.0;
+        return f <= 0.03928 ? f / 12.92 : std::pow((f + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(uiColor >> 16) + 0.7152 * channel(uiColor >> 8) + 0.0722 * channel(uiColor);
+}
+
+double Contrast(Qo_UInt32 uiA, Qo_UInt32 uiB)
+{
+    const double fA = Luminance(uiA);
+    const double fB = Luminance(uiB);
+    return (std::max(fA, fB) + 0.05) / (std::min(fA, fB) + 0.05);
+}
+
+constexpr double LEAST_CONTRAST = 4.5;
+// The face of the editor's windows, under the labels of their dialogs.
+constexpr Qo_UInt32 WINDOW_FACE = 0xFF3C3C3Cu;
 
 // Walks one window and notes what does not fit.
 class WindowInspector
@@ -316,6 +339,40 @@ private:
             }
             if (!out.str().empty())
                 Fail(name + " " + owned.pWhat + " \"" + Utf8(text.GetText()) + "\"" + out.str());
+            CheckContrast(object, owned, name);
+        }
+    }
+
+    // A label reads against what lies under it: its own background, the
+    // panel it is drawn on, else the window's face. A grayed-out label may
+    // read less.
+    void CheckContrast(CGUIObject& object, const OwnedText_t& owned, const std::string& name)
+    {
+        if (owned.pText->GetText().IsEmpty() || object.IsGrayedOut() || std::string(owned.pWhat) == "input" ||
+            dynamic_cast<CGUIBaseButton*>(&object) != nullptr)
+            return;
+        Qo_UInt32 uiBackground = WINDOW_FACE;
+        if (auto* pPanel = dynamic_cast<qev::QEVNewFolderDialog*>(&object))
+            uiBackground = owned.pText == pPanel->GetTitle() ? qev::QEVNewFolderDialog::FRAME_COLOR
+                                                             : qev::QEVNewFolderDialog::BODY_COLOR;
+        else if (auto* pField = dynamic_cast<CGUIBaseTextField*>(&object);
+                 pField != nullptr && (pField->GetBackgroundColor() >> 24) == 0xFFu)
+            uiBackground = pField->GetBackgroundColor();
+        else if (dynamic_cast<CGUIBaseTextField*>(&object) == nullptr)
+            return;
+        Qo_UInt32 uiStandard = 0;
+        Qo_UInt32 uiHighlighted = 0;
+        Qo_UInt32 uiGrayedOut = 0;
+        Qo_UInt32 uiPressed = 0;
+        owned.pText->GetTextColors(uiStandard, uiHighlighted, uiGrayedOut, uiPressed);
+        const double fContrast = Contrast(uiStandard, uiBackground);
+        if (fContrast < LEAST_CONTRAST)
+        {
+            char colours[64];
+            std::snprintf(colours, sizeof(colours), "%08x on %08x", static_cast<unsigned>(uiStandard),
+                          static_cast<unsigned>(uiBackground));
+            Fail(name + " " + owned.pWhat + " \"" + Utf8(owned.pText->GetText()) + "\" reads " +
+                 std::to_string(fContrast) + ":1, " + colours);
         }
     }
 
@@ -626,6 +683,26 @@ protected:
                               },
                               [this, id] { Dialogs().CancelDialog(id); }});
         }
+        // The settings shown again after their content was scrolled to its
+        // far corner.
+        scenes.push_back({"the settings reopened after scrolling",
+                          [this] {
+                              qev::ShowModalDialogCmd(SETTINGS_DIALOG_ID, 0, qev::DialogManager::POSITION_CENTRE).Do();
+                              Settle();
+                              auto* pWindow = dynamic_cast<qev::Window*>(Dialogs().GetDialogWindow(SETTINGS_DIALOG_ID));
+                              if (pWindow != nullptr && pWindow->GetContentView() != nullptr)
+                                  for (CGUIScrollBar* pBar : {pWindow->GetContentView()->GetHorizontalScrollBar(),
+                                                              pWindow->GetContentView()->GetVerticalScrollBar()})
+                                      if (pBar != nullptr)
+                                          pBar->SetValue(CGUIValue(pBar->GetRange().GetMaxValue()));
+                              Settle();
+                              Dialogs().CancelDialog(SETTINGS_DIALOG_ID);
+                              Settle();
+                              qev::ShowModalDialogCmd(SETTINGS_DIALOG_ID, 0, qev::DialogManager::POSITION_CENTRE).Do();
+                              Settle();
+                              return std::vector<qev::Window*>{pWindow};
+                          },
+                          [this] { Dialogs().CancelDialog(SETTINGS_DIALOG_ID); }});
         // The export dialog as its two commands show it: to export, and to
         // export and start the player.
         const auto export_ = [this](const std::string& name, std::function<void()> show) {
@@ -790,6 +867,26 @@ protected:
                                        std::to_string(pWindow->GetMinWidth()) + " x " +
                                        std::to_string(pWindow->GetMinHeight()));
                 CheckColumnsInView(*pWindow, name, failures);
+            }
+            // A window whose content scrolls shows it from its start, and
+            // needs no bar across where the work area has the room for its
+            // content beside the bar down.
+            if (CGUIScrollView* pContent = pWindow->GetContentView(); pContent != nullptr && !pContent->IsInvisible())
+            {
+                for (CGUIScrollBar* pBar : {pContent->GetHorizontalScrollBar(), pContent->GetVerticalScrollBar()})
+                    if (pBar != nullptr && !pBar->IsInvisible() &&
+                        pBar->GetRange().GetValue() != pBar->GetRange().GetMinValue())
+                        failures.push_back(name + ": its content opens scrolled by " +
+                                           std::to_string(pBar->GetRange().GetValue() - pBar->GetRange().GetMinValue()));
+                const CGUIScrollBar* pAcross = pContent->GetHorizontalScrollBar();
+                const CGUIScrollBar* pDown = pContent->GetVerticalScrollBar();
+                const float fBarRoom = pDown != nullptr && !pDown->IsInvisible() ? pDown->GetWidth() : 0.0f;
+                if (pAcross != nullptr && !pAcross->IsInvisible() &&
+                    pWindow->GetWidth() + fBarRoom + TOLERANCE < WorkArea().x2 - WorkArea().x1)
+                    failures.push_back(name + ": its content, " + std::to_string(pWindow->GetContentWidth()) +
+                                       " wide, lies partly under the view's edge of " +
+                                       std::to_string(pContent->GetClippingContainer()->GetWidth()) +
+                                       " while the work area has room");
             }
             if (!bDocked && !Inside(pWindow->GetAbsRect(), WorkArea()))
                 failures.push_back(name + ": the window at " + RectText(pWindow->GetAbsRect()) +
