@@ -26,6 +26,7 @@
 #include "QEVFileDialogActionCmd.h"
 #include "QEVFileDialogLayout.h"
 #include "QEVSaveFileCmd.h"
+#include "TextKeys.h"
 
 #include <algorithm>
 
@@ -919,21 +920,7 @@ bool qev::QEVFileDialog::DoKeyUp(const int& iKey, const int& iModifiers)
 
 bool qev::QEVFileDialog::IsListMoveKey(int iKey)
 {
-    switch (iKey)
-    {
-    case GK_DOWN:
-    case GK_UP:
-    case GK_LEFT:
-    case GK_RIGHT:
-    case GK_PAGEDOWN:
-    case GK_PAGEUP:
-    case GK_HOME:
-    case GK_END:
-    case GK_BACKSPACE:
-        return true;
-    default:
-        return false;
-    }
+    return IsCursorMoveKey(iKey) || iKey == GK_BACKSPACE;
 }
 
 void qev::QEVFileDialog::DropUnchosenListSelection()
