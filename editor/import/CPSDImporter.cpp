@@ -385,6 +385,66 @@ void CPSDImporter::ReadLayerSection()
     ReadLayerChannels();
 }
 
+namespace
+{
+
+// The code points of valid UTF-8 that is not plain ASCII; none otherwise
+// (a byte that starts no sequence, a sequence cut off, an overlong form, a
+// surrogate or a value beyond U+10FFFF).
+bool DecodeNonAsciiUtf8(const std::string& bytes, std::vector<char32_t>& points)
+{
+    bool bNonAscii = false;
+    for (size_t i = 0; i < bytes.size();)
+    {
+        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80)
+        {
+            points.push_back(lead);
+            ++i;
+            continue;
+        }
+        bNonAscii = true;
+        // The bytes that follow the lead, and the least code point that
+        // needs that many (a smaller one is an overlong form).
+        const size_t count = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        const char32_t least = count == 3 ? 0x10000 : count == 2 ? 0x800 : 0x80;
+        if (lead < 0xC2 || lead > 0xF4)
+            return false;
+        char32_t point = lead & (0x7F >> (count + 1));
+        if (i + count >= bytes.size())
+            return false;
+        for (size_t k = 1; k <= count; ++k)
+        {
+            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return false;
+        points.push_back(point);
+        i += count + 1;
+    }
+    return bNonAscii;
+}
+
+} // namespace
+
+// A layer's name as its writer meant it: writers that add no "luni" block
+// write the name as UTF-8, which then reads as a "luni" name does (code
+// points up to U+00FF one byte each, others '_'); any other name is 8-bit
+// text as it stands.
+std::string CPSDImporter::LegacyLayerName(const std::string& name)
+{
+    std::vector<char32_t> points;
+    if (!DecodeNonAsciiUtf8(name, points))
+        return name;
+    std::string text;
+    for (const char32_t point : points)
+        text.push_back(point <= 0xFF ? static_cast<char>(point) : '_');
+    return text;
+}
+
 void CPSDImporter::ReadLayerRecord()
 {
     PSDInputStream& stream = *m_pStream;
@@ -420,6 +480,8 @@ void CPSDImporter::ReadLayerRecord()
         if (ReadLayerInfo(record) == 0)
             break;
     }
+    if (!record.bUnicodeName)
+        record.name = LegacyLayerName(record.name);
     // A block that would pass the extra data ends it: the record's end is
     // where the next one begins.
     stream.SeekTo(extra.GetEnd());
@@ -457,6 +519,7 @@ Qo_UInt64 CPSDImporter::ReadLayerInfo(PSDLayer_t& record)
     }
     else if (key == "luni")
     {
+        record.bUnicodeName = true;
         const Qo_UInt32 count = stream.ReadU32();
         if (count > stream.GetBytesLeft() / 2)
         {

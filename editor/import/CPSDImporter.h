@@ -75,6 +75,8 @@ public:
     // Upper case, and '_' for the bytes from 0x80 and the characters that may
     // not stand in file and ID names.
     static std::string MakeNamePart(const std::string& name);
+    // A layer's own name when no "luni" block names it.
+    static std::string LegacyLayerName(const std::string& name);
 
     void SetImportImages(bool bOn) { m_bImportImages = bOn; }
     bool GetImportImages() const { return m_bImportImages; }

@@ -12,9 +12,11 @@
 #include "CGUIServices.h"
 #include "CGUITrace.h"
 #include "EditedDialogList.h"
+#include "EditorTexts.h"
 #include "ExportConfiguration.h"
 #include "InvalidArgumentException.h"
 #include "MessageBoxCmd.h"
+#include "QEVDialogManager.h"
 #include "Qo_File.h"
 #include "TerminationRequestedException.h"
 #include "TextIDManager.h"
@@ -28,6 +30,7 @@
 #include <exception>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 namespace touchgfx_importer
 {
@@ -224,6 +227,7 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
             qev::MessageBoxCmd::Text(SUCCESS_TEXT) + qev::Workspace::GetOpenWorkspace()->GetWorkspaceDirectory();
         if (!m_UnreadWorkbook.IsEmpty())
             message += Qo_String("\n") + qev::MessageBoxCmd::Text(UNREAD_FILE_TEXT) + m_UnreadWorkbook;
+        message += LossesText();
         Queue(new qev::MessageBoxCmd(qev::MessageBoxCmd::WARNING_ICON, SUCCESS_TITLE_TEXT, message,
                                      qev::MessageBoxCmd::OK_TEXT_ID, qev::MessageBoxCmd::Command_t()));
     }
@@ -256,6 +260,28 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
         DropUnfinishedProject();
         throw;
     }
+}
+
+Qo_String CTouchGfxImporter::LossesText() const
+{
+    using qev::EditorTextID;
+    const std::pair<unsigned, EditorTextID> lines[] = {
+        {m_Losses.placeholders, EditorTextID::TOUCHGFX_PLACEHOLDERS},
+        {m_Losses.lostWidgets, EditorTextID::TOUCHGFX_LOST_WIDGETS},
+        {m_Losses.skippedInteractions, EditorTextID::TOUCHGFX_SKIPPED_INTERACTIONS},
+        {m_Losses.missingTexts, EditorTextID::TOUCHGFX_MISSING_TEXTS},
+        {m_Losses.hiddenImages, EditorTextID::TOUCHGFX_HIDDEN_IMAGES},
+    };
+    Qo_String text;
+    for (const auto& [uiCount, id] : lines)
+    {
+        if (uiCount != 0)
+            text += Qo_String("\n") + qev::EditorText(id, uiCount);
+    }
+    if (text.IsEmpty())
+        return text;
+    return Qo_String("\n\n") + qev::EditorText(EditorTextID::TOUCHGFX_LOSSES) + text + "\n" +
+           qev::EditorText(EditorTextID::TOUCHGFX_LOSSES_IN_CONSOLE);
 }
 
 void CTouchGfxImporter::DropUnfinishedProject()
@@ -325,6 +351,11 @@ void CTouchGfxImporter::ReadApplication(const nlohmann::json& application)
         uiWidth = static_cast<Qo_UInt32>(GetIntValue(resolution, "Width", 0));
         uiHeight = static_cast<Qo_UInt32>(GetIntValue(resolution, "Height", 0));
     }
+    // The size is the display's; the orientation tells which way it is held:
+    // a landscape screen is wider than high, a portrait one higher than wide.
+    const std::string orientation = StringValue(application, "DisplayOrientation");
+    if ((orientation == "Landscape" && uiWidth < uiHeight) || (orientation == "Portrait" && uiWidth > uiHeight))
+        std::swap(uiWidth, uiHeight);
     const std::string startScreen = application.value("StartupScreenName", std::string());
     const std::string startLanguage = application.value("SelectedStartupLanguage", std::string());
     const std::string uiPath = application.value("UIPath", std::string());
@@ -376,6 +407,18 @@ void CTouchGfxImporter::ReadApplication(const nlohmann::json& application)
             m_FontTable[typography.id] = ImportFont(typography.fontFileName, typography.size, typography.id);
     }
     ImportTexts();
+    // The controls show their texts in it.
+    m_ImportLanguage = ImportLanguage();
+}
+
+std::string CTouchGfxImporter::ImportLanguage() const
+{
+    if (m_Languages.empty())
+        return "Default";
+    // A start language that no translation has is none to start in.
+    if (!m_StartLanguage.empty() && m_Languages.count(m_StartLanguage) != 0)
+        return m_StartLanguage;
+    return m_Languages.begin()->first;
 }
 
 void CTouchGfxImporter::FinishProject()
@@ -393,19 +436,22 @@ void CTouchGfxImporter::FinishProject()
     configuration.SetSoundSet(defaultSet);
     configuration.SetGeneralResourceSet(defaultSet);
     configuration.SetPropertySet(defaultSet);
-    if (m_Languages.empty())
-        m_StartLanguage = "Default";
-    else if (m_StartLanguage.empty())
-        m_StartLanguage = m_Languages.begin()->first;
+    m_StartLanguage = ImportLanguage();
     const Qo_String language = FromUtf8(m_StartLanguage);
     configuration.SetLanguageSet(language);
     qev::TextIDManager* pTexts = pWorkspace->GetTextIDM();
     pTexts->SetReferenceLanguage(language);
+    // The project opens showing its texts in that language.
+    if (pTexts->HasSet(language))
+        pTexts->SelectSet(language);
     pTexts->SetActiveFont(1, Qo_String("FNT_DEFAULT"));
     configuration.SynchronizeSets(true, Qo_String(), Qo_String());
 
     qev::EditedDialogList& dialogs = DialogList();
-    dialogs.SetStartDialog(FromUtf8(m_StartScreenName));
+    // A start screen that the project has no dialog of leaves the first
+    // dialog the start, as the export configuration does.
+    if (pWorkspace->GetDialogManager()->HasDialog(FromUtf8(m_StartScreenName)))
+        dialogs.SetStartDialog(FromUtf8(m_StartScreenName));
     dialogs.CloseCurrentDialog();
     // A project without screens has no start dialog to show.
     if (!dialogs.GetStartDialogName().IsEmpty())

@@ -197,6 +197,12 @@ void CTouchGfxImporter::ImportTexts()
         info.typographyId = text.typographyId;
         info.textID = uiTextID;
         info.alignment = text.alignment;
+        info.languageTypographies.clear();
+        for (const Translation_t& translation : text.translations)
+        {
+            if (!translation.typographyId.empty())
+                info.languageTypographies[translation.language] = translation.typographyId;
+        }
     }
     if (!m_Languages.empty() && !m_TextTable.empty())
         Texts()->RemoveSet(reserved);

@@ -2,8 +2,10 @@
 // follows it as the text database (texts.xml), imported as the file dialog's open-project action
 // imports them, into a project below HOME, which points at a folder of this process. Seeds: project
 // files and text databases written by hand in the form the importer reads (application settings,
-// screens, typographies, translations), and variants with members of the wrong kind, deep nesting,
-// names and font paths that lead out of their folders, a translation before any text and no 0 byte.
+// screens, typographies, translations), projects in the designer's form (members at their defaults
+// left out, every widget, container and interaction kind of the designer's newer projects, a display
+// held in landscape), and variants with members of the wrong kind, deep nesting, names and font
+// paths that lead out of their folders, a translation before any text and no 0 byte.
 
 #include "FuzzTarget.h"
 

@@ -103,6 +103,21 @@ inline std::string PsdUtf16Text(const std::u16string& text)
     return out;
 }
 
+// UTF-16 text as the writers of engine data put it into a string: big-endian
+// units with a backslash before every "(", ")" and "\\" byte, whichever byte
+// of its unit it is.
+inline std::string PsdEscapedUtf16Text(const std::u16string& text)
+{
+    std::string out;
+    for (const char byte : PsdUtf16Text(text))
+    {
+        if (byte == '(' || byte == ')' || byte == '\\')
+            out.push_back('\\');
+        out.push_back(byte);
+    }
+    return out;
+}
+
 // "TySh": the version, the transform (its translation tx, ty), the text
 // version and a descriptor whose one item is the engine data, then the warp.
 inline PsdBytes_t PsdTypeToolBlock(const std::string& engineData, double tx, double ty, std::uint16_t version = 1)

@@ -17,6 +17,7 @@
 #include "CGfxWrap.h"
 #include "ChangeStateManager.h"
 #include "CommonHelpers.h"
+#include "DesignPreview.h"
 #include "ExportConfiguration.h"
 #include "InvalidDialogNameException.h"
 #include "MemFile.h"
@@ -459,6 +460,8 @@ void QEVDialogManager::WriteDialogToMemFile(QEVDialog& entry)
     m_ReadPassDialogs.erase(entry.name);
     entry.bAsRead = false;
     entry.readReferences.clear();
+    // The file holds what the designer set, never what a preview shows.
+    const DesignPreview::DesignValues design;
     WorkspaceStreamWriterXML writer;
     entry.pMemFile->Rewind();
     // The resource manager has logged why; a half-written dialog must not

@@ -26,6 +26,7 @@
 #include "ControlsPackManager.h"
 #include "CustomExtensions.h"
 #include "DataPoolIDManager.h"
+#include "DesignPreview.h"
 #include "EditedDialogList.h"
 #include "ExportConfiguration.h"
 #include "ExportScratchFolder.h"
@@ -943,6 +944,8 @@ void Workspace::Save(const Qo_String& folder, const Qo_String& name)
         QueueSaveFailureBox(true);
         throw;
     }
+    // What is saved is what the designer set: a preview ends first.
+    DesignPreview::End();
     // A model that could not stream itself would leave a cut-off file: then
     // nothing is written, and the project still needs its save.
     WriteToMemFilesReported();

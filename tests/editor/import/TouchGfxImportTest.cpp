@@ -174,6 +174,33 @@ TEST_F(TouchGfxImportDriverTest, FileOpenImportsATouchGfxFileWhileTheTypeIsStill
     }
 }
 
+// File > Open with the path of a file that is not there says so, and the
+// name field keeps the name typed; nothing is imported.
+TEST_F(TouchGfxImportDriverTest, FileOpenWithATypedPathToAMissingFileSaysItIsMissing)
+{
+    WriteProject(R"({"Application": {"Name": "There", "Width": 320, "Height": 240}})");
+    const std::string missing = PathOf("tgfx/missing.touchgfx");
+    qev::ConfirmSaveProjectCmd(qev::ConfirmSaveProjectCmd::MODE_OPEN_PROJECT).Do();
+    for (int turn = 0; turn < 2; ++turn)
+        Handler().Process();
+    qev::QEVFileDialog* pDialog = LastShownFileDialog(CGUI::GetInstance());
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_NE(pDialog->GetLayout(), nullptr);
+    CGUIInputField& name = *pDialog->GetLayout()->GetFileNameField();
+    name.SetText(Utf8Text(missing));
+    EXPECT_TRUE(pDialog->DoClick());
+    for (int turn = 0; turn < 4; ++turn)
+    {
+        Handler().Process();
+        m_pGui->RunOnce();
+    }
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"522 T750/T908" + missing});
+    EXPECT_EQ(LastShownFileDialog(CGUI::GetInstance()), pDialog);
+    EXPECT_EQ(ToUtf8(name.GetText()), "missing.touchgfx");
+    EXPECT_EQ(OpenName(), "List");
+    EXPECT_FALSE(std::filesystem::exists(ImportFolder()));
+}
+
 TEST_F(TouchGfxImportDriverTest, TheApplicationsSettingsGoIntoTheExportConfiguration)
 {
     struct Case
