@@ -5,10 +5,12 @@
 #include "CGUICompositeObject.h"
 #include "CGUIDirectory.h"
 #include "CGUIException.h"
+#include "CGUIFactoryManager.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUITrace.h"
 #include "EditorTexts.h"
 #include "PSDInputStream.h"
+#include "CGUIStreamReader.h"
 #include "Workspace.h"
 
 #include <cfloat>
@@ -45,6 +47,12 @@ const ReadFailure_t PSD_HEADER_CHANNEL_COUNT = {"CPSDImporter::ReadFile: incorre
 } // namespace
 
 const char* const CPSDImporter::TEMP_FOLDER_NAME = "tmp_import";
+// A top-level group is a dialog, the first level of its stream; each group
+// inside it one level more. The deepest group leaves room for the levels
+// below a layer's object (a radio button in its group with its label, a
+// field's edit with its text) and for the behaviour and command a re-import
+// carries over, so that the dialog saved stays within the streams' depth.
+const Qo_UInt32 CPSDImporter::MAX_GROUP_DEPTH = CGUIFactoryManager::MaxNestingDepth - 8;
 
 CPSDImporter* CPSDImporter::GetInstance()
 {
@@ -288,6 +296,12 @@ bool CPSDImporter::ReadFile(const std::string& path)
     {
         ReadFailed(error.GetMessage(), error.GetReason());
     }
+    catch (...)
+    {
+        // The system's request to end the editor among them: the stream goes.
+        m_pStream = nullptr;
+        throw;
+    }
     m_pStream = nullptr;
     return bRead;
 }
@@ -528,6 +542,17 @@ Qo_UInt64 CPSDImporter::ReadLayerInfo(PSDLayer_t& record)
                                                        " passes the end of its block at " +
                                                        std::to_string(block.GetEnd()) + ".\n");
         }
+        // A name becomes an object ID and a dialog name of the project: one
+        // longer than its files take is not read (one byte a unit).
+        if (count >= CGUIStreamReader::MaxValueSize)
+        {
+            LogError(Qo_String("CPSDImporter::ReadLayerInfo: The name of ") + Qo_String(static_cast<unsigned>(count)) +
+                     " characters of the layer '" + Qo_String((record.name).c_str()) + "' is longer than " +
+                     Qo_String(static_cast<unsigned>(CGUIStreamReader::MaxValueSize - 1)) +
+                     " bytes: the layer keeps its short name.\n");
+            stream.SeekTo(block.GetEnd());
+            return static_cast<Qo_UInt64>(length) + 12;
+        }
         std::string name;
         for (Qo_UInt32 i = 0; i < count; ++i)
         {
@@ -572,6 +597,10 @@ void TakeIn(float& left, float& top, float& right, float& bottom, float otherLef
 void CPSDImporter::BuildLayerTree()
 {
     PSDLayer_t* pNode = m_pRoot.get();
+    Qo_UInt32 depth = 0;
+    // Groups deeper than MAX_GROUP_DEPTH stay outside the tree with their end
+    // markers: their layers go into the deepest group that is kept.
+    Qo_UInt32 flattened = 0;
     for (auto it = m_Layers.rbegin(); it != m_Layers.rend(); ++it)
     {
         PSDLayer_t* pLayer = it->get();
@@ -583,16 +612,34 @@ void CPSDImporter::BuildLayerTree()
             break;
         case PSDLayer_t::SECTION_OPEN_GROUP:
         case PSDLayer_t::SECTION_CLOSED_GROUP:
+            if (depth >= MAX_GROUP_DEPTH)
+            {
+                if (flattened++ == 0)
+                    LogError("CPSDImporter::BuildLayerTree: The group '" + Qo_String((pLayer->name).c_str()) +
+                             "' nests deeper than " + Qo_String(static_cast<unsigned>(MAX_GROUP_DEPTH)) +
+                             " levels: its layers and those of the groups in it are placed in the group '" +
+                             Qo_String((pNode->name).c_str()) + "'.\n");
+                break;
+            }
             pLayer->pParent = pNode;
             pNode->children.push_back(pLayer);
             pNode = pLayer;
+            ++depth;
             break;
         case PSDLayer_t::SECTION_END_OF_GROUP:
+            if (flattened > 0)
+            {
+                --flattened;
+                break;
+            }
             pLayer->pParent = pNode;
             pNode->children.push_back(pLayer);
             // An end marker without its group leaves the layers after it at the top level.
             if (pNode->pParent != nullptr)
+            {
                 pNode = pNode->pParent;
+                --depth;
+            }
             break;
         default:
             break;

@@ -51,6 +51,9 @@ class CPSDImporter
 public:
     // The folder next to the document that takes the layer bitmaps.
     static const char* const TEMP_FOLDER_NAME;
+    // The deepest group that becomes a container, a top-level group counted
+    // as 1; the layers of groups below it go into the group at this depth.
+    static const Qo_UInt32 MAX_GROUP_DEPTH;
 
     static CPSDImporter* GetInstance();
     // Deletes the importer when there is one.

@@ -325,9 +325,11 @@ private:
     std::unique_ptr<Unattached_t, UnattachedRelease> m_pUnattached;
     // The project of this import exists and is not yet saved.
     bool m_bProjectUnfinished = false;
-    // The text workbook that could not be read, for the result box; empty
-    // when none.
+    // The text database (workbook or texts.xml) that could not be read, for
+    // the result box; empty when none.
     Qo_String m_UnreadWorkbook;
+    // The texts folder, when it held neither text database.
+    Qo_String m_NoTextDatabase;
     // The image members the control being made took.
     std::set<std::string> m_UsedImageKeys;
     // The text IDs made for text areas with wildcards, by their ID names.

@@ -49,7 +49,11 @@ void CTouchGfxImporter::ParseArray(const std::string& key, const nlohmann::json&
             ParseScreen(element, new CGUICompositeObject(pParent, fX, fY, fWidth, fHeight, 0));
         }
         else if (key == "Components")
+        {
+            // So do many components of one screen.
+            TerminationRequestedException::ThrowIfRequested();
             ParseComponent(element, pParent);
+        }
         else if (key == "Interactions")
             ParseInteraction(element, pParent);
         else if (key == "ButtonStyles")

@@ -44,5 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The framework's and the workspace's refusals, each after its log line.
     }
     FuzzForgetQueuedCommands();
+    // A second import of a name goes into a folder of a new name: each input starts from an empty
+    // import folder, so that the folders do not pile up.
+    FuzzEditorWorkspace().Close(false);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder.Path() + "home/workspace_import", ignored);
     return 0;
 }

@@ -699,6 +699,18 @@ void WritePsdDocuments(const fs::path& folder)
                    title,
                    PsdGroupLayer("Main", 1, 0, 0, 16, 12)};
     WriteFile(folder / "writer_cont_groups.psd", BuildPsdFile(cont));
+
+    // Groups nested deeper than a dialog's stream takes: the import flattens the deepest.
+    PsdFileDocument_t deep;
+    deep.width = 8;
+    deep.height = 6;
+    deep.layers = {PsdPixelLayer("deepest", 1, 1, 3, 2)};
+    for (Qo_UInt32 level = CGUIFactoryManager::MaxNestingDepth + 1; level >= 1; --level)
+    {
+        deep.layers.insert(deep.layers.begin(), PsdEndOfGroup());
+        deep.layers.push_back(PsdGroupLayer("G" + std::to_string(level), 1));
+    }
+    WriteFile(folder / "writer_groups_nested_too_deep.psd", BuildPsdFile(deep));
 }
 
 int main(int argc, char** argv)
@@ -711,7 +723,8 @@ int main(int argc, char** argv)
     const fs::path root = argv[1];
     for (const char* target : {"Pexl_ImageLoader", "CGUIImageLoader", "CGUIStreamReaderXML", "CGUIStreamReaderBinary",
                                "CGUIWavLoader", "CGUILocalisationTable", "CGUIResourceManager",
-                               "CGUIOnscreenKeyboardLayout", "CGUIVideoDecoderMJPEG", "CPSDImporter", "CRuneSetFont"})
+                               "CGUIOnscreenKeyboardLayout", "CGUIVideoDecoderMJPEG", "CPSDImporter", "CRuneSetFont",
+                               "DialogImporter"})
         fs::create_directories(root / target);
 
     NStartup::InitConsole();

@@ -87,8 +87,13 @@ inline PsdBytes_t PsdUnicodeNameBlock(const std::u16string& name)
 {
     PsdBytes_t data;
     PsdPut32(data, static_cast<std::uint32_t>(name.size()));
-    for (char16_t unit : name)
-        PsdPut16(data, unit);
+    // Filled in place: the tests also write names of millions of units.
+    data.resize(4 + 2 * name.size());
+    for (std::size_t i = 0; i < name.size(); ++i)
+    {
+        data[4 + 2 * i] = static_cast<std::uint8_t>(name[i] >> 8);
+        data[5 + 2 * i] = static_cast<std::uint8_t>(name[i]);
+    }
     return PsdInfoBlock("luni", data);
 }
 // Text as UTF-16 big-endian units, as engine data holds it in parentheses.

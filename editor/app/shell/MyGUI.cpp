@@ -135,6 +135,7 @@
 #include "ShowModalDialogCmd.h"
 #include "ShowRunSimulationDialogCmd.h"
 #include "SoundIDManager.h"
+#include "TerminationRequestedException.h"
 #include "TextTruncationDialog.h"
 #include "ToolTip.h"
 #include "UserSettingsWin.h"
@@ -756,6 +757,9 @@ void qev::MyGUI::RunCommandLineExport()
     // Nobody can be asked in a run without a window: the command line says
     // whether the project's own programs may run.
     m_pWorkspace->SetProjectFolderTrusted(m_pCommandLineHandler->IsLoadExtensions());
+    // The export only reads the project: another editor may have it open,
+    // and nothing marks it as open here.
+    m_pWorkspace->SetOnlyReading(true);
     // Each call is one step of the opening.
     while (LoadProjectCmd::OpenProjectStep(directory, name))
     {
@@ -1221,6 +1225,13 @@ bool qev::MyGUI::DoPostDraw()
 void qev::MyGUI::Quit()
 {
     Queue(new QEVQuitCmd());
+}
+
+int qev::MyGUI::GetExitCode() const
+{
+    return m_bCommandLineExportFailed || m_bDroppedUnsavedChanges || TerminationRequestedException::WasWorkStopped()
+               ? 1
+               : 0;
 }
 
 void qev::MyGUI::QuitUnattended()

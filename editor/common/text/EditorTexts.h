@@ -134,6 +134,27 @@ enum class EditorTextID : Qo_Int32
     HISTORY_REORDER_CHAINS = 83,
     HISTORY_EDIT_CHAIN = 84,
     HISTORY_EDIT_CHAINS = 85,
+    // The export's failure box on resources whose files could not be read.
+    EXPORT_RESOURCES_NOT_EXPORTED = 86,
+    // The mark of a project open in another editor: the question at the
+    // open (%COUNT% the other editor's process, %HOST% its machine), its
+    // buttons, and the save's refusal of a project opened read-only.
+    PROJECT_LOCK_HELD_TITLE = 87,
+    PROJECT_LOCK_HELD_MESSAGE = 88,
+    PROJECT_LOCK_OPEN_READ_ONLY = 89,
+    PROJECT_LOCK_STALE_TITLE = 90,
+    PROJECT_LOCK_STALE_MESSAGE = 91,
+    PROJECT_LOCK_TAKE_OVER = 92,
+    SAVE_READ_ONLY_TITLE = 93,
+    SAVE_READ_ONLY_MESSAGE = 94,
+    // The save's question before it writes over files changed on disk.
+    SAVE_CHANGED_FILES_TITLE = 95,
+    SAVE_CHANGED_FILES_MESSAGE = 96,
+    SAVE_CHANGED_FILES_SAVE_OVER = 97,
+    // The TouchGFX import's result box: no text database, before its folder.
+    TOUCHGFX_NO_TEXT_DATABASE = 98,
+    // Save As refused: another editor has the project of the folder open.
+    SAVE_FOLDER_HELD_MESSAGE = 99,
 
     // One past the last text.
     END

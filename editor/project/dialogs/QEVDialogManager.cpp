@@ -551,6 +551,19 @@ void QEVDialogManager::SaveDialogs()
     DeleteRemovedDialogs();
 }
 
+std::vector<MemFile*> QEVDialogManager::GetSavedMemFiles() const
+{
+    std::vector<MemFile*> files;
+    if (m_List.pListMemFile != nullptr)
+        files.push_back(m_List.pListMemFile.get());
+    for (const auto& pEntry : m_List.dialogs)
+    {
+        if (pEntry->pMemFile != nullptr && (pEntry->pDialog != nullptr || pEntry->pMemFile->IsLoaded()))
+            files.push_back(pEntry->pMemFile);
+    }
+    return files;
+}
+
 void QEVDialogManager::DeleteRemovedDialogs()
 {
     CGUIFileSysWrapWin* pFileSystem = CGUIFileSysWrapWin::GetInstance();

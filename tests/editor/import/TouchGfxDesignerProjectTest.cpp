@@ -334,6 +334,7 @@ TEST_F(TouchGfxDesignerProjectTest, AWorkbookOfAnyColumnOrderGivesEveryLanguageW
         MakeFile("tgfx/assets/texts/texts.xlsx", workbook);
         m_Boxes.clear();
         m_Log.lines.clear();
+        std::filesystem::remove_all(ImportFolder());
         Import();
         ASSERT_EQ(OpenName(), "Designer") << c.pLanguage << ::testing::PrintToString(m_Log.lines);
         EXPECT_TRUE(LinesStartingWith("ERROR: ").empty()) << c.pLanguage << ::testing::PrintToString(m_Log.lines);
@@ -382,12 +383,22 @@ TEST_F(TouchGfxDesignerProjectTest, AnUnreadableTextWorkbookIsNamedInTheResultBo
               std::vector<std::string>{"ERROR: CTouchGfxImporter::Import: The text workbook '" + workbook +
                                        "' cannot be read: it is no zip file.\n"});
 
+    // Without any text database the box and the log say that the project
+    // has no texts, naming the folder.
     std::filesystem::remove(m_Dir / "tgfx/assets/texts/texts.xlsx");
+    std::filesystem::remove_all(ImportFolder());
     m_Boxes.clear();
     m_Log.lines.clear();
     Import();
-    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() + "/"});
+    const std::string texts = PathOf("tgfx/assets/texts");
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() + "/\n" +
+                                                ToUtf8(qev::EditorText(qev::EditorTextID::TOUCHGFX_NO_TEXT_DATABASE)) +
+                                                " " + texts});
     EXPECT_TRUE(LinesStartingWith("ERROR: ").empty()) << ::testing::PrintToString(m_Log.lines);
+    EXPECT_EQ(LinesStartingWith("WARNING: "),
+              std::vector<std::string>{"WARNING: CTouchGfxImporter::Import: No text database in '" + texts +
+                                       "': neither texts.xml nor texts.xlsx can be read; the project is made "
+                                       "without texts.\n"});
 }
 
 // Through File > Open as the user goes: an import that fails half-way

@@ -284,6 +284,7 @@ TEST_F(TouchGfxPanelsProjectTest, TheProjectOpensInTheStartLanguageElseTheFirstB
         std::string application = PANELS_APPLICATION;
         application.replace(application.find("    \"SelectedStartupLanguage\""), std::string::npos, c.pStart);
         m_Boxes.clear();
+        std::filesystem::remove_all(ImportFolder());
         ImportPanels(DesignerProject(PANELS_COMPONENTS, PANELS_INTERACTIONS, CARD, application));
         ASSERT_EQ(OpenName(), "Panels") << c.pStart;
         EXPECT_EQ(ToUtf8(Workspace().GetTextIDM()->GetActiveSetName()), c.pLanguage) << c.pStart;
@@ -311,6 +312,7 @@ TEST_F(TouchGfxPanelsProjectTest, TheOrientationTurnsTheDisplayTheWayItIsHeld)
     for (const Case& c : cases)
     {
         m_Boxes.clear();
+        std::filesystem::remove_all(ImportFolder());
         WriteProject(std::string(R"({"Application": {"Name": "Turned", "StartupScreenName": "Main", )") + c.pMembers +
                      R"(, "Screens": [{"Name": "Main"}]}})");
         Import();
@@ -351,7 +353,10 @@ TEST_F(TouchGfxPanelsProjectTest, TheResultBoxCountsWhatDidNotComeOverAndTheLogN
     Import();
     ASSERT_EQ(OpenName(), "Designer") << ::testing::PrintToString(m_Log.lines);
     EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() +
-                                                "/\n\nNot everything came over:\n"
+                                                "/\nThe project was made without texts: neither texts.xml nor "
+                                                "texts.xlsx could be read in " +
+                                                (m_Dir / "tgfx/assets/texts").string() +
+                                                "\n\nNot everything came over:\n"
                                                 "Widgets that became empty placeholders: 2\n"
                                                 "Widgets not imported (a member of the wrong kind): 1\n"
                                                 "Interactions not imported: 1\n"

@@ -18,6 +18,7 @@
 #include "MessageBoxCmd.h"
 #include "NestedStreamText.h"
 #include "ProgressDialog.h"
+#include "ProjectLock.h"
 #include "PsdFileBuilder.h"
 #include "RemoteProgram.h"
 
@@ -3938,12 +3939,19 @@ protected:
 
         const auto filesOf = [](const std::filesystem::path& folder) {
             std::map<std::string, std::string> files;
+            // The mark of the open project goes with the editor; it is no
+            // file of the project.
             for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-                if (entry.is_regular_file() && entry.path().parent_path().filename() != "temp")
+                if (entry.is_regular_file() && entry.path().parent_path().filename() != "temp" &&
+                    entry.path().filename() != qev::ProjectLock::FILE_NAME)
                     files[entry.path().string()] = ReadFile(entry.path());
             return files;
         };
         const std::map<std::string, std::string> saved = filesOf(ProjectFolder());
+        // The open project is marked as this editor's, until it ends.
+        const std::filesystem::path mark = ProjectFolder() / qev::ProjectLock::FILE_NAME;
+        EXPECT_NE(ReadFile(mark).find("\nprocess " + std::to_string(m_Pid) + "\n"), std::string::npos)
+            << ReadFile(mark);
         ASSERT_EQ(kill(m_Pid, SIGINT), 0);
         ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after SIGINT";
         EXPECT_EQ(m_iExitCode, 1) << Log();
@@ -3952,6 +3960,7 @@ protected:
             << Log();
         EXPECT_NE(Log().find("' are not saved.\n"), std::string::npos) << Log();
         EXPECT_TRUE(filesOf(ProjectFolder()) == saved) << "the project's files changed at SIGINT";
+        EXPECT_FALSE(std::filesystem::exists(mark)) << "the mark of the open project outlived its editor";
     }
 
     // ---- The states the parts start from, made through the program ----
