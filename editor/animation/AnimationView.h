@@ -115,11 +115,11 @@ public:
     // The workspace's loading state once a project is loaded.
     static constexpr int LOADED_STEP = 17;
     // The editor's texts of the confirmation boxes: the title, the question
-    // (its start and what is deleted) and the buttons.
+    // asked when no chain is selected (its start and what is deleted) and
+    // the buttons.
     static constexpr Qo_Int32 DELETE_TEXT_ID = 46;
     static constexpr Qo_Int32 CANCEL_TEXT_ID = 3;
     static constexpr Qo_Int32 DELETE_QUESTION_TEXT_ID = 907;
-    static constexpr Qo_Int32 ANIMATIONS_TEXT_ID = 239;
     static constexpr Qo_Int32 CHAINS_TEXT_ID = 242;
     // Colours of the time cursor and the time text while editing and
     // recording.
@@ -308,7 +308,7 @@ private:
     void StoreAnimationCopies(const std::vector<AnimationModifier*>& animations);
     void PasteAnimationCopies();
     void SetTimeTextColor(Qo_UInt32 uiColor);
-    void QueueDeleteQuestion(Qo_Int32 iWhat, NSmartPtr::SharedPtr<CGUICommand> pDelete);
+    void QueueDeleteQuestion(const Qo_String& question, NSmartPtr::SharedPtr<CGUICommand> pDelete);
 
     CGUIObject* m_pSelectedCanvasObject;
     CGUIObject* m_pRecordedObject;

@@ -134,7 +134,7 @@ bool PlaceLines(qev::DialogManager& dialogs, const ArrangedWindow_t (&placed)[6]
         const qev::Window* pWindow = window.dialogID != 0 ? ArrangedWindow(dialogs, window.dialogID) : nullptr;
         if (pWindow == nullptr)
             continue;
-        spans.push_back(bColumns ? Span_t{window.iColumn1, window.iColumn2, pWindow->GetMinWidth()}
+        spans.push_back(bColumns ? Span_t{window.iColumn1, window.iColumn2, pWindow->GetLeastWidth()}
                                  : Span_t{window.iRow1, window.iRow2, pWindow->GetMinHeight()});
     }
     return PlaceGridLines(lines, spans);

@@ -634,9 +634,11 @@ void qev::MyGUI::InitEditor()
     m_pHotkeysBehaviour->AddKeyMapping(GK_TAB, CGUIEvent::MOD_SHIFT | CGUIEvent::MOD_CONTROL, true,
                                        PREVIOUS_DIALOG_BUTTON, true, NSmartPtr::SharedPtr<CGUICommand>(), true);
 
-    // The hierarchy manager joins the attribute observers once it follows
-    // attribute edits.
+    // The hierarchy names each object by its ID as it is: after an edit in
+    // the attribute window and after any change of an object ID.
+    m_pController->GetAttributeManager()->AddAttributeObserver(m_pWorkspace->GetHierarchyManager());
     m_pController->GetAttributeManager()->AddAttributeObserver(m_pController->GetWorkspaceController());
+    m_pWorkspace->GetObjectIDM()->AddObserver(m_pWorkspace->GetHierarchyManager());
     for (const IDManagerKind_t kind : ATTRIBUTE_ID_KINDS)
         m_pWorkspace->GetIDManager(kind)->AddObserver(m_pController->GetAttributeManager());
     // The change state follows the project state of the workspace, of the

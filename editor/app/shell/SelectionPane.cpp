@@ -11,6 +11,7 @@
 #include "CGUILocalisationHandler.h"
 #include "CGUIServices.h"
 #include "CGfxWrap.h"
+#include "ControlParts.h"
 #include "DesignPreview.h"
 #include "DialogListController.h"
 #include "HierarchyManager.h"
@@ -526,7 +527,10 @@ bool qev::SelectionPane::DoButtonDown(const float& fX, const float& fY)
     if (m_iMode != MODE_RECORDING)
         DesignPreview::End();
     m_PressPoint = CGUIPoint(fX, fY);
-    CGUIObject* pHit = FindObjectAt(m_pDialogParent, fX, fY, PANE_FIND_FLAGS);
+    // A press on a part of a control (the edit of a combo box) means the
+    // control: its parts are never moved out of it.
+    CGUIObject* pHit =
+        ControlParts::PickedObject(m_pDialogParent, FindObjectAt(m_pDialogParent, fX, fY, PANE_FIND_FLAGS));
     const int iModifiers = CurrentModifiers();
     if ((iModifiers & CGUIEvent::MOD_SHIFT) != 0)
     {
@@ -643,7 +647,9 @@ bool qev::SelectionPane::DoDrag(const float& fDx, const float& fDy, const float&
         }
         if (pTarget != nullptr && CGUIObject::IsDescendantOf(pTarget, m_pDialogParent))
         {
-            m_pDropFrame->SetObject(pTarget->IsComposite() ? pTarget : pTarget->GetParent());
+            // Nothing goes into a control's parts; a list box or a scroll
+            // view takes it into what it shows.
+            m_pDropFrame->SetObject(ControlParts::DropTarget(m_pDialogParent, pTarget));
             HideHoverFrame();
         }
         else
@@ -849,7 +855,8 @@ bool qev::SelectionPane::DoMouseMove(const float& fX, const float& fY)
     QEVMouseCursorManager::SetEditorCursor(QEVMouseCursorManager::CURSOR_ARROW);
     for (SelectionFrame* pFrame : m_Frames)
         pFrame->OnPointerMove(fX, fY);
-    CGUIObject* pHover = FindObjectAt(m_pDialogParent, fX, fY, PANE_FIND_FLAGS);
+    CGUIObject* pHover =
+        ControlParts::PickedObject(m_pDialogParent, FindObjectAt(m_pDialogParent, fX, fY, PANE_FIND_FLAGS));
     m_pHoverFrame->SetObject(pHover != nullptr && CGUIObject::IsDescendantOf(pHover, m_pDialogParent) ? pHover
                                                                                                        : nullptr);
     return true;
@@ -1314,10 +1321,16 @@ void qev::SelectionPane::CollectInBand(CGUIObject* pObject, const CGUIRect& band
 {
     if (auto* pComposite = dynamic_cast<CGUICompositeObject*>(pObject))
     {
+        // A control's parts are not the designer's objects; the containers
+        // that hold the designer's objects for it are not either, but what
+        // they hold is.
         Qo_TIterator<CGUIObject*> it;
         for (it.IterateFromBegin(pComposite->GetChildList()); it.IsValid(); it.Next())
-            CollectInBand(it.GetElement(), band, dialogArea, found);
+            if (ControlParts::RoleOf(pComposite, it.GetElement()) != ControlParts::PART)
+                CollectInBand(it.GetElement(), band, dialogArea, found);
     }
+    if (ControlParts::RoleOf(pObject->GetParent(), pObject) == ControlParts::HOLDER)
+        return;
     CGUIRect visible = pObject->GetAbsRect();
     visible.Intersect(dialogArea);
     if (!visible.valid)

@@ -155,6 +155,12 @@ enum class EditorTextID : Qo_Int32
     TOUCHGFX_NO_TEXT_DATABASE = 98,
     // Save As refused: another editor has the project of the folder open.
     SAVE_FOLDER_HELD_MESSAGE = 99,
+    // The animation window's delete questions, naming what goes.
+    DELETE_ANIMATION_QUESTION = 100,
+    DELETE_ANIMATIONS_QUESTION = 101,
+    DELETE_CHAIN_QUESTION = 102,
+    DELETE_CHAINS_QUESTION = 103,
+    QUESTION_MORE_NAMES = 104,
 
     // One past the last text.
     END

@@ -194,6 +194,21 @@ constexpr float EDITED_X = 100.0f;
 // text, longer than the template's text area, and the place and size that
 // show it whole.
 constexpr float PASTED_Y = 100.0f;
+// Step 7g's combo box: dropped there, above the button; clicked this far
+// along its width, on its field; dragged from there, the pointer's first
+// step after the press this long, by this much, towards the dialog's left
+// edge, still above the button. The button's new name.
+constexpr float COMBO_X = 120.0f;
+constexpr float COMBO_Y = 12.0f;
+constexpr float FIELD_POINT = 0.3f;
+constexpr float DRAG_START = -3.0f;
+constexpr float COMBO_MOVE_X = -100.0f;
+constexpr float COMBO_MOVE_Y = 4.0f;
+// The project's snap distance: a move's end may snap to a guide line this
+// close.
+constexpr float SNAP_DISTANCE = 10.0f;
+constexpr const char* RENAMED_BUTTON = "BTN_ESPRESSO";
+constexpr const char* RENAME_ENTRY = "<Rename Object ID...>";
 constexpr const char* SIZED_TEXT = "The whole text of the road";
 constexpr float SIZED_X = 10.0f;
 constexpr float SIZED_WIDTH = 240.0f;
@@ -1482,6 +1497,15 @@ protected:
         return iValue < 0 ? std::string() : records[static_cast<size_t>(iValue)].text;
     }
 
+    // The hierarchy window's row of the object by its ID name: the name, and
+    // for a composite the number of its children after it.
+    static int HierarchyRow(const std::vector<Record>& records, const std::string& name)
+    {
+        return FindRecord(records, [&](const Record& record) {
+            return record.text == name || record.text.rfind(name + " (", 0) == 0;
+        });
+    }
+
     // The hierarchy window shows the control selected: its row in a colour
     // of its own, the other rows (the dialog's and the other control's) in
     // one colour.
@@ -1493,7 +1517,7 @@ protected:
         std::set<std::string> others;
         for (const auto& [id, name] : m_Names)
         {
-            const int iRow = FindText(records, name);
+            const int iRow = HierarchyRow(records, name);
             if (iRow < 0)
                 return false;
             const std::string& colour = records[static_cast<size_t>(iRow)].textColour;
@@ -2080,6 +2104,182 @@ protected:
             ASSERT_FALSE(HasFatalFailure()) << "the reopened " << before.className << " by its ID name";
         }
         EXPECT_EQ(AttributeShown("ImageID"), IMAGE_NAME) << "the reopened image control's image";
+    }
+
+    // ---- A control of parts, clicked, dragged and renamed ----
+
+    // The records of the reply that its own object holds directly.
+    static size_t DirectChildren(const Shown& shown)
+    {
+        const std::vector<Record> records = Records(shown.body);
+        return static_cast<size_t>(
+            std::count_if(records.begin(), records.end(), [](const Record& record) { return record.parent == 0; }));
+    }
+
+    // The attribute window's title, as it shows it.
+    std::string AttributeTitle()
+    {
+        for (const Record& record : Records(ToolWindowShowing("Attributes").body))
+        {
+            if (record.text.rfind("Attributes", 0) == 0)
+                return record.text;
+        }
+        return std::string();
+    }
+
+    // The record of the attribute window's reply that the finder picks out on
+    // the attribute's row, beside its name; -1. A cell made anew (the ID's
+    // after a rename) comes last in the reply, wherever its row is.
+    int OnAttributeRow(const Shown& window, const std::string& attribute,
+                       const std::function<bool(const Record&)>& fits)
+    {
+        const std::vector<Record> records = Records(window.body);
+        const int iLabel = FindText(records, attribute);
+        if (iLabel < 0)
+            return -1;
+        const Record& label = records[static_cast<size_t>(iLabel)];
+        const float fTop = At(window, label).y;
+        return FindRecord(records, [&](const Record& record) {
+            const float fY = At(window, record).y;
+            return fits(record) && fY >= fTop - 1.0f && fY < fTop + label.height;
+        });
+    }
+
+    // Step 7g: a combo box, whose field and arrow are objects of their own,
+    // dragged onto the dialog from the controls window; the dialog selected
+    // by a click beside its controls; a click on the combo box's field
+    // selects the combo box, and a drag from there moves it whole, its field
+    // inside it. The button renamed in the Rename Object ID window that its
+    // ObjectID row's list offers: the hierarchy window lists it by the new
+    // name at once, selected.
+    void ClickDragAndRenameTheComboBox()
+    {
+        // The controls window, found by its first group's title, shows only
+        // the templates of its last search.
+        if (m_iControlsID == 0)
+            FindControlsWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        const Point placed{COMBO_X, COMBO_Y};
+        DragControl("Combobox", COMBO_BOX_CLASS, placed, m_iComboID);
+        ASSERT_FALSE(HasFatalFailure());
+
+        // The dialog selected first, by a click on its row of the hierarchy
+        // window (a click on the canvas beside the controls selects none),
+        // the pointer brought there first as a user's hand does (a press
+        // that no move brought into the window's rows selects no row).
+        const Shown hierarchy = ToolWindowSaying("Object Hierarchy");
+        const std::vector<Record> rows = Records(hierarchy.body);
+        const int iDialogRow =
+            FindRecord(rows, [](const Record& record) { return record.text.rfind("DIALOG_1", 0) == 0; });
+        ASSERT_GE(iDialogRow, 0) << "the hierarchy window shows no row of the dialog";
+        PointAt(At(hierarchy, rows[static_cast<size_t>(iDialogRow)], true));
+        ClickOn(hierarchy, rows[static_cast<size_t>(iDialogRow)]);
+        const std::string comboTitle = "Attributes  (" + Json(m_iComboID).className + ")";
+        ASSERT_TRUE(Eventually([&] {
+            const std::string title = AttributeTitle();
+            return title.rfind("Attributes  (", 0) == 0 && title != comboTitle;
+        })) << "a click on the dialog's row does not select the dialog: the attribute window's title is \""
+            << AttributeTitle() << "\"";
+
+        // A click on the combo box's field, amid its left part.
+        Shown canvas;
+        Record combo;
+        ASSERT_TRUE(Locate(m_iComboID, canvas, combo)) << "the canvas does not show the combo box";
+        const Point field{At(canvas, combo).x + combo.width * FIELD_POINT, At(canvas, combo).y + combo.height / 2};
+        const Shown comboBefore = Json(m_iComboID);
+        const size_t uiDialogChildren = DirectChildren(Json(m_iDialogID));
+        const size_t uiComboParts = Records(comboBefore.body).size();
+        ClickAt(field);
+        std::string shown;
+        ASSERT_TRUE(Eventually([&] {
+            shown = AttributeShown("ObjectID");
+            return !ToolWindowShowing("Attributes  (" + comboBefore.className + ")").body.empty() &&
+                   shown == m_Names[m_iComboID];
+        })) << "a click on the combo box's field, the dialog selected, shows \"" << shown
+            << "\" in the attribute window, not the combo box " << m_Names[m_iComboID];
+
+        // Dragged by its field: the combo box moves, whole. The move counts
+        // from the pointer's first place after the press, a
+        // hand's first few pixels; the drop may snap to a guide line of the
+        // other controls by up to the project's snap distance.
+        const Point started{field.x + DRAG_START, field.y};
+        const Point dropped{started.x + COMBO_MOVE_X, started.y + COMBO_MOVE_Y};
+        Send("lbd:" + std::to_string(static_cast<int>(field.x)) + "," + std::to_string(static_cast<int>(field.y)));
+        PointAt(started);
+        PointAt(dropped);
+        Send("lbu:" + std::to_string(static_cast<int>(dropped.x)) + "," + std::to_string(static_cast<int>(dropped.y)));
+        ASSERT_TRUE(Eventually([&] {
+            const Shown now = Json(m_iComboID);
+            return std::abs(now.x - (comboBefore.x + COMBO_MOVE_X)) <= SNAP_DISTANCE &&
+                   std::abs(now.y - (comboBefore.y + COMBO_MOVE_Y)) <= SNAP_DISTANCE;
+        })) << "a drag from the combo box's field does not move the combo box from " << comboBefore.x << ","
+            << comboBefore.y << " by " << COMBO_MOVE_X << "," << COMBO_MOVE_Y << "; it is at " << Json(m_iComboID).x
+            << "," << Json(m_iComboID).y;
+        EXPECT_EQ(DirectChildren(Json(m_iDialogID)), uiDialogChildren)
+            << "the drag took a part out of the combo box into the dialog";
+        EXPECT_EQ(Records(Json(m_iComboID).body).size(), uiComboParts) << "the dragged combo box's parts";
+
+        // The button beside it renamed: the hierarchy window names a control
+        // by its new ID at once.
+        SelectOnCanvas(m_iButtonID);
+        ASSERT_FALSE(HasFatalFailure());
+        RenameInTheAttributeWindow(m_iButtonID, RENAMED_BUTTON);
+    }
+
+    // The selected control renamed: "<Rename Object ID...>" chosen in the
+    // list of its ObjectID row, the new name typed into the Rename Object ID
+    // window, OK. The hierarchy window lists it by the new name at once,
+    // selected, and the attribute window shows the new name.
+    void RenameInTheAttributeWindow(int iControlID, const std::string& name)
+    {
+        ASSERT_TRUE(ScrollToAttribute("ObjectID")) << "the attribute window does not bring \"ObjectID\" into view";
+        const Shown attributes = ToolWindowShowing("Attributes  (");
+        const std::vector<Record> records = Records(attributes.body);
+        const int iCombo = OnAttributeRow(attributes, "ObjectID", [](const Record& record) {
+            return record.classID == COMBO_BOX_CLASS;
+        });
+        ASSERT_GE(iCombo, 0) << "the attribute window's ObjectID row shows no list";
+        const std::string oldName = FieldText(records, iCombo);
+        EXPECT_EQ(oldName, m_Names[iControlID]) << "the attribute window's ObjectID";
+        const int iArrow = FindRecord(records, [&](const Record& record) {
+            return record.classID == BUTTON_CLASS && records[static_cast<size_t>(record.parent)].parent == iCombo;
+        }, iCombo);
+        ASSERT_GE(iArrow, 0) << "the ObjectID row's list has no arrow";
+        ClickOn(attributes, records[static_cast<size_t>(iArrow)]);
+        // The open list lies over the program's window, as wide as its
+        // entries: the root's reply shows it.
+        std::vector<Record> screen;
+        int iEntry = -1;
+        ASSERT_TRUE(Eventually([&] {
+            screen = Screen();
+            iEntry = FindRecord(screen, [&](const Record& record) {
+                if (!Says(record, RENAME_ENTRY))
+                    return false;
+                for (int i = record.parent; i >= 0; i = screen[static_cast<size_t>(i)].parent)
+                    if (screen[static_cast<size_t>(i)].height <= 0.0f)
+                        return false;
+                return true;
+            });
+            return iEntry >= 0;
+        })) << "the ObjectID row's list does not open with \"" << RENAME_ENTRY << "\"";
+        ClickAt(CentreOf(screen[static_cast<size_t>(iEntry)]));
+        const Shown rename = ShownWindowWith("New name:");
+        ASSERT_FALSE(rename.body.empty()) << "\"" << RENAME_ENTRY << "\" opens no Rename Object ID window";
+        const int iName = FieldAfter(Records(rename.body), "New name:");
+        ASSERT_GE(iName, 0) << "the Rename Object ID window has no field for the new name";
+        ASSERT_TRUE(TypeIntoField(rename, iName, name)) << "the Rename Object ID window's new name";
+        ClickButton(rename, "OK");
+        ASSERT_TRUE(Eventually([&] { return Json(rename.id).bInvisible; }))
+            << "the Rename Object ID window stays open";
+        m_Names[iControlID] = name;
+        ASSERT_TRUE(Eventually([&] { return HierarchySelects(iControlID); }))
+            << "the hierarchy window does not list the renamed control as " << name << ", selected";
+        EXPECT_LT(HierarchyRow(Records(ToolWindowSaying("Object Hierarchy").body), oldName), 0)
+            << "the hierarchy window still lists the control's former name " << oldName;
+        EXPECT_TRUE(Eventually([&] {
+            return OnAttributeRow(ToolWindowShowing("Attributes  ("), "ObjectID",
+                                  [&](const Record& record) { return record.text == name; }) >= 0;
+        })) << "the attribute window's ObjectID row does not show " << name << " after the rename";
     }
 
     // ---- The Photoshop import ----
@@ -3824,6 +4024,7 @@ protected:
     int m_iButtonID = 0;
     int m_iTextID = 0;
     int m_iImageID = 0;
+    int m_iComboID = 0;
     // The copy of the text field pasted beside it.
     int m_iPastedID = 0;
     // When the last click was played.
@@ -3924,6 +4125,10 @@ TEST_F(EditorRoadProgramTest, DesignSaveAndExport)
          "target page: File > Run simulation... exports the fonts as RuneSet files and starts the player; that "
          "export played shows the text field's text; the choices taken back",
          [this] { RunSimulationWithRuneSetFonts(); }},
+        {"7g. a combo box dragged from the controls window; the dialog selected, a click on the combo box's field "
+         "selects the combo box and a drag from there moves it whole; the button renamed in the Rename Object ID "
+         "window that its ObjectID row's list offers: the hierarchy window lists it by the new name at once",
+         [this] { ClickDragAndRenameTheComboBox(); }},
     });
 }
 

@@ -8,6 +8,7 @@
 #include "CGUIBaseInputField.h"
 #include "CGUIComboBox.h"
 #include "CGUIComboBoxHeader.h"
+#include "CGUIScrollBar.h"
 #include "CGUIListBox.h"
 #include "CGUIListItem.h"
 #include "CGUIScrollView.h"
@@ -279,3 +280,58 @@ TEST_F(AttributeWindowEditingTest, ADropDownListNearTheWindowsBottomShowsEveryEn
 }
 
 } // namespace
+
+namespace attribute_window_editing_test
+{
+
+// Every drop-down list of the attribute window opens above the windows, as
+// wide as its widest entry and within the screen; choosing from it puts the
+// cell's combo box back into the window.
+TEST_F(AttributeWindowEditingTest, TheDropDownListsShowTheirEntriesWholeAndGoBackIntoTheirCells)
+{
+    ASSERT_NE(Place("Button", 40.0f, 60.0f), nullptr);
+    SelectOnCanvas(*Control("AID_BUTTON_1"));
+    for (const char* name : {"ObjectID", "BehaviourClassID", "LayouterClassID"})
+    {
+        SCOPED_TRACE(name);
+        const int iRow = RowNamed(name);
+        ASSERT_GE(iRow, 0);
+        CGUIViewItem* pCell = AttributeView().GetViewItem(CGUIViewIndex(VALUE_COLUMN, static_cast<Qo_UInt32>(iRow)));
+        auto* pBox = pCell != nullptr ? dynamic_cast<CGUIComboBox*>(pCell->GetObject()) : nullptr;
+        ASSERT_NE(pBox, nullptr);
+        AttributeView().ScrollToObject(pBox);
+        m_pGui->UpdateGeometryRecursive();
+        CGUICompositeObject* pHome = pBox->GetParent();
+        const CGUIRect header = pBox->GetComboBoxHeader()->GetAbsRect();
+        ClickOn(*pBox->GetComboBoxHeader()->GetButton());
+        ASSERT_TRUE(pBox->IsOpen());
+        m_pGui->UpdateGeometryRecursive();
+        CGUIListBox* pList = pBox->GetListBox();
+        const CGUIRect list = pList->GetAbsRect();
+        EXPECT_GE(list.x1, 0.0f);
+        EXPECT_LE(list.x2, static_cast<float>(SCREEN_WIDTH));
+        EXPECT_LE(list.y2, static_cast<float>(SCREEN_HEIGHT));
+        EXPECT_EQ(header.x1, pBox->GetComboBoxHeader()->GetAbsRect().x1);
+        CGUIScrollBar* pBar = pList->GetVerticalScrollBar();
+        const float fBar = pBar->IsInvisible() ? 0.0f : pBar->GetWidth();
+        ASSERT_GT(pList->GetNumberOfItems(), 1u);
+        for (Qo_UInt32 i = 0; i < pList->GetNumberOfItems(); ++i)
+        {
+            CGUIText* pText = pList->GetItem(i)->GetLabel();
+            float fWidth = 0.0f;
+            float fHeight = 0.0f;
+            pText->GetSingleLineSize(fWidth, fHeight);
+            EXPECT_GE(pList->GetWidth() - fBar, fWidth + pText->GetTextXPos()) << ToUtf8(pText->GetText());
+        }
+        Key(GK_ESCAPE);
+        EXPECT_FALSE(pBox->IsOpen());
+        EXPECT_EQ(pBox->GetParent(), pHome);
+        EXPECT_TRUE(CGUIObject::IsDescendantOf(pBox, &AttributeView()));
+        const CGUIRect back = pBox->GetComboBoxHeader()->GetAbsRect();
+        EXPECT_EQ(back.x1, header.x1);
+        EXPECT_EQ(back.y1, header.y1);
+        EXPECT_EQ(back.x2, header.x2);
+    }
+}
+
+} // namespace attribute_window_editing_test

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,9 +173,37 @@ TEST_F(ManageTextsDialogTest, ANewTextGetsAnEmptyTextInTheActiveLanguageAndBadNa
     EXPECT_EQ(ToUtf8(Ids().GetIDProperties(Utf8Text("TXT_NEW")).GetText()), "");
     EXPECT_EQ(ShownNames(), (std::vector<std::string>{"TXT_HELLO", "TXT_NEW", "TXT_WORLD"}));
     EXPECT_TRUE(Table().GetSelectedIDNames().empty());
-    // The field keeps the name for the next use.
-    Click(In(Texts::DIALOG_ID, Texts::NEW_BUTTON));
-    EXPECT_EQ(FieldText(New::DIALOG_ID, New::ID_FIELD), "TXT_NEW");
+    // Every way in opens the window with an empty name field, focused, so
+    // that typing names the new text alone.
+    struct Way
+    {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Way ways[] = {
+        {"the new-text button", [this] { Click(In(Texts::DIALOG_ID, Texts::NEW_BUTTON)); }},
+        {"the Insert key", [this] {
+             Click(In(Texts::DIALOG_ID, Texts::NEW_BUTTON));
+             Key(GK_ESCAPE);
+             ClickRow("TXT_HELLO");
+             Key(GK_INSERT);
+         }},
+    };
+    for (const Way& way : ways)
+    {
+        SetFieldText(New::DIALOG_ID, New::ID_FIELD, "TXT_LEFT_OVER");
+        if (Shown(New::DIALOG_ID))
+            Key(GK_ESCAPE);
+        way.open();
+        Run();
+        ASSERT_TRUE(Shown(New::DIALOG_ID)) << way.name;
+        EXPECT_EQ(FieldText(New::DIALOG_ID, New::ID_FIELD), "") << way.name;
+        const CGUIObject* pFocus = CGUIComponentRegistry::GetInstance()->GetEventHandler()->GetFocussedObject();
+        EXPECT_TRUE(pFocus != nullptr && (pFocus == &In(New::DIALOG_ID, New::ID_FIELD) ||
+                                          CGUIObject::IsDescendantOf(pFocus, &In(New::DIALOG_ID, New::ID_FIELD))))
+            << way.name;
+        Key(GK_ESCAPE);
+    }
 }
 
 TEST_F(ManageTextsDialogTest, TheSelectedTextsGoFromEveryLanguageAfterTheQuestion)
