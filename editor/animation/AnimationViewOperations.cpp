@@ -234,7 +234,11 @@ void AnimationView::AppendAnimation(AnimationChainModifier* pChain, AnimationMod
     SyncRows(pChain == m_pCurrentChain ? pChain : m_pCurrentChain);
     m_pTimelineList->UpdateContentWidth();
     m_pTimelineList->UpdateContentWidth();
-    RecordEdit();
+    if (m_bTakingRecording)
+        RecordEdit({EditorTextID::HISTORY_RECORD_ANIMATION, EditorTextID::HISTORY_RECORD_ANIMATIONS, {}});
+    else
+        RecordEdit({EditorTextID::HISTORY_ADD_ANIMATION, EditorTextID::HISTORY_ADD_ANIMATIONS,
+                    {EditorTextField_t("NAME", pAnimation->GetName()), EditorTextField_t("CHAIN", ChainName(pChain))}});
 }
 
 void AnimationView::StoreAnimationCopies(const std::vector<AnimationModifier*>& animations)
@@ -295,16 +299,38 @@ void AnimationView::PasteAnimationChains()
             continue;
         pWorkspace->GetAnimationIDM()->AddAnimationChain(pChain, pCache->GetName());
         AddChainControl(pChain);
+        NoteEdit({EditorTextID::HISTORY_ADD_CHAIN, EditorTextID::HISTORY_ADD_CHAINS,
+                  {EditorTextField_t("NAME", ChainName(pChain))}});
     }
     if (!m_ChainBuffer.empty())
         RecordEdit();
 }
 
-void AnimationView::QueueDeleteQuestion(Qo_Int32 iWhat, NSmartPtr::SharedPtr<CGUICommand> pDelete)
+namespace
 {
-    // "Do you really want to delete " and what; the first button (placed
-    // rightmost) only closes the box, the second deletes.
-    const Qo_String question = MessageBoxCmd::Text(DELETE_QUESTION_TEXT_ID) + MessageBoxCmd::Text(iWhat) + "?";
+
+// A question names at most this many of what it deletes, each in quotes; it
+// counts the others.
+constexpr size_t NAMED_AT_MOST = 5;
+
+Qo_String QuotedNames(const std::vector<Qo_String>& names)
+{
+    Qo_String listed;
+    for (size_t i = 0; i < names.size() && i < NAMED_AT_MOST; ++i)
+        listed += Qo_String(i == 0 ? "'" : ", '") + names[i] + "'";
+    if (names.size() <= NAMED_AT_MOST)
+        return listed;
+    return EditorText(EditorTextID::QUESTION_MORE_NAMES,
+                      {EditorTextField_t("NAMES", listed),
+                       EditorTextField_t("COUNT", Qo_String(static_cast<Qo_Int32>(names.size() - NAMED_AT_MOST)))});
+}
+
+} // namespace
+
+void AnimationView::QueueDeleteQuestion(const Qo_String& question, NSmartPtr::SharedPtr<CGUICommand> pDelete)
+{
+    // The first button (placed rightmost) only closes the box, the second
+    // deletes.
     NSmartPtr::SharedPtr<CGUICommand> pBox(new MessageBoxCmd(
         MessageBoxCmd::QUESTION_ICON, MessageBoxCmd::Text(DELETE_TEXT_ID), question, MessageBoxCmd::Text(CANCEL_TEXT_ID),
         MessageBoxCmd::Text(DELETE_TEXT_ID), Qo_String(), NSmartPtr::SharedPtr<CGUICommand>(), pDelete,
@@ -316,12 +342,45 @@ void AnimationView::ConfirmDeleteAnimations()
 {
     if (m_Selection.Count() == 0)
         return;
-    QueueDeleteQuestion(ANIMATIONS_TEXT_ID, NSmartPtr::SharedPtr<CGUICommand>(new DeleteAnimationCmd(this)));
+    // The question names the animations that go and the chain they leave.
+    const std::vector<AnimationModifier*>& selected = m_Selection.GetSelectedModifiers();
+    const Qo_String chain = ChainName(m_pCurrentChain);
+    Qo_String question;
+    if (selected.size() == 1)
+        question = EditorText(EditorTextID::DELETE_ANIMATION_QUESTION,
+                              {EditorTextField_t("NAME", selected.front()->GetName()), EditorTextField_t("CHAIN", chain)});
+    else
+    {
+        std::vector<Qo_String> names;
+        for (const AnimationModifier* pAnimation : selected)
+            names.push_back(pAnimation->GetName());
+        question = EditorText(EditorTextID::DELETE_ANIMATIONS_QUESTION,
+                              {EditorTextField_t("COUNT", Qo_String(static_cast<Qo_Int32>(names.size()))),
+                               EditorTextField_t("CHAIN", chain), EditorTextField_t("NAMES", QuotedNames(names))});
+    }
+    QueueDeleteQuestion(question, NSmartPtr::SharedPtr<CGUICommand>(new DeleteAnimationCmd(this)));
 }
 
 void AnimationView::ConfirmDeleteAnimationChains()
 {
-    QueueDeleteQuestion(CHAINS_TEXT_ID, NSmartPtr::SharedPtr<CGUICommand>(new DeleteAnimationChainCmd(this)));
+    // The question names the chains that go; with none selected it asks in
+    // general, and the answer deletes nothing.
+    Qo_String question;
+    if (m_SelectedChains.size() == 1)
+        question =
+            EditorText(EditorTextID::DELETE_CHAIN_QUESTION, {EditorTextField_t("NAME", ChainName(m_SelectedChains.front()))});
+    else if (!m_SelectedChains.empty())
+    {
+        std::vector<Qo_String> names;
+        for (const AnimationChainModifier* pChain : m_SelectedChains)
+            names.push_back(ChainName(pChain));
+        question = EditorText(EditorTextID::DELETE_CHAINS_QUESTION,
+                              {EditorTextField_t("COUNT", Qo_String(static_cast<Qo_Int32>(names.size()))),
+                               EditorTextField_t("NAMES", QuotedNames(names))});
+    }
+    else
+        question = MessageBoxCmd::Text(DELETE_QUESTION_TEXT_ID) + MessageBoxCmd::Text(CHAINS_TEXT_ID) + "?";
+    QueueDeleteQuestion(question, NSmartPtr::SharedPtr<CGUICommand>(new DeleteAnimationChainCmd(this)));
 }
 
 } // namespace qev

@@ -9,7 +9,7 @@ namespace qev
 AutoInvisibleComboBox::AutoInvisibleComboBox(CGUICompositeObject* pParent, const float& fX, const float& fY,
                                              const float& fWidth, const float& fHeight, const float& fButtonWidth,
                                              const ObjectHandle_t& objectID)
-    : CGUIComboBox(pParent, fX, fY, fWidth, fHeight, fButtonWidth, objectID)
+    : EditorComboBox(pParent, fX, fY, fWidth, fHeight, fButtonWidth, objectID)
 {
 }
 
@@ -23,7 +23,7 @@ void AutoInvisibleComboBox::LoseFocus()
         // No object takes the focus: the list closes as in the plain combo
         // box, but only an object outside may send the box away.
         if (GetListBox() != nullptr)
-            CGUIComboBox::UpdateHeaderString();
+            EditorComboBox::UpdateHeaderString();
         return;
     }
     CGUIComboBox::LoseFocus();
@@ -35,7 +35,7 @@ void AutoInvisibleComboBox::LoseFocus()
 
 void AutoInvisibleComboBox::UpdateHeaderString()
 {
-    CGUIComboBox::UpdateHeaderString();
+    EditorComboBox::UpdateHeaderString();
     SetInvisible(true);
 }
 

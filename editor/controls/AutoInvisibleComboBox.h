@@ -1,7 +1,7 @@
 #ifndef AUTOINVISIBLECOMBOBOX_H
 #define AUTOINVISIBLECOMBOBOX_H
 
-#include "CGUIComboBox.h"
+#include "EditorComboBox.h"
 
 namespace qev
 {
@@ -11,8 +11,9 @@ namespace qev
 // moves to an object outside it. A selection made by a program leaves it
 // visible. It stays in its parent with its items and selection while
 // hidden; showing it again is its owner's business. Built by the control
-// helpers, which give it the plain combo box's skin.
-class AutoInvisibleComboBox : public CGUIComboBox
+// helpers, which give it the plain combo box's skin; its list opens as the
+// editor's combo boxes do.
+class AutoInvisibleComboBox : public EditorComboBox
 {
 public:
     AutoInvisibleComboBox(CGUICompositeObject* pParent, const float& fX, const float& fY, const float& fWidth,

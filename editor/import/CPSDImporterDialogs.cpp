@@ -193,6 +193,9 @@ bool CPSDImporter::FillDialog(const Qo_String& dialogName, const Qo_String& idNa
     {
         pDialog->SetWidth(fWidth);
         pDialog->SetHeight(fHeight);
+        // The rebuild below restores the tree as it is now, while its rows
+        // still name the dialog's live objects.
+        workspace.GetHierarchyManager()->RebuildHierarchy();
         pDialog->DeleteChildren();
         // Each child keeps its place in the order and its position relative
         // to its parent.

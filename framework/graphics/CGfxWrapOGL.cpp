@@ -100,6 +100,11 @@ void CGfxWrapOGL::CreateScreenFramebuffer(int iWidth, int iHeight)
         DestroyScreenFramebuffer();
         return;
     }
+    // The frame buffer keeps every pixel drawn and is copied whole into the
+    // window at each present: an area drawn once is on the screen for good,
+    // and a cycle without a change draws nothing (a swapped back buffer
+    // would need the previous cycle's areas again).
+    m_bDoubleBuffered = false;
     // A new frame starts transparent black, as the window's buffer does.
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -117,6 +122,8 @@ void CGfxWrapOGL::DestroyScreenFramebuffer()
     gl.DeleteRenderbuffers(1, &m_uiScreenColor);
     gl.DeleteRenderbuffers(1, &m_uiScreenDepth);
     m_uiScreenFramebuffer = m_uiScreenColor = m_uiScreenDepth = 0;
+    // Drawing goes to the swapped back buffer again.
+    m_bDoubleBuffered = true;
 }
 
 GLuint CGfxWrapOGL::GetScreenFramebuffer() const

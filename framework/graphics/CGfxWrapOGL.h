@@ -9,8 +9,10 @@
 // object of the window's size that persists between frames, and presents a
 // frame by copying it into the window's back buffer and swapping: the
 // partial redraw relies on the previous frame's pixels, and a swapped back
-// buffer keeps them on no driver for sure. Without frame-buffer objects it
-// draws into the back buffer itself.
+// buffer keeps them on no driver for sure. Since the copy is whole, the back
+// end is not double-buffered then: an area is drawn once per change. Without
+// frame-buffer objects it draws into the back buffer itself, and a change is
+// drawn into both buffers.
 class CGfxWrapOGL : public CGfxWrapGL
 {
 public:

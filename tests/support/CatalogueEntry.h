@@ -4,6 +4,7 @@
 // The entry of the editor's controls window that shows the label.
 
 #include "CGUIExpandingComposite.h"
+#include "CGUIRepositionCompositeObject.h"
 #include "CGUIIconButton.h"
 #include "CGUIText.h"
 #include "ControlsWindow.h"

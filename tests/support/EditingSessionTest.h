@@ -13,6 +13,7 @@
 #include "AttributeView.h"
 #include "CGUIBaseTextField.h"
 #include "CGUIBehaviour.h"
+#include "CGUIBehaviourDecorator.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIEventHandler.h"

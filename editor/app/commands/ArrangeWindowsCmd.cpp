@@ -2,6 +2,7 @@
 
 #include "CGUIScrollBar.h"
 #include "CGUIScrollView.h"
+#include "DesignPreview.h"
 #include "DialogManager.h"
 #include "DockingManager.h"
 #include "MyGUI.h"
@@ -133,7 +134,7 @@ bool PlaceLines(qev::DialogManager& dialogs, const ArrangedWindow_t (&placed)[6]
         const qev::Window* pWindow = window.dialogID != 0 ? ArrangedWindow(dialogs, window.dialogID) : nullptr;
         if (pWindow == nullptr)
             continue;
-        spans.push_back(bColumns ? Span_t{window.iColumn1, window.iColumn2, pWindow->GetMinWidth()}
+        spans.push_back(bColumns ? Span_t{window.iColumn1, window.iColumn2, pWindow->GetLeastWidth()}
                                  : Span_t{window.iRow1, window.iRow2, pWindow->GetMinHeight()});
     }
     return PlaceGridLines(lines, spans);
@@ -149,6 +150,8 @@ void qev::ArrangeWindowsCmd::Do()
     auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance());
     if (pGui == nullptr)
         return;
+    // The windows take their new places over the objects as designed.
+    DesignPreview::End();
     if (DockingManager* pDocking = pGui->GetDockingManager())
         pDocking->UndockAll();
 

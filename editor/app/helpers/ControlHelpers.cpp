@@ -1,6 +1,7 @@
 #include "ControlHelpers.h"
 
 #include "AutoInvisibleComboBox.h"
+#include "EditorComboBox.h"
 #include "CGUI.h"
 #include "CGUIBaseButton.h"
 #include "CGUIBaseCheckBox.h"
@@ -304,7 +305,7 @@ CGUIComboBox* NewComboBox(CGUICompositeObject* pParent, float fX, float fY, floa
 {
     const ImageSize_t arrow = MeasureImage(IMG_COMBO_ARROW);
     CGUIComboBox* pBox =
-        bPlain ? new CGUIComboBox(pParent, fX, fY, fWidth, arrow.fHeight, arrow.fWidth, objectID)
+        bPlain ? new qev::EditorComboBox(pParent, fX, fY, fWidth, arrow.fHeight, arrow.fWidth, objectID)
                : new qev::AutoInvisibleComboBox(pParent, fX, fY, fWidth, arrow.fHeight, arrow.fWidth, objectID);
     CGUIListBox* pList = pBox->GetListBox();
     CGUIComboBoxHeader* pHeader = pBox->GetComboBoxHeader();

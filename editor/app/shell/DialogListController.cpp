@@ -6,6 +6,7 @@
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUITrace.h"
+#include "ChangeStateManager.h"
 #include "CommonHelpers.h"
 #include "AttributeSelectionKeeper.h"
 #include "AddDialogAction.h"
@@ -412,6 +413,9 @@ void qev::DialogListController::SetStartDialog(const Qo_String& name)
     Workspace* pWorkspace = Workspace::GetOpenWorkspace();
     if (name == m_StartDialogName || pWorkspace->GetDialogManager()->GetNumberOfDialogs() == 0)
         return;
+    // A change the history does not hold; the opening of a project, which
+    // names its start dialog here too, ends unmodified all the same.
+    pWorkspace->GetStateManager()->MarkChanged();
     m_StartDialogName = name;
     MarkStartRow();
     pWorkspace->GetSettings()->GetActiveExportConfiguration().SetStartDialog(name);

@@ -32,7 +32,7 @@ CGUIComboBox* qev::LanguageDialogControls::CreateLanguageComboBox(CGUICompositeO
     Workspace* pWorkspace = pEditor != nullptr ? pEditor->FindWorkspace() : nullptr;
     if (pWorkspace != nullptr)
         pBox->SetCommand(NSmartPtr::SharedPtr<CGUICommand>(
-            new SelectUserLanguageCmd(SelectUserLanguageCmd::KIND_ACTIVE, pWorkspace->GetTextIDM())));
+            new SelectUserLanguageCmd(SelectUserLanguageCmd::KIND_ACTIVE, pWorkspace->GetTextIDM(), comboBoxID)));
     return pBox;
 }
 

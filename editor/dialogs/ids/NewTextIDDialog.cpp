@@ -1,6 +1,8 @@
 #include "NewTextIDDialog.h"
 
+#include "CGUIBaseInputField.h"
 #include "CGUIBaseTextField.h"
+#include "CGUICompositeObject.h"
 #include "CGUIText.h"
 #include "ControlHelpers.h"
 #include "CreateTextIDCmd.h"
@@ -59,4 +61,13 @@ void qev::NewTextIDDialog::BuildControls()
 void qev::NewTextIDDialog::OnShow()
 {
     BuildControls();
+    // Every new text ID is named anew: the name of the last one, kept,
+    // would have the typing appended to it.
+    auto* pWindow = dynamic_cast<CGUICompositeObject*>(GetMainObject());
+    if (auto* pField =
+            pWindow != nullptr ? dynamic_cast<CGUIBaseInputField*>(pWindow->GetObjectByID(ID_FIELD, false)) : nullptr)
+    {
+        pField->SetText(Qo_String());
+        pField->InvalidateArea();
+    }
 }

@@ -8,8 +8,8 @@ namespace qev
 {
 
 // The modal dialog that asks for the name of one new text ID; its OK
-// button creates it. The name field keeps the text of its last use. The
-// controls are made on the first showing.
+// button creates it. It opens with an empty name field, which its showing
+// focuses. The controls are made on the first showing.
 class NewTextIDDialog : public Dialog
 {
 public:
@@ -24,6 +24,7 @@ public:
 
     // Makes the controls once; later calls do nothing.
     void BuildControls();
+    // Builds the controls and empties the name field.
     void OnShow() override;
 };
 

@@ -4,6 +4,7 @@
 #include "CGUIButton.h"
 #include "CGUICompositeObject.h"
 #include "CGUIMultiLineEdit.h"
+#include "ConsoleTextArea.h"
 #include "CGUIServices.h"
 #include "CGUIProperties.h"
 #include "ControlHelpers.h"
@@ -23,8 +24,7 @@ qev::ConsoleDialog::ConsoleDialog(CGUICompositeObject* const& pParent, const flo
     const float fW = pClient->GetWidth();
     const float fH = pClient->GetHeight();
 
-    auto* pText = new CGUIMultiLineEdit(pClient, 2.0f, 2.0f, fW - 4.0f, fH - 2.0f, Qo_String(), false, false,
-                                        TEXT_AREA_ID);
+    auto* pText = new ConsoleTextArea(pClient, 2.0f, 2.0f, fW - 4.0f, fH - 2.0f, TEXT_AREA_ID);
     CGUIProperties* pProperties = Registry()->GetProperties();
     const auto colour = [pProperties](Qo_Int32 iProperty) {
         return static_cast<Qo_UInt32>(pProperties->GetGlobalPropertyInt(iProperty));

@@ -9,6 +9,7 @@
 #include "CGUIImage.h"
 #include "CGUIScrollView.h"
 #include "CGUITableView.h"
+#include "ControlParts.h"
 #include "CreateControlCmd.h"
 #include "DialogListController.h"
 #include "HierarchyManager.h"
@@ -69,10 +70,10 @@ CGUICompositeObject* CanvasDropTarget(CGUICompositeObject& workspaceWindow, qev:
         pView->GetObjectByID(qev::WorkspaceController::DIALOG_PARENT_ID, false));
     if (pArea == nullptr || pArea->GetChildCount() == 0)
         return nullptr;
+    // A control's parts take nothing; a list box or a scroll view takes the
+    // control into what it shows.
     CGUIObject* pHit = qev::SelectionPane::FindObjectAt(pArea, fX, fY, DROP_SEARCH_FLAGS);
-    while (pHit != nullptr && !pHit->IsComposite())
-        pHit = pHit->GetParent();
-    return static_cast<CGUICompositeObject*>(pHit);
+    return pHit != nullptr ? qev::ControlParts::DropTarget(pArea, pHit) : nullptr;
 }
 
 CGUICompositeObject* CanvasClippingContainer(qev::MyGUI& application)

@@ -18,6 +18,23 @@ constexpr float SIZE_FIELDS_CROSS_WIDTH = 10.0f;
 constexpr float SIZE_FIELDS_HEIGHT_X = 185.0f;
 constexpr float SIZE_FIELDS_FIELD_WIDTH = 60.0f;
 constexpr Qo_Int32 SIZE_FIELDS_LABEL_TEXT = 117;
+
+// The range of a size, which a field left puts its number into; a field left
+// empty stays so: nothing typed is no size, and the confirmation refuses it
+// instead of making a dialog one pixel wide.
+class SizeFieldValidator : public CGUIIntValidator
+{
+public:
+    using CGUIIntValidator::CGUIIntValidator;
+    bool IsValid(const Qo_String& text) override
+    {
+        const char16_t* pText = text.GetBuffer();
+        for (unsigned i = 0; pText != nullptr && i < text.GetLength(); ++i)
+            if (pText[i] != u' ' && pText[i] != u'\t')
+                return CGUIIntValidator::IsValid(text);
+        return true;
+    }
+};
 } // namespace
 
 void qev::DialogSizeFields::Create(CGUICompositeObject* pClient, float fY, ObjectHandle_t widthID,
@@ -27,12 +44,12 @@ void qev::DialogSizeFields::Create(CGUICompositeObject* pClient, float fY, Objec
                                     SIZE_FIELDS_LABEL_TEXT, false);
     CGUIInputField* pWidth =
         ControlHelpers::CreateInputField(pClient, SIZE_FIELDS_WIDTH_X, fY, SIZE_FIELDS_FIELD_WIDTH, widthID, width);
-    pWidth->SetValidator(new CGUIIntValidator(MINIMUM, MAXIMUM));
+    pWidth->SetValidator(new SizeFieldValidator(MINIMUM, MAXIMUM));
     ControlHelpers::CreateTextField(pClient, SIZE_FIELDS_CROSS_X, fY, SIZE_FIELDS_CROSS_WIDTH, SIZE_FIELDS_ROW_HEIGHT,
                                     Qo_String("x"), false);
     CGUIInputField* pHeight =
         ControlHelpers::CreateInputField(pClient, SIZE_FIELDS_HEIGHT_X, fY, SIZE_FIELDS_FIELD_WIDTH, heightID, height);
-    pHeight->SetValidator(new CGUIIntValidator(MINIMUM, MAXIMUM));
+    pHeight->SetValidator(new SizeFieldValidator(MINIMUM, MAXIMUM));
 }
 
 void qev::DialogSizeFields::SetFieldText(CGUICompositeObject* pWindow, ObjectHandle_t fieldID, const Qo_String& text)

@@ -11,7 +11,8 @@ namespace qev
 
 // The row of the new-dialog and the resize window that takes a dialog size:
 // a label, the width field, an "x" and the height field, both fields taking
-// whole numbers from 1 to 4096.
+// whole numbers from 1 to 4096: a field left puts what it holds into that
+// range (0 becomes 1, 5000 4096), and stays empty when it was.
 class DialogSizeFields
 {
 public:

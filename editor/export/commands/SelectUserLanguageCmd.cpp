@@ -8,8 +8,9 @@
 namespace qev
 {
 
-SelectUserLanguageCmd::SelectUserLanguageCmd(int iKind, TextIDManager* pTexts)
-    : CGUICommand(0, 0, true), m_iKind(iKind), m_pTexts(pTexts)
+SelectUserLanguageCmd::SelectUserLanguageCmd(int iKind, TextIDManager* pTexts, Qo_Int32 comboBoxID)
+    : CGUICommand(0, 0, true), m_iKind(iKind), m_pTexts(pTexts),
+      m_ComboBoxID(comboBoxID != 0 ? comboBoxID : iKind == KIND_REFERENCE ? REFERENCE_COMBO_BOX_ID : ACTIVE_COMBO_BOX_ID)
 {
 }
 
@@ -19,8 +20,7 @@ void SelectUserLanguageCmd::Do()
 {
     if (m_pTexts == nullptr)
         return;
-    const CGUIComboBox* pComboBox = ApplicationObjects::FindAs<CGUIComboBox>(
-        m_iKind == KIND_REFERENCE ? REFERENCE_COMBO_BOX_ID : ACTIVE_COMBO_BOX_ID);
+    const CGUIComboBox* pComboBox = ApplicationObjects::FindAs<CGUIComboBox>(m_ComboBoxID);
     const Qo_String name = pComboBox != nullptr ? pComboBox->GetHeaderString() : Qo_String();
     if (!m_pTexts->HasSet(name))
     {

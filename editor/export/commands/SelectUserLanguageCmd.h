@@ -8,11 +8,13 @@ namespace qev
 
 class TextIDManager;
 
-// Switches the language the text tables show to the one chosen in the text
-// management dialog: kind 0 the active language (combo box 593), kind 1 the
-// reference language (combo box 597); the translation table is rebuilt when
-// it changed. A name the manager does not hold is logged and changes
-// nothing.
+// Switches the language the text tables show to the one chosen in a language
+// combo box: kind 0 the active language, kind 1 the reference language; the
+// translation table is rebuilt when it changed. The text management dialog's
+// combo boxes are 593 (active) and 597 (reference); a language dialog names
+// its own combo box, since the text manager's may still show a language of
+// the project that was open before. A name the manager does not hold is
+// logged and changes nothing.
 class SelectUserLanguageCmd : public CGUICommand
 {
 public:
@@ -21,8 +23,9 @@ public:
     static constexpr Qo_Int32 ACTIVE_COMBO_BOX_ID = 593;
     static constexpr Qo_Int32 REFERENCE_COMBO_BOX_ID = 597;
 
-    // The manager is not owned.
-    SelectUserLanguageCmd(int iKind, TextIDManager* pTexts);
+    // The manager is not owned; combo box 0 is the text management dialog's
+    // one of the kind.
+    SelectUserLanguageCmd(int iKind, TextIDManager* pTexts, Qo_Int32 comboBoxID = 0);
     ~SelectUserLanguageCmd() override;
 
     void Do() override;
@@ -30,6 +33,7 @@ public:
 private:
     int m_iKind;
     TextIDManager* m_pTexts;
+    Qo_Int32 m_ComboBoxID;
 };
 
 } // namespace qev

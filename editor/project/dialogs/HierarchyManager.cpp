@@ -241,6 +241,16 @@ void HierarchyManager::OnAttributeChanged(CGUIObject* /*pObject*/)
         FillRow(uiRow, pSelected);
 }
 
+void HierarchyManager::OnIDManagerChanged(IDManagerKind_t /*kind*/, IDManagerChange_t change)
+{
+    // The pending rebuild names every row anew; its rows may name objects
+    // that the change before it deleted.
+    if (m_bRebuildPending || change > CHANGE_ID_MODIFIED)
+        return;
+    for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
+        RefreshRowName(r);
+}
+
 // --- rows -----------------------------------------------------------------------
 
 CGUIObject* HierarchyManager::GetRootObject() const
@@ -335,7 +345,7 @@ Qo_UInt32 HierarchyManager::ParentRow(Qo_UInt32 uiRow) const
 void HierarchyManager::RefreshRowName(Qo_UInt32 uiRow)
 {
     // A composite's name counts its children: the row of one that gained or
-    // lost a child says so at once.
+    // lost a child says so at once; a renamed ID shows at once as well.
     CGUITableModel::CGUIModelRow* pRow = m_pModel->GetRow(uiRow);
     CGUIObject* pObject = StoredRowObject(uiRow);
     if (pRow == nullptr || pObject == nullptr)
@@ -581,6 +591,9 @@ bool HierarchyManager::DeleteSelectedObjects()
     // (an undo's objects of the same UUIDs), which the user sees selected.
     if (m_bRebuildPending)
         Rebuild();
+    // The rebuild after the deletion shows the branches as the designer
+    // left them, noted while every row still names a live object.
+    RebuildHierarchy();
     // The shown dialog is never deleted, so a selected dialog does not take
     // the objects inside it along: selecting the dialog with some of its
     // objects deletes those objects.
@@ -614,8 +627,11 @@ bool HierarchyManager::DeleteSelectedObjects()
         delete pObject;
         bDeleted = true;
     }
+    // Without a rebuild the tree keeps its filter, which the note took off.
     if (bDeleted)
         TriggerRebuild();
+    else
+        ReapplyFilter();
     return bDeleted;
 }
 

@@ -3,6 +3,7 @@
 
 #include "AttributeObserver.h"
 #include "CGUICommand.h"
+#include "IDManagerObserver.h"
 #include "Qo_String.h"
 #include "Qo_TListDoubleLinked.h"
 #include "Qo_Types.h"
@@ -32,11 +33,15 @@ class ObjectIDManager;
 // view displays. It is also a selection subject: the tree's selection is its
 // selection, it follows the selections of the subjects it observes without
 // telling its own observers (so that two subjects observing each other do
-// not loop) and rewrites the selected object's row after attribute edits.
+// not loop) and rewrites the selected object's row after attribute edits,
+// and every row's name when an object ID is made, renamed or removed.
 // Code that changes the tree behind its back calls TriggerRebuild; one
 // queued command rebuilds the model once per main-loop turn. The objects,
 // the view and the window are borrowed, the model is owned. GUI thread only.
-class HierarchyManager : public SelectionObserver, public SelectionSubject, public AttributeObserver
+class HierarchyManager : public SelectionObserver,
+                         public SelectionSubject,
+                         public AttributeObserver,
+                         public IDManagerObserver
 {
 public:
     enum Column_t : Qo_UInt32
@@ -76,6 +81,9 @@ public:
     // Rewrites the row of the one selected object; a selected composite has
     // its tree rebuilt, since its children may have changed.
     void OnAttributeChanged(CGUIObject* pObject) override;
+    // An object ID made, renamed or removed: every row shows the name its
+    // object's ID has now (the objects that share a renamed ID among them).
+    void OnIDManagerChanged(IDManagerKind_t kind, IDManagerChange_t change) override;
 
     ObjectIDManager* GetObjectIDManager() const { return m_pObjectIDManager; }
     CGUITreeModel* GetModel() const { return m_pModel.get(); }

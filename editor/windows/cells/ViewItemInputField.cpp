@@ -1,7 +1,10 @@
 #include "ViewItemInputField.h"
 
 #include "CGUIEdit.h"
+#include "CGUIEditableText.h"
+#include "CGUIEventHandler.h"
 #include "CGUIInputField.h"
+#include "CGUIServices.h"
 #include "CGUITableView.h"
 #include "CGUIText.h"
 #include "CGUIValue.h"
@@ -26,6 +29,15 @@ void qev::ViewItemInputField::SetValue(const CGUIValue& value)
     if (m_pControl == nullptr && CreateObject() == nullptr)
         return;
     InputField()->SetText(value.ToString());
+    // A value longer than the cell shows from its start, as one typed does
+    // once its field is left; a field being typed into keeps its cursor.
+    CGUIEdit* pEdit = InputField()->GetEdit();
+    const CGUIObject* pFocussed = Registry()->GetEventHandler()->GetFocussedObject();
+    if (pEdit != nullptr && pFocussed != pEdit && !CGUIObject::IsDescendantOf(pFocussed, m_pControl))
+    {
+        pEdit->GetEditableText()->SetCursor(0u);
+        pEdit->ScrollToCursor();
+    }
     m_pControl->InvalidateArea();
 }
 

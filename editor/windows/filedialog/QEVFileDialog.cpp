@@ -26,6 +26,7 @@
 #include "QEVFileDialogActionCmd.h"
 #include "QEVFileDialogLayout.h"
 #include "QEVSaveFileCmd.h"
+#include "TextKeys.h"
 
 #include <algorithm>
 
@@ -474,6 +475,14 @@ bool qev::QEVFileDialog::DoClick()
                 Finish({typedFile});
                 return true;
             }
+            // A name or a path that names nothing is said to be missing; the
+            // field keeps what was typed.
+            const Qo_String typedPath = pWrap->IsAbsolutePath(text) ? text : typedFile;
+            if (!pWrap->Exists(typedPath))
+            {
+                ShowError(TEXT_FILE_GONE, typedPath);
+                return true;
+            }
             ChangeToTypedPath(text);
             if (CGUIListBox* pList = GetFileList())
                 pList->RequestFocusRecursive();
@@ -679,16 +688,23 @@ void qev::QEVFileDialog::UpdateNameField()
     SetNameFieldText(text);
 }
 
-void qev::QEVFileDialog::TakeListSelection()
+std::vector<Qo_String> qev::QEVFileDialog::ListSelection() const
 {
+    std::vector<Qo_String> labels;
     CGUIListBox* pList = GetFileList();
     if (pList == nullptr)
-        return;
+        return labels;
     Qo_TListDoubleLinked<Qo_String> strings;
     pList->GetSelectedStrings(strings);
-    m_Selection.clear();
     for (auto* pNode = strings.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
-        m_Selection.push_back(pNode->m_Element);
+        labels.push_back(pNode->m_Element);
+    return labels;
+}
+
+void qev::QEVFileDialog::TakeListSelection()
+{
+    if (GetFileList() != nullptr)
+        m_Selection = ListSelection();
 }
 
 bool qev::QEVFileDialog::IsInEntryList(const CGUIObject* pObject) const
@@ -889,16 +905,39 @@ bool qev::QEVFileDialog::DoKeyDown(const int& iKey, const int& iModifiers)
     return true;
 }
 
-bool qev::QEVFileDialog::DoKeyUp(const int& /*iKey*/, const int& iModifiers)
+bool qev::QEVFileDialog::DoKeyUp(const int& iKey, const int& iModifiers)
 {
     CGUIListBox* pList = GetFileList();
     CGUIObject* pFocus = FileDialogFocus();
     if (HasShiftOrControl(iModifiers) || pList == nullptr || pList->IsInvisible() || !IsInEntryList(pFocus) ||
         IsInEntryListScrollBars(pFocus))
         return false;
+    // Only a key that moves through the list picks its entries. The key-up
+    // of one pressed elsewhere (Return in "File name", whose folder the list
+    // shows now) finds the entry that the focus selected on its arrival,
+    // which nobody chose: the list lets go of it.
+    if (!IsListMoveKey(iKey))
+    {
+        DropUnchosenListSelection();
+        return false;
+    }
     TakeListSelection();
     UpdateNameField();
     return false;
+}
+
+bool qev::QEVFileDialog::IsListMoveKey(int iKey)
+{
+    return IsCursorMoveKey(iKey) || iKey == GK_BACKSPACE;
+}
+
+void qev::QEVFileDialog::DropUnchosenListSelection()
+{
+    CGUIListBox* pList = GetFileList();
+    if (pList == nullptr || ListSelection() == m_Selection)
+        return;
+    pList->DeselectAllItems();
+    pList->InvalidateArea();
 }
 
 bool qev::QEVFileDialog::DoChar(const int& iChar, const int& /*iKey*/, const int& /*iModifiers*/)

@@ -177,6 +177,14 @@ private:
     void GrayOutDelete(bool bGrayedOut);
     // The selected labels of the entry list become the selection.
     void TakeListSelection();
+    // The labels of the entry list's selected items, in the list's order.
+    std::vector<Qo_String> ListSelection() const;
+    // Whether the key moves the list's focus and selection (arrows, pages,
+    // the ends, Backspace up to the parent), so that its key-up picks the
+    // entries it reached.
+    static bool IsListMoveKey(int iKey);
+    // The list's selection when the dialog did not take it over.
+    void DropUnchosenListSelection();
     bool IsInEntryList(const CGUIObject* pObject) const;
     bool IsInEntryListScrollBars(const CGUIObject* pObject) const;
     bool MoveFocusWithArrows(int iKey);

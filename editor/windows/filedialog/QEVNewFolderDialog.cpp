@@ -53,6 +53,10 @@ void qev::QEVNewFolderDialog::CreateControls()
     m_pTitle->SetTextColorsProperty(NEW_FOLDER_TITLE_COLORS, NEW_FOLDER_TITLE_COLORS + 1, NEW_FOLDER_TITLE_COLORS + 2,
                                     NEW_FOLDER_TITLE_COLORS + 3);
     m_pCaption = std::make_unique<CGUIText>(this, NEW_FOLDER_CAPTION_TEXT, 10.0f, 70.0f, true);
+    // The caption stands on the panel's grey body, where only the light
+    // colours of the editor's labels read.
+    m_pCaption->SetTextColorsProperty(NEW_FOLDER_TITLE_COLORS, NEW_FOLDER_TITLE_COLORS + 1,
+                                      NEW_FOLDER_TITLE_COLORS + 2, NEW_FOLDER_TITLE_COLORS + 3);
     // The field begins right of its caption and ends where it always does.
     float fCaptionWidth = 0.0f;
     float fCaptionHeight = 0.0f;

@@ -4,11 +4,13 @@
 #include "CGUIEventHandler.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUILocalisationHandler.h"
+#include "CGUIRange.h"
 #include "CGUIScrollBar.h"
 #include "CGUIScrollView.h"
 #include "CGUIServices.h"
 #include "CGUIStreamReader.h"
 #include "CGUIStreamWriter.h"
+#include "CGUIValue.h"
 #include "CGfxWrap.h"
 #include "ContentCompositeObject.h"
 #include "DialogManager.h"
@@ -238,16 +240,28 @@ void qev::Window::FitContentInto(float fAreaWidth, float fAreaHeight)
     // bar and the buttons below the view.
     const float fAroundWidth = GetWidth() - m_pContentView->GetWidth();
     const float fAroundHeight = GetHeight() - m_pContentView->GetHeight();
-    SetWidth(std::floor(std::min(m_fContentWidth + fAroundWidth, fAreaWidth)));
-    SetHeight(std::floor(std::min(m_fContentHeight + fAroundHeight, fAreaHeight)));
+    // Content higher than the area scrolls, and its bar takes room beside
+    // it: the window grows by the bar where the area has the room, so that
+    // no content lies under the bar. A window as wide as the whole area
+    // would leave the area no room to keep what has the focus in view.
+    const CGUIScrollBar* pDown = m_pContentView->GetVerticalScrollBar();
+    float fWidth = m_fContentWidth + fAroundWidth;
+    const float fHeight = m_fContentHeight + fAroundHeight;
+    if (fHeight > fAreaHeight && pDown != nullptr && fWidth + pDown->GetWidth() < fAreaWidth)
+        fWidth += pDown->GetWidth();
+    SetWidth(std::floor(std::min(fWidth, fAreaWidth)));
+    SetHeight(std::floor(std::min(fHeight, fAreaHeight)));
     // The bars are settled anew from the content's own size: shown only
-    // where the view is smaller.
+    // where the view is smaller; the content shows from its start, however
+    // it was scrolled when the window closed.
     pContent->SetWidth(m_fContentWidth);
     pContent->SetHeight(m_fContentHeight);
-    for (CGUIObject* pBar : {static_cast<CGUIObject*>(m_pContentView->GetHorizontalScrollBar()),
-                             static_cast<CGUIObject*>(m_pContentView->GetVerticalScrollBar())})
+    for (CGUIScrollBar* pBar : {m_pContentView->GetHorizontalScrollBar(), m_pContentView->GetVerticalScrollBar()})
         if (pBar != nullptr)
+        {
+            pBar->SetValue(CGUIValue(pBar->GetRange().GetMinValue()));
             pBar->SetInvisible(true);
+        }
     m_pContentView->AdjustScrollBars();
 }
 
@@ -274,6 +288,13 @@ float qev::Window::FrameWidth() const
 float qev::Window::GetMinWidth() const
 {
     return m_fMinClientWidth > 0.0f ? std::max(m_fMinWidth, m_fMinClientWidth + FrameWidth()) : m_fMinWidth;
+}
+
+float qev::Window::GetLeastWidth() const
+{
+    // As SetWidth keeps it: never narrower than the title bar's buttons.
+    return m_pWindowBar != nullptr ? std::max(GetMinWidth(), m_pWindowBar->GetMinimumWidth() + BAR_WIDTH_MARGIN)
+                                   : GetMinWidth();
 }
 
 void qev::Window::SetMinHeight(float fHeight)
@@ -612,8 +633,19 @@ bool qev::Window::DoButtonDown(const float& /*fX*/, const float& /*fY*/)
 
 bool qev::Window::DoDraw()
 {
-    if (m_FrameImage.Get() != 0)
-        Gfx()->BlitImgNinePatch(m_FrameImage.Get(), GetCurrentAbsRect(), m_FrameNinePatch, 255);
+    if (m_FrameImage.Get() == 0)
+        return true;
+    // A resizable window's edge takes the pointer a few pixels beyond its
+    // frame, where what lies behind it stays in sight: the frame is drawn
+    // around the window's layers, not over that edge.
+    CGUIRect frame = GetCurrentAbsRect();
+    if (IsResizable() && m_pInnerComposite != nullptr)
+    {
+        const CGUIRect inner = m_pInnerComposite->GetCurrentAbsRect();
+        frame = CGUIRect(inner.x1 - FRAME_MARGIN, inner.y1 - FRAME_MARGIN, inner.x2 + FRAME_MARGIN,
+                         inner.y2 + FRAME_MARGIN);
+    }
+    Gfx()->BlitImgNinePatch(m_FrameImage.Get(), frame, m_FrameNinePatch, 255);
     return true;
 }
 

@@ -128,6 +128,9 @@ public:
     // The height of the client area: the bar comes on top.
     void SetMinHeight(float fHeight);
     float GetMinWidth() const;
+    // The narrowest the window takes: its minimum, or what its title bar's
+    // buttons need when that is more.
+    float GetLeastWidth() const;
     float GetMinHeight() const { return m_fMinHeight; }
 
     // The scroll view that holds the window's content while its buttons

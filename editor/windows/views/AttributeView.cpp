@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "AttributeManager.h"
 #include "AttributeNotFound.h"
 #include "CGUICommandHandler.h"
 #include "CGUIEventHandler.h"
+#include "CGUIHeaderItem.h"
 #include "CGUIKeyboardEvent.h"
 #include "CGUILayouterAnchor.h"
 #include "CGUILocalisationHandler.h"
 #include "CGUIModelItem.h"
+#include "CGUIScrollBar.h"
 #include "CGUIServices.h"
 #include "CGUITableModel.h"
 #include "CGUIValue.h"
 #include "CGUIViewItem.h"
+#include "ControlHelpers.h"
 #include "IDManager.h"
 #include "ShowColorSelectionForAttributeCmd.h"
 #include "ShowFontSelectorCmd.h"
@@ -31,6 +35,7 @@
 #include "ViewItemGeneratorRepetitionControl.h"
 #include "ViewItemGeneratorText.h"
 #include "ViewItemGeneratorTreeControl.h"
+#include "Window.h"
 
 namespace attribute_view
 {
@@ -67,6 +72,16 @@ constexpr float VALUE_IN_SIGHT = 120.0f;
 // buttons (a combo box's arrow, a colour's "V" and "P") beside a cut text;
 // this narrow it goes.
 constexpr float NARROW_VALUE_WIDTH = 60.0f;
+// The narrowest view shows every column: the names cut after their header,
+// the values to their buttons with a few characters, as the attribute
+// window docked beside the canvas of a screen 1024 pixels wide is; the
+// repetition buttons take their column only while an entry has them.
+constexpr float SMALLEST_NAME_WIDTH = 24.0f;
+constexpr float SMALLEST_VALUE_WIDTH = 52.0f;
+// A header's text stands this far from either side of its column.
+constexpr float HEADER_TEXT_ROOM = 6.0f;
+// The marks of entries with repetition buttons (the manager writes them).
+const char* const REPETITION_MARKS[] = {"-", "^", "v", "o"};
 constexpr Qo_UInt32 REPETITION_COLUMN = 3;
 
 // The entry of an ID choice that opens the kind's selector, by type code.
@@ -118,9 +133,10 @@ qev::AttributeView::AttributeView(AttributeManager* pManager, CGUICompositeObjec
     SetColumnViewItemGenerator(3, new ViewItemGeneratorRepetitionControl(pManager));
     for (const Column& column : COLUMNS)
     {
-        const float fMinimum = column.modelColumn == NAME_COLUMN    ? NARROW_NAME_WIDTH
-                               : column.modelColumn == VALUE_COLUMN ? NARROW_VALUE_WIDTH
-                                                                    : column.width;
+        const float fMinimum = column.modelColumn == NAME_COLUMN         ? SMALLEST_NAME_WIDTH
+                               : column.modelColumn == VALUE_COLUMN      ? SMALLEST_VALUE_WIDTH
+                               : column.modelColumn == REPETITION_COLUMN ? 0.0f
+                                                                         : column.width;
         AddColumn(column.modelColumn, column.width, fMinimum, column.selectionTrigger, TRIGGER_DOUBLE_CLICK);
     }
 
@@ -149,22 +165,58 @@ void qev::AttributeView::FitColumns()
     const CGUIObject* pClip = GetClippingContainer();
     if (pClip == nullptr || GetColumnCount() <= REPETITION_COLUMN)
         return;
-    const float fLines = GetGridLineWidth() * 3.0f;
-    const float fWidth = pClip->GetWidth();
-    const float fName = std::clamp(std::floor(fWidth - GetColumnWidth(0) - VALUE_IN_SIGHT - fLines),
-                                   NARROW_NAME_WIDTH, COLUMNS[NAME_COLUMN].width);
+    SetColumnWidth(REPETITION_COLUMN, HasRepetitionButtons() ? COLUMNS[REPETITION_COLUMN].width : 0.0f, true);
+    // A line before every column and after the last.
+    const float fLines = GetGridLineWidth() * static_cast<float>(GetColumnCount() + 1);
+    const float fRoom = std::floor(pClip->GetWidth() - GetColumnWidth(0) - GetColumnWidth(REPETITION_COLUMN) - fLines);
+    const float fLeast = SmallestNameWidth();
+    float fName = std::clamp(fRoom - VALUE_IN_SIGHT, std::max(NARROW_NAME_WIDTH, fLeast), COLUMNS[NAME_COLUMN].width);
+    // Narrower still, the name gives up more, down to its header.
+    if (fRoom - fName < NARROW_VALUE_WIDTH)
+        fName = std::max(fLeast, fRoom - NARROW_VALUE_WIDTH);
     SetColumnWidth(NAME_COLUMN, fName, true);
-    // The room right of the names: the value column and the repetition
-    // buttons fill it; too little room for both and the value column keeps
-    // its usual width as long as it can, the repetition buttons going past
-    // the right edge; less still and the value column ends at the edge, its
-    // texts cut, its buttons in sight.
-    const float fRoom = std::floor(fWidth - GetColumnWidth(0) - fName - fLines);
-    const float fFull = COLUMNS[VALUE_COLUMN].width + GetColumnWidth(REPETITION_COLUMN);
-    const float fValue = fRoom >= fFull                        ? fRoom - GetColumnWidth(REPETITION_COLUMN)
-                         : fRoom >= COLUMNS[VALUE_COLUMN].width ? COLUMNS[VALUE_COLUMN].width
-                                                                 : std::max(fRoom, NARROW_VALUE_WIDTH);
-    SetColumnWidth(VALUE_COLUMN, fValue, true);
+    SetColumnWidth(VALUE_COLUMN, std::max(fRoom - fName, SMALLEST_VALUE_WIDTH), true);
+    // The window is never made narrower than every column needs; the
+    // header's text is measured only once its font is there.
+    for (CGUIObject* pAncestor = GetParent(); pAncestor != nullptr; pAncestor = pAncestor->GetParent())
+        if (auto* pWindow = dynamic_cast<Window*>(pAncestor))
+        {
+            pWindow->SetMinClientWidth(GetMinimumWidth() + pWindow->GetClientWidth() - GetWidth());
+            break;
+        }
+}
+
+float qev::AttributeView::GetMinimumWidth() const
+{
+    using namespace attribute_view;
+    const CGUIScrollBar* pBar = GetVerticalScrollBar();
+    return COLUMNS[0].width + SmallestNameWidth() + SMALLEST_VALUE_WIDTH +
+           GetGridLineWidth() * static_cast<float>(std::size(COLUMNS) + 1) + (pBar != nullptr ? pBar->GetWidth() : 0.0f);
+}
+
+float qev::AttributeView::SmallestNameWidth() const
+{
+    using namespace attribute_view;
+    CGUIHeaderItem* pHeader = GetHeaderItem(NAME_COLUMN);
+    return std::max(SMALLEST_NAME_WIDTH,
+                    std::ceil(pHeader != nullptr ? ControlHelpers::LabelWidth(pHeader) + HEADER_TEXT_ROOM : 0.0f));
+}
+
+bool qev::AttributeView::HasRepetitionButtons() const
+{
+    using namespace attribute_view;
+    const CGUITableModel* pModel = GetModel();
+    for (Qo_UInt32 row = 0; pModel != nullptr && row < pModel->GetRowCount(); ++row)
+    {
+        const CGUIModelItem* pItem = pModel->GetItemAt(pModel->GetIndex(row, REPETITION_COLUMN));
+        if (pItem == nullptr)
+            continue;
+        const Qo_String mark = pItem->GetValue().ToString();
+        for (const char* pMark : REPETITION_MARKS)
+            if (mark == Qo_String(pMark))
+                return true;
+    }
+    return false;
 }
 
 bool qev::AttributeView::DoClick(const float& fX, const float& fY)
@@ -366,6 +418,8 @@ void qev::AttributeView::TakeIDChange(Qo_UInt32 uiRow)
 
 bool qev::AttributeView::RefreshAllSubTrees()
 {
+    // The rows are new: the repetition buttons take their column or not.
+    FitColumns();
     if (m_pManager == nullptr || m_pManager->GetObject() == nullptr)
         return false;
     AttributeIndex cursor;

@@ -66,10 +66,21 @@ public:
     // The name column keeps its full width while enough of the value column
     // shows beside it; a narrower view takes the difference from the name
     // column, down to a floor, so that the values start inside the view. The
-    // value column takes the rest of the view beside the repetition buttons;
-    // in a narrow view it ends at the view's right edge, so that its buttons
-    // show and its texts are cut.
+    // value column takes the rest of the view beside the repetition buttons,
+    // so that every column stays in view; narrower still, the name column
+    // gives up more, the values keeping their buttons in sight.
     void FitColumns();
+    // The narrowest view that shows every column at its floor, with the
+    // grid lines and the vertical scroll bar.
+    float GetMinimumWidth() const;
+
+private:
+    // The name column's least width: its header shows whole.
+    float SmallestNameWidth() const;
+    // Whether an entry of the shown list has repetition buttons.
+    bool HasRepetitionButtons() const;
+
+public:
 
     AttributeManager* GetAttributeManager() const { return m_pManager; }
     // The manager calls it with null when it goes before the view.

@@ -29,6 +29,8 @@ qev::AttributeWindow::AttributeWindow(AttributeManager* pAttributeManager, CGUIC
                                          pClient->GetWidth() - 2.0f * VIEW_MARGIN,
                                          pClient->GetHeight() - 2.0f * VIEW_MARGIN, VIEW_ID);
     ControlHelpers::SkinScrollView(m_pAttributeView);
+    // Every column in view, however narrow the window is made.
+    m_pAttributeView->FitColumns();
     if (pAttributeManager != nullptr)
         pAttributeManager->SetAttributeView(m_pAttributeView);
 }

@@ -2,9 +2,11 @@
 
 #include "CGUIStreamWriterJSON.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
+#include <cstring>
 #include <memory>
 
 #include "CGUIException.h"
@@ -16,6 +18,61 @@ namespace
 {
 const char* const CHILDREN_TAG = "Children";
 const char* const CHILD_COUNT_TAG = "ChildCount";
+
+// The text as UTF-8, in place of what the string held.
+void AssignUtf8(const Qo_String& text, std::string& rBytes)
+{
+    // The conversion writes its terminating zero behind the text.
+    rBytes.resize(text.ToUTF8(nullptr) + 1);
+    rBytes.resize(text.ToUTF8(rBytes.data()));
+}
+
+// The UTF-8 text escaped for JSON, appended to the output. The characters
+// JSON escapes are all below 0x80, where UTF-8 holds each character in one
+// byte of its own: the bytes are escaped one by one.
+void EscapeUtf8(const char* pText, size_t length, std::string& rOutput)
+{
+    for (size_t i = 0; i < length; ++i)
+    {
+        const unsigned char byte = static_cast<unsigned char>(pText[i]);
+        switch (byte)
+        {
+        case '"':
+            rOutput += "\\\"";
+            break;
+        case '\\':
+            rOutput += "\\\\";
+            break;
+        case '\n':
+            rOutput += "\\n";
+            break;
+        case '\r':
+            rOutput += "\\r";
+            break;
+        case '\t':
+            rOutput += "\\t";
+            break;
+        case '\b':
+            rOutput += "\\b";
+            break;
+        case '\f':
+            rOutput += "\\f";
+            break;
+        default:
+            if (byte < 0x20)
+            {
+                char escape[8];
+                Qo_Snprintf(escape, sizeof(escape), "\\u%04x", unsigned(byte));
+                rOutput += escape;
+            }
+            else
+            {
+                rOutput += static_cast<char>(byte);
+            }
+            break;
+        }
+    }
+}
 } // namespace
 
 CGUIStreamWriterJSON::CGUIStreamWriterJSON() : CGUIStreamWriter(2, 1, 0)
@@ -39,17 +96,37 @@ void CGUIStreamWriterJSON::WriteColor(const ColorOrProperty_t& value, const char
 
 void CGUIStreamWriterJSON::WriteFloat(float value, const char* tag)
 {
-    WriteMember(tag, FormatFloat(value));
+    if (!BeginMember(tag))
+        return;
+    // Nearly every float has the framework's form, which needs no text of
+    // its own on the way.
+    if (std::isfinite(value) && !(value > 3.402e38 || value < -3.402e38))
+    {
+        char buffer[64];
+        const int iLength = Qo_Snprintf(buffer, sizeof(buffer), "%.6f", static_cast<double>(value));
+        m_Member.append(buffer, static_cast<size_t>(iLength));
+    }
+    else
+        AppendUtf8(FormatFloat(value));
+    WriteMemberText();
 }
 
 void CGUIStreamWriterJSON::WriteString(const Qo_String& value, const char* tag)
 {
-    WriteMember(tag, QuoteString(value));
+    if (!BeginMember(tag))
+        return;
+    m_Member += '"';
+    AppendEscaped(value);
+    m_Member += '"';
+    WriteMemberText();
 }
 
 void CGUIStreamWriterJSON::WriteBool(bool value, const char* tag)
 {
-    WriteMember(tag, Qo_String(value ? "true" : "false"));
+    if (!BeginMember(tag))
+        return;
+    m_Member += value ? "true" : "false";
+    WriteMemberText();
 }
 
 void CGUIStreamWriterJSON::WriteBinary(const Qo_TArray<Qo_UByte>&, const char*)
@@ -92,72 +169,37 @@ Qo_String CGUIStreamWriterJSON::FormatFloat(float value)
 
 Qo_String CGUIStreamWriterJSON::QuoteString(const Qo_String& value)
 {
-    Qo_String quoted("\"");
-    const char16_t* pUnits = value.GetBuffer();
-    for (unsigned i = 0; i < value.GetLength(); ++i)
-    {
-        const char16_t unit = pUnits[i];
-        switch (unit)
-        {
-        case u'"':
-            quoted += "\\\"";
-            break;
-        case u'\\':
-            quoted += "\\\\";
-            break;
-        case u'\n':
-            quoted += "\\n";
-            break;
-        case u'\r':
-            quoted += "\\r";
-            break;
-        case u'\t':
-            quoted += "\\t";
-            break;
-        case u'\b':
-            quoted += "\\b";
-            break;
-        case u'\f':
-            quoted += "\\f";
-            break;
-        default:
-            if (unit < 0x20)
-            {
-                char escape[8];
-                Qo_Snprintf(escape, sizeof(escape), "\\u%04x", unsigned(unit));
-                quoted += escape;
-            }
-            else
-            {
-                quoted += unit;
-            }
-            break;
-        }
-    }
-    quoted += "\"";
-    return quoted;
+    std::string bytes;
+    AssignUtf8(value, bytes);
+    std::string quoted("\"");
+    EscapeUtf8(bytes.data(), bytes.size(), quoted);
+    quoted += '"';
+    return Qo_String(quoted.c_str(), 0, Qo_String::ENCODING_UTF8);
 }
 
 void CGUIStreamWriterJSON::WriteNumber(const char* tag, const char* format, ...)
 {
+    if (!BeginMember(tag))
+        return;
     char buffer[32];
     va_list arguments;
     va_start(arguments, format);
-    Qo_Vsnprintf(buffer, sizeof(buffer), format, arguments);
+    const int iLength = Qo_Vsnprintf(buffer, sizeof(buffer), format, arguments);
     va_end(arguments);
-    WriteMember(tag, Qo_String(buffer));
+    m_Member.append(buffer, static_cast<size_t>(std::clamp(iLength, 0, static_cast<int>(sizeof(buffer)) - 1)));
+    WriteMemberText();
 }
 
-void CGUIStreamWriterJSON::WriteMember(const char* tag, const Qo_String& value)
+bool CGUIStreamWriterJSON::BeginMember(const char* tag)
 {
-    const Qo_String name(tag);
     // Arrays carry their elements, so the child count is dropped.
-    if (name.GetLength() == 0 || name == Qo_String(CHILD_COUNT_TAG))
-        return;
+    if (tag == nullptr || tag[0] == '\0' || std::strcmp(tag, CHILD_COUNT_TAG) == 0)
+        return false;
+    m_Member.clear();
     BeginEntry();
-    WriteIndentation();
-    WriteKey(name);
-    WriteText(value);
+    AppendIndentation();
+    AppendKey(tag, std::strlen(tag));
+    return true;
 }
 
 void CGUIStreamWriterJSON::BeginEntry()
@@ -168,58 +210,79 @@ void CGUIStreamWriterJSON::BeginEntry()
         return;
     TokenEntry_t& top = m_Tokens.GetLast();
     if (top.count != 0)
-        WriteText(Qo_String(",\n"));
+        m_Member += ",\n";
     ++top.count;
 }
 
-void CGUIStreamWriterJSON::WriteIndentation()
+void CGUIStreamWriterJSON::AppendIndentation()
 {
-    const unsigned uiDepth = m_Tokens.GetCount();
-    if (uiDepth != 0)
-        WriteText(Qo_String(' ', uiDepth * 2));
+    m_Member.append(static_cast<size_t>(m_Tokens.GetCount()) * 2, ' ');
 }
 
-void CGUIStreamWriterJSON::WriteKey(const Qo_String& tag)
+void CGUIStreamWriterJSON::AppendKey(const char* pTag, size_t length)
 {
-    WriteText(QuoteString(tag) + ": ");
+    m_Member += '"';
+    AppendEscaped(pTag, length);
+    m_Member += "\": ";
+}
+
+void CGUIStreamWriterJSON::AppendUtf8(const Qo_String& text)
+{
+    AssignUtf8(text, m_Converted);
+    m_Member += m_Converted;
+}
+
+void CGUIStreamWriterJSON::AppendEscaped(const Qo_String& text)
+{
+    AssignUtf8(text, m_Converted);
+    AppendEscaped(m_Converted.data(), m_Converted.size());
+}
+
+void CGUIStreamWriterJSON::AppendEscaped(const char* pText, size_t length)
+{
+    EscapeUtf8(pText, length, m_Member);
 }
 
 void CGUIStreamWriterJSON::WriteCommentTag(const char* tag)
 {
-    WriteCommentTag(Qo_String(tag));
-}
-
-void CGUIStreamWriterJSON::WriteCommentTag(const Qo_String& tag)
-{
-    if (tag.GetLength() == 0 || tag == Qo_String("ClassVersion"))
+    if (tag == nullptr || tag[0] == '\0' || std::strcmp(tag, "ClassVersion") == 0)
         return;
-    if (tag == Qo_String(CHILDREN_TAG))
+    if (std::strcmp(tag, CHILDREN_TAG) == 0)
     {
-        OpenContainer(tag, KIND_ARRAY);
+        OpenContainer(tag, std::strlen(tag), KIND_ARRAY);
         return;
     }
-    if (tag == Qo_String("/Children"))
+    if (std::strcmp(tag, "/Children") == 0)
     {
         CloseContainer(KIND_ARRAY);
         return;
     }
-    if (tag.GetBuffer()[0] == u'/')
+    if (tag[0] == '/')
     {
         CloseContainer(KIND_OBJECT);
         return;
     }
-    OpenContainer(tag, KIND_OBJECT);
+    OpenContainer(tag, std::strlen(tag), KIND_OBJECT);
 }
 
-void CGUIStreamWriterJSON::OpenContainer(const Qo_String& tag, Kind_t kind)
+void CGUIStreamWriterJSON::WriteCommentTag(const Qo_String& tag)
+{
+    std::string bytes;
+    AssignUtf8(tag, bytes);
+    WriteCommentTag(bytes.c_str());
+}
+
+void CGUIStreamWriterJSON::OpenContainer(const char* pTag, size_t length, Kind_t kind)
 {
     const bool bInArray = m_Tokens.GetCount() != 0 && m_Tokens.GetLast().kind == KIND_ARRAY;
+    m_Member.clear();
     BeginEntry();
-    WriteIndentation();
+    AppendIndentation();
     // An array's elements have no keys.
     if (!bInArray)
-        WriteKey(tag);
-    WriteText(Qo_String(kind == KIND_ARRAY ? "[\n" : "{\n"));
+        AppendKey(pTag, length);
+    m_Member += kind == KIND_ARRAY ? "[\n" : "{\n";
+    WriteMemberText();
     m_Tokens.AddAtEnd(TokenEntry_t{kind, 0});
 }
 
@@ -230,22 +293,21 @@ void CGUIStreamWriterJSON::CloseContainer(Kind_t kind)
     if (m_Tokens.GetCount() == 0 || m_Tokens.GetLast().kind != kind)
         return;
     m_Tokens.RemoveNode(m_Tokens.GetLastNode());
-    WriteText(Qo_String("\n"));
-    WriteIndentation();
-    WriteText(Qo_String(kind == KIND_ARRAY ? "]" : "}"));
+    m_Member.assign(1, '\n');
+    AppendIndentation();
+    m_Member += kind == KIND_ARRAY ? ']' : '}';
+    WriteMemberText();
 }
 
-void CGUIStreamWriterJSON::WriteText(const Qo_String& text)
+void CGUIStreamWriterJSON::WriteMemberText()
 {
     if (m_pStreamingFile == nullptr)
     {
         LogStreamError(Qo_String("CGUIStreamWriterJSON: No streaming file set.\n"));
         throw CGUIException();
     }
-    const unsigned length = text.ToUTF8(nullptr);
-    std::unique_ptr<char[]> bytes(new char[length + 1]);
-    text.ToUTF8(bytes.get());
-    if (m_pStreamingFile->Write(bytes.get(), length) != length)
+    const unsigned length = static_cast<unsigned>(m_Member.size());
+    if (m_pStreamingFile->Write(m_Member.data(), length) != length)
     {
         LogStreamError(Qo_String("CGUIStreamWriterJSON: Could not write to the streaming file.\n"));
         throw CGUIException();

@@ -5,6 +5,8 @@
 #include "CGUIStreamWriter.h"
 #include "Qo_TListDoubleLinked.h"
 
+#include <string>
+
 // Turns the calls of a streamed object into JSON members: group tags become
 // objects, the "Children" group an array of the children's objects, values
 // keyed members. Write-only; the caller writes the enclosing "{" and line
@@ -60,18 +62,30 @@ private:
         KIND_ARRAY = 1
     };
 
-    // Writes one keyed member (nothing for an empty tag or "ChildCount").
-    void WriteMember(const char* tag, const Qo_String& value);
+    // Each member, and each opening and closing of a container, is put
+    // together as UTF-8 text in m_Member and written to the file in one go:
+    // a large object writes thousands of them.
+    // Starts a keyed member with its separator, indentation and key; false
+    // (nothing started) for an empty tag or "ChildCount".
+    bool BeginMember(const char* tag);
     void WriteNumber(const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // ",\n" when the open container has members already; counts the new one.
     void BeginEntry();
-    void WriteIndentation();
-    void WriteKey(const Qo_String& tag);
-    void OpenContainer(const Qo_String& tag, Kind_t kind);
+    void AppendIndentation();
+    void AppendKey(const char* pTag, size_t length);
+    void AppendUtf8(const Qo_String& text);
+    // The text escaped for JSON, without the quotes.
+    void AppendEscaped(const Qo_String& text);
+    void AppendEscaped(const char* pText, size_t length);
+    void OpenContainer(const char* pTag, size_t length, Kind_t kind);
     void CloseContainer(Kind_t kind);
-    void WriteText(const Qo_String& text);
+    // Writes m_Member to the file; throws (after a log line) when it cannot.
+    void WriteMemberText();
 
     Qo_TListDoubleLinked<TokenEntry_t> m_Tokens;
+    std::string m_Member;
+    // A string value converted to UTF-8 before it is escaped.
+    std::string m_Converted;
 };
 
 #endif // VELTRA_PLAYER_BUILD

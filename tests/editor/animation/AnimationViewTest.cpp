@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -110,7 +112,8 @@ TEST_F(AnimationViewTest, CopyThenPasteTwiceAppendsTwoCopiesOfEachCopiedAnimatio
 
 TEST_F(AnimationViewTest, DeleteAsksForTheAnimationsOrElseTheSelectedChainsAndOtherwiseNothing)
 {
-    ChainWithAnimations("ANI_INTRO", {{0, 100}});
+    qev::AnimationChainModifier* pChain =
+        ChainWithAnimations("ANI_INTRO", {{0, 100}, {100, 200}, {200, 300}, {300, 400}, {400, 500}, {500, 600}, {600, 700}});
     std::vector<std::string> asked;
     qev::MessageBoxCmd::SetPresenter([&asked](const qev::MessageBoxCmd& box) {
         asked.push_back(ToUtf8(box.GetMessage()));
@@ -119,15 +122,54 @@ TEST_F(AnimationViewTest, DeleteAsksForTheAnimationsOrElseTheSelectedChainsAndOt
     Key(GK_DELETE);
     RunCommands();
     EXPECT_TRUE(asked.empty());
-    ClickChainRow(0);
-    Key(GK_DELETE);
-    RunCommands();
-    EXPECT_EQ(asked, std::vector<std::string>{"Do you really want to delete Animation Chains?"});
-    ClickControlRow(0);
-    Key(GK_DELETE);
-    RunCommands();
-    EXPECT_EQ(asked, (std::vector<std::string>{"Do you really want to delete Animation Chains?",
-                                               "Do you really want to delete Animations?"}));
+    const auto name = [&](unsigned i) { return "'" + ToUtf8(pChain->GetModifier(i)->GetName()) + "'"; };
+    // The question names what the answer deletes.
+    struct Case
+    {
+        const char* what;
+        std::function<void()> select;
+        std::function<std::string()> question;
+    };
+    const Case cases[] = {
+        {"the chain's row",
+         [&] { ClickChainRow(0); },
+         [&] { return std::string("Do you really want to delete the animation chain 'ANI_INTRO' with its animations?"); }},
+        {"one animation",
+         [&] { ClickControlRow(0); },
+         [&] { return "Do you really want to delete the animation " + name(0) + " from 'ANI_INTRO'?"; }},
+        {"two animations",
+         [&] {
+             ClickControlRow(0);
+             ClickControlRow(2, CGUIEvent::MOD_CONTROL);
+         },
+         [&] {
+             return "Do you really want to delete these 2 animations from 'ANI_INTRO': " + name(0) + ", " + name(2) +
+                    "?";
+         }},
+        {"all seven animations",
+         [&] {
+             ClickControlRow(0);
+             for (unsigned i = 1; i < 5; ++i)
+                 ClickControlRow(i, CGUIEvent::MOD_CONTROL);
+             // The last rows lie below the test's small screen.
+             for (unsigned i = 5; i < 7; ++i)
+                 View().GetAnimationSelection().Add(pChain->GetModifier(i));
+         },
+         [&] {
+             return "Do you really want to delete these 7 animations from 'ANI_INTRO': " + name(0) + ", " + name(1) +
+                    ", " + name(2) + ", " + name(3) + ", " + name(4) + " and 2 more?";
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        asked.clear();
+        c.select();
+        Key(GK_DELETE);
+        RunCommands();
+        EXPECT_EQ(asked, std::vector<std::string>{c.question()}) << c.what;
+    }
+    // Nothing was answered with the delete button.
+    EXPECT_EQ(pChain->GetNumberOfModifiers(), 7u);
     qev::MessageBoxCmd::ResetPresenter();
 }
 

@@ -7,7 +7,7 @@
 #include "CGUIListBox.h"
 #include "CGUIListItem.h"
 #include "ControlHelpers.h"
-#include "ControlTestSupport.h"
+#include "SkinnedComboBoxTest.h"
 
 #include <functional>
 #include <string>
@@ -15,18 +15,9 @@
 namespace
 {
 
-class AutoInvisibleComboBoxTest : public ControlTest
+class AutoInvisibleComboBoxTest : public SkinnedComboBoxTest
 {
 protected:
-    AutoInvisibleComboBoxTest()
-    {
-        for (ImageResource_t id = 21; id <= 25; ++id)
-            AddImage(id, 16, 20);
-        for (ImageResource_t id = 30; id <= 33; ++id)
-            AddImage(id, 20, 20);
-        for (ImageResource_t id = 498; id <= 519; ++id)
-            AddImage(id, 16, 16);
-    }
     // A combo box with three items at the top left, and a button far from
     // it that can take the focus.
     CGUIComboBox* NewBox(bool bPlain)

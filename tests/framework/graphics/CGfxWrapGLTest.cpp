@@ -93,7 +93,8 @@ const Rgba BLUE{0, 0, 255, 255};
 TEST_F(GfxWrapGLTest, CreationSetsUpTheBackEndForTheWindow)
 {
     EXPECT_EQ(ToUtf8(m_pGfx->GetName()), "OpenGL");
-    EXPECT_TRUE(m_pGfx->IsDoubleBuffered());
+    // The frame buffer below is copied whole at each present, not swapped.
+    EXPECT_FALSE(m_pGfx->IsDoubleBuffered());
     EXPECT_EQ(m_pGfx->GetImageColorFormat(), 0x4000002u);
     EXPECT_EQ(m_pGfx->GetPhysicalScreenWidth(), static_cast<Qo_UInt32>(SIZE));
     EXPECT_EQ(m_pGfx->GetPhysicalScreenHeight(), static_cast<Qo_UInt32>(SIZE));
@@ -592,5 +593,25 @@ TEST_F(GfxWrapGLTest, PresentingOnlyTheLastAreaShowsTheFrame)
     // The frame persists for the next partial redraw.
     EXPECT_TRUE(Near(Pixel(5, 5), RED)) << Text(Pixel(5, 5));
     EXPECT_EQ(static_cast<GLuint>(Integer(GL_FRAMEBUFFER_BINDING_EXT)), m_pGfx->GetScreenFramebuffer());
+}
+
+// A change is drawn and presented in one cycle; the cycles after it, with
+// nothing changed, draw and present nothing (the copied frame buffer holds
+// the change for good), and the pixels stay.
+TEST_F(GfxWrapGLTest, AChangeIsPresentedOnceAndACycleWithoutAChangeDrawsNothing)
+{
+    m_pGfx->SetForegroundColorImpl(0, 255, 0, 255);
+    m_pGfx->FilledRectImpl(0, 0, SIZE, SIZE);
+    m_pGfx->InvalidateRect(CGUIRect(10, 10, 20, 20));
+    m_pGfx->Refresh();
+    EXPECT_TRUE(m_pGfx->GetLastPresentResult()) << "the change is not presented";
+    // A position that presents nothing clears the result.
+    m_pGfx->PresentArea(1);
+    for (int i = 0; i < 3; ++i)
+    {
+        m_pGfx->Refresh();
+        EXPECT_FALSE(m_pGfx->GetLastPresentResult()) << "cycle " << i << " after the change presents a frame";
+    }
+    EXPECT_TRUE(Near(Pixel(15, 15), GREEN)) << Text(Pixel(15, 15));
 }
 }

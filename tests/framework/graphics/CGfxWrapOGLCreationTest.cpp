@@ -125,6 +125,8 @@ TEST_F(GfxWrapOGLCreationTest, WithoutFrameBuffersPlanesCopyFromTheBackBufferAnd
     auto* pGfx = static_cast<CGfxWrapOGL*>(CGUIComponentRegistry::GetInstance()->GetGfxWrap());
     EXPECT_FALSE(pGfx->HasFramebuffers());
     EXPECT_EQ(pGfx->GetScreenFramebuffer(), 0u);
+    // The back buffer is swapped: a change goes into both buffers.
+    EXPECT_TRUE(pGfx->IsDoubleBuffered());
 
     pGfx->SetRefreshArea(0, 0, CONTEXT_SIZE, CONTEXT_SIZE);
     pGfx->SetCliprect(CGUIRect(0, 0, CONTEXT_SIZE, CONTEXT_SIZE));

@@ -4,9 +4,13 @@
 // back through "json:". The road is a table of steps; the first step that
 // does not do what a user sees stops the road and names itself.
 //
-// The program serves on the fixed port of the protocol: CTest runs this
-// suite on its own, holding the port's lock. Every wait below waits for
-// something the program shows or does; its limit only ends a hung run.
+// The road runs in parts, each a test of its own with a table of its own: a
+// part starts the program with a fresh home of its own, and its first step
+// makes the state the part's steps start from, through the program as a
+// user would (a project with the controls they need), so that a part runs
+// alone and beside the others. Each part's program serves on the fixed port
+// of the protocol on a loopback address of its own. Every wait below waits
+// for something the program shows or does; its limit only ends a hung run.
 
 #include "CGUIKeyboardEvent.h"
 #include "CanvasSession.h"
@@ -14,6 +18,7 @@
 #include "MessageBoxCmd.h"
 #include "NestedStreamText.h"
 #include "ProgressDialog.h"
+#include "ProjectLock.h"
 #include "PsdFileBuilder.h"
 #include "RemoteProgram.h"
 
@@ -44,7 +49,6 @@ namespace
 
 using namespace remote_program;
 
-constexpr const char* ROAD_HOST = "127.0.0.181";
 // IDs looked for beyond the largest one found so far.
 constexpr int SWEEP_MARGIN = 256;
 // "json:" round trips that let the program play the two events of a click:
@@ -190,6 +194,21 @@ constexpr float EDITED_X = 100.0f;
 // text, longer than the template's text area, and the place and size that
 // show it whole.
 constexpr float PASTED_Y = 100.0f;
+// Step 7g's combo box: dropped there, above the button; clicked this far
+// along its width, on its field; dragged from there, the pointer's first
+// step after the press this long, by this much, towards the dialog's left
+// edge, still above the button. The button's new name.
+constexpr float COMBO_X = 120.0f;
+constexpr float COMBO_Y = 12.0f;
+constexpr float FIELD_POINT = 0.3f;
+constexpr float DRAG_START = -3.0f;
+constexpr float COMBO_MOVE_X = -100.0f;
+constexpr float COMBO_MOVE_Y = 4.0f;
+// The project's snap distance: a move's end may snap to a guide line this
+// close.
+constexpr float SNAP_DISTANCE = 10.0f;
+constexpr const char* RENAMED_BUTTON = "BTN_ESPRESSO";
+constexpr const char* RENAME_ENTRY = "<Rename Object ID...>";
 constexpr const char* SIZED_TEXT = "The whole text of the road";
 constexpr float SIZED_X = 10.0f;
 constexpr float SIZED_WIDTH = 240.0f;
@@ -246,7 +265,7 @@ constexpr int PSD_HEIGHT = 480;
 constexpr const char* PSD_FIRST_DIALOG = "Menu";
 constexpr const char* PSD_SECOND_DIALOG = "Home";
 // The text layer's text, as the editor stores it (UTF-8), and its place.
-constexpr const char* PSD_TEXT = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC";
+constexpr const char* PSD_TEXT = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC (OK)";
 constexpr float PSD_TEXT_X = 100.0f;
 constexpr float PSD_TEXT_Y = 100.0f;
 // The two buttons and the logo of the first dialog, where the document
@@ -337,9 +356,50 @@ std::vector<Record> Records(const std::string& body)
 class EditorRoadProgramTest : public RemoteProgramTest
 {
 protected:
-    // The road's program serves on a loopback address of its own, so that
-    // an editor a designer runs in remote mode meanwhile is not driven.
-    EditorRoadProgramTest() : RemoteProgramTest("qev_road_", ROAD_HOST) {}
+    // Each part's program serves on a loopback address of its own, which the
+    // part names as it starts it: an editor a designer runs in remote mode
+    // meanwhile is not driven, and the parts run side by side.
+    EditorRoadProgramTest() : RemoteProgramTest("qev_road_", nullptr) {}
+
+    // The part starts the program.
+    void SetUp() override {}
+
+    // A step of a part: what it shows a user, and the actions that do it.
+    struct Step
+    {
+        const char* name;
+        std::function<void()> run;
+    };
+
+    // Starts the program serving on the part's address and runs the part's
+    // steps in order. A step skipped for a fault of the program says so; the
+    // part goes on with what the program did. The first step that fails
+    // stops the part. Each step's time is printed, so that a part grown slow
+    // (under the sanitizers above all) shows which step to look at.
+    void RunPart(const char* pHost, const std::vector<Step>& steps)
+    {
+        // QEV_ROAD_NETWORK (for example "127.0.1") moves every part's address
+        // into another loopback network, so that two checkouts on one machine
+        // walk their roads at once.
+        m_Host = pHost;
+        if (const char* pNetwork = std::getenv("QEV_ROAD_NETWORK"))
+            m_Host = pNetwork + m_Host.substr(m_Host.rfind('.'));
+        m_pHost = m_Host.c_str();
+        RemoteProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const Step& step : steps)
+        {
+            SCOPED_TRACE(step.name);
+            const auto start = std::chrono::steady_clock::now();
+            step.run();
+            const auto milliseconds =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            std::cout << "the road's step " << std::string(step.name, std::strcspn(step.name, " ")) << " took "
+                      << milliseconds.count() / 1000.0 << " s" << std::endl;
+            ASSERT_FALSE(HasFailure()) << "the road stops at step " << step.name;
+        }
+    }
 
     // ---- The helpers, one per kind of action or reading ----
 
@@ -350,7 +410,7 @@ protected:
     {
         {
             Client client;
-            ASSERT_TRUE(client.Connect(ROAD_HOST)) << command;
+            ASSERT_TRUE(client.Connect(m_pHost)) << command;
             ASSERT_TRUE(client.Send(command)) << command;
             client.EndSending();
             client.ReadToEnd();
@@ -363,7 +423,7 @@ protected:
     Shown Json(int iObjectID)
     {
         Client client;
-        if (!client.Connect(ROAD_HOST))
+        if (!client.Connect(m_pHost))
         {
             ADD_FAILURE() << "no connection for json:" << iObjectID;
             return Shown();
@@ -1303,10 +1363,17 @@ protected:
         EXPECT_GT(m_iImageResource, 0) << "the canvas shows the image control without a project image";
     }
 
-    void PlaceControls()
+    // The controls window, by the first group of templates it shows.
+    void FindControlsWindow()
     {
         m_iControlsID = ToolWindowShowing("Primitives").id;
         ASSERT_NE(m_iControlsID, 0) << "no controls window";
+    }
+
+    void PlaceControls()
+    {
+        FindControlsWindow();
+        ASSERT_FALSE(HasFatalFailure());
         DragControl("Button", BUTTON_CLASS, {40.0f, 40.0f}, m_iButtonID);
         if (HasFatalFailure() || IsSkipped())
             return;
@@ -1430,6 +1497,15 @@ protected:
         return iValue < 0 ? std::string() : records[static_cast<size_t>(iValue)].text;
     }
 
+    // The hierarchy window's row of the object by its ID name: the name, and
+    // for a composite the number of its children after it.
+    static int HierarchyRow(const std::vector<Record>& records, const std::string& name)
+    {
+        return FindRecord(records, [&](const Record& record) {
+            return record.text == name || record.text.rfind(name + " (", 0) == 0;
+        });
+    }
+
     // The hierarchy window shows the control selected: its row in a colour
     // of its own, the other rows (the dialog's and the other control's) in
     // one colour.
@@ -1441,7 +1517,7 @@ protected:
         std::set<std::string> others;
         for (const auto& [id, name] : m_Names)
         {
-            const int iRow = FindText(records, name);
+            const int iRow = HierarchyRow(records, name);
             if (iRow < 0)
                 return false;
             const std::string& colour = records[static_cast<size_t>(iRow)].textColour;
@@ -2030,6 +2106,182 @@ protected:
         EXPECT_EQ(AttributeShown("ImageID"), IMAGE_NAME) << "the reopened image control's image";
     }
 
+    // ---- A control of parts, clicked, dragged and renamed ----
+
+    // The records of the reply that its own object holds directly.
+    static size_t DirectChildren(const Shown& shown)
+    {
+        const std::vector<Record> records = Records(shown.body);
+        return static_cast<size_t>(
+            std::count_if(records.begin(), records.end(), [](const Record& record) { return record.parent == 0; }));
+    }
+
+    // The attribute window's title, as it shows it.
+    std::string AttributeTitle()
+    {
+        for (const Record& record : Records(ToolWindowShowing("Attributes").body))
+        {
+            if (record.text.rfind("Attributes", 0) == 0)
+                return record.text;
+        }
+        return std::string();
+    }
+
+    // The record of the attribute window's reply that the finder picks out on
+    // the attribute's row, beside its name; -1. A cell made anew (the ID's
+    // after a rename) comes last in the reply, wherever its row is.
+    int OnAttributeRow(const Shown& window, const std::string& attribute,
+                       const std::function<bool(const Record&)>& fits)
+    {
+        const std::vector<Record> records = Records(window.body);
+        const int iLabel = FindText(records, attribute);
+        if (iLabel < 0)
+            return -1;
+        const Record& label = records[static_cast<size_t>(iLabel)];
+        const float fTop = At(window, label).y;
+        return FindRecord(records, [&](const Record& record) {
+            const float fY = At(window, record).y;
+            return fits(record) && fY >= fTop - 1.0f && fY < fTop + label.height;
+        });
+    }
+
+    // Step 7g: a combo box, whose field and arrow are objects of their own,
+    // dragged onto the dialog from the controls window; the dialog selected
+    // by a click beside its controls; a click on the combo box's field
+    // selects the combo box, and a drag from there moves it whole, its field
+    // inside it. The button renamed in the Rename Object ID window that its
+    // ObjectID row's list offers: the hierarchy window lists it by the new
+    // name at once, selected.
+    void ClickDragAndRenameTheComboBox()
+    {
+        // The controls window, found by its first group's title, shows only
+        // the templates of its last search.
+        if (m_iControlsID == 0)
+            FindControlsWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        const Point placed{COMBO_X, COMBO_Y};
+        DragControl("Combobox", COMBO_BOX_CLASS, placed, m_iComboID);
+        ASSERT_FALSE(HasFatalFailure());
+
+        // The dialog selected first, by a click on its row of the hierarchy
+        // window (a click on the canvas beside the controls selects none),
+        // the pointer brought there first as a user's hand does (a press
+        // that no move brought into the window's rows selects no row).
+        const Shown hierarchy = ToolWindowSaying("Object Hierarchy");
+        const std::vector<Record> rows = Records(hierarchy.body);
+        const int iDialogRow =
+            FindRecord(rows, [](const Record& record) { return record.text.rfind("DIALOG_1", 0) == 0; });
+        ASSERT_GE(iDialogRow, 0) << "the hierarchy window shows no row of the dialog";
+        PointAt(At(hierarchy, rows[static_cast<size_t>(iDialogRow)], true));
+        ClickOn(hierarchy, rows[static_cast<size_t>(iDialogRow)]);
+        const std::string comboTitle = "Attributes  (" + Json(m_iComboID).className + ")";
+        ASSERT_TRUE(Eventually([&] {
+            const std::string title = AttributeTitle();
+            return title.rfind("Attributes  (", 0) == 0 && title != comboTitle;
+        })) << "a click on the dialog's row does not select the dialog: the attribute window's title is \""
+            << AttributeTitle() << "\"";
+
+        // A click on the combo box's field, amid its left part.
+        Shown canvas;
+        Record combo;
+        ASSERT_TRUE(Locate(m_iComboID, canvas, combo)) << "the canvas does not show the combo box";
+        const Point field{At(canvas, combo).x + combo.width * FIELD_POINT, At(canvas, combo).y + combo.height / 2};
+        const Shown comboBefore = Json(m_iComboID);
+        const size_t uiDialogChildren = DirectChildren(Json(m_iDialogID));
+        const size_t uiComboParts = Records(comboBefore.body).size();
+        ClickAt(field);
+        std::string shown;
+        ASSERT_TRUE(Eventually([&] {
+            shown = AttributeShown("ObjectID");
+            return !ToolWindowShowing("Attributes  (" + comboBefore.className + ")").body.empty() &&
+                   shown == m_Names[m_iComboID];
+        })) << "a click on the combo box's field, the dialog selected, shows \"" << shown
+            << "\" in the attribute window, not the combo box " << m_Names[m_iComboID];
+
+        // Dragged by its field: the combo box moves, whole. The move counts
+        // from the pointer's first place after the press, a
+        // hand's first few pixels; the drop may snap to a guide line of the
+        // other controls by up to the project's snap distance.
+        const Point started{field.x + DRAG_START, field.y};
+        const Point dropped{started.x + COMBO_MOVE_X, started.y + COMBO_MOVE_Y};
+        Send("lbd:" + std::to_string(static_cast<int>(field.x)) + "," + std::to_string(static_cast<int>(field.y)));
+        PointAt(started);
+        PointAt(dropped);
+        Send("lbu:" + std::to_string(static_cast<int>(dropped.x)) + "," + std::to_string(static_cast<int>(dropped.y)));
+        ASSERT_TRUE(Eventually([&] {
+            const Shown now = Json(m_iComboID);
+            return std::abs(now.x - (comboBefore.x + COMBO_MOVE_X)) <= SNAP_DISTANCE &&
+                   std::abs(now.y - (comboBefore.y + COMBO_MOVE_Y)) <= SNAP_DISTANCE;
+        })) << "a drag from the combo box's field does not move the combo box from " << comboBefore.x << ","
+            << comboBefore.y << " by " << COMBO_MOVE_X << "," << COMBO_MOVE_Y << "; it is at " << Json(m_iComboID).x
+            << "," << Json(m_iComboID).y;
+        EXPECT_EQ(DirectChildren(Json(m_iDialogID)), uiDialogChildren)
+            << "the drag took a part out of the combo box into the dialog";
+        EXPECT_EQ(Records(Json(m_iComboID).body).size(), uiComboParts) << "the dragged combo box's parts";
+
+        // The button beside it renamed: the hierarchy window names a control
+        // by its new ID at once.
+        SelectOnCanvas(m_iButtonID);
+        ASSERT_FALSE(HasFatalFailure());
+        RenameInTheAttributeWindow(m_iButtonID, RENAMED_BUTTON);
+    }
+
+    // The selected control renamed: "<Rename Object ID...>" chosen in the
+    // list of its ObjectID row, the new name typed into the Rename Object ID
+    // window, OK. The hierarchy window lists it by the new name at once,
+    // selected, and the attribute window shows the new name.
+    void RenameInTheAttributeWindow(int iControlID, const std::string& name)
+    {
+        ASSERT_TRUE(ScrollToAttribute("ObjectID")) << "the attribute window does not bring \"ObjectID\" into view";
+        const Shown attributes = ToolWindowShowing("Attributes  (");
+        const std::vector<Record> records = Records(attributes.body);
+        const int iCombo = OnAttributeRow(attributes, "ObjectID", [](const Record& record) {
+            return record.classID == COMBO_BOX_CLASS;
+        });
+        ASSERT_GE(iCombo, 0) << "the attribute window's ObjectID row shows no list";
+        const std::string oldName = FieldText(records, iCombo);
+        EXPECT_EQ(oldName, m_Names[iControlID]) << "the attribute window's ObjectID";
+        const int iArrow = FindRecord(records, [&](const Record& record) {
+            return record.classID == BUTTON_CLASS && records[static_cast<size_t>(record.parent)].parent == iCombo;
+        }, iCombo);
+        ASSERT_GE(iArrow, 0) << "the ObjectID row's list has no arrow";
+        ClickOn(attributes, records[static_cast<size_t>(iArrow)]);
+        // The open list lies over the program's window, as wide as its
+        // entries: the root's reply shows it.
+        std::vector<Record> screen;
+        int iEntry = -1;
+        ASSERT_TRUE(Eventually([&] {
+            screen = Screen();
+            iEntry = FindRecord(screen, [&](const Record& record) {
+                if (!Says(record, RENAME_ENTRY))
+                    return false;
+                for (int i = record.parent; i >= 0; i = screen[static_cast<size_t>(i)].parent)
+                    if (screen[static_cast<size_t>(i)].height <= 0.0f)
+                        return false;
+                return true;
+            });
+            return iEntry >= 0;
+        })) << "the ObjectID row's list does not open with \"" << RENAME_ENTRY << "\"";
+        ClickAt(CentreOf(screen[static_cast<size_t>(iEntry)]));
+        const Shown rename = ShownWindowWith("New name:");
+        ASSERT_FALSE(rename.body.empty()) << "\"" << RENAME_ENTRY << "\" opens no Rename Object ID window";
+        const int iName = FieldAfter(Records(rename.body), "New name:");
+        ASSERT_GE(iName, 0) << "the Rename Object ID window has no field for the new name";
+        ASSERT_TRUE(TypeIntoField(rename, iName, name)) << "the Rename Object ID window's new name";
+        ClickButton(rename, "OK");
+        ASSERT_TRUE(Eventually([&] { return Json(rename.id).bInvisible; }))
+            << "the Rename Object ID window stays open";
+        m_Names[iControlID] = name;
+        ASSERT_TRUE(Eventually([&] { return HierarchySelects(iControlID); }))
+            << "the hierarchy window does not list the renamed control as " << name << ", selected";
+        EXPECT_LT(HierarchyRow(Records(ToolWindowSaying("Object Hierarchy").body), oldName), 0)
+            << "the hierarchy window still lists the control's former name " << oldName;
+        EXPECT_TRUE(Eventually([&] {
+            return OnAttributeRow(ToolWindowShowing("Attributes  ("), "ObjectID",
+                                  [&](const Record& record) { return record.text == name; }) >= 0;
+        })) << "the attribute window's ObjectID row does not show " << name << " after the rename";
+    }
+
     // ---- The Photoshop import ----
 
     // The document as a designer's tool writes it: layers of one colour, a
@@ -2047,9 +2299,10 @@ protected:
             return PsdPixelLayer(name, at(0), at(1), at(0) + width, at(1) + height,
                                  {PsdRawChannel(0, red), PsdRawChannel(1, green), PsdRawChannel(2, blue)});
         };
-        const std::u16string text = u"Gr\u00FC\u00DFe \u20AC";
+        // Escaped as the writers of engine data escape its parentheses.
+        const std::u16string text = u"Gr\u00FC\u00DFe \u20AC (OK)";
         const std::string engineData = "\n\n<<\n\t/EngineDict\n\t<<\n\t\t/Editor << /Text (\xFE\xFF" +
-                                       PsdUtf16Text(text) +
+                                       PsdEscapedUtf16Text(text) +
                                        ") >>\n\t\t/Rendered << /Shapes << /Children [ << /Cookie << /Photoshop << "
                                        "/BoxBounds [ 0.0 0.0 240.0 40.0 ] >> >> >> ] >> >>\n\t>>\n>>\n";
         PsdFileLayer_t title = PsdPixelLayer("title", 90, 95, 330, 145);
@@ -2426,6 +2679,130 @@ protected:
         EXPECT_TRUE(std::filesystem::is_regular_file(temp / (std::string(DIALOG_NAME) + ".xml")))
             << "the simulation's export holds no " << DIALOG_NAME;
         ASSERT_TRUE(EndChild(started.pid)) << "the started player did not end on SIGTERM or SIGKILL";
+    }
+
+    // File > Settings..., the export's target page: the font back end
+    // "RuneSet" and the font format "RUNESET_A4" chosen; File > Run
+    // simulation... exports the fonts as RuneSet files into the project's
+    // "temp" folder and starts the player there, which the road ends. The
+    // export played: the player's screenshot holds the text field's text.
+    // The two choices are taken back afterwards.
+    void RunSimulationWithRuneSetFonts()
+    {
+#if defined(RAVELRUN_PROGRAM)
+        const std::string program = RAVELRUN_PROGRAM;
+#else
+        GTEST_SKIP() << "this build has no player to play the export";
+        const std::string program;
+#endif
+        // The two combo boxes chosen; what they showed before, back end
+        // first.
+        const auto chooseFonts = [this](const std::string& backEnd, const std::string& format) {
+            std::vector<std::string> before;
+            ChooseMenu("File", "Settings...");
+            if (HasFatalFailure())
+                return before;
+            Shown dialog = ShownWindowWith("Export Settings");
+            if (dialog.body.empty())
+                return before;
+            ClickText(dialog, "Export Settings");
+            if (!Eventually([&] { return FindText(Records(Json(dialog.id).body), "Target") >= 0; }))
+            {
+                ADD_FAILURE() << "the settings' export page shows no \"Target\" tab";
+                return before;
+            }
+            ClickText(Json(dialog.id), "Target");
+            std::vector<Record> records;
+            int iBackEnd = -1;
+            int iFormat = -1;
+            const bool bShown = Eventually([&] {
+                dialog = Json(dialog.id);
+                records = Records(dialog.body);
+                const int iBackEndLabel = FindText(records, "Fonts:");
+                const int iFormatLabel = iBackEndLabel < 0 ? -1 : FindText(records, "Fonts:", iBackEndLabel);
+                const auto combo = [](const Record& record) { return record.classID == COMBO_BOX_CLASS; };
+                iBackEnd = iBackEndLabel < 0 ? -1 : FindRecord(records, combo, iBackEndLabel);
+                iFormat = iFormatLabel < 0 ? -1 : FindRecord(records, combo, iFormatLabel);
+                return iBackEnd >= 0 && iFormat >= 0;
+            });
+            if (!bShown)
+            {
+                ADD_FAILURE() << "the settings' target page shows no font back end and font format";
+                return before;
+            }
+            for (const int iCombo : {iBackEnd, iFormat})
+            {
+                const int iShown = FindRecord(records, [&](const Record& record) {
+                    return record.indent > records[static_cast<size_t>(iCombo)].indent && !record.text.empty();
+                }, iCombo);
+                before.push_back(iShown < 0 ? std::string() : records[static_cast<size_t>(iShown)].text);
+            }
+            ChooseInComboBox(dialog, iBackEnd, backEnd);
+            if (HasFatalFailure())
+                return before;
+            ChooseInComboBox(Json(dialog.id), iFormat, format);
+            if (HasFatalFailure())
+                return before;
+            // Return in a field of the page confirms the dialog as its OK
+            // button does.
+            dialog = Json(dialog.id);
+            records = Records(dialog.body);
+            const int iField = FieldAfter(records, "ROM (bytes):");
+            if (iField < 0)
+            {
+                ADD_FAILURE() << "the settings' target page shows no ROM field";
+                return before;
+            }
+            ClickOn(dialog, records[static_cast<size_t>(iField)]);
+            PressKey(GK_ACTION);
+            EXPECT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "the settings dialog stays open";
+            return before;
+        };
+        const std::vector<std::string> before = chooseFonts("RuneSet", "RUNESET_A4");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(before.size(), 2u);
+
+        const std::filesystem::path temp = ProjectFolder() / "temp";
+        ChooseMenu("File", "Run simulation...");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(ShownWindowWith("Simulator:").body.empty()) << "File > Run simulation... shows no dialog";
+        PressKey(GK_ACTION);
+        const std::filesystem::path player =
+            std::filesystem::path(QEV_PROGRAM).parent_path() / "Simulator" / "ravelrun";
+        pid_t started = -1;
+        ASSERT_TRUE(Eventually([&] {
+            for (const ChildProcess& child : Children())
+            {
+                std::error_code notThere;
+                if (!child.arguments.empty() && std::filesystem::equivalent(child.arguments.front(), player, notThere))
+                    started = child.pid;
+            }
+            return started != -1;
+        })) << "File > Run simulation... started no " << player;
+        ASSERT_TRUE(EndChild(started)) << "the started player did not end on SIGTERM or SIGKILL";
+        std::vector<std::string> fonts;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(temp / "fonts"))
+        {
+            if (entry.path().extension() == ".bm4")
+                fonts.push_back(entry.path().filename().string());
+        }
+        EXPECT_FALSE(fonts.empty()) << "the simulation's export holds no RuneSet font (.bm4) below " << temp;
+
+        std::string output;
+        const dialog_pictures::Picture picture =
+            dialog_pictures::PlayedPicture(program, temp, PLAYER_RUN_MS, output, HANG_LIMIT_MS);
+        ASSERT_GT(picture.width, 0) << output;
+        const std::string log = ReadFile(temp / "Ravelrun.log");
+        EXPECT_EQ(log.find("CFntWrapRuneSet::LoadFont"), std::string::npos) << log;
+        const Shown text = Json(m_iTextID);
+        const dialog_pictures::Box letters = picture.Find(
+            EDITED_COLOUR_VALUE & 0xFFFFFFu, static_cast<int>(text.x) - PLACE_TOLERANCE,
+            static_cast<int>(text.y) - PLACE_TOLERANCE, static_cast<int>(text.x + text.width) + PLACE_TOLERANCE,
+            static_cast<int>(text.y + text.height) + PLACE_TOLERANCE);
+        EXPECT_FALSE(letters.Empty()) << "the player shows no text in " << EDITED_COLOUR
+                                      << " in the text field with RuneSet fonts";
+
+        chooseFonts(before[0], before[1]);
     }
 
     // The player run on the export: its screenshot shows the dialog with
@@ -2921,6 +3298,126 @@ protected:
         Arrange("Standard arrangement");
     }
 
+    // Step 7f: the chain of step 7d shown at a time of its timeline by a
+    // click on the ruler, and started by the image control when the editor
+    // makes it: the canvas shows the time and runs nothing of what its
+    // objects start; saved, the files hold what the designer set.
+    void ScrubAndStartOnCreate()
+    {
+        if (m_iImageID == 0)
+            GTEST_SKIP() << "no image control to animate";
+        const Shown image = Json(m_iImageID);
+        const auto designed = [&] {
+            const Shown now = Json(m_iImageID);
+            return now.x == image.x && Number(now.body, "Alpha") == 255.0f;
+        };
+        ASSERT_TRUE(designed()) << "the image control is not where step 7d left it";
+        ShowAnimationWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Arrange("Animation arrangement");
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string chainName = AnimationChainName();
+        ASSERT_FALSE(chainName.empty()) << "the animation window lists no chain";
+        {
+            const Shown window = Json(ANIMATION_WINDOW_ID);
+            const std::vector<Record> records = Records(window.body);
+            const int iChain = FindRecord(records, [&](const Record& record) { return record.text == chainName; });
+            ASSERT_GE(iChain, 0) << "the animation window lists no chain " << chainName;
+            ClickOn(window, records[static_cast<size_t>(iChain)]);
+        }
+
+        // The image starts the chain when it is made; each edit makes it
+        // anew, and the canvas runs none of it.
+        SelectOnCanvas(m_iImageID);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeAttributes({{"BehaviourClassID", "BEHAVIOUR_SINGLE_CMD", true},
+                        {"BehaviourType", "BT_ONCREATE", true},
+                        {"CommandClassID", "CMD_START_ANIMATIONCHAIN", true},
+                        {"AnimationChainID", chainName, true}});
+        ASSERT_FALSE(HasFatalFailure());
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(designed()) << "the canvas runs the chain that the image control starts: it shows x "
+                                    << Json(m_iImageID).x << ", alpha " << Number(Json(m_iImageID).body, "Alpha");
+
+        // A click on the ruler amid the chain: the canvas shows the image as
+        // the chain has it then. The ruler runs along the top of the
+        // timeline, right of the column of the time text.
+        const auto shownTime = [&](Point& rText) {
+            const Shown window = Json(ANIMATION_WINDOW_ID);
+            const std::vector<Record> records = Records(window.body);
+            const std::regex time("([0-9]{2}):([0-9]{2}):([0-9]{3})");
+            std::smatch parts;
+            const int iText = FindRecord(records, [&](const Record& record) {
+                return std::regex_match(record.text, parts, time);
+            });
+            if (iText < 0)
+                return -1;
+            rText = At(window, records[static_cast<size_t>(iText)]);
+            return (std::stoi(parts[1].str()) * 60 + std::stoi(parts[2].str())) * 1000 + std::stoi(parts[3].str());
+        };
+        Point text;
+        ASSERT_GE(shownTime(text), 0) << "the animation window shows no time";
+        constexpr float CONTROL_COLUMN_WIDTH = 200.0f;
+        constexpr float RULER_MIDDLE = 25.0f;
+        const Point ruler{text.x + CONTROL_COLUMN_WIDTH, text.y + RULER_MIDDLE};
+        // A first click tells how many milliseconds a pixel of the ruler
+        // stands for.
+        constexpr float PROBE = 40.0f;
+        ClickAt({ruler.x + PROBE, ruler.y});
+        int iTime = -1;
+        ASSERT_TRUE(Eventually([&] { return (iTime = shownTime(text)) > 0; })) << "a click on the ruler sets no time";
+        ClickAt({ruler.x + PROBE * static_cast<float>(ANIMATION_MS / 2) / static_cast<float>(iTime), ruler.y});
+        ASSERT_TRUE(Eventually([&] {
+            iTime = shownTime(text);
+            return iTime > ANIMATION_MS / 4 && iTime < ANIMATION_MS * 3 / 4;
+        })) << "a click on the ruler amid the chain shows the time " << iTime;
+        ASSERT_TRUE(Eventually([&] { return !designed(); }))
+            << "at " << iTime << " ms of the chain the canvas shows the image control as designed";
+
+        // Saved through the menu: the canvas shows the design again, and the
+        // files hold it.
+        ChooseMenu("File", "Save project");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !MenuEntryOffered("File", "Save project"); }))
+            << "File > Save project stays offered after the save";
+        EXPECT_TRUE(Eventually(designed)) << "after the save the canvas shows the image control at x "
+                                          << Json(m_iImageID).x << ", alpha "
+                                          << Number(Json(m_iImageID).body, "Alpha");
+        const std::string saved = ReadFile(ProjectFolder() / (std::string(DIALOG_NAME) + ".xml"));
+        const size_t at = saved.find("<ObjectID>" + m_Names[m_iImageID] + "</ObjectID>");
+        ASSERT_NE(at, std::string::npos) << "the saved dialog lacks the image control";
+        const size_t begin = saved.rfind("<UUID>", at);
+        const std::string block = saved.substr(begin, saved.find("<OverriddenNeighbors>", at) - begin);
+        EXPECT_NE(block.find("<XPos>" + std::to_string(image.x) + "</XPos>"), std::string::npos)
+            << "the saved image control is not at its design x " << image.x << ": " << block;
+        EXPECT_NE(block.find("<Alpha>255</Alpha>"), std::string::npos)
+            << "the saved image control is not opaque: " << block;
+        // The animations have no step time of their own: none was stored by
+        // a start of theirs.
+        const std::string animations = ReadFile(ProjectFolder() / "AnimationProperties.xml");
+        size_t steps = 0;
+        size_t unset = 0;
+        for (size_t from = animations.find("<StepTime>"); from != std::string::npos;
+             from = animations.find("<StepTime>", from + 1))
+        {
+            ++steps;
+            unset += animations.compare(from, 22, "<StepTime>0</StepTime>") == 0 ? 1 : 0;
+        }
+        EXPECT_GT(steps, 0u) << "the saved animations hold no step time";
+        EXPECT_EQ(unset, steps) << "a saved animation's step time is not 0";
+
+        // The road goes on as step 7d left it.
+        SelectOnCanvas(m_iImageID);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeAttributes({{"BehaviourClassID", "DUMMY_BEHAVIOUR", true}});
+        ASSERT_FALSE(HasFatalFailure());
+        ChooseMenu("File", "Save project");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !MenuEntryOffered("File", "Save project"); }))
+            << "File > Save project stays offered after the save";
+        Arrange("Standard arrangement");
+    }
+
     // The name of the chain the animation window lists.
     std::string AnimationChainName()
     {
@@ -2951,6 +3448,12 @@ protected:
 
     // ---- The TouchGFX import ----
 
+    static constexpr int RADIO_BUTTON_CLASS = -14;
+    // The colours of the designer's project's back and of its scrollable
+    // container's content.
+    static constexpr uint32_t TOUCHGFX_BACK_COLOUR = 0x203050u;
+    static constexpr uint32_t TOUCHGFX_ROWS_COLOUR = 0xC8A028u;
+
     // A project of the TouchGFX designer, written as the designer writes it
     // (Windows line ends, members at their defaults left out, an image named
     // in another case than its file), with its text database; the project
@@ -2966,6 +3469,8 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         WriteColourPng(folder / "assets/images/Panel.png", 100, 60, 0x2060C0u);
         WriteColourPng(folder / "assets/images/window.png", 300, 170, 0xA0A0B0u);
+        WriteColourPng(folder / "assets/images/radio_on.png", 40, 40, 0xF0F0F0u);
+        WriteColourPng(folder / "assets/images/radio_off.png", 40, 40, 0x606060u);
         const std::string project =
             "{\r\n  \"Application\": {\r\n    \"Screens\": [{\r\n      \"Name\": \"Main\",\r\n"
             "      \"Components\": [\r\n"
@@ -2978,13 +3483,25 @@ protected:
             "\"Width\": 200, \"Height\": 100}]},\r\n"
             "        {\"Type\": \"CustomContainerInstance\", \"Name\": \"card1\", \"X\": 300, \"Y\": 100, "
             "\"Width\": 100, \"Height\": 60, \"CustomContainerDefinitionName\": \"Card\"},\r\n"
+            // Left unselected: the designer writes no "Selected".
+            "        {\"Type\": \"RadioButton\", \"Name\": \"choice\", \"X\": 240, \"Y\": 60, \"Width\": 40, "
+            "\"Height\": 40, \"FileNameSelected\": \"radio_on.png\", \"FileNameUnselected\": \"radio_off.png\"},\r\n"
+            // Scrolled up and down with its bars shown; sideways scrolling
+            // is off, so the designer leaves it out.
+            "        {\"Type\": \"ScrollableContainer\", \"Name\": \"list\", \"X\": 20, \"Y\": 170, \"Width\": 200, "
+            "\"Height\": 90, \"VerticalScrollEnabled\": true, \"ScrollbarsVisible\": true, \"Components\": "
+            "[{\"Type\": \"Box\", \"Name\": \"rows\", \"Width\": 200, \"Height\": 300, "
+            "\"Color\": {\"Red\": 200, \"Green\": 160, \"Blue\": 40}}]},\r\n"
             "        {\"Type\": \"ModalWindow\", \"Name\": \"dialog\", \"Width\": 480, \"Height\": 272, "
             "\"Visible\": false, \"FileName\": \"window.png\", \"ModalX\": 90, \"ModalY\": 50, "
             "\"ModalWidth\": 300, \"ModalHeight\": 170, \"Components\": [{\"Type\": \"Button\", \"Name\": \"ok\", "
             "\"X\": 190, \"Y\": 170, \"Width\": 100, \"Height\": 40}]}\r\n"
             "      ],\r\n      \"Interactions\": [{\"InteractionName\": \"Interaction1\", "
             "\"Trigger\": {\"Type\": \"TriggerClicked\", \"TriggerComponent\": \"ok\"}, "
-            "\"Action\": {\"Type\": \"ActionFade\", \"ActionComponent\": \"dialog\"}}]\r\n    }],\r\n"
+            "\"Action\": {\"Type\": \"ActionFade\", \"ActionComponent\": \"dialog\"}},\r\n"
+            "        {\"InteractionName\": \"Interaction2\", \"Trigger\": {\"Type\": \"TriggerRadioButtonSelected\", "
+            "\"TriggerComponent\": \"choice\"}, \"Action\": {\"Type\": \"ActionShow\", \"ActionComponent\": "
+            "\"panel\"}}]\r\n    }],\r\n"
             "    \"CustomContainerDefinitions\": [{\"Name\": \"Card\", \"Width\": 100, \"Height\": 60, "
             "\"Components\": [{\"Type\": \"Image\", \"Name\": \"cardImage\", \"Width\": 100, \"Height\": 60, "
             "\"RelativeFilename\": \"panel.png\"}]}],\r\n"
@@ -3104,6 +3621,11 @@ protected:
         ASSERT_FALSE(result.body.empty());
         const std::string folder = (m_Folder / "home" / "workspace_import" / "Designer").string() + "/";
         EXPECT_NE(result.body.find(folder), std::string::npos) << "the result box does not name " << folder;
+        // Every widget and interaction came over: the box counts nothing
+        // lost.
+        for (const char* pLoss : {"Not everything came over", "placeholders", "Interactions not imported"})
+            EXPECT_EQ(result.body.find(pLoss), std::string::npos)
+                << "the result box of a project that loses nothing says \"" << pLoss << "\"";
         ClickButton(result, "OK");
         ASSERT_TRUE(Eventually([&] {
             const Shown box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
@@ -3144,6 +3666,8 @@ protected:
             {"the custom container's instance", FRAGMENT_CONTAINER_CLASS, 300, 100, 100, 60, false, -1},
             {"the hidden modal window", COMPOSITE_CLASS, 0, 0, 480, 272, true, -1},
             {"the modal window's button", BUTTON_CLASS, 190, 170, 100, 40, true, 3},
+            {"the unselected radio button", RADIO_BUTTON_CLASS, 240, 60, 40, 40, false, -1},
+            {"the scrollable container", SCROLL_VIEW_CLASS, 20, 170, 200, 90, false, -1},
         };
         std::vector<int> found;
         for (const Widget& widget : widgets)
@@ -3163,6 +3687,72 @@ protected:
                               << (widget.bHidden ? ", hidden" : "");
             found.push_back(iAt < 0 ? iHolder : iAt);
         }
+        ASSERT_FALSE(HasFailure());
+        SeeTheImportedScrollBarsOverTheContent(records, found.back());
+    }
+
+    // The imported scrollable container on the canvas: only its vertical
+    // bar shows, and it lies over the content, which keeps the whole view;
+    // the export played shows the content under the bar's round corners,
+    // where a bar beside the content would leave the screen's back showing.
+    void SeeTheImportedScrollBarsOverTheContent(const std::vector<Record>& records, int iView)
+    {
+        const Record& view = records[static_cast<size_t>(iView)];
+        int iClipping = -1;
+        std::vector<int> bars;
+        for (size_t i = static_cast<size_t>(iView) + 1; i < records.size(); ++i)
+        {
+            if (records[i].parent != iView)
+                continue;
+            if (records[i].classID == SCROLL_BAR_CLASS)
+                bars.push_back(static_cast<int>(i));
+            else if (iClipping < 0)
+                iClipping = static_cast<int>(i);
+        }
+        ASSERT_GE(iClipping, 0) << "the scrollable container shows no content";
+        ASSERT_EQ(bars.size(), 2u) << "the scrollable container has not its two bars";
+        const Record& clipping = records[static_cast<size_t>(iClipping)];
+        const Record& horizontal = records[static_cast<size_t>(bars[0])];
+        const Record& vertical = records[static_cast<size_t>(bars[1])];
+        EXPECT_TRUE(clipping.x == 0 && clipping.y == 0 && clipping.width == view.width &&
+                    clipping.height == view.height)
+            << "the content shows in " << clipping.x << "," << clipping.y << " (" << clipping.width << " x "
+            << clipping.height << ") of the " << view.width << " x " << view.height << " container";
+        EXPECT_TRUE(horizontal.bHidden) << "the container shows a bar sideways, where it does not scroll";
+        ASSERT_FALSE(vertical.bHidden) << "the container shows no bar up and down, where it scrolls";
+        EXPECT_EQ(vertical.x + vertical.width, view.width) << "the vertical bar does not end at the right edge";
+        EXPECT_LT(vertical.x, clipping.x + clipping.width) << "the vertical bar lies beside the content";
+
+#if defined(RAVELRUN_PROGRAM)
+        const std::filesystem::path exported = m_Folder / "export_touchgfx";
+        ExportInto(exported);
+        ASSERT_FALSE(HasFatalFailure());
+        ReadWhereTheExportWentTo(exported);
+        ASSERT_FALSE(HasFatalFailure());
+        std::string output;
+        const dialog_pictures::Picture picture =
+            dialog_pictures::PlayedPicture(RAVELRUN_PROGRAM, exported, PLAYER_RUN_MS, output, HANG_LIMIT_MS);
+        ASSERT_GT(picture.width, 0) << output;
+        // The screen starts at the player's top left corner; the container
+        // at its place in the screen.
+        const int iLeft = static_cast<int>(view.x + vertical.x);
+        const int iTop = static_cast<int>(view.y + vertical.y);
+        int iContent = 0;
+        int iBack = 0;
+        for (int y = iTop; y < iTop + static_cast<int>(vertical.height); ++y)
+        {
+            for (int x = iLeft; x < iLeft + static_cast<int>(vertical.width); ++x)
+            {
+                iContent += dialog_pictures::Near(picture.At(x, y), TOUCHGFX_ROWS_COLOUR) ? 1 : 0;
+                iBack += dialog_pictures::Near(picture.At(x, y), TOUCHGFX_BACK_COLOUR) ? 1 : 0;
+            }
+        }
+        EXPECT_TRUE(iContent > 0 && iBack == 0)
+            << "under the player's vertical bar at " << iLeft << "," << iTop << " the content shows in " << iContent
+            << " pixels, the screen's back in " << iBack << ": the bar does not lie over the content";
+        EXPECT_TRUE(dialog_pictures::Near(picture.At(iLeft - OUTSIDE, iTop + OUTSIDE), TOUCHGFX_ROWS_COLOUR))
+            << "the player shows no content left of the vertical bar";
+#endif
     }
 
     // The designer's project opened through File > Open with the file type
@@ -3349,12 +3939,19 @@ protected:
 
         const auto filesOf = [](const std::filesystem::path& folder) {
             std::map<std::string, std::string> files;
+            // The mark of the open project goes with the editor; it is no
+            // file of the project.
             for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-                if (entry.is_regular_file() && entry.path().parent_path().filename() != "temp")
+                if (entry.is_regular_file() && entry.path().parent_path().filename() != "temp" &&
+                    entry.path().filename() != qev::ProjectLock::FILE_NAME)
                     files[entry.path().string()] = ReadFile(entry.path());
             return files;
         };
         const std::map<std::string, std::string> saved = filesOf(ProjectFolder());
+        // The open project is marked as this editor's, until it ends.
+        const std::filesystem::path mark = ProjectFolder() / qev::ProjectLock::FILE_NAME;
+        EXPECT_NE(ReadFile(mark).find("\nprocess " + std::to_string(m_Pid) + "\n"), std::string::npos)
+            << ReadFile(mark);
         ASSERT_EQ(kill(m_Pid, SIGINT), 0);
         ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after SIGINT";
         EXPECT_EQ(m_iExitCode, 1) << Log();
@@ -3363,6 +3960,51 @@ protected:
             << Log();
         EXPECT_NE(Log().find("' are not saved.\n"), std::string::npos) << Log();
         EXPECT_TRUE(filesOf(ProjectFolder()) == saved) << "the project's files changed at SIGINT";
+        EXPECT_FALSE(std::filesystem::exists(mark)) << "the mark of the open project outlived its editor";
+    }
+
+    // ---- The states the parts start from, made through the program ----
+
+    // Started, a new project through its dialog, a dialog added through its
+    // dialog: the first steps of the road.
+    void PrepareAProjectWithADialog()
+    {
+        Start();
+        ASSERT_FALSE(HasFatalFailure());
+        NewProject();
+        ASSERT_FALSE(HasFatalFailure());
+        AddDialog();
+    }
+
+    // The image added from a file and set on an image control taken from
+    // the controls window, as the road's step 5 does.
+    void PrepareAnImageControl()
+    {
+        PrepareAProjectWithADialog();
+        ASSERT_FALSE(HasFatalFailure());
+        FindControlsWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        AddImage();
+        ASSERT_FALSE(HasFatalFailure());
+        SetImage();
+    }
+
+    // A button and a text field dragged onto the dialog, saved through the
+    // menu; the tool windows left floating by the animation arrangement and
+    // the standard one, as the road's design leaves them.
+    void PrepareASavedProjectWithFloatingWindows()
+    {
+        PrepareAProjectWithADialog();
+        ASSERT_FALSE(HasFatalFailure());
+        PlaceControls();
+        ASSERT_FALSE(HasFatalFailure());
+        Save();
+        ASSERT_FALSE(HasFatalFailure());
+        ShowAnimationWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Arrange("Animation arrangement");
+        ASSERT_FALSE(HasFatalFailure());
+        Arrange("Standard arrangement");
     }
 
     std::vector<std::string> m_Language;
@@ -3382,6 +4024,7 @@ protected:
     int m_iButtonID = 0;
     int m_iTextID = 0;
     int m_iImageID = 0;
+    int m_iComboID = 0;
     // The copy of the text field pasted beside it.
     int m_iPastedID = 0;
     // When the last click was played.
@@ -3394,18 +4037,21 @@ protected:
     std::map<int, Point> m_SizesAtQuit;
     // The tool window that showed a text prefix last, by the prefix.
     std::map<std::string, int> m_LastShowing;
+    // The address the part's program serves on.
+    std::string m_Host;
     // The text resource of the imported text field.
     int m_iImportedTextID = 0;
 };
 
-TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
+// The road's parts. Each serves on a loopback address of its own; a part
+// added takes the next. A step added is a row of the part whose state it
+// starts from.
+
+// From the start to the export: the project made, edited, saved, reopened,
+// exported, played and simulated.
+TEST_F(EditorRoadProgramTest, DesignSaveAndExport)
 {
-    struct Step
-    {
-        const char* name;
-        std::function<void()> run;
-    };
-    const Step road[] = {
+    RunPart("127.0.0.181", {
         {"1. start: no ERROR line in QEV.log, every menu and tool-window title worded", [this] { Start(); }},
         {"2. new project through its dialog: its files written, its commands offered", [this] { NewProject(); }},
         {"3. a dialog added through its dialog; a button and a text dragged from the controls window land where "
@@ -3475,17 +4121,52 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
         {"7c. the console holds the export's log line by line: each line stamped, its steps from the start to "
          "the finish in order, then the line that names the export's folder",
          [this] { ReadTheExportInTheConsole(); }},
+        {"7e. the font back end \"RuneSet\" and the font format \"RUNESET_A4\" chosen in the settings' export "
+         "target page: File > Run simulation... exports the fonts as RuneSet files and starts the player; that "
+         "export played shows the text field's text; the choices taken back",
+         [this] { RunSimulationWithRuneSetFonts(); }},
+        {"7g. a combo box dragged from the controls window; the dialog selected, a click on the combo box's field "
+         "selects the combo box and a drag from there moves it whole; the button renamed in the Rename Object ID "
+         "window that its ObjectID row's list offers: the hierarchy window lists it by the new name at once",
+         [this] { ClickDragAndRenameTheComboBox(); }},
+    });
+}
+
+// The image control animated by hand in the attribute window.
+TEST_F(EditorRoadProgramTest, AnimateAnImage)
+{
+    RunPart("127.0.0.182", {
+        {"prepared: started, a new project with a dialog, an image added from a file and set on an image control "
+         "taken from the controls window, as in steps 1 to 5",
+         [this] { PrepareAnImageControl(); }},
         {"7d. a chain of two animations of the image control, a move in and a fade, made by hand in the "
          "attribute window; saved, reopened and exported: the player's screenshots at two times of the chain show "
          "the image where and as opaque as the animations have it",
          [this] { AnimateImage(); }},
+        {"7f. the chain shown at a time amid it by a click on the ruler, and started by the image control when "
+         "the editor makes it anew: the canvas shows the time and runs nothing; saved through the menu, the canvas "
+         "shows the image as designed and the dialog's file holds its design place and alpha",
+         [this] { ScrubAndStartOnCreate(); }},
+    });
+}
+
+// The designs of other programs imported: a Photoshop file into the open
+// project, a TouchGFX project as a project of its own, another project's
+// dialog with its chain.
+TEST_F(EditorRoadProgramTest, ImportDesignsAndProjects)
+{
+    RunPart("127.0.0.183", {
+        {"prepared: started, a new project with a dialog, as in steps 1 to 3",
+         [this] { PrepareAProjectWithADialog(); }},
         {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
-         "e \xE2\x82\xAC\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
+         "e \xE2\x82\xAC (OK)\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
          "the new dialogs' objects at their places, the text whole; saved and reopened, the same",
          [this] { ImportPhotoshopFile(); }},
         {"9. a TouchGFX project imported through File > Open with its file type: the result box names the new "
-         "project's folder; the canvas shows its start screen with the widgets in their places, hidden where the "
-         "designer hides them, and the custom container's instance",
+         "project's folder and counts nothing lost; the canvas shows its start screen with the widgets in their "
+         "places, hidden where the designer hides them, the custom container's instance, the radio button left "
+         "unselected and the scrollable container with only its vertical bar, over the content; the export played "
+         "shows the content under that bar",
          [this] { ImportTouchGfx(); }},
         {"9a. a TouchGFX project opened through File > Open with the file type left at \"QEV Projects\": going "
          "by the extension it is imported, the result box names the new project's folder",
@@ -3494,6 +4175,17 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "another project...: no object named in the result box, both commands name one new chain, which the "
          "Animations window lists; saved through the menu",
          [this] { ImportADialogWithItsChain(); }},
+    });
+}
+
+// The end of a session and the starts after it: the quit, a damaged dialog
+// file, an interrupt with unsaved work.
+TEST_F(EditorRoadProgramTest, QuitReopenAndInterrupt)
+{
+    RunPart("127.0.0.184", {
+        {"prepared: started, a new project with a dialog, a button and a text field dragged onto it, saved "
+         "through the menu, the tool windows left floating by the animation and standard arrangements",
+         [this] { PrepareASavedProjectWithFloatingWindows(); }},
         {"10. quit through the menu: the saved project is left after the one question, the program exits with 0",
          [this] {
              m_SizesAtQuit = ShownToolWindowSizes();
@@ -3508,23 +4200,7 @@ TEST_F(EditorRoadProgramTest, TheDesignersRoadThroughTheProgram)
          "terminal: no window can be seen to ask in, so the project's files stay as saved, the log names the "
          "unsaved project and the program exits with 1",
          [this] { InterruptWithUnsavedWork(); }},
-    };
-    // A step skipped for a fault of the program says so; the road goes on
-    // with what the program did.
-    // Each step's time is printed, so that a road grown slow (under the
-    // sanitizers above all) shows which step to look at.
-    for (const Step& step : road)
-    {
-        SCOPED_TRACE(step.name);
-        const auto start = std::chrono::steady_clock::now();
-        step.run();
-        const auto seconds =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count() /
-            1000.0;
-        std::cout << "the road's step " << std::string(step.name, std::strcspn(step.name, " ")) << " took " << seconds << " s"
-                  << std::endl;
-        ASSERT_FALSE(HasFailure()) << "the road stops at step " << step.name;
-    }
+    });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "CGUILayouterAnchor.h"
 #include "CGUIScrollBar.h"
 #include "CGUIScrollView.h"
+#include "CGUISplitContainer.h"
 #include "CGUIText.h"
 #include "CGfxEnvWin.h"
 #include "CGUIBaseTextField.h"
@@ -46,6 +47,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -234,7 +236,9 @@ TEST_F(MyGUIMainWindowTest, ToolWindowsFormAnEightByFiveGridOfTheScrollView)
     };
     const Case cases[] = {
         {371, "0,0,139,306", 651, "200,100"},     {345, "139,0,556,612", 0, "311,100"},
-        {761, "695,0,278,612", 230, "100,100"},   {2, "973,0,139,765", 270, "168,100"},
+        // The attributes never narrower than every column of their table
+        // needs.
+        {761, "695,0,278,612", 230, "155,100"},   {2, "973,0,139,765", 270, "168,100"},
         {750, "0,306,139,459", 215, "0,200"},   {868, "139,612,834,153", 823, "150,50"},
         // The animation window takes at least its minimum size, on the area.
         {764, "266,153,850,375", 239, "850,350"},
@@ -485,6 +489,66 @@ TEST_F(MyGUIMainWindowTest, AtAFirstStartTheToolWindowsAreDockedInTheirGridAndFo
     EXPECT_EQ(gui.GetObjectByID(750, false)->GetAbsRect().y2, 1000.0f);
     // The settings file is written into the test's folder, while the
     // variable still names it.
+    m_pGui.reset();
+}
+
+// The designer gives a docked window more room or less by the splitter
+// beside it, with the pointer, both ways.
+TEST_F(MyGUIMainWindowTest, EverySplitterBetweenTheDockedWindowsMovesBothWays)
+{
+    ScopedEnvironmentVariable config("XDG_CONFIG_HOME", m_Dir.string().c_str());
+    MainWindowStandIn window;
+    qev::MyGUI& gui = Start();
+    qev::DockingManager& dock = *gui.GetDockingManager();
+    std::vector<CGUISplitContainer*> containers;
+    const std::function<void(CGUIObject*)> collect = [&](CGUIObject* pObject) {
+        auto* pContainer = dynamic_cast<CGUISplitContainer*>(pObject);
+        if (pContainer == nullptr)
+            return;
+        containers.push_back(pContainer);
+        collect(pContainer->GetFirstPane());
+        collect(pContainer->GetSecondPane());
+    };
+    collect(dock.GetRootContainer());
+    ASSERT_FALSE(containers.empty()) << "no window is docked";
+    const auto send = [&](CGUIEvent::EventType_t type, float fX, float fY, bool bDown) {
+        CGUIMouseEvent event(type, 0, static_cast<int>(fX), static_cast<int>(fY), bDown, false);
+        Registry()->GetEventHandler()->HandleEvent(&event);
+    };
+    int iMoved = 0;
+    for (CGUISplitContainer* pContainer : containers)
+    {
+        const bool bAcross = pContainer->GetOrientation() == CGUISplitContainer::VERTICAL;
+        float fLow = 0.0f;
+        float fHigh = 0.0f;
+        // A container without room to give either way keeps its splitter.
+        if (!qev::DockingManager::SplitterRange(*pContainer, fLow, fHigh) || fHigh - fLow < 40.0f)
+            continue;
+        for (const float fBy : {-20.0f, 20.0f})
+        {
+            // From the middle of its range, so that both ways have room.
+            pContainer->SetSplitterPosition(std::floor((fLow + fHigh) * 0.5f));
+            gui.RunOnce();
+            gui.UpdateGeometryRecursive();
+            const float fBefore = pContainer->GetSplitterPosition();
+            const CGUIRect bar = pContainer->GetSplitterRect();
+            const float fX = std::floor(pContainer->GetAbsXPos() + (bar.x1 + bar.x2) * 0.5f);
+            const float fY = std::floor(pContainer->GetAbsYPos() + (bar.y1 + bar.y2) * 0.5f);
+            const float fDx = bAcross ? fBy : 0.0f;
+            const float fDy = bAcross ? 0.0f : fBy;
+            send(CGUIEvent::MOUSE_MOVE, fX, fY, false);
+            send(CGUIEvent::LBUTTON_DOWN, fX, fY, true);
+            for (int i = 1; i <= 4; ++i)
+                send(CGUIEvent::MOUSE_MOVE, fX + fDx * i / 4, fY + fDy * i / 4, true);
+            send(CGUIEvent::LBUTTON_UP, fX + fDx, fY + fDy, false);
+            gui.RunOnce();
+            EXPECT_NEAR(pContainer->GetSplitterPosition(), fBefore + fBy, 1.0f)
+                << DockTreeText(dock, pContainer) << (bAcross ? ": the splitter across at " : ": the splitter down at ")
+                << fX << "," << fY << " dragged by " << fBy;
+        }
+        ++iMoved;
+    }
+    EXPECT_GT(iMoved, 0) << "no splitter has room to move";
     m_pGui.reset();
 }
 

@@ -20,6 +20,7 @@
 #include "EditorPaths.h"
 #include "GlobalPropertyID.h"
 #include "HeadlessEditorTestSupport.h"
+#include "HierarchyManager.h"
 #include "MessageBoxCmd.h"
 #include "QEVController.h"
 #include "QEVHotkeysBehaviour.h"
@@ -142,15 +143,15 @@ TEST_F(MyGUITest, ChildrenHotKeysAndControllers)
         pNode = pNode->m_pNext;
     }
 
-    // The controllers hang below the top controller; the workspace
-    // controller, then the canvas's selection pane and the animation view
-    // follow the attribute model.
+    // The controllers hang below the top controller; the hierarchy, the
+    // workspace controller, then the canvas's selection pane and the
+    // animation view follow the attribute model.
     qev::QEVController* pController = gui.GetQEVController();
     EXPECT_EQ(pController->GetDialogListController()->GetTopController(), pController);
     EXPECT_EQ(pController->GetWorkspaceController()->GetTopController(), pController);
     EXPECT_EQ(pController->GetAttributeManager()->GetAttributeObservers(),
               (std::vector<qev::AttributeObserver*>{
-                  pController->GetWorkspaceController(),
+                  gui.GetWorkspace()->GetHierarchyManager(), pController->GetWorkspaceController(),
                   dynamic_cast<qev::SelectionPane*>(gui.GetObjectByID(qev::SelectionPane::OBJECT_ID, false)),
                   dynamic_cast<qev::AnimationView*>(gui.GetObjectByID(qev::AnimationView::VIEW_ID, false))}));
     EXPECT_NO_THROW(gui.GetDialogManager());

@@ -199,9 +199,10 @@ TEST_F(AttributeViewTest, ColumnsRowsAndScrollBarsAreSetUpOnce)
         float minWidth;
         Qo_UInt32 selectionTrigger;
     };
-    // The names give up room, down to 80, and the values down to 60, to a
-    // view too narrow for them.
-    const Case cases[] = {{0, 40.0f, 40.0f, 1}, {1, 150.0f, 80.0f, 0}, {2, 200.0f, 60.0f, 1}, {3, 60.0f, 60.0f, 1}};
+    // The names give up room, down to 24 (their header, where it is
+    // wider), and the values down to 52, to a view too narrow for them; the
+    // repetition buttons take their column only while an entry has them.
+    const Case cases[] = {{0, 40.0f, 40.0f, 1}, {1, 150.0f, 24.0f, 0}, {2, 200.0f, 52.0f, 1}, {3, 0.0f, 0.0f, 1}};
     ASSERT_EQ(View().GetColumnCount(), 4u);
     for (const Case& c : cases)
     {

@@ -4,11 +4,14 @@
 #include "EditingSessionTest.h"
 
 #include "CGUIBaseButton.h"
+#include "CGUIBaseCheckBox.h"
 #include "CGUIBaseInputField.h"
 #include "CGUIComboBox.h"
 #include "CGUIComboBoxHeader.h"
+#include "CGUIScrollBar.h"
 #include "CGUIListBox.h"
 #include "CGUIListItem.h"
+#include "CGUIScrollView.h"
 #include "DialogManager.h"
 #include "ShowNewObjectIDDialogCmd.h"
 
@@ -137,6 +140,42 @@ TEST_F(AttributeWindowEditingTest, AClickIntoAFieldSelectsItsValueSoThatTypingRe
     }
 }
 
+// A scroll view's bars beside or over its content: a check box among the
+// view's own settings, whose click the view takes and the undo history
+// takes back.
+TEST_F(AttributeWindowEditingTest, AScrollViewsBarsAreArrangedBesideTheContentByACheckBox)
+{
+    auto* pView = dynamic_cast<CGUIScrollView*>(Place("Scrollview", 40.0f, 60.0f));
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(pView->GetArrangeScrollbars());
+    // A click on the canvas takes the content's container; the hierarchy
+    // window names the view.
+    SelectInHierarchy(NameOf(pView));
+    ASSERT_EQ(Attributes().GetObject(), pView);
+    const int iGroup = RowNamed("GUIScrollView");
+    const int iRow = RowNamed("ArrangeScrollbars");
+    ASSERT_GE(iGroup, 0);
+    EXPECT_GT(iRow, iGroup) << "the setting stands outside the view's own group";
+    EXPECT_EQ(ShownValue("ArrangeScrollbars"), "true");
+    CGUIViewItem* pCell = AttributeView().GetViewItem(CGUIViewIndex(VALUE_COLUMN, static_cast<Qo_UInt32>(iRow)));
+    ASSERT_NE(pCell, nullptr);
+    ASSERT_NE(dynamic_cast<CGUIBaseCheckBox*>(pCell->GetObject()), nullptr) << "the setting shows no check box";
+    AttributeView().ScrollToObject(pCell->GetObject());
+    ClickOn(*pCell->GetObject());
+    Turns();
+    EXPECT_EQ(HeldValue("ArrangeScrollbars"), "false");
+    EXPECT_EQ(ShownValue("ArrangeScrollbars"), "false");
+    auto* pEdited = dynamic_cast<CGUIScrollView*>(Attributes().GetObject());
+    ASSERT_NE(pEdited, nullptr);
+    EXPECT_FALSE(pEdited->GetArrangeScrollbars());
+    Undo().Undo(true);
+    Turns();
+    EXPECT_EQ(HeldValue("ArrangeScrollbars"), "true");
+    auto* pBack = dynamic_cast<CGUIScrollView*>(Attributes().GetObject());
+    ASSERT_NE(pBack, nullptr);
+    EXPECT_TRUE(pBack->GetArrangeScrollbars());
+}
+
 TEST_F(AttributeWindowEditingTest, ANewNameTypedForTheObjectIDOpensTheNewIDWindowWithIt)
 {
     ASSERT_NE(Place("Textfield", 40.0f, 60.0f), nullptr);
@@ -241,3 +280,58 @@ TEST_F(AttributeWindowEditingTest, ADropDownListNearTheWindowsBottomShowsEveryEn
 }
 
 } // namespace
+
+namespace attribute_window_editing_test
+{
+
+// Every drop-down list of the attribute window opens above the windows, as
+// wide as its widest entry and within the screen; choosing from it puts the
+// cell's combo box back into the window.
+TEST_F(AttributeWindowEditingTest, TheDropDownListsShowTheirEntriesWholeAndGoBackIntoTheirCells)
+{
+    ASSERT_NE(Place("Button", 40.0f, 60.0f), nullptr);
+    SelectOnCanvas(*Control("AID_BUTTON_1"));
+    for (const char* name : {"ObjectID", "BehaviourClassID", "LayouterClassID"})
+    {
+        SCOPED_TRACE(name);
+        const int iRow = RowNamed(name);
+        ASSERT_GE(iRow, 0);
+        CGUIViewItem* pCell = AttributeView().GetViewItem(CGUIViewIndex(VALUE_COLUMN, static_cast<Qo_UInt32>(iRow)));
+        auto* pBox = pCell != nullptr ? dynamic_cast<CGUIComboBox*>(pCell->GetObject()) : nullptr;
+        ASSERT_NE(pBox, nullptr);
+        AttributeView().ScrollToObject(pBox);
+        m_pGui->UpdateGeometryRecursive();
+        CGUICompositeObject* pHome = pBox->GetParent();
+        const CGUIRect header = pBox->GetComboBoxHeader()->GetAbsRect();
+        ClickOn(*pBox->GetComboBoxHeader()->GetButton());
+        ASSERT_TRUE(pBox->IsOpen());
+        m_pGui->UpdateGeometryRecursive();
+        CGUIListBox* pList = pBox->GetListBox();
+        const CGUIRect list = pList->GetAbsRect();
+        EXPECT_GE(list.x1, 0.0f);
+        EXPECT_LE(list.x2, static_cast<float>(SCREEN_WIDTH));
+        EXPECT_LE(list.y2, static_cast<float>(SCREEN_HEIGHT));
+        EXPECT_EQ(header.x1, pBox->GetComboBoxHeader()->GetAbsRect().x1);
+        CGUIScrollBar* pBar = pList->GetVerticalScrollBar();
+        const float fBar = pBar->IsInvisible() ? 0.0f : pBar->GetWidth();
+        ASSERT_GT(pList->GetNumberOfItems(), 1u);
+        for (Qo_UInt32 i = 0; i < pList->GetNumberOfItems(); ++i)
+        {
+            CGUIText* pText = pList->GetItem(i)->GetLabel();
+            float fWidth = 0.0f;
+            float fHeight = 0.0f;
+            pText->GetSingleLineSize(fWidth, fHeight);
+            EXPECT_GE(pList->GetWidth() - fBar, fWidth + pText->GetTextXPos()) << ToUtf8(pText->GetText());
+        }
+        Key(GK_ESCAPE);
+        EXPECT_FALSE(pBox->IsOpen());
+        EXPECT_EQ(pBox->GetParent(), pHome);
+        EXPECT_TRUE(CGUIObject::IsDescendantOf(pBox, &AttributeView()));
+        const CGUIRect back = pBox->GetComboBoxHeader()->GetAbsRect();
+        EXPECT_EQ(back.x1, header.x1);
+        EXPECT_EQ(back.y1, header.y1);
+        EXPECT_EQ(back.x2, header.x2);
+    }
+}
+
+} // namespace attribute_window_editing_test

@@ -148,6 +148,8 @@ protected:
     {
         const std::string name = box.source + ": " + box.title + " / " + box.message;
         EXPECT_FALSE(box.message.empty()) << name;
+        // A question says in its title what it is about.
+        EXPECT_FALSE(box.title.empty()) << name << ": no title";
         EXPECT_FALSE(box.labels.empty()) << name;
         const std::regex unworded("Text [0-9]+");
         EXPECT_FALSE(std::regex_search(box.title + box.message, unworded)) << name;

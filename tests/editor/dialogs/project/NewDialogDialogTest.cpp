@@ -9,6 +9,7 @@
 #include "DialogListControllerCmd.h"
 #include "DialogManager.h"
 #include "ManageDialogSizeTemplateCmd.h"
+#include "MessageBoxCmd.h"
 #include "NewDialogDialog.h"
 #include "NewProjectEditorTest.h"
 #include "Qo_TIterator.h"
@@ -243,6 +244,90 @@ TEST_F(NewDialogDialogTest, TabWalksBothWindowsAndEscapeClosesThemWithoutChange)
         EXPECT_EQ(Dialogs().GetCurrentDialog()->GetWidth(), 800.0f);
         EXPECT_EQ(Dialogs().GetCurrentDialog()->GetHeight(), 480.0f);
     }
+}
+
+} // namespace new_dialog_dialog_test
+
+namespace new_dialog_dialog_test
+{
+
+// What the designer types into the size fields of both windows: a field
+// left (Tab) shows the number within 1 to 4096; Return confirms, and a field
+// still empty then is refused with text 754, the window staying open.
+TEST_F(NewDialogDialogTest, TheSizeFieldsKeepTheirRangeAndAnEmptyOneIsRefused)
+{
+    CGUICommandHandler& handler = *CGUIComponentRegistry::GetInstance()->GetCommandHandler();
+    CGUIEventHandler& events = *CGUIComponentRegistry::GetInstance()->GetEventHandler();
+    LoadNumberedTexts();
+    std::vector<std::string> boxes;
+    qev::MessageBoxCmd::SetPresenter([&boxes](const qev::MessageBoxCmd& box) {
+        boxes.push_back(ToUtf8(box.GetMessage()));
+        return 0;
+    });
+    auto run = [&handler]() {
+        for (int i = 0; i < 3; ++i)
+            handler.Process();
+    };
+    auto key = [&](int iKey) {
+        CGUIKeyboardEvent event(CGUIEvent::KEY_DOWN, 0, 0, iKey);
+        events.HandleEvent(&event);
+        CGUIKeyboardEvent up(CGUIEvent::KEY_UP, 0, 0, iKey);
+        events.HandleEvent(&up);
+        run();
+    };
+    auto type = [&](const std::string& text) {
+        for (const char c : text)
+        {
+            CGUIKeyboardEvent character(CGUIEvent::CHARACTER, 0, static_cast<unsigned char>(c), 0);
+            events.HandleEvent(&character);
+        }
+    };
+    AddDialogs({"Dialog_1"}, 800.0f, 480.0f);
+    Dialogs().ShowDialog(Utf8Text("Dialog_1"));
+    struct Case
+    {
+        const char* name;
+        Qo_Int32 window;
+        ObjectHandle_t field;
+        const char* typed;
+        int key;
+        const char* shown;
+        std::vector<std::string> boxes;
+        bool bOpen;
+    };
+    const Case cases[] = {
+        {"new width 0 left", 210, 214, "0", GK_TAB, "1", {}, true},
+        {"new height 5000 left", 210, 215, "5000", GK_TAB, "4096", {}, true},
+        {"new width 12 left", 210, 214, "12", GK_TAB, "12", {}, true},
+        {"new width empty left", 210, 214, "", GK_TAB, "", {}, true},
+        {"new width empty confirmed", 210, 214, "", GK_ACTION, "", {"T754"}, true},
+        {"new height empty confirmed", 210, 215, "", GK_ACTION, "", {"T754"}, true},
+        {"resize width 0 left", 220, 221, "0", GK_TAB, "1", {}, true},
+        {"resize height 9999 left", 220, 222, "9999", GK_TAB, "4096", {}, true},
+        {"resize width empty confirmed", 220, 221, "", GK_ACTION, "", {"T754"}, true},
+        {"resize height empty confirmed", 220, 222, "", GK_ACTION, "", {"T754"}, true},
+    };
+    for (const Case& c : cases)
+    {
+        qev::ShowModalDialogCmd(c.window, c.field, 4).Do();
+        run();
+        ASSERT_TRUE(m_pGui->GetDialogManager()->IsModal(c.window)) << c.name;
+        auto* pField = dynamic_cast<CGUIBaseInputField*>(Window(c.window).GetObjectByID(c.field, false));
+        ASSERT_NE(pField, nullptr) << c.name;
+        events.SetFocus(pField);
+        pField->SetText(Qo_String());
+        type(c.typed);
+        boxes.clear();
+        key(c.key);
+        EXPECT_EQ(Field(c.window, c.field), c.shown) << c.name;
+        EXPECT_EQ(boxes, c.boxes) << c.name;
+        EXPECT_EQ(m_pGui->GetDialogManager()->IsModal(c.window), c.bOpen) << c.name;
+        EXPECT_EQ(ListedNames(), std::vector<std::string>{"Dialog_1"}) << c.name;
+        EXPECT_EQ(Dialogs().GetCurrentDialog()->GetWidth(), 800.0f) << c.name;
+        EXPECT_EQ(Dialogs().GetCurrentDialog()->GetHeight(), 480.0f) << c.name;
+        key(GK_ESCAPE);
+    }
+    qev::MessageBoxCmd::ResetPresenter();
 }
 
 } // namespace new_dialog_dialog_test

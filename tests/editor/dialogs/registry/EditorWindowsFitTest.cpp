@@ -17,6 +17,7 @@
 #include "CGUIHeaderItem.h"
 #include "CGUIImage.h"
 #include "CGUIImageLoader.h"
+#include "CGUIRange.h"
 #include "CGUIScrollBar.h"
 #include "CGUIScrollView.h"
 #include "CGUITableView.h"
@@ -157,6 +158,28 @@ std::vector<OwnedText_t> TextsOf(CGUIObject& object)
         texts.push_back({pEdit->GetEditableText(), "input"});
     return texts;
 }
+
+// The contrast of two colours (ARGB, the alpha left out) as the web's
+// accessibility guidelines measure it: 4.5 and more reads as body text.
+double Luminance(Qo_UInt32 uiColor)
+{
+    const auto channel = [](Qo_UInt32 uiValue) {
+        const double f = static_cast<double>(uiValue & 0xFFu) / 255.0;
+        return f <= 0.03928 ? f / 12.92 : std::pow((f + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(uiColor >> 16) + 0.7152 * channel(uiColor >> 8) + 0.0722 * channel(uiColor);
+}
+
+double Contrast(Qo_UInt32 uiA, Qo_UInt32 uiB)
+{
+    const double fA = Luminance(uiA);
+    const double fB = Luminance(uiB);
+    return (std::max(fA, fB) + 0.05) / (std::min(fA, fB) + 0.05);
+}
+
+constexpr double LEAST_CONTRAST = 4.5;
+// The face of the editor's windows, under the labels of their dialogs.
+constexpr Qo_UInt32 WINDOW_FACE = 0xFF3C3C3Cu;
 
 // Walks one window and notes what does not fit.
 class WindowInspector
@@ -316,6 +339,40 @@ private:
             }
             if (!out.str().empty())
                 Fail(name + " " + owned.pWhat + " \"" + Utf8(text.GetText()) + "\"" + out.str());
+            CheckContrast(object, owned, name);
+        }
+    }
+
+    // A label reads against what lies under it: its own background, the
+    // panel it is drawn on, else the window's face. A grayed-out label may
+    // read less.
+    void CheckContrast(CGUIObject& object, const OwnedText_t& owned, const std::string& name)
+    {
+        if (owned.pText->GetText().IsEmpty() || object.IsGrayedOut() || std::string(owned.pWhat) == "input" ||
+            dynamic_cast<CGUIBaseButton*>(&object) != nullptr)
+            return;
+        Qo_UInt32 uiBackground = WINDOW_FACE;
+        if (auto* pPanel = dynamic_cast<qev::QEVNewFolderDialog*>(&object))
+            uiBackground = owned.pText == pPanel->GetTitle() ? qev::QEVNewFolderDialog::FRAME_COLOR
+                                                             : qev::QEVNewFolderDialog::BODY_COLOR;
+        else if (auto* pField = dynamic_cast<CGUIBaseTextField*>(&object);
+                 pField != nullptr && (pField->GetBackgroundColor() >> 24) == 0xFFu)
+            uiBackground = pField->GetBackgroundColor();
+        else if (dynamic_cast<CGUIBaseTextField*>(&object) == nullptr)
+            return;
+        Qo_UInt32 uiStandard = 0;
+        Qo_UInt32 uiHighlighted = 0;
+        Qo_UInt32 uiGrayedOut = 0;
+        Qo_UInt32 uiPressed = 0;
+        owned.pText->GetTextColors(uiStandard, uiHighlighted, uiGrayedOut, uiPressed);
+        const double fContrast = Contrast(uiStandard, uiBackground);
+        if (fContrast < LEAST_CONTRAST)
+        {
+            char colours[64];
+            std::snprintf(colours, sizeof(colours), "%08x on %08x", static_cast<unsigned>(uiStandard),
+                          static_cast<unsigned>(uiBackground));
+            Fail(name + " " + owned.pWhat + " \"" + Utf8(owned.pText->GetText()) + "\" reads " +
+                 std::to_string(fContrast) + ":1, " + colours);
         }
     }
 
@@ -475,7 +532,41 @@ struct Scene_t
     std::string name;
     std::function<std::vector<qev::Window*>()> show;
     std::function<void()> end;
+    // The tool windows as an arrangement of the window menu (or the first
+    // start) places them: each at least its minimum size with every column
+    // of its tables in view.
+    bool bArrangement = false;
 };
+
+constexpr ObjectHandle_t ATTRIBUTE_VIEW_ID = 60;
+// An animation has twelve attributes: the animation arrangement shows them
+// all on a screen of this width.
+constexpr int ANIMATION_ROWS = 12;
+constexpr float ANIMATION_ROWS_SCREEN_WIDTH = 1400.0f;
+
+// The tables of a window whose shown columns reach past the table's view.
+void CheckColumnsInView(CGUIObject& object, const std::string& name, std::vector<std::string>& failures)
+{
+    if (object.IsInvisible())
+        return;
+    if (auto* pTable = dynamic_cast<CGUITableView*>(&object))
+    {
+        const CGUIRect view = pTable->GetClippingContainer()->GetAbsRect();
+        for (Qo_UInt32 column = 0; column < pTable->GetColumnCount(); ++column)
+        {
+            const CGUIHeaderItem* pHeader = pTable->GetHeaderItem(column);
+            if (pHeader == nullptr || pTable->GetColumnWidth(column) <= 0.0f)
+                continue;
+            if (pHeader->GetAbsRect().x2 > view.x2 + TOLERANCE)
+                failures.push_back(name + ": column " + std::to_string(column) + " of " + ClassName(object) +
+                                   " ends at " + std::to_string(pHeader->GetAbsRect().x2) + ", past its view's " +
+                                   std::to_string(view.x2));
+        }
+    }
+    if (auto* pComposite = dynamic_cast<CGUICompositeObject*>(&object))
+        for (CGUIObject* pChild : pComposite->GetChildrenInOrder())
+            CheckColumnsInView(*pChild, name, failures);
+}
 
 class EditorWindowsFitTest : public EditorFolderTest
 {
@@ -578,7 +669,7 @@ protected:
     std::vector<Scene_t> Scenes()
     {
         std::vector<Scene_t> scenes;
-        scenes.push_back({"the first arrangement", [this] { return ToolWindows(); }, [] {}});
+        scenes.push_back({"the first arrangement", [this] { return ToolWindows(); }, [] {}, true});
         for (Qo_Int32 id : Dialogs().GetDialogIDs())
         {
             if (dynamic_cast<qev::DockableWindow*>(Dialogs().GetDialogWindow(id)) != nullptr)
@@ -592,6 +683,26 @@ protected:
                               },
                               [this, id] { Dialogs().CancelDialog(id); }});
         }
+        // The settings shown again after their content was scrolled to its
+        // far corner.
+        scenes.push_back({"the settings reopened after scrolling",
+                          [this] {
+                              qev::ShowModalDialogCmd(SETTINGS_DIALOG_ID, 0, qev::DialogManager::POSITION_CENTRE).Do();
+                              Settle();
+                              auto* pWindow = dynamic_cast<qev::Window*>(Dialogs().GetDialogWindow(SETTINGS_DIALOG_ID));
+                              if (pWindow != nullptr && pWindow->GetContentView() != nullptr)
+                                  for (CGUIScrollBar* pBar : {pWindow->GetContentView()->GetHorizontalScrollBar(),
+                                                              pWindow->GetContentView()->GetVerticalScrollBar()})
+                                      if (pBar != nullptr)
+                                          pBar->SetValue(CGUIValue(pBar->GetRange().GetMaxValue()));
+                              Settle();
+                              Dialogs().CancelDialog(SETTINGS_DIALOG_ID);
+                              Settle();
+                              qev::ShowModalDialogCmd(SETTINGS_DIALOG_ID, 0, qev::DialogManager::POSITION_CENTRE).Do();
+                              Settle();
+                              return std::vector<qev::Window*>{pWindow};
+                          },
+                          [this] { Dialogs().CancelDialog(SETTINGS_DIALOG_ID); }});
         // The export dialog as its two commands show it: to export, and to
         // export and start the player.
         const auto export_ = [this](const std::string& name, std::function<void()> show) {
@@ -696,7 +807,10 @@ protected:
             if (qev::QEVFileDialog* pDialog = LastShownFileDialog(m_pGui.get()))
                 pDialog->GetLayout()->ShowNewFolderDialog();
         }));
+        // Each after the one before, the standard one again after the
+        // animation one.
         for (const Qo_Int32 mode : {qev::ArrangeWindowsCmd::MODE_STANDARD, qev::ArrangeWindowsCmd::MODE_ANIMATION,
+                                    qev::ArrangeWindowsCmd::MODE_STANDARD,
                                     qev::ArrangeWindowsCmd::MODE_WORKSPACE_AND_ATTRIBUTES})
             scenes.push_back({"arrangement " + std::to_string(mode),
                               [this, mode] {
@@ -704,7 +818,7 @@ protected:
                                   Settle();
                                   return ToolWindows();
                               },
-                              [] {}});
+                              [] {}, true});
         return scenes;
     }
 
@@ -744,6 +858,36 @@ protected:
                                    std::to_string(pWindow->GetHeight()) + ", below its minimum of " +
                                    std::to_string(pWindow->GetMinWidth()) + " x " +
                                    std::to_string(pWindow->GetMinHeight()));
+            if (scene.bArrangement)
+            {
+                if (pWindow->GetWidth() + TOLERANCE < pWindow->GetMinWidth() ||
+                    pWindow->GetHeight() + TOLERANCE < pWindow->GetMinHeight())
+                    failures.push_back(name + ": arranged at " + std::to_string(pWindow->GetWidth()) + " x " +
+                                       std::to_string(pWindow->GetHeight()) + ", below its minimum of " +
+                                       std::to_string(pWindow->GetMinWidth()) + " x " +
+                                       std::to_string(pWindow->GetMinHeight()));
+                CheckColumnsInView(*pWindow, name, failures);
+            }
+            // A window whose content scrolls shows it from its start, and
+            // needs no bar across where the work area has the room for its
+            // content beside the bar down.
+            if (CGUIScrollView* pContent = pWindow->GetContentView(); pContent != nullptr && !pContent->IsInvisible())
+            {
+                for (CGUIScrollBar* pBar : {pContent->GetHorizontalScrollBar(), pContent->GetVerticalScrollBar()})
+                    if (pBar != nullptr && !pBar->IsInvisible() &&
+                        pBar->GetRange().GetValue() != pBar->GetRange().GetMinValue())
+                        failures.push_back(name + ": its content opens scrolled by " +
+                                           std::to_string(pBar->GetRange().GetValue() - pBar->GetRange().GetMinValue()));
+                const CGUIScrollBar* pAcross = pContent->GetHorizontalScrollBar();
+                const CGUIScrollBar* pDown = pContent->GetVerticalScrollBar();
+                const float fBarRoom = pDown != nullptr && !pDown->IsInvisible() ? pDown->GetWidth() : 0.0f;
+                if (pAcross != nullptr && !pAcross->IsInvisible() &&
+                    pWindow->GetWidth() + fBarRoom + TOLERANCE < WorkArea().x2 - WorkArea().x1)
+                    failures.push_back(name + ": its content, " + std::to_string(pWindow->GetContentWidth()) +
+                                       " wide, lies partly under the view's edge of " +
+                                       std::to_string(pContent->GetClippingContainer()->GetWidth()) +
+                                       " while the work area has room");
+            }
             if (!bDocked && !Inside(pWindow->GetAbsRect(), WorkArea()))
                 failures.push_back(name + ": the window at " + RectText(pWindow->GetAbsRect()) +
                                    " reaches out of the work area " + RectText(WorkArea()));
@@ -754,6 +898,18 @@ protected:
             const float fEmpty = WindowInspector::TallestEmptyBand(*pWindow);
             if (fEmpty > EMPTY_BAND)
                 failures.push_back(name + ": holds an empty band " + std::to_string(fEmpty) + " high");
+        }
+        // The animation arrangement shows an animation's attributes whole.
+        auto* pAttributes = dynamic_cast<CGUITableView*>(m_pGui->GetObjectByID(ATTRIBUTE_VIEW_ID, false));
+        if (scene.name == "arrangement " + std::to_string(qev::ArrangeWindowsCmd::MODE_ANIMATION) &&
+            m_pGui->GetWidth() >= ANIMATION_ROWS_SCREEN_WIDTH && pAttributes != nullptr)
+        {
+            const float fRows = pAttributes->GetClippingContainer()->GetHeight() /
+                                (pAttributes->GetRowHeight() + pAttributes->GetViewItemsGapVertical());
+            if (fRows + TOLERANCE < static_cast<float>(ANIMATION_ROWS))
+                failures.push_back(screen + " " + scene.name + ": the attribute window shows " +
+                                   std::to_string(fRows) + " rows, fewer than an animation's " +
+                                   std::to_string(ANIMATION_ROWS));
         }
         // A window in front covers one behind it whole or leaves it free: a
         // part showing beside it would seem to belong to it.

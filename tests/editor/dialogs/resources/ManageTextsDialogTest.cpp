@@ -13,6 +13,7 @@
 #include "CGUIViewItemGeneratorText.h"
 #include "FontIDManager.h"
 #include "ManageTextsDialog.h"
+#include "ResourceSetKinds.h"
 #include "NewTextIDDialog.h"
 #include "SelectPreviewFontCmd.h"
 #include "ShowTextManagementDialogCmd.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -171,9 +173,37 @@ TEST_F(ManageTextsDialogTest, ANewTextGetsAnEmptyTextInTheActiveLanguageAndBadNa
     EXPECT_EQ(ToUtf8(Ids().GetIDProperties(Utf8Text("TXT_NEW")).GetText()), "");
     EXPECT_EQ(ShownNames(), (std::vector<std::string>{"TXT_HELLO", "TXT_NEW", "TXT_WORLD"}));
     EXPECT_TRUE(Table().GetSelectedIDNames().empty());
-    // The field keeps the name for the next use.
-    Click(In(Texts::DIALOG_ID, Texts::NEW_BUTTON));
-    EXPECT_EQ(FieldText(New::DIALOG_ID, New::ID_FIELD), "TXT_NEW");
+    // Every way in opens the window with an empty name field, focused, so
+    // that typing names the new text alone.
+    struct Way
+    {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Way ways[] = {
+        {"the new-text button", [this] { Click(In(Texts::DIALOG_ID, Texts::NEW_BUTTON)); }},
+        {"the Insert key", [this] {
+             Click(In(Texts::DIALOG_ID, Texts::NEW_BUTTON));
+             Key(GK_ESCAPE);
+             ClickRow("TXT_HELLO");
+             Key(GK_INSERT);
+         }},
+    };
+    for (const Way& way : ways)
+    {
+        SetFieldText(New::DIALOG_ID, New::ID_FIELD, "TXT_LEFT_OVER");
+        if (Shown(New::DIALOG_ID))
+            Key(GK_ESCAPE);
+        way.open();
+        Run();
+        ASSERT_TRUE(Shown(New::DIALOG_ID)) << way.name;
+        EXPECT_EQ(FieldText(New::DIALOG_ID, New::ID_FIELD), "") << way.name;
+        const CGUIObject* pFocus = CGUIComponentRegistry::GetInstance()->GetEventHandler()->GetFocussedObject();
+        EXPECT_TRUE(pFocus != nullptr && (pFocus == &In(New::DIALOG_ID, New::ID_FIELD) ||
+                                          CGUIObject::IsDescendantOf(pFocus, &In(New::DIALOG_ID, New::ID_FIELD))))
+            << way.name;
+        Key(GK_ESCAPE);
+    }
 }
 
 TEST_F(ManageTextsDialogTest, TheSelectedTextsGoFromEveryLanguageAfterTheQuestion)
@@ -197,6 +227,27 @@ TEST_F(ManageTextsDialogTest, TheSelectedTextsGoFromEveryLanguageAfterTheQuestio
     EXPECT_FALSE(Ids().HasName(Utf8Text("TXT_HELLO")));
     EXPECT_EQ(ShownNames(), std::vector<std::string>{"TXT_WORLD"});
     EXPECT_TRUE(In(Texts::DIALOG_ID, Texts::REMOVE_BUTTON).IsGrayedOut());
+}
+
+// A refresh shows the manager's languages and chooses none: at a project's
+// close it ran the boxes' commands after the next project had opened, with a
+// language of the closed one ("not present", and the choice of another).
+TEST_F(ManageTextsDialogTest, ARefreshOfTheLanguagesIsNoChoiceOfOne)
+{
+    OpenManager();
+    Key(GK_ESCAPE);
+    ASSERT_FALSE(Shown(Texts::DIALOG_ID));
+    Ids().SelectSet(Utf8Text("German"));
+    Ids().SetReferenceLanguage(Utf8Text("German"));
+    qev::ResourceSetKinds::RefreshAllKindDialogs();
+    EXPECT_EQ(ToUtf8(In<CGUIComboBox>(Texts::DIALOG_ID, Texts::ACTIVE_LANGUAGE_COMBO).GetSelectionString()),
+              "German");
+    // The next project's languages, before anything queued runs.
+    ASSERT_TRUE(Ids().RenameSet(Utf8Text("German"), Utf8Text("GB")));
+    m_Log.lines.clear();
+    Run();
+    EXPECT_EQ(ToUtf8(Ids().GetActiveSetName()), "GB");
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 }
 
 TEST_F(ManageTextsDialogTest, TheFilterMatchesNamesAndTextsInEitherCase)

@@ -532,4 +532,32 @@ TEST_F(LanguageSetCmdTest, TheTextDialogsComboBoxesChooseTheActiveAndTheReferenc
     }
 }
 
+// The language dialogs' combo boxes choose the language they show: the text
+// manager's combo box may still show a language of the project open before,
+// which this project does not have.
+TEST_F(LanguageSetCmdTest, ALanguageDialogsComboBoxChoosesTheLanguageItShows)
+{
+    CGUICompositeObject* pTextWindow = Window(592);
+    ASSERT_NE(pTextWindow, nullptr);
+    ControlHelpers::CreateComboBox(pTextWindow, 0.0f, 0.0f, 80.0f, 593, true);
+    ControlHelpers::FillComboBoxByID(m_pGui.get(), 593, {Qo_String("Klingon")}, Qo_String("Klingon"));
+    BuildExportDialog();
+    BuildImportDialog();
+    m_pImportLanguages->AddItem(m_First, false);
+    for (CGUIComboBox* pBox : {m_pExportLanguages, m_pImportLanguages})
+    {
+        ASSERT_NE(pBox, nullptr);
+        ASSERT_NE(pBox->GetCommand().Get(), nullptr) << pBox->GetObjectID();
+        for (const Qo_String& language : {Qo_String("German"), m_First})
+        {
+            pBox->SetSelection(pBox->GetItemIndex(language));
+            CGUIComponentRegistry::GetInstance()->GetCommandHandler()->RemoveAllCommands();
+            m_Log.lines.clear();
+            pBox->GetCommand()->Do();
+            EXPECT_EQ(ToUtf8(Texts().GetActiveSetName()), ToUtf8(language)) << pBox->GetObjectID();
+            EXPECT_TRUE(m_Log.lines.empty()) << pBox->GetObjectID() << ": " << m_Log.lines.front();
+        }
+    }
+}
+
 } // namespace

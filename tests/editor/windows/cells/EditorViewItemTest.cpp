@@ -5,8 +5,11 @@
 #include "CGUIBaseTextField.h"
 #include "CGUICheckBox.h"
 #include "CGUIComboBox.h"
+#include "CGUIEdit.h"
+#include "CGUIEditableText.h"
 #include "CGUIIconButton.h"
 #include "CGUIInputField.h"
+#include "CGUIKeyboardEvent.h"
 #include "CGUIListItem.h"
 #include "CGUIModelItem.h"
 #include "CGUIQuitCmd.h"
@@ -213,6 +216,53 @@ TEST_F(EditorViewItemTest, AnInputFieldCellEditsItsModelValue)
     pField->SetText(Qo_String("new"));
     pField->LoseFocus();
     EXPECT_EQ(ModelText(), "new");
+}
+
+// A number typed into a cell and taken with Return, which the model keeps
+// with its decimals, as the attribute window does: the value, longer than
+// its cell, shows from its start.
+class DecimalsView : public CGUITableView
+{
+public:
+    using CGUITableView::CGUITableView;
+    void ItemEdited(const CGUIViewIndex& index, const CGUIValue& value) override
+    {
+        CGUITableView::ItemEdited(index, value);
+        GetModel()->SetItem(index.row, index.column,
+                            new CGUIModelItem(CGUIValue(value.ToString() + Qo_String(".000000"), CGUIValue::STRING),
+                                              true, true));
+    }
+};
+
+TEST_F(EditorViewItemTest, ANumberTakenWithReturnShowsFromItsStartWhenLongerThanItsCell)
+{
+    m_pModel->AddColumn(Qo_String("Value"));
+    m_pModel->SetItem(m_pModel->AddRow(), 0, new CGUIModelItem(CGUIValue(Qo_String("0"), CGUIValue::STRING), true, true));
+    m_pView = new DecimalsView(Root(), 10.0f, 10.0f, 300.0f, 200.0f, ObjectHandle_t(5));
+    m_pView->SetRowHeight(20.0f);
+    m_pView->AddColumn(0, 100.0f, 10.0f, CGUITableView::TRIGGER_CLICK, CGUITableView::TRIGGER_CLICK);
+    auto* pGenerator = new qev::ViewItemGeneratorInputField();
+    pGenerator->SetFont(TEST_FONT);
+    m_pView->SetColumnViewItemGenerator(0, pGenerator);
+    m_pView->SetModel(m_pModel.get());
+    auto* pItem = Cell<qev::ViewItemInputField>();
+    ASSERT_NE(pItem, nullptr);
+    auto* pField = dynamic_cast<CGUIBaseInputField*>(pItem->GetObject());
+    ASSERT_NE(pField, nullptr);
+    ClickCentre(*pField);
+    pField->SetText(Qo_String());
+    for (const char c : std::string("100000000"))
+        Send(new CGUIKeyboardEvent(CGUIEvent::CHARACTER, 0, c, 0));
+    Send(new CGUIKeyboardEvent(CGUIEvent::KEY_DOWN, 0, 0, GK_ACTION));
+    Refresh();
+    ASSERT_EQ(ModelText(), "100000000.000000");
+    ASSERT_EQ(ToUtf8(pField->GetText()), "100000000.000000");
+    CGUIEditableText& text = *pField->GetEdit()->GetEditableText();
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    text.GetSingleLineSize(fWidth, fHeight);
+    ASSERT_GT(fWidth, pField->GetEdit()->GetWidth()) << "the value fits its cell";
+    EXPECT_EQ(text.GetTextXPos(), 0.0f);
 }
 
 TEST_F(EditorViewItemTest, ACheckBoxGeneratorMakesDisabledOrEnabledCells)

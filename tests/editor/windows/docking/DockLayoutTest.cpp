@@ -295,9 +295,9 @@ TEST_F(DockLayoutTest, TheContainerClampsAStoredSplitterPosition)
     // Two windows of minimum width 60: the splitter keeps 60 free on
     // either side of it.
     const auto build = [this](const char* pPosition) {
-        ToolWindow(761)->SetMinWidth(60.0f);
+        ToolWindow(345)->SetMinWidth(60.0f);
         ToolWindow(868)->SetMinWidth(60.0f);
-        Read(DockLayoutBlock({}, {{0, 1, pPosition, ""}, {2, 0, "0", "Attribute"}, {2, 0, "0", "Console"}}));
+        Read(DockLayoutBlock({}, {{0, 1, pPosition, ""}, {2, 0, "0", "Workspace"}, {2, 0, "0", "Console"}}));
         Manager()->BuildDockLayout();
     };
     build("0");

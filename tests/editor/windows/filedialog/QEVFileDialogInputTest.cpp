@@ -442,3 +442,62 @@ TEST_F(FileDialogInputTest, ARecentDirectoryChosenInTheDropDownListIsEntered)
 }
 
 } // namespace file_dialog_test
+
+namespace file_dialog_test
+{
+
+// A folder typed into "File name" and Return opens the folder; the field
+// then holds nothing the user did not pick or type, and no entry of the
+// opened folder is selected.
+TEST_F(FileDialogInputTest, AFolderTypedAndReturnOpensItWithoutFillingInAnEntry)
+{
+    MakeTree();
+    MakeFile("beta/bg_panel.png");
+    MakeFile("beta/logo.png");
+    struct Case
+    {
+        const char* name;
+        int mode;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {"an absolute path in open mode", qev::QEVFileDialog::MODE_OPEN_FILE, PathOf("beta")},
+        {"a folder's name in open mode", qev::QEVFileDialog::MODE_OPEN_FILE, "beta"},
+        {"an absolute path in save mode", qev::QEVFileDialog::MODE_SAVE_FILE, PathOf("beta")},
+        {"a folder's name in save mode", qev::QEVFileDialog::MODE_SAVE_FILE, "beta"},
+    };
+    // The whole dialog on the screen, whose entries can take the focus.
+    Root()->SetWidth(1024.0f);
+    Root()->SetHeight(768.0f);
+    for (const Case& c : cases)
+    {
+        Open(c.mode);
+        // Typed into the field's edit, as the keyboard does.
+        CGUIInputField& field = *Layout().GetFileNameField();
+        field.SetText(Qo_String());
+        field.BeginEditing();
+        for (const char ch : c.typed)
+            Character(ch);
+        ASSERT_EQ(NameField(), c.typed) << c.name;
+        // The main loop runs the queued commands between the two events;
+        // the focus that the field gave up lands on the list's first entry,
+        // which the focus's arrival selects, before the key comes up.
+        Send(new CGUIKeyboardEvent(CGUIEvent::KEY_DOWN, 0, 0, GK_ACTION));
+        Run();
+        Entries().RequestFocusRecursive();
+        ASSERT_TRUE(FocusIsIn(&Entries())) << c.name;
+        Send(new CGUIKeyboardEvent(CGUIEvent::KEY_UP, 0, 0, GK_ACTION));
+        Run();
+        EXPECT_EQ(Current(), PathOf("beta")) << c.name;
+        EXPECT_EQ(NameField(), "") << c.name;
+        EXPECT_EQ(Entries().GetSelectedIndex(), CGUIListBox::NO_SELECTION) << c.name;
+        EXPECT_TRUE(TakeNotes().empty()) << c.name;
+        // A key that moves through the list picks the entry it reaches.
+        Key(GK_DOWN);
+        EXPECT_EQ(NameField(), "logo.png") << c.name;
+        Key(GK_ESCAPE);
+        Run();
+    }
+}
+
+} // namespace file_dialog_test

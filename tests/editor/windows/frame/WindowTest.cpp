@@ -303,11 +303,26 @@ TEST_F(WindowTest, APressBringsTheWindowToTheFrontWithoutTakingIt)
 TEST_F(WindowTest, TheFrameIsDrawnAsANinePatchOverTheWindow)
 {
     AddImage(495, 8, 8);
-    qev::Window* pWindow = MakeWindow(0x0);
-    Draw(*pWindow);
-    const std::vector<std::string> drawing = m_Gfx.Drawing();
-    ASSERT_FALSE(drawing.empty());
-    EXPECT_EQ(drawing.front(), "NinePatch 495,10,20,310,220,2,2,2,2,255");
+    AddImage(496, 16, 16);
+    // A resizable window's frame lies 1 around its layers: the edge beyond,
+    // which takes the pointer for resizing, shows what lies behind.
+    struct Case
+    {
+        const char* name;
+        Qo_UInt32 flags;
+        const char* drawn;
+    };
+    const Case cases[] = {{"plain", 0x0, "NinePatch 495,10,20,310,220,2,2,2,2,255"},
+                          {"resizable", 0x100, "NinePatch 496,15,25,303,215,5,7,5,7,255"}};
+    for (const Case& c : cases)
+    {
+        qev::Window* pWindow = MakeWindow(c.flags);
+        Draw(*pWindow);
+        const std::vector<std::string> drawing = m_Gfx.Drawing();
+        ASSERT_FALSE(drawing.empty()) << c.name;
+        EXPECT_EQ(drawing.front(), c.drawn) << c.name;
+        delete pWindow;
+    }
 }
 
 TEST_F(WindowTest, SettingsStoreTheGeometryTheWindowReturnsTo)
