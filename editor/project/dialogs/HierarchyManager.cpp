@@ -163,8 +163,9 @@ private:
 
 // --- the rebuild command -----------------------------------------------------
 
-HierarchyManager::RebuildHierarchyCmd::RebuildHierarchyCmd(HierarchyManager* pManager)
-    : CGUICommand(0, 0, true), m_pManager(pManager), m_ManagerAlive(pManager != nullptr ? pManager->m_pAlive : std::shared_ptr<int>())
+HierarchyManager::RebuildHierarchyCmd::RebuildHierarchyCmd(HierarchyManager* pManager, bool bNamesOnly)
+    : CGUICommand(0, 0, true), m_pManager(pManager),
+      m_ManagerAlive(pManager != nullptr ? pManager->m_pAlive : std::shared_ptr<int>()), m_bNamesOnly(bNamesOnly)
 {
 }
 
@@ -172,9 +173,12 @@ HierarchyManager::RebuildHierarchyCmd::~RebuildHierarchyCmd() = default;
 
 void HierarchyManager::RebuildHierarchyCmd::Do()
 {
-    if (m_pManager == nullptr || m_ManagerAlive.expired() || !m_pManager->m_bRebuildPending)
+    if (m_pManager == nullptr || m_ManagerAlive.expired())
         return;
-    m_pManager->Rebuild();
+    if (m_bNamesOnly)
+        m_pManager->RefreshPendingRowNames();
+    else if (m_pManager->m_bRebuildPending)
+        m_pManager->Rebuild();
 }
 
 // --- construction ---------------------------------------------------------------
@@ -245,7 +249,20 @@ void HierarchyManager::OnIDManagerChanged(IDManagerKind_t /*kind*/, IDManagerCha
 {
     // The pending rebuild names every row anew; its rows may name objects
     // that the change before it deleted.
-    if (m_bRebuildPending || change > CHANGE_ID_MODIFIED)
+    if (m_bRebuildPending || change > CHANGE_ID_MODIFIED || m_bNamesPending)
+        return;
+    // An import or a paste adds its IDs one by one, and each naming walks
+    // every row: the rows are named once, when the turn's commands run.
+    m_bNamesPending = true;
+    Registry()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new RebuildHierarchyCmd(this, true)));
+}
+
+void HierarchyManager::RefreshPendingRowNames()
+{
+    if (!m_bNamesPending)
+        return;
+    m_bNamesPending = false;
+    if (m_bRebuildPending)
         return;
     for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
         RefreshRowName(r);
