@@ -31,6 +31,8 @@
 #include <vector>
 
 #include "BenchFastest.h"
+#include "BenchLargeProject.h"
+#include "BenchPng.h"
 #include "CGUIButton.h"
 #include "CGUIChart.h"
 #include "CGUIComponentRegistry.h"
@@ -53,12 +55,9 @@
 
 namespace
 {
-const char* const FONT_FOLDER = "/usr/share/fonts/truetype/dejavu/";
-const char* const FONT_FILE = "DejaVuSans.ttf";
-constexpr float SCREEN_WIDTH = 800.0f;
-constexpr float SCREEN_HEIGHT = 480.0f;
-// The export configuration's run-length coded image format.
-constexpr int FORMAT_RLE = 3;
+using bench_project::FORMAT_RLE;
+using bench_project::SCREEN_HEIGHT;
+using bench_project::SCREEN_WIDTH;
 constexpr int kObjectsPerDialog = 100;
 constexpr int kImages = 100;
 constexpr int kImageSide = 256;
@@ -67,45 +66,6 @@ const int kDialogCounts[] = {50, 200};
 namespace fs = std::filesystem;
 using project_making::StyleLabel;
 using project_making::Text;
-
-// A square RGBA image of rings and stripes that differs with the seed, so that no two compress alike.
-void WritePng(const fs::path& path, int side, int seed)
-{
-    std::FILE* pFile = std::fopen(path.string().c_str(), "wb");
-    if (pFile == nullptr)
-        throw std::runtime_error("cannot write " + path.string());
-    png_structp pPng = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop pInfo = png_create_info_struct(pPng);
-    if (setjmp(png_jmpbuf(pPng)))
-    {
-        png_destroy_write_struct(&pPng, &pInfo);
-        std::fclose(pFile);
-        throw std::runtime_error("cannot encode " + path.string());
-    }
-    png_init_io(pPng, pFile);
-    png_set_IHDR(pPng, pInfo, static_cast<png_uint_32>(side), static_cast<png_uint_32>(side), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(pPng, pInfo);
-    std::vector<png_byte> row(static_cast<size_t>(side) * 4);
-    for (int y = 0; y < side; ++y)
-    {
-        for (int x = 0; x < side; ++x)
-        {
-            const int dx = x - side / 2;
-            const int dy = y - side / 2;
-            const int ring = static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy))) / (4 + seed % 7);
-            png_byte* pPixel = &row[static_cast<size_t>(x) * 4];
-            pPixel[0] = static_cast<png_byte>(ring * 37 + seed * 11);
-            pPixel[1] = static_cast<png_byte>((x + seed) * 3);
-            pPixel[2] = static_cast<png_byte>(((y / 8 + x / 8 + seed) % 2) * 200 + 30);
-            pPixel[3] = static_cast<png_byte>(ring % 3 == 0 ? 255 : 160);
-        }
-        png_write_row(pPng, row.data());
-    }
-    png_write_end(pPng, pInfo);
-    png_destroy_write_struct(&pPng, &pInfo);
-    std::fclose(pFile);
-}
 
 qev::MyGUI* s_pEditor = nullptr;
 
@@ -140,17 +100,8 @@ struct Ids
     int made = 0;
 };
 
-struct Resources
-{
-    std::vector<int> images;
-    std::vector<int> texts;
-    int font = 0;
-};
-
-NSmartPtr::SharedPtr<CGUICommand> NoCommand()
-{
-    return NSmartPtr::SharedPtr<CGUICommand>();
-}
+using bench_project::NoCommand;
+using bench_project::Resources;
 
 // A dialog of 100 objects: a panel, then images, texts, buttons and shapes in turn on a grid.
 CGUICompositeObject* LargeDialog(Ids& ids, const Resources& resources, int dialog)
@@ -162,33 +113,8 @@ CGUICompositeObject* LargeDialog(Ids& ids, const Resources& resources, int dialo
     {
         const float x = static_cast<float>(i % 11) * 72.0f;
         const float y = static_cast<float>(i / 11) * 52.0f;
-        const int slot = (dialog * kObjectsPerDialog + i) % 100;
-        switch (i % 4)
-        {
-        case 0:
-            new CGUIImage(pDialog, x, y, 64.0f, 48.0f, resources.images[static_cast<size_t>(slot % kImages)], true,
-                          ids.Object());
-            break;
-        case 1: {
-            auto* pText = new CGUITextField(pDialog, x, y, 70.0f, 24.0f,
-                                            resources.texts[static_cast<size_t>(slot) % resources.texts.size()], 0,
-                                            ids.Object());
-            StyleLabel(pText->GetLabel(), resources.font);
-            break;
-        }
-        case 2: {
-            auto* pButton = new CGUIButton(pDialog, x, y, 70.0f, 30.0f, Text("B" + std::to_string(i)), NoCommand(),
-                                           ids.Object());
-            pButton->SetStandardImages();
-            StyleLabel(pButton->GetLabel(), resources.font);
-            break;
-        }
-        default:
-            new CGUIGeometryObject(pDialog, x, y, 60.0f, 40.0f, 0xFF3070C0u + static_cast<Qo_UInt32>(slot),
-                                   i % 8 == 3 ? CGUIGeometryObject::ELLIPSE : CGUIGeometryObject::RECTANGLE, 1.0f,
-                                   true, ids.Object());
-            break;
-        }
+        bench_project::AddGridControl(pDialog, i, x, y, (dialog * kObjectsPerDialog + i) % 100, ids.Object(),
+                                      resources);
     }
     return pDialog;
 }
@@ -245,28 +171,7 @@ void MakeProject(const fs::path& base, const std::string& name, int dialogs, int
     const Qo_String folder = CGUIFileSysWrapWin::GetInstance()->AddTrailingSeparator(Text(base.string()));
     workspace.Create(folder, Text(name));
 
-    const fs::path sources = base / (name + "_sources");
-    fs::create_directories(sources);
-    Resources resources;
-    for (int i = 0; i < images; ++i)
-    {
-        const std::string file = "image_" + std::to_string(i) + ".png";
-        WritePng(sources / file, side, i);
-        const int id = workspace.AddImageFromFile(Text("IMG_" + std::to_string(i)),
-                                                  Text(sources.string() + "/"), Text(file), false, true,
-                                                  FORMAT_RLE, true);
-        if (id == 0)
-            throw std::runtime_error("the image " + file + " could not be added");
-        resources.images.push_back(id);
-    }
-    resources.font =
-        workspace.AddFontFromFile(Text("FNT_TEXT"), Text(FONT_FOLDER), Text(FONT_FILE), 14, 0, false, true, 0, true);
-    if (resources.font == 0)
-        throw std::runtime_error("the font could not be added");
-    qev::TextIDManager* pTexts = workspace.GetTextIDM();
-    for (int i = 0; i < 100; ++i)
-        resources.texts.push_back(static_cast<int>(
-            pTexts->AddText(Text("Text number " + std::to_string(i)), Text("TXT_" + std::to_string(i)))));
+    const Resources resources = bench_project::AddResources(workspace, base / (name + "_sources"), images, side, 100);
 
     qev::DialogListController& list = *gui.GetQEVController()->GetDialogListController();
     project_making::RegisterNoHandle(workspace);
@@ -370,25 +275,6 @@ void BM_Export(benchmark::State& state)
         }
     }
     state.counters["dialogs"] = dialogs;
-}
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-bool DecodePng(const std::string& bytes, std::vector<png_byte>& pixels)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        return false;
-    image.format = PNG_FORMAT_RGBA;
-    pixels.resize(PNG_IMAGE_SIZE(image));
-    const bool bDone = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    return bDone;
 }
 
 // What the open needs at least: every XML file of the project read and parsed by tinyxml2, every PNG read and

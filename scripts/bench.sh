@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the renderer's benchmarks and prints Pexl's figures as ratios: of pixman's on the same work and of
 # memset / memcpy of the same bytes (1.00 is as fast; higher is faster). Then the goals of the dialog streams,
-# of the player's frame and of a large project's open and export, each a ratio of figures taken in one run
-# beside its goal (the fastest repetition of each, each of these benchmarks choosing its own repetitions).
+# of the player's frame, of a large project's open and export and of the editor's work on one large dialog and
+# on a Photoshop import, each a ratio or a growth exponent of figures taken in one run beside its goal (the
+# fastest repetition of each, each of these benchmarks choosing its own repetitions).
 # Each program runs pinned to one processor, every benchmark repeated with the repetitions interleaved, and
 # the medians are compared, so the ratios are of figures taken side by side.
 #   scripts/bench.sh [BUILD_DIR]
@@ -24,7 +25,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 targets=()
 for program in $programs; do targets+=("bench_pexl_$program"); done
-targets+=(bench_veltra_dialog_stream bench_veltra_console_append bench_ravelrun_frame bench_qev_project)
+targets+=(bench_veltra_dialog_stream bench_veltra_console_append bench_ravelrun_frame bench_qev_project bench_qev_edit)
 cmake --build "$build" --target "${targets[@]}" >&2 || fail "the benchmarks could not be built"
 
 pin=()
@@ -93,3 +94,6 @@ goals() {
 "${pin[@]}" "$build/bench/bench_ravelrun_frame" 2>/dev/null | goals || fail "bench_ravelrun_frame failed"
 # A large project opened and exported by the editor, beside tinyxml2 and libpng.
 "${pin[@]}" "$build/bench_qev_project" 2>/dev/null | goals || fail "bench_qev_project failed"
+# One dialog of thousands of controls opened and edited by the editor, object IDs added and Photoshop documents
+# imported, beside the framework's load of the dialog and libpng's decode of its images.
+"${pin[@]}" "$build/bench_qev_edit" 2>/dev/null | goals || fail "bench_qev_edit failed"

@@ -335,6 +335,7 @@ void AnimationView::BuildTimelineSide(float fWidth, float fHeight)
     m_pObjectCombo->SetWidth(m_pDisconnectButton->GetXPos() - m_pObjectCombo->GetXPos());
     m_pObjectCombo->SetHeight(BUTTON_BAR_HEIGHT - 4.0f);
     m_pObjectCombo->GetDataPoolConnector()->AddObserver(this);
+    m_pObjectCombo->SetOpeningHook([this] { FillObjectComboBoxIfStale(); });
 
     // The animation rows and the timeline rows beside them.
     const float fListHeight = fHeight - HEADER_HEIGHT - BUTTON_BAR_HEIGHT;
@@ -748,6 +749,7 @@ void AnimationView::UpdateConnectButtons()
             if (!name.IsEmpty())
                 objectName = name;
         }
+        FillObjectComboBoxIfStale();
         const Qo_String shown = m_pObjectCombo->GetSelectionString();
         if (m_pObjectCombo->GetItemIndex(objectName) >= 0)
         {
@@ -789,6 +791,8 @@ void AnimationView::FillObjectComboBox()
     Workspace* pWorkspace = EditorWorkspace();
     if (pWorkspace == nullptr || m_pObjectCombo == nullptr)
         return;
+    m_bObjectComboStale = false;
+    m_bObjectComboOfClosedProject = false;
     const bool bSetting = m_bSettingCombo;
     m_bSettingCombo = true;
     m_pObjectCombo->RemoveAllItems();
@@ -1089,6 +1093,7 @@ void AnimationView::OnProjectOpened()
 void AnimationView::OnProjectClosed()
 {
     m_bRebuild = true;
+    m_bObjectComboOfClosedProject = true;
     m_pShownState.reset();
     m_EditNotes.clear();
     m_ShownSpans.clear();
@@ -1172,7 +1177,32 @@ void AnimationView::OnIDManagerChanged(IDManagerKind_t /*kind*/, IDManagerChange
 {
     if (change != CHANGE_ID_ADDED)
         return;
-    FillObjectComboBox();
+    if (m_pObjectCombo == nullptr || m_pObjectCombo->GetNumberOfItems() == 0 || m_bObjectComboOfClosedProject)
+    {
+        FillObjectComboBox();
+        return;
+    }
+    // Each filling lists every ID of the project, and an import or a paste
+    // adds its IDs one by one: the list is filled again when it is opened or
+    // read next. The header shows at once what a filling leaves in it, the
+    // first item, which a new ID never is.
+    m_bObjectComboStale = true;
+    const bool bSetting = m_bSettingCombo;
+    m_bSettingCombo = true;
+    m_pObjectCombo->SetSelection(0);
+    m_bSettingCombo = bSetting;
+}
+
+void AnimationView::FillObjectComboBoxIfStale()
+{
+    if (m_bObjectComboStale)
+        FillObjectComboBox();
+}
+
+CGUIComboBox* AnimationView::GetObjectComboBox()
+{
+    FillObjectComboBoxIfStale();
+    return m_pObjectCombo;
 }
 
 void AnimationView::OnAttributeChanged(CGUIObject* pObject)

@@ -241,7 +241,8 @@ public:
     AnimationControlPane* GetAnimationControlPane() const { return m_pControlPane; }
     TimelineList* GetTimelineList() const { return m_pTimelineList; }
     TimelineNavigation* GetNavigation() const { return m_pNavigation; }
-    CGUIComboBox* GetObjectComboBox() const { return m_pObjectCombo; }
+    // Its list of object IDs is filled again first when IDs came since.
+    CGUIComboBox* GetObjectComboBox();
     CGUIBaseTextField* GetTimeText() const { return m_pTimeText; }
     CGUIObject* GetSelectedCanvasObject() const { return m_pSelectedCanvasObject; }
     CGUIObject* GetRecordedObject() const { return m_pRecordedObject; }
@@ -260,6 +261,8 @@ private:
                           NSmartPtr::SharedPtr<CGUICommand> pCommand, const ImageResource_t (&images)[5],
                           Qo_Int32 iToolTip);
     void FillObjectComboBox();
+    // Once IDs came, the list is filled again when it is opened or read.
+    void FillObjectComboBoxIfStale();
     void SetComboBoxWidth();
     SelectionPane* FindSelectionPane() const;
     void SetSelectionPaneMode(Qo_Int32 iMode);
@@ -351,6 +354,10 @@ private:
     // Set while the view itself fills or sets the object combo box, whose
     // notification then connects nothing.
     bool m_bSettingCombo;
+    // IDs came since the object combo box was filled.
+    bool m_bObjectComboStale = false;
+    // The list holds the IDs of a project that closed: the next ID fills it.
+    bool m_bObjectComboOfClosedProject = false;
     // The undo history's side: the state of the chains and of the window
     // since the last edit, the depth of the edits in progress, an edit that
     // waits for their end, and whether a state of the history is being

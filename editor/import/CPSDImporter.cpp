@@ -175,6 +175,7 @@ void CPSDImporter::Reset()
         m_pFolderListing.reset();
     }
     m_WrittenBitmaps.clear();
+    m_WrittenBitmapSet.clear();
     m_bMadeTempFolder = false;
 }
 

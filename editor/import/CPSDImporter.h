@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -304,6 +305,8 @@ private:
     // otherwise only the bitmaps written into it go.
     bool m_bMadeTempFolder;
     std::vector<Qo_String> m_WrittenBitmaps;
+    // The same paths, looked up for each bitmap written.
+    std::set<Qo_String> m_WrittenBitmapSet;
     Qo_String m_ReadFailure;
     Qo_String m_LoggedFailure;
 };

@@ -409,7 +409,7 @@ bool CPSDImporter::WriteNextLayerImage()
         const std::string path8 = ToUtf8Text(path);
         if (WriteLayerPNG(path8, pRecord))
         {
-            if (std::find(m_WrittenBitmaps.begin(), m_WrittenBitmaps.end(), path) == m_WrittenBitmaps.end())
+            if (m_WrittenBitmapSet.insert(path).second)
                 m_WrittenBitmaps.push_back(path);
             pRecord->imageID = RegisterLayerImage(path8);
         }

@@ -25,7 +25,6 @@
 #include "ObjectIDManager.h"
 #include "Qo_TArray.h"
 #include "Workspace.h"
-#include "ZOrderHelpers.h"
 
 #include <cfloat>
 #include <initializer_list>
@@ -297,8 +296,13 @@ bool CPSDImporter::CreateLayerObjects()
             pObject->SetObjectID(objectID);
             // Top-most records come first: each new object goes behind the
             // ones made before, so that every parent holds its children in
-            // the document's stacking order, the bottom-most first.
-            qev::MoveObjectToBack(pObject);
+            // the document's stacking order, the bottom-most first. Every
+            // child came this way, so painting order and child order are
+            // one: putting the new one first in both is what taking the
+            // others out and adding them again behind it does, without doing
+            // that for every child of a parent of thousands.
+            if (CGUICompositeObject* pParent = pObject->GetParent())
+                pParent->InsertObjectAt(0, pObject);
             if ((pRecord->flags & 0x02) != 0)
                 pObject->SetInvisible(true);
             pObject->SetAlpha(pRecord->opacity);

@@ -17,7 +17,25 @@ namespace qev
 
 ResourceTextImporter::ResourceTextImporter() = default;
 
-ResourceTextImporter::~ResourceTextImporter() = default;
+ResourceTextImporter::~ResourceTextImporter()
+{
+    // The translation table lists every text of the project: it is made
+    // again once for the texts the import brought, not once for each.
+    if (!m_bTextsAdded)
+        return;
+    Workspace* pWorkspace = Workspace::FindOpenWorkspace();
+    if (pWorkspace == nullptr || pWorkspace->IsUninitialized())
+        return;
+    try
+    {
+        pWorkspace->GetTextIDM()->UpdateTranslationTable();
+    }
+    catch (...)
+    {
+        // Nothing leaves a destructor; a refused language was logged where
+        // it was refused, and the texts stay.
+    }
+}
 
 void ResourceTextImporter::PrepareResourcesFromFile(const Qo_String&, const Qo_String& listFile)
 {
@@ -75,7 +93,7 @@ Qo_Int32 ResourceTextImporter::MapResourceID(Qo_Int32 sourceID)
         name = "TXT_" + Qo_String(m_uiNextNumber++);
     while (texts.HasName(name));
     found->second = static_cast<Qo_Int32>(texts.AddText(*pText, name));
-    texts.UpdateTranslationTable();
+    m_bTextsAdded = true;
     return found->second;
 }
 

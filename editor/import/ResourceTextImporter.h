@@ -16,6 +16,8 @@ class ResourceTextImporter : public ResourceImporter
 {
 public:
     ResourceTextImporter();
+    // Brings the project's translation table up to date with the texts the
+    // import added.
     ~ResourceTextImporter() override;
 
     // The root folder is not used. A language file that cannot be loaded
@@ -36,6 +38,7 @@ private:
     // Where the search for a free "TXT_<n>" goes on: the names only grow
     // during an import.
     unsigned m_uiNextNumber = 1;
+    bool m_bTextsAdded = false;
 };
 
 } // namespace qev

@@ -472,6 +472,8 @@ void CGUIComboBox::Open()
         LogComboBoxError(std::string("CGUIComboBox::Open") + NOT_CONSTRUCTED);
         return;
     }
+    if (m_OpeningHook && !IsOpen())
+        m_OpeningHook();
     if (m_pList->GetNumberOfItems() == 0 || IsOpen())
         return;
 

@@ -11,6 +11,8 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class CGUIComboBoxHeader;
@@ -137,6 +139,9 @@ public:
     // Whether a list without room in its parent may open in the top dialog.
     void SetOpenInTopDialog(bool bOpenInTopDialog) { m_bOpenInTopDialog = bOpenInTopDialog; }
     bool IsOpenInTopDialog() const { return m_bOpenInTopDialog; }
+    // Runs at the start of every Open, before the list is measured: an owner
+    // that fills the list only once it is needed fills it there.
+    void SetOpeningHook(std::function<void()> hook) { m_OpeningHook = std::move(hook); }
     void SetHeaderFocussable(bool bFocussable);
     void SetButtonImages(ImageResource_t normal, ImageResource_t pressed, ImageResource_t highlighted,
                          ImageResource_t grayedOut, ImageResource_t focussed);
@@ -186,6 +191,7 @@ private:
     float m_fSavedX;
     float m_fSavedY;
     bool m_bOpenInTopDialog;
+    std::function<void()> m_OpeningHook;
     int m_iSelection;
 };
 

@@ -232,31 +232,32 @@ Qo_UInt32 CGUICompositeObject::IndexIn(const Qo_TListDoubleLinked<CGUIObject*>& 
 void CGUICompositeObject::MoveToPosition(Qo_TListDoubleLinked<CGUIObject*>& list, CGUIObject* pObject,
                                          Qo_UInt32 uiIndex)
 {
-    list.Remove(pObject);
-    const Qo_UInt32 uiCount = list.GetCount();
-    if (uiIndex == 0)
-    {
-        list.AddAtBegin(pObject);
-        return;
-    }
-    list.AddAtEnd(pObject);
-    // The list links only at its ends: the elements that belong behind the
-    // object follow it to the end, one by one, in their order.
-    for (Qo_UInt32 uiMoved = uiIndex; uiMoved < uiCount; ++uiMoved)
-    {
-        auto* pNode = list.GetFirstNode();
-        for (Qo_UInt32 i = 0; i < uiIndex; ++i)
-            pNode = pNode->m_pNext;
-        CGUIObject* pFollower = pNode->m_Element;
-        list.RemoveNode(pNode);
-        list.AddAtEnd(pFollower);
-    }
+    // A child is in the list once. One that has just been added is the last:
+    // it is taken from the end instead of being looked for from the start.
+    if (list.GetLast() == pObject)
+        list.RemoveNode(list.GetLastNode());
+    else
+        list.Remove(pObject);
+    auto* pNode = list.GetFirstNode();
+    for (Qo_UInt32 i = 0; i < uiIndex && pNode != nullptr; ++i)
+        pNode = pNode->m_pNext;
+    // In front of the element now at the index, or at the end.
+    list.InsertBefore(pNode, pObject);
 }
 
 // --- access ------------------------------------------------------------------------
 
 CGUIObject* CGUICompositeObject::GetChild(const Qo_UInt32& uiIndex) const
 {
+    if (uiIndex >= m_Children.GetCount())
+        return nullptr;
+    // A composite of many children takes the child from its copy of the
+    // list: a walk by index would otherwise follow the links to every child
+    // from the first, the square of the children for the whole walk.
+    if (!m_bChildrenInOrderValid && m_Children.GetCount() >= kChildrenKeptInOrderFrom)
+        KeepChildrenInOrder();
+    if (m_bChildrenInOrderValid)
+        return (*m_pChildrenInOrder)[uiIndex];
     auto* pNode = m_Children.GetFirstNode();
     for (Qo_UInt32 i = 0; pNode != nullptr && i < uiIndex; ++i)
         pNode = pNode->m_pNext;

@@ -104,7 +104,8 @@ public:
     void SetZOrderAbove(CGUIObject* pObject, CGUIObject* pReference);
 
     Qo_UInt32 GetChildCount() const { return m_Children.GetCount(); }
-    // Null when the index is not below the child count.
+    // Null when the index is not below the child count. A composite of many
+    // children finds the child at once, so a walk by index stays linear.
     CGUIObject* GetChild(const Qo_UInt32& uiIndex) const;
     // NO_CHILD_INDEX when the object is not a child.
     Qo_UInt32 GetChildIndex(const CGUIObject* pObject) const;
@@ -225,7 +226,7 @@ private:
     void EndDeferredLayout(bool bLayOut);
 
     Qo_TListDoubleLinked<CGUIObject*> m_Children;
-    // GetChildrenInOrder's copy of m_Children, made as the list reaches this
+    // GetChildrenInOrder's and GetChild's copy of m_Children, made as the list reaches this
     // many children (or when asked for later): below it, a walk over the
     // list costs less than the copy's first block. Kept in blocks, so that a
     // list read row by row does not leave the blocks of a growing copy among

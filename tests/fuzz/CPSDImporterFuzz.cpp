@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const FuzzProjectFolder& folder = FuzzProjectFolder::Get();
     folder.Write("input.psd", data, size);
+    // The images and objects of the layers leave the shared project with the input.
+    const FuzzProjectKeeper kept;
     CPSDImporter* pImporter = CPSDImporter::GetInstance();
     try
     {

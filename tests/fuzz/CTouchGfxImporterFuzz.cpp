@@ -44,9 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The framework's and the workspace's refusals, each after its log line.
     }
     FuzzForgetQueuedCommands();
-    // A second import of a name goes into a folder of a new name: each input starts from an empty
-    // import folder, so that the folders do not pile up.
-    FuzzEditorWorkspace().Close(false);
+    // The next input meets the editor as this one did: without a project, and with an empty import folder (a
+    // second import of a name goes into a folder of a new name, so the folders would pile up).
+    qev::Workspace& workspace = FuzzEditorWorkspace();
+    if (!workspace.IsUninitialized())
+        workspace.Close(false);
     std::error_code ignored;
     std::filesystem::remove_all(folder.Path() + "home/workspace_import", ignored);
     return 0;

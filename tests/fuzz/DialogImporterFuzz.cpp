@@ -14,8 +14,10 @@
 
 #include "FuzzTarget.h"
 
+#include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
 #include "CGUIException.h"
+#include "CGUIResourceFileHandler.h"
 #include "DialogImporter.h"
 #include "DialogImporterException.h"
 #include "FuzzEditorProject.h"
@@ -53,6 +55,9 @@ bool MakeExportAndProject(const FuzzProjectFolder& folder)
         folder.Write(pFile, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
     FuzzEditorWorkspace().Create(folder.Text() + "project", Qo_String("Fuzz"));
+    // The editor reads the export's language file by its own path, as its start-up leaves the framework's
+    // resource path empty; the harness's path for the framework's readers made that read fail every time.
+    CGUIComponentRegistry::GetInstance()->GetResourceFileHandler()->SetResourcePath(Qo_String(""));
     return !FuzzEditorWorkspace().IsUninitialized();
 }
 
@@ -63,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const FuzzProjectFolder& folder = FuzzProjectFolder::Get();
     static const bool s_bProject = MakeExportAndProject(folder);
     (void)s_bProject;
+    // What the import registers (every kind's IDs, chains) leaves the project with the input.
+    const FuzzProjectKeeper kept;
     folder.Write("input.xml", data, size);
     const Qo_String input = folder.Text() + "input.xml";
     qev::DialogImporter& importer = *qev::DialogImporter::GetInstance();

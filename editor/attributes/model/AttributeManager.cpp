@@ -44,12 +44,15 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstdlib>
 #include <string>
 #include <typeinfo>
 
 namespace
 {
+// The block whose records the list keeps without rows: a composite's children.
+const char* const ATTRIBUTE_SKIPPED_BLOCK = "Children";
 constexpr ObjectHandle_t ATTRIBUTE_WINDOW_HANDLE = 761;
 constexpr int TEXT_TITLE = 230;
 constexpr int TEXT_TAG_HEADER = 231;
@@ -197,7 +200,8 @@ qev::AttributeManager::AttributeManager()
       m_HiddenTags{Qo_String("ClassVersion"),       Qo_String("ControlClassID"), Qo_String("UUID"),
                    Qo_String("ColorPropertyFlags"), Qo_String("AnimationID"),    Qo_String("AnimationOffset"),
                    Qo_String("BehaviourCount")},
-      m_SkippedBlocks{Qo_String("/") + Qo_String("Children")},
+      m_SkippedBlocks{Qo_String("/") + Qo_String(ATTRIBUTE_SKIPPED_BLOCK)},
+      m_SkippedOpenings{Qo_String(ATTRIBUTE_SKIPPED_BLOCK)},
       m_pEnumValueManager(std::make_unique<EnumValueManager>()),
       m_pRepetitionManager(std::make_unique<AttributeRepetitionManager>()),
       m_pAttributeValueManager(std::make_unique<AttributeValueManager>()),
@@ -325,6 +329,7 @@ void qev::AttributeManager::SelectObject(CGUIObject* pObject)
     if (m_pObject != nullptr)
         StoreExpandStates();
     m_Records.clear();
+    m_IDRecordsOf = NO_ID_RECORDS;
     m_pModel->RemoveAllRows();
     m_OpenGroups.clear();
     m_pObject = pObject;
@@ -421,7 +426,9 @@ Qo_String qev::AttributeManager::GetHelpPage(const Qo_String& className) const
 
 void qev::AttributeManager::SetAttribute(const Qo_String& tag, const Qo_String& value, int type)
 {
-    if (m_SkippedBlocks.count(Qo_String("/") + tag) != 0)
+    // Every record of a composite's children passes here: no text is made
+    // for the comparison.
+    if (m_SkippedOpenings.count(tag) != 0)
         ++m_SkipDepth;
     if (m_SetMode == SET_MODE_ADD)
         AddAttribute(tag, value, type);
@@ -431,6 +438,18 @@ void qev::AttributeManager::SetAttribute(const Qo_String& tag, const Qo_String& 
         LogError(Qo_String("AttributeManager::SetAttribute: SetMode not initialized.\n"));
     if (m_SkippedBlocks.count(tag) != 0)
         --m_SkipDepth;
+}
+
+void qev::AttributeManager::TakeAttribute(Qo_String&& tag, Qo_String&& value, int type)
+{
+    // What AddAttribute does with such a record, without the copies.
+    if (m_SetMode == SET_MODE_ADD && m_SkipDepth > 0 && type != ATTRIBUTE_COMMENT_TAG &&
+        m_SkippedOpenings.count(tag) == 0 && m_SkippedBlocks.count(tag) == 0)
+    {
+        m_Records.push_back(AttributeRecord{std::move(tag), std::move(value), type, -1});
+        return;
+    }
+    SetAttribute(tag, value, type);
 }
 
 void qev::AttributeManager::AddAttribute(const Qo_String& tag, const Qo_String& value, int type)
@@ -625,9 +644,61 @@ void qev::AttributeManager::OnIDManagerChanged(IDManagerKind_t kind, IDManagerCh
     if (pView == nullptr)
         return;
     const int type = TYPE_OF_KIND[kind];
-    for (const AttributeRecord& record : m_Records)
-        if (record.type == type && record.index >= 0)
-            pView->RegenerateViewItem(CGUIViewIndex(COLUMN_VALUE, static_cast<Qo_UInt32>(record.index)));
+    AttributeTableView* pTable =
+        kind == KIND_OBJECT || kind == KIND_DATAPOOL ? TableViewOf(m_View.Get()) : nullptr;
+    // The rows are taken from the list before the cells are made.
+    std::vector<Qo_UInt32> rows;
+    for (unsigned position : ShownIDRecords())
+        if (m_Records[position].type == type)
+            rows.push_back(static_cast<Qo_UInt32>(m_Records[position].index));
+    for (Qo_UInt32 row : rows)
+    {
+        if (pTable != nullptr)
+            pTable->TakeIDChange(row);
+        else
+            pView->RegenerateViewItem(CGUIViewIndex(COLUMN_VALUE, row));
+    }
+}
+
+const std::vector<unsigned>& qev::AttributeManager::ShownIDRecords()
+{
+    // A shown object's list holds the records of all its children; the few
+    // that rows show IDs of are found again only when the list changed.
+    const auto holds = [this](unsigned position, const IDRecord_t& record) {
+        return position < m_Records.size() && m_Records[position].type == record.type &&
+               m_Records[position].index == record.index;
+    };
+    bool bKnown = m_IDRecordsOf == m_Records.size();
+    for (size_t i = 0; bKnown && i < m_IDRecordPositions.size(); ++i)
+        bKnown = holds(m_IDRecordPositions[i], m_IDRecordKeys[i]);
+    if (bKnown)
+        return m_IDRecordPositions;
+    m_IDRecordPositions.clear();
+    m_IDRecordKeys.clear();
+    for (unsigned position = 0; position < m_Records.size(); ++position)
+    {
+        const AttributeRecord& record = m_Records[position];
+        if (record.index < 0)
+            continue;
+        switch (record.type)
+        {
+        case ATTRIBUTE_FONT_ID:
+        case ATTRIBUTE_IMAGE_ID:
+        case ATTRIBUTE_OBJECT_ID:
+        case ATTRIBUTE_SOUND_ID:
+        case ATTRIBUTE_GENERAL_RESOURCE_ID:
+        case ATTRIBUTE_TEXT_ID:
+        case ATTRIBUTE_PROPERTY_ID:
+        case ATTRIBUTE_DATAPOOL_ID:
+            m_IDRecordPositions.push_back(position);
+            m_IDRecordKeys.push_back(IDRecord_t{record.type, record.index});
+            break;
+        default:
+            break;
+        }
+    }
+    m_IDRecordsOf = m_Records.size();
+    return m_IDRecordPositions;
 }
 
 // --- group states ------------------------------------------------------------

@@ -108,6 +108,9 @@ public:
     // The receiver of the editor stream writer: adds in set mode 1, updates
     // in set mode 2; any other mode logs and drops the value.
     void SetAttribute(const Qo_String& tag, const Qo_String& value, int type) override;
+    // The values inside a composite's children, kept without rows, are most
+    // of its records: they are taken over; every other record as SetAttribute.
+    void TakeAttribute(Qo_String&& tag, Qo_String&& value, int type) override;
     void AddAttribute(const Qo_String& tag, const Qo_String& value, int type);
     // Throws InvalidTypeException for a value of another kind than the record
     // under the cursor, NoMoreAttributesException for a value past the list.
@@ -185,7 +188,9 @@ public:
 
     // The ID manager of the kind changed: the view makes the value cells of
     // the rows that show its IDs again (after a rebuild of the rows for
-    // general resources, whose names the cells list). Every change alike.
+    // general resources, whose names the cells list). Every change alike,
+    // but that the view may let a choice of object or data-pool IDs take the
+    // change when it is opened.
     void OnIDManagerChanged(IDManagerKind_t kind, IDManagerChange_t change) override;
 
     // The collapsed states of the groups, kept by tag across objects.
@@ -308,6 +313,9 @@ private:
     static bool IsGroup(const AttributeRecord& record) { return record.type == ATTRIBUTE_COMMENT_TAG; }
     static bool IsClosingTag(const Qo_String& tag);
     static IDManager& GetIDManager(int type);
+    // The positions of the records that rows show and whose values name IDs,
+    // in list order.
+    const std::vector<unsigned>& ShownIDRecords();
 
     AttributeVector m_Records;
     unsigned m_UpdateCursor = 0;
@@ -316,6 +324,8 @@ private:
     std::unique_ptr<CGUITreeModel> m_pModel;
     std::set<Qo_String> m_HiddenTags;
     std::set<Qo_String> m_SkippedBlocks;
+    // The same blocks by their opening tags, which every record is held to.
+    std::set<Qo_String> m_SkippedOpenings;
     int m_SkipDepth = 0;
     std::vector<AttributeObserver*> m_Observers;
     CSafeGUIObjectPtr m_View;
@@ -332,6 +342,18 @@ private:
     std::unique_ptr<LayouterAttributeManager> m_pLayouterAttributeManager;
     std::unique_ptr<TextAttributeManager> m_pTextAttributeManager;
     std::map<Qo_String, Qo_String> m_HelpPages;
+    // What the positions of ShownIDRecords held when they were found, and the
+    // list's length then: a list of another length or whose positions hold
+    // other records is searched again, as a list made anew.
+    struct IDRecord_t
+    {
+        int type;
+        Qo_Int32 index;
+    };
+    static constexpr size_t NO_ID_RECORDS = static_cast<size_t>(-1);
+    std::vector<unsigned> m_IDRecordPositions;
+    std::vector<IDRecord_t> m_IDRecordKeys;
+    size_t m_IDRecordsOf = NO_ID_RECORDS;
 };
 
 } // namespace qev

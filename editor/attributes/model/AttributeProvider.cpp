@@ -3,8 +3,15 @@
 #include "InvalidTypeException.h"
 #include "NoMoreAttributesException.h"
 
+#include <utility>
+
 qev::AttributeProvider::AttributeProvider(const AttributeVector& records)
     : m_Records(records), m_Cursor(records.size())
+{
+}
+
+qev::AttributeProvider::AttributeProvider(AttributeVector&& records)
+    : m_Records(std::move(records)), m_Cursor(m_Records.size())
 {
 }
 

@@ -13,6 +13,8 @@ class AttributeProvider
 public:
     // The cursor is placed by Reset, which the reader's constructor calls.
     explicit AttributeProvider(const AttributeVector& records);
+    // Takes the records themselves: a whole dialog's are many.
+    explicit AttributeProvider(AttributeVector&& records);
     AttributeProvider(const AttributeProvider&) = delete;
     AttributeProvider& operator=(const AttributeProvider&) = delete;
     virtual ~AttributeProvider();

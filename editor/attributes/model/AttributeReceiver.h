@@ -13,6 +13,10 @@ class AttributeReceiver
 public:
     virtual ~AttributeReceiver() = default;
     virtual void SetAttribute(const Qo_String& tag, const Qo_String& value, int type) = 0;
+    // The same with texts the writer made for the call alone, which a
+    // receiver that keeps them takes over instead of copying: a whole
+    // dialog's records are many.
+    virtual void TakeAttribute(Qo_String&& tag, Qo_String&& value, int type) { SetAttribute(tag, value, type); }
 };
 
 } // namespace qev

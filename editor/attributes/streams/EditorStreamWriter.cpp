@@ -4,6 +4,8 @@
 #include "AttributeRecord.h"
 #include "CommonHelpers.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -22,6 +24,11 @@ qev::EditorStreamWriter::~EditorStreamWriter() = default;
 void qev::EditorStreamWriter::Record(const char* tag, const Qo_String& value, int type)
 {
     m_pReceiver->SetAttribute(Qo_String(tag), value, type);
+}
+
+void qev::EditorStreamWriter::Record(const char* tag, Qo_String&& value, int type)
+{
+    m_pReceiver->TakeAttribute(Qo_String(tag), std::move(value), type);
 }
 
 void qev::EditorStreamWriter::RecordDecimal(const char* tag, int32_t value, int type)

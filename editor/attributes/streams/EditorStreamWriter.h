@@ -59,6 +59,7 @@ public:
 
 private:
     void Record(const char* tag, const Qo_String& value, int type);
+    void Record(const char* tag, Qo_String&& value, int type);
     void RecordDecimal(const char* tag, int32_t value, int type);
 
     AttributeReceiver* m_pReceiver;

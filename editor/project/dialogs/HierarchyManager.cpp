@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <unordered_set>
+#include <utility>
 
 namespace
 {
@@ -76,10 +78,20 @@ CGUIObject* HierarchyFindControl(ObjectHandle_t objectID)
     return pApplication != nullptr ? pApplication->FindObjectByID(objectID, false) : nullptr;
 }
 
-bool HierarchyHolds(const std::vector<UUID_t>& uuids, const UUID_t& uuid)
+// The saved UUIDs, looked up once per row.
+struct HierarchyUUIDHash
 {
-    return std::find(uuids.begin(), uuids.end(), uuid) != uuids.end();
-}
+    size_t operator()(const UUID_t& uuid) const
+    {
+        size_t hash = uuid.data1;
+        for (const uint16_t part : {uuid.data2, uuid.data3, uuid.data4})
+            hash = hash * 31u + part;
+        for (const uint8_t part : uuid.data5)
+            hash = hash * 31u + part;
+        return hash;
+    }
+};
+using HierarchyUUIDSet = std::unordered_set<UUID_t, HierarchyUUIDHash>;
 
 bool HierarchyListHolds(const Qo_TListDoubleLinked<CGUIObject*>& list, const CGUIObject* pObject)
 {
@@ -151,8 +163,9 @@ private:
 
 // --- the rebuild command -----------------------------------------------------
 
-HierarchyManager::RebuildHierarchyCmd::RebuildHierarchyCmd(HierarchyManager* pManager)
-    : CGUICommand(0, 0, true), m_pManager(pManager), m_ManagerAlive(pManager != nullptr ? pManager->m_pAlive : std::shared_ptr<int>())
+HierarchyManager::RebuildHierarchyCmd::RebuildHierarchyCmd(HierarchyManager* pManager, bool bNamesOnly)
+    : CGUICommand(0, 0, true), m_pManager(pManager),
+      m_ManagerAlive(pManager != nullptr ? pManager->m_pAlive : std::shared_ptr<int>()), m_bNamesOnly(bNamesOnly)
 {
 }
 
@@ -160,9 +173,12 @@ HierarchyManager::RebuildHierarchyCmd::~RebuildHierarchyCmd() = default;
 
 void HierarchyManager::RebuildHierarchyCmd::Do()
 {
-    if (m_pManager == nullptr || m_ManagerAlive.expired() || !m_pManager->m_bRebuildPending)
+    if (m_pManager == nullptr || m_ManagerAlive.expired())
         return;
-    m_pManager->Rebuild();
+    if (m_bNamesOnly)
+        m_pManager->RefreshPendingRowNames();
+    else if (m_pManager->m_bRebuildPending)
+        m_pManager->Rebuild();
 }
 
 // --- construction ---------------------------------------------------------------
@@ -233,7 +249,20 @@ void HierarchyManager::OnIDManagerChanged(IDManagerKind_t /*kind*/, IDManagerCha
 {
     // The pending rebuild names every row anew; its rows may name objects
     // that the change before it deleted.
-    if (m_bRebuildPending || change > CHANGE_ID_MODIFIED)
+    if (m_bRebuildPending || change > CHANGE_ID_MODIFIED || m_bNamesPending)
+        return;
+    // An import or a paste adds its IDs one by one, and each naming walks
+    // every row: the rows are named once, when the turn's commands run.
+    m_bNamesPending = true;
+    Registry()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new RebuildHierarchyCmd(this, true)));
+}
+
+void HierarchyManager::RefreshPendingRowNames()
+{
+    if (!m_bNamesPending)
+        return;
+    m_bNamesPending = false;
+    if (m_bRebuildPending)
         return;
     for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
         RefreshRowName(r);
@@ -309,14 +338,15 @@ void HierarchyManager::FillRow(Qo_UInt32 uiRow, CGUIObject* pObject)
                           pWorkspace != nullptr && pWorkspace->IsObjectLocked(pObject, false),
                           pButton != nullptr && pButton->GetCommand() != nullptr,
                           pObject->GetBehaviour() != nullptr, pObject->GetLayouter() != nullptr};
-    m_pModel->SetRowItem(pRow, COLUMN_NAME, new CGUIModelItem(CGUIValue(GetDisplayName(pObject), CGUIValue::STRING),
-                                                              true, true));
+    // By the row's index: the row's own form of the call looks for the row
+    // among all rows first.
+    m_pModel->SetItem(uiRow, COLUMN_NAME,
+                      new CGUIModelItem(CGUIValue(GetDisplayName(pObject), CGUIValue::STRING), true, true));
     Qo_UInt32 uiColumn = COLUMN_VISIBLE;
     for (bool bFlag : flags)
-        m_pModel->SetRowItem(pRow, uiColumn++, new CGUIModelItem(CGUIValue(bFlag), true, false));
+        m_pModel->SetItem(uiRow, uiColumn++, new CGUIModelItem(CGUIValue(bFlag), true, false));
     if (StoredRowObject(uiRow) != pObject)
-        m_pModel->SetRowItem(pRow, COLUMN_OBJECT,
-                             new CGUIModelItem(CGUIValue(static_cast<void*>(pObject)), true, true));
+        m_pModel->SetItem(uiRow, COLUMN_OBJECT, new CGUIModelItem(CGUIValue(static_cast<void*>(pObject)), true, true));
 }
 
 Qo_UInt32 HierarchyManager::ParentRow(Qo_UInt32 uiRow) const
@@ -341,7 +371,7 @@ void HierarchyManager::RefreshRowName(Qo_UInt32 uiRow)
     const CGUIModelItem* pItem = pRow->GetItemCount() > COLUMN_NAME ? pRow->GetItem(COLUMN_NAME) : nullptr;
     if (pItem != nullptr && pItem->GetValue().ToString() == name)
         return;
-    m_pModel->SetRowItem(pRow, COLUMN_NAME, new CGUIModelItem(CGUIValue(name, CGUIValue::STRING), true, true));
+    m_pModel->SetItem(uiRow, COLUMN_NAME, new CGUIModelItem(CGUIValue(name, CGUIValue::STRING), true, true));
 }
 
 CGUITreeView* HierarchyManager::TreeView() const
@@ -475,25 +505,44 @@ bool HierarchyManager::InsertObject(CGUIObject* pObject, CGUICompositeObject* pP
     }
 
     const Qo_UInt32 uiParentRow = FindRow(pParent);
-    Qo_UInt32 uiRow = 0;
+    // Before an existing first child row, or as the only child row: the
+    // place and the level are the same either way.
     if (uiParentRow >= m_pModel->GetRowCount())
-        uiRow = m_pModel->AddRow();
+        InsertRows(pObject, m_pModel->GetRowCount(), 0, pObject == pDialog || CGUIObject::IsDescendantOf(pObject, pDialog));
     else
-        // Before an existing first child row, or as the only child row: the
-        // place and the level are the same either way.
-        uiRow = m_pModel->InsertRow(uiParentRow + 1, m_pModel->GetLevel(uiParentRow) + 1);
-    FillRow(uiRow, pObject);
+        InsertRows(pObject, uiParentRow + 1, m_pModel->GetLevel(uiParentRow) + 1,
+                   pObject == pDialog || CGUIObject::IsDescendantOf(pObject, pDialog));
     RefreshRowName(uiParentRow);
     if (m_pView != nullptr)
         m_pView->InvalidateArea();
-
-    if (auto* pComposite = dynamic_cast<CGUICompositeObject*>(pObject))
-    {
-        Qo_TIterator<CGUIObject*> it;
-        for (it.IterateFromBegin(pComposite->GetChildList()); it.IsValid(); it.Next())
-            InsertObject(it.GetElement(), pComposite);
-    }
     return true;
+}
+
+Qo_UInt32 HierarchyManager::InsertRows(CGUIObject* pObject, Qo_UInt32 uiAt, Qo_UInt32 uiLevel, bool bInDialog)
+{
+    const Qo_UInt32 uiRow = m_pModel->InsertRow(uiAt, uiLevel);
+    FillRow(uiRow, pObject);
+    Qo_UInt32 uiNext = uiRow + 1;
+    auto* pComposite = dynamic_cast<CGUICompositeObject*>(pObject);
+    if (pComposite == nullptr)
+        return uiNext;
+    // Each child in turn became the first child row, so the rows list the
+    // children from the last to the first; made in that order at once, every
+    // row goes behind the one before it and no row moves.
+    const Qo_TListDoubleLinked<CGUIObject*>& children = pComposite->GetChildList();
+    for (auto* pNode = children.GetLastNode(); pNode != nullptr; pNode = pNode->m_pPrevious)
+    {
+        // The children of an object outside the dialog get no rows.
+        if (pNode->m_Element == nullptr)
+            continue;
+        if (!bInDialog)
+        {
+            LogError(Qo_String("HierarchyManager::InsertObject: Parent is not in dialog.\n"));
+            continue;
+        }
+        uiNext = InsertRows(pNode->m_Element, uiNext, uiLevel + 1, true);
+    }
+    return uiNext;
 }
 
 bool HierarchyManager::RemoveObject(CGUIObject* pObject)
@@ -826,10 +875,8 @@ void HierarchyManager::SetObjectLocked(const UUID_t& uuid, bool bLocked, bool bU
         CGUIObject* pObject = StoredRowObject(r);
         if (pObject == nullptr || !(pObject->GetUUID() == uuid))
             continue;
-        CGUITableModel::CGUIModelRow* pRow = m_pModel->GetRow(r);
-        const CGUIModelItem* pOld = pRow->GetItem(COLUMN_LOCKED);
-        m_pModel->SetRowItem(pRow, COLUMN_LOCKED,
-                             new CGUIModelItem(CGUIValue(bLocked), pOld->IsEditable(), pOld->IsSelectable()));
+        const CGUIModelItem* pOld = m_pModel->GetRow(r)->GetItem(COLUMN_LOCKED);
+        m_pModel->SetItem(r, COLUMN_LOCKED, new CGUIModelItem(CGUIValue(bLocked), pOld->IsEditable(), pOld->IsSelectable()));
         return;
     }
 }
@@ -853,28 +900,45 @@ void HierarchyManager::RestoreExpandedRows()
     CGUITreeView* pTree = TreeView();
     if (pTree == nullptr || pTree->GetModel() != m_pModel.get() || m_pModel->GetRowCount() == 0)
         return;
-    pTree->CollapseBranch(0);
-    pTree->SetRowExpanded(0, true);
-    for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
+    // The branch of row 0 collapses, row 0 expands (not while filtered),
+    // then each row with an object sets its own branch by its saved state:
+    // a row ends as the last of these that covers it left it. That end state
+    // is found in one pass (the rows whose branches are open at the current
+    // row on a stack) and set at once, not branch by branch.
+    const Qo_UInt32 uiRows = m_pModel->GetRowCount();
+    const HierarchyUUIDSet expanded(m_SavedExpandedRows.begin(), m_SavedExpandedRows.end());
+    const Qo_UInt32 uiFirstBranchEnd = m_pModel->GetBranchEnd(0);
+    std::vector<bool> states(uiRows);
+    for (Qo_UInt32 r = 0; r < uiRows; ++r)
+        states[r] = r > uiFirstBranchEnd && pTree->IsRowExpanded(r);
+    if (!pTree->IsFiltered())
+        states[0] = true;
+    std::vector<std::pair<Qo_UInt32, bool>> open;
+    for (Qo_UInt32 r = 0; r < uiRows; ++r)
     {
-        CGUIObject* pObject = StoredRowObject(r);
-        if (pObject == nullptr)
-            continue;
-        if (HierarchyHolds(m_SavedExpandedRows, pObject->GetUUID()))
-            pTree->ExpandBranch(r);
-        else
-            pTree->CollapseBranch(r);
+        const Qo_UInt32 uiLevel = m_pModel->GetLevel(r);
+        while (!open.empty() && open.back().first >= uiLevel)
+            open.pop_back();
+        if (CGUIObject* pObject = StoredRowObject(r))
+        {
+            states[r] = expanded.count(pObject->GetUUID()) != 0;
+            open.emplace_back(uiLevel, states[r]);
+        }
+        else if (!open.empty())
+            states[r] = open.back().second;
     }
+    pTree->SetExpandedStates(states);
 }
 
 void HierarchyManager::RestoreSelection()
 {
     if (m_SavedSelection.empty())
         return;
+    const HierarchyUUIDSet selected(m_SavedSelection.begin(), m_SavedSelection.end());
     Qo_TListDoubleLinked<CGUIObject*> objects;
     for (Qo_UInt32 r = 0; r < m_pModel->GetRowCount(); ++r)
         if (CGUIObject* pObject = StoredRowObject(r))
-            if (HierarchyHolds(m_SavedSelection, pObject->GetUUID()))
+            if (selected.count(pObject->GetUUID()) != 0)
                 objects.AddAtBegin(pObject);
     SetSelection(objects);
 }
@@ -1002,6 +1066,8 @@ void HierarchyManager::ToggleDetailColumns()
                                 true);
         for (Qo_UInt32 c = COLUMN_COMMAND; c <= COLUMN_LAYOUTER; ++c)
             m_pView->SetColumnWidth(c, fDetail, true);
+        if (auto* pHierarchyView = dynamic_cast<HierarchyTableView*>(m_pView))
+            pHierarchyView->DetailColumnsChanged();
     }
     if (auto* pButton = dynamic_cast<CGUIButton*>(HierarchyFindControl(HIERARCHY_DETAILS_BUTTON)))
     {

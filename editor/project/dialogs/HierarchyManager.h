@@ -56,11 +56,12 @@ public:
     };
 
     // Rebuilds the manager's tree when it runs, once for any number of
-    // triggers before it; nothing once the manager is gone.
+    // triggers before it, or with bNamesOnly names its rows again by their
+    // IDs; nothing once the manager is gone.
     class RebuildHierarchyCmd : public CGUICommand
     {
     public:
-        explicit RebuildHierarchyCmd(HierarchyManager* pManager);
+        explicit RebuildHierarchyCmd(HierarchyManager* pManager, bool bNamesOnly = false);
         ~RebuildHierarchyCmd() override;
         void Do() override;
 
@@ -69,6 +70,7 @@ public:
     private:
         HierarchyManager* m_pManager;
         std::weak_ptr<int> m_ManagerAlive;
+        bool m_bNamesOnly;
     };
 
     // Creates the model with its seven columns.
@@ -194,7 +196,12 @@ private:
     // The name of the row's object again, when its count of children
     // changed; nothing for a row without object.
     void RefreshRowName(Qo_UInt32 uiRow);
+    void RefreshPendingRowNames();
     void FillRow(Qo_UInt32 uiRow, CGUIObject* pObject);
+    // The rows of the object and its subtree from the row on, the object's
+    // at the level; the row after them. The children of an object outside
+    // the dialog get none (logged).
+    Qo_UInt32 InsertRows(CGUIObject* pObject, Qo_UInt32 uiAt, Qo_UInt32 uiLevel, bool bInDialog);
     // The tree view, when the view is one.
     CGUITreeView* TreeView() const;
     void SaveAndClearFilter();
@@ -220,6 +227,8 @@ private:
     ObjectIDManager* m_pObjectIDManager;
     std::unique_ptr<CGUITreeModel> m_pModel;
     bool m_bRebuildPending;
+    // The rows' names are found again by their IDs when the turn's commands run.
+    bool m_bNamesPending = false;
     bool m_bRebuilding;
     bool m_bDetailsShown;
     std::vector<UUID_t> m_SavedSelection;

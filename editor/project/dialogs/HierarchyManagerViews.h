@@ -16,6 +16,9 @@ public:
 
     virtual HierarchyManager* GetHierarchyManager() const = 0;
     virtual void SetHierarchyManager(HierarchyManager* pManager) = 0;
+    // The manager has shown or hidden the command, behaviour and layouter
+    // columns.
+    virtual void DetailColumnsChanged() {}
 };
 
 // The hierarchy window of the interface as its manager sees it: the filter

@@ -18,6 +18,8 @@ constexpr const char* DUPLICATOR_STREAM_HEADER = "<Dialog><FileVersion>1</FileVe
 constexpr const char* DUPLICATOR_STREAM_TRAILER = "</Dialog>";
 } // namespace
 
+#include <utility>
+
 namespace qev
 {
 
@@ -86,6 +88,11 @@ CGUIObject* ObjectDuplicator::Duplicate(CGUIObject* pObject)
 
 void ObjectDuplicator::CreateObject(CGUIObject* pObject, const AttributeVector& records)
 {
+    CreateObject(pObject, AttributeVector(records));
+}
+
+void ObjectDuplicator::CreateObject(CGUIObject* pObject, AttributeVector&& records)
+{
     if (records.empty())
     {
         CommonHelpers::LogError(Qo_String("UndoManager::Redo: trying to restore empty data.\n"));
@@ -97,7 +104,7 @@ void ObjectDuplicator::CreateObject(CGUIObject* pObject, const AttributeVector& 
     const AttributeSelectionKeeper keeper(pObject);
     try
     {
-        AttributeProvider provider(records);
+        AttributeProvider provider(std::move(records));
         EditorStreamReader reader(&provider);
         pObject->ReadFromStream();
     }

@@ -29,6 +29,8 @@ public:
     // logged and keeps what was read before. The attribute manager never
     // holds one of the children that the read replaces.
     void CreateObject(CGUIObject* pObject, const AttributeVector& records);
+    // The same, reading the records themselves instead of a copy.
+    void CreateObject(CGUIObject* pObject, AttributeVector&& records);
 
     const AttributeVector& GetRecords() const { return m_Records; }
 

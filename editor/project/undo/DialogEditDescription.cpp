@@ -26,17 +26,37 @@ struct EditedObject_t
     Qo_String uuid;
     Qo_String objectID;
     Qo_String classTag;
+    // The comment that closes the block: "/" and the class's tag.
+    Qo_String closingTag;
     size_t parent = 0;
     // Groups of the class's own name opened inside its block.
     int sameNamedGroups = 0;
     std::vector<const qev::AttributeRecord*> own;
 };
 
+// The tags every record is compared with, made once: a dialog's records
+// are many, and a text made for each comparison cost more than the edit.
+struct Tags_t
+{
+    Qo_String classVersion{"ClassVersion"};
+    Qo_String childCount{"ChildCount"};
+    Qo_String uuid{"UUID"};
+    Qo_String classID{"ControlClassID"};
+    Qo_String objectID{"ObjectID"};
+};
+
+const Tags_t& Tags()
+{
+    static const Tags_t s_Tags;
+    return s_Tags;
+}
+
 // Records that change with the objects around them, not with the object.
 bool IsBookkeeping(const qev::AttributeRecord& record)
 {
-    return record.type == qev::ATTRIBUTE_COMMENT_TAG || record.tag == Qo_String("ClassVersion") ||
-           record.tag == Qo_String("ChildCount") || record.tag == Qo_String("UUID");
+    const Tags_t& tags = Tags();
+    return record.type == qev::ATTRIBUTE_COMMENT_TAG || record.tag == tags.classVersion ||
+           record.tag == tags.childCount || record.tag == tags.uuid;
 }
 
 // The objects in the order of their records; the first is the dialog. An
@@ -44,17 +64,19 @@ bool IsBookkeeping(const qev::AttributeRecord& record)
 // the closing comment of the same name.
 std::vector<EditedObject_t> Objects(const qev::AttributeVector& records)
 {
+    const Tags_t& tags = Tags();
     std::vector<EditedObject_t> objects(1);
     std::vector<size_t> open{0};
     for (size_t i = 0; i < records.size(); ++i)
     {
         const qev::AttributeRecord& record = records[i];
-        if (record.tag == Qo_String("ControlClassID") && i > 0 && records[i - 1].type == qev::ATTRIBUTE_COMMENT_TAG)
+        if (record.tag == tags.classID && i > 0 && records[i - 1].type == qev::ATTRIBUTE_COMMENT_TAG)
         {
-            EditedObject_t object;
+            objects.emplace_back();
+            EditedObject_t& object = objects.back();
             object.classTag = records[i - 1].tag;
+            object.closingTag = Qo_String("/") + object.classTag;
             object.parent = open.back();
-            objects.push_back(object);
             open.push_back(objects.size() - 1);
             continue;
         }
@@ -63,13 +85,12 @@ std::vector<EditedObject_t> Objects(const qev::AttributeVector& records)
         {
             if (record.tag == top.classTag)
                 ++top.sameNamedGroups;
-            else if (record.tag == Qo_String("/") + top.classTag && top.sameNamedGroups-- == 0)
+            else if (record.tag == top.closingTag && top.sameNamedGroups-- == 0)
                 open.pop_back();
         }
-        if (record.tag == Qo_String("UUID") && top.uuid.IsEmpty())
+        if (record.tag == tags.uuid && top.uuid.IsEmpty())
             top.uuid = record.value;
-        else if (record.type == qev::ATTRIBUTE_OBJECT_ID && record.tag == Qo_String("ObjectID") &&
-                 top.objectID.IsEmpty())
+        else if (record.type == qev::ATTRIBUTE_OBJECT_ID && record.tag == tags.objectID && top.objectID.IsEmpty())
             top.objectID = record.value;
         if (!IsBookkeeping(record))
             top.own.push_back(&record);

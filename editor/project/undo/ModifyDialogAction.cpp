@@ -7,6 +7,8 @@
 #include "UndoManager.h"
 #include "EditedDialogView.h"
 
+#include <utility>
+
 namespace qev
 {
 
@@ -21,7 +23,13 @@ ModifyDialogAction::ModifyDialogAction(Qo_Int32 iCommandTextID)
         return;
     }
     m_DialogName = pDialogs->GetCurrentDialogName();
-    const AttributeVector before = pUndoManager->GetDialogState();
+    // The records from before the edit leave the manager, which takes the
+    // dialog's new ones; without a dialog to take them from it keeps the old.
+    AttributeVector before;
+    if (pDialogs->GetCurrentDialog() != nullptr && FindWorkspaceView() != nullptr)
+        pUndoManager->ExchangeDialogState(before);
+    else
+        before = pUndoManager->GetDialogState();
     RefreshView(false, true, false);
     const AttributeVector& after = pUndoManager->GetDialogState();
     bool bEqual = before.size() == after.size();
@@ -68,13 +76,16 @@ bool ModifyDialogAction::Restore(bool bUndo)
     pView->RememberShownObject();
     pView->SetCurrentDialog(pDialog, false);
     pUndoManager->StoreDialogState();
-    AttributeVector records = pUndoManager->GetDialogState();
+    // The stored records become the restored ones, read back by the dialog;
+    // the manager stores the dialog's records anew afterwards.
+    AttributeVector records;
+    pUndoManager->ExchangeDialogState(records);
     if (bUndo)
         UnApplyAttributeDiffs(records, m_Diffs);
     else
         ApplyAttributeDiffs(records, m_Diffs);
     ObjectDuplicator duplicator;
-    duplicator.CreateObject(pDialog, records);
+    duplicator.CreateObject(pDialog, std::move(records));
     pUndoManager->StoreDialogState();
     pView->RestoreShownObject();
     pView->LayoutView();

@@ -17,6 +17,7 @@
 #include "WorkspaceSettings.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -63,6 +64,11 @@ UndoManager::~UndoManager()
 void UndoManager::SetAttribute(const Qo_String& tag, const Qo_String& value, int type)
 {
     m_DialogState.push_back(AttributeRecord{tag, value, type, -1});
+}
+
+void UndoManager::TakeAttribute(Qo_String&& tag, Qo_String&& value, int type)
+{
+    m_DialogState.push_back(AttributeRecord{std::move(tag), std::move(value), type, -1});
 }
 
 const UndoAction* UndoManager::GetAction(Qo_UInt32 uiPosition) const

@@ -49,6 +49,7 @@ public:
 
     // Appends the record to the dialog state.
     void SetAttribute(const Qo_String& tag, const Qo_String& value, int type) override;
+    void TakeAttribute(Qo_String&& tag, Qo_String&& value, int type) override;
 
     // Takes the action, whose change was already made, and owns it; one that
     // is not kept (null, without effect, or while recording is off) is
@@ -73,6 +74,9 @@ public:
     // records stay.
     void StoreDialogState();
     const AttributeVector& GetDialogState() const { return m_DialogState; }
+    // The records change places with the stored ones: an action that keeps
+    // the records from before its change takes them without a copy.
+    void ExchangeDialogState(AttributeVector& records) { m_DialogState.swap(records); }
     bool IsAtSavePoint() const;
 
     void AddUndoStackObserver(UndoStackObserver* pObserver);

@@ -55,6 +55,10 @@ int ImageIDManager::AddImage(const Qo_String& name, const Qo_String& fileName, b
     if (!Gfx()->ImageExists(id))
     {
         ImageResources()->FreeImageResource(id);
+        // The entry this add took lets go of the file again unless another ID holds the same file: with the paths
+        // kept, every image that could not be loaded took a further entry for good.
+        if (ImageResources()->GetImageRequestCount(id) == 0)
+            ImageResources()->RegisterImage(Qo_String(), id, false);
         MessageBoxCmd::Queue(MessageBoxCmd::WARNING_ICON, MessageBoxCmd::Text(IMAGE_NOT_LOADED_TITLE),
                              MessageBoxCmd::Text(IMAGE_NOT_LOADED_MESSAGE));
         return 0;

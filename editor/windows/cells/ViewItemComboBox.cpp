@@ -36,7 +36,52 @@ CGUIObject* qev::ViewItemComboBox::CreateObject()
                                                                                         : CGUIComboBox::INPUT_INSERTED);
     m_pControl = pBox;
     InitObject();
+    InstallOpeningHook();
     return m_pControl;
+}
+
+void qev::ViewItemComboBox::ForgetObject()
+{
+    if (m_pControl != nullptr)
+        static_cast<CGUIComboBox*>(m_pControl)->SetOpeningHook(nullptr);
+    CGUIViewItemComboBox::ForgetObject();
+}
+
+void qev::ViewItemComboBox::SetValue(const CGUIValue& value)
+{
+    RemakeStaleList();
+    CGUIViewItemComboBox::SetValue(value);
+}
+
+void qev::ViewItemComboBox::SetListMaker(std::function<void(ViewItemComboBox&)> maker)
+{
+    m_ListMaker = std::move(maker);
+    InstallOpeningHook();
+}
+
+void qev::ViewItemComboBox::InstallOpeningHook()
+{
+    if (m_pControl != nullptr && m_ListMaker)
+        static_cast<CGUIComboBox*>(m_pControl)->SetOpeningHook([this] { RemakeStaleList(); });
+}
+
+void qev::ViewItemComboBox::RemakeStaleList()
+{
+    if (!m_bListStale || !m_ListMaker || m_pControl == nullptr)
+        return;
+    m_bListStale = false;
+    m_bMadeForIDChange = false;
+    // As the cell made again: the box exists, so the model's value reaches it
+    // only through the view.
+    static_cast<CGUIComboBox*>(m_pControl)->RemoveAllItems();
+    m_ListMaker(*this);
+}
+
+bool qev::ViewItemComboBox::ShowsNoChoice() const
+{
+    const auto* pBox = static_cast<const CGUIComboBox*>(m_pControl);
+    return pBox != nullptr && pBox->GetSelection() < 0 && pBox->GetSelectionString().IsEmpty() &&
+           pBox->GetHeaderString().IsEmpty();
 }
 
 void qev::ViewItemComboBox::InitObject()

@@ -7,6 +7,7 @@
 
 class CGUIInputField;
 
+#include <functional>
 #include <vector>
 
 namespace qev
@@ -20,6 +21,9 @@ public:
     ~ViewItemComboBox() override;
 
     CGUIObject* CreateObject() override;
+    void ForgetObject() override;
+    // A stale list is made again first.
+    void SetValue(const CGUIValue& value) override;
     // Shows the model value and observes the combo box.
     void InitObject() override;
     using CGUIViewItemComboBox::AddItem;
@@ -33,6 +37,20 @@ public:
 
     Qo_Int32 GetInputAction() const { return m_iInputAction; }
 
+    // The making of a list that names a kind of IDs: made once more when the
+    // box is opened after the list was marked stale, or before a value is
+    // shown.
+    void SetListMaker(std::function<void(ViewItemComboBox&)> maker);
+    void MarkListStale() { m_bListStale = true; }
+    bool IsListStale() const { return m_bListStale; }
+    // Nothing chosen and an empty header, as in a box whose list was made
+    // after the box.
+    bool ShowsNoChoice() const;
+    // A cell made again for a change of the IDs it lists; the mark goes when
+    // its list is made again.
+    void SetMadeForIDChange() { m_bMadeForIDChange = true; }
+    bool IsMadeForIDChange() const { return m_bMadeForIDChange; }
+
     // A searching combo box that takes a typed text no item has: once the
     // typing is committed the text is the cell's edit, before the box would
     // pick the nearest item instead (an object ID's name that no object has
@@ -44,9 +62,14 @@ public:
 
 private:
     CGUIInputField* HeaderField() const;
+    void InstallOpeningHook();
+    void RemakeStaleList();
 
     Qo_Int32 m_iInputAction;
     bool m_bTakesTypedText = false;
+    std::function<void(ViewItemComboBox&)> m_ListMaker;
+    bool m_bListStale = false;
+    bool m_bMadeForIDChange = false;
 };
 } // namespace qev
 

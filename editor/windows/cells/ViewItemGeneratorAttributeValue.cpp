@@ -3,6 +3,7 @@
 #include "AddRepeatedAttributeCmd.h"
 #include "AnimationAttributeManager.h"
 #include "AttributeManager.h"
+#include "AttributeNotFound.h"
 #include "AttributeRepetitionManager.h"
 #include "BehaviourAttributeManager.h"
 #include "CGUIComboBox.h"
@@ -131,6 +132,39 @@ const qev::IDManager* Names(int type)
     return qev::AttributeManager::FindIDManager(type);
 }
 
+// The names of an object-ID or a data-pool choice, from the cell's record
+// as it is when the list is made; the list is made again this way when it
+// is opened after more IDs came.
+void FillIDChoice(qev::AttributeManager* pManager, qev::ViewItemComboBox& item)
+{
+    const qev::AttributeRecord* pRecord = nullptr;
+    try
+    {
+        pRecord = &pManager->GetAttributeByIndex(static_cast<int>(item.GetViewIndex().row));
+    }
+    catch (const qev::AttributeNotFound&)
+    {
+        return;
+    }
+    const qev::IDManager* pNames = Names(pRecord->type);
+    if (pRecord->type == qev::ATTRIBUTE_OBJECT_ID)
+    {
+        for (int textID : {TEXT_NEW_OBJECT_ID, TEXT_RENAME_OBJECT_ID, TEXT_SEARCH_OBJECT_ID})
+            item.AddItem(Text(textID), false);
+        item.SetItems(pNames != nullptr ? OneStandardAndUserNames(*pNames, pRecord->value) : std::vector<Qo_String>(),
+                      Qo_String());
+        return;
+    }
+    item.SetItems(pNames != nullptr ? AllIDNames(*pNames) : std::vector<Qo_String>(), Qo_String());
+}
+
+qev::ViewItemComboBox* IDChoice(qev::ViewItemComboBox* pItem, qev::AttributeManager* pManager)
+{
+    FillIDChoice(pManager, *pItem);
+    pItem->SetListMaker([pManager](qev::ViewItemComboBox& item) { FillIDChoice(pManager, item); });
+    return pItem;
+}
+
 // The kinds whose resource sets a "ResourceType" number names, in its order.
 constexpr int RESOURCE_TYPE_KINDS[] = {qev::ATTRIBUTE_IMAGE_ID, qev::ATTRIBUTE_FONT_ID,
                                        qev::ATTRIBUTE_SOUND_ID, qev::ATTRIBUTE_TEXT_ID,
@@ -189,12 +223,7 @@ CGUIViewItem* qev::ViewItemGeneratorAttributeValue::CreateViewItem(CGUITableView
         ViewItemComboBox* pItem = NewComboBox(pTableView, index);
         // A typed name that no object has yet goes to the new-ID window.
         pItem->SetTakesTypedText(true);
-        for (int textID : {TEXT_NEW_OBJECT_ID, TEXT_RENAME_OBJECT_ID, TEXT_SEARCH_OBJECT_ID})
-            pItem->AddItem(Text(textID), false);
-        const IDManager* pNames = Names(record.type);
-        pItem->SetItems(pNames != nullptr ? OneStandardAndUserNames(*pNames, record.value) : std::vector<Qo_String>(),
-                        Qo_String());
-        return pItem;
+        return IDChoice(pItem, m_pManager);
     }
     case ATTRIBUTE_IMAGE_ID:
         return CommandButton(pTableView, index, new ShowImageSelectorCmd(m_pManager, attribute, PRESELECT_IMAGE));
@@ -213,10 +242,7 @@ CGUIViewItem* qev::ViewItemGeneratorAttributeValue::CreateViewItem(CGUITableView
         return pItem;
     }
     case ATTRIBUTE_DATAPOOL_ID:
-    {
-        const IDManager* pNames = Names(record.type);
-        return NameChoice(pTableView, index, pNames != nullptr ? AllIDNames(*pNames) : std::vector<Qo_String>());
-    }
+        return IDChoice(NewComboBox(pTableView, index), m_pManager);
     case ATTRIBUTE_COMMENT_TAG:
         return nullptr;
     case ATTRIBUTE_COLOR:

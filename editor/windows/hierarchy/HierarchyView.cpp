@@ -118,6 +118,28 @@ qev::HierarchyView::HierarchyView(HierarchyManager* pManager, CGUICompositeObjec
     SetHeaderFont(HIERARCHY_VIEW_FONT);
 }
 
+CGUIViewItem* qev::HierarchyView::CreateViewItem(const CGUIViewIndex& index)
+{
+    if (index.column >= HierarchyManager::COLUMN_COMMAND && index.column <= HierarchyManager::COLUMN_LAYOUTER &&
+        GetColumnWidth(index.column) <= 0.0f)
+        return nullptr;
+    return QEVTreeView::CreateViewItem(index);
+}
+
+void qev::HierarchyView::DetailColumnsChanged()
+{
+    if (GetModel() == nullptr)
+        return;
+    for (Qo_UInt32 c = HierarchyManager::COLUMN_COMMAND; c <= HierarchyManager::COLUMN_LAYOUTER; ++c)
+    {
+        RegenerateViewItems(c);
+        for (Qo_UInt32 r = 0; r < GetRowCount(); ++r)
+            if (CGUIViewItem* pItem = GetViewItem(CGUIViewIndex(c, r)))
+                if (CGUIObject* pControl = pItem->GetObject())
+                    pControl->SetInvisible(IsRowHidden(r));
+    }
+}
+
 qev::HierarchyView::~HierarchyView()
 {
     // The manager's model outlives the view and must not keep it; emptying

@@ -4,6 +4,7 @@
 #include "HierarchyManagerViews.h"
 #include "QEVTreeView.h"
 
+class CGUIViewItem;
 struct CGUIViewIndex;
 
 namespace qev
@@ -46,6 +47,14 @@ public:
     // the manager; the view scrolls to the last selected cell. Selections the
     // manager makes itself are not handed back.
     void SelectionChanged() override;
+
+    // The command, behaviour and layouter columns have cells only while they
+    // are seen: with width 0 they show nothing, and their three check boxes
+    // cost a row more than all its other cells.
+    CGUIViewItem* CreateViewItem(const CGUIViewIndex& index) override;
+    // Those columns' cells are made or let go for their new widths, each in
+    // its row's visibility.
+    void DetailColumnsChanged() override;
 
     HierarchyManager* GetHierarchyManager() const override { return m_pManager; }
     // The manager calls it with null when it goes before the view.

@@ -30,6 +30,7 @@
 #include "ShowSoundSelectorCmd.h"
 #include "ShowTextSelectorCmd.h"
 #include "ViewItemButton.h"
+#include "ViewItemComboBox.h"
 #include "ViewItemGeneratorAttributeValue.h"
 #include "ViewItemGeneratorRepetitionControl.h"
 #include "ViewItemGeneratorText.h"
@@ -399,6 +400,20 @@ void qev::AttributeView::ItemEdited(const CGUIViewIndex& index, const CGUIValue&
 bool qev::AttributeView::IsGroupCollapsed(Qo_UInt32 uiRow) const
 {
     return IsRowHidden(uiRow + 1);
+}
+
+void qev::AttributeView::TakeIDChange(Qo_UInt32 uiRow)
+{
+    const CGUIViewIndex index(attribute_view::VALUE_COLUMN, uiRow);
+    auto* pChoice = dynamic_cast<ViewItemComboBox*>(GetViewItem(index));
+    if (pChoice != nullptr && pChoice->IsMadeForIDChange() && pChoice->ShowsNoChoice())
+    {
+        pChoice->MarkListStale();
+        return;
+    }
+    RegenerateViewItem(index);
+    if (auto* pNew = dynamic_cast<ViewItemComboBox*>(GetViewItem(index)))
+        pNew->SetMadeForIDChange();
 }
 
 bool qev::AttributeView::RefreshAllSubTrees()

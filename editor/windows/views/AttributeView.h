@@ -53,6 +53,11 @@ public:
     bool RefreshAllSubTrees() override;
     // Whether the row after the row is hidden.
     bool IsGroupCollapsed(Qo_UInt32 uiRow) const override;
+    // An import, a paste or its undo adds or removes its IDs one by one, and
+    // each list names every ID of the kind: a choice made again for a change
+    // of its IDs takes the further ones when it is opened, as long as it
+    // shows no choice, as a cell made again does. Other cells are made again.
+    void TakeIDChange(Qo_UInt32 uiRow) override;
     // The group's rows hidden when it is collapsed; shown when it is
     // expanded, where its nested groups then apply their own states. False
     // for a record that is no group row or a group that never closes.

@@ -385,6 +385,7 @@ void CGUITableView::ClearViewItems()
         column.items.clear();
     }
     m_Rows.clear();
+    m_bVisibleRowsCounted = false;
     m_pEditedItem = nullptr;
     if (m_pBody != nullptr)
         m_pBody->DeleteChildren();
@@ -398,6 +399,7 @@ void CGUITableView::ModelRowsInserted(Qo_UInt32 uiFirst, Qo_UInt32 uiEnd)
     const RowInfo info = GetNewRowInfo(uiFirst);
     const Qo_UInt32 uiAt = std::min<Qo_UInt32>(uiFirst, GetRowCount());
     m_Rows.insert(m_Rows.begin() + uiAt, n, info);
+    m_bVisibleRowsCounted = false;
     for (Qo_UInt32 c = 0; c < GetColumnCount(); ++c)
     {
         if (!m_Columns[c].visible)
@@ -467,6 +469,7 @@ void CGUITableView::ModelRowsRemoved(Qo_UInt32 uiFirst, Qo_UInt32 uiEnd)
     const Qo_UInt32 uiRowEnd = std::min(uiEnd, GetRowCount());
     if (uiFirst < uiRowEnd)
         m_Rows.erase(m_Rows.begin() + uiFirst, m_Rows.begin() + uiRowEnd);
+    m_bVisibleRowsCounted = false;
     bool bSelectionChanged = false;
     for (Qo_UInt32 c = 0; c < GetColumnCount(); ++c)
     {
@@ -872,6 +875,7 @@ bool CGUITableView::HideRows(Qo_UInt32 uiFirst, Qo_UInt32 uiLast, bool bHide)
         if (m_Rows[r].visible != bHide)
             continue;
         m_Rows[r].visible = !bHide;
+        m_bVisibleRowsCounted = false;
         for (Qo_UInt32 c = 0; c < GetColumnCount(); ++c)
             if (CGUIViewItem* pItem = GetViewItem(CGUIViewIndex(c, r)))
                 if (CGUIObject* pControl = pItem->GetObject())
@@ -901,11 +905,20 @@ bool CGUITableView::IsRowHidden(Qo_UInt32 uiRow) const
 
 Qo_UInt32 CGUITableView::VisibleRowsBefore(Qo_UInt32 uiRow) const
 {
-    Qo_UInt32 uiCount = 0;
-    for (Qo_UInt32 r = 0; r < uiRow && r < GetRowCount(); ++r)
-        if (m_Rows[r].visible)
-            ++uiCount;
-    return uiCount;
+    if (!m_bVisibleRowsCounted)
+    {
+        m_VisibleRowsBefore.resize(m_Rows.size() + 1);
+        Qo_UInt32 uiCount = 0;
+        for (size_t r = 0; r < m_Rows.size(); ++r)
+        {
+            m_VisibleRowsBefore[r] = uiCount;
+            if (m_Rows[r].visible)
+                ++uiCount;
+        }
+        m_VisibleRowsBefore[m_Rows.size()] = uiCount;
+        m_bVisibleRowsCounted = true;
+    }
+    return m_VisibleRowsBefore[std::min<size_t>(uiRow, m_Rows.size())];
 }
 
 // --- layout -------------------------------------------------------------------

@@ -281,8 +281,13 @@ public:
     CGUICompositeObject* GetBody() const { return m_pBody; }
 
 protected:
-    // The state of a row; null beyond the rows.
-    RowInfo* GetRowInfo(Qo_UInt32 uiRow) { return uiRow < m_Rows.size() ? &m_Rows[uiRow] : nullptr; }
+    // The state of a row; null beyond the rows. The row's visibility may
+    // change through it, so the count of visible rows is taken again.
+    RowInfo* GetRowInfo(Qo_UInt32 uiRow)
+    {
+        m_bVisibleRowsCounted = false;
+        return uiRow < m_Rows.size() ? &m_Rows[uiRow] : nullptr;
+    }
     const RowInfo* GetRowInfo(Qo_UInt32 uiRow) const { return uiRow < m_Rows.size() ? &m_Rows[uiRow] : nullptr; }
 
 private:
@@ -301,6 +306,8 @@ private:
     // Places items of the column from the row on; f counts the visible rows
     // before that row.
     void PlaceColumnFrom(Qo_UInt32 uiViewColumn, Qo_UInt32 uiRow);
+    // From the counts kept for every row, made again after a change of the
+    // rows or of their visibility: every cell's place asks for it.
     Qo_UInt32 VisibleRowsBefore(Qo_UInt32 uiRow) const;
     void RemoveSelected(const CGUIViewIndex& index);
 
@@ -310,6 +317,9 @@ private:
     CSafeGUIObjectPtr m_Editor;
     std::vector<ColumnInfo> m_Columns;
     std::vector<RowInfo> m_Rows;
+    // The number of visible rows before each row (and after the last).
+    mutable std::vector<Qo_UInt32> m_VisibleRowsBefore;
+    mutable bool m_bVisibleRowsCounted = false;
     CViewItemGeneratorContainer m_Generators;
     CGUICompositeObject* m_pBody;
     Qo_UInt32 m_uiSelectionMode;

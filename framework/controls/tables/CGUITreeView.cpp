@@ -124,6 +124,14 @@ void CGUITreeView::ExpandBranch(Qo_UInt32 uiRow)
     SetBranchExpanded(uiRow, true);
 }
 
+void CGUITreeView::SetExpandedStates(const std::vector<bool>& expanded)
+{
+    const Qo_UInt32 uiRows = std::min(GetRowCount(), static_cast<Qo_UInt32>(expanded.size()));
+    for (Qo_UInt32 r = 0; r < uiRows; ++r)
+        GetRowInfo(r)->expanded = expanded[r];
+    RefreshTree();
+}
+
 void CGUITreeView::RefreshTree()
 {
     for (Qo_UInt32 r = 0; r < GetRowCount(); ++r)

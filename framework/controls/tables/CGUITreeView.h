@@ -6,6 +6,8 @@
 #include "CGUITableView.h"
 #include "Qo_String.h"
 
+#include <vector>
+
 // A table view that shows a model with levels as a tree. The tree column
 // holds tree elements, indented by the row's level, that show whether a
 // row has children and whether it is expanded; the rows under a collapsed
@@ -40,6 +42,10 @@ public:
     // The row and every row of its branch.
     void CollapseBranch(Qo_UInt32 uiRow);
     void ExpandBranch(Qo_UInt32 uiRow);
+    // Every row takes the expanded state at its index (rows beyond the list
+    // keep theirs), then the tree is refreshed once: the end state of a
+    // series of branch changes, without a refresh per branch.
+    void SetExpandedStates(const std::vector<bool>& expanded);
     // Every tree element shows its model value again, then the rows'
     // visibility follows their expanded states.
     void RefreshTree();

@@ -4,6 +4,7 @@
 #include "CGUIComboBox.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIImage.h"
+#include "CGUIListItem.h"
 #include "CGUIText.h"
 #include "ObjectIDManager.h"
 
@@ -180,6 +181,65 @@ TEST_F(AnimationViewOperationsTest, DeletingRunsOnlyAfterTheSecondButtonOfTheQue
     EXPECT_EQ(View().GetChainControlPane()->GetRows().size(), 1u);
     EXPECT_TRUE(View().GetAnimationControlPane()->GetRows().empty());
     EXPECT_TRUE(View().GetTimelineList()->GetRows().empty());
+}
+
+TEST_F(AnimationViewOperationsTest, IDsAddedOneByOneFillTheObjectListOnceWhenItIsOpenedOrRead)
+{
+    // The first ID fills the empty list at once.
+    Workspace().GetObjectIDM()->AddObjectID(Qo_String("AID_FIRST"), true);
+    CGUIComboBox* pCombo = View().GetObjectComboBox();
+    const Qo_UInt32 uiBefore = pCombo->GetNumberOfItems();
+    ASSERT_GT(uiBefore, 1u);
+    EXPECT_GE(pCombo->GetItemIndex(Qo_String("AID_FIRST")), 0);
+    const Qo_String first = pCombo->GetItem(0)->GetLabel()->GetText();
+    pCombo->SetSelection(1);
+    struct Case
+    {
+        const char* pName;
+        void (*open)(qev::AnimationView&, CGUIComboBox&);
+    };
+    const Case cases[] = {
+        {"opened", [](qev::AnimationView&, CGUIComboBox& combo) { combo.Open(); }},
+        {"read", [](qev::AnimationView& view, CGUIComboBox&) { view.GetObjectComboBox(); }},
+    };
+    Qo_UInt32 uiExpected = uiBefore;
+    int iNext = 0;
+    for (const Case& c : cases)
+    {
+        // An import or a paste adds its IDs one by one; the list, which lists every ID of the project, is not
+        // filled again for each.
+        for (int i = 0; i < 3; ++i, ++iNext)
+            Workspace().GetObjectIDM()->AddObjectID(Qo_String(("AID_ADDED_" + std::to_string(iNext)).c_str()), true);
+        uiExpected += 3;
+        EXPECT_EQ(pCombo->GetNumberOfItems(), uiExpected - 3) << c.pName;
+        // The header shows at once what a filling leaves in it, the first item.
+        EXPECT_EQ(pCombo->GetSelection(), 0) << c.pName;
+        EXPECT_EQ(pCombo->GetHeaderString(), first) << c.pName;
+        c.open(View(), *pCombo);
+        EXPECT_EQ(pCombo->GetNumberOfItems(), uiExpected) << c.pName;
+        EXPECT_GE(pCombo->GetItemIndex(Qo_String(("AID_ADDED_" + std::to_string(iNext - 1)).c_str())), 0)
+            << c.pName;
+        EXPECT_EQ(pCombo->GetHeaderString(), first) << c.pName;
+    }
+}
+
+TEST_F(AnimationViewOperationsTest, TheFirstIDAfterAProjectClosedFillsTheObjectListAtOnce)
+{
+    qev::ObjectIDManager& ids = *Workspace().GetObjectIDM();
+    ids.AddObjectID(Qo_String("AID_OLD"), true);
+    CGUIComboBox* pCombo = View().GetObjectComboBox();
+    ASSERT_GE(pCombo->GetItemIndex(Qo_String("AID_OLD")), 0);
+    ids.RemoveObjectID(Qo_String("AID_OLD"));
+    View().OnProjectClosed();
+    ids.AddObjectID(Qo_String("AID_NEW"), true);
+    // Read without the view: the list holds the IDs of the project at once.
+    std::vector<Qo_String> names;
+    ids.GetIDNamesByID(names);
+    EXPECT_EQ(pCombo->GetNumberOfItems(), names.size());
+    EXPECT_LT(pCombo->GetItemIndex(Qo_String("AID_OLD")), 0);
+    EXPECT_GE(pCombo->GetItemIndex(Qo_String("AID_NEW")), 0);
+    ids.AddObjectID(Qo_String("AID_LATER"), true);
+    EXPECT_EQ(pCombo->GetNumberOfItems(), names.size()) << "the next one waits for a read again";
 }
 
 TEST_F(AnimationViewOperationsTest, TheChosenObjectIsConnectedAndTheProjectKeepsTheEditsOverASave)

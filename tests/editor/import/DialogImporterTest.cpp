@@ -2,8 +2,10 @@
 
 #include "CGUIGeometryObject.h"
 #include "CGUILocalisationHandler.h"
+#include "CGUIModelItem.h"
 #include "CGUIResourceManager.h"
 #include "CGUIStreamWriterXML.h"
+#include "CGUITableModel.h"
 #include "MessageBoxCmd.h"
 #include "CGUIStreamReaderXML.h"
 #include "DialogImporterException.h"
@@ -17,7 +19,9 @@
 #include "ResourceFileImporter.h"
 #include "ResourceImportHandler.h"
 #include "ResourceTextImporter.h"
+#include "TextIDManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 
@@ -97,6 +101,14 @@ TEST_F(DialogImporterTest, DialogsComeInWithEveryIDRemappedAndTheirResourcesCopi
                   static_cast<unsigned>(greeting.GetTextID()))),
               "Hello");
     EXPECT_EQ(Workspace().GetFontIDM()->GetIDName(greeting.GetFont()), Utf8Text("FONT_DEJAVUSANS"));
+    // The import's end makes the translation table again, once for all the texts it brought.
+    qev::DialogImporter::DeleteInstance();
+    const CGUITableModel& table = *Workspace().GetTextIDM()->GetTranslationTableModel();
+    std::vector<std::string> listed;
+    for (Qo_UInt32 row = 0; row < table.GetRowCount(); ++row)
+        listed.push_back(ToUtf8(table.GetItemAt(table.GetIndex(row, 0))->GetValue().ToString()));
+    for (const char* pName : {"TXT_1", "TXT_2"})
+        EXPECT_NE(std::find(listed.begin(), listed.end(), pName), listed.end()) << pName;
 
     // Every positive object ID gets one of its own, the same in both dialogs.
     const int iShared = Child<CGUIImage>(other, 0).GetObjectID();

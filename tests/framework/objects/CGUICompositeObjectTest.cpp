@@ -127,6 +127,8 @@ TEST_F(CompositeListsTest, InsertObjectAtPlacesInBothLists)
         {"first child to the end (index = count)", 3, "a", true, "b c a"},
         {"into the middle", 1, "c", true, "a c b"},
         {"index 2 of three", 2, "a", true, "b c a"},
+        {"middle child to the front", 0, "b", true, "b a c"},
+        {"first child one place on", 1, "a", true, "b a c"},
         {"new object in front", 0, "new", true, "new a b c"},
         {"new object at index = count appends", 3, "new", true, "a b c new"},
         {"index above the count", 4, "a", false, "a b c"},
@@ -329,9 +331,10 @@ TEST_F(CompositeListsTest, TheChildrenInOrderFollowEveryChangeOfTheChildList)
     }
 }
 
-// A composite of many children keeps a copy of them for the layouts' walks,
-// made as the list grows past a threshold or when asked for after a change;
-// it must name the list's children through the same changes.
+// A composite of many children keeps a copy of them for the layouts' walks
+// and for the access by index, made as the list grows past a threshold or
+// when asked for after a change; it must name the list's children through
+// the same changes, and the painting order must follow the moves.
 TEST_F(CompositeListsTest, ACompositeOfManyChildrenNamesItsChildrenInOrderAfterEveryChange)
 {
     auto pOther = MakeRoot("other", 0, 0, 100, 100);
@@ -363,11 +366,22 @@ TEST_F(CompositeListsTest, ACompositeOfManyChildrenNamesItsChildrenInOrderAfterE
         {"all deleted", [&] { m_pRoot->DeleteChildren(); }},
         {"grown past the threshold again", [&] { AddRows(m_pRoot.get(), 70); }},
     };
+    const auto ByIndex = [](const CGUICompositeObject& composite) {
+        std::vector<CGUIObject*> children;
+        for (Qo_UInt32 i = 0; i < composite.GetChildCount(); ++i)
+            children.push_back(composite.GetChild(i));
+        EXPECT_EQ(composite.GetChild(composite.GetChildCount()), nullptr);
+        return children;
+    };
     for (const Step& step : steps)
     {
         step.change();
         EXPECT_EQ(Names(m_pRoot->GetChildrenInOrder()), ChildNames()) << step.name;
+        EXPECT_EQ(Names(ByIndex(*m_pRoot)), ChildNames()) << step.name;
         EXPECT_EQ(Names(pOther->GetChildrenInOrder()), Names(pOther->GetChildList())) << step.name;
+        EXPECT_EQ(Names(ByIndex(*pOther)), Names(pOther->GetChildList())) << step.name;
+        // Every child came in at the end or by an insertion, so both lists have one order.
+        EXPECT_EQ(Names(m_pRoot->GetZOrderList()), ChildNames()) << step.name;
     }
     EXPECT_EQ(m_pRoot->GetChildCount(), 70u);
 }

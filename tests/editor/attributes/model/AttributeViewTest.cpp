@@ -395,6 +395,84 @@ TEST_F(AttributeViewTest, AChangedIDManagerRemakesTheCellsThatListItsNames)
     EXPECT_TRUE(listed());
 }
 
+// Object IDs added one by one, each told to the manager, as an import or a
+// paste adds them (and its undo removes them).
+class AttributeViewAddedIDsTest : public AttributeViewTest
+{
+protected:
+    void Add(const char* pName)
+    {
+        qev::ObjectIDManager& ids = *Workspace().GetObjectIDM();
+        ids.AddID(std::max(ids.GetFirstUserID(), ids.GetHighestID() + 1), Qo_String(pName), false);
+        Manager().OnIDManagerChanged(qev::KIND_OBJECT, qev::CHANGE_ID_ADDED);
+    }
+    CGUIComboBox* Box() { return dynamic_cast<CGUIComboBox*>(Cell(2, 0)->GetObject()); }
+    std::string Header() { return Box() != nullptr ? ToUtf8(Box()->GetHeaderString()) : std::string("<none>"); }
+    bool Listed(const char* pName)
+    {
+        const std::vector<std::string> items = ComboItems(2, 0);
+        return std::find(items.begin(), items.end(), pName) != items.end();
+    }
+};
+
+TEST_F(AttributeViewAddedIDsTest, AChoiceRemadeForAChangedIDTakesTheFurtherChangesWhenItIsOpened)
+{
+    ScriptedObject object("GUIButton", {Record("Target", "0", qev::ATTRIBUTE_OBJECT_ID)});
+    Show(object);
+    ASSERT_NE(Box(), nullptr);
+    Add("FIRST_BOX");
+    CGUIComboBox* pRemade = Box();
+    const std::string header = Header();
+    EXPECT_TRUE(Listed("FIRST_BOX"));
+    Add("SECOND_BOX");
+    Add("THIRD_BOX");
+    Workspace().GetObjectIDM()->RemoveID(Qo_String("FIRST_BOX"), false);
+    Manager().OnIDManagerChanged(qev::KIND_OBJECT, qev::CHANGE_ID_REMOVED);
+    EXPECT_EQ(Box(), pRemade) << "the cell stays";
+    EXPECT_FALSE(Listed("SECOND_BOX"));
+    EXPECT_EQ(Header(), header);
+    pRemade->Open();
+    EXPECT_TRUE(Listed("SECOND_BOX"));
+    EXPECT_TRUE(Listed("THIRD_BOX"));
+    EXPECT_FALSE(Listed("FIRST_BOX"));
+    pRemade->UpdateHeaderString();
+    ASSERT_FALSE(pRemade->IsOpen());
+    const std::vector<std::string> opened = ComboItems(2, 0);
+    const std::string openedHeader = Header();
+    View().RegenerateViewItem(CGUIViewIndex(2, 0));
+    EXPECT_EQ(ComboItems(2, 0), opened) << "as a cell made again";
+    EXPECT_EQ(Header(), header);
+    Box()->Open();
+    Box()->UpdateHeaderString();
+    EXPECT_EQ(Header(), openedHeader) << "and opened";
+
+    // Once opened, the next ID makes the cell again at once.
+    pRemade = Box();
+    Add("FOURTH_BOX");
+    EXPECT_NE(Box(), pRemade);
+    EXPECT_TRUE(Listed("FOURTH_BOX"));
+}
+
+TEST_F(AttributeViewAddedIDsTest, AChoiceThatShowsAValueOrLacksAShownNameIsMadeAgainAtOnce)
+{
+    ScriptedObject object("GUIButton", {Record("Target", "0", qev::ATTRIBUTE_OBJECT_ID)});
+    Show(object);
+    Add("FIRST_BOX");
+    Cell(2, 0)->SetValue(TextValue("FIRST_BOX"));
+    ASSERT_EQ(Header(), "FIRST_BOX");
+    CGUIComboBox* pShown = Box();
+    Add("SECOND_BOX");
+    EXPECT_NE(Box(), pShown);
+    EXPECT_TRUE(Listed("SECOND_BOX"));
+
+    // A stale list is made again before a value is shown.
+    Add("THIRD_BOX");
+    ASSERT_FALSE(Listed("THIRD_BOX"));
+    Cell(2, 0)->SetValue(TextValue("THIRD_BOX"));
+    EXPECT_TRUE(Listed("THIRD_BOX"));
+    EXPECT_EQ(Header(), "THIRD_BOX");
+}
+
 TEST_F(AttributeViewTest, AResourceSetNameListsTheSetsOfTheKindInTheRowAbove)
 {
     std::vector<std::string> textSets = Utf8List(Workspace().GetTextIDM()->GetSetNames());

@@ -3,6 +3,7 @@
 #include "CGUIGeometryObject.h"
 #include "CGUIModelItem.h"
 #include "CGUITreeModel.h"
+#include "CGUIViewItem.h"
 #include "HierarchyManager.h"
 #include "HierarchyView.h"
 #include "ListedDialogTestSupport.h"
@@ -167,6 +168,33 @@ TEST_F(HierarchyManagerTest, ListsChildrenLastFirstWithTheirDisplayNames)
         "1:Bee",        "1:ID_ALPHA"};
     EXPECT_EQ(Rows(), expected);
     EXPECT_EQ(Manager().GetRootObject(), m_pDialog);
+}
+
+TEST_F(HierarchyManagerTest, NestedCompositesListTheirBranchesLastFirstAtEveryLevelAlsoAfterARebuild)
+{
+    CGUICompositeObject* pOuter = Composite(m_pDialog, "Outer");
+    Leaf(pOuter, "O1");
+    CGUICompositeObject* pInner = Composite(pOuter, "Inner");
+    Leaf(pInner, "I1");
+    Leaf(pInner, "I2");
+    Leaf(pOuter, "O2");
+    CGUICompositeObject* pEmpty = Composite(m_pDialog, "Empty");
+    (void)pEmpty;
+    Leaf(m_pDialog, "Last");
+
+    Show();
+
+    const std::vector<std::string> expected = {"0:Dialog (3)", "1:Last",   "1:Empty (0)", "1:Outer (3)", "2:O2",
+                                               "2:Inner (2)",  "3:I2",     "3:I1",        "2:O1"};
+    EXPECT_EQ(Rows(), expected);
+    Manager().RebuildHierarchy();
+    Manager().TriggerRebuild();
+    RunTurn();
+    EXPECT_EQ(Rows(), expected);
+    // A child added later goes first under its parent's row.
+    Manager().AddObject(Leaf(nullptr, "Added"), pInner);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"0:Dialog (3)", "1:Last", "1:Empty (0)", "1:Outer (3)", "2:O2",
+                                                "2:Inner (3)", "3:Added", "3:I2", "3:I1", "2:O1"}));
 }
 
 TEST_F(HierarchyManagerTest, FillsTheFlagColumnsAndTheObjectColumn)
@@ -527,6 +555,42 @@ TEST_F(HierarchyManagerTest, DetailColumnsToggleTheirWidths)
     EXPECT_FLOAT_EQ(m_pView->GetColumnWidth(0), fName);
     for (Qo_UInt32 c = 3; c <= 5; ++c)
         EXPECT_FLOAT_EQ(m_pView->GetColumnWidth(c), 0.0f) << c;
+}
+
+TEST_F(HierarchyManagerTest, DetailCellsExistWhileTheirColumnsAreSeenAndKeepTheirRowsVisibility)
+{
+    CGUICompositeObject* pPanel = Composite(m_pDialog, "Panel");
+    Leaf(pPanel, "Inner");
+    Leaf(m_pDialog, "Other");
+    Show();
+    const Qo_UInt32 uiPanel = Manager().FindRow(pPanel);
+    const Qo_UInt32 uiInner = uiPanel + 1;
+    m_pView->CollapseBranch(uiPanel);
+    const auto cell = [this](Qo_UInt32 column, Qo_UInt32 row) {
+        CGUIViewItem* pItem = m_pView->GetViewItem(CGUIViewIndex(column, row));
+        return pItem != nullptr ? pItem->GetObject() : nullptr;
+    };
+    for (int round = 0; round < 2; ++round)
+    {
+        for (Qo_UInt32 c = qev::HierarchyManager::COLUMN_COMMAND; c <= qev::HierarchyManager::COLUMN_LAYOUTER; ++c)
+            for (Qo_UInt32 r = 0; r < Model().GetRowCount(); ++r)
+                EXPECT_EQ(cell(c, r), nullptr) << round << ": column " << c << ", row " << r;
+        Manager().ToggleDetailColumns();
+        for (Qo_UInt32 c = qev::HierarchyManager::COLUMN_COMMAND; c <= qev::HierarchyManager::COLUMN_LAYOUTER; ++c)
+        {
+            for (Qo_UInt32 r = 0; r < Model().GetRowCount(); ++r)
+            {
+                ASSERT_NE(cell(c, r), nullptr) << round << ": column " << c << ", row " << r;
+                EXPECT_EQ(cell(c, r)->IsInvisible(), r == uiInner) << round << ": column " << c << ", row " << r;
+            }
+        }
+        // A rebuild while they are seen makes them with the other cells.
+        Manager().RebuildHierarchy();
+        Manager().TriggerRebuild();
+        RunTurn();
+        EXPECT_NE(cell(qev::HierarchyManager::COLUMN_LAYOUTER, 0), nullptr) << round;
+        Manager().ToggleDetailColumns();
+    }
 }
 
 TEST_F(HierarchyManagerTest, ClearEmptiesTreeAndSelection)

@@ -359,6 +359,8 @@ TEST_F(FileResourceIDManagersTest, AnImageTheFrameworkCannotTakeAddsNothing)
         EXPECT_EQ(images.AddImage(Utf8Text("IMG_GONE"), TextOf("missing.png"), false, false, 0), 0) << c.description;
         EXPECT_FALSE(images.HasName(Utf8Text("IMG_GONE"))) << c.description;
         EXPECT_EQ(Resources().GetImageRequestCount(766), c.expectedRequests) << c.description;
+        // The entry is free again for the next image, not kept for the file that failed.
+        EXPECT_TRUE(Resources().GetImagePath(766).IsEmpty()) << c.description;
         const std::vector<std::string> boxes = Boxes();
         EXPECT_NE(std::find(boxes.begin(), boxes.end(), c.expectedBox), boxes.end()) << c.description;
     }

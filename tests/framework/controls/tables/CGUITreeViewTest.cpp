@@ -102,6 +102,10 @@ TEST_F(TreeViewTest, CollapsedRowsHideTheirBranchesUntilExpandedAgain)
         {"collapse row 2 without children", [](CGUITreeView& t) { t.SetRowExpanded(2, false); }, "0,1,2,3",
          "0,1,3"},
         {"a row beyond the rows", [](CGUITreeView& t) { t.SetRowExpanded(9, false); }, "0,1,2,3", "0,1,3"},
+        // Every row's state at once, as the branch changes would leave them.
+        {"all states at once", [](CGUITreeView& t) { t.SetExpandedStates({true, false, true, true}); }, "0,1,3",
+         "0,2,3"},
+        {"states of the first rows", [](CGUITreeView& t) { t.SetExpandedStates({false}); }, "0", "2,3"},
     };
     for (const Case& c : cases)
     {
@@ -110,6 +114,46 @@ TEST_F(TreeViewTest, CollapsedRowsHideTheirBranchesUntilExpandedAgain)
         EXPECT_EQ(ExpandedRows(), c.expanded) << c.name;
     }
     EXPECT_FALSE(tree.IsRowExpanded(9));
+}
+
+TEST_F(TreeViewTest, EveryShownCellStandsBelowTheShownRowsBeforeItAfterEveryChange)
+{
+    FillLetters(6, {0, 1, 2, 1, 0, 1});
+    CGUITreeView& tree = MakeTree();
+    struct Case
+    {
+        const char* name;
+        void (*step)(CGUITreeView&, CGUITableModel&);
+    };
+    // Changes of the rows and of their visibility in every order: the view keeps how many shown rows stand
+    // before each row, which every cell's place reads.
+    const Case cases[] = {
+        {"start", [](CGUITreeView&, CGUITableModel&) {}},
+        {"collapse row 1", [](CGUITreeView& t, CGUITableModel&) { t.SetRowExpanded(1, false); }},
+        {"row inserted above", [](CGUITreeView&, CGUITableModel& m) { m.InsertRow(0, 0); }},
+        {"row hidden", [](CGUITreeView& t, CGUITableModel&) { t.HideRow(5, true); }},
+        {"rows removed", [](CGUITreeView&, CGUITableModel& m) { m.RemoveRows(1, 2); }},
+        {"states at once", [](CGUITreeView& t, CGUITableModel&) { t.SetExpandedStates({true, false, true}); }},
+        {"filter", [](CGUITreeView& t, CGUITableModel&) { t.SetFilter(Qo_String("f")); }},
+        {"filter cleared", [](CGUITreeView& t, CGUITableModel&) { t.SetFilter(Qo_String()); }},
+        {"row appended", [](CGUITreeView&, CGUITableModel& m) { m.AddRow(); }},
+        {"row shown again", [](CGUITreeView& t, CGUITableModel&) { t.HideRow(t.GetRowCount() - 1, false); }},
+    };
+    for (const Case& c : cases)
+    {
+        c.step(tree, m_Model);
+        Qo_UInt32 uiShownBefore = 0;
+        for (Qo_UInt32 r = 0; r < tree.GetRowCount(); ++r)
+        {
+            const float fTop = static_cast<float>(uiShownBefore) * 20.0f + static_cast<float>(uiShownBefore + 1);
+            EXPECT_EQ(tree.GetCellRect(CGUIViewIndex(0, r)).y1, fTop) << c.name << ", row " << r;
+            if (!tree.IsRowHidden(r))
+            {
+                EXPECT_EQ(Element(r)->GetObject()->GetYPos(), fTop) << c.name << ", row " << r;
+                ++uiShownBefore;
+            }
+        }
+    }
 }
 
 TEST_F(TreeViewTest, HiddenRowsTakeNoPlaceAndTheExpandBoxFollowsTheRow)
