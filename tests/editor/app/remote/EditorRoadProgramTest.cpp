@@ -340,9 +340,12 @@ std::vector<Record> Records(const std::string& body)
 class EditorRoadProgramTest : public RemoteProgramTest
 {
 protected:
-    // Each part's program serves on a loopback address of its own, which the
-    // part names as it starts it: an editor a designer runs in remote mode
-    // meanwhile is not driven, and the parts run side by side.
+    // Each part's program serves on a loopback address of its own, taken from
+    // the test's process ID as the part starts it (127.181.0.1 and up, apart
+    // from the 127.0.0.x addresses that programs and designers serve on by
+    // default and by hand): an editor a designer runs in remote mode
+    // meanwhile is not driven, and the parts, and roads of other clones,
+    // run side by side.
     EditorRoadProgramTest() : RemoteProgramTest("qev_road_", nullptr) {}
 
     // The part starts the program.
@@ -360,9 +363,13 @@ protected:
     // part goes on with what the program did. The first step that fails
     // stops the part. Each step's time is printed, so that a part grown slow
     // (under the sanitizers above all) shows which step to look at.
-    void RunPart(const char* pHost, const std::vector<Step>& steps)
+    void RunPart(const std::vector<Step>& steps)
     {
-        m_pHost = pHost;
+        const unsigned pid = static_cast<unsigned>(getpid());
+        m_Host = "127." + std::to_string(181 + ((pid >> 16) & 63)) + "." + std::to_string((pid >> 8) & 255) + "." +
+                 std::to_string(pid & 255);
+        m_pHost = m_Host.c_str();
+        std::cout << "the road's part serves on " << m_Host << std::endl;
         RemoteProgramTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -3454,6 +3461,8 @@ protected:
         Arrange("Standard arrangement");
     }
 
+    // The part's loopback address.
+    std::string m_Host;
     std::vector<std::string> m_Language;
     int m_iNextID = 1;
     int m_iLargestID = 1;
@@ -3487,15 +3496,15 @@ protected:
     int m_iImportedTextID = 0;
 };
 
-// The road's parts. Each serves on a loopback address of its own; a part
-// added takes the next. A step added is a row of the part whose state it
-// starts from.
+// The road's parts. A step added is a row of the part whose state it starts
+// from; a part added is a test of its own here and a pair in the list of
+// the parts in tests/CMakeLists.txt.
 
 // From the start to the export: the project made, edited, saved, reopened,
 // exported, played and simulated.
 TEST_F(EditorRoadProgramTest, DesignSaveAndExport)
 {
-    RunPart("127.0.0.181", {
+    RunPart({
         {"1. start: no ERROR line in QEV.log, every menu and tool-window title worded", [this] { Start(); }},
         {"2. new project through its dialog: its files written, its commands offered", [this] { NewProject(); }},
         {"3. a dialog added through its dialog; a button and a text dragged from the controls window land where "
@@ -3571,7 +3580,7 @@ TEST_F(EditorRoadProgramTest, DesignSaveAndExport)
 // The image control animated by hand in the attribute window.
 TEST_F(EditorRoadProgramTest, AnimateAnImage)
 {
-    RunPart("127.0.0.182", {
+    RunPart({
         {"prepared: started, a new project with a dialog, an image added from a file and set on an image control "
          "taken from the controls window, as in steps 1 to 5",
          [this] { PrepareAnImageControl(); }},
@@ -3587,7 +3596,7 @@ TEST_F(EditorRoadProgramTest, AnimateAnImage)
 // dialog with its chain.
 TEST_F(EditorRoadProgramTest, ImportDesignsAndProjects)
 {
-    RunPart("127.0.0.183", {
+    RunPart({
         {"prepared: started, a new project with a dialog, as in steps 1 to 3",
          [this] { PrepareAProjectWithADialog(); }},
         {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
@@ -3612,7 +3621,7 @@ TEST_F(EditorRoadProgramTest, ImportDesignsAndProjects)
 // file, an interrupt with unsaved work.
 TEST_F(EditorRoadProgramTest, QuitReopenAndInterrupt)
 {
-    RunPart("127.0.0.184", {
+    RunPart({
         {"prepared: started, a new project with a dialog, a button and a text field dragged onto it, saved "
          "through the menu, the tool windows left floating by the animation and standard arrangements",
          [this] { PrepareASavedProjectWithFloatingWindows(); }},
