@@ -9,7 +9,7 @@ fail() { echo "setup: $*" >&2; exit 1; }
 PACKAGES="build-essential cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev
 libbenchmark-dev libsdl2-dev libgl-dev libgl1-mesa-dri libegl1 libfreetype-dev libpng-dev
 libjpeg-dev libwebp-dev zlib1g-dev libtinyxml2-dev libzip-dev nlohmann-json3-dev librsvg2-dev
-libpixman-1-dev fonts-dejavu-core fonts-dejavu-extra imagemagick adwaita-icon-theme"
+libpixman-1-dev fonts-dejavu-core fonts-dejavu-extra imagemagick adwaita-icon-theme librsvg2-bin"
 
 # shellcheck disable=SC2086
 "$(dirname "$0")/install-missing.sh" $PACKAGES || fail "the packages could not be installed"

@@ -10,6 +10,10 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 normal="$("$top/scripts/setup.sh" normal | tail -n 1)"
 echo "== tests (normal build)"
 ctest --test-dir "$normal" --output-on-failure --timeout "$timeout" -j "$jobs" || { echo "test: normal build has failing tests" >&2; exit 1; }
+echo "== installation and package (normal build)"
+"$top/scripts/check-install.sh" "$normal" || { echo "test: the normal build's installation fails its check" >&2; exit 1; }
+echo "== the guide's tour through the editor and its pictures (normal build)"
+"$top/scripts/docs-screenshots.sh" "$normal" "$normal/docs-images" || { echo "test: the guide's tour through the editor fails" >&2; exit 1; }
 
 asan="$("$top/scripts/setup.sh" sanitize | tail -n 1)"
 echo "== tests (ASan+UBSan build)"

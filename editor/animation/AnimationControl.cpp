@@ -240,7 +240,8 @@ void AnimationControl::OnNotification(const CGUIValue& /*value*/, const CGUIObje
         return;
     const Qo_String newName = m_pNameInput->GetTextObject() != nullptr ? m_pNameInput->GetTextObject()->GetText()
                                                                        : Qo_String();
-    if (!newName.IsEmpty() && newName != m_pNameText->GetLabel()->GetText())
+    const Qo_String oldName = m_pNameText->GetLabel()->GetText();
+    if (!newName.IsEmpty() && newName != oldName)
     {
         m_pNameText->SetLabel(newName);
         if (m_pModifier != nullptr)
@@ -249,6 +250,8 @@ void AnimationControl::OnNotification(const CGUIValue& /*value*/, const CGUIObje
         SetWidth(fWidth >= MINIMUM_WIDTH ? fWidth + WIDTH_MARGIN : MINIMUM_WIDTH);
         m_pNameText->SetWidth(fWidth);
         NotifyRowSizeChanged();
+        // An edit of the project: a step of its history.
+        NotifyRowRenamed(oldName);
     }
     m_pNameInput->SetInvisible(true);
     SetFocussable(true);

@@ -480,6 +480,12 @@ void AnimationControlPane::OnRowClicked(AnimationListViewRow* pRow)
     m_Observers.ForEach([pRow](AnimationControlPaneObserver& observer) { observer.OnControlClicked(pRow); });
 }
 
+void AnimationControlPane::OnRowRenamed(AnimationListViewRow* pRow, const Qo_String& oldName)
+{
+    m_Observers.ForEach(
+        [pRow, &oldName](AnimationControlPaneObserver& observer) { observer.OnControlRenamed(pRow, oldName); });
+}
+
 void AnimationControlPane::BeginDrag(unsigned uiAnchorIndex, const std::vector<unsigned>& indices)
 {
     AnimationListView::BeginDrag(uiAnchorIndex, indices);

@@ -140,6 +140,7 @@ public:
     // a row whose name is being edited.
     bool DoClick(const float& fX, const float& fY) override;
     void OnRowClicked(AnimationListViewRow* pRow) override;
+    void OnRowRenamed(AnimationListViewRow* pRow, const Qo_String& oldName) override;
 
     void BeginDrag(unsigned uiAnchorIndex, const std::vector<unsigned>& indices) override;
     void ShowDropMarker(unsigned uiGap) override;

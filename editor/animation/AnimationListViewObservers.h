@@ -1,6 +1,8 @@
 #ifndef ANIMATIONLISTVIEWOBSERVERS_H
 #define ANIMATIONLISTVIEWOBSERVERS_H
 
+#include "Qo_String.h"
+
 #include <vector>
 
 namespace qev
@@ -9,14 +11,16 @@ namespace qev
 class AnimationListViewRow;
 
 // Told what the user does in the animation control pane: a click on a row,
-// rows lifted by a drag, and rows dropped in a new order. Empty bodies;
-// observers are not owned and never deleted through this interface.
+// rows lifted by a drag, rows dropped in a new order, and a row's animation
+// renamed. Empty bodies; observers are not owned and never deleted through
+// this interface.
 class AnimationControlPaneObserver
 {
 public:
     virtual void OnControlClicked(AnimationListViewRow* /*pRow*/) {}
     virtual void OnControlsDragged(const std::vector<AnimationListViewRow*>& /*rows*/) {}
     virtual void OnControlsReordered() {}
+    virtual void OnControlRenamed(AnimationListViewRow* /*pRow*/, const Qo_String& /*oldName*/) {}
 
 protected:
     AnimationControlPaneObserver() = default;

@@ -54,6 +54,12 @@ void AnimationListViewRow::NotifyRowContentChanged()
     m_Observers.ForEach([this](AnimationListViewRowObserver& observer) { observer.OnRowContentChanged(this); });
 }
 
+void AnimationListViewRow::NotifyRowRenamed(const Qo_String& oldName)
+{
+    m_Observers.ForEach(
+        [this, &oldName](AnimationListViewRowObserver& observer) { observer.OnRowRenamed(this, oldName); });
+}
+
 void AnimationListViewRow::NotifyRowSizeChanged()
 {
     m_Observers.ForEach([this](AnimationListViewRowObserver& observer) { observer.OnRowSizeChanged(this); });

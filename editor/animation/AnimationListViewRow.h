@@ -41,6 +41,7 @@ public:
     void NotifyRowClicked();
     void NotifyRowContentChanged();
     void NotifyRowSizeChanged();
+    void NotifyRowRenamed(const Qo_String& oldName);
 
 protected:
     // For rows whose Deselect clears the flag after resetting their look.

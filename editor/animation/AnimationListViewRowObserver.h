@@ -1,6 +1,8 @@
 #ifndef ANIMATIONLISTVIEWROWOBSERVER_H
 #define ANIMATIONLISTVIEWROWOBSERVER_H
 
+#include "Qo_String.h"
+
 namespace qev
 {
 
@@ -16,6 +18,8 @@ public:
     // Something the row shows was edited, for example its bar was moved.
     virtual void OnRowContentChanged(AnimationListViewRow* /*pRow*/) {}
     virtual void OnRowSizeChanged(AnimationListViewRow* /*pRow*/) {}
+    // The row's animation took a new name from the user.
+    virtual void OnRowRenamed(AnimationListViewRow* /*pRow*/, const Qo_String& /*oldName*/) {}
 
 protected:
     AnimationListViewRowObserver() = default;

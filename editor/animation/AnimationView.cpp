@@ -42,6 +42,8 @@
 #include "CopyAnimationChainCmd.h"
 #include "CopyAnimationCmd.h"
 #include "DisconnectFromAnimationObjectCmd.h"
+#include "EditorStreamWriter.h"
+#include "ExtensionAttributeManager.h"
 #include "JumpToStartCmd.h"
 #include "MyGUI.h"
 #include "NewAnimationChainCmd.h"
@@ -157,7 +159,8 @@ AnimationView::AnimationView(CGUICompositeObject* pParent, const float& fX, cons
       m_pNewChainButton(nullptr), m_pDeleteChainButton(nullptr), m_pCopyChainButton(nullptr),
       m_pCopyAnimationButton(nullptr), m_pRepeatButton(nullptr), m_pSnappingButton(nullptr),
       m_pTimeText(nullptr), m_uiTimerInterval(TIMER_INTERVAL), m_bRebuild(false), m_bSettingCombo(false),
-      m_iEditDepth(0), m_bEditPending(false), m_bShowingState(false)
+      m_iEditDepth(0), m_bEditPending(false), m_bShowingState(false), m_bTakingRecording(false),
+      m_pRecordsOf(nullptr)
 {
     // An animated control deleted in the editor only loses its animations'
     // binding: the animations stay in the project.
@@ -440,6 +443,19 @@ AnimationView::EditScope::~EditScope()
     }
 }
 
+void AnimationView::NoteEdit(EditNote_t note)
+{
+    // The undo history's own showing of a state is no edit.
+    if (!m_bShowingState)
+        m_EditNotes.push_back(std::move(note));
+}
+
+void AnimationView::RecordEdit(EditNote_t note)
+{
+    NoteEdit(std::move(note));
+    RecordEdit();
+}
+
 void AnimationView::RecordEdit()
 {
     if (m_bShowingState)
@@ -453,13 +469,19 @@ void AnimationView::RecordEdit()
     m_bEditPending = false;
     Workspace* pWorkspace = EditorWorkspace();
     if (pWorkspace == nullptr || pWorkspace->IsUninitialized())
+    {
+        m_EditNotes.clear();
         return;
+    }
     // Outside a preview the objects show what their dialog holds.
     if (!IsPlaying())
         RestoreDesignValues();
     auto pAfter = std::make_shared<AnimationStateCache>();
     pAfter->Duplicate(*pWorkspace->GetAnimationIDM());
     const AnimationViewState shownAfter = GetViewState();
+    const Qo_String description = DescribeEdit();
+    m_EditNotes.clear();
+    m_bTakingRecording = false;
     if (m_pShownState != nullptr && m_pShownState->IsSameAs(*pAfter))
     {
         m_ShownView = shownAfter;
@@ -467,23 +489,97 @@ void AnimationView::RecordEdit()
     }
     UndoManager* pUndo = pWorkspace->GetUndoManager();
     if (m_pShownState == nullptr || !pUndo->IsRecording())
-    {
         pWorkspace->GetStateManager()->MarkChanged();
-    }
     else
-    {
-        Qo_String description(EDIT_ACTION_TEXT);
-        if (m_pCurrentChain != nullptr && m_pCurrentChain->GetAnimationChain() != nullptr)
-        {
-            const Qo_String name =
-                pWorkspace->GetAnimationIDM()->GetIDName(m_pCurrentChain->GetAnimationChain()->GetChainID());
-            if (!name.IsEmpty())
-                description = Qo_String(EDIT_CHAIN_ACTION_TEXT) + " '" + name + "'";
-        }
         pUndo->AddUndoAction(new AnimationEditAction(description, m_pShownState, m_ShownView, pAfter, shownAfter));
-    }
     m_pShownState = pAfter;
     m_ShownView = shownAfter;
+    TakeShownSpans();
+}
+
+Qo_String AnimationView::DescribeEdit() const
+{
+    if (m_EditNotes.empty())
+    {
+        if (m_pCurrentChain == nullptr)
+            return EditorText(EditorTextID::HISTORY_EDIT_CHAINS);
+        return EditorText(EditorTextID::HISTORY_EDIT_CHAIN, {EditorTextField_t("NAME", ChainName(m_pCurrentChain))});
+    }
+    const EditNote_t& first = m_EditNotes.front();
+    const auto count = static_cast<unsigned>(std::count_if(
+        m_EditNotes.begin(), m_EditNotes.end(), [&first](const EditNote_t& note) { return note.many == first.many; }));
+    if (count == 1)
+        return EditorText(first.one, first.fields);
+    std::vector<EditorTextField_t> fields = first.fields;
+    fields.emplace_back("COUNT", Qo_String(count));
+    return EditorText(first.many, fields);
+}
+
+Qo_String AnimationView::ChainName(const AnimationChainModifier* pChain) const
+{
+    Workspace* pWorkspace = EditorWorkspace();
+    if (pWorkspace == nullptr || pWorkspace->IsUninitialized() || pChain == nullptr ||
+        pChain->GetAnimationChain() == nullptr)
+        return Qo_String();
+    return pWorkspace->GetAnimationIDM()->GetIDName(pChain->GetAnimationChain()->GetChainID());
+}
+
+void AnimationView::TakeShownSpans()
+{
+    m_ShownSpans.clear();
+    if (Workspace* pWorkspace = EditorWorkspace(); pWorkspace != nullptr && !pWorkspace->IsUninitialized())
+    {
+        for (const AnimationChainModifier* pChain : pWorkspace->GetAnimationIDM()->GetSortedChains())
+        {
+            for (const AnimationModifier* pAnimation : pChain->GetModifiers())
+                m_ShownSpans[pAnimation] = Span_t{pAnimation->GetStartTime(), pAnimation->GetFinishTime()};
+        }
+    }
+    TakeShownRecords();
+}
+
+void AnimationView::TakeShownRecords()
+{
+    const auto& selected = m_Selection.GetSelectedModifiers();
+    m_pRecordsOf = selected.size() == 1 ? selected.front() : nullptr;
+    m_ShownRecords = m_pRecordsOf != nullptr ? RecordsOf(selected.front()) : AttributeVector();
+}
+
+void AnimationView::NoteChangedSpans()
+{
+    if (m_pCurrentChain == nullptr)
+        return;
+    for (const AnimationModifier* pAnimation : m_pCurrentChain->GetModifiers())
+    {
+        const auto found = m_ShownSpans.find(pAnimation);
+        const unsigned uiStart = pAnimation->GetStartTime();
+        const unsigned uiFinish = pAnimation->GetFinishTime();
+        if (found != m_ShownSpans.end() && found->second.uiStart == uiStart && found->second.uiFinish == uiFinish)
+            continue;
+        const bool bSameLength = found != m_ShownSpans.end() &&
+                                 found->second.uiFinish - found->second.uiStart == uiFinish - uiStart;
+        NoteEdit({bSameLength ? EditorTextID::HISTORY_MOVE_ANIMATION : EditorTextID::HISTORY_RESIZE_ANIMATION,
+                  EditorTextID::HISTORY_MOVE_ANIMATIONS,
+                  {EditorTextField_t("NAME", pAnimation->GetName()), EditorTextField_t("START", Qo_String(uiStart)),
+                   EditorTextField_t("FINISH", Qo_String(uiFinish))}});
+    }
+}
+
+AttributeVector AnimationView::RecordsOf(AnimationModifier* pAnimation)
+{
+    ExtensionAttributeManager::AttributeVectorStreamer records;
+    if (pAnimation == nullptr)
+        return AttributeVector();
+    try
+    {
+        EditorStreamWriter writer(&records);
+        pAnimation->WriteToStream(false);
+    }
+    catch (...)
+    {
+        // Only the row of the history goes without the attributes' names.
+    }
+    return records.GetAttributeVector();
 }
 
 void AnimationView::TakeShownState()
@@ -499,6 +595,7 @@ void AnimationView::TakeShownState()
     pState->Duplicate(*pWorkspace->GetAnimationIDM());
     m_pShownState = pState;
     m_ShownView = GetViewState();
+    TakeShownSpans();
 }
 
 AnimationViewState AnimationView::GetViewState() const
@@ -557,21 +654,20 @@ bool AnimationView::ShowAnimationState(const std::shared_ptr<const AnimationStat
     m_pShownState = pState;
     m_ShownView = GetViewState();
     m_bEditPending = false;
+    m_EditNotes.clear();
+    m_bTakingRecording = false;
+    TakeShownSpans();
     return bRead;
 }
 
 void AnimationView::RestoreDesignValues()
 {
+    // The attribute window reads the objects with their design values in
+    // place, so it shows them already.
     if (!m_DesignValues.Restore())
         return;
     if (SelectionPane* pPane = FindSelectionPane())
         pPane->RefreshFrames();
-    // The attribute window shows what the objects hold now.
-    if (AttributeManager* pAttributes = EditorAttributeManager())
-    {
-        if (pAttributes->GetObject() != nullptr && dynamic_cast<AnimationModifier*>(pAttributes->GetObject()) == nullptr)
-            pAttributes->RefreshAttributes();
-    }
 }
 
 void AnimationView::ObserveAnimations(AnimationChainModifier* pChain)
@@ -898,7 +994,7 @@ void AnimationView::OnControlsReordered()
         }
     }
     if (bChains)
-        RecordEdit();
+        RecordEdit({EditorTextID::HISTORY_REORDER_CHAINS, EditorTextID::HISTORY_REORDER_CHAINS, {}});
     if (m_pCurrentChain == nullptr)
         return;
     std::vector<AnimationModifier*> animations;
@@ -911,7 +1007,17 @@ void AnimationView::OnControlsReordered()
         return;
     m_pCurrentChain->SetModifierOrder(animations);
     SyncRows(m_pCurrentChain);
-    RecordEdit();
+    RecordEdit({EditorTextID::HISTORY_REORDER_ANIMATIONS, EditorTextID::HISTORY_REORDER_ANIMATIONS,
+                {EditorTextField_t("CHAIN", ChainName(m_pCurrentChain))}});
+}
+
+void AnimationView::OnControlRenamed(AnimationListViewRow* pRow, const Qo_String& oldName)
+{
+    auto* pControl = dynamic_cast<AnimationControl*>(pRow);
+    if (pControl == nullptr || pControl->GetModifier() == nullptr)
+        return;
+    RecordEdit({EditorTextID::HISTORY_RENAME, EditorTextID::HISTORY_RENAME,
+                {EditorTextField_t("OLD", oldName), EditorTextField_t("NEW", pControl->GetModifier()->GetName())}});
 }
 
 void AnimationView::OnTimelineRowClicked(AnimationListViewRow* pRow)
@@ -926,11 +1032,28 @@ void AnimationView::OnTimelineRowClicked(AnimationListViewRow* pRow)
 void AnimationView::OnTimelineRowChanged(AnimationListViewRow* /*pRow*/)
 {
     m_Selection.NotifyChanged();
+    NoteChangedSpans();
     RecordEdit();
 }
 
 void AnimationView::OnTick(const unsigned& /*uiTime*/)
 {
+    // A time chosen by hand shows also the animations whose objects an
+    // undone edit of the dialog made anew: they find their objects again.
+    if (!IsPlaying() && m_pCurrentChain != nullptr)
+    {
+        const auto& animations = m_pCurrentChain->GetModifiers();
+        const bool bLost = std::any_of(animations.begin(), animations.end(), [](const AnimationModifier* pAnimation) {
+            const CGUIAnimation* pFramework = pAnimation->GetAnimation();
+            return pFramework != nullptr && pFramework->GetAnimatedObject() == nullptr &&
+                   pFramework->GetAnimatedObjectID() != 0;
+        });
+        if (bLost)
+        {
+            ResolveChainAnimations();
+            m_EventManager.Refresh();
+        }
+    }
     if (SelectionPane* pPane = FindSelectionPane())
         pPane->RefreshFrames();
 }
@@ -967,6 +1090,10 @@ void AnimationView::OnProjectClosed()
 {
     m_bRebuild = true;
     m_pShownState.reset();
+    m_EditNotes.clear();
+    m_ShownSpans.clear();
+    m_pRecordsOf = nullptr;
+    m_ShownRecords.clear();
     m_ShownView = AnimationViewState();
     m_Selection.Clear();
     m_Selection.PublishSelection();
@@ -1010,6 +1137,10 @@ void AnimationView::NoteShownView()
 void AnimationView::OnAnimationSelectionChanged(AnimationSelection* /*pSelection*/)
 {
     NoteShownView();
+    // What an edit in the attribute window changes of the animation shown
+    // alone there.
+    if (m_iEditDepth == 0 && !m_bShowingState)
+        TakeShownRecords();
     ClearSelection(true);
     SelectionSubject::NotifyObservers();
     m_Selection.PublishSelection();
@@ -1021,6 +1152,8 @@ void AnimationView::OnTimingChanged(AnimationModifier* /*pModifier*/)
 {
     m_EventManager.Refresh();
     RefreshAttributes();
+    // Every bar of a drag has moved when the first tells.
+    NoteChangedSpans();
     RecordEdit();
 }
 
@@ -1057,6 +1190,36 @@ void AnimationView::OnAttributeChanged(CGUIObject* pObject)
     SyncRows(m_pCurrentChain);
     m_Selection.UpdateNavigationRange();
     m_EventManager.Refresh();
+    // The row names the attributes whose values changed.
+    std::vector<Qo_String> tags;
+    if (pAnimation == m_pRecordsOf)
+    {
+        const AttributeVector now = RecordsOf(pAnimation);
+        const size_t count = std::max(now.size(), m_ShownRecords.size());
+        for (size_t i = 0; i < count; ++i)
+        {
+            const AttributeRecord* pBefore = i < m_ShownRecords.size() ? &m_ShownRecords[i] : nullptr;
+            const AttributeRecord* pAfter = i < now.size() ? &now[i] : nullptr;
+            const AttributeRecord& named = pAfter != nullptr ? *pAfter : *pBefore;
+            if ((pBefore != nullptr && pAfter != nullptr && pBefore->tag == pAfter->tag &&
+                 pBefore->value == pAfter->value) ||
+                named.type == ATTRIBUTE_COMMENT_TAG || named.tag == Qo_String("ClassVersion"))
+                continue;
+            if (std::find(tags.begin(), tags.end(), named.tag) == tags.end())
+                tags.push_back(named.tag);
+        }
+    }
+    if (!tags.empty())
+    {
+        constexpr size_t TAGS_SHOWN = 4;
+        Qo_String listed;
+        for (size_t i = 0; i < tags.size() && i < TAGS_SHOWN; ++i)
+            listed += (i == 0 ? Qo_String() : Qo_String(", ")) + tags[i];
+        if (tags.size() > TAGS_SHOWN)
+            listed += Qo_String(", ...");
+        NoteEdit({EditorTextID::HISTORY_EDIT_ANIMATION, EditorTextID::HISTORY_EDIT_ANIMATION,
+                  {EditorTextField_t("NAME", pAnimation->GetName()), EditorTextField_t("ATTRIBUTES", listed)}});
+    }
     RecordEdit();
 }
 

@@ -12,9 +12,12 @@
 #include "AnimationSelectionObserver.h"
 #include "AnimationViewState.h"
 #include "AttributeObserver.h"
+#include "AttributeRecord.h"
 #include "CGUICompositeObject.h"
 #include "CGUIObserver.h"
+#include "DesignPreview.h"
 #include "DesignValueKeeper.h"
+#include "EditorTexts.h"
 #include "IDManagerObserver.h"
 #include "ObjectHandle_t.h"
 #include "ProjectStateObserver.h"
@@ -27,6 +30,7 @@
 #include "ImageResource_t.h"
 #include "NSmartPtrSharedPtr.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -75,7 +79,8 @@ class AnimationView : public CGUICompositeObject,
                       public TimelineNavigationObserver,
                       public IDManagerObserver,
                       public AttributeObserver,
-                      public AnimationChainsView
+                      public AnimationChainsView,
+                      public DesignPreview
 {
 public:
     // The view's fixed object ID and those of its buttons.
@@ -116,10 +121,6 @@ public:
     static constexpr Qo_Int32 DELETE_QUESTION_TEXT_ID = 907;
     static constexpr Qo_Int32 ANIMATIONS_TEXT_ID = 239;
     static constexpr Qo_Int32 CHAINS_TEXT_ID = 242;
-    // The undo history's rows for an edit of the animation editor: with the
-    // shown chain's name after the second, without a chain the first.
-    static constexpr const char* EDIT_ACTION_TEXT = "Modify Animation Chains";
-    static constexpr const char* EDIT_CHAIN_ACTION_TEXT = "Modify Animation Chain";
     // Colours of the time cursor and the time text while editing and
     // recording.
     static constexpr Qo_UInt32 EDIT_CURSOR_COLOR = 0x66FFFFFF;
@@ -205,6 +206,7 @@ public:
     void OnControlClicked(AnimationListViewRow* pRow) override;
     void OnControlsDragged(const std::vector<AnimationListViewRow*>& rows) override;
     void OnControlsReordered() override;
+    void OnControlRenamed(AnimationListViewRow* pRow, const Qo_String& oldName) override;
     void OnTimelineRowClicked(AnimationListViewRow* pRow) override;
     void OnTimelineRowChanged(AnimationListViewRow* pRow) override;
     void OnTick(const unsigned& uiTime) override;
@@ -220,6 +222,13 @@ public:
     void OnCursorDragFinished() override;
     void OnIDManagerChanged(IDManagerKind_t kind, IDManagerChange_t change) override;
     void OnAttributeChanged(CGUIObject* pObject) override;
+
+    // --- the preview -------------------------------------------------------------
+    // A play or a recording ends (a recording dropped goes with what it
+    // recorded so far), and the animated objects show their design values.
+    void EndPreview(Recording recording) override;
+    void ShowDesignValues() override;
+    void ShowPreviewAgain() override;
 
     // --- state --------------------------------------------------------------------
     AnimationChainModifier* GetCurrentChain() const { return m_pCurrentChain; }
@@ -254,11 +263,35 @@ private:
     void SetComboBoxWidth();
     SelectionPane* FindSelectionPane() const;
     void SetSelectionPaneMode(Qo_Int32 iMode);
+    // What an edit did, for its row in the history: the text of one edit of
+    // its kind, the text of several (with their %COUNT%), and the fields of
+    // both.
+    struct EditNote_t
+    {
+        EditorTextID one;
+        EditorTextID many;
+        std::vector<EditorTextField_t> fields;
+    };
     // An edit of the chains is done: one step of the undo history (or, while
-    // the history records nothing, a change it does not cover). Inside an
-    // edit scope the step waits for the scope's end, and during a recording
-    // for its last segment.
+    // the history records nothing, a change it does not cover), named by the
+    // notes of what it did. Inside an edit scope the step waits for the
+    // scope's end, and during a recording for its last segment.
     void RecordEdit();
+    void RecordEdit(EditNote_t note);
+    // What the step to come did, one note at a time.
+    void NoteEdit(EditNote_t note);
+    // The step's row: the first note's kind, once or counted; without a
+    // note the shown chain's edit.
+    Qo_String DescribeEdit() const;
+    // The names of the history's rows.
+    Qo_String ChainName(const AnimationChainModifier* pChain) const;
+    // The animations whose spans differ from those of the last step, named.
+    void NoteChangedSpans();
+    // The animations' spans, and the records of the animation edited alone,
+    // as the last step left them.
+    void TakeShownSpans();
+    void TakeShownRecords();
+    static AttributeVector RecordsOf(AnimationModifier* pAnimation);
     // The chains' state now is the one the next edit starts from.
     void TakeShownState();
     // What the window shows now is what an undone next edit shows again.
@@ -327,6 +360,18 @@ private:
     int m_iEditDepth;
     bool m_bEditPending;
     bool m_bShowingState;
+    // The notes of the step to come; while set, what the view appends is
+    // the recording's.
+    std::vector<EditNote_t> m_EditNotes;
+    bool m_bTakingRecording;
+    struct Span_t
+    {
+        unsigned uiStart;
+        unsigned uiFinish;
+    };
+    std::map<const AnimationModifier*, Span_t> m_ShownSpans;
+    const AnimationModifier* m_pRecordsOf;
+    AttributeVector m_ShownRecords;
     DesignValueKeeper m_DesignValues;
 
     // An edit made of several: one step at the end of the outermost.

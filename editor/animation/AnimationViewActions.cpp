@@ -6,6 +6,7 @@
 #include "AnimationListView.h"
 #include "AnimationModifier.h"
 #include "AnimationModifierCache.h"
+#include "AnimationStateCache.h"
 #include "AnimationView.h"
 #include "CGUI.h"
 #include "CGUIAnimation.h"
@@ -61,7 +62,8 @@ void AnimationView::NewAnimationChain()
     AddChainControl(pChain);
     // The new chain is the one the user goes on with: its buttons are ready.
     SelectAnimationChain(pChain);
-    RecordEdit();
+    RecordEdit({EditorTextID::HISTORY_ADD_CHAIN, EditorTextID::HISTORY_ADD_CHAINS,
+                {EditorTextField_t("NAME", ChainName(pChain))}});
 }
 
 void AnimationView::CopyAnimationChains()
@@ -78,9 +80,13 @@ void AnimationView::ToggleRepeatMode()
         return;
     for (AnimationChainModifier* pChain : m_SelectedChains)
     {
-        if (CGUIAnimationChain* pFrameworkChain = pChain->GetAnimationChain())
+        CGUIAnimationChain* pFrameworkChain = pChain->GetAnimationChain();
+        if (pFrameworkChain != nullptr)
             pFrameworkChain->SetCyclic(!pFrameworkChain->IsCyclic());
         pChain->NotifyChainChanged();
+        const bool bRepeats = pFrameworkChain != nullptr && pFrameworkChain->IsCyclic();
+        NoteEdit({bRepeats ? EditorTextID::HISTORY_REPEAT_CHAIN : EditorTextID::HISTORY_PLAY_CHAIN_ONCE,
+                  EditorTextID::HISTORY_SWITCH_REPEAT, {EditorTextField_t("NAME", ChainName(pChain))}});
     }
     RecordEdit();
 }
@@ -93,6 +99,11 @@ void AnimationView::DeleteAnimationChains()
     TakeFocus();
     const EditScope edit(*this);
     const std::vector<AnimationChainModifier*> chains = m_SelectedChains;
+    // The step names the chains, not the animations that go with them.
+    std::vector<EditNote_t> notes;
+    for (const AnimationChainModifier* pChain : chains)
+        notes.push_back({EditorTextID::HISTORY_DELETE_CHAIN, EditorTextID::HISTORY_DELETE_CHAINS,
+                         {EditorTextField_t("NAME", ChainName(pChain))}});
     for (AnimationChainModifier* pChain : chains)
     {
         while (pChain->GetNumberOfModifiers() != 0)
@@ -111,6 +122,8 @@ void AnimationView::DeleteAnimationChains()
     }
     m_SelectedChains.clear();
     SelectAnimationChain(nullptr);
+    if (!m_bShowingState)
+        m_EditNotes = notes;
     RecordEdit();
 }
 
@@ -119,8 +132,10 @@ void AnimationView::RenameAnimationChain(AnimationChainModifier* pChain, Qo_Stri
     Workspace* pWorkspace = OpenProject();
     if (pWorkspace == nullptr || pChain == nullptr || pChain->GetAnimationChain() == nullptr)
         return;
+    const Qo_String oldName = ChainName(pChain);
     if (pWorkspace->GetAnimationIDM()->RenameID(pChain->GetAnimationChain()->GetChainID(), newName))
-        RecordEdit();
+        RecordEdit({EditorTextID::HISTORY_RENAME, EditorTextID::HISTORY_RENAME,
+                    {EditorTextField_t("OLD", oldName), EditorTextField_t("NEW", newName)}});
 }
 
 // --- animations ----------------------------------------------------------------
@@ -173,6 +188,8 @@ void AnimationView::RemoveAnimation(AnimationModifier* pAnimation, AnimationChai
     m_EventManager.RemoveModifier(pAnimation);
     if (pChain != nullptr)
     {
+        NoteEdit({EditorTextID::HISTORY_DELETE_ANIMATION, EditorTextID::HISTORY_DELETE_ANIMATIONS,
+                  {EditorTextField_t("NAME", pAnimation->GetName()), EditorTextField_t("CHAIN", ChainName(pChain))}});
         m_pNavigation->GetCursor()->RemoveTickObserver(pAnimation);
         m_pTimelineList->UpdateContentWidth();
         if (m_Selection.Remove(pAnimation))
@@ -217,7 +234,11 @@ void AnimationView::ConnectToAnimationObject()
         return;
     const int iObjectID = pWorkspace->GetObjectIDM()->GetID(shown, false);
     for (AnimationModifier* pAnimation : m_Selection.GetSelectedModifiers())
+    {
         pAnimation->SetAnimatedObject(iObjectID);
+        NoteEdit({EditorTextID::HISTORY_CONNECT_ANIMATION, EditorTextID::HISTORY_CONNECT_ANIMATIONS,
+                  {EditorTextField_t("NAME", pAnimation->GetName()), EditorTextField_t("OBJECT", shown)}});
+    }
     UpdateConnectButtons();
     RefreshAttributes();
     RecordEdit();
@@ -226,7 +247,11 @@ void AnimationView::ConnectToAnimationObject()
 void AnimationView::DisconnectFromAnimationObject()
 {
     for (AnimationModifier* pAnimation : m_Selection.GetSelectedModifiers())
+    {
         pAnimation->DisconnectAnimatedObject();
+        NoteEdit({EditorTextID::HISTORY_DISCONNECT_ANIMATION, EditorTextID::HISTORY_DISCONNECT_ANIMATIONS,
+                  {EditorTextField_t("NAME", pAnimation->GetName())}});
+    }
     RefreshAttributes();
     UpdateConnectButtons();
     RecordEdit();
@@ -235,7 +260,11 @@ void AnimationView::DisconnectFromAnimationObject()
 void AnimationView::ApplyStartValues()
 {
     for (AnimationModifier* pAnimation : m_Selection.GetSelectedModifiers())
+    {
         pAnimation->ApplyStartValues();
+        NoteEdit({EditorTextID::HISTORY_START_VALUES, EditorTextID::HISTORY_START_VALUES_OF_MANY,
+                  {EditorTextField_t("NAME", pAnimation->GetName())}});
+    }
     RefreshAttributes();
     RecordEdit();
 }
@@ -243,7 +272,11 @@ void AnimationView::ApplyStartValues()
 void AnimationView::ApplyTargetValues()
 {
     for (AnimationModifier* pAnimation : m_Selection.GetSelectedModifiers())
+    {
         pAnimation->ApplyTargetValues();
+        NoteEdit({EditorTextID::HISTORY_TARGET_VALUES, EditorTextID::HISTORY_TARGET_VALUES_OF_MANY,
+                  {EditorTextField_t("NAME", pAnimation->GetName())}});
+    }
     RefreshAttributes();
     RecordEdit();
 }
@@ -326,6 +359,8 @@ void AnimationView::RecordAnimation()
     pCursor->SetLineColor(RECORD_CURSOR_COLOR);
     SetTimeTextColor(RECORD_TIME_COLOR);
     m_Recorder.SetInterval(UserSettings::GetInstance()->GetRecordingInterval());
+    // What the view appends from now on is the recording's, up to its step.
+    m_bTakingRecording = true;
     m_Recorder.BeginRecording(m_pCurrentChain, m_pRecordedObject);
     m_Recorder.OnTick(m_pNavigation->GetTime());
     UpdateButtonStates();
@@ -396,6 +431,45 @@ void AnimationView::JumpToStart()
         FrameworkTimer()->AddCallback(m_uiTimerInterval, this);
         pCursor->AddTickObserver(&m_Recorder);
     }
+}
+
+// --- the preview -------------------------------------------------------------------
+
+void AnimationView::EndPreview(Recording recording)
+{
+    // The undo history's own showing of a state ends the preview itself.
+    if (m_bShowingState || m_pNavigation == nullptr)
+        return;
+    if (m_Recorder.IsRecording() && recording == Recording::DROP)
+    {
+        // Back to the chains as they were when the recording began: its
+        // pending segment goes, and those appended or still queued find
+        // their chain gone.
+        m_Recorder.Restart();
+        const std::shared_ptr<const AnimationStateCache> pBefore = m_pShownState;
+        const AnimationViewState shown = m_ShownView;
+        PauseAnimation();
+        m_bEditPending = false;
+        m_EditNotes.clear();
+        m_bTakingRecording = false;
+        if (pBefore != nullptr)
+            ShowAnimationState(pBefore, shown);
+    }
+    else if (IsPlaying())
+    {
+        PauseAnimation();
+    }
+    RestoreDesignValues();
+}
+
+void AnimationView::ShowDesignValues()
+{
+    m_DesignValues.ShowDesign();
+}
+
+void AnimationView::ShowPreviewAgain()
+{
+    m_DesignValues.ShowShownAgain();
 }
 
 // --- timeline ------------------------------------------------------------------------

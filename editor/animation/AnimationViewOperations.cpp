@@ -234,7 +234,11 @@ void AnimationView::AppendAnimation(AnimationChainModifier* pChain, AnimationMod
     SyncRows(pChain == m_pCurrentChain ? pChain : m_pCurrentChain);
     m_pTimelineList->UpdateContentWidth();
     m_pTimelineList->UpdateContentWidth();
-    RecordEdit();
+    if (m_bTakingRecording)
+        RecordEdit({EditorTextID::HISTORY_RECORD_ANIMATION, EditorTextID::HISTORY_RECORD_ANIMATIONS, {}});
+    else
+        RecordEdit({EditorTextID::HISTORY_ADD_ANIMATION, EditorTextID::HISTORY_ADD_ANIMATIONS,
+                    {EditorTextField_t("NAME", pAnimation->GetName()), EditorTextField_t("CHAIN", ChainName(pChain))}});
 }
 
 void AnimationView::StoreAnimationCopies(const std::vector<AnimationModifier*>& animations)
@@ -295,6 +299,8 @@ void AnimationView::PasteAnimationChains()
             continue;
         pWorkspace->GetAnimationIDM()->AddAnimationChain(pChain, pCache->GetName());
         AddChainControl(pChain);
+        NoteEdit({EditorTextID::HISTORY_ADD_CHAIN, EditorTextID::HISTORY_ADD_CHAINS,
+                  {EditorTextField_t("NAME", ChainName(pChain))}});
     }
     if (!m_ChainBuffer.empty())
         RecordEdit();

@@ -1,11 +1,14 @@
 #include "DesignValueKeeper.h"
 
+#include "CGUICompositeObject.h"
 #include "CGUIObject.h"
 
 namespace qev
 {
 
-DesignValueKeeper::DesignValueKeeper() = default;
+DesignValueKeeper::DesignValueKeeper() : m_iDesignDepth(0)
+{
+}
 
 DesignValueKeeper::~DesignValueKeeper() = default;
 
@@ -19,6 +22,28 @@ DesignValueKeeper::Values_t DesignValueKeeper::ValuesOf(const CGUIObject& object
     values.ubAlpha = object.GetAlpha();
     values.bInvisible = object.IsInvisible();
     return values;
+}
+
+bool DesignValueKeeper::Put(CGUIObject& object, const Values_t& values, const Values_t& now)
+{
+    if (values.fX == now.fX && values.fY == now.fY && values.fWidth == now.fWidth && values.fHeight == now.fHeight &&
+        values.ubAlpha == now.ubAlpha && values.bInvisible == now.bInvisible)
+        return false;
+    object.InvalidateArea();
+    if (values.fX != now.fX)
+        object.SetXPos(values.fX);
+    if (values.fY != now.fY)
+        object.SetYPos(values.fY);
+    if (values.fWidth != now.fWidth)
+        object.SetWidth(values.fWidth);
+    if (values.fHeight != now.fHeight)
+        object.SetHeight(values.fHeight);
+    if (values.ubAlpha != now.ubAlpha)
+        object.SetAlpha(values.ubAlpha);
+    if (values.bInvisible != now.bInvisible)
+        object.SetInvisible(values.bInvisible);
+    object.InvalidateArea();
+    return true;
 }
 
 DesignValueKeeper::Entry_t* DesignValueKeeper::Find(const CGUIObject* pObject)
@@ -48,6 +73,12 @@ void DesignValueKeeper::Keep(CGUIObject* pObject)
     Entry_t entry;
     entry.pObject = pObject;
     entry.design = ValuesOf(*pObject);
+    if (CGUICompositeObject* pParent = pObject->GetParent())
+    {
+        entry.pDesignParent = pParent;
+        entry.fParentX = pParent->GetAbsXPos();
+        entry.fParentY = pParent->GetAbsYPos();
+    }
     m_Entries.push_back(entry);
 }
 
@@ -62,6 +93,32 @@ void DesignValueKeeper::NoteShown(CGUIObject* pObject)
     }
 }
 
+DesignValueKeeper::Values_t DesignValueKeeper::DesignNow(const Entry_t& entry, const Values_t& now)
+{
+    Values_t design = entry.design;
+    // Moved into another parent meanwhile (dropped there while recording):
+    // the design place stays where it was on the screen.
+    const CGUIObject* pObject = entry.pObject.Get();
+    const CGUICompositeObject* pParent = pObject != nullptr ? pObject->GetParent() : nullptr;
+    if (pParent != nullptr && entry.pDesignParent.Get() != nullptr && pParent != entry.pDesignParent.Get())
+    {
+        design.fX += entry.fParentX - pParent->GetAbsXPos();
+        design.fY += entry.fParentY - pParent->GetAbsYPos();
+    }
+    // A value goes back unless someone else set it since the preview did.
+    const auto keep = [&](auto Values_t::*pField) {
+        if (entry.bShown && now.*pField != entry.shown.*pField)
+            design.*pField = now.*pField;
+    };
+    keep(&Values_t::fX);
+    keep(&Values_t::fY);
+    keep(&Values_t::fWidth);
+    keep(&Values_t::fHeight);
+    keep(&Values_t::ubAlpha);
+    keep(&Values_t::bInvisible);
+    return design;
+}
+
 bool DesignValueKeeper::Restore()
 {
     bool bChanged = false;
@@ -70,26 +127,42 @@ bool DesignValueKeeper::Restore()
         CGUIObject* pObject = entry.pObject.Get();
         if (pObject == nullptr)
             continue;
+        // Inside ShowDesign the object holds its design values already.
         const Values_t now = ValuesOf(*pObject);
-        // A value goes back unless someone else set it since the preview did.
-        const auto putBack = [&](auto Values_t::*pField, auto set) {
-            if ((!entry.bShown || now.*pField == entry.shown.*pField) && now.*pField != entry.design.*pField)
-            {
-                set(entry.design.*pField);
-                bChanged = true;
-            }
-        };
-        pObject->InvalidateArea();
-        putBack(&Values_t::fX, [pObject](float fValue) { pObject->SetXPos(fValue); });
-        putBack(&Values_t::fY, [pObject](float fValue) { pObject->SetYPos(fValue); });
-        putBack(&Values_t::fWidth, [pObject](float fValue) { pObject->SetWidth(fValue); });
-        putBack(&Values_t::fHeight, [pObject](float fValue) { pObject->SetHeight(fValue); });
-        putBack(&Values_t::ubAlpha, [pObject](Qo_UByte ubValue) { pObject->SetAlpha(ubValue); });
-        putBack(&Values_t::bInvisible, [pObject](bool bValue) { pObject->SetInvisible(bValue); });
-        pObject->InvalidateArea();
+        const Values_t design = DesignNow(entry, entry.bHeld ? entry.held : now);
+        bChanged = Put(*pObject, design, now) || bChanged;
     }
     m_Entries.clear();
+    m_iDesignDepth = 0;
     return bChanged;
+}
+
+void DesignValueKeeper::ShowDesign()
+{
+    if (m_iDesignDepth++ != 0)
+        return;
+    for (Entry_t& entry : m_Entries)
+    {
+        CGUIObject* pObject = entry.pObject.Get();
+        if (pObject == nullptr)
+            continue;
+        entry.held = ValuesOf(*pObject);
+        entry.bHeld = true;
+        Put(*pObject, DesignNow(entry, entry.held), entry.held);
+    }
+}
+
+void DesignValueKeeper::ShowShownAgain()
+{
+    if (m_iDesignDepth == 0 || --m_iDesignDepth != 0)
+        return;
+    for (Entry_t& entry : m_Entries)
+    {
+        CGUIObject* pObject = entry.pObject.Get();
+        if (pObject != nullptr && entry.bHeld)
+            Put(*pObject, entry.held, ValuesOf(*pObject));
+        entry.bHeld = false;
+    }
 }
 
 } // namespace qev

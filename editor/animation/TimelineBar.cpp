@@ -509,7 +509,9 @@ bool TimelineBar::DoDrag(const float& fDx, const float& /*fDy*/, const float& fX
             const unsigned uiSnap = SnapOf(m_pRange);
             const unsigned uiCandidate = uiStart + static_cast<unsigned>(m_iMoveRemainder);
             const unsigned uiSnapped = uiCandidate - uiCandidate % uiSnap;
-            bMove = uiSnapped != uiStart;
+            // A bar off the grid that is dragged right waits for the next
+            // point of the grid instead of jumping back to the one before.
+            bMove = uiSnapped != uiStart && (m_iMoveRemainder < 0 || uiSnapped > uiStart);
             iDelta = static_cast<int>(uiSnapped - uiStart);
         }
         if (bMove)

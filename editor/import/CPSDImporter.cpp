@@ -5,10 +5,12 @@
 #include "CGUICompositeObject.h"
 #include "CGUIDirectory.h"
 #include "CGUIException.h"
+#include "CGUIFactoryManager.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUITrace.h"
 #include "EditorTexts.h"
 #include "PSDInputStream.h"
+#include "CGUIStreamReader.h"
 #include "Workspace.h"
 
 #include <cfloat>
@@ -45,6 +47,12 @@ const ReadFailure_t PSD_HEADER_CHANNEL_COUNT = {"CPSDImporter::ReadFile: incorre
 } // namespace
 
 const char* const CPSDImporter::TEMP_FOLDER_NAME = "tmp_import";
+// A top-level group is a dialog, the first level of its stream; each group
+// inside it one level more. The deepest group leaves room for the levels
+// below a layer's object (a radio button in its group with its label, a
+// field's edit with its text) and for the behaviour and command a re-import
+// carries over, so that the dialog saved stays within the streams' depth.
+const Qo_UInt32 CPSDImporter::MAX_GROUP_DEPTH = CGUIFactoryManager::MaxNestingDepth - 8;
 
 CPSDImporter* CPSDImporter::GetInstance()
 {
@@ -288,6 +296,12 @@ bool CPSDImporter::ReadFile(const std::string& path)
     {
         ReadFailed(error.GetMessage(), error.GetReason());
     }
+    catch (...)
+    {
+        // The system's request to end the editor among them: the stream goes.
+        m_pStream = nullptr;
+        throw;
+    }
     m_pStream = nullptr;
     return bRead;
 }
@@ -385,6 +399,66 @@ void CPSDImporter::ReadLayerSection()
     ReadLayerChannels();
 }
 
+namespace
+{
+
+// The code points of valid UTF-8 that is not plain ASCII; none otherwise
+// (a byte that starts no sequence, a sequence cut off, an overlong form, a
+// surrogate or a value beyond U+10FFFF).
+bool DecodeNonAsciiUtf8(const std::string& bytes, std::vector<char32_t>& points)
+{
+    bool bNonAscii = false;
+    for (size_t i = 0; i < bytes.size();)
+    {
+        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80)
+        {
+            points.push_back(lead);
+            ++i;
+            continue;
+        }
+        bNonAscii = true;
+        // The bytes that follow the lead, and the least code point that
+        // needs that many (a smaller one is an overlong form).
+        const size_t count = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        const char32_t least = count == 3 ? 0x10000 : count == 2 ? 0x800 : 0x80;
+        if (lead < 0xC2 || lead > 0xF4)
+            return false;
+        char32_t point = lead & (0x7F >> (count + 1));
+        if (i + count >= bytes.size())
+            return false;
+        for (size_t k = 1; k <= count; ++k)
+        {
+            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return false;
+        points.push_back(point);
+        i += count + 1;
+    }
+    return bNonAscii;
+}
+
+} // namespace
+
+// A layer's name as its writer meant it: writers that add no "luni" block
+// write the name as UTF-8, which then reads as a "luni" name does (code
+// points up to U+00FF one byte each, others '_'); any other name is 8-bit
+// text as it stands.
+std::string CPSDImporter::LegacyLayerName(const std::string& name)
+{
+    std::vector<char32_t> points;
+    if (!DecodeNonAsciiUtf8(name, points))
+        return name;
+    std::string text;
+    for (const char32_t point : points)
+        text.push_back(point <= 0xFF ? static_cast<char>(point) : '_');
+    return text;
+}
+
 void CPSDImporter::ReadLayerRecord()
 {
     PSDInputStream& stream = *m_pStream;
@@ -420,6 +494,8 @@ void CPSDImporter::ReadLayerRecord()
         if (ReadLayerInfo(record) == 0)
             break;
     }
+    if (!record.bUnicodeName)
+        record.name = LegacyLayerName(record.name);
     // A block that would pass the extra data ends it: the record's end is
     // where the next one begins.
     stream.SeekTo(extra.GetEnd());
@@ -457,6 +533,7 @@ Qo_UInt64 CPSDImporter::ReadLayerInfo(PSDLayer_t& record)
     }
     else if (key == "luni")
     {
+        record.bUnicodeName = true;
         const Qo_UInt32 count = stream.ReadU32();
         if (count > stream.GetBytesLeft() / 2)
         {
@@ -464,6 +541,17 @@ Qo_UInt64 CPSDImporter::ReadLayerInfo(PSDLayer_t& record)
                                                        std::to_string(stream.GetPosition()) +
                                                        " passes the end of its block at " +
                                                        std::to_string(block.GetEnd()) + ".\n");
+        }
+        // A name becomes an object ID and a dialog name of the project: one
+        // longer than its files take is not read (one byte a unit).
+        if (count >= CGUIStreamReader::MaxValueSize)
+        {
+            LogError(Qo_String("CPSDImporter::ReadLayerInfo: The name of ") + Qo_String(static_cast<unsigned>(count)) +
+                     " characters of the layer '" + Qo_String((record.name).c_str()) + "' is longer than " +
+                     Qo_String(static_cast<unsigned>(CGUIStreamReader::MaxValueSize - 1)) +
+                     " bytes: the layer keeps its short name.\n");
+            stream.SeekTo(block.GetEnd());
+            return static_cast<Qo_UInt64>(length) + 12;
         }
         std::string name;
         for (Qo_UInt32 i = 0; i < count; ++i)
@@ -509,6 +597,10 @@ void TakeIn(float& left, float& top, float& right, float& bottom, float otherLef
 void CPSDImporter::BuildLayerTree()
 {
     PSDLayer_t* pNode = m_pRoot.get();
+    Qo_UInt32 depth = 0;
+    // Groups deeper than MAX_GROUP_DEPTH stay outside the tree with their end
+    // markers: their layers go into the deepest group that is kept.
+    Qo_UInt32 flattened = 0;
     for (auto it = m_Layers.rbegin(); it != m_Layers.rend(); ++it)
     {
         PSDLayer_t* pLayer = it->get();
@@ -520,16 +612,34 @@ void CPSDImporter::BuildLayerTree()
             break;
         case PSDLayer_t::SECTION_OPEN_GROUP:
         case PSDLayer_t::SECTION_CLOSED_GROUP:
+            if (depth >= MAX_GROUP_DEPTH)
+            {
+                if (flattened++ == 0)
+                    LogError("CPSDImporter::BuildLayerTree: The group '" + Qo_String((pLayer->name).c_str()) +
+                             "' nests deeper than " + Qo_String(static_cast<unsigned>(MAX_GROUP_DEPTH)) +
+                             " levels: its layers and those of the groups in it are placed in the group '" +
+                             Qo_String((pNode->name).c_str()) + "'.\n");
+                break;
+            }
             pLayer->pParent = pNode;
             pNode->children.push_back(pLayer);
             pNode = pLayer;
+            ++depth;
             break;
         case PSDLayer_t::SECTION_END_OF_GROUP:
+            if (flattened > 0)
+            {
+                --flattened;
+                break;
+            }
             pLayer->pParent = pNode;
             pNode->children.push_back(pLayer);
             // An end marker without its group leaves the layers after it at the top level.
             if (pNode->pParent != nullptr)
+            {
                 pNode = pNode->pParent;
+                --depth;
+            }
             break;
         default:
             break;

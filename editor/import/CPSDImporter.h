@@ -51,6 +51,9 @@ class CPSDImporter
 public:
     // The folder next to the document that takes the layer bitmaps.
     static const char* const TEMP_FOLDER_NAME;
+    // The deepest group that becomes a container, a top-level group counted
+    // as 1; the layers of groups below it go into the group at this depth.
+    static const Qo_UInt32 MAX_GROUP_DEPTH;
 
     static CPSDImporter* GetInstance();
     // Deletes the importer when there is one.
@@ -75,6 +78,8 @@ public:
     // Upper case, and '_' for the bytes from 0x80 and the characters that may
     // not stand in file and ID names.
     static std::string MakeNamePart(const std::string& name);
+    // A layer's own name when no "luni" block names it.
+    static std::string LegacyLayerName(const std::string& name);
 
     void SetImportImages(bool bOn) { m_bImportImages = bOn; }
     bool GetImportImages() const { return m_bImportImages; }

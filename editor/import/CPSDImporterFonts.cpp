@@ -5,6 +5,7 @@
 
 #include "CGUIDirectory.h"
 #include "CGUIFileSysWrapWin.h"
+#include "CommonHelpers.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -62,6 +63,9 @@ void CPSDImporter::CollectFontNames()
     for (auto* pNode = names.GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
     {
         const std::string path = ToUtf8Text(m_DocumentFolderWithSeparator + pNode->m_Element);
+        // A pipe named like a font is refused, never waited on.
+        if (!CommonHelpers::IsReadableFile(FromUtf8(path)))
+            continue;
         FT_Face face = nullptr;
         const FT_Error error = FT_New_Face(library, path.c_str(), 0, &face);
         if (error == FT_Err_Unknown_File_Format)

@@ -10,6 +10,7 @@
 #include "PSDInputStream.h"
 #include "Qo_File.h"
 #include "StandardImageID.h"
+#include "TerminationRequestedException.h"
 #include "Workspace.h"
 
 #include <png.h>
@@ -163,6 +164,9 @@ void CPSDImporter::ReadLayerChannels()
     const PSDInputStream::Context context(stream, "ReadLayerChannels");
     for (std::unique_ptr<PSDLayer_t>& pLayer : m_Layers)
     {
+        // Many large layers take long to decode: the system's request to end
+        // the editor stops the read before the next one.
+        TerminationRequestedException::ThrowIfRequested();
         PSDLayer_t& record = *pLayer;
         const Qo_Int64 width = record.GetPixelWidth();
         const Qo_Int64 height = record.GetPixelHeight();

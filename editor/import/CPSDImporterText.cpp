@@ -5,6 +5,8 @@
 
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamTextHelpers.h"
 #include "CGUIText.h"
 #include "CGfxWrap.h"
 #include "CommonHelpers.h"
@@ -193,7 +195,19 @@ Qo_UInt32 CPSDImporter::ReadTypeToolInfo(PSDLayer_t& record, Qo_UInt32 length)
     PSDTextStyle_t style;
     const TypeToolElement* pRoot = record.pTextData.get();
     const TypeToolElement* pTextKey = Find(pRoot, {"EngineDict", "Editor", "Text"});
-    if (const std::string* pText = ValueOf(pTextKey))
+    const std::string* pText = ValueOf(pTextKey);
+    // The text goes into the project's files as one value: one longer than
+    // they take is refused, and the layer becomes a text layer without text.
+    if (pText != nullptr &&
+        !IsReadableStreamValue(pTextKey->GetText().empty() ? Qo_String(pText->c_str())
+                                                           : Qo_String(pTextKey->GetText().c_str())))
+    {
+        LogError("CPSDImporter::ReadTypeToolInfo: The text of the layer '" + Qo_String(record.name.c_str()) +
+                 "' is longer than " + Qo_String(static_cast<unsigned>(CGUIStreamReader::MaxValueSize - 1)) +
+                 " bytes as stored: the layer gets no text.\n");
+        pText = nullptr;
+    }
+    if (pText != nullptr)
     {
         style.text = *pText;
         style.unicodeText = pTextKey->GetText();

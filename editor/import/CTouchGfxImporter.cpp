@@ -10,11 +10,15 @@
 #include "CGUIException.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIServices.h"
+#include "CGUIStreamReader.h"
 #include "CGUITrace.h"
 #include "EditedDialogList.h"
+#include "EditorTexts.h"
 #include "ExportConfiguration.h"
 #include "InvalidArgumentException.h"
+#include "MemFile.h"
 #include "MessageBoxCmd.h"
+#include "QEVDialogManager.h"
 #include "Qo_File.h"
 #include "TerminationRequestedException.h"
 #include "TextIDManager.h"
@@ -28,6 +32,7 @@
 #include <exception>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 namespace touchgfx_importer
 {
@@ -70,12 +75,19 @@ void Queue(qev::MessageBoxCmd* pBox)
     CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(NSmartPtr::SharedPtr<CGUICommand>(pBox));
 }
 
-// The whole file, or false when it cannot be opened for reading.
+// The whole file, or false when it cannot be opened for reading or is
+// larger than the editor reads a file of its projects (logged).
 bool ReadFile(const Qo_String& path, std::string& bytes)
 {
     const std::unique_ptr<Qo_File> pFile(Files()->OpenPlatformFile(path, Qo_File::MODE_READ));
     if (pFile == nullptr || !pFile->IsOpen())
         return false;
+    if (pFile->GetFileSize() > qev::MemFile::MaxDiskFileSize)
+    {
+        LogError(Qo_String("CTouchGfxImporter::Import: The file '") + path + "' is larger than " +
+                 Qo_String(static_cast<unsigned>(qev::MemFile::MaxDiskFileSize)) + " bytes: it is not read.\n");
+        return false;
+    }
     bytes.resize(pFile->GetFileSize());
     bytes.resize(bytes.empty() ? 0 : pFile->Read(bytes.data(), static_cast<unsigned>(bytes.size())));
     return true;
@@ -97,25 +109,60 @@ std::string JoinLines(const std::string& text)
     return joined;
 }
 
+// What an object ID name adds to the name it is made from (its prefix and
+// number): a string of the project file is held to the value limit less this.
+constexpr unsigned long long ID_NAME_MARGIN = 64;
+
+// The bytes a string of the project file may take in the editor's project
+// files at most: its escapes there (the XML entities) counted in full.
+unsigned StoredBytes(char c)
+{
+    switch (c)
+    {
+    case '&':
+        return 5;
+    case '<':
+    case '>':
+        return 4;
+    case '\'':
+    case '"':
+        return 6;
+    default:
+        return 1;
+    }
+}
+
 // How deeply the first JSON value of the text nests its objects and arrays,
-// stopping once the limit is passed.
-unsigned NestingDepth(const std::string& text, unsigned uiLimit)
+// and whether one of its strings would be longer in the project's files
+// than their reader takes; the scan stops at either limit.
+unsigned NestingDepth(const std::string& text, unsigned uiLimit, bool& bLongString)
 {
     unsigned uiDepth = 0;
     unsigned uiDeepest = 0;
     bool bInString = false;
-    for (size_t i = 0; i < text.size() && uiDeepest <= uiLimit; ++i)
+    unsigned long long stringBytes = 0;
+    bLongString = false;
+    for (size_t i = 0; i < text.size() && uiDeepest <= uiLimit && !bLongString; ++i)
     {
         const char c = text[i];
         if (bInString)
         {
             if (c == '\\')
+            {
                 ++i;
+                stringBytes += i < text.size() ? StoredBytes(text[i]) : 1;
+            }
             else if (c == '"')
                 bInString = false;
+            else
+                stringBytes += StoredBytes(c);
+            bLongString = stringBytes + ID_NAME_MARGIN >= CGUIStreamReader::MaxValueSize;
         }
         else if (c == '"')
+        {
             bInString = true;
+            stringBytes = 0;
+        }
         else if (c == '{' || c == '[')
         {
             ++uiDepth;
@@ -187,17 +234,44 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
             tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
             if (document.Parse(bytes.data(), bytes.size()) == tinyxml2::XML_SUCCESS)
                 ParseTextNode(&document);
+            else
+            {
+                // Named as a workbook that cannot be read is.
+                LogError(Qo_String("CTouchGfxImporter::Import: The text database '") + database +
+                         "' cannot be read: " + FromUtf8(document.ErrorStr()) + ".\n");
+                m_UnreadWorkbook = database;
+            }
         }
-        else if (ReadFile(workbook, bytes) && !ReadTextWorkbook(workbook, bytes))
-            m_UnreadWorkbook = workbook;
+        else if (ReadFile(workbook, bytes))
+        {
+            if (!ReadTextWorkbook(workbook, bytes))
+                m_UnreadWorkbook = workbook;
+        }
+        else
+        {
+            // Every text of the project would be left out without a word:
+            // the result names the folder.
+            m_NoTextDatabase = m_TextsFolder;
+        }
 
         if (!ReadFile(FromUtf8(projectFilePath), bytes))
             return;
         const std::string text = JoinLines(bytes);
         bytes.clear();
-        if (NestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH)
+        bool bLongString = false;
+        if (NestingDepth(text, MAX_JSON_DEPTH, bLongString) > MAX_JSON_DEPTH)
             throw nlohmann::json::out_of_range::create(
                 406, "the project file nests deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels", nullptr);
+        // A name or text of the project file becomes a value of the new
+        // project's files: one longer than they take is refused before the
+        // file is parsed, which for such a string would take long.
+        if (bLongString)
+            throw nlohmann::json::out_of_range::create(
+                406,
+                "the project file holds a string longer than " +
+                    std::to_string(CGUIStreamReader::MaxValueSize - 1 - ID_NAME_MARGIN) +
+                    " bytes as the project stores it",
+                nullptr);
         nlohmann::json project;
         {
             // Stream extraction: the first JSON value, whatever follows it.
@@ -224,14 +298,26 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
             qev::MessageBoxCmd::Text(SUCCESS_TEXT) + qev::Workspace::GetOpenWorkspace()->GetWorkspaceDirectory();
         if (!m_UnreadWorkbook.IsEmpty())
             message += Qo_String("\n") + qev::MessageBoxCmd::Text(UNREAD_FILE_TEXT) + m_UnreadWorkbook;
+        if (!m_NoTextDatabase.IsEmpty())
+        {
+            CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
+                "WARNING: ",
+                Qo_String("CTouchGfxImporter::Import: No text database in '") + m_NoTextDatabase +
+                    "': neither texts.xml nor texts.xlsx can be read; the project is made without texts.\n",
+                "", "");
+            message += Qo_String("\n") + qev::EditorText(qev::EditorTextID::TOUCHGFX_NO_TEXT_DATABASE) + " " +
+                       m_NoTextDatabase;
+        }
+        message += LossesText();
         Queue(new qev::MessageBoxCmd(qev::MessageBoxCmd::WARNING_ICON, SUCCESS_TITLE_TEXT, message,
                                      qev::MessageBoxCmd::OK_TEXT_ID, qev::MessageBoxCmd::Command_t()));
     }
     catch (const TerminationRequestedException&)
     {
         // No box: the editor's quit follows, and it asks about no project
-        // left half made.
+        // left half made; it ends with a failure.
         DropUnfinishedProject();
+        TerminationRequestedException::NoteWorkStopped();
         CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
             "INFO: ", Qo_String("CTouchGfxImporter::Import: The import stops: the system asked the editor to end.\n"),
             "", "");
@@ -256,6 +342,28 @@ void CTouchGfxImporter::Import(const std::string& projectFilePath)
         DropUnfinishedProject();
         throw;
     }
+}
+
+Qo_String CTouchGfxImporter::LossesText() const
+{
+    using qev::EditorTextID;
+    const std::pair<unsigned, EditorTextID> lines[] = {
+        {m_Losses.placeholders, EditorTextID::TOUCHGFX_PLACEHOLDERS},
+        {m_Losses.lostWidgets, EditorTextID::TOUCHGFX_LOST_WIDGETS},
+        {m_Losses.skippedInteractions, EditorTextID::TOUCHGFX_SKIPPED_INTERACTIONS},
+        {m_Losses.missingTexts, EditorTextID::TOUCHGFX_MISSING_TEXTS},
+        {m_Losses.hiddenImages, EditorTextID::TOUCHGFX_HIDDEN_IMAGES},
+    };
+    Qo_String text;
+    for (const auto& [uiCount, id] : lines)
+    {
+        if (uiCount != 0)
+            text += Qo_String("\n") + qev::EditorText(id, uiCount);
+    }
+    if (text.IsEmpty())
+        return text;
+    return Qo_String("\n\n") + qev::EditorText(EditorTextID::TOUCHGFX_LOSSES) + text + "\n" +
+           qev::EditorText(EditorTextID::TOUCHGFX_LOSSES_IN_CONSOLE);
 }
 
 void CTouchGfxImporter::DropUnfinishedProject()
@@ -325,6 +433,11 @@ void CTouchGfxImporter::ReadApplication(const nlohmann::json& application)
         uiWidth = static_cast<Qo_UInt32>(GetIntValue(resolution, "Width", 0));
         uiHeight = static_cast<Qo_UInt32>(GetIntValue(resolution, "Height", 0));
     }
+    // The size is the display's; the orientation tells which way it is held:
+    // a landscape screen is wider than high, a portrait one higher than wide.
+    const std::string orientation = StringValue(application, "DisplayOrientation");
+    if ((orientation == "Landscape" && uiWidth < uiHeight) || (orientation == "Portrait" && uiWidth > uiHeight))
+        std::swap(uiWidth, uiHeight);
     const std::string startScreen = application.value("StartupScreenName", std::string());
     const std::string startLanguage = application.value("SelectedStartupLanguage", std::string());
     const std::string uiPath = application.value("UIPath", std::string());
@@ -366,16 +479,42 @@ void CTouchGfxImporter::ReadApplication(const nlohmann::json& application)
                  "' is no folder name.\n");
         throw InvalidArgumentException(Qo_String("Invalid project name."));
     }
+    // A folder of that name may hold an earlier import with the user's
+    // edits, or anything else: the project goes into a folder of a new name
+    // beside it ("<name>_2", "_3", ...), which names the project too.
+    Qo_String folderName = projectName;
+    const Qo_String base = Files()->AddTrailingSeparator(m_WorkspaceBaseFolder);
+    for (unsigned n = 2; !projectName.IsEmpty() && Files()->Exists(base + folderName); ++n)
+        folderName = projectName + "_" + Qo_String(n);
+    if (folderName != projectName)
+        CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
+            "INFO: ",
+            Qo_String("CTouchGfxImporter::Import: '") + base + projectName + "' exists: the project is imported into '" +
+                base + folderName + "'.\n",
+            "", "");
     // Unfinished from the start: a creation cut short is closed as well.
     m_bProjectUnfinished = true;
-    pWorkspace->Create(m_WorkspaceBaseFolder, projectName);
+    pWorkspace->Create(m_WorkspaceBaseFolder, folderName);
 
     for (const Typography_t& typography : m_Typographies)
     {
+        TerminationRequestedException::ThrowIfRequested();
         if (!typography.fontFileName.empty())
             m_FontTable[typography.id] = ImportFont(typography.fontFileName, typography.size, typography.id);
     }
     ImportTexts();
+    // The controls show their texts in it.
+    m_ImportLanguage = ImportLanguage();
+}
+
+std::string CTouchGfxImporter::ImportLanguage() const
+{
+    if (m_Languages.empty())
+        return "Default";
+    // A start language that no translation has is none to start in.
+    if (!m_StartLanguage.empty() && m_Languages.count(m_StartLanguage) != 0)
+        return m_StartLanguage;
+    return m_Languages.begin()->first;
 }
 
 void CTouchGfxImporter::FinishProject()
@@ -393,19 +532,22 @@ void CTouchGfxImporter::FinishProject()
     configuration.SetSoundSet(defaultSet);
     configuration.SetGeneralResourceSet(defaultSet);
     configuration.SetPropertySet(defaultSet);
-    if (m_Languages.empty())
-        m_StartLanguage = "Default";
-    else if (m_StartLanguage.empty())
-        m_StartLanguage = m_Languages.begin()->first;
+    m_StartLanguage = ImportLanguage();
     const Qo_String language = FromUtf8(m_StartLanguage);
     configuration.SetLanguageSet(language);
     qev::TextIDManager* pTexts = pWorkspace->GetTextIDM();
     pTexts->SetReferenceLanguage(language);
+    // The project opens showing its texts in that language.
+    if (pTexts->HasSet(language))
+        pTexts->SelectSet(language);
     pTexts->SetActiveFont(1, Qo_String("FNT_DEFAULT"));
     configuration.SynchronizeSets(true, Qo_String(), Qo_String());
 
     qev::EditedDialogList& dialogs = DialogList();
-    dialogs.SetStartDialog(FromUtf8(m_StartScreenName));
+    // A start screen that the project has no dialog of leaves the first
+    // dialog the start, as the export configuration does.
+    if (pWorkspace->GetDialogManager()->HasDialog(FromUtf8(m_StartScreenName)))
+        dialogs.SetStartDialog(FromUtf8(m_StartScreenName));
     dialogs.CloseCurrentDialog();
     // A project without screens has no start dialog to show.
     if (!dialogs.GetStartDialogName().IsEmpty())

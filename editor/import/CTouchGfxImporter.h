@@ -44,6 +44,9 @@ public:
     {
         std::string language;
         Qo_String text;
+        // The typography this language shows the text in instead of the
+        // text's own; empty for the text's own.
+        std::string typographyId;
     };
     struct Text_t
     {
@@ -68,6 +71,8 @@ public:
         // 0 when no text ID was made.
         Qo_UInt32 textID = 0;
         std::string alignment;
+        // The languages that show the text in a typography of their own.
+        std::map<std::string, std::string> languageTypographies;
     };
     // An entry of the language table.
     struct Language_t
@@ -191,9 +196,10 @@ public:
     // 0; any other value raises the library's type error.
     template <typename T>
     static T ToInteger(const nlohmann::json& value);
-    // The member, or, when it is missing, a null whose reading raises the
-    // library's type error.
-    static const nlohmann::json& Required(const nlohmann::json& object, const char* pKey);
+    // The member as text, or the default when it is missing; a member of
+    // another kind raises the library's type error.
+    static std::string StringValue(const nlohmann::json& object, const std::string& key,
+                                   const std::string& defaultValue = std::string());
     // Names and paths of the project file are UTF-8.
     static Qo_String ToText(const std::string& text);
     // ASCII letters in lower case, every other byte as it is.
@@ -236,10 +242,17 @@ private:
     Screen_t* CurrentScreen();
     // The current screen's table forgets the object and all inside it.
     void ForgetComponents(const CGUIObject* pRoot);
+    // The text in the import language: its text ID, its alignment and the
+    // font of its typography (the language's own where it has one).
     TextRef_t LookUpText(const std::string& textId) const;
+    // The same for a text that the object shows; a text Id that names no
+    // text, or one without a translation, is counted and logged.
+    TextRef_t LookUpShownText(const std::string& textId, const std::string& objectName);
+    // The font ID of a typography, 0 for none.
+    Qo_Int32 FontOf(const std::string& typographyId) const;
     std::unique_ptr<CGUIObject> MakeWidget(const nlohmann::json& record, const std::string& type,
                                            const std::string& name, const Geometry_t& geometry, Qo_UInt32 uiAlpha);
-    std::unique_ptr<CGUIObject> MakeFlexButton(const Geometry_t& geometry);
+    std::unique_ptr<CGUIObject> MakeFlexButton(const Geometry_t& geometry, const std::string& name);
     std::unique_ptr<CGUIObject> MakeTextArea(const nlohmann::json& record, const Geometry_t& geometry,
                                              Qo_UInt32 uiAlpha);
     std::unique_ptr<CGUIObject> MakeDigitalClock(const nlohmann::json& record, const Geometry_t& geometry,
@@ -254,7 +267,7 @@ private:
     // The text of the database read last under the Id; null for none.
     const Text_t* FindText(const std::string& textId) const;
     // The image members of the record (file names of images) that the
-    // control made for it did not take, each logged once per type.
+    // control made for it did not take, each counted and logged.
     void ReportUnusedImages(const nlohmann::json& record, const std::string& type, const std::string& name);
     // Reads the text workbook of older designers; false, after its log
     // line, when it cannot be read.
@@ -263,21 +276,62 @@ private:
     void DropUnfinishedProject();
     std::unique_ptr<CGUIObject> MakeProgressBar(const nlohmann::json& record, const std::string& type,
                                                 const Geometry_t& geometry);
+    // The dialog of the screen being read, once it is made; null before.
+    CGUIObject* ScreenDialog() const;
     // The command of the action, or none; bSkip when the action cannot be
     // built (its type or its component unknown).
     NSmartPtr::SharedPtr<CGUICommand> BuildCommand(const nlohmann::json& action, bool& bSkip);
 
+    // What did not come over, counted for the result box; the log names
+    // each of them.
+    struct Losses_t
+    {
+        // Widgets of types that no control stands for.
+        unsigned placeholders = 0;
+        // Widgets a member of the wrong kind cost.
+        unsigned lostWidgets = 0;
+        unsigned skippedInteractions = 0;
+        unsigned missingTexts = 0;
+        // Image files a widget names that the project does not show.
+        unsigned hiddenImages = 0;
+    };
+    // The result box's lines on what did not come over; empty when all did.
+    Qo_String LossesText() const;
+    // The language the project opens in: the start language where it was
+    // imported, else the first in byte order; "Default" without languages.
+    std::string ImportLanguage() const;
+    // The first member (in key order) whose value names an image file, or,
+    // with an extension, a file of that extension; empty for none.
+    static std::string FirstImageKey(const nlohmann::json& record, const char* pExtension = nullptr);
+    // The holder's children go to the target in their order; without a
+    // target the current screen forgets them, and they go with the holder.
+    void MoveChildren(CGUICompositeObject& holder, CGUICompositeObject* pTarget);
+    // The scroll bars of a scrollable or swipe container as the widget
+    // shows them, over its content.
+    static void SetScrollBars(CGUICompositeObject& container, const std::string& type,
+                              const nlohmann::json& component);
+    // A slide menu's background and the button that slides it.
+    void AddSlideMenuImages(CGUICompositeObject& menu, const nlohmann::json& record);
+    std::unique_ptr<CGUIObject> MakeStaticGraph(const nlohmann::json& record, const Geometry_t& geometry,
+                                                Qo_UInt32 uiAlpha);
+
+    Losses_t m_Losses;
+    // The container that the walker built for the record the factory is
+    // making a control of; null for other widgets.
+    CGUICompositeObject* m_pBuiltContainer = nullptr;
+    // Worked out once the texts are in.
+    std::string m_ImportLanguage;
     // Released with the importer.
     std::unique_ptr<Unattached_t, UnattachedRelease> m_pUnattached;
     // The project of this import exists and is not yet saved.
     bool m_bProjectUnfinished = false;
-    // The text workbook that could not be read, for the result box; empty
-    // when none.
+    // The text database (workbook or texts.xml) that could not be read, for
+    // the result box; empty when none.
     Qo_String m_UnreadWorkbook;
+    // The texts folder, when it held neither text database.
+    Qo_String m_NoTextDatabase;
     // The image members the control being made took.
     std::set<std::string> m_UsedImageKeys;
-    // Type and member of the unused image members logged so far.
-    std::set<std::pair<std::string, std::string>> m_ReportedImageMembers;
     // The text IDs made for text areas with wildcards, by their ID names.
     std::map<std::string, int> m_WildcardTextIDs;
     // The size of each custom container definition read, by its name.

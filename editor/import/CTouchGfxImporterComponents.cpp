@@ -13,6 +13,8 @@
 #include "CGUITouchScrollView.h"
 #include "CGUITrace.h"
 #include "CommonHelpers.h"
+#include "DirectoryNotFoundException.h"
+#include "FileNotFoundException.h"
 #include "ObjectIDManager.h"
 #include "Qo_CaseMapping.h"
 #include "Qo_TListDoubleLinked.h"
@@ -53,35 +55,70 @@ CGUICompositeObject* NewContainer(const std::string& type, CGUICompositeObject* 
     return nullptr;
 }
 
+// A name that leads out of the folder it is read in.
+struct OutsideFolder
+{
+};
+
+// The export formats of imported images: the file as it is, or 32-bit RAW.
+constexpr int FILE_EXPORT_FORMAT = 1;
+constexpr int SVG_EXPORT_FORMAT = 2;
+
 // Copies the file of the folder into the project by the registration given;
-// the ID, or the failure's value after its log line. A name that is
-// absolute or leads out of the folder would copy any file of the machine
-// into the project: it fails like a file that cannot be imported.
+// the ID, or the failure's value after its log line and a second one that
+// names the cause. A name that is absolute or leads out of the folder would
+// copy any file of the machine into the project: it fails like a file that
+// cannot be imported.
 template <typename Register>
 Qo_Int32 ImportFile(const Qo_String& folder, const std::string& fileName, const char* pPrefix, const char* pWhat,
                     Qo_Int32 failure, Register registerFile)
 {
     const Qo_String name = CTouchGfxImporter::ToText(fileName);
+    CGUIFileSysWrapWin* pFiles = CGUIFileSysWrapWin::GetInstance();
+    // Names written on Windows may separate with back-slashes.
+    Qo_String path = pFiles->MakePlatformPath(folder + pFiles->GetPathSeparator() + name);
+    Qo_String cause;
     try
     {
-        CGUIFileSysWrapWin* pFiles = CGUIFileSysWrapWin::GetInstance();
-        // Names written on Windows may separate with back-slashes.
-        Qo_String path = pFiles->MakePlatformPath(folder + pFiles->GetPathSeparator() + name);
         Qo_String below;
         if (pFiles->IsAbsolutePath(pFiles->MakePlatformPath(name)) ||
             !CommonHelpers::GetPathBelowFolder(path, folder, below))
-            throw std::exception();
+            throw OutsideFolder();
         path = CTouchGfxImporter::MatchFileCase(folder, path);
         const Qo_String sourceFolder = pFiles->AddTrailingSeparator(pFiles->GetDirectoryPart(path));
         const Qo_String file = pFiles->GetFileName(path);
         return registerFile(CTouchGfxImporter::ImportWorkspace(), CommonHelpers::CreateValidIDName(Qo_String(pPrefix), file),
                             sourceFolder, file);
     }
+    catch (const OutsideFolder&)
+    {
+        cause = Qo_String("the name leads out of the folder '") + folder + "'";
+    }
+    catch (const FileNotFoundException&)
+    {
+        cause = Qo_String("the file '") + path + "' does not exist";
+    }
+    catch (const DirectoryNotFoundException&)
+    {
+        cause = Qo_String("the folder '") + pFiles->GetDirectoryPart(path) + "' of the file does not exist";
+    }
+    catch (const CGUIException& error)
+    {
+        cause = error.GetDescription();
+    }
+    catch (const std::exception& error)
+    {
+        cause = CTouchGfxImporter::ToText(error.what());
+    }
     catch (...)
     {
-        CTouchGfxImporter::LogImportError(Qo_String("exception thrown during ") + pWhat + "-import of" + name + "\n");
-        return failure;
     }
+    CTouchGfxImporter::LogImportError(Qo_String("exception thrown during ") + pWhat + "-import of" + name + "\n");
+    if (cause.IsEmpty())
+        cause = Qo_String("the project cannot take the file '") + path + "'";
+    CTouchGfxImporter::LogImportError(Qo_String("CTouchGfxImporter: The ") + pWhat + " '" + name +
+                                      "' is not imported: " + cause + ".\n");
+    return failure;
 }
 
 } // namespace
@@ -134,9 +171,10 @@ void CTouchGfxImporter::ParseComponent(const nlohmann::json& component, CGUIComp
     // parent of its own belongs to the walk until it ends.
     CGUICompositeObject* pInnerParent = pParent;
     std::unique_ptr<CGUICompositeObject> pOrphanContainer;
-    // A modal window's components wait here until the window is made; they
-    // lie in it at their places, above its background and image.
-    std::unique_ptr<CGUICompositeObject> pModalContent;
+    // The components of a widget that holds them (a modal window, a list
+    // layout) wait here until its control is made; they lie in it at their
+    // places, above what the control draws itself.
+    std::unique_ptr<CGUICompositeObject> pHeldContent;
     const bool bContainer =
         type == "Container" || type == "SlideMenu" || type == "ScrollableContainer" || type == "SwipeContainer";
     if (bContainer)
@@ -156,43 +194,48 @@ void CTouchGfxImporter::ParseComponent(const nlohmann::json& component, CGUIComp
         pInnerParent->SetObjectID(objectID);
         pInnerParent->SetAlpha(static_cast<Qo_UByte>(uiAlpha));
         pInnerParent->SetInvisible(!bVisible);
+        SetScrollBars(*pInnerParent, type, component);
         if (pParent == nullptr)
             pOrphanContainer.reset(pInnerParent);
         else if (Screen_t* pScreen = CurrentScreen())
             pScreen->components[name] = pInnerParent;
     }
-    else if (type == "ModalWindow")
+    else if (component.contains("Components") && component.at("Components").is_array())
     {
-        pModalContent = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0);
-        pInnerParent = pModalContent.get();
+        pHeldContent = std::make_unique<CGUICompositeObject>(nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+        pInnerParent = pHeldContent.get();
     }
 
     const nlohmann::json record = CollectMembers(component, pInnerParent, true);
+    if (!record.contains("Type"))
+    {
+        // No component: what it holds stays where the walk put it.
+        if (pHeldContent)
+            MoveChildren(*pHeldContent, pParent);
+        if (pOrphanContainer)
+            ForgetComponents(pOrphanContainer.get());
+        return;
+    }
+
+    // The factory makes no control for a container; it gives the container
+    // what it shows beside its components.
+    m_pBuiltContainer = bContainer ? pInnerParent : nullptr;
+    CGUIObject* pControl = CreateControl(record);
+    m_pBuiltContainer = nullptr;
     if (pOrphanContainer)
     {
         // Nothing will ever show it, nor what was put into it.
         ForgetComponents(pOrphanContainer.get());
         pOrphanContainer.reset();
     }
-    if (!record.contains("Type"))
+    if (pHeldContent)
     {
-        if (pModalContent)
-            ForgetComponents(pModalContent.get());
-        return;
-    }
-
-    CGUIObject* pControl = CreateControl(record);
-    if (pModalContent)
-    {
+        // A control that holds no objects leaves them beside it.
         if (pControl != nullptr && pControl->IsComposite())
-        {
-            auto* pWindow = static_cast<CGUICompositeObject*>(pControl);
-            while (pModalContent->GetChildCount() > 0)
-                pModalContent->GetChild(0)->SetParent(pWindow);
-        }
+            MoveChildren(*pHeldContent, static_cast<CGUICompositeObject*>(pControl));
         else
-            ForgetComponents(pModalContent.get());
-        pModalContent.reset();
+            MoveChildren(*pHeldContent, pParent);
+        pHeldContent.reset();
     }
     if (pControl != nullptr)
     {
@@ -206,12 +249,25 @@ void CTouchGfxImporter::ParseComponent(const nlohmann::json& component, CGUIComp
             pControl = nullptr;
         }
     }
-    // A missing or non-string name raises the library's type error.
-    const std::string name = Required(record, "Name").get<std::string>();
+    // The designer names every component; one without a name is "no name",
+    // as a container is. A name of another kind raises the type error.
+    const std::string name = StringValue(record, "Name", "no name");
     if (bContainer || pParent == nullptr)
         return;
     if (Screen_t* pScreen = CurrentScreen())
         pScreen->components[name] = pControl;
+}
+
+void CTouchGfxImporter::MoveChildren(CGUICompositeObject& holder, CGUICompositeObject* pTarget)
+{
+    if (pTarget == nullptr)
+    {
+        // They would go with the holder.
+        ForgetComponents(&holder);
+        return;
+    }
+    while (holder.GetChildCount() > 0)
+        holder.GetChild(0)->SetParent(pTarget);
 }
 
 Qo_Int32 CTouchGfxImporter::ImportImage(const nlohmann::json& object, const std::string& key)
@@ -221,11 +277,21 @@ Qo_Int32 CTouchGfxImporter::ImportImage(const nlohmann::json& object, const std:
     GetStringValue(object, key, std::string(), fileName);
     if (fileName.empty())
         return IMG_STDCTRL_PLACEHOLDER;
-    return ImportFile(m_ImagesFolder, fileName, "IMGI_", "image", IMG_STDCTRL_PLACEHOLDER,
-                      [](qev::Workspace& workspace, const Qo_String& idName, const Qo_String& folder,
-                         const Qo_String& file) {
-                          return workspace.AddImageFromFile(idName, folder, file, false, false, 1, true);
-                      });
+    // The player reads no vector images: the export gives an SVG file's
+    // pixels (32-bit RAW), every other file goes as it is.
+    const std::string lower = LowerAscii(fileName);
+    const bool bVector = lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".svg") == 0;
+    const int iExportFormat = bVector ? SVG_EXPORT_FORMAT : FILE_EXPORT_FORMAT;
+    const Qo_Int32 image = ImportFile(m_ImagesFolder, fileName, "IMGI_", "image", IMG_STDCTRL_PLACEHOLDER,
+                                      [iExportFormat](qev::Workspace& workspace, const Qo_String& idName,
+                                                      const Qo_String& folder, const Qo_String& file) {
+                                          return workspace.AddImageFromFile(idName, folder, file, false, false,
+                                                                            iExportFormat, true);
+                                      });
+    // The placeholder or nothing stands where the file was meant to show.
+    if (image == IMG_STDCTRL_PLACEHOLDER || image == 0)
+        ++m_Losses.hiddenImages;
+    return image;
 }
 
 Qo_Int32 CTouchGfxImporter::ImportResource(const std::string& fileName)
@@ -237,4 +303,36 @@ Qo_Int32 CTouchGfxImporter::ImportResource(const std::string& fileName)
                          const Qo_String& file) {
                           return workspace.AddGeneralResourceFromFile(idName, folder, file, false, false, true);
                       });
+}
+
+void CTouchGfxImporter::SetScrollBars(CGUICompositeObject& container, const std::string& type,
+                                      const nlohmann::json& component)
+{
+    auto* pView = dynamic_cast<CGUIScrollView*>(&container);
+    if (pView == nullptr)
+        return;
+    // A scrollable container shows a bar in a direction it scrolls in, when
+    // its bars are shown at all (always, or while it is pressed); each switch
+    // left out is off. A swipe container shows none.
+    bool bHorizontal = false;
+    bool bVertical = false;
+    if (type == "ScrollableContainer")
+    {
+        const bool bShown = GetBoolValue(component, "ScrollbarsVisible", false);
+        const bool bShownOnPress = GetBoolValue(component, "ScrollbarsVisibleOnPressed", false);
+        bHorizontal = GetBoolValue(component, "HorizontalScrollEnabled", false) && (bShown || bShownOnPress);
+        bVertical = GetBoolValue(component, "VerticalScrollEnabled", false) && (bShown || bShownOnPress);
+    }
+    pView->SetHorizontalScrollbarPolicy(bHorizontal ? CGUIScrollView::AUTOMATIC : CGUIScrollView::NEVER_VISIBLE);
+    pView->SetVerticalScrollbarPolicy(bVertical ? CGUIScrollView::AUTOMATIC : CGUIScrollView::NEVER_VISIBLE);
+    // The widget draws its bars over its content, which keeps the whole view.
+    pView->SetArrangeScrollbars(false);
+    if (CGUICompositeObject* pClipping = pView->GetClippingContainer())
+    {
+        pClipping->SetXPos(0.0f);
+        pClipping->SetYPos(0.0f);
+        pClipping->SetWidth(pView->GetWidth());
+        pClipping->SetHeight(pView->GetHeight());
+    }
+    pView->AdjustScrollBars();
 }

@@ -15,6 +15,7 @@
 #include "CGUIFragmentContainer.h"
 #include "CGUIGauge.h"
 #include "CGUIGeometryObject.h"
+#include "CGUIGraph.h"
 #include "CGUIIconButton.h"
 #include "CGUIImage.h"
 #include "CGUILayoutUtils.h"
@@ -84,6 +85,12 @@ void SetLabelAlignment(CGUIText& label, const std::string& alignment)
         label.SetHorizontalAlignment(iAlignment);
 }
 
+bool EndsWith(const std::string& lower, const char* pExtension)
+{
+    const size_t length = std::char_traits<char>::length(pExtension);
+    return lower.size() > length && lower.compare(lower.size() - length, length, pExtension) == 0;
+}
+
 // Whether the member's value names an image file.
 bool IsImageFileName(const nlohmann::json& value)
 {
@@ -92,8 +99,7 @@ bool IsImageFileName(const nlohmann::json& value)
     const std::string name = CTouchGfxImporter::LowerAscii(value.get<std::string>());
     for (const char* pExtension : {".png", ".bmp", ".jpg", ".jpeg", ".gif", ".svg", ".webp"})
     {
-        const size_t length = std::char_traits<char>::length(pExtension);
-        if (name.size() > length && name.compare(name.size() - length, length, pExtension) == 0)
+        if (EndsWith(name, pExtension))
             return true;
     }
     return false;
@@ -123,6 +129,25 @@ std::vector<std::pair<size_t, size_t>> Wildcards(const std::u16string& text)
 std::u16string Units(const Qo_String& text)
 {
     return std::u16string(text.GetBuffer(), text.GetLength());
+}
+
+// The record's "Points": objects of "X" and "Y", each left out at 0; other
+// elements are none.
+std::vector<CGUIPoint> PointsOf(const nlohmann::json& record)
+{
+    std::vector<CGUIPoint> points;
+    if (!record.contains("Points") || !record.at("Points").is_array())
+        return points;
+    for (const nlohmann::json& point : record.at("Points"))
+    {
+        if (!point.is_object())
+            continue;
+        const auto coordinate = [&](const char* pKey) {
+            return point.contains(pKey) ? static_cast<float>(point.at(pKey).get<double>()) : 0.0f;
+        };
+        points.emplace_back(coordinate("X"), coordinate("Y"));
+    }
+    return points;
 }
 
 } // namespace
@@ -167,12 +192,12 @@ T CTouchGfxImporter::ToInteger(const nlohmann::json& value)
 template Qo_Int32 CTouchGfxImporter::ToInteger<Qo_Int32>(const nlohmann::json&);
 template Qo_UInt32 CTouchGfxImporter::ToInteger<Qo_UInt32>(const nlohmann::json&);
 
-const nlohmann::json& CTouchGfxImporter::Required(const nlohmann::json& object, const char* pKey)
+std::string CTouchGfxImporter::StringValue(const nlohmann::json& object, const std::string& key,
+                                           const std::string& defaultValue)
 {
-    // Missing, the member reads as null, whose conversion raises the
-    // library's type error.
-    static const nlohmann::json null;
-    return object.contains(pKey) ? object.at(pKey) : null;
+    std::string value;
+    GetStringValue(object, key, defaultValue, value);
+    return value;
 }
 
 Qo_String CTouchGfxImporter::ToText(const std::string& text)
@@ -246,6 +271,10 @@ CGUIObject* CTouchGfxImporter::CreateControl(const nlohmann::json& record)
     {
         LogImportError(Qo_String("CTouchGfxImporter::CreateControl: name: ") + ToText(name) + " type: " + ToText(type) +
                  " parsing exception: " + ToText(error.what()) + "\n");
+        // A container stands, built by the walker; what it shows beside its
+        // components is what it lacks.
+        if (m_pBuiltContainer == nullptr)
+            ++m_Losses.lostWidgets;
         return nullptr;
     }
 }
@@ -258,10 +287,31 @@ CTouchGfxImporter::TextRef_t CTouchGfxImporter::LookUpText(const std::string& te
         return result;
     result.iTextID = static_cast<int>(text->second.textID);
     result.alignment = text->second.alignment;
-    const auto font = m_FontTable.find(text->second.typographyId);
-    if (font != m_FontTable.end())
-        result.fontID = static_cast<FontResource_t>(font->second);
+    const auto own = text->second.languageTypographies.find(m_ImportLanguage);
+    result.fontID = FontOf(own != text->second.languageTypographies.end() ? own->second : text->second.typographyId);
     return result;
+}
+
+CTouchGfxImporter::TextRef_t CTouchGfxImporter::LookUpShownText(const std::string& textId,
+                                                                const std::string& objectName)
+{
+    const TextRef_t result = LookUpText(textId);
+    // A widget without a text Id shows no text: nothing is missing.
+    if (textId.empty() || result.iTextID != 0)
+        return result;
+    ++m_Losses.missingTexts;
+    const bool bKnown = m_TextTable.count(textId) != 0;
+    LogImportError(Qo_String("CTouchGfxImporter::CreateControl: The text '") + ToText(textId) + "' of object '" +
+                   ToText(objectName) +
+                   (bKnown ? "' has no translation: the object shows no text.\n"
+                           : "' is not in the text database: the object shows no text.\n"));
+    return result;
+}
+
+Qo_Int32 CTouchGfxImporter::FontOf(const std::string& typographyId) const
+{
+    const auto font = m_FontTable.find(typographyId);
+    return font != m_FontTable.end() ? static_cast<FontResource_t>(font->second) : 0;
 }
 
 std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeWidget(const nlohmann::json& record, const std::string& type,
@@ -331,6 +381,16 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeWidget(const nlohmann::json& 
         const ImageResource_t image = ImportImage(record, type == "Image" ? "RelativeFilename" : "Filename");
         return std::make_unique<CGUIImage>(nullptr, fX, fY, fWidth, fHeight, image, true, 0);
     }
+    // A texture mapper shows its image, which the framework's image draws
+    // neither turned nor scaled; an SVG image shows its file, which the
+    // image loader rasterises.
+    if (type == "TextureMapper" || type == "SvgImage")
+    {
+        const ImageResource_t image = ImportImage(record, FirstImageKey(record, type == "SvgImage" ? ".svg" : nullptr));
+        return std::make_unique<CGUIImage>(nullptr, fX, fY, fWidth, fHeight, image, true, 0);
+    }
+    if (type == "StaticGraph")
+        return MakeStaticGraph(record, geometry, uiAlpha);
     if (type == "AnimatedImage")
     {
         const ImageResource_t first = ImportImage(record, "FileNameFirst");
@@ -386,7 +446,7 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeWidget(const nlohmann::json& 
         const ImageResource_t released = ImportImage(record, "Released");
         const Qo_UInt32 uiPressedColor = WithAlpha(GetUnsignedValue(record, "PressedColor", 0), uiAlpha);
         const Qo_UInt32 uiReleasedColor = WithAlpha(GetUnsignedValue(record, "ReleasedColor", 0), uiAlpha);
-        const TextRef_t text = LookUpText(Required(record, "TextId").get<std::string>());
+        const TextRef_t text = LookUpShownText(StringValue(record, "TextId"), name);
         auto pButton = std::make_unique<CGUIButton>(nullptr, fX, fY, fWidth, fHeight, text.iTextID, noCommand, 0);
         pButton->SetImages(released, pressed, released, released, released);
         if (CGUIText* pLabel = pButton->GetLabel())
@@ -423,7 +483,8 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeWidget(const nlohmann::json& 
     }
     if (type == "RadioButton")
     {
-        const bool bSelected = Required(record, "Selected").get<bool>();
+        // An unselected button is written without the member.
+        const bool bSelected = GetBoolValue(record, "Selected", false);
         const ImageResource_t selectedPressed = ImportImage(record, "FileNameSelectedPressed");
         const ImageResource_t selected = ImportImage(record, "FileNameSelected");
         const ImageResource_t unselectedPressed = ImportImage(record, "FileNameUnselectedPressed");
@@ -435,7 +496,7 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeWidget(const nlohmann::json& 
         return pRadio;
     }
     if (type == "FlexButton")
-        return MakeFlexButton(geometry);
+        return MakeFlexButton(geometry, name);
     if (type == "BoxProgress" || type == "ImageProgress" || type == "LineProgress" || type == "CircleProgress" ||
         type == "TextProgress")
         return MakeProgressBar(record, type, geometry);
@@ -464,13 +525,17 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeWidget(const nlohmann::json& 
         return std::make_unique<CGUIChart>(nullptr, fX, fY, fWidth, fHeight, 0);
     if (type == "CustomContainerInstance")
     {
-        const std::string definition = Required(record, "CustomContainerDefinitionName").get<std::string>();
+        const std::string definition = StringValue(record, "CustomContainerDefinitionName");
         auto pFragment = std::make_unique<CGUIFragmentContainer>(nullptr, fX, fY, fWidth, fHeight, 0);
         pFragment->SetFragmentFileName(ToText(definition));
         return pFragment;
     }
     if (type == "Container" || type == "SlideMenu" || type == "ScrollableContainer" || type == "SwipeContainer")
+    {
+        if (type == "SlideMenu" && m_pBuiltContainer != nullptr)
+            AddSlideMenuImages(*m_pBuiltContainer, record);
         return nullptr;
+    }
     if (type == "ListLayout")
     {
         std::string direction;
@@ -512,10 +577,11 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeWidget(const nlohmann::json& 
     }
     LogImportError(Qo_String("CTouchGfxImporter::CreateControl: Unsupported Control-Type: '") + ToText(type) +
              "'. object '" + ToText(name) + "' imported as a placeholder.\n");
+    ++m_Losses.placeholders;
     return std::make_unique<CGUICompositeObject>(nullptr, fX, fY, fWidth, fHeight, 0);
 }
 
-std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeFlexButton(const Geometry_t& geometry)
+std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeFlexButton(const Geometry_t& geometry, const std::string& name)
 {
     // The styles are this button's whatever happens below: one that cannot
     // be read must not reach the next flex button.
@@ -534,10 +600,11 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeFlexButton(const Geometry_t& 
     bool bIconStyle = false;
     for (const nlohmann::json& style : styles)
     {
-        const std::string styleType = Required(style, "Type").get<std::string>();
+        // Without a type a style is none the button knows.
+        const std::string styleType = StringValue(style, "Type");
         if (styleType == "TextButtonStyle")
         {
-            text = LookUpText(Required(style, "TextId").get<std::string>());
+            text = LookUpShownText(StringValue(style, "TextId"), name);
             bTextStyle = true;
         }
         else if (styleType == "ImageButtonStyle")
@@ -576,19 +643,21 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeFlexButton(const Geometry_t& 
 std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeProgressBar(const nlohmann::json& record, const std::string& type,
                                                                const Geometry_t& geometry)
 {
-    // The designer's other progress indicators fill in their colour as the
-    // box does; only the box and the image bar name a direction always.
-    const bool bImage = type == "ImageProgress";
+    // An indicator that names a progress image (the image bar, a circle
+    // drawn with one) fills with it; the others fill in their colour. The
+    // designer leaves out the direction to the right.
+    const bool bImage = type == "ImageProgress" || record.contains("FileNameProgress");
     const ImageResource_t background = ImportImage(record, "FileNameBackground");
     const ImageResource_t progress = bImage ? ImportImage(record, "FileNameProgress") : 0;
     const Qo_UInt32 uiColor = bImage ? 0 : GetUnsignedValue(record, "Color", 0);
-    std::string direction;
-    if (type == "BoxProgress" || bImage)
-        direction = Required(record, "Direction").get<std::string>();
-    else
-        GetStringValue(record, "Direction", "Right", direction);
-    const Qo_UInt32 uiBarWidth = GetUnsignedValue(record, "IndicatorPositionWidth", 0);
-    const Qo_UInt32 uiBarHeight = GetUnsignedValue(record, "IndicatorPositionHeight", 0);
+    const std::string direction = StringValue(record, "Direction", "Right");
+    // An indicator that names no place of its bar (a line, a circle, a
+    // text) fills the whole widget.
+    const bool bPlaced = record.contains("IndicatorPositionWidth") || record.contains("IndicatorPositionHeight");
+    const Qo_UInt32 uiBarWidth =
+        GetUnsignedValue(record, "IndicatorPositionWidth", bPlaced ? 0 : static_cast<Qo_UInt32>(geometry.fWidth));
+    const Qo_UInt32 uiBarHeight =
+        GetUnsignedValue(record, "IndicatorPositionHeight", bPlaced ? 0 : static_cast<Qo_UInt32>(geometry.fHeight));
     const Qo_Int32 iBarX = GetIntValue(record, "IndicatorPositionX", 0);
     const Qo_Int32 iBarY = GetIntValue(record, "IndicatorPositionY", 0);
     const Qo_UInt32 uiMin = GetUnsignedValue(record, "ProgressRangeMin", 0);
@@ -622,9 +691,8 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeTextArea(const nlohmann::json
                                                             Qo_UInt32 uiAlpha)
 {
     const Qo_UInt32 uiColor = PlusAlpha(GetUnsignedValue(record, "Color", 0), uiAlpha);
-    std::string textId;
-    GetStringValue(record, "TextId", "no text", textId);
-    const TextRef_t text = LookUpText(textId);
+    const std::string textId = StringValue(record, "TextId");
+    const TextRef_t text = LookUpShownText(textId, StringValue(record, "Name", "no name"));
     const int iTextID = WildcardTextID(record, textId, text.iTextID);
     auto pField = std::make_unique<CGUITextField>(nullptr, geometry.fX, geometry.fY, geometry.fWidth,
                                                   geometry.fHeight, iTextID, 0, 0);
@@ -727,13 +795,15 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeDigitalClock(const nlohmann::
     const Qo_Int32 iHour = GetIntValue(record, "InitialHour", 0);
     const Qo_Int32 iMinute = GetIntValue(record, "InitialMinute", 0);
     const Qo_Int32 iSecond = GetIntValue(record, "InitialSecond", 0);
-    const bool bSeconds = GetBoolValue(record, "DisplaySeconds", true);
-    const bool bLeadingZero = GetBoolValue(record, "DisplayLeadingZeroForHour", true);
+    // Left out, the switches are off: no seconds, no leading zero.
+    const bool bSeconds = GetBoolValue(record, "DisplaySeconds", false);
+    const bool bLeadingZero = GetBoolValue(record, "DisplayLeadingZeroForHour", false);
     const Qo_UInt32 uiColor = PlusAlpha(GetUnsignedValue(record, "Color", 0), uiAlpha);
-    std::string typography;
-    GetStringValue(record, "TypographyId", std::string(), typography);
-    std::string alignment;
-    GetStringValue(record, "Alignment", "Center", alignment);
+    // Its typography, or that of the text it shows the time in.
+    const std::string typography = StringValue(record, "TypographyId");
+    const std::string textId = StringValue(record, "TextId");
+    const Qo_Int32 fontID = !typography.empty() ? FontOf(typography) : LookUpText(textId).fontID;
+    const std::string alignment = StringValue(record, "Alignment", "Center");
     char time[48];
     std::snprintf(time, sizeof(time), bLeadingZero ? "%02d:%02d" : "%d:%02d", static_cast<int>(iHour),
                   static_cast<int>(iMinute));
@@ -747,9 +817,8 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeDigitalClock(const nlohmann::
                                                   geometry.fHeight, Qo_String(shown.c_str()), 0, 0);
     if (CGUIText* pLabel = pClock->GetLabel())
     {
-        const auto font = m_FontTable.find(typography);
         pLabel->SetTextColors(uiColor, uiColor, uiColor, uiColor);
-        pLabel->SetFont(font != m_FontTable.end() ? static_cast<FontResource_t>(font->second) : 0);
+        pLabel->SetFont(fontID);
         SetLabelAlignment(*pLabel, alignment);
     }
     return pClock;
@@ -783,19 +852,7 @@ std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeShape(const nlohmann::json& r
                                                          Qo_UInt32 uiAlpha)
 {
     // The corners relative to the widget; without them its rectangle.
-    std::vector<CGUIPoint> points;
-    if (record.contains("Points") && record.at("Points").is_array())
-    {
-        for (const nlohmann::json& point : record.at("Points"))
-        {
-            if (!point.is_object())
-                continue;
-            const auto coordinate = [&](const char* pKey) {
-                return point.contains(pKey) ? static_cast<float>(point.at(pKey).get<double>()) : 0.0f;
-            };
-            points.emplace_back(coordinate("X"), coordinate("Y"));
-        }
-    }
+    std::vector<CGUIPoint> points = PointsOf(record);
     if (points.size() < 3)
         points = {CGUIPoint(0.0f, 0.0f), CGUIPoint(geometry.fWidth, 0.0f), CGUIPoint(geometry.fWidth, geometry.fHeight),
                   CGUIPoint(0.0f, geometry.fHeight)};
@@ -816,10 +873,90 @@ void CTouchGfxImporter::ReportUnusedImages(const nlohmann::json& record, const s
     {
         if (m_UsedImageKeys.count(key) != 0 || !IsImageFileName(value))
             continue;
-        if (!m_ReportedImageMembers.insert({type, key}).second)
-            continue;
+        ++m_Losses.hiddenImages;
         LogImportError(Qo_String("CTouchGfxImporter::CreateControl: The image member '") + ToText(key) +
                        "' of the type '" + ToText(type) + "' is not imported (object '" + ToText(name) + "', file '" +
                        ToText(value.get<std::string>()) + "'): the control made for it shows no such image.\n");
     }
+}
+
+std::string CTouchGfxImporter::FirstImageKey(const nlohmann::json& record, const char* pExtension)
+{
+    for (const auto& [key, value] : record.items())
+    {
+        if (IsImageFileName(value) && (pExtension == nullptr || EndsWith(LowerAscii(value.get<std::string>()), pExtension)))
+            return key;
+    }
+    return std::string();
+}
+
+void CTouchGfxImporter::AddSlideMenuImages(CGUICompositeObject& menu, const nlohmann::json& record)
+{
+    // The background fills the menu from its corner, behind its components.
+    if (record.contains("FileNameBackground"))
+        menu.InsertObjectAt(0, new CGUIImage(nullptr, 0.0f, 0.0f, menu.GetWidth(), menu.GetHeight(),
+                                             ImportImage(record, "FileNameBackground"), false, 0));
+    // The button that slides the menu: its images are the members that name
+    // a button, the pressed one by that word; it lies where the members of
+    // the button's place ("...X", "...Y") put it, at its image's size.
+    std::string pressedKey;
+    std::string releasedKey;
+    float fButtonX = 0.0f;
+    float fButtonY = 0.0f;
+    for (const auto& [key, value] : record.items())
+    {
+        if (key.find("Button") == std::string::npos)
+            continue;
+        if (IsImageFileName(value))
+            (key.find("Pressed") != std::string::npos ? pressedKey : releasedKey) = key;
+        else if (value.is_number() && !key.empty() && (key.back() == 'X' || key.back() == 'Y'))
+            (key.back() == 'X' ? fButtonX : fButtonY) = static_cast<float>(GetIntValue(record, key, 0));
+    }
+    if (pressedKey.empty() && releasedKey.empty())
+        return;
+    const ImageResource_t released = ImportImage(record, releasedKey.empty() ? pressedKey : releasedKey);
+    const ImageResource_t pressed = pressedKey.empty() ? released : ImportImage(record, pressedKey);
+    const CGUIImage measure(nullptr, 0.0f, 0.0f, released, 0);
+    auto* pButton = new CGUIButton(nullptr, fButtonX, fButtonY, measure.GetWidth(), measure.GetHeight(), Qo_String(),
+                                   NSmartPtr::SharedPtr<CGUICommand>(), 0);
+    pButton->SetImages(released, pressed, released, released, released);
+    pButton->SetParent(&menu);
+}
+
+std::unique_ptr<CGUIObject> CTouchGfxImporter::MakeStaticGraph(const nlohmann::json& record,
+                                                               const Geometry_t& geometry, Qo_UInt32 uiAlpha)
+{
+    // The graph's points, its line through them filling the widget: the
+    // smallest x at its left, the largest y at its top. It draws neither
+    // axes nor ticks, and it does not pan.
+    const std::vector<CGUIPoint> points = PointsOf(record);
+    auto pGraph = std::make_unique<CGUIGraph>(nullptr, geometry.fX, geometry.fY, geometry.fWidth, geometry.fHeight, 0);
+    pGraph->SetColorEntry(CGUIGraph::FIRST_CURVE_COLOR, false, WithAlpha(GetUnsignedValue(record, "Color", 0), uiAlpha),
+                          0);
+    pGraph->SetColorEntry(CGUIGraph::AXIS_COLOR, false, 0, 0);
+    pGraph->SetAxisAlignment(0);
+    pGraph->SetInteractive(false);
+    float fMinX = 0.0f;
+    float fMaxX = 0.0f;
+    float fMinY = 0.0f;
+    float fMaxY = 0.0f;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        fMinX = i == 0 ? points[i].x : std::min(fMinX, points[i].x);
+        fMaxX = i == 0 ? points[i].x : std::max(fMaxX, points[i].x);
+        fMinY = i == 0 ? points[i].y : std::min(fMinY, points[i].y);
+        fMaxY = i == 0 ? points[i].y : std::max(fMaxY, points[i].y);
+    }
+    // Data units per pixel; a range or a widget of no extent keeps one.
+    const auto scaling = [](float fRange, float fPixels) {
+        const float fScaling = fPixels > 0.0f ? fRange / fPixels : 0.0f;
+        return std::isfinite(fScaling) && fScaling > 0.0f ? fScaling : 1.0f;
+    };
+    const float fScalingX = scaling(fMaxX - fMinX, geometry.fWidth);
+    const float fScalingY = scaling(fMaxY - fMinY, geometry.fHeight);
+    pGraph->SetAxis(CGUIGraph::X_AXIS, CGUIGraph::AXIS_LINEAR, fScalingX, 0, 10);
+    pGraph->SetAxis(CGUIGraph::Y_AXIS, CGUIGraph::AXIS_LINEAR, fScalingY, 0, 10);
+    pGraph->SetOffset(-geometry.fWidth / 2 - fMinX / fScalingX, fMaxY / fScalingY - geometry.fHeight / 2);
+    pGraph->SetPoints(points);
+    return pGraph;
 }

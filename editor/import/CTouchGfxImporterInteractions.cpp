@@ -15,6 +15,7 @@
 #include "CGUISetObjectVisualsCmd.h"
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUITransitionCmd.h"
+#include "EditedDialogList.h"
 #include "NSmartPtrSharedPtr.h"
 
 #include <memory>
@@ -44,8 +45,40 @@ enum class Attachment_t
     NONE,
     BUTTON,
     SLIDER,
-    COMPLETED
+    COMPLETED,
+    ENTERED
 };
+
+// The designer's triggers and actions that have no counterpart among the
+// framework's events and commands, with the reason; they are skipped.
+const char* WhyNotImported(const std::string& type)
+{
+    static const std::pair<const char*, const char*> reasons[] = {
+        {"TriggerRadioButtonDeselected", "a radio button runs no command when another one takes the selection"},
+        {"TriggerAnimationEnded", "an animated image runs no command at its last frame"},
+        {"ActionSetText", "no command changes the text a text field shows"},
+        {"ActionSetWildcard", "no command changes the text a text field shows"},
+        {"ActionResetTimer", "the designer's timers are not imported"},
+        {"TriggerCustom", "it is run by code of the application"},
+    };
+    for (const auto& [pType, pReason] : reasons)
+    {
+        if (type == pType)
+            return pReason;
+    }
+    return nullptr;
+}
+
+void LogSkipped(const char* pKind, const std::string& type)
+{
+    const Qo_String typeText = CTouchGfxImporter::ToText(type);
+    if (const char* pReason = WhyNotImported(type))
+        CTouchGfxImporter::LogImportError(Qo_String("TouchGfxImporter: interaction ") + pKind + " '" + typeText +
+                                          "' is not imported: " + pReason + "\n");
+    else
+        CTouchGfxImporter::LogImportError(Qo_String("TouchGfxImporter: unknown interaction ") + pKind + " '" +
+                                          typeText + "'\n");
+}
 
 int TransitionTypeOf(const std::string& direction)
 {
@@ -60,10 +93,6 @@ int TransitionTypeOf(const std::string& direction)
     return CGUITransitionCmd::BLEND_ONLY;
 }
 
-std::string RequiredText(const nlohmann::json& object, const char* pKey)
-{
-    return CTouchGfxImporter::Required(object, pKey).get<std::string>();
-}
 
 } // namespace
 
@@ -128,6 +157,8 @@ void CTouchGfxImporter::CreateInteractions()
         }
         return false;
     };
+    // The screen's dialog runs what waits for its entry when it is made.
+    CGUICommand* pEnteredCommand = nullptr;
 
     bool bDeferred = true;
     bool bProgress = true;
@@ -143,14 +174,17 @@ void CTouchGfxImporter::CreateInteractions()
             if (pScreen->commands.count(interaction.name) != 0)
                 continue;
 
-            const std::string triggerType = RequiredText(interaction.trigger, "Type");
-            std::string triggerComponent;
-            GetStringValue(interaction.trigger, "TriggerComponent", std::string(), triggerComponent);
+            // Without a type a trigger is none the builder knows.
+            const std::string triggerType = StringValue(interaction.trigger, "Type");
+            const std::string triggerComponent = StringValue(interaction.trigger, "TriggerComponent");
             Attachment_t attachment = Attachment_t::NONE;
             CGUIBaseButton* pButton = nullptr;
             CGUISingleCmdBehaviour* pBehaviour = nullptr;
             CGUICommand* pAwaited = nullptr;
-            if (triggerType == "TriggerClicked")
+            // A radio button stands in no group, and only a group selects a
+            // radio button on its click and tells of the change: its
+            // selection is its click.
+            if (triggerType == "TriggerClicked" || triggerType == "TriggerRadioButtonSelected")
             {
                 pButton = dynamic_cast<CGUIBaseButton*>(component(triggerComponent));
                 if (pButton != nullptr)
@@ -182,10 +216,11 @@ void CTouchGfxImporter::CreateInteractions()
                     continue;
                 }
             }
+            else if (triggerType == "TriggerScreenEntered")
+                attachment = Attachment_t::ENTERED;
             else
             {
-                LogImportError(Qo_String("TouchGfxImporter: unknown interaction trigger '") + ToText(triggerType) +
-                               "'\n");
+                LogSkipped("trigger", triggerType);
                 bProgress = bProgress || !interaction.bSkipped;
                 interaction.bSkipped = true;
                 continue;
@@ -218,10 +253,39 @@ void CTouchGfxImporter::CreateInteractions()
             case Attachment_t::COMPLETED:
                 pAwaited->AddAdditionalCmd(pCommand, false);
                 break;
+            case Attachment_t::ENTERED:
+                if (pEnteredCommand != nullptr)
+                    pEnteredCommand->AddAdditionalCmd(pCommand, false);
+                else if (CGUIObject* pDialog = ScreenDialog())
+                {
+                    auto pNew = std::make_unique<CGUISingleCmdBehaviour>();
+                    pNew->SetCommand(pCommand, BT_ONCREATE);
+                    pDialog->SetBehaviour(pNew.release());
+                    pEnteredCommand = pCommand.Get();
+                }
+                break;
             case Attachment_t::NONE:
                 break;
             }
         }
+    }
+    // What never got a command is lost: the skipped ones, and those that
+    // wait for one that never runs (it does nothing, or they wait for each
+    // other).
+    for (Interaction_t& interaction : pScreen->interactions)
+    {
+        if (pScreen->commands.count(interaction.name) != 0)
+            continue;
+        if (!interaction.bSkipped)
+        {
+            if (StringValue(interaction.action, "Type") == "ActionNone")
+                continue;
+            interaction.bSkipped = true;
+            LogImportError(Qo_String("TouchGfxImporter: interaction '") + ToText(interaction.name) + "' waits for '" +
+                           ToText(StringValue(interaction.trigger, "InteractionToTriggerOn")) +
+                           "', which never runs: it is not imported\n");
+        }
+        ++m_Losses.skippedInteractions;
     }
 }
 
@@ -229,11 +293,12 @@ NSmartPtr::SharedPtr<CGUICommand> CTouchGfxImporter::BuildCommand(const nlohmann
 {
     using CommandPtr = NSmartPtr::SharedPtr<CGUICommand>;
     Screen_t& screen = m_Screens.back();
-    const std::string actionType = RequiredText(action, "Type");
+    // Without a type an action is none the builder knows.
+    const std::string actionType = StringValue(action, "Type");
     // The object a move, fade, hide or show acts on; without it the command
     // could only act on nothing.
     const auto target = [&](ObjectHandle_t& objectID) {
-        const std::string name = RequiredText(action, "ActionComponent");
+        const std::string name = StringValue(action, "ActionComponent");
         const auto found = screen.components.find(name);
         if (found == screen.components.end() || found->second == nullptr)
         {
@@ -294,7 +359,7 @@ NSmartPtr::SharedPtr<CGUICommand> CTouchGfxImporter::BuildCommand(const nlohmann
     if (actionType == "ActionDelay")
         return CommandPtr(new CGUIDelayCmd(GetUnsignedValue(action, "Duration", 0)));
     if (actionType == "ActionCustom")
-        return CommandPtr(new CGUICallAPICmd(ToText(RequiredText(action, "FunctionName")), Qo_String()));
+        return CommandPtr(new CGUICallAPICmd(ToText(StringValue(action, "FunctionName")), Qo_String()));
     if (actionType == "ActionExecuteCode")
     {
         std::string code;
@@ -303,8 +368,17 @@ NSmartPtr::SharedPtr<CGUICommand> CTouchGfxImporter::BuildCommand(const nlohmann
     }
     if (actionType != "ActionNone")
     {
-        LogImportError(Qo_String("TouchGfxImporter: unknown interaction action '") + ToText(actionType) + "'\n");
+        LogSkipped("action", actionType);
         bSkip = true;
     }
     return CommandPtr();
+}
+
+CGUIObject* CTouchGfxImporter::ScreenDialog() const
+{
+    qev::EditedDialogList* pDialogs = qev::EditedDialogList::Find();
+    CGUIObject* pDialog = pDialogs != nullptr ? pDialogs->GetCurrentDialog() : nullptr;
+    return pDialog != nullptr && !m_Screens.empty() && pDialog->GetObjectID() == m_Screens.back().dialogObjectID
+               ? pDialog
+               : nullptr;
 }

@@ -49,7 +49,11 @@ void CTouchGfxImporter::ParseArray(const std::string& key, const nlohmann::json&
             ParseScreen(element, new CGUICompositeObject(pParent, fX, fY, fWidth, fHeight, 0));
         }
         else if (key == "Components")
+        {
+            // So do many components of one screen.
+            TerminationRequestedException::ThrowIfRequested();
             ParseComponent(element, pParent);
+        }
         else if (key == "Interactions")
             ParseInteraction(element, pParent);
         else if (key == "ButtonStyles")
@@ -67,8 +71,9 @@ void CTouchGfxImporter::ParseScreen(const nlohmann::json& object, CGUICompositeO
     const nlohmann::json values = CollectMembers(object, pHolder, true);
 
     Screen_t& screen = m_Screens.back();
-    // A missing or non-string name raises the library's type error.
-    const std::string name = Required(values, "Name").get<std::string>();
+    // Without a name the screen is "no name", as a container is; a name of
+    // another kind raises the library's type error.
+    const std::string name = StringValue(values, "Name", "no name");
     qev::Workspace& workspace = ImportWorkspace();
     const Qo_String dialogName = ToText(name);
     const Qo_Int32 dialogObjectID = workspace.GetObjectIDM()->GenerateObjectID(dialogName, true, true, true);

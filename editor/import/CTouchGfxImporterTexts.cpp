@@ -5,7 +5,10 @@
 
 #include "CGUIFileSysWrapWin.h"
 #include "CGUIServices.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamTextHelpers.h"
 #include "CommonHelpers.h"
+#include "TerminationRequestedException.h"
 #include "TextIDManager.h"
 #include "Workspace.h"
 
@@ -167,6 +170,9 @@ Qo_UInt32 CTouchGfxImporter::ImportFont(const std::string& fontFileName, Qo_Int3
         const Qo_String sourceFolder = pFiles->AddTrailingSeparator(pFiles->GetDirectoryPart(path));
         const Qo_String fileName = pFiles->GetFileName(path);
         const Qo_String name = CommonHelpers::CreateValidIDName(Qo_String("FNTI_"), IDNamePart(typographyId));
+        // A name longer than the project's font file takes makes no font.
+        if (!IsReadableStreamValue(name))
+            throw touchgfx_importer_texts::InvalidFontPath();
         const int iFont = qev::Workspace::GetOpenWorkspace()->AddFontFromFile(
             name, sourceFolder, fileName, static_cast<unsigned>(size), 0, false, false, 1, true);
         return static_cast<Qo_UInt32>(iFont);
@@ -186,17 +192,28 @@ void CTouchGfxImporter::ImportTexts()
     Texts()->RenameSet(defaultSet, reserved);
     for (const Text_t& text : m_Texts)
     {
+        // Many texts take long: the system's request to end stops them.
+        TerminationRequestedException::ThrowIfRequested();
         Qo_UInt32 uiTextID = 0;
         for (const Translation_t& translation : text.translations)
         {
             uiTextID = ImportTranslation(translation.language, translation.text, text.id, uiTextID);
-            if (m_Languages.find(translation.language) == m_Languages.end())
+            // A language counts once it has its set: a translation left out
+            // may have made none.
+            if (m_Languages.find(translation.language) == m_Languages.end() &&
+                Texts()->HasSet(FromUtf8(translation.language)))
                 m_Languages[translation.language].name = translation.language;
         }
         TextInfo_t& info = m_TextTable[text.id];
         info.typographyId = text.typographyId;
         info.textID = uiTextID;
         info.alignment = text.alignment;
+        info.languageTypographies.clear();
+        for (const Translation_t& translation : text.translations)
+        {
+            if (!translation.typographyId.empty())
+                info.languageTypographies[translation.language] = translation.typographyId;
+        }
     }
     if (!m_Languages.empty() && !m_TextTable.empty())
         Texts()->RemoveSet(reserved);
@@ -212,13 +229,24 @@ Qo_UInt32 CTouchGfxImporter::ImportTranslation(const std::string& language, cons
     {
         qev::TextIDManager* pTexts = Texts();
         const Qo_String set = FromUtf8(language);
+        const Qo_String escaped = EscapeLineBreaks(text);
+        const Qo_String name = CommonHelpers::CreateValidIDName(Qo_String("TXTI_"), IDNamePart(textId));
+        // The text, its name and its language become values of the project's
+        // text file: a translation longer than that file takes is left out.
+        if (!IsReadableStreamValue(escaped) || !IsReadableStreamValue(name) || !IsReadableStreamValue(set))
+        {
+            LogError(Qo_String("CTouchGfxImporter::ImportTranslation: The translation of the text '") +
+                     FromUtf8(textId.substr(0, 64)) + (textId.size() > 64 ? "..." : "") + "' into '" +
+                     FromUtf8(language.substr(0, 64)) + (language.size() > 64 ? "..." : "") +
+                     "' is longer than " + Qo_String(static_cast<unsigned>(CGUIStreamReader::MaxValueSize - 1)) +
+                     " bytes as the project stores it: it is left out.\n");
+            return textID;
+        }
         if (!pTexts->HasSet(set))
             AddLanguage(language);
         pTexts->SelectSet(set);
         if (textId.empty())
             return textID;
-        const Qo_String escaped = EscapeLineBreaks(text);
-        const Qo_String name = CommonHelpers::CreateValidIDName(Qo_String("TXTI_"), IDNamePart(textId));
         if (textID == 0)
             return pTexts->AddText(escaped, name);
         pTexts->SetText(name, escaped);

@@ -161,7 +161,9 @@ void DialogImporter::ImportDialogs()
 
 CGUICompositeObject* DialogImporter::LoadDialog(const Qo_String& path)
 {
-    const std::unique_ptr<Qo_File> pFile = CommonHelpers::OpenFile(path);
+    // The dialog becomes a file of the project: one larger than the editor
+    // reads there is refused.
+    const std::unique_ptr<Qo_File> pFile = CommonHelpers::OpenFileOfProjectSize(path);
     CGUIObject* pObject = nullptr;
     try
     {

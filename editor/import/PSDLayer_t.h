@@ -94,6 +94,8 @@ struct PSDLayer_t
     Qo_UInt16 channelCount = 0;
     Qo_UInt32 sectionType = SECTION_LAYER;
     std::string name;
+    // Whether a "luni" block named the record, whose name then stands.
+    bool bUnicodeName = false;
     // 0 red, 1 green, 2 blue, -1 transparency; others are kept, not used.
     std::vector<Qo_Int32> channelIDs;
     // Including each channel's compression field.

@@ -23,6 +23,22 @@ Qo_UInt32 SkipWhiteSpace(const Qo_UByte* pData, Qo_UInt32 position, Qo_UInt32 le
     return position;
 }
 
+// One byte of a string's data, the position moved past it: a backslash
+// before "(", ")" or another backslash stands for that byte alone; before
+// any other byte it is a byte of its own.
+Qo_UByte NextStringByte(const Qo_UByte* pData, Qo_UInt32& position, Qo_UInt32 length, bool& bEscaped)
+{
+    const Qo_UByte byte = pData[position++];
+    bEscaped = false;
+    if (byte == '\\' && position < length &&
+        (pData[position] == '(' || pData[position] == ')' || pData[position] == '\\'))
+    {
+        bEscaped = true;
+        return pData[position++];
+    }
+    return byte;
+}
+
 // The text of a string value without its parentheses. A last space or line
 // feed becomes a zero byte in its place; a string that the data cut off
 // before its closing parenthesis gives an empty text.
@@ -143,26 +159,25 @@ Qo_UInt32 GetNextTextToken(const Qo_UByte* pData, Qo_UInt32 position, Qo_UInt32 
     {
         // UTF-16 in pairs of bytes: in the raw token units up to U+00FF stay
         // as one byte (a carriage return as a line feed) and all others are
-        // dropped, while the units are also kept whole; a pair that begins
-        // with ")" ends the text.
+        // dropped, while the units are also kept whole; an unescaped ")"
+        // that begins a pair ends the text. Writers escape "(", ")" and "\"
+        // wherever the byte falls, in either byte of a unit, so the escapes
+        // are taken before the bytes are paired.
         raw.push_back('(');
         ++position;
         bool bFirstPair = true;
         while (position < length)
         {
-            const Qo_UByte high = pData[position];
-            if (high == ')')
+            bool bEscaped = false;
+            const Qo_UByte high = NextStringByte(pData, position, length, bEscaped);
+            if (high == ')' && !bEscaped)
             {
                 raw.push_back(')');
-                ++position;
                 break;
             }
-            if (position + 1 >= length)
-            {
-                position = length;
+            if (position >= length)
                 break;
-            }
-            const Qo_UByte low = pData[position + 1];
+            const Qo_UByte low = NextStringByte(pData, position, length, bEscaped);
             if (high == 0)
                 raw.push_back(low == 0x0D ? '\n' : static_cast<char>(low));
             const char16_t unit = static_cast<char16_t>((high << 8) | low);
@@ -170,7 +185,6 @@ Qo_UInt32 GetNextTextToken(const Qo_UByte* pData, Qo_UInt32 position, Qo_UInt32 
             if (!(bFirstPair && unit == 0xFEFF))
                 units.push_back(unit == 0x000D ? u'\n' : unit);
             bFirstPair = false;
-            position += 2;
         }
     }
     else

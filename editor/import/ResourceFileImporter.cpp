@@ -45,7 +45,7 @@ void ResourceFileImporter::LogImportFailure(const Qo_String& sourceFile) const
 
 void ResourceFileImporter::PrepareResourcesFromFile(const Qo_String& rootFolder, const Qo_String& listFile)
 {
-    const std::unique_ptr<Qo_File> pFile = CommonHelpers::OpenFile(listFile);
+    const std::unique_ptr<Qo_File> pFile = CommonHelpers::OpenFileOfProjectSize(listFile);
     const Qo_String className(m_Kind.pClassName);
     try
     {

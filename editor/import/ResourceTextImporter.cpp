@@ -1,6 +1,10 @@
 #include "ResourceTextImporter.h"
 
 #include "CGUIException.h"
+#include "CGUIFileSysWrapWin.h"
+#include "CGUIStreamReader.h"
+#include "CGUIStreamTextHelpers.h"
+#include "CommonHelpers.h"
 #include "MessageBoxCmd.h"
 #include "TextIDManager.h"
 #include "Workspace.h"
@@ -19,6 +23,10 @@ void ResourceTextImporter::PrepareResourcesFromFile(const Qo_String&, const Qo_S
 {
     try
     {
+        // Its texts become the project's: a file larger than the editor
+        // reads of its project's files is refused as one it cannot load.
+        if (CGUIFileSysWrapWin::GetInstance()->IsFile(listFile))
+            CommonHelpers::OpenFileOfProjectSize(listFile);
         m_Table.LoadLocalisationFile(listFile);
     }
     catch (const CGUIException&)
@@ -50,6 +58,17 @@ Qo_Int32 ResourceTextImporter::MapResourceID(Qo_Int32 sourceID)
     const Qo_String* pText = m_Table.GetText(sourceID);
     if (pText == nullptr)
         return 0;
+    // A text longer than the project's text file takes is not imported; the
+    // references to it become the empty text, and the line says it once.
+    if (!IsReadableStreamValue(*pText))
+    {
+        LogError(Qo_String("ResourceTextImporter::MapResourceID: The text ") + Qo_String(static_cast<int>(sourceID)) +
+                 " of the language file is longer than " +
+                 Qo_String(static_cast<unsigned>(CGUIStreamReader::MaxValueSize - 1)) +
+                 " bytes as the project stores it: it is not imported.\n");
+        m_Map.erase(found);
+        return 0;
+    }
     TextIDManager& texts = *OpenWorkspace().GetTextIDM();
     Qo_String name;
     do

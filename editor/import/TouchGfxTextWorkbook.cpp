@@ -413,39 +413,89 @@ bool ReadTypographies(const std::vector<Row_t>& rows, std::vector<CTouchGfxImpor
     return true;
 }
 
+// The columns of the sheet "Translation", by their headers in any order:
+// the fixed ones ("TEXT ID", "TYPOGRAPHY NAME", "ALIGNMENT", "DIRECTION",
+// "COMMENT"), a language's own typography ("<language>-TYPOGRAPHY") or its
+// own other fixed column ("<language>-ALIGNMENT", "<language>-DIRECTION"),
+// and every other header a language.
+struct TextColumns_t
+{
+    int iId = -1;
+    int iTypography = -1;
+    int iAlignment = -1;
+    // Language, its column and the column of its own typography (-1 for
+    // none), in column order.
+    struct Language_t
+    {
+        std::string name;
+        int iColumn;
+        int iTypography;
+    };
+    std::vector<Language_t> languages;
+};
+
+bool EndsWithNoCase(const std::string& text, const char* pSuffix)
+{
+    const std::string lower = CTouchGfxImporter::LowerAscii(text);
+    const std::string suffix = CTouchGfxImporter::LowerAscii(pSuffix);
+    return lower.size() > suffix.size() && lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+TextColumns_t TextColumnsOf(const Row_t& header)
+{
+    TextColumns_t columns;
+    std::map<std::string, int> ownTypographies;
+    for (const auto& [uiColumn, cell] : header.cells)
+    {
+        const std::string text = Trimmed(cell);
+        const int iColumn = static_cast<int>(uiColumn);
+        if (text.empty())
+            continue;
+        if (SameText(text, "TEXT ID"))
+            columns.iId = columns.iId < 0 ? iColumn : columns.iId;
+        else if (SameText(text, "TYPOGRAPHY NAME"))
+            columns.iTypography = columns.iTypography < 0 ? iColumn : columns.iTypography;
+        else if (SameText(text, "ALIGNMENT"))
+            columns.iAlignment = columns.iAlignment < 0 ? iColumn : columns.iAlignment;
+        else if (SameText(text, "DIRECTION") || SameText(text, "COMMENT"))
+            continue;
+        else if (EndsWithNoCase(text, "-TYPOGRAPHY"))
+            ownTypographies.emplace(Trimmed(text.substr(0, text.size() - std::strlen("-TYPOGRAPHY"))), iColumn);
+        else if (EndsWithNoCase(text, "-ALIGNMENT") || EndsWithNoCase(text, "-DIRECTION"))
+            continue;
+        else
+            columns.languages.push_back({text, iColumn, -1});
+    }
+    for (TextColumns_t::Language_t& language : columns.languages)
+    {
+        const auto own = ownTypographies.find(language.name);
+        if (own != ownTypographies.end())
+            language.iTypography = own->second;
+    }
+    return columns;
+}
+
 bool ReadTexts(const std::vector<Row_t>& rows, std::vector<CTouchGfxImporter::Text_t>& texts, std::string& error)
 {
-    std::map<std::string, int> columns;
-    const size_t header = FindHeader(rows, "TEXT ID", columns);
+    std::map<std::string, int> unused;
+    const size_t header = FindHeader(rows, "TEXT ID", unused);
     if (header == rows.size())
     {
         error = "the sheet 'Translation' has no header row with \"TEXT ID\"";
         return false;
     }
-    const int iId = ColumnOf(columns, "TEXT ID");
-    const int iTypography = ColumnOf(columns, "TYPOGRAPHY NAME");
-    const int iAlignment = ColumnOf(columns, "ALIGNMENT");
-    // The languages follow the fixed columns.
-    int iLast = iId;
-    for (const char* pFixed : {"TYPOGRAPHY NAME", "ALIGNMENT", "DIRECTION"})
-        iLast = std::max(iLast, ColumnOf(columns, pFixed));
-    std::vector<std::pair<int, std::string>> languages;
-    for (const auto& [uiColumn, text] : rows[header].cells)
-    {
-        const std::string language = Trimmed(text);
-        if (static_cast<int>(uiColumn) > iLast && !language.empty())
-            languages.emplace_back(static_cast<int>(uiColumn), language);
-    }
+    const TextColumns_t columns = TextColumnsOf(rows[header]);
     for (size_t i = header + 1; i < rows.size(); ++i)
     {
         CTouchGfxImporter::Text_t text;
-        text.id = Trimmed(rows[i].Cell(iId));
+        text.id = Trimmed(rows[i].Cell(columns.iId));
         if (text.id.empty())
             continue;
-        text.typographyId = Trimmed(rows[i].Cell(iTypography));
-        text.alignment = Trimmed(rows[i].Cell(iAlignment));
-        for (const auto& [iColumn, language] : languages)
-            text.translations.push_back({language, CTouchGfxImporter::ToText(rows[i].Cell(iColumn))});
+        text.typographyId = Trimmed(rows[i].Cell(columns.iTypography));
+        text.alignment = Trimmed(rows[i].Cell(columns.iAlignment));
+        for (const TextColumns_t::Language_t& language : columns.languages)
+            text.translations.push_back({language.name, CTouchGfxImporter::ToText(rows[i].Cell(language.iColumn)),
+                                         Trimmed(rows[i].Cell(language.iTypography))});
         texts.push_back(std::move(text));
     }
     return true;

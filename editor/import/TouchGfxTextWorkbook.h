@@ -13,9 +13,11 @@
 // The sheet "Typography" lists the typographies below its header row
 // ("Typography Name", "Font", "Size", ...), the sheet "Translation" the texts
 // below its header ("TEXT ID", "TYPOGRAPHY NAME", "ALIGNMENT", "DIRECTION",
-// then one column per language); columns are found by their header text, a
-// title row above a header is passed over. Part names and headers compare
-// without regard to case, element names without their namespace prefix.
+// "COMMENT", one column per language, and "<language>-TYPOGRAPHY" for a
+// language that shows a text in a typography of its own), the columns in any
+// order; columns are found by their header text, a title row above a header
+// is passed over. Part names and headers compare without regard to case,
+// element names without their namespace prefix.
 class TouchGfxTextWorkbook
 {
 public:
@@ -26,7 +28,8 @@ public:
     static constexpr unsigned MAX_ROWS = 1048576;
 
     // Appends the workbook's typographies and texts (with one translation
-    // per language column, in column order) in the order of their rows.
+    // per language column, in column order, each with its language's own
+    // typography) in the order of their rows.
     // False, with the reason in error, when the workbook or one of its two
     // sheets cannot be read; what was read before stays appended.
     static bool Read(const std::string& bytes, std::vector<CTouchGfxImporter::Typography_t>& typographies,

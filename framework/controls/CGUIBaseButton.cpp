@@ -130,7 +130,7 @@ bool CGUIBaseButton::SetValue(const CGUIValue& value)
 bool CGUIBaseButton::DoClick(const float&, const float&)
 {
     if (m_pCommand)
-        Registry()->GetCommandHandler()->Execute(m_pCommand);
+        Registry()->GetCommandHandler()->ExecuteFor(this, m_pCommand);
     return false;
 }
 

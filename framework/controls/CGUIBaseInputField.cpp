@@ -210,7 +210,7 @@ bool CGUIBaseInputField::DoKeyDown(const int& iKey, const int&)
     {
         if (!m_pCommand)
             return false;
-        Registry()->GetCommandHandler()->Execute(m_pCommand);
+        Registry()->GetCommandHandler()->ExecuteFor(this, m_pCommand);
         return true;
     }
     if (iKey >= GK_A && iKey <= GK_DIVIDE)

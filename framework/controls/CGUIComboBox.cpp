@@ -296,7 +296,7 @@ void CGUIComboBox::SetSelection(int iIndex)
     if (text == m_SelectionText)
         return;
     if (m_pCommand)
-        Registry()->GetCommandHandler()->Execute(m_pCommand);
+        Registry()->GetCommandHandler()->ExecuteFor(this, m_pCommand);
     m_SelectionText = text;
     m_pHeader->SetText(text);
     if (m_pDataPoolConnector != nullptr)

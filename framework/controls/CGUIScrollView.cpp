@@ -20,7 +20,8 @@
 
 namespace
 {
-constexpr unsigned SCROLL_VIEW_CLASS_VERSION = 3;
+// 4: whether the view arranges its bars beside the content.
+constexpr unsigned SCROLL_VIEW_CLASS_VERSION = 4;
 constexpr unsigned SCROLL_VIEW_OLDEST_VERSION = 2;
 // The period of the gliding steps.
 constexpr unsigned SCROLLING_TIMER_INTERVAL = 25;
@@ -611,6 +612,7 @@ void CGUIScrollView::WriteToStream(const bool& bWriteClassID)
     pWriter->WriteFloat(m_fInertia, "ScrollingInertia");
     pWriter->WriteInt(SaturateToInt(static_cast<double>(m_fViewportXBorder)), "ViewportXBorder");
     pWriter->WriteInt(SaturateToInt(static_cast<double>(m_fViewportYBorder)), "ViewportYBorder");
+    pWriter->WriteBool(m_bArrangeScrollbars, "ArrangeScrollbars");
     pWriter->WriteCommentTag("/GUIScrollView");
     WriteClassFooter(bWriteClassID);
 }
@@ -634,17 +636,37 @@ void CGUIScrollView::ReadFromStream()
         m_fViewportXBorder = static_cast<float>(std::max(0, pReader->ReadInt("ViewportXBorder")));
         m_fViewportYBorder = static_cast<float>(std::max(0, pReader->ReadInt("ViewportYBorder")));
     };
-    if (uiVersion == 2)
+    // A view written before it kept the setting arranged its bars.
+    m_bArrangeScrollbars = true;
+    // The parts are laid out once they and the settings are read: a view
+    // that leaves its bars over the content keeps its clipping container as
+    // written, which an arrangement with each part read would narrow.
+    struct BarHold_t
     {
-        readSettings();
-        CGUICompositeObject::ReadFromStream();
-    }
-    else
+        CGUIScrollView& view;
+        explicit BarHold_t(CGUIScrollView& held) : view(held) { view.HoldBarAdjustment(); }
+        ~BarHold_t()
+        {
+            --view.m_uiBarHolds;
+            view.m_bBarsPending = false;
+        }
+    };
     {
-        CGUICompositeObject::ReadFromStream();
-        pReader->DeleteCommentTag("GUIScrollView");
-        readSettings();
-        pReader->DeleteCommentTag("/GUIScrollView");
+        BarHold_t hold(*this);
+        if (uiVersion == 2)
+        {
+            readSettings();
+            CGUICompositeObject::ReadFromStream();
+        }
+        else
+        {
+            CGUICompositeObject::ReadFromStream();
+            pReader->DeleteCommentTag("GUIScrollView");
+            readSettings();
+            if (uiVersion >= 4)
+                m_bArrangeScrollbars = pReader->ReadBool("ArrangeScrollbars");
+            pReader->DeleteCommentTag("/GUIScrollView");
+        }
     }
     FindParts();
     AdjustScrollBars();

@@ -34,8 +34,9 @@ public:
     // --- overrides, in their fixed order ------------------------------------
 
     ~CGUIScrollView() override;
-    // Reads versions 2 and 3 and finds the parts among the read children; a
-    // missing part is logged and loading goes on.
+    // Reads versions 2 to 4 (before 4 the bars are arranged) and finds the
+    // parts among the read children; a missing part is logged and loading
+    // goes on.
     void ReadFromStream() override;
     void WriteToStream(const bool& bWriteClassID) override;
     // The focussed object comes into view.

@@ -13,10 +13,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace
 {
-constexpr unsigned GRAPH_CLASS_VERSION = 1;
+// 2: the graph's own points.
+constexpr unsigned GRAPH_CLASS_VERSION = 2;
 // Every older version is read.
 constexpr unsigned GRAPH_OLDEST_VERSION = 0;
 constexpr Qo_UInt32 GRAPH_BLACK = 0xFF000000;
@@ -70,6 +73,7 @@ void CGUIGraph::InitGraph()
         pCurve = nullptr;
     m_uiLineColors = 1;
     m_bInteractive = true;
+    m_Points.clear();
     for (unsigned uiSlot = 0; uiSlot < FIRST_CURVE_COLOR + CURVE_SLOTS; ++uiSlot)
         SetColorEntry(uiSlot, false, 0, 0);
     SetColorEntry(AXIS_COLOR, false, GRAPH_BLACK, 0);
@@ -128,6 +132,12 @@ void CGUIGraph::SetOffset(float fX, float fY)
 {
     m_fOffsetX = fX;
     m_fOffsetY = fY;
+    InvalidateArea();
+}
+
+void CGUIGraph::SetPoints(const std::vector<CGUIPoint>& points)
+{
+    m_Points = points;
     InvalidateArea();
 }
 
@@ -190,6 +200,16 @@ float CGUIGraph::PixelHeight(float fY) const
     return std::log10(fY) / std::log10(static_cast<float>(y.uiLogBase)) / y.fScaling;
 }
 
+float CGUIGraph::PixelWidth(float fX) const
+{
+    const AxisSettings_t& x = m_Axes[X_AXIS];
+    if (x.uiStyle != AXIS_LOGARITHMIC)
+        return fX / x.fScaling;
+    if (!(fX > 0.0f))
+        return 0.0f;
+    return std::log10(fX) / std::log10(static_cast<float>(x.uiLogBase)) / x.fScaling;
+}
+
 bool CGUIGraph::DoDraw()
 {
     CGfxWrap* pGfx = Gfx();
@@ -213,7 +233,26 @@ bool CGUIGraph::DoDraw()
         pGfx->SetForegroundColor(GetColor(FIRST_CURVE_COLOR + i));
         DrawCurve(*m_apCurves[i]);
     }
+    DrawPoints();
     return true;
+}
+
+void CGUIGraph::DrawPoints()
+{
+    if (m_Points.size() < 2)
+        return;
+    CGfxWrap* pGfx = Gfx();
+    const float fOriginX = GetCurrentAbsXPos() + GetCurrentWidth() / 2 + m_fOffsetX;
+    const float fOriginY = GetCurrentAbsYPos() + GetCurrentHeight() / 2 + m_fOffsetY;
+    pGfx->SetLineWidth(m_fDrawLineWidth);
+    pGfx->SetForegroundColor(GetColor(FIRST_CURVE_COLOR));
+    for (size_t i = 1; i < m_Points.size(); ++i)
+    {
+        const CGUIPoint& from = m_Points[i - 1];
+        const CGUIPoint& to = m_Points[i];
+        pGfx->Line(CGUIRect(fOriginX + PixelWidth(from.x), fOriginY - PixelHeight(from.y),
+                            fOriginX + PixelWidth(to.x), fOriginY - PixelHeight(to.y)));
+    }
 }
 
 void CGUIGraph::DrawTicks(Axis_t axis)
@@ -347,6 +386,14 @@ void CGUIGraph::WriteToStream(const bool& bWriteClassID)
                                m_uiLineColors < CURVE_SLOTS ? m_uiLineColors : CURVE_SLOTS);
     pWriter->WriteFloat(m_fDrawLineWidth, "DrawLineWidth");
     pWriter->WriteBool(m_bInteractive, "Interactive");
+    pWriter->WriteCommentTag("Points");
+    pWriter->WriteInt(static_cast<int32_t>(m_Points.size()), "PointCount");
+    for (const CGUIPoint& point : m_Points)
+    {
+        pWriter->WriteFloat(point.x, "X");
+        pWriter->WriteFloat(point.y, "Y");
+    }
+    pWriter->WriteCommentTag("/Points");
     pWriter->WriteCommentTag("/GUIGraph");
     WriteClassFooter(bWriteClassID);
 }
@@ -357,7 +404,7 @@ void CGUIGraph::ReadFromStream()
     for (unsigned i = 0; i < CURVE_SLOTS; ++i)
         ResetColorSlot(FIRST_CURVE_COLOR + i);
     m_uiLineColors = 0;
-    ReadAndCheckClassVersion(GRAPH_CLASS_VERSION, GRAPH_OLDEST_VERSION);
+    const uint32_t uiVersion = ReadAndCheckClassVersion(GRAPH_CLASS_VERSION, GRAPH_OLDEST_VERSION);
     CGUIObject::ReadFromStream();
     CGUIStreamReader* pReader = CGUIStreamReader::GetInstance();
     const auto readAxis = [&](AxisSettings_t& axis) {
@@ -387,6 +434,22 @@ void CGUIGraph::ReadFromStream()
     m_uiLineColors = CGUISeriesColorList::Read(*this, "LineColors", FIRST_CURVE_COLOR, CURVE_SLOTS, GRAPH_BLACK);
     m_fDrawLineWidth = pReader->ReadFloat("DrawLineWidth");
     m_bInteractive = pReader->ReadBool("Interactive");
+    // Grows only with the points really read, so a count beyond the data
+    // ends in the reader's exception.
+    std::vector<CGUIPoint> points;
+    if (uiVersion >= 2)
+    {
+        pReader->DeleteCommentTag("Points");
+        const int32_t iCount = pReader->ReadInt("PointCount");
+        for (int32_t i = 0; i < iCount; ++i)
+        {
+            const float fX = pReader->ReadFloat("X");
+            const float fY = pReader->ReadFloat("Y");
+            points.emplace_back(fX, fY);
+        }
+        pReader->DeleteCommentTag("/Points");
+    }
+    m_Points = std::move(points);
     pReader->DeleteCommentTag("/GUIGraph");
 
     m_Font.Set(font);

@@ -4,7 +4,10 @@
 #include "CGUIAxisLabels.h"
 #include "CGUIColorPropertyObserver.h"
 #include "CGUIObject.h"
+#include "CGUIPoint.h"
 #include "CGUIRequestedFont.h"
+
+#include <vector>
 
 class CurveProvider;
 
@@ -12,8 +15,9 @@ class CurveProvider;
 // control's centre, moved by a pan offset. Each axis is linear or
 // logarithmic, with ticks and labels a fixed number of pixels apart and
 // optional grid lines. The curves come from providers that the application
-// places in the curve slots. When interactive, a drag pans the origin and a
-// double-click puts it back.
+// places in the curve slots; the graph's own points, which it keeps and
+// streams, are drawn joined by lines in the first curve's colour. When
+// interactive, a drag pans the origin and a double-click puts it back.
 class CGUIGraph : public CGUIObject, public CGUIColorPropertyObserver
 {
 public:
@@ -43,7 +47,7 @@ public:
     // Frees the font and clears the curve colours.
     ~CGUIGraph() override;
 
-    // Version 1.
+    // Versions 1 (no points) and 2.
     void ReadFromStream() override;
     void WriteToStream(const bool& bWriteClassID) override;
     // Puts the origin back at the centre when interactive.
@@ -70,6 +74,9 @@ public:
     float GetOffsetY() const { return m_fOffsetY; }
     void SetAxisAlignment(Qo_UInt32 uiAlignment);
     void SetInteractive(bool bInteractive) { m_bInteractive = bInteractive; }
+    // Points in data units, joined in their order.
+    void SetPoints(const std::vector<CGUIPoint>& points);
+    const std::vector<CGUIPoint>& GetPoints() const { return m_Points; }
     const CGUIAxisLabels& GetLabels(Axis_t axis) const { return m_Axes[axis].labels; }
 
 private:
@@ -88,6 +95,9 @@ private:
     float DataX(float fPixelX, float fOriginX) const;
     // The height above the origin at which a curve's y is drawn.
     float PixelHeight(float fY) const;
+    // The distance right of the origin at which a point's x is drawn.
+    float PixelWidth(float fX) const;
+    void DrawPoints();
     void DrawTicks(Axis_t axis);
     void DrawCurve(CurveProvider& provider);
 
@@ -103,6 +113,7 @@ private:
     CurveProvider* m_apCurves[CURVE_SLOTS];
     Qo_UInt32 m_uiLineColors;
     bool m_bInteractive;
+    std::vector<CGUIPoint> m_Points;
 };
 
 #endif // CGUIGRAPH_H

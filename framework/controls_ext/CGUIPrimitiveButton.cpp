@@ -166,7 +166,7 @@ void CGUIPrimitiveButton::SetGrayedOut(const bool& bGrayedOut)
 bool CGUIPrimitiveButton::DoClick(const float&, const float&)
 {
     if (m_pCommand)
-        Registry()->GetCommandHandler()->Execute(m_pCommand);
+        Registry()->GetCommandHandler()->ExecuteFor(this, m_pCommand);
     return false;
 }
 

@@ -97,6 +97,13 @@ bool CGUICommandHandler::Execute(NSmartPtr::SharedPtr<CGUICommand> pCommand)
     return true;
 }
 
+bool CGUICommandHandler::ExecuteFor(const CGUIObject* pSource, NSmartPtr::SharedPtr<CGUICommand> pCommand)
+{
+    if (m_ObjectGate && !m_ObjectGate(pSource))
+        return false;
+    return Execute(std::move(pCommand));
+}
+
 bool CGUICommandHandler::IsLowerPriority(const NSmartPtr::SharedPtr<CGUICommand>& left,
                                          const NSmartPtr::SharedPtr<CGUICommand>& right)
 {

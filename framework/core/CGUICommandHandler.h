@@ -6,7 +6,11 @@
 #include "Qo_TListDoubleLinked.h"
 #include "Qo_Types.h"
 
+#include <functional>
+#include <utility>
+
 class CGUICommand;
+class CGUIObject;
 
 // The framework's command queue. Any thread hands a command to Execute; the
 // main loop calls Process once per turn, which runs the due commands in
@@ -34,6 +38,17 @@ public:
     // empty command or when the queue lock could not be entered. Wakes a
     // waiting main loop. Any thread.
     bool Execute(NSmartPtr::SharedPtr<CGUICommand> pCommand);
+    // Decides whether an object's commands run: a program that shows objects
+    // without running them (the editor, whose canvas only shows what the
+    // player runs) holds them. Without a gate every object runs its commands.
+    // GUI thread.
+    using ObjectGate_t = std::function<bool(const CGUIObject* pSource)>;
+    void SetObjectGate(ObjectGate_t gate) { m_ObjectGate = std::move(gate); }
+    // Queues a command that an object hands over (one of its behaviours, its
+    // own command, one of its animations; null for none), unless the gate
+    // holds that object's commands: false then, and the command never runs.
+    // GUI thread.
+    bool ExecuteFor(const CGUIObject* pSource, NSmartPtr::SharedPtr<CGUICommand> pCommand);
     // Runs the due commands. GUI thread, once per turn.
     void Process();
     // Milliseconds until the next command is due, at most 1000.
@@ -75,6 +90,7 @@ private:
     Qo_Semaphore m_QueueLock;
     // A command was added or a time to wait changed: the next Process sorts.
     bool m_bQueueChanged;
+    ObjectGate_t m_ObjectGate;
 };
 
 #endif // CGUICOMMANDHANDLER_H

@@ -193,6 +193,10 @@ bool CGUIFileSysWrapWin::TransferFile(const Qo_String& source, const Qo_String& 
         return true;
     if (!Qo_CopyFile(ToSystemText(from).c_str(), ToSystemText(target).c_str(), !overwrite))
     {
+        // A pipe or a device is never read: the copy is refused at once.
+        Qo_FindData_t entry;
+        if (Qo_FindEntry(ToSystemText(from).c_str(), entry) && (entry.attributes & QO_FILE_ATTRIBUTE_SYSTEM) != 0)
+            LogError("CGUIFileSysWrapWin::CpFile: '" + from + "' is not a regular file (a device, a pipe or a socket).\n");
         LogError("CGUIFileSysWrapWin::CpFile: Error while copying file from \"" + from + "\" to \"" + target +
                  "\".\n");
         return false;

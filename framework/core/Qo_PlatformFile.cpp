@@ -6,13 +6,44 @@ namespace
 {
 // Bytes a stream that only writes collects before it hands them to the system.
 constexpr size_t WRITE_BUFFER_BYTES = 64 * 1024;
+
+// The largest size the file's operations can give.
+const unsigned long long LARGEST_SIZE = 0xFFFFFFFFull;
+
+Qo_PlatformFile::Refusal_t RefusalFor(Qo_FileKind_t kind, unsigned long long size)
+{
+    switch (kind)
+    {
+    case QO_FILE_KIND_DIRECTORY:
+        return Qo_PlatformFile::REFUSAL_DIRECTORY;
+    case QO_FILE_KIND_REGULAR:
+        return size > LARGEST_SIZE ? Qo_PlatformFile::REFUSAL_TOO_LARGE : Qo_PlatformFile::REFUSAL_NONE;
+    case QO_FILE_KIND_MISSING:
+        return Qo_PlatformFile::REFUSAL_NONE;
+    default:
+        return Qo_PlatformFile::REFUSAL_NOT_REGULAR;
+    }
+}
+// Why an open left the file closed. A device kept for writing is no
+// refusal; nor is a folder in the way of a write, which its writer names.
+Qo_PlatformFile::Refusal_t OpenRefusalFor(const std::FILE* pStream, Qo_FileKind_t kind, unsigned mode)
+{
+    if (pStream != nullptr)
+        return Qo_PlatformFile::REFUSAL_NONE;
+    if ((mode & Qo_File::MODE_READ) == 0 && kind == QO_FILE_KIND_DIRECTORY)
+        return Qo_PlatformFile::REFUSAL_NONE;
+    return RefusalFor(kind, 0);
+}
 } // namespace
 
 Qo_PlatformFile::Qo_PlatformFile(const char* pPath, unsigned mode)
     : m_pStream(nullptr), m_Refusal(REFUSAL_NONE), m_LastAccess(ACCESS_NONE)
 {
     const char* pOpenMode = OpenModeFor(mode);
-    TakeStream(pOpenMode != nullptr && pPath != nullptr ? Qo_FileOpen(pPath, pOpenMode) : nullptr, mode);
+    Qo_FileKind_t kind = QO_FILE_KIND_MISSING;
+    std::FILE* pStream = pOpenMode != nullptr && pPath != nullptr ? Qo_FileOpen(pPath, pOpenMode, &kind) : nullptr;
+    m_Refusal = OpenRefusalFor(pStream, kind, mode);
+    TakeStream(pStream, mode);
 }
 
 Qo_PlatformFile::Qo_PlatformFile(const char16_t* pPath, unsigned mode)
@@ -25,7 +56,9 @@ Qo_PlatformFile::Qo_PlatformFile(const char16_t* pPath, unsigned mode)
         char16_t wideMode[4] = {};
         for (unsigned i = 0; pOpenMode[i] != 0; ++i)
             wideMode[i] = static_cast<char16_t>(pOpenMode[i]);
-        pStream = Qo_FileOpenWide(pPath, wideMode);
+        Qo_FileKind_t kind = QO_FILE_KIND_MISSING;
+        pStream = Qo_FileOpenWide(pPath, wideMode, &kind);
+        m_Refusal = OpenRefusalFor(pStream, kind, mode);
     }
     TakeStream(pStream, mode);
 }
@@ -59,24 +92,6 @@ const char* Qo_PlatformFile::OpenModeFor(unsigned mode)
     }
 }
 
-namespace
-{
-// The largest size the file's operations can give.
-const unsigned long long LARGEST_SIZE = 0xFFFFFFFFull;
-
-Qo_PlatformFile::Refusal_t RefusalFor(Qo_FileKind_t kind, unsigned long long size)
-{
-    switch (kind)
-    {
-    case QO_FILE_KIND_DIRECTORY:
-        return Qo_PlatformFile::REFUSAL_DIRECTORY;
-    case QO_FILE_KIND_REGULAR:
-        return size > LARGEST_SIZE ? Qo_PlatformFile::REFUSAL_TOO_LARGE : Qo_PlatformFile::REFUSAL_NONE;
-    default:
-        return Qo_PlatformFile::REFUSAL_NOT_REGULAR;
-    }
-}
-} // namespace
 
 void Qo_PlatformFile::TakeStream(std::FILE* pStream, unsigned mode)
 {

@@ -9,10 +9,13 @@
 // write bits choose the open mode: both "r+b" (the file must exist), write
 // "wb" (created or truncated), read "rb".
 //
-// A file opened with the read bit is read as a file of 32-bit size: one that
-// is not a regular file (a directory, a device, a pipe) or is larger than
+// No open waits on what the path names (Qo_OpenFileWithoutWaiting). A file
+// opened with the read bit is read as a file of 32-bit size: one that is not
+// a regular file (a directory, a device, a pipe, a socket) or is larger than
 // 4 GiB is refused at construction and stays closed, and the refusal says
-// why, for the caller's message.
+// why, for the caller's message. A file opened only for writing may also be
+// a character device; a pipe or a socket is refused the same way (a folder
+// in its place fails the open, as it always did).
 class Qo_PlatformFile : public Qo_File
 {
 public:

@@ -1,5 +1,6 @@
 #include "CFntWrapFreeType.h"
 
+#include "CFntWrapGlyphDrawer.h"
 #include "CFreeTypeEnv.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIException.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace
@@ -511,50 +513,6 @@ void CFntWrapFreeType::GetTextSize(const Qo_String& text, float& fWidth, float& 
     RenderText(text, 1, 0.0f, 0.0f, fWidth, fHeight, std::numeric_limits<float>::max(), uiFitCount);
 }
 
-const Qo_UByte* CFntWrapFreeType::RotatedBitmap(const GlyphMemo_t::Glyph_t& glyph, const Qo_UByte* pPixels,
-                                                int iPitch, int iRotation, Qo_UInt32& uiWidth, Qo_UInt32& uiHeight)
-{
-    const Qo_UInt32 w = glyph.uiWidth;
-    const Qo_UInt32 h = glyph.uiHeight;
-    const bool bQuarter = iRotation == 1 || iRotation == 3;
-    uiWidth = bQuarter ? h : w;
-    uiHeight = bQuarter ? w : h;
-    if (iRotation == 0 && iPitch == static_cast<int>(w))
-    {
-        return pPixels;
-    }
-    Qo_UByte* pTarget =
-        static_cast<Qo_UByte*>(CGUIComponentRegistry::GetInstance()->GetGfxWrap()->AllocScratch(w * h));
-    if (pTarget == nullptr)
-    {
-        return nullptr;
-    }
-    for (Qo_UInt32 j = 0; j < h; ++j)
-    {
-        const Qo_UByte* pRow = pPixels + static_cast<std::ptrdiff_t>(j) * iPitch;
-        for (Qo_UInt32 k = 0; k < w; ++k)
-        {
-            Qo_UInt32 uiTarget = j * w + k;
-            switch (iRotation)
-            {
-            case 1:
-                uiTarget = k * h + (h - 1 - j);
-                break;
-            case 2:
-                uiTarget = (h - 1 - j) * w + (w - 1 - k);
-                break;
-            case 3:
-                uiTarget = (w - 1 - k) * h + j;
-                break;
-            default:
-                break;
-            }
-            pTarget[uiTarget] = pRow[k];
-        }
-    }
-    return pTarget;
-}
-
 void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly, const float& fX, const float& fY,
                                   float& fWidth, float& fHeight, float fMaxWidth, unsigned& uiFitCount)
 {
@@ -603,20 +561,11 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
     GlyphMemo_t::Line_t line;
     bool bLineKept = bKeepable;
 
-    CGUIImageData glyphImage;
-    glyphImage.SetFormat(COLOR_FORMAT_A8);
-    glyphImage.SetDataNotOwned(CGUIImageData::DATA_NOT_OWNED);
-    // Unrotated glyphs go to the back end a run at a time. A run holds only
-    // the font's own copies (they stay while the line is drawn); a glyph from
-    // FreeType's cache ends it, since a later look-up may drop its bitmap.
-    constexpr unsigned RUN = 64;
-    CGfxWrap::GlyphPlacement_t aRun[RUN];
-    unsigned uiRun = 0;
-    const auto flushRun = [&]() {
-        if (uiRun != 0)
-            pGfx->DrawGlyphs(aRun, uiRun);
-        uiRun = 0;
-    };
+    // Glyphs from FreeType's cache are drawn at once: a later look-up may
+    // drop their bitmaps. The font's own copies stay while the line is drawn.
+    std::optional<CFntWrapGlyphDrawer> drawer;
+    if (pGfx != nullptr)
+        drawer.emplace(*pGfx, iRotation, fX, fY);
 
     GlyphMemo_t::Glyph_t scratch;
     const char16_t* pUnits = text.GetBuffer();
@@ -665,55 +614,9 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
                                        static_cast<float>(pGlyph->iLeft),
                                        static_cast<float>(g_Current.iAscent - pGlyph->iTop)});
         }
-        if (pGfx != nullptr && pGlyph != nullptr && pPixels != nullptr && pGlyph->uiWidth != 0 &&
-            pGlyph->uiHeight != 0)
-        {
-            const float fLeft = static_cast<float>(pGlyph->iLeft);
-            const float w = static_cast<float>(pGlyph->uiWidth);
-            const float h = static_cast<float>(pGlyph->uiHeight);
-            const float d = static_cast<float>(g_Current.iAscent - pGlyph->iTop);
-            float fGlyphX = fX + fPen + fLeft;
-            float fGlyphY = fY + d;
-            switch (iRotation)
-            {
-            case 1:
-                fGlyphX = fX - d - h;
-                fGlyphY = fY + fPen;
-                break;
-            case 2:
-                fGlyphX = fX - fPen - (fLeft + w);
-                fGlyphY = fY - h - d;
-                break;
-            case 3:
-                fGlyphX = fX + d;
-                fGlyphY = fY - fPen - w;
-                break;
-            default:
-                break;
-            }
-            if (iRotation == 0 && iPitch == static_cast<int>(pGlyph->uiWidth))
-            {
-                aRun[uiRun++] = {pPixels, pGlyph->uiWidth, pGlyph->uiHeight, fGlyphX, fGlyphY};
-                if (uiRun == RUN || pGlyph == &scratch)
-                    flushRun();
-            }
-            else
-            {
-                flushRun();
-                Qo_UInt32 uiImageWidth = 0;
-                Qo_UInt32 uiImageHeight = 0;
-                const Qo_UByte* pBitmap =
-                    RotatedBitmap(*pGlyph, pPixels, iPitch, iRotation, uiImageWidth, uiImageHeight);
-                if (pBitmap != nullptr)
-                {
-                    glyphImage.SetData(const_cast<Qo_UByte*>(pBitmap));
-                    glyphImage.SetWidth(uiImageWidth);
-                    glyphImage.SetHeight(uiImageHeight);
-                    pGfx->DrawGlyph(glyphImage, fGlyphX, fGlyphY);
-                }
-                pGfx->ResetScratch();
-            }
-        }
+        if (drawer && pGlyph != nullptr && pPixels != nullptr && pGlyph->uiWidth != 0 && pGlyph->uiHeight != 0)
+            drawer->Draw(pPixels, iPitch, pGlyph->uiWidth, pGlyph->uiHeight, fPen, static_cast<float>(pGlyph->iLeft),
+                         static_cast<float>(g_Current.iAscent - pGlyph->iTop), pGlyph != &scratch);
 
         fPen += static_cast<float>(iAdvance);
         if (fPen > fMaxWidth)
@@ -724,9 +627,8 @@ void CFntWrapFreeType::RenderText(const Qo_String& text, const int& iMeasureOnly
         fPen += m_fFontSpacing;
         uiPrevious = uiGlyph;
     }
-    if (pGfx != nullptr)
-        flushRun();
-    glyphImage.SetData(nullptr);
+    if (drawer)
+        drawer->Flush();
     fHeight = static_cast<float>(g_Current.iAscent - g_Current.iDescent);
     fWidth = fPen;
     if (bLineKept)

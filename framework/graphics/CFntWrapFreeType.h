@@ -194,11 +194,6 @@ private:
     // font's memo.
     FT_UInt GlyphOf(GlyphMemo_t& memo, char16_t c);
     float KerningOf(GlyphMemo_t& memo, FT_Face face, FT_UInt uiPrevious, FT_UInt uiGlyph);
-    // The glyph's bitmap turned for the rotation, in scratch memory of the
-    // graphics back end; the cached bitmap itself for rotation 0 when its
-    // rows are packed.
-    const Qo_UByte* RotatedBitmap(const GlyphMemo_t::Glyph_t& glyph, const Qo_UByte* pPixels, int iPitch,
-                                  int iRotation, Qo_UInt32& uiWidth, Qo_UInt32& uiHeight);
     void ClearCurrentFont();
     // A kept line drawn at the pen's start, in runs of its glyphs.
     void DrawLine(const GlyphMemo_t::Line_t& line, CGfxWrap* pGfx, float fX, float fY);

@@ -28,7 +28,7 @@ void CGUIAnimationTrigger::Animate(const unsigned&)
 void CGUIAnimationTrigger::NotifyObservers(const AnimationStatus_t& status)
 {
     if (status == ANIMATION_STOPPED && m_pCommand.Get() != nullptr)
-        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(m_pCommand);
+        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->ExecuteFor(GetAnimatedObject(), m_pCommand);
     CGUIAnimation::NotifyObservers(status);
 }
 

@@ -4,10 +4,10 @@
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 
-void CGUICmdBehaviour::HandOver(const NSmartPtr::SharedPtr<CGUICommand>& pCommand)
+void CGUICmdBehaviour::HandOver(const NSmartPtr::SharedPtr<CGUICommand>& pCommand) const
 {
     if (!pCommand.IsNull())
-        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(pCommand);
+        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->ExecuteFor(GetAssociatedObject(), pCommand);
 }
 
 bool CGUICmdBehaviour::DoClick(const float&, const float&)

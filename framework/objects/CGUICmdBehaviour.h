@@ -53,8 +53,8 @@ public:
 
 protected:
     // Queues the command with the command handler, which runs it later in the
-    // main loop; nothing for a null command.
-    static void HandOver(const NSmartPtr::SharedPtr<CGUICommand>& pCommand);
+    // main loop, as the associated object's; nothing for a null command.
+    void HandOver(const NSmartPtr::SharedPtr<CGUICommand>& pCommand) const;
 };
 
 #endif // CGUICMDBEHAVIOUR_H

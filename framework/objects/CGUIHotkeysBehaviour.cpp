@@ -112,7 +112,8 @@ bool CGUIHotkeysBehaviour::HandleHotKeyContent(int iKey, int iModifiers, bool bK
         }
         if (!mapping.pCommand.IsNull())
         {
-            CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(mapping.pCommand);
+            CGUIComponentRegistry::GetInstance()->GetCommandHandler()->ExecuteFor(GetAssociatedObject(),
+                                                                                  mapping.pCommand);
             bResult = true;
         }
         else if (pMapped == nullptr)

@@ -90,10 +90,18 @@ constexpr char16_t TATWEEL = 0x0640;
 constexpr char16_t LAM_INITIAL = 0xFEDF;
 constexpr char16_t LAM_MEDIAL = 0xFEE0;
 
+// Every letter, form and ligature of the tables lies in the Arabic block or
+// among its presentation forms B: a unit outside both is found at once not
+// to be one, which most texts are in full.
+bool InArabicTables(char16_t unit)
+{
+    return (unit >= 0x0600 && unit <= 0x06FF) || (unit >= 0xFE70 && unit <= 0xFEFF);
+}
+
 // The row of a letter given as base letter or as any of its forms.
 const ArabicLetterForms_t* ArabicGetLetterForms(char16_t unit)
 {
-    if (unit == 0)
+    if (unit == 0 || !InArabicTables(unit))
         return nullptr;
     for (const ArabicLetterForms_t& row : s_JoiningTable)
         if (unit == row.base || unit == row.isolated || unit == row.initial || unit == row.medial ||
@@ -111,6 +119,8 @@ char16_t ArabicGetBaseLetter(char16_t unit)
 // The row of a ligature, given as either of its forms.
 const LamAlef_t* ArabicFindLamAlef(char16_t unit)
 {
+    if (!InArabicTables(unit))
+        return nullptr;
     for (const LamAlef_t& row : s_LamAlefTable)
         if (unit == row.isolated || unit == row.final)
             return &row;

@@ -1,6 +1,6 @@
 #include "CGfxWrapPexl.h"
 
-#include "CFntWrapFreeType.h"
+#include "CFntWrapRuneSet.h"
 #include "CGUI.h"
 #include "CGUIBitmapPlane_Pexl.h"
 #include "CGUIComponentRegistry.h"
@@ -145,7 +145,7 @@ bool CGfxWrapPexl::CreateFntWrap(unsigned uiCacheBytes, unsigned uiMaxFaces, uns
     CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
     if (pRegistry->HasFntWrap())
         return false;
-    pRegistry->SetFntWrap(new CFntWrapFreeType(uiCacheBytes, uiMaxFaces, uiMaxSizes));
+    pRegistry->SetFntWrap(new CFntWrapRuneSet(uiCacheBytes, uiMaxFaces, uiMaxSizes));
     return true;
 }
 

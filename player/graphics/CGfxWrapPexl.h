@@ -55,10 +55,10 @@ public:
     // back end is registered already. Throws (after a log line) when the
     // renderer or the main layer's screen cannot be made.
     static bool CreateInstance(CGfxEnv* pEnv);
-    // Creates and registers the FreeType font back end with a cache of the
-    // given bytes and at most the given faces and sizes; false when a font
-    // back end is registered already. Throws what the font back end's
-    // construction throws.
+    // Creates and registers the font back end, FreeType's with RuneSet
+    // fonts beside it, with a cache of the given bytes and at most the given
+    // faces and sizes; false when a font back end is registered already.
+    // Throws what the font back end's construction throws.
     static bool CreateFntWrap(unsigned uiCacheBytes, unsigned uiMaxFaces, unsigned uiMaxSizes);
 
     // The renderer's pixel type for a colour format; 0 (none) for a format

@@ -4,6 +4,7 @@
 #include "decoders/Rdec_Bmp.h"
 #include "decoders/Rdec_Jpeg.h"
 #include "decoders/Rdec_Png.h"
+#include "decoders/Rdec_QuorRLE.h"
 #include "decoders/Rdec_RAW.h"
 #include "decoders/Rdec_RLE.h"
 #include "decoders/Rdec_Tga.h"
@@ -38,6 +39,7 @@ void Pexl_CreateDecoders()
     g_decoders[Pexl_DecoderRegistry::Rle] = std::make_unique<Rdec_RLE>();
     g_decoders[Pexl_DecoderRegistry::Raw] = std::make_unique<Rdec_RAW>();
     g_decoders[Pexl_DecoderRegistry::Zbm] = std::make_unique<Rdec_ZBM>();
+    g_decoders[Pexl_DecoderRegistry::QuorRle] = std::make_unique<Rdec_QuorRLE>();
 }
 
 void Pexl_DestroyDecoders()

@@ -32,6 +32,11 @@ uint32_t Rdec_PixelWriter::Color(uint8_t red, uint8_t green, uint8_t blue) const
     return m_bitmap->ColorFromRGB(red, green, blue);
 }
 
+uint32_t Rdec_PixelWriter::ColorWithAlpha(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) const
+{
+    return m_bitmap->ColorFromARGB(alpha, red, green, blue);
+}
+
 uint32_t* Rdec_PixelWriter::Row(uint32_t y) const
 {
     if (m_pixels == nullptr || y >= m_height) {

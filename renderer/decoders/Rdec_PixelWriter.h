@@ -19,6 +19,8 @@ public:
     uint32_t GetHeight() const { return m_height; }
     // The bitmap's own packing of an opaque colour.
     uint32_t Color(uint8_t red, uint8_t green, uint8_t blue) const;
+    // The bitmap's own packing of a colour with its alpha (a bitmap without alpha drops it).
+    uint32_t ColorWithAlpha(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) const;
     // Row y's first pixel; null outside the bitmap.
     uint32_t* Row(uint32_t y) const;
     void Put(uint32_t x, uint32_t y, uint32_t value) const;

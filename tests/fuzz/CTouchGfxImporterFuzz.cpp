@@ -2,8 +2,10 @@
 // follows it as the text database (texts.xml), imported as the file dialog's open-project action
 // imports them, into a project below HOME, which points at a folder of this process. Seeds: project
 // files and text databases written by hand in the form the importer reads (application settings,
-// screens, typographies, translations), and variants with members of the wrong kind, deep nesting,
-// names and font paths that lead out of their folders, a translation before any text and no 0 byte.
+// screens, typographies, translations), projects in the designer's form (members at their defaults
+// left out, every widget, container and interaction kind of the designer's newer projects, a display
+// held in landscape), and variants with members of the wrong kind, deep nesting, names and font
+// paths that lead out of their folders, a translation before any text and no 0 byte.
 
 #include "FuzzTarget.h"
 
@@ -42,5 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The framework's and the workspace's refusals, each after its log line.
     }
     FuzzForgetQueuedCommands();
+    // A second import of a name goes into a folder of a new name: each input starts from an empty
+    // import folder, so that the folders do not pile up.
+    FuzzEditorWorkspace().Close(false);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder.Path() + "home/workspace_import", ignored);
     return 0;
 }

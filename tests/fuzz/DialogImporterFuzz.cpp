@@ -7,8 +7,10 @@
 // found again, so the project stays as small as the export's few files). The export holds the files
 // the seeds name; every other listed file maps to the dummy ID after its log line. The seeds are
 // files of an XML export that the editor's own exporter wrote from its sample project (scripts/run.sh:
-// build/editor_sample/export), cut to a few entries, and variants with a wrong version, a count
-// beyond the file and paths that leave the export.
+// build/editor_sample/export), cut to a few entries, lists whose project entries name a sound and
+// general resources of the export (so that those copiers are reached too), a dialog nested deeper
+// than the project's readers take, and variants with a wrong version, a count beyond the file and
+// paths that leave the export.
 
 #include "FuzzTarget.h"
 

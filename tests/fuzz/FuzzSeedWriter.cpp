@@ -8,6 +8,7 @@
 #include "CGUICenterFocusContainer.h"
 #include "CGUIChart.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUIValue.h"
 #include "CGUICompositeObject.h"
 #include "CGUIFactoryManager.h"
 #include "CGUILayouterAlignToParent.h"
@@ -38,6 +39,7 @@
 #include "CGUIVideo.h"
 #include "CGUIWheel.h"
 #include "CGUIWheelContainer.h"
+#include "FontConverterRuneSet.h"
 #include "NSmartPtrSharedPtr.h"
 #include "NestedStreamText.h"
 #include "NStartup.h"
@@ -412,6 +414,19 @@ Bytes RendererRle(unsigned codeWidth, std::initializer_list<unsigned> codes)
     return file.Bytes();
 }
 
+// The QUOR target's run-length file: header, colour table in palette mode, packets.
+Bytes QuorRle(unsigned valueWidth, unsigned alpha, std::initializer_list<unsigned> colors,
+              std::initializer_list<unsigned> packets)
+{
+    ImageFileBuilder file;
+    file.Text("QUOR_RLE").U8({1, valueWidth, alpha, 0}).U32({3, 2, static_cast<unsigned>(colors.size())});
+    for (unsigned color : colors)
+        file.U32({color});
+    for (unsigned packet : packets)
+        file.U8({packet});
+    return file.Bytes();
+}
+
 Bytes Wave(unsigned channels, unsigned bits, const Bytes& samples, bool extraChunk)
 {
     const unsigned blockAlign = channels * bits / 8;
@@ -444,10 +459,30 @@ void WriteRendererImages(const fs::path& folder)
               ImageFileBuilder().Text("ZBM").U8({1}).U32({2, 1, 4, 2}).U16({0xF800, 0x001F}).U8({0x80, 0x40}).Bytes());
     WriteFile(folder / "rle8.rle", RendererRle(8, {4, 1, 2, 0, 0, 0}));
     WriteFile(folder / "rle16_literal.rle", RendererRle(16, {0, 3, 0, 1, 0, 3, 1, 0, 0}));
+    WriteFile(folder / "quor_palette.rle", QuorRle(8, 1, {0xFF112233u, 0x80445566u}, {0x82, 0, 0x02, 1, 0, 1}));
+    // 32-bit values: a repeat packet over the row's end, then a literal packet, each with its ARGB words.
+    WriteFile(folder / "quor_argb.rle", QuorRle(32, 0, {}, {0x83, 0x33, 0x22, 0x11, 0xFF, 0x01, 0x66, 0x55, 0x44,
+                                                             0xFF, 0x00, 0x00, 0x00, 0xFF}));
     CopyTestData(folder, {"renderer/png_rgba.png", "renderer/png_palette_trns.png", "renderer/png_grey1.png",
                           "renderer/png_interlaced.png", "renderer/jpeg_grey.jpg", "renderer/jpeg_truncated.jpg",
                           "renderer/bmp16.bmp", "renderer/bmp24_v5.bmp", "renderer/bmp32.bmp",
                           "renderer/tga8_mapped.tga", "renderer/tga24_top.tga", "renderer/tga32.tga"});
+}
+
+// The export's RuneSet fonts, written by its own converter: a small size and
+// the printable ASCII codes, in both coverage depths.
+void WriteRuneSetFonts(const fs::path& folder)
+{
+    qev::ResourceConverter::SetOutputFolder(Qo_String(folder.string().c_str()));
+    for (bool bA4 : {true, false})
+    {
+        qev::FontConverterRuneSet converter(bA4);
+        converter.SetParameter(qev::ResourceConverter::PARAMETER_FONT_SIZE, CGUIValue(10));
+        converter.SetParameter(qev::ResourceConverter::PARAMETER_CHARACTER_LIMIT, CGUIValue(128));
+        Qo_String result;
+        converter.Convert(result, Qo_String("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    }
+    qev::ResourceConverter::SetOutputFolder(Qo_String());
 }
 
 void WriteFrameworkImages(const fs::path& folder)
@@ -602,7 +637,7 @@ void WritePsdDocuments(const fs::path& folder)
     }
 
     // A text layer whose engine data has a text, its style, its font set and its text box.
-    const auto utf16 = [](const std::u16string& text) { return "(\xFE\xFF" + PsdUtf16Text(text) + ")"; };
+    const auto utf16 = [](const std::u16string& text) { return "(\xFE\xFF" + PsdEscapedUtf16Text(text) + ")"; };
     const std::string engineData =
         "\n\n<<\n\t/EngineDict\n\t<<\n\t\t/Editor << /Text " + utf16(u"Hello\rWorld\r") +
         " >>\n\t\t/ParagraphRun << /RunArray [ << /ParagraphSheet << /Properties << /Justification 2 >> >> >> ] >>"
@@ -630,6 +665,16 @@ void WritePsdDocuments(const fs::path& folder)
     wide.layers = {wideLayer};
     WriteFile(folder / "writer_text_surrogates.psd", BuildPsdFile(wide));
 
+    // Parentheses and a backslash, escaped as the writers do, in the low byte of a unit and in the
+    // high one (U+2829, U+5C00).
+    std::string escapes = engineData;
+    escapes.replace(escapes.find(hello), hello.size(), utf16(u"Press (OK) C:\\temp \u2829\u5C00\r"));
+    PsdFileDocument_t escaped;
+    PsdFileLayer_t escapedLayer = PsdPixelLayer("Press", 1, 1, 9, 5);
+    escapedLayer.blocks.push_back(PsdTypeToolBlock(escapes, 1.0, 1.0));
+    escaped.layers = {escapedLayer};
+    WriteFile(folder / "writer_text_escapes.psd", BuildPsdFile(escaped));
+
     // A dialog whose CONT group holds two tagged buttons, one with a label drawn as pixels, and a
     // CONT group inside it.
     const auto endOfGroup = [] { return PsdEndOfGroup(); };
@@ -654,6 +699,18 @@ void WritePsdDocuments(const fs::path& folder)
                    title,
                    PsdGroupLayer("Main", 1, 0, 0, 16, 12)};
     WriteFile(folder / "writer_cont_groups.psd", BuildPsdFile(cont));
+
+    // Groups nested deeper than a dialog's stream takes: the import flattens the deepest.
+    PsdFileDocument_t deep;
+    deep.width = 8;
+    deep.height = 6;
+    deep.layers = {PsdPixelLayer("deepest", 1, 1, 3, 2)};
+    for (Qo_UInt32 level = CGUIFactoryManager::MaxNestingDepth + 1; level >= 1; --level)
+    {
+        deep.layers.insert(deep.layers.begin(), PsdEndOfGroup());
+        deep.layers.push_back(PsdGroupLayer("G" + std::to_string(level), 1));
+    }
+    WriteFile(folder / "writer_groups_nested_too_deep.psd", BuildPsdFile(deep));
 }
 
 int main(int argc, char** argv)
@@ -666,7 +723,8 @@ int main(int argc, char** argv)
     const fs::path root = argv[1];
     for (const char* target : {"Pexl_ImageLoader", "CGUIImageLoader", "CGUIStreamReaderXML", "CGUIStreamReaderBinary",
                                "CGUIWavLoader", "CGUILocalisationTable", "CGUIResourceManager",
-                               "CGUIOnscreenKeyboardLayout", "CGUIVideoDecoderMJPEG", "CPSDImporter"})
+                               "CGUIOnscreenKeyboardLayout", "CGUIVideoDecoderMJPEG", "CPSDImporter", "CRuneSetFont",
+                               "DialogImporter"})
         fs::create_directories(root / target);
 
     NStartup::InitConsole();
@@ -716,6 +774,7 @@ int main(int argc, char** argv)
     // Encoder output and the RIFF writer's layout of the same frames.
     CopyTestData(root / "CGUIVideoDecoderMJPEG", {"video/testsrc_64x48_ffmpeg.avi", "video/testsrc_64x48_riff.avi"});
     WritePsdDocuments(root / "CPSDImporter");
+    WriteRuneSetFonts(root / "CRuneSetFont");
     NStartup::DeleteWrapperClasses();
     return 0;
 }

@@ -1,6 +1,7 @@
 // The TouchGFX text workbook (texts.xlsx): the input read as the zip of a workbook, its sheets and
 // shared strings parsed, its typographies and texts looked at. Seeds: workbooks in the designer's
-// form (title rows, headers, shared strings, numbers, line breaks written as "_x000D_"), forms of
+// form (title rows, headers in the orders the designers write them, a comment and a language's own
+// typography among them, shared strings, numbers, line breaks written as "_x000D_"), forms of
 // other writers (inline strings, rich-text runs, prefixed names, sheets found by position), and
 // damaged ones (truncated, parts that are no XML, a missing sheet, cells beyond a sheet's limits).
 

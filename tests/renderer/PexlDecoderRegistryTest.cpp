@@ -14,26 +14,14 @@
 
 namespace {
 
-class PexlDecoderRegistryTest : public PexlDecoderFixture {
+class PexlDecoderRegistryTest : public PexlRecordFixture {
 protected:
-    void TearDown() override
-    {
-        for (Pexl_Bitmap* bitmap : {record.colorBitmap, record.alphaBitmap}) {
-            if (bitmap != nullptr) {
-                bitmap->Release();
-            }
-        }
-        PexlDecoderFixture::TearDown();
-    }
-
     bool Load(const std::vector<uint8_t>& bytes, uint32_t colorType, uint32_t alphaType, uint32_t width = 0,
         uint32_t height = 0)
     {
         Pexl_MemoryFile file(bytes.data(), bytes.size());
         return Pexl_LoadImage(&file, screen, &record, colorType, alphaType, width, height, 0);
     }
-
-    Pexl_ImageRecord record;
 };
 
 // A bitmap that records the blits written into it, with a copy of each source's pixels.
@@ -98,9 +86,9 @@ std::vector<uint8_t> RawFile(uint32_t colorFormat)
     return PexlBytes().Text("RAW ").U32({2, 1, colorFormat, 0, 0xFFFF0000, 0xFF0000FF}).Take();
 }
 
-TEST_F(PexlDecoderRegistryTest, HoldsTheSevenDecodersInTheirOrder)
+TEST_F(PexlDecoderRegistryTest, HoldsTheDecodersInTheirOrder)
 {
-    const uint32_t formats[] = {0, 1, 2, 3, 4, 4, 4};
+    const uint32_t formats[] = {0, 1, 2, 3, 4, 4, 4, 5};
     Rdec_Decoder* first = Pexl_DecoderRegistry::Get(0);
     for (uint32_t entry = 0; entry < Pexl_DecoderRegistry::Count; ++entry) {
         ASSERT_NE(Pexl_DecoderRegistry::Get(entry), nullptr) << entry;
@@ -133,6 +121,8 @@ TEST_F(PexlDecoderRegistryTest, FindsTheDecoderOfEveryFormat)
         {"rle", PexlRleBlock(8, 1, 1, 0, {0xFF000000}, {1, 0}), Pexl_DecoderRegistry::Rle},
         {"raw", RawFile(0x4000003), Pexl_DecoderRegistry::Raw},
         {"zbm", PexlBytes().Text("ZBM").U8({1}).U32({1, 1, 2, 0}).U16({0}).Take(), Pexl_DecoderRegistry::Zbm},
+        {"quor rle", PexlBytes().Text("QUOR_RLE").U8({1, 32, 0, 0}).U32({1, 1, 0}).U8({0}).U32({0xFF000000}).Take(),
+            Pexl_DecoderRegistry::QuorRle},
     };
     for (const Case& c : cases) {
         Pexl_MemoryFile file(c.bytes.data(), c.bytes.size());

@@ -6,6 +6,7 @@
 #include "core/Pexl_Memory.h"
 #include "core/Pexl_PixelType.h"
 #include "decoders/Pexl_DecoderRegistry.h"
+#include "decoders/Pexl_ImageRecord.h"
 #include "decoders/Pexl_MemoryFile.h"
 #include "decoders/Rdec_Decoder.h"
 
@@ -241,4 +242,26 @@ protected:
         decoder->Close();
         return decoded ? bitmap : nullptr;
     }
+};
+
+// The loader's record of a test, whose bitmaps are released after it.
+class PexlRecordFixture : public PexlDecoderFixture {
+protected:
+    void TearDown() override
+    {
+        ReleaseRecord();
+        PexlDecoderFixture::TearDown();
+    }
+
+    void ReleaseRecord()
+    {
+        for (Pexl_Bitmap** bitmap : {&record.colorBitmap, &record.alphaBitmap}) {
+            if (*bitmap != nullptr) {
+                (*bitmap)->Release();
+                *bitmap = nullptr;
+            }
+        }
+    }
+
+    Pexl_ImageRecord record;
 };

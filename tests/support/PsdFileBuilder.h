@@ -87,8 +87,13 @@ inline PsdBytes_t PsdUnicodeNameBlock(const std::u16string& name)
 {
     PsdBytes_t data;
     PsdPut32(data, static_cast<std::uint32_t>(name.size()));
-    for (char16_t unit : name)
-        PsdPut16(data, unit);
+    // Filled in place: the tests also write names of millions of units.
+    data.resize(4 + 2 * name.size());
+    for (std::size_t i = 0; i < name.size(); ++i)
+    {
+        data[4 + 2 * i] = static_cast<std::uint8_t>(name[i] >> 8);
+        data[5 + 2 * i] = static_cast<std::uint8_t>(name[i]);
+    }
     return PsdInfoBlock("luni", data);
 }
 // Text as UTF-16 big-endian units, as engine data holds it in parentheses.
@@ -99,6 +104,21 @@ inline std::string PsdUtf16Text(const std::u16string& text)
     {
         out.push_back(static_cast<char>(unit >> 8));
         out.push_back(static_cast<char>(unit & 0xFF));
+    }
+    return out;
+}
+
+// UTF-16 text as the writers of engine data put it into a string: big-endian
+// units with a backslash before every "(", ")" and "\\" byte, whichever byte
+// of its unit it is.
+inline std::string PsdEscapedUtf16Text(const std::u16string& text)
+{
+    std::string out;
+    for (const char byte : PsdUtf16Text(text))
+    {
+        if (byte == '(' || byte == ')' || byte == '\\')
+            out.push_back('\\');
+        out.push_back(byte);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "CGUIScrollBar.h"
 #include "CGUIScrollView.h"
+#include "DesignPreview.h"
 #include "DialogManager.h"
 #include "DockingManager.h"
 #include "MyGUI.h"
@@ -149,6 +150,8 @@ void qev::ArrangeWindowsCmd::Do()
     auto* pGui = dynamic_cast<MyGUI*>(CGUI::GetInstance());
     if (pGui == nullptr)
         return;
+    // The windows take their new places over the objects as designed.
+    DesignPreview::End();
     if (DockingManager* pDocking = pGui->GetDockingManager())
         pDocking->UndockAll();
 

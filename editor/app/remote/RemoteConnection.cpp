@@ -207,6 +207,13 @@ void qev::RemoteConnection::ReplyJSON(ObjectHandle_t objectID)
     if (static_cast<unsigned long long>(GetUnsentLength()) + uiHeaderLength + uiBodyLength > m_uiMaxUnsent)
     {
         ::LogError("too much data.\n");
+        // The client hears of it at once, in one line it reads as it reads
+        // "dialog not found", instead of waiting for a reply that never
+        // comes; within the cap, so that a client that never reads still
+        // cannot make the editor hold more.
+        static const char TOO_LARGE[] = "too much data\r\n";
+        if (GetUnsentLength() + sizeof(TOO_LARGE) - 1 <= m_uiMaxUnsent)
+            QueueReply(TOO_LARGE, sizeof(TOO_LARGE) - 1);
         return;
     }
     QueueReply(header, uiHeaderLength);

@@ -1,6 +1,7 @@
 #include "MyGUI.h"
 
 #include "AboutDialog.h"
+#include "AnimationView.h"
 #include "AnimationWindow.h"
 #include "AttributeManager.h"
 #include "AttributeWindow.h"
@@ -49,7 +50,9 @@
 #include "ControlsWindow.h"
 #include "CustomExtensionDialog.h"
 #include "DeleteSelectedObjectsCmd.h"
+#include "DesignPreview.h"
 #include "DetailedExportStatisticsDialog.h"
+#include "DialogCanvas.h"
 #include "ControlTemplates.h"
 #include "CustomExtensions.h"
 #include "DialogListController.h"
@@ -132,6 +135,7 @@
 #include "ShowModalDialogCmd.h"
 #include "ShowRunSimulationDialogCmd.h"
 #include "SoundIDManager.h"
+#include "TerminationRequestedException.h"
 #include "TextTruncationDialog.h"
 #include "ToolTip.h"
 #include "UserSettingsWin.h"
@@ -420,6 +424,28 @@ qev::MyGUI* EditorApplication()
     return dynamic_cast<qev::MyGUI*>(CGUI::GetInstance());
 }
 
+// The objects of the edited project only show in the editor: what they run
+// (their behaviours' commands, their own, those of their animations) the
+// player and the simulation run. Held are the objects in the canvas (and
+// those that a move holds in the selection pane), those being read or kept
+// outside the editor's windows (no way up to the application), and commands
+// of no object; the editor's own windows run theirs.
+bool EditorRunsCommandsOf(const CGUIObject* pSource)
+{
+    const CGUI* pApplication = EditorApplication();
+    if (pApplication == nullptr)
+        return true;
+    const CGUIObject* pTop = nullptr;
+    for (const CGUIObject* pObject = pSource; pObject != nullptr; pObject = pObject->GetParent())
+    {
+        if (dynamic_cast<const qev::DialogCanvas*>(pObject) != nullptr ||
+            dynamic_cast<const qev::SelectionPane*>(pObject) != nullptr)
+            return false;
+        pTop = pObject;
+    }
+    return pTop == pApplication;
+}
+
 // The windows that the open project tells of what it did.
 class EditorProjectViews final : public qev::ProjectViews
 {
@@ -487,6 +513,15 @@ qev::MyGUI::MyGUI(const float& fX, const float& fY, const float& fWidth, const f
         auto* pApplication = dynamic_cast<MyGUI*>(CGUI::GetInstance());
         return pApplication != nullptr ? pApplication->GetQEVController()->GetWorkspaceController() : nullptr;
     });
+    // The animation window's timeline is what shows the objects other than
+    // designed.
+    DesignPreview::SetFinder([]() -> DesignPreview* {
+        MyGUI* pApplication = EditorApplication();
+        DialogManager* pDialogs = pApplication != nullptr ? pApplication->m_pDialogManager.get() : nullptr;
+        auto* pWindow =
+            pDialogs != nullptr ? dynamic_cast<AnimationWindow*>(pDialogs->GetDialog(ANIMATION_WINDOW_ID)) : nullptr;
+        return pWindow != nullptr ? pWindow->GetAnimationView() : nullptr;
+    });
     // The members hold what they own, so a throwing step leaves nothing
     // behind.
     m_pDialogManager.reset(new DialogManager());
@@ -522,12 +557,17 @@ qev::MyGUI::~MyGUI()
     m_pController.reset();
     m_pWorkspace.reset();
     m_pRemoteConnection.reset();
+    // The dialogs the workspace kept are gone with it, without running what
+    // their deletion would run.
+    if (Registry()->HasCommandHandler())
+        Registry()->GetCommandHandler()->SetObjectGate(CGUICommandHandler::ObjectGate_t());
 }
 
 void qev::MyGUI::Init()
 {
     CGUIText::SetRightToLeftMode(true);
     Registry()->GetCommandHandler()->SetMaxActiveCommands(MAX_ACTIVE_COMMANDS);
+    Registry()->GetCommandHandler()->SetObjectGate(EditorRunsCommandsOf);
     Registry()->GetEventHandler()->SetDragThreshold(DRAG_THRESHOLD);
     try
     {
@@ -715,6 +755,9 @@ void qev::MyGUI::RunCommandLineExport()
     // Nobody can be asked in a run without a window: the command line says
     // whether the project's own programs may run.
     m_pWorkspace->SetProjectFolderTrusted(m_pCommandLineHandler->IsLoadExtensions());
+    // The export only reads the project: another editor may have it open,
+    // and nothing marks it as open here.
+    m_pWorkspace->SetOnlyReading(true);
     // Each call is one step of the opening.
     while (LoadProjectCmd::OpenProjectStep(directory, name))
     {
@@ -1180,6 +1223,13 @@ bool qev::MyGUI::DoPostDraw()
 void qev::MyGUI::Quit()
 {
     Queue(new QEVQuitCmd());
+}
+
+int qev::MyGUI::GetExitCode() const
+{
+    return m_bCommandLineExportFailed || m_bDroppedUnsavedChanges || TerminationRequestedException::WasWorkStopped()
+               ? 1
+               : 0;
 }
 
 void qev::MyGUI::QuitUnattended()

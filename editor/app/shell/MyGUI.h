@@ -97,7 +97,9 @@ public:
     bool HasDroppedUnsavedChanges() const { return m_bDroppedUnsavedChanges; }
     // The program's exit code for the run: 1 after a failed command-line
     // export or dropped changes, else 0.
-    int GetExitCode() const { return m_bCommandLineExportFailed || m_bDroppedUnsavedChanges ? 1 : 0; }
+    // 1 after a failed command-line export, unsaved changes dropped, or an
+    // import the system's request to end stopped unfinished.
+    int GetExitCode() const;
 
     // Enters the names of the framework's standard and dummy IDs into the
     // workspace's ID managers, which request the standard images, fonts and

@@ -11,6 +11,7 @@
 #include "CGUILocalisationHandler.h"
 #include "CGUIServices.h"
 #include "CGfxWrap.h"
+#include "DesignPreview.h"
 #include "DialogListController.h"
 #include "HierarchyManager.h"
 #include "ModifyDialogAction.h"
@@ -150,7 +151,7 @@ qev::SelectionPane::SelectionPane(CGUICompositeObject* pParent, const float& fX,
       m_pVerticalRuler(nullptr), m_pStatusText(nullptr), m_fDragStartX(0.0f), m_fDragStartY(0.0f),
       m_iReferenceStartX(0), m_iReferenceStartY(0), m_bRubberBand(false), m_RubberBandStart(0.0f, 0.0f),
       m_pRubberBandFrame(nullptr), m_uiGuideColor(PANE_GUIDE_COLOR_UNREAD), m_iState(STATE_IDLE),
-      m_iMode(MODE_NORMAL), m_fKeyStep(PANE_KEY_STEP_START), m_bPassThrough(false)
+      m_iMode(MODE_NORMAL), m_fKeyStep(PANE_KEY_STEP_START), m_bPassThrough(false), m_bDropChangedParent(false)
 {
     SetDisabled(false);
     const auto plainFrame = [this]() {
@@ -195,12 +196,13 @@ void qev::SelectionPane::ReadGuideColor()
     m_uiGuideColor = UserSettings::GetInstance()->GetGuidelineColor();
 }
 
-void qev::SelectionPane::RecordUndoStep()
+void qev::SelectionPane::RecordUndoStep(bool bParentChanged)
 {
     // While the animation editor records, what the user does to the object
     // is the recording's, not an edit of the dialog: the object takes its
-    // design values back when the recording ends.
-    if (m_iMode == MODE_RECORDING)
+    // design values back when the recording ends. A drop into another parent
+    // is the dialog's, as it is outside a recording.
+    if (m_iMode == MODE_RECORDING && !bParentChanged)
         return;
     if (Workspace* pWorkspace = PaneWorkspace())
         pWorkspace->GetUndoManager()->AddUndoAction(new ModifyDialogAction());
@@ -518,6 +520,11 @@ bool qev::SelectionPane::DoButtonDown(const float& fX, const float& fY)
 {
     if (IsRightButtonHeld() || m_pDialogParent == nullptr)
         return false;
+    // A press on the canvas leaves the timeline's preview: the user goes on
+    // with the objects as designed. What the user does while recording is
+    // the recording's.
+    if (m_iMode != MODE_RECORDING)
+        DesignPreview::End();
     m_PressPoint = CGUIPoint(fX, fY);
     CGUIObject* pHit = FindObjectAt(m_pDialogParent, fX, fY, PANE_FIND_FLAGS);
     const int iModifiers = CurrentModifiers();
@@ -627,7 +634,13 @@ bool qev::SelectionPane::DoDrag(const float& fDx, const float& fDy, const float&
         break;
     case STATE_MOVING:
     {
-        CGUIObject* pTarget = FindObjectAt(m_pDialogParent, fX, fY, PANE_FIND_FLAGS);
+        CGUIObject* pTarget = nullptr;
+        {
+            // The drop goes by the objects' design places: what a recording
+            // shows of the other objects meanwhile is no place to drop into.
+            const DesignPreview::DesignValues design;
+            pTarget = FindObjectAt(m_pDialogParent, fX, fY, PANE_FIND_FLAGS);
+        }
         if (pTarget != nullptr && CGUIObject::IsDescendantOf(pTarget, m_pDialogParent))
         {
             m_pDropFrame->SetObject(pTarget->IsComposite() ? pTarget : pTarget->GetParent());
@@ -744,7 +757,7 @@ bool qev::SelectionPane::DoButtonUp(const float& fX, const float& fY)
 void qev::SelectionPane::FinishMove()
 {
     EndDrag(true);
-    RecordUndoStep();
+    RecordUndoStep(m_bDropChangedParent);
     m_iState = STATE_SELECTED;
 }
 
@@ -848,6 +861,9 @@ bool qev::SelectionPane::DoKeyDown(const int& iKey, const int& iModifiers)
 {
     if (m_iState != STATE_SELECTED && m_iState != STATE_KEY_MOVING)
         return false;
+    // A key move starts from the design place, not from a preview's.
+    if (m_iMode == MODE_NORMAL && PaneIsArrowKey(iKey))
+        DesignPreview::End();
     const bool bShowGrid = UserSettings::GetInstance()->GetShowGrid();
     const bool bAltOnly = iModifiers == CGUIEvent::MOD_ALT;
     float fDx = 0.0f;
@@ -1188,6 +1204,7 @@ void qev::SelectionPane::EndDrag(bool bNotify)
     auto* pTarget = pDropObject != nullptr ? static_cast<CGUICompositeObject*>(pDropObject) : m_pDialogParent;
     CGUIObject* pCurrentDialog = PaneCurrentDialog();
     bool bReparented = false;
+    m_bDropChangedParent = false;
     for (DragEntry_t& entry : m_DragEntries)
     {
         CGUIObject* pObject = entry.pObject;
@@ -1227,6 +1244,8 @@ void qev::SelectionPane::EndDrag(bool bNotify)
         }
         if (pDropObject != nullptr && pTarget != pFormer)
             bReparented = true;
+        if (pObject->GetParent() != pFormer)
+            m_bDropChangedParent = true;
         if (!bRestored && pObject->GetParent() != nullptr)
         {
             pObject->SetXPos(pObject->GetXPos() - (pObject->GetParent()->GetAbsXPos() - fPresentX));

@@ -222,7 +222,9 @@ private:
     float RulerX(float fX) const;
     float RulerY(float fY) const;
     void ReadGuideColor();
-    void RecordUndoStep();
+    // A step of the history; while recording only for a move that put an
+    // object into another parent.
+    void RecordUndoStep(bool bParentChanged = false);
     bool IsFirstFrameLocked() const;
     // The modifiers of the event being dispatched; 0 without one.
     static int CurrentModifiers();
@@ -255,6 +257,8 @@ private:
     Qo_Int32 m_iMode;
     float m_fKeyStep;
     bool m_bPassThrough;
+    // The last drop put an object into another parent.
+    bool m_bDropChangedParent;
     CGUIRequestedImage m_GridImage;
 };
 

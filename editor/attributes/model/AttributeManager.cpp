@@ -24,6 +24,7 @@
 #include "CGUITreeView.h"
 #include "CommandAttributeManager.h"
 #include "ControlAttributeManager.h"
+#include "DesignPreview.h"
 #include "EditorStreamReader.h"
 #include "EditorStreamWriter.h"
 #include "EnumValueManager.h"
@@ -359,6 +360,8 @@ void qev::AttributeManager::StreamObject(int mode)
     const SetModeScope scope(m_SetMode, mode);
     // A pass that an exception ended may have left a block open.
     m_SkipDepth = 0;
+    // The window shows what the designer set, not what a preview shows.
+    const DesignPreview::DesignValues design;
     EditorStreamWriter writer(this);
     m_pObject->WriteToStream(false);
 }
@@ -888,6 +891,8 @@ void qev::AttributeManager::UpdateObject(bool bRecordUndo)
 {
     if (m_pObject == nullptr || m_SetMode == SET_MODE_ADD)
         return;
+    // An edit changes the design: the preview ends before it.
+    DesignPreview::End();
     m_pObject->InvalidateArea();
     NoteHierarchyBeforeRead();
     const TypedSize_t typedSize = TakeTypedSize();

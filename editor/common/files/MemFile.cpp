@@ -3,6 +3,8 @@
 #include "CGUIComponentRegistry.h"
 #include "CGUIFileSysWrapWin.h"
 #include "CGUITrace.h"
+#include "MD5Digest.h"
+#include "Qo_FileSystem.h"
 
 #include <cstring>
 #include <memory>
@@ -155,7 +157,57 @@ const void* MemFile::GetDataPtr()
 
 void MemFile::SetName(const Qo_String& name)
 {
+    // A state noted for another path says nothing of this one.
+    if (name != m_Name)
+        m_DiskState = DiskState_t();
     m_Name = name;
+}
+
+MemFile::DiskState_t MemFile::CurrentDiskState() const
+{
+    DiskState_t state;
+    state.bNoted = true;
+    const std::unique_ptr<char[]> pPath(
+        CGUIFileSysWrapWin::GetInstance()->MakePlatformPath(m_Name).ToUTF8Copy());
+    Qo_FindData_t entry;
+    // Only a file holds bytes a write could lose: a folder or a pipe in its
+    // place fails the write on its own.
+    if (pPath && Qo_FindEntry(pPath.get(), entry) &&
+        (entry.attributes & (static_cast<Qo_UInt32>(QO_FILE_ATTRIBUTE_DIRECTORY) | QO_FILE_ATTRIBUTE_SYSTEM)) == 0)
+    {
+        state.bExists = true;
+        state.size = entry.size;
+        state.time = entry.lastWriteTime;
+    }
+    return state;
+}
+
+void MemFile::NoteDiskState()
+{
+    m_DiskState = CurrentDiskState();
+    if (m_DiskState.bExists)
+    {
+        MD5Digest digest;
+        m_DiskState.digest = digest.DigestMemory(m_Content.data(), static_cast<Qo_UInt32>(m_Content.size()));
+    }
+}
+
+bool MemFile::HasDiskChanged() const
+{
+    if (!m_DiskState.bNoted)
+        return false;
+    const DiskState_t now = CurrentDiskState();
+    // A file that is gone holds nothing a write could lose.
+    if (!now.bExists)
+        return false;
+    if (!m_DiskState.bExists || now.size != m_DiskState.size)
+        return true;
+    if (now.time == m_DiskState.time)
+        return false;
+    // A new time alone (a copy, a tool that touches files) changes nothing.
+    const std::unique_ptr<char[]> pPath(CGUIFileSysWrapWin::GetInstance()->MakePlatformPath(m_Name).ToUTF8Copy());
+    MD5Digest digest;
+    return !pPath || m_DiskState.digest != digest.DigestFile(pPath.get());
 }
 
 Qo_String MemFile::GetName() const
@@ -172,6 +224,10 @@ bool MemFile::ReadFromDisk(const Qo_String& path)
 {
     m_Name = path;
     m_bLoaded = false;
+    // Its state before the read: a change while it reads is one after it
+    // too. The digest is that of the bytes read.
+    const DiskState_t before = CurrentDiskState();
+    m_DiskState = before;
     CGUIFileSysWrapWin* pFileSystem = CGUIFileSysWrapWin::GetInstance();
     // A folder opens as a stream here but holds no bytes, as on systems where
     // it cannot be opened at all.
@@ -199,6 +255,11 @@ bool MemFile::ReadFromDisk(const Qo_String& path)
     m_uiPosition = 0;
     m_uiErrorCode = ERROR_NONE;
     m_bLoaded = true;
+    NoteDiskState();
+    // The state from before the read, with the digest of what was read.
+    const std::string digest = m_DiskState.digest;
+    m_DiskState = before;
+    m_DiskState.digest = digest;
     return true;
 }
 

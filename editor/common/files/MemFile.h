@@ -5,6 +5,7 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <string>
 #include <vector>
 
 namespace qev
@@ -60,7 +61,29 @@ public:
     // cannot be opened or holds more than MaxDiskFileSize bytes.
     bool ReadFromDisk(const Qo_String& path);
 
+    // What the disk holds under the name now (a file or none, its size and
+    // time) becomes the state the content belongs to, with the digest of the
+    // content, which is the file's: ReadFromDisk notes it, a save after it
+    // wrote. A save asks before it writes over a file that another program
+    // or editor changed since.
+    void NoteDiskState();
+    // The file under the name holds something else than was noted: it came,
+    // or its bytes changed (a file whose time alone changed holds them still;
+    // one that is gone holds nothing a write could lose). False when nothing
+    // was noted for this name.
+    bool HasDiskChanged() const;
+
 private:
+    struct DiskState_t
+    {
+        bool bNoted = false;
+        bool bExists = false;
+        Qo_UInt64 size = 0;
+        Qo_UInt64 time = 0; // 100 ns units
+        std::string digest;
+    };
+    DiskState_t CurrentDiskState() const;
+
     template <typename TValue>
     unsigned ReadValues(TValue* pValues, unsigned count);
     template <typename TValue>
@@ -71,6 +94,7 @@ private:
     // Its size is the file's size.
     std::vector<Qo_UByte> m_Content;
     unsigned m_uiPosition;
+    DiskState_t m_DiskState;
 };
 
 } // namespace qev

@@ -6,11 +6,10 @@
 #include "EditorTexts.h"
 #include "FileNotWritableException.h"
 #include "Qo_FileSystem.h"
+#include "Qo_PlatformFile.h"
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -24,7 +23,7 @@ namespace
 const char* const JOURNAL_HEAD = "QEV save journal 1";
 const char* const JOURNAL_END = "end";
 // A journal names a few hundred files: a much larger one is no journal.
-constexpr std::streamoff JOURNAL_SIZE_LIMIT = 16 * 1024 * 1024;
+constexpr unsigned JOURNAL_SIZE_LIMIT = 16 * 1024 * 1024;
 
 ProjectSaveJournal* s_pCurrent = nullptr;
 std::function<void()> s_StepHook;
@@ -75,19 +74,19 @@ void LogFailure(const std::string& what, const std::string& path)
              " '" + Qo_String(path.c_str(), 0, Qo_String::ENCODING_UTF8) + "'.\n");
 }
 
-// The journal's text, or false when it cannot be read or is too large.
+// The journal's text, or false when it cannot be read or is too large. A
+// pipe or a device in its place is refused, never waited on.
 bool ReadJournal(const std::string& path, std::string& text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    Qo_PlatformFile in(path.c_str(), Qo_File::MODE_READ);
+    if (!in.IsOpen())
         return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > JOURNAL_SIZE_LIMIT)
+    const unsigned size = in.GetFileSize();
+    if (size > JOURNAL_SIZE_LIMIT)
         return false;
-    in.seekg(0, std::ios::beg);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    text.resize(size);
+    text.resize(size == 0 ? 0 : in.Read(text.data(), size));
+    return text.size() == size;
 }
 } // namespace
 

@@ -160,6 +160,24 @@ std::unique_ptr<Qo_File> CommonHelpers::OpenFile(const Qo_String& path)
     return pFile;
 }
 
+std::unique_ptr<Qo_File> CommonHelpers::OpenFileOfProjectSize(const Qo_String& path)
+{
+    std::unique_ptr<Qo_File> pFile = OpenFile(path);
+    if (pFile->GetFileSize() > qev::MemFile::MaxDiskFileSize)
+    {
+        LogError(Qo_String("CommonHelpers::OpenFile: The file '") + path + "' is larger than " +
+                 Qo_String(static_cast<unsigned>(qev::MemFile::MaxDiskFileSize)) + " bytes: it is not read.\n");
+        throw FileException(path, Qo_String("File too large"));
+    }
+    return pFile;
+}
+
+bool CommonHelpers::IsReadableFile(const Qo_String& path)
+{
+    const std::unique_ptr<Qo_File> pFile(FileSysWrap()->OpenPlatformFile(path, Qo_File::MODE_READ));
+    return pFile != nullptr && pFile->IsOpen();
+}
+
 std::unique_ptr<Qo_File> CommonHelpers::CreatePlatformFile(const Qo_String& path, const Qo_String& firstLine)
 {
     // The file takes the old one's place only when it is complete: a writer
@@ -194,13 +212,26 @@ bool CommonHelpers::WriteToDisk(qev::MemFile& file, const Qo_String& path)
     const Qo_String platformPath = FileSysWrap()->MakePlatformPath(path);
     const std::string systemPath = Utf8(platformPath);
     const Qo_UInt32 uiSize = file.GetFileSize();
+    // The next open would refuse the file: it is not written, and the old
+    // one stays.
+    if (uiSize > qev::MemFile::MaxDiskFileSize)
+    {
+        LogError(Qo_String("CommonHelpers::WriteToDisk: The file '") + path + "' would be larger than " +
+                 Qo_String(static_cast<unsigned>(qev::MemFile::MaxDiskFileSize)) +
+                 " bytes, more than the editor reads of a project's file: it is not written.\n");
+        throw FileException(path, Qo_String("File too large"));
+    }
     // Sizes first: the digests are worked out only for a file that may be equal.
     if (FileSysWrap()->IsFile(platformPath) && FileSysWrap()->GetFileSize(platformPath) == uiSize)
     {
         MD5Digest onDisk;
         MD5Digest inMemory;
         if (std::strcmp(onDisk.DigestFile(systemPath.c_str()), inMemory.DigestMemory(file.GetDataPtr(), uiSize)) == 0)
+        {
+            // What is on the disk is the content now, whoever wrote it.
+            file.NoteDiskState();
             return false;
+        }
     }
     const Qo_UInt32 uiFullBefore = Qo_GetDiskFullFailures().count;
     // A whole-project save puts all of its files in place together.
@@ -216,6 +247,7 @@ bool CommonHelpers::WriteToDisk(qev::MemFile& file, const Qo_String& path)
     // save never leaves a broken project file behind.
     if (!Qo_ReplaceFile(systemPath.c_str(), file.GetDataPtr(), uiSize))
         RefuseWrite(path, uiFullBefore);
+    file.NoteDiskState();
     return true;
 }
 

@@ -35,12 +35,21 @@ public:
 
     // The file opened for binary reading. Throws FileNotFoundException.
     static std::unique_ptr<Qo_File> OpenFile(const Qo_String& path);
+    // The same for a file whose content comes into the project, held to the
+    // size the editor reads of its project's files (MemFile's limit): a
+    // larger one is refused with a line naming it and FileException.
+    static std::unique_ptr<Qo_File> OpenFileOfProjectSize(const Qo_String& path);
     // A new file for binary writing that replaces the one at the path when
     // it is closed complete (an exception passing through its end, or a
     // failed write, keeps the old file), the first line already written as
     // UTF-8 and "\n" when it is not empty. Throws FileException ("Unable to
     // create file"), also for a write-protected file.
     static std::unique_ptr<Qo_File> CreatePlatformFile(const Qo_String& path, const Qo_String& firstLine);
+    // Whether the path names a file that opens for reading, as every reader
+    // opens one: a pipe, a device, a socket or a folder is refused at once
+    // with a line naming it. For libraries that open files by their name
+    // and would wait on a pipe.
+    static bool IsReadableFile(const Qo_String& path);
     // The MD5 digest text of the file's bytes. Throws FileNotFoundException.
     static Qo_String GetFileMD5(const Qo_String& path);
     // Writes the memory file's bytes to the path, which becomes its name, and
@@ -48,7 +57,12 @@ public:
     // MD5 digest is there already. The old file is replaced in one step once
     // the new content is whole on disk. Throws DiskFullException when the
     // disk has no room for it, FileNotWritableException for a write-protected
-    // file and for any other failure to write (nothing changes on disk then).
+    // file and for any other failure to write (nothing changes on disk then),
+    // and FileException ("File too large") for content larger than the
+    // editor reads of a project's file (MemFile::MaxDiskFileSize). The memory
+    // file notes the disk's state of the file once it is written (a file
+    // staged for a whole-project save is noted by the save when it is in
+    // place) or found equal.
     static bool WriteToDisk(qev::MemFile& file, const Qo_String& path);
     // The failure of WriteToDisk: logged and thrown as above, the disk full
     // when a write met a full disk since the failure count stood at

@@ -15,3 +15,18 @@ void TerminationRequestedException::ThrowIfRequested()
     if (Qo_IsTerminationRequested())
         throw TerminationRequestedException();
 }
+
+namespace
+{
+bool s_bWorkStopped = false;
+} // namespace
+
+void TerminationRequestedException::NoteWorkStopped()
+{
+    s_bWorkStopped = true;
+}
+
+bool TerminationRequestedException::WasWorkStopped()
+{
+    return s_bWorkStopped;
+}

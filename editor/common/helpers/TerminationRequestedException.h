@@ -21,6 +21,11 @@ public:
 
     // Throws while such a request is in force.
     static void ThrowIfRequested();
+    // An import (or other work the user started) ended unfinished at such a
+    // request: the editor then exits with a failure, as from a run that did
+    // not do what it was asked.
+    static void NoteWorkStopped();
+    static bool WasWorkStopped();
 };
 
 #endif

@@ -11,7 +11,6 @@
 namespace editor_texts
 {
 const char* const LANGUAGE_FOLDER = "LanguageFiles/";
-const char* const COUNT_PLACEHOLDER = "%COUNT%";
 
 struct Table_t
 {
@@ -98,20 +97,28 @@ Qo_String qev::EditorText(EditorTextID id)
 
 Qo_String qev::EditorText(EditorTextID id, unsigned count)
 {
-    const Qo_String text = EditorText(id);
-    const Qo_String placeholder(editor_texts::COUNT_PLACEHOLDER);
-    const Qo_String number(count);
-    Qo_String result;
-    unsigned from = 0;
-    for (unsigned at = text.Find(placeholder); at != 0xFFFFFFFFu; at = text.Find(placeholder, from))
+    return EditorText(id, {EditorTextField_t("COUNT", Qo_String(count))});
+}
+
+Qo_String qev::EditorText(EditorTextID id, const std::vector<EditorTextField_t>& fields)
+{
+    Qo_String text = EditorText(id);
+    for (const auto& [pcField, value] : fields)
     {
-        // A count of 0 would take the rest of the text.
-        if (at > from)
-            result += text.GetSubString(from, at - from);
-        result += number;
-        from = at + placeholder.GetLength();
+        const Qo_String placeholder = Qo_String("%") + pcField + "%";
+        Qo_String result;
+        unsigned from = 0;
+        for (unsigned at = text.Find(placeholder); at != 0xFFFFFFFFu; at = text.Find(placeholder, from))
+        {
+            // A count of 0 would take the rest of the text.
+            if (at > from)
+                result += text.GetSubString(from, at - from);
+            result += value;
+            from = at + placeholder.GetLength();
+        }
+        if (from < text.GetLength())
+            result += text.GetSubString(from, 0);
+        text = result;
     }
-    if (from < text.GetLength())
-        result += text.GetSubString(from, 0);
-    return result;
+    return text;
 }

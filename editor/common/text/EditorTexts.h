@@ -4,6 +4,9 @@
 #include "Qo_String.h"
 #include "Qo_Types.h"
 
+#include <utility>
+#include <vector>
+
 namespace qev
 {
 
@@ -86,6 +89,72 @@ enum class EditorTextID : Qo_Int32
     HISTORY_LOCK = 46,
     HISTORY_UNLOCK = 47,
     HISTORY_SHOWN_ALONE = 48,
+    // The end of a TouchGFX import: what did not come over, each count on a
+    // line of its own, and where the details are.
+    TOUCHGFX_LOSSES = 49,
+    TOUCHGFX_PLACEHOLDERS = 50,
+    TOUCHGFX_LOST_WIDGETS = 51,
+    TOUCHGFX_SKIPPED_INTERACTIONS = 52,
+    TOUCHGFX_MISSING_TEXTS = 53,
+    TOUCHGFX_HIDDEN_IMAGES = 54,
+    TOUCHGFX_LOSSES_IN_CONSOLE = 55,
+    // Rows of the project history for the animation editor's edits: %NAME%
+    // stands for an animation's or a chain's name, %CHAIN% for the chain of
+    // the animations, %OBJECT% for the animated object, %OLD% and %NEW% for
+    // the names before and after a rename, %START% and %FINISH% for a span
+    // in milliseconds, %ATTRIBUTES% for the edited attributes and %COUNT%
+    // for the number of animations or chains.
+    HISTORY_ADD_ANIMATION = 56,
+    HISTORY_ADD_ANIMATIONS = 57,
+    HISTORY_DELETE_ANIMATION = 58,
+    HISTORY_DELETE_ANIMATIONS = 59,
+    HISTORY_MOVE_ANIMATION = 60,
+    HISTORY_RESIZE_ANIMATION = 61,
+    HISTORY_MOVE_ANIMATIONS = 62,
+    HISTORY_RENAME = 63,
+    HISTORY_RECORD_ANIMATION = 64,
+    HISTORY_RECORD_ANIMATIONS = 65,
+    HISTORY_ADD_CHAIN = 66,
+    HISTORY_ADD_CHAINS = 67,
+    HISTORY_DELETE_CHAIN = 68,
+    HISTORY_DELETE_CHAINS = 69,
+    HISTORY_REPEAT_CHAIN = 70,
+    HISTORY_PLAY_CHAIN_ONCE = 71,
+    HISTORY_SWITCH_REPEAT = 72,
+    HISTORY_CONNECT_ANIMATION = 73,
+    HISTORY_CONNECT_ANIMATIONS = 74,
+    HISTORY_DISCONNECT_ANIMATION = 75,
+    HISTORY_DISCONNECT_ANIMATIONS = 76,
+    HISTORY_START_VALUES = 77,
+    HISTORY_START_VALUES_OF_MANY = 78,
+    HISTORY_TARGET_VALUES = 79,
+    HISTORY_TARGET_VALUES_OF_MANY = 80,
+    HISTORY_EDIT_ANIMATION = 81,
+    HISTORY_REORDER_ANIMATIONS = 82,
+    HISTORY_REORDER_CHAINS = 83,
+    HISTORY_EDIT_CHAIN = 84,
+    HISTORY_EDIT_CHAINS = 85,
+    // The export's failure box on resources whose files could not be read.
+    EXPORT_RESOURCES_NOT_EXPORTED = 86,
+    // The mark of a project open in another editor: the question at the
+    // open (%COUNT% the other editor's process, %HOST% its machine), its
+    // buttons, and the save's refusal of a project opened read-only.
+    PROJECT_LOCK_HELD_TITLE = 87,
+    PROJECT_LOCK_HELD_MESSAGE = 88,
+    PROJECT_LOCK_OPEN_READ_ONLY = 89,
+    PROJECT_LOCK_STALE_TITLE = 90,
+    PROJECT_LOCK_STALE_MESSAGE = 91,
+    PROJECT_LOCK_TAKE_OVER = 92,
+    SAVE_READ_ONLY_TITLE = 93,
+    SAVE_READ_ONLY_MESSAGE = 94,
+    // The save's question before it writes over files changed on disk.
+    SAVE_CHANGED_FILES_TITLE = 95,
+    SAVE_CHANGED_FILES_MESSAGE = 96,
+    SAVE_CHANGED_FILES_SAVE_OVER = 97,
+    // The TouchGFX import's result box: no text database, before its folder.
+    TOUCHGFX_NO_TEXT_DATABASE = 98,
+    // Save As refused: another editor has the project of the folder open.
+    SAVE_FOLDER_HELD_MESSAGE = 99,
 
     // One past the last text.
     END
@@ -97,6 +166,10 @@ enum class EditorTextID : Qo_Int32
 Qo_String EditorText(EditorTextID id);
 // The text with each "%COUNT%" in it replaced by the number.
 Qo_String EditorText(EditorTextID id, unsigned count);
+// The text with each placeholder of a field ("%NAME%" for the field "NAME")
+// replaced by the field's value; placeholders of no field stay.
+using EditorTextField_t = std::pair<const char*, Qo_String>;
+Qo_String EditorText(EditorTextID id, const std::vector<EditorTextField_t>& fields);
 
 // The table behind EditorText.
 class EditorTexts

@@ -28,6 +28,8 @@
 #include "Workspace.h"
 #include "WorkspaceSettings.h"
 
+#include <algorithm>
+
 namespace
 {
 // The export configuration's image and font format codes with a converter.
@@ -143,6 +145,7 @@ bool ResourceCopier::Convert(Qo_Int32 iFormat, Qo_UInt32 uiParameter, const Qo_S
 void ResourceCopier::Copy(ResourceExporter& exporter, const Qo_String& kindFolder)
 {
     m_CopiedPaths.clear();
+    m_LeftOut.clear();
     qev::ProgressReport* pProgress = ResourceExporter::FindProgressDialog();
     if (pProgress == nullptr)
         return;
@@ -232,6 +235,7 @@ void ResourceCopier::CopyResource(qev::FileResourceProperties& record, Qo_Int32 
     if (!pFiles->IsFile(converted))
     {
         LogError("ResourceCopier::Copy: The source file '" + converted + "' does not exist!\n");
+        NoteLeftOut(idName);
         return;
     }
     const Qo_String exportPath = record.GetExportFileName();
@@ -262,7 +266,10 @@ void ResourceCopier::CopyResource(qev::FileResourceProperties& record, Qo_Int32 
                              ? pFiles->MoveFileOver(converted, targetTree + exportPath, settings.GetCopyIdenticalFiles())
                              : pFiles->CpFile(converted, targetTree + exportPath, true, settings.GetCopyIdenticalFiles());
     if (!bCopied)
+    {
+        NoteLeftOut(idName);
         return;
+    }
     // Entered only once the copy is there, so that a later duplicate never
     // points at a file the export lacks.
     if (!digest.IsEmpty())
@@ -275,6 +282,12 @@ bool ResourceCopier::IsScratchFile(const Qo_String& converted, const Qo_String& 
     const Qo_String& folder = qev::ResourceConverter::GetOutputFolder();
     return converted != source && !folder.IsEmpty() &&
            converted.Find(folder + FileSysWrap()->GetPathSeparator()) == 0;
+}
+
+void ResourceCopier::NoteLeftOut(const Qo_String& idName)
+{
+    if (std::find(m_LeftOut.begin(), m_LeftOut.end(), idName) == m_LeftOut.end())
+        m_LeftOut.push_back(idName);
 }
 
 void ResourceCopier::RecordCopiedPath(const Qo_String& setName, Qo_Int32 iID, const Qo_String& exportPath)

@@ -5,6 +5,7 @@
 #include "Qo_Types.h"
 
 #include <map>
+#include <vector>
 #include <memory>
 #include <utility>
 
@@ -55,6 +56,10 @@ public:
     // Every used resource of the exported sets into the export directory's
     // kind folder ("images", "sounds", "fonts" or "other_resources").
     void Copy(ResourceExporter& exporter, const Qo_String& kindFolder);
+    // The ID names, in the order met, of the used resources whose files the
+    // last Copy could not read or copy: each was left out (and logged) and
+    // the copy went on, but the export is incomplete without them.
+    const std::vector<Qo_String>& GetLeftOut() const { return m_LeftOut; }
 
     Qo_Int32 GetKind() const { return m_iKind; }
     const Qo_String& GetName() const { return m_Name; }
@@ -88,6 +93,8 @@ private:
     // path it went under.
     std::map<Qo_String, Qo_String> m_CopiedDigests;
     std::map<std::pair<Qo_String, Qo_Int32>, Qo_String> m_CopiedPaths;
+    std::vector<Qo_String> m_LeftOut;
+    void NoteLeftOut(const Qo_String& idName);
 };
 
 #endif

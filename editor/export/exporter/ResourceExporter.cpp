@@ -79,6 +79,7 @@ const char* const EXPORTER_SIMULATOR_HEADER_FOLDER = "/Include/GUIConfig/";
 // the same in the editor's texts.
 const char* const LOG_DIALOG_LIST_UNREADABLE = "The project's dialog list could not be read: dialogs may be missing.";
 const char* const LOG_DIALOGS_NOT_EXPORTED = "Dialogs not exported:";
+const char* const LOG_RESOURCES_NOT_EXPORTED = "Resources not exported:";
 
 void LogExporter(const char* pPrefix, const Qo_String& message)
 {
@@ -370,8 +371,9 @@ void ResourceExporter::RunStep(Qo_String& status)
             // The other files are in place; the player cannot run the project
             // as it is, and the user learns which dialogs are missing.
             LogExporter("ERROR: ", "ResourceExporter::Export: The export is incomplete. " +
-                                       MissingDialogsText(Qo_String(LOG_DIALOG_LIST_UNREADABLE),
-                                                          Qo_String(LOG_DIALOGS_NOT_EXPORTED)) +
+                                       MissingText({Qo_String(LOG_DIALOG_LIST_UNREADABLE),
+                                                    Qo_String(LOG_DIALOGS_NOT_EXPORTED),
+                                                    Qo_String(LOG_RESOURCES_NOT_EXPORTED), true}) +
                                        "\n");
             m_iStep = FAILURE_STEP;
         }
@@ -422,29 +424,46 @@ void ResourceExporter::RunFailureStep()
 {
     Qo_String message = Text(TEXT_FAILURE_MESSAGE);
     if (IsIncomplete())
-        message += "\n\n" + MissingDialogsText(qev::EditorText(qev::EditorTextID::EXPORT_DIALOG_LIST_UNREADABLE),
-                                              qev::EditorText(qev::EditorTextID::EXPORT_DIALOGS_NOT_EXPORTED));
+        message += "\n\n" + MissingText({qev::EditorText(qev::EditorTextID::EXPORT_DIALOG_LIST_UNREADABLE),
+                                          qev::EditorText(qev::EditorTextID::EXPORT_DIALOGS_NOT_EXPORTED),
+                                          qev::EditorText(qev::EditorTextID::EXPORT_RESOURCES_NOT_EXPORTED), false});
     qev::MessageBoxCmd::Queue(qev::MessageBoxCmd::WARNING_ICON, Text(TEXT_FAILURE_TITLE), message);
 }
 
 bool ResourceExporter::IsIncomplete() const
 {
-    return m_bDialogListUnreadable || !m_FailedDialogs.empty();
+    return m_bDialogListUnreadable || !m_FailedDialogs.empty() || !LeftOutResources(false).empty();
 }
 
-Qo_String ResourceExporter::MissingDialogsText(const Qo_String& listUnreadable, const Qo_String& notExported) const
+std::vector<Qo_String> ResourceExporter::LeftOutResources(bool bWithKind) const
+{
+    std::vector<Qo_String> leftOut;
+    for (const ResourceCopier* pCopier : {&m_ImageCopier, &m_SoundCopier, &m_FontCopier, &m_GeneralResourceCopier})
+    {
+        for (const Qo_String& idName : pCopier->GetLeftOut())
+            leftOut.push_back((bWithKind ? pCopier->GetName() + " '" : Qo_String("'")) + idName + "'");
+    }
+    return leftOut;
+}
+
+Qo_String ResourceExporter::MissingText(const MissingWords_t& words) const
 {
     Qo_String text;
     if (m_bDialogListUnreadable)
-        text = listUnreadable;
-    if (m_FailedDialogs.empty())
-        return text;
-    if (!text.IsEmpty())
-        text += " ";
-    text += notExported;
-    for (std::size_t i = 0; i < m_FailedDialogs.size(); ++i)
-        text += Qo_String(i == 0 ? " '" : ", '") + m_FailedDialogs[i] + "'";
-    return text + ".";
+        text = words.listUnreadable;
+    auto name = [&text](const Qo_String& lead, const std::vector<Qo_String>& items, bool bQuoted) {
+        if (items.empty())
+            return;
+        if (!text.IsEmpty())
+            text += " ";
+        text += lead;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            text += Qo_String(i == 0 ? " " : ", ") + (bQuoted ? "'" + items[i] + "'" : items[i]);
+        text += ".";
+    };
+    name(words.dialogsNotExported, m_FailedDialogs, true);
+    name(words.resourcesNotExported, LeftOutResources(words.bKinds), false);
+    return text;
 }
 
 void ResourceExporter::NoteMissingDialogs()
@@ -523,7 +542,13 @@ bool ResourceExporter::CommandLineExport(const Qo_String& exportDirectory)
     }
     catch (...)
     {
-        LogExporter("ERROR: ", "ResourceExporter::CommandLineExport(): Exception caught during Export. \n");
+        // An open or a count stopped by the system's request to end leaves
+        // nothing to export: that is what the log says then.
+        if (Qo_IsTerminationRequested())
+            LogExporter("INFO: ", Qo_String("ResourceExporter::CommandLineExport: The export stops: the system asked "
+                                            "the editor to end.\n"));
+        else
+            LogExporter("ERROR: ", "ResourceExporter::CommandLineExport(): Exception caught during Export. \n");
         return false;
     }
 }

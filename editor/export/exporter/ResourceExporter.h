@@ -130,12 +130,26 @@ private:
     // The converters' scratch folder of an export that stopped before its
     // end goes with the exporter.
     static void RemoveScratchFolder() noexcept;
-    // A dialog the export meant to write was not written, or the project's
-    // dialog list could not be read.
+    // A dialog the export meant to write was not written, the project's
+    // dialog list could not be read, or a used resource's file could not be
+    // read or copied.
     bool IsIncomplete() const;
-    // The sentences that say so and name the dialogs, in the words given:
-    // the log's own or the editor's texts for the failure box.
-    Qo_String MissingDialogsText(const Qo_String& listUnreadable, const Qo_String& notExported) const;
+    // The words of what was left out, the log's own or the editor's texts
+    // for the failure box.
+    struct MissingWords_t
+    {
+        Qo_String listUnreadable;
+        Qo_String dialogsNotExported;
+        Qo_String resourcesNotExported;
+        // The log names each resource's kind ("image 'IMG_LOGO'"); the box
+        // only the ID.
+        bool bKinds;
+    };
+    // The sentences that say what was left out and name it.
+    Qo_String MissingText(const MissingWords_t& words) const;
+    // The resources the copiers left out, in the order of the copy, each
+    // ID quoted and, when asked, after its kind.
+    std::vector<Qo_String> LeftOutResources(bool bWithKind) const;
     // After the dialogs: the start dialog counts among the failed ones when
     // its file was not written; an unreadable dialog list is noted.
     void NoteMissingDialogs();

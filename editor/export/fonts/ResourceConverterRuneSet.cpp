@@ -1,6 +1,7 @@
 #include "ResourceConverterRuneSet.h"
 
 #include "CGUIFileSysWrapWin.h"
+#include "CommonHelpers.h"
 #include "Qo_File.h"
 #include "ResourceConverter.h"
 
@@ -233,7 +234,8 @@ Qo_String ResourceConverterRuneSet::ConvertFonts(Qo_String& result, const Qo_Str
     m_Glyphs.Clear();
     const std::unique_ptr<char[]> pPath(fontPath.ToUTF8Copy());
     FT_Face pOpened = nullptr;
-    if (m_pLibrary == nullptr || FT_New_Face(m_pLibrary, pPath.get(), 0, &pOpened) != 0)
+    if (m_pLibrary == nullptr || !CommonHelpers::IsReadableFile(fontPath) ||
+        FT_New_Face(m_pLibrary, pPath.get(), 0, &pOpened) != 0)
         FailRuneSet("Unable to load font '" + fontPath + "'\n");
     const std::unique_ptr<FT_FaceRec_, RuneSetFaceDeleter> pFace(pOpened);
 

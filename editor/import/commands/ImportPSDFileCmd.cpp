@@ -1,14 +1,17 @@
 #include "ImportPSDFileCmd.h"
 
 #include "CGUIBaseInputField.h"
+#include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
 #include "CGUIException.h"
+#include "CGUITrace.h"
 #include "CPSDImporter.h"
 #include "DialogManager.h"
 #include "MessageBoxCmd.h"
 #include "ImportWindow.h"
 #include "ProgressDialog.h"
 #include "ShowProcessPSDFileDialogCmd.h"
+#include "TerminationRequestedException.h"
 
 void qev::ImportPSDFileCmd::QueueWarning(Qo_Int32 iMessageTextID)
 {
@@ -64,6 +67,19 @@ void qev::ImportPSDFileCmd::Do()
         try
         {
             m_iStep = CPSDImporter::GetInstance()->ReadPSD(m_FileName) ? STEP_DONE : STEP_FAILED;
+        }
+        catch (const TerminationRequestedException&)
+        {
+            // No box: the editor's quit follows, and ends with a failure.
+            CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
+                "INFO: ", Qo_String("ImportPSDFileCmd::Do: The import stops: the system asked the editor to end.\n"),
+                "", "");
+            TerminationRequestedException::NoteWorkStopped();
+            CPSDImporter::GetInstance()->Reset();
+            SetFinished(true);
+            m_iStep = STEP_START;
+            pProgress->Hide();
+            return;
         }
         catch (const CGUIException&)
         {

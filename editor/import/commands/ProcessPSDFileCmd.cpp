@@ -1,15 +1,19 @@
 #include "ProcessPSDFileCmd.h"
 
 #include "CGUIBaseCheckBox.h"
+#include "CGUIComponentRegistry.h"
 #include "CGUICompositeObject.h"
 #include "CGUIException.h"
 #include "CGUIModelItem.h"
 #include "CGUITableModel.h"
 #include "CGUITableView.h"
+#include "CGUITrace.h"
 #include "CPSDImporter.h"
 #include "MessageBoxCmd.h"
 #include "ImportWindow.h"
 #include "ProgressDialog.h"
+#include "Qo_Termination.h"
+#include "TerminationRequestedException.h"
 #include "Workspace.h"
 
 namespace process_psd_file_cmd
@@ -62,6 +66,15 @@ void qev::ProcessPSDFileCmd::Do()
     {
         m_iStep = STEP_REPORT;
         m_bError = true;
+        // Stopped by the system's request to end: the log says so, and the
+        // editor that follows ends with a failure.
+        if (Qo_IsTerminationRequested())
+        {
+            CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
+                "INFO: ",
+                Qo_String("ProcessPSDFileCmd::Do: The import stops: the system asked the editor to end.\n"), "", "");
+            TerminationRequestedException::NoteWorkStopped();
+        }
         return;
     }
     CPSDImporter& importer = *CPSDImporter::GetInstance();

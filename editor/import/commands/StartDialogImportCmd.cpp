@@ -32,7 +32,9 @@ void qev::StartDialogImportCmd::Do()
     }
     catch (const TerminationRequestedException&)
     {
-        // No box: the editor's quit follows. The dialogs imported so far stay.
+        // No box: the editor's quit follows, and ends with a failure. The
+        // dialogs imported so far stay.
+        TerminationRequestedException::NoteWorkStopped();
         CGUIComponentRegistry::GetInstance()->GetTrace()->Log(
             "INFO: ", Qo_String("StartDialogImportCmd::Do: The import stops: the system asked the editor to end.\n"),
             "", "");

@@ -17,6 +17,7 @@
 #include "CGfxWrap.h"
 #include "ChangeStateManager.h"
 #include "CommonHelpers.h"
+#include "DesignPreview.h"
 #include "ExportConfiguration.h"
 #include "InvalidDialogNameException.h"
 #include "MemFile.h"
@@ -459,6 +460,8 @@ void QEVDialogManager::WriteDialogToMemFile(QEVDialog& entry)
     m_ReadPassDialogs.erase(entry.name);
     entry.bAsRead = false;
     entry.readReferences.clear();
+    // The file holds what the designer set, never what a preview shows.
+    const DesignPreview::DesignValues design;
     WorkspaceStreamWriterXML writer;
     entry.pMemFile->Rewind();
     // The resource manager has logged why; a half-written dialog must not
@@ -546,6 +549,19 @@ void QEVDialogManager::SaveDialogs()
         CommonHelpers::WriteToDisk(*pEntry->pMemFile, pEntry->pMemFile->GetName());
     }
     DeleteRemovedDialogs();
+}
+
+std::vector<MemFile*> QEVDialogManager::GetSavedMemFiles() const
+{
+    std::vector<MemFile*> files;
+    if (m_List.pListMemFile != nullptr)
+        files.push_back(m_List.pListMemFile.get());
+    for (const auto& pEntry : m_List.dialogs)
+    {
+        if (pEntry->pMemFile != nullptr && (pEntry->pDialog != nullptr || pEntry->pMemFile->IsLoaded()))
+            files.push_back(pEntry->pMemFile);
+    }
+    return files;
 }
 
 void QEVDialogManager::DeleteRemovedDialogs()

@@ -153,6 +153,9 @@ public:
     // the files of the removed dialogs. A dialog whose file could not be
     // read and that has no object is not written.
     void SaveDialogs();
+    // The memory files SaveDialogs writes: the list's and every dialog's
+    // that holds what was read or made.
+    std::vector<MemFile*> GetSavedMemFiles() const;
     void DeleteRemovedDialogs();
 
     // A new object read from the dialog's memory file, owned by the caller;

@@ -5,6 +5,7 @@
 #include "CGUIListItem.h"
 #include "CGUIText.h"
 #include "CommonHelpers.h"
+#include "DesignPreview.h"
 #include "EditedDialogList.h"
 #include "EditorStreamWriter.h"
 #include "HierarchyManager.h"
@@ -160,6 +161,9 @@ void UndoManager::Undo(bool bUpdate)
         CommonHelpers::LogError(Qo_String("UndoManager::Undo: Invalid undo stack index.\n"));
         return;
     }
+    // A step back goes to what was designed before, not to what a preview
+    // shows; a recording under way is dropped.
+    DesignPreview::End(DesignPreview::Recording::DROP);
     UndoAction* pAction = m_Stack[m_uiIndex - 1];
     if (!pAction->Undo())
         CommonHelpers::LogError(Qo_String("error during undo\n"));
@@ -189,6 +193,7 @@ void UndoManager::Redo(bool bUpdate)
         CommonHelpers::LogError(Qo_String("UndoManager::Redo: Invalid undo stack index.\n"));
         return;
     }
+    DesignPreview::End(DesignPreview::Recording::DROP);
     UndoAction* pAction = m_Stack[m_uiIndex];
     if (!pAction->Redo())
         CommonHelpers::LogError(Qo_String("error during redo\n"));
@@ -319,6 +324,8 @@ void UndoManager::StoreDialogState()
     if (pDialog == nullptr)
         return;
     m_DialogState.clear();
+    // Every step keeps what the designer set, never what a preview shows.
+    const DesignPreview::DesignValues design;
     EditorStreamWriter writer(this);
     pDialog->WriteToStream(false);
 }

@@ -50,7 +50,11 @@ public:
 
     void OnIDManagerChanged(IDManagerKind_t kind, IDManagerChange_t change) override;
 
-    bool IsModified() const { return m_State == STATE_MODIFIED || m_bChanged; }
+    // While an open reads the project, what its reading tells counts as no
+    // change of the user's: the project half read is not modified.
+    bool IsModified() const { return !m_bOpening && (m_State == STATE_MODIFIED || m_bChanged); }
+    // Set by the workspace from an open's first step to its end.
+    void SetOpening(bool bOpening) { m_bOpening = bOpening; }
     Qo_Int32 GetState() const { return m_State; }
     // Grows with every change that makes the project modified, also one
     // that an undo takes back: the same figure again means no change since.
@@ -64,6 +68,7 @@ private:
     bool m_bChanged;
     bool m_bIDsChanged;
     Qo_UInt64 m_uiChanges = 0;
+    bool m_bOpening = false;
 };
 
 } // namespace qev

@@ -26,6 +26,7 @@
 #include "ControlsPackManager.h"
 #include "CustomExtensions.h"
 #include "DataPoolIDManager.h"
+#include "DesignPreview.h"
 #include "EditedDialogList.h"
 #include "ExportConfiguration.h"
 #include "ExportScratchFolder.h"
@@ -45,6 +46,7 @@
 #include "ModifyDialogAction.h"
 #include "EditedDialogView.h"
 #include "ProgressReport.h"
+#include "ProjectLock.h"
 #include "ProjectSaveJournal.h"
 #include "ObjectIDManager.h"
 #include "ProjectStateObserver.h"
@@ -126,6 +128,9 @@ constexpr unsigned FIXED_OPEN_STEPS = 14;
 constexpr int DATA_FILE_VERSION = 1;
 const char* const LOCK_DATA_NAME = "lock";
 const char* const OLD_GENERAL_RESOURCE_FILE = "OtherResourceProperties.xml";
+// The room the export's converters need at least beside the project: a disk
+// with less is as good as full for the converted images of a project.
+constexpr Qo_UInt64 TEMP_EXPORT_ROOM_NEEDED = 64ull * 1024 * 1024;
 
 // The ID manager of each ID file, by the file's kind (0 to 9).
 constexpr IDManagerKind_t ID_FILE_MANAGERS[] = {KIND_OBJECT,           KIND_IMAGE,    KIND_FONT,  KIND_SOUND,
@@ -298,7 +303,7 @@ void ReadNamingFailures(const Qo_String& fileName, TRead read)
 }
 } // namespace
 
-Workspace::Workspace() : m_OpenStep(0)
+Workspace::Workspace() : m_OpenStep(0), m_pLock(std::make_unique<ProjectLock>())
 {
     m_pAnimationIDM = std::make_unique<AnimationIDManager>();
     m_pObjectIDM = std::make_unique<ObjectIDManager>();
@@ -734,7 +739,13 @@ void Workspace::CreateTempExportFolder()
         return;
     const Qo_String name = FileName(WORKSPACE_TEMP_EXPORT_FOLDER);
     RemoveOutsideTempExportFolder();
-    if (Qo_IsWritableDirectory(SystemPath(m_ProjectFolder).c_str()))
+    const std::string projectFolder = SystemPath(m_ProjectFolder);
+    // A disk without room takes no converted image either: the converters
+    // then work elsewhere, as for a folder that may not be written.
+    Qo_UInt64 available = 0;
+    const bool bFull = Qo_GetAvailableDiskSpace(projectFolder.c_str(), available) &&
+                       available < TEMP_EXPORT_ROOM_NEEDED;
+    if (!bFull && Qo_IsWritableDirectory(projectFolder.c_str()))
     {
         CommonHelpers::CreateSubdir(m_ProjectFolder, name);
         m_TempExportPath = m_ProjectFolder + name;
@@ -743,6 +754,7 @@ void Workspace::CreateTempExportFolder()
     {
         // The converters write somewhere; without it the export would ship
         // the images unconverted.
+        const Qo_String why = bFull ? Qo_String(" has no room left on its disk") : Qo_String(" is read-only");
         std::string folder;
         if (Qo_CreateTemporaryDirectory("qev_temp_export_", folder))
         {
@@ -750,13 +762,13 @@ void Workspace::CreateTempExportFolder()
             m_bTempExportOutside = true;
             Registry()->GetTrace()->Log("INFO: ",
                                         "Workspace::CreateTempExportFolder: The project folder " + m_ProjectFolder +
-                                            " is read-only: the export converts in " + m_TempExportPath + ".\n",
+                                            why + ": the export converts in " + m_TempExportPath + ".\n",
                                         "", "");
         }
         else
         {
-            LogError("Workspace::CreateTempExportFolder: The project folder " + m_ProjectFolder +
-                     " is read-only and no temporary folder could be made.\n");
+            LogError("Workspace::CreateTempExportFolder: The project folder " + m_ProjectFolder + why +
+                     " and no temporary folder could be made.\n");
             m_TempExportPath = m_ProjectFolder + name;
         }
     }
@@ -854,6 +866,7 @@ void Workspace::Create(const Qo_String& baseFolder, const Qo_String& name)
     {
         ResetSettings();
         CreateFolders(baseFolder, name);
+        MarkNewProjectFolder();
         for (int kind : PROJECT_MEM_FILE_KINDS)
             CreateMemFile(kind, MemFilePath(kind), false);
         GetDialogManager()->CreateListMemFile(m_ProjectFolder, name + WORKSPACE_FILE_NAMES[WORKSPACE_DIALOG_LIST]);
@@ -943,9 +956,22 @@ void Workspace::Save(const Qo_String& folder, const Qo_String& name)
         QueueSaveFailureBox(true);
         throw;
     }
+    // What is saved is what the designer set: a preview ends first.
+    DesignPreview::End();
     // A model that could not stream itself would leave a cut-off file: then
     // nothing is written, and the project still needs its save.
     WriteToMemFilesReported();
+    if (!folder.IsEmpty() && !name.IsEmpty() && !MaySaveInto(folder, name))
+        throw FileNotWritableException(
+            FileSysWrap()->AddTrailingSeparator(FileSysWrap()->MakePlatformPath(folder)) + name);
+    if ((folder.IsEmpty() || name.IsEmpty()) && !MaySaveInPlace())
+    {
+        const MemFile* pSettings = GetMemFile(WORKSPACE_SETTINGS);
+        const std::vector<MemFile*> changed = FilesChangedOnDisk();
+        throw FileNotWritableException(!changed.empty() ? changed.front()->GetName()
+                                       : pSettings != nullptr ? pSettings->GetName()
+                                                              : m_ProjectFolder);
+    }
     try
     {
         WriteProjectFiles(folder, name);
@@ -972,7 +998,10 @@ void Workspace::MoveToFolder(const Qo_String& baseFolder, const Qo_String& name)
 void Workspace::WriteProjectFiles(const Qo_String& baseFolder, const Qo_String& name)
 {
     if (!baseFolder.IsEmpty() && !name.IsEmpty())
+    {
         MoveToFolder(baseFolder, name);
+        MarkNewProjectFolder();
+    }
     SettleCutOffSave(m_ProjectFolder);
     // Every changed file is written beside its place first, then all are put
     // in place together: a save cut off at any moment leaves the old project
@@ -1012,6 +1041,7 @@ void Workspace::WriteProjectFiles(const Qo_String& baseFolder, const Qo_String& 
                              GetPath(dialogsFolder, WORKSPACE_DIALOGS_FOLDER, true));
     GetDialogManager()->SaveDialogs();
     save.Commit();
+    NoteSavedFiles();
 
     GetSettings()->SetOlderVersion(false);
     NotifyProjectStateObservers();
@@ -1074,6 +1104,7 @@ bool Workspace::Open(const Qo_String& folder, const Qo_String& name, bool bWrite
 
 void Workspace::EndOpen(ProgressReport* pProgress)
 {
+    GetStateManager()->SetOpening(false);
     pProgress->Hide();
     NotifyProjectStateObservers();
     m_OpenStep = 0;
@@ -1118,7 +1149,7 @@ bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, c
         bool (Workspace::*ready)();
     };
     static constexpr TwoPhaseStep_t TWO_PHASE_STEPS[] = {
-        {3, 849, nullptr},  {4, 850, nullptr},  {5, 851, nullptr},  {6, 852, nullptr},
+        {3, 849, &Workspace::SettleProjectLock}, {4, 850, nullptr}, {5, 851, nullptr}, {6, 852, nullptr},
         {7, 853, nullptr},  {8, 854, nullptr},  {9, 855, nullptr},  {10, 856, nullptr},
         {11, 857, nullptr}, {12, 858, nullptr}, {13, 867, nullptr}, {14, 859, &Workspace::SettleProjectFolderTrust},
         {16, 861, nullptr}};
@@ -1134,6 +1165,13 @@ bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, c
         }
         if (twoPhase.ready != nullptr && !(this->*twoPhase.ready)())
             return true;
+        // The answer of a question declined the open.
+        if (m_bOpenDeclined)
+        {
+            m_bOpenDeclined = false;
+            Close(false);
+            return false;
+        }
         progress.Step();
         break;
     }
@@ -1148,6 +1186,7 @@ bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, c
         progress.SetStepText(Text(846));
         Close(bWriteBack);
         GetUndoManager()->SetRecording(false);
+        GetStateManager()->SetOpening(true);
         m_OpenStep = 1;
         return true;
     case 1:
@@ -1422,6 +1461,10 @@ void Workspace::Close(bool bWriteBack)
     m_OpenStep = 0;
     // An answer that comes after the open ended belongs to no open.
     m_pTrustQuestion.Reset();
+    m_pLockQuestion.Reset();
+    m_pLock->Release();
+    m_bReadOnly = false;
+    GetStateManager()->SetOpening(false);
     if (CustomExtensions* pExtensions = CustomExtensions::Find())
         pExtensions->UnloadCustomExtensions();
     if (ProjectViews* pViews = ProjectViews::Find())

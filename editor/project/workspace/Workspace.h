@@ -33,6 +33,7 @@ class MemFile;
 class MenuStateManager;
 class MessageBoxCmd;
 class ProgressReport;
+class ProjectLock;
 class ObjectIDManager;
 class ProjectStateObserver;
 class PropertyIDManager;
@@ -155,7 +156,26 @@ public:
     // failure of the streaming writes no file; a failure while writing stops
     // at that file. Either queues one message box and is thrown on, and the
     // project keeps counting as modified.
+    //
+    // A save in place asks first when a file it would write changed on disk
+    // since it was read or saved (another program or editor wrote it): it
+    // then queues the question, writes nothing and throws
+    // FileNotWritableException for the first such file; the question's
+    // answer saves over them (SaveOverChangedFiles). A project opened
+    // read-only is not saved in place: a box says so, and the same
+    // exception is thrown. Saved under a new name, the project takes the new
+    // folder and is no longer read-only.
     void Save(const Qo_String& folder, const Qo_String& name);
+    // The save the question's answer asks for: in place, over the files that
+    // changed on disk.
+    void SaveOverChangedFiles();
+
+    // Another editor had the project open when it was opened, and it was
+    // opened read-only; or its folder could not be marked as open.
+    bool IsReadOnly() const { return m_bReadOnly; }
+    // For a run that only reads projects (the command-line export): its opens
+    // neither mark the folder as open nor ask about another editor's mark.
+    void SetOnlyReading(bool bOnlyReading) { m_bOnlyReading = bOnlyReading; }
     // Brings every memory file of the project up to date without touching
     // the disk. Throws WorkspaceNotInitializedException without a project;
     // any other failure queues one message box and is not thrown, the memory
@@ -351,6 +371,26 @@ private:
     // The project folder as an absolute path with its trailing separator:
     // the answers are kept under it.
     Qo_String ProjectFolderTrustKey() const;
+    // True once this open knows whether it may save: the folder's mark of
+    // an open project taken (none there, this editor's own), or, when
+    // another editor's mark is there, the user's answer (read-only, take
+    // over a stale mark, or not open at all); without anyone to ask,
+    // read-only.
+    bool SettleProjectLock();
+    // The new project folder of a creation or a save under a new name gets
+    // this editor's mark; a folder another editor has open leaves the
+    // project read-only.
+    void MarkNewProjectFolder();
+    // The files a save writes whose disk file changed since it was noted.
+    std::vector<MemFile*> FilesChangedOnDisk() const;
+    // Every file a save writes notes the disk's state of it.
+    void NoteSavedFiles();
+    // Before a save in place: false after the box or question that refuses
+    // it (read-only, files changed on disk).
+    bool MaySaveInPlace();
+    // Before a save under a new name: false after the box that refuses a
+    // project folder another editor has open.
+    bool MaySaveInto(const Qo_String& baseFolder, const Qo_String& name);
     static ProgressReport* FindProgressDialog();
     static EditedDialogList* GetDialogListController();
     // The path that the memory file of a kind has in the project folder:
@@ -379,6 +419,18 @@ private:
     bool m_bCommandLineTrust = false;
     // The trust question of the open under way, until its answer is taken.
     NSmartPtr::SharedPtr<MessageBoxCmd> m_pTrustQuestion;
+    // The mark of the open project's folder while this editor holds it.
+    std::unique_ptr<ProjectLock> m_pLock;
+    bool m_bReadOnly = false;
+    bool m_bOnlyReading = false;
+    // The save under way writes over files changed on disk.
+    bool m_bSaveOverChanged = false;
+    // The question about another editor's mark, until its answer is taken,
+    // and whether the mark was stale.
+    NSmartPtr::SharedPtr<MessageBoxCmd> m_pLockQuestion;
+    bool m_bStaleLockQuestion = false;
+    // The answer declined the open: it ends with no project.
+    bool m_bOpenDeclined = false;
 };
 
 } // namespace qev

@@ -474,6 +474,14 @@ bool qev::QEVFileDialog::DoClick()
                 Finish({typedFile});
                 return true;
             }
+            // A name or a path that names nothing is said to be missing; the
+            // field keeps what was typed.
+            const Qo_String typedPath = pWrap->IsAbsolutePath(text) ? text : typedFile;
+            if (!pWrap->Exists(typedPath))
+            {
+                ShowError(TEXT_FILE_GONE, typedPath);
+                return true;
+            }
             ChangeToTypedPath(text);
             if (CGUIListBox* pList = GetFileList())
                 pList->RequestFocusRecursive();

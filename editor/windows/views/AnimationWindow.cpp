@@ -63,6 +63,13 @@ void qev::AnimationWindow::GrowToMinimumSize()
     }
 }
 
+void qev::AnimationWindow::OnHide()
+{
+    Dialog::OnHide();
+    if (m_pView != nullptr)
+        m_pView->EndPreview(DesignPreview::Recording::KEEP);
+}
+
 qev::AnimationWindow::~AnimationWindow()
 {
     // The pane may outlive the view: it must not keep telling it.

@@ -25,6 +25,10 @@ public:
                     const float& fHeight, const ObjectHandle_t& dialogID);
     ~AnimationWindow() override;
 
+    // Closed, the window shows no preview: a play or a recording ends, and
+    // the animated objects show their design values.
+    void OnHide() override;
+
     // Owned by the object tree; null when the window has no client area.
     AnimationView* GetAnimationView() const { return m_pView; }
 

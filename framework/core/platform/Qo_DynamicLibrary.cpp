@@ -1,5 +1,7 @@
 #include "Qo_DynamicLibrary.h"
 
+#include "Qo_Stdio.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -34,7 +36,8 @@ bool HasElfMagic(const std::string& path)
     {
         void operator()(FILE* pFile) const { std::fclose(pFile); }
     };
-    const std::unique_ptr<FILE, FileCloser> pFile(std::fopen(path.c_str(), "rb"));
+    // A pipe or a device named as a library is not waited on.
+    const std::unique_ptr<FILE, FileCloser> pFile(Qo_FileOpen(path.c_str(), "rb"));
     if (pFile == nullptr)
         return false;
     unsigned char magic[4] = {};
@@ -56,6 +59,15 @@ bool Qo_DynamicLibrary::Open(const std::string& path, std::string& reason)
     Close();
     reason.clear();
     const std::string absolute = DynamicLibraryPlatform::AbsolutePath(path);
+    // dlopen would wait on a pipe named as a library, for ever.
+    Qo_FileKind_t kind = QO_FILE_KIND_MISSING;
+    if (FILE* pProbe = Qo_FileOpen(absolute.c_str(), "rb", &kind))
+        std::fclose(pProbe);
+    else if (kind == QO_FILE_KIND_OTHER || kind == QO_FILE_KIND_DIRECTORY)
+    {
+        reason = "not a regular file";
+        return false;
+    }
     // Clears a message an earlier failure left behind.
     dlerror();
     m_pHandle = dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL);

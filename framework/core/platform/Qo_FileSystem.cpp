@@ -15,7 +15,10 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+
+#include "Qo_Stdio.h"
 
 namespace
 {
@@ -44,6 +47,14 @@ public:
 private:
     int m_Descriptor;
 };
+
+// An existing file opened as every file a user may name is: never waiting
+// on a pipe or a device, kept only when it is a regular file.
+int OpenExistingFile(const char* path, int flags)
+{
+    Qo_FileKind_t kind = QO_FILE_KIND_MISSING;
+    return Qo_OpenFileWithoutWaiting(path, flags, kind);
+}
 
 bool WriteAll(int descriptor, const char* pData, size_t count)
 {
@@ -99,7 +110,7 @@ bool HoldsSameBytes(const char* path, int descriptor, const struct stat& status,
         (bSameMode && (other.st_mode & 07777) != (status.st_mode & 07777)) ||
         (other.st_dev == status.st_dev && other.st_ino == status.st_ino))
         return false;
-    FileDescriptor held(::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    FileDescriptor held(OpenExistingFile(path, O_RDONLY | O_NOFOLLOW));
     if (!held.IsValid())
         return false;
     constexpr size_t kBlock = 64 * 1024;
@@ -296,7 +307,7 @@ static bool Qo_CopyFileUnreported(const char* source, const char* destination, b
 {
     if (source == nullptr || destination == nullptr)
         return false;
-    FileDescriptor input(::open(source, O_RDONLY | O_CLOEXEC));
+    FileDescriptor input(OpenExistingFile(source, O_RDONLY));
     struct stat sourceStatus;
     if (!input.IsValid() || ::fstat(input.Get(), &sourceStatus) != 0 || !S_ISREG(sourceStatus.st_mode))
         return false;
@@ -515,7 +526,7 @@ static bool Qo_PutFileInPlaceUnreported(const char* temporary, const char* desti
     // it is, written now; the disk gets the file that stays, not the copy.
     if (exists && HoldsSameBytes(destination, written.Get(), status, false))
     {
-        FileDescriptor kept(::open(destination, O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        FileDescriptor kept(OpenExistingFile(destination, O_RDONLY | O_NOFOLLOW));
         if (kept.IsValid() && ::futimens(kept.Get(), nullptr) == 0 && FlushUnlessDeferred(kept.Get(), destination) &&
             ::unlink(temporary) == 0)
             return true;
@@ -523,6 +534,19 @@ static bool Qo_PutFileInPlaceUnreported(const char* temporary, const char* desti
     if (!FlushUnlessDeferred(written.Get(), destination))
         return false;
     return ::rename(temporary, destination) == 0;
+}
+
+bool Qo_WriteNewFile(const char* path, const void* pBytes, size_t count)
+{
+    if (path == nullptr || (pBytes == nullptr && count > 0))
+        return false;
+    FileDescriptor target(::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!target.IsValid())
+        return false;
+    if (WriteAll(target.Get(), static_cast<const char*>(pBytes), count) && target.Close())
+        return true;
+    ::unlink(path);
+    return false;
 }
 
 bool Qo_SyncFolder(const char* path)
@@ -726,7 +750,7 @@ bool Qo_RenameFileOver(const char* source, const char* destination)
         return false;
     // A destination that holds the source's bytes already takes only its
     // time, as the rename would have given it, and the source goes.
-    FileDescriptor moved(::open(source, O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    FileDescriptor moved(OpenExistingFile(source, O_RDONLY | O_NOFOLLOW));
     struct stat status;
     if (moved.IsValid() && ::fstat(moved.Get(), &status) == 0 && S_ISREG(status.st_mode) &&
         KeptWithTimeOf(destination, moved.Get(), status) && ::unlink(source) == 0)
@@ -739,6 +763,15 @@ bool Qo_IsWritableDirectory(const char* path)
     struct stat entry;
     return path != nullptr && ::stat(path, &entry) == 0 && S_ISDIR(entry.st_mode) &&
            ::access(path, W_OK | X_OK) == 0;
+}
+
+bool Qo_GetAvailableDiskSpace(const char* path, Qo_UInt64& bytes)
+{
+    struct statvfs system;
+    if (path == nullptr || ::statvfs(path[0] == '\0' ? "." : path, &system) != 0)
+        return false;
+    bytes = static_cast<Qo_UInt64>(system.f_bavail) * static_cast<Qo_UInt64>(system.f_frsize);
+    return true;
 }
 
 bool Qo_CreateTemporaryDirectory(const char* prefix, std::string& path)

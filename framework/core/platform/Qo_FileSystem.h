@@ -55,6 +55,12 @@ bool Qo_CopyFile(const char* source, const char* destination, bool failIfExists)
 // (also against a privileged process), is no regular file, or any step fails.
 bool Qo_ReplaceFile(const char* path, const void* pBytes, size_t count);
 
+// A new file with the bytes as its content; false, with nothing changed,
+// when an entry of that name exists already (the test and the making are
+// one step, so two processes never both make it) or the write fails, when
+// the half-written file is removed again.
+bool Qo_WriteNewFile(const char* path, const void* pBytes, size_t count);
+
 // The first half of a replacement that is put in place later, together with
 // others: the bytes go into a new file beside the path, named by the prefix
 // (which starts with ".") and a number no file there has, with the old
@@ -171,6 +177,9 @@ bool Qo_RenameFileOver(const char* source, const char* destination);
 // A folder (or a link to one) in which this process may make entries: false
 // also for a privileged process on a file system mounted read-only.
 bool Qo_IsWritableDirectory(const char* path);
+// The bytes an unprivileged process may still write on the file system that
+// holds the path; false when the system cannot tell.
+bool Qo_GetAvailableDiskSpace(const char* path, Qo_UInt64& bytes);
 // A new, empty folder of this process's own in the system's temporary folder
 // ($TMPDIR, else /tmp), named by the prefix and six random characters and
 // open to its owner only; its path in path. False when none can be made.

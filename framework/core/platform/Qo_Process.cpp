@@ -262,3 +262,25 @@ bool Qo_OpenWithDefaultProgram(const std::string& target)
 {
     return Qo_StartProgram("xdg-open", {target});
 }
+
+unsigned long Qo_GetProcessID()
+{
+    return static_cast<unsigned long>(::getpid());
+}
+
+std::string Qo_GetHostName()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof(name) - 1) != 0)
+        return std::string();
+    return std::string(name);
+}
+
+bool Qo_IsProcessRunning(unsigned long processID)
+{
+    const pid_t process = static_cast<pid_t>(processID);
+    if (processID == 0 || static_cast<unsigned long>(process) != processID || process < 0)
+        return false;
+    // Signal 0 only asks; a process of another user refuses it, but runs.
+    return ::kill(process, 0) == 0 || errno == EPERM;
+}

@@ -44,4 +44,12 @@ void Qo_WaitForStartedPrograms();
 // opener could not be started.
 bool Qo_OpenWithDefaultProgram(const std::string& target);
 
+// This process's number, as the system gives it.
+unsigned long Qo_GetProcessID();
+// The machine's name, empty when the system gives none.
+std::string Qo_GetHostName();
+// Whether a process of that number runs on this machine (one of another
+// user counts too; a process that has ended and was not reaped yet as well).
+bool Qo_IsProcessRunning(unsigned long processID);
+
 #endif

@@ -2,6 +2,7 @@
 
 #include "Qo_String.h"
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -18,22 +19,82 @@ std::unique_ptr<char[]> ToUTF8(const char16_t* text)
 }
 }
 
-FILE* Qo_FileOpen(const char* path, const char* mode)
+namespace
 {
+Qo_FileKind_t KindOf(const struct stat& status)
+{
+    if (S_ISREG(status.st_mode) && status.st_size >= 0)
+        return QO_FILE_KIND_REGULAR;
+    return S_ISDIR(status.st_mode) ? QO_FILE_KIND_DIRECTORY : QO_FILE_KIND_OTHER;
+}
+} // namespace
+
+int Qo_OpenFileWithoutWaiting(const char* path, int flags, Qo_FileKind_t& kind)
+{
+    kind = QO_FILE_KIND_MISSING;
+    if (path == nullptr)
+    {
+        errno = EINVAL;
+        return -1;
+    }
+    struct stat status;
+    const int descriptor = open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+    {
+        // A pipe without a reader refuses a writer at once (ENXIO), as a
+        // socket refuses every open: what it was is still worth saying.
+        const int error = errno;
+        if (stat(path, &status) == 0 && KindOf(status) != QO_FILE_KIND_REGULAR)
+            kind = KindOf(status);
+        errno = error;
+        return -1;
+    }
+    const bool writesOnly = (flags & O_ACCMODE) == O_WRONLY;
+    if (fstat(descriptor, &status) != 0)
+        kind = QO_FILE_KIND_OTHER;
+    else
+        kind = KindOf(status);
+    const bool kept = kind == QO_FILE_KIND_REGULAR || (writesOnly && S_ISCHR(status.st_mode));
+    const int statusFlags = kept ? fcntl(descriptor, F_GETFL) : -1;
+    if (!kept || statusFlags < 0 || fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) != 0)
+    {
+        close(descriptor);
+        errno = kept ? errno : (kind == QO_FILE_KIND_DIRECTORY ? EISDIR : EINVAL);
+        return -1;
+    }
+    return descriptor;
+}
+
+FILE* Qo_FileOpen(const char* path, const char* mode, Qo_FileKind_t* pKind)
+{
+    Qo_FileKind_t kind = QO_FILE_KIND_MISSING;
+    if (pKind != nullptr)
+        *pKind = kind;
     if (path == nullptr || mode == nullptr)
         return nullptr;
-    if (mode[0] != 'r')
-        return std::fopen(path, mode);
-    // Opening a named pipe for reading waits for a writer, possibly for
-    // ever; opened without waiting, the caller can look at what it got and
-    // refuse it. The stream itself then blocks as fopen's would.
-    const int access = std::strchr(mode, '+') != nullptr ? O_RDWR : O_RDONLY;
-    const int descriptor = open(path, access | O_NONBLOCK);
+    int flags = 0;
+    const bool update = std::strchr(mode, '+') != nullptr;
+    switch (mode[0])
+    {
+    case 'r':
+        flags = update ? O_RDWR : O_RDONLY;
+        break;
+    case 'w':
+        flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+        break;
+    case 'a':
+        flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+        break;
+    default:
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int descriptor = Qo_OpenFileWithoutWaiting(path, flags, kind);
+    if (pKind != nullptr)
+        *pKind = kind;
     if (descriptor < 0)
         return nullptr;
-    const int flags = fcntl(descriptor, F_GETFL);
-    FILE* stream = flags >= 0 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(descriptor, mode)
-                                                                                      : nullptr;
+    FILE* stream = fdopen(descriptor, mode);
     if (stream == nullptr)
         close(descriptor);
     return stream;
@@ -53,8 +114,10 @@ FILE* Qo_FileOpenForFilling(const char* path)
     return stream;
 }
 
-FILE* Qo_FileOpenWide(const char16_t* path, const char16_t* mode)
+FILE* Qo_FileOpenWide(const char16_t* path, const char16_t* mode, Qo_FileKind_t* pKind)
 {
+    if (pKind != nullptr)
+        *pKind = QO_FILE_KIND_MISSING;
     if (path == nullptr || mode == nullptr)
         return nullptr;
     const std::unique_ptr<char[]> path8 = ToUTF8(path);
@@ -62,7 +125,7 @@ FILE* Qo_FileOpenWide(const char16_t* path, const char16_t* mode)
     if (!path8 || !mode8)
         return nullptr;
     // POSIX files are always open to other processes: no sharing mode is needed.
-    return Qo_FileOpen(path8.get(), mode8.get());
+    return Qo_FileOpen(path8.get(), mode8.get(), pKind);
 }
 
 int Qo_FileClose(FILE* stream)

@@ -7,11 +7,31 @@
 #include <cstddef>
 #include <cstdio>
 
-// fopen with an 8-bit (UTF-8) path; the stream or null.
-FILE* Qo_FileOpen(const char* path, const char* mode);
+// What a path or a stream is open on, as the file system says.
+enum Qo_FileKind_t
+{
+    QO_FILE_KIND_REGULAR,
+    QO_FILE_KIND_DIRECTORY,
+    // A device, a pipe, a socket, or a stream the system cannot tell.
+    QO_FILE_KIND_OTHER,
+    // Nothing could be opened there (missing, no permission).
+    QO_FILE_KIND_MISSING
+};
+
+// Opens a file that a user may have named, with the system's open flags (O_RDONLY, O_RDWR, or O_WRONLY with
+// O_CREAT and O_TRUNC), and never waits on it: a named pipe would hold an open for reading until a writer
+// came, and one for writing until a reader did; a device may hold either. The descriptor (close-on-exec, in
+// blocking mode) is kept only for a regular file, and when the flags only write also for a character device
+// (a write to /dev/null is what it says); anything else is closed again at once. The descriptor or -1; kind
+// says what the path was, QO_FILE_KIND_MISSING when the open itself failed (errno says why).
+int Qo_OpenFileWithoutWaiting(const char* path, int flags, Qo_FileKind_t& kind);
+
+// fopen with an 8-bit (UTF-8) path, opened as Qo_OpenFileWithoutWaiting opens it; the stream or null, and
+// what the path was in *pKind when it is given.
+FILE* Qo_FileOpen(const char* path, const char* mode, Qo_FileKind_t* pKind = nullptr);
 // The same with a UTF-16 path and mode; the path reaches the file system as UTF-8.
 // Other processes may open the file at the same time.
-FILE* Qo_FileOpenWide(const char16_t* path, const char16_t* mode);
+FILE* Qo_FileOpenWide(const char16_t* path, const char16_t* mode, Qo_FileKind_t* pKind = nullptr);
 // An existing file opened for writing from its start, as "wb" would but not
 // cut: for a file just made empty, which a cut would only have ext4 hand to
 // the disk when it is closed. The stream or null.
@@ -33,14 +53,6 @@ bool Qo_FileSeek(FILE* stream, long offset, int origin);
 bool Qo_FileFlush(FILE* stream);
 // ftell: the position, -1 on failure.
 long Qo_FileTell(FILE* stream);
-// What a stream is open on, as the file system says, found without moving or buffering the stream.
-enum Qo_FileKind_t
-{
-    QO_FILE_KIND_REGULAR,
-    QO_FILE_KIND_DIRECTORY,
-    // A device, a pipe, a socket, or a stream the system cannot tell.
-    QO_FILE_KIND_OTHER
-};
 // The kind of the stream's file and, for a regular file, the size the file system stores (else 0).
 // Bytes written to the stream and still in its buffer are not counted: meant for streams that only
 // read.

@@ -1,5 +1,7 @@
 #include "CGUIStreamTextHelpers.h"
 
+#include "CGUIStreamReader.h"
+
 #include <string>
 
 namespace
@@ -41,6 +43,64 @@ void EscapeForXML(Qo_String& text)
         return;
     for (const XMLEntity_t& entity : XMLEntities)
         ReplaceAllOccurrences(text, Qo_String(entity.plain), Qo_String(entity.escaped));
+}
+
+unsigned long long XMLValueLength(const Qo_String& text)
+{
+    const char16_t* pUnits = text.GetBuffer();
+    const unsigned length = text.GetLength();
+    unsigned long long bytes = 0;
+    for (unsigned i = 0; i < length; ++i)
+    {
+        const char16_t unit = pUnits[i];
+        switch (unit)
+        {
+        case u'&':
+            bytes += 5;
+            break;
+        case u'<':
+        case u'>':
+            bytes += 4;
+            break;
+        case u'\'':
+        case u'"':
+            bytes += 6;
+            break;
+        case u'\\':
+            // Backslash and n become "&#10;".
+            if (i + 1 < length && pUnits[i + 1] == u'n')
+            {
+                bytes += 5;
+                ++i;
+            }
+            else
+                bytes += 1;
+            break;
+        default:
+            if (unit < 0x80)
+                bytes += 1;
+            else if (unit < 0x800)
+                bytes += 2;
+            else if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < length && pUnits[i + 1] >= 0xDC00 &&
+                     pUnits[i + 1] < 0xE000)
+            {
+                bytes += 4;
+                ++i;
+            }
+            else
+                bytes += 3;
+            break;
+        }
+    }
+    return bytes;
+}
+
+bool IsReadableStreamValue(const Qo_String& text)
+{
+    // Most values are short: the count is needed only near the limit.
+    if (static_cast<unsigned long long>(text.GetLength()) * 6 < CGUIStreamReader::MaxValueSize)
+        return true;
+    return XMLValueLength(text) < CGUIStreamReader::MaxValueSize;
 }
 
 void UnescapeFromXML(Qo_String& text)

@@ -9,6 +9,14 @@
 // "&", "<", ">", the apostrophe and the double quote become entities, and the
 // two characters backslash and n become "&#10;". A real line feed stays.
 void EscapeForXML(Qo_String& text);
+// The bytes the XML form writes for the text as one value: its UTF-8 form
+// with the escapes of EscapeForXML.
+unsigned long long XMLValueLength(const Qo_String& text);
+// Whether a stream reader takes the text back as one value: its XML form is
+// shorter than CGUIStreamReader::MaxValueSize (the reader keeps one byte of
+// its buffer for the value's end). Importers hold what they bring into a
+// project to it, so that the project reads back what it saves.
+bool IsReadableStreamValue(const Qo_String& text);
 // The reverse, in the reverse order, so "&amp;#10;" comes back as "&#10;"
 // and then as backslash and n.
 void UnescapeFromXML(Qo_String& text);

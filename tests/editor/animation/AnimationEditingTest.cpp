@@ -3,290 +3,13 @@
 // Undo and Control+Z take back, the design values of the animated objects
 // kept over a preview.
 
-#include "AnimationChainControl.h"
-#include "AnimationTimelineRow.h"
-#include "AnimationViewTestSupport.h"
-#include "AttributeManager.h"
-#include "AttributeView.h"
-#include "CGUIAnimation.h"
-#include "CGUIBaseTextField.h"
-#include "CGUIAnimationChain.h"
-#include "CGUIAnimationHandler.h"
-#include "CGUIComboBox.h"
-#include "CGUIGeometryObject.h"
-#include "CGUIInputField.h"
-#include "CGUIModelItem.h"
-#include "CGUITreeModel.h"
-#include "CGUIText.h"
-#include "CGUIViewIndex.h"
-#include "ObjectIDManager.h"
-#include "QEVMenuItem.h"
-#include "TimelineBar.h"
-#include "TimelineBarAttributeOverlay.h"
-#include "UndoAction.h"
+#include "AnimationEditingTestSupport.h"
+#include "TimelineRuler.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace animation_editing_test
 {
-
-constexpr ObjectHandle_t ATTRIBUTE_VIEW_ID = 60;
-constexpr ObjectHandle_t UNDO_ENTRY_ID = 154;
-constexpr ObjectHandle_t REDO_ENTRY_ID = 155;
-constexpr ObjectHandle_t IMAGE_ID = 42;
-constexpr const char* IMAGE_NAME = "IMAGE_LOGO";
-
-class AnimationEditingTest : public AnimationViewEditorTest
-{
-protected:
-    void TearDown() override
-    {
-        if (m_pGui != nullptr)
-            Attributes().SelectObject(nullptr);
-        AnimationViewEditorTest::TearDown();
-    }
-
-    qev::AttributeManager& Attributes() { return *m_pGui->GetQEVController()->GetAttributeManager(); }
-    qev::AttributeView& AttributeWindow() { return *dynamic_cast<qev::AttributeView*>(Find(ATTRIBUTE_VIEW_ID)); }
-    qev::AnimationChainModifier* Chain(unsigned uiIndex) { return Animations().GetSortedChains().at(uiIndex); }
-    qev::AnimationModifier* Selected()
-    {
-        const auto& selected = View().GetAnimationSelection().GetSelectedModifiers();
-        return selected.size() == 1 ? selected.front() : nullptr;
-    }
-
-    // The object the animations move, alone on the canvas of a new dialog.
-    CGUIObject* PlaceImage()
-    {
-        Workspace().GetObjectIDM()->AddID(IMAGE_ID, Qo_String(IMAGE_NAME), true);
-        AddDialogs({"Main"});
-        Dialogs().ShowDialog(Qo_String("Main"));
-        auto* pDialog = dynamic_cast<CGUICompositeObject*>(Dialogs().GetCurrentDialog());
-        EXPECT_NE(pDialog, nullptr);
-        auto* pImage = new CGUIObject(pDialog, 10.0f, 20.0f, 30.0f, 40.0f, IMAGE_ID);
-        Undo().StoreDialogState();
-        return pImage;
-    }
-    // The image as the dialog holds it now: a dialog's edit taken back
-    // makes its objects anew.
-    CGUIObject* Image()
-    {
-        auto* pDialog = dynamic_cast<CGUICompositeObject*>(Dialogs().GetCurrentDialog());
-        return pDialog != nullptr ? pDialog->GetObjectByID(IMAGE_ID, true) : nullptr;
-    }
-    // The image on the canvas of a new dialog, and a new chain with one
-    // animation, made in the attribute window, that moves it linearly from
-    // x 100 to 300 in a second.
-    void MoveImageInANewChain()
-    {
-        PlaceImage();
-        Press(qev::AnimationView::NEW_CHAIN_ID);
-        Press(qev::AnimationView::APPEND_ANIMATION_ID);
-        ClickControlRow(0);
-        for (const auto& [tag, typed] :
-             {std::pair{"AnimatedObject", IMAGE_NAME}, std::pair{"Duration", "1000"},
-              std::pair{"TargetAttribute", "X-Position"}, std::pair{"EasingType", "EASE_LINEAR"},
-              std::pair{"StartValue", "100"}, std::pair{"TargetValue", "300"}})
-            Type(tag, typed);
-    }
-    // A click on the object on the canvas.
-    void SelectOnCanvas(CGUIObject* pObject)
-    {
-        // Nothing selected first: the selection of objects that an undone
-        // edit made anew is not this test's concern.
-        Pane()->ClearSelection(true);
-        Pane()->Reset();
-        m_pGui->UpdateGeometryRecursive();
-        const CGUIRect rect = pObject->GetAbsRect();
-        const int iX = static_cast<int>((rect.x1 + rect.x2) / 2.0f);
-        const int iY = static_cast<int>((rect.y1 + rect.y2) / 2.0f);
-        m_pEditor->Clock().Advance(2000);
-        for (CGUIEvent::EventType_t type : {CGUIEvent::LBUTTON_DOWN, CGUIEvent::LBUTTON_UP})
-        {
-            CGUIMouseEvent event(type, 0, iX, iY, type == CGUIEvent::LBUTTON_DOWN, false);
-            CGUIComponentRegistry::GetInstance()->GetEventHandler()->HandleEvent(&event);
-        }
-        RunCommands();
-    }
-
-    // The attribute window's row of the tag; -1 without one.
-    int RowOf(const char* pcTag)
-    {
-        for (const qev::AttributeRecord& record : Attributes().GetAttributes())
-        {
-            if (record.tag == Qo_String(pcTag) && record.index >= 0)
-                return record.index;
-        }
-        return -1;
-    }
-    // What the attribute window shows as the value of the tag.
-    std::string Value(const char* pcTag)
-    {
-        const int iRow = RowOf(pcTag);
-        if (iRow < 0)
-            return "<no row>";
-        const CGUITreeModel* pModel = Attributes().GetModel();
-        if (static_cast<unsigned>(iRow) >= pModel->GetRowCount() || pModel->GetColumnCount() <= 2)
-            return "<none>";
-        const CGUIModelItem* pItem = pModel->GetRow(static_cast<unsigned>(iRow))->GetItem(2);
-        return pItem != nullptr ? ToUtf8(pItem->GetValue().ToString()) : "<none>";
-    }
-    // The text typed into the value cell of the tag, as the cell hands it
-    // over when the user ends the edit; then the click that follows.
-    void Type(const char* pcTag, const std::string& text)
-    {
-        const int iRow = RowOf(pcTag);
-        ASSERT_GE(iRow, 0) << pcTag;
-        AttributeWindow().ItemEdited(CGUIViewIndex(2, static_cast<Qo_UInt32>(iRow)),
-                                     CGUIValue(Utf8Text(text), CGUIValue::STRING));
-        RunCommands();
-        if (Attributes().IsRefreshNeeded())
-            Attributes().RefreshAttributes();
-    }
-
-    // An entry of the Edit menu chosen: its command runs when it is enabled.
-    bool ChooseEditEntry(ObjectHandle_t entry)
-    {
-        auto* pItem = dynamic_cast<qev::QEVMenuItem*>(Find(entry));
-        if (pItem == nullptr || pItem->IsGrayedOut() || pItem->GetCommand() == nullptr)
-            return false;
-        CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Execute(
-            NSmartPtr::SharedPtr<CGUICommand>(pItem->GetCommand()));
-        RunCommands();
-        return true;
-    }
-    // Control and the key pressed and let go while the animation view has
-    // the focus.
-    void ControlKey(int iKey)
-    {
-        View().SetFocussable(true);
-        View().RequestFocus();
-        for (CGUIEvent::EventType_t type : {CGUIEvent::KEY_DOWN, CGUIEvent::KEY_UP})
-        {
-            CGUIKeyboardEvent event(type, CGUIEvent::MOD_CONTROL, 0, iKey);
-            CGUIComponentRegistry::GetInstance()->GetEventHandler()->HandleEvent(&event);
-        }
-        RunCommands();
-    }
-    std::string UndoRow(Qo_UInt32 uiPosition)
-    {
-        const qev::UndoAction* pAction = Undo().GetAction(uiPosition);
-        return pAction != nullptr ? ToUtf8(pAction->GetDescription()) : "<none>";
-    }
-
-    // The texts of the overlay lines of the unfolded bar of the row.
-    std::vector<std::string> Overlays(unsigned uiRow)
-    {
-        auto* pRow = dynamic_cast<qev::AnimationTimelineRow*>(View().GetTimelineList()->GetRows().at(uiRow));
-        qev::TimelineBar* pBar = pRow != nullptr ? pRow->GetBar() : nullptr;
-        std::vector<std::string> texts;
-        if (pBar == nullptr)
-            return texts;
-        if (!pBar->IsUnfolded())
-        {
-            ClickCentreOf(pBar->GetAttributeToggle());
-            pBar = pRow->GetBar();
-        }
-        for (const CGUICompositeObject* pLine : pBar->GetAttributeLines())
-        {
-            const auto* pOverlay = dynamic_cast<qev::TimelineBarAttributeOverlay*>(pLine->GetChildrenInOrder().back());
-            if (pOverlay == nullptr)
-                continue;
-            const auto text = [](const CGUIBaseTextField* pField) { return ToUtf8(pField->GetLabel()->GetText()); };
-            texts.push_back(text(pOverlay->GetStartValueText()) + " " + text(pOverlay->GetAttributeText()) + " " +
-                            text(pOverlay->GetEasingText()) + " " + text(pOverlay->GetTargetValueText()));
-        }
-        return texts;
-    }
-    static std::string Span(const qev::AnimationModifier* pAnimation)
-    {
-        return std::to_string(pAnimation->GetStartTime()) + "-" + std::to_string(pAnimation->GetFinishTime());
-    }
-    unsigned Time() { return View().GetNavigation()->GetTime(); }
-
-    // The chains as the project holds them and the rows the window shows:
-    // each chain's name (with "*" while it repeats) and its animations'
-    // names, spans, objects and first entries.
-    std::string State()
-    {
-        std::string text;
-        for (const qev::AnimationChainModifier* pChain : Animations().GetSortedChains())
-        {
-            const CGUIAnimationChain* pFramework = pChain->GetAnimationChain();
-            text += Animations().GetIDName(pFramework != nullptr ? pFramework->GetChainID() : 0).IsEmpty()
-                        ? std::string("?")
-                        : ToUtf8(Animations().GetIDName(pFramework->GetChainID()));
-            text += pFramework != nullptr && pFramework->IsCyclic() ? "*[" : "[";
-            for (const qev::AnimationModifier* pAnimation : pChain->GetModifiers())
-            {
-                text += ToUtf8(pAnimation->GetName()) + " " + Span(pAnimation);
-                if (const CGUIAnimation* pFrameworkAnimation = pAnimation->GetAnimation())
-                {
-                    text += " #" + std::to_string(pFrameworkAnimation->GetAnimatedObjectID()) + " d" +
-                            std::to_string(pFrameworkAnimation->GetDuration());
-                    if (pFrameworkAnimation->GetNofAnimatedAttributes() != 0)
-                    {
-                        const CGUIAnimatedAttribute& entry =
-                            const_cast<CGUIAnimation*>(pFrameworkAnimation)->GetAnimatedAttribute(0);
-                        text += " " + std::to_string(entry.GetTargetAttribute()) + ":" +
-                                std::to_string(static_cast<int>(entry.GetStartValue())) + ">" +
-                                std::to_string(static_cast<int>(entry.GetTargetValue()));
-                    }
-                }
-                text += "; ";
-            }
-            text += "] ";
-        }
-        const qev::AnimationChainModifier* pCurrent = View().GetCurrentChain();
-        text += "shown " + std::to_string(View().GetChainControlPane()->GetRows().size()) + " chains, " +
-                std::to_string(View().GetAnimationControlPane()->GetRows().size()) + "/" +
-                std::to_string(View().GetTimelineList()->GetRows().size()) + " animations of " +
-                (pCurrent != nullptr && pCurrent->GetAnimationChain() != nullptr
-                     ? ToUtf8(Animations().GetIDName(pCurrent->GetAnimationChain()->GetChainID()))
-                     : std::string("none"));
-        return text;
-    }
-
-    // The bar of the row's animation dragged by the pointer, a pixel at a
-    // time, until the animation's start (or, by its finish handle, its
-    // finish) is the time.
-    void DragBar(unsigned uiRow, unsigned uiTime, bool bFinishHandle = false)
-    {
-        auto* pRow = dynamic_cast<qev::AnimationTimelineRow*>(View().GetTimelineList()->GetRows().at(uiRow));
-        ASSERT_NE(pRow, nullptr);
-        ASSERT_NE(pRow->GetBar(), nullptr);
-        m_pGui->UpdateGeometryRecursive();
-        const CGUIObject* pGrip = bFinishHandle ? static_cast<const CGUIObject*>(pRow->GetBar()->GetFinishHandle())
-                                                : static_cast<const CGUIObject*>(pRow->GetBar()->GetBody());
-        const CGUIRect rect = pGrip->GetAbsRect();
-        int iX = static_cast<int>((rect.x1 + rect.x2) / 2.0f);
-        const int iY = static_cast<int>((rect.y1 + rect.y2) / 2.0f);
-        const auto send = [](CGUIEvent::EventType_t type, int x, int y, bool bHeld) {
-            CGUIMouseEvent event(type, 0, x, y, bHeld, false);
-            CGUIComponentRegistry::GetInstance()->GetEventHandler()->HandleEvent(&event);
-        };
-        m_pEditor->Clock().Advance(2000);
-        send(CGUIEvent::LBUTTON_DOWN, iX, iY, true);
-        qev::AnimationModifier* pAnimation = pRow->GetModifier();
-        const auto reached = [&] {
-            return (bFinishHandle ? pAnimation->GetFinishTime() : pAnimation->GetStartTime()) >= uiTime;
-        };
-        for (int i = 0; i < 2000 && !reached(); ++i)
-            send(CGUIEvent::MOUSE_MOVE, ++iX, iY, true);
-        send(CGUIEvent::LBUTTON_UP, iX, iY, false);
-        RunCommands();
-        ASSERT_EQ(bFinishHandle ? pAnimation->GetFinishTime() : pAnimation->GetStartTime(), uiTime);
-    }
-    void PlayFor(unsigned uiMilliseconds)
-    {
-        Press(qev::AnimationView::PLAY_ID);
-        for (unsigned i = 0; i < uiMilliseconds / qev::AnimationView::TIMER_INTERVAL; ++i)
-            View().DoAnimate(1.0f);
-    }
-};
 
 TEST_F(AnimationEditingTest, AnAnimationSelectedAloneIsEditedInTheAttributeWindowAndTheTimelineShowsIt)
 {
@@ -373,42 +96,67 @@ TEST_F(AnimationEditingTest, EveryEditIsOneStepThatEditUndoAndControlZTakeBackAn
     const auto chainRow = [this](unsigned uiIndex) {
         return dynamic_cast<qev::AnimationChainControl*>(View().GetChainControlPane()->GetRows().at(uiIndex));
     };
+    // The row of the animation the user renames in place, as a double click
+    // on its name opens it.
+    const auto renameRow = [this](unsigned uiIndex, const char* pcName) {
+        auto* pRow = dynamic_cast<qev::AnimationControl*>(View().GetAnimationControlPane()->GetRows().at(uiIndex));
+        ASSERT_NE(pRow, nullptr);
+        pRow->DoDoubleClick(20.0f, 10.0f);
+        ASSERT_TRUE(pRow->IsEditing());
+        pRow->GetNameInput()->SetText(Utf8Text(pcName));
+        pRow->OnNotification(CGUIValue(""), pRow->GetNameInput(), 0, 0);
+        RunCommands();
+    };
     struct Case
     {
         const char* name;
         // The choices of chain and animations the edit needs, then the edit.
         std::function<void()> choose;
         std::function<void()> act;
+        // Its row in the history.
+        const char* row;
         // What the bar shows after the edit, where the case is about a bar.
         const char* span;
     };
     const auto none = [] {};
     const Case cases[] = {
-        {"a bar moved", none, [&] { DragBar(0, 3000); }, "3000-3500"},
-        {"a bar resized", none, [&] { DragBar(0, 4000, true); }, "3000-4000"},
-        {"an attribute changed", [&] { ClickControlRow(1); }, [&] { Type("Duration", "800"); }, nullptr},
-        {"the animated attribute changed", none, [&] { Type("TargetAttribute", "X-Position"); }, nullptr},
-        {"an animation added", none, [&] { Press(qev::AnimationView::APPEND_ANIMATION_ID); }, nullptr},
-        {"a chain added", none, [&] { Press(qev::AnimationView::NEW_CHAIN_ID); }, nullptr},
+        {"a bar moved", none, [&] { DragBar(0, 3000); }, "Move 'New Animation' to 3000-3500 ms", "3000-3500"},
+        {"a bar resized", none, [&] { DragBar(0, 4000, true); }, "Resize 'New Animation' to 3000-4000 ms",
+         "3000-4000"},
+        {"an animation renamed", none, [&] { renameRow(0, "Slide"); }, "Rename 'New Animation' to 'Slide'",
+         nullptr},
+        {"an attribute changed", [&] { ClickControlRow(1); }, [&] { Type("Duration", "800"); },
+         "Edit 'New Animation': Duration", nullptr},
+        {"the animated attribute changed", none, [&] { Type("TargetAttribute", "X-Position"); },
+         "Edit 'New Animation': TargetAttribute", nullptr},
+        {"an animation added", none, [&] { Press(qev::AnimationView::APPEND_ANIMATION_ID); },
+         "Add Animation 'New Animation' to 'ANI_INTRO'", nullptr},
+        {"a chain added", none, [&] { Press(qev::AnimationView::NEW_CHAIN_ID); }, "Add Animation Chain 'ANI_3'",
+         nullptr},
         {"an animation deleted",
          [&] {
              ClickChainRow(0);
              ClickControlRow(2);
          },
-         [&] { Press(qev::AnimationView::DELETE_ANIMATION_ID); }, nullptr},
-        {"an animation pasted", [&] { ClickControlRow(0); },
+         [&] { Press(qev::AnimationView::DELETE_ANIMATION_ID); }, "Delete Animation 'New Animation' from 'ANI_INTRO'",
+         nullptr},
+        {"two animations pasted",
+         [&] {
+             ClickControlRow(0);
+             ClickControlRow(1, CGUIEvent::MOD_CONTROL);
+         },
          [&] {
              Key(16, CGUIEvent::MOD_CONTROL);
              Key(17, CGUIEvent::MOD_CONTROL);
          },
-         nullptr},
+         "Add 2 Animations to 'ANI_INTRO'", nullptr},
         {"a chain renamed", none,
          [&] {
              qev::AnimationChainControl* pRow = chainRow(1);
              pRow->OnNotification(CGUIValue(Qo_String("ANI_FINALE"), CGUIValue::STRING), pRow->GetNameInput(), 0, 0);
              RunCommands();
          },
-         nullptr},
+         "Rename 'ANI_OUTRO' to 'ANI_FINALE'", nullptr},
         {"an animation connected",
          [&] {
              ClickChainRow(0);
@@ -418,12 +166,15 @@ TEST_F(AnimationEditingTest, EveryEditIsOneStepThatEditUndoAndControlZTakeBackAn
              CGUIComboBox* pCombo = View().GetObjectComboBox();
              pCombo->SetSelection(pCombo->GetItemIndex(Qo_String(IMAGE_NAME)));
          },
-         nullptr},
+         "Connect 'New Animation' to 'IMAGE_LOGO'", nullptr},
         {"start values taken from the object", [&] { ClickControlRow(1); },
-         [&] { Press(qev::AnimationView::APPLY_START_ID); }, nullptr},
-        {"an animation disconnected", none, [&] { Press(qev::AnimationView::DISCONNECT_ID); }, nullptr},
-        {"a chain's repeat switched", none, [&] { Press(qev::AnimationView::REPEAT_ID); }, nullptr},
-        {"a chain deleted", [&] { ClickChainRow(2); }, [&] { Press(qev::AnimationView::DELETE_CHAIN_ID); }, nullptr},
+         [&] { Press(qev::AnimationView::APPLY_START_ID); }, "Take Start Values of 'New Animation'", nullptr},
+        {"an animation disconnected", none, [&] { Press(qev::AnimationView::DISCONNECT_ID); },
+         "Disconnect 'New Animation'", nullptr},
+        {"a chain's repeat switched", none, [&] { Press(qev::AnimationView::REPEAT_ID); }, "Repeat 'ANI_INTRO'",
+         nullptr},
+        {"a chain deleted", [&] { ClickChainRow(2); }, [&] { Press(qev::AnimationView::DELETE_CHAIN_ID); },
+         "Delete Animation Chain 'ANI_3'", nullptr},
     };
     bool bMenu = true;
     for (const Case& c : cases)
@@ -437,7 +188,7 @@ TEST_F(AnimationEditingTest, EveryEditIsOneStepThatEditUndoAndControlZTakeBackAn
         const std::string after = State();
         ASSERT_NE(after, before) << c.name;
         ASSERT_EQ(Undo().GetStackSize(), uiSteps + 1) << c.name;
-        EXPECT_EQ(UndoRow(uiSteps).rfind("Modify Animation Chain", 0), 0u) << c.name << ": " << UndoRow(uiSteps);
+        EXPECT_EQ(UndoRow(uiSteps), c.row) << c.name;
         EXPECT_TRUE(Workspace().GetStateManager()->IsModified()) << c.name;
         if (c.span != nullptr)
         {
@@ -465,6 +216,113 @@ TEST_F(AnimationEditingTest, EveryEditIsOneStepThatEditUndoAndControlZTakeBackAn
     while (Undo().GetUndoIndex() != 0)
         ASSERT_TRUE(ChooseEditEntry(UNDO_ENTRY_ID));
     EXPECT_FALSE(Workspace().GetStateManager()->IsModified());
+}
+
+TEST_F(AnimationEditingTest, EachRenameOfAnAnimationIsAStepAndUndoOrRedoKeepsTheOtherNames)
+{
+    PlaceImage();
+    ChainWithAnimations("ANI_INTRO", {{0, 500}, {0, 200}, {100, 300}});
+    ClickChainRow(0);
+    Press(qev::AnimationView::SNAPPING_ID);
+    Undo().ClearUndoList(true);
+    const auto names = [this] {
+        std::string text;
+        for (const qev::AnimationModifier* pAnimation : Chain(0)->GetModifiers())
+            text += ToUtf8(pAnimation->GetName()) + "; ";
+        for (const qev::AnimationListViewRow* pRow : View().GetAnimationControlPane()->GetRows())
+        {
+            if (const auto* pControl = dynamic_cast<const qev::AnimationControl*>(pRow))
+                text += ToUtf8(pControl->GetNameText()->GetLabel()->GetText()) + "; ";
+        }
+        return text;
+    };
+    const auto rename = [this](unsigned uiIndex, const char* pcName) {
+        auto* pRow = dynamic_cast<qev::AnimationControl*>(View().GetAnimationControlPane()->GetRows().at(uiIndex));
+        ASSERT_NE(pRow, nullptr);
+        pRow->DoDoubleClick(20.0f, 10.0f);
+        pRow->GetNameInput()->SetText(Utf8Text(pcName));
+        pRow->OnNotification(CGUIValue(""), pRow->GetNameInput(), 0, 0);
+        RunCommands();
+    };
+    const std::string none = "New Animation; New Animation; New Animation; "
+                             "New Animation; New Animation; New Animation; ";
+    const std::string slide = "New Animation; Slide; New Animation; New Animation; Slide; New Animation; ";
+    const std::string both = "New Animation; Slide; Fade; New Animation; Slide; Fade; ";
+    DragBar(0, 1000);
+    rename(1, "Slide");
+    rename(2, "Fade");
+    ASSERT_EQ(Undo().GetStackSize(), 3u);
+    EXPECT_EQ(names(), both);
+    EXPECT_EQ(UndoRow(2), "Rename 'New Animation' to 'Fade'");
+    struct Case
+    {
+        const char* step;
+        ObjectHandle_t entry;
+        std::string names;
+        const char* span;
+    };
+    const Case steps[] = {
+        {"the second rename undone", UNDO_ENTRY_ID, slide, "1000-1500"},
+        {"the first rename undone", UNDO_ENTRY_ID, none, "1000-1500"},
+        {"the drag undone", UNDO_ENTRY_ID, none, "0-500"},
+        {"the drag redone", REDO_ENTRY_ID, none, "1000-1500"},
+        {"the first rename redone", REDO_ENTRY_ID, slide, "1000-1500"},
+        {"the second rename redone", REDO_ENTRY_ID, both, "1000-1500"},
+    };
+    for (const Case& c : steps)
+    {
+        ASSERT_TRUE(ChooseEditEntry(c.entry)) << c.step;
+        EXPECT_EQ(names(), c.names) << c.step;
+        EXPECT_EQ(Span(Chain(0)->GetModifier(0)), c.span) << c.step;
+    }
+}
+
+TEST_F(AnimationEditingTest, WithSnappingOnADraggedBarStartsOnTheRulersGridInOneStep)
+{
+    PlaceImage();
+    // An animation off the grid, as a drag without snapping leaves it.
+    ChainWithAnimations("ANI_INTRO", {{972, 1472}});
+    ClickChainRow(0);
+    Press(qev::AnimationView::SNAPPING_ID);
+    const unsigned uiGrid = View().GetTimelineRange().GetSnapInterval();
+    ASSERT_EQ(uiGrid, View().GetNavigation()->GetRuler()->GetTickStep());
+    ASSERT_GT(uiGrid, 1u);
+    Undo().ClearUndoList(true);
+    qev::AnimationModifier* pAnimation = Chain(0)->GetModifier(0);
+    struct Case
+    {
+        const char* name;
+        unsigned uiTo;
+        const char* span;
+    };
+    // Dragged right, it goes to the next point of the grid, never back to
+    // the one before; then on from one point to another.
+    const unsigned uiNext = (972 / uiGrid + 1) * uiGrid;
+    const std::string next = std::to_string(uiNext) + "-" + std::to_string(uiNext + 500);
+    const std::string later = std::to_string(uiNext + 4 * uiGrid) + "-" + std::to_string(uiNext + 4 * uiGrid + 500);
+    const Case cases[] = {
+        {"off the grid to the next point", uiNext, next.c_str()},
+        {"four points on", uiNext + 4 * uiGrid, later.c_str()},
+    };
+    for (const Case& c : cases)
+    {
+        const Qo_UInt32 uiSteps = Undo().GetStackSize();
+        const std::string before = Span(pAnimation);
+        const unsigned uiFrom = pAnimation->GetStartTime();
+        unsigned uiLowest = uiFrom;
+        DragBar(0, c.uiTo, false, &uiLowest);
+        ASSERT_FALSE(HasFatalFailure()) << c.name;
+        EXPECT_EQ(uiLowest, uiFrom) << c.name << ": dragged right, the bar never went left";
+        EXPECT_EQ(Span(pAnimation), c.span) << c.name;
+        EXPECT_EQ(pAnimation->GetStartTime() % uiGrid, 0u) << c.name;
+        EXPECT_EQ(Undo().GetStackSize(), uiSteps + 1) << c.name;
+        EXPECT_EQ(UndoRow(uiSteps), "Move 'New Animation' to " + std::string(c.span) + " ms") << c.name;
+        ASSERT_TRUE(ChooseEditEntry(UNDO_ENTRY_ID)) << c.name;
+        pAnimation = Chain(0)->GetModifier(0);
+        EXPECT_EQ(Span(pAnimation), before) << c.name;
+        ASSERT_TRUE(ChooseEditEntry(REDO_ENTRY_ID)) << c.name;
+        pAnimation = Chain(0)->GetModifier(0);
+    }
 }
 
 TEST_F(AnimationEditingTest, AfterARecordingAPlayAPauseOrAStopTheObjectShowsAndKeepsItsDesignValues)
@@ -505,19 +363,8 @@ TEST_F(AnimationEditingTest, AfterARecordingAPlayAPauseOrAStopTheObjectShowsAndK
              SelectOnCanvas(Image());
              Press(qev::AnimationView::RECORD_ID);
              ASSERT_TRUE(View().GetRecorder().IsRecording());
-             // The user moves the image on the canvas by its arrow keys while
-             // the time runs, over more than one segment of the recording.
-             Pane()->SetFocussable(true);
-             Pane()->RequestFocus();
-             for (int i = 0; i < 120; ++i)
-             {
-                 for (CGUIEvent::EventType_t type : {CGUIEvent::KEY_DOWN, CGUIEvent::KEY_UP})
-                 {
-                     CGUIKeyboardEvent event(type, 0, 0, GK_RIGHT);
-                     CGUIComponentRegistry::GetInstance()->GetEventHandler()->HandleEvent(&event);
-                 }
-                 View().DoAnimate(1.0f);
-             }
+             // Over more than one segment of the recording.
+             MoveByKeysWhileTimeRuns(120);
              View().DoAnimate(1.0f);
          },
          qev::AnimationView::PAUSE_ID, 1},
@@ -536,6 +383,11 @@ TEST_F(AnimationEditingTest, AfterARecordingAPlayAPauseOrAStopTheObjectShowsAndK
         EXPECT_FALSE(View().IsPlaying()) << c.name;
         EXPECT_TRUE(designed("10")) << c.name << ": " << Image()->GetXPos() << " " << Value("XPos");
         EXPECT_EQ(Undo().GetUndoIndex(), uiDone + c.uiSteps) << c.name;
+        // The recording's step counts what it made: 1.2 s in 500 ms segments.
+        if (c.uiSteps != 0)
+        {
+            EXPECT_EQ(UndoRow(uiDone), "Record 3 Animations") << c.name;
+        }
         // An edit of the image now keeps its design place.
         Type("Width", "50");
         EXPECT_FLOAT_EQ(Image()->GetWidth(), 50.0f) << c.name;
@@ -562,7 +414,7 @@ TEST_F(AnimationEditingTest, AnAnimationEditedWhileTheTimelineShowsItsObjectMove
     const Qo_UInt32 uiSteps = Undo().GetStackSize();
     Type("Duration", "800");
     EXPECT_EQ(Undo().GetStackSize(), uiSteps + 1);
-    EXPECT_EQ(UndoRow(uiSteps).rfind("Modify Animation Chain", 0), 0u) << UndoRow(uiSteps);
+    EXPECT_EQ(UndoRow(uiSteps), "Edit 'New Animation': Duration");
     // The dialog as the project keeps it has the image where it was designed.
     for (const qev::AttributeRecord& record : Undo().GetDialogState())
     {

@@ -348,6 +348,46 @@ TEST_F(CPSDImporterReadTest, UnicodeNamesReplaceThePascalName)
     EXPECT_TRUE(Errors().empty());
 }
 
+// Writers that add no "luni" block write a layer's own name as UTF-8: such a
+// name reads as a "luni" name does (code points up to U+00FF one byte each,
+// others '_'); a name that is plain ASCII or no valid UTF-8 is 8-bit text as
+// it stands, and a "luni" block, even an empty one, keeps the Part's rule.
+TEST_F(CPSDImporterReadTest, ALegacyNameInUtf8ReadsAsItsWriterMeantIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::string legacy;
+        bool bUnicodeBlock;
+        std::string expected;
+        std::string part;
+    };
+    const Case cases[] = {
+        {"UTF-8 Latin letters", "Bl\xC3\xA5" "b\xC3\xA6r", false, "Bl\xE5" "b\xE6r", "BL_B_R"},
+        {"UTF-8 beyond Latin-1", "\xE6\x97\xA5\xE6\x9C\xAC 1", false, "__ 1", "___1"},
+        {"UTF-8 of four bytes", "a\xF0\x9F\x98\x80", false, "a_", "A_"},
+        {"plain ASCII", "Layer 1", false, "Layer 1", "LAYER_1"},
+        {"8-bit Latin-1", "caf\xE9", false, "caf\xE9", "CAF_"},
+        {"an overlong form", "a\xC0\xAF", false, "a\xC0\xAF", "A__"},
+        {"a surrogate in UTF-8", "a\xED\xA0\x80", false, "a\xED\xA0\x80", "A___"},
+        {"a sequence cut off", "Bl\xC3", false, "Bl\xC3", "BL_"},
+        {"an empty luni block keeps the name as read", "Bl\xC3\xA5", true, "Bl\xC3\xA5", "BL__"},
+    };
+    for (const Case& c : cases)
+    {
+        PsdFileDocument_t document;
+        PsdFileLayer_t layer = PsdPixelLayer(c.legacy, 0, 0, 1, 1);
+        if (c.bUnicodeBlock)
+            layer.blocks.push_back(PsdUnicodeNameBlock(u""));
+        document.layers = {layer};
+        ASSERT_TRUE(ReadDocument(document)) << c.name;
+        EXPECT_EQ(Importer().GetLayers()[0]->GetNameText(), c.expected) << c.name;
+        EXPECT_EQ(CPSDImporter::MakeNamePart(Importer().GetLayers()[0]->GetNameText()), c.part) << c.name;
+        Importer().Reset();
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
 // Names of 252 to 255 bytes fill a padded string of 256 bytes; a block of
 // 70,000 bytes is skipped whole: the blocks after them are still found.
 TEST_F(CPSDImporterReadTest, LongNamesAndLongBlocksAreCountedWhole)
@@ -589,6 +629,20 @@ TEST_F(CPSDImporterReadTest, ALayeredDocumentOfConvertIsRead)
     EXPECT_EQ(Tree(Root()), "Empty_Name{Blue Red box}");
     EXPECT_EQ(Bounds(*Root().children[0]), "6,2,9,7");
     EXPECT_EQ(Bounds(*Root().children[1]), "2,1,6,4");
+    EXPECT_TRUE(Errors().empty());
+}
+
+// ImageMagick writes a layer's label as its UTF-8 name without a "luni"
+// block: the name reads whole.
+TEST_F(CPSDImporterReadTest, ALayerNameOfConvertInUtf8IsReadWhole)
+{
+    Convert("-size 10x8 xc:'#336699' \\( -size 4x3 xc:red -set label 'Bl\xC3\xA5" "b\xC3\xA6r' -repage +2+1 \\) "
+            "-depth 8 utf8name.psd");
+    ASSERT_TRUE(Read("utf8name.psd")) << (Errors().empty() ? std::string() : Errors()[0]);
+    ASSERT_EQ(Root().children.size(), 1u);
+    EXPECT_EQ(Root().children[0]->GetNameText(), "Bl\xE5" "b\xE6r");
+    EXPECT_EQ(Qo_String(Root().children[0]->GetNameText().c_str()), Qo_String(u"Bl\u00E5b\u00E6r"));
+    EXPECT_EQ(CPSDImporter::MakeNamePart(Root().children[0]->GetNameText()), "BL_B_R");
     EXPECT_TRUE(Errors().empty());
 }
 

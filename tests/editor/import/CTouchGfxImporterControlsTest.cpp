@@ -3,6 +3,8 @@
 #include "CGUIAnimatedImage.h"
 #include "CGUIBaseSlider.h"
 #include "CGUIButton.h"
+#include "CGUIFragmentContainer.h"
+#include "CGUIRadioButton.h"
 #include "CGUIGeometryObject.h"
 #include "CGUIIconButton.h"
 #include "CGUIProgressBar.h"
@@ -98,25 +100,84 @@ TEST_F(TouchGfxControlsTest, AValueOfTheWrongTypeLosesTheControlWithALineThatNam
         const char* pLine;
     };
     const Case cases[] = {
-        {R"({"Type":"ButtonWithLabel","Name":"ok"})",
+        {R"({"Type":"ButtonWithLabel","Name":"ok","TextId":5})",
          "ERROR: CTouchGfxImporter::CreateControl: name: ok type: ButtonWithLabel parsing exception: "
-         "[json.exception.type_error.302] type must be string, but is null\n"},
+         "[json.exception.type_error.302] type must be string, but is number\n"},
         {R"({"Type":"Box","Name":"b","Width":"wide"})",
          "ERROR: CTouchGfxImporter::CreateControl: name: b type: Box parsing exception: "
          "[json.exception.type_error.302] type must be number, but is string\n"},
         // Before the type is known.
         {R"({"Type":7,"Name":"n"})", "ERROR: CTouchGfxImporter::CreateControl: name: n type: no type parsing "
                                      "exception: [json.exception.type_error.302] type must be string, but is number\n"},
-        {R"({"Type":"RadioButton","Name":"r"})",
+        {R"({"Type":"RadioButton","Name":"r","Selected":"yes"})",
          "ERROR: CTouchGfxImporter::CreateControl: name: r type: RadioButton parsing exception: "
-         "[json.exception.type_error.302] type must be boolean, but is null\n"},
+         "[json.exception.type_error.302] type must be boolean, but is string\n"},
+        {R"({"Type":"FlexButton","Name":"f"})", nullptr},
     };
+    // A style's members as well: its type, its text.
+    for (const char* pStyle : {R"({"Type":1})", R"({"Type":"TextButtonStyle","TextId":false})"})
+    {
+        m_Log.lines.clear();
+        Importer().ParseArray("ButtonStyles", json::array({json::parse(pStyle)}), nullptr);
+        EXPECT_EQ(Create(json::parse(R"({"Type":"FlexButton","Name":"f"})")), nullptr) << pStyle;
+        ASSERT_EQ(m_Log.lines.size(), 1u) << pStyle;
+        EXPECT_EQ(m_Log.lines[0].rfind("ERROR: CTouchGfxImporter::CreateControl: name: f type: FlexButton parsing "
+                                       "exception: [json.exception.type_error.302] type must be ",
+                                       0),
+                  0u)
+            << m_Log.lines[0];
+    }
     for (const Case& c : cases)
     {
+        if (c.pLine == nullptr)
+            continue;
         m_Log.lines.clear();
         EXPECT_EQ(Create(json::parse(c.pRecord)), nullptr) << c.pRecord;
         EXPECT_EQ(m_Log.lines, std::vector<std::string>{c.pLine}) << c.pRecord;
     }
+}
+
+// The designer writes no member at its default: every member a widget
+// leaves out takes it (false, 0, empty, the widget's standard), and the
+// widget is made.
+TEST_F(TouchGfxControlsTest, MembersLeftOutTakeTheDesignersDefaults)
+{
+    auto pRadio = Create(json::parse(R"({"Type":"RadioButton","Name":"r","Width":20,"Height":20})"));
+    auto* pRadioButton = dynamic_cast<CGUIRadioButton*>(pRadio.get());
+    ASSERT_NE(pRadioButton, nullptr);
+    EXPECT_FALSE(pRadioButton->IsSelected());
+    auto pSelected = Create(json::parse(R"({"Type":"RadioButton","Name":"s","Selected":true})"));
+    ASSERT_NE(dynamic_cast<CGUIRadioButton*>(pSelected.get()), nullptr);
+    EXPECT_TRUE(dynamic_cast<CGUIRadioButton*>(pSelected.get())->IsSelected());
+
+    auto pLabel = Create(json::parse(R"({"Type":"ButtonWithLabel","Name":"ok"})"));
+    auto* pButton = dynamic_cast<CGUIButton*>(pLabel.get());
+    ASSERT_NE(pButton, nullptr);
+    // No text: the button makes no label.
+    EXPECT_EQ(pButton->GetLabel(), nullptr);
+
+    auto pInstance = Create(json::parse(R"({"Type":"CustomContainerInstance","Name":"c"})"));
+    ASSERT_NE(dynamic_cast<CGUIFragmentContainer*>(pInstance.get()), nullptr);
+
+    // A progress bar fills to the right when it names no direction.
+    for (const char* pType : {"BoxProgress", "ImageProgress"})
+    {
+        auto pBar = Create(json{{"Type", pType}, {"Name", "p"}});
+        auto* pProgress = dynamic_cast<CGUIProgressBar*>(pBar.get());
+        ASSERT_NE(pProgress, nullptr) << pType;
+        EXPECT_EQ(pProgress->GetOrientation(), CGUIProgressBar::HORIZONTAL) << pType;
+        EXPECT_EQ(pProgress->GetRange().GetBase(), CGUIRange::BASE_AT_MINIMUM) << pType;
+    }
+    // A style without a type is none the button knows; a text style
+    // without a text gives no text.
+    Importer().ParseArray("ButtonStyles", json::parse(R"([{"X":1}, {"Type":"TextButtonStyle"}])"), nullptr);
+    auto pFlex = Create(json::parse(R"({"Type":"FlexButton","Name":"f"})"));
+    ASSERT_NE(dynamic_cast<CGUIIconButton*>(pFlex.get()), nullptr);
+    // Without a name a widget is "no name", as a container is.
+    auto pNameless = Create(json::parse(R"({"Type":"Box"})"));
+    ASSERT_NE(pNameless, nullptr);
+    EXPECT_EQ(IDNameOf(*pNameless), "AID_NO_NAME");
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 }
 
 TEST_F(TouchGfxControlsTest, TheReadersConvertAsTheWidgetsMeanTheirNumbers)
@@ -205,17 +266,22 @@ TEST_F(TouchGfxControlsTest, AProgressBarTakesItsRangeStepsAndDirection)
     }
 }
 
+// A text Id that names no text is told: the result box counts it.
 TEST_F(TouchGfxControlsTest, TextsTakeTheirTextAndFontAndUnknownTextIdsGiveNone)
 {
     auto pControl = Create(json::parse(R"({"Type":"TextArea","Name":"t","TextId":"unknown","Color":255,"Alpha":16})"));
     auto* pField = dynamic_cast<CGUITextField*>(pControl.get());
     ASSERT_NE(pField, nullptr);
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: CTouchGfxImporter::CreateControl: The text 'unknown' of "
+                                                    "object 't' is not in the text database: the object shows no "
+                                                    "text.\n"});
+    ASSERT_NE(pField->GetLabel(), nullptr);
+    EXPECT_EQ(pField->GetLabel()->GetTextID(), 0);
+    EXPECT_EQ(pField->GetLabel()->GetFont(), 0);
+    // Without a text Id nothing is missing.
+    m_Log.lines.clear();
+    EXPECT_NE(Create(json::parse(R"({"Type":"TextArea","Name":"u"})")), nullptr);
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
-    if (CGUIText* pLabel = pField->GetLabel())
-    {
-        EXPECT_EQ(pLabel->GetTextID(), 0);
-        EXPECT_EQ(pLabel->GetFont(), 0);
-    }
 }
 
 TEST_F(TouchGfxControlsTest, WidgetsWithoutTheirFilesShowThePlaceholder)
@@ -255,7 +321,7 @@ TEST_F(TouchGfxControlsTest, AFlexButtonUsesTheStylesCollectedForIt)
 
     // A style that cannot be read loses its button, and is gone before the
     // next flex button asks.
-    Importer().ParseArray("ButtonStyles", json::parse(R"([{"X":1}])"), nullptr);
+    Importer().ParseArray("ButtonStyles", json::parse(R"([{"Type":1}])"), nullptr);
     EXPECT_EQ(Create(json::parse(R"({"Type":"FlexButton","Name":"g"})")), nullptr);
     auto pNext = Create(json::parse(R"({"Type":"FlexButton","Name":"h"})"));
     auto* pPlain = dynamic_cast<CGUIIconButton*>(pNext.get());

@@ -2,12 +2,14 @@
 
 #include "BehaviourType_t.h"
 #include "CGUIBaseButton.h"
+#include "CGUIBaseRadioButton.h"
 #include "CGUICallAPICmd.h"
 #include "CGUICommand.h"
 #include "CGUICommandHandler.h"
 #include "CGUIComponentRegistry.h"
 #include "CGUIDelayCmd.h"
 #include "CGUIEasing.h"
+#include "CGUIRadioButtonGroup.h"
 #include "CGUISetObjectStateCmd.h"
 #include "CGUISetObjectVisualsCmd.h"
 #include "CGUISingleCmdBehaviour.h"
@@ -66,7 +68,8 @@ protected:
              json::array({{{"Type", "Box"}, {"Name", "box"}, {"Width", 10}, {"Height", 10}},
                           {{"Type", "Button"}, {"Name", "btn"}, {"X", 20}, {"Width", 30}, {"Height", 20}},
                           {{"Type", "Slider"}, {"Name", "sl"}, {"Y", 50}, {"Width", 100}, {"Height", 10}},
-                          {{"Type", "Image"}, {"Name", "img"}, {"X", 150}}})},
+                          {{"Type", "Image"}, {"Name", "img"}, {"X", 150}},
+                          {{"Type", "RadioButton"}, {"Name", "radio"}, {"Y", 70}, {"Width", 20}, {"Height", 20}}})},
             {"Interactions", interactions}};
         Importer().ParseArray("CustomContainerDefinitions", json::array({screen}), nullptr);
     }
@@ -249,6 +252,9 @@ TEST_F(TouchGfxInteractionsTest, ASliderRunsItsCommandWhenTheDragEnds)
     ASSERT_NE(pBehaviour, nullptr);
     CGUIObject* pBox = Object("AID_BOX");
     ASSERT_NE(pBox, nullptr);
+    // Run as the player runs it: the editor's canvas holds what its objects
+    // run.
+    CGUIComponentRegistry::GetInstance()->GetCommandHandler()->SetObjectGate(CGUICommandHandler::ObjectGate_t());
     pBehaviour->ExecuteCmd(BT_LOSEFOCUS);
     CGUIComponentRegistry::GetInstance()->GetCommandHandler()->Process();
     EXPECT_FALSE(pBox->IsInvisible());
@@ -282,8 +288,14 @@ TEST_F(TouchGfxInteractionsTest, UnknownTriggersActionsAndComponentsBuildNothing
     const std::string trigger = "ERROR: TouchGfxImporter: unknown interaction trigger 'TriggerSwiped'\n";
     const std::string action = "ERROR: TouchGfxImporter: unknown interaction action 'ActionDance'\n";
     const std::string component = "ERROR: TouchGfxImporter: unknown interaction component 'nobody'\n";
-    EXPECT_EQ(m_Log.lines, (std::vector<std::string>{trigger, action, component, trigger, action, component, trigger, action,
-                                                    component}));
+    // What never got a command is named at the end.
+    EXPECT_EQ(m_Log.lines,
+              (std::vector<std::string>{
+                  trigger, action, component, trigger, action, component, trigger, action, component,
+                  "ERROR: TouchGfxImporter: interaction 'waiting' waits for 'nothing', which never runs: it is not "
+                  "imported\n",
+                  "ERROR: TouchGfxImporter: interaction 'ping' waits for 'pong', which never runs: it is not imported\n",
+                  "ERROR: TouchGfxImporter: interaction 'pong' waits for 'ping', which never runs: it is not imported\n"}));
 
     // The button runs the hide and what follows it; the commands waiting
     // for skipped interactions were built without a target.
@@ -293,7 +305,10 @@ TEST_F(TouchGfxInteractionsTest, UnknownTriggersActionsAndComponentsBuildNothing
     EXPECT_NE(dynamic_cast<CGUISetObjectStateCmd*>(chain[1]), nullptr);
 }
 
-TEST_F(TouchGfxInteractionsTest, AMissingOrMistypedValueEndsTheBuildWithTheTypeError)
+// A member of the wrong kind ends the build with the library's type error;
+// one left out takes its default: a trigger or an action without a type is
+// unknown, a component or a function without a name is none.
+TEST_F(TouchGfxInteractionsTest, AMistypedValueEndsTheBuildAndAMissingOneTakesItsDefault)
 {
     struct Case
     {
@@ -301,11 +316,14 @@ TEST_F(TouchGfxInteractionsTest, AMissingOrMistypedValueEndsTheBuildWithTheTypeE
         const char* pError;
     };
     const Case cases[] = {
-        {Interaction("a", json::object(), Hide("box")), "type must be string, but is null"},
-        {Interaction("b", Clicked("btn"), {{"Type", "ActionCustom"}}), "type must be string, but is null"},
+        {Interaction("a", {{"Type", 3}}, Hide("box")), "type must be string, but is number"},
+        {Interaction("b", Clicked("btn"), {{"Type", "ActionCustom"}, {"FunctionName", true}}),
+         "type must be string, but is boolean"},
         {Interaction("c", Clicked("btn"), {{"Type", "ActionDelay"}, {"Duration", "long"}}),
          "type must be number, but is string"},
         {json{{"InteractionName", "d"}, {"HasCompletedTrigger", "yes"}}, "type must be boolean, but is string"},
+        {Interaction("e", Clicked("btn"), {{"Type", "ActionHide"}, {"ActionComponent", 4}}),
+         "type must be string, but is number"},
     };
     for (const Case& c : cases)
     {
@@ -321,6 +339,100 @@ TEST_F(TouchGfxInteractionsTest, AMissingOrMistypedValueEndsTheBuildWithTheTypeE
             EXPECT_EQ(std::string(error.what()), std::string("[json.exception.type_error.302] ") + c.pError);
         }
     }
+
+    m_Log.lines.clear();
+    ImportScreen(json::array({
+        Interaction("noTrigger", json::object(), Hide("box")),
+        Interaction("noAction", Clicked("btn"), json::object()),
+        Interaction("noTarget", Clicked("btn"), {{"Type", "ActionHide"}}),
+        Interaction("call", Clicked("btn"), {{"Type", "ActionCustom"}}),
+        json{{"Trigger", Clicked("img")}, {"Action", Delay(3)}},
+    }));
+    EXPECT_EQ(m_Log.lines, (std::vector<std::string>{"ERROR: TouchGfxImporter: unknown interaction trigger ''\n",
+                                                     "ERROR: TouchGfxImporter: unknown interaction action ''\n",
+                                                     "ERROR: TouchGfxImporter: unknown interaction component ''\n"}));
+    // The call without a function name is built, with none to call.
+    const std::vector<CGUICommand*> chain = Chain(Button()->GetCommand());
+    ASSERT_EQ(chain.size(), 1u);
+    auto* pCall = dynamic_cast<CGUICallAPICmd*>(chain[0]);
+    ASSERT_NE(pCall, nullptr);
+    EXPECT_EQ(ToUtf8(pCall->GetApplicationAPI()), "");
+}
+
+// The designer's triggers and actions that the framework has a counterpart
+// for are built; the others are skipped with a line that says why.
+TEST_F(TouchGfxInteractionsTest, RadioButtonsAndTheScreensEntryRunTheirCommandsAndTheOthersSayWhyNot)
+{
+    ImportScreen(json::array({
+        Interaction("selected", {{"Type", "TriggerRadioButtonSelected"}, {"TriggerComponent", "radio"}}, Hide("box")),
+        Interaction("entered", {{"Type", "TriggerScreenEntered"}}, Show("box")),
+        Interaction("enteredToo", {{"Type", "TriggerScreenEntered"}}, Delay(7)),
+        Interaction("deselected", {{"Type", "TriggerRadioButtonDeselected"}, {"TriggerComponent", "radio"}},
+                    Hide("box")),
+        Interaction("ended", {{"Type", "TriggerAnimationEnded"}, {"TriggerComponent", "img"}}, Hide("box")),
+        Interaction("custom", {{"Type", "TriggerCustom"}}, Hide("box")),
+        Interaction("text", Clicked("btn"), {{"Type", "ActionSetText"}, {"ActionComponent", "box"}}),
+        Interaction("wildcard", Clicked("btn"), {{"Type", "ActionSetWildcard"}, {"ActionComponent", "box"}}),
+        Interaction("timer", Clicked("btn"), {{"Type", "ActionResetTimer"}}),
+    }));
+    const std::vector<std::string> skipped = {
+        "ERROR: TouchGfxImporter: interaction trigger 'TriggerRadioButtonDeselected' is not imported: a radio button "
+        "runs no command when another one takes the selection\n",
+        "ERROR: TouchGfxImporter: interaction trigger 'TriggerAnimationEnded' is not imported: an animated image runs "
+        "no command at its last frame\n",
+        "ERROR: TouchGfxImporter: interaction trigger 'TriggerCustom' is not imported: it is run by code of the "
+        "application\n",
+        "ERROR: TouchGfxImporter: interaction action 'ActionSetText' is not imported: no command changes the text a "
+        "text field shows\n",
+        "ERROR: TouchGfxImporter: interaction action 'ActionSetWildcard' is not imported: no command changes the text "
+        "a text field shows\n",
+        "ERROR: TouchGfxImporter: interaction action 'ActionResetTimer' is not imported: the designer's timers are "
+        "not imported\n"};
+    EXPECT_EQ(m_Log.lines, skipped);
+
+    // The radio button's selection is its click: its command is the hide.
+    auto* pRadio = ObjectAs<CGUIBaseButton>("AID_RADIO");
+    ASSERT_NE(pRadio, nullptr);
+    EXPECT_NE(dynamic_cast<CGUISetObjectStateCmd*>(pRadio->GetCommand()), nullptr);
+    // The dialog runs the entry's commands when it is made, and on no other
+    // event: the box, hidden, shows again.
+    CGUIObject* pDialog = DialogList().GetDialog(Utf8Text("Main"));
+    ASSERT_NE(pDialog, nullptr);
+    auto* pBehaviour = dynamic_cast<CGUISingleCmdBehaviour*>(pDialog->GetBehaviour());
+    ASSERT_NE(pBehaviour, nullptr);
+    CGUIObject* pBox = Object("AID_BOX");
+    ASSERT_NE(pBox, nullptr);
+    CGUICommandHandler* pHandler = CGUIComponentRegistry::GetInstance()->GetCommandHandler();
+    // Run as the player runs it: the editor's canvas holds what its objects
+    // run.
+    pHandler->SetObjectGate(CGUICommandHandler::ObjectGate_t());
+    // It stands in no radio-button group, and only a group selects a radio
+    // button that is clicked: the framework tells no selection of it, and
+    // each click runs the command, also on one that is selected.
+    auto* pRadioButton = dynamic_cast<CGUIBaseRadioButton*>(pRadio);
+    ASSERT_NE(pRadioButton, nullptr);
+    EXPECT_EQ(dynamic_cast<CGUIRadioButtonGroup*>(pRadio->GetParent()), nullptr);
+    for (const bool bSelected : {false, true})
+    {
+        pRadioButton->SetSelected(bSelected);
+        pBox->SetInvisible(false);
+        pRadio->DoClick(0.0f, 0.0f);
+        pHandler->Process();
+        EXPECT_TRUE(pBox->IsInvisible()) << "selected " << bSelected;
+        EXPECT_EQ(pRadioButton->IsSelected(), bSelected);
+    }
+    pBox->SetInvisible(true);
+    pBehaviour->ExecuteCmd(BT_CLICK);
+    pHandler->Process();
+    EXPECT_TRUE(pBox->IsInvisible());
+    // The written dialog, made again, runs them.
+    Workspace().FlushDialogsToMemFiles();
+    std::unique_ptr<CGUICompositeObject> pCopy(DialogList().CreateDialogCopy(Utf8Text("Main")));
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_NE(dynamic_cast<CGUISingleCmdBehaviour*>(pCopy->GetBehaviour()), nullptr);
+    for (int i = 0; i < 4; ++i)
+        pHandler->Process();
+    EXPECT_FALSE(pBox->IsInvisible());
 }
 
 TEST_F(TouchGfxInteractionsTest, EasingsAreLookedUpByNameAndOption)

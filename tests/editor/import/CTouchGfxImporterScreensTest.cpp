@@ -152,13 +152,19 @@ TEST_F(TouchGfxScreensTest, WidgetsOutsideEveryScreenAreBuiltAndDropped)
     EXPECT_EQ(m_Log.lines, std::vector<std::string>{});
 }
 
-TEST_F(TouchGfxScreensTest, AScreenWithoutANameEndsTheReadingWithTheTypeError)
+// A screen without a name is "no name", as a container is; a name or a place
+// of another kind ends the reading with the type error.
+TEST_F(TouchGfxScreensTest, AScreenWithoutANameIsNoNameAndAMistypedOneEndsTheReading)
 {
+    Importer().ParseArray("CustomContainerDefinitions",
+                          json::parse(R"([{"Width": 5, "Components": [{"Type": "Box", "Name": "b"}]}])"), nullptr);
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"no name"});
+    EXPECT_NE(Object("AID_B"), nullptr);
     EXPECT_THROW(Importer().ParseArray("CustomContainerDefinitions",
-                                       json::parse(R"([{"Width": 5, "Components": [{"Type": "Box", "Name": "b"}]}])"),
+                                       json::parse(R"([{"Name": 5, "Components": [{"Type": "Box", "Name": "c"}]}])"),
                                        nullptr),
                  json::type_error);
-    EXPECT_EQ(ListedNames(), std::vector<std::string>{});
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"no name"});
     EXPECT_THROW(Importer().ParseArray("CustomContainerDefinitions", json::parse(R"([{"Name": "n", "X": "left"}])"),
                                        nullptr),
                  json::type_error);

@@ -20,9 +20,11 @@
 #include "ProcessPSDFileCmd.h"
 #include "ProgressDialog.h"
 #include "QEVHotkeysBehaviour.h"
+#include "Qo_Termination.h"
 #include "QEVQuitCmd.h"
 #include "ShowChooseFileDlgCmd.h"
 #include "ShowImportPSDFileDialogCmd.h"
+#include "TerminationRequestedException.h"
 #include "WorkspaceSettings.h"
 
 #include <gtest/gtest.h>
@@ -456,6 +458,56 @@ TEST_F(PSDImportCommandsTest, CancellingDuringTheObjectsEndsWithTheFailureMessag
     EXPECT_FALSE(Progress().IsCancelled());
     EXPECT_FALSE(IsOpen(PROCESS_WINDOW));
     EXPECT_TRUE(ListedNames().empty());
+}
+
+// The system's request to end the editor stops the import as a cancel does;
+// the log says so, and the editor that follows ends with a failure.
+TEST_F(PSDImportCommandsTest, TheSystemsRequestToEndStopsTheImportAndSaysSo)
+{
+    WriteAndChoose(TwoDialogs());
+    Click(PROCESS_WINDOW, 550);
+    for (int turn = 0; turn < 100 && ToUtf8(Progress().GetStepText()) != "importing object 3 of 8."; ++turn)
+        Handler().Process();
+    ASSERT_EQ(ToUtf8(Progress().GetStepText()), "importing object 3 of 8.");
+    m_Log.lines.clear();
+    Qo_RequestTermination();
+    Handler().Process();
+    Qo_EndTerminationRequest();
+    Run();
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T473/T475"});
+    EXPECT_NE(std::find(m_Log.lines.begin(), m_Log.lines.end(),
+                        "INFO: ProcessPSDFileCmd::Do: The import stops: the system asked the editor to end.\n"),
+              m_Log.lines.end())
+        << ::testing::PrintToString(m_Log.lines);
+    EXPECT_TRUE(TerminationRequestedException::WasWorkStopped());
+    EXPECT_TRUE(ListedNames().empty());
+}
+
+// So does it stop the read of the document, between its layers: no box,
+// the log says so, and the import window stays for the quit to close.
+TEST_F(PSDImportCommandsTest, TheSystemsRequestToEndStopsTheReadAndSaysSo)
+{
+    PsdFileDocument_t document;
+    document.width = 320;
+    document.height = 240;
+    document.layers = TwoDialogs();
+    WritePsd("design.psd", document);
+    ShowImportWindow();
+    Control<CGUIBaseInputField>(IMPORT_WINDOW, 535).SetText(Utf8Text(PathOf("design.psd")));
+    m_Boxes.clear();
+    m_Log.lines.clear();
+    struct EndRequest
+    {
+        EndRequest() { Qo_RequestTermination(); }
+        ~EndRequest() { Qo_EndTerminationRequest(); }
+    } request;
+    Press(IMPORT_WINDOW, 537);
+    EXPECT_TRUE(m_Boxes.empty()) << ::testing::PrintToString(m_Boxes);
+    EXPECT_NE(std::find(m_Log.lines.begin(), m_Log.lines.end(),
+                        "INFO: ImportPSDFileCmd::Do: The import stops: the system asked the editor to end.\n"),
+              m_Log.lines.end())
+        << ::testing::PrintToString(m_Log.lines);
+    EXPECT_FALSE(IsOpen(PROCESS_WINDOW));
 }
 
 // A dialog with a title and, in a CONT group, two tagged buttons, one with

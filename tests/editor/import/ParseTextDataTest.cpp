@@ -155,13 +155,59 @@ TEST_F(ParseTextDataTest, TextsKeepTheirLatinCharactersOnly)
     }
 }
 
-// An escaped parenthesis that falls on the first byte of a pair ends the text there.
-TEST_F(ParseTextDataTest, AParenthesisOnAPairsFirstByteEndsTheText)
+// Writers put a backslash before every "(", ")" and "\\" byte of a string,
+// whichever byte of its UTF-16 unit it is: the escapes are taken before the
+// bytes are paired, so such a text reads whole. A backslash before any other
+// byte is a byte of its own, and a string without escapes reads as it is.
+TEST_F(ParseTextDataTest, EscapesAreTakenBeforeTheBytesArePaired)
 {
-    const auto pRoot = Parse(std::string("<< /T (\0a\0\\)\0b) /U 1 >>", 23));
-    ASSERT_TRUE(pRoot->HasChild("T"));
-    EXPECT_EQ(pRoot->GetChild("T")->GetValues()[0], "a\\");
-    EXPECT_TRUE(pRoot->HasChild("U"));
+    using namespace std::string_literals;
+    struct Case
+    {
+        const char* name;
+        std::string data; // the string's bytes between its parentheses
+        std::string value;
+        std::u16string whole;
+    };
+    const Case cases[] = {
+        {"parentheses, as Photoshop writes them", "\xFE\xFF"s + PsdEscapedUtf16Text(u"Press (OK)"), "Press (OK)",
+         u"Press (OK)"},
+        {"a backslash", "\xFE\xFF"s + PsdEscapedUtf16Text(u"C:\\temp"), "C:\\temp", u"C:\\temp"},
+        {"an escaped parenthesis where the pairs unescaped would end the text", "\0a\0\\)\0b"s, "a)b", u"a)b"},
+        {"an escaped parenthesis as a unit's first byte", PsdEscapedUtf16Text(u"x\u2829y"), "xy", u"x\u2829y"},
+        {"an escaped backslash as a unit's first byte", PsdEscapedUtf16Text(u"\u5C00\u5C5C"), "", u"\u5C00\u5C5C"},
+        {"an escaped parenthesis in a unit beyond U+00FF", PsdEscapedUtf16Text(u"\u0128!"), "!", u"\u0128!"},
+        {"a backslash before another byte stays", "\0a\0\\\0b"s, "a\\b", u"a\\b"},
+        {"an unescaped parenthesis as a unit's second byte", "\0a\0)\0b"s, "a)b", u"a)b"},
+        {"an unescaped parenthesis on a unit's first byte ends it", "\0a)\0b"s, "a", u"a"},
+    };
+    for (const Case& c : cases)
+    {
+        const auto pRoot = Parse("<< /T (" + c.data + ") /U 1 >>");
+        ASSERT_TRUE(pRoot->HasChild("T")) << c.name;
+        EXPECT_EQ(pRoot->GetChild("T")->GetValues()[0], c.value) << c.name;
+        EXPECT_TRUE(pRoot->GetChild("T")->GetText() == c.whole) << c.name;
+        EXPECT_TRUE(pRoot->HasChild("U")) << c.name;
+    }
+}
+
+// The engine data of a text "Press (OK)" over two lines with a backslash, as
+// Photoshop lays it out (tabs and line ends, a closing carriage return) and
+// as a script library writes it (one line): both give the same text.
+TEST_F(ParseTextDataTest, TextsWithParenthesesReadWholeInTheWritersForms)
+{
+    const std::string text = "(\xFE\xFF" + PsdEscapedUtf16Text(u"Press (OK)\rto go \\ back\r") + ")";
+    const std::string photoshop = "\n\n<<\n\t/EngineDict\n\t<<\n\t\t/Editor\n\t\t<<\n\t\t\t/Text " + text +
+                                  "\n\t\t>>\n\t>>\n>>";
+    const std::string library = "<< /EngineDict << /Editor << /Text " + text + " >> >> >>";
+    for (const std::string& data : {photoshop, library})
+    {
+        const auto pRoot = Parse(data);
+        const TypeToolElement* pText = pRoot->GetChild("EngineDict")->GetChild("Editor")->GetChild("Text");
+        ASSERT_NE(pText, nullptr);
+        EXPECT_TRUE(pText->GetText() == u"Press (OK)\nto go \\ back");
+        EXPECT_EQ(pText->GetValues()[0], std::string("Press (OK)\nto go \\ back\0", 24));
+    }
 }
 
 TEST_F(ParseTextDataTest, DataWithoutAGroupGivesAnEmptyRoot)

@@ -23,9 +23,11 @@ struct EngineText_t
     bool bFontSetOutside = false;
 };
 
+// A string of engine data as Photoshop writes it: a byte-order mark, then
+// the units, escaped.
 inline std::string Utf16String(const std::u16string& text)
 {
-    return "(\xFE\xFF" + PsdUtf16Text(text) + ")";
+    return "(\xFE\xFF" + PsdEscapedUtf16Text(text) + ")";
 }
 
 inline std::string EngineDataOf(const EngineText_t& e)

@@ -3,6 +3,7 @@
 // modal windows and panels that hold components, texts with alignments and
 // wildcards, the text workbook of older designers.
 
+#include "TouchGfxFixtureProjects.h"
 #include "TouchGfxWidgetTest.h"
 #include "TouchGfxWorkbookFixture.h"
 
@@ -38,135 +39,7 @@
 namespace
 {
 
-// The designer's project file: members in its own order, Windows line ends,
-// every member at its default left out.
-std::string DesignerProject(const std::string& components, const std::string& interactions = std::string(),
-                            const std::string& containers = std::string())
-{
-    std::string text = "{\n"
-                       "  \"Application\": {\n"
-                       "    \"Screens\": [\n"
-                       "      {\n"
-                       "        \"Components\": [\n" +
-                       components +
-                       "\n        ],\n"
-                       "        \"Interactions\": [\n" +
-                       interactions +
-                       "\n        ],\n"
-                       "        \"Name\": \"Main\"\n"
-                       "      }\n"
-                       "    ],\n"
-                       "    \"CustomContainerDefinitions\": [\n" +
-                       containers +
-                       "\n    ],\n"
-                       "    \"Name\": \"Designer\",\n"
-                       "    \"Resolution\": {\n"
-                       "      \"Width\": 480,\n"
-                       "      \"Height\": 272\n"
-                       "    },\n"
-                       "    \"SelectedColorDepth\": 16,\n"
-                       "    \"StartupScreenName\": \"Main\",\n"
-                       "    \"SelectedStartupLanguage\": \"GB\",\n"
-                       "    \"UIPath\": \"TouchGFX\\\\gui\"\n"
-                       "  },\n"
-                       "  \"Version\": \"4.16.1\"\n"
-                       "}\n";
-    std::string windows;
-    for (char c : text)
-    {
-        if (c == '\n')
-            windows += '\r';
-        windows += c;
-    }
-    return windows;
-}
-
-// The designer's text database of newer versions, with a byte-order mark.
-const char* const TEXTS_XML =
-    "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
-    "<TextDatabase Version=\"1.0\">\r\n"
-    "  <Languages>\r\n    <Language Id=\"GB\" />\r\n  </Languages>\r\n"
-    "  <Texts>\r\n"
-    "    <TextGroup Id=\"Group1\">\r\n"
-    "      <Text Id=\"TitleId\" TypographyId=\"Large\" Alignment=\"Center\">\r\n"
-    "        <Translation Language=\"GB\">Welcome</Translation>\r\n"
-    "      </Text>\r\n"
-    "      <Text Id=\"__SingleUse_W1\" TypographyId=\"Default\" Alignment=\"Right\">\r\n"
-    "        <Translation Language=\"GB\">&lt;value&gt;</Translation>\r\n"
-    "      </Text>\r\n"
-    "      <Text Id=\"__SingleUse_B1\" TypographyId=\"Default\">\r\n"
-    "        <Translation Language=\"GB\">Back</Translation>\r\n"
-    "      </Text>\r\n"
-    "      <Text Id=\"SpeedId\" TypographyId=\"Default\" Alignment=\"Left\">\r\n"
-    "        <Translation Language=\"GB\">Speed: &lt;value&gt; km/h</Translation>\r\n"
-    "      </Text>\r\n"
-    "      <Text Id=\"__SingleUse_F1\" TypographyId=\"Default\">\r\n"
-    "        <Translation Language=\"GB\">50</Translation>\r\n"
-    "      </Text>\r\n"
-    "    </TextGroup>\r\n"
-    "  </Texts>\r\n"
-    "  <Typographies>\r\n"
-    "    <Typography Id=\"Default\" Font=\"verdana.ttf\" Size=\"20\" Bpp=\"4\" />\r\n"
-    "    <Typography Id=\"Large\" Font=\"verdana.ttf\" Size=\"40\" Bpp=\"4\" />\r\n"
-    "  </Typographies>\r\n"
-    "</TextDatabase>\r\n";
-
-const char* const COMPONENTS = R"(
-  {"Type": "Image", "Name": "background", "Width": 480, "Height": 272, "RelativeFilename": "bg.png"},
-  {"Type": "Container", "Name": "panel", "X": 20, "Y": 30, "Width": 200, "Height": 100, "Visible": false,
-   "Components": [{"Type": "Box", "Name": "panelBox", "Width": 200, "Height": 100, "Color": {"Red": 255}}]},
-  {"Type": "ScrollableContainer", "Name": "list", "X": 240, "Y": 30, "Width": 200, "Height": 100, "Alpha": 128,
-   "Components": [{"Type": "Box", "Name": "listBox", "X": 5, "Width": 20, "Height": 300}]},
-  {"Type": "TextArea", "Name": "title", "X": 10, "Y": 5, "Width": 460, "Height": 40, "TextId": "TitleId",
-   "TextRotation": "0", "Color": {"Red": 255, "Green": 255, "Blue": 255}, "AutoSize": false},
-  {"Type": "TextArea", "Name": "backLabel", "X": 10, "Y": 230, "Width": 80, "Height": 30,
-   "TextId": "__SingleUse_W1", "Wildcard1": {"TextId": "__SingleUse_B1", "UseBuffer": true, "BufferSize": 10}},
-  {"Type": "TextArea", "Name": "speed", "X": 100, "Y": 230, "Width": 150, "Height": 30, "TextId": "SpeedId",
-   "Wildcard1": {"TextId": "__SingleUse_F1"}},
-  {"Type": "FlexButton", "Name": "flex", "X": 300, "Y": 200, "Width": 120, "Height": 40,
-   "ButtonStyles": [{"Type": "ImageButtonStyle", "ImagePressed": "btn_pressed.png", "ImageReleased": "buton2.png"},
-                    {"Type": "IconButtonStyle", "X": 10, "IconPressed": "Icons/home.png",
-                     "IconReleased": "icons/home.png"}]},
-  {"Type": "Slider", "Name": "slider", "X": 20, "Y": 150, "Width": 200, "Height": 20,
-   "BackgroundSelected": "slider_on.png", "BackgroundUnselected": "slider_off.png", "Indicator": "knob.png",
-   "IsHorizontalSlider": true, "ValueMax": 100},
-  {"Type": "Slider", "Name": "slider2", "X": 20, "Y": 180, "Width": 200, "Height": 20,
-   "BackgroundSelected": "slider_on.png", "BackgroundUnselected": "slider_off.png", "Indicator": "knob.png"},
-  {"Type": "ModalWindow", "Name": "dialog", "Width": 480, "Height": 272, "Visible": false,
-   "Color": {"Red": 10, "Green": 20, "Blue": 30}, "FileName": "window.png", "ModalX": 90, "ModalY": 50,
-   "ModalWidth": 300, "ModalHeight": 170,
-   "Components": [{"Type": "Button", "Name": "ok", "X": 100, "Y": 120, "Width": 100, "Height": 40,
-                   "Pressed": "btn_pressed.png", "Released": "buton2.png"}]},
-  {"Type": "ScrollWheel", "Name": "wheel", "X": 400, "Y": 60, "Width": 60, "Height": 120, "NumberOfItems": 10},
-  {"Type": "LineProgress", "Name": "line", "X": 20, "Y": 210, "Width": 100, "Height": 10},
-  {"Type": "CircleProgress", "Name": "circle", "X": 130, "Y": 150, "Width": 50, "Height": 50},
-  {"Type": "TextProgress", "Name": "percent", "X": 190, "Y": 150, "Width": 50, "Height": 20},
-  {"Type": "DigitalClock", "Name": "clock", "X": 400, "Y": 5, "Width": 70, "Height": 20, "InitialHour": 10,
-   "InitialMinute": 10},
-  {"Type": "Shape", "Name": "triangle", "X": 250, "Y": 150, "Width": 40, "Height": 40,
-   "Points": [{"X": 0.0, "Y": 40.0}, {"X": 20.0, "Y": 0.0}, {"X": 40.0, "Y": 40.0}]},
-  {"Type": "TextureMapper", "Name": "mapper", "X": 1, "Y": 2, "Width": 3, "Height": 4},
-  {"Type": "CustomContainerInstance", "Name": "card1", "X": 300, "Y": 100, "Width": 100, "Height": 60,
-   "CustomContainerDefinitionName": "Card"})";
-
-const char* const INTERACTIONS = R"(
-  {"InteractionName": "Interaction1", "HasCompletedTrigger": false,
-   "Trigger": {"Type": "TriggerClicked", "TriggerComponent": "flex"},
-   "Action": {"Type": "ActionFade", "ActionComponent": "panel"}},
-  {"InteractionName": "Interaction2", "HasCompletedTrigger": false,
-   "Trigger": {"Type": "TriggerInteractionCompleted", "InteractionToTriggerOn": "Interaction1"},
-   "Action": {"Type": "ActionMove", "ActionComponent": "panel", "Duration": 300, "Easing": "Cubic"}},
-  {"InteractionName": "Interaction3", "HasCompletedTrigger": false,
-   "Trigger": {"Type": "TriggerClicked", "TriggerComponent": "ok"},
-   "Action": {"Type": "ActionHide", "ActionComponent": "dialog"}},
-  {"InteractionName": "Interaction4", "HasCompletedTrigger": false,
-   "Trigger": {"Type": "TriggerClicked", "TriggerComponent": "ok"},
-   "Action": {"Type": "ActionDelay"}})";
-
-const char* const CARD = R"(
-  {"Name": "Card", "Width": 100, "Height": 60,
-   "Components": [{"Type": "Box", "Name": "cardBox", "Width": 100, "Height": 60, "Color": {"Blue": 255}},
-                  {"Type": "Box", "Name": "cardStripe", "Y": 50, "Width": 100, "Height": 10}]})";
+using namespace touchgfx_fixtures;
 
 // A back end whose planes note where they are drawn.
 class PlaneNotingGfx : public RecordingGfxWrap
@@ -208,9 +81,8 @@ protected:
     // The files the project names, some in another case than it names them.
     void WriteAssets()
     {
-        for (const char* pImage : {"BG.png", "Buton2.png", "btn_pressed.png", "icons/Home.png", "slider_on.png",
-                                   "slider_off.png", "knob.png", "window.png"})
-            WriteImage(pImage);
+        for (const std::string& image : DESIGNER_IMAGES)
+            WriteImage(image);
         CopyFont("Verdana.TTF");
     }
     // The object's nearest ancestor with an object ID: a control of the
@@ -246,16 +118,19 @@ TEST_F(TouchGfxDesignerProjectTest, AProjectAsTheDesignerWritesItImportsWhole)
     WriteProject(DesignerProject(COMPONENTS, INTERACTIONS, CARD), TEXTS_XML);
     Import();
     ASSERT_EQ(OpenName(), "Designer") << ::testing::PrintToString(m_Log.lines);
-    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() + "/"});
-    // The widgets the framework has no control for, and the image no
-    // control shows, are named once each.
+    // The images no control shows are counted in the box and named in the
+    // log, each of them.
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() +
+                                                "/\n\nNot everything came over:\nImages not shown: 2\nThe console "
+                                                "names each of them."});
     EXPECT_EQ(LinesStartingWith("ERROR: "),
               (std::vector<std::string>{
                   "ERROR: CTouchGfxImporter::CreateControl: The image member 'BackgroundSelected' of the type "
                   "'Slider' is not imported (object 'slider', file 'slider_on.png'): the control made for it shows "
                   "no such image.\n",
-                  "ERROR: CTouchGfxImporter::CreateControl: Unsupported Control-Type: 'TextureMapper'. object "
-                  "'mapper' imported as a placeholder.\n"}));
+                  "ERROR: CTouchGfxImporter::CreateControl: The image member 'BackgroundSelected' of the type "
+                  "'Slider' is not imported (object 'slider2', file 'slider_on.png'): the control made for it shows "
+                  "no such image.\n"}));
 
     const CGUIObject* pMain = DialogList().GetDialog(Utf8Text("Main"));
     ASSERT_NE(pMain, nullptr);
@@ -286,7 +161,7 @@ TEST_F(TouchGfxDesignerProjectTest, AProjectAsTheDesignerWritesItImportsWhole)
         {"AID_PERCENT", "GUIProgressBar", 190, 150, 50, 20, true, "", 255},
         {"AID_CLOCK", "GUITextField", 400, 5, 70, 20, true, "", 255},
         {"AID_TRIANGLE", "GUIShape", 250, 150, 40, 40, true, "", 255},
-        {"AID_MAPPER", "GUICompositeObject", 1, 2, 3, 4, true, "", 255},
+        {"AID_MAPPER", "GUIImage", 1, 2, 3, 4, true, "", 255},
         {"AID_CARD1", "GUIFragmentContainer", 300, 100, 100, 60, true, "", 255},
     };
     for (const Case& c : cases)
@@ -316,7 +191,8 @@ TEST_F(TouchGfxDesignerProjectTest, AProjectAsTheDesignerWritesItImportsWhole)
         {"AID_TITLE", "Welcome", CGUIText::H_CENTERED},
         {"AID_BACKLABEL", "Back", CGUIText::H_RIGHT},
         {"AID_SPEED", "Speed: 50 km/h", CGUIText::H_LEFT},
-        {"AID_CLOCK", "10:10:00", CGUIText::H_CENTERED},
+        // Without seconds: the designer leaves out a switch that is off.
+        {"AID_CLOCK", "10:10", CGUIText::H_CENTERED},
     };
     for (const Text& t : texts)
     {
@@ -421,6 +297,77 @@ TEST_F(TouchGfxDesignerProjectTest, TheTextWorkbookOfOlderDesignersGivesTextsFon
     EXPECT_EQ(Alignment(Object("AID_NOTE")), CGUIText::H_RIGHT);
 }
 
+// The columns of a workbook in the order older designers write them, with
+// a comment and a language's own typography: every text of every language
+// column with its alignment and typography; the language's own typography
+// is the font of its texts where the project opens in that language.
+TEST_F(TouchGfxDesignerProjectTest, AWorkbookOfAnyColumnOrderGivesEveryLanguageWithItsOwnTypography)
+{
+    using namespace touchgfx_workbook;
+    CopyFont("verdana.ttf");
+    CopyFont("japanese.ttf", "DejaVuSans-Bold.ttf");
+    const Rows translations = {
+        {"Translations"},
+        {"TEXT ID", "TYPOGRAPHY NAME", "ALIGNMENT", "GB", "DIRECTION", "JPN", "JPN-TYPOGRAPHY", "COMMENT"},
+        {"TitleId", "Large", "CENTER", "Welcome", "LTR", "Yokoso", "JapaneseLarge", "the title"},
+        {"NoteId", "Default", "RIGHT", "Read me", "LTR", "Yonde", "", "below it"}};
+    const std::string workbook =
+        Workbook({{"Typography", TypographySheet({{"Default", "verdana.ttf", "20", "4"},
+                                                  {"Large", "verdana.ttf", "40", "4"},
+                                                  {"JapaneseLarge", "japanese.ttf", "40", "4"}})},
+                  {"Translation", translations}});
+    const std::string components = R"(
+  {"Type": "TextArea", "Name": "title", "Width": 200, "Height": 40, "TextId": "TitleId"},
+  {"Type": "TextArea", "Name": "note", "Y": 50, "Width": 200, "Height": 40, "TextId": "NoteId"})";
+    struct Case
+    {
+        const char* pLanguage;
+        const char* pTitle;
+        const char* pTitleFont;
+    };
+    const Case cases[] = {{"GB", "Welcome", "FNTI_LARGE"}, {"JPN", "Yokoso", "FNTI_JAPANESELARGE"}};
+    for (const Case& c : cases)
+    {
+        std::string application = DESIGNER_APPLICATION;
+        application.replace(application.find("\"GB\""), 4, std::string("\"") + c.pLanguage + "\"");
+        WriteProject(DesignerProject(components, "", "", application));
+        MakeFile("tgfx/assets/texts/texts.xlsx", workbook);
+        m_Boxes.clear();
+        m_Log.lines.clear();
+        std::filesystem::remove_all(ImportFolder());
+        Import();
+        ASSERT_EQ(OpenName(), "Designer") << c.pLanguage << ::testing::PrintToString(m_Log.lines);
+        EXPECT_TRUE(LinesStartingWith("ERROR: ").empty()) << c.pLanguage << ::testing::PrintToString(m_Log.lines);
+        EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() + "/"});
+        qev::TextIDManager& texts = *Workspace().GetTextIDM();
+        std::vector<std::string> sets;
+        for (const Qo_String& name : texts.GetSetNames())
+            sets.push_back(ToUtf8(name));
+        EXPECT_EQ(sets, (std::vector<std::string>{"GB", "JPN"})) << c.pLanguage;
+        const auto textIn = [&](const char* pSet, const char* pName) {
+            const auto& set = texts.GetPropertyMap(Qo_String(pSet));
+            const auto found = set.find(Qo_String(pName));
+            return found == set.end() ? std::string("<none>") : ToUtf8(found->second.GetText());
+        };
+        EXPECT_EQ(textIn("GB", "TXTI_TITLEID"), "Welcome");
+        EXPECT_EQ(textIn("JPN", "TXTI_TITLEID"), "Yokoso");
+        EXPECT_EQ(textIn("GB", "TXTI_NOTEID"), "Read me");
+        EXPECT_EQ(textIn("JPN", "TXTI_NOTEID"), "Yonde");
+        EXPECT_EQ(ShownText(Object("AID_TITLE")), c.pTitle) << c.pLanguage;
+        EXPECT_EQ(Alignment(Object("AID_TITLE")), CGUIText::H_CENTERED) << c.pLanguage;
+        EXPECT_EQ(Alignment(Object("AID_NOTE")), CGUIText::H_RIGHT) << c.pLanguage;
+        auto* pTitle = ObjectAs<CGUITextField>("AID_TITLE");
+        auto* pNote = ObjectAs<CGUITextField>("AID_NOTE");
+        ASSERT_NE(pTitle, nullptr);
+        ASSERT_NE(pNote, nullptr);
+        const int iTitleFont = Workspace().GetFontIDM()->GetID(Utf8Text(c.pTitleFont), false);
+        EXPECT_GT(iTitleFont, 0) << c.pLanguage;
+        EXPECT_EQ(pTitle->GetLabel()->GetFont(), iTitleFont) << c.pLanguage;
+        EXPECT_EQ(pNote->GetLabel()->GetFont(), Workspace().GetFontIDM()->GetID(Utf8Text("FNTI_DEFAULT"), false))
+            << c.pLanguage;
+    }
+}
+
 // A workbook that cannot be read costs the texts, not the project; the
 // result box and the log name it. No database at all is no fault.
 TEST_F(TouchGfxDesignerProjectTest, AnUnreadableTextWorkbookIsNamedInTheResultBoxAndTheLog)
@@ -436,22 +383,32 @@ TEST_F(TouchGfxDesignerProjectTest, AnUnreadableTextWorkbookIsNamedInTheResultBo
               std::vector<std::string>{"ERROR: CTouchGfxImporter::Import: The text workbook '" + workbook +
                                        "' cannot be read: it is no zip file.\n"});
 
+    // Without any text database the box and the log say that the project
+    // has no texts, naming the folder.
     std::filesystem::remove(m_Dir / "tgfx/assets/texts/texts.xlsx");
+    std::filesystem::remove_all(ImportFolder());
     m_Boxes.clear();
     m_Log.lines.clear();
     Import();
-    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() + "/"});
+    const std::string texts = PathOf("tgfx/assets/texts");
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"521 T719/T471" + (ImportFolder() / "Designer").string() + "/\n" +
+                                                ToUtf8(qev::EditorText(qev::EditorTextID::TOUCHGFX_NO_TEXT_DATABASE)) +
+                                                " " + texts});
     EXPECT_TRUE(LinesStartingWith("ERROR: ").empty()) << ::testing::PrintToString(m_Log.lines);
+    EXPECT_EQ(LinesStartingWith("WARNING: "),
+              std::vector<std::string>{"WARNING: CTouchGfxImporter::Import: No text database in '" + texts +
+                                       "': neither texts.xml nor texts.xlsx can be read; the project is made "
+                                       "without texts.\n"});
 }
 
 // Through File > Open as the user goes: an import that fails half-way
 // leaves no project behind that the next File > Open offers to save.
 TEST_F(TouchGfxDesignerProjectTest, AFailedImportLeavesNoHalfProjectForTheNextOpen)
 {
-    // The hide names no component: a required member missing.
+    // The hide names its component by a number: a member of the wrong kind.
     WriteProject(DesignerProject(R"({"Type": "Button", "Name": "btn", "Width": 5, "Height": 5})", R"(
   {"InteractionName": "Interaction1", "Trigger": {"Type": "TriggerClicked", "TriggerComponent": "btn"},
-   "Action": {"Type": "ActionHide"}})"));
+   "Action": {"Type": "ActionHide", "ActionComponent": 5}})"));
     const auto fileOpen = [&] {
         Handler().Execute(NSmartPtr::SharedPtr<CGUICommand>(
             new qev::ConfirmSaveProjectCmd(qev::ConfirmSaveProjectCmd::MODE_OPEN_PROJECT)));
@@ -470,7 +427,7 @@ TEST_F(TouchGfxDesignerProjectTest, AFailedImportLeavesNoHalfProjectForTheNextOp
     EXPECT_EQ(m_Boxes, std::vector<std::string>{"522 T750/T472"});
     EXPECT_EQ(LinesStartingWith("ERROR: parsing exception: "),
               std::vector<std::string>{
-                  "ERROR: parsing exception: [json.exception.type_error.302] type must be string, but is null\n"});
+                  "ERROR: parsing exception: [json.exception.type_error.302] type must be string, but is number\n"});
     EXPECT_TRUE(Workspace().IsUninitialized());
     EXPECT_TRUE(Dialogs().GetCurrentDialogName().IsEmpty());
 

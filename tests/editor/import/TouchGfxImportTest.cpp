@@ -111,7 +111,7 @@ TEST_F(TouchGfxImportDriverTest, AnApplicationBecomesASavedProjectInTheImportFol
 {
     // The lines joined without their ends; what follows the first value is
     // not read.
-    WriteProject("{\"Application\":\r\n {\"Width\": 480,\n \"Height\": 272}}\n trailing text");
+    WriteProject("{\"Application\":\r\n {\"Width\": 480,\n \"Height\": 272}}\n trailing text", "<TextDatabase/>");
     Import();
     const std::filesystem::path folder = ImportFolder() / "name not set";
     EXPECT_EQ(OpenName(), "name not set");
@@ -123,11 +123,26 @@ TEST_F(TouchGfxImportDriverTest, AnApplicationBecomesASavedProjectInTheImportFol
     EXPECT_EQ(configuration.GetScreenWidth(), 480);
     EXPECT_EQ(configuration.GetScreenHeight(), 272);
 
-    // Again: the folder is used again, and the project open goes unasked.
+    // Again: the first import's folder, with what the user changed there,
+    // stays as it is; the project goes into a folder of a new name beside
+    // it, and the project open goes unasked.
+    MakeFile("home/workspace_import/name not set/mine.txt", "the user's");
+    const std::string settings = ReadFile("home/workspace_import/name not set/name not set.qvp");
     m_Boxes.clear();
-    Import();
-    EXPECT_EQ(OpenName(), "name not set");
-    EXPECT_EQ(m_Boxes, std::vector<std::string>{SuccessBox(folder)});
+    for (const char* pAgain : {"name not set_2", "name not set_3"})
+    {
+        Import();
+        EXPECT_EQ(OpenName(), pAgain);
+        EXPECT_TRUE(std::filesystem::is_regular_file(ImportFolder() / pAgain / (std::string(pAgain) + ".qvp")));
+        EXPECT_EQ(m_Boxes, std::vector<std::string>{SuccessBox(ImportFolder() / pAgain)});
+        m_Boxes.clear();
+    }
+    EXPECT_EQ(ReadFile("home/workspace_import/name not set/mine.txt"), "the user's");
+    EXPECT_EQ(ReadFile("home/workspace_import/name not set/name not set.qvp"), settings);
+    EXPECT_FALSE(LinesStartingWith("INFO: CTouchGfxImporter::Import: '" + folder.string() +
+                                   "' exists: the project is imported into '" + folder.string() + "_2'.\n")
+                     .empty())
+        << ::testing::PrintToString(m_Log.lines);
 }
 
 // File > Open goes by the file's extension, whatever file type the chooser
@@ -144,7 +159,8 @@ TEST_F(TouchGfxImportDriverTest, FileOpenImportsATouchGfxFileWhileTheTypeIsStill
     const Case cases[] = {{"the whole path typed", "Typed", false}, {"chosen from the list", "Chosen", true}};
     for (const Case& c : cases)
     {
-        WriteProject(std::string("{\"Application\": {\"Name\": \"") + c.pProject + "\", \"Width\": 320, \"Height\": 240}}");
+        WriteProject(std::string("{\"Application\": {\"Name\": \"") + c.pProject + "\", \"Width\": 320, \"Height\": 240}}",
+                     "<TextDatabase/>");
         m_Boxes.clear();
         qev::ConfirmSaveProjectCmd(qev::ConfirmSaveProjectCmd::MODE_OPEN_PROJECT).Do();
         for (int turn = 0; turn < 2; ++turn)
@@ -174,6 +190,33 @@ TEST_F(TouchGfxImportDriverTest, FileOpenImportsATouchGfxFileWhileTheTypeIsStill
     }
 }
 
+// File > Open with the path of a file that is not there says so, and the
+// name field keeps the name typed; nothing is imported.
+TEST_F(TouchGfxImportDriverTest, FileOpenWithATypedPathToAMissingFileSaysItIsMissing)
+{
+    WriteProject(R"({"Application": {"Name": "There", "Width": 320, "Height": 240}})");
+    const std::string missing = PathOf("tgfx/missing.touchgfx");
+    qev::ConfirmSaveProjectCmd(qev::ConfirmSaveProjectCmd::MODE_OPEN_PROJECT).Do();
+    for (int turn = 0; turn < 2; ++turn)
+        Handler().Process();
+    qev::QEVFileDialog* pDialog = LastShownFileDialog(CGUI::GetInstance());
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_NE(pDialog->GetLayout(), nullptr);
+    CGUIInputField& name = *pDialog->GetLayout()->GetFileNameField();
+    name.SetText(Utf8Text(missing));
+    EXPECT_TRUE(pDialog->DoClick());
+    for (int turn = 0; turn < 4; ++turn)
+    {
+        Handler().Process();
+        m_pGui->RunOnce();
+    }
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"522 T750/T908" + missing});
+    EXPECT_EQ(LastShownFileDialog(CGUI::GetInstance()), pDialog);
+    EXPECT_EQ(ToUtf8(name.GetText()), "missing.touchgfx");
+    EXPECT_EQ(OpenName(), "List");
+    EXPECT_FALSE(std::filesystem::exists(ImportFolder()));
+}
+
 TEST_F(TouchGfxImportDriverTest, TheApplicationsSettingsGoIntoTheExportConfiguration)
 {
     struct Case
@@ -193,6 +236,7 @@ TEST_F(TouchGfxImportDriverTest, TheApplicationsSettingsGoIntoTheExportConfigura
     };
     for (const Case& c : cases)
     {
+        std::filesystem::remove_all(ImportFolder());
         WriteProject(std::string(R"({"Application": {"Name": "Settings", )") + c.application + "}}");
         Import();
         ASSERT_EQ(OpenName(), "Settings") << c.application;
@@ -302,6 +346,7 @@ TEST_F(TouchGfxImportTextsTest, WithoutTranslationsTheProjectKeepsItsDefaultLang
     for (const std::string& database : databases)
     {
         std::filesystem::remove_all(m_Dir / "tgfx");
+        std::filesystem::remove_all(ImportFolder());
         WriteProject(R"({"Application": {"Name": "Plain", "SelectedStartupLanguage": "fr"}})", database);
         Import();
         ASSERT_EQ(OpenName(), "Plain") << database;
@@ -311,6 +356,22 @@ TEST_F(TouchGfxImportTextsTest, WithoutTranslationsTheProjectKeepsItsDefaultLang
         const std::string configuration = ReadFile("home/workspace_import/Plain/ExportConfig.xml");
         EXPECT_NE(configuration.find("<Language>Default</Language>"), std::string::npos) << configuration;
     }
+}
+
+// A text database that cannot be read is named in the result box and the
+// log, as an unreadable workbook is: the project is made without its texts.
+TEST_F(TouchGfxImportTextsTest, AnUnreadableTextDatabaseIsNamedInTheResultBoxAndTheLog)
+{
+    WriteProject(R"({"Application": {"Name": "Broken"}})", "<TextDatabase><Texts><Text Id=\"T1\"></TextDatabase>");
+    Import();
+    ASSERT_EQ(OpenName(), "Broken");
+    const std::string database = PathOf("tgfx/assets/texts/texts.xml");
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{SuccessBox(ImportFolder() / "Broken") + "\nT756" + database});
+    const std::vector<std::string> errors = LinesStartingWith("ERROR: ");
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(m_Log.lines);
+    EXPECT_EQ(errors[0].rfind("ERROR: CTouchGfxImporter::Import: The text database '" + database + "' cannot be read: ", 0),
+              0u)
+        << errors[0];
 }
 
 TEST_F(TouchGfxImportTextsTest, TypographiesBecomeFontIDsWithTheirFilesCopied)

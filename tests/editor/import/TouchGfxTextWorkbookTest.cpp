@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,13 +42,65 @@ Read_t ReadWorkbook(const std::string& bytes)
     {
         std::string line = text.id + " " + text.typographyId + " " + text.alignment;
         for (const auto& translation : text.translations)
+        {
             line += " " + translation.language + "=" + Utf8(translation.text);
+            if (!translation.typographyId.empty())
+                line += "[" + translation.typographyId + "]";
+        }
         read.texts.push_back(line);
     }
     return read;
 }
 
 const char* const WORKBOOK_NS = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+
+// The columns by their headers in any order the designers write them: a
+// language is every header that is none of the fixed ones, a comment or a
+// language's own typography ("<language>-TYPOGRAPHY").
+TEST(TouchGfxTextWorkbookTest, TheColumnsAreFoundByTheirHeadersInAnyOrder)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> header;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a language before the direction",
+         {"TEXT ID", "TYPOGRAPHY NAME", "ALIGNMENT", "GB", "DIRECTION"},
+         {"Title Large CENTER GB=Welcome", "Note Default RIGHT GB=Read me"}},
+        {"languages first, a comment among them",
+         {"GB", "TEXT ID", "COMMENT", "DE", "TYPOGRAPHY NAME", "ALIGNMENT", "DIRECTION"},
+         {"Title Large CENTER GB=Welcome DE=Willkommen", "Note Default RIGHT GB=Read me DE=Lies mich"}},
+        {"a language's own typography",
+         {"TEXT ID", "GB", "JPN", "JPN-TYPOGRAPHY", "TYPOGRAPHY NAME", "ALIGNMENT", "DIRECTION", "COMMENT"},
+         {"Title Large CENTER GB=Welcome JPN=Yokoso[JapaneseLarge]", "Note Default RIGHT GB=Read me JPN=Yonde"}},
+    };
+    // Each row's cells by header.
+    const std::vector<std::map<std::string, std::string>> entries = {
+        {{"TEXT ID", "Title"}, {"TYPOGRAPHY NAME", "Large"}, {"ALIGNMENT", "CENTER"}, {"DIRECTION", "LTR"},
+         {"GB", "Welcome"}, {"DE", "Willkommen"}, {"JPN", "Yokoso"}, {"JPN-TYPOGRAPHY", "JapaneseLarge"},
+         {"COMMENT", "the first screen's"}},
+        {{"TEXT ID", "Note"}, {"TYPOGRAPHY NAME", "Default"}, {"ALIGNMENT", "RIGHT"}, {"DIRECTION", "LTR"},
+         {"GB", "Read me"}, {"DE", "Lies mich"}, {"JPN", "Yonde"}, {"COMMENT", "shown below"}},
+    };
+    for (const Case& c : cases)
+    {
+        Rows rows = {{"Translations"}, c.header};
+        for (const auto& entry : entries)
+        {
+            std::vector<std::string> row;
+            for (const std::string& column : c.header)
+                row.push_back(entry.count(column) != 0 ? entry.at(column) : std::string());
+            rows.push_back(row);
+        }
+        const Read_t read =
+            ReadWorkbook(Workbook({{"Typography", TypographySheet({{"Default", "verdana.ttf", "20", "4"}})},
+                                   {"Translation", rows}}));
+        EXPECT_TRUE(read.bRead) << c.name << ": " << read.error;
+        EXPECT_EQ(read.texts, c.expected) << c.name;
+    }
+}
 
 TEST(TouchGfxTextWorkbookTest, TheDesignersSheetsGiveTypographiesAndTextsInEveryLanguage)
 {

@@ -13,6 +13,7 @@
 #include "MemFile.h"
 #include "MyGUI.h"
 #include "ProjectBytesTestSupport.h"
+#include "ProjectLock.h"
 #include "UndoManager.h"
 #include "Workspace.h"
 
@@ -83,12 +84,14 @@ protected:
         return "INFO: " + title + ": " + message + "\n";
     }
 
-    // The names in a folder of the test's folder.
+    // The names in a folder of the test's folder, but the mark of an open
+    // project.
     std::set<std::string> Files(const std::string& folder) const
     {
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(m_Dir / folder))
-            names.insert(entry.path().filename().string());
+            if (entry.path().filename() != qev::ProjectLock::FILE_NAME)
+                names.insert(entry.path().filename().string());
         return names;
     }
 

@@ -5,7 +5,11 @@
 #include "CGUIScrollBar.h"
 #include "CGUIScrollView.h"
 #include "CGUISlider.h"
+#include "CGUIStreamReaderBinary.h"
+#include "CGUIStreamWriterBinary.h"
+#include "CGUIStreamWriterJSON.h"
 #include "CGUIStreamingException.h"
+#include "NestedStreamText.h"
 #include "StandardImageID.h"
 
 #include <memory>
@@ -34,6 +38,21 @@ protected:
     static int MaxOf(CGUIScrollBar* pBar) { return pBar->GetRange().GetMaxValue(); }
     CGUIScrollBar* VBar() { return m_pView->GetVerticalScrollBar(); }
     CGUIScrollBar* HBar() { return m_pView->GetHorizontalScrollBar(); }
+    // A view read back from a view of 300 pixels of content in 100 with
+    // only its vertical bar shown.
+    static void CheckReadView(CGUIObject* pRead, bool bArranged, const std::string& clipping, const std::string& bar,
+                              const std::string& what)
+    {
+        auto* pView = dynamic_cast<CGUIScrollView*>(pRead);
+        ASSERT_NE(pView, nullptr) << what;
+        EXPECT_EQ(pView->GetArrangeScrollbars(), bArranged) << what;
+        EXPECT_EQ(GeometryOf(pView->GetClippingContainer()), clipping) << what;
+        ASSERT_NE(pView->GetVerticalScrollBar(), nullptr) << what;
+        EXPECT_FALSE(pView->GetVerticalScrollBar()->IsInvisible()) << what;
+        EXPECT_EQ(GeometryOf(pView->GetVerticalScrollBar()), bar) << what;
+        EXPECT_TRUE(pView->GetHorizontalScrollBar()->IsInvisible()) << what;
+        EXPECT_EQ(MaxOf(pView->GetVerticalScrollBar()), 200) << what;
+    }
 
     CGUIScrollView* m_pView;
 };
@@ -256,11 +275,12 @@ TEST_F(ScrollViewTest, TheBlockCarriesPartsAndSettingsAndFindsThePartsAgain)
     m_pView->SetScrollingInertia(2.5f);
     m_pView->SetViewportBorders(3.7f, 4);
     const std::string xml = WritePart(*m_pView, true);
-    EXPECT_EQ(xml.find("<GUIScrollView>\n<ControlClassID>-29</ControlClassID>\n<ClassVersion>3</ClassVersion>\n"), 0u);
+    EXPECT_EQ(xml.find("<GUIScrollView>\n<ControlClassID>-29</ControlClassID>\n<ClassVersion>4</ClassVersion>\n"), 0u);
     EXPECT_NE(xml.find("<GUIScrollView>\n<VerticalScrollbarPolicy>2</VerticalScrollbarPolicy>\n"
                        "<HorizontalScrollbarPolicy>0</HorizontalScrollbarPolicy>\n"
                        "<ScrollingInertia>2.500000</ScrollingInertia>\n<ViewportXBorder>3</ViewportXBorder>\n"
-                       "<ViewportYBorder>4</ViewportYBorder>\n</GUIScrollView>\n"),
+                       "<ViewportYBorder>4</ViewportYBorder>\n<ArrangeScrollbars>true</ArrangeScrollbars>\n"
+                       "</GUIScrollView>\n"),
               std::string::npos);
     // The bars' anchor layouters keep distances of their own history, so
     // the first read is compared by its settings and parts; from then on
@@ -307,8 +327,63 @@ TEST_F(ScrollViewTest, TheBlockCarriesPartsAndSettingsAndFindsThePartsAgain)
                                "ERROR: CGUIScrollView::ReadFromStream(): Could not find horizontal ScrollBar. \n",
                                "ERROR: CGUIScrollView::ReadFromStream(): Could not find vertical ScrollBar. \n"}));
     EXPECT_TRUE(bare.DoMouseWheel(0, 0, 1, false));
-    for (const char* version : {"1", "4"})
+    for (const char* version : {"1", "5"})
         EXPECT_THROW(ReadPart(bare, Value("ClassVersion", version)), CGUIStreamingException) << version;
+}
+
+// A view that leaves its bars over the content keeps that, and the whole
+// view for its content, through its block; one written before the block
+// held the setting arranges its bars beside the content.
+TEST_F(ScrollViewTest, BarsOverTheContentStayThereThroughTheBlock)
+{
+    AddContent(0, 0, 200, 300);
+    m_pView->SetHorizontalScrollbarPolicy(CGUIScrollView::NEVER_VISIBLE);
+    m_pView->SetArrangeScrollbars(false);
+    m_pView->GetClippingContainer()->SetWidth(200);
+    m_pView->GetClippingContainer()->SetHeight(100);
+    m_pView->AdjustScrollBars();
+    ASSERT_FALSE(VBar()->IsInvisible());
+    ASSERT_EQ(GeometryOf(m_pView->GetClippingContainer()), "0,0,200,100");
+    const std::string bar = GeometryOf(VBar());
+    const std::string xml = WritePart(*m_pView, true);
+    EXPECT_NE(xml.find("<ArrangeScrollbars>false</ArrangeScrollbars>\n</GUIScrollView>\n"), std::string::npos);
+
+    struct Case
+    {
+        const char* name;
+        std::string block;
+        bool arranged;
+        const char* clipping;
+    };
+    std::string older = xml;
+    older.replace(older.find("<ClassVersion>4</ClassVersion>"), 30, "<ClassVersion>3</ClassVersion>");
+    older.erase(older.find("<ArrangeScrollbars>"), std::string("<ArrangeScrollbars>false</ArrangeScrollbars>\n").size());
+    const Case cases[] = {
+        {"written now", xml, false, "0,0,200,100"},
+        {"written before the setting", older, true, "0,0,180,100"},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<CGUIObject> pRead(LoadControl(c.block));
+        CheckReadView(pRead.get(), c.arranged, c.clipping, c.arranged ? "180,0,20,100" : bar, c.name);
+    }
+    // The binary stream carries it as well, the JSON form names it.
+    {
+        CInputFile input(WrittenBlock<CGUIStreamWriterBinary>(*m_pView));
+        CGUIStreamReaderBinary reader;
+        reader.SetStreamingFile(input.Get());
+        std::unique_ptr<CGUIObject> pRead(CGUIComponentRegistry::GetInstance()->GetFactoryManager()->LoadDialogFromStream());
+        reader.ClearStreamingFile();
+        CheckReadView(pRead.get(), false, "0,0,200,100", bar, "binary");
+        EXPECT_EQ(input.Get()->GetBytesLeft(), 0u);
+    }
+    EXPECT_NE(WrittenBlock<CGUIStreamWriterJSON>(*m_pView).find("\"ArrangeScrollbars\": false"), std::string::npos);
+
+    // A block of this version without the setting is refused.
+    std::string bad = WritePart(*m_pView, false);
+    bad.erase(bad.find("<ArrangeScrollbars>"), std::string("<ArrangeScrollbars>false</ArrangeScrollbars>\n").size());
+    CGUIScrollView streamed;
+    EXPECT_THROW(ReadPart(streamed, bad), CGUIStreamingException);
 }
 
 } // namespace

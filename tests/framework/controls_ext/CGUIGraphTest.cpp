@@ -338,6 +338,7 @@ TEST_F(GraphTest, AWrittenGraphReadsBackTheSame)
     pGraph->SetValueSpacing(3);
     pGraph->SetOffset(4, -6);
     pGraph->SetInteractive(false);
+    pGraph->SetPoints({CGUIPoint(1.5f, 2.0f), CGUIPoint(-3.0f, 0.25f)});
     const std::string xml = WritePart(*pGraph, true);
     EXPECT_EQ(xml.substr(0, xml.find("<ClassVersion>")), "<GUIGraph>\n<ControlClassID>-66</ControlClassID>\n");
     EXPECT_EQ(xml.substr(xml.find("<GUIGraph>", 1)),
@@ -349,7 +350,9 @@ TEST_F(GraphTest, AWrittenGraphReadsBackTheSame)
                   Value("AxisLineWidth", "2.000000") + "<HelperLines>\n" + Value("AxisAlignment", "3") +
                   Value("HelperColor", "0xffcccccc") + Value("HelperLineWidth", "1.000000") + "</HelperLines>\n" +
                   Value("LineColors", "1") + Value("Color", "0xff000000") + Value("DrawLineWidth", "1.000000") +
-                  Value("Interactive", "false") + "</GUIGraph>\n</GUIGraph>\n");
+                  Value("Interactive", "false") + "<Points>\n" + Value("PointCount", "2") + Value("X", "1.500000") +
+                  Value("Y", "2.000000") + Value("X", "-3.000000") + Value("Y", "0.250000") + "</Points>\n" +
+                  "</GUIGraph>\n</GUIGraph>\n");
     std::unique_ptr<CGUIObject> pRead;
     EXPECT_EQ(RoundTrip(*pGraph, pRead), xml);
     auto* pCopy = dynamic_cast<CGUIGraph*>(pRead.get());
@@ -358,6 +361,40 @@ TEST_F(GraphTest, AWrittenGraphReadsBackTheSame)
     EXPECT_EQ(pCopy->GetLabels(CGUIGraph::X_AXIS).GetDecimals(), 7);
     EXPECT_EQ(pCopy->GetLabels(CGUIGraph::Y_AXIS).GetDecimals(), 1);
     EXPECT_EQ(pCopy->GetFont(), TEST_FONT);
+    EXPECT_EQ(pCopy->GetPoints().size(), 2u);
+
+    // A graph written before it kept points reads with none.
+    std::string old = WithClassVersion(WritePart(*pGraph, false), 1);
+    old.erase(old.find("<Points>"), old.find("</GUIGraph>") - old.find("<Points>"));
+    ReadPart(*pCopy, old);
+    EXPECT_TRUE(pCopy->GetPoints().empty());
+    EXPECT_EQ(pCopy->GetOffsetX(), 4.0f);
+    // A count beyond the points there refuses the block.
+    EXPECT_THROW(ReadPart(*pCopy, WithElement(WritePart(*pGraph, false), "PointCount", "3")), CGUIStreamingException);
+}
+
+// The graph's own points, joined in their order by lines in the first
+// curve's colour, at their data places on the axes' scales.
+TEST_F(GraphTest, ItsPointsAreJoinedByLinesInTheFirstCurvesColour)
+{
+    auto pGraph = NewGraph();
+    pGraph->SetAxisAlignment(0);
+    pGraph->SetAxis(CGUIGraph::X_AXIS, CGUIGraph::AXIS_LINEAR, 0.5f, 0, 10);
+    pGraph->SetAxis(CGUIGraph::Y_AXIS, CGUIGraph::AXIS_LINEAR, 0.25f, 0, 10);
+    pGraph->SetColor(CGUIGraph::FIRST_CURVE_COLOR, 0xFFAA0000);
+    pGraph->SetPoints({CGUIPoint(0.0f, 0.0f), CGUIPoint(10.0f, 5.0f), CGUIPoint(-20.0f, -2.5f)});
+    Draw(*pGraph);
+    const GraphCalls calls = m_Gfx.Drawing();
+    const auto colour = std::find(calls.begin(), calls.end(), "Color ffaa0000");
+    ASSERT_NE(colour, calls.end());
+    // Origin (110, 70): x 10 is 20 px right, y 5 is 20 px up.
+    ASSERT_GE(calls.end() - colour, 3);
+    EXPECT_EQ(*(colour + 1), "Line 110,70,130,50");
+    EXPECT_EQ(*(colour + 2), "Line 130,50,70,80");
+    // One point joins nothing.
+    pGraph->SetPoints({CGUIPoint(1.0f, 1.0f)});
+    Draw(*pGraph);
+    EXPECT_TRUE(LinesWhere([](float x1, float, float, float) { return x1 == 112; }).empty());
 }
 
 TEST_F(GraphTest, AColourListLongerThanTheCurveSlotsKeepsTen)
@@ -377,9 +414,9 @@ TEST_F(GraphTest, AColourListLongerThanTheCurveSlotsKeepsTen)
     EXPECT_EQ(ElementOf(written, "LineColors"), "10");
     // A colour that does not convert refuses the block.
     EXPECT_THROW(ReadPart(*pGraph, WithElement(body, "Color", "black")), CGUIStreamingException);
-    EXPECT_THROW(ReadPart(*pGraph, WithClassVersion(body, 2)), CGUIStreamingException);
-    EXPECT_TRUE(Logged("ERROR: GUIGraph::ReadFromStream: Incompatible class version! Current version is 1, read "
-                       "version is 2.\n"));
+    EXPECT_THROW(ReadPart(*pGraph, WithClassVersion(body, 3)), CGUIStreamingException);
+    EXPECT_TRUE(Logged("ERROR: GUIGraph::ReadFromStream: Incompatible class version! Current version is 2, read "
+                       "version is 3.\n"));
 }
 
 } // namespace

@@ -354,7 +354,7 @@ TEST_F(TouchScrollViewTest, TheBlockFollowsTheScrollViewAndOlderVersionsPutTheVa
                                Value("KineticScrollingHorizontal", "true") + Value("BounceBackFactor", "0.250000") +
                                Value("EasingType", "19") + Value("EasingDuration", "1500");
     EXPECT_EQ(xml.find("<GUITouchScrollView>\n<ControlClassID>-48</ControlClassID>\n<ClassVersion>5</ClassVersion>\n"
-                       "<ClassVersion>3</ClassVersion>\n"),
+                       "<ClassVersion>4</ClassVersion>\n"),
               0u);
     EXPECT_NE(xml.find("</GUIScrollView>\n<GUITouchScrollView>\n" + values + "</GUITouchScrollView>\n"),
               std::string::npos);

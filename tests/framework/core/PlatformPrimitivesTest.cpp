@@ -4,17 +4,23 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+
 #include "Qo_Clock.h"
+#include "Qo_FileSystem.h"
 #include "Qo_CountingAllocator.h"
 #include "Qo_Memory.h"
 #include "Qo_Random.h"
 #include "Qo_Semaphore.h"
 #include "Qo_Stdio.h"
 #include "Qo_TestClock.h"
+#include "SpecialFiles.h"
 
 TEST(Qo_CountingAllocator, FiguresAreExact)
 {
@@ -335,6 +341,64 @@ TEST_F(Qo_StdioTest, WidePathsReachTheFileSystemAsUTF8)
     Qo_FileClose(again);
     std::remove(utf8Path.c_str());
     EXPECT_EQ(Qo_FileOpenWide(nullptr, u"rb"), nullptr);
+}
+
+// A file a user names may be a pipe, a device or a socket: no open waits on
+// it, and only a regular file (for writing alone also a character device) is
+// kept. The copy of such a source is refused at once as well.
+TEST_F(Qo_StdioTest, NoOpenWaitsOnAPipeADeviceOrASocketAndOnlyRegularFilesAreKept)
+{
+    const std::string folder = Path("qo_stdio_special/");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string pipe = folder + "pipe.png";
+    ASSERT_TRUE(MakeSpecialFile(pipe, SPECIAL_PIPE));
+    const std::string socketPath = folder + "socket.png";
+    ASSERT_TRUE(MakeSpecialFile(socketPath, SPECIAL_SOCKET));
+    const std::string regular = folder + "regular.png";
+    std::ofstream(regular, std::ios::binary) << "bytes";
+    WaitingOpenRelease guard(folder);
+
+    struct Case
+    {
+        std::string path;
+        const char* mode;
+        Qo_FileKind_t kind;
+        bool kept;
+    };
+    const Case cases[] = {
+        {pipe, "rb", QO_FILE_KIND_OTHER, false},
+        {pipe, "wb", QO_FILE_KIND_OTHER, false},
+        {pipe, "r+b", QO_FILE_KIND_OTHER, false},
+        {socketPath, "rb", QO_FILE_KIND_OTHER, false},
+        {socketPath, "wb", QO_FILE_KIND_OTHER, false},
+        {"/dev/zero", "rb", QO_FILE_KIND_OTHER, false},
+        {"/dev/null", "wb", QO_FILE_KIND_OTHER, true},
+        {folder, "rb", QO_FILE_KIND_DIRECTORY, false},
+        {folder, "wb", QO_FILE_KIND_DIRECTORY, false},
+        {folder + "missing.png", "rb", QO_FILE_KIND_MISSING, false},
+        {regular, "rb", QO_FILE_KIND_REGULAR, true},
+        {regular, "r+b", QO_FILE_KIND_REGULAR, true},
+    };
+    for (const Case& c : cases)
+    {
+        Qo_FileKind_t kind = QO_FILE_KIND_REGULAR;
+        FILE* pStream = Qo_FileOpen(c.path.c_str(), c.mode, &kind);
+        EXPECT_EQ(kind, c.kind) << c.path << " " << c.mode;
+        EXPECT_EQ(pStream != nullptr, c.kept) << c.path << " " << c.mode;
+        if (pStream != nullptr)
+            Qo_FileClose(pStream);
+    }
+    // A kept descriptor waits again as any other does: a read gives bytes.
+    FILE* pRegular = Qo_FileOpen(regular.c_str(), "rb");
+    ASSERT_NE(pRegular, nullptr);
+    EXPECT_EQ(fcntl(fileno(pRegular), F_GETFL) & O_NONBLOCK, 0);
+    Qo_FileClose(pRegular);
+
+    EXPECT_FALSE(Qo_CopyFile(pipe.c_str(), (folder + "copy.png").c_str(), false));
+    EXPECT_FALSE(Qo_CopyFile(socketPath.c_str(), (folder + "copy.png").c_str(), false));
+    EXPECT_FALSE(std::filesystem::exists(folder + "copy.png"));
+    EXPECT_FALSE(guard.Released()) << "an open waited on the pipe";
 }
 
 TEST(Qo_Print, WritesTheTextUnchanged)

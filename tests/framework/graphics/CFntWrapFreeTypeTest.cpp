@@ -12,6 +12,7 @@
 #include "CGUIResourceManager.h"
 #include "CGUITrace.h"
 #include "FreeTypeReference.h"
+#include "GlyphCollector.h"
 #include "LogCapture.h"
 #include "Qo_String.h"
 #include "RecordingGfxWrap.h"
@@ -19,30 +20,6 @@
 
 namespace
 {
-
-// Keeps every glyph image the font back end hands over, with its position.
-class GlyphCollector : public RecordingGfxWrap
-{
-public:
-    struct Drawn
-    {
-        float x;
-        float y;
-        unsigned width;
-        unsigned height;
-        unsigned format;
-        std::vector<unsigned char> pixels;
-    };
-
-    void DrawGlyph(const CGUIImageData& glyph, const float& fX, const float& fY) override
-    {
-        Drawn drawn{fX, fY, glyph.GetWidth(), glyph.GetHeight(), glyph.GetFormat(), {}};
-        drawn.pixels.assign(glyph.GetData(), glyph.GetData() + glyph.GetWidth() * glyph.GetHeight());
-        glyphs.push_back(drawn);
-    }
-
-    std::vector<Drawn> glyphs;
-};
 
 const float NO_LIMIT = std::numeric_limits<float>::max();
 

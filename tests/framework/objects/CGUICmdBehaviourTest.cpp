@@ -509,3 +509,37 @@ TEST_F(CmdBehaviourTest, TheStandardFactoryBuildsEveryCommandBehaviour)
         EXPECT_EQ(WritePart(*pBehaviour, true).rfind(std::string("<") + c.tag + ">\n", 0), 0u) << c.tag;
     }
 }
+
+// --- the command handler's gate ----------------------------------------------------------
+
+TEST_F(CmdBehaviourTest, ABehaviourHandsItsCommandOverAsItsObjectsAndTheGateDecides)
+{
+    auto* pHeld = new CGUIObject(m_pApp.get(), 0.0f, 0.0f, 10.0f, 10.0f, 1);
+    auto* pFree = new CGUIObject(m_pApp.get(), 0.0f, 0.0f, 10.0f, 10.0f, 2);
+    CGUICommandHandler* pHandler = CGUIComponentRegistry::GetInstance()->GetCommandHandler();
+    std::vector<const CGUIObject*> asked;
+    pHandler->SetObjectGate([&asked, pHeld](const CGUIObject* pSource) {
+        asked.push_back(pSource);
+        return pSource != pHeld;
+    });
+    struct Case
+    {
+        const char* name;
+        CGUIObject* pObject;
+        Calls calls;
+    };
+    for (const Case& c : {Case{"held", pHeld, Calls{}}, Case{"free", pFree, Calls{"free"}}})
+    {
+        asked.clear();
+        auto* pBehaviour = new CGUISingleCmdBehaviour();
+        pBehaviour->SetCommand(Api(c.name), BT_CLICK);
+        c.pObject->SetBehaviour(pBehaviour);
+        c.pObject->GetBehaviour()->DoClick(1, 2);
+        EXPECT_EQ(asked, std::vector<const CGUIObject*>{c.pObject}) << c.name;
+        EXPECT_EQ(Run(), c.calls) << c.name;
+    }
+    // Without a gate every object runs its commands.
+    pHandler->SetObjectGate(CGUICommandHandler::ObjectGate_t());
+    pHeld->GetBehaviour()->DoClick(1, 2);
+    EXPECT_EQ(Run(), Calls{"held"});
+}

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,25 @@ std::string ZbmFile(Qo_UInt32 uiWidth, Qo_UInt32 uiHeight, bool bAlpha)
     bytes += std::string(uiWidth * uiHeight * 2, '\x1F');
     if (bAlpha)
         bytes += std::string(uiWidth * uiHeight, '\x80');
+    return bytes;
+}
+
+// A QUOR RLE image of one colour: its table, then repeat packets of at most 128 pixels.
+std::string QuorFile(Qo_UInt32 uiWidth, Qo_UInt32 uiHeight, bool bAlpha)
+{
+    std::string bytes = "QUOR_RLE";
+    bytes += std::string{'\1', '\x08', bAlpha ? '\1' : '\0', '\0'};
+    Put32(bytes, uiWidth);
+    Put32(bytes, uiHeight);
+    Put32(bytes, 1);
+    Put32(bytes, bAlpha ? 0x80204080u : 0xFF204080u);
+    for (Qo_UInt32 uiLeft = uiWidth * uiHeight; uiLeft > 0;)
+    {
+        const Qo_UInt32 uiCount = std::min<Qo_UInt32>(uiLeft, 128);
+        bytes += static_cast<char>(0x80 | (uiCount - 1));
+        bytes += '\0';
+        uiLeft -= uiCount;
+    }
     return bytes;
 }
 
@@ -124,6 +144,9 @@ TEST_F(PexlWrapTest, ImageFilesAreDecodedWithTheirAlphaPlane)
     folder.Write("plain.zbm", ZbmFile(100, 50, false));
     folder.Write("broken.zbm", ZbmFile(100, 50, true).substr(0, 400));
     folder.Write("text.png", "not an image at all");
+    // The QUOR target's run-length files decode into the screen's bitmaps.
+    folder.Write("alpha.rle", QuorFile(100, 50, true));
+    folder.Write("plain.rle", QuorFile(100, 50, false));
     MemoryEnv env(0x2000000u, 8, 8, 0);
     CGfxWrapPexl* pWrap = Create(env);
 
@@ -140,6 +163,8 @@ TEST_F(PexlWrapTest, ImageFilesAreDecodedWithTheirAlphaPlane)
         {"broken.zbm", -3, false, 0},
         {"text.png", -4, false, 0},
         {"missing.png", -5, false, 0},
+        {"alpha.rle", -6, true, 25000},
+        {"plain.rle", -7, true, 20000},
     };
     for (const Case& c : cases)
     {
@@ -162,6 +187,8 @@ TEST_F(PexlWrapTest, ImageFilesAreDecodedWithTheirAlphaPlane)
     }
     EXPECT_NE(pWrap->GetImageEntry(-1)->pAlpha, nullptr);
     EXPECT_EQ(pWrap->GetImageEntry(-2)->pAlpha, nullptr);
+    EXPECT_NE(pWrap->GetImageEntry(-6)->pAlpha, nullptr);
+    EXPECT_EQ(pWrap->GetImageEntry(-7)->pAlpha, nullptr);
 }
 
 TEST_F(PexlWrapTest, BlitsAreUnscaledStretchedOrTransformedBySizeAndAngle)

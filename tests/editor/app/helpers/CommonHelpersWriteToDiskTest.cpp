@@ -2,6 +2,7 @@
 #include "DiskFullException.h"
 #include "EditorFolderTest.h"
 #include "FileNotWritableException.h"
+#include "FileException.h"
 #include "MemFile.h"
 #include "Qo_TestFileSizeLimit.h"
 
@@ -168,6 +169,34 @@ TEST_F(CommonHelpersWriteToDisk, AFileThatCannotBeWrittenIsReportedAndStaysAsItW
     m_Log.lines.clear();
     EXPECT_FALSE(CommonHelpers::WriteToDisk(*pSame, TextOf("locked.xml")));
     EXPECT_TRUE(m_Log.lines.empty());
+}
+
+// A file the next open would refuse as too large is not written: the old
+// one stays and the failure names the file.
+TEST_F(CommonHelpersWriteToDisk, AFileLargerThanTheOpenReadsIsNotWritten)
+{
+    MakeFile("huge.xml", "keep me");
+    qev::MemFile file(Qo_String("unnamed"));
+    {
+        const std::string block(1u << 20, 'x');
+        for (Qo_UInt32 written = 0; written <= qev::MemFile::MaxDiskFileSize; written += block.size())
+            file.Write(block.data(), static_cast<unsigned>(block.size()));
+    }
+    m_Log.lines.clear();
+    try
+    {
+        CommonHelpers::WriteToDisk(file, TextOf("huge.xml"));
+        ADD_FAILURE() << "the file was written";
+    }
+    catch (const FileException& e)
+    {
+        EXPECT_EQ(ToUtf8(e.GetFileName()), PathOf("huge.xml"));
+    }
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: CommonHelpers::WriteToDisk: The file '" + PathOf("huge.xml") +
+                                                    "' would be larger than 268435456 bytes, more than the editor "
+                                                    "reads of a project's file: it is not written.\n"});
+    EXPECT_EQ(ReadFile("huge.xml"), "keep me");
+    EXPECT_EQ(Leftovers({"huge.xml"}), std::vector<std::string>());
 }
 
 // A disk that fills up in the middle of a save: the old file stays whole, no

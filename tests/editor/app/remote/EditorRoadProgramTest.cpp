@@ -18,6 +18,7 @@
 #include "MessageBoxCmd.h"
 #include "NestedStreamText.h"
 #include "ProgressDialog.h"
+#include "ProjectLock.h"
 #include "PsdFileBuilder.h"
 #include "RemoteProgram.h"
 
@@ -249,7 +250,7 @@ constexpr int PSD_HEIGHT = 480;
 constexpr const char* PSD_FIRST_DIALOG = "Menu";
 constexpr const char* PSD_SECOND_DIALOG = "Home";
 // The text layer's text, as the editor stores it (UTF-8), and its place.
-constexpr const char* PSD_TEXT = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC";
+constexpr const char* PSD_TEXT = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC (OK)";
 constexpr float PSD_TEXT_X = 100.0f;
 constexpr float PSD_TEXT_Y = 100.0f;
 // The two buttons and the logo of the first dialog, where the document
@@ -2099,9 +2100,10 @@ protected:
             return PsdPixelLayer(name, at(0), at(1), at(0) + width, at(1) + height,
                                  {PsdRawChannel(0, red), PsdRawChannel(1, green), PsdRawChannel(2, blue)});
         };
-        const std::u16string text = u"Gr\u00FC\u00DFe \u20AC";
+        // Escaped as the writers of engine data escape its parentheses.
+        const std::u16string text = u"Gr\u00FC\u00DFe \u20AC (OK)";
         const std::string engineData = "\n\n<<\n\t/EngineDict\n\t<<\n\t\t/Editor << /Text (\xFE\xFF" +
-                                       PsdUtf16Text(text) +
+                                       PsdEscapedUtf16Text(text) +
                                        ") >>\n\t\t/Rendered << /Shapes << /Children [ << /Cookie << /Photoshop << "
                                        "/BoxBounds [ 0.0 0.0 240.0 40.0 ] >> >> >> ] >> >>\n\t>>\n>>\n";
         PsdFileLayer_t title = PsdPixelLayer("title", 90, 95, 330, 145);
@@ -2478,6 +2480,130 @@ protected:
         EXPECT_TRUE(std::filesystem::is_regular_file(temp / (std::string(DIALOG_NAME) + ".xml")))
             << "the simulation's export holds no " << DIALOG_NAME;
         ASSERT_TRUE(EndChild(started.pid)) << "the started player did not end on SIGTERM or SIGKILL";
+    }
+
+    // File > Settings..., the export's target page: the font back end
+    // "RuneSet" and the font format "RUNESET_A4" chosen; File > Run
+    // simulation... exports the fonts as RuneSet files into the project's
+    // "temp" folder and starts the player there, which the road ends. The
+    // export played: the player's screenshot holds the text field's text.
+    // The two choices are taken back afterwards.
+    void RunSimulationWithRuneSetFonts()
+    {
+#if defined(RAVELRUN_PROGRAM)
+        const std::string program = RAVELRUN_PROGRAM;
+#else
+        GTEST_SKIP() << "this build has no player to play the export";
+        const std::string program;
+#endif
+        // The two combo boxes chosen; what they showed before, back end
+        // first.
+        const auto chooseFonts = [this](const std::string& backEnd, const std::string& format) {
+            std::vector<std::string> before;
+            ChooseMenu("File", "Settings...");
+            if (HasFatalFailure())
+                return before;
+            Shown dialog = ShownWindowWith("Export Settings");
+            if (dialog.body.empty())
+                return before;
+            ClickText(dialog, "Export Settings");
+            if (!Eventually([&] { return FindText(Records(Json(dialog.id).body), "Target") >= 0; }))
+            {
+                ADD_FAILURE() << "the settings' export page shows no \"Target\" tab";
+                return before;
+            }
+            ClickText(Json(dialog.id), "Target");
+            std::vector<Record> records;
+            int iBackEnd = -1;
+            int iFormat = -1;
+            const bool bShown = Eventually([&] {
+                dialog = Json(dialog.id);
+                records = Records(dialog.body);
+                const int iBackEndLabel = FindText(records, "Fonts:");
+                const int iFormatLabel = iBackEndLabel < 0 ? -1 : FindText(records, "Fonts:", iBackEndLabel);
+                const auto combo = [](const Record& record) { return record.classID == COMBO_BOX_CLASS; };
+                iBackEnd = iBackEndLabel < 0 ? -1 : FindRecord(records, combo, iBackEndLabel);
+                iFormat = iFormatLabel < 0 ? -1 : FindRecord(records, combo, iFormatLabel);
+                return iBackEnd >= 0 && iFormat >= 0;
+            });
+            if (!bShown)
+            {
+                ADD_FAILURE() << "the settings' target page shows no font back end and font format";
+                return before;
+            }
+            for (const int iCombo : {iBackEnd, iFormat})
+            {
+                const int iShown = FindRecord(records, [&](const Record& record) {
+                    return record.indent > records[static_cast<size_t>(iCombo)].indent && !record.text.empty();
+                }, iCombo);
+                before.push_back(iShown < 0 ? std::string() : records[static_cast<size_t>(iShown)].text);
+            }
+            ChooseInComboBox(dialog, iBackEnd, backEnd);
+            if (HasFatalFailure())
+                return before;
+            ChooseInComboBox(Json(dialog.id), iFormat, format);
+            if (HasFatalFailure())
+                return before;
+            // Return in a field of the page confirms the dialog as its OK
+            // button does.
+            dialog = Json(dialog.id);
+            records = Records(dialog.body);
+            const int iField = FieldAfter(records, "ROM (bytes):");
+            if (iField < 0)
+            {
+                ADD_FAILURE() << "the settings' target page shows no ROM field";
+                return before;
+            }
+            ClickOn(dialog, records[static_cast<size_t>(iField)]);
+            PressKey(GK_ACTION);
+            EXPECT_TRUE(Eventually([&] { return Json(dialog.id).bInvisible; })) << "the settings dialog stays open";
+            return before;
+        };
+        const std::vector<std::string> before = chooseFonts("RuneSet", "RUNESET_A4");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(before.size(), 2u);
+
+        const std::filesystem::path temp = ProjectFolder() / "temp";
+        ChooseMenu("File", "Run simulation...");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(ShownWindowWith("Simulator:").body.empty()) << "File > Run simulation... shows no dialog";
+        PressKey(GK_ACTION);
+        const std::filesystem::path player =
+            std::filesystem::path(QEV_PROGRAM).parent_path() / "Simulator" / "ravelrun";
+        pid_t started = -1;
+        ASSERT_TRUE(Eventually([&] {
+            for (const ChildProcess& child : Children())
+            {
+                std::error_code notThere;
+                if (!child.arguments.empty() && std::filesystem::equivalent(child.arguments.front(), player, notThere))
+                    started = child.pid;
+            }
+            return started != -1;
+        })) << "File > Run simulation... started no " << player;
+        ASSERT_TRUE(EndChild(started)) << "the started player did not end on SIGTERM or SIGKILL";
+        std::vector<std::string> fonts;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(temp / "fonts"))
+        {
+            if (entry.path().extension() == ".bm4")
+                fonts.push_back(entry.path().filename().string());
+        }
+        EXPECT_FALSE(fonts.empty()) << "the simulation's export holds no RuneSet font (.bm4) below " << temp;
+
+        std::string output;
+        const dialog_pictures::Picture picture =
+            dialog_pictures::PlayedPicture(program, temp, PLAYER_RUN_MS, output, HANG_LIMIT_MS);
+        ASSERT_GT(picture.width, 0) << output;
+        const std::string log = ReadFile(temp / "Ravelrun.log");
+        EXPECT_EQ(log.find("CFntWrapRuneSet::LoadFont"), std::string::npos) << log;
+        const Shown text = Json(m_iTextID);
+        const dialog_pictures::Box letters = picture.Find(
+            EDITED_COLOUR_VALUE & 0xFFFFFFu, static_cast<int>(text.x) - PLACE_TOLERANCE,
+            static_cast<int>(text.y) - PLACE_TOLERANCE, static_cast<int>(text.x + text.width) + PLACE_TOLERANCE,
+            static_cast<int>(text.y + text.height) + PLACE_TOLERANCE);
+        EXPECT_FALSE(letters.Empty()) << "the player shows no text in " << EDITED_COLOUR
+                                      << " in the text field with RuneSet fonts";
+
+        chooseFonts(before[0], before[1]);
     }
 
     // The player run on the export: its screenshot shows the dialog with
@@ -2973,6 +3099,126 @@ protected:
         Arrange("Standard arrangement");
     }
 
+    // Step 7f: the chain of step 7d shown at a time of its timeline by a
+    // click on the ruler, and started by the image control when the editor
+    // makes it: the canvas shows the time and runs nothing of what its
+    // objects start; saved, the files hold what the designer set.
+    void ScrubAndStartOnCreate()
+    {
+        if (m_iImageID == 0)
+            GTEST_SKIP() << "no image control to animate";
+        const Shown image = Json(m_iImageID);
+        const auto designed = [&] {
+            const Shown now = Json(m_iImageID);
+            return now.x == image.x && Number(now.body, "Alpha") == 255.0f;
+        };
+        ASSERT_TRUE(designed()) << "the image control is not where step 7d left it";
+        ShowAnimationWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Arrange("Animation arrangement");
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string chainName = AnimationChainName();
+        ASSERT_FALSE(chainName.empty()) << "the animation window lists no chain";
+        {
+            const Shown window = Json(ANIMATION_WINDOW_ID);
+            const std::vector<Record> records = Records(window.body);
+            const int iChain = FindRecord(records, [&](const Record& record) { return record.text == chainName; });
+            ASSERT_GE(iChain, 0) << "the animation window lists no chain " << chainName;
+            ClickOn(window, records[static_cast<size_t>(iChain)]);
+        }
+
+        // The image starts the chain when it is made; each edit makes it
+        // anew, and the canvas runs none of it.
+        SelectOnCanvas(m_iImageID);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeAttributes({{"BehaviourClassID", "BEHAVIOUR_SINGLE_CMD", true},
+                        {"BehaviourType", "BT_ONCREATE", true},
+                        {"CommandClassID", "CMD_START_ANIMATIONCHAIN", true},
+                        {"AnimationChainID", chainName, true}});
+        ASSERT_FALSE(HasFatalFailure());
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(designed()) << "the canvas runs the chain that the image control starts: it shows x "
+                                    << Json(m_iImageID).x << ", alpha " << Number(Json(m_iImageID).body, "Alpha");
+
+        // A click on the ruler amid the chain: the canvas shows the image as
+        // the chain has it then. The ruler runs along the top of the
+        // timeline, right of the column of the time text.
+        const auto shownTime = [&](Point& rText) {
+            const Shown window = Json(ANIMATION_WINDOW_ID);
+            const std::vector<Record> records = Records(window.body);
+            const std::regex time("([0-9]{2}):([0-9]{2}):([0-9]{3})");
+            std::smatch parts;
+            const int iText = FindRecord(records, [&](const Record& record) {
+                return std::regex_match(record.text, parts, time);
+            });
+            if (iText < 0)
+                return -1;
+            rText = At(window, records[static_cast<size_t>(iText)]);
+            return (std::stoi(parts[1].str()) * 60 + std::stoi(parts[2].str())) * 1000 + std::stoi(parts[3].str());
+        };
+        Point text;
+        ASSERT_GE(shownTime(text), 0) << "the animation window shows no time";
+        constexpr float CONTROL_COLUMN_WIDTH = 200.0f;
+        constexpr float RULER_MIDDLE = 25.0f;
+        const Point ruler{text.x + CONTROL_COLUMN_WIDTH, text.y + RULER_MIDDLE};
+        // A first click tells how many milliseconds a pixel of the ruler
+        // stands for.
+        constexpr float PROBE = 40.0f;
+        ClickAt({ruler.x + PROBE, ruler.y});
+        int iTime = -1;
+        ASSERT_TRUE(Eventually([&] { return (iTime = shownTime(text)) > 0; })) << "a click on the ruler sets no time";
+        ClickAt({ruler.x + PROBE * static_cast<float>(ANIMATION_MS / 2) / static_cast<float>(iTime), ruler.y});
+        ASSERT_TRUE(Eventually([&] {
+            iTime = shownTime(text);
+            return iTime > ANIMATION_MS / 4 && iTime < ANIMATION_MS * 3 / 4;
+        })) << "a click on the ruler amid the chain shows the time " << iTime;
+        ASSERT_TRUE(Eventually([&] { return !designed(); }))
+            << "at " << iTime << " ms of the chain the canvas shows the image control as designed";
+
+        // Saved through the menu: the canvas shows the design again, and the
+        // files hold it.
+        ChooseMenu("File", "Save project");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !MenuEntryOffered("File", "Save project"); }))
+            << "File > Save project stays offered after the save";
+        EXPECT_TRUE(Eventually(designed)) << "after the save the canvas shows the image control at x "
+                                          << Json(m_iImageID).x << ", alpha "
+                                          << Number(Json(m_iImageID).body, "Alpha");
+        const std::string saved = ReadFile(ProjectFolder() / (std::string(DIALOG_NAME) + ".xml"));
+        const size_t at = saved.find("<ObjectID>" + m_Names[m_iImageID] + "</ObjectID>");
+        ASSERT_NE(at, std::string::npos) << "the saved dialog lacks the image control";
+        const size_t begin = saved.rfind("<UUID>", at);
+        const std::string block = saved.substr(begin, saved.find("<OverriddenNeighbors>", at) - begin);
+        EXPECT_NE(block.find("<XPos>" + std::to_string(image.x) + "</XPos>"), std::string::npos)
+            << "the saved image control is not at its design x " << image.x << ": " << block;
+        EXPECT_NE(block.find("<Alpha>255</Alpha>"), std::string::npos)
+            << "the saved image control is not opaque: " << block;
+        // The animations have no step time of their own: none was stored by
+        // a start of theirs.
+        const std::string animations = ReadFile(ProjectFolder() / "AnimationProperties.xml");
+        size_t steps = 0;
+        size_t unset = 0;
+        for (size_t from = animations.find("<StepTime>"); from != std::string::npos;
+             from = animations.find("<StepTime>", from + 1))
+        {
+            ++steps;
+            unset += animations.compare(from, 22, "<StepTime>0</StepTime>") == 0 ? 1 : 0;
+        }
+        EXPECT_GT(steps, 0u) << "the saved animations hold no step time";
+        EXPECT_EQ(unset, steps) << "a saved animation's step time is not 0";
+
+        // The road goes on as step 7d left it.
+        SelectOnCanvas(m_iImageID);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeAttributes({{"BehaviourClassID", "DUMMY_BEHAVIOUR", true}});
+        ASSERT_FALSE(HasFatalFailure());
+        ChooseMenu("File", "Save project");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Eventually([&] { return !MenuEntryOffered("File", "Save project"); }))
+            << "File > Save project stays offered after the save";
+        Arrange("Standard arrangement");
+    }
+
     // The name of the chain the animation window lists.
     std::string AnimationChainName()
     {
@@ -3003,6 +3249,12 @@ protected:
 
     // ---- The TouchGFX import ----
 
+    static constexpr int RADIO_BUTTON_CLASS = -14;
+    // The colours of the designer's project's back and of its scrollable
+    // container's content.
+    static constexpr uint32_t TOUCHGFX_BACK_COLOUR = 0x203050u;
+    static constexpr uint32_t TOUCHGFX_ROWS_COLOUR = 0xC8A028u;
+
     // A project of the TouchGFX designer, written as the designer writes it
     // (Windows line ends, members at their defaults left out, an image named
     // in another case than its file), with its text database; the project
@@ -3018,6 +3270,8 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         WriteColourPng(folder / "assets/images/Panel.png", 100, 60, 0x2060C0u);
         WriteColourPng(folder / "assets/images/window.png", 300, 170, 0xA0A0B0u);
+        WriteColourPng(folder / "assets/images/radio_on.png", 40, 40, 0xF0F0F0u);
+        WriteColourPng(folder / "assets/images/radio_off.png", 40, 40, 0x606060u);
         const std::string project =
             "{\r\n  \"Application\": {\r\n    \"Screens\": [{\r\n      \"Name\": \"Main\",\r\n"
             "      \"Components\": [\r\n"
@@ -3030,13 +3284,25 @@ protected:
             "\"Width\": 200, \"Height\": 100}]},\r\n"
             "        {\"Type\": \"CustomContainerInstance\", \"Name\": \"card1\", \"X\": 300, \"Y\": 100, "
             "\"Width\": 100, \"Height\": 60, \"CustomContainerDefinitionName\": \"Card\"},\r\n"
+            // Left unselected: the designer writes no "Selected".
+            "        {\"Type\": \"RadioButton\", \"Name\": \"choice\", \"X\": 240, \"Y\": 60, \"Width\": 40, "
+            "\"Height\": 40, \"FileNameSelected\": \"radio_on.png\", \"FileNameUnselected\": \"radio_off.png\"},\r\n"
+            // Scrolled up and down with its bars shown; sideways scrolling
+            // is off, so the designer leaves it out.
+            "        {\"Type\": \"ScrollableContainer\", \"Name\": \"list\", \"X\": 20, \"Y\": 170, \"Width\": 200, "
+            "\"Height\": 90, \"VerticalScrollEnabled\": true, \"ScrollbarsVisible\": true, \"Components\": "
+            "[{\"Type\": \"Box\", \"Name\": \"rows\", \"Width\": 200, \"Height\": 300, "
+            "\"Color\": {\"Red\": 200, \"Green\": 160, \"Blue\": 40}}]},\r\n"
             "        {\"Type\": \"ModalWindow\", \"Name\": \"dialog\", \"Width\": 480, \"Height\": 272, "
             "\"Visible\": false, \"FileName\": \"window.png\", \"ModalX\": 90, \"ModalY\": 50, "
             "\"ModalWidth\": 300, \"ModalHeight\": 170, \"Components\": [{\"Type\": \"Button\", \"Name\": \"ok\", "
             "\"X\": 190, \"Y\": 170, \"Width\": 100, \"Height\": 40}]}\r\n"
             "      ],\r\n      \"Interactions\": [{\"InteractionName\": \"Interaction1\", "
             "\"Trigger\": {\"Type\": \"TriggerClicked\", \"TriggerComponent\": \"ok\"}, "
-            "\"Action\": {\"Type\": \"ActionFade\", \"ActionComponent\": \"dialog\"}}]\r\n    }],\r\n"
+            "\"Action\": {\"Type\": \"ActionFade\", \"ActionComponent\": \"dialog\"}},\r\n"
+            "        {\"InteractionName\": \"Interaction2\", \"Trigger\": {\"Type\": \"TriggerRadioButtonSelected\", "
+            "\"TriggerComponent\": \"choice\"}, \"Action\": {\"Type\": \"ActionShow\", \"ActionComponent\": "
+            "\"panel\"}}]\r\n    }],\r\n"
             "    \"CustomContainerDefinitions\": [{\"Name\": \"Card\", \"Width\": 100, \"Height\": 60, "
             "\"Components\": [{\"Type\": \"Image\", \"Name\": \"cardImage\", \"Width\": 100, \"Height\": 60, "
             "\"RelativeFilename\": \"panel.png\"}]}],\r\n"
@@ -3156,6 +3422,11 @@ protected:
         ASSERT_FALSE(result.body.empty());
         const std::string folder = (m_Folder / "home" / "workspace_import" / "Designer").string() + "/";
         EXPECT_NE(result.body.find(folder), std::string::npos) << "the result box does not name " << folder;
+        // Every widget and interaction came over: the box counts nothing
+        // lost.
+        for (const char* pLoss : {"Not everything came over", "placeholders", "Interactions not imported"})
+            EXPECT_EQ(result.body.find(pLoss), std::string::npos)
+                << "the result box of a project that loses nothing says \"" << pLoss << "\"";
         ClickButton(result, "OK");
         ASSERT_TRUE(Eventually([&] {
             const Shown box = Json(qev::MessageBoxCmd::BOX_WINDOW_ID);
@@ -3196,6 +3467,8 @@ protected:
             {"the custom container's instance", FRAGMENT_CONTAINER_CLASS, 300, 100, 100, 60, false, -1},
             {"the hidden modal window", COMPOSITE_CLASS, 0, 0, 480, 272, true, -1},
             {"the modal window's button", BUTTON_CLASS, 190, 170, 100, 40, true, 3},
+            {"the unselected radio button", RADIO_BUTTON_CLASS, 240, 60, 40, 40, false, -1},
+            {"the scrollable container", SCROLL_VIEW_CLASS, 20, 170, 200, 90, false, -1},
         };
         std::vector<int> found;
         for (const Widget& widget : widgets)
@@ -3215,6 +3488,72 @@ protected:
                               << (widget.bHidden ? ", hidden" : "");
             found.push_back(iAt < 0 ? iHolder : iAt);
         }
+        ASSERT_FALSE(HasFailure());
+        SeeTheImportedScrollBarsOverTheContent(records, found.back());
+    }
+
+    // The imported scrollable container on the canvas: only its vertical
+    // bar shows, and it lies over the content, which keeps the whole view;
+    // the export played shows the content under the bar's round corners,
+    // where a bar beside the content would leave the screen's back showing.
+    void SeeTheImportedScrollBarsOverTheContent(const std::vector<Record>& records, int iView)
+    {
+        const Record& view = records[static_cast<size_t>(iView)];
+        int iClipping = -1;
+        std::vector<int> bars;
+        for (size_t i = static_cast<size_t>(iView) + 1; i < records.size(); ++i)
+        {
+            if (records[i].parent != iView)
+                continue;
+            if (records[i].classID == SCROLL_BAR_CLASS)
+                bars.push_back(static_cast<int>(i));
+            else if (iClipping < 0)
+                iClipping = static_cast<int>(i);
+        }
+        ASSERT_GE(iClipping, 0) << "the scrollable container shows no content";
+        ASSERT_EQ(bars.size(), 2u) << "the scrollable container has not its two bars";
+        const Record& clipping = records[static_cast<size_t>(iClipping)];
+        const Record& horizontal = records[static_cast<size_t>(bars[0])];
+        const Record& vertical = records[static_cast<size_t>(bars[1])];
+        EXPECT_TRUE(clipping.x == 0 && clipping.y == 0 && clipping.width == view.width &&
+                    clipping.height == view.height)
+            << "the content shows in " << clipping.x << "," << clipping.y << " (" << clipping.width << " x "
+            << clipping.height << ") of the " << view.width << " x " << view.height << " container";
+        EXPECT_TRUE(horizontal.bHidden) << "the container shows a bar sideways, where it does not scroll";
+        ASSERT_FALSE(vertical.bHidden) << "the container shows no bar up and down, where it scrolls";
+        EXPECT_EQ(vertical.x + vertical.width, view.width) << "the vertical bar does not end at the right edge";
+        EXPECT_LT(vertical.x, clipping.x + clipping.width) << "the vertical bar lies beside the content";
+
+#if defined(RAVELRUN_PROGRAM)
+        const std::filesystem::path exported = m_Folder / "export_touchgfx";
+        ExportInto(exported);
+        ASSERT_FALSE(HasFatalFailure());
+        ReadWhereTheExportWentTo(exported);
+        ASSERT_FALSE(HasFatalFailure());
+        std::string output;
+        const dialog_pictures::Picture picture =
+            dialog_pictures::PlayedPicture(RAVELRUN_PROGRAM, exported, PLAYER_RUN_MS, output, HANG_LIMIT_MS);
+        ASSERT_GT(picture.width, 0) << output;
+        // The screen starts at the player's top left corner; the container
+        // at its place in the screen.
+        const int iLeft = static_cast<int>(view.x + vertical.x);
+        const int iTop = static_cast<int>(view.y + vertical.y);
+        int iContent = 0;
+        int iBack = 0;
+        for (int y = iTop; y < iTop + static_cast<int>(vertical.height); ++y)
+        {
+            for (int x = iLeft; x < iLeft + static_cast<int>(vertical.width); ++x)
+            {
+                iContent += dialog_pictures::Near(picture.At(x, y), TOUCHGFX_ROWS_COLOUR) ? 1 : 0;
+                iBack += dialog_pictures::Near(picture.At(x, y), TOUCHGFX_BACK_COLOUR) ? 1 : 0;
+            }
+        }
+        EXPECT_TRUE(iContent > 0 && iBack == 0)
+            << "under the player's vertical bar at " << iLeft << "," << iTop << " the content shows in " << iContent
+            << " pixels, the screen's back in " << iBack << ": the bar does not lie over the content";
+        EXPECT_TRUE(dialog_pictures::Near(picture.At(iLeft - OUTSIDE, iTop + OUTSIDE), TOUCHGFX_ROWS_COLOUR))
+            << "the player shows no content left of the vertical bar";
+#endif
     }
 
     // The designer's project opened through File > Open with the file type
@@ -3401,12 +3740,19 @@ protected:
 
         const auto filesOf = [](const std::filesystem::path& folder) {
             std::map<std::string, std::string> files;
+            // The mark of the open project goes with the editor; it is no
+            // file of the project.
             for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-                if (entry.is_regular_file() && entry.path().parent_path().filename() != "temp")
+                if (entry.is_regular_file() && entry.path().parent_path().filename() != "temp" &&
+                    entry.path().filename() != qev::ProjectLock::FILE_NAME)
                     files[entry.path().string()] = ReadFile(entry.path());
             return files;
         };
         const std::map<std::string, std::string> saved = filesOf(ProjectFolder());
+        // The open project is marked as this editor's, until it ends.
+        const std::filesystem::path mark = ProjectFolder() / qev::ProjectLock::FILE_NAME;
+        EXPECT_NE(ReadFile(mark).find("\nprocess " + std::to_string(m_Pid) + "\n"), std::string::npos)
+            << ReadFile(mark);
         ASSERT_EQ(kill(m_Pid, SIGINT), 0);
         ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end after SIGINT";
         EXPECT_EQ(m_iExitCode, 1) << Log();
@@ -3415,6 +3761,7 @@ protected:
             << Log();
         EXPECT_NE(Log().find("' are not saved.\n"), std::string::npos) << Log();
         EXPECT_TRUE(filesOf(ProjectFolder()) == saved) << "the project's files changed at SIGINT";
+        EXPECT_FALSE(std::filesystem::exists(mark)) << "the mark of the open project outlived its editor";
     }
 
     // ---- The states the parts start from, made through the program ----
@@ -3461,8 +3808,6 @@ protected:
         Arrange("Standard arrangement");
     }
 
-    // The part's loopback address.
-    std::string m_Host;
     std::vector<std::string> m_Language;
     int m_iNextID = 1;
     int m_iLargestID = 1;
@@ -3492,6 +3837,8 @@ protected:
     std::map<int, Point> m_SizesAtQuit;
     // The tool window that showed a text prefix last, by the prefix.
     std::map<std::string, int> m_LastShowing;
+    // The address the part's program serves on.
+    std::string m_Host;
     // The text resource of the imported text field.
     int m_iImportedTextID = 0;
 };
@@ -3574,6 +3921,10 @@ TEST_F(EditorRoadProgramTest, DesignSaveAndExport)
         {"7c. the console holds the export's log line by line: each line stamped, its steps from the start to "
          "the finish in order, then the line that names the export's folder",
          [this] { ReadTheExportInTheConsole(); }},
+        {"7e. the font back end \"RuneSet\" and the font format \"RUNESET_A4\" chosen in the settings' export "
+         "target page: File > Run simulation... exports the fonts as RuneSet files and starts the player; that "
+         "export played shows the text field's text; the choices taken back",
+         [this] { RunSimulationWithRuneSetFonts(); }},
     });
 }
 
@@ -3588,6 +3939,10 @@ TEST_F(EditorRoadProgramTest, AnimateAnImage)
          "attribute window; saved, reopened and exported: the player's screenshots at two times of the chain show "
          "the image where and as opaque as the animations have it",
          [this] { AnimateImage(); }},
+        {"7f. the chain shown at a time amid it by a click on the ruler, and started by the image control when "
+         "the editor makes it anew: the canvas shows the time and runs nothing; saved through the menu, the canvas "
+         "shows the image as designed and the dialog's file holds its design place and alpha",
+         [this] { ScrubAndStartOnCreate(); }},
     });
 }
 
@@ -3600,12 +3955,14 @@ TEST_F(EditorRoadProgramTest, ImportDesignsAndProjects)
         {"prepared: started, a new project with a dialog, as in steps 1 to 3",
          [this] { PrepareAProjectWithADialog(); }},
         {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
-         "e \xE2\x82\xAC\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
+         "e \xE2\x82\xAC (OK)\" and a group of two tagged buttons imported through Resources > Import Photoshop file...: "
          "the new dialogs' objects at their places, the text whole; saved and reopened, the same",
          [this] { ImportPhotoshopFile(); }},
         {"9. a TouchGFX project imported through File > Open with its file type: the result box names the new "
-         "project's folder; the canvas shows its start screen with the widgets in their places, hidden where the "
-         "designer hides them, and the custom container's instance",
+         "project's folder and counts nothing lost; the canvas shows its start screen with the widgets in their "
+         "places, hidden where the designer hides them, the custom container's instance, the radio button left "
+         "unselected and the scrollable container with only its vertical bar, over the content; the export played "
+         "shows the content under that bar",
          [this] { ImportTouchGfx(); }},
         {"9a. a TouchGFX project opened through File > Open with the file type left at \"QEV Projects\": going "
          "by the extension it is imported, the result box names the new project's folder",

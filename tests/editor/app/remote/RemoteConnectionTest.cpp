@@ -399,6 +399,19 @@ TEST_F(RemoteClientTest, AnObjectLargerThanTheSendBufferIsSentWholeBehindItsByte
     EXPECT_EQ(Exchange("json:" + std::to_string(MISSING_ID)), NOT_FOUND);
 }
 
+// A reply beyond what the connection holds is answered at once with one
+// line, as a missing object is, not left for the client to wait for.
+TEST_F(RemoteClientTest, AReplyBeyondTheCapIsAnsweredAtOnceWithOneLine)
+{
+    AddLargeGroup(*m_pGui, 4711);
+    m_pConnection->SetMaxUnsentLength(ComDeviceNetwork::BUFFER_SIZE);
+    m_Log.lines.clear();
+    EXPECT_EQ(Exchange("json:4711"), "too much data\r\n");
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{"ERROR: too much data.\n"});
+    // The connection goes on serving.
+    EXPECT_EQ(Exchange("json:" + std::to_string(MISSING_ID)), NOT_FOUND);
+}
+
 TEST_F(RemoteClientTest, RepliesQueuedBeforeTheClientReadsArriveWholeAndInOrder)
 {
     AddLargeGroup(*m_pGui, 4711);

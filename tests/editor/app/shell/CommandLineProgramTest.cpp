@@ -77,6 +77,54 @@ TEST_F(CommandLineProgramTest, ATouchGfxProjectFileOnTheCommandLineIsImportedAsA
     EXPECT_EQ(m_iExitCode, 0);
 }
 
+// A designer project of many screens: an import that takes a while.
+class CommandLineStoppedImportTest : public RemoteProgramTest
+{
+protected:
+    CommandLineStoppedImportTest()
+        : RemoteProgramTest("qev_stopped_import_", std::vector<std::string>{"designer/app.touchgfx"})
+    {
+    }
+    void PrepareFolder() override
+    {
+        const std::filesystem::path folder = m_Folder / "designer";
+        std::filesystem::create_directories(folder / "assets/texts");
+        std::ofstream(folder / "assets/texts/texts.xml", std::ios::binary) << "<TextDatabase/>\r\n";
+        std::ofstream project(folder / "app.touchgfx", std::ios::binary);
+        project << "{\r\n  \"Application\": {\r\n    \"Name\": \"Many\",\r\n    \"Screens\": [";
+        for (int screen = 0; screen < 20000; ++screen)
+        {
+            project << (screen == 0 ? "" : ",") << "\r\n      {\"Name\": \"S" << screen
+                    << "\", \"Components\": [{\"Type\": \"Box\", \"Name\": \"b\", \"Width\": 5, \"Height\": 5}]}";
+        }
+        project << "\r\n    ]\r\n  }\r\n}\r\n";
+    }
+};
+
+// The system's request to end the editor while the import runs stops it: the
+// log says so, the project half made is not kept, and the editor exits with
+// a failure, since it did not do what it was asked.
+TEST_F(CommandLineStoppedImportTest, AnImportStoppedByTheSystemsRequestToEndExitsWithAFailure)
+{
+    // The import has begun once its project folder is there.
+    const std::filesystem::path project = m_Folder / "home/workspace_import/Many";
+    bool bBegun = false;
+    for (int iWaited = 0; iWaited < HANG_LIMIT_MS && !bBegun; iWaited += 20)
+    {
+        bBegun = std::filesystem::exists(project);
+        ASSERT_FALSE(WaitForExit(bBegun ? 0 : 20)) << "qev ended with " << m_iExitCode << ":\n" << Log();
+    }
+    ASSERT_TRUE(bBegun) << Log();
+    kill(m_Pid, SIGTERM);
+    ASSERT_TRUE(WaitForExit(HANG_LIMIT_MS)) << "qev did not end at SIGTERM";
+    EXPECT_EQ(m_iExitCode, 1) << Log();
+    EXPECT_NE(Log().find("INFO: CTouchGfxImporter::Import: The import stops: the system asked the editor to end.\n"),
+              std::string::npos)
+        << Log();
+    // The empty project the import began with, none of its screens.
+    EXPECT_FALSE(std::filesystem::exists(project / "S0.xml"));
+}
+
 } // namespace command_line_program_test
 
 #endif

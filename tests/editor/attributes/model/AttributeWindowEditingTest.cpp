@@ -4,11 +4,13 @@
 #include "EditingSessionTest.h"
 
 #include "CGUIBaseButton.h"
+#include "CGUIBaseCheckBox.h"
 #include "CGUIBaseInputField.h"
 #include "CGUIComboBox.h"
 #include "CGUIComboBoxHeader.h"
 #include "CGUIListBox.h"
 #include "CGUIListItem.h"
+#include "CGUIScrollView.h"
 #include "DialogManager.h"
 #include "ShowNewObjectIDDialogCmd.h"
 
@@ -135,6 +137,42 @@ TEST_F(AttributeWindowEditingTest, AClickIntoAFieldSelectsItsValueSoThatTypingRe
         EXPECT_EQ(HeldValue("Alpha"), typed) << c.what;
         EXPECT_EQ(ShownValue("Alpha"), typed) << c.what;
     }
+}
+
+// A scroll view's bars beside or over its content: a check box among the
+// view's own settings, whose click the view takes and the undo history
+// takes back.
+TEST_F(AttributeWindowEditingTest, AScrollViewsBarsAreArrangedBesideTheContentByACheckBox)
+{
+    auto* pView = dynamic_cast<CGUIScrollView*>(Place("Scrollview", 40.0f, 60.0f));
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(pView->GetArrangeScrollbars());
+    // A click on the canvas takes the content's container; the hierarchy
+    // window names the view.
+    SelectInHierarchy(NameOf(pView));
+    ASSERT_EQ(Attributes().GetObject(), pView);
+    const int iGroup = RowNamed("GUIScrollView");
+    const int iRow = RowNamed("ArrangeScrollbars");
+    ASSERT_GE(iGroup, 0);
+    EXPECT_GT(iRow, iGroup) << "the setting stands outside the view's own group";
+    EXPECT_EQ(ShownValue("ArrangeScrollbars"), "true");
+    CGUIViewItem* pCell = AttributeView().GetViewItem(CGUIViewIndex(VALUE_COLUMN, static_cast<Qo_UInt32>(iRow)));
+    ASSERT_NE(pCell, nullptr);
+    ASSERT_NE(dynamic_cast<CGUIBaseCheckBox*>(pCell->GetObject()), nullptr) << "the setting shows no check box";
+    AttributeView().ScrollToObject(pCell->GetObject());
+    ClickOn(*pCell->GetObject());
+    Turns();
+    EXPECT_EQ(HeldValue("ArrangeScrollbars"), "false");
+    EXPECT_EQ(ShownValue("ArrangeScrollbars"), "false");
+    auto* pEdited = dynamic_cast<CGUIScrollView*>(Attributes().GetObject());
+    ASSERT_NE(pEdited, nullptr);
+    EXPECT_FALSE(pEdited->GetArrangeScrollbars());
+    Undo().Undo(true);
+    Turns();
+    EXPECT_EQ(HeldValue("ArrangeScrollbars"), "true");
+    auto* pBack = dynamic_cast<CGUIScrollView*>(Attributes().GetObject());
+    ASSERT_NE(pBack, nullptr);
+    EXPECT_TRUE(pBack->GetArrangeScrollbars());
 }
 
 TEST_F(AttributeWindowEditingTest, ANewNameTypedForTheObjectIDOpensTheNewIDWindowWithIt)

@@ -3,6 +3,7 @@
 #include "NestedStreamText.h"
 #include "Qo_Process.h"
 #include "ScopedEnvironmentVariable.h"
+#include "SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,63 @@ TEST_F(DamagedProjectExportTest, ADialogThatCannotBeExportedIsSkippedAndTheExpor
     }
 }
 
+// An image or a font whose file cannot be read (a hostile pipe, device or
+// socket, a folder, no file at all) is left out and the export goes on with
+// the rest, but it fails at its end and names what it left out, never
+// waiting on the file.
+TEST_F(DamagedProjectExportTest, AResourceWhoseFileCannotBeReadIsLeftOutAndTheExportFailsNamingIt)
+{
+    struct Case
+    {
+        std::string name;
+        const char* file;
+        std::function<void(const std::filesystem::path& file)> damage;
+        const char* pLeftOut; // as the log names it
+        const char* pID;
+    };
+    std::vector<Case> cases;
+    for (const SpecialFile_t kind : SPECIAL_FILES)
+    {
+        cases.push_back({std::string("the logo as ") + SpecialFileName(kind), "images/logo.bmp",
+                         [kind](const std::filesystem::path& file) { ASSERT_TRUE(MakeSpecialFile(file, kind)); },
+                         "image 'IMG_LOGO'", "IMG_LOGO"});
+    }
+    cases.push_back({"the logo as a folder", "images/logo.bmp",
+                     [](const std::filesystem::path& file) {
+                         std::filesystem::remove(file);
+                         std::filesystem::create_directory(file);
+                     },
+                     "image 'IMG_LOGO'", "IMG_LOGO"});
+    cases.push_back({"no logo", "images/logo.bmp",
+                     [](const std::filesystem::path& file) { std::filesystem::remove(file); }, "image 'IMG_LOGO'",
+                     "IMG_LOGO"});
+    cases.push_back({"the font as a pipe", "fonts/DejaVuSans.ttf",
+                     [](const std::filesystem::path& file) { ASSERT_TRUE(MakeSpecialFile(file, SPECIAL_PIPE)); },
+                     "font 'FNT_TEXT'", "FNT_TEXT"});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CopySample("case");
+        c.damage(m_Dir / "case/Sample" / c.file);
+        {
+            WaitingOpenRelease guard(m_Dir / "case");
+            EXPECT_EQ(Export("case"), 1) << m_Output;
+            EXPECT_FALSE(guard.Released()) << "the export waited on the file";
+        }
+        EXPECT_TRUE(Logged(INCOMPLETE + "Resources not exported: " + c.pLeftOut + ".\n")) << m_Output;
+        EXPECT_TRUE(Logged(NOT_EXPORTED)) << m_Output;
+        EXPECT_FALSE(Logged("was exported successfully")) << m_Output;
+        EXPECT_TRUE(Logged("INFO: Export Error: The export failed. The console shows the details.\n\n" +
+                           ToUtf8(qev::EditorText(qev::EditorTextID::EXPORT_RESOURCES_NOT_EXPORTED)) + " '" + c.pID +
+                           "'.\n"))
+            << m_Output;
+        // The rest went out.
+        EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "case/out/Start.xml"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "case/out/images/badge.raw"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "case/out/RavelrunConfig.xml"));
+    }
+}
+
 TEST_F(DamagedProjectExportTest, AHundredMegabyteValueIsRefusedWithOneLineNamingItsFile)
 {
     struct Case
@@ -237,6 +295,32 @@ TEST_F(DamagedProjectExportTest, AReadOnlyProjectExportsItsImagesConvertedAndLea
     }
     EXPECT_TRUE(std::filesystem::is_empty(m_Dir / "temporary"));
     EXPECT_FALSE(std::filesystem::exists(m_Dir / "case/Sample/temp_export"));
+}
+
+// A project on a disk that is full: its export, to a folder elsewhere,
+// converts in the system's temporary folder as for a read-only project, and
+// succeeds.
+TEST_F(DamagedProjectExportTest, AProjectOnAFullDiskExportsItsImagesConvertedElsewhere)
+{
+    CopySample("case");
+    std::filesystem::copy(m_Dir / "case/Sample", m_Dir / "case/kept_sample", std::filesystem::copy_options::recursive);
+    MakeFolder("temporary");
+    const ScopedEnvironmentVariable temporary("TMPDIR", PathOf("temporary").c_str());
+    // The project's own disk, filled up after the project was put on it.
+    const int iExit = ExportInOwnMounts(
+        "case",
+        "mount -t tmpfs -o size=4m none \"$1\" && cp -r \"$2\"/. \"$1\"/ && "
+        "{ dd if=/dev/zero of=\"$1/filler\" bs=4k 2>/dev/null; true; }",
+        {PathOf("case/Sample"), PathOf("case/kept_sample")});
+    if (iExit == -2)
+        GTEST_SKIP() << "no mount namespace to mount a small disk in";
+    EXPECT_EQ(iExit, 0) << m_Output;
+    EXPECT_EQ(LinesWith("ERROR: "), 0u) << m_Output;
+    EXPECT_TRUE(Logged("has no room left on its disk: the export converts in " + PathOf("temporary/qev_temp_export_")))
+        << m_Output;
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "case/out/images/logo.rle"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "case/out/images/badge.raw"));
+    EXPECT_TRUE(std::filesystem::is_empty(m_Dir / "temporary"));
 }
 
 TEST_F(DamagedProjectExportTest, AFullDiskEndsTheExportWithOneLineNamingItAndNoPartOfAFileLeft)

@@ -16,6 +16,7 @@
 #include "Qo_FileSystem.h"
 #include "QEVController.h"
 #include "QEVDialogManager.h"
+#include "Qo_Termination.h"
 #include "ResourceExporter.h"
 #include "WorkspaceSettings.h"
 
@@ -499,6 +500,24 @@ TEST_F(ResourceExporterTest, TheCommandLineExportLogsEveryStatusAndSucceedsOnlyA
     m_Log.lines.clear();
     ResourceExporter failing;
     EXPECT_FALSE(failing.CommandLineExport(TextOf("absent"))) << "the failure step is no success";
+}
+
+// The system's request to end the editor before the export could begin (its
+// project's open stopped, and no project is there): the log says so, not
+// that the export met an error, and it is no success.
+TEST_F(ResourceExporterTest, ACommandLineExportTheSystemsRequestStoppedSaysSo)
+{
+    Workspace().Close(false);
+    struct EndRequest
+    {
+        EndRequest() { Qo_RequestTermination(); }
+        ~EndRequest() { Qo_EndTerminationRequest(); }
+    } request;
+    m_Log.lines.clear();
+    ResourceExporter exporter;
+    EXPECT_FALSE(exporter.CommandLineExport(TextOf("out")));
+    EXPECT_EQ(m_Log.lines, std::vector<std::string>{"INFO: ResourceExporter::CommandLineExport: The export stops: the "
+                                                    "system asked the editor to end.\n"});
 }
 
 TEST_F(ResourceExporterTest, AnExportStoppedEarlyLeavesNoFolderWithItsFlushPutOff)

@@ -1,4 +1,6 @@
+#include "../../app/DialogPictures.h"
 #include "../../project/OpenEditorTestSupport.h"
+#include "../RuneSetTestFile.h"
 
 #include "CGUICompositeObject.h"
 #include "CGUIFactoryManager.h"
@@ -55,9 +57,33 @@ protected:
     void ExportSample()
     {
         ASSERT_EQ(Run(QEV_SAMPLE_PROGRAM, {m_Dir.string()}), 0);
-        MakeFolder("export");
-        ASSERT_EQ(Run(QEV_PROGRAM, {"export", PathOf("Sample/Sample.qvp"), PathOf("export"), "XML"}), 0)
-            << ReadFile("QEV.log");
+        ASSERT_NO_FATAL_FAILURE(ExportInto("export", {}));
+    }
+
+    // The written sample exported as XML into the folder, with the options
+    // of the command line.
+    void ExportInto(const std::string& folder, const std::vector<std::string>& options)
+    {
+        MakeFolder(folder);
+        std::vector<std::string> arguments = {"export", PathOf("Sample/Sample.qvp"), PathOf(folder), "XML"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        ASSERT_EQ(Run(QEV_PROGRAM, arguments), 0) << ReadFile("QEV.log");
+    }
+
+    // The sample's export configuration with the members given set, as the
+    // export configuration dialog writes them.
+    void Configure(const std::vector<std::pair<std::string, std::string>>& members)
+    {
+        std::string config = ReadFile("Sample/ExportConfig.xml");
+        for (const auto& [tag, value] : members)
+        {
+            const std::string open = "<" + tag + ">";
+            const size_t at = config.find(open);
+            ASSERT_NE(at, std::string::npos) << tag;
+            const size_t end = config.find("</" + tag + ">", at);
+            config.replace(at + open.size(), end - at - open.size(), value);
+        }
+        MakeFile("Sample/ExportConfig.xml", config);
     }
 
     // The programs keep their user settings in the test's folder.
@@ -415,6 +441,179 @@ TEST_F(SampleProjectExportTest, ASignalDuringTheExportEndsItAndTheScriptItWaitsF
             after[entry.path().string()] = ReadFile(std::filesystem::relative(entry.path(), m_Dir).string());
     EXPECT_TRUE(after == before) << "the earlier export's files stay as they were";
 }
+
+#if defined(RAVELRUN_PROGRAM)
+
+// The greeting of the sample's start dialog: its text field's place and
+// size, the text, its colour, and the panel's fill behind it.
+constexpr int GREETING_X = 120;
+constexpr int GREETING_Y = 50;
+constexpr int GREETING_WIDTH = 320;
+constexpr int GREETING_HEIGHT = 40;
+const char* const GREETING = "Hello from QEV";
+constexpr std::uint32_t GREETING_COLOUR = 0x202020;
+constexpr std::uint32_t PANEL_COLOUR = 0xE0E0E0;
+constexpr const char* PLAYED_MS = "600";
+
+// The export in the folder as the player shows it; an empty picture (after
+// a failure naming the player's output) when it shows nothing.
+dialog_pictures::Picture Played(const std::filesystem::path& folder)
+{
+    std::string output;
+    dialog_pictures::Picture picture = dialog_pictures::PlayedPicture(RAVELRUN_PROGRAM, folder, PLAYED_MS, output);
+    EXPECT_GT(picture.width, 0) << output;
+    return picture;
+}
+
+// The greeting's text as a drawing made from the font file's own glyph
+// records: each glyph's coverage at the pen plus its left bearing and the
+// baseline less its top bearing over the panel's colour, the pen moved by
+// the advance; in 0xRRGGBB words, the text field's rows from its top.
+std::vector<std::uint32_t> GreetingFromGlyphRecords(const std::vector<std::uint8_t>& bytes, bool bA4)
+{
+    const RuneSetTestFile file = ReadRuneSet(bytes);
+    std::vector<std::uint32_t> drawing(static_cast<size_t>(GREETING_WIDTH) * GREETING_HEIGHT, PANEL_COLOUR);
+    if (file.header.size() < 21)
+        return drawing;
+    const std::int32_t ascender = static_cast<std::int32_t>(file.header[2]);
+    const int baseline = GREETING_Y + (ascender + 63) / 64;
+    float pen = static_cast<float>(GREETING_X);
+    for (const char* c = GREETING; *c != '\0'; ++c)
+    {
+        const long index = RuneSetGlyphIndex(file, static_cast<unsigned char>(*c));
+        if (index < 0 || static_cast<size_t>(index) >= file.records.size())
+            continue;
+        const RuneSetTestRecord& record = file.records[static_cast<size_t>(index)];
+        const std::vector<std::uint8_t> coverage = RuneSetCoverage(bytes, record, bA4);
+        const int left = static_cast<int>(pen) + record.left;
+        const int top = baseline - record.top;
+        for (std::uint32_t y = 0; y < record.rows; ++y)
+        {
+            for (std::uint32_t x = 0; x < record.width; ++x)
+            {
+                const int column = left + static_cast<int>(x) - GREETING_X;
+                const int row = top + static_cast<int>(y) - GREETING_Y;
+                if (column < 0 || row < 0 || column >= GREETING_WIDTH || row >= GREETING_HEIGHT)
+                    continue;
+                const std::uint32_t a = coverage[y * record.width + x];
+                std::uint32_t colour = 0;
+                for (int shift = 0; shift < 24; shift += 8)
+                {
+                    const std::uint32_t back = (PANEL_COLOUR >> shift) & 0xFF;
+                    const std::uint32_t fore = (GREETING_COLOUR >> shift) & 0xFF;
+                    colour |= ((back * (255 - a) + fore * a + 127) / 255) << shift;
+                }
+                drawing[static_cast<size_t>(row) * GREETING_WIDTH + static_cast<size_t>(column)] = colour;
+            }
+        }
+        pen += static_cast<float>(record.advance) / 64.0f;
+    }
+    return drawing;
+}
+
+// The bounds of the greeting's drawn pixels: those of its field that the
+// panel's colour does not show.
+dialog_pictures::Box GreetingInk(const dialog_pictures::Picture& picture)
+{
+    const std::uint32_t panel = picture.At(GREETING_X + GREETING_WIDTH - 2, GREETING_Y + GREETING_HEIGHT - 2);
+    return picture.Bounds(GREETING_X, GREETING_Y, GREETING_X + GREETING_WIDTH, GREETING_Y + GREETING_HEIGHT,
+                          [panel](std::uint32_t pixel) { return pixel != panel; });
+}
+
+// Exported with RuneSet fonts, in either coverage depth, under either font
+// back end of the configuration: the player draws the greeting with the
+// glyphs of the exported font file, as a device with that font shows it.
+TEST_F(SampleProjectExportTest, ThePlayerShowsTheGreetingInTheExportedRuneSetFont)
+{
+    ASSERT_NO_FATAL_FAILURE(ExportSample());
+    const dialog_pictures::Picture freeType = Played(m_Dir / "export");
+    ASSERT_GT(freeType.width, 0);
+    const dialog_pictures::Box freeTypeInk = GreetingInk(freeType);
+    ASSERT_FALSE(freeTypeInk.Empty()) << "the default export shows no greeting";
+    const std::string original = ReadFile("Sample/ExportConfig.xml");
+
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> members;
+        std::vector<std::string> options;
+        const char* font;
+        bool a4;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"RUNESET_A8 under the FreeType back end", {}, {"--font_format=RUNESET_A8"}, "fonts/DejaVuSans_18.bm8", false,
+         8},
+        {"RUNESET_A4 under the FreeType back end", {}, {"--font_format=RUNESET_A4"}, "fonts/DejaVuSans_18.bm4", true,
+         16},
+        {"the RuneSet back end's default format RUNESET_A4", {{"FntWrap", "1"}, {"DefaultFontExportFormat", "2"}}, {},
+         "fonts/DejaVuSans_18.bm4", true, 16},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MakeFile("Sample/ExportConfig.xml", original);
+        ASSERT_NO_FATAL_FAILURE(Configure(c.members));
+        const std::string folder = "runeset" + std::to_string(index++);
+        ASSERT_NO_FATAL_FAILURE(ExportInto(folder, c.options));
+        const std::string font = folder + "/" + c.font;
+        ASSERT_TRUE(std::filesystem::is_regular_file(m_Dir / font)) << font;
+        const dialog_pictures::Picture played = Played(m_Dir / folder);
+        ASSERT_GT(played.width, 0);
+        const std::string log = ReadFile(folder + "/Ravelrun.log");
+        EXPECT_EQ(log.find("ERROR: "), std::string::npos) << log;
+
+        const std::string text = ReadFile(font);
+        const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+        const std::vector<std::uint32_t> drawing = GreetingFromGlyphRecords(bytes, c.a4);
+        size_t agreeing = 0;
+        for (int y = 0; y < GREETING_HEIGHT; ++y)
+            for (int x = 0; x < GREETING_WIDTH; ++x)
+                agreeing += dialog_pictures::Near(
+                    played.At(GREETING_X + x, GREETING_Y + y),
+                    dialog_pictures::Quantised565(drawing[static_cast<size_t>(y) * GREETING_WIDTH + x]), c.tolerance);
+        EXPECT_GE(static_cast<double>(agreeing), 0.98 * GREETING_WIDTH * GREETING_HEIGHT)
+            << agreeing << " of " << GREETING_WIDTH * GREETING_HEIGHT << " pixels agree";
+
+        // The glyphs were rendered 67 dpi across and 72 down: the text has
+        // the FreeType export's height and baseline, and its width scaled by
+        // 67/72, within a pixel a glyph.
+        const dialog_pictures::Box ink = GreetingInk(played);
+        ASSERT_FALSE(ink.Empty()) << "the player shows no greeting";
+        EXPECT_EQ(ink.top, freeTypeInk.top);
+        EXPECT_EQ(ink.bottom, freeTypeInk.bottom);
+        EXPECT_EQ(ink.left, freeTypeInk.left);
+        const double scaled = (freeTypeInk.right - freeTypeInk.left) * 67.0 / 72.0;
+        EXPECT_NEAR(ink.right - ink.left, scaled, std::strlen(GREETING))
+            << "FreeType's greeting is " << freeTypeInk.right - freeTypeInk.left << " pixels wide";
+    }
+}
+
+// Exported for the QUOR target, the logo is a QUOR RLE file: the player
+// shows the start dialog as the default export does, pixel for pixel (both
+// formats keep the logo's colours).
+TEST_F(SampleProjectExportTest, TheSampleExportedForTheQuorTargetPlaysAsTheDefaultExport)
+{
+    ASSERT_NO_FATAL_FAILURE(ExportSample());
+    const dialog_pictures::Picture standard = Played(m_Dir / "export");
+    ASSERT_GT(standard.width, 0);
+    ASSERT_NO_FATAL_FAILURE(Configure({{"GfxWrap", "2"}}));
+    ASSERT_NO_FATAL_FAILURE(ExportInto("quor", {}));
+    EXPECT_EQ(ReadFile("quor/images/logo.rle").substr(0, 8), "QUOR_RLE");
+    const dialog_pictures::Picture quor = Played(m_Dir / "quor");
+    ASSERT_GT(quor.width, 0);
+    const std::string log = ReadFile("quor/Ravelrun.log");
+    EXPECT_EQ(log.find("ERROR: "), std::string::npos) << log;
+    ASSERT_EQ(quor.width, standard.width);
+    ASSERT_EQ(quor.height, standard.height);
+    size_t differing = 0;
+    for (size_t i = 0; i < quor.pixels.size(); ++i)
+        differing += quor.pixels[i] != standard.pixels[i];
+    EXPECT_EQ(differing, 0u) << "pixels differ from the default export's";
+}
+
+#endif
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "CGUIObject.h"
 #include "DialogListController.h"
 #include "MessageBoxCmd.h"
+#include "ProjectLock.h"
 #include "ProjectSaveJournal.h"
 #include "QEVController.h"
 #include "QEVDialogManager.h"
@@ -37,7 +38,8 @@ FolderState_t StateOf(const std::filesystem::path& folder)
     FolderState_t state;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
     {
-        if (!entry.is_regular_file())
+        // The mark of the open project is no file of it.
+        if (!entry.is_regular_file() || entry.path().filename() == qev::ProjectLock::FILE_NAME)
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
         state[std::filesystem::relative(entry.path(), folder).string()] = {

@@ -130,7 +130,9 @@ protected:
     {
         std::map<std::string, std::string> contents;
         for (const auto& entry : std::filesystem::directory_iterator(m_Dir / folder))
-            contents[entry.path().filename().string()] =
+            // The mark of an open project goes with the project.
+            if (entry.path().filename() != qev::ProjectLock::FILE_NAME)
+                contents[entry.path().filename().string()] =
                 entry.is_regular_file() ? ReadFile(folder + "/" + entry.path().filename().string()) : "<folder>";
         return contents;
     }

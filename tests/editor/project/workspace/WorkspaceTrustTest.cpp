@@ -4,6 +4,8 @@
 
 #include "OpenEditorTestSupport.h"
 
+#include "ChangeStateManager.h"
+
 #include "CGUIButton.h"
 #include "CGUICommandHandler.h"
 #include "CGUIEventHandler.h"
@@ -258,6 +260,9 @@ TEST_F(WorkspaceTrustTest, TheEditorsOwnBoxHoldsTheOpenUntilAButtonIsPressed)
     }
     EXPECT_EQ(StepsDone(), steps);
     EXPECT_EQ(LoadedPlugins(), 0u);
+    // What the reading did is no change: ended meanwhile (a signal, with
+    // nobody to see the question), the editor has nothing to save.
+    EXPECT_FALSE(Workspace().GetStateManager()->IsModified());
 
     CGUIButton* pTrust = nullptr;
     for (CGUIObject* pChild : pBox->GetClientArea()->GetChildrenInOrder())
@@ -273,6 +278,7 @@ TEST_F(WorkspaceTrustTest, TheEditorsOwnBoxHoldsTheOpenUntilAButtonIsPressed)
     EXPECT_EQ(pEvents->GetTopModalDialog(), nullptr);
     EXPECT_EQ(LoadedPlugins(), 1u);
     EXPECT_EQ(Stored(project), "trusted");
+    EXPECT_FALSE(Workspace().GetStateManager()->IsModified());
     Workspace().Close(false);
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "CGUIStreamReader.h"
 #include "CGUIStreamTextHelpers.h"
 #include "StreamTestSupport.h"
 
@@ -107,6 +109,34 @@ TEST(EscapeForXML, RoundTripsThroughUnescape)
         UnescapeFromXML(text);
         EXPECT_EQ(Utf8(text), c.unescaped) << c.text;
     }
+}
+
+// The length of a value as the XML form writes it: its UTF-8 bytes after
+// the escapes, which is what a reader holds to its limit.
+TEST(XMLValueLength, CountsTheWrittenBytes)
+{
+    struct Case
+    {
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {u""}, {u"abc"}, {u"A&B<C>"}, {u"'\""}, {u"a\\nb"}, {u"a\\xb\\"}, {u"\u00E9\u20AC"},
+        {u"\U0001F600"}, {u"&lt;&#10;"}, {u"a\nb"},
+    };
+    for (const Case& c : cases)
+    {
+        const Qo_String text(c.text.c_str(), static_cast<unsigned>(c.text.size()));
+        Qo_String escaped = text;
+        EscapeForXML(escaped);
+        EXPECT_EQ(XMLValueLength(text), Utf8(escaped).size()) << Utf8(text);
+    }
+    // At the readers' limit: one byte of the buffer stays for the end.
+    const unsigned limit = CGUIStreamReader::MaxValueSize;
+    EXPECT_TRUE(IsReadableStreamValue(Qo_String(std::string(limit - 1, 'x').c_str())));
+    EXPECT_FALSE(IsReadableStreamValue(Qo_String(std::string(limit, 'x').c_str())));
+    // Each "&" is written as "&amp;": 16777215 bytes, then 16777220.
+    EXPECT_TRUE(IsReadableStreamValue(Qo_String(std::string(limit / 5, '&').c_str())));
+    EXPECT_FALSE(IsReadableStreamValue(Qo_String(std::string(limit / 5 + 1, '&').c_str())));
 }
 
 } // namespace
