@@ -1312,16 +1312,21 @@ class Tour:
         e.press_key(GK_ACTION)
         player = e.eventually(self.started_player, "File > Run simulation... starts no player")
         # The window appears in the display's corner, where no window manager places it: moved
-        # beside the canvas.
-        window = e.eventually(lambda: subprocess.run(["xdotool", "search", "--pid", str(player)], env=dict(
-            os.environ, DISPLAY=self.display), stdout=subprocess.PIPE, text=True).stdout.split(),
-                              "the player shows no window")
-        subprocess.run(["xdotool", "windowmove", window[-1], "600", "200"], env=dict(os.environ, DISPLAY=self.display),
-                       check=True)
+        # beside the canvas. A window the player made and took away again as it started may
+        # still be found: the move is asked of the windows found until one is moved.
+        e.eventually(lambda: self.moved_window_of(player), "the player shows no window")
         e.eventually(lambda: e.json(dialog.id).invisible, "the run-simulation dialog stays open")
         time.sleep(1.5)
         self.picture("simulation")
         os.kill(player, signal.SIGTERM)
+
+    def moved_window_of(self, pid):
+        """True once a window of the process is moved beside the canvas."""
+        environment = dict(os.environ, DISPLAY=self.display)
+        windows = subprocess.run(["xdotool", "search", "--pid", str(pid)], env=environment, stdout=subprocess.PIPE,
+                                 text=True).stdout.split()
+        return any(subprocess.run(["xdotool", "windowmove", window, "600", "200"], env=environment,
+                                  stderr=subprocess.DEVNULL).returncode == 0 for window in reversed(windows))
 
     def started_player(self):
         """The process ID of the player that the editor started, or None."""

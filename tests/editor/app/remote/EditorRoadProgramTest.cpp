@@ -391,7 +391,10 @@ protected:
 
     // One event command, on a connection of its own (the server takes one
     // command per block), then the round trips that let it be played (but
-    // after a command that ends the program).
+    // after a command that ends the program). A string queues an event per
+    // character, so it is given a round trip more per character: the next
+    // event command, which drops what is still queued, then finds it all
+    // played however slowly a loaded machine turns the program's loop.
     void Send(const std::string& command, bool bSettle = true)
     {
         {
@@ -401,7 +404,9 @@ protected:
             client.EndSending();
             client.ReadToEnd();
         }
-        for (int i = 0; bSettle && i < SETTLE_ROUND_TRIPS; ++i)
+        static const std::string STRING = "string:";
+        const size_t queued = command.rfind(STRING, 0) == 0 ? command.size() - STRING.size() : 0;
+        for (size_t i = 0; bSettle && i < SETTLE_ROUND_TRIPS + queued; ++i)
             Json(m_iSettleID);
     }
 
