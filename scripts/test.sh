@@ -32,4 +32,14 @@ export ASAN_OPTIONS="fast_unwind_on_malloc=0:detect_leaks=1:abort_on_error=1"
 export GALLIUM_DRIVER=softpipe
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp"
-ctest --test-dir "$asan" --output-on-failure --timeout "$timeout" -j "$((jobs + roads))" || { echo "test: sanitizer build has failing tests" >&2; exit 1; }
+# Under the sanitizers the road runs the parts that reach code no other
+# sanitized test reaches: road_design (the editor's windows driven by real
+# input, the save and reopen, the export and the players) and road_imports
+# (the importers through their windows). road_animation and road_ending run in
+# the normal build only: the animation window's editing and its saved chains
+# are sanitized by test_editor_animation and test_editor_project, the quit and
+# the open of a damaged project by test_editor_app and WorkspaceOpenDamagedTest,
+# the damaged files' readers by the fuzz targets' replays.
+normal_only='^test_editor_app\.road_(animation|ending)$'
+roads="$(ctest --test-dir "$asan" -N -R '^test_editor_app\.road_' -E "$normal_only" | grep -c 'Test *#' || true)"
+ctest --test-dir "$asan" --output-on-failure --timeout "$timeout" -j "$((jobs + roads))" -E "$normal_only" || { echo "test: sanitizer build has failing tests" >&2; exit 1; }
