@@ -15,8 +15,9 @@
 #include "CGUISetObjectVisualsCmd.h"
 #include "CGUISingleCmdBehaviour.h"
 #include "CGUITransitionCmd.h"
-#include "EditedDialogList.h"
 #include "NSmartPtrSharedPtr.h"
+#include "QEVDialogManager.h"
+#include "Workspace.h"
 
 #include <memory>
 #include <vector>
@@ -376,9 +377,9 @@ NSmartPtr::SharedPtr<CGUICommand> CTouchGfxImporter::BuildCommand(const nlohmann
 
 CGUIObject* CTouchGfxImporter::ScreenDialog() const
 {
-    qev::EditedDialogList* pDialogs = qev::EditedDialogList::Find();
-    CGUIObject* pDialog = pDialogs != nullptr ? pDialogs->GetCurrentDialog() : nullptr;
-    return pDialog != nullptr && !m_Screens.empty() && pDialog->GetObjectID() == m_Screens.back().dialogObjectID
-               ? pDialog
-               : nullptr;
+    // The screen's dialog is listed, not shown, while the import runs.
+    if (m_Screens.empty() || m_Screens.back().name.empty())
+        return nullptr;
+    CGUIObject* pDialog = ImportWorkspace().GetDialogManager()->GetDialog(ToText(m_Screens.back().name));
+    return pDialog != nullptr && pDialog->GetObjectID() == m_Screens.back().dialogObjectID ? pDialog : nullptr;
 }

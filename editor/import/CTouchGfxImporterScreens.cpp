@@ -78,11 +78,13 @@ void CTouchGfxImporter::ParseScreen(const nlohmann::json& object, CGUICompositeO
     const Qo_String dialogName = ToText(name);
     const Qo_Int32 dialogObjectID = workspace.GetObjectIDM()->GenerateObjectID(dialogName, true, true, true);
 
+    // Listed, not shown: the finishing step shows the start dialog. Shown as each screen came, every
+    // screen rebuilt the views around the canvas (the selection, the attribute window, the hierarchy),
+    // once when it was added and once when the next one closed it.
     qev::EditedDialogList* pDialogs = qev::EditedDialogList::Find();
-    pDialogs->CloseCurrentDialog();
     CGUIObject* pDialog = nullptr;
-    if (pDialogs->AddDialog(dialogName, pHolder->GetWidth(), pHolder->GetHeight(), dialogObjectID))
-        pDialog = pDialogs->GetCurrentDialog();
+    if (pDialogs->AddDialog(dialogName, pHolder->GetWidth(), pHolder->GetHeight(), dialogObjectID, nullptr, false))
+        pDialog = workspace.GetDialogManager()->GetDialog(dialogName);
     if (pDialog == nullptr || !pDialog->IsComposite())
     {
         // The dialog list has said why. The controls have nowhere to go and

@@ -94,6 +94,15 @@ void ShowInWorkspaceView(CGUIObject* pObject)
         pView->SetCurrentDialog(pObject, true);
 }
 
+// A dialog listed without being shown waits where a shown one goes when it is closed: in the view's
+// holder, among the objects of the application.
+void ParkInWorkspaceView(CGUIObject* pObject)
+{
+    qev::WorkspaceController* pView = FindControllerWorkspaceView();
+    if (pView != nullptr && pObject != nullptr && pView->GetDialogParent() != nullptr && pView->GetHolder() != nullptr)
+        pObject->SetParent(pView->GetHolder());
+}
+
 void DialogListShowCheckMessage(int iMessageTextID)
 {
     qev::MessageBoxCmd::Queue(qev::MessageBoxCmd::ERROR_ICON, qev::MessageBoxCmd::Text(CHECK_TITLE_TEXT),
@@ -205,7 +214,7 @@ bool qev::DialogListController::LoadNextDialog(Qo_String& loadingName)
 }
 
 bool qev::DialogListController::AddDialog(const Qo_String& name, float fWidth, float fHeight, ObjectHandle_t objectID,
-                                          CGUICompositeObject* pDialog)
+                                          CGUICompositeObject* pDialog, bool bShow)
 {
     Workspace* pWorkspace = Workspace::GetOpenWorkspace();
     QEVDialogManager* pDialogs = pWorkspace->GetDialogManager();
@@ -218,7 +227,7 @@ bool qev::DialogListController::AddDialog(const Qo_String& name, float fWidth, f
     }
     try
     {
-        if (GetCurrentDialog() != nullptr)
+        if (bShow && GetCurrentDialog() != nullptr)
         {
             LogControllerError(
                 Qo_String("DialogListController::AddDialog: Close the current dialog before calling this method.\n"));
@@ -232,13 +241,21 @@ bool qev::DialogListController::AddDialog(const Qo_String& name, float fWidth, f
             pDialogs->CreateDialog(fWidth, fHeight, name, objectID);
             pAdded = pDialogs->GetDialog(name);
         }
-        m_CurrentDialogName = name;
-        ShowInWorkspaceView(pAdded);
+        if (bShow)
+        {
+            m_CurrentDialogName = name;
+            ShowInWorkspaceView(pAdded);
+        }
+        else
+            ParkInWorkspaceView(pAdded);
         const int index = pDialogs->GetDialogIndex(name);
         InsertNameRow(static_cast<unsigned>(index), name);
-        SelectNameRow(index);
         AddThumbnail(name);
-        SelectThumbnail(name);
+        if (bShow)
+        {
+            SelectNameRow(index);
+            SelectThumbnail(name);
+        }
         WorkspaceSettings* pSettings = pWorkspace->GetSettings();
         if (pDialogs->GetNumberOfDialogs() == 1 && pAdded != nullptr)
         {

@@ -81,9 +81,10 @@ public:
     // configuration's screen size and becomes the start dialog; every
     // configuration exports the new dialog. A listed name gives a message
     // box, a dialog still shown a log line; both return false and change
-    // nothing.
+    // nothing. Not to be shown, it is listed beside the shown dialog, which
+    // stays, and waits where a closed dialog does.
     bool AddDialog(const Qo_String& name, float fWidth, float fHeight, ObjectHandle_t objectID,
-                   CGUICompositeObject* pDialog = nullptr) override;
+                   CGUICompositeObject* pDialog = nullptr, bool bShow = true) override;
     // Shows the listed dialog. A dialog still shown is logged and nothing
     // happens; a name without a loaded dialog gives a message box.
     void ShowDialog(const Qo_String& name) override;

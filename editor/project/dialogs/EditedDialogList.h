@@ -44,9 +44,10 @@ public:
     virtual bool LoadNextDialog(Qo_String& loadingName) = 0;
     // Lists and shows the dialog: the given object (owned from then on), or
     // without one an empty dialog of that size and object ID. False when
-    // nothing changed.
+    // nothing changed. Listed without being shown, it waits as a closed
+    // dialog does (an import that makes many shows only the last).
     virtual bool AddDialog(const Qo_String& name, float fWidth, float fHeight, ObjectHandle_t objectID,
-                           CGUICompositeObject* pDialog = nullptr) = 0;
+                           CGUICompositeObject* pDialog = nullptr, bool bShow = true) = 0;
     virtual void ShowDialog(const Qo_String& name) = 0;
     virtual void CloseCurrentDialog() = 0;
     // Writes the shown dialog into its memory file.

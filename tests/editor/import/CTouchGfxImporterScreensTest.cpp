@@ -8,7 +8,10 @@
 #include "GeneralResourceIDManager.h"
 #include "ImageIDManager.h"
 #include "Qo_Termination.h"
+#include "SelectionObserver.h"
+#include "SelectionPane.h"
 #include "StandardImageID.h"
+#include "WorkspaceController.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +209,57 @@ TEST_F(TouchGfxScreensTest, TheImportedProjectHasADialogPerScreenAndCustomContai
     }
     EXPECT_NE(written.find("GUIGeometryObject"), std::string::npos);
     EXPECT_NE(written.find("GUIFragmentContainer"), std::string::npos);
+}
+
+// The selection pane's selections of dialogs, by the dialogs' names, in turn.
+class DialogSelections : public qev::SelectionObserver
+{
+public:
+    explicit DialogSelections(qev::QEVDialogManager& dialogs) : m_Dialogs(dialogs) {}
+    void SelectionChanged(qev::SelectionSubject* pSubject) override
+    {
+        if (pSubject->GetSelection().GetCount() != 1)
+            return;
+        const CGUIObject* pSelected = pSubject->GetSelection().GetFirst();
+        for (unsigned i = 0; i < m_Dialogs.GetNumberOfDialogs(); ++i)
+        {
+            const Qo_String name = m_Dialogs.GetDialogName(i);
+            if (m_Dialogs.GetDialog(name) == pSelected)
+                names.push_back(ToUtf8(name));
+        }
+    }
+    std::vector<std::string> names;
+
+private:
+    qev::QEVDialogManager& m_Dialogs;
+};
+
+// Each screen is listed as it is read, and only the start screen is shown, once: shown in turn, every
+// screen rebuilt the selection, the attribute window and the hierarchy when it was added and again when
+// the next one closed it. The screens not shown wait where a closed dialog does, with their controls.
+TEST_F(TouchGfxScreensTest, AnImportShowsOnlyItsStartScreenAndListsTheOthers)
+{
+    WriteApplication({{"Screens",
+                       {{{"Name", "Start"}, {"Components", {{{"Type", "Box"}, {"Name", "b1"}}}}},
+                        {{"Name", "Second"}, {"Components", {{{"Type", "Box"}, {"Name", "b2"}}}}},
+                        {{"Name", "Third"}, {"Components", {{{"Type", "Box"}, {"Name", "b3"}}}}}}}});
+    qev::SelectionPane* pPane = m_pGui->GetQEVController()->GetWorkspaceController()->GetSelectionPane();
+    ASSERT_NE(pPane, nullptr);
+    DialogSelections selections(DialogList());
+    pPane->AddSelectionObserver(&selections);
+    Import();
+    pPane->RemoveSelectionObserver(&selections);
+    ASSERT_EQ(OpenName(), "App");
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Second", "Start", "Third"}));
+    EXPECT_EQ(Shown(), "Start");
+    EXPECT_EQ(selections.names, std::vector<std::string>{"Start"});
+    for (const char* pBox : {"AID_B1", "AID_B2", "AID_B3"})
+        EXPECT_NE(Object(pBox), nullptr) << pBox;
+    // A listed screen is shown when the user picks it.
+    Dialogs().CloseCurrentDialog();
+    Dialogs().ShowDialog(Utf8Text("Third"));
+    EXPECT_EQ(Shown(), "Third");
+    EXPECT_NE(In<CGUIObject>("Third", "AID_B3"), nullptr);
 }
 
 // The system asks the editor to end as the import begins: it stops before
