@@ -35,7 +35,7 @@ public:
     void SetStartDialog(const Qo_String& name) override { m_StartName = name; }
     unsigned LoadDialogs(const Qo_String&, const Qo_String&) override { return 0; }
     bool LoadNextDialog(Qo_String&) override { return true; }
-    bool AddDialog(const Qo_String&, float, float, ObjectHandle_t, CGUICompositeObject*) override { return false; }
+    bool AddDialog(const Qo_String&, float, float, ObjectHandle_t, CGUICompositeObject*, bool) override { return false; }
     void ShowDialog(const Qo_String& name) override
     {
         m_pShown = m_Workspace.GetDialogManager()->GetDialog(name);
