@@ -8,6 +8,7 @@
 #include "CGUIBaseTextField.h"
 #include "CGUIScrollBar.h"
 #include "CGUIText.h"
+#include "CGUITreeView.h"
 #include "CGUIViewItemTreeElement.h"
 #include "WorkspaceControllerCmd.h"
 
@@ -132,6 +133,31 @@ TEST_F(HierarchyManyRowsTest, SelectingARowOutOfSightScrollsToItAndItStaysSelect
     Turns();
     EXPECT_EQ(Shown(kFields), rows[kFields]);
     EXPECT_TRUE(view.IsSelected(CGUIViewIndex(0, kFields)));
+}
+
+} // namespace
+
+namespace hierarchy_many_rows_test
+{
+
+TEST_F(HierarchyManyRowsTest, AFilterShowsTheMatchingRowsWithTheirNamesAndClearingItShowsTheTopAgain)
+{
+    const std::vector<std::string> rows = HierarchyRows();
+    auto& tree = dynamic_cast<CGUITreeView&>(HierarchyView());
+    // The rows of AID_ROW_25 and AID_ROW_250 to 255, under the dialog's.
+    tree.SetFilter(Qo_String("aid_row_25"));
+    Turns();
+    EXPECT_EQ(RowsWithControls(), 8u);
+    for (Qo_UInt32 r = 0; r < rows.size(); ++r)
+    {
+        if (tree.IsRowHidden(r))
+            continue;
+        EXPECT_EQ(Shown(r), rows[r]) << "row " << r;
+    }
+    tree.SetFilter(Qo_String());
+    Turns();
+    EXPECT_LT(RowsWithControls(), 100u);
+    EXPECT_EQ(Shown(1), rows[1]);
 }
 
 } // namespace
