@@ -1312,23 +1312,21 @@ class Tour:
         e.press_key(GK_ACTION)
         player = e.eventually(self.started_player, "File > Run simulation... starts no player")
         # The window appears in the display's corner, where no window manager places it: moved
-        # beside the canvas.
-        # SDL may make and drop a window of its own while the player starts: the move is tried
-        # again on the windows found then until one takes it.
-        e.eventually(lambda: self.move_window_of(player, 600, 200), "the player shows no window")
+        # beside the canvas. A window the player made and took away again as it started may
+        # still be found: the move is asked of the windows found until one is moved.
+        e.eventually(lambda: self.moved_window_of(player), "the player shows no window")
         e.eventually(lambda: e.json(dialog.id).invisible, "the run-simulation dialog stays open")
         time.sleep(1.5)
         self.picture("simulation")
         os.kill(player, signal.SIGTERM)
 
-    def move_window_of(self, pid, x, y):
-        """Whether a window of the process took the move to (x, y)."""
+    def moved_window_of(self, pid):
+        """True once a window of the process is moved beside the canvas."""
         environment = dict(os.environ, DISPLAY=self.display)
         windows = subprocess.run(["xdotool", "search", "--pid", str(pid)], env=environment, stdout=subprocess.PIPE,
-                                 stderr=subprocess.DEVNULL, text=True).stdout.split()
-        return bool(windows) and subprocess.run(["xdotool", "windowmove", windows[-1], str(x), str(y)],
-                                                env=environment, stdout=subprocess.DEVNULL,
-                                                stderr=subprocess.DEVNULL).returncode == 0
+                                 text=True).stdout.split()
+        return any(subprocess.run(["xdotool", "windowmove", window, "600", "200"], env=environment,
+                                  stderr=subprocess.DEVNULL).returncode == 0 for window in reversed(windows))
 
     def started_player(self):
         """The process ID of the player that the editor started, or None."""

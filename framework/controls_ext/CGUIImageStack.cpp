@@ -285,6 +285,7 @@ void CGUIImageStack::ReadFromStream()
         m_fYPos = m_fCurrentY = old.GetYPos();
         m_fWidth = m_fCurrentWidth = old.GetWidth();
         m_fHeight = m_fCurrentHeight = old.GetHeight();
+        MarkGeometryChange();
         SetObjectID(old.GetObjectID());
         m_bFocussable = old.IsFocussable();
         m_bInvisible = old.IsInvisible();

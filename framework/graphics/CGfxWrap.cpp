@@ -639,8 +639,11 @@ void CGfxWrap::Refresh()
     // Objects whose geometry changed invalidate their areas here, so those
     // areas are painted in this same cycle.
     CGUI* pRoot = CGUI::GetInstance();
-    if (pRoot != nullptr)
+    if (pRoot != nullptr && CGUIObject::HasGeometryChange())
+    {
         pRoot->UpdateGeometryRecursive();
+        CGUIObject::ClearGeometryChange();
+    }
 
     if (m_bDoubleBuffered)
     {

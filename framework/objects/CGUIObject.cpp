@@ -122,6 +122,7 @@ void CGUIObject::Init(CGUICompositeObject* pParent, const CGUIRect& rect, const 
     m_fWidth = m_fCurrentWidth = FiniteOr(rect.x2 - rect.x1, 0.0f);
     m_fHeight = m_fCurrentHeight = FiniteOr(rect.y2 - rect.y1, 0.0f);
     m_pParent = nullptr;
+    MarkGeometryChange();
     m_pBehaviour = nullptr;
     m_pLayouter = nullptr;
     m_ObjectID = objectID;
@@ -175,6 +176,7 @@ CGUIObject& CGUIObject::operator=(const CGUIObject& other)
 
 void CGUIObject::CopyAttributes(const CGUIObject& other)
 {
+    MarkGeometryChange();
     m_fXPos = other.m_fXPos;
     m_fYPos = other.m_fYPos;
     m_fWidth = other.m_fWidth;
@@ -386,6 +388,7 @@ void CGUIObject::SetXPos(const float& fX)
     if (!Changes(m_fXPos, fX))
         return;
     m_fXPos = fX;
+    MarkGeometryChange();
     if (m_pLayouter != nullptr)
         m_pLayouter->ObjectGeometryChanged(LAYOUT_XPOS);
 }
@@ -395,6 +398,7 @@ void CGUIObject::SetYPos(const float& fY)
     if (!Changes(m_fYPos, fY))
         return;
     m_fYPos = fY;
+    MarkGeometryChange();
     if (m_pLayouter != nullptr)
         m_pLayouter->ObjectGeometryChanged(LAYOUT_YPOS);
 }
@@ -404,6 +408,7 @@ void CGUIObject::SetWidth(const float& fWidth)
     if (!Changes(m_fWidth, fWidth))
         return;
     m_fWidth = fWidth;
+    MarkGeometryChange();
     if (m_pLayouter != nullptr)
         m_pLayouter->ObjectGeometryChanged(LAYOUT_WIDTH);
 }
@@ -413,6 +418,7 @@ void CGUIObject::SetHeight(const float& fHeight)
     if (!Changes(m_fHeight, fHeight))
         return;
     m_fHeight = fHeight;
+    MarkGeometryChange();
     if (m_pLayouter != nullptr)
         m_pLayouter->ObjectGeometryChanged(LAYOUT_HEIGHT);
 }
@@ -521,6 +527,7 @@ void CGUIObject::InvalidateArea()
             area.Intersect(pAncestor->GetCurrentAbsRect());
     }
     m_bInvalidated = true;
+    MarkGeometryChange();
     CGUIComponentRegistry* pRegistry = CGUIComponentRegistry::GetInstance();
     if (pRegistry->HasGfxWrap())
         pRegistry->GetGfxWrap()->InvalidateRect(area);
@@ -775,6 +782,7 @@ void CGUIObject::SetParent(CGUICompositeObject* pParent)
         InvalidateArea();
         m_pParent->RemoveObject(this);
         m_pParent = nullptr;
+        MarkGeometryChange();
         if (m_pLayouter != nullptr)
             m_pLayouter->DoLayout(LAYOUT_ALL);
         InvalidateArea();
@@ -797,6 +805,7 @@ void CGUIObject::ChangeParent(CGUICompositeObject* pParent, bool bReleased, bool
             pOld->RemoveObject(this);
     }
     m_pParent = pParent;
+    MarkGeometryChange();
     if (m_pLayouter != nullptr && bLayOut)
         m_pLayouter->DoLayout(LAYOUT_ALL);
     InvalidateArea();
@@ -1298,6 +1307,7 @@ void CGUIObject::ReadFromStream()
     m_fYPos = m_fCurrentY = FiniteOr(block.fY, m_fYPos);
     m_fWidth = m_fCurrentWidth = FiniteOr(block.fWidth, m_fWidth);
     m_fHeight = m_fCurrentHeight = FiniteOr(block.fHeight, m_fHeight);
+    MarkGeometryChange();
     m_ObjectID = block.objectID;
     m_bFocussable = block.bFocussable;
     m_bInvisible = block.bInvisible;

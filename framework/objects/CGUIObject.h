@@ -179,6 +179,12 @@ public:
     // Copies the requested into the current geometry; an object that was
     // invalidated since the last refresh invalidates its new area too.
     void UpdateGeometry();
+    // Whether any object's place, size or parent changed, or an object was
+    // invalidated, since the refresh last brought the tree's current
+    // geometry up to date: a turn of the main loop in which nothing changed
+    // walks no tree. The refresh clears it after its walk.
+    static bool HasGeometryChange() { return s_bGeometryChange; }
+    static void ClearGeometryChange() { s_bGeometryChange = false; }
     void InvalidateArea();
     // Cuts the rectangle to every ancestor; true when the object is not
     // shown at all (an invisible ancestor, or a subtree outside the root).
@@ -342,7 +348,12 @@ protected:
     Qo_UByte m_ubAlpha;
     CDataPoolConnector* m_pDataPoolConnector;
 
+    // Every change of the requested geometry, of the parent or of the
+    // invalidation marks the tree's geometry as changed.
+    static void MarkGeometryChange() { s_bGeometryChange = true; }
+
 private:
+    inline static bool s_bGeometryChange = true;
     // The common body of the constructors.
     void Init(CGUICompositeObject* pParent, const CGUIRect& rect, const ObjectHandle_t& objectID);
     // The fields that copy construction and assignment take over.

@@ -75,9 +75,16 @@ unsigned MemFile::Write(const void* pBuffer, unsigned count)
     if (bInside)
         m_Content.clear();
     const Qo_UInt64 end = start + count;
-    if (end > m_Content.size())
-        m_Content.resize(end, 0);
-    std::memcpy(m_Content.data() + start, pBuffer, count);
+    const Qo_UByte* pBytes = static_cast<const Qo_UByte*>(pBuffer);
+    // Most writes append: the bytes go in at once, with no filling first.
+    if (start == m_Content.size())
+        m_Content.insert(m_Content.end(), pBytes, pBytes + count);
+    else
+    {
+        if (end > m_Content.size())
+            m_Content.resize(end, 0);
+        std::memcpy(m_Content.data() + start, pBuffer, count);
+    }
     m_uiPosition = static_cast<unsigned>(end);
     if (m_uiPosition == GetFileSize())
         m_uiErrorCode = ERROR_END_OF_DATA;

@@ -29,12 +29,18 @@ void AssignUtf8(const Qo_String& text, std::string& rBytes)
 
 // The UTF-8 text escaped for JSON, appended to the output. The characters
 // JSON escapes are all below 0x80, where UTF-8 holds each character in one
-// byte of its own: the bytes are escaped one by one.
+// byte of its own: the bytes are escaped one by one, and the runs between
+// them, nearly always the whole text, are appended as they are.
 void EscapeUtf8(const char* pText, size_t length, std::string& rOutput)
 {
+    size_t run = 0;
     for (size_t i = 0; i < length; ++i)
     {
         const unsigned char byte = static_cast<unsigned char>(pText[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        rOutput.append(pText + run, i - run);
+        run = i + 1;
         switch (byte)
         {
         case '"':
@@ -59,19 +65,15 @@ void EscapeUtf8(const char* pText, size_t length, std::string& rOutput)
             rOutput += "\\f";
             break;
         default:
-            if (byte < 0x20)
-            {
-                char escape[8];
-                Qo_Snprintf(escape, sizeof(escape), "\\u%04x", unsigned(byte));
-                rOutput += escape;
-            }
-            else
-            {
-                rOutput += static_cast<char>(byte);
-            }
+        {
+            char escape[8];
+            Qo_Snprintf(escape, sizeof(escape), "\\u%04x", unsigned(byte));
+            rOutput += escape;
             break;
         }
+        }
     }
+    rOutput.append(pText + run, length - run);
 }
 } // namespace
 

@@ -305,14 +305,20 @@ inline Picture PlayedPicture(const std::string& program, const std::filesystem::
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     // The player loads the GL driver, which is unloaded before a sanitized
     // program's leak check: the driver's own leaks match their suppressions
-    // only when every allocation was unwound in full.
+    // only when every allocation was unwound in full. Such a program draws on
+    // the interpreting rasteriser: the compiling one's compiler allocates
+    // with the unwinder's lock held, which the full unwinding then waits for.
+    const bool bSanitized = std::getenv("ASAN_OPTIONS") != nullptr;
     std::vector<std::string> environment;
     for (char** ppEntry = environ; *ppEntry != nullptr; ++ppEntry)
     {
-        environment.emplace_back(*ppEntry);
-        if (environment.back().rfind("ASAN_OPTIONS=", 0) == 0)
-            environment.back() += ":fast_unwind_on_malloc=0";
+        const std::string entry = *ppEntry;
+        if (bSanitized && entry.rfind("GALLIUM_DRIVER=", 0) == 0)
+            continue;
+        environment.push_back(entry.rfind("ASAN_OPTIONS=", 0) == 0 ? entry + ":fast_unwind_on_malloc=0" : entry);
     }
+    if (bSanitized)
+        environment.emplace_back("GALLIUM_DRIVER=softpipe");
     std::vector<char*> environmentPointers;
     for (std::string& entry : environment)
         environmentPointers.push_back(entry.data());

@@ -1,6 +1,7 @@
 #include "CFntWrap.h"
 #include "CGUI.h"
 #include "CGUIComponentRegistry.h"
+#include "CGUICompositeObject.h"
 #include "CGUIException.h"
 #include "CGUIObject.h"
 #include "CGUITrace.h"
@@ -149,6 +150,45 @@ TEST_F(RefreshTest, InvalidationsWhilePaintingAreDroppedAndMovesBeforeItArePaint
     pGfx->Refresh();
     EXPECT_EQ(painted, Calls{"a in 50,0,60,10"});
     EXPECT_EQ(pGfx->CallsOf("Redraw"), (Calls{"Redraw 0,0,10,10", "Redraw 50,0,60,10"}));
+}
+
+// A cycle brings the tree's current geometry up to date only after a change:
+// each way an object's place on the screen changes marks the tree, the next
+// cycle shows the object there and clears the mark, and a cycle without a
+// change walks no tree.
+TEST_F(RefreshTest, TheGeometryIsBroughtUpToDateAfterEachKindOfChangeAndOnlyThen)
+{
+    auto* pBox = new CGUICompositeObject(pGui.get(), 10, 10, 100, 100, 0);
+    auto* pOther = new CGUICompositeObject(pGui.get(), 200, 0, 100, 100, 0);
+    PaintProbe* pProbe = new PaintProbe(painted, "a", pBox, 0, 0, 10, 10);
+    pGfx->Refresh();
+    pGfx->Refresh();
+    EXPECT_FALSE(CGUIObject::HasGeometryChange()) << "after two cycles without a change";
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        CGUIRect shown;
+    };
+    const Case cases[] = {
+        {"its x position", [&] { pProbe->SetXPos(5); }, CGUIRect(15, 10, 25, 20)},
+        {"its y position", [&] { pProbe->SetYPos(5); }, CGUIRect(15, 15, 25, 25)},
+        {"its width", [&] { pProbe->SetWidth(20); }, CGUIRect(15, 15, 35, 25)},
+        {"its height", [&] { pProbe->SetHeight(20); }, CGUIRect(15, 15, 35, 35)},
+        {"its parent's place", [&] { pBox->SetXPos(30); }, CGUIRect(35, 15, 55, 35)},
+        {"another parent", [&] { pProbe->SetParent(pOther); }, CGUIRect(205, 5, 225, 25)},
+        {"an invalidation", [&] { pProbe->InvalidateArea(); }, CGUIRect(205, 5, 225, 25)},
+        {"a new object", [&] { new CGUIObject(pOther, 50, 50, 5, 5, 0); }, CGUIRect(205, 5, 225, 25)},
+    };
+    for (const Case& c : cases)
+    {
+        c.change();
+        EXPECT_TRUE(CGUIObject::HasGeometryChange()) << c.name << " marks no change";
+        pGfx->Refresh();
+        EXPECT_FALSE(CGUIObject::HasGeometryChange()) << "after the cycle of " << c.name;
+        const CGUIRect shown = pProbe->GetCurrentAbsRect();
+        EXPECT_EQ(Text(shown), Text(c.shown)) << c.name;
+    }
 }
 
 TEST_F(RefreshTest, ADoubleBufferedBackEndAlsoRepaintsThePreviousCyclesAreas)

@@ -356,9 +356,12 @@ std::vector<Record> Records(const std::string& body)
 class EditorRoadProgramTest : public RemoteProgramTest
 {
 protected:
-    // Each part's program serves on a loopback address of its own, which the
-    // part names as it starts it: an editor a designer runs in remote mode
-    // meanwhile is not driven, and the parts run side by side.
+    // Each part's program serves on a loopback address of its own, taken from
+    // the test's process ID as the part starts it (127.181.0.1 and up, apart
+    // from the 127.0.0.x addresses that programs and designers serve on by
+    // default and by hand): an editor a designer runs in remote mode
+    // meanwhile is not driven, and the parts, and roads of other clones,
+    // run side by side.
     EditorRoadProgramTest() : RemoteProgramTest("qev_road_", nullptr) {}
 
     // The part starts the program.
@@ -376,15 +379,13 @@ protected:
     // part goes on with what the program did. The first step that fails
     // stops the part. Each step's time is printed, so that a part grown slow
     // (under the sanitizers above all) shows which step to look at.
-    void RunPart(const char* pHost, const std::vector<Step>& steps)
+    void RunPart(const std::vector<Step>& steps)
     {
-        // QEV_ROAD_NETWORK (for example "127.0.1") moves every part's address
-        // into another loopback network, so that two checkouts on one machine
-        // walk their roads at once.
-        m_Host = pHost;
-        if (const char* pNetwork = std::getenv("QEV_ROAD_NETWORK"))
-            m_Host = pNetwork + m_Host.substr(m_Host.rfind('.'));
+        const unsigned pid = static_cast<unsigned>(getpid());
+        m_Host = "127." + std::to_string(181 + ((pid >> 16) & 63)) + "." + std::to_string((pid >> 8) & 255) + "." +
+                 std::to_string(pid & 255);
         m_pHost = m_Host.c_str();
+        std::cout << "the road's part serves on " << m_Host << std::endl;
         RemoteProgramTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -405,7 +406,10 @@ protected:
 
     // One event command, on a connection of its own (the server takes one
     // command per block), then the round trips that let it be played (but
-    // after a command that ends the program).
+    // after a command that ends the program). A string queues an event per
+    // character, so it is given a round trip more per character: the next
+    // event command, which drops what is still queued, then finds it all
+    // played however slowly a loaded machine turns the program's loop.
     void Send(const std::string& command, bool bSettle = true)
     {
         {
@@ -415,7 +419,9 @@ protected:
             client.EndSending();
             client.ReadToEnd();
         }
-        for (int i = 0; bSettle && i < SETTLE_ROUND_TRIPS; ++i)
+        static const std::string STRING = "string:";
+        const size_t queued = command.rfind(STRING, 0) == 0 ? command.size() - STRING.size() : 0;
+        for (size_t i = 0; bSettle && i < SETTLE_ROUND_TRIPS + queued; ++i)
             Json(m_iSettleID);
     }
 
@@ -4043,15 +4049,15 @@ protected:
     int m_iImportedTextID = 0;
 };
 
-// The road's parts. Each serves on a loopback address of its own; a part
-// added takes the next. A step added is a row of the part whose state it
-// starts from.
+// The road's parts. A step added is a row of the part whose state it starts
+// from; a part added is a test of its own here and a pair in the list of
+// the parts in tests/CMakeLists.txt.
 
 // From the start to the export: the project made, edited, saved, reopened,
 // exported, played and simulated.
 TEST_F(EditorRoadProgramTest, DesignSaveAndExport)
 {
-    RunPart("127.0.0.181", {
+    RunPart({
         {"1. start: no ERROR line in QEV.log, every menu and tool-window title worded", [this] { Start(); }},
         {"2. new project through its dialog: its files written, its commands offered", [this] { NewProject(); }},
         {"3. a dialog added through its dialog; a button and a text dragged from the controls window land where "
@@ -4135,7 +4141,7 @@ TEST_F(EditorRoadProgramTest, DesignSaveAndExport)
 // The image control animated by hand in the attribute window.
 TEST_F(EditorRoadProgramTest, AnimateAnImage)
 {
-    RunPart("127.0.0.182", {
+    RunPart({
         {"prepared: started, a new project with a dialog, an image added from a file and set on an image control "
          "taken from the controls window, as in steps 1 to 5",
          [this] { PrepareAnImageControl(); }},
@@ -4155,7 +4161,7 @@ TEST_F(EditorRoadProgramTest, AnimateAnImage)
 // dialog with its chain.
 TEST_F(EditorRoadProgramTest, ImportDesignsAndProjects)
 {
-    RunPart("127.0.0.183", {
+    RunPart({
         {"prepared: started, a new project with a dialog, as in steps 1 to 3",
          [this] { PrepareAProjectWithADialog(); }},
         {"8. a Photoshop file of two groups, a text layer holding \"Gr\xC3\xBC\xC3\x9F"
@@ -4182,7 +4188,7 @@ TEST_F(EditorRoadProgramTest, ImportDesignsAndProjects)
 // file, an interrupt with unsaved work.
 TEST_F(EditorRoadProgramTest, QuitReopenAndInterrupt)
 {
-    RunPart("127.0.0.184", {
+    RunPart({
         {"prepared: started, a new project with a dialog, a button and a text field dragged onto it, saved "
          "through the menu, the tool windows left floating by the animation and standard arrangements",
          [this] { PrepareASavedProjectWithFloatingWindows(); }},

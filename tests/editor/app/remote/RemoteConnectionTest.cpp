@@ -295,6 +295,24 @@ TEST_F(RemoteClientTest, JsonRepliesWithTheByteCountAndThenExactlyThatManyBytes)
     EXPECT_NE(body.find("\"ObjectID\": 4712"), std::string::npos) << body;
 }
 
+// A read of one object writes that object and what it holds, not the
+// window around it nor its neighbours.
+TEST_F(RemoteClientTest, JsonOfAnObjectWritesItAndItsChildrenOnly)
+{
+    auto* pWindow = new CGUICompositeObject(m_pGui.get(), 0, 0, 200, 200, 4700);
+    auto* pGroup = new CGUICompositeObject(pWindow, 10, 10, 100, 100, 4711);
+    new CGUIObject(pGroup, 5, 5, 10, 10, 4712);
+    new CGUIObject(pWindow, 120, 10, 10, 10, 4713);
+
+    const std::string reply = Exchange("json:4711");
+    const std::string body = reply.substr(reply.find('\n') + 1);
+    EXPECT_EQ(body.rfind("{\n\"GUICompositeObject\": {", 0), 0u) << body.substr(0, 100);
+    for (const char* pWritten : {"\"ObjectID\": 4711", "\"ObjectID\": 4712"})
+        EXPECT_NE(body.find(pWritten), std::string::npos) << pWritten << " is not written";
+    for (const char* pLeftOut : {"\"ObjectID\": 4700", "\"ObjectID\": 4713"})
+        EXPECT_EQ(body.find(pLeftOut), std::string::npos) << pLeftOut << " is written";
+}
+
 TEST_F(RemoteClientTest, JsonOfAMissingObjectSaysSoAndJsonZeroOrAnUnknownTextSayNothing)
 {
     struct Case

@@ -202,6 +202,52 @@ TEST_F(MyGUITest, DrawsTheBackgroundAndTheMenuBarStrip)
     EXPECT_TRUE(gui.DoPostDraw());
 }
 
+// Turns of the main loop over the time, the test clock advancing between
+// them as the loop's waits would; the frames presented meanwhile.
+std::vector<std::string> FramesOver(qev::MyGUI& gui, HeadlessEditor& editor, Qo_UInt32 uiMilliseconds)
+{
+    editor.Gfx().calls.clear();
+    for (Qo_UInt32 uiWaited = 0; uiWaited < uiMilliseconds; uiWaited += 50)
+    {
+        editor.Clock().Advance(50);
+        gui.RunOnce();
+    }
+    return editor.Gfx().CallsOf("Present");
+}
+
+// The editor on a window of the program's size, where the tool bar shows.
+class MyGUIWindowSizeTest : public MyGUITest
+{
+protected:
+    RecordingGfxWrap* NewGfx() override { return new RecordingGfxWrap(WIDTH, HEIGHT); }
+    qev::MyGUI* Make(qev::CommandLineHandler* pHandler) override
+    {
+        return new qev::MyGUI(0.0f, 0.0f, static_cast<float>(WIDTH), static_cast<float>(HEIGHT), 1, pHandler);
+    }
+    static constexpr int WIDTH = 1200;
+    static constexpr int HEIGHT = 800;
+};
+
+// The editor draws only after a change: left alone, it presents no frame,
+// whatever timers come due meanwhile; with the pointer resting on a tool
+// button, the button's tip is drawn when it shows, and nothing after it.
+TEST_F(MyGUIWindowSizeTest, AnIdleEditorPresentsNoFrameAndATipShownIsDrawnOnce)
+{
+    qev::MyGUI& gui = Start();
+    EXPECT_FALSE(FramesOver(gui, *m_pEditor, 1000).empty()) << "the start-up presents no frame";
+    EXPECT_EQ(FramesOver(gui, *m_pEditor, 5000), std::vector<std::string>{}) << "the idle editor";
+
+    constexpr ObjectHandle_t SETTINGS_TOOL_BUTTON_ID = 129;
+    CGUIObject* pButton = gui.GetObjectByID(SETTINGS_TOOL_BUTTON_ID, false);
+    ASSERT_NE(pButton, nullptr);
+    const CGUIRect rect = pButton->GetAbsRect();
+    PointAt(static_cast<int>((rect.x1 + rect.x2) / 2), static_cast<int>((rect.y1 + rect.y2) / 2));
+    EXPECT_FALSE(FramesOver(gui, *m_pEditor, 3000).empty()) << "the tip is not drawn";
+    ASSERT_FALSE(gui.GetToolTip()->IsInvisible()) << "no tip over the settings button";
+    EXPECT_EQ(FramesOver(gui, *m_pEditor, 5000), std::vector<std::string>{}) << "the editor with the tip shown";
+    EXPECT_FALSE(gui.GetToolTip()->IsInvisible()) << "the tip went while the pointer rested";
+}
+
 TEST_F(MyGUITest, QuitQueuesTheEditorsQuitWhichEndsTheLoop)
 {
     qev::MyGUI& gui = Start();
