@@ -5,6 +5,8 @@
 #include "Qo_Stdio.h"
 
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <new>
 
 namespace
@@ -189,20 +191,41 @@ Qo_String::Qo_String(char character, unsigned count)
     Adopt(buffer, count);
 }
 
+namespace
+{
+// The decimal digits of the magnitude, with a minus sign before them when
+// asked, written backwards from the end; the text's start. Numbers become
+// texts by the thousand whenever the editor lists an object's attributes or
+// takes a snapshot of a dialog: the formatter's parse of its pattern cost
+// more than the digits.
+char* DecimalText(char* pEnd, uint32_t magnitude, bool bNegative)
+{
+    do
+    {
+        *--pEnd = static_cast<char>('0' + magnitude % 10u);
+        magnitude /= 10u;
+    } while (magnitude != 0u);
+    if (bNegative)
+        *--pEnd = '-';
+    return pEnd;
+}
+} // namespace
+
 Qo_String::Qo_String(int value)
     : m_byteSize(0), m_buffer(nullptr)
 {
-    char text[50];
-    Qo_Snprintf(text, sizeof(text), "%d", value);
-    Assign8Bit(text, 0);
+    char text[16];
+    text[sizeof(text) - 1] = '\0';
+    const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    Assign8Bit(DecimalText(text + sizeof(text) - 1, magnitude, value < 0), 0);
 }
 
 Qo_String::Qo_String(unsigned value)
     : m_byteSize(0), m_buffer(nullptr)
 {
-    char text[50];
-    Qo_Snprintf(text, sizeof(text), "%u", value);
-    Assign8Bit(text, 0);
+    char text[16];
+    text[sizeof(text) - 1] = '\0';
+    Assign8Bit(DecimalText(text + sizeof(text) - 1, value, false), 0);
 }
 
 Qo_String::Qo_String(float value, unsigned char decimals)
@@ -213,8 +236,27 @@ Qo_String::Qo_String(float value, unsigned char decimals)
         Assign8Bit("Number not within boundary ]-3.402E38,3.402E38[", 0);
         return;
     }
+    const int iDecimals = decimals > 6 ? 6 : static_cast<int>(decimals);
     char text[64];
-    Qo_Snprintf(text, sizeof(text), "%.*f", decimals > 6 ? 6 : static_cast<int>(decimals), static_cast<double>(value));
+    // A whole number that a float holds exactly (nearly every coordinate and
+    // size): its digits and the zeros of the decimals, as the pattern gives
+    // them. A negative zero keeps its sign through the pattern.
+    constexpr float EXACT_LIMIT = 16777216.0f;
+    if (std::fabs(value) < EXACT_LIMIT && value == std::trunc(value) && !(value == 0.0f && std::signbit(value)))
+    {
+        char* pEnd = text + 32;
+        char* pStart = DecimalText(pEnd, static_cast<uint32_t>(std::fabs(value)), value < 0.0f);
+        if (iDecimals > 0)
+        {
+            *pEnd++ = '.';
+            for (int i = 0; i < iDecimals; ++i)
+                *pEnd++ = '0';
+        }
+        *pEnd = '\0';
+        Assign8Bit(pStart, 0);
+        return;
+    }
+    Qo_Snprintf(text, sizeof(text), "%.*f", iDecimals, static_cast<double>(value));
     Assign8Bit(text, 0);
 }
 

@@ -281,9 +281,10 @@ protected:
         {
             if (rows[row] != name && rows[row].rfind(name + " (", 0) != 0)
                 continue;
+            // The row comes into sight first, as the designer scrolls to it.
+            HierarchyView().ScrollToRow(row);
             CGUIViewItem* pItem = HierarchyView().GetViewItem(CGUIViewIndex(0, row));
             ASSERT_TRUE(pItem != nullptr && pItem->GetObject() != nullptr) << "the row of " << name;
-            HierarchyView().ScrollToObject(pItem->GetObject());
             ClickOn(*pItem->GetObject());
             return;
         }

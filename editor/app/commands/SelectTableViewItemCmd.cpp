@@ -1,7 +1,6 @@
 #include "SelectTableViewItemCmd.h"
 
 #include "CGUITableView.h"
-#include "CGUIViewItem.h"
 
 qev::SelectTableViewItemCmd::SelectTableViewItemCmd(CGUITableView* pView, const Qo_UInt32& uiRow,
                                                     const Qo_Int32& iScroll)
@@ -20,7 +19,5 @@ void qev::SelectTableViewItemCmd::Do()
         return;
     if (m_iScroll != 1 || m_pView->GetSelection().empty())
         return;
-    CGUIViewItem* pFirst = m_pView->GetViewItem(m_pView->GetSelection().front());
-    if (pFirst != nullptr && pFirst->GetObject() != nullptr)
-        m_pView->ScrollToObject(pFirst->GetObject());
+    m_pView->ScrollToRow(m_pView->GetSelection().front().row);
 }

@@ -1314,8 +1314,9 @@ bool Workspace::RunOpenStep(ProgressReport& progress, const Qo_String& folder, c
         {
             pController->ShowDialog(pSettings->GetActiveDialog());
             pController->SetStartDialog(pSettings->GetActiveDialog());
+            // The history's first snapshot of the dialog is taken once, by
+            // the next step: of a large dialog it costs as much as its load.
             GetUndoManager()->ClearUndoList(true);
-            GetUndoManager()->StoreDialogState();
         }
         NotifyProjectStateObservers();
         // A dialog file that gave no dialog is kept as it is and saved back

@@ -116,6 +116,9 @@ qev::HierarchyView::HierarchyView(HierarchyManager* pManager, CGUICompositeObjec
     }
     AddAutoResizeColumn(0);
     SetHeaderFont(HIERARCHY_VIEW_FONT);
+    // A dialog of many thousand controls has as many rows: their cells'
+    // controls (eight objects a row) are made for the rows in sight alone.
+    SetControlsInSightOnly(true);
 }
 
 CGUIViewItem* qev::HierarchyView::CreateViewItem(const CGUIViewIndex& index)
@@ -364,7 +367,5 @@ void qev::HierarchyView::SelectionChanged()
             objects.AddAtEnd(pObject);
     m_pManager->SetSelection(objects);
     if (!GetSelection().empty())
-        if (CGUIViewItem* pItem = GetViewItem(GetSelection().back()))
-            if (pItem->GetObject() != nullptr)
-                ScrollToObject(pItem->GetObject());
+        ScrollToRow(GetSelection().back().row);
 }

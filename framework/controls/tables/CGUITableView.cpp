@@ -48,6 +48,31 @@ CGUIEventHandler* TableEvents()
 // Modifiers compare as a whole: shift or control alone.
 constexpr int MODIFIERS_SHIFT = 1;
 constexpr int MODIFIERS_CONTROL = 2;
+// The rows above and below the sight that keep their controls, so that a
+// short scroll or a step of the focus finds them made.
+constexpr Qo_UInt32 SIGHT_MARGIN_ROWS = 32;
+
+// The body of the cells, which the vertical bar moves: every move is a
+// scroll, after which the rows come into and out of sight.
+class CGUITableBody : public CGUICompositeObject
+{
+public:
+    CGUITableBody(CGUITableView* pView, float fY, float fWidth)
+        : CGUICompositeObject(nullptr, 0.0f, fY, fWidth, 0.0f, ObjectHandle_t(0)), m_pView(pView)
+    {
+    }
+
+    void SetYPos(const float& fY) override
+    {
+        const float fOld = GetYPos();
+        CGUICompositeObject::SetYPos(fY);
+        if (GetYPos() != fOld && m_pView != nullptr && m_pView->HasControlsInSightOnly())
+            m_pView->UpdateControlsInSight();
+    }
+
+private:
+    CGUITableView* m_pView;
+};
 } // namespace
 
 // --- generator container ------------------------------------------------------
@@ -153,7 +178,7 @@ void CGUITableView::CreateHeaderAndBody()
 {
     CGUICompositeObject* pScrolled = GetScrolledContainer();
     const float fWidth = pScrolled != nullptr ? pScrolled->GetWidth() : GetWidth();
-    m_pBody = new CGUICompositeObject(nullptr, 0.0f, m_fHeaderHeight, fWidth, 0.0f, ObjectHandle_t(0));
+    m_pBody = new CGUITableBody(this, m_fHeaderHeight, fWidth);
     CGUIScrollView::AddObject(m_pBody);
     m_pHeader = new CGUIRepositionCompositeObject(nullptr, 0.0f, 0.0f, fWidth, m_fHeaderHeight, HEADER_BASE_POINT,
                                                   0.0f, ObjectHandle_t(0));
@@ -409,7 +434,7 @@ void CGUITableView::ModelRowsInserted(Qo_UInt32 uiFirst, Qo_UInt32 uiEnd)
             CGUIViewItem* pItem = CreateViewItem(CGUIViewIndex(c, r));
             std::vector<CGUIViewItem*>& items = m_Columns[c].items;
             items.insert(items.begin() + std::min<size_t>(r, items.size()), pItem);
-            if (pItem == nullptr)
+            if (pItem == nullptr || !WantsControls(r))
                 continue;
             CGUIObject* pControl = pItem->CreateObject();
             if (pControl == nullptr)
@@ -538,7 +563,9 @@ void CGUITableView::ModelItemChanged(const CGUITableModelIndex& index, const CGU
         if (m_Columns[c].modelColumn != index.column)
             continue;
         const CGUIViewIndex viewIndex(c, index.row);
-        if (CGUIViewItem* pItem = GetViewItem(viewIndex))
+        CGUIViewItem* pItem = GetViewItem(viewIndex);
+        // A row out of sight shows the value once its control is made.
+        if (pItem != nullptr && (pItem->GetObject() != nullptr || WantsControls(index.row)))
         {
             if (pItem->GetObject() == nullptr && pItem->CreateObject() != nullptr)
             {
@@ -791,7 +818,9 @@ void CGUITableView::RepositionViewItem(CGUIViewItem* pItem)
 CGUIObject* CGUITableView::ControlOf(CGUIViewItem* pItem)
 {
     CGUIObject* pControl = pItem->GetObject();
-    return pControl != nullptr ? pControl : pItem->CreateObject();
+    if (pControl != nullptr || !WantsControls(pItem->GetViewIndex().row))
+        return pControl;
+    return pItem->CreateObject();
 }
 
 void CGUITableView::DeleteViewItem(CGUIViewItem* pItem)
@@ -961,17 +990,150 @@ void CGUITableView::UpdateTableSize()
             fWidth += column.width + VerticalLine();
     }
     float fHeight = 0.0f;
-    // Along the list: GetChild walks it from its start, which made each new row cost the square of the rows.
-    for (auto* pNode = m_pBody->GetChildList().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+    if (m_bControlsInSightOnly)
+        fHeight = RowsHeight();
+    else
     {
-        const CGUIObject* pChild = pNode->m_Element;
-        if (pChild != nullptr && !pChild->IsInvisible())
-            fHeight = std::max(fHeight, pChild->GetYPos() + pChild->GetHeight());
+        // Along the list: GetChild walks it from its start, which made each new row cost the square of the rows.
+        for (auto* pNode = m_pBody->GetChildList().GetFirstNode(); pNode != nullptr; pNode = pNode->m_pNext)
+        {
+            const CGUIObject* pChild = pNode->m_Element;
+            if (pChild != nullptr && !pChild->IsInvisible())
+                fHeight = std::max(fHeight, pChild->GetYPos() + pChild->GetHeight());
+        }
     }
     fHeight += HorizontalLine();
+    // The bars measure the body at its unscrolled place first: those moves
+    // are no scrolls.
+    const bool bHeld = m_bHoldSight;
+    m_bHoldSight = true;
     m_pBody->SetWidth(fWidth);
     m_pBody->SetHeight(fHeight);
     AdjustScrollBars();
+    m_bHoldSight = bHeld;
+    UpdateControlsInSight();
+}
+
+float CGUITableView::RowsHeight() const
+{
+    // The bottom of the last visible row's cells, as they are placed.
+    const Qo_UInt32 uiVisible = VisibleRowsBefore(GetRowCount());
+    if (uiVisible == 0)
+        return 0.0f;
+    return static_cast<float>(uiVisible) * (m_fRowHeight + HorizontalLine()) - m_fViewItemsGapVertical;
+}
+
+void CGUITableView::SetControlsInSightOnly(bool bInSightOnly)
+{
+    if (bInSightOnly == m_bControlsInSightOnly)
+        return;
+    m_bControlsInSightOnly = bInSightOnly;
+    if (bInSightOnly)
+        UpdateControlsInSight();
+    else
+        RelayoutColumnsFrom(0);
+    UpdateTableSize();
+}
+
+void CGUITableView::VisibleRowsInSight(Qo_UInt32& uiFirst, Qo_UInt32& uiEnd) const
+{
+    const float fPitch = m_fRowHeight + HorizontalLine();
+    if (fPitch <= 0.0f)
+    {
+        uiFirst = 0;
+        uiEnd = GetRowCount();
+        return;
+    }
+    CGUIScrollBar* pVertical = GetVerticalScrollBar();
+    const float fOffset = pVertical != nullptr ? static_cast<float>(std::max(0, pVertical->GetRange().GetValue())) : 0.0f;
+    const CGUICompositeObject* pClip = GetClippingContainer();
+    const float fSight = std::max(0.0f, (pClip != nullptr ? pClip->GetHeight() : GetHeight()) - m_fHeaderHeight);
+    const auto uiTop = static_cast<Qo_UInt32>(std::floor(fOffset / fPitch));
+    const auto uiCount = static_cast<Qo_UInt32>(std::ceil(fSight / fPitch)) + 1;
+    uiFirst = uiTop > SIGHT_MARGIN_ROWS ? uiTop - SIGHT_MARGIN_ROWS : 0;
+    uiEnd = uiTop + uiCount + SIGHT_MARGIN_ROWS;
+}
+
+bool CGUITableView::WantsControls(Qo_UInt32 uiRow) const
+{
+    if (!m_bControlsInSightOnly)
+        return true;
+    if (uiRow >= m_Rows.size() || !m_Rows[uiRow].visible)
+        return false;
+    Qo_UInt32 uiFirst = 0;
+    Qo_UInt32 uiEnd = 0;
+    VisibleRowsInSight(uiFirst, uiEnd);
+    const Qo_UInt32 uiVisible = VisibleRowsBefore(uiRow);
+    return uiVisible >= uiFirst && uiVisible < uiEnd;
+}
+
+void CGUITableView::UpdateControlsInSight()
+{
+    if (!m_bControlsInSightOnly || m_bHoldSight || m_pModel == nullptr || m_pBody == nullptr)
+        return;
+    m_bHoldSight = true;
+    Qo_UInt32 uiFirst = 0;
+    Qo_UInt32 uiEnd = 0;
+    VisibleRowsInSight(uiFirst, uiEnd);
+    // The control that holds the focus or the press of the pointer stays
+    // with its row out of sight, as does the edited one.
+    const CGUIObject* pFocussed = TableEvents()->GetFocussedObject();
+    const CGUIObject* pPressed = TableEvents()->GetPressedObject();
+    const auto held = [pFocussed, pPressed](const CGUIObject* pControl) {
+        for (const CGUIObject* pHeld : {pFocussed, pPressed})
+            if (pHeld != nullptr && (pHeld == pControl || CGUIObject::IsDescendantOf(pHeld, pControl)))
+                return true;
+        return false;
+    };
+    for (Qo_UInt32 c = 0; c < GetColumnCount(); ++c)
+    {
+        std::vector<CGUIViewItem*>& items = m_Columns[c].items;
+        const Qo_UInt32 uiRows = std::min(static_cast<Qo_UInt32>(items.size()), GetRowCount());
+        for (Qo_UInt32 r = 0; r < uiRows; ++r)
+        {
+            CGUIViewItem* pItem = items[r];
+            if (pItem == nullptr)
+                continue;
+            CGUIObject* pControl = pItem->GetObject();
+            const Qo_UInt32 uiVisible = VisibleRowsBefore(r);
+            const bool bWanted = m_Rows[r].visible && uiVisible >= uiFirst && uiVisible < uiEnd;
+            if (bWanted && pControl == nullptr)
+            {
+                pControl = pItem->CreateObject();
+                if (pControl == nullptr)
+                    continue;
+                if (pControl->GetParent() == nullptr)
+                    pControl->SetParent(m_pBody);
+                CGUIRect cell = GetCellRect(pItem->GetViewIndex());
+                AdjustItemRect(cell, pItem);
+                pItem->SetGeometry(cell);
+                if (IsSelected(pItem->GetViewIndex()))
+                    pItem->SetSelected(true);
+            }
+            else if (!bWanted && pControl != nullptr && pItem != m_pEditedItem && !held(pControl))
+            {
+                pItem->ForgetObject();
+                delete pControl;
+            }
+        }
+    }
+    m_bHoldSight = false;
+}
+
+void CGUITableView::ScrollToRow(Qo_UInt32 uiRow)
+{
+    if (uiRow >= GetRowCount())
+        return;
+    if (!WantsControls(uiRow) && m_Rows[uiRow].visible)
+        if (CGUIScrollBar* pVertical = GetVerticalScrollBar())
+            pVertical->SetValue(CGUIValue(static_cast<int>(GetCellRect(CGUIViewIndex(0, uiRow)).y1)));
+    for (Qo_UInt32 c = 0; c < GetColumnCount(); ++c)
+        if (CGUIViewItem* pItem = GetViewItem(CGUIViewIndex(c, uiRow)))
+            if (pItem->GetObject() != nullptr)
+            {
+                ScrollToObject(pItem->GetObject());
+                return;
+            }
 }
 
 void CGUITableView::PlaceColumnFrom(Qo_UInt32 uiViewColumn, Qo_UInt32 uiRow)
@@ -1138,6 +1300,7 @@ void CGUITableView::SetHeight(const float& fHeight)
 {
     CGUIScrollView::SetHeight(fHeight);
     ResizeAutoResizeColumns();
+    UpdateControlsInSight();
     InvalidateArea();
 }
 
@@ -1715,10 +1878,7 @@ bool CGUITableView::SelectItems(const std::vector<CGUIViewIndex>& indexes)
 
 void CGUITableView::ScrollToLastSelected()
 {
-    if (m_Selection.empty())
-        return;
-    if (CGUIViewItem* pItem = GetViewItem(m_Selection.back()))
-        if (pItem->GetObject() != nullptr)
-            ScrollToObject(pItem->GetObject());
+    if (!m_Selection.empty())
+        ScrollToRow(m_Selection.back().row);
 }
 #endif // VELTRA_PLAYER_BUILD

@@ -29,7 +29,10 @@ class CGUIViewItemGenerator;
 // of header cells above the body that holds the cells' controls; the
 // vertical bar scrolls only the body, so the header stays in sight, the
 // horizontal bar scrolls both. The model tells the view of inserted,
-// removed and changed rows, and the view keeps its cells in step.
+// removed and changed rows, and the view keeps its cells in step. A view
+// that may show many thousand rows makes its cells' controls only for the
+// rows in sight and a margin around them, and makes and drops them as it
+// scrolls and as rows show or hide: every row keeps its cells' items.
 class CGUITableView : public CGUIScrollView
 {
 public:
@@ -193,6 +196,21 @@ public:
     CGUITableModelIndex GetModelIndex(const CGUIViewIndex& index) const;
     CGUIViewIndex GetViewIndex(const CGUITableModelIndex& index) const;
 
+    // --- controls in sight --------------------------------------------------------
+
+    // With true, only the visible rows in sight and a margin of rows above
+    // and below have controls; the others keep their items alone.
+    void SetControlsInSightOnly(bool bInSightOnly);
+    bool HasControlsInSightOnly() const { return m_bControlsInSightOnly; }
+    // True when the row's cells have controls: always without the setting
+    // above, else for a visible row in sight or in the margin.
+    bool WantsControls(Qo_UInt32 uiRow) const;
+    // Makes the controls of the rows in sight and drops those of the rows
+    // out of it (the edited cell's and the focussed one's stay).
+    void UpdateControlsInSight();
+    // The row comes into sight, its controls made.
+    void ScrollToRow(Qo_UInt32 uiRow);
+
     // --- rows -------------------------------------------------------------------
 
     Qo_UInt32 GetRowCount() const { return static_cast<Qo_UInt32>(m_Rows.size()); }
@@ -310,6 +328,11 @@ private:
     // rows or of their visibility: every cell's place asks for it.
     Qo_UInt32 VisibleRowsBefore(Qo_UInt32 uiRow) const;
     void RemoveSelected(const CGUIViewIndex& index);
+    // The range of visible rows (as counted by VisibleRowsBefore) whose
+    // controls are made: those in sight and the margin.
+    void VisibleRowsInSight(Qo_UInt32& uiFirst, Qo_UInt32& uiEnd) const;
+    // The height of the body in the rows' count alone.
+    float RowsHeight() const;
 
     CGUIRepositionCompositeObject* m_pHeader;
     CGUITableModel* m_pModel;
@@ -320,6 +343,10 @@ private:
     // The number of visible rows before each row (and after the last).
     mutable std::vector<Qo_UInt32> m_VisibleRowsBefore;
     mutable bool m_bVisibleRowsCounted = false;
+    bool m_bControlsInSightOnly = false;
+    // Set while the controls in sight are made or the size changes, when
+    // the body's moves are no scrolls of the user's.
+    bool m_bHoldSight = false;
     CViewItemGeneratorContainer m_Generators;
     CGUICompositeObject* m_pBody;
     Qo_UInt32 m_uiSelectionMode;

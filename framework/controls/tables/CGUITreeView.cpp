@@ -204,8 +204,6 @@ void CGUITreeView::ApplyFilter()
     {
         RowInfo* pInfo = GetRowInfo(r);
         pInfo->expanded = true;
-        if (CGUIViewItem* pItem = GetViewItem(CGUIViewIndex(m_uiTreeColumn, r)))
-            pItem->UpdateFromModel();
         const Qo_UInt32 uiLevel = pModel->GetLevel(r);
         if (uiLevel < uiCurrentLevel)
         {
@@ -230,6 +228,11 @@ void CGUITreeView::ApplyFilter()
     }
     while (!ancestors.empty())
         leave();
+    // Every tree element shows its row expanded, once the rows' visibility
+    // is settled: a view that makes controls in sight alone asks it of each.
+    for (Qo_UInt32 r = 0; r < uiRows; ++r)
+        if (CGUIViewItem* pItem = GetViewItem(CGUIViewIndex(m_uiTreeColumn, r)))
+            pItem->UpdateFromModel();
     ApplyRowVisibility(0);
 }
 

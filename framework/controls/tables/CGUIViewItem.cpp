@@ -77,6 +77,9 @@ void CGUIViewItem::SetGeometry(const CGUIRect& cell)
 
 void CGUIViewItem::UpdateFromModel()
 {
+    // A cell out of sight reads its value when its control is made.
+    if (m_pControl == nullptr && m_pTableView != nullptr && !m_pTableView->WantsControls(m_ViewIndex.row))
+        return;
     CGUIValue value;
     if (GetModelValue(value))
         SetValue(value);

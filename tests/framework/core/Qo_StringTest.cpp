@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Qo_Stdio.h"
 #include "Qo_String.h"
 
 namespace
@@ -166,6 +167,31 @@ TEST(Qo_String, NumbersAndPointers)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Units(c.text), c.expected) << c.name;
+}
+
+// Whole numbers and integers take a path of their own, which must give the
+// formatter's very text, at every edge of it.
+TEST(Qo_String, NumbersReadAsTheFormatterWritesThem)
+{
+    const auto formatted = [](const char* pPattern, auto... values) {
+        char text[64];
+        Qo_Snprintf(text, sizeof(text), pPattern, values...);
+        return UTF8(Qo_String(text));
+    };
+    const int ints[] = {0, 1, -1, 9, 10, -10, 99, 100, 12345, -98765, 2147483647, INT_MIN, INT_MIN + 1};
+    for (int value : ints)
+        EXPECT_EQ(UTF8(Qo_String(value)), formatted("%d", value)) << value;
+    const unsigned uints[] = {0u, 1u, 10u, 4294967295u, 2147483648u};
+    for (unsigned value : uints)
+        EXPECT_EQ(UTF8(Qo_String(value)), formatted("%u", value)) << value;
+    const float floats[] = {0.0f,      -0.0f,     1.0f,      -1.0f,      40.0f,       -200.0f,    1024.0f,
+                            65535.0f,  16777215.0f, -16777215.0f, 16777216.0f, 33554432.0f, 0.5f,  -0.25f,
+                            1.5f,      123.456f,  1e-7f,     -1e-7f,     2e9f,        -1e30f};
+    for (float value : floats)
+        for (unsigned char decimals : {0, 1, 2, 6, 9})
+            EXPECT_EQ(UTF8(Qo_String(value, decimals)),
+                      formatted("%.*f", decimals > 6 ? 6 : static_cast<int>(decimals), static_cast<double>(value)))
+                << value << " with " << static_cast<int>(decimals) << " decimals";
 }
 
 TEST(Qo_String, Assignment)

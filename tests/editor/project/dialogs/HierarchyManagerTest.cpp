@@ -580,8 +580,16 @@ TEST_F(HierarchyManagerTest, DetailCellsExistWhileTheirColumnsAreSeenAndKeepThei
         {
             for (Qo_UInt32 r = 0; r < Model().GetRowCount(); ++r)
             {
+                // The row of the collapsed branch shows no cell: it has none,
+                // as the rows out of sight have none.
+                if (r == uiInner)
+                {
+                    EXPECT_TRUE(cell(c, r) == nullptr || cell(c, r)->IsInvisible())
+                        << round << ": column " << c << ", row " << r;
+                    continue;
+                }
                 ASSERT_NE(cell(c, r), nullptr) << round << ": column " << c << ", row " << r;
-                EXPECT_EQ(cell(c, r)->IsInvisible(), r == uiInner) << round << ": column " << c << ", row " << r;
+                EXPECT_FALSE(cell(c, r)->IsInvisible()) << round << ": column " << c << ", row " << r;
             }
         }
         // A rebuild while they are seen makes them with the other cells.

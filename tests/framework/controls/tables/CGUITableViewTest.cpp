@@ -1,3 +1,4 @@
+#include "CGUIScrollBar.h"
 #include "CGUIHeaderItem.h"
 #include "CGUIRepositionCompositeObject.h"
 #include "CGUIStreamingException.h"
@@ -502,4 +503,127 @@ TEST_F(TableViewTest, BadStreamsAreRefusedWithAClearError)
             EXPECT_TRUE(Logged(c.line)) << c.name;
         }
     }
+}
+
+namespace
+{
+// A view of many rows that makes its cells' controls only in sight.
+class TableViewInSightTest : public TableTest
+{
+protected:
+    static constexpr unsigned kRows = 1000;
+
+    CGUITableView& MakeLongView()
+    {
+        std::vector<std::vector<std::string>> rows;
+        for (unsigned r = 0; r < kRows; ++r)
+            rows.push_back({"R" + std::to_string(r)});
+        Fill(rows);
+        CGUITableView& view = MakeView(false);
+        view.SetControlsInSightOnly(true);
+        view.SetModel(&m_Model);
+        return view;
+    }
+
+    // The rows whose cell has a control, as "first-last" runs.
+    std::string RowsWithControls() const
+    {
+        std::string result;
+        Qo_UInt32 uiStart = 0;
+        bool bInRun = false;
+        for (Qo_UInt32 r = 0; r <= m_pView->GetRowCount(); ++r)
+        {
+            const CGUIViewItem* pItem = m_pView->GetViewItem(CGUIViewIndex(0, r));
+            const bool bHas = pItem != nullptr && const_cast<CGUIViewItem*>(pItem)->GetObject() != nullptr;
+            if (bHas && !bInRun)
+                uiStart = r;
+            if (!bHas && bInRun)
+                result += (result.empty() ? "" : " ") + std::to_string(uiStart) + "-" + std::to_string(r - 1);
+            bInRun = bHas;
+        }
+        return result;
+    }
+
+    void ScrollTo(float fY)
+    {
+        ASSERT_NE(m_pView->GetVerticalScrollBar(), nullptr);
+        m_pView->GetVerticalScrollBar()->SetValue(CGUIValue(static_cast<int>(fY)));
+        Refresh();
+    }
+};
+} // namespace
+
+TEST_F(TableViewInSightTest, OnlyTheRowsInSightHaveControlsAndScrollingShowsTheRightNames)
+{
+    CGUITableView& view = MakeLongView();
+    Refresh();
+    // 200 high, a header of 20 and rows of 21: 9 rows in sight, one more
+    // partly, and a margin of 32 below.
+    EXPECT_EQ(RowsWithControls(), "0-41");
+    EXPECT_EQ(CellText(0, 0), "R0");
+    EXPECT_EQ(CellText(0, 41), "R41");
+    // The body is as high as all the rows, so the bar scrolls over them all.
+    EXPECT_EQ(view.GetBody()->GetHeight(), view.GetCellRect(CGUIViewIndex(0, kRows)).y1);
+
+    struct Case
+    {
+        const char* name;
+        Qo_UInt32 topRow;
+        std::string rows;
+    };
+    const Case cases[] = {
+        {"to row 500", 500, "468-541"},
+        {"to the last rows", kRows - 9, "959-999"},
+        {"back to the top", 0, "0-41"},
+    };
+    for (const Case& c : cases)
+    {
+        ScrollTo(view.GetCellRect(CGUIViewIndex(0, c.topRow)).y1 - view.GetViewItemsGapVertical());
+        EXPECT_EQ(RowsWithControls(), c.rows) << c.name;
+        EXPECT_EQ(CellText(0, c.topRow), "R" + std::to_string(c.topRow)) << c.name;
+        // Each control stands at its row's place.
+        const CGUIRect cell = view.GetCellRect(CGUIViewIndex(0, c.topRow));
+        EXPECT_EQ(GeometryOf(view.GetViewItem(CGUIViewIndex(0, c.topRow))->GetObject()),
+                  RecordingGfxWrap::Join({cell.x1, cell.y1, cell.x2 - cell.x1, cell.y2 - cell.y1}))
+            << c.name;
+    }
+}
+
+TEST_F(TableViewInSightTest, RowsOutOfSightKeepTheirValuesSelectionAndVisibility)
+{
+    CGUITableView& view = MakeLongView();
+    view.SetSelectionMode(CGUITableView::SELECTION_SINGLE);
+    // A change out of sight makes no control; the row shows it once in sight.
+    m_Model.SetValue(700, 0, CGUIValue(Qo_String("renamed"), CGUIValue::STRING));
+    EXPECT_EQ(CellText(0, 700), "none");
+    // Selecting the row scrolls it into sight.
+    ASSERT_TRUE(view.SelectItem(CGUIViewIndex(0, 700)));
+    view.ScrollToLastSelected();
+    Refresh();
+    EXPECT_EQ(CellText(0, 700), "renamed");
+    EXPECT_EQ(CellText(0, 0), "none");
+    ScrollTo(0.0f);
+    EXPECT_EQ(CellText(0, 700), "none");
+    EXPECT_TRUE(view.IsSelected(CGUIViewIndex(0, 700)));
+    // Hidden rows take no place and have no controls; the rows after them
+    // come into sight.
+    view.HideRows(0, 99, true);
+    Refresh();
+    EXPECT_EQ(RowsWithControls(), "100-141");
+    EXPECT_EQ(CellText(0, 100), "R100");
+    EXPECT_EQ(view.GetBody()->GetHeight(), view.GetCellRect(CGUIViewIndex(0, kRows)).y1);
+    view.HideRows(0, 99, false);
+    Refresh();
+    EXPECT_EQ(RowsWithControls(), "0-41");
+    // Rows inserted and removed above move the controls with their rows.
+    m_Model.InsertRow(0, 0);
+    m_Model.SetValue(0, 0, CGUIValue(Qo_String("new"), CGUIValue::STRING));
+    Refresh();
+    EXPECT_EQ(CellText(0, 0), "new");
+    EXPECT_EQ(CellText(0, 1), "R0");
+    EXPECT_EQ(RowsWithControls(), "0-41");
+    m_Model.RemoveRows(0, 2);
+    Refresh();
+    EXPECT_EQ(CellText(0, 0), "R1");
+    EXPECT_EQ(RowsWithControls(), "0-41");
 }
