@@ -388,9 +388,9 @@ TEST_F(RemoteServerProgramTest, ALargeJsonReplyRaisesTheMemoryByAtMostTenTimesIt
     const size_t warm = client.ReadReply().size();
     ASSERT_GT(warm, 2u * MEGABYTE);
     ResetPeak();
-    const long startKiB = ResidentKiB();
+    [[maybe_unused]] const long startKiB = ResidentKiB();
     ASSERT_TRUE(client.Send("json:1"));
-    const size_t size = client.ReadReply().size();
+    [[maybe_unused]] const size_t size = client.ReadReply().size();
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LE(ResidentKiB("VmHWM:") - startKiB, static_cast<long>(10 * size / 1024))
         << "a reply of " << size << " bytes, from " << startKiB << " KiB";

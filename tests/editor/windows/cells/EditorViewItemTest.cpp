@@ -141,8 +141,10 @@ TEST_F(EditorViewItemTest, ComboBoxItemsAreSortedBehindTheFirstName)
         EXPECT_EQ(Items(pBox), c.added);
         for (Qo_UInt32 i = 0; pBox != nullptr && i < pBox->GetNumberOfItems(); ++i)
             EXPECT_EQ(pBox->GetItem(i)->GetSelectedColor(), 0xFF363636u) << i;
-        delete item.GetObject();
+        // As the table does: the item lets go of its control before the control goes.
+        CGUIObject* pControl = item.GetObject();
         item.ForgetObject();
+        delete pControl;
     }
 }
 
