@@ -102,6 +102,19 @@ void ListRowHelpers::FillComboBoxByID(CGUICompositeObject* pParent, ObjectHandle
     FillComboBox(dynamic_cast<CGUIComboBox*>(pObject), texts, selected);
 }
 
+void ListRowHelpers::ShowStateInComboBoxByID(CGUICompositeObject* pParent, ObjectHandle_t objectID,
+                                             const std::vector<Qo_String>& texts, const Qo_String& selected)
+{
+    auto* pBox = pParent != nullptr ? dynamic_cast<CGUIComboBox*>(pParent->GetObjectByID(objectID, false)) : nullptr;
+    using Command_t = NSmartPtr::SharedPtr<CGUICommand>;
+    const Command_t command = pBox != nullptr ? pBox->GetCommand() : Command_t();
+    if (pBox != nullptr)
+        pBox->SetCommand(Command_t());
+    FillComboBoxByID(pParent, objectID, texts, selected);
+    if (pBox != nullptr)
+        pBox->SetCommand(command);
+}
+
 std::vector<Qo_String> ListRowHelpers::GetSelectedTexts(CGUIListBox& list)
 {
     Qo_TListDoubleLinked<Qo_String> selected;

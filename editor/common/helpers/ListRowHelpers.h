@@ -42,6 +42,13 @@ public:
     // logged and thrown as CGUIException.
     static void FillComboBoxByID(CGUICompositeObject* pParent, ObjectHandle_t objectID,
                                  const std::vector<Qo_String>& texts, const Qo_String& selected);
+    // As FillComboBoxByID, for a box that shows the editor's state (the
+    // active set, language or font): the fill is no choice of the user's, so
+    // the box's command stays out of it. A refresh at a project's close would
+    // otherwise queue it to run after the next project opened, with a name of
+    // the closed one.
+    static void ShowStateInComboBoxByID(CGUICompositeObject* pParent, ObjectHandle_t objectID,
+                                        const std::vector<Qo_String>& texts, const Qo_String& selected);
     // A row at (0, y), 16 high, not selected, without icons and without list
     // box: the caller adds it to one.
     static CGUIListItem* CreateListItem(float fY, const Qo_String& text, ObjectHandle_t objectID, float fWidth);

@@ -237,7 +237,8 @@ void qev::ManageFileResourcesDialog::UpdateSetCombo()
     IDManager* pManager = FindManager();
     if (m_pList == nullptr || pWindow == nullptr || pManager == nullptr)
         return;
-    ControlHelpers::FillComboBoxByID(pWindow, m_Layout.setCombo, pManager->GetSetNames(), pManager->GetActiveSetName());
+    ControlHelpers::ShowStateInComboBoxByID(pWindow, m_Layout.setCombo, pManager->GetSetNames(),
+                                            pManager->GetActiveSetName());
 }
 
 void qev::ManageFileResourcesDialog::OnNotification(const CGUIObject* pObject)

@@ -299,7 +299,7 @@ void qev::ManageImagesDialog::UpdateSetCombo()
     if (m_pList == nullptr || pWorkspace == nullptr || pWindow == nullptr)
         return;
     ImageIDManager& images = *pWorkspace->GetImageIDM();
-    ControlHelpers::FillComboBoxByID(pWindow, SET_COMBO, images.GetSetNames(), images.GetActiveSetName());
+    ControlHelpers::ShowStateInComboBoxByID(pWindow, SET_COMBO, images.GetSetNames(), images.GetActiveSetName());
 }
 
 void qev::ManageImagesDialog::UpdateControlsPackCombo()

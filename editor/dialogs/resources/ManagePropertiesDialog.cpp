@@ -245,7 +245,7 @@ void qev::ManagePropertiesDialog::UpdateSetCombo()
     PropertyIDManager* pManager = FindManager();
     if (!m_bBuilt || pWindow == nullptr || pManager == nullptr)
         return;
-    ControlHelpers::FillComboBoxByID(pWindow, SET_COMBO, pManager->GetSetNames(), pManager->GetActiveSetName());
+    ControlHelpers::ShowStateInComboBoxByID(pWindow, SET_COMBO, pManager->GetSetNames(), pManager->GetActiveSetName());
 }
 
 void qev::ManagePropertiesDialog::FilterTable(const Qo_String& filter)

@@ -300,29 +300,20 @@ void qev::ManageTextsDialog::UpdateComboBoxes()
     if (m_pTable == nullptr || pWorkspace == nullptr || pWindow == nullptr)
         return;
     TextIDManager& texts = *pWorkspace->GetTextIDM();
-    // The boxes show the manager's state, which is no choice of the user's: their commands stay
-    // out of the fill, or a refresh at a project's close would run them after the next project
-    // opened, with a language of the closed one.
-    const auto fill = [pWindow](ObjectHandle_t comboBoxID, const std::vector<Qo_String>& items,
-                                const Qo_String& selected) {
-        auto* pBox = dynamic_cast<CGUIComboBox*>(pWindow->GetObjectByID(comboBoxID, false));
-        const Command_t command = pBox != nullptr ? pBox->GetCommand() : Command_t();
-        if (pBox != nullptr)
-            pBox->SetCommand(Command_t());
-        ControlHelpers::FillComboBoxByID(pWindow, comboBoxID, items, selected);
-        if (pBox != nullptr)
-            pBox->SetCommand(command);
-    };
     const std::vector<Qo_String> languages = texts.GetSetNames();
-    fill(ACTIVE_LANGUAGE_COMBO, languages, ShownName(languages, texts.GetActiveSetName()));
-    fill(REFERENCE_LANGUAGE_COMBO, languages, ShownName(languages, texts.GetReferenceLanguage()));
+    ControlHelpers::ShowStateInComboBoxByID(pWindow, ACTIVE_LANGUAGE_COMBO, languages,
+                                            ShownName(languages, texts.GetActiveSetName()));
+    ControlHelpers::ShowStateInComboBoxByID(pWindow, REFERENCE_LANGUAGE_COMBO, languages,
+                                            ShownName(languages, texts.GetReferenceLanguage()));
     // The framework's standard font previews nothing.
     std::vector<Qo_String> fonts;
     pWorkspace->GetFontIDM()->GetAllIDNames(fonts);
     if (!fonts.empty())
         fonts.erase(fonts.begin());
-    fill(ACTIVE_FONT_COMBO, fonts, texts.GetActiveFont(SelectPreviewFontCmd::LANGUAGE_ACTIVE));
-    fill(REFERENCE_FONT_COMBO, fonts, texts.GetActiveFont(SelectPreviewFontCmd::LANGUAGE_REFERENCE));
+    ControlHelpers::ShowStateInComboBoxByID(pWindow, ACTIVE_FONT_COMBO, fonts,
+                                            texts.GetActiveFont(SelectPreviewFontCmd::LANGUAGE_ACTIVE));
+    ControlHelpers::ShowStateInComboBoxByID(pWindow, REFERENCE_FONT_COMBO, fonts,
+                                            texts.GetActiveFont(SelectPreviewFontCmd::LANGUAGE_REFERENCE));
 }
 
 void qev::ManageTextsDialog::OnShow()
